@@ -1,0 +1,81 @@
+# Helpers shared by every area: one static library per src/<area>, one test
+# executable per tests/<area>, fuzz targets and benchmarks.
+
+function(tolvenar_setup_sanitizers)
+    if(TOLVENAR_SANITIZE)
+        list(JOIN TOLVENAR_SANITIZE "," san)
+        add_compile_options(-fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+        add_link_options(-fsanitize=${san})
+    endif()
+endfunction()
+
+# Turns "engine/main" into "engine_main".
+function(tolvenar_area_id area out)
+    string(REPLACE "/" "_" id "${area}")
+    set(${out} ${id} PARENT_SCOPE)
+endfunction()
+
+function(tolvenar_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# tolvenar_add_area(<area> [DEPS <targets...>] [PUBLIC_LIBS <libs...>])
+# Builds every .cpp below src/<area> into the static library tolvenar_<id>.
+function(tolvenar_add_area area)
+    cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;EXCLUDE" ${ARGN})
+    tolvenar_area_id(${area} id)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/src/${area}/*.cpp ${CMAKE_SOURCE_DIR}/src/${area}/*.c)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${excluded}")
+    endforeach()
+    add_library(tolvenar_${id} STATIC ${sources})
+    target_include_directories(tolvenar_${id} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(tolvenar_${id} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
+    tolvenar_warnings(tolvenar_${id})
+    set_property(GLOBAL APPEND PROPERTY TOLVENAR_LIBRARIES tolvenar_${id})
+endfunction()
+
+# tolvenar_add_tests(<area> [LIBS <targets...>])
+# Builds every .cpp below tests/<area> into <id>_tests and registers each test
+# with ctest. Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
+function(tolvenar_add_tests area)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    tolvenar_area_id(${area} id)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+    add_executable(${id}_tests ${sources})
+    target_link_libraries(${id}_tests PRIVATE tolvenar_${id} ${ARG_LIBS} GTest::gtest GTest::gtest_main
+        GTest::gmock)
+    target_compile_definitions(${id}_tests PRIVATE
+        TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
+        TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    tolvenar_warnings(${id}_tests)
+    gtest_discover_tests(${id}_tests DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
+endfunction()
+
+# tolvenar_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
+# With TOLVENAR_FUZZ a libFuzzer program; otherwise a plain program that feeds
+# every file of fuzz/corpus/<name> to the target once, run by ctest.
+function(tolvenar_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(fuzz_${name} ${ARG_SOURCES})
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+    tolvenar_warnings(fuzz_${name})
+    if(TOLVENAR_FUZZ)
+        target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    else()
+        target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/CorpusRunner.cpp)
+        add_test(NAME fuzz_corpus_${name}
+            COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+    endif()
+endfunction()
+
+# tolvenar_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(tolvenar_add_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(bench_${name} ${ARG_SOURCES})
+    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    tolvenar_warnings(bench_${name})
+endfunction()

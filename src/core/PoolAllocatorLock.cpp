@@ -1,0 +1,7 @@
+#include "core/PoolAllocatorLock.h"
+
+PoolAllocatorLock& PoolAllocatorLock::Instance()
+{
+    static PoolAllocatorLock* lock = new PoolAllocatorLock;
+    return *lock;
+}
