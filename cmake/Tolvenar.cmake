@@ -46,6 +46,7 @@ function(tolvenar_add_tests area)
     add_executable(${id}_tests ${sources})
     target_link_libraries(${id}_tests PRIVATE tolvenar_${id} ${ARG_LIBS} GTest::gtest GTest::gtest_main
         GTest::gmock)
+    target_include_directories(${id}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${id}_tests PRIVATE
         TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -59,6 +60,11 @@ endfunction()
 # every file of fuzz/corpus/<name> to the target once, run by ctest.
 function(tolvenar_add_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    foreach(lib IN LISTS ARG_LIBS)
+        if(NOT TARGET ${lib})
+            return() # its area is not part of this build
+        endif()
+    endforeach()
     add_executable(fuzz_${name} ${ARG_SOURCES})
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
     tolvenar_warnings(fuzz_${name})
@@ -75,6 +81,11 @@ endfunction()
 # tolvenar_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 function(tolvenar_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    foreach(lib IN LISTS ARG_LIBS)
+        if(NOT TARGET ${lib})
+            return() # its area is not part of this build
+        endif()
+    endforeach()
     add_executable(bench_${name} ${ARG_SOURCES})
     target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     tolvenar_warnings(bench_${name})

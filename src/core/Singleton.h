@@ -47,10 +47,11 @@ private:
         {
             return;
         }
-        // The destructor may still reach its own accessor: the instance stays set until it ends.
-        delete service;
+        // The instance stays set while the destructor runs, as it may still use its accessor.
         SingletonRegistry::Instance().Remove(service);
-        if (s_instance == service)
+        const bool current = s_instance == service;
+        delete service;
+        if (current)
         {
             s_instance = nullptr;
         }

@@ -2,7 +2,97 @@
 
 #include <gtest/gtest.h>
 
-TEST(StringConvert, NarrowToWideIsWindows1252)
+#include <cstdint>
+#include <limits>
+
+TEST(StringConvert, NarrowAndWideFollowWindows1252)
 {
-    EXPECT_EQ(NarrowToWide("abc"), WString(u"abc"));
+    const struct
+    {
+        const char* narrow;
+        const char16_t* wide;
+    } cases[] = {
+        {"", u""},
+        {"abc", u"abc"},
+        {"caf\xE9 \xFF", u"caf\u00e9 \u00ff"},
+        {"\x80 \x8A \x9F", u"\u20ac \u0160 \u0178"},
+        {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008d\u008f\u0090\u009d"},
+        {"a\0b", u"a"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(NarrowToWide(c.narrow), WString(c.wide)) << c.narrow;
+        EXPECT_EQ(WideToNarrow(c.wide), String(c.narrow)) << c.narrow;
+    }
+}
+
+TEST(StringConvert, EveryByteRoundTrips)
+{
+    String all;
+    for (int i = 0; i < 256; ++i)
+    {
+        all += static_cast<char>(i);
+    }
+    const WString wide = NarrowToWide(all);
+    EXPECT_EQ(wide.size(), 256u);
+    EXPECT_EQ(WideToNarrow(wide), all);
+}
+
+TEST(StringConvert, CharactersOutsideWindows1252KeepTheirLowByte)
+{
+    EXPECT_EQ(WideToNarrow(u"\u0141"), String("\x41"));
+    EXPECT_EQ(WideToNarrow(u"\u65e5x"), String("\xE5x"));
+    String target = "old";
+    AssignWideToNarrow(target, u"new");
+    EXPECT_EQ(target, "new");
+}
+
+TEST(StringConvert, ValuesInDefaultStreamForm)
+{
+    EXPECT_EQ(ToString(true), "1");
+    EXPECT_EQ(ToString(false), "0");
+    EXPECT_EQ(ToString(0.1f), "0.1");
+    EXPECT_EQ(ToString(-7), "-7");
+    EXPECT_EQ(ToString(1234567.0), "1.23457e+06");
+    EXPECT_EQ(ToString(0.0001), "0.0001");
+    EXPECT_EQ(ToString(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(ToString(std::numeric_limits<uint32_t>::max()), "4294967295");
+    EXPECT_EQ(ToString(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(ToString(std::numeric_limits<uint16_t>::max()), "65535");
+    EXPECT_EQ(ToString(std::numeric_limits<int16_t>::min()), "-32768");
+    EXPECT_EQ(IntToString(42), "42");
+    EXPECT_EQ(ToWString(std::numeric_limits<int64_t>::max()), WString(u"9223372036854775807"));
+    EXPECT_EQ(FloatToWString(2.5f), WString(u"2.5"));
+    EXPECT_EQ(ToWString(u"wide \u20ac"), WString(u"wide \u20ac"));
+}
+
+TEST(StringConvert, NumbersFromText)
+{
+    EXPECT_EQ(StringToULong(u"  42 rest"), 42u);
+    EXPECT_EQ(StringToULong(ToWString(std::numeric_limits<uint32_t>::max())), 4294967295u);
+    EXPECT_EQ(StringToULong(u"4294967296"), 0u); // out of range holds no valid number
+    EXPECT_EQ(StringToULong(u"none"), 0u);
+    EXPECT_TRUE(StringToBool(" 1"));
+    EXPECT_FALSE(StringToBool("0"));
+    EXPECT_FALSE(StringToBool("true"));
+}
+
+TEST(StringConvert, SplitStringDropsEmptyPieces)
+{
+    WStringList pieces{u"kept"};
+    SplitString(u"a;;b;", u";", pieces);
+    EXPECT_EQ(pieces, (WStringList{u"kept", u"a", u"b"}));
+    pieces.clear();
+    SplitString(u"|*.ini|Ini files (*.ini)|", u"|", pieces);
+    EXPECT_EQ(pieces, (WStringList{u"*.ini", u"Ini files (*.ini)"}));
+    pieces.clear();
+    SplitString(u"", u";", pieces);
+    EXPECT_TRUE(pieces.empty());
+}
+
+TEST(StringConvert, LowerCasingTouchesOnlyAToZ)
+{
+    EXPECT_EQ(ToLowerAscii(std::u16string_view(u"Animal\\LION.Ini \u00c9")),
+              WString(u"animal\\lion.ini \u00c9"));
+    EXPECT_EQ(ToLowerAscii(std::string_view("ABC\xC9")), String("abc\xC9"));
 }
