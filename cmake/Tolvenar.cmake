@@ -7,6 +7,10 @@ function(tolvenar_setup_sanitizers)
         add_compile_options(-fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
         add_link_options(-fsanitize=${san})
     endif()
+    if(TOLVENAR_FUZZ)
+        # Coverage for every library; the fuzz programs add libFuzzer's own main.
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 endfunction()
 
 # Turns "engine/main" into "engine_main".

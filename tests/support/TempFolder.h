@@ -2,19 +2,23 @@
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the test ends.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 class TempFolder
 {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvenar-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
+        // Digits only after the prefix: some tests need a path without the letters "log".
+        static int counter = 0;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("tolvenar_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
     }
     ~TempFolder()
     {
@@ -25,6 +29,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
+
+    // The host path of the folder or of a path below it.
+    std::filesystem::path Host(const std::string& below = "") const
+    {
+        return below.empty() ? m_path : m_path / below;
+    }
 
     // Writes a file below the folder, making its parent folders.
     std::filesystem::path Write(std::string_view relative, std::string_view content) const

@@ -1,0 +1,27 @@
+// Separated table files: the bytes of a file decoded as UTF-16 and split into
+// columns and rows, with the GUI layouts' "|" and the texts' TAB.
+#include "core/DatabaseFile.h"
+#include "core/ReadUnicodeTextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const WString text = DecodeUnicodeText(data, size);
+    for (const char16_t* separator : {u"|", u"\t"})
+    {
+        DatabaseFile table(separator);
+        table.LoadText(text);
+        uint16_t index = 0;
+        table.FindColumn(u"type", index);
+        for (size_t column = 0; column < table.GetColumns().size(); ++column)
+        {
+            if (table.GetColumnCells(column).size() != table.GetRowCount())
+            {
+                __builtin_trap();
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The text database: every text shown to the user, in the installation's
+// language, grouped in folders and found in a folder by label. It is loaded
+// once from one TAB-separated table "<text folder>\<language>.txt" per text
+// folder; where two text folders hold the same folder and label, the one
+// listed first wins. Folder names and labels are compared with A to Z
+// lower-cased.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "core/TextEntry.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+class LanguageImpl
+{
+public:
+    LanguageImpl();
+    virtual ~LanguageImpl();
+    LanguageImpl(const LanguageImpl&) = delete;
+    LanguageImpl& operator=(const LanguageImpl&) = delete;
+
+    // Replaces the whole content; true when at least one text file was read.
+    // With showMissing a missing text is answered as "[folder/label]".
+    bool Load(std::u16string_view language, const WStringList& textFolders, bool showMissing);
+
+    // Makes the folder current; false when it does not exist, and the texts of
+    // the folder selected before stay reachable.
+    bool SelectFolder(std::u16string_view name);
+
+    // The text of the label in the current folder; the label itself (or its
+    // "[folder/label]" form) when missing; empty before a load and a selection.
+    // The reference to a missing text lasts until the next miss.
+    const WString& GetText(const char16_t* label);
+    // The whole entry of the label; an empty entry when there is none.
+    const TextEntry& GetTextEntry(const char16_t* label) const;
+    bool HasText(std::u16string_view label) const;
+
+    bool IsLoaded() const { return m_loaded; }
+    const WString& GetCurrentFolderName() const { return m_currentFolderName; }
+    const WString& GetLanguage() const { return m_language; }
+
+private:
+    struct KeyHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const
+        {
+            return std::hash<std::u16string_view>{}(key);
+        }
+    };
+    using LabelTable = std::unordered_map<WString, TextEntry, KeyHash, std::equal_to<>>;
+    using FolderTable = std::unordered_map<WString, LabelTable, KeyHash, std::equal_to<>>;
+
+    bool ReadTextFile(std::u16string_view textFolder);
+    const TextEntry* Find(const char16_t* label) const;
+
+    FolderTable m_folders;
+    LabelTable* m_currentFolder = nullptr;
+    WString m_currentFolderName;
+    WString m_language;
+    WStringList m_textFolders;
+    WString m_columnSeparator = u"\t";
+    WString m_lineBreakTag = u"<br>";
+    bool m_loaded = false;
+    bool m_showMissing = false;
+    TextEntry m_missing;
+    TextEntry m_empty;
+};
+
+inline LanguageImpl& LANGUAGE()
+{
+    return Singleton<LanguageImpl>::Instance();
+}
