@@ -92,6 +92,7 @@ TEST(FileSystem, FindListsMatchingEntriesInNameOrder)
     const std::u16string folder = platform::FromHostPath(temp.Path().string());
 
     EXPECT_EQ(FindAll(folder + u"\\*"), (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
+    EXPECT_EQ(FindAll(folder + u"\\*.*"), (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
     EXPECT_EQ(FindAll(folder + u"\\*.ini"), (std::vector<std::string>{"a.ini", "b.INI"}));
     EXPECT_EQ(FindAll(folder + u"\\?.txt"), (std::vector<std::string>{"c.txt"}));
     EXPECT_TRUE(FindAll(folder + u"\\*.dds").empty());

@@ -51,9 +51,14 @@ std::vector<std::string> ListFolder(const std::string& folder)
     return names;
 }
 
-// "*" and "?" match without regard to case, like the Windows file system.
+// "*" and "?" match without regard to case, like the Windows file system, where
+// "*.*" also matches names without a dot.
 bool WildcardMatch(std::string_view pattern, std::string_view name)
 {
+    if (pattern == "*.*")
+    {
+        pattern = "*";
+    }
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size())
     {

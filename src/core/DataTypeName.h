@@ -1,0 +1,88 @@
+#pragma once
+// The type name under which a value type is declared in the data type table.
+
+#include "core/RecordValue.h"
+#include "core/Strings.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace detail {
+template <typename T> struct IsVector : std::false_type
+{
+};
+
+template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true_type
+{
+    using Element = E;
+};
+} // namespace detail
+
+template <typename T> String DataTypeName()
+{
+    if constexpr (detail::IsVector<T>::value)
+    {
+        return DataTypeName<typename detail::IsVector<T>::Element>() + "_vector";
+    }
+    else if constexpr (std::is_same_v<T, String>)
+    {
+        return "string";
+    }
+    else if constexpr (std::is_same_v<T, WString>)
+    {
+        return "wstring";
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        return "bool";
+    }
+    else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char>)
+    {
+        return "char";
+    }
+    else if constexpr (std::is_same_v<T, unsigned char>)
+    {
+        return "uchar";
+    }
+    else if constexpr (std::is_same_v<T, int16_t>)
+    {
+        return "short";
+    }
+    else if constexpr (std::is_same_v<T, uint16_t>)
+    {
+        return "ushort";
+    }
+    else if constexpr (std::is_same_v<T, int32_t>)
+    {
+        return "long";
+    }
+    else if constexpr (std::is_same_v<T, uint32_t>)
+    {
+        return "ulong";
+    }
+    else if constexpr (std::is_same_v<T, float>)
+    {
+        return "float";
+    }
+    else if constexpr (std::is_same_v<T, double>)
+    {
+        return "double";
+    }
+    else if constexpr (std::is_same_v<T, RecordPoint3>)
+    {
+        return "vec3float";
+    }
+    else if constexpr (std::is_same_v<T, RecordColor>)
+    {
+        return "color3";
+    }
+    else if constexpr (std::is_same_v<T, RecordColorA>)
+    {
+        return "color4";
+    }
+    else
+    {
+        static_assert(!sizeof(T), "no data type name for this value type");
+    }
+}

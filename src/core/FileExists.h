@@ -1,0 +1,9 @@
+#pragma once
+// Whether a file can be opened for reading: folder, a backslash (unless the
+// folder ends with one) and the name.
+
+#include "core/Strings.h"
+
+#include <string_view>
+
+bool FileExists(WString folder, std::u16string_view name);

@@ -1,0 +1,3 @@
+#include "core/RecordObject.h"
+
+RecordObject::~RecordObject() = default;

@@ -1,0 +1,14 @@
+#pragma once
+// Renaming and moving files in the Win32 shape. Paths are mapped to the host as
+// the other file functions map them.
+
+#include "platform/win32/WinTypes.h"
+
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x01;
+
+// Moves a file; fails when the new name exists already.
+BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName);
+
+// Moves a file; with MOVEFILE_REPLACE_EXISTING an existing file of the new name
+// is replaced in one step, so readers see either the old or the new file.
+BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags);

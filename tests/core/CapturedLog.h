@@ -1,0 +1,60 @@
+#pragma once
+// Catches the log's debug and error entries of a test, as the messages between
+// "COMMENT: \"" and the closing quote, and keeps the log files in a temporary folder.
+
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "platform/win32/Utf.h"
+#include "support/TempFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CapturedLog
+{
+public:
+    CapturedLog()
+    {
+        ErrorImpl& log = ERRORLOG();
+        ErrorImpl::SetLogFolder(NarrowToWide(m_folder.Path().string()) + u"/");
+        m_debugFlag = log.GetDebugFlag();
+        log.SetDebugFlag(true);
+        log.SetErrorListener(std::make_unique<Listener>(this, &CapturedLog::OnError));
+        log.SetDebugListener(std::make_unique<Listener>(this, &CapturedLog::OnDebug));
+    }
+    ~CapturedLog()
+    {
+        ErrorImpl& log = ERRORLOG();
+        log.SetErrorListener(nullptr);
+        log.SetDebugListener(nullptr);
+        log.SetDebugFlag(m_debugFlag);
+    }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    // The messages in the order they were logged, as UTF-8.
+    std::vector<std::string> errors;
+    std::vector<std::string> debugs;
+
+private:
+    using Listener = MemberCallback1Param<CapturedLog, const WString&>;
+
+    static std::string Message(const WString& entry)
+    {
+        static const std::u16string_view marker = u"COMMENT: \"";
+        const size_t start = entry.find(marker.data(), 0, marker.size());
+        WString message = start == WString::npos ? entry : entry.substr(start + marker.size());
+        if (!message.empty() && message.back() == u'"')
+        {
+            message.pop_back();
+        }
+        return platform::Utf16ToUtf8(message);
+    }
+
+    void OnError(const WString& entry) { errors.push_back(Message(entry)); }
+    void OnDebug(const WString& entry) { debugs.push_back(Message(entry)); }
+
+    TempFolder m_folder;
+    bool m_debugFlag = false;
+};

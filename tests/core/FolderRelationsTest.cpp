@@ -1,0 +1,73 @@
+#include "core/FolderRelations.h"
+
+#include "core/StringConvert.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+WString Wide(const std::filesystem::path& path)
+{
+    return NarrowToWide(path.string());
+}
+
+std::string Narrow(const WString& text)
+{
+    return std::string(WideToNarrow(text));
+}
+} // namespace
+
+TEST(FolderRelations, BuiltInCategoriesWithoutAFile)
+{
+    TempFolder folder;
+    FolderRelations relations;
+    EXPECT_FALSE(relations.Load({Wide(folder.Path())}));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"RideDevices", "ride"},  {"deco", "decoration"},   {"default", "."},
+        {"penguins", "penguins"}, {"PENGUINS", "PENGUINS"}, {"Animal", "animal"},
+    };
+    for (const auto& [name, category] : cases)
+    {
+        EXPECT_EQ(category, Narrow(relations.GetFolderCategory(std::string_view(name)))) << name;
+        EXPECT_EQ(category, Narrow(relations.GetFolderCategory(NarrowToWide(name)))) << name;
+    }
+    EXPECT_EQ("1024x768", Narrow(relations.GetGuiRelation(u"1024x768")));
+}
+
+TEST(FolderRelations, FileAddsAndOverrides)
+{
+    TempFolder folder;
+    folder.Write("init/folder.ini", "Penguins = Animal, ignored\r\n"
+                                    "deco = Scenery\r\n"
+                                    "[guirelation]\r\n"
+                                    "1024x768 = GUI_1024\r\n"
+                                    "[GuiRelation]\r\n"
+                                    "800x600 = gui_800\r\n"
+                                    "[other]\r\n"
+                                    "trees = forest\r\n");
+    FolderRelations relations;
+    ASSERT_TRUE(relations.Load({Wide(folder.Path() / "init")}));
+    EXPECT_EQ("animal", Narrow(relations.GetFolderCategory(u"penguins")));
+    EXPECT_EQ("animal", Narrow(relations.GetFolderCategory(u"PENGUINS")));
+    EXPECT_EQ("scenery", Narrow(relations.GetFolderCategory(u"deco")));
+    EXPECT_EQ("trees", Narrow(relations.GetFolderCategory(u"trees")));
+    EXPECT_EQ("gui_1024", Narrow(relations.GetGuiRelation(u"1024x768")));
+    EXPECT_EQ("800x600", Narrow(relations.GetGuiRelation(u"800x600")));
+}
+
+TEST(FolderRelations, FirstInitFolderWithAFileIsRead)
+{
+    TempFolder folder;
+    folder.Write("a/readme.txt", "no folder.ini here");
+    folder.Write("b/folder.ini", "cats = b\r\n");
+    folder.Write("c/folder.ini", "cats = c\r\n");
+    const WStringList onlyLater = {Wide(folder.Path() / "a"), Wide(folder.Path() / "b"),
+                                   Wide(folder.Path() / "c")};
+    FolderRelations later;
+    ASSERT_TRUE(later.Load(onlyLater));
+    EXPECT_EQ("b", Narrow(later.GetFolderCategory(u"cats")));
+
+    FolderRelations first;
+    ASSERT_TRUE(first.Load({Wide(folder.Path() / "c"), Wide(folder.Path() / "b")}));
+    EXPECT_EQ("c", Narrow(first.GetFolderCategory(u"cats")));
+}
