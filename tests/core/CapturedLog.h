@@ -1,6 +1,7 @@
 #pragma once
-// Catches the log's debug and error entries of a test, as the messages between
-// "COMMENT: \"" and the closing quote, and keeps the log files in a temporary folder.
+// Catches the log's console, debug and error entries of a test, as the messages
+// between "COMMENT: \"" and the closing quote, and keeps the log files in a
+// temporary folder.
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -19,16 +20,21 @@ public:
         ErrorImpl& log = ERRORLOG();
         ErrorImpl::SetLogFolder(NarrowToWide(m_folder.Path().string()) + u"/");
         m_debugFlag = log.GetDebugFlag();
+        m_consoleFlag = log.GetConsoleFlag();
         log.SetDebugFlag(true);
+        log.SetConsoleFlag(true);
         log.SetErrorListener(std::make_unique<Listener>(this, &CapturedLog::OnError));
         log.SetDebugListener(std::make_unique<Listener>(this, &CapturedLog::OnDebug));
+        log.SetConsoleListener(std::make_unique<Listener>(this, &CapturedLog::OnConsole));
     }
     ~CapturedLog()
     {
         ErrorImpl& log = ERRORLOG();
         log.SetErrorListener(nullptr);
         log.SetDebugListener(nullptr);
+        log.SetConsoleListener(nullptr);
         log.SetDebugFlag(m_debugFlag);
+        log.SetConsoleFlag(m_consoleFlag);
     }
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
@@ -36,6 +42,7 @@ public:
     // The messages in the order they were logged, as UTF-8.
     std::vector<std::string> errors;
     std::vector<std::string> debugs;
+    std::vector<std::string> console;
 
 private:
     using Listener = MemberCallback1Param<CapturedLog, const WString&>;
@@ -54,7 +61,9 @@ private:
 
     void OnError(const WString& entry) { errors.push_back(Message(entry)); }
     void OnDebug(const WString& entry) { debugs.push_back(Message(entry)); }
+    void OnConsole(const WString& entry) { console.push_back(Message(entry)); }
 
     TempFolder m_folder;
     bool m_debugFlag = false;
+    bool m_consoleFlag = false;
 };

@@ -1,0 +1,469 @@
+#include "core/XML.h"
+
+#include "core/Compression.h"
+#include "core/ErrorImpl.h"
+#include "core/XMLSave.h"
+#include "platform/win32/FileSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr char16_t kSourceFile[] = u"Source\\XML.cpp";
+
+void ToLowerInPlace(std::string& text)
+{
+    for (char& c : text)
+    {
+        if (c >= 'A' && c <= 'Z')
+        {
+            c = char(c - 'A' + 'a');
+        }
+    }
+}
+
+// Decodes a leaf's text into a new value or vector of the code's type.
+template <int32_t Code = kXMLLong>
+void StoreValue(XMLEntry& entry, int32_t code, bool isVector, std::string_view text)
+{
+    if constexpr (Code < kXMLTypeCount)
+    {
+        if (Code != code)
+        {
+            StoreValue<Code + 1>(entry, code, isVector, text);
+            return;
+        }
+        using T = typename XMLTypeOfCode<Code>::type;
+        if (isVector)
+        {
+            auto& values = entry.data.template emplace<std::vector<T>>();
+            if constexpr (xmltext::kHasVectorText<T>)
+            {
+                xmltext::ParseVector(text, values);
+            }
+        }
+        else
+        {
+            xmltext::ParseScalar(text, entry.data.template emplace<T>());
+        }
+        entry.type = Code;
+        entry.isVector = isVector;
+    }
+}
+
+// The code of a type name; names are compared exactly.
+int32_t CodeOfTypeName(std::string_view name)
+{
+    for (int32_t code = kXMLLong; code < kXMLTypeCount; ++code)
+    {
+        if (name == XMLTypeNames[code])
+        {
+            return code;
+        }
+    }
+    return kXMLNoType;
+}
+
+void AppendVectorText(const XMLEntry& entry, String& out)
+{
+    std::visit(
+        [&](const auto& data) {
+            using D = std::decay_t<decltype(data)>;
+            if constexpr (requires { typename D::value_type; } && !std::is_same_v<D, String> &&
+                          !std::is_same_v<D, WString>)
+            {
+                using T = typename D::value_type;
+                if constexpr (xmltext::kHasVectorText<T>)
+                {
+                    for (const T& value : data)
+                    {
+                        xmltext::AppendElement(out, value);
+                    }
+                }
+                else if (!data.empty())
+                {
+                    // Elements are lost: a fault of the caller that stored them.
+                    XMLSave::ReportStringVector();
+                }
+            }
+        },
+        entry.data);
+}
+
+void AppendScalarText(const XMLEntry& entry, String& out)
+{
+    std::visit(
+        [&](const auto& data) {
+            using D = std::decay_t<decltype(data)>;
+            if constexpr (GetTypeCode<D>() != kXMLNoType)
+            {
+                xmltext::AppendScalar(out, data);
+            }
+        },
+        entry.data);
+}
+} // namespace
+
+// A recursive descent over the lower-cased text, one call per level.
+class XML::Parser
+{
+public:
+    Parser(XML& tree, std::string_view text, std::u16string_view source)
+        : m_tree(tree), m_text(text), m_source(source)
+    {
+    }
+
+    bool Run()
+    {
+        size_t position = 0;
+        while (!m_aborted)
+        {
+            ParseLevel(m_tree.m_root, position, 0);
+            // ParseLevel stopped at a closing tag that closes nothing: skip it and go on.
+            std::string_view tag;
+            if (!NextTag(position, tag))
+            {
+                break;
+            }
+            Fail(tag, "stray closing tag");
+        }
+        return !m_failed;
+    }
+
+private:
+    // The next tag from position, "<" to ">" inclusive; position moves past it.
+    bool NextTag(size_t& position, std::string_view& tag)
+    {
+        const size_t open = m_text.find('<', position);
+        if (open == std::string_view::npos)
+        {
+            return false;
+        }
+        const size_t close = m_text.find('>', open + 1);
+        if (close == std::string_view::npos)
+        {
+            Fail(m_text.substr(open), "unfinished tag");
+            return false;
+        }
+        tag = m_text.substr(open, close - open + 1);
+        position = close + 1;
+        return true;
+    }
+
+    static bool Closes(std::string_view close, std::string_view open)
+    {
+        return close.size() == open.size() + 1 && close[1] == '/' &&
+               close.substr(2) == open.substr(1);
+    }
+
+    // Returns after the text ends or at a closing tag, which position is left before.
+    void ParseLevel(XMLLevel& level, size_t& position, int depth)
+    {
+        while (!m_aborted)
+        {
+            size_t after = position;
+            std::string_view tag;
+            if (!NextTag(after, tag) || tag.find('/') != std::string_view::npos)
+            {
+                return;
+            }
+            const std::string_view name = tag.substr(1, tag.size() - 2);
+            size_t afterNext = after;
+            std::string_view next;
+            if (!NextTag(afterNext, next))
+            {
+                Fail(tag, "text ends inside an element");
+                return;
+            }
+            if (Closes(next, tag))
+            {
+                StoreLeaf(level, name, m_text.substr(after, afterNext - next.size() - after));
+                position = afterNext;
+                continue;
+            }
+            if (depth >= kMaxDepth)
+            {
+                // Refused before the recursion could exhaust the stack.
+                Fail(tag, "nesting too deep");
+                m_aborted = true;
+                return;
+            }
+            ParseContainer(level, name, after, depth);
+            std::string_view close;
+            if (!NextTag(after, close))
+            {
+                Fail(tag, "text ends inside an element");
+                return;
+            }
+            if (!Closes(close, tag))
+            {
+                Fail(close, "closing tag does not match");
+            }
+            position = after;
+        }
+    }
+
+    // A container whose name is taken by an earlier container merges into it;
+    // one whose name is taken by a value is parsed and dropped.
+    void ParseContainer(XMLLevel& level, std::string_view name, size_t& position, int depth)
+    {
+        XMLLevel* child = m_tree.AddChild(name, &level);
+        if (!child)
+        {
+            child = m_tree.FindChild(&level, name, true);
+        }
+        if (child)
+        {
+            ParseLevel(*child, position, depth + 1);
+            return;
+        }
+        XMLLevel dropped;
+        ParseLevel(dropped, position, depth + 1);
+    }
+
+    void StoreLeaf(XMLLevel& level, std::string_view name, std::string_view text)
+    {
+        const size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos)
+        {
+            return;
+        }
+        const std::string_view valueName = name.substr(0, dot);
+        std::string_view typeName = name.substr(dot + 1);
+        const bool isVector = !typeName.empty() && typeName[0] == 'v';
+        if (isVector)
+        {
+            typeName.remove_prefix(1);
+        }
+        const int32_t code = CodeOfTypeName(typeName);
+        if (code == kXMLNoType)
+        {
+            return;
+        }
+        if (isVector)
+        {
+            if (level.entries.find(valueName) != level.entries.end())
+            {
+                LogNotFound(valueName);
+                return;
+            }
+            if (code == kXMLWString)
+            {
+                // Damaged or foreign input, not a fault of the program: the console log.
+                ERRORLOG().At(kSourceFile, __LINE__).Console("Nicht implementiert!");
+                return;
+            }
+        }
+        StoreValue(level.entries[String(valueName)], code, isVector, text);
+    }
+
+    // Logs the first fault, at the line of the tag where it was found.
+    void Fail(std::string_view tag, const char* what)
+    {
+        if (m_failed)
+        {
+            return;
+        }
+        m_failed = true;
+        const auto at = size_t(tag.data() - m_text.data());
+        const auto line = uint32_t(1 + std::count(m_text.begin(), m_text.begin() + at, '\n'));
+        ERRORLOG()
+            .At(kSourceFile, __LINE__)
+            .Console(u"Damaged XML at line # (#) in \"#\"", line, what,
+                     std::u16string_view(m_source));
+    }
+
+    XML& m_tree;
+    std::string_view m_text;
+    std::u16string_view m_source;
+    bool m_failed = false;
+    bool m_aborted = false;
+};
+
+bool XML::Load(const WString& path)
+{
+    FILE* file = _wfopen(path.c_str(), u"rb");
+    if (!file)
+    {
+        return false;
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> closer(file, &std::fclose);
+    if (std::fseek(file, 0, SEEK_END) != 0)
+    {
+        return false;
+    }
+    const long length = std::ftell(file);
+    if (length < 0 || size_t(length) > kMaxFileSize || std::fseek(file, 0, SEEK_SET) != 0)
+    {
+        ERRORLOG().At(kSourceFile, __LINE__).Console(u"XML file \"#\" cannot be read", path);
+        return false;
+    }
+    std::string bytes(size_t(length), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    {
+        return false;
+    }
+    closer.reset();
+    return LoadFromMemory(bytes, path);
+}
+
+bool XML::LoadFromMemory(std::string_view bytes, std::u16string_view source)
+{
+    std::string text;
+    if (Compression::HasPrefix(bytes.data(), bytes.size()))
+    {
+        Compression expanded;
+        if (!expanded.Decompress(bytes.data() + Compression::kPrefixSize,
+                                 bytes.size() - Compression::kPrefixSize))
+        {
+            return false;
+        }
+        text.assign(reinterpret_cast<const char*>(expanded.GetData()), expanded.GetSize());
+    }
+    else
+    {
+        text.assign(bytes.substr(0, bytes.find('\0')));
+    }
+    ToLowerInPlace(text);
+    return Parser(*this, text, source).Run();
+}
+
+String XML::WriteText()
+{
+    String text;
+    WriteLevel(m_root, 0, text);
+    return text;
+}
+
+void XML::WriteLevel(XMLLevel& level, int depth, String& out)
+{
+    for (auto it = level.entries.begin(); it != level.entries.end();)
+    {
+        const String& name = it->first;
+        XMLEntry& entry = it->second;
+        out.append(size_t(depth), ' ');
+        if (entry.type == kXMLNested)
+        {
+            out.append("<").append(name).append(">\n");
+            if (auto* child = std::get_if<std::unique_ptr<XMLLevel>>(&entry.data); child && *child)
+            {
+                WriteLevel(**child, depth + 1, out);
+            }
+            out.append(size_t(depth), ' ');
+            out.append("</").append(name).append(">\n");
+        }
+        else
+        {
+            String tag = name;
+            tag.append(".")
+                .append(entry.isVector ? "v" : "")
+                .append(XMLTypeNames[entry.type])
+                .append(">");
+            out.append("<").append(tag);
+            if (entry.isVector)
+            {
+                AppendVectorText(entry, out);
+            }
+            else
+            {
+                AppendScalarText(entry, out);
+            }
+            out.append("</").append(tag).append("\n");
+        }
+        it = m_releaseWhileSaving ? level.entries.erase(it) : std::next(it);
+    }
+}
+
+bool XML::Save(const WString& path)
+{
+    const String text = WriteText();
+    std::unique_ptr<Compression> packed;
+    if (m_compress)
+    {
+        packed = std::make_unique<Compression>();
+        if (!packed->Compress(text.data(), text.size()))
+        {
+            // Short texts do not shrink enough to be packed: such a document is
+            // kept as plain text, which every reader takes, instead of being lost.
+            ERRORLOG().At(kSourceFile, __LINE__).Console("Compression Failt: '#'", path);
+            packed.reset();
+        }
+    }
+    // Written beside the target and renamed over it, so a failure keeps the old file.
+    const WString tempPath = path + u".tmp";
+    FILE* file = _wfopen(tempPath.c_str(), u"wb");
+    if (!file)
+    {
+        ERRORLOG().At(kSourceFile, __LINE__).Console("File \"#\" cannot be opened to write", path);
+        return false;
+    }
+    bool written = true;
+    if (packed)
+    {
+        written = std::fwrite(Compression::kPrefix, 1, Compression::kPrefixSize, file) ==
+                      Compression::kPrefixSize &&
+                  std::fwrite(packed->GetData(), 1, packed->GetSize(), file) == packed->GetSize();
+    }
+    else
+    {
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    }
+    written = std::fclose(file) == 0 && written;
+    const std::string tempHost = platform::ToHostPath(tempPath);
+    if (!written || std::rename(tempHost.c_str(), platform::ToHostPath(path).c_str()) != 0)
+    {
+        std::remove(tempHost.c_str());
+        ERRORLOG().At(kSourceFile, __LINE__).Console("File \"#\" cannot be opened to write", path);
+        return false;
+    }
+    return true;
+}
+
+void XML::Clear(XMLLevel* level)
+{
+    LevelOrRoot(level).entries.clear();
+}
+
+XMLLevel* XML::AddChild(std::string_view name, XMLLevel* level)
+{
+    XMLLevel& target = LevelOrRoot(level);
+    const auto [it, added] = target.entries.try_emplace(String(name));
+    if (!added)
+    {
+        return nullptr;
+    }
+    XMLEntry& entry = it->second;
+    entry.type = kXMLNested;
+    return entry.data.emplace<std::unique_ptr<XMLLevel>>(std::make_unique<XMLLevel>()).get();
+}
+
+XMLLevel* XML::FindChild(XMLLevel* level, std::string_view name, bool quiet)
+{
+    XMLEntry* entry = Find(LevelOrRoot(level), name, quiet);
+    if (!entry || entry->type != kXMLNested)
+    {
+        return nullptr;
+    }
+    auto* child = std::get_if<std::unique_ptr<XMLLevel>>(&entry->data);
+    return child ? child->get() : nullptr;
+}
+
+XMLEntry* XML::Find(XMLLevel& level, std::string_view name, bool quiet)
+{
+    const auto found = level.entries.find(name);
+    if (found == level.entries.end())
+    {
+        if (!quiet)
+        {
+            LogNotFound(name);
+        }
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void XML::LogNotFound(std::string_view name)
+{
+    ERRORLOG().At(kSourceFile, __LINE__).Console("xml-tag # not found", String(name));
+}

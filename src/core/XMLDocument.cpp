@@ -1,0 +1,100 @@
+#include "core/XMLDocument.h"
+
+XMLDocument::~XMLDocument()
+{
+    Close();
+}
+
+bool XMLDocument::Open(const WString& path, int32_t mode)
+{
+    Close();
+    m_path = path;
+    m_mode = mode;
+    bool opened = false;
+    switch (mode)
+    {
+    case kRead:
+    case kUpdate:
+        opened = m_tree.Load(path);
+        m_readOnly = opened && mode == kRead;
+        break;
+    case kCreate:
+        opened = true;
+        break;
+    case kStream:
+        opened = m_writer.OpenFile(path);
+        break;
+    default:
+        break;
+    }
+    if (!opened)
+    {
+        Reset();
+    }
+    return opened;
+}
+
+bool XMLDocument::Close()
+{
+    bool result = true;
+    if (m_mode == kCreate || m_mode == kUpdate)
+    {
+        result = m_tree.Save(m_path);
+    }
+    else if (m_mode == kStream)
+    {
+        result = m_writer.Close();
+    }
+    Reset();
+    return result;
+}
+
+void XMLDocument::Reset()
+{
+    m_tree.Clear(nullptr);
+    // Levels left open by unbalanced navigation are gone with the tree.
+    m_levelStack.clear();
+    m_readOnly = false;
+    m_currentLevel = nullptr;
+    m_currentVector = nullptr;
+    m_mode = kClosed;
+    m_path.clear();
+}
+
+bool XMLDocument::OpenTag(std::string_view name, bool quiet)
+{
+    if (m_mode == kStream)
+    {
+        return m_writer.OpenTag(name);
+    }
+    XMLLevel* child = m_readOnly ? nullptr : m_tree.AddChild(name, m_currentLevel);
+    if (!child)
+    {
+        child = m_tree.FindChild(m_currentLevel, name, quiet);
+        if (!child)
+        {
+            return false;
+        }
+    }
+    m_levelStack.push_back(m_currentLevel);
+    m_currentLevel = child;
+    return true;
+}
+
+bool XMLDocument::CloseTag()
+{
+    if (m_mode == kStream)
+    {
+        return m_writer.CloseTag();
+    }
+    if (m_levelStack.empty())
+    {
+        m_currentLevel = nullptr;
+    }
+    else
+    {
+        m_currentLevel = m_levelStack.back();
+        m_levelStack.pop_back();
+    }
+    return true;
+}

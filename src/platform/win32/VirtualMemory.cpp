@@ -1,0 +1,62 @@
+#include "platform/win32/VirtualMemory.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+// munmap needs the length that Win32 callers do not pass back.
+struct RegionTable
+{
+    std::mutex lock;
+    std::unordered_map<uintptr_t, size_t> sizes;
+};
+
+RegionTable& Regions()
+{
+    static RegionTable table;
+    return table;
+}
+} // namespace
+
+void* VirtualAlloc(void* address, size_t size, DWORD allocationType, DWORD protect)
+{
+    if (address || size == 0 || allocationType != (MEM_COMMIT | MEM_RESERVE) ||
+        protect != PAGE_READWRITE)
+    {
+        return nullptr;
+    }
+    void* region =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (region == MAP_FAILED)
+    {
+        return nullptr;
+    }
+    RegionTable& table = Regions();
+    std::lock_guard<std::mutex> hold(table.lock);
+    table.sizes[reinterpret_cast<uintptr_t>(region)] = size;
+    return region;
+}
+
+BOOL VirtualFree(void* address, size_t size, DWORD freeType)
+{
+    if (size != 0 || freeType != MEM_RELEASE)
+    {
+        return FALSE;
+    }
+    RegionTable& table = Regions();
+    size_t length = 0;
+    {
+        std::lock_guard<std::mutex> hold(table.lock);
+        const auto found = table.sizes.find(reinterpret_cast<uintptr_t>(address));
+        if (found == table.sizes.end())
+        {
+            return FALSE;
+        }
+        length = found->second;
+        table.sizes.erase(found);
+    }
+    return ::munmap(address, length) == 0 ? TRUE : FALSE;
+}

@@ -1,0 +1,165 @@
+#include "core/ThreadManager.h"
+#include "core/ThreadTask.h"
+#include "platform/win32/Threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <vector>
+
+namespace {
+// Counts its runs and checks that Finish follows Run on the same thread.
+class CountingTask : public ThreadTask
+{
+public:
+    void Run() override
+    {
+        runThread = GetCurrentThreadId();
+        runs.fetch_add(1);
+        // Some work, so that batches overlap with the workers.
+        for (int i = 0; i < 200; ++i)
+        {
+            sink = sink * 31 + uint32_t(i);
+        }
+    }
+    void Finish() override
+    {
+        if (runThread == GetCurrentThreadId() && runs.load() == finishes.load() + 1)
+        {
+            finishes.fetch_add(1);
+        }
+    }
+
+    std::atomic<int> runs{0};
+    std::atomic<int> finishes{0};
+    DWORD runThread = 0;
+    uint32_t sink = 0;
+};
+
+// The threads of this process.
+size_t ThreadCount()
+{
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return size_t(std::distance(begin(tasks), end(tasks)));
+}
+
+void RunBatches(ThreadManager& manager, size_t batchSize, int batches)
+{
+    for (int b = 0; b < batches; ++b)
+    {
+        std::vector<CountingTask> tasks(batchSize);
+        for (CountingTask& task : tasks)
+        {
+            manager.AddTask(&task);
+        }
+        manager.WaitForTasks();
+        for (size_t i = 0; i < tasks.size(); ++i)
+        {
+            ASSERT_EQ(tasks[i].runs.load(), 1) << "batch " << b << " task " << i;
+            ASSERT_EQ(tasks[i].finishes.load(), 1) << "batch " << b << " task " << i;
+        }
+    }
+}
+} // namespace
+
+TEST(ThreadManagerThreads, OneProcessorRunsEachTaskAtOnceOnTheCaller)
+{
+    ThreadManager manager;
+    ASSERT_TRUE(manager.Start(1));
+    EXPECT_EQ(manager.GetWorkerCount(), 0u);
+    CountingTask task;
+    manager.AddTask(&task);
+    EXPECT_EQ(task.runs.load(), 1);
+    EXPECT_EQ(task.finishes.load(), 1);
+    EXPECT_EQ(task.runThread, GetCurrentThreadId());
+    manager.WaitForTasks();
+    EXPECT_EQ(task.runs.load(), 1);
+    manager.AddTask(nullptr);
+}
+
+TEST(ThreadManagerThreads, BeforeStartAndAfterStopTasksRunOnTheCaller)
+{
+    ThreadManager manager;
+    CountingTask before;
+    manager.AddTask(&before);
+    EXPECT_EQ(before.runs.load(), 1);
+    EXPECT_EQ(before.runThread, GetCurrentThreadId());
+
+    ASSERT_TRUE(manager.Start(4));
+    EXPECT_EQ(manager.GetWorkerCount(), 3u);
+    RunBatches(manager, 4, 5);
+    manager.Stop();
+    EXPECT_FALSE(manager.IsRunning());
+
+    CountingTask after;
+    manager.AddTask(&after);
+    EXPECT_EQ(after.runs.load(), 1);
+    EXPECT_EQ(after.runThread, GetCurrentThreadId());
+    manager.WaitForTasks();
+}
+
+TEST(ThreadManagerThreads, EveryTaskOfEveryBatchRunsExactlyOnce)
+{
+    for (uint32_t processors : {2u, 4u, 9u})
+    {
+        ThreadManager manager;
+        ASSERT_TRUE(manager.Start(processors));
+        EXPECT_EQ(manager.GetWorkerCount(), processors - 1);
+        RunBatches(manager, 4, 200);
+        RunBatches(manager, 64, 50);
+    }
+}
+
+TEST(ThreadManagerThreads, BatchLargerThanTheNodePoolStillRunsEveryTask)
+{
+    ThreadManager manager;
+    ASSERT_TRUE(manager.Start(3));
+    RunBatches(manager, 600, 3);
+}
+
+TEST(ThreadManagerThreads, StartAsksTheSystemForItsProcessors)
+{
+    SYSTEM_INFO info;
+    GetNativeSystemInfo(&info);
+    for (int round = 0; round < 2; ++round)
+    {
+        // The second round starts on a caller already pinned to one processor.
+        ThreadManager manager;
+        ASSERT_TRUE(manager.Start());
+        EXPECT_EQ(manager.GetProcessorCount(), info.dwNumberOfProcessors);
+        EXPECT_EQ(manager.GetWorkerCount(), info.dwNumberOfProcessors - 1);
+        RunBatches(manager, 4, 20);
+    }
+}
+
+TEST(ThreadManagerThreads, StopEndsTheWorkerThreads)
+{
+    const size_t before = ThreadCount();
+    ThreadManager manager;
+    ASSERT_TRUE(manager.Start(5));
+    EXPECT_EQ(ThreadCount(), before + 4);
+    RunBatches(manager, 16, 10);
+    manager.Stop();
+    EXPECT_EQ(ThreadCount(), before) << "no worker outlives Stop";
+    EXPECT_EQ(manager.GetWorkerCount(), 4u) << "callers still size their buffers by it";
+}
+
+TEST(ThreadManagerThreads, RestartAfterStop)
+{
+    ThreadManager manager;
+    for (int round = 0; round < 5; ++round)
+    {
+        ASSERT_TRUE(manager.Start(3));
+        RunBatches(manager, 16, 10);
+        manager.Stop();
+    }
+}
+
+TEST(ThreadManagerThreads, AccessorGivesOneManager)
+{
+    ThreadManager& manager = THREADMANAGER();
+    EXPECT_EQ(&manager, &THREADMANAGER());
+    EXPECT_FALSE(manager.IsRunning());
+    Singleton<ThreadManager>::Destroy();
+}

@@ -1,0 +1,28 @@
+#include "platform/win32/VirtualMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+TEST(VirtualMemory, CommitsZeroedWritablePages)
+{
+    auto* bytes = static_cast<uint8_t*>(
+        VirtualAlloc(nullptr, 65536, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(bytes) % 4096, 0u);
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[65535], 0);
+    bytes[65535] = 7;
+    EXPECT_TRUE(VirtualFree(bytes, 0, MEM_RELEASE));
+    EXPECT_FALSE(VirtualFree(bytes, 0, MEM_RELEASE)) << "released twice";
+}
+
+TEST(VirtualMemory, RefusesWhatItCannotDo)
+{
+    EXPECT_EQ(VirtualAlloc(nullptr, 0, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE), nullptr);
+    EXPECT_EQ(VirtualAlloc(nullptr, 4096, MEM_RESERVE, PAGE_READWRITE), nullptr);
+    EXPECT_EQ(VirtualAlloc(nullptr, size_t(1) << 62, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE),
+              nullptr);
+    int local = 0;
+    EXPECT_FALSE(VirtualFree(&local, 0, MEM_RELEASE));
+}
