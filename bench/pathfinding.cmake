@@ -1,0 +1,1 @@
+tolvenar_add_bench(pathfinding SOURCES ${CMAKE_SOURCE_DIR}/bench/pathfinding.cpp LIBS tolvenar_platform)

@@ -1,0 +1,80 @@
+#pragma once
+// Agents held by a context or an obstacle set, with a grid over their footprints that follows
+// every move, and per query shape a cached field of their expanded outlines that is rebuilt only
+// after the collection changed.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/pathfinding/Geometry.h"
+
+namespace pathfinding {
+
+class Agent;
+class Mesh;
+class ObstacleField;
+class Shape;
+
+class AgentCollection
+{
+public:
+    explicit AgentCollection(Mesh& mesh);
+    ~AgentCollection();
+    AgentCollection(const AgentCollection&) = delete;
+    AgentCollection& operator=(const AgentCollection&) = delete;
+
+    // False when the agent is already in (add), not in (remove), or belongs to another mesh.
+    bool Add(Agent* agent);
+    bool Remove(Agent* agent);
+    bool Includes(const Agent* agent) const { return index_.contains(agent); }
+    int32_t Size() const { return int32_t(agents_.size()); }
+    Agent* At(int32_t index) const;
+
+    // Called by an agent of the collection when it moved from the old footprint.
+    void Moved(Agent* agent, const Box& oldFootprint);
+
+    // The agents whose footprints meet the box, each once.
+    void CollectNear(const Box& box, std::vector<Agent*>& out) const;
+
+    // The expanded outlines for the query shape with their search corners, rebuilt when stale.
+    const ObstacleField& FieldFor(const Shape& shape) const;
+    // The cached field when it is current, else null.
+    const ObstacleField* CurrentField(const Shape& shape) const;
+    // Drops what is cached for shapes that are gone.
+    void ForgetShapes(const std::vector<uint32_t>& ids) const;
+
+    size_t MemoryBytes() const;
+
+private:
+    static constexpr int32_t kCellSize = 1024;
+    // Agents whose footprint spans more cells than this are kept in a list of their own.
+    static constexpr int64_t kMaxCellsPerAgent = 64;
+
+    static int64_t CellCount(const Box& box);
+    template <class F> static void ForCells(const Box& box, F&& visit);
+    void Insert(Agent* agent, const Box& footprint);
+    void Erase(Agent* agent, const Box& footprint);
+
+    struct CachedField
+    {
+        uint64_t version = 0;
+        std::unique_ptr<ObstacleField> field;
+        // The query shape turned through half a turn, for patching.
+        std::vector<Vec2> reflected;
+    };
+
+    // Brings the current cached fields up to date with a change of one agent, or lets them go
+    // stale when they have been patched too often.
+    void Patch(Agent* agent, bool remove, bool add);
+
+    Mesh& mesh_;
+    std::vector<Agent*> agents_;
+    std::unordered_map<const Agent*, size_t> index_;
+    std::unordered_map<uint64_t, std::vector<Agent*>> cells_;
+    std::vector<Agent*> large_;
+    uint64_t version_ = 1;
+    mutable std::unordered_map<uint32_t, CachedField> fields_;
+};
+
+} // namespace pathfinding

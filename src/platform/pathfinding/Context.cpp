@@ -1,0 +1,110 @@
+#include "platform/pathfinding/Context.h"
+
+#include <algorithm>
+
+#include "platform/pathfinding/Agent.h"
+#include "platform/pathfinding/Mesh.h"
+#include "platform/pathfinding/ObstacleSet.h"
+
+namespace pathfinding {
+
+Context::Context(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
+
+Context::~Context()
+{
+    for (ObstacleSet* set : sets_)
+    {
+        set->DetachedFrom(this);
+    }
+}
+
+void Context::destroy()
+{
+    mesh_.DestroyContext(this);
+}
+
+void Context::addAgent(iAgent* agent)
+{
+    agents_.Add(mesh_.FindAgent(agent));
+}
+
+void Context::removeAgent(iAgent* agent)
+{
+    agents_.Remove(mesh_.FindAgent(agent));
+}
+
+bool Context::includes(iAgent* agent) const
+{
+    const Agent* found = mesh_.FindAgent(agent);
+    return found != nullptr && agents_.Includes(found);
+}
+
+iAgent* Context::getAgent(int32_t index) const
+{
+    return agents_.At(index);
+}
+
+void Context::addObstacleSet(iObstacleSet* set)
+{
+    ObstacleSet* found = mesh_.FindObstacleSet(set);
+    if (found == nullptr || std::find(sets_.begin(), sets_.end(), found) != sets_.end())
+    {
+        return;
+    }
+    sets_.push_back(found);
+    found->AttachedTo(this);
+}
+
+void Context::removeObstacleSet(iObstacleSet* set)
+{
+    ObstacleSet* found = mesh_.FindObstacleSet(set);
+    auto it = std::find(sets_.begin(), sets_.end(), found);
+    if (found == nullptr || it == sets_.end())
+    {
+        return;
+    }
+    sets_.erase(it);
+    found->DetachedFrom(this);
+}
+
+iObstacleSet* Context::obstacleSetAt(int32_t index) const
+{
+    return index >= 0 && index < obstacleSetCount() ? sets_[size_t(index)] : nullptr;
+}
+
+void Context::prepareCollision(iShape* shape)
+{
+    preparePathfinding(shape);
+}
+
+void Context::preparePathfinding(iShape* shape)
+{
+    const Shape* found = mesh_.FindShape(shape);
+    if (found == nullptr)
+    {
+        return;
+    }
+    ForEachCollection([&](const AgentCollection& collection) { collection.FieldFor(*found); });
+}
+
+void Context::setQueryRegion(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY)
+{
+    region_ = Box{minX, minY, maxX, maxY};
+    hasRegion_ = true;
+}
+
+void Context::ForgetSet(ObstacleSet* set)
+{
+    auto it = std::find(sets_.begin(), sets_.end(), set);
+    if (it != sets_.end())
+    {
+        sets_.erase(it);
+    }
+}
+
+const AgentCollection& Context::SetAgents(const ObstacleSet* set)
+{
+    return set->Agents();
+}
+
+} // namespace pathfinding

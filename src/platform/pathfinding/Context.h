@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "platform/pathfinding/AgentCollection.h"
+#include "platform/pathfinding/Geometry.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+namespace pathfinding {
+
+class Mesh;
+class ObstacleSet;
+
+// The obstacles of a query: agents of its own and whole obstacle sets, with a query region.
+class Context final : public iContext
+{
+public:
+    explicit Context(Mesh& mesh);
+    ~Context() override;
+
+    void destroy() override;
+    void addAgent(iAgent* agent) override;
+    void removeAgent(iAgent* agent) override;
+    bool includes(iAgent* agent) const override;
+    int32_t getNumberOfAgents() const override { return agents_.Size(); }
+    iAgent* getAgent(int32_t index) const override;
+    void addObstacleSet(iObstacleSet* set) override;
+    void removeObstacleSet(iObstacleSet* set) override;
+    int32_t obstacleSetCount() const override { return int32_t(sets_.size()); }
+    iObstacleSet* obstacleSetAt(int32_t index) const override;
+    // Both build the expanded obstacles of the context for the shape, which later queries use
+    // while they are current and moves and changes patch.
+    void prepareCollision(iShape* shape) override;
+    void preparePathfinding(iShape* shape) override;
+    void setQueryRegion(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY) override;
+    void clearQueryRegion() override { hasRegion_ = false; }
+
+    // The context's own agents first, then those of each set.
+    template <class F> void ForEachCollection(F&& visit) const
+    {
+        visit(agents_);
+        for (const ObstacleSet* set : sets_)
+        {
+            visit(SetAgents(set));
+        }
+    }
+    bool HasRegion() const { return hasRegion_; }
+    const Box& Region() const { return region_; }
+    // Called by a set that is being destroyed.
+    void ForgetSet(ObstacleSet* set);
+
+private:
+    static const AgentCollection& SetAgents(const ObstacleSet* set);
+
+    Mesh& mesh_;
+    AgentCollection agents_;
+    std::vector<ObstacleSet*> sets_;
+    bool hasRegion_ = false;
+    Box region_;
+};
+
+} // namespace pathfinding

@@ -1,0 +1,326 @@
+#include "platform/pathfinding/ObstacleField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace pathfinding {
+
+void ObstacleField::Clear()
+{
+    points_.clear();
+    polygons_.clear();
+    nodes_.clear();
+    agentPolygons_.clear();
+    appended_.clear();
+    appendedNodes_.clear();
+    deadCount_ = 0;
+    cellStart_.clear();
+    cellItems_.clear();
+    nodeCellStart_.clear();
+    nodeCellItems_.clear();
+    columns_ = 0;
+    rows_ = 0;
+    bounds_ = Box{};
+    appendedBounds_ = Box{};
+}
+
+void ObstacleField::AddPolygon(std::span<const Vec2> polygon, Vec2 offset, Agent* agent)
+{
+    Item item{uint32_t(points_.size()), uint32_t(polygon.size()), Box{}, agent, false};
+    for (Vec2 v : polygon)
+    {
+        const Vec2 p = v + offset;
+        points_.push_back(p);
+        item.box.Add(p);
+    }
+    if (agent != nullptr)
+    {
+        agentPolygons_[agent] = uint32_t(polygons_.size());
+    }
+    polygons_.push_back(item);
+}
+
+std::span<const Vec2> ObstacleField::Polygon(size_t index) const
+{
+    const Item& item = polygons_[index];
+    return {points_.data() + item.first, item.count};
+}
+
+Vec2 ObstacleField::NodePrev(const FieldNode& node) const
+{
+    const Item& item = polygons_[size_t(node.polygon)];
+    return points_[item.first + (uint32_t(node.corner) + item.count - 1) % item.count];
+}
+
+Vec2 ObstacleField::NodeNext(const FieldNode& node) const
+{
+    const Item& item = polygons_[size_t(node.polygon)];
+    return points_[item.first + (uint32_t(node.corner) + 1) % item.count];
+}
+
+uint32_t ObstacleField::NextMark() const
+{
+    if (marks_.size() != polygons_.size() || ++mark_ == 0)
+    {
+        marks_.assign(polygons_.size(), 0);
+        mark_ = 1;
+    }
+    return mark_;
+}
+
+void ObstacleField::Finish(bool withNodes, const Keep& keep)
+{
+    cellStart_.clear();
+    cellItems_.clear();
+    nodeCellStart_.clear();
+    nodeCellItems_.clear();
+    nodes_.clear();
+    appended_.clear();
+    appendedNodes_.clear();
+    deadCount_ = 0;
+    hasNodes_ = withNodes;
+    columns_ = 0;
+    rows_ = 0;
+    bounds_ = Box{};
+    appendedBounds_ = Box{};
+    if (polygons_.empty())
+    {
+        return;
+    }
+    for (const Item& item : polygons_)
+    {
+        bounds_.Add({item.box.minX, item.box.minY});
+        bounds_.Add({item.box.maxX, item.box.maxY});
+    }
+    // A handful of polygons is searched in a list: a grid would cost more than it saves.
+    constexpr size_t kListedPolygons = 8;
+    if (!withNodes && polygons_.size() <= kListedPolygons)
+    {
+        for (size_t i = 0; i < polygons_.size(); ++i)
+        {
+            appended_.push_back(uint32_t(i));
+        }
+        appendedBounds_ = bounds_;
+        bounds_ = Box{};
+        return;
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(polygons_.size());
+    for (const Item& item : polygons_)
+    {
+        boxes.push_back(item.box);
+    }
+    const int64_t width = int64_t(bounds_.maxX) - bounds_.minX + 1;
+    const int64_t height = int64_t(bounds_.maxY) - bounds_.minY + 1;
+    cellSize_ = GridCellSize(boxes, bounds_, 256, 16);
+    columns_ = int32_t((width + cellSize_ - 1) / cellSize_);
+    rows_ = int32_t((height + cellSize_ - 1) / cellSize_);
+    std::vector<uint32_t> counts(size_t(columns_) * size_t(rows_) + 1, 0);
+    for (const Item& item : polygons_)
+    {
+        VisitCells(item.box, [&](size_t cell) { ++counts[cell + 1]; });
+    }
+    std::partial_sum(counts.begin(), counts.end(), counts.begin());
+    cellStart_ = counts;
+    cellItems_.assign(counts.back(), 0);
+    for (size_t i = 0; i < polygons_.size(); ++i)
+    {
+        VisitCells(polygons_[i].box,
+                   [&](size_t cell) { cellItems_[counts[cell]++] = uint32_t(i); });
+    }
+    std::vector<uint32_t> nodeCounts(counts.size(), 0);
+    if (withNodes)
+    {
+        nodes_.reserve(points_.size());
+        for (size_t i = 0; i < polygons_.size(); ++i)
+        {
+            AddNodes(i, keep);
+        }
+    }
+    // The corners get a grid of their own over the same cells.
+    auto cellOf = [&](Vec2 p) {
+        return size_t((p.y - bounds_.minY) / cellSize_) * size_t(columns_) +
+               size_t((p.x - bounds_.minX) / cellSize_);
+    };
+    for (const FieldNode& node : nodes_)
+    {
+        ++nodeCounts[cellOf(node.p) + 1];
+    }
+    std::partial_sum(nodeCounts.begin(), nodeCounts.end(), nodeCounts.begin());
+    nodeCellStart_ = nodeCounts;
+    nodeCellItems_.assign(nodes_.size(), 0);
+    for (size_t i = 0; i < nodes_.size(); ++i)
+    {
+        nodeCellItems_[nodeCounts[cellOf(nodes_[i].p)]++] = uint32_t(i);
+    }
+}
+
+void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
+{
+    const std::span<const Vec2> outline = Polygon(polygon);
+    for (size_t k = 0; k < outline.size(); ++k)
+    {
+        FieldNode node{outline[k], int32_t(polygon), int32_t(k), -1};
+        ForEachPolygonIn(Box{node.p.x, node.p.y, node.p.x, node.p.y}, [&](size_t other) {
+            if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), node.p))
+            {
+                node.coveredBy = int32_t(other);
+            }
+        });
+        // Corners inside a wall or off the ground can never be reached.
+        const bool underWall =
+            node.coveredBy >= 0 && polygons_[size_t(node.coveredBy)].agent == nullptr;
+        if (!underWall && (!keep || keep(node.p)))
+        {
+            nodes_.push_back(node);
+        }
+    }
+}
+
+void ObstacleField::RemoveAgent(const Agent* agent)
+{
+    auto it = agentPolygons_.find(agent);
+    if (it == agentPolygons_.end())
+    {
+        return;
+    }
+    polygons_[it->second].dead = true;
+    agentPolygons_.erase(it);
+    ++deadCount_;
+}
+
+void ObstacleField::AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent,
+                                const Keep& keep)
+{
+    const size_t index = polygons_.size();
+    AddPolygon(polygon, offset, agent);
+    appended_.push_back(uint32_t(index));
+    const Box& box = polygons_[index].box;
+    appendedBounds_.Add({box.minX, box.minY});
+    appendedBounds_.Add({box.maxX, box.maxY});
+    const size_t firstNode = nodes_.size();
+    if (hasNodes_)
+    {
+        AddNodes(index, keep);
+    }
+    for (size_t i = firstNode; i < nodes_.size(); ++i)
+    {
+        appendedNodes_.push_back(uint32_t(i));
+    }
+}
+
+template <class F> void ObstacleField::ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const
+{
+    const Box box = BoxOfSegment(a, b);
+    const uint32_t mark = NextMark();
+    bool going = true;
+    auto consider = [&](uint32_t index) {
+        const Item& item = polygons_[index];
+        if (going && marks_[index] != mark && !item.dead && item.box.Overlaps(box))
+        {
+            marks_[index] = mark;
+            going = visit(size_t(index));
+        }
+    };
+    for (uint32_t index : appended_)
+    {
+        consider(index);
+    }
+    if (columns_ == 0 || !box.Overlaps(bounds_) || !going)
+    {
+        return;
+    }
+    auto visitCell = [&](size_t cell) {
+        for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1] && going; ++i)
+        {
+            consider(cellItems_[i]);
+        }
+    };
+    if (a.x == b.x || (box.maxX - box.minX) / cellSize_ == 0)
+    {
+        VisitCells(box, visitCell);
+        return;
+    }
+    // Column by column, the rows the segment spans there (one unit of slack each way).
+    const double slope = (double(b.y) - a.y) / (double(b.x) - a.x);
+    const int32_t c0 =
+        int32_t((int64_t(std::max(box.minX, bounds_.minX)) - bounds_.minX) / cellSize_);
+    const int32_t c1 =
+        int32_t((int64_t(std::min(box.maxX, bounds_.maxX)) - bounds_.minX) / cellSize_);
+    for (int32_t c = c0; c <= c1 && going; ++c)
+    {
+        const double left =
+            std::max<double>(box.minX, double(bounds_.minX) + double(c) * cellSize_);
+        const double right =
+            std::min<double>(box.maxX, double(bounds_.minX) + double(c + 1) * cellSize_);
+        const double ya = a.y + (left - a.x) * slope;
+        const double yb = a.y + (right - a.x) * slope;
+        const double low = std::max(std::min(ya, yb) - 1.0, double(bounds_.minY));
+        const double high = std::min(std::max(ya, yb) + 1.0, double(bounds_.maxY));
+        if (low > high)
+        {
+            continue;
+        }
+        const int32_t r0 = int32_t((low - bounds_.minY) / cellSize_);
+        const int32_t r1 = std::min(int32_t((high - bounds_.minY) / cellSize_), rows_ - 1);
+        for (int32_t r = r0; r <= r1; ++r)
+        {
+            visitCell(size_t(r) * size_t(columns_) + size_t(c));
+        }
+    }
+}
+
+int32_t ObstacleField::PolygonAt(Vec2 p, const Agent* ignore) const
+{
+    int32_t found = -1;
+    ForEachPolygonIn(Box{p.x, p.y, p.x, p.y}, [&](size_t index) {
+        if (found < 0 && !Skip(polygons_[index], ignore) && PointInside(Polygon(index), p))
+        {
+            found = int32_t(index);
+        }
+    });
+    return found;
+}
+
+bool ObstacleField::SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const
+{
+    bool blocked = false;
+    ForEachPolygonOnSegment(a, b, [&](size_t index) {
+        blocked = !Skip(polygons_[index], ignore) && SegmentEntersInside(Polygon(index), a, b);
+        return !blocked;
+    });
+    return blocked;
+}
+
+bool ObstacleField::FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) const
+{
+    bool improved = false;
+    ForEachPolygonOnSegment(a, b, [&](size_t index) {
+        if (Skip(polygons_[index], ignore) || !SegmentEntersInside(Polygon(index), a, b))
+        {
+            return true;
+        }
+        const Entry entry = FirstEntry(Polygon(index), a, b);
+        if (hit.polygon < 0 || EntryBefore(entry, hit.entry))
+        {
+            hit.entry = entry;
+            hit.polygon = int32_t(index);
+            improved = true;
+        }
+        return true;
+    });
+    return improved;
+}
+
+size_t ObstacleField::MemoryBytes() const
+{
+    return points_.capacity() * sizeof(Vec2) + polygons_.capacity() * sizeof(Item) +
+           nodes_.capacity() * sizeof(FieldNode) + agentPolygons_.size() * 32 +
+           (cellStart_.capacity() + cellItems_.capacity() + nodeCellStart_.capacity() +
+            nodeCellItems_.capacity() + marks_.capacity() + appended_.capacity() +
+            appendedNodes_.capacity()) *
+               sizeof(uint32_t);
+}
+
+} // namespace pathfinding

@@ -1,0 +1,190 @@
+#pragma once
+// A set of expanded obstacles for one query shape: convex counter-clockwise polygons whose open
+// insides are blocked for the shape's origin, with a grid over them. Optionally it also keeps
+// the path-search corners: polygon corners that no other polygon of the field covers.
+// A finished field can be patched: a removed agent's polygon is marked dead and an added one
+// goes to a short list beside the grid, until the owner rebuilds the field.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/pathfinding/Geometry.h"
+
+namespace pathfinding {
+
+class Agent;
+
+struct FieldNode
+{
+    Vec2 p;
+    int32_t polygon = -1;
+    int32_t corner = 0;
+    // A polygon of the field whose inside held the corner when it was added, -1 for none.
+    int32_t coveredBy = -1;
+};
+
+class ObstacleField
+{
+public:
+    using Keep = std::function<bool(Vec2)>;
+
+    void Clear();
+    // Adds the polygon moved by the offset; the agent is the obstacle it stands for (null for a
+    // wall of the mesh).
+    void AddPolygon(std::span<const Vec2> polygon, Vec2 offset, Agent* agent);
+    // Builds the grid once every polygon is in, and with corners those that keep() accepts
+    // (all when it is empty).
+    void Finish(bool withNodes, const Keep& keep = {});
+
+    // Patches of a finished field.
+    void RemoveAgent(const Agent* agent);
+    void AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent, const Keep& keep);
+    // Patches made since the field was finished.
+    size_t PatchCount() const { return appended_.size() + deadCount_; }
+
+    size_t PolygonCount() const { return polygons_.size(); }
+    std::span<const Vec2> Polygon(size_t index) const;
+    Agent* PolygonAgent(size_t index) const { return polygons_[index].agent; }
+    bool PolygonDead(size_t index) const { return polygons_[index].dead; }
+    const std::vector<FieldNode>& Nodes() const { return nodes_; }
+    Vec2 NodePrev(const FieldNode& node) const;
+    Vec2 NodeNext(const FieldNode& node) const;
+    bool Empty() const { return polygons_.empty(); }
+
+    // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
+    int32_t PolygonAt(Vec2 p, const Agent* ignore) const;
+    bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const;
+
+    struct Hit
+    {
+        Entry entry;
+        int32_t polygon = -1;
+    };
+    // Replaces hit when the segment enters a polygon of this field before it; true then.
+    bool FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) const;
+
+    // Calls visit(index) once for each live polygon whose bounding box meets the box.
+    template <class F> void ForEachPolygonIn(const Box& box, F&& visit) const
+    {
+        const uint32_t mark = NextMark();
+        auto consider = [&](uint32_t index) {
+            const Item& item = polygons_[index];
+            if (marks_[index] != mark && !item.dead && item.box.Overlaps(box))
+            {
+                marks_[index] = mark;
+                visit(size_t(index));
+            }
+        };
+        VisitCells(box, [&](size_t cell) {
+            for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
+            {
+                consider(cellItems_[i]);
+            }
+        });
+        for (uint32_t index : appended_)
+        {
+            consider(index);
+        }
+    }
+
+    // Calls visit(index) for each corner inside the box.
+    template <class F> void ForEachNodeIn(const Box& box, F&& visit) const
+    {
+        VisitCells(box, [&](size_t cell) {
+            for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
+            {
+                if (box.Contains(nodes_[nodeCellItems_[i]].p))
+                {
+                    visit(size_t(nodeCellItems_[i]));
+                }
+            }
+        });
+        for (uint32_t index : appendedNodes_)
+        {
+            if (box.Contains(nodes_[index].p))
+            {
+                visit(size_t(index));
+            }
+        }
+    }
+
+    // Whether the box holds every polygon of the field.
+    bool WithinBox(const Box& box) const
+    {
+        auto holds = [&](const Box& b) {
+            return b.Empty() || (box.minX <= b.minX && box.minY <= b.minY && box.maxX >= b.maxX &&
+                                 box.maxY >= b.maxY);
+        };
+        return holds(bounds_) && holds(appendedBounds_);
+    }
+
+    size_t MemoryBytes() const;
+
+private:
+    struct Item
+    {
+        uint32_t first;
+        uint32_t count;
+        Box box;
+        Agent* agent;
+        bool dead;
+    };
+
+    uint32_t NextMark() const;
+    template <class F> void VisitCells(const Box& box, F&& visit) const;
+    // Calls visit(index) for the live polygons the segment may meet until it returns false.
+    template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
+    void AddNodes(size_t polygon, const Keep& keep);
+    bool Skip(const Item& item, const Agent* ignore) const
+    {
+        return item.dead || (ignore != nullptr && item.agent == ignore);
+    }
+
+    std::vector<Vec2> points_;
+    std::vector<Item> polygons_;
+    std::vector<FieldNode> nodes_;
+    std::unordered_map<const Agent*, uint32_t> agentPolygons_;
+    std::vector<uint32_t> appended_;
+    std::vector<uint32_t> appendedNodes_;
+    size_t deadCount_ = 0;
+    bool hasNodes_ = false;
+    Box bounds_;
+    Box appendedBounds_;
+    int32_t cellSize_ = 1;
+    int32_t columns_ = 0;
+    int32_t rows_ = 0;
+    std::vector<uint32_t> cellStart_;
+    std::vector<uint32_t> cellItems_;
+    std::vector<uint32_t> nodeCellStart_;
+    std::vector<uint32_t> nodeCellItems_;
+    mutable std::vector<uint32_t> marks_;
+    mutable uint32_t mark_ = 0;
+};
+
+template <class F> void ObstacleField::VisitCells(const Box& box, F&& visit) const
+{
+    if (columns_ == 0 || !box.Overlaps(bounds_))
+    {
+        return;
+    }
+    const int32_t x0 =
+        int32_t((int64_t(std::max(box.minX, bounds_.minX)) - bounds_.minX) / cellSize_);
+    const int32_t x1 =
+        int32_t((int64_t(std::min(box.maxX, bounds_.maxX)) - bounds_.minX) / cellSize_);
+    const int32_t y0 =
+        int32_t((int64_t(std::max(box.minY, bounds_.minY)) - bounds_.minY) / cellSize_);
+    const int32_t y1 =
+        int32_t((int64_t(std::min(box.maxY, bounds_.maxY)) - bounds_.minY) / cellSize_);
+    for (int32_t y = y0; y <= y1; ++y)
+    {
+        for (int32_t x = x0; x <= x1; ++x)
+        {
+            visit(size_t(y) * size_t(columns_) + size_t(x));
+        }
+    }
+}
+
+} // namespace pathfinding

@@ -1,0 +1,212 @@
+// Agents, contexts and obstacle sets: membership, moves, lifetimes and overlap queries.
+#include <gtest/gtest.h>
+
+#include "PathfindingTestSupport.h"
+#include "platform/pathfinding/Mesh.h"
+#include "platform/pathfinding/PathEngine.h"
+#include "platform/pathfinding/PathEngineModule.h"
+
+namespace pathfinding::test {
+namespace {
+
+class PathfindingAgents : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine.setErrorHandler(&errors);
+        PartitionedSquare square(250, 4);
+        const iFaceVertexMesh* meshes[] = {&square};
+        mesh = engine.buildMesh(meshes, 1, nullptr);
+        ASSERT_NE(mesh, nullptr);
+        const std::vector<int32_t> octagon = Octagon(2);
+        walker = engine.newShape(8, octagon.data());
+        const int32_t square20[] = {-20, -20, -20, 20, 20, 20, 20, -20};
+        box = engine.newShape(4, square20);
+        mesh->preprocessPathfinding(walker, nullptr);
+        context = mesh->newContext();
+    }
+
+    void TearDown() override { EXPECT_TRUE(errors.messages.empty()); }
+
+    cPosition At(int32_t x, int32_t y) const { return mesh->positionFor3DPoint(x, y, 100); }
+
+    RecordingErrorHandler errors;
+    PathEngine engine;
+    iMesh* mesh = nullptr;
+    iShape* walker = nullptr;
+    iShape* box = nullptr;
+    iContext* context = nullptr;
+};
+
+TEST_F(PathfindingAgents, ObstacleSetsAndMovesReachTheQueries)
+{
+    iObstacleSet* set = mesh->newObstacleSet();
+    context->addObstacleSet(set);
+    context->addObstacleSet(set);
+    EXPECT_EQ(context->obstacleSetCount(), 1) << "a set is taken in once";
+    EXPECT_EQ(context->obstacleSetAt(0), set);
+    EXPECT_EQ(context->obstacleSetAt(1), nullptr);
+    iAgent* obstacle = mesh->placeAgent(box, At(500, 500));
+    set->addAgent(obstacle);
+    EXPECT_TRUE(set->includes(obstacle));
+    EXPECT_FALSE(context->includes(obstacle)) << "only the context's own agents";
+    EXPECT_TRUE(mesh->testPointCollision(walker, context, At(520, 510)));
+    context->preparePathfinding(walker);
+    obstacle->moveTo(At(200, 200));
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(520, 510)))
+        << "a prepared context follows the move";
+    EXPECT_TRUE(mesh->testPointCollision(walker, context, At(230, 200)));
+    obstacle->moveTo({5000, 5000, 0});
+    EXPECT_EQ(obstacle->getPosition().x, 200) << "a move off the mesh is refused";
+    context->removeObstacleSet(set);
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(230, 200)));
+    context->addObstacleSet(set);
+    set->destroy();
+    EXPECT_EQ(context->obstacleSetCount(), 0) << "a destroyed set leaves its contexts";
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(230, 200)));
+    obstacle->destroy();
+}
+
+TEST_F(PathfindingAgents, DestroyedAgentsLeaveContextsAndSets)
+{
+    iObstacleSet* set = mesh->newObstacleSet();
+    iAgent* a = mesh->placeAgent(box, At(300, 300));
+    iAgent* b = mesh->placeAgent(box, At(600, 600));
+    context->addAgent(a);
+    context->addAgent(b);
+    context->addAgent(a);
+    set->addAgent(a);
+    EXPECT_EQ(context->getNumberOfAgents(), 2);
+    a->destroy();
+    EXPECT_EQ(context->getNumberOfAgents(), 1);
+    EXPECT_EQ(context->getAgent(0), b);
+    EXPECT_EQ(set->size(), 0);
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(300, 300)));
+    context->destroy();
+    EXPECT_EQ(b->getPosition().x, 600);
+    b->destroy();
+    set->destroy();
+}
+
+TEST_F(PathfindingAgents, ShapeOutlivesItsDestroyWhileAgentsUseIt)
+{
+    iAgent* obstacle = mesh->placeAgent(box, At(400, 400));
+    box->destroy();
+    ASSERT_NE(obstacle->getShape(), nullptr);
+    EXPECT_EQ(obstacle->getShape()->size(), 4);
+    context->addAgent(obstacle);
+    EXPECT_TRUE(mesh->testPointCollision(walker, context, At(420, 400)));
+    iAgent* other = mesh->placeAgent(walker, At(430, 400));
+    EXPECT_TRUE(other->testCollisionAgainstShape(obstacle->getShape(), obstacle->getPosition()));
+    EXPECT_EQ(mesh->placeAgent(box, At(100, 100)), nullptr) << "no new agents of a destroyed shape";
+}
+
+TEST_F(PathfindingAgents, CollidingAgentsAndShapeOverlap)
+{
+    iAgent* me = mesh->placeAgent(walker, At(500, 500));
+    iAgent* touching = mesh->placeAgent(box, At(538, 500));
+    iAgent* overlapping = mesh->placeAgent(box, At(530, 500));
+    iAgent* far = mesh->placeAgent(box, At(700, 500));
+    iObstacleSet* set = mesh->newObstacleSet();
+    set->addAgent(overlapping);
+    context->addObstacleSet(set);
+    context->addAgent(me);
+    context->addAgent(touching);
+    context->addAgent(far);
+    context->addAgent(overlapping);
+    iAgent* found[4] = {};
+    ASSERT_EQ(me->collidingAgents(context, found, 4), 1)
+        << "touching outlines do not overlap; an agent in two places counts once";
+    EXPECT_EQ(found[0], overlapping);
+    EXPECT_EQ(me->collidingAgents(context, found, 0), 0);
+    EXPECT_TRUE(me->testCollisionAgainstShape(box, At(530, 500)));
+    EXPECT_FALSE(me->testCollisionAgainstShape(box, At(538, 500)));
+    EXPECT_TRUE(me->testCollisionAt(context, At(500, 500)));
+    context->removeAgent(overlapping);
+    set->removeAgent(overlapping);
+    EXPECT_FALSE(me->testCollisionAt(context, At(500, 500))) << "the agent ignores itself";
+}
+
+TEST_F(PathfindingAgents, ReleaseAllEndsEverything)
+{
+    iObstacleSet* set = mesh->newObstacleSet();
+    iAgent* agent = mesh->placeAgent(box, At(300, 300));
+    set->addAgent(agent);
+    context->addObstacleSet(set);
+    context->addAgent(agent);
+    engine.releaseAll();
+    const int32_t square[] = {-10, -10, -10, 10, 10, 10, 10, -10};
+    iShape* fresh = engine.newShape(4, square);
+    EXPECT_NE(fresh, nullptr) << "the engine goes on after releaseAll";
+}
+
+TEST_F(PathfindingAgents, HugeShapesAndFarTargets)
+{
+    // An obstacle far larger than the ground, and lines aimed far beyond any coordinate range,
+    // with the context unprepared so that every query looks its agents up afresh.
+    const int32_t huge[] = {-900000, -10, -900000, 10, 900000, 10, 900000, -10};
+    iShape* wall = engine.newShape(4, huge);
+    ASSERT_NE(wall, nullptr);
+    iAgent* across = mesh->placeAgent(wall, At(500, 700));
+    ASSERT_NE(across, nullptr);
+    context->addAgent(across);
+    EXPECT_TRUE(mesh->testPointCollision(walker, context, At(20, 700)));
+    EXPECT_FALSE(mesh->testPointCollision(walker, context, At(20, 600)));
+    int32_t cell = 0;
+    iCollisionResult* result =
+        mesh->firstCollision(walker, context, At(500, 500), INT32_MAX, INT32_MAX, cell);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getCollidingAgent(), across) << "the wall is met before the mesh edge";
+    result->destroy();
+    EXPECT_TRUE(mesh->testLineCollision_XY(walker, context, At(500, 500), INT32_MIN, 0, cell));
+    iAgent* me = mesh->placeAgent(walker, At(500, 500));
+    EXPECT_FALSE(me->testCollisionAgainstShape(box, {INT32_MAX, INT32_MIN, 0}));
+}
+
+TEST_F(PathfindingAgents, CachesOfGoneShapesAreDropped)
+{
+    // Obstacles come and go with shapes of their own: what was cached for them must go too.
+    const auto* concrete = static_cast<const pathfinding::Mesh*>(mesh);
+    auto churn = [&](int count) {
+        for (int i = 0; i < count; ++i)
+        {
+            const int32_t outline[] = {-11 - i, -10, -11 - i, 10, 11 + i, 10, 11 + i, -10};
+            iShape* shape = engine.newShape(4, outline);
+            iAgent* agent = mesh->placeAgent(shape, At(300 + i, 300));
+            context->addAgent(agent);
+            EXPECT_TRUE(agent->testCollisionAgainstShape(walker, At(300 + i, 300)));
+            agent->destroy();
+            shape->destroy();
+        }
+    };
+    churn(64);
+    const size_t settled = concrete->MemoryBytes();
+    churn(256);
+    EXPECT_LT(concrete->MemoryBytes(), settled + 8 * 1024);
+}
+
+TEST(PathfindingModule, LoadsByNameAndOrdinal)
+{
+    EXPECT_NE(PathEngineModule::Load(u"pathEngine"), nullptr);
+    EXPECT_NE(PathEngineModule::Load(u"PATHENGINE.DLL"), nullptr);
+    EXPECT_EQ(PathEngineModule::Load(u"pathEngine2"), nullptr);
+    EXPECT_EQ(PathEngineModule::Load(u""), nullptr);
+    const void* module = PathEngineModule::Load(u"pathengine");
+    EXPECT_EQ(PathEngineModule::Export(module, 2), nullptr);
+    EXPECT_EQ(PathEngineModule::Export(nullptr, 1), nullptr);
+    PathEngineModule::EntryPoint entry = PathEngineModule::Export(module, 1);
+    ASSERT_NE(entry, nullptr);
+    RecordingErrorHandler errors;
+    iPathEngine* engine = entry(&errors);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->majorVersion(), 5);
+    EXPECT_GE(engine->minorVersion(), 3);
+    EXPECT_EQ(entry(&errors), engine) << "one root for the process";
+    engine->newShape(2, nullptr);
+    EXPECT_EQ(errors.messages.size(), 1u) << "errors reach the handler given to the entry";
+    engine->setErrorHandler(nullptr);
+}
+
+} // namespace
+} // namespace pathfinding::test
