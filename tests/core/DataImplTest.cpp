@@ -1,6 +1,6 @@
 #include "core/DataImpl.h"
 
-#include "CapturedLog.h"
+#include "support/CapturedLog.h"
 #include "core/CopyParameter.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"

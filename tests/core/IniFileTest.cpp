@@ -1,6 +1,6 @@
 #include "core/IniFile.h"
 
-#include "CapturedLog.h"
+#include "support/CapturedLog.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
 #include "support/TempFolder.h"

@@ -1,5 +1,5 @@
 #include "core/XMLDocument.h"
-#include "CapturedLog.h"
+#include "support/CapturedLog.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
 #include "support/TempFolder.h"

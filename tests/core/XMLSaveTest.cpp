@@ -1,5 +1,5 @@
 #include "core/XMLSave.h"
-#include "CapturedLog.h"
+#include "support/CapturedLog.h"
 #include "core/StringConvert.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Catches the log's console, debug and error entries of a test, as the messages
-// between "COMMENT: \"" and the closing quote, and keeps the log files in a
-// temporary folder.
+// between "COMMENT: \"" and the closing quote with the source line of each, and
+// keeps the log files in a temporary folder.
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -43,6 +43,19 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> debugs;
     std::vector<std::string> console;
+    std::vector<unsigned> errorLines;
+    std::vector<unsigned> debugLines;
+    std::vector<unsigned> consoleLines;
+
+    void Clear()
+    {
+        errors.clear();
+        debugs.clear();
+        console.clear();
+        errorLines.clear();
+        debugLines.clear();
+        consoleLines.clear();
+    }
 
 private:
     using Listener = MemberCallback1Param<CapturedLog, const WString&>;
@@ -59,9 +72,28 @@ private:
         return platform::Utf16ToUtf8(message);
     }
 
-    void OnError(const WString& entry) { errors.push_back(Message(entry)); }
-    void OnDebug(const WString& entry) { debugs.push_back(Message(entry)); }
-    void OnConsole(const WString& entry) { console.push_back(Message(entry)); }
+    static unsigned Line(const WString& entry)
+    {
+        const std::string text = platform::Utf16ToUtf8(entry);
+        const size_t at = text.find("LINE: ");
+        return at == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(text.substr(at + 6)));
+    }
+
+    void OnError(const WString& entry)
+    {
+        errors.push_back(Message(entry));
+        errorLines.push_back(Line(entry));
+    }
+    void OnDebug(const WString& entry)
+    {
+        debugs.push_back(Message(entry));
+        debugLines.push_back(Line(entry));
+    }
+    void OnConsole(const WString& entry)
+    {
+        console.push_back(Message(entry));
+        consoleLines.push_back(Line(entry));
+    }
 
     TempFolder m_folder;
     bool m_debugFlag = false;

@@ -1,0 +1,11 @@
+#pragma once
+// A colour with alpha packed into 32 bits, 8 bits per channel: alpha in the
+// top byte, then red, green, blue. A channel becomes channel x 255 truncated
+// toward zero and reduced to its low 8 bits, so values above 1 wrap.
+
+#include "engine/main/NiColorA.h"
+
+#include <cstdint>
+
+uint32_t PackColor(const NiColorA& color);
+NiColorA UnpackColor(uint32_t packed);

@@ -1,0 +1,162 @@
+#include "objects/GameObject.h"
+
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+#include <algorithm>
+
+namespace {
+bool AddNoVariables(GameObject&)
+{
+    return true;
+}
+
+GameObject::VariableHook& Hook()
+{
+    static GameObject::VariableHook hook = &AddNoVariables;
+    return hook;
+}
+
+WString WithBackslashes(WString name)
+{
+    std::replace(name.begin(), name.end(), u'/', u'\\');
+    return name;
+}
+
+// Debug entries cost formatting; skip them while debug logging is off.
+template <typename... P>
+void Debug(const char* file, uint32_t line, const char* message, const P&... params)
+{
+    ErrorImpl& log = ERRORLOG();
+    if (log.GetDebugFlag())
+    {
+        log.At(file, line).Debug(message, params...);
+    }
+}
+
+template <typename T> void Destroy(T*& object)
+{
+    if (object)
+    {
+        std::exchange(object, nullptr)->destroy();
+    }
+}
+} // namespace
+
+GameObject::GameObject(const WString& recordName_, const WString& folderName_)
+    : recordName(WithBackslashes(recordName_)), folderName(WithBackslashes(folderName_))
+{
+    if (!Initialize(true, false))
+    {
+        Debug("Source\\GameObject", 259, "Could not initialize game object # of folder #",
+              recordName, folderName);
+    }
+}
+
+GameObject::GameObject(const GameObject& source)
+    : recordName(source.recordName), folderName(source.folderName), id(source.id),
+      boundCenter(source.boundCenter), boundRadius(source.boundRadius),
+      showDistance(source.showDistance), nearDistance(source.nearDistance),
+      farDistance(source.farDistance), hideDistance(source.hideDistance),
+      shadowCullDistance(source.shadowCullDistance), showDistanceMode(source.showDistanceMode)
+{
+    CopyVariables(source);
+}
+
+GameObject::~GameObject()
+{
+    Destroy(colliderContext);
+    Destroy(agent);
+    Destroy(obstacleShape);
+    Destroy(path);
+}
+
+void GameObject::SetVariableHook(VariableHook hook)
+{
+    Hook() = hook ? hook : &AddNoVariables;
+}
+
+GameObject::VariableHook GameObject::GetVariableHook()
+{
+    return Hook();
+}
+
+bool GameObject::Initialize(bool fromRecord, bool refresh)
+{
+    // The record's variables come again; their keys must not count as duplicates.
+    m_variableKeys.clear();
+    bool result = true;
+    if (fromRecord)
+    {
+        if (refresh)
+        {
+            result = DATA().ReloadRecord(recordName, folderName);
+        }
+        result = DATA().CopyRecordToObject(recordName, *this, folderName) && result;
+    }
+    if (!refresh)
+    {
+        result = Hook()(*this) && result;
+    }
+    ApplyMorphState();
+    return result;
+}
+
+bool GameObject::GetFlag(HashKey key) const
+{
+    const auto* entry = Find<bool>(key);
+    return entry && entry->value;
+}
+
+void GameObject::ReportMissingVariable(uint32_t line, HashKey key) const
+{
+    HASHKEYCACHE();
+    const String& name = HashKeyCache::GetName(key);
+    if (line == kLineFindVariable)
+    {
+        Debug(kLogSource, line,
+              "variable \"#\" does not exist at game object \"#\\#\"!, please check hashkey!", name,
+              folderName, recordName);
+        return;
+    }
+    Debug(kLogSource, line,
+          "variable \"#\" does not exist at game object \"#\"!, please check hashkey!", name,
+          recordName);
+}
+
+void GameObject::ReportMissingName(uint32_t line, std::string_view name) const
+{
+    Debug(kLogSource, line, "variable \"#\" does not exist at game object \"#\"!", name,
+          recordName);
+}
+
+void GameObject::ReportExistingVariable(uint32_t line, std::string_view name) const
+{
+    Debug(kLogSource, line, "variable # already exists at game object #!", name, recordName);
+}
+
+void GameObject::SetPath(iPath* newPath)
+{
+    if (newPath == path)
+    {
+        return;
+    }
+    Destroy(path);
+    path = newPath;
+}
+
+void GameObject::SetPathInterpolator(NiRefObject* interpolator)
+{
+    pathInterpolator = interpolator;
+}
+
+RecordObjectPtr GameObject::MakeRecordObject(const WString& recordName, const WString& folderName)
+{
+    return RecordObjectPtr(NewGameObject(recordName, folderName));
+}
+
+GameObject* NewGameObject(const WString& recordName, const WString& folderName)
+{
+    return new GameObject(recordName, folderName);
+}

@@ -1,0 +1,356 @@
+#pragma once
+// The base object of every park item and of the data service's record objects.
+// Its state lives in 36 typed variable tables keyed by hash key, one per value
+// type (VariableTypes.h); each variable carries a changed flag. The plain
+// fields beside the tables belong to the services that use them directly.
+//
+// Objects are shared through counted handles (GameObjectPtr) and deleted when
+// the last handle lets go. A failed lookup never stops the caller: it writes a
+// debug entry and hands back a default value.
+
+#include "core/RecordObject.h"
+#include "core/Strings.h"
+#include "engine/main/NiPoint3.h"
+#include "engine/main/NiRefObject.h"
+#include "engine/main/NiRefPtr.h"
+#include "objects/HashKey.h"
+#include "objects/HashKeyCache.h"
+#include "objects/VariableEntry.h"
+#include "objects/VariableTypes.h"
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+class iAgent;
+class iContext;
+class iPath;
+class iShape;
+class XMLDocument;
+class GameObjectPathStore;
+class FileIndex;
+
+template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
+
+class GameObject : public RecordObject
+{
+public:
+    // Constructs the object from its data record (record name in its folder);
+    // slashes in both names become backslashes. Never fails: an object whose
+    // record is missing is complete all the same.
+    GameObject(const WString& recordName, const WString& folderName);
+    // A copy shares its source's id, names, view distances and bounding sphere
+    // and gets all its variables, unchanged; nothing else.
+    GameObject(const GameObject& source);
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    // The hook that adds the game's variable schema to every new object.
+    using VariableHook = bool (*)(GameObject& object);
+    static void SetVariableHook(VariableHook hook);
+    static VariableHook GetVariableHook();
+
+    // The data service's factory of record objects: a game object built from
+    // the record (DataImpl::SetObjectFactory).
+    static RecordObjectPtr MakeRecordObject(const WString& recordName, const WString& folderName);
+
+    // Fills the variables: the record's parameters (re-read from the data file
+    // first on a refresh), the schema hook unless refreshing, then the graphic
+    // variant. False when a step failed; the object is usable either way.
+    bool Initialize(bool fromRecord, bool refresh);
+
+    // ---- Typed variable access --------------------------------------------
+    template <typename T> bool HasVariable(HashKey key) const { return Table<T>().contains(key); }
+
+    // True only when the bool variable exists and is true.
+    bool GetFlag(HashKey key) const;
+
+    // The variable's value, or a default (0, false, empty) after a debug entry.
+    // The default is shared by failed lookups of the type and reset on each of
+    // them, so a write through it is lost and never seen by the next failure.
+    template <typename T> T& GetVariable(HashKey key)
+    {
+        if (auto* entry = Find<T>(key))
+        {
+            return entry->value;
+        }
+        ReportMissingVariable(kLineGetVariable, key);
+        return SharedDefault<T>();
+    }
+
+    template <typename T> T& FindVariable(HashKey key, bool& found)
+    {
+        if (auto* entry = Find<T>(key))
+        {
+            found = true;
+            return entry->value;
+        }
+        found = false;
+        ReportMissingVariable(kLineFindVariable, key);
+        return SharedDefault<T>();
+    }
+
+    // By name: the name is interned unchanged (the keys are lower case).
+    template <typename T> T& FindVariableByName(std::string_view name, bool& found)
+    {
+        T& value = FindVariable<T>(HashKeyCache::LookupOrAdd(name), found);
+        if (!found)
+        {
+            ReportMissingName(kLineFindVariableByName, name);
+        }
+        return value;
+    }
+
+    template <typename T> T& GetVariableByName(std::string_view name)
+    {
+        bool found = false;
+        T& value = FindVariable<T>(HashKeyCache::LookupOrAdd(name), found);
+        if (!found)
+        {
+            ReportMissingName(kLineGetVariableByName, name);
+        }
+        return value;
+    }
+
+    // ---- Changed flags -----------------------------------------------------
+    template <typename T> bool IsChanged(HashKey key) const
+    {
+        const auto* entry = Find<T>(key);
+        return entry && entry->changed;
+    }
+
+    template <typename T> void SetChanged(HashKey key)
+    {
+        if (auto* entry = Find<T>(key))
+        {
+            entry->changed = true;
+            return;
+        }
+        ReportMissingVariable(kLineSetChanged, key);
+    }
+
+    // Reads and clears the flag.
+    template <typename T> bool TakeChanged(HashKey key)
+    {
+        if (auto* entry = Find<T>(key))
+        {
+            return std::exchange(entry->changed, false);
+        }
+        ReportMissingVariable(kLineTakeChanged, key);
+        return false;
+    }
+
+    // ---- Adding and removing ----------------------------------------------
+    // Adds the variable with the default unless the table of T holds the name;
+    // the name may already stand in another table.
+    template <typename T> bool AddVariable(std::string_view name, const T& defaultValue)
+    {
+        const HashKey key = HashKeyCache::LookupOrAdd(name);
+        AddVariableKey(key);
+        auto [entry, added] = Table<T>().try_emplace(key);
+        if (!added)
+        {
+            ReportExistingVariable(kLineAddVariable, name);
+            return false;
+        }
+        entry->second.value = defaultValue;
+        return true;
+    }
+
+    // Adds a zero or empty variable for the caller to fill. Refused (added
+    // false, the shared default returned) when the name is used in any table.
+    template <typename T> T& AddVariableRef(std::string_view name, bool& added)
+    {
+        const HashKey key = HashKeyCache::LookupOrAdd(name);
+        added = false;
+        if (!m_variableKeys.insert(key).second)
+        {
+            ReportExistingVariable(kLineAddVariableRef, name);
+            return SharedDefault<T>();
+        }
+        auto [entry, inserted] = Table<T>().try_emplace(key);
+        if (!inserted)
+        {
+            return SharedDefault<T>();
+        }
+        added = true;
+        return entry->second.value;
+    }
+
+    // The name's key stays in the key set, so AddVariableRef refuses it later.
+    template <typename T> bool RemoveVariable(std::string_view name)
+    {
+        return Table<T>().erase(HashKeyCache::LookupOrAdd(name)) > 0;
+    }
+
+    template <typename T> bool RemoveVariable(HashKey key) { return Table<T>().erase(key) > 0; }
+
+    // The data service's typed copy of a record parameter: scalars through
+    // AddVariable, arrays through AddVariableRef filled in place.
+    bool AddVariable(std::string_view name, const RecordValue& value) override;
+    void RemoveVariable(RecordValueType type, std::string_view name) override;
+
+    void AddVariableKey(HashKey key) { m_variableKeys.insert(key); }
+    bool HasVariableKey(HashKey key) const { return m_variableKeys.contains(key); }
+    const std::unordered_set<HashKey>& GetVariableKeys() const { return m_variableKeys; }
+
+    template <typename T> VariableTable<T>& Table() { return std::get<kTableIndex<T>>(m_tables); }
+
+    template <typename T> const VariableTable<T>& Table() const
+    {
+        return std::get<kTableIndex<T>>(m_tables);
+    }
+
+    // ---- Saving, loading, copying (GameObjectStorage.cpp) -----------------
+    // Writes every saved variable into the document's current tag (stream or
+    // tree mode). False at the first table that could not be written.
+    bool SaveVariables(XMLDocument& document) const;
+    // Reads the object's own variables back from the current tag of a loaded
+    // document. False when a table met a value it refused (logged); every table
+    // is read whatever the others gave.
+    bool LoadVariables(XMLDocument& document, int32_t version);
+    // Adds every variable of the source, unchanged.
+    void CopyVariables(const GameObject& source);
+
+    // ---- Path and path interpolator ----------------------------------------
+    // Destroys the current path, then keeps the new one (null allowed).
+    void SetPath(iPath* newPath);
+    iPath* GetPath() const { return path; }
+    void SetPathInterpolator(NiRefObject* interpolator);
+    // The service that turns paths into bytes and back; installed by the
+    // collision service while a ground mesh exists.
+    static void SetPathStore(GameObjectPathStore* store);
+    static GameObjectPathStore* GetPathStore();
+
+    // ---- Graphic variant, view distances, bounding sphere (GameObjectMorph.cpp)
+    bool ApplyMorphState();
+    void UpdateBoundingSphere();
+    void UpdateBoundingSphereCenter();
+    // The init folders searched for "distance.ini"; not owned.
+    static void SetInitSelection(const FileIndex* folders);
+    // Forgets the loaded distance file, so that the next size change reads it again.
+    static void ResetDistanceFile();
+
+    // The message's source position in the log.
+    static constexpr char kLogSource[] =
+        "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
+
+    // ---- Fields --------------------------------------------------------------
+    WString recordName;
+    WString folderName;
+    uint32_t id = 0;
+    // Key of the object's AI controller; set by the controller that takes it.
+    String controllerName;
+    bool inCellPartition = false;
+    float collisionExtent = 0.0f;
+    // Changed flag of the path, taken by the online update messages.
+    bool pathChanged = false;
+    // Objects of the pathfinding library, owned: destroyed with the object.
+    iContext* colliderContext = nullptr;
+    iAgent* agent = nullptr;
+    iShape* obstacleShape = nullptr;
+    iPath* path = nullptr;
+    NiPoint3 boundCenter;
+    float boundRadius = 0.0f;
+    // A path interpolator of the graphic objects, shared through its own count.
+    NiRefPtr<NiRefObject> pathInterpolator;
+    int32_t indicationKind = 0;
+    int32_t indicationValue = 0;
+    uint16_t pickIndex = 0;
+    float showDistance = 0.0f;
+    float nearDistance = 0.0f;
+    float farDistance = 0.0f;
+    float hideDistance = 0.0f;
+    float shadowCullDistance = 0.0f;
+    // 0 no SHOWDISTANCE seen, 1 SHOWDISTANCE non-zero, 2 SHOWDISTANCE zero.
+    int32_t showDistanceMode = 0;
+
+private:
+    template <typename T> VariableEntry<T>* Find(HashKey key)
+    {
+        auto& table = Table<T>();
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
+
+    template <typename T> const VariableEntry<T>* Find(HashKey key) const
+    {
+        const auto& table = Table<T>();
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
+
+    template <typename T> static T& SharedDefault()
+    {
+        static T value = ZeroValue<T>();
+        value = ZeroValue<T>();
+        return value;
+    }
+
+    // Source lines of the debug entries, by operation.
+    static constexpr uint32_t kLineAddVariable = 48;
+    static constexpr uint32_t kLineFindVariableByName = 193;
+    static constexpr uint32_t kLineFindVariable = 231;
+    static constexpr uint32_t kLineGetVariableByName = 268;
+    static constexpr uint32_t kLineGetVariable = 283;
+    static constexpr uint32_t kLineAddVariableRef = 316;
+    static constexpr uint32_t kLineSetChanged = 373;
+    static constexpr uint32_t kLineTakeChanged = 399;
+
+    // Adds a variable that a texture step needs when the object lacks it.
+    template <typename T>
+    void EnsureTextureVariable(HashKey key, std::string_view name, const T& value)
+    {
+        if (!HasVariable<T>(key))
+        {
+            AddVariable<T>(name, value);
+        }
+    }
+    // Lists DEFAULTTEXTURE in TEXTURELIST and points TEXTUREINDEX at it.
+    void ListDefaultTexture();
+    // The near, far, hide and shadow distances from the distance file, for
+    // the distances the object does not set itself.
+    void ComputeViewDistances(float volume);
+
+    void ReportMissingVariable(uint32_t line, HashKey key) const;
+    void ReportMissingName(uint32_t line, std::string_view name) const;
+    void ReportExistingVariable(uint32_t line, std::string_view name) const;
+
+    template <typename... Ts> struct TableTuple;
+    template <typename... Ts> struct TableTuple<TypeList<Ts...>>
+    {
+        using type = std::tuple<VariableTable<Ts>...>;
+    };
+
+    typename TableTuple<VariableTypes>::type m_tables;
+    std::unordered_set<HashKey> m_variableKeys;
+};
+
+// The free forms of the typed operations.
+template <typename T> bool HasVariableByName(const GameObject& object, std::string_view name)
+{
+    return object.HasVariable<T>(HashKeyCache::LookupOrAdd(name));
+}
+
+template <typename T>
+bool AddVariable(GameObject& object, std::string_view name, const T& defaultValue)
+{
+    return object.AddVariable<T>(name, defaultValue);
+}
+
+template <typename T> T& AddVariableRef(GameObject& object, std::string_view name, bool& added)
+{
+    return object.AddVariableRef<T>(name, added);
+}
+
+template <typename T> bool RemoveVariable(GameObject& object, std::string_view name)
+{
+    return object.RemoveVariable<T>(name);
+}
+
+// Allocates and constructs an object from its record; the caller puts it into
+// a handle at once.
+GameObject* NewGameObject(const WString& recordName, const WString& folderName);

@@ -1,0 +1,210 @@
+#include "support/CapturedLog.h"
+#include "TestValues.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const std::string kMissingByKey =
+    "variable \"#\" does not exist at game object \"lion\"!, please check hashkey!";
+
+std::string With(std::string text, const std::string& name)
+{
+    text.replace(text.find('#'), 1, name);
+    return text;
+}
+} // namespace
+
+template <typename T> class VariableAccess : public ::testing::Test
+{
+protected:
+    VariableAccess() : object(NewGameObject(u"lion", u"animal")) {}
+
+    GameObjectPtr object;
+    CapturedLog log; // after the object: its construction logs the missing record
+};
+
+TYPED_TEST_SUITE(VariableAccess, AllVariableTypes);
+
+TYPED_TEST(VariableAccess, GetOfMissingVariableGivesDefaultAndOneEntry)
+{
+    GameObject& object = *this->object;
+    const HashKey key = HashKeyCache::LookupOrAdd("missingvar");
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), ZeroValue<TypeParam>());
+    ASSERT_EQ(this->log.debugs.size(), 1u);
+    EXPECT_EQ(this->log.debugs[0], With(kMissingByKey, "missingvar"));
+    EXPECT_EQ(this->log.debugLines[0], 283u);
+    EXPECT_FALSE(object.HasVariable<TypeParam>(key));
+    EXPECT_FALSE(object.HasVariableKey(key));
+}
+
+TYPED_TEST(VariableAccess, WriteThroughFailedLookupIsNotSeenByTheNext)
+{
+    GameObject& object = *this->object;
+    object.GetVariable<TypeParam>(HashKeyCache::LookupOrAdd("missingvar")) = Sample<TypeParam>();
+    bool found = true;
+    EXPECT_EQ(object.FindVariable<TypeParam>(HashKeyCache::LookupOrAdd("other"), found),
+              ZeroValue<TypeParam>());
+    EXPECT_FALSE(found);
+    object.FindVariable<TypeParam>(HashKeyCache::LookupOrAdd("other"), found) = Sample<TypeParam>();
+    object.AddVariable<bool>("taken", true);
+    bool added = true;
+    TypeParam& refused = object.AddVariableRef<TypeParam>("taken", added);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(refused, ZeroValue<TypeParam>());
+    refused = Sample<TypeParam>();
+    EXPECT_EQ(object.GetVariableByName<TypeParam>("missingvar"), ZeroValue<TypeParam>());
+}
+
+TYPED_TEST(VariableAccess, AddGetFindAndAddAgain)
+{
+    GameObject& object = *this->object;
+    ASSERT_TRUE(object.AddVariable<TypeParam>("value", Sample<TypeParam>()));
+    const HashKey key = HashKeyCache::LookupOrAdd("value");
+    EXPECT_TRUE(object.HasVariable<TypeParam>(key));
+    EXPECT_TRUE(HasVariableByName<TypeParam>(object, "value"));
+    EXPECT_FALSE(HasVariableByName<TypeParam>(object, "Value"));
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>());
+    bool found = false;
+    object.FindVariable<TypeParam>(key, found) = Sample<TypeParam>(1);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(object.GetVariableByName<TypeParam>("value"), Sample<TypeParam>(1));
+    EXPECT_FALSE(object.IsChanged<TypeParam>(key));
+    EXPECT_TRUE(this->log.debugs.empty());
+
+    EXPECT_FALSE(AddVariable<TypeParam>(object, "value", Sample<TypeParam>()));
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(1));
+    ASSERT_EQ(this->log.debugs.size(), 1u);
+    EXPECT_EQ(this->log.debugs[0], "variable value already exists at game object lion!");
+    EXPECT_EQ(this->log.debugLines[0], 48u);
+}
+
+TYPED_TEST(VariableAccess, FindByNameOfMissingVariableWritesTwoEntries)
+{
+    GameObject& object = *this->object;
+    bool found = true;
+    object.FindVariableByName<TypeParam>("neverseenbefore", found);
+    EXPECT_FALSE(found);
+    ASSERT_EQ(this->log.debugs.size(), 2u);
+    EXPECT_EQ(
+        this->log.debugs[0],
+        "variable \"neverseenbefore\" does not exist at game object \"animal\\lion\"!, please "
+        "check hashkey!");
+    EXPECT_EQ(this->log.debugLines[0], 231u);
+    EXPECT_EQ(this->log.debugs[1],
+              "variable \"neverseenbefore\" does not exist at game object \"lion\"!");
+    EXPECT_EQ(this->log.debugLines[1], 193u);
+    // The name stays interned.
+    const HashKey key = HashKeyCache::LookupOrAdd("neverseenbefore");
+    EXPECT_EQ(HashKeyCache::GetName(key), "neverseenbefore");
+
+    this->log.Clear();
+    object.GetVariableByName<TypeParam>("neverseenbefore");
+    ASSERT_EQ(this->log.debugs.size(), 2u);
+    EXPECT_EQ(this->log.debugLines[1], 268u);
+}
+
+TYPED_TEST(VariableAccess, AddByReferenceFillsInPlaceAndRefusesUsedNames)
+{
+    GameObject& object = *this->object;
+    bool added = false;
+    TypeParam& value = AddVariableRef<TypeParam>(object, "filled", added);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(value, ZeroValue<TypeParam>());
+    value = Sample<TypeParam>();
+    const HashKey key = HashKeyCache::LookupOrAdd("filled");
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>());
+
+    AddVariableRef<TypeParam>(object, "filled", added);
+    EXPECT_FALSE(added);
+    ASSERT_EQ(this->log.debugs.size(), 1u);
+    EXPECT_EQ(this->log.debugs[0], "variable filled already exists at game object lion!");
+    EXPECT_EQ(this->log.debugLines[0], 316u);
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>());
+}
+
+TYPED_TEST(VariableAccess, RemoveKeepsTheNameInTheKeySet)
+{
+    GameObject& object = *this->object;
+    ASSERT_TRUE(object.AddVariable<TypeParam>("gone", Sample<TypeParam>()));
+    EXPECT_TRUE(RemoveVariable<TypeParam>(object, "gone"));
+    EXPECT_FALSE(RemoveVariable<TypeParam>(object, "gone"));
+    const HashKey key = HashKeyCache::LookupOrAdd("gone");
+    EXPECT_FALSE(object.HasVariable<TypeParam>(key));
+    EXPECT_TRUE(object.HasVariableKey(key));
+    EXPECT_TRUE(this->log.debugs.empty());
+
+    bool added = true;
+    AddVariableRef<TypeParam>(object, "gone", added);
+    EXPECT_FALSE(added);
+    ASSERT_EQ(this->log.debugs.size(), 1u);
+    EXPECT_EQ(this->log.debugLines[0], 316u);
+    EXPECT_TRUE(object.AddVariable<TypeParam>("gone", Sample<TypeParam>(1)));
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(1));
+}
+
+TYPED_TEST(VariableAccess, ChangedFlagsAreSetTakenAndTested)
+{
+    GameObject& object = *this->object;
+    ASSERT_TRUE(object.AddVariable<TypeParam>("flagged", Sample<TypeParam>()));
+    const HashKey key = HashKeyCache::LookupOrAdd("flagged");
+    object.GetVariable<TypeParam>(key) = Sample<TypeParam>(1);
+    EXPECT_FALSE(object.IsChanged<TypeParam>(key));
+    object.SetChanged<TypeParam>(key);
+    EXPECT_TRUE(object.IsChanged<TypeParam>(key));
+    EXPECT_TRUE(object.IsChanged<TypeParam>(key));
+    EXPECT_TRUE(object.TakeChanged<TypeParam>(key));
+    EXPECT_FALSE(object.TakeChanged<TypeParam>(key));
+    EXPECT_TRUE(this->log.debugs.empty());
+
+    const HashKey missing = HashKeyCache::LookupOrAdd("notflagged");
+    EXPECT_FALSE(object.IsChanged<TypeParam>(missing));
+    EXPECT_TRUE(this->log.debugs.empty());
+    EXPECT_FALSE(object.TakeChanged<TypeParam>(missing));
+    object.SetChanged<TypeParam>(missing);
+    ASSERT_EQ(this->log.debugs.size(), 2u);
+    EXPECT_EQ(this->log.debugs[0], With(kMissingByKey, "notflagged"));
+    EXPECT_EQ(this->log.debugLines[0], 399u);
+    EXPECT_EQ(this->log.debugLines[1], 373u);
+    EXPECT_FALSE(object.HasVariable<TypeParam>(missing));
+}
+
+TEST(VariableAccessTables, OneNameInTwoTables)
+{
+    GameObjectPtr object = NewGameObject(u"lion", u"animal");
+    CapturedLog log;
+    EXPECT_TRUE(object->AddVariable<float>("scale", 2.0f));
+    EXPECT_TRUE(object->AddVariable<int32_t>("scale", 5));
+    const HashKey key = HashKeyCache::LookupOrAdd("scale");
+    EXPECT_EQ(object->GetVariable<float>(key), 2.0f);
+    EXPECT_EQ(object->GetVariable<int32_t>(key), 5);
+    EXPECT_EQ(object->GetVariableKeys().count(key), 1u);
+
+    // A name used in any table is refused by the add by reference.
+    bool added = true;
+    AddVariableRef<int16_t>(*object, "scale", added);
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(object->HasVariable<int16_t>(key));
+
+    // Capitals find nothing: names are interned as given.
+    EXPECT_FALSE(HasVariableByName<float>(*object, "Scale"));
+    EXPECT_TRUE(log.console.empty());
+}
+
+TEST(VariableAccessTables, GetFlagIsTrueOnlyForAnExistingTrueBool)
+{
+    GameObjectPtr object = NewGameObject(u"lion", u"animal");
+    CapturedLog log;
+    const HashKey on = HashKeyCache::LookupOrAdd("flagon");
+    const HashKey off = HashKeyCache::LookupOrAdd("flagoff");
+    const HashKey other = HashKeyCache::LookupOrAdd("flagother");
+    object->AddVariable<bool>("flagon", true);
+    object->AddVariable<bool>("flagoff", false);
+    object->AddVariable<int32_t>("flagother", 1);
+    EXPECT_TRUE(object->GetFlag(on));
+    EXPECT_FALSE(object->GetFlag(off));
+    EXPECT_FALSE(object->GetFlag(other));
+    EXPECT_FALSE(object->GetFlag(HashKeyCache::LookupOrAdd("flagmissing")));
+    EXPECT_TRUE(log.debugs.empty());
+}
