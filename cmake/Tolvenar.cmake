@@ -40,13 +40,17 @@ function(tolvenar_add_area area)
     set_property(GLOBAL APPEND PROPERTY TOLVENAR_LIBRARIES tolvenar_${id})
 endfunction()
 
-# tolvenar_add_tests(<area> [LIBS <targets...>])
+# tolvenar_add_tests(<area> [SERVICES] [LIBS <targets...>])
 # Builds every .cpp below tests/<area> into <id>_tests and registers each test
 # with ctest. Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
+# SERVICES destroys the core services once all tests have run, as the program does.
 function(tolvenar_add_tests area)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SERVICES" "" "LIBS" ${ARGN})
     tolvenar_area_id(${area} id)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+    if(ARG_SERVICES)
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/SingletonTeardown.cpp)
+    endif()
     add_executable(${id}_tests ${sources})
     target_link_libraries(${id}_tests PRIVATE tolvenar_${id} ${ARG_LIBS} GTest::gtest GTest::gtest_main
         GTest::gmock)

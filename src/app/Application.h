@@ -1,0 +1,181 @@
+#pragma once
+// The frame's one central object. The game derives from it and fills its pure
+// operations. It owns the main window, the string-named state machine with
+// the registry of states, the path lists and search-path lists of the version
+// file, the application settings, the special flags, the frame clock and the
+// identity texts.
+
+#include "app/AppConfig.h"
+#include "app/ApplicationSettings.h"
+#include "app/BaseApplication.h"
+#include "app/EventData.h"
+#include "app/SpecialFlags.h"
+#include "app/StringStateMachine.h"
+#include "app/Window.h"
+#include "core/FileIndex.h"
+#include "core/Strings.h"
+
+#include <memory>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+class ApplicationState;
+class LoadBarLink;
+class IniFile;
+
+// A search-path list with an index of the files found in its folders.
+using PathList = FileIndex;
+
+class Application : public BaseApplication, public Window, public StringStateMachine
+{
+public:
+    explicit Application(std::u16string_view title);
+    ~Application() override;
+
+    // Operations the game supplies.
+    virtual void SetupGameCallbacks() = 0;
+    virtual bool InitializeGame() = 0;
+    virtual void ShutdownGame() = 0;
+    virtual WString GetVersionText() const = 0;
+    virtual int GetLoadSteps() const { return 19; }
+    virtual void ReadSettings(IniFile& settings) = 0;
+    virtual bool IsDeveloperMode() const;
+    virtual bool IsEditorDialogOpen() const { return false; }
+    virtual bool IsDebugMode() const { return m_settings.debug; }
+    virtual bool NeedsDataFileCheck() const { return false; }
+    virtual bool NeedsCastCheck() const { return false; }
+    virtual void Update() {}
+    virtual void Draw() = 0;
+    // Ends the main loop after the current pass; restart asks shutdown to start
+    // the program again.
+    virtual void QuitDialog(bool ask, bool restart, bool save);
+    virtual WString SaveGame() { return WString(); }
+    virtual bool GetTestLocation(WString& location) = 0;
+    virtual void SetAutoSave(int /*interval*/) {}
+    virtual bool IsInActiveScope(const char16_t* textKey, std::u16string_view sectionKey) const;
+    virtual void AddApplicationStates() = 0;
+    virtual void DestroyStates();
+    virtual void ActivateDLC(std::u16string_view name) = 0;
+    virtual void GetDLCNames(WStringList& names) const = 0;
+    virtual int GetDLCCount() const { return 0; }
+    virtual const char16_t* GetDLCName(int /*index*/) const { return nullptr; }
+
+    ApplicationState* GetState(std::string_view name) const;
+    // Registers a state under its name; the registry does not own it.
+    void AddState(std::string_view name, ApplicationState* state);
+
+    // Spins until the milliseconds have passed and adds them to the program-wide total.
+    static void BurnFrameTime(float milliseconds);
+    static double GetBurntMilliseconds();
+    static void ResetBurntMilliseconds();
+
+    // Start-up reading of the files next to the program.
+    void ReadSpecialFlags(std::u16string_view path);
+    bool ReadVersionDef();
+    bool CheckDataFiles();
+    // The start-up configuration pass; always true.
+    bool ReadConfig();
+
+    // The per-tick step of the state machine, registered as a timer callback.
+    bool DoStateTickWithEventSys(const EventData& event);
+
+    uint32_t GetSpecialFlags() const { return m_specialFlags; }
+    void AddSpecialFlags(uint32_t bits) { m_specialFlags |= bits; }
+    bool HasSpecialFlag(uint32_t bit) const { return (m_specialFlags & bit) != 0; }
+    const WString& GetLanguage() const { return m_language; }
+    const WString& GetApplicationName() const { return m_applicationName; }
+    const WString& GetApplicationVersion() const { return m_applicationVersion; }
+    const WString& GetVersionFileName() const { return m_versionFileName; }
+    IniFile* GetVersionFile() const { return m_versionFile.get(); }
+    const ApplicationSettings& GetSettings() const { return m_settings; }
+    ApplicationSettings& GetSettings() { return m_settings; }
+    AppConfig& GetAppConfig() { return m_appConfig; }
+    const String& GetStartState() const { return m_startState; }
+    const String& GetStartLevel() const { return m_startLevel; }
+    const WStringList& GetAncestorList() const { return m_ancestorList; }
+    const std::set<WString>& GetActiveDLCs() const { return m_activeDLCs; }
+    bool ArePerfToolsAllowed() const { return m_perfToolsAllowed; }
+    bool IsBurnOn() const { return m_burn; }
+    float GetBurnTime() const { return m_burnTime; }
+    bool IsVideoPlaying() const { return m_videoPlaying; }
+    void SetVideoPlaying(bool on) { m_videoPlaying = on; }
+    bool IsRestartRequested() const { return m_restart; }
+    bool IsGameInitialised() const { return m_gameInitialised; }
+    void SetGameInitialised(bool on) { m_gameInitialised = on; }
+    float GetTimeScale() const { return m_timeScale; }
+    void SetTimeScale(float scale) { m_timeScale = scale; }
+    float GetGameTime() const { return m_gameTime; }
+    uint32_t GetSlowFrameCount() const { return m_slowFrames; }
+
+    // Search-path lists: GUI, text, level, init, save.
+    PathList m_guiPaths;
+    PathList m_textPaths;
+    PathList m_levelPaths;
+    PathList m_initPaths;
+    PathList m_savePaths;
+
+    // Folder lists of the version file.
+    WStringList m_initPathList;
+    WStringList m_castPathList;
+    WStringList m_audioPathList;
+    WStringList m_textPathList;
+    WStringList m_levelPathList;
+    WStringList m_savePathList;
+    WStringList m_shaderPathList;
+    WStringList m_objectSetPathList;
+
+protected:
+    void TickState() override;
+    void LeaveState(const String& oldName, const String& newName) override;
+    void EnterState(const String& newName, const String& oldName) override;
+
+private:
+    bool InitPathNames(bool split);
+    bool FailVersionDef(const char* text);
+    LoadBarLink* LoadBarOrQuit();
+
+    std::unique_ptr<IniFile> m_versionFile;
+    WString m_language = u"en";
+    WString m_applicationName = u"Quennick Application";
+    WString m_applicationVersion = u"v0.0";
+    WString m_versionFileName;
+    ApplicationSettings m_settings;
+    AppConfig m_appConfig;
+    bool m_videoPlaying = false;
+    uint32_t m_specialFlags = 0;
+    bool m_gameInitialised = false;
+    bool m_restart = false;
+    float m_gameTime = 0.0f;
+    float m_lastFrameTime = 0.0f;
+    uint32_t m_slowFrames = 0;
+    float m_timeScale = 1.0f;
+    WStringList m_ancestorList;
+    String m_startState;
+    String m_startLevel;
+    bool m_perfToolsAllowed = false;
+    bool m_burn = false;
+    float m_burnTime = 0.0f;
+    std::set<WString> m_activeDLCs;
+    // The keywords of the settings files; the developer keywords are read
+    // with the first settings file.
+    SpecialFlagKeywords m_flagKeywords;
+    bool m_developerKeywordsRead = false;
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const
+        {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::unordered_map<String, ApplicationState*, NameHash, std::equal_to<>> m_states;
+};
+
+// The program's one application; null before it is made and after it is destroyed.
+Application* GetApplication();
+
+// The base name of the program's file, lower-cased and cut at "-develop".
+WString GetExecutableName();
+// The file name of the running program, without its folder.
+WString GetProgramFileName();

@@ -1,0 +1,26 @@
+#pragma once
+// The run flag of the main loop and the application's network role.
+
+#include <cstdint>
+
+class BaseApplication
+{
+public:
+    static constexpr uint32_t kRoleStandAlone = 0x1;
+    static constexpr uint32_t kRoleClient = 0x2;
+    static constexpr uint32_t kRoleServer = 0x4;
+
+    virtual ~BaseApplication() = default;
+
+    // Ends the main loop, after asking the player when ask is set and the loop runs.
+    virtual void QuitConfirmation(bool ask);
+
+    bool IsRunning() const { return m_running; }
+    void SetRunning(bool running) { m_running = running; }
+    uint32_t GetNetworkRole() const { return m_networkRole; }
+    void SetNetworkRole(uint32_t role) { m_networkRole = role; }
+
+private:
+    bool m_running = false;
+    uint32_t m_networkRole = kRoleStandAlone;
+};

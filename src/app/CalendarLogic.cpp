@@ -1,0 +1,169 @@
+#include "app/CalendarLogic.h"
+
+#include "app/FrameServices.h"
+
+namespace {
+constexpr int32_t kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Days in 400 years: the calendar repeats after them, weekdays aside.
+constexpr uint64_t kDaysPer400Years = 146097;
+} // namespace
+
+bool CalendarLogic::IsLeapYear(int32_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int32_t CalendarLogic::MonthLength(int32_t month, bool leapYear)
+{
+    if (month < 1 || month > 12)
+    {
+        return 31;
+    }
+    return kMonthLengths[month - 1] + (month == 2 && leapYear ? 1 : 0);
+}
+
+void CalendarLogic::Reset()
+{
+    m_year = m_shownYear = m_startYear = kStartYear;
+    m_month = m_shownMonth = m_startMonth = 1;
+    m_day = m_shownDay = m_startDay = 1;
+    m_hour = m_shownHour = 0;
+    m_yearsPassed = m_monthsPassed = m_daysPassed = 0;
+    m_totalHours = 0;
+    Advance();
+    Synchronize();
+}
+
+void CalendarLogic::Advance()
+{
+    ++m_ticksInMinute;
+    m_leapYear = IsLeapYear(m_year);
+    if (m_ticksInMinute >= m_ticksPerMinute)
+    {
+        m_ticksInMinute = 0;
+        StepMinute(true);
+    }
+    RefreshShown();
+}
+
+void CalendarLogic::StepMinute(bool countPassed)
+{
+    if (m_minute < 59)
+    {
+        ++m_minute;
+        return;
+    }
+    m_minute = 0;
+    if (m_hour < 23)
+    {
+        ++m_hour;
+        return;
+    }
+    m_hour = 0;
+    NextDay(countPassed);
+}
+
+void CalendarLogic::NextDay(bool countPassed)
+{
+    m_weekday = (m_weekday + 1) % 7;
+    ++m_daysPassed;
+    m_dayStart = static_cast<uint64_t>(m_daysPassed) * m_ticksPerMinute * kMinutesPerDay;
+    if (m_day < MonthLength(m_month, m_leapYear))
+    {
+        ++m_day;
+        return;
+    }
+    m_day = 1;
+    if (countPassed)
+    {
+        ++m_monthsPassed;
+    }
+    if (m_month == 12)
+    {
+        if (countPassed)
+        {
+            ++m_yearsPassed;
+        }
+        m_month = 1;
+        ++m_year;
+        m_leapYear = IsLeapYear(m_year);
+    }
+    else
+    {
+        ++m_month;
+    }
+}
+
+void CalendarLogic::Synchronize()
+{
+    const auto& clock = FRAMESERVICES().aiTicks;
+    SynchronizeToTicks(clock ? clock() : 0);
+}
+
+void CalendarLogic::SynchronizeToTicks(uint64_t ticks)
+{
+    const uint64_t perMinute = m_ticksPerMinute > 0 ? m_ticksPerMinute : 1;
+    const uint64_t minutes = ticks / perMinute;
+    m_totalMinutes = static_cast<uint32_t>(minutes);
+    m_totalHours = static_cast<uint32_t>(minutes / 60);
+    m_ticksInMinute = ticks % perMinute;
+
+    m_year = m_startYear;
+    m_month = m_startMonth;
+    m_day = m_startDay;
+    m_hour = 0;
+    m_minute = 0;
+    m_weekday = 0;
+    m_daysPassed = 0;
+    m_leapYear = IsLeapYear(m_year);
+
+    // Whole days at once, then the minutes of the last day, so that a large
+    // clock costs no more than a small one.
+    AddDays(minutes / kMinutesPerDay);
+    const uint64_t minutesOfDay = minutes % kMinutesPerDay;
+    m_hour = static_cast<int32_t>(minutesOfDay / 60);
+    m_minute = static_cast<int32_t>(minutesOfDay % 60);
+
+    m_dayStart = static_cast<uint64_t>(m_daysPassed) * perMinute * kMinutesPerDay;
+    RefreshShown();
+}
+
+void CalendarLogic::AddDays(uint64_t days)
+{
+    m_weekday = static_cast<int32_t>(days % 7);
+    m_daysPassed = static_cast<uint32_t>(days);
+    // From 1 January the Gregorian calendar repeats every 400 years.
+    if (m_month == 1 && m_day == 1)
+    {
+        m_year = static_cast<int32_t>(static_cast<uint32_t>(m_year) +
+                                      static_cast<uint32_t>(days / kDaysPer400Years * 400));
+        days %= kDaysPer400Years;
+        for (;;)
+        {
+            const uint64_t yearLength = IsLeapYear(m_year) ? 366 : 365;
+            if (days < yearLength)
+            {
+                break;
+            }
+            days -= yearLength;
+            ++m_year;
+        }
+        m_leapYear = IsLeapYear(m_year);
+    }
+    const int32_t weekday = m_weekday;
+    const uint32_t daysPassed = m_daysPassed;
+    for (; days > 0; --days)
+    {
+        NextDay(false);
+    }
+    m_weekday = weekday;
+    m_daysPassed = daysPassed;
+}
+
+void CalendarLogic::RefreshShown()
+{
+    m_shownYear = m_year;
+    m_shownMonth = m_month;
+    m_shownDay = m_day;
+    m_shownHour = m_hour;
+}

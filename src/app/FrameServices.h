@@ -1,0 +1,75 @@
+#pragma once
+// The services of higher layers that the application frame calls: the GUI's
+// load bar, the cursor system, the graphic system and the AI clock. Those
+// layers install their links at start-up; a link that is not installed reads
+// as absent and the frame goes on without it.
+
+#include "core/Singleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class LoadBarLink
+{
+public:
+    virtual ~LoadBarLink() = default;
+    virtual bool IsRunning() const = 0;
+    virtual void Start(int steps) = 0;
+    virtual void Hide() = 0;
+};
+
+class CursorLink
+{
+public:
+    virtual ~CursorLink() = default;
+    // Kind 2 is the standard cursor.
+    virtual void SetCursor(int kind, bool force) = 0;
+    // The cursor drawn by the program instead of the system's, for replays.
+    virtual void SetRenderedCursor(bool on) = 0;
+};
+
+class GraphicSystemLink
+{
+public:
+    virtual ~GraphicSystemLink() = default;
+    virtual void SetDeveloperSwitch(bool on) = 0;
+    // The two replay views, switched by F5 and F7 during a replay.
+    virtual void ToggleReplayView(int which) = 0;
+};
+
+class VideoPlayerLink
+{
+public:
+    virtual ~VideoPlayerLink() = default;
+    // Code 0: the video graph's notification; 1: skip; 2: the player's timer.
+    virtual void Notify(int code) = 0;
+    virtual uintptr_t GetTimerId() const = 0;
+};
+
+class StartupConfigLink;
+
+struct FrameServices
+{
+    // The GUI creates its load bar on first use; null when there is none.
+    std::function<LoadBarLink*()> loadBar;
+    CursorLink* cursor = nullptr;
+    GraphicSystemLink* graphics = nullptr;
+    VideoPlayerLink* videoPlayer = nullptr;
+    StartupConfigLink* startupConfig = nullptr;
+    // The AI clock's tick count.
+    std::function<uint64_t()> aiTicks;
+    // The data service: a list of unsigned integers of a record of a data
+    // folder; false when the folder or the record is missing.
+    std::function<bool(std::u16string_view folder, std::u16string_view record,
+                       std::string_view variable, std::vector<uint32_t>& values)>
+        readDataList;
+
+    LoadBarLink* GetLoadBar() const { return loadBar ? loadBar() : nullptr; }
+};
+
+inline FrameServices& FRAMESERVICES()
+{
+    return Singleton<FrameServices>::Instance();
+}

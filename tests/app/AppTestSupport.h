@@ -1,0 +1,171 @@
+#pragma once
+// Fakes for the application tests: an application with the game's operations
+// filled in, states and a load bar that write down what happens to them, and
+// a capture of the log's console and error entries.
+
+#include "app/Application.h"
+#include "app/ApplicationState.h"
+#include "app/FrameServices.h"
+#include "core/ErrorImpl.h"
+#include "core/IniFile.h"
+#include "core/StringConvert.h"
+#include "platform/win32/Utf.h"
+#include "support/TempFolder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TestApplication : public Application
+{
+public:
+    TestApplication() : Application(u"Application") {}
+
+    void SetupGameCallbacks() override {}
+    bool InitializeGame() override { return true; }
+    void ShutdownGame() override {}
+    WString GetVersionText() const override { return GetApplicationVersion(); }
+    void ReadSettings(IniFile& settings) override
+    {
+        ++settingsRead;
+        if (settings.SelectKey("username"))
+        {
+            userName = settings.GetValue(0).c_str();
+        }
+    }
+    void Draw() override {}
+    bool GetTestLocation(WString&) override { return false; }
+    void AddApplicationStates() override {}
+    void ActivateDLC(std::u16string_view) override {}
+    void GetDLCNames(WStringList&) const override {}
+    bool MayChangeState(const String& newName, const String& currentName) override
+    {
+        permissionAsked.push_back(std::string(currentName.c_str()) + ">" + newName.c_str());
+        return newName != refused;
+    }
+
+    // The state machine's step, as the timer callback runs it.
+    void Tick() { ChangeState(); }
+
+    int settingsRead = 0;
+    std::string userName;
+    String refused = "nowhere";
+    std::vector<std::string> permissionAsked;
+};
+
+class FakeState : public ApplicationState
+{
+public:
+    FakeState(std::string name, std::vector<std::string>& journal)
+        : m_name(std::move(name)), m_journal(journal)
+    {
+    }
+    void Tick() override { m_journal.push_back(m_name + ".Tick"); }
+    void Enter(const String& oldName) override
+    {
+        m_journal.push_back(m_name + ".Enter(" + oldName.c_str() + ")");
+    }
+    void Leave(const String& newName, bool) override
+    {
+        m_journal.push_back(m_name + ".Leave(" + newName.c_str() + ")");
+    }
+    int GetEnterSteps() const override { return 3; }
+    void Release() override { m_journal.push_back(m_name + ".Release"); }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_journal;
+};
+
+class FakeLoadBar : public LoadBarLink
+{
+public:
+    bool IsRunning() const override { return running; }
+    void Start(int steps) override
+    {
+        running = true;
+        starts.push_back(steps);
+    }
+    void Hide() override { running = false; }
+
+    bool running = false;
+    std::vector<int> starts;
+};
+
+// A text table of the text database, in UTF-16 with its byte-order mark:
+// rows of folder, label, text and scope.
+inline std::string TextTable(const std::vector<std::array<std::u16string, 4>>& rows)
+{
+    std::u16string table =
+        u"\uFEFFfolder\tlabel\ttextual\ttextualplural\thint\taudio\tdescription\tscope\r\n";
+    for (const auto& row : rows)
+    {
+        table += row[0] + u"\t" + row[1] + u"\t" + row[2] + u"\t\t\t\t\t" + row[3] + u"\r\n";
+    }
+    return std::string(reinterpret_cast<const char*>(table.data()),
+                       table.size() * sizeof(char16_t));
+}
+
+// Catches console and error entries as their messages.
+class AppLog
+{
+public:
+    AppLog()
+    {
+        ErrorImpl& log = ERRORLOG();
+        ErrorImpl::SetLogFolder(NarrowToWide(m_folder.Path().string()) + u"/");
+        m_console = log.GetConsoleFlag();
+        log.SetConsoleFlag(true);
+        log.SetConsoleListener(std::make_unique<Listener>(this, &AppLog::OnConsole));
+        log.SetErrorListener(std::make_unique<Listener>(this, &AppLog::OnError));
+    }
+    ~AppLog()
+    {
+        ErrorImpl& log = ERRORLOG();
+        log.SetConsoleListener(nullptr);
+        log.SetErrorListener(nullptr);
+        log.SetConsoleFlag(m_console);
+    }
+    AppLog(const AppLog&) = delete;
+    AppLog& operator=(const AppLog&) = delete;
+
+    bool HasConsole(const std::string& message) const { return Has(console, message); }
+    bool HasError(const std::string& message) const { return Has(errors, message); }
+
+    std::vector<std::string> console;
+    std::vector<std::string> errors;
+
+private:
+    using Listener = MemberCallback1Param<AppLog, const WString&>;
+
+    static bool Has(const std::vector<std::string>& list, const std::string& message)
+    {
+        for (const std::string& entry : list)
+        {
+            if (entry == message)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static std::string Message(const WString& entry)
+    {
+        static const std::u16string_view marker = u"COMMENT: \"";
+        const size_t start = entry.find(marker.data(), 0, marker.size());
+        WString message = start == WString::npos ? entry : entry.substr(start + marker.size());
+        if (!message.empty() && message.back() == u'"')
+        {
+            message.pop_back();
+        }
+        return platform::Utf16ToUtf8(message);
+    }
+
+    void OnConsole(const WString& entry) { console.push_back(Message(entry)); }
+    void OnError(const WString& entry) { errors.push_back(Message(entry)); }
+
+    TempFolder m_folder;
+    bool m_console = true;
+};
