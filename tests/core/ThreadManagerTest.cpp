@@ -135,13 +135,16 @@ TEST(ThreadManagerThreads, StartAsksTheSystemForItsProcessors)
 
 TEST(ThreadManagerThreads, StopEndsTheWorkerThreads)
 {
+    // Compared with the count while running: a sanitizer may start a thread of
+    // its own together with the first worker.
     const size_t before = ThreadCount();
     ThreadManager manager;
     ASSERT_TRUE(manager.Start(5));
-    EXPECT_EQ(ThreadCount(), before + 4);
+    const size_t running = ThreadCount();
+    EXPECT_GE(running, before + 4);
     RunBatches(manager, 16, 10);
     manager.Stop();
-    EXPECT_EQ(ThreadCount(), before) << "no worker outlives Stop";
+    EXPECT_EQ(ThreadCount(), running - 4) << "no worker outlives Stop";
     EXPECT_EQ(manager.GetWorkerCount(), 4u) << "callers still size their buffers by it";
 }
 
