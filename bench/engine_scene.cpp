@@ -1,0 +1,188 @@
+// Scene-graph hot paths: the update and cull passes over a large tree, and
+// ray picks against many triangles.
+
+#include "engine/main/NiCamera.h"
+#include "engine/main/NiMainLibrary.h"
+#include "engine/main/NiNode.h"
+#include "engine/main/NiPickWalk.h"
+#include "engine/main/NiRayPicker.h"
+#include "engine/main/NiRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+// A renderer that draws nothing, so that only the scene graph is measured.
+class NullRenderer : public NiRenderer
+{
+public:
+    bool ClearBuffer(const NiFloatRect*, uint32_t) override { return true; }
+    bool DisplayFrame() override { return true; }
+    uint32_t GetBackBufferWidth() const override { return 1024; }
+    uint32_t GetBackBufferHeight() const override { return 768; }
+    bool BeginFrame() override { return true; }
+    bool EndFrame() override { return true; }
+    bool SetCameraData(const NiPoint3&, const NiPoint3&, const NiPoint3&, const NiPoint3&,
+                       const NiViewFrustum&, const NiFloatRect&) override
+    {
+        return true;
+    }
+    uint32_t GetFeatureFlags() const override { return 0; }
+    void DrawTriShape(NiTriShape*) override {}
+    void DrawTriStrips(NiTriStrips*) override {}
+    void DrawLines(NiLines*) override {}
+    void DrawParticles(NiParticles*) override {}
+    void DrawScreenPolygon(NiObject*) override {}
+    void RenderScreenTexture(NiObject*) override {}
+    void PurgeGeometryData(NiGeometryData*) override {}
+    void PurgeMaterialData(NiProperty*) override {}
+    void PurgeEffectData(NiDynamicEffect*) override {}
+    void PurgeScreenTextureData(NiObject*) override {}
+    void PurgeSkinPartition(NiSkinPartition*) override {}
+    void PurgeSkinInstance(NiSkinInstance*) override {}
+    void PurgeScreenPolygonData(NiObject*) override {}
+    void PurgeAllTextureData() override {}
+};
+
+// A leaf standing in for geometry: a grid of triangles in its model space
+// and a bound around them; it counts how often it is seen.
+class BenchLeaf : public NiAVObject
+{
+public:
+    BenchLeaf(uint32_t columns = 1, uint32_t rows = 1)
+    {
+        for (uint32_t y = 0; y <= rows; ++y)
+        {
+            for (uint32_t x = 0; x <= columns; ++x)
+            {
+                m_kPositions.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f);
+            }
+        }
+        const auto row = static_cast<uint16_t>(columns + 1);
+        for (uint16_t y = 0; y < rows; ++y)
+        {
+            for (uint16_t x = 0; x < columns; ++x)
+            {
+                const auto corner = static_cast<uint16_t>(y * row + x);
+                // Counter-clockwise seen from +z, so rays from above hit fronts.
+                for (uint16_t index :
+                     {corner, static_cast<uint16_t>(corner + 1),
+                      static_cast<uint16_t>(corner + row + 1), corner,
+                      static_cast<uint16_t>(corner + row + 1), static_cast<uint16_t>(corner + row)})
+                {
+                    m_kTriangles.push_back(index);
+                }
+            }
+        }
+        m_kModelBound.ComputeFromData(static_cast<int32_t>(m_kPositions.size()),
+                                      m_kPositions.data());
+    }
+
+    void ComputeWorldBound() override { m_kWorldBound.Transform(m_kModelBound, m_kWorld); }
+    void OnVisible(NiCamera&) override { ++m_uiSeen; }
+
+    NiPickTriangleSource Source() const
+    {
+        NiPickTriangleSource source;
+        source.m_pkPositions = m_kPositions.data();
+        source.m_uiVertexCount = static_cast<uint32_t>(m_kPositions.size());
+        source.m_pusTriangles = m_kTriangles.data();
+        source.m_uiTriangleCount = static_cast<uint32_t>(m_kTriangles.size() / 3);
+        return source;
+    }
+
+    std::vector<NiPoint3> m_kPositions;
+    std::vector<uint16_t> m_kTriangles;
+    NiSphereBound m_kModelBound;
+    uint64_t m_uiSeen = 0;
+};
+
+bool PickBenchLeaf(const NiPoint3& origin, const NiPoint3& direction, NiRayPicker& picker,
+                   NiAVObject& object)
+{
+    auto* leaf = dynamic_cast<BenchLeaf*>(&object);
+    return leaf && NiPickWalk::PickTriangles(origin, direction, picker, *leaf, leaf->Source());
+}
+
+// 8,000 interior nodes, five children each, breadth first, and 2,000 leaves
+// under the last level, spread over a 200 x 200 area.
+NiNodePtr BuildTree()
+{
+    NiNodePtr root = new NiNode;
+    std::vector<NiNode*> nodes{root};
+    for (size_t parent = 0; nodes.size() < 8000; ++parent)
+    {
+        for (int i = 0; i < 5 && nodes.size() < 8000; ++i)
+        {
+            auto* node = new NiNode;
+            nodes[parent]->AttachChild(node);
+            nodes.push_back(node);
+        }
+    }
+    for (uint32_t i = 0; i < 2000; ++i)
+    {
+        auto* leaf = new BenchLeaf;
+        leaf->SetTranslate(
+            NiPoint3(static_cast<float>(i % 50) * 4.0f, static_cast<float>(i / 50) * 4.0f, 0.0f));
+        nodes[nodes.size() - 1 - i]->AttachChild(leaf);
+    }
+    return root;
+}
+
+void BM_UpdateAndCull(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    NiRefPtr<NullRenderer> renderer = new NullRenderer;
+    NiNodePtr root = BuildTree();
+    NiCameraPtr camera = new NiCamera;
+    camera->SetRenderer(renderer);
+    camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.375f, -0.375f, 1.0f, 1000.0f, false));
+    camera->SetTranslate(NiPoint3(100, 80, 150));
+    camera->Update(0.0f);
+    camera->LookAt(NiPoint3(100, 80, 0), NiPoint3(0, 1, 0));
+    float time = 0.0f;
+    for (auto _ : state)
+    {
+        root->Update(time);
+        root->Cull(*camera);
+        time += 0.016f;
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_UpdateAndCull)->Unit(benchmark::kMillisecond);
+
+void BM_PickTriangles(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    NiPickWalk::SetGeometryPicker(&PickBenchLeaf);
+    // 100 leaves of 1,000 triangles each (25 x 20 squares), laid out 10 x 10.
+    NiNodePtr root = new NiNode;
+    uint64_t triangles = 0;
+    for (uint32_t i = 0; i < 100; ++i)
+    {
+        auto* leaf = new BenchLeaf(25, 20);
+        triangles += leaf->Source().m_uiTriangleCount;
+        leaf->SetTranslate(
+            NiPoint3(static_cast<float>(i % 10) * 25.0f, static_cast<float>(i / 10) * 20.0f, 0.0f));
+        root->AttachChild(leaf);
+    }
+    root->Update(0.0f);
+    NiRayPicker picker;
+    picker.m_spRoot = root.Get();
+    uint32_t ray = 0;
+    for (auto _ : state)
+    {
+        const float x = static_cast<float>(ray % 250);
+        const float y = static_cast<float>((ray * 7) % 200);
+        benchmark::DoNotOptimize(
+            picker.Pick(NiPoint3(x + 0.3f, y + 0.6f, 50.0f), NiPoint3(0, 0, -1)));
+        ++ray;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["triangles"] = static_cast<double>(triangles);
+    NiPickWalk::SetGeometryPicker(nullptr);
+}
+BENCHMARK(BM_PickTriangles);
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The renderer's device object for a texture or blit source. The object that
+// holds it owns it and deletes it through this base.
+
+#include <cstdint>
+
+class NiTextureDeviceData
+{
+public:
+    virtual ~NiTextureDeviceData() = default;
+    virtual uint32_t GetWidth() const = 0;
+    virtual uint32_t GetHeight() const = 0;
+};

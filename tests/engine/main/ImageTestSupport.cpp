@@ -1,0 +1,90 @@
+#include "ImageTestSupport.h"
+
+#include "TestObjects.h"
+#include "engine/main/NiImageHandler.h"
+#include "engine/main/NiRenderedTexture.h"
+#include "engine/main/NiSourceCubeMap.h"
+#include "engine/main/NiSourceTexture.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+void EnsureImageEngineStarted()
+{
+    EnsureEngineStarted();
+}
+
+std::string ImageFixturePath(const std::string& name)
+{
+    return std::string(TOLVENAR_TEST_DATA) + "/images/" + name;
+}
+
+std::vector<uint8_t> ReadImageFixture(const std::string& name)
+{
+    std::ifstream in(ImageFixturePath(name), std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+}
+
+namespace {
+bool IsPowerOfTwo(uint32_t value)
+{
+    return value && !(value & (value - 1));
+}
+} // namespace
+
+bool RecordingRenderer::PrepareSourceTexture(NiSourceTexture* texture)
+{
+    m_kCalls.push_back("PrepareSourceTexture");
+    if (m_bRefuse)
+    {
+        return false;
+    }
+    if (texture->GetRendererData())
+    {
+        return true;
+    }
+    NiPixelDataPtr pixels = texture->GetSourcePixelData();
+    if (!pixels && NiImageHandler::GetImageHandler())
+    {
+        pixels =
+            NiImageHandler::GetImageHandler()->ReadImage(texture->GetPlatformFileName(), nullptr);
+    }
+    if (!pixels)
+    {
+        m_uiLastErrorCode = 0x80000005;
+        pixels = NiTexture::GetErrorImage(texture, m_uiLastErrorCode);
+    }
+    else if (!IsPowerOfTwo(pixels->GetWidth()) || !IsPowerOfTwo(pixels->GetHeight()))
+    {
+        m_uiLastErrorCode = 0x80000006;
+        pixels = NiTexture::GetErrorImage(texture, m_uiLastErrorCode);
+    }
+    texture->SetRendererData(
+        std::make_unique<RecordingDeviceData>(pixels->GetWidth(), pixels->GetHeight()));
+    return true;
+}
+
+bool RecordingRenderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+{
+    m_kCalls.push_back("PrepareRenderedTexture");
+    if (m_bRefuse)
+    {
+        return false;
+    }
+    texture->SetRendererData(
+        std::make_unique<RecordingDeviceData>(texture->GetWidth(), texture->GetHeight()));
+    return true;
+}
+
+bool RecordingRenderer::PrepareCubeMap(NiSourceCubeMap*)
+{
+    m_kCalls.push_back("PrepareCubeMap");
+    return !m_bRefuse;
+}
+
+void RecordingRenderer::PreparePalette(NiPalette*)
+{
+    m_kCalls.push_back("PreparePalette");
+}
