@@ -3,6 +3,8 @@
 // instances, the NIF class-loader registry and the registration of every
 // class this library can load.
 
+#include <cstdint>
+
 class NiMainLibrary
 {
 public:
@@ -15,4 +17,9 @@ public:
     static void Startup();
     static void Shutdown();
     static bool IsStarted();
+
+    // The class names this library registers with the NIF stream, in
+    // registration order.
+    static uint32_t GetClassLoaderCount();
+    static const char* GetClassLoaderName(uint32_t index);
 };

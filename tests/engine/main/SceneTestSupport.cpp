@@ -2,7 +2,6 @@
 
 #include "TestObjects.h"
 #include "engine/main/NiCamera.h"
-#include "engine/main/NiSceneGraphClasses.h"
 #include "engine/main/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(SceneRecordingRenderer, NiRenderer);
@@ -63,7 +62,6 @@ NiObject* TestLeaf::CreateCopy(NiCloneContext& context)
 void EnsureSceneClassesRegistered()
 {
     EnsureEngineStarted();
-    NiSceneGraphClasses::RegisterClassLoaders();
     NiSceneStream::RegisterClassLoader("TestLeaf", &TestLeaf::CreateObject);
 }
 
