@@ -43,13 +43,18 @@ endfunction()
 # tolvenar_add_tests(<area> [SERVICES] [LIBS <targets...>])
 # Builds every .cpp below tests/<area> into <id>_tests and registers each test
 # with ctest. Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
-# SERVICES destroys the core services once all tests have run, as the program does.
+# SERVICES destroys the core services once all tests have run, as the program does;
+# KEYWORDS also does so at exit for suites whose keyword handles create services
+# before any test runs (a run that only lists the tests tears nothing down).
 function(tolvenar_add_tests area)
-    cmake_parse_arguments(ARG "SERVICES" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SERVICES;KEYWORDS" "" "LIBS" ${ARGN})
     tolvenar_area_id(${area} id)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
     if(ARG_SERVICES)
         list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/SingletonTeardown.cpp)
+    endif()
+    if(ARG_KEYWORDS)
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/KeywordCacheTeardown.cpp)
     endif()
     add_executable(${id}_tests ${sources})
     target_link_libraries(${id}_tests PRIVATE tolvenar_${id} ${ARG_LIBS} GTest::gtest GTest::gtest_main
@@ -97,4 +102,36 @@ function(tolvenar_add_bench name)
     add_executable(bench_${name} ${ARG_SOURCES})
     target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     tolvenar_warnings(bench_${name})
+endfunction()
+
+# tolvenar_add_thread_tests(<area>...)
+# Gathers the test files of the areas that hold suites starting threads (suite
+# names ending in "Threads") with the helper sources beside them into one
+# program, threads_tests, for the ThreadSanitizer run.
+function(tolvenar_add_thread_tests)
+    set(sources)
+    set(libs)
+    foreach(area IN LISTS ARGN)
+        tolvenar_area_id(${area} id)
+        if(NOT TARGET tolvenar_${id})
+            continue()
+        endif()
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+        foreach(file IN LISTS files)
+            file(STRINGS ${file} threaded REGEX "TEST(_F)?\\([A-Za-z]*Threads,")
+            if(threaded)
+                list(APPEND sources ${file})
+                list(APPEND libs tolvenar_${id})
+            endif()
+        endforeach()
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES libs)
+    add_executable(threads_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/support/SingletonTeardown.cpp)
+    target_include_directories(threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(threads_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main)
+    tolvenar_warnings(threads_tests)
+    gtest_discover_tests(threads_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "tsan." TEST_FILTER "*Threads.*")
 endfunction()
