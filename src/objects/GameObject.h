@@ -32,6 +32,7 @@ class iShape;
 class XMLDocument;
 class GameObjectPathStore;
 class FileIndex;
+class GameObjectPtr;
 
 template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
 
@@ -233,6 +234,29 @@ public:
     static void SetInitSelection(const FileIndex* folders);
     // Forgets the loaded distance file, so that the next size change reads it again.
     static void ResetDistanceFile();
+
+    // ---- Object counters (GameObjectCounters.cpp) ----------------------------
+    // Running numbers for default names, one counter per KIND (else per record
+    // name): the object's counter raised by one, in decimal.
+    static WString NextObjectNumber(GameObjectPtr object);
+    // The counters as the tag "objectcounter" of a save game.
+    static bool SaveObjectCounters(XMLDocument& document);
+    // Sets the counters named in the document; the others keep their values.
+    static bool LoadObjectCounters(XMLDocument& document);
+    static void ResetObjectCounters();
+
+    // ---- Influence queries (GameObjectInfluence.cpp) -------------------------
+    // An object whose controller the AI system knows answers through it
+    // (ObjectInfluence); any other from its variables. A staff object without
+    // a radius of its own answers with its first linked object's.
+    static bool HasInfluenceRadius(GameObjectPtr object);
+    static cPosition GetPosition(GameObjectPtr object);
+    static float GetInfluenceRadius(GameObjectPtr object);
+    static void SetInfluenceRadius(GameObjectPtr object, float radius);
+    static float GetMaxInfluenceRadius(GameObjectPtr object);
+    // In range: the position lies in the square of the radius around the object.
+    static bool IsInInfluenceRange(GameObjectPtr object, const cPosition& position);
+    static bool IsObjectInInfluenceRange(GameObjectPtr object, GameObjectPtr other);
 
     // The message's source position in the log.
     static constexpr char kLogSource[] =

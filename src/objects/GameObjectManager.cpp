@@ -1,6 +1,7 @@
 #include "objects/GameObjectManager.h"
 
 #include "core/ErrorImpl.h"
+#include "objects/Multiselection.h"
 
 #include <vector>
 
@@ -122,6 +123,7 @@ void GameObjectManager::RemoveAllObjects()
     for (const auto& [id, object] : m_objects)
     {
         --m_recordCounts[object->recordName];
+        MultiselectionForgetObject(*object);
     }
     m_objects.clear();
     m_categories.clear();
@@ -290,5 +292,7 @@ void GameObjectManager::Unindex(uint32_t id)
         folder->second.erase(id);
     }
     --m_recordCounts[object->recordName];
+    // Its id may be given to another object later, which must not come selected.
+    MultiselectionForgetObject(*object);
     m_objects.erase(found);
 }
