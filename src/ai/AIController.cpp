@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kLogSource[] = u"Source\\AIController";
+constexpr char16_t kAIControllerLogSource[] = u"Source\\AIController";
 } // namespace
 
 AIControllerPtr::AIControllerPtr(AIController* controller) : m_controller(controller)
@@ -88,7 +88,7 @@ bool AIController::LoadConfig()
         if (interval < 1)
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kAIControllerLogSource, __LINE__)
                 .Debug(u"INTERVAL (#) of controller record #/# is below 1; # is used", interval,
                        kConfigFolder, record, m_updateInterval);
         }
@@ -110,7 +110,7 @@ void AIController::AddObjectById(uint32_t id)
     if (!GAMEOBJECTMANAGER().GetObject(id, object))
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kAIControllerLogSource, __LINE__)
             .Console(u"AIController: Failed to add invalid game object id");
         return;
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kLogSource[] = u"Source\\AISystem";
+constexpr char16_t kAISystemImplLogSource[] = u"Source\\AISystem";
 } // namespace
 
 AISystemImpl::~AISystemImpl()
@@ -116,7 +116,7 @@ bool AISystemImpl::RegisterObjectWithController(std::string_view name, GameObjec
     if (found == m_registry.end())
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kAISystemImplLogSource, __LINE__)
             .Debug(u"could not register game object (#/#), controller # is unknown!",
                    object->recordName, object->folderName, name);
         return false;

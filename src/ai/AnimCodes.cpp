@@ -33,7 +33,7 @@ std::vector<HashKey> AnimCodes::TriggerKey;
 namespace {
 // A key family: its table, the texts around the name, and whether only the
 // walking codes have it.
-struct KeyFamily
+struct AnimKeyFamily
 {
     std::vector<HashKey>* keys;
     const char* prefix;
@@ -42,7 +42,7 @@ struct KeyFamily
 };
 
 // In the order the builder interns them.
-const KeyFamily kKeyFamilies[] = {
+const AnimKeyFamily kAnimKeyFamilies[] = {
     {&AnimCodes::MoveKey, "move", "", false},
     {&AnimCodes::OffsetKey, "offset", "", false},
     {&AnimCodes::HeadingKey, "heading", "", false},
@@ -75,7 +75,7 @@ bool AnimCodes::_Initialize()
     {
         table.assign(kCount, 0);
     }
-    for (const KeyFamily& family : kKeyFamilies)
+    for (const AnimKeyFamily& family : kAnimKeyFamilies)
     {
         family.keys->assign(kCount, 0);
     }
@@ -113,7 +113,7 @@ bool AnimCodes::Build()
         {
             continue;
         }
-        for (const KeyFamily& family : kKeyFamilies)
+        for (const AnimKeyFamily& family : kAnimKeyFamilies)
         {
             if (family.walkingOnly && Kind[code] != kindWalking)
             {
@@ -154,7 +154,7 @@ void AnimCodes::Release()
     {
         table.clear();
     }
-    for (const KeyFamily& family : kKeyFamilies)
+    for (const AnimKeyFamily& family : kAnimKeyFamilies)
     {
         family.keys->clear();
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-constexpr char16_t kLogSource[] = u"Source\\BaseNeedController";
+constexpr char16_t kBaseNeedControllerLogSource[] = u"Source\\BaseNeedController";
 
 // Water, the foods, eat, drink, milk and the produce needs: urgent sooner for animals.
 bool IsAnimalFoodNeed(NeedCode code)
@@ -44,7 +44,7 @@ bool BaseNeedController::Initialize()
     if (m_decreaseInterval < 1)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kBaseNeedControllerLogSource, __LINE__)
             .Debug(u"DECREASEINTERVAL (#) of controller record #/# is below 1", m_decreaseInterval,
                    m_config.GetFolderName(), m_config.GetRecordName());
         m_decreaseInterval = m_updateInterval;
@@ -52,7 +52,7 @@ bool BaseNeedController::Initialize()
     else if (m_decreaseInterval % m_updateInterval != 0)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kBaseNeedControllerLogSource, __LINE__)
             .Debug(u"DECREASEINTERVAL (#) not a multiple of INTERVAL (#)", m_decreaseInterval,
                    m_updateInterval);
         m_decreaseInterval = m_updateInterval;
@@ -164,7 +164,7 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
         if (code < 0 || code >= NEED_CODE_COUNT)
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kBaseNeedControllerLogSource, __LINE__)
                 .Debug(u"need code # in the need list of game object # is unknown",
                        static_cast<int32_t>(code), object->recordName);
             continue;

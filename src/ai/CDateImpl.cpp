@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace {
-constexpr char16_t kLogSource[] = u"Source\\Date";
+constexpr char16_t kCDateImplLogSource[] = u"Source\\Date";
 
 void Call(const std::unique_ptr<Callback>& handler)
 {
@@ -87,7 +87,7 @@ bool CDateImpl::LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDa
     if (aiCount < 0)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kCDateImplLogSource, __LINE__)
             .Debug(u"stored AI tick count # refused: it is negative", aiCount);
         return false;
     }
@@ -99,7 +99,7 @@ bool CDateImpl::LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDa
             storedDay > kDaysPerMonth)
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kCDateImplLogSource, __LINE__)
                 .Debug(u"stored date # refused: no such day", *storedDate);
             return false;
         }
@@ -134,7 +134,7 @@ bool CDateImpl::SetTicksPerDay(int64_t ticks)
     if (ticks < 1 || ticks > std::numeric_limits<int64_t>::max() / kDaysPerYear)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kCDateImplLogSource, __LINE__)
             .Debug(u"ticks per day # refused: no such day length", ticks);
         return false;
     }

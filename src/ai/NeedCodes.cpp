@@ -27,7 +27,7 @@ std::vector<HashKey> NeedCodes::IndicationSatisfiedKey;
 std::vector<HashKey> NeedCodes::IndicationIncreaseKey;
 
 namespace {
-std::vector<HashKey>* const kKeyFamilies[] = {&NeedCodes::NeedKey,
+std::vector<HashKey>* const kNeedKeyFamilies[] = {&NeedCodes::NeedKey,
                                               &NeedCodes::SatKey,
                                               &NeedCodes::UseKey,
                                               &NeedCodes::SpeedKey,
@@ -73,7 +73,7 @@ bool NeedCodes::_Initialize()
     Threshold.assign(kCount, 0.0f);
     InitialSatisfaction.assign(kCount, 0.0f);
     AnimNeed.assign(kAnimCount, NEED_NONE);
-    for (std::vector<HashKey>* family : kKeyFamilies)
+    for (std::vector<HashKey>* family : kNeedKeyFamilies)
     {
         family->assign(kCount, 0);
     }
@@ -154,7 +154,7 @@ void NeedCodes::Release()
     InitialSatisfaction.clear();
     AnimNeed.clear();
     SatKeyCodes.clear();
-    for (std::vector<HashKey>* family : kKeyFamilies)
+    for (std::vector<HashKey>* family : kNeedKeyFamilies)
     {
         family->clear();
     }

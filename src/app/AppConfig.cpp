@@ -4,7 +4,7 @@
 #include "core/ErrorImpl.h"
 
 namespace {
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& AppConfigLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\AppConfig", line);
 }
@@ -28,13 +28,13 @@ bool AppConfig::ReadResolutionIni()
     const auto& read = FRAMESERVICES().readDataList;
     if (!read || !read(u"config", u"resolution", "resolutions", values))
     {
-        Log(__LINE__).Error("Resolution.ini not found!");
+        AppConfigLog(__LINE__).Error("Resolution.ini not found!");
         AddFallbackModes();
         return true;
     }
     if (values.size() < 2 || values.size() % 2 != 0)
     {
-        Log(__LINE__).Error(
+        AppConfigLog(__LINE__).Error(
             "Resolution.ini: The number of resolution arguments must NOT be odd or < 2!");
         AddFallbackModes();
         return true;
@@ -47,7 +47,7 @@ bool AppConfig::ReadResolutionIni()
         if (FindHardwareMode(width, height))
         {
             m_configuredModes.push_back(DisplayMode{{}, width, height});
-            Log(__LINE__).Console("Added resolution #*#", width, height);
+            AppConfigLog(__LINE__).Console("Added resolution #*#", width, height);
         }
     }
     if (m_configuredModes.size() == before)
@@ -81,7 +81,7 @@ void AppConfig::EnsureOneMode()
     }
     // An adapter that reports no mode: the window's default size, so that
     // there is always one mode to choose.
-    Log(__LINE__).Error("No display mode reported; using 1024*768");
+    AppConfigLog(__LINE__).Error("No display mode reported; using 1024*768");
     m_configuredModes.push_back(DisplayMode{{}, 1024, 768});
 }
 

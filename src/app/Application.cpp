@@ -24,7 +24,7 @@ double& BurntMilliseconds()
     return total;
 }
 
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& ApplicationLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\Application", line);
 }
@@ -149,7 +149,7 @@ void Application::TickState()
         state->Tick();
         return;
     }
-    Log(__LINE__).Console("Unknown State # ticked", GetCurrentState());
+    ApplicationLog(__LINE__).Console("Unknown State # ticked", GetCurrentState());
 }
 
 LoadBarLink* Application::LoadBarOrQuit()
@@ -157,7 +157,7 @@ LoadBarLink* Application::LoadBarOrQuit()
     LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar();
     if (!loadBar)
     {
-        Log(__LINE__).Error("Could not get Loadbar, App will quit");
+        ApplicationLog(__LINE__).Error("Could not get Loadbar, App will quit");
         QuitDialog(false, false, false);
     }
     return loadBar;

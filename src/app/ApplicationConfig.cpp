@@ -13,7 +13,7 @@
 #include "platform/win32/MessageBox.h"
 
 namespace {
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& ApplicationConfigLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\Application", line);
 }
@@ -109,15 +109,15 @@ bool Application::ReadConfig()
     StartupConfigLink* link = FRAMESERVICES().startupConfig;
     Options& options = OPTIONS();
 
-    Log(__LINE__).Console("Reading supported resolutions from hardware");
+    ApplicationConfigLog(__LINE__).Console("Reading supported resolutions from hardware");
     if (link)
     {
         link->ReadHardwareModes(m_appConfig.m_hardwareModes);
     }
-    Log(__LINE__).Console("Reading ini data for config file");
+    ApplicationConfigLog(__LINE__).Console("Reading ini data for config file");
     m_appConfig.ReadResolutionIni();
 
-    Log(__LINE__).Console("Reading audio config");
+    ApplicationConfigLog(__LINE__).Console("Reading audio config");
     for (const WString& folder : m_audioPathList)
     {
         if (link)
@@ -126,7 +126,7 @@ bool Application::ReadConfig()
         }
     }
 
-    Log(__LINE__).Console("Reading application config");
+    ApplicationConfigLog(__LINE__).Console("Reading application config");
     ErrorImpl& log = ERRORLOG();
     m_settings.logging = Flag(options, "Logging");
     log.SetConsoleFlag(m_settings.logging);
@@ -159,14 +159,14 @@ bool Application::ReadConfig()
     m_settings.multisample =
         AntialiasingToMultisample(ParseAntialiasing(options.GetValue("Antialiasing")));
 
-    Log(__LINE__).Console("Reading graphic config");
+    ApplicationConfigLog(__LINE__).Console("Reading graphic config");
     GraphicsStartupSettings graphics;
     graphics.initFolders = m_initPathList;
     graphics.castFolders = m_castPathList;
     graphics.shaderFolders = m_shaderPathList;
     ReadGraphicsOptions(options, graphics);
 
-    Log(__LINE__).Console("Doing System Check");
+    ApplicationConfigLog(__LINE__).Console("Doing System Check");
     if (link)
     {
         link->RunSystemCheck(graphics.vertexShaderVersion, graphics.pixelShaderVersion);

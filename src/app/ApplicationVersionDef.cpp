@@ -14,7 +14,7 @@
 #include <cstdio>
 
 namespace {
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& ApplicationVersionDefLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\Application", line);
 }
@@ -133,10 +133,10 @@ bool Application::ReadVersionDef()
         {
             return FailVersionDef("PathManager error");
         }
-        Log(__LINE__).Console("Init path manager succeed");
+        ApplicationVersionDefLog(__LINE__).Console("Init path manager succeed");
     }
     ReadListKey(file, "ancestorlist", m_ancestorList);
-    Log(__LINE__).Console("Reading file paths");
+    ApplicationVersionDefLog(__LINE__).Console("Reading file paths");
 
     const struct
     {
@@ -221,7 +221,7 @@ bool Application::ReadVersionDef()
     {
         const WString lower = ToLowerAscii(name);
         m_activeDLCs.insert(lower);
-        Log(__LINE__).Console("DLC '#' is added.", lower);
+        ApplicationVersionDefLog(__LINE__).Console("DLC '#' is added.", lower);
     }
 
     if (split)
@@ -235,7 +235,7 @@ bool Application::ReadVersionDef()
             MessageBoxA(nullptr, "PathManager init error", "Version.Def", MB_OK);
             return false;
         }
-        Log(__LINE__).Console("Init path manager succeed");
+        ApplicationVersionDefLog(__LINE__).Console("Init path manager succeed");
     }
 
     FillPathList(m_textPaths, m_textPathList);

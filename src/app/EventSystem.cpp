@@ -36,7 +36,7 @@ constexpr const char* kTypeColumns[kEventTypeCount] = {
     "evtDirectMouseMoveZ,",
 };
 
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& EventSystemLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\EventSystem", line);
 }
@@ -262,7 +262,7 @@ bool EventSystem::NextReplayedEvent(EventData& event)
     if (!EventData::IsValidType(record.type))
     {
         // The type chooses a callback list: a recording that names no type is not ours.
-        Log(__LINE__).Error(u"Replay stopped: record with unknown event type #", record.type);
+        EventSystemLog(__LINE__).Error(u"Replay stopped: record with unknown event type #", record.type);
         m_replayFile.reset();
         return false;
     }

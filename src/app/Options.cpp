@@ -13,7 +13,7 @@
 #include <limits>
 
 namespace {
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& OptionsLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\Options", line);
 }
@@ -453,7 +453,7 @@ void Options::Apply(std::string_view name)
              std::find(std::begin(kStartupOptions), std::end(kStartupOptions), name) ==
                  std::end(kStartupOptions))
     {
-        Log(__LINE__).Console("Unknown Option: #, was tried to set", option->name);
+        OptionsLog(__LINE__).Console("Unknown Option: #, was tried to set", option->name);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 namespace {
-ErrorImpl& Log(uint32_t line)
+ErrorImpl& StringStateMachineLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\StringStateMachine", line);
 }
@@ -41,11 +41,11 @@ void StringStateMachine::ChangeState()
         TickState();
         return;
     }
-    Log(__LINE__).Console("Perform state change to state #", m_requestedState);
+    StringStateMachineLog(__LINE__).Console("Perform state change to state #", m_requestedState);
     const auto started = std::chrono::steady_clock::now();
     if (!MayChangeState(m_requestedState, m_currentState))
     {
-        Log(__LINE__).Console("Perform state change to state # failed", m_requestedState);
+        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed", m_requestedState);
         m_requestedState = m_currentState;
         return;
     }
@@ -57,9 +57,9 @@ void StringStateMachine::ChangeState()
     EnterState(requested, m_previousState);
     OnStateChanged(requested, m_previousState);
     m_force = false;
-    Log(__LINE__).Console("Perform state change to state # succeed", m_currentState);
+    StringStateMachineLog(__LINE__).Console("Perform state change to state # succeed", m_currentState);
     const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - started;
-    Log(__LINE__).Console("State - changed state/location in # s", elapsed.count());
+    StringStateMachineLog(__LINE__).Console("State - changed state/location in # s", elapsed.count());
     TickState();
 }
 
@@ -68,7 +68,7 @@ void StringStateMachine::LeaveCurrentState()
     m_requestedState.clear();
     if (!MayChangeState(m_requestedState, m_currentState))
     {
-        Log(__LINE__).Console("Perform state change to state # failed", m_requestedState);
+        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed", m_requestedState);
         m_requestedState = m_currentState;
         return;
     }

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 namespace {
-constexpr char kLogSource[] = "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
+constexpr char kGameObjectCountersLogSource[] = "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
 
 using CounterTable = std::unordered_map<WString, uint32_t, GameObjectManager::WStringHash,
                                         GameObjectManager::WStringEqual>;
@@ -85,7 +85,7 @@ bool GameObject::LoadObjectCounters(XMLDocument& document)
             if (++missing == kMaxMissingEntries)
             {
                 ERRORLOG()
-                    .At(kLogSource, __LINE__)
+                    .At(kGameObjectCountersLogSource, __LINE__)
                     .Error("objectcounter: # entries missing from #, the rest of # skipped",
                            missing, index + 1 - missing, count);
                 break;

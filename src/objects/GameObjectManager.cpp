@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace {
-constexpr char kLogSource[] = "Source\\GameObjectManager";
+constexpr char kGameObjectManagerLogSource[] = "Source\\GameObjectManager";
 
 void IgnoreRemoval(uint32_t) {}
 
@@ -40,7 +40,7 @@ GameObjectPtr GameObjectManager::RegisterObject(const WString& folderName,
     if (id != 0 && m_objects.contains(id))
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kGameObjectManagerLogSource, __LINE__)
             .Error("gameobject id # is already registered, # of folder # refused", id, recordName,
                    folderName);
         return {};
@@ -54,7 +54,7 @@ GameObjectPtr GameObjectManager::RegisterObject(const WString& folderName,
         if (AppFlags()(kClientAppFlag))
         {
             ERRORLOG()
-                .At(kLogSource, 108)
+                .At(kGameObjectManagerLogSource, 108)
                 .Console(
                     "clients are not permitted to generate their own gameobject with own id (#/#)",
                     recordName, folderName);
@@ -62,7 +62,7 @@ GameObjectPtr GameObjectManager::RegisterObject(const WString& folderName,
         if (counter + 1 >= kFirstReservedId)
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kGameObjectManagerLogSource, __LINE__)
                 .Error("no gameobject id left for # of folder #", recordName, folderName);
             return {};
         }
@@ -251,7 +251,7 @@ bool GameObjectManager::SetIdCounter(uint32_t value)
     if (value >= kFirstReservedId)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kGameObjectManagerLogSource, __LINE__)
             .Error("maxid # lies in the reserved id range, kept #", value, IdCounter());
         return false;
     }

@@ -66,6 +66,13 @@ public:
     void RemoveAllObjects();
 
     bool GetObject(uint32_t id, GameObjectPtr& object) const;
+    // The object of the id, or an empty handle.
+    GameObjectPtr FindObject(uint32_t id) const
+    {
+        GameObjectPtr object;
+        GetObject(id, object);
+        return object;
+    }
     bool FindFlaggedObject(HashKey flag, GameObjectPtr& object) const;
     // The objects listed under the flag; an empty map when none.
     const ObjectMap& ObjectsWithFlag(HashKey flag) const;

@@ -20,7 +20,7 @@
 #include <utility>
 
 namespace {
-constexpr char kLogSource[] = "Source\\GameObjectStorage";
+constexpr char kGameObjectStorageLogSource[] = "Source\\GameObjectStorage";
 // No array of the game comes near this; a larger "size" is damaged input.
 constexpr int32_t kMaxArraySize = 1 << 20;
 // Paths are read from this document version on.
@@ -354,7 +354,7 @@ public:
         if (!DecodeHex(text, bytes))
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kGameObjectStorageLogSource, __LINE__)
                 .Error("path of game object # is damaged, not loaded", m_object.recordName);
             return false;
         }
@@ -408,7 +408,7 @@ private:
     void LogRefused(HashKey key, const char* reason)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kGameObjectStorageLogSource, __LINE__)
             .Error("variable # of game object # not loaded: #", HashKeyCache::GetName(key),
                    m_object.recordName, reason);
     }

@@ -9,13 +9,6 @@ namespace {
 using IdList = STDvector<uint32_t>;
 using DirectionList = STDvector<bool>;
 
-GameObjectPtr FindObject(uint32_t id)
-{
-    GameObjectPtr object;
-    GAMEOBJECTMANAGER().GetObject(id, object);
-    return object;
-}
-
 // Quiet lookups for the operations that test for the lists first.
 IdList* QuietIds(GameObject& object)
 {
@@ -107,8 +100,8 @@ void LinkObjects(GameObjectPtr a, GameObjectPtr b)
 
 void LinkObjectsById(uint32_t a, uint32_t b)
 {
-    const GameObjectPtr first = FindObject(a);
-    const GameObjectPtr second = first ? FindObject(b) : GameObjectPtr();
+    const GameObjectPtr first = GAMEOBJECTMANAGER().FindObject(a);
+    const GameObjectPtr second = first ? GAMEOBJECTMANAGER().FindObject(b) : GameObjectPtr();
     if (first && second)
     {
         LinkObjects(first, second);
@@ -125,7 +118,7 @@ void UnlinkAllObjects(GameObjectPtr object)
     const IdList partners = *QuietIds(*object);
     for (const uint32_t id : partners)
     {
-        if (const GameObjectPtr other = FindObject(id))
+        if (const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id))
         {
             UnlinkOneWay(object, other);
         }
@@ -135,7 +128,7 @@ void UnlinkAllObjects(GameObjectPtr object)
 
 void UnlinkAllObjectsById(uint32_t id)
 {
-    UnlinkAllObjects(FindObject(id));
+    UnlinkAllObjects(GAMEOBJECTMANAGER().FindObject(id));
 }
 
 void UnlinkObjectsWithFlag(GameObjectPtr object, HashKey key)
@@ -147,7 +140,7 @@ void UnlinkObjectsWithFlag(GameObjectPtr object, HashKey key)
     const IdList partners = *QuietIds(*object);
     for (const uint32_t id : partners)
     {
-        const GameObjectPtr other = FindObject(id);
+        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id);
         if (other && other->GetFlag(key))
         {
             UnlinkOneWay(object, other);
@@ -205,7 +198,7 @@ void TransferLinks(GameObjectPtr a, GameObjectPtr b)
                     fromDirections && i < fromDirections->size() ? (*fromDirections)[i] : false);
             }
         }
-        if (const GameObjectPtr partner = FindObject(id))
+        if (const GameObjectPtr partner = GAMEOBJECTMANAGER().FindObject(id))
         {
             ReplaceLinkedId(partner, a, b);
         }
@@ -215,8 +208,8 @@ void TransferLinks(GameObjectPtr a, GameObjectPtr b)
 
 void TransferLinksById(uint32_t a, uint32_t b)
 {
-    const GameObjectPtr from = FindObject(a);
-    const GameObjectPtr to = from ? FindObject(b) : GameObjectPtr();
+    const GameObjectPtr from = GAMEOBJECTMANAGER().FindObject(a);
+    const GameObjectPtr to = from ? GAMEOBJECTMANAGER().FindObject(b) : GameObjectPtr();
     if (from && to)
     {
         TransferLinks(from, to);
@@ -231,7 +224,7 @@ uint32_t GetLinkedObjectCount(GameObjectPtr object)
 
 uint32_t GetLinkedObjectCountById(uint32_t id)
 {
-    return GetLinkedObjectCount(FindObject(id));
+    return GetLinkedObjectCount(GAMEOBJECTMANAGER().FindObject(id));
 }
 
 uint32_t GetLinkedObjectId(GameObjectPtr object, uint32_t index)
@@ -242,7 +235,7 @@ uint32_t GetLinkedObjectId(GameObjectPtr object, uint32_t index)
 
 uint32_t GetLinkedObjectIdById(uint32_t id, uint32_t index)
 {
-    return GetLinkedObjectId(FindObject(id), index);
+    return GetLinkedObjectId(GAMEOBJECTMANAGER().FindObject(id), index);
 }
 
 uint32_t FindLinkedObjectWithFlag(GameObjectPtr object, HashKey key, int32_t n)
@@ -259,7 +252,7 @@ uint32_t FindLinkedObjectWithFlag(GameObjectPtr object, HashKey key, int32_t n)
         {
             continue;
         }
-        const GameObjectPtr other = FindObject(id);
+        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id);
         if (other && other->GetFlag(key) && matches++ == n)
         {
             return id;
@@ -270,7 +263,7 @@ uint32_t FindLinkedObjectWithFlag(GameObjectPtr object, HashKey key, int32_t n)
 
 uint32_t FindLinkedObjectWithFlagById(uint32_t id, HashKey key)
 {
-    return FindLinkedObjectWithFlag(FindObject(id), key, 0);
+    return FindLinkedObjectWithFlag(GAMEOBJECTMANAGER().FindObject(id), key, 0);
 }
 
 uint32_t CountLinkedObjectsWithFlag(GameObjectPtr object, HashKey key)
@@ -281,7 +274,7 @@ uint32_t CountLinkedObjectsWithFlag(GameObjectPtr object, HashKey key)
         return 0;
     }
     return static_cast<uint32_t>(std::count_if(ids->begin(), ids->end(), [key](uint32_t id) {
-        const GameObjectPtr other = id != 0 ? FindObject(id) : GameObjectPtr();
+        const GameObjectPtr other = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
         return other && other->GetFlag(key);
     }));
 }
@@ -300,7 +293,7 @@ uint32_t FindLinkedObjectWithFlagInDirection(GameObjectPtr object, HashKey key, 
         {
             continue;
         }
-        const GameObjectPtr other = FindObject((*ids)[i]);
+        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject((*ids)[i]);
         if (other && other->GetFlag(key))
         {
             return (*ids)[i];
@@ -311,7 +304,7 @@ uint32_t FindLinkedObjectWithFlagInDirection(GameObjectPtr object, HashKey key, 
 
 uint32_t FindLinkedObjectWithFlagInDirectionById(uint32_t id, HashKey key, bool direction)
 {
-    return FindLinkedObjectWithFlagInDirection(FindObject(id), key, direction);
+    return FindLinkedObjectWithFlagInDirection(GAMEOBJECTMANAGER().FindObject(id), key, direction);
 }
 
 void CollectLinkedObjectsWithVariable(GameObjectPtr object, HashKey key, STDvector<uint32_t>& ids)
@@ -323,7 +316,7 @@ void CollectLinkedObjectsWithVariable(GameObjectPtr object, HashKey key, STDvect
     }
     for (const uint32_t id : *linked)
     {
-        const GameObjectPtr other = FindObject(id);
+        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id);
         if (other && other->HasVariable<bool>(key))
         {
             ids.push_back(id);
@@ -333,5 +326,5 @@ void CollectLinkedObjectsWithVariable(GameObjectPtr object, HashKey key, STDvect
 
 void CollectLinkedObjectsWithVariableById(uint32_t id, HashKey key, STDvector<uint32_t>& ids)
 {
-    CollectLinkedObjectsWithVariable(FindObject(id), key, ids);
+    CollectLinkedObjectsWithVariable(GAMEOBJECTMANAGER().FindObject(id), key, ids);
 }

@@ -16,18 +16,11 @@
 #include <cmath>
 
 namespace {
-constexpr char kLogSource[] =
+constexpr char kObjectSubordinatorLogSource[] =
     "d:\\project\\base\\sourcecode\\gameobject\\source\\ObjectSubordinator";
 constexpr uint32_t kLineUsersaveWarning = 208;
 
 using IdList = STDvector<uint32_t>;
-
-GameObjectPtr FindObject(uint32_t id)
-{
-    GameObjectPtr object;
-    GAMEOBJECTMANAGER().GetObject(id, object);
-    return object;
-}
 
 // The variable, or null without a report.
 template <typename T> T* Quiet(GameObject& object, HashKey key)
@@ -126,8 +119,8 @@ bool ObjectSubordinator::Attach(uint32_t parentId, uint32_t childId)
     {
         return false;
     }
-    const GameObjectPtr parent = FindObject(parentId);
-    const GameObjectPtr child = FindObject(childId);
+    const GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(parentId);
+    const GameObjectPtr child = GAMEOBJECTMANAGER().FindObject(childId);
     if (!parent || !child || IsAncestorOrSelf(childId, parentId))
     {
         return false;
@@ -196,7 +189,7 @@ bool ObjectSubordinator::Attach(uint32_t parentId, uint32_t childId)
         // A parent takes at most one layer of each data record.
         for (const uint32_t id : *layerList)
         {
-            const GameObjectPtr listed = FindObject(id);
+            const GameObjectPtr listed = GAMEOBJECTMANAGER().FindObject(id);
             if (listed && listed->recordName == child->recordName &&
                 listed->folderName == child->folderName)
             {
@@ -214,7 +207,7 @@ bool ObjectSubordinator::Attach(uint32_t parentId, uint32_t childId)
     if (!parent->GetFlag(USERSAVE) && child->GetFlag(USERSAVE))
     {
         ERRORLOG()
-            .At(kLogSource, kLineUsersaveWarning)
+            .At(kObjectSubordinatorLogSource, kLineUsersaveWarning)
             .Debug("usersave child # attached to non usersave object #. Danger of lost childs "
                    "when leaving the location!",
                    PathOf(*child), PathOf(*parent));
@@ -229,8 +222,8 @@ bool ObjectSubordinator::Detach(uint32_t childId)
     {
         return false;
     }
-    const GameObjectPtr parent = FindObject(parentId);
-    const GameObjectPtr child = FindObject(childId);
+    const GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(parentId);
+    const GameObjectPtr child = GAMEOBJECTMANAGER().FindObject(childId);
     if (!parent || !child)
     {
         return false;
@@ -279,8 +272,8 @@ bool ObjectSubordinator::IsSubordinate(uint32_t parentId, uint32_t childId) cons
     {
         return false;
     }
-    const GameObjectPtr parent = FindObject(parentId);
-    const GameObjectPtr child = FindObject(childId);
+    const GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(parentId);
+    const GameObjectPtr child = GAMEOBJECTMANAGER().FindObject(childId);
     if (!parent || !child)
     {
         return false;
@@ -297,7 +290,7 @@ bool ObjectSubordinator::IsSubordinate(uint32_t parentId, uint32_t childId) cons
 
 uint32_t ObjectSubordinator::GetParentId(uint32_t id) const
 {
-    const GameObjectPtr object = FindObject(id);
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     const uint32_t* parentId = object ? Quiet<uint32_t>(*object, PARENTID) : nullptr;
     return parentId ? *parentId : 0;
 }
@@ -305,7 +298,7 @@ uint32_t ObjectSubordinator::GetParentId(uint32_t id) const
 const String& ObjectSubordinator::GetAttachmentNodeName(uint32_t id) const
 {
     static const String none;
-    const GameObjectPtr object = FindObject(id);
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     if (!object)
     {
         return none;
@@ -323,7 +316,7 @@ const String& ObjectSubordinator::GetAttachmentNodeName(uint32_t id) const
 const STDvector<String>& ObjectSubordinator::GetParentSlotList(uint32_t id) const
 {
     static const STDvector<String> none;
-    const GameObjectPtr object = FindObject(id);
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     const STDvector<String>* slots =
         object ? Quiet<STDvector<String>>(*object, PARENTSLOTLIST) : nullptr;
     return slots ? *slots : none;
@@ -331,13 +324,13 @@ const STDvector<String>& ObjectSubordinator::GetParentSlotList(uint32_t id) cons
 
 uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const String& slot) const
 {
-    const GameObjectPtr parent = FindObject(parentId);
+    const GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(parentId);
     if (!parent)
     {
         return 0;
     }
     const auto inSlot = [&slot](uint32_t id, bool layer) {
-        const GameObjectPtr object = FindObject(id);
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
         if (!object || (layer && !object->HasVariable<uint32_t>(TEXTURESETINDEX)))
         {
             return false;
@@ -389,7 +382,7 @@ bool ObjectSubordinator::CollectSubordinateIds(GameObjectPtr object, IdSet& ids)
 
 bool ObjectSubordinator::CollectSubordinateIdsById(uint32_t id, IdSet& ids) const
 {
-    const GameObjectPtr object = FindObject(id);
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     if (!object)
     {
         ids.clear();
@@ -409,7 +402,7 @@ bool ObjectSubordinator::CollectSubordinateIdsWithFlag(GameObjectPtr object, Has
     const auto collect = [&ids, key](const IdList& list) {
         for (const uint32_t id : list)
         {
-            const GameObjectPtr subordinate = id != 0 ? FindObject(id) : GameObjectPtr();
+            const GameObjectPtr subordinate = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
             if (subordinate && subordinate->GetFlag(key))
             {
                 ids.insert(id);
@@ -442,7 +435,7 @@ void ObjectSubordinator::UpdateChildTransforms(GameObjectPtr parent)
     const IdList children = parent->GetVariable<IdList>(CHILDIDLIST);
     for (const uint32_t id : children)
     {
-        if (const GameObjectPtr child = FindObject(id))
+        if (const GameObjectPtr child = GAMEOBJECTMANAGER().FindObject(id))
         {
             PlaceChild(*parent, *child);
         }

@@ -24,7 +24,7 @@ using Short = int16_t;
 using Int = GameInt;
 using Int64 = int64_t;
 
-constexpr char kLogSource[] = "Source\\AppGameObject";
+constexpr char kVariableSchemaLogSource[] = "Source\\AppGameObject";
 
 const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
 const NiColorA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -299,7 +299,7 @@ void VariableSchema::AddFenceParts()
     if (g_fencePartDepth > 0)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kVariableSchemaLogSource, __LINE__)
             .Console("Fence part lists fence parts itself #/#", folder, m_object.recordName);
         return;
     }
@@ -310,7 +310,7 @@ void VariableSchema::AddFenceParts()
         const WString record = ToLowerAscii(NarrowToWide(part));
         if (!DATA().SelectFolderRecord(folder, record))
         {
-            ERRORLOG().At(kLogSource, __LINE__).Console("Fence does not exist #/#", folder, part);
+            ERRORLOG().At(kVariableSchemaLogSource, __LINE__).Console("Fence does not exist #/#", folder, part);
             continue;
         }
         ++g_fencePartDepth;
@@ -319,7 +319,7 @@ void VariableSchema::AddFenceParts()
         if (!config.HasVariable<NiPoint3>("size"))
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kVariableSchemaLogSource, __LINE__)
                 .Console("Fence has no size specified #/#", folder, part);
             continue;
         }
@@ -328,7 +328,7 @@ void VariableSchema::AddFenceParts()
         if (!ok || !(size.x > 0.0f))
         {
             ERRORLOG()
-                .At(kLogSource, __LINE__)
+                .At(kVariableSchemaLogSource, __LINE__)
                 .Console("Invalid dimension specified: #,#,# (at #/#", size.x, size.y, size.z,
                          folder, part);
             continue;
@@ -969,7 +969,7 @@ void VariableSchema::AddMouseKey()
     if (code == 0)
     {
         ERRORLOG()
-            .At(kLogSource, __LINE__)
+            .At(kVariableSchemaLogSource, __LINE__)
             .Debug("Invalid key (#) defined @ object #", keyName, m_object.recordName);
     }
     Add<Long>("mousekey", code);

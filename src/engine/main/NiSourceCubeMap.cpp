@@ -3,31 +3,13 @@
 #include "engine/main/NiImageHandler.h"
 #include "engine/main/NiSceneStream.h"
 #include "engine/main/NiTextureRenderer.h"
+#include "engine/system/NiText.h"
 
 #include <cstring>
 #include <string>
 
 NI_IMPLEMENT_CLASS(NiSourceCubeMap, NiSourceTexture);
 NI_IMPLEMENT_STREAM_CREATE(NiSourceCubeMap)
-
-namespace {
-std::unique_ptr<char[]> CopyName(const char* name)
-{
-    if (!name)
-    {
-        return nullptr;
-    }
-    const size_t length = std::strlen(name);
-    auto copy = std::make_unique<char[]>(length + 1);
-    std::memcpy(copy.get(), name, length + 1);
-    return copy;
-}
-
-bool SameName(const char* a, const char* b)
-{
-    return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
-}
-} // namespace
 
 void NiSourceCubeMap::LoadImageFromFile()
 {
@@ -68,8 +50,8 @@ void NiSourceCubeMap::LoadBinary(NiSceneStream& stream)
     }
     if (m_apcFileName[0] && !m_pcFileName)
     {
-        m_pcFileName = CopyName(m_apcFileName[0].get());
-        m_pcPlatformFileName = CopyName(m_apcPlatformFileName[0].get());
+        m_pcFileName = NiStrdup(m_apcFileName[0].get());
+        m_pcPlatformFileName = NiStrdup(m_apcPlatformFileName[0].get());
     }
     stream.PushLinkCount(FaceCount);
     for (uint32_t face = 0; face < FaceCount; ++face)
@@ -84,7 +66,7 @@ void NiSourceCubeMap::LoadBinary(NiSceneStream& stream)
             if (m_apcPlatformFileName[face] &&
                 FindReadableCandidate(stream, m_apcPlatformFileName[face].get(), found))
             {
-                m_apcPlatformFileName[face] = CopyName(found.c_str());
+                m_apcPlatformFileName[face] = NiStrdup(found.c_str());
             }
             m_iCurrentFace = static_cast<int32_t>(face);
             LoadImageFromFile();
@@ -147,7 +129,7 @@ bool NiSourceCubeMap::IsEqual(const NiObject* other) const
     {
         const NiPixelData* mine = m_aspPixelData[face];
         const NiPixelData* theirs = cube->m_aspPixelData[face];
-        if (!SameName(m_apcFileName[face].get(), cube->m_apcFileName[face].get()) ||
+        if (!NiSameText(m_apcFileName[face].get(), cube->m_apcFileName[face].get()) ||
             !mine != !theirs || (mine && !mine->IsEqual(theirs)))
         {
             return false;

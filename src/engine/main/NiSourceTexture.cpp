@@ -3,6 +3,7 @@
 #include "engine/main/NiImageHandler.h"
 #include "engine/main/NiSceneStream.h"
 #include "engine/main/NiTextureRenderer.h"
+#include "engine/system/NiText.h"
 #include "engine/system/NiBufferedFile.h"
 #include "engine/system/NiEngineLock.h"
 
@@ -18,22 +19,6 @@ bool NiSourceTexture::ms_bDestroyAfterUpload = false;
 bool NiSourceTexture::ms_bUseMipmapping = true;
 
 namespace {
-std::unique_ptr<char[]> CopyName(const char* name)
-{
-    if (!name)
-    {
-        return nullptr;
-    }
-    const size_t length = std::strlen(name);
-    auto copy = std::make_unique<char[]>(length + 1);
-    std::memcpy(copy.get(), name, length + 1);
-    return copy;
-}
-
-bool SameName(const char* a, const char* b)
-{
-    return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
-}
 
 // Paths keep to the 260-byte buffer of the platform.
 std::string LimitPath(const std::string& path)
@@ -75,12 +60,12 @@ NiSourceTexturePtr NiSourceTexture::Create(NiPixelData* pixels, const FormatPref
 
 void NiSourceTexture::SetFileName(const char* name)
 {
-    m_pcFileName = CopyName(name);
+    m_pcFileName = NiStrdup(name);
 }
 
 void NiSourceTexture::SetPlatformFileName(const char* name)
 {
-    m_pcPlatformFileName = CopyName(name);
+    m_pcPlatformFileName = NiStrdup(name);
 }
 
 uint32_t NiSourceTexture::GetWidth() const
@@ -311,7 +296,7 @@ bool NiSourceTexture::IsEqual(const NiObject* other) const
         return false;
     }
     const auto* texture = static_cast<const NiSourceTexture*>(other);
-    if (!SameName(m_pcFileName.get(), texture->m_pcFileName.get()))
+    if (!NiSameText(m_pcFileName.get(), texture->m_pcFileName.get()))
     {
         return false;
     }

@@ -23,3 +23,8 @@ std::u16string NiWidenPath(const char* path)
     }
     return wide;
 }
+
+bool NiSameText(const char* a, const char* b)
+{
+    return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
+}
