@@ -100,10 +100,10 @@ TEST(EngineClassRecords, BasesFollowTheClassTable)
 {
     const auto table = ClassTable();
     ASSERT_EQ(table.size(), 231u);
-    // Two records of the engine itself still name another base than the
-    // table: NiShader derives from NiObject there, and NiSwitchStringExtraData
-    // from NiStringsExtraData. Every other record must match.
-    const std::set<std::string> engineDeviations = {"NiShader", "NiSwitchStringExtraData"};
+    // One record of the engine itself names another base than the table:
+    // NiSwitchStringExtraData shares the string list of NiStringsExtraData.
+    // Every other record must match.
+    const std::set<std::string> engineDeviations = {"NiSwitchStringExtraData"};
     std::set<std::string> mismatches;
     for (const auto& [name, base] : table)
     {
@@ -143,9 +143,7 @@ TEST(EngineClassRecords, SixRootsAndTheirTrees)
     EXPECT_EQ(below["NiInputSystem::CreateParams"], 1u);
     EXPECT_EQ(below["NiCursor"], 1u);
     EXPECT_EQ(Depth(&Record("NiSpotLight")), 6u);
-    // The shader classes form their own tree of five below NiShader; while the
-    // engine's NiShader record still hangs on NiObject, that whole tree counts
-    // under NiObject.
+    // The shader classes form their own tree of five below NiShader.
     size_t shaderTree = 0;
     for (const NiClassRecord* record : EngineClassRecords::GetAll())
     {
@@ -155,21 +153,11 @@ TEST(EngineClassRecords, SixRootsAndTheirTrees)
         }
     }
     EXPECT_EQ(shaderTree, 5u);
-    if (!NiShader::ms_kClassRecord.GetBase())
-    {
-        EXPECT_EQ(roots,
-                  (std::set<std::string>{"NiObject", "NiInputDevice", "NiShader", "NiInputSystem",
-                                         "NiInputSystem::CreateParams", "NiCursor"}));
-        EXPECT_EQ(below["NiObject"], 211u);
-        EXPECT_EQ(underObject, 34u);
-        EXPECT_EQ(deepest, 6u);
-    }
-    else
-    {
-        EXPECT_EQ(roots.size(), 5u);
-        EXPECT_EQ(below["NiObject"], 211u + 1u + 5u);
-        EXPECT_EQ(underObject, 35u);
-    }
+    EXPECT_EQ(roots, (std::set<std::string>{"NiObject", "NiInputDevice", "NiShader", "NiInputSystem",
+                                            "NiInputSystem::CreateParams", "NiCursor"}));
+    EXPECT_EQ(below["NiObject"], 211u);
+    EXPECT_EQ(underObject, 34u);
+    EXPECT_EQ(deepest, 6u);
 }
 
 TEST(EngineClassRecords, KindOfWalksTheChainByAddress)

@@ -334,7 +334,7 @@ void NiGeometry::FinishCopy(NiCloneContext& context)
     }
     if (m_spShader)
     {
-        if (NiClassRecord::IsExactKindOf(NiShader::ms_kClassRecord, m_spShader))
+        if (m_spShader->GetClassRecord() == &NiShader::ms_kClassRecord)
         {
             copy->m_spShader = new NiShader(m_spShader->GetName(), m_spShader->GetImplementation());
         }

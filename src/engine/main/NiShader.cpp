@@ -1,10 +1,9 @@
 #include "engine/main/NiShader.h"
 
 #include "engine/main/NiSceneStream.h"
+#include "engine/system/NiText.h"
 
-#include <cstring>
-
-NI_IMPLEMENT_CLASS(NiShader, NiObject);
+const NiClassRecord NiShader::ms_kClassRecord("NiShader", nullptr);
 
 NiShader::NiShader(const char* name, uint32_t implementation) : m_uiImplementation(implementation)
 {
@@ -13,13 +12,7 @@ NiShader::NiShader(const char* name, uint32_t implementation) : m_uiImplementati
 
 void NiShader::SetName(const char* name)
 {
-    m_pcName.reset();
-    if (name)
-    {
-        const size_t length = std::strlen(name) + 1;
-        m_pcName = std::make_unique<char[]>(length);
-        std::memcpy(m_pcName.get(), name, length);
-    }
+    m_pcName = NiStrdup(name);
 }
 
 void NiShader::LoadReference(NiSceneStream& stream)

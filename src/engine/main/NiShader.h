@@ -1,18 +1,24 @@
 #pragma once
 // A reference to a shader by name and implementation. Geometry loaded from a
 // file keeps one of these until the shader creator binds the real shader;
-// the renderer's shader classes derive from it.
+// the renderer's shader classes derive from it. Shaders are not scene objects:
+// their class records form a tree of their own.
 
-#include "engine/main/NiObject.h"
+#include "engine/main/NiClassRecord.h"
+#include "engine/main/NiRefObject.h"
+#include "engine/main/NiRefPtr.h"
 
 #include <cstdint>
 #include <memory>
 
-class NiShader : public NiObject
-{
-    NI_DECLARE_CLASS;
+class NiSceneStream;
 
+class NiShader : public NiRefObject
+{
 public:
+    static const NiClassRecord ms_kClassRecord;
+    virtual const NiClassRecord* GetClassRecord() const { return &ms_kClassRecord; }
+
     NiShader() = default;
     NiShader(const char* name, uint32_t implementation);
 
