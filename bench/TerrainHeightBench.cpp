@@ -1,0 +1,93 @@
+// Height queries on a 249 x 249 terrain (31 tiles of 9 vertices, cells of 2 world
+// units) at detail levels 1, 2 and 4, over rolling ground. The detail field is
+// filled lazily, so the first pass over the grid computes samples and later
+// passes reuse them.
+#include "ai/TerrainImpl.h"
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "platform/win32/FileSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tolvenar-bench-terrain-" + std::to_string(getpid()));
+    return folder;
+}
+
+// A data root holding only the terrain settings record.
+bool UseSettingsRecord()
+{
+    static const bool ready = [] {
+        const std::filesystem::path& folder = BenchFolder();
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "datatypes.ini") << "defaultterrainheight = float\n";
+        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(BenchFolder(), ignored);
+        });
+        ERRORLOG().SetDebugFlag(false);
+        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+        DataImpl& data = DATA();
+        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
+        const WString root(
+            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
+        data.AddDataRoot(root);
+        data.AddTypeRoot(root);
+        data.SetObjectFactory(&GameObject::MakeRecordObject);
+        return data.Init(u".");
+    }();
+    return ready;
+}
+
+void HeightQueries(benchmark::State& state)
+{
+    const auto detail = static_cast<uint16_t>(state.range(0));
+    TerrainImpl terrain;
+    terrain.SetWaterUnavailable(false);
+    if (!UseSettingsRecord() || !terrain.Initialize(31, 9, 2.0f, detail))
+    {
+        state.SkipWithError("terrain could not be initialised");
+        return;
+    }
+    const int32_t n = terrain.GetVerticesPerSide();
+    for (int32_t i = 0; i < n * n; ++i)
+    {
+        terrain.GetGroundGrid().Heights().GetCell(i) = std::sin(static_cast<float>(i % n) * 0.2f) *
+                                                       std::cos(static_cast<float>(i / n) * 0.3f) *
+                                                       0.01f;
+    }
+    const float world = terrain.GetWorldSize();
+    const bool coarse = state.range(1) != 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(terrain.GetHeight(x, y, coarse));
+        // Walks the grid on a stride that visits every cell eventually.
+        x += 1.37f;
+        if (x >= world)
+        {
+            x -= world;
+            y = y + 0.91f >= world ? 0.0f : y + 0.91f;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+} // namespace
+
+// Arguments: detail level, coarse (1) or detail (0) query.
+BENCHMARK(HeightQueries)->Args({1, 1})->Args({1, 0})->Args({2, 0})->Args({4, 0});

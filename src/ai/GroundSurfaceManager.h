@@ -1,0 +1,25 @@
+#pragma once
+// What the ground grid needs of the ground surface manager: the default surface of
+// new ground, the rock surfaces laid on steep ground and the surfaces painted by name. The renderer
+// side fills it in.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+
+class GroundSurfaceManager
+{
+public:
+    virtual ~GroundSurfaceManager() = default;
+
+    virtual int32_t GetDefaultSurface() const = 0;
+    virtual bool GetUseSingleRockSurface() const = 0;
+    virtual int32_t GetSingleRockSurface() const = 0;
+    virtual int32_t GetRockSouthEast() const = 0;
+    virtual int32_t GetRockEast() const = 0;
+    virtual int32_t GetRockNorthEast() const = 0;
+    virtual int32_t GetRockNorth() const = 0;
+    // Index of the surface of that name in the surface table, 0 when there is none.
+    virtual int32_t GetSurfaceIndex(const WString& name) const = 0;
+    virtual uint32_t GetSurfaceCount() const = 0;
+};
