@@ -42,9 +42,10 @@ function(tolvenar_add_area area)
     endif()
 endfunction()
 
-# tolvenar_add_tests(<area> [SERVICES] [LIBS <targets...>])
-# Builds every .cpp below tests/<area> into <id>_tests and registers each test
-# with ctest. Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
+# tolvenar_add_tests(<area> [SERVICES] [KEYWORDS] [LIBS <targets...>])
+# Builds every .cpp below tests/<area> into <id>_tests and registers the program
+# with ctest as one test (one process a program keeps the run short; gtest's own
+# output names the failing cases). Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
 # SERVICES destroys the core services once all tests have run, as the program does;
 # KEYWORDS also does so at exit for suites whose keyword handles create services
 # before any test runs (a run that only lists the tests tears nothing down).
@@ -66,8 +67,9 @@ function(tolvenar_add_tests area)
         TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     tolvenar_warnings(${id}_tests)
-    gtest_discover_tests(${id}_tests DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
+    add_test(NAME ${id}_tests COMMAND ${id}_tests)
+    set_tests_properties(${id}_tests PROPERTIES
+        ENVIRONMENT "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
 endfunction()
 
 # tolvenar_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
@@ -135,5 +137,5 @@ function(tolvenar_add_thread_tests)
     target_include_directories(threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(threads_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     tolvenar_warnings(threads_tests)
-    gtest_discover_tests(threads_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "tsan." TEST_FILTER "*Threads.*")
+    add_test(NAME threads_tests COMMAND threads_tests --gtest_filter=*Threads.*)
 endfunction()
