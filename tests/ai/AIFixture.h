@@ -10,28 +10,12 @@
 #include "core/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
-#include "platform/win32/FileSystem.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <initializer_list>
-
-inline void UseFixtureRecords()
-{
-    static const bool initialised = [] {
-        namespace fs = std::filesystem;
-        DataImpl& data = DATA();
-        const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const fs::path records = fs::path(TOLVENAR_TEST_DATA) / "records";
-        const WString root(platform::FromHostPath(fs::relative(records, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
-    ASSERT_TRUE(initialised);
-}
 
 class AIFixture : public ::testing::Test
 {

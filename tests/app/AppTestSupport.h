@@ -1,7 +1,6 @@
 #pragma once
 // Fakes for the application tests: an application with the game's operations
-// filled in, states and a load bar that write down what happens to them, and
-// a capture of the log's console and error entries.
+// filled in, and states and a load bar that write down what happens to them.
 
 #include "app/Application.h"
 #include "app/ApplicationState.h"
@@ -10,6 +9,7 @@
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
 #include "platform/win32/Utf.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <array>
@@ -106,66 +106,3 @@ inline std::string TextTable(const std::vector<std::array<std::u16string, 4>>& r
     return std::string(reinterpret_cast<const char*>(table.data()),
                        table.size() * sizeof(char16_t));
 }
-
-// Catches console and error entries as their messages.
-class AppLog
-{
-public:
-    AppLog()
-    {
-        ErrorImpl& log = ERRORLOG();
-        ErrorImpl::SetLogFolder(NarrowToWide(m_folder.Path().string()) + u"/");
-        m_console = log.GetConsoleFlag();
-        log.SetConsoleFlag(true);
-        log.SetConsoleListener(std::make_unique<Listener>(this, &AppLog::OnConsole));
-        log.SetErrorListener(std::make_unique<Listener>(this, &AppLog::OnError));
-    }
-    ~AppLog()
-    {
-        ErrorImpl& log = ERRORLOG();
-        log.SetConsoleListener(nullptr);
-        log.SetErrorListener(nullptr);
-        log.SetConsoleFlag(m_console);
-    }
-    AppLog(const AppLog&) = delete;
-    AppLog& operator=(const AppLog&) = delete;
-
-    bool HasConsole(const std::string& message) const { return Has(console, message); }
-    bool HasError(const std::string& message) const { return Has(errors, message); }
-
-    std::vector<std::string> console;
-    std::vector<std::string> errors;
-
-private:
-    using Listener = MemberCallback1Param<AppLog, const WString&>;
-
-    static bool Has(const std::vector<std::string>& list, const std::string& message)
-    {
-        for (const std::string& entry : list)
-        {
-            if (entry == message)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    static std::string Message(const WString& entry)
-    {
-        static const std::u16string_view marker = u"COMMENT: \"";
-        const size_t start = entry.find(marker.data(), 0, marker.size());
-        WString message = start == WString::npos ? entry : entry.substr(start + marker.size());
-        if (!message.empty() && message.back() == u'"')
-        {
-            message.pop_back();
-        }
-        return platform::Utf16ToUtf8(message);
-    }
-
-    void OnConsole(const WString& entry) { console.push_back(Message(entry)); }
-    void OnError(const WString& entry) { errors.push_back(Message(entry)); }
-
-    TempFolder m_folder;
-    bool m_console = true;
-};

@@ -37,7 +37,7 @@ protected:
     bool found = true;
     std::vector<uint32_t> whitelist;
     AppConfig config;
-    AppLog log;
+    CapturedLog log;
 };
 
 using Modes = std::vector<std::pair<int32_t, int32_t>>;

@@ -81,7 +81,7 @@ protected:
 
     WorkingFolder folder;
     FakeTargets targets;
-    AppLog log;
+    CapturedLog log;
     const WStringList initFolders{u"init1", u"init2"};
 };
 } // namespace

@@ -20,7 +20,7 @@ protected:
     }
 
     WorkingFolder folder;
-    AppLog log;
+    CapturedLog log;
 };
 } // namespace
 

@@ -67,7 +67,7 @@ protected:
 
     WorkingFolder folder;
     FakeStartup link;
-    AppLog log;
+    CapturedLog log;
     TestApplication app;
 };
 } // namespace

@@ -21,7 +21,7 @@ protected:
     FakeLoadBar loadBar;
     bool withLoadBar = true;
     TestApplication app;
-    AppLog log;
+    CapturedLog log;
 };
 } // namespace
 

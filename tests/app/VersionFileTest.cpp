@@ -45,7 +45,7 @@ protected:
     }
 
     WorkingFolder folder;
-    AppLog log;
+    CapturedLog log;
     TestApplication app;
 };
 } // namespace

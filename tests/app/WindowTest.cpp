@@ -51,7 +51,7 @@ protected:
 
     EventSystem& events;
     Recorder recorder;
-    AppLog log;
+    CapturedLog log;
     TestApplication app;
 };
 } // namespace

@@ -1,4 +1,4 @@
-#include "FixtureData.h"
+#include "support/FixtureRecords.h"
 #include "ManagedObjects.h"
 #include "objects/DataRef.h"
 #include "objects/ObjectSubordinator.h"

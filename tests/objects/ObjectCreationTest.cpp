@@ -1,4 +1,4 @@
-#include "FixtureData.h"
+#include "support/FixtureRecords.h"
 #include "support/CapturedLog.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"

@@ -7,7 +7,7 @@
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"
 #include "parkdata/NeedTableView.h"
-#include "platform/win32/FileSystem.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-inline void UseParkRecords()
-{
-    static const bool initialised = [] {
-        namespace fs = std::filesystem;
-        DataImpl& data = DATA();
-        const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const fs::path records = fs::path(TOLVENAR_TEST_DATA) / "records";
-        const WString root(platform::FromHostPath(fs::relative(records, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
-    ASSERT_TRUE(initialised);
-}
 
 // Named codes with their list flag and initial satisfaction as the game's need
 // table has them; every other code is nameless.

@@ -70,7 +70,7 @@ bool HasTyped(const GameObject& object, const Row& row)
 
 TEST(SchemaTables, EveryUnconditionalRowIsAddedInTheTableOfItsType)
 {
-    UseParkRecords();
+    UseFixtureRecords();
     GameObject::SetVariableHook(nullptr);
     const auto tables = ReadTables();
     ASSERT_EQ(tables.size(), 12u);

@@ -19,7 +19,7 @@ class VariableSchemaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseParkRecords();
+        UseFixtureRecords();
         GameObject::SetVariableHook(nullptr);
         AppGameObject::Services services;
         services.needs = &m_needs;

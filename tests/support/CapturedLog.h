@@ -8,6 +8,7 @@
 #include "platform/win32/Utf.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     std::vector<unsigned> debugLines;
     std::vector<unsigned> consoleLines;
 
+    bool HasConsole(const std::string& message) const { return Has(console, message); }
+    bool HasError(const std::string& message) const { return Has(errors, message); }
+
     void Clear()
     {
         errors.clear();
@@ -58,6 +62,11 @@ public:
     }
 
 private:
+    static bool Has(const std::vector<std::string>& list, const std::string& message)
+    {
+        return std::find(list.begin(), list.end(), message) != list.end();
+    }
+
     using Listener = MemberCallback1Param<CapturedLog, const WString&>;
 
     static std::string Message(const WString& entry)

@@ -1,7 +1,10 @@
 #pragma once
-// Points the data service at the fixture records once per test program.
+// Points the data service at the fixture records of the test program's area
+// (tests/<area>/data/records) once per program, with game objects made for
+// the records.
 
 #include "core/DataImpl.h"
+#include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@ inline void UseFixtureRecords()
         const WString root(platform::FromHostPath(fs::relative(records, module).string()));
         data.AddDataRoot(root);
         data.AddTypeRoot(root);
+        data.SetObjectFactory(&GameObject::MakeRecordObject);
         return data.Init(u".");
     }();
     ASSERT_TRUE(initialised);
