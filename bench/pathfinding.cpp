@@ -11,38 +11,12 @@
 
 #include "platform/pathfinding/Mesh.h"
 #include "platform/pathfinding/PathEngine.h"
+#include "platform/pathfinding/PathfindingTestSupport.h"
 
 namespace {
 
-class PartitionedSquare : public iFaceVertexMesh
-{
-public:
-    PartitionedSquare(int32_t size, int32_t partitions) : s_(size), n_(partitions) {}
-    int32_t faceCount() const override { return 2 * n_ * n_; }
-    int32_t vertexCount() const override { return (n_ + 1) * (n_ + 1); }
-    int32_t faceVertex(int32_t face, int32_t corner) const override
-    {
-        const int32_t h = face / 2;
-        const int32_t b = h + h / n_;
-        const int32_t odd[3] = {b, b + 1, b + n_ + 2};
-        const int32_t even[3] = {b, b + n_ + 2, b + n_ + 1};
-        return (face % 2 == 1 ? odd : even)[corner];
-    }
-    int32_t vertexX(int32_t v) const override { return (v / (n_ + 1)) * s_; }
-    int32_t vertexY(int32_t v) const override { return (v % (n_ + 1)) * s_; }
-    float vertexZ(int32_t) const override { return 0.0f; }
-    int32_t faceAttribute(int32_t, int32_t) const override { return -1; }
-
-private:
-    int32_t s_;
-    int32_t n_;
-};
-
-std::vector<int32_t> Octagon(int32_t k)
-{
-    return {4 * k,  9 * k,  9 * k,  4 * k,  9 * k,  -4 * k, 4 * k,  -9 * k,
-            -4 * k, -9 * k, -9 * k, -4 * k, -9 * k, 4 * k,  -4 * k, 9 * k};
-}
+using pathfinding::test::Octagon;
+using pathfinding::test::PartitionedSquare;
 
 constexpr int32_t kSide = 49600;
 

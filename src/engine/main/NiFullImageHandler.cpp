@@ -278,8 +278,8 @@ bool NiFullImageHandler::CanReadImage(const char* fileName)
     return false;
 }
 
-bool NiFullImageHandler::ReadImageHeader(const char* fileName, NiPixelLayout& layout, bool& mipmaps,
-                                         uint32_t& width, uint32_t& height)
+template <typename Read>
+bool NiFullImageHandler::TryReaders(const char* fileName, Read read) const
 {
     if (!fileName)
     {
@@ -298,7 +298,7 @@ bool NiFullImageHandler::ReadImageHeader(const char* fileName, NiPixelLayout& la
         {
             return false;
         }
-        if (reader->ReadHeader(*file, width, height, layout, mipmaps))
+        if (read(*reader, *file))
         {
             return true;
         }
@@ -306,31 +306,22 @@ bool NiFullImageHandler::ReadImageHeader(const char* fileName, NiPixelLayout& la
     return false;
 }
 
+bool NiFullImageHandler::ReadImageHeader(const char* fileName, NiPixelLayout& layout, bool& mipmaps,
+                                         uint32_t& width, uint32_t& height)
+{
+    return TryReaders(fileName, [&](NiImageFileReader& reader, NiBufferedFile& file) {
+        return reader.ReadHeader(file, width, height, layout, mipmaps);
+    });
+}
+
 NiPixelDataPtr NiFullImageHandler::ReadImage(const char* fileName, NiPixelData* existing)
 {
-    if (!fileName)
-    {
-        return nullptr;
-    }
-    const std::string extension = GetExtension(fileName);
-    for (auto pos = m_kReaders.GetHeadPos(); pos;)
-    {
-        NiImageFileReader* reader = m_kReaders.GetNext(pos);
-        if (!reader->CanRead(extension.c_str()))
-        {
-            continue;
-        }
-        auto file = NiBufferedFile::GetFile(fileName, NiBufferedFile::READ_ONLY, FileBufferSize);
-        if (!file || !file->IsGood())
-        {
-            return nullptr;
-        }
-        if (NiPixelData* data = reader->ReadFile(*file, existing))
-        {
-            return data;
-        }
-    }
-    return nullptr;
+    NiPixelData* data = nullptr;
+    TryReaders(fileName, [&](NiImageFileReader& reader, NiBufferedFile& file) {
+        data = reader.ReadFile(file, existing);
+        return data != nullptr;
+    });
+    return data;
 }
 
 bool NiFullImageHandler::IsAlphaNativeLayout(const NiPixelLayout& layout) const

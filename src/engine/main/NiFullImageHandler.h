@@ -76,6 +76,11 @@ public:
     static const NiPixelLayout ARGB8888;
 
 private:
+    // Hands the file to each reader of its extension in turn until read
+    // accepts it; a file that cannot be opened ends the search.
+    template <typename Read>
+    bool TryReaders(const char* fileName, Read read) const;
+
     NiDxtDecoder m_kDxtDecoder;
     ReaderList m_kReaders;
 };
