@@ -7,7 +7,7 @@
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
-#include "parkdata/NeedTableView.h"
+#include "ai/NeedTableView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // The need code table as the variable schema reads it. Answers from the
 // tables of NeedCodes, which must be built while the schema runs.
 
-#include "parkdata/NeedTableView.h"
+#include "ai/NeedTableView.h"
 
 class NeedCodeTableView final : public NeedTableView
 {

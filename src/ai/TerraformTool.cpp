@@ -1,7 +1,7 @@
 #include "ai/TerraformTool.h"
 
 #include "ai/GroundSurfaceManager.h"
-#include "parkdata/Config.h"
+#include "objects/Config.h"
 
 #include <array>
 

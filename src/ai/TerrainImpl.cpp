@@ -3,7 +3,7 @@
 #include "ai/GroundSurfaceManager.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/NiMath.h"
-#include "parkdata/Config.h"
+#include "objects/Config.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include "objects/AnimCode.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
-#include "parkdata/Config.h"
-#include "parkdata/NeedTableView.h"
+#include "objects/Config.h"
+#include "ai/NeedTableView.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "FakeGroundServices.h"
 #include "ai/TerrainImpl.h"
 #include "engine/main/NiMath.h"
-#include "parkdata/Config.h"
+#include "objects/Config.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"
-#include "parkdata/NeedTableView.h"
+#include "ai/NeedTableView.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
