@@ -94,6 +94,7 @@ public:
     static void SetAppFlagTest(AppFlagTest test);
 
     size_t GetObjectCount() const { return m_objects.size(); }
+    const ObjectMap& GetObjects() const { return m_objects; }
     int32_t GetRecordCount(std::u16string_view recordName) const;
 
     // The id counter, saved with a park as "maxid". A value in the reserved

@@ -1,0 +1,159 @@
+// The collision system's cell layers on a park-sized grid: 8 tiles of 32 vertices per side,
+// 249 x 249 cells of 200 units, with a locked border, a lake, paths and rock patches, so that
+// every layer holds somewhere. Update is one timer tick (497 cells); RefreshAllCells is the
+// full sweep that follows each load.
+#include "ai/AISystemImpl.h"
+#include "ai/CollisionSystemImpl.h"
+#include "ai/FakeGroundServices.h"
+#include "ai/TerrainImpl.h"
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/SingletonRegistry.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "platform/win32/FileSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int32_t kTiles = 8;
+constexpr int32_t kVerticesPerTile = 32;
+constexpr int32_t kCellSize = 200;
+
+const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tolvenar-bench-collision-" + std::to_string(getpid()));
+    return folder;
+}
+
+// A data root with the terrain settings and one layer map record.
+bool UseBenchRecords()
+{
+    static const bool ready = [] {
+        const std::filesystem::path& folder = BenchFolder();
+        std::filesystem::create_directories(folder / "environment");
+        std::ofstream(folder / "datatypes.ini")
+            << "defaultterrainheight = float\nsize = vec3float\n"
+               "collisioncontextadd = string_vector\n";
+        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
+        std::ofstream(folder / "environment" / "cellfrontier.ini")
+            << "size = 200, 200, 50\ncollisioncontextadd = visitor, staff\n";
+        ErrorImpl& log = ERRORLOG();
+        DataImpl& data = DATA();
+        // Registered after the services it destroys were made, so it runs before they are
+        // forgotten at exit.
+        std::atexit([] {
+            SingletonRegistry::Instance().DestroyAll();
+            std::error_code ignored;
+            std::filesystem::remove_all(BenchFolder(), ignored);
+        });
+        log.SetDebugFlag(false);
+        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
+        const WString root(
+            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
+        data.AddDataRoot(root);
+        data.AddTypeRoot(root);
+        data.SetObjectFactory(&GameObject::MakeRecordObject);
+        return data.Init(u".");
+    }();
+    return ready;
+}
+
+// Loads the collision system over a terrain with every kind of layer; false on failure.
+bool LoadPark(FakeSurfaceManager& surfaces)
+{
+    TerrainImpl& terrain = TERRAIN();
+    terrain.SetGroundServices(&surfaces, nullptr);
+    terrain.SetWaterOn(true);
+    terrain.SetWaterUnavailable(false);
+    if (!UseBenchRecords() || !terrain.Initialize(kTiles, kVerticesPerTile, kCellSize, 1))
+    {
+        return false;
+    }
+    terrain.LockBorderCells();
+    const int32_t n = terrain.GetVerticesPerSide();
+    for (int32_t i = 0; i < n * n; ++i)
+    {
+        const int32_t column = i % n;
+        const int32_t row = i / n;
+        // Rolling ground between -60 and 60; the lake is wherever it lies below 0.
+        const float height = 60.0f * std::sin(float(column) * 0.05f) * std::cos(float(row) * 0.07f);
+        terrain.GetGroundGrid().Heights().GetCell(i) = height * terrain.GetInverseWorldSize();
+        SurfaceData& surface = terrain.GetGroundGrid().Surfaces().GetCell(i);
+        const int32_t kind = column % 17 == 0                  ? 8
+                             : (column / 9 + row / 9) % 5 == 0 ? 31
+                             : (column + row) % 11 == 0        ? 11
+                                                               : 7;
+        surface.baseSurface = kind;
+        surface.shownSurface = kind;
+    }
+    terrain.SetWaterLevel(0.0f);
+    CollisionSystemImpl& system = COLLISIONSYSTEM();
+    system.SetSizeShapeRange(50, 10.0f, 500.0f);
+    system.SetGroundSurfaces(&surfaces);
+    return system.LoadPathEngine(kTiles, kVerticesPerTile, kCellSize);
+}
+
+// The services the load made, destroyed again before the next benchmark.
+void ReleasePark()
+{
+    Singleton<CollisionSystemImpl>::Destroy();
+    Singleton<AISystemImpl>::Destroy();
+    Singleton<EventSystem>::Destroy();
+    Singleton<TerrainImpl>::Destroy();
+}
+
+void CollisionUpdate(benchmark::State& state)
+{
+    FakeSurfaceManager surfaces;
+    if (!LoadPark(surfaces))
+    {
+        state.SkipWithError("collision system could not be loaded");
+        ReleasePark();
+        return;
+    }
+    CollisionSystemImpl& system = COLLISIONSYSTEM();
+    const EventData tick;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(system.Update(tick));
+    }
+    state.SetItemsProcessed(state.iterations() * (system.GetCellCount() / 125 + 1));
+    ReleasePark();
+}
+
+void CollisionRefreshAllCells(benchmark::State& state)
+{
+    FakeSurfaceManager surfaces;
+    if (!LoadPark(surfaces))
+    {
+        state.SkipWithError("collision system could not be loaded");
+        ReleasePark();
+        return;
+    }
+    CollisionSystemImpl& system = COLLISIONSYSTEM();
+    for (auto _ : state)
+    {
+        system.RefreshAllCells();
+    }
+    state.SetItemsProcessed(state.iterations() * system.GetCellCount());
+    ReleasePark();
+}
+
+} // namespace
+
+BENCHMARK(CollisionUpdate);
+BENCHMARK(CollisionRefreshAllCells)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,226 @@
+// Path searches and object scans on a 33 x 33 vertex park of 200-unit cells with one object on
+// every vertex. FindPath runs with the start-up search budget (10 checks every 5 steps) across
+// a field of walls; the full object scan visits the 31 x 31 cells around a scanner, the
+// one-step scan the 31 cells that enter its square.
+#include "ai/CCellPartitionSystemImpl.h"
+#include "ai/CollisionSystemImpl.h"
+#include "ai/ObjectScanController.h"
+#include "ai/TerrainImpl.h"
+#include "app/EventSystem.h"
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/SingletonRegistry.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "platform/win32/FileSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int32_t kTiles = 4;
+constexpr int32_t kVerticesPerTile = 9;
+constexpr int32_t kCellSize = 200;
+constexpr int32_t kSide = kTiles * (kVerticesPerTile - 1) + 1;
+constexpr uint32_t kGridIdBase = 1000;
+
+const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                                ("tolvenar-bench-scan-" + std::to_string(getpid()));
+    return folder;
+}
+
+// A data root with the terrain settings only.
+bool UseBenchRecords()
+{
+    static const bool ready = [] {
+        const std::filesystem::path& folder = BenchFolder();
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "datatypes.ini") << "defaultterrainheight = float\n";
+        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
+        DataImpl& data = DATA();
+        std::atexit([] {
+            SingletonRegistry::Instance().DestroyAll();
+            std::error_code ignored;
+            std::filesystem::remove_all(BenchFolder(), ignored);
+        });
+        ERRORLOG().SetDebugFlag(false);
+        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
+        const WString root(
+            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
+        data.AddDataRoot(root);
+        data.AddTypeRoot(root);
+        data.SetObjectFactory(&GameObject::MakeRecordObject);
+        return data.Init(u".");
+    }();
+    return ready;
+}
+
+bool LoadPark()
+{
+    TerrainImpl& terrain = TERRAIN();
+    terrain.SetWaterUnavailable(false);
+    if (!UseBenchRecords() || !terrain.Initialize(kTiles, kVerticesPerTile, kCellSize, 1) ||
+        !CELLPARTITIONSYSTEM().Initialize({}))
+    {
+        return false;
+    }
+    CollisionSystemImpl& system = COLLISIONSYSTEM();
+    system.SetSizeShapeRange(50, 10.0f, 500.0f);
+    system.GetQueryCallBack().frequency = 5;
+    system.GetQueryCallBack().budget = 10;
+    return system.LoadPathEngine(kTiles, kVerticesPerTile, kCellSize);
+}
+
+void ReleasePark()
+{
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    Singleton<CollisionSystemImpl>::Destroy();
+    Singleton<CCellPartitionSystemImpl>::Destroy();
+    Singleton<EventSystem>::Destroy();
+    Singleton<TerrainImpl>::Destroy();
+}
+
+// A registered object at (x, y) with the variables the collision system and the scans read.
+GameObjectPtr MakeObject(uint32_t id, float x, float y, float halfX, float halfY)
+{
+    GameObjectPtr object = NewGameObject(u"plain", u"bench");
+    object->id = id;
+    object->AddVariable<NiPoint3>("translation", NiPoint3(x, y, 0.0f));
+    object->AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 0.0f));
+    object->AddVariable<NiPoint3>("dimension", NiPoint3(halfX, halfY, 50.0f));
+    object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
+    object->AddVariable<float>("fineposx", 0.0f);
+    object->AddVariable<float>("fineposy", 0.0f);
+    object->AddVariable<GameInt>("cell", -1);
+    GAMEOBJECTMANAGER().AddObject(object);
+    return object;
+}
+
+// An object of the collision kind "visitor" (actor) or a ground-fixed wall that blocks it.
+GameObjectPtr MakeCollisionObject(uint32_t id, float x, float y, float halfX, float halfY,
+                                  bool actor)
+{
+    GameObjectPtr object = MakeObject(id, x, y, halfX, halfY);
+    object->AddVariable<bool>(actor ? "actor" : "groundfixed", true);
+    object->AddVariable<bool>("obstacle", !actor);
+    object->AddVariable<String>("collisiontype", String(actor ? "visitor" : "standard"));
+    object->AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
+    object->AddVariable<STDvector<uint32_t>>("colliderlist", {});
+    COLLISIONSYSTEM().AddObject(object);
+    return object;
+}
+
+void FindPathBudget10(benchmark::State& state)
+{
+    if (!LoadPark())
+    {
+        state.SkipWithError("collision system could not be loaded");
+        ReleasePark();
+        return;
+    }
+    // Staggered walls across the park between the walker and its target.
+    uint32_t id = 1;
+    for (int32_t column = 2; column < kSide - 2; column += 3)
+    {
+        for (int32_t row = 1 + column % 2; row < kSide - 1; row += 4)
+        {
+            MakeCollisionObject(id++, float(column * kCellSize), float(row * kCellSize), 40.0f,
+                                220.0f, false);
+        }
+    }
+    CollisionSystemImpl& system = COLLISIONSYSTEM();
+    GameObjectPtr walker = MakeCollisionObject(id, 150.5f, 3300.5f, 20.0f, 20.0f, true);
+    const cPosition target = system.PositionForPoint(6250, 3100);
+    int64_t found = 0;
+    for (auto _ : state)
+    {
+        if (iPath* path = system.FindPath(walker, "visitor", false, target))
+        {
+            ++found;
+            path->destroy();
+        }
+    }
+    state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    walker.Release();
+    ReleasePark();
+}
+
+// One object per vertex and a scanner in the middle.
+GameObjectPtr FillPark()
+{
+    for (int32_t cell = 0; cell < kSide * kSide; ++cell)
+    {
+        CELLPARTITIONSYSTEM().AddObject(MakeObject(kGridIdBase + uint32_t(cell),
+                                                   float(cell % kSide * kCellSize),
+                                                   float(cell / kSide * kCellSize), 10.0f, 10.0f));
+    }
+    GameObjectPtr scanner = MakeObject(1, 16.0f * kCellSize, 16.0f * kCellSize, 10.0f, 10.0f);
+    scanner->AddVariable<GameInt>("objectscancenter", -1);
+    scanner->AddVariable<bool>("colliding", false);
+    scanner->AddVariable<STDvector<uint32_t>>("newinteractorlist", {});
+    scanner->AddVariable<STDvector<GameInt>>("newcelllist", {});
+    CELLPARTITIONSYSTEM().AddObject(scanner);
+    return scanner;
+}
+
+void FullObjectScan(benchmark::State& state)
+{
+    if (!LoadPark())
+    {
+        state.SkipWithError("collision system could not be loaded");
+        ReleasePark();
+        return;
+    }
+    GameObjectPtr scanner = FillPark();
+    ObjectScanController scan;
+    for (auto _ : state)
+    {
+        ObjectScanController::ResetScanCenter(scanner);
+        scanner->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST).clear();
+        scan.Update(scanner);
+    }
+    state.SetItemsProcessed(state.iterations() * 31 * 31);
+    scanner.Release();
+    ReleasePark();
+}
+
+void OneStepObjectScan(benchmark::State& state)
+{
+    if (!LoadPark())
+    {
+        state.SkipWithError("collision system could not be loaded");
+        ReleasePark();
+        return;
+    }
+    GameObjectPtr scanner = FillPark();
+    ObjectScanController scan;
+    scan.Update(scanner);
+    float x = 16.0f * kCellSize;
+    for (auto _ : state)
+    {
+        x = x == 16.0f * kCellSize ? 17.0f * kCellSize : 16.0f * kCellSize;
+        CELLPARTITIONSYSTEM().MoveObject(NiPoint3(x, 16.0f * kCellSize, 0.0f), scanner);
+        scanner->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST).clear();
+        scan.Update(scanner);
+    }
+    state.SetItemsProcessed(state.iterations() * 31);
+    scanner.Release();
+    ReleasePark();
+}
+
+} // namespace
+
+BENCHMARK(FindPathBudget10);
+BENCHMARK(FullObjectScan);
+BENCHMARK(OneStepObjectScan);

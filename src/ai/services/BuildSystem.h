@@ -1,0 +1,24 @@
+#pragma once
+// What park objects need of build mode: the object the build tool holds, the
+// links of jambs, fences and rails, and the layout of fence sections.
+
+#include "objects/GameObject.h"
+
+#include <cstdint>
+
+class BuildSystem
+{
+public:
+    virtual ~BuildSystem() = default;
+
+    // The object the build tool currently holds, 0 when none.
+    virtual uint32_t GetCurrentObjectId() const = 0;
+    // The test of an object's links; true for an object that is neither a
+    // FENCE, a JAMBLESSRAIL nor a BUILDING.
+    virtual bool CheckJambLinks(const GameObject& object) const = 0;
+    // Collects and unlinks the objects linked with a jambless rail that goes away.
+    virtual void DetachJamblessRail(GameObject& rail) = 0;
+    // Lays a FENCE or JAMBLESSRAIL section out between its FRONTTRANSLATION
+    // and BACKTRANSLATION.
+    virtual void LayOutFence(GameObject& fence) = 0;
+};

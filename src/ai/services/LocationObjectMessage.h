@@ -1,0 +1,46 @@
+#pragma once
+// The object messages of the online mode that park objects fill: updates of
+// variables between clients and the location service, and the destruction of
+// an object on every client.
+
+#include "objects/HashKey.h"
+
+#include <cstdint>
+#include <vector>
+
+struct LocationObjectMessage
+{
+    enum class Kind
+    {
+        // From the location service to clients: object id, server id, entries.
+        ClientUpdateLocationObject,
+        // From a client to the location service: object id, entries.
+        LocationServiceUpdateObject,
+        // From the location service to clients: server id, object id.
+        ClientDestroyLocationObject,
+    };
+
+    // Message id of ClientDestroyLocationObject.
+    static constexpr uint8_t kClientDestroyLocationObjectId = 18;
+
+    // Type codes of the entries: the message carries the current value of the
+    // variable each entry names.
+    static constexpr uint8_t kBool = 0;
+    static constexpr uint8_t kULong = 6;
+    static constexpr uint8_t kPoint = 12;
+    static constexpr uint8_t kULongList = 22;
+
+    struct Entry
+    {
+        uint8_t type = 0;
+        HashKey key = 0;
+        bool operator==(const Entry&) const = default;
+    };
+
+    Kind kind = Kind::ClientUpdateLocationObject;
+    uint32_t objectId = 0;
+    uint32_t serverId = 0;
+    std::vector<Entry> entries;
+
+    void AddEntry(uint8_t type, HashKey key) { entries.push_back({type, key}); }
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The location service's side of the online mode as park objects use it.
+
+#include <cstdint>
+
+struct LocationObjectMessage;
+
+class LocationServiceLocationManager
+{
+public:
+    virtual ~LocationServiceLocationManager() = default;
+
+    // The server id of the location-service connection, written into every
+    // message to clients.
+    virtual uint32_t GetServerId() const = 0;
+    // To one client, or with broadcast to every connected client but the
+    // excluded one (0 excludes none).
+    virtual void SendMessage(const LocationObjectMessage& message, bool broadcast,
+                             uint32_t excludedClientId) = 0;
+    // For an existing object that is not a CAMERA: the client-create message
+    // and the object's replicated variables; client 0 is every client.
+    virtual void SendCreateObject(uint32_t objectId, uint32_t clientId) = 0;
+};

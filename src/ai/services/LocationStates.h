@@ -1,0 +1,19 @@
+#pragma once
+// What park objects need of the game's location states: the portal through
+// which an actor left a location, so that it can come back through it.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+
+class LocationStates
+{
+public:
+    virtual ~LocationStates() = default;
+
+    // Asks the application's current state, when it is a location state, for
+    // the portal id it stored for the pair. False when the current state is not
+    // a location state or holds no portal for the pair.
+    virtual bool FindPortalId(const WString& location, const String& state,
+                              uint32_t& portalId) const = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// What park objects need of the object-set files: loading the objects of a
+// set when an object-set object is created, and removing them with it.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+#include <vector>
+
+class ObjectSetManager
+{
+public:
+    virtual ~ObjectSetManager() = default;
+
+    // Loads the set file, creates its objects and stores their ids in ids.
+    // False on failure; the loader logs why.
+    virtual bool LoadObjectSet(std::vector<uint32_t>& ids, const WString& name,
+                               const WString& folder) = 0;
+    // Removes the objects listed in the OBJECTSETIDLIST of the set object.
+    virtual void RemoveObjectSet(uint32_t setObjectId) = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// An event handed to the quest system's objectives, identified by its type code.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+
+struct ObjectiveEvent
+{
+    // A day passed (no content); park objects report it on activation.
+    static constexpr int32_t kDayChange = 425;
+    // An object went away: its record, folder and OBJECTMARKER.
+    static constexpr int32_t kObjectDestroyed = 418;
+
+    int32_t typeCode = 0;
+    WString recordName;
+    WString folderName;
+    WString marker;
+};

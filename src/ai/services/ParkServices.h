@@ -1,0 +1,88 @@
+#pragma once
+// The one place where the later subsystems install their services for park
+// objects, the AI core and the weather, and where tests install fakes. The
+// pointers do not own: each service belongs to its own subsystem, which sets
+// its slot when it starts and clears it when it stops. A slot left empty means
+// the call is skipped.
+
+#include "core/Singleton.h"
+
+class ActorActions;
+class AppTerrain;
+class AudioSystem;
+class BuildSystem;
+class CameraSystem;
+class ClientLocationManager;
+class DialogSystem;
+class EcoSim;
+class FocusSystem;
+class GraphicSystem;
+class GuiConsole;
+class GuiManager;
+class Inventory;
+class ItemRegistry;
+class Kontor;
+class LightSystem;
+class LocationServiceLocationManager;
+class LocationStates;
+class ObjectSetManager;
+class ObjectSync;
+class PlantSway;
+class QuestSystem;
+class TargetStateListener;
+class TerraformSystem;
+class UndoSystem;
+class UserManager;
+class WaterQueries;
+class WayManager;
+class WeatherSystem;
+
+struct ParkServices
+{
+    // Game application
+    LocationStates* locationStates = nullptr;
+    ObjectSetManager* objectSets = nullptr;
+    UserManager* users = nullptr;
+    TargetStateListener* targetStateListener = nullptr;
+    WaterQueries* water = nullptr;
+    // Actor AI
+    ActorActions* actors = nullptr;
+    // Object controllers
+    ItemRegistry* items = nullptr;
+    ObjectSync* objectSync = nullptr;
+    // Park economy
+    EcoSim* ecoSim = nullptr;
+    Inventory* inventory = nullptr;
+    Kontor* kontor = nullptr;
+    WayManager* ways = nullptr;
+    // Build mode
+    BuildSystem* build = nullptr;
+    TerraformSystem* terraform = nullptr;
+    UndoSystem* undo = nullptr;
+    // Quest system
+    QuestSystem* quests = nullptr;
+    // Graphics core
+    GraphicSystem* graphics = nullptr;
+    CameraSystem* cameras = nullptr;
+    LightSystem* lights = nullptr;
+    FocusSystem* focus = nullptr;
+    PlantSway* plants = nullptr;
+    // Terrain rendering and environment
+    AppTerrain* appTerrain = nullptr;
+    WeatherSystem* weather = nullptr;
+    // GUI toolkit
+    GuiManager* gui = nullptr;
+    GuiConsole* console = nullptr;
+    // Audio
+    AudioSystem* audio = nullptr;
+    // Online services
+    LocationServiceLocationManager* locationService = nullptr;
+    ClientLocationManager* client = nullptr;
+    // Level editor
+    DialogSystem* dialogs = nullptr;
+};
+
+inline ParkServices& PARKSERVICES()
+{
+    return Singleton<ParkServices>::Instance();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What park objects need of the user manager: the active user, the avatar and
+// the actors the user owns.
+
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+
+class UserManager
+{
+public:
+    virtual ~UserManager() = default;
+
+    virtual uint32_t GetCurrentUserId() const = 0;
+    // The active user's avatar; null when there is none.
+    virtual GameObjectPtr GetAvatar() const = 0;
+    // The object linked to the active user's avatar; when there is none and
+    // linkedOnly is false, the first active actor of the avatar's
+    // USERACTORLIST; else null.
+    virtual GameObjectPtr GetAvatarCompanion(bool linkedOnly) const = 0;
+    virtual bool IsInUserActorList(const GameObject& owner, uint32_t actorId) const = 0;
+    // Takes the actor out of the owner's USERACTORLIST; owner 0 stands for the
+    // actor's own ANIMALOWNER.
+    virtual void RemoveUserActor(uint32_t ownerId, uint32_t actorId) = 0;
+};

@@ -1,0 +1,826 @@
+#pragma once
+// Recording fakes of the services that park objects, the AI core and the
+// weather call in other subsystems. Every call appends one line to a call log
+// shared by all fakes ("Service::Method arg arg ..."; objects by id, wide
+// texts as UTF-8), so a test can check the order of calls across services.
+// Answers come from public fields. FakeParkServices installs every fake in
+// PARKSERVICES() for its lifetime; a test may clear a slot to see the call
+// skipped.
+
+#include "ai/services/ActorActions.h"
+#include "ai/services/AppTerrain.h"
+#include "ai/services/AudioSystem.h"
+#include "ai/services/BuildSystem.h"
+#include "ai/services/CameraSystem.h"
+#include "ai/services/ClientLocationManager.h"
+#include "ai/services/DialogSystem.h"
+#include "ai/services/EcoSim.h"
+#include "ai/services/FocusSystem.h"
+#include "ai/services/GraphicSystem.h"
+#include "ai/services/GuiConsole.h"
+#include "ai/services/GuiManager.h"
+#include "ai/services/Inventory.h"
+#include "ai/services/ItemRegistry.h"
+#include "ai/services/Kontor.h"
+#include "ai/services/LightSystem.h"
+#include "ai/services/LocationObjectMessage.h"
+#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationStates.h"
+#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSync.h"
+#include "ai/services/ObjectiveEvent.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/PlantSway.h"
+#include "ai/services/QuestSystem.h"
+#include "ai/services/TargetStateListener.h"
+#include "ai/services/TerraformSystem.h"
+#include "ai/services/UndoSystem.h"
+#include "ai/services/UserManager.h"
+#include "ai/services/WaterQueries.h"
+#include "ai/services/WayManager.h"
+#include "ai/services/WeatherSystem.h"
+#include "core/StringConvert.h"
+#include "objects/GameObjectManager.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The lines of every call, in call order.
+class ParkCallLog
+{
+public:
+    std::vector<std::string> lines;
+
+    template <typename... Args> void Add(const char* call, const Args&... args)
+    {
+        std::ostringstream line;
+        line << call;
+        ((line << ' ' << Text(args)), ...);
+        lines.push_back(line.str());
+    }
+
+    // The calls whose line starts with prefix, in order.
+    std::vector<std::string> Starting(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const auto& line : lines)
+        {
+            if (line.rfind(prefix, 0) == 0)
+            {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    bool Has(const std::string& line) const
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // Position of the first equal line; lines.size() when there is none.
+    size_t IndexOf(const std::string& line) const
+    {
+        return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    }
+    void Clear() { lines.clear(); }
+
+private:
+    static std::string Text(const GameObject& object) { return std::to_string(object.id); }
+    static std::string Text(const GameObjectPtr& object)
+    {
+        return object ? std::to_string(object->id) : std::string("null");
+    }
+    static std::string Text(const WString& text)
+    {
+        const String narrow = WideToNarrow(text);
+        return std::string(narrow.data(), narrow.size());
+    }
+    static std::string Text(const String& text) { return std::string(text.data(), text.size()); }
+    static std::string Text(const char* text) { return text; }
+    static std::string Text(bool value) { return value ? "true" : "false"; }
+    static std::string Text(const NiPoint3& p)
+    {
+        return Text(p.x) + ' ' + Text(p.y) + ' ' + Text(p.z);
+    }
+    template <typename T> static std::string Text(const T& value)
+    {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+};
+
+class FakeParkService
+{
+public:
+    explicit FakeParkService(ParkCallLog& log) : m_log(log) {}
+
+protected:
+    ParkCallLog& m_log;
+};
+
+class FakeLocationStates : public LocationStates, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool isLocationState = true;
+    std::map<std::pair<std::u16string, std::string>, uint32_t> portals;
+    bool FindPortalId(const WString& location, const String& state,
+                      uint32_t& portalId) const override
+    {
+        m_log.Add("LocationStates::FindPortalId", location, state);
+        const auto found = portals.find({std::u16string(location.data(), location.size()),
+                                         std::string(state.data(), state.size())});
+        if (!isLocationState || found == portals.end())
+        {
+            return false;
+        }
+        portalId = found->second;
+        return true;
+    }
+};
+
+class FakeObjectSetManager : public ObjectSetManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool loadResult = true;
+    std::vector<uint32_t> loadedIds;
+    bool LoadObjectSet(std::vector<uint32_t>& ids, const WString& name,
+                       const WString& folder) override
+    {
+        m_log.Add("ObjectSetManager::LoadObjectSet", name, folder);
+        if (loadResult)
+        {
+            ids = loadedIds;
+        }
+        return loadResult;
+    }
+    void RemoveObjectSet(uint32_t id) override
+    {
+        m_log.Add("ObjectSetManager::RemoveObjectSet", id);
+    }
+};
+
+class FakeUserManager : public UserManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    uint32_t userId = 0;
+    GameObjectPtr avatar;
+    GameObjectPtr companion;
+    std::set<uint32_t> userActors;
+    uint32_t GetCurrentUserId() const override { return userId; }
+    GameObjectPtr GetAvatar() const override { return avatar; }
+    GameObjectPtr GetAvatarCompanion(bool linkedOnly) const override
+    {
+        m_log.Add("UserManager::GetAvatarCompanion", linkedOnly);
+        return companion;
+    }
+    bool IsInUserActorList(const GameObject& owner, uint32_t actorId) const override
+    {
+        m_log.Add("UserManager::IsInUserActorList", owner, actorId);
+        return userActors.contains(actorId);
+    }
+    void RemoveUserActor(uint32_t ownerId, uint32_t actorId) override
+    {
+        m_log.Add("UserManager::RemoveUserActor", ownerId, actorId);
+    }
+};
+
+class FakeTargetStateListener : public TargetStateListener, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void OnTargetStateChanged(GameObjectPtr object, int32_t state) override
+    {
+        m_log.Add("TargetStateListener::OnTargetStateChanged", object, state);
+    }
+};
+
+class FakeWaterQueries : public WaterQueries, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float level = 0.0f;
+    float depth = 0.0f;
+    float GetWaterLevel() const override { return level; }
+    float GetWaterDepth(float, float) const override { return depth; }
+};
+
+class FakeActorActions : public ActorActions, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    // Interactors by the asking object's id.
+    std::map<uint32_t, GameObjectPtr> interactors;
+    std::set<uint32_t> seated;
+    GameObjectPtr GetInteractor(const GameObject& object) const override
+    {
+        const auto found = interactors.find(object.id);
+        return found == interactors.end() ? GameObjectPtr() : found->second;
+    }
+    bool IsAnimationOfKind7(const GameObject& object) const override
+    {
+        return seated.contains(object.id);
+    }
+    void SetActorInteractor(GameObject& actor, const GameObject& interactor) override
+    {
+        m_log.Add("ActorActions::SetActorInteractor", actor, interactor);
+    }
+    void SetActorInteractorTarget(GameObject& actor, int32_t animCode) override
+    {
+        m_log.Add("ActorActions::SetActorInteractorTarget", actor, animCode);
+    }
+    void SetGravityMode(GameObject& actor, bool on) override
+    {
+        m_log.Add("ActorActions::SetGravityMode", actor, on);
+    }
+    void SetObjectRotation(GameObject& object, float angle) override
+    {
+        m_log.Add("ActorActions::SetObjectRotation", object, angle);
+    }
+    void SetObjectTranslation(GameObject& object, const NiPoint3& translation) override
+    {
+        m_log.Add("ActorActions::SetObjectTranslation", object, translation);
+    }
+    void SetTargetAnimSequence(GameObject& object, int32_t animCode) override
+    {
+        m_log.Add("ActorActions::SetTargetAnimSequence", object, animCode);
+    }
+    void StopActor(GameObject& actor) override { m_log.Add("ActorActions::StopActor", actor); }
+};
+
+class FakeItemRegistry : public ItemRegistry, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    struct Item
+    {
+        std::u16string recordName;
+        int32_t fee = 0;
+    };
+    std::map<std::string, Item> registered;
+    bool IsItemRegistered(const String& path) const override
+    {
+        return registered.contains(Key(path));
+    }
+    WString GetTextOrEmpty(const String& path) const override
+    {
+        const auto found = registered.find(Key(path));
+        return found == registered.end()
+                   ? WString()
+                   : WString(found->second.recordName.data(), found->second.recordName.size());
+    }
+    int32_t GetItemDefaultFee(const String& path) const override
+    {
+        const auto found = registered.find(Key(path));
+        return found == registered.end() ? 0 : found->second.fee;
+    }
+
+private:
+    static std::string Key(const String& path) { return std::string(path.data(), path.size()); }
+};
+
+class FakeObjectSync : public ObjectSync, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void StartObjectSynced(GameObject& object) override
+    {
+        m_log.Add("ObjectSync::StartObjectSynced", object);
+    }
+    void StopObjectSynced(GameObject& object) override
+    {
+        m_log.Add("ObjectSync::StopObjectSynced", object);
+    }
+    void StartObjectSyncedById(uint32_t id) override
+    {
+        m_log.Add("ObjectSync::StartObjectSyncedById", id);
+    }
+    void StopObjectSyncedById(uint32_t id) override
+    {
+        m_log.Add("ObjectSync::StopObjectSyncedById", id);
+    }
+};
+
+class FakeEcoSim : public EcoSim, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    int32_t salary = 0;
+    int32_t ComputeSalary(const GameObject& staff) const override
+    {
+        m_log.Add("EcoSim::ComputeSalary", staff);
+        return salary;
+    }
+    void BookObjectFee(const GameObject& object, const String& category, int32_t amount) override
+    {
+        m_log.Add("EcoSim::BookObjectFee", object, category, amount);
+    }
+};
+
+class FakeInventory : public Inventory, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    // Item lists by owner id; AddItem and RemoveItem keep them.
+    std::map<uint32_t, std::vector<uint32_t>> items;
+    std::map<uint32_t, std::vector<uint32_t>> equipped;
+    void AddItem(uint32_t ownerId, uint32_t itemId, int32_t count) override
+    {
+        m_log.Add("Inventory::AddItem", ownerId, itemId, count);
+        items[ownerId].push_back(itemId);
+    }
+    void EquipItem(uint32_t ownerId, uint32_t itemId, uint32_t targetId, bool attach,
+                   bool replaceSlots, bool activate) override
+    {
+        m_log.Add("Inventory::EquipItem", ownerId, itemId, targetId, attach, replaceSlots,
+                  activate);
+        equipped[ownerId].push_back(itemId);
+    }
+    void GetEquippedItems(uint32_t ownerId, std::vector<uint32_t>& list,
+                          int32_t kind) const override
+    {
+        m_log.Add("Inventory::GetEquippedItems", ownerId, kind);
+        const auto found = equipped.find(ownerId);
+        list = found == equipped.end() ? std::vector<uint32_t>() : found->second;
+    }
+    std::vector<uint32_t> GetItemList(uint32_t ownerId) const override
+    {
+        const auto found = items.find(ownerId);
+        return found == items.end() ? std::vector<uint32_t>() : found->second;
+    }
+    void RemoveItem(uint32_t ownerId, uint32_t itemId) override
+    {
+        m_log.Add("Inventory::RemoveItem", ownerId, itemId);
+        auto& list = items[ownerId];
+        const auto found = std::find(list.begin(), list.end(), itemId);
+        if (found != list.end())
+        {
+            list.erase(found);
+        }
+    }
+};
+
+class FakeKontor : public Kontor, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    uint32_t objectId = 0;
+    uint32_t GetObjectId() const override { return objectId; }
+    void SetObjectId(uint32_t id) override
+    {
+        m_log.Add("Kontor::SetObjectId", id);
+        objectId = id;
+    }
+    void ClearOffers() override { m_log.Add("Kontor::ClearOffers"); }
+    void UpdateOffers(bool first, bool second) override
+    {
+        m_log.Add("Kontor::UpdateOffers", first, second);
+    }
+};
+
+class FakeWayManager : public WayManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::map<uint32_t, std::vector<uint32_t>> waypoints;
+    std::map<uint32_t, GameObjectPtr> ways;
+    std::map<uint32_t, int32_t> wayTypes;
+    bool CollectWaypoints(const GameObject& way, std::vector<uint32_t>& list) const override
+    {
+        const auto found = waypoints.find(way.id);
+        list = found == waypoints.end() ? std::vector<uint32_t>() : found->second;
+        return !list.empty();
+    }
+    void DetachWaypoint(uint32_t waypointId, bool removedItself) override
+    {
+        m_log.Add("WayManager::DetachWaypoint", waypointId, removedItself);
+    }
+    GameObjectPtr GetWayOf(const GameObject& object) const override
+    {
+        const auto found = ways.find(object.id);
+        return found == ways.end() ? GameObjectPtr() : found->second;
+    }
+    bool IsWayOfType(const GameObject& object, int32_t wayType) const override
+    {
+        const auto found = wayTypes.find(object.id);
+        return found != wayTypes.end() && found->second == wayType;
+    }
+};
+
+class FakeBuildSystem : public BuildSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    uint32_t currentObjectId = 0;
+    // Objects whose links fail the jamb test.
+    std::set<uint32_t> badJambLinks;
+    uint32_t GetCurrentObjectId() const override { return currentObjectId; }
+    bool CheckJambLinks(const GameObject& object) const override
+    {
+        m_log.Add("BuildSystem::CheckJambLinks", object);
+        return !badJambLinks.contains(object.id);
+    }
+    void DetachJamblessRail(GameObject& rail) override
+    {
+        m_log.Add("BuildSystem::DetachJamblessRail", rail);
+    }
+    void LayOutFence(GameObject& fence) override { m_log.Add("BuildSystem::LayOutFence", fence); }
+};
+
+class FakeTerraformSystem : public TerraformSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void AddObjectGround(GameObject& object) override
+    {
+        m_log.Add("TerraformSystem::AddObjectGround", object);
+    }
+    void LockObjectGround(GameObject& object) override
+    {
+        m_log.Add("TerraformSystem::LockObjectGround", object);
+    }
+    void UnlockObjectGround(GameObject& object) override
+    {
+        m_log.Add("TerraformSystem::UnlockObjectGround", object);
+    }
+};
+
+class FakeUndoSystem : public UndoSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void RecordRemoval(const GameObject& object, bool sold) override
+    {
+        m_log.Add("UndoSystem::RecordRemoval", object, sold);
+    }
+};
+
+class FakeQuestSystem : public QuestSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::set<uint32_t> quests;
+    void NotifyObjective(const ObjectiveEvent& event) override
+    {
+        m_log.Add("QuestSystem::NotifyObjective", event.typeCode, event.recordName,
+                  event.folderName, event.marker);
+    }
+    bool RemoveQuest(uint32_t questId) override
+    {
+        m_log.Add("QuestSystem::RemoveQuest", questId);
+        return quests.erase(questId) > 0;
+    }
+};
+
+class FakeGraphicSystem : public GraphicSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::set<uint32_t> drawn;
+    ActivationHook hook = nullptr;
+    bool GetNodeTransform(const String&, GameObjectPtr, bool, NiXform&, bool&) override
+    {
+        return false;
+    }
+    bool HasObject(const GameObject& object) const override { return drawn.contains(object.id); }
+    void AddObject(GameObjectPtr object) override
+    {
+        m_log.Add("GraphicSystem::AddObject", object);
+        if (object)
+        {
+            drawn.insert(object->id);
+        }
+    }
+    void RemoveObject(uint32_t id) override
+    {
+        m_log.Add("GraphicSystem::RemoveObject", id);
+        drawn.erase(id);
+    }
+    void EnableParticles(GameObject& object, bool on) override
+    {
+        m_log.Add("GraphicSystem::EnableParticles", object, on);
+    }
+    void SetActivationHook(ActivationHook activationHook) override { hook = activationHook; }
+};
+
+class FakeCameraSystem : public CameraSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void CreateCamera(GameObject& object) override
+    {
+        m_log.Add("CameraSystem::CreateCamera", object);
+    }
+    void RemoveCamera(uint32_t id) override { m_log.Add("CameraSystem::RemoveCamera", id); }
+};
+
+class FakeLightSystem : public LightSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void AddObjectLight(GameObject& object) override
+    {
+        m_log.Add("LightSystem::AddObjectLight", object);
+    }
+    void RemoveObjectLights(uint32_t id) override
+    {
+        m_log.Add("LightSystem::RemoveObjectLights", id);
+    }
+};
+
+class FakeFocusSystem : public FocusSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::vector<uint32_t> focused;
+    std::vector<uint32_t> GetFocusedIds() const override { return focused; }
+    void ReleaseFocus() override
+    {
+        m_log.Add("FocusSystem::ReleaseFocus");
+        focused.clear();
+    }
+};
+
+class FakePlantSway : public PlantSway, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float sway = 0.0f;
+    void SetSway(float value) override
+    {
+        m_log.Add("PlantSway::SetSway", value);
+        sway = value;
+    }
+};
+
+class FakeAppTerrain : public AppTerrain, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void UpdateClimateObject(GameObject& object, int32_t leaving) override
+    {
+        m_log.Add("AppTerrain::UpdateClimateObject", object, leaving);
+    }
+};
+
+class FakeWeatherSystem : public WeatherSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    // The values handed over last, and what the fake answers.
+    float temperature = 0.0f;
+    float intensity = 0.0f;
+    float weather = 0.0f;
+    float wind = 0.0f;
+    float windDirection = 0.0f;
+    bool raining = false;
+    bool flash = false;
+    float flashBrightness = 0.0f;
+    bool particlesOn = true;
+    float precipitationSpeed = 0.0f;
+    float precipitationDirection = 0.0f;
+    bool hasLightningEmitter = true;
+    float cloudHeight = 1000.0f;
+    WeatherLightSettings settings;
+    bool linearFogTable = false;
+
+    void SetTemperature(float value) override
+    {
+        m_log.Add("WeatherSystem::SetTemperature", value);
+        temperature = value;
+    }
+    void SetIntensity(float value) override
+    {
+        m_log.Add("WeatherSystem::SetIntensity", value);
+        intensity = value;
+    }
+    void UpdatePrecipitation() override { m_log.Add("WeatherSystem::UpdatePrecipitation"); }
+    void ResetDevice() override { m_log.Add("WeatherSystem::ResetDevice"); }
+    void SetWeather(float value) override { weather = value; }
+    void SetWind(float value) override { wind = value; }
+    void SetWindDirection(float value) override { windDirection = value; }
+    void SetRaining(bool value) override { raining = value; }
+    bool IsRaining() const override { return raining; }
+    void SetFlash(bool value) override { flash = value; }
+    void SetFlashBrightness(float value) override { flashBrightness = value; }
+    bool AreParticlesOn() const override { return particlesOn; }
+    void SetPrecipitationWind(float speed, float direction) override
+    {
+        precipitationSpeed = speed;
+        precipitationDirection = direction;
+    }
+    bool GenerateBolt(const NiPoint3& from, const NiPoint3& to) override
+    {
+        m_log.Add("WeatherSystem::GenerateBolt", from, to);
+        return hasLightningEmitter;
+    }
+    float GetCloudHeight() const override { return cloudHeight; }
+    WeatherLightSettings GetLightSettings() const override { return settings; }
+    void SetLightSettings(const WeatherLightSettings& value) override { settings = value; }
+    void SetFogTableMode(bool linear) override
+    {
+        m_log.Add("WeatherSystem::SetFogTableMode", linear);
+        linearFogTable = linear;
+    }
+};
+
+class FakeGuiManager : public GuiManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    // The button the player presses.
+    int32_t answer = kOk;
+    int32_t ShowMessageBox(const WString& caption, const WString& text, int32_t left,
+                           int32_t middle, int32_t right) override
+    {
+        m_log.Add("GuiManager::ShowMessageBox", caption, text, left, middle, right);
+        return answer;
+    }
+};
+
+class FakeGuiConsole : public GuiConsole, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void AddLine(const WString& text) override { m_log.Add("GuiConsole::AddLine", text); }
+};
+
+class FakeAudioSystem : public AudioSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool active = true;
+    std::set<int32_t> playingOneShots;
+    // Sounds by object id and event key; the sounds that are playing.
+    std::map<std::pair<uint32_t, HashKey>, SoundId> objectSounds;
+    std::set<SoundId> playing;
+
+    bool IsActive() const override { return active; }
+    void PlayOneShotSound(int32_t index, bool first, bool second, float gain) override
+    {
+        m_log.Add("AudioSystem::PlayOneShotSound", index, first, second, gain);
+        playingOneShots.insert(index);
+    }
+    bool IsOneShotSoundPlaying(int32_t index) const override
+    {
+        return playingOneShots.contains(index);
+    }
+    void StopOneShotSound(int32_t index) override
+    {
+        m_log.Add("AudioSystem::StopOneShotSound", index);
+        playingOneShots.erase(index);
+    }
+    void AddObjectSounds(GameObject& object) override
+    {
+        m_log.Add("AudioSystem::AddObjectSounds", object);
+    }
+    void RemoveObjectSounds(uint32_t id) override
+    {
+        m_log.Add("AudioSystem::RemoveObjectSounds", id);
+    }
+    SoundId FindObjectSound(uint32_t objectId, HashKey eventKey) const override
+    {
+        const auto found = objectSounds.find({objectId, eventKey});
+        return found == objectSounds.end() ? 0 : found->second;
+    }
+    // Own sounds by object id.
+    std::map<uint32_t, SoundId> ownSounds;
+    SoundId GetObjectSound(uint32_t objectId) const override
+    {
+        const auto found = ownSounds.find(objectId);
+        return found == ownSounds.end() ? 0 : found->second;
+    }
+    void PlayObjectSound(SoundId sound, GameObject& object, bool loop) override
+    {
+        m_log.Add("AudioSystem::PlayObjectSound", sound, object, loop);
+        playing.insert(sound);
+    }
+    bool IsSoundPlaying(SoundId sound) const override { return playing.contains(sound); }
+    void StopSound(SoundId sound) override
+    {
+        m_log.Add("AudioSystem::StopSound", sound);
+        playing.erase(sound);
+    }
+};
+
+// Both online managers record the messages they are given; the log line names
+// the kind, the ids and the entries.
+class FakeLocationServiceLocationManager : public LocationServiceLocationManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    uint32_t serverId = 77;
+    std::vector<LocationObjectMessage> sent;
+    uint32_t GetServerId() const override { return serverId; }
+    void SendMessage(const LocationObjectMessage& message, bool broadcast,
+                     uint32_t excludedClientId) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendMessage", static_cast<int>(message.kind),
+                  message.objectId, message.serverId, message.entries.size(), broadcast,
+                  excludedClientId);
+        sent.push_back(message);
+    }
+    void SendCreateObject(uint32_t objectId, uint32_t clientId) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendCreateObject", objectId, clientId);
+    }
+};
+
+class FakeClientLocationManager : public ClientLocationManager, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::vector<LocationObjectMessage> sent;
+    void SendMessage(const LocationObjectMessage& message) override
+    {
+        m_log.Add("ClientLocationManager::SendMessage", static_cast<int>(message.kind),
+                  message.objectId, message.entries.size());
+        sent.push_back(message);
+    }
+};
+
+class FakeDialogSystem : public DialogSystem, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
+};
+
+// Every fake, installed in PARKSERVICES() while this object lives.
+class FakeParkServices
+{
+public:
+    ParkCallLog log;
+    FakeLocationStates locationStates{log};
+    FakeObjectSetManager objectSets{log};
+    FakeUserManager users{log};
+    FakeTargetStateListener targetStateListener{log};
+    FakeWaterQueries water{log};
+    FakeActorActions actors{log};
+    FakeItemRegistry items{log};
+    FakeObjectSync objectSync{log};
+    FakeEcoSim ecoSim{log};
+    FakeInventory inventory{log};
+    FakeKontor kontor{log};
+    FakeWayManager ways{log};
+    FakeBuildSystem build{log};
+    FakeTerraformSystem terraform{log};
+    FakeUndoSystem undo{log};
+    FakeQuestSystem quests{log};
+    FakeGraphicSystem graphics{log};
+    FakeCameraSystem cameras{log};
+    FakeLightSystem lights{log};
+    FakeFocusSystem focus{log};
+    FakePlantSway plants{log};
+    FakeAppTerrain appTerrain{log};
+    FakeWeatherSystem weather{log};
+    FakeGuiManager gui{log};
+    FakeGuiConsole console{log};
+    FakeAudioSystem audio{log};
+    FakeLocationServiceLocationManager locationService{log};
+    FakeClientLocationManager client{log};
+    FakeDialogSystem dialogs{log};
+
+    FakeParkServices()
+    {
+        ParkServices& services = PARKSERVICES();
+        services.locationStates = &locationStates;
+        services.objectSets = &objectSets;
+        services.users = &users;
+        services.targetStateListener = &targetStateListener;
+        services.water = &water;
+        services.actors = &actors;
+        services.items = &items;
+        services.objectSync = &objectSync;
+        services.ecoSim = &ecoSim;
+        services.inventory = &inventory;
+        services.kontor = &kontor;
+        services.ways = &ways;
+        services.build = &build;
+        services.terraform = &terraform;
+        services.undo = &undo;
+        services.quests = &quests;
+        services.graphics = &graphics;
+        services.cameras = &cameras;
+        services.lights = &lights;
+        services.focus = &focus;
+        services.plants = &plants;
+        services.appTerrain = &appTerrain;
+        services.weather = &weather;
+        services.gui = &gui;
+        services.console = &console;
+        services.audio = &audio;
+        services.locationService = &locationService;
+        services.client = &client;
+        services.dialogs = &dialogs;
+    }
+    ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
+    FakeParkServices(const FakeParkServices&) = delete;
+    FakeParkServices& operator=(const FakeParkServices&) = delete;
+};
