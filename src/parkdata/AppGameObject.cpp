@@ -16,6 +16,7 @@ AppGameObject::Services& CurrentServices()
 void AppGameObject::Initialize()
 {
     GameObject::SetVariableHook(&AppGameObject::AddApplicationVariablesHook);
+    InstallLifecycleHooks();
 }
 
 void AppGameObject::SetServices(const Services& services)

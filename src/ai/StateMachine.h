@@ -1,0 +1,30 @@
+#pragma once
+// Runs objects through numbered AI states kept in their variables: AISTATE
+// (the current state), AISTATETARGET (the requested one) and AISTATECHANGE
+// (a request is pending). A request takes effect at the object's next event:
+// the old state is left, then the new one entered.
+
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+
+class ActorController;
+
+class StateMachine
+{
+public:
+    // A request repeated by the handlers beyond this many changes in one event
+    // waits for the next event.
+    static constexpr int kMaxChangesPerEvent = 50;
+
+    // Requests the state and tells the game's target-state listener, when one
+    // is installed; nothing for a null handle or when it is already the target.
+    static void SetTargetState(GameObjectPtr object, int32_t state);
+    static int32_t GetTargetState(GameObjectPtr object);
+    // Performs the pending changes, leave before enter, until none is pending,
+    // the object is gone or the limit is reached.
+    static void ProcessStateChange(GameObjectPtr object, ActorController& controller);
+
+    // Whether the object manager still holds this very object.
+    static bool IsStillRegistered(const GameObjectPtr& object);
+};

@@ -1,0 +1,611 @@
+// Creation of park objects from their data records: the object manager makes
+// the object with the schema's variables and the record's parameters, then the
+// creation rules run in a fixed order (random variants, defaults by kind,
+// provided items and upgrades, placement and direction, the single-avatar
+// rule, object sets, initial colours, the online announcement, activation, the
+// default child, default attachments and the default inventory).
+
+#include "parkdata/AppGameObject.h"
+
+#include "ai/CollisionSystemImpl.h"
+#include "ai/services/BuildSystem.h"
+#include "ai/services/DialogSystem.h"
+#include "ai/services/EcoSim.h"
+#include "ai/services/GraphicSystem.h"
+#include "ai/services/Inventory.h"
+#include "ai/services/ItemRegistry.h"
+#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/UserManager.h"
+#include "core/ErrorImpl.h"
+#include "core/KeyNames.h"
+#include "core/MTRand.h"
+#include "core/PathHelpers.h"
+#include "core/StringConvert.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+#include "objects/ObjectSubordinator.h"
+#include "parkdata/PathNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace {
+constexpr char kCreationLogSource[] = "Source\\AppGameObject";
+constexpr uint32_t kCreationClientFlag = 2;
+constexpr uint32_t kCreationLocationServiceFlag = 4;
+// Default children, attachments and items are created from inside a creation;
+// records that name each other in a ring would otherwise recurse without end.
+constexpr int kCreationMaxDepth = 16;
+
+int g_creationDepth = 0;
+
+class CreationDepthGuard
+{
+public:
+    CreationDepthGuard() { ++g_creationDepth; }
+    ~CreationDepthGuard() { --g_creationDepth; }
+    CreationDepthGuard(const CreationDepthGuard&) = delete;
+    CreationDepthGuard& operator=(const CreationDepthGuard&) = delete;
+};
+
+// The variable when the object has it, else null; no log entry for a missing one.
+template <typename T> T* CreationFind(GameObject& object, HashKey key)
+{
+    return object.HasVariable<T>(key) ? &object.GetVariable<T>(key) : nullptr;
+}
+
+float CreationDegreesToRadians(float degrees)
+{
+    return degrees * Pi * 0.0055555557f;
+}
+
+// A narrow item path split at its last separator into a lower-cased record and folder.
+std::pair<WString, WString> CreationSplitItemPath(const String& path)
+{
+    WString record;
+    WString folder;
+    SplitPathNarrow(record, std::string_view(path.data(), path.size()), folder);
+    return {record, folder};
+}
+
+bool CreationHasEntry(const STDvector<WString>& list, const WString& entry)
+{
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+void CreationApplyRandomTexture(GameObject& object)
+{
+    const auto* textures = CreationFind<STDvector<String>>(object, TEXTURELIST);
+    if (!object.GetFlag(RANDOMTEXTURE) || !textures || textures->empty())
+    {
+        return;
+    }
+    const auto count = static_cast<uint32_t>(textures->size());
+    if (object.HasVariable<String>(DEFAULTTEXTURE))
+    {
+        if (count != 1)
+        {
+            object.GetVariable<int32_t>(TEXTUREINDEX) =
+                static_cast<int32_t>(MTRAND().NextUpTo(count - 1));
+        }
+        return;
+    }
+    // Without a default texture, -1 (none of the list) is one of the choices.
+    object.GetVariable<int32_t>(TEXTUREINDEX) = static_cast<int32_t>(MTRAND().NextUpTo(count)) - 1;
+}
+
+void CreationApplyRandomMorphState(const GameObjectPtr& object)
+{
+    const auto* states = CreationFind<STDvector<String>>(*object, GRAPHICARRAY);
+    auto* morphState = CreationFind<String>(*object, MORPHSTATE);
+    // An empty array has no state to choose.
+    if (!object->GetFlag(RANDOMMORPHSTATE) || !states || !morphState || states->empty())
+    {
+        return;
+    }
+    const auto count = static_cast<uint32_t>(states->size());
+    uint32_t chosen = MTRAND().NextUpTo(count);
+    if (chosen == count)
+    {
+        chosen = 0;
+    }
+    *morphState = (*states)[chosen];
+    GraphicSystem* graphics = PARKSERVICES().graphics;
+    if (object->ApplyMorphState() && graphics && graphics->HasObject(*object))
+    {
+        graphics->RemoveObject(object->id);
+        graphics->AddObject(object);
+    }
+}
+
+void CreationApplyCameraDefaults(GameObject& object)
+{
+    if (!object.GetFlag(CAMERA))
+    {
+        return;
+    }
+    const float pitch = CreationDegreesToRadians(object.GetVariable<float>(DEFAULTPITCH));
+    object.GetVariable<float>(PITCH) = pitch;
+    const float maxDistance = object.GetVariable<float>(MAXDISTANCE);
+    const float minDistance = object.GetVariable<float>(MINDISTANCE);
+    NiPoint3& offset = object.GetVariable<NiPoint3>(OFFSET);
+    offset.x = -maxDistance;
+    offset.z =
+        std::tan(-pitch) * (maxDistance - minDistance) + object.GetVariable<float>(VIEWHEIGHT);
+    object.GetVariable<NiPoint3>(HEADING).y = pitch;
+    object.GetVariable<float>(ZOOM) = object.GetVariable<float>(DEFAULTZOOM);
+    if (const float* egoView = CreationFind<float>(object, DEFAULTZOOMEGOVIEW))
+    {
+        object.GetVariable<float>(ZOOMEGOVIEW) = *egoView;
+    }
+    if (const float* godView = CreationFind<float>(object, DEFAULTZOOMGODVIEW))
+    {
+        object.GetVariable<float>(ZOOMGODVIEW) = *godView;
+    }
+}
+
+void CreationApplyDefaultSkills(GameObject& object)
+{
+    const auto* defaults = CreationFind<STDvector<String>>(object, DEFAULTSKILLLIST);
+    const auto* skills = CreationFind<STDvector<String>>(object, SKILLLIST);
+    if (!defaults || !skills)
+    {
+        return;
+    }
+    auto* active = CreationFind<STDvector<bool>>(object, SKILLACTIVELIST);
+    auto* progress = CreationFind<STDvector<float>>(object, SKILLPROGRESSLIST);
+    for (const String& skill : *defaults)
+    {
+        const auto found = std::find(skills->begin(), skills->end(), skill);
+        if (found == skills->end())
+        {
+            continue;
+        }
+        // A record may carry its own lists of another length: write only what exists.
+        const auto index = static_cast<size_t>(found - skills->begin());
+        if (active && index < active->size())
+        {
+            (*active)[index] = true;
+        }
+        if (progress && index < progress->size())
+        {
+            (*progress)[index] = 1.0f;
+        }
+    }
+}
+
+void CreationApplyProvidedItems(GameObject& object)
+{
+    const auto* provided = CreationFind<STDvector<String>>(object, PROVIDEITEMLIST);
+    if (!object.GetFlag(VENDOR) || !provided || provided->empty())
+    {
+        return;
+    }
+    auto* fees = CreationFind<STDvector<int32_t>>(object, PROVIDEITEMFEELIST);
+    auto* open = CreationFind<STDvector<bool>>(object, PROVIDEITEMOPENLIST);
+    if (const ItemRegistry* items = PARKSERVICES().items)
+    {
+        for (size_t i = 0; i < provided->size(); ++i)
+        {
+            const String& path = (*provided)[i];
+            if (!items->IsItemRegistered(path))
+            {
+                ERRORLOG()
+                    .At(kCreationLogSource, __LINE__)
+                    .Debug("Invalid entry (#) in provideitemlist of #", path, object.recordName);
+                continue;
+            }
+            if (fees && i < fees->size())
+            {
+                (*fees)[i] = items->GetItemDefaultFee(path);
+            }
+            if (open && i < open->size())
+            {
+                (*open)[i] = false;
+            }
+        }
+    }
+    // The first offered item is always open.
+    if (open && !open->empty())
+    {
+        (*open)[0] = true;
+    }
+}
+
+void CreationApplyUpgrades(GameObject& object)
+{
+    const auto* upgrades = CreationFind<STDvector<String>>(object, UPGRADELIST);
+    auto* open = CreationFind<STDvector<bool>>(object, UPGRADEOPENLIST);
+    if (!upgrades || upgrades->empty() || !open)
+    {
+        return;
+    }
+    std::fill_n(open->begin(), std::min(open->size(), upgrades->size()), false);
+    if (object.HasVariable<STDvector<String>>(PROVIDEITEMLIST) && !open->empty())
+    {
+        (*open)[0] = true;
+    }
+}
+
+void CreationApplyKindDefaults(GameObject& object)
+{
+    if (object.GetFlag(AUTOSTARTER))
+    {
+        object.GetVariable<bool>(STARTED) = true;
+    }
+    if (object.GetFlag(MOUNTABLE) && object.HasVariable<bool>(SLIDEMODE))
+    {
+        object.GetVariable<bool>(SLIDEMODE) = true;
+    }
+    if (const int32_t* money = CreationFind<int32_t>(object, DEFAULTMONEY))
+    {
+        object.GetVariable<int32_t>(MONEY) = *money;
+    }
+    const EcoSim* ecoSim = PARKSERVICES().ecoSim;
+    if (object.GetFlag(STAFF) && ecoSim)
+    {
+        object.GetVariable<int32_t>(SALARY) = ecoSim->ComputeSalary(object);
+    }
+}
+
+// Whether a new avatar may stay: in single play only one avatar exists, or a
+// second one while the build tool holds an avatar.
+bool CreationAvatarAllowed()
+{
+    const size_t avatars = GAMEOBJECTMANAGER().ObjectsWithFlag(AVATAR).size();
+    if (avatars <= 1)
+    {
+        return true;
+    }
+    const BuildSystem* build = PARKSERVICES().build;
+    if (avatars != 2 || !build)
+    {
+        return false;
+    }
+    const GameObjectPtr held = GAMEOBJECTMANAGER().FindObject(build->GetCurrentObjectId());
+    return held && held->GetFlag(AVATAR);
+}
+
+// False when the object set could not be loaded.
+bool CreationLoadObjectSet(GameObject& object)
+{
+    const String* name = CreationFind<String>(object, OBJECTSETNAME);
+    ObjectSetManager* sets = PARKSERVICES().objectSets;
+    if (!object.GetFlag(OBJECTSET) || !name || !sets)
+    {
+        return true;
+    }
+    const String* folder = CreationFind<String>(object, OBJECTSETFOLDER);
+    STDvector<uint32_t> ids;
+    const bool loaded =
+        sets->LoadObjectSet(ids, ToWideString(*name), folder ? ToWideString(*folder) : WString());
+    if (auto* list = CreationFind<STDvector<uint32_t>>(object, OBJECTSETIDLIST))
+    {
+        *list = std::move(ids);
+    }
+    return loaded;
+}
+
+void CreationApplyInitialColours(GameObject& object)
+{
+    static const std::array<std::pair<HashKey, std::string_view>, 5> colours = {{
+        {COLORFORTEXSET0, "initcolorfortexset0"},
+        {COLORFORTEXSET1, "initcolorfortexset1"},
+        {COLORFORTEXSET2, "initcolorfortexset2"},
+        {COLORFORTEXSET3, "initcolorfortexset3"},
+        {COLORFUR, "initcolorfur"},
+    }};
+    for (const auto& [target, initName] : colours)
+    {
+        const NiColorA* initial =
+            CreationFind<NiColorA>(object, HashKeyCache::LookupOrAdd(initName));
+        NiColorA* colour = CreationFind<NiColorA>(object, target);
+        if (initial && colour)
+        {
+            *colour = *initial;
+        }
+    }
+}
+
+void CreationCreateDefaultChild(GameObject& parent, bool activate, uint32_t childId)
+{
+    const String* path = CreationFind<String>(parent, DEFAULTCHILD);
+    if (!path)
+    {
+        return;
+    }
+    const WString widePath = ToWideString(*path);
+    const NiPoint3 translation = parent.GetVariable<NiPoint3>(TRANSLATION);
+    const float direction = parent.GetVariable<NiPoint3>(ROTATION).z;
+    const GameObjectPtr child =
+        AppGameObject::CreateObject(ExtractFileName(widePath), ExtractFilePath(widePath),
+                                    translation, direction, activate, 1, childId, 0);
+    if (!child)
+    {
+        return;
+    }
+    child->GetVariable<uint32_t>(PARENTID) = parent.id;
+    parent.GetVariable<STDvector<uint32_t>>(CHILDIDLIST).push_back(child->id);
+}
+
+// Puts a new item into the owner's inventory and equips it on the owner.
+void CreationAddAndEquip(uint32_t ownerId, uint32_t itemId, bool activate)
+{
+    if (Inventory* inventory = PARKSERVICES().inventory)
+    {
+        inventory->AddItem(ownerId, itemId, 1);
+        inventory->EquipItem(ownerId, itemId, 0, true, true, activate);
+    }
+}
+
+void CreationCreateAttachment(GameObject& owner, const String& entry, const NiPoint3& position,
+                              float direction, bool activate)
+{
+    auto [record, folder] = CreationSplitItemPath(entry);
+    if (folder.empty())
+    {
+        folder = owner.folderName;
+    }
+    WString key = folder + u"\\" + record;
+    ConvertSlashesToBackslashes(key);
+    auto* created = CreationFind<STDvector<WString>>(owner, DEFAULTBASEATTACHMENTLIST);
+    // A saved object created again already has its attachments.
+    if (created && CreationHasEntry(*created, key))
+    {
+        return;
+    }
+    const GameObjectPtr attachment =
+        AppGameObject::CreateObject(record, folder, position, direction, activate, 0, 0, 0);
+    if (!attachment)
+    {
+        ERRORLOG()
+            .At(kCreationLogSource, __LINE__)
+            .Debug("Invalid entry (#) in defaultattachmentlist of #", entry, owner.recordName);
+        return;
+    }
+    if (owner.GetFlag(INVENTORY))
+    {
+        CreationAddAndEquip(owner.id, attachment->id, activate);
+    }
+    else
+    {
+        OBJECTSUBORDINATOR().Attach(owner.id, attachment->id);
+    }
+    WString createdKey = attachment->folderName + u"\\" + attachment->recordName;
+    ConvertSlashesToBackslashes(createdKey);
+    // The owner's list may have been replaced while the attachment was made.
+    if ((created = CreationFind<STDvector<WString>>(owner, DEFAULTBASEATTACHMENTLIST)))
+    {
+        created->push_back(std::move(createdKey));
+    }
+}
+} // namespace
+
+GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& folder,
+                                          const NiPoint3& position, float rotation, bool activate,
+                                          int64_t lifeCount, uint32_t id, uint32_t childId)
+{
+    if (g_creationDepth >= kCreationMaxDepth)
+    {
+        ERRORLOG()
+            .At(kCreationLogSource, __LINE__)
+            .Debug("Object creation nested too deeply at # of #", record, folder);
+        return {};
+    }
+    const CreationDepthGuard depth;
+    // The object manager refuses an id in use and a full id range.
+    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(folder, record, id);
+    if (!object)
+    {
+        return {};
+    }
+    GameObject& created = *object;
+    CreationApplyRandomTexture(created);
+    CreationApplyRandomMorphState(object);
+    if (created.GetFlag(ANIMAL))
+    {
+        created.GetVariable<int64_t>(LIFECOUNT) = lifeCount;
+    }
+    if (created.GetFlag(PLANT))
+    {
+        created.GetVariable<int64_t>(LIFECOUNT) = lifeCount;
+    }
+    CreationApplyCameraDefaults(created);
+    CreationApplyDefaultSkills(created);
+    if (created.HasVariable<int32_t>(FEE) && created.HasVariable<int32_t>(DEFAULTFEE))
+    {
+        created.GetVariable<int32_t>(FEE) = created.GetVariable<int32_t>(DEFAULTFEE);
+    }
+    CreationApplyProvidedItems(created);
+    CreationApplyUpgrades(created);
+
+    NiPoint3 place = position;
+    if (const float* height = CreationFind<float>(created, DEFAULTHEIGHT))
+    {
+        place.z = *height;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.PlaceObjectAt(object, place.x, place.y, place.z);
+    if (rotation == kDefaultRotation)
+    {
+        const float* degrees = CreationFind<float>(created, DEFAULTDIRECTION);
+        rotation = degrees ? CreationDegreesToRadians(*degrees) : 0.0f;
+    }
+    collision.SetObstacleRotation(object, rotation);
+    CreationApplyKindDefaults(created);
+
+    const ParkServices& services = PARKSERVICES();
+    if (created.GetFlag(AVATAR))
+    {
+        if (created.HasVariable<bool>(SLIDEMODE))
+        {
+            created.GetVariable<bool>(SLIDEMODE) = true;
+        }
+        if (!TestAppFlag(kCreationClientFlag) && !TestAppFlag(kCreationLocationServiceFlag))
+        {
+            if (!CreationAvatarAllowed())
+            {
+                RemoveObject(created.id, false, 0, true);
+                ERRORLOG()
+                    .At(kCreationLogSource, __LINE__)
+                    .Debug("Only one Avatar at time allowed");
+                return {};
+            }
+            if (services.users)
+            {
+                created.GetVariable<uint32_t>(USERID) = services.users->GetCurrentUserId();
+            }
+        }
+    }
+    if (created.GetFlag(DECORATION) && services.dialogs)
+    {
+        services.dialogs->RefreshDecorationList();
+    }
+    if (!CreationLoadObjectSet(created))
+    {
+        RemoveObject(created.id, false, 0, true);
+        return {};
+    }
+    CreationApplyInitialColours(created);
+    if (TestAppFlag(kCreationLocationServiceFlag) && !created.GetFlag(CAMERA) &&
+        services.locationService)
+    {
+        services.locationService->SendCreateObject(created.id, 0);
+    }
+    if (activate)
+    {
+        ActivateObject(object, true);
+    }
+    CreationCreateDefaultChild(created, activate, childId);
+    CreateDefaultAttachments(object, activate);
+    CreateDefaultInventory(object);
+    return object;
+}
+
+void AppGameObject::CreateDefaultAttachments(GameObjectPtr object, bool activate)
+{
+    if (!object || TestAppFlag(kCreationClientFlag))
+    {
+        return;
+    }
+    GameObject& owner = *object;
+    if (const auto* list = CreationFind<STDvector<String>>(owner, DEFAULTATTACHMENTLIST))
+    {
+        const NiPoint3 position = owner.GetVariable<NiPoint3>(TRANSLATION);
+        const float direction = owner.GetVariable<NiPoint3>(ROTATION).z;
+        const STDvector<String> entries = *list;
+        for (const String& entry : entries)
+        {
+            CreationCreateAttachment(owner, entry, position, direction, activate);
+        }
+    }
+    const auto* hair = CreationFind<STDvector<String>>(owner, NEWAVATARHAIR);
+    if (owner.GetFlag(VISITOR) && hair && !hair->empty())
+    {
+        // The same id always gets the same hair.
+        const String chosen = (*hair)[owner.id % hair->size()];
+        CreateInventoryItem(object, chosen, true, activate);
+    }
+}
+
+void AppGameObject::CreateDefaultInventory(GameObjectPtr object)
+{
+    if (!object || !object->GetFlag(INVENTORY))
+    {
+        return;
+    }
+    GameObject& owner = *object;
+    const auto* list = CreationFind<STDvector<String>>(owner, DEFAULTINVENTORYLIST);
+    if (!list)
+    {
+        return;
+    }
+    const NiPoint3 position = owner.GetVariable<NiPoint3>(TRANSLATION);
+    const STDvector<String> entries = *list;
+    for (const String& entry : entries)
+    {
+        const auto [record, folder] = CreationSplitItemPath(entry);
+        // Items wait in the inventory: created inactive and not equipped.
+        const GameObjectPtr item =
+            CreateObject(record, folder, position, kDefaultRotation, false, 0, 0, 0);
+        if (!item)
+        {
+            ERRORLOG()
+                .At(kCreationLogSource, __LINE__)
+                .Debug("Invalid entry (#) in defaultinventorylist of #", entry, owner.recordName);
+            continue;
+        }
+        if (Inventory* inventory = PARKSERVICES().inventory)
+        {
+            inventory->AddItem(owner.id, item->id, 1);
+        }
+    }
+}
+
+uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& itemPath,
+                                            bool remember, bool activate)
+{
+    if (!owner || !owner->GetFlag(INVENTORY))
+    {
+        return 0;
+    }
+    const ItemRegistry* items = PARKSERVICES().items;
+    const WString record = items ? items->GetTextOrEmpty(itemPath) : WString();
+    if (record.empty())
+    {
+        ERRORLOG()
+            .At(kCreationLogSource, __LINE__)
+            .Console("AppGameObject: item (#) is not registered", itemPath);
+        return 0;
+    }
+    WString widePath = ToWideString(itemPath);
+    WString folder;
+    GetFileFolder(folder, widePath);
+    const NiPoint3 position = owner->GetVariable<NiPoint3>(TRANSLATION);
+    const GameObjectPtr item =
+        CreateObject(record, folder, position, kDefaultRotation, activate, 0, 0, 0);
+    if (!item)
+    {
+        ERRORLOG()
+            .At(kCreationLogSource, __LINE__)
+            .Console("AppGameObject: could not create item (#)", itemPath);
+        return 0;
+    }
+    CreationAddAndEquip(owner->id, item->id, activate);
+    if (remember)
+    {
+        // Stored with backslashes, so the lookup must use the same form or a
+        // path with forward slashes would be added again on every call.
+        ConvertSlashesToBackslashes(widePath);
+        auto* created = CreationFind<STDvector<WString>>(*owner, DEFAULTBASEATTACHMENTLIST);
+        if (created && !CreationHasEntry(*created, widePath))
+        {
+            created->push_back(widePath);
+        }
+    }
+    if (const auto* additional = CreationFind<STDvector<String>>(*item, ADDITIONALITEMLIST))
+    {
+        const STDvector<String> entries = *additional;
+        for (const String& entry : entries)
+        {
+            const auto [extraRecord, extraFolder] = CreationSplitItemPath(entry);
+            const GameObjectPtr extra = CreateObject(extraRecord, extraFolder, position,
+                                                     kDefaultRotation, activate, 0, 0, 0);
+            if (!extra)
+            {
+                ERRORLOG()
+                    .At(kCreationLogSource, __LINE__)
+                    .Console("AppGameObject: could not create item (#)", entry);
+                continue;
+            }
+            CreationAddAndEquip(owner->id, extra->id, activate);
+        }
+    }
+    return item->id;
+}
