@@ -82,6 +82,18 @@ public:
         return SharedDefault<T>();
     }
 
+    // The variable's value, or null when the object lacks it; never reports.
+    template <typename T> T* FindVariableQuiet(HashKey key)
+    {
+        auto* entry = Find<T>(key);
+        return entry ? &entry->value : nullptr;
+    }
+    template <typename T> const T* FindVariableQuiet(HashKey key) const
+    {
+        const auto* entry = Find<T>(key);
+        return entry ? &entry->value : nullptr;
+    }
+
     template <typename T> T& FindVariable(HashKey key, bool& found)
     {
         if (auto* entry = Find<T>(key))

@@ -34,17 +34,10 @@ HashKey SizeKey()
     return key;
 }
 
-template <typename T> const T* Quiet(const GameObject& object, HashKey key)
-{
-    const auto& table = object.Table<T>();
-    const auto found = table.find(key);
-    return found == table.end() ? nullptr : &found->second.value;
-}
-
 // The entry v of the object's array variable, when it has one.
 template <typename T> const T* Entry(const GameObject& object, HashKey key, size_t v)
 {
-    const auto* elements = Quiet<STDvector<T>>(object, key);
+    const auto* elements = object.FindVariableQuiet<STDvector<T>>(key);
     return elements && v < elements->size() ? &(*elements)[v] : nullptr;
 }
 
@@ -105,16 +98,16 @@ void GameObject::ResetDistanceFile()
 
 bool GameObject::ApplyMorphState()
 {
-    const String* morphStateVariable = Quiet<String>(*this, MORPHSTATE);
+    const String* morphStateVariable = FindVariableQuiet<String>(MORPHSTATE);
     const String morphState = morphStateVariable ? *morphStateVariable : String();
-    const float* morphScaleVariable = Quiet<float>(*this, MORPHSCALE);
+    const float* morphScaleVariable = FindVariableQuiet<float>(MORPHSCALE);
     const float morphScale = morphScaleVariable ? *morphScaleVariable : 1.0f;
-    const float* morphTimeScaleVariable = Quiet<float>(*this, MORPHTIMESCALE);
+    const float* morphTimeScaleVariable = FindVariableQuiet<float>(MORPHTIMESCALE);
     const float morphTimeScale = morphTimeScaleVariable ? *morphTimeScaleVariable : 1.0f;
     bool changed = false;
 
     size_t v = 0;
-    if (const auto* variants = Quiet<STDvector<String>>(*this, GRAPHICARRAY))
+    if (const auto* variants = FindVariableQuiet<STDvector<String>>(GRAPHICARRAY))
     {
         for (size_t k = 0; k < variants->size(); ++k)
         {
@@ -138,7 +131,7 @@ bool GameObject::ApplyMorphState()
     {
         GetVariable<String>(SOURCENODENAME) = *nodeName;
     }
-    if (const auto* textures = Quiet<STDvector<String>>(*this, DEFAULTTEXTUREARRAY))
+    if (const auto* textures = FindVariableQuiet<STDvector<String>>(DEFAULTTEXTUREARRAY))
     {
         EnsureTextureVariable<String>(DEFAULTTEXTURE, "defaulttexture", String());
         if (v < textures->size())
@@ -153,7 +146,7 @@ bool GameObject::ApplyMorphState()
     }
 
     NiPoint3 d;
-    if (const NiPoint3* size = Quiet<NiPoint3>(*this, SizeKey()))
+    if (const NiPoint3* size = FindVariableQuiet<NiPoint3>(SizeKey()))
     {
         d = NiPoint3(0.5f * size->x, 0.5f * size->y, 0.5f * size->z);
     }
@@ -184,7 +177,7 @@ bool GameObject::ApplyMorphState()
         ComputeViewDistances(d.y * d.x * d.z);
     }
 
-    if (const float* show = Quiet<float>(*this, SHOWDISTANCE))
+    if (const float* show = FindVariableQuiet<float>(SHOWDISTANCE))
     {
         showDistance = *show;
         showDistanceMode = *show == 0.0f ? 2 : 1;
@@ -196,7 +189,7 @@ bool GameObject::ApplyMorphState()
         {SHADOWCULLDISTANCE, &GameObject::shadowCullDistance}};
     for (const auto& [key, field] : ownDistances)
     {
-        if (const float* own = Quiet<float>(*this, key))
+        if (const float* own = FindVariableQuiet<float>(key))
         {
             this->*field = *own;
         }
@@ -236,7 +229,7 @@ bool GameObject::ApplyMorphState()
             ListDefaultTexture();
         }
     }
-    else if (const auto* textures = Quiet<STDvector<String>>(*this, GRAPHICTEXTURE))
+    else if (const auto* textures = FindVariableQuiet<STDvector<String>>(GRAPHICTEXTURE))
     {
         EnsureTextureVariable<String>(DEFAULTTEXTURE, "defaulttexture", String());
         EnsureTextureVariable<int32_t>(TEXTUREINDEX, "textureindex", -1);
@@ -308,7 +301,7 @@ void GameObject::ListDefaultTexture()
 
 void GameObject::UpdateBoundingSphere()
 {
-    const NiPoint3* dimension = Quiet<NiPoint3>(*this, DIMENSION);
+    const NiPoint3* dimension = FindVariableQuiet<NiPoint3>(DIMENSION);
     const NiPoint3 d = dimension ? *dimension : NiPoint3();
     const float s = d.x * d.x + d.y * d.y + d.z * d.z;
     boundRadius = s == 0.0f ? 0.0f : NiTableSqrt(s);
@@ -317,8 +310,8 @@ void GameObject::UpdateBoundingSphere()
 
 void GameObject::UpdateBoundingSphereCenter()
 {
-    const NiPoint3* dimension = Quiet<NiPoint3>(*this, DIMENSION);
-    const NiPoint3* translation = Quiet<NiPoint3>(*this, TRANSLATION);
+    const NiPoint3* dimension = FindVariableQuiet<NiPoint3>(DIMENSION);
+    const NiPoint3* translation = FindVariableQuiet<NiPoint3>(TRANSLATION);
     const NiPoint3 t = translation ? *translation : NiPoint3();
     boundCenter = NiPoint3(t.x, t.y, t.z + (dimension ? dimension->z : 0.0f));
 }

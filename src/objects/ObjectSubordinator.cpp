@@ -22,14 +22,6 @@ constexpr uint32_t kLineUsersaveWarning = 208;
 
 using IdList = STDvector<uint32_t>;
 
-// The variable, or null without a report.
-template <typename T> T* Quiet(GameObject& object, HashKey key)
-{
-    auto& table = object.Table<T>();
-    const auto found = table.find(key);
-    return found == table.end() ? nullptr : &found->second.value;
-}
-
 // The variable, or null after the accessor's missing-variable report. Callers
 // that write use this, so that nothing is written into the shared default.
 template <typename T> T* Reported(GameObject& object, HashKey key)
@@ -171,7 +163,7 @@ bool ObjectSubordinator::Attach(uint32_t parentId, uint32_t childId)
         parent->SetChanged<IdList>(nodeListKey);
     }
 
-    if (const String* morphState = Quiet<String>(*child, PARENTMORPHSTATE))
+    if (const String* morphState = child->FindVariableQuiet<String>(PARENTMORPHSTATE))
     {
         if (String* parentMorphState = Reported<String>(*parent, MORPHSTATE))
         {
@@ -233,7 +225,7 @@ bool ObjectSubordinator::Detach(uint32_t childId)
     HashKey listKey = 0;
     for (const SubordinateKind& kind : kKinds)
     {
-        IdList* candidate = Quiet<IdList>(*parent, kind.list);
+        IdList* candidate = parent->FindVariableQuiet<IdList>(kind.list);
         if (candidate && !candidate->empty() && child->HasVariable<String>(kind.childVariable))
         {
             list = candidate;
@@ -291,7 +283,7 @@ bool ObjectSubordinator::IsSubordinate(uint32_t parentId, uint32_t childId) cons
 uint32_t ObjectSubordinator::GetParentId(uint32_t id) const
 {
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-    const uint32_t* parentId = object ? Quiet<uint32_t>(*object, PARENTID) : nullptr;
+    const uint32_t* parentId = object ? object->FindVariableQuiet<uint32_t>(PARENTID) : nullptr;
     return parentId ? *parentId : 0;
 }
 
@@ -305,7 +297,7 @@ const String& ObjectSubordinator::GetAttachmentNodeName(uint32_t id) const
     }
     for (const HashKey key : {SOURCENODENAME, PARENTNODENAME})
     {
-        if (const String* name = Quiet<String>(*object, key))
+        if (const String* name = object->FindVariableQuiet<String>(key))
         {
             return *name;
         }
@@ -318,7 +310,7 @@ const STDvector<String>& ObjectSubordinator::GetParentSlotList(uint32_t id) cons
     static const STDvector<String> none;
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     const STDvector<String>* slots =
-        object ? Quiet<STDvector<String>>(*object, PARENTSLOTLIST) : nullptr;
+        object ? object->FindVariableQuiet<STDvector<String>>(PARENTSLOTLIST) : nullptr;
     return slots ? *slots : none;
 }
 
@@ -335,7 +327,7 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
         {
             return false;
         }
-        const auto* slots = Quiet<STDvector<String>>(*object, PARENTSLOTLIST);
+        const auto* slots = object->FindVariableQuiet<STDvector<String>>(PARENTSLOTLIST);
         return slots && std::find(slots->begin(), slots->end(), slot) != slots->end();
     };
     for (const HashKey key : {LIMBIDLIST, CHILDIDLIST})
@@ -348,7 +340,7 @@ uint32_t ObjectSubordinator::FindSubordinateInSlot(uint32_t parentId, const Stri
             }
         }
     }
-    if (const IdList* layers = Quiet<IdList>(*parent, LAYERIDLIST))
+    if (const IdList* layers = parent->FindVariableQuiet<IdList>(LAYERIDLIST))
     {
         for (const uint32_t id : *layers)
         {
@@ -373,7 +365,7 @@ bool ObjectSubordinator::CollectSubordinateIds(GameObjectPtr object, IdSet& ids)
         const IdList& list = object->GetVariable<IdList>(key);
         ids.insert(list.begin(), list.end());
     }
-    if (const IdList* layers = Quiet<IdList>(*object, LAYERIDLIST))
+    if (const IdList* layers = object->FindVariableQuiet<IdList>(LAYERIDLIST))
     {
         ids.insert(layers->begin(), layers->end());
     }
@@ -411,7 +403,7 @@ bool ObjectSubordinator::CollectSubordinateIdsWithFlag(GameObjectPtr object, Has
     };
     collect(object->GetVariable<IdList>(LIMBIDLIST));
     collect(object->GetVariable<IdList>(CHILDIDLIST));
-    if (const IdList* layers = Quiet<IdList>(*object, LAYERIDLIST))
+    if (const IdList* layers = object->FindVariableQuiet<IdList>(LAYERIDLIST))
     {
         collect(*layers);
     }
@@ -448,7 +440,7 @@ void ObjectSubordinator::PlaceChild(GameObject& parent, GameObject& child)
     const NiPoint3 rotation = parent.GetVariable<NiPoint3>(ROTATION);
     float heading = rotation.z;
 
-    const String* nodeName = Quiet<String>(child, PARENTNODENAME);
+    const String* nodeName = child.FindVariableQuiet<String>(PARENTNODENAME);
     NiXform node;
     bool world = false;
     if (nodeName && m_graphics &&
@@ -496,7 +488,7 @@ bool ObjectSubordinator::IsAttachmentFor(GameObjectPtr parent, const WString& fo
     }
     if (folderName != parent->folderName)
     {
-        const auto* folders = Quiet<STDvector<String>>(*parent, ADDITIONALATTACHMENTFOLDERLIST);
+        const auto* folders = parent->FindVariableQuiet<STDvector<String>>(ADDITIONALATTACHMENTFOLDERLIST);
         const String folder = WideToNarrow(folderName);
         if (!folders || std::find(folders->begin(), folders->end(), folder) == folders->end())
         {
@@ -544,7 +536,7 @@ bool ObjectSubordinator::MatchesAttachmentPrefix(const WString& recordName,
     {
         return false;
     }
-    if (const auto* prefixes = Quiet<STDvector<String>>(*parent, ATTACHMENTCASTREFERENCE))
+    if (const auto* prefixes = parent->FindVariableQuiet<STDvector<String>>(ATTACHMENTCASTREFERENCE))
     {
         return std::any_of(prefixes->begin(), prefixes->end(), [&recordName](const String& p) {
             return recordName.starts_with(NarrowToWide(p) + u"_");

@@ -54,12 +54,6 @@ public:
     CreationDepthGuard& operator=(const CreationDepthGuard&) = delete;
 };
 
-// The variable when the object has it, else null; no log entry for a missing one.
-template <typename T> T* CreationFind(GameObject& object, HashKey key)
-{
-    return object.HasVariable<T>(key) ? &object.GetVariable<T>(key) : nullptr;
-}
-
 float CreationDegreesToRadians(float degrees)
 {
     return degrees * Pi * 0.0055555557f;
@@ -81,7 +75,7 @@ bool CreationHasEntry(const STDvector<WString>& list, const WString& entry)
 
 void CreationApplyRandomTexture(GameObject& object)
 {
-    const auto* textures = CreationFind<STDvector<String>>(object, TEXTURELIST);
+    const auto* textures = object.FindVariableQuiet<STDvector<String>>(TEXTURELIST);
     if (!object.GetFlag(RANDOMTEXTURE) || !textures || textures->empty())
     {
         return;
@@ -102,8 +96,8 @@ void CreationApplyRandomTexture(GameObject& object)
 
 void CreationApplyRandomMorphState(const GameObjectPtr& object)
 {
-    const auto* states = CreationFind<STDvector<String>>(*object, GRAPHICARRAY);
-    auto* morphState = CreationFind<String>(*object, MORPHSTATE);
+    const auto* states = object->FindVariableQuiet<STDvector<String>>(GRAPHICARRAY);
+    auto* morphState = object->FindVariableQuiet<String>(MORPHSTATE);
     // An empty array has no state to choose.
     if (!object->GetFlag(RANDOMMORPHSTATE) || !states || !morphState || states->empty())
     {
@@ -140,11 +134,11 @@ void CreationApplyCameraDefaults(GameObject& object)
         std::tan(-pitch) * (maxDistance - minDistance) + object.GetVariable<float>(VIEWHEIGHT);
     object.GetVariable<NiPoint3>(HEADING).y = pitch;
     object.GetVariable<float>(ZOOM) = object.GetVariable<float>(DEFAULTZOOM);
-    if (const float* egoView = CreationFind<float>(object, DEFAULTZOOMEGOVIEW))
+    if (const float* egoView = object.FindVariableQuiet<float>(DEFAULTZOOMEGOVIEW))
     {
         object.GetVariable<float>(ZOOMEGOVIEW) = *egoView;
     }
-    if (const float* godView = CreationFind<float>(object, DEFAULTZOOMGODVIEW))
+    if (const float* godView = object.FindVariableQuiet<float>(DEFAULTZOOMGODVIEW))
     {
         object.GetVariable<float>(ZOOMGODVIEW) = *godView;
     }
@@ -152,14 +146,14 @@ void CreationApplyCameraDefaults(GameObject& object)
 
 void CreationApplyDefaultSkills(GameObject& object)
 {
-    const auto* defaults = CreationFind<STDvector<String>>(object, DEFAULTSKILLLIST);
-    const auto* skills = CreationFind<STDvector<String>>(object, SKILLLIST);
+    const auto* defaults = object.FindVariableQuiet<STDvector<String>>(DEFAULTSKILLLIST);
+    const auto* skills = object.FindVariableQuiet<STDvector<String>>(SKILLLIST);
     if (!defaults || !skills)
     {
         return;
     }
-    auto* active = CreationFind<STDvector<bool>>(object, SKILLACTIVELIST);
-    auto* progress = CreationFind<STDvector<float>>(object, SKILLPROGRESSLIST);
+    auto* active = object.FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST);
+    auto* progress = object.FindVariableQuiet<STDvector<float>>(SKILLPROGRESSLIST);
     for (const String& skill : *defaults)
     {
         const auto found = std::find(skills->begin(), skills->end(), skill);
@@ -182,13 +176,13 @@ void CreationApplyDefaultSkills(GameObject& object)
 
 void CreationApplyProvidedItems(GameObject& object)
 {
-    const auto* provided = CreationFind<STDvector<String>>(object, PROVIDEITEMLIST);
+    const auto* provided = object.FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST);
     if (!object.GetFlag(VENDOR) || !provided || provided->empty())
     {
         return;
     }
-    auto* fees = CreationFind<STDvector<int32_t>>(object, PROVIDEITEMFEELIST);
-    auto* open = CreationFind<STDvector<bool>>(object, PROVIDEITEMOPENLIST);
+    auto* fees = object.FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST);
+    auto* open = object.FindVariableQuiet<STDvector<bool>>(PROVIDEITEMOPENLIST);
     if (const ItemRegistry* items = PARKSERVICES().items)
     {
         for (size_t i = 0; i < provided->size(); ++i)
@@ -220,8 +214,8 @@ void CreationApplyProvidedItems(GameObject& object)
 
 void CreationApplyUpgrades(GameObject& object)
 {
-    const auto* upgrades = CreationFind<STDvector<String>>(object, UPGRADELIST);
-    auto* open = CreationFind<STDvector<bool>>(object, UPGRADEOPENLIST);
+    const auto* upgrades = object.FindVariableQuiet<STDvector<String>>(UPGRADELIST);
+    auto* open = object.FindVariableQuiet<STDvector<bool>>(UPGRADEOPENLIST);
     if (!upgrades || upgrades->empty() || !open)
     {
         return;
@@ -243,7 +237,7 @@ void CreationApplyKindDefaults(GameObject& object)
     {
         object.GetVariable<bool>(SLIDEMODE) = true;
     }
-    if (const int32_t* money = CreationFind<int32_t>(object, DEFAULTMONEY))
+    if (const int32_t* money = object.FindVariableQuiet<int32_t>(DEFAULTMONEY))
     {
         object.GetVariable<int32_t>(MONEY) = *money;
     }
@@ -275,17 +269,17 @@ bool CreationAvatarAllowed()
 // False when the object set could not be loaded.
 bool CreationLoadObjectSet(GameObject& object)
 {
-    const String* name = CreationFind<String>(object, OBJECTSETNAME);
+    const String* name = object.FindVariableQuiet<String>(OBJECTSETNAME);
     ObjectSetManager* sets = PARKSERVICES().objectSets;
     if (!object.GetFlag(OBJECTSET) || !name || !sets)
     {
         return true;
     }
-    const String* folder = CreationFind<String>(object, OBJECTSETFOLDER);
+    const String* folder = object.FindVariableQuiet<String>(OBJECTSETFOLDER);
     STDvector<uint32_t> ids;
     const bool loaded =
         sets->LoadObjectSet(ids, ToWideString(*name), folder ? ToWideString(*folder) : WString());
-    if (auto* list = CreationFind<STDvector<uint32_t>>(object, OBJECTSETIDLIST))
+    if (auto* list = object.FindVariableQuiet<STDvector<uint32_t>>(OBJECTSETIDLIST))
     {
         *list = std::move(ids);
     }
@@ -304,8 +298,8 @@ void CreationApplyInitialColours(GameObject& object)
     for (const auto& [target, initName] : colours)
     {
         const NiColorA* initial =
-            CreationFind<NiColorA>(object, HashKeyCache::LookupOrAdd(initName));
-        NiColorA* colour = CreationFind<NiColorA>(object, target);
+            object.FindVariableQuiet<NiColorA>(HashKeyCache::LookupOrAdd(initName));
+        NiColorA* colour = object.FindVariableQuiet<NiColorA>(target);
         if (initial && colour)
         {
             *colour = *initial;
@@ -315,7 +309,7 @@ void CreationApplyInitialColours(GameObject& object)
 
 void CreationCreateDefaultChild(GameObject& parent, bool activate, uint32_t childId)
 {
-    const String* path = CreationFind<String>(parent, DEFAULTCHILD);
+    const String* path = parent.FindVariableQuiet<String>(DEFAULTCHILD);
     if (!path)
     {
         return;
@@ -354,7 +348,7 @@ void CreationCreateAttachment(GameObject& owner, const String& entry, const NiPo
     }
     WString key = folder + u"\\" + record;
     ConvertSlashesToBackslashes(key);
-    auto* created = CreationFind<STDvector<WString>>(owner, DEFAULTBASEATTACHMENTLIST);
+    auto* created = owner.FindVariableQuiet<STDvector<WString>>(DEFAULTBASEATTACHMENTLIST);
     // A saved object created again already has its attachments.
     if (created && CreationHasEntry(*created, key))
     {
@@ -380,7 +374,7 @@ void CreationCreateAttachment(GameObject& owner, const String& entry, const NiPo
     WString createdKey = attachment->folderName + u"\\" + attachment->recordName;
     ConvertSlashesToBackslashes(createdKey);
     // The owner's list may have been replaced while the attachment was made.
-    if ((created = CreationFind<STDvector<WString>>(owner, DEFAULTBASEATTACHMENTLIST)))
+    if ((created = owner.FindVariableQuiet<STDvector<WString>>(DEFAULTBASEATTACHMENTLIST)))
     {
         created->push_back(std::move(createdKey));
     }
@@ -426,7 +420,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     CreationApplyUpgrades(created);
 
     NiPoint3 place = position;
-    if (const float* height = CreationFind<float>(created, DEFAULTHEIGHT))
+    if (const float* height = created.FindVariableQuiet<float>(DEFAULTHEIGHT))
     {
         place.z = *height;
     }
@@ -434,7 +428,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     collision.PlaceObjectAt(object, place.x, place.y, place.z);
     if (rotation == kDefaultRotation)
     {
-        const float* degrees = CreationFind<float>(created, DEFAULTDIRECTION);
+        const float* degrees = created.FindVariableQuiet<float>(DEFAULTDIRECTION);
         rotation = degrees ? CreationDegreesToRadians(*degrees) : 0.0f;
     }
     collision.SetObstacleRotation(object, rotation);
@@ -495,7 +489,7 @@ void AppGameObject::CreateDefaultAttachments(GameObjectPtr object, bool activate
         return;
     }
     GameObject& owner = *object;
-    if (const auto* list = CreationFind<STDvector<String>>(owner, DEFAULTATTACHMENTLIST))
+    if (const auto* list = owner.FindVariableQuiet<STDvector<String>>(DEFAULTATTACHMENTLIST))
     {
         const NiPoint3 position = owner.GetVariable<NiPoint3>(TRANSLATION);
         const float direction = owner.GetVariable<NiPoint3>(ROTATION).z;
@@ -505,7 +499,7 @@ void AppGameObject::CreateDefaultAttachments(GameObjectPtr object, bool activate
             CreationCreateAttachment(owner, entry, position, direction, activate);
         }
     }
-    const auto* hair = CreationFind<STDvector<String>>(owner, NEWAVATARHAIR);
+    const auto* hair = owner.FindVariableQuiet<STDvector<String>>(NEWAVATARHAIR);
     if (owner.GetFlag(VISITOR) && hair && !hair->empty())
     {
         // The same id always gets the same hair.
@@ -521,7 +515,7 @@ void AppGameObject::CreateDefaultInventory(GameObjectPtr object)
         return;
     }
     GameObject& owner = *object;
-    const auto* list = CreationFind<STDvector<String>>(owner, DEFAULTINVENTORYLIST);
+    const auto* list = owner.FindVariableQuiet<STDvector<String>>(DEFAULTINVENTORYLIST);
     if (!list)
     {
         return;
@@ -583,13 +577,13 @@ uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& i
         // Stored with backslashes, so the lookup must use the same form or a
         // path with forward slashes would be added again on every call.
         ConvertSlashesToBackslashes(widePath);
-        auto* created = CreationFind<STDvector<WString>>(*owner, DEFAULTBASEATTACHMENTLIST);
+        auto* created = owner->FindVariableQuiet<STDvector<WString>>(DEFAULTBASEATTACHMENTLIST);
         if (created && !CreationHasEntry(*created, widePath))
         {
             created->push_back(widePath);
         }
     }
-    if (const auto* additional = CreationFind<STDvector<String>>(*item, ADDITIONALITEMLIST))
+    if (const auto* additional = item->FindVariableQuiet<STDvector<String>>(ADDITIONALITEMLIST))
     {
         const STDvector<String> entries = *additional;
         for (const String& entry : entries)
