@@ -7,6 +7,7 @@
 #include "engine/main/NiPickWalk.h"
 #include "engine/main/NiRayPicker.h"
 #include "engine/main/NiRenderer.h"
+#include "support/NullRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,38 +15,6 @@
 #include <vector>
 
 namespace {
-// A renderer that draws nothing, so that only the scene graph is measured.
-class NullRenderer : public NiRenderer
-{
-public:
-    bool ClearBuffer(const NiFloatRect*, uint32_t) override { return true; }
-    bool DisplayFrame() override { return true; }
-    uint32_t GetBackBufferWidth() const override { return 1024; }
-    uint32_t GetBackBufferHeight() const override { return 768; }
-    bool BeginFrame() override { return true; }
-    bool EndFrame() override { return true; }
-    bool SetCameraData(const NiPoint3&, const NiPoint3&, const NiPoint3&, const NiPoint3&,
-                       const NiViewFrustum&, const NiFloatRect&) override
-    {
-        return true;
-    }
-    uint32_t GetFeatureFlags() const override { return 0; }
-    void DrawTriShape(NiTriShape*) override {}
-    void DrawTriStrips(NiTriStrips*) override {}
-    void DrawLines(NiLines*) override {}
-    void DrawParticles(NiParticles*) override {}
-    void DrawScreenPolygon(NiObject*) override {}
-    void RenderScreenTexture(NiObject*) override {}
-    void PurgeGeometryData(NiGeometryData*) override {}
-    void PurgeMaterialData(NiProperty*) override {}
-    void PurgeEffectData(NiDynamicEffect*) override {}
-    void PurgeScreenTextureData(NiObject*) override {}
-    void PurgeSkinPartition(NiSkinPartition*) override {}
-    void PurgeSkinInstance(NiSkinInstance*) override {}
-    void PurgeScreenPolygonData(NiObject*) override {}
-    void PurgeAllTextureData() override {}
-};
-
 // A leaf standing in for geometry: a grid of triangles in its model space
 // and a bound around them; it counts how often it is seen.
 class BenchLeaf : public NiAVObject

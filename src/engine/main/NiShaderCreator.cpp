@@ -99,7 +99,7 @@ bool NiShaderCreator::LoadAndRegisterShaderLibrary(const char* libraryData, int 
         ReportError(1, 0, "LoadAndRegisterShaderLibrary: No valid ClassCreate call\n");
         return false;
     }
-    NiShaderLibrary* library = nullptr;
+    NiShaderLibBase* library = nullptr;
     if (!ms_pkCreator->m_pfnClassCreate(libraryData, NiRenderer::GetCurrentRenderer(),
                                         directoryCount, directories, recurse, &library) ||
         !library)

@@ -12,14 +12,14 @@
 class NiGeometry;
 class NiRenderer;
 class NiShader;
-class NiShaderLibrary;
+class NiShaderLibBase;
 
 class NiShaderCreator : public NiRefObject
 {
 public:
     using ClassCreateCallback = bool (*)(const char* libraryData, NiRenderer* renderer,
                                          int directoryCount, const char* directories[],
-                                         bool recurse, NiShaderLibrary** library);
+                                         bool recurse, NiShaderLibBase** library);
     using RunParserCallback = uint32_t (*)(const char* libraryData, NiRenderer* renderer,
                                            const char* directory, bool recurse);
     using MessageCallback = uint32_t (*)(const char* text, uint32_t code, uint32_t value);
@@ -48,7 +48,7 @@ public:
     virtual bool BindShader(NiGeometry*, NiShader*) { return true; }
     virtual bool BindShaderByName(NiGeometry*, const char*, uint32_t) { return true; }
     virtual bool ReleaseGeometryShader(NiGeometry*) { return true; }
-    virtual void RegisterShaderLibrary(NiShaderLibrary*) {}
+    virtual void RegisterShaderLibrary(NiShaderLibBase*) {}
     virtual void PurgeShaders() {}
     virtual void ShutdownShaders() {}
 

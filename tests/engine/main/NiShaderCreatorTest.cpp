@@ -16,10 +16,10 @@ uint32_t RecordMessage(const char* text, uint32_t code, uint32_t)
     return 7;
 }
 
-bool CreateLibrary(const char*, NiRenderer*, int, const char*[], bool, NiShaderLibrary** library)
+bool CreateLibrary(const char*, NiRenderer*, int, const char*[], bool, NiShaderLibBase** library)
 {
     ++g_libraryCalls;
-    *library = reinterpret_cast<NiShaderLibrary*>(&g_libraryCalls);
+    *library = reinterpret_cast<NiShaderLibBase*>(&g_libraryCalls);
     return true;
 }
 
@@ -31,7 +31,7 @@ public:
         m_bound.push_back(std::string(name ? name : "") + "/" + std::to_string(implementation));
         return true;
     }
-    void RegisterShaderLibrary(NiShaderLibrary*) override { ++m_iLibraries; }
+    void RegisterShaderLibrary(NiShaderLibBase*) override { ++m_iLibraries; }
     std::vector<std::string> m_bound;
     int m_iLibraries = 0;
 };
