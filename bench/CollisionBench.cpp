@@ -8,21 +8,13 @@
 #include "ai/TerrainImpl.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
-#include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/SingletonRegistry.h"
-#include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "platform/win32/FileSystem.h"
+
+#include "BenchDataRoot.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -30,46 +22,14 @@ constexpr int32_t kTiles = 8;
 constexpr int32_t kVerticesPerTile = 32;
 constexpr int32_t kCellSize = 200;
 
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tolvenar-bench-collision-" + std::to_string(getpid()));
-    return folder;
-}
-
 // A data root with the terrain settings and one layer map record.
 bool UseBenchRecords()
 {
-    static const bool ready = [] {
-        const std::filesystem::path& folder = BenchFolder();
-        std::filesystem::create_directories(folder / "environment");
-        std::ofstream(folder / "datatypes.ini")
-            << "defaultterrainheight = float\nsize = vec3float\n"
-               "collisioncontextadd = string_vector\n";
-        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
-        std::ofstream(folder / "environment" / "cellfrontier.ini")
-            << "size = 200, 200, 50\ncollisioncontextadd = visitor, staff\n";
-        ErrorImpl& log = ERRORLOG();
-        DataImpl& data = DATA();
-        // Registered after the services it destroys were made, so it runs before they are
-        // forgotten at exit.
-        std::atexit([] {
-            SingletonRegistry::Instance().DestroyAll();
-            std::error_code ignored;
-            std::filesystem::remove_all(BenchFolder(), ignored);
-        });
-        log.SetDebugFlag(false);
-        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
-        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const WString root(
-            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
-    return ready;
+    return UseBenchDataRoot({{"datatypes.ini", "defaultterrainheight = float\nsize = vec3float\n"
+                                               "collisioncontextadd = string_vector\n"},
+                             {"terrain.ini", "defaultterrainheight = 0\n"},
+                             {"environment/cellfrontier.ini",
+                              "size = 200, 200, 50\ncollisioncontextadd = visitor, staff\n"}});
 }
 
 // Loads the collision system over a terrain with every kind of layer; false on failure.

@@ -7,22 +7,13 @@
 #include "ai/ObjectScanController.h"
 #include "ai/TerrainImpl.h"
 #include "app/EventSystem.h"
-#include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/SingletonRegistry.h"
-#include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "platform/win32/FileSystem.h"
+
+#include "BenchDataRoot.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -32,38 +23,11 @@ constexpr int32_t kCellSize = 200;
 constexpr int32_t kSide = kTiles * (kVerticesPerTile - 1) + 1;
 constexpr uint32_t kGridIdBase = 1000;
 
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                                ("tolvenar-bench-scan-" + std::to_string(getpid()));
-    return folder;
-}
-
 // A data root with the terrain settings only.
 bool UseBenchRecords()
 {
-    static const bool ready = [] {
-        const std::filesystem::path& folder = BenchFolder();
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "datatypes.ini") << "defaultterrainheight = float\n";
-        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
-        DataImpl& data = DATA();
-        std::atexit([] {
-            SingletonRegistry::Instance().DestroyAll();
-            std::error_code ignored;
-            std::filesystem::remove_all(BenchFolder(), ignored);
-        });
-        ERRORLOG().SetDebugFlag(false);
-        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
-        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const WString root(
-            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
-    return ready;
+    return UseBenchDataRoot({{"datatypes.ini", "defaultterrainheight = float\n"},
+                             {"terrain.ini", "defaultterrainheight = 0\n"}});
 }
 
 bool LoadPark()

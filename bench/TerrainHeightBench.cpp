@@ -3,54 +3,20 @@
 // filled lazily, so the first pass over the grid computes samples and later
 // passes reuse them.
 #include "ai/TerrainImpl.h"
-#include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "platform/win32/FileSystem.h"
+
+#include "BenchDataRoot.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tolvenar-bench-terrain-" + std::to_string(getpid()));
-    return folder;
-}
-
 // A data root holding only the terrain settings record.
 bool UseSettingsRecord()
 {
-    static const bool ready = [] {
-        const std::filesystem::path& folder = BenchFolder();
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "datatypes.ini") << "defaultterrainheight = float\n";
-        std::ofstream(folder / "terrain.ini") << "defaultterrainheight = 0\n";
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(BenchFolder(), ignored);
-        });
-        ERRORLOG().SetDebugFlag(false);
-        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
-        DataImpl& data = DATA();
-        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const WString root(
-            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
-    return ready;
+    return UseBenchDataRoot({{"datatypes.ini", "defaultterrainheight = float\n"},
+                             {"terrain.ini", "defaultterrainheight = 0\n"}});
 }
 
 void HeightQueries(benchmark::State& state)

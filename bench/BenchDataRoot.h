@@ -1,0 +1,58 @@
+#pragma once
+// A temporary data root for a benchmark: the given files (path relative to the root, text) are
+// written into a folder of their own, which becomes the only data and type root; the log goes
+// there too, without debug entries. At exit the services are destroyed and the folder removed.
+// Called once per program; later calls answer the first call's result.
+
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/SingletonRegistry.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "platform/win32/FileSystem.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+inline const std::filesystem::path& BenchDataFolder()
+{
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tolvenar-bench-" + std::to_string(getpid()));
+    return folder;
+}
+
+inline bool UseBenchDataRoot(std::initializer_list<std::pair<const char*, const char*>> files)
+{
+    static const bool ready = [files] {
+        const std::filesystem::path& folder = BenchDataFolder();
+        for (const auto& [path, text] : files)
+        {
+            const std::filesystem::path file = folder / path;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        }
+        DataImpl& data = DATA();
+        // Registered after the services it destroys were made, so it runs before they are
+        // forgotten at exit.
+        std::atexit([] {
+            SingletonRegistry::Instance().DestroyAll();
+            std::error_code ignored;
+            std::filesystem::remove_all(BenchDataFolder(), ignored);
+        });
+        ERRORLOG().SetDebugFlag(false);
+        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
+        const WString root(
+            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
+        data.AddDataRoot(root);
+        data.AddTypeRoot(root);
+        data.SetObjectFactory(&GameObject::MakeRecordObject);
+        return data.Init(u".");
+    }();
+    return ready;
+}
