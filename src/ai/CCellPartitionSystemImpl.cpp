@@ -90,30 +90,9 @@ CCellPartitionSystemImpl::IdSet CCellPartitionSystemImpl::Footprint(GameObject& 
     const float angle = object.GetVariable<NiPoint3>(ROTATION).z;
     IdSet cells;
     TerrainImpl& terrain = TERRAIN();
-    if (respectLocks)
-    {
-        terrain.GetCellsInRectangle(cells, centre.x, centre.y, size.x + pad, size.y + pad, angle);
-    }
-    else if (terrain.GetVerticesPerSide() > 0)
-    {
-        // The same rectangle brush, but locked vertices are kept, so that the
-        // caller can see them.
-        terrain.PushTool();
-        TerraformTool& tool = terrain.GetCurrentTool();
-        tool.rectangle = true;
-        tool.extentX = std::max(size.x + pad, tool.baseSize);
-        tool.extentY = std::max(size.y + pad, tool.baseSize);
-        tool.centreX = centre.x;
-        tool.centreY = centre.y;
-        tool.angle = angle;
-        std::vector<std::pair<int32_t, float>> found;
-        terrain.CollectBrushCells(found, ~0u, true, false);
-        terrain.PopTool();
-        for (const auto& cell : found)
-        {
-            cells.insert(cell.first);
-        }
-    }
+    // Without respecting locks the locked vertices are kept, so that the caller can see them.
+    terrain.GetCellsInRectangle(cells, centre.x, centre.y, size.x + pad, size.y + pad, angle,
+                                respectLocks);
     if (cells.empty())
     {
         cells.insert(object.GetVariable<GameInt>(CELL));

@@ -651,11 +651,11 @@ bool TerrainImpl::CollectBrushCells(std::vector<std::pair<int32_t, float>>& out,
     return !out.empty();
 }
 
-bool TerrainImpl::CollectBrushCellSet(std::set<int32_t>& out) const
+bool TerrainImpl::CollectBrushCellSet(std::set<int32_t>& out, bool respectLocks) const
 {
     std::vector<std::pair<int32_t, float>> cells;
     cells.reserve(64);
-    CollectBrushCells(cells, ~0u, true, true);
+    CollectBrushCells(cells, ~0u, true, respectLocks);
     for (const auto& cell : cells)
     {
         out.insert(cell.first);
@@ -664,7 +664,8 @@ bool TerrainImpl::CollectBrushCellSet(std::set<int32_t>& out) const
 }
 
 bool TerrainImpl::CollectWithBrush(std::set<int32_t>& out, bool rectangle, float centreX,
-                                   float centreY, float extentX, float extentY, float angle)
+                                   float centreY, float extentX, float extentY, float angle,
+                                   bool respectLocks)
 {
     if (m_groundGrid.GetGridSize() == 0)
     {
@@ -678,7 +679,7 @@ bool TerrainImpl::CollectWithBrush(std::set<int32_t>& out, bool rectangle, float
     tool.centreX = centreX;
     tool.centreY = centreY;
     tool.angle = angle;
-    const bool found = CollectBrushCellSet(out);
+    const bool found = CollectBrushCellSet(out, respectLocks);
     PopTool();
     return found;
 }
@@ -686,11 +687,11 @@ bool TerrainImpl::CollectWithBrush(std::set<int32_t>& out, bool rectangle, float
 bool TerrainImpl::GetCellsInCircle(float centreX, float centreY, float radius,
                                    std::set<int32_t>& out)
 {
-    return CollectWithBrush(out, false, centreX, centreY, radius, radius, 0.0f);
+    return CollectWithBrush(out, false, centreX, centreY, radius, radius, 0.0f, true);
 }
 
 bool TerrainImpl::GetCellsInRectangle(std::set<int32_t>& out, float centreX, float centreY,
-                                      float halfX, float halfY, float angle)
+                                      float halfX, float halfY, float angle, bool respectLocks)
 {
-    return CollectWithBrush(out, true, centreX, centreY, halfX, halfY, angle);
+    return CollectWithBrush(out, true, centreX, centreY, halfX, halfY, angle, respectLocks);
 }

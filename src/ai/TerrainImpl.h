@@ -68,10 +68,11 @@ public:
     // with the mask, and, with respectLocks, when they are not border or exterior.
     bool CollectBrushCells(std::vector<std::pair<int32_t, float>>& out, uint32_t mask, bool all,
                            bool respectLocks) const;
-    bool CollectBrushCellSet(std::set<int32_t>& out) const;
+    bool CollectBrushCellSet(std::set<int32_t>& out, bool respectLocks = true) const;
     bool GetCellsInCircle(float centreX, float centreY, float radius, std::set<int32_t>& out);
+    // With respectLocks false, border and exterior vertices are kept as well.
     bool GetCellsInRectangle(std::set<int32_t>& out, float centreX, float centreY, float halfX,
-                             float halfY, float angle);
+                             float halfY, float angle, bool respectLocks = true);
     TerraformTool& GetCurrentTool() { return m_currentTool; }
     void PushTool() { m_toolStack.push_back(m_currentTool); }
     void PopTool();
@@ -122,7 +123,7 @@ private:
 
     // Runs the current tool's collection with a temporary brush.
     bool CollectWithBrush(std::set<int32_t>& out, bool rectangle, float centreX, float centreY,
-                          float extentX, float extentY, float angle);
+                          float extentX, float extentY, float angle, bool respectLocks);
 
     WString m_settingsRecord;
     WString m_settingsFolder;
