@@ -67,6 +67,11 @@ function(tolvenar_add_tests area)
         TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     tolvenar_warnings(${id}_tests)
+    if(TOLVENAR_UNITY)
+        # Fixtures in anonymous namespaces are fine when each file is its own unit.
+        set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON)
+        target_compile_options(${id}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     add_test(NAME ${id}_tests COMMAND ${id}_tests)
     set_tests_properties(${id}_tests PROPERTIES
         ENVIRONMENT "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")

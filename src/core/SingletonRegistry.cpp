@@ -19,6 +19,11 @@ void SingletonRegistry::Add(void* object, std::unique_ptr<Callback> callback)
     }
     if (m_count >= kCapacity)
     {
+        Compact();
+    }
+    if (m_count >= kCapacity)
+    {
+        OutputDebugStringA("Singleton registry is full\n");
         return;
     }
     m_slots[m_count].object = object;
@@ -54,6 +59,24 @@ void SingletonRegistry::DestroyAll()
             callback->Invoke();
         }
     }
+}
+
+void SingletonRegistry::Compact()
+{
+    int kept = 0;
+    for (int i = 0; i < m_count; ++i)
+    {
+        if (m_slots[i].object)
+        {
+            if (kept != i)
+            {
+                m_slots[kept] = std::move(m_slots[i]);
+                m_slots[i].object = nullptr;
+            }
+            ++kept;
+        }
+    }
+    m_count = kept;
 }
 
 bool SingletonRegistry::Contains(const void* object) const

@@ -17,10 +17,13 @@ public:
 
     // Takes ownership of the callback when the object is stored. Refuses an
     // object already registered ("Object is added twice??" on the debugger
-    // output) and ignores every registration once all slots have been used.
+    // output). When every slot has been used, the slots of removed services are
+    // given up first (the others keep their order); a registration that still
+    // finds no slot is refused with "Singleton registry is full".
     void Add(void* object, std::unique_ptr<Callback> callback);
 
-    // Clears the object's slot and releases its callback; the slot stays used.
+    // Clears the object's slot and releases its callback; the slot stays used
+    // until the table runs full.
     void Remove(void* object);
 
     // Invokes the callbacks from the last slot to the first.
@@ -30,6 +33,9 @@ public:
     bool Contains(const void* object) const;
 
 private:
+    // Moves the occupied slots down over the cleared ones, keeping their order.
+    void Compact();
+
     struct Slot
     {
         void* object = nullptr;

@@ -16,15 +16,20 @@
 #include <vector>
 
 namespace coretest {
-// A scratch folder that also gives its paths in the program's form ("\\" between levels).
-class TempFolder : public ::TempFolder
+inline std::string Utf8(std::u16string_view text)
 {
-public:
-    WString Wide(const std::string& below = "") const
+    return platform::Utf16ToUtf8(text);
+}
+
+inline std::vector<std::string> Utf8List(const WStringList& list)
+{
+    std::vector<std::string> out;
+    for (const WString& text : list)
     {
-        return WString(platform::FromHostPath(Host(below).string()));
+        out.push_back(Utf8(text));
     }
-};
+    return out;
+}
 
 // Stands in for the game's error sink: keeps every log entry it is handed, as UTF-8.
 class EntrySink

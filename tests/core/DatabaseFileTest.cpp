@@ -11,21 +11,11 @@
 #include <vector>
 
 namespace {
-using coretest::TempFolder;
 using coretest::Utf16File;
 using coretest::WriteBytes;
 using Rows = std::vector<std::vector<std::string>>;
 
-std::vector<std::string> Utf8List(const WStringList& list)
-{
-    std::vector<std::string> out;
-    for (const WString& text : list)
-    {
-        out.push_back(platform::Utf16ToUtf8(text));
-    }
-    return out;
-}
-
+using coretest::Utf8List;
 // The table row by row, as the cells of every column at that row.
 Rows RowsOf(const DatabaseFile& table)
 {

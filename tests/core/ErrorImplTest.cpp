@@ -15,13 +15,8 @@
 
 namespace {
 using coretest::ReadBytes;
-using coretest::TempFolder;
 
-std::string Utf8(std::u16string_view text)
-{
-    return platform::Utf16ToUtf8(text);
-}
-
+using coretest::Utf8;
 using coretest::EntrySink;
 
 std::unique_ptr<ErrorImpl::Listener> ListenerOf(EntrySink& sink)

@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace {
-using coretest::TempFolder;
 
 // A game error sink that records what it would show.
 class RecordingSink : public ErrorSink

@@ -12,24 +12,10 @@
 
 namespace {
 namespace fs = std::filesystem;
-using coretest::TempFolder;
 using coretest::WriteBytes;
 
-std::string Utf8(std::u16string_view text)
-{
-    return platform::Utf16ToUtf8(text);
-}
-
-std::vector<std::string> Utf8List(const WStringList& list)
-{
-    std::vector<std::string> out;
-    for (const WString& text : list)
-    {
-        out.push_back(Utf8(text));
-    }
-    return out;
-}
-
+using coretest::Utf8;
+using coretest::Utf8List;
 class FileIndexTest : public ::testing::Test
 {
 protected:

@@ -11,7 +11,7 @@ WString Wide(const std::filesystem::path& path)
     return NarrowToWide(path.string());
 }
 
-std::string Narrow(const WString& text)
+std::string RelationsNarrow(const WString& text)
 {
     return std::string(WideToNarrow(text));
 }
@@ -28,10 +28,10 @@ TEST(FolderRelations, BuiltInCategoriesWithoutAFile)
     };
     for (const auto& [name, category] : cases)
     {
-        EXPECT_EQ(category, Narrow(relations.GetFolderCategory(std::string_view(name)))) << name;
-        EXPECT_EQ(category, Narrow(relations.GetFolderCategory(NarrowToWide(name)))) << name;
+        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(std::string_view(name)))) << name;
+        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(NarrowToWide(name)))) << name;
     }
-    EXPECT_EQ("1024x768", Narrow(relations.GetGuiRelation(u"1024x768")));
+    EXPECT_EQ("1024x768", RelationsNarrow(relations.GetGuiRelation(u"1024x768")));
 }
 
 TEST(FolderRelations, FileAddsAndOverrides)
@@ -47,12 +47,12 @@ TEST(FolderRelations, FileAddsAndOverrides)
                                     "trees = forest\r\n");
     FolderRelations relations;
     ASSERT_TRUE(relations.Load({Wide(folder.Path() / "init")}));
-    EXPECT_EQ("animal", Narrow(relations.GetFolderCategory(u"penguins")));
-    EXPECT_EQ("animal", Narrow(relations.GetFolderCategory(u"PENGUINS")));
-    EXPECT_EQ("scenery", Narrow(relations.GetFolderCategory(u"deco")));
-    EXPECT_EQ("trees", Narrow(relations.GetFolderCategory(u"trees")));
-    EXPECT_EQ("gui_1024", Narrow(relations.GetGuiRelation(u"1024x768")));
-    EXPECT_EQ("800x600", Narrow(relations.GetGuiRelation(u"800x600")));
+    EXPECT_EQ("animal", RelationsNarrow(relations.GetFolderCategory(u"penguins")));
+    EXPECT_EQ("animal", RelationsNarrow(relations.GetFolderCategory(u"PENGUINS")));
+    EXPECT_EQ("scenery", RelationsNarrow(relations.GetFolderCategory(u"deco")));
+    EXPECT_EQ("trees", RelationsNarrow(relations.GetFolderCategory(u"trees")));
+    EXPECT_EQ("gui_1024", RelationsNarrow(relations.GetGuiRelation(u"1024x768")));
+    EXPECT_EQ("800x600", RelationsNarrow(relations.GetGuiRelation(u"800x600")));
 }
 
 TEST(FolderRelations, FirstInitFolderWithAFileIsRead)
@@ -65,9 +65,9 @@ TEST(FolderRelations, FirstInitFolderWithAFileIsRead)
                                    Wide(folder.Path() / "c")};
     FolderRelations later;
     ASSERT_TRUE(later.Load(onlyLater));
-    EXPECT_EQ("b", Narrow(later.GetFolderCategory(u"cats")));
+    EXPECT_EQ("b", RelationsNarrow(later.GetFolderCategory(u"cats")));
 
     FolderRelations first;
     ASSERT_TRUE(first.Load({Wide(folder.Path() / "c"), Wide(folder.Path() / "b")}));
-    EXPECT_EQ("c", Narrow(first.GetFolderCategory(u"cats")));
+    EXPECT_EQ("c", RelationsNarrow(first.GetFolderCategory(u"cats")));
 }

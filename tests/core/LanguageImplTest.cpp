@@ -8,15 +8,10 @@
 #include <string>
 
 namespace {
-using coretest::TempFolder;
 using coretest::Utf16File;
 using coretest::WriteBytes;
 
-std::string Utf8(std::u16string_view text)
-{
-    return platform::Utf16ToUtf8(text);
-}
-
+using coretest::Utf8;
 class LanguageImplTest : public ::testing::Test
 {
 protected:

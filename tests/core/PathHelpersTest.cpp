@@ -12,7 +12,7 @@
 
 namespace
 {
-std::string Narrow(std::u16string_view text)
+std::string PathUtf8(std::u16string_view text)
 {
     return platform::Utf16ToUtf8(text);
 }
@@ -34,14 +34,14 @@ TEST(PathHelpers, PartsOfAPath)
     {
         WString out, name, folder;
         GetFileExtension(out, c.path);
-        EXPECT_EQ(out, WString(c.extension)) << Narrow(c.path);
+        EXPECT_EQ(out, WString(c.extension)) << PathUtf8(c.path);
         GetFileBaseName(out, c.path, false);
-        EXPECT_EQ(out, WString(c.baseName)) << Narrow(c.path);
+        EXPECT_EQ(out, WString(c.baseName)) << PathUtf8(c.path);
         GetFileFolder(out, c.path);
-        EXPECT_EQ(out, WString(c.folder)) << Narrow(c.path);
+        EXPECT_EQ(out, WString(c.folder)) << PathUtf8(c.path);
         SplitPath(name, c.path, folder);
-        EXPECT_EQ(name, WString(c.name)) << Narrow(c.path);
-        EXPECT_EQ(folder, WString(c.folder)) << Narrow(c.path);
+        EXPECT_EQ(name, WString(c.name)) << PathUtf8(c.path);
+        EXPECT_EQ(folder, WString(c.folder)) << PathUtf8(c.path);
     }
     WString name, folder;
     SplitPathNarrow(name, "Data\\Caf\xE9.ini", folder);

@@ -72,19 +72,35 @@ TEST_F(SingletonRegistryTest, SecondAddOfTheSameObjectIsRefused)
     EXPECT_EQ(released, 1); // the refused callback was not kept
 }
 
-TEST_F(SingletonRegistryTest, FullRegistryIgnoresFurtherEntries)
+TEST_F(SingletonRegistryTest, FullRegistryGivesUpRemovedSlotsAndKeepsTheOrder)
+{
+    std::vector<int> objects(SingletonRegistry::kCapacity + 2);
+    for (int i = 0; i < SingletonRegistry::kCapacity; ++i)
+    {
+        Add(&objects[i], std::to_string(i));
+        if (i >= 2)
+        {
+            registry.Remove(&objects[i]); // removed slots stay used until the table is full
+        }
+    }
+    EXPECT_EQ(registry.Count(), SingletonRegistry::kCapacity);
+    Add(&objects[SingletonRegistry::kCapacity], "late");
+    EXPECT_EQ(registry.Count(), 3);
+    EXPECT_TRUE(registry.Contains(&objects[SingletonRegistry::kCapacity]));
+    registry.DestroyAll();
+    EXPECT_EQ(g_deleted, (std::vector<std::string>{"late", "1", "0"}));
+}
+
+TEST_F(SingletonRegistryTest, FullRegistryWithoutRemovedSlotsRefusesAndSaysSo)
 {
     std::vector<int> objects(SingletonRegistry::kCapacity + 1);
     for (int i = 0; i < SingletonRegistry::kCapacity; ++i)
     {
         Add(&objects[i], std::to_string(i));
-        if (i % 2 == 0)
-        {
-            registry.Remove(&objects[i]); // removed slots stay used
-        }
     }
-    EXPECT_EQ(registry.Count(), SingletonRegistry::kCapacity);
+    testing::internal::CaptureStderr();
     Add(&objects.back(), "overflow");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Singleton registry is full\n");
     EXPECT_EQ(registry.Count(), SingletonRegistry::kCapacity);
     EXPECT_FALSE(registry.Contains(&objects.back()));
 }

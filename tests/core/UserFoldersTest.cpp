@@ -12,13 +12,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-using coretest::TempFolder;
 
-std::string Utf8(std::u16string_view text)
-{
-    return platform::Utf16ToUtf8(text);
-}
-
+using coretest::Utf8;
 // Sets an environment variable for the life of the object.
 class ScopedEnv
 {

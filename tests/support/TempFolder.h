@@ -2,6 +2,9 @@
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the test ends.
 
+#include "core/Strings.h"
+#include "platform/win32/FileSystem.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,6 +37,12 @@ public:
     std::filesystem::path Host(const std::string& below = "") const
     {
         return below.empty() ? m_path : m_path / below;
+    }
+
+    // The same path in the program's form ("\\" between levels).
+    WString Wide(const std::string& below = "") const
+    {
+        return WString(platform::FromHostPath(Host(below).string()));
     }
 
     // Writes a file below the folder, making its parent folders.

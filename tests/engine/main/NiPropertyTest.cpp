@@ -1,3 +1,4 @@
+#include "SceneTestSupport.h"
 #include "TestObjects.h"
 
 #include "engine/main/NiAlphaProperty.h"
@@ -33,18 +34,6 @@ bool HasLine(const NiObject& object, const std::string& line)
     NiDebugStrings lines;
     object.GetDebugStrings(lines);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-NiRefPtr<NiObject> RoundTrip(NiObject* object)
-{
-    NiSceneStream saver;
-    saver.AddRoot(object);
-    std::unique_ptr<char[]> data;
-    uint32_t size = 0;
-    EXPECT_TRUE(saver.SaveToBuffer(data, size));
-    NiSceneStream loader;
-    EXPECT_TRUE(loader.LoadFromBuffer(data.get(), size)) << loader.GetLastErrorMessage();
-    return loader.GetRootCount() ? loader.GetRootAt(0) : nullptr;
 }
 } // namespace
 
