@@ -1,13 +1,13 @@
 // The game's variable schema applied to a new visitor and a new animal, in
 // microseconds per object (the object's record parameters are given by hand
 // outside the timing).
+#include "ai/NeedTableView.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"
 #include "parkdata/AppGameObject.h"
-#include "ai/NeedTableView.h"
 
 #include <benchmark/benchmark.h>
 

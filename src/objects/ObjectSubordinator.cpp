@@ -394,7 +394,8 @@ bool ObjectSubordinator::CollectSubordinateIdsWithFlag(GameObjectPtr object, Has
     const auto collect = [&ids, key](const IdList& list) {
         for (const uint32_t id : list)
         {
-            const GameObjectPtr subordinate = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
+            const GameObjectPtr subordinate =
+                id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
             if (subordinate && subordinate->GetFlag(key))
             {
                 ids.insert(id);
@@ -488,7 +489,8 @@ bool ObjectSubordinator::IsAttachmentFor(GameObjectPtr parent, const WString& fo
     }
     if (folderName != parent->folderName)
     {
-        const auto* folders = parent->FindVariableQuiet<STDvector<String>>(ADDITIONALATTACHMENTFOLDERLIST);
+        const auto* folders =
+            parent->FindVariableQuiet<STDvector<String>>(ADDITIONALATTACHMENTFOLDERLIST);
         const String folder = WideToNarrow(folderName);
         if (!folders || std::find(folders->begin(), folders->end(), folder) == folders->end())
         {
@@ -536,7 +538,8 @@ bool ObjectSubordinator::MatchesAttachmentPrefix(const WString& recordName,
     {
         return false;
     }
-    if (const auto* prefixes = parent->FindVariableQuiet<STDvector<String>>(ATTACHMENTCASTREFERENCE))
+    if (const auto* prefixes =
+            parent->FindVariableQuiet<STDvector<String>>(ATTACHMENTCASTREFERENCE))
     {
         return std::any_of(prefixes->begin(), prefixes->end(), [&recordName](const String& p) {
             return recordName.starts_with(NarrowToWide(p) + u"_");

@@ -97,8 +97,8 @@ public:
     static void CreateDefaultInventory(GameObjectPtr object);
     // Creates a registered item, puts it into the owner's inventory and equips
     // it; the item's id, 0 when none was created.
-    static uint32_t CreateInventoryItem(GameObjectPtr owner, const String& itemPath,
-                                        bool remember, bool activate);
+    static uint32_t CreateInventoryItem(GameObjectPtr owner, const String& itemPath, bool remember,
+                                        bool activate);
 
     // Doors and entrances
     // Gives every entrance side of a building a door of its own.

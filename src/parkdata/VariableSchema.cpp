@@ -1,5 +1,6 @@
 #include "parkdata/VariableSchema.h"
 
+#include "ai/NeedTableView.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
@@ -8,10 +9,9 @@
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
 #include "objects/AnimCode.h"
+#include "objects/Config.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
-#include "objects/Config.h"
-#include "ai/NeedTableView.h"
 
 #include <algorithm>
 #include <utility>
@@ -310,7 +310,9 @@ void VariableSchema::AddFenceParts()
         const WString record = ToLowerAscii(NarrowToWide(part));
         if (!DATA().SelectFolderRecord(folder, record))
         {
-            ERRORLOG().At(kVariableSchemaLogSource, __LINE__).Console("Fence does not exist #/#", folder, part);
+            ERRORLOG()
+                .At(kVariableSchemaLogSource, __LINE__)
+                .Console("Fence does not exist #/#", folder, part);
             continue;
         }
         ++g_fencePartDepth;

@@ -16,8 +16,8 @@
 namespace {
 using coretest::ReadBytes;
 
-using coretest::Utf8;
 using coretest::EntrySink;
+using coretest::Utf8;
 
 std::unique_ptr<ErrorImpl::Listener> ListenerOf(EntrySink& sink)
 {

@@ -28,8 +28,10 @@ TEST(FolderRelations, BuiltInCategoriesWithoutAFile)
     };
     for (const auto& [name, category] : cases)
     {
-        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(std::string_view(name)))) << name;
-        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(NarrowToWide(name)))) << name;
+        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(std::string_view(name))))
+            << name;
+        EXPECT_EQ(category, RelationsNarrow(relations.GetFolderCategory(NarrowToWide(name))))
+            << name;
     }
     EXPECT_EQ("1024x768", RelationsNarrow(relations.GetGuiRelation(u"1024x768")));
 }

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 std::string PathUtf8(std::u16string_view text)
 {
     return platform::Utf16ToUtf8(text);
@@ -125,8 +124,9 @@ TEST_F(DirectoryWalk, CollectFilesSpellsTopLevelAsFoundAndDeeperLowerCased)
     EXPECT_EQ(CollectFiles(root + u"\\", u".ini", true, list, false), 3);
     std::sort(list.begin(), list.end());
     const WString lowerRoot = ToLowerAscii(root);
-    EXPECT_EQ(list, (WStringList{WString(root) + u"\\Lion.INI", lowerRoot + u"\\plants\\deep\\fir.ini",
-                                 lowerRoot + u"\\plants\\oak.ini"}));
+    EXPECT_EQ(list,
+              (WStringList{WString(root) + u"\\Lion.INI", lowerRoot + u"\\plants\\deep\\fir.ini",
+                           lowerRoot + u"\\plants\\oak.ini"}));
 
     list.clear();
     EXPECT_EQ(CollectFiles(root, u".ini", false, list, true), 1);

@@ -1,13 +1,12 @@
-#include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
+#include "core/Singleton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<std::string> g_deleted;
 
 // Counts its invocations and remembers the order across callbacks.
@@ -117,12 +116,10 @@ TEST_F(SingletonRegistryTest, RemoveClearsTheSlotAndIgnoresStrangers)
     EXPECT_EQ(g_deleted, (std::vector<std::string>{"B"}));
 }
 
-namespace
-{
+namespace {
 std::vector<std::string> g_serviceLog;
 
-template <char Name>
-class FakeService
+template <char Name> class FakeService
 {
 public:
     FakeService() { g_serviceLog.push_back(std::string("create ") + Name); }

@@ -1,7 +1,7 @@
-#include "support/FixtureRecords.h"
 #include "ManagedObjects.h"
 #include "objects/DataRef.h"
 #include "objects/ObjectSubordinator.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "support/FixtureRecords.h"
-#include "support/CapturedLog.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 

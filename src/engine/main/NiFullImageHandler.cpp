@@ -278,8 +278,7 @@ bool NiFullImageHandler::CanReadImage(const char* fileName)
     return false;
 }
 
-template <typename Read>
-bool NiFullImageHandler::TryReaders(const char* fileName, Read read) const
+template <typename Read> bool NiFullImageHandler::TryReaders(const char* fileName, Read read) const
 {
     if (!fileName)
     {

@@ -78,8 +78,7 @@ public:
 private:
     // Hands the file to each reader of its extension in turn until read
     // accepts it; a file that cannot be opened ends the search.
-    template <typename Read>
-    bool TryReaders(const char* fileName, Read read) const;
+    template <typename Read> bool TryReaders(const char* fileName, Read read) const;
 
     NiDxtDecoder m_kDxtDecoder;
     ReaderList m_kReaders;
