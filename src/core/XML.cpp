@@ -173,7 +173,7 @@ private:
             std::string_view next;
             if (!NextTag(afterNext, next))
             {
-                Fail(tag, "text ends inside an element");
+                EndInsideElement(tag);
                 return;
             }
             if (Closes(next, tag))
@@ -193,7 +193,7 @@ private:
             std::string_view close;
             if (!NextTag(after, close))
             {
-                Fail(tag, "text ends inside an element");
+                EndInsideElement(tag);
                 return;
             }
             if (!Closes(close, tag))
@@ -259,6 +259,14 @@ private:
     }
 
     // Logs the first fault, at the line of the tag where it was found.
+    // Nothing follows, so the parse ends here; the open levels must not read their remaining
+    // text again, which at every level would parse the same elements once more.
+    void EndInsideElement(std::string_view tag)
+    {
+        Fail(tag, "text ends inside an element");
+        m_aborted = true;
+    }
+
     void Fail(std::string_view tag, const char* what)
     {
         if (m_failed)

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -248,6 +249,35 @@ TEST_F(XMLDocumentFiles, DeepNestingIsRefused)
     EXPECT_FALSE(doc.Open(PathOf("deep.xml"), XMLDocument::kRead));
     ASSERT_EQ(log.console.size(), 1u);
     EXPECT_NE(log.console[0].find("(nesting too deep)"), std::string::npos);
+}
+
+TEST_F(XMLDocumentFiles, TextEndingInsideNestedLevelsIsParsedOnce)
+{
+    // Twenty open levels, each with a value and a sibling level that is never closed: the
+    // text ends inside all of them. Each level is read once; reading the remaining text
+    // again at every open level would make about 2^20 levels.
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+    {
+        text += "<c" + std::to_string(i) + ">\n <v.l>1</v.l>\n <s>\n  <w.l>2</w.l>\n </s>\n";
+    }
+    WriteFile("cut.xml", text);
+    XML tree;
+    EXPECT_FALSE(tree.Load(PathOf("cut.xml")));
+    EXPECT_EQ(log.console.size(), 1u);
+    std::function<size_t(const XMLLevel&)> countLevels = [&](const XMLLevel& level) {
+        size_t count = 0;
+        for (const auto& [name, entry] : level.entries)
+        {
+            if (const auto* child = std::get_if<std::unique_ptr<XMLLevel>>(&entry.data))
+            {
+                count += 1 + countLevels(**child);
+            }
+        }
+        return count;
+    };
+    const size_t levels = countLevels(tree.Root());
+    EXPECT_EQ(levels, 40u) << "each c level with its one s level";
 }
 
 TEST_F(XMLDocumentFiles, RepeatedContainerMergesUnknownTypesAreSkipped)
