@@ -8,8 +8,10 @@ function(tolvenar_setup_sanitizers)
         add_link_options(-fsanitize=${san})
     endif()
     if(TOLVENAR_FUZZ)
-        # Coverage for every library; the fuzz programs add libFuzzer's own main.
+        # Coverage for every library, and its runtime for every program; the fuzz programs
+        # add libFuzzer's own main.
         add_compile_options(-fsanitize=fuzzer-no-link)
+        add_link_options(-fsanitize=fuzzer-no-link)
     endif()
 endfunction()
 
