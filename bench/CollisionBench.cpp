@@ -76,13 +76,23 @@ void ReleasePark()
     Singleton<TerrainImpl>::Destroy();
 }
 
+// Loads the park for a benchmark, or marks the benchmark skipped and cleans up.
+bool StartPark(benchmark::State& state, FakeSurfaceManager& surfaces)
+{
+    if (LoadPark(surfaces))
+    {
+        return true;
+    }
+    state.SkipWithError("collision system could not be loaded");
+    ReleasePark();
+    return false;
+}
+
 void CollisionUpdate(benchmark::State& state)
 {
     FakeSurfaceManager surfaces;
-    if (!LoadPark(surfaces))
+    if (!StartPark(state, surfaces))
     {
-        state.SkipWithError("collision system could not be loaded");
-        ReleasePark();
         return;
     }
     CollisionSystemImpl& system = COLLISIONSYSTEM();
@@ -98,10 +108,8 @@ void CollisionUpdate(benchmark::State& state)
 void CollisionRefreshAllCells(benchmark::State& state)
 {
     FakeSurfaceManager surfaces;
-    if (!LoadPark(surfaces))
+    if (!StartPark(state, surfaces))
     {
-        state.SkipWithError("collision system could not be loaded");
-        ReleasePark();
         return;
     }
     CollisionSystemImpl& system = COLLISIONSYSTEM();

@@ -55,6 +55,18 @@ void ReleasePark()
     Singleton<TerrainImpl>::Destroy();
 }
 
+// Loads the park for a benchmark, or marks the benchmark skipped and cleans up.
+bool StartPark(benchmark::State& state)
+{
+    if (LoadPark())
+    {
+        return true;
+    }
+    state.SkipWithError("collision system could not be loaded");
+    ReleasePark();
+    return false;
+}
+
 // A registered object at (x, y) with the variables the collision system and the scans read.
 GameObjectPtr MakeObject(uint32_t id, float x, float y, float halfX, float halfY)
 {
@@ -87,10 +99,8 @@ GameObjectPtr MakeCollisionObject(uint32_t id, float x, float y, float halfX, fl
 
 void FindPathBudget10(benchmark::State& state)
 {
-    if (!LoadPark())
+    if (!StartPark(state))
     {
-        state.SkipWithError("collision system could not be loaded");
-        ReleasePark();
         return;
     }
     // Staggered walls across the park between the walker and its target.
@@ -140,10 +150,8 @@ GameObjectPtr FillPark()
 
 void FullObjectScan(benchmark::State& state)
 {
-    if (!LoadPark())
+    if (!StartPark(state))
     {
-        state.SkipWithError("collision system could not be loaded");
-        ReleasePark();
         return;
     }
     GameObjectPtr scanner = FillPark();
@@ -161,10 +169,8 @@ void FullObjectScan(benchmark::State& state)
 
 void OneStepObjectScan(benchmark::State& state)
 {
-    if (!LoadPark())
+    if (!StartPark(state))
     {
-        state.SkipWithError("collision system could not be loaded");
-        ReleasePark();
         return;
     }
     GameObjectPtr scanner = FillPark();
