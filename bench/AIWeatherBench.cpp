@@ -3,7 +3,7 @@
 // thunderstorms run too. No visual weather or audio is installed: this is the
 // simulation alone.
 #include "ai/AITime.h"
-#include "ai/CAIWeatherSystemImpl.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "ai/CDateImpl.h"
 
 #include <benchmark/benchmark.h>

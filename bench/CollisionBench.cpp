@@ -3,9 +3,9 @@
 // every layer holds somewhere. Update is one timer tick (497 cells); RefreshAllCells is the
 // full sweep that follows each load.
 #include "ai/AISystemImpl.h"
-#include "ai/CollisionSystemImpl.h"
-#include "ai/FakeGroundServices.h"
-#include "ai/TerrainImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/FakeGroundServices.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "objects/GameObject.h"

@@ -2,10 +2,10 @@
 // every vertex. FindPath runs with the start-up search budget (10 checks every 5 steps) across
 // a field of walls; the full object scan visits the 31 x 31 cells around a scanner, the
 // one-step scan the 31 cells that enter its square.
-#include "ai/CCellPartitionSystemImpl.h"
-#include "ai/CollisionSystemImpl.h"
-#include "ai/ObjectScanController.h"
-#include "ai/TerrainImpl.h"
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/controllers/ObjectScanController.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

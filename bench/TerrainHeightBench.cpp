@@ -2,7 +2,7 @@
 // units) at detail levels 1, 2 and 4, over rolling ground. The detail field is
 // filled lazily, so the first pass over the grid computes samples and later
 // passes reuse them.
-#include "ai/TerrainImpl.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObject.h"
 
 #include "BenchDataRoot.h"

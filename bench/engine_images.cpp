@@ -1,12 +1,12 @@
 // Megapixels per second of every image reader on a 1024 x 1024 image, of the
 // DXT decoder, of building a mipmap chain and of a 16-bit conversion.
-#include "engine/main/NiBmpFileReader.h"
-#include "engine/main/NiDdsFileReader.h"
-#include "engine/main/NiFullImageHandler.h"
-#include "engine/main/NiMemoryFile.h"
-#include "engine/main/NiPngFileReader.h"
-#include "engine/main/NiSgiFileReader.h"
-#include "engine/main/NiTgaFileReader.h"
+#include "engine/main/image/NiBmpFileReader.h"
+#include "engine/main/image/NiDdsFileReader.h"
+#include "engine/main/image/NiFullImageHandler.h"
+#include "engine/main/image/NiMemoryFile.h"
+#include "engine/main/image/NiPngFileReader.h"
+#include "engine/main/image/NiSgiFileReader.h"
+#include "engine/main/image/NiTgaFileReader.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>

@@ -1,12 +1,12 @@
 // Scene-graph hot paths: the update and cull passes over a large tree, and
 // ray picks against many triangles.
 
-#include "engine/main/NiCamera.h"
-#include "engine/main/NiMainLibrary.h"
-#include "engine/main/NiNode.h"
-#include "engine/main/NiPickWalk.h"
-#include "engine/main/NiRayPicker.h"
-#include "engine/main/NiRenderer.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiPickWalk.h"
+#include "engine/main/scene/NiRayPicker.h"
+#include "engine/main/render/NiRenderer.h"
 #include "support/NullRenderer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The game's variable schema applied to a new visitor and a new animal, in
 // microseconds per object (the object's record parameters are given by hand
 // outside the timing).
-#include "ai/NeedTableView.h"
+#include "ai/codes/NeedTableView.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "objects/GameObject.h"

@@ -3,7 +3,7 @@
 // detail level (uint16), all little-endian; the rest is the text of the "terrain"
 // record. Each input initialises the terrain and runs height, box and footprint
 // queries over and around it.
-#include "ai/TerrainImpl.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"

@@ -2,7 +2,7 @@
 // then runs a day of weather ticks on what was loaded: no value a save can
 // hold may crash the load or the ticks after it.
 #include "ai/AITime.h"
-#include "ai/CAIWeatherSystemImpl.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"

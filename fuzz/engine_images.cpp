@@ -1,15 +1,15 @@
 // Feeds any bytes to one image file reader (chosen at build time), then
 // converts whatever it read to RGBA32 and RGB565 so that the conversions see
 // the reader's output too.
-#include "engine/main/NiBmpFileReader.h"
-#include "engine/main/NiDdsFileReader.h"
-#include "engine/main/NiFullImageHandler.h"
-#include "engine/main/NiMainLibrary.h"
-#include "engine/main/NiMemoryFile.h"
-#include "engine/main/NiNifFileReader.h"
-#include "engine/main/NiPngFileReader.h"
-#include "engine/main/NiSgiFileReader.h"
-#include "engine/main/NiTgaFileReader.h"
+#include "engine/main/image/NiBmpFileReader.h"
+#include "engine/main/image/NiDdsFileReader.h"
+#include "engine/main/image/NiFullImageHandler.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/image/NiMemoryFile.h"
+#include "engine/main/image/NiNifFileReader.h"
+#include "engine/main/image/NiPngFileReader.h"
+#include "engine/main/image/NiSgiFileReader.h"
+#include "engine/main/image/NiTgaFileReader.h"
 
 #include <cstdint>
 #include <cstdlib>

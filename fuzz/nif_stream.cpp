@@ -1,8 +1,8 @@
 // Loads arbitrary bytes as a NIF scene; a damaged file must be refused
 // without crashing, reading past the data or allocating absurd sizes. A
 // loaded scene is saved and loaded again, which must succeed.
-#include "engine/main/NiMainLibrary.h"
-#include "engine/main/NiSceneStream.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <cstdint>
 #include <cstdlib>

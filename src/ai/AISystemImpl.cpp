@@ -1,7 +1,7 @@
 #include "ai/AISystemImpl.h"
 
-#include "ai/AIController.h"
-#include "ai/AIScanTarget.h"
+#include "ai/controllers/AIController.h"
+#include "ai/controllers/AIScanTarget.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 

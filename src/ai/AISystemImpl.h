@@ -5,7 +5,7 @@
 // them on activation. Once per AI tick every controller of pass 0, then every
 // controller of pass 1, updates the objects whose turn it is. Main thread only.
 
-#include "ai/AIControllerPtr.h"
+#include "ai/controllers/AIControllerPtr.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"

@@ -4,8 +4,8 @@
 // kind, with the render pass, picks the shader the object is drawn with.
 
 #include "core/Strings.h"
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 
 #include <cstdint>
 

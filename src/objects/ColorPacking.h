@@ -3,7 +3,7 @@
 // top byte, then red, green, blue. A channel becomes channel x 255 truncated
 // toward zero and reduced to its low 8 bits, so values above 1 wrap.
 
-#include "engine/main/NiColorA.h"
+#include "engine/main/math/NiColorA.h"
 
 #include <cstdint>
 

@@ -10,9 +10,9 @@
 
 #include "core/RecordObject.h"
 #include "core/Strings.h"
-#include "engine/main/NiPoint3.h"
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/math/NiPoint3.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"

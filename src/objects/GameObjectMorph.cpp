@@ -5,7 +5,7 @@
 #include "core/IniFile.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
-#include "engine/main/NiMath.h"
+#include "engine/main/math/NiMath.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 

@@ -6,7 +6,7 @@
 // link graph costs neither stack depth nor an endless walk.
 
 #include "core/Strings.h"
-#include "engine/main/NiPoint3.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
 

@@ -5,7 +5,7 @@
 // objects have no graphic and no node is found.
 
 #include "core/Strings.h"
-#include "engine/main/NiXform.h"
+#include "engine/main/math/NiXform.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // heading (which refreshes its obstacle). The collision service installs its
 // implementation while it runs.
 
-#include "engine/main/NiPoint3.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
 class ObjectPlacement

@@ -6,9 +6,9 @@
 #include "parkdata/AppGameObject.h"
 
 #include "ai/AISystemImpl.h"
-#include "ai/AnimCodes.h"
-#include "ai/CollisionSystemImpl.h"
-#include "ai/StateMachine.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/controllers/StateMachine.h"
 #include "ai/services/AppTerrain.h"
 #include "ai/services/AudioSystem.h"
 #include "ai/services/BuildSystem.h"

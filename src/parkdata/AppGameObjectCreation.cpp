@@ -7,7 +7,7 @@
 
 #include "parkdata/AppGameObject.h"
 
-#include "ai/CollisionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSim.h"

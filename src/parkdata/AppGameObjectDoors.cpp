@@ -5,8 +5,8 @@
 
 #include "parkdata/AppGameObject.h"
 
-#include "ai/CollisionSystemImpl.h"
-#include "ai/TerrainImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -1,5 +1,5 @@
-#include "ai/StateMachine.h"
-#include "ai/TerrainImpl.h"
+#include "ai/controllers/StateMachine.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/LocationStates.h"
 #include "ai/services/ParkServices.h"

@@ -3,7 +3,7 @@
 
 #include "parkdata/AppGameObject.h"
 
-#include "ai/AnimCodes.h"
+#include "ai/codes/AnimCodes.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrain.h"
 #include "ai/services/Inventory.h"

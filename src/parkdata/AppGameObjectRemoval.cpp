@@ -5,8 +5,8 @@
 
 #include "parkdata/AppGameObject.h"
 
-#include "ai/CollisionSystemImpl.h"
-#include "ai/NeedCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/codes/NeedCodes.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrain.h"
 #include "ai/services/AudioSystem.h"

@@ -5,9 +5,9 @@
 #include "core/DataTypeName.h"
 #include "core/StringConvert.h"
 #include "core/Strings.h"
-#include "engine/main/NiColor.h"
-#include "engine/main/NiColorA.h"
-#include "engine/main/NiPoint3.h"
+#include "engine/main/math/NiColor.h"
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>

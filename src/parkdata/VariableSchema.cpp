@@ -1,6 +1,6 @@
 #include "parkdata/VariableSchema.h"
 
-#include "ai/NeedTableView.h"
+#include "ai/codes/NeedTableView.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"

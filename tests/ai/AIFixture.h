@@ -4,9 +4,9 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
-#include "ai/AnimCodes.h"
+#include "ai/codes/AnimCodes.h"
 #include "ai/CDateImpl.h"
-#include "ai/NeedCodes.h"
+#include "ai/codes/NeedCodes.h"
 #include "core/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

@@ -1,5 +1,5 @@
 #include "graphicobjects/GraphicObject.h"
-#include "engine/main/NiNode.h"
+#include "engine/main/scene/NiNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/CapturedLog.h"
 #include "core/FileIndex.h"
 #include "core/StringConvert.h"
-#include "engine/main/NiMath.h"
+#include "engine/main/math/NiMath.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

@@ -2,7 +2,7 @@
 // Pathfinding objects that record their destruction, and an interpolator
 // that records its deletion.
 
-#include "engine/main/NiRefObject.h"
+#include "engine/main/object/NiRefObject.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <string>

@@ -1,10 +1,10 @@
-#include "engine/main/NiMath.h"
+#include "engine/main/math/NiMath.h"
 #include "engine/system/NiLogFileTable.h"
 #include "engine/system/NiStaticDataRegistry.h"
-#include "objects/FastSinTable.h"
-#include "objects/GuiKindNumbers.h"
-#include "objects/KeyTypeRegistration.h"
-#include "objects/LibraryRegistration.h"
+#include "objects/registration/FastSinTable.h"
+#include "objects/registration/GuiKindNumbers.h"
+#include "objects/registration/KeyTypeRegistration.h"
+#include "objects/registration/LibraryRegistration.h"
 #include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>

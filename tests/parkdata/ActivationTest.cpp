@@ -4,7 +4,7 @@
 
 #include "LifecycleFixture.h"
 
-#include "ai/AnimCodes.h"
+#include "ai/codes/AnimCodes.h"
 #include "parkdata/AppGameObject.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "CreationFixture.h"
-#include "ai/CollisionFixture.h"
+#include "ai/collision/CollisionFixture.h"
 
 #include "objects/MathConstants.h"
 #include "objects/ObjectLinks.h"

@@ -5,8 +5,8 @@
 // variables a test gives by hand.
 
 #include "ai/AISystemImpl.h"
-#include "ai/AnimCodes.h"
-#include "ai/NeedCodes.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodes.h"
 #include "core/ApplicationFlags.h"
 #include "core/Singleton.h"
 #include "objects/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "LifecycleFixture.h"
 
-#include "ai/AnimCodes.h"
+#include "ai/codes/AnimCodes.h"
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 

@@ -3,7 +3,7 @@
 
 #include "LifecycleFixture.h"
 
-#include "ai/NeedCodes.h"
+#include "ai/codes/NeedCodes.h"
 #include "objects/MathConstants.h"
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"

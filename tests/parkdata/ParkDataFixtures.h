@@ -2,7 +2,7 @@
 // Shared pieces of the park data tests: the fixture records, a need table with
 // a few needs of the real table, and bare objects to give kinds by hand.
 
-#include "ai/NeedTableView.h"
+#include "ai/codes/NeedTableView.h"
 #include "core/DataImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"

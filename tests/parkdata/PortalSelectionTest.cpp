@@ -1,5 +1,5 @@
 #include "ParkDataFixtures.h"
-#include "ai/TerrainImpl.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/MTRand.h"
 #include "objects/GameObjectManager.h"

@@ -3,7 +3,7 @@
 // 1024 x 768 back buffer. Tests and benchmarks derive from it (or from the same null
 // layer over a more specific renderer base) and override only what they look at.
 
-#include "engine/main/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
 
 template <typename Base> class NullRendererOf : public Base
 {

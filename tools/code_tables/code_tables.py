@@ -5,7 +5,7 @@ Usage: code_tables.py <code_lists.txt> <source root (src)>
 
 Writes src/objects/AnimCode.h and src/objects/NeedCode.h (the two code
 enumerations, one enumerator per name of the name maps) and
-src/ai/CodeTableData.h (the flat tables NeedCodes::Build and AnimCodes::Build
+src/ai/codes/CodeTableData.h (the flat tables NeedCodes::Build and AnimCodes::Build
 copy). The generated files are checked in; run this after editing the lists.
 """
 
@@ -232,7 +232,7 @@ def main():
         out.append("    {{" + ", ".join(str(v) for v in values) + "}},")
     out.append("}};\n")
     out.append("} // namespace codetables")
-    (src / "ai" / "CodeTableData.h").write_text("\n".join(out) + "\n")
+    (src / "ai" / "codes" / "CodeTableData.h").write_text("\n".join(out) + "\n")
 
     (src / "objects" / "AnimCode.h").write_text(
         enum_header("AnimCode", "ANIM_", "ANIM_CODE_COUNT", name_map(names, lists), ANIM_COUNT))

@@ -1,8 +1,8 @@
 // Writes the small image files the image reader tests and fuzz targets use:
 //   tolvenar_image_fixtures <test data folder> [<fuzz corpus root>]
 // Each file shows one case of a reader; the tests name the bytes they expect.
-#include "engine/main/NiPixelData.h"
-#include "engine/main/NiSceneStream.h"
+#include "engine/main/image/NiPixelData.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <png.h>
 

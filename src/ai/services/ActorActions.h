@@ -3,7 +3,7 @@
 // interactor, its pose and movement. Each setter replicates its change online
 // as the actor AI does.
 
-#include "engine/main/NiPoint3.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // AI weather: fog at the two ends of the intensity range, the fog mode and
 // colour, and the ambient and diffuse colours at low, middle and high weather.
 
-#include "engine/main/NiColor.h"
+#include "engine/main/math/NiColor.h"
 
 struct WeatherLightSettings
 {

@@ -4,7 +4,7 @@
 // AI weather.
 
 #include "ai/services/WeatherLightSettings.h"
-#include "engine/main/NiPoint3.h"
+#include "engine/main/math/NiPoint3.h"
 
 class WeatherSystem
 {

@@ -2,7 +2,7 @@
 // The owner of all animation sequences of one actor.
 
 #include "engine/animation/NiControllerSequence.h"
-#include "engine/main/NiObjArrayTpl.h"
+#include "engine/main/object/NiObjArrayTpl.h"
 
 class NiControllerManager : public NiObject
 {

@@ -1,7 +1,7 @@
 #pragma once
 // One named animation of an actor and the state of its playback.
 
-#include "engine/main/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiControllerSequence : public NiObject
 {

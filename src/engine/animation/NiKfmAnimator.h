@@ -5,9 +5,9 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiKfmData.h"
-#include "engine/main/NiMapTpl.h"
-#include "engine/main/NiPrimArrayTpl.h"
-#include "engine/main/NiPtrListTpl.h"
+#include "engine/main/object/NiMapTpl.h"
+#include "engine/main/object/NiPrimArrayTpl.h"
+#include "engine/main/object/NiPtrListTpl.h"
 
 class NiKfmAnimator : public NiRefObject
 {

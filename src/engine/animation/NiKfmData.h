@@ -2,9 +2,9 @@
 // The description of an actor's animations read from a KFM file: each
 // sequence by its id, with the transitions that lead from it to others.
 
-#include "engine/main/NiMapTpl.h"
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/object/NiMapTpl.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "engine/renderer/NiD3DHLSLProgramFields.h"
 
-#include "engine/main/NiOwnedText.h"
+#include "engine/main/object/NiOwnedText.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 
 NiD3DHLSLProgramFields::~NiD3DHLSLProgramFields()

@@ -3,8 +3,8 @@
 // the file it came from, its code, the factory that made it and the device it
 // belongs to.
 
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // renderer interface: its device, its render-state manager and the release
 // of the device shaders it created for them.
 
-#include "engine/main/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
 #include "platform/d3d9/D3D9.h"
 
 class NiD3DRenderState;

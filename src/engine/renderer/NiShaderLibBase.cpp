@@ -1,6 +1,6 @@
 #include "engine/renderer/NiShaderLibBase.h"
 
-#include "engine/main/NiOwnedText.h"
+#include "engine/main/object/NiOwnedText.h"
 
 NiShaderLibBase::NiShaderLibBase(const char* name) : m_pcName(NiCopyText(name)) {}
 

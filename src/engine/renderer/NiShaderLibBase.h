@@ -2,8 +2,8 @@
 // The base of the renderer's shader libraries: a named collection of shaders
 // for one renderer, with a description of what it holds.
 
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 #include "engine/renderer/NiShaderLibraryDesc.h"
 
 #include <cstdint>

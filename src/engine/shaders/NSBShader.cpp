@@ -1,6 +1,6 @@
 #include "engine/shaders/NSBShader.h"
 
-#include "engine/main/NiOwnedText.h"
+#include "engine/main/object/NiOwnedText.h"
 
 NSBShader::NSBShader(const char* name) : m_pcName(NiCopyText(name)) {}
 

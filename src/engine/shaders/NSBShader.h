@@ -2,8 +2,8 @@
 // A binary shader: one named shader of the binary shader library, from which
 // the renderer builds the shaders it draws with.
 
-#include "engine/main/NiRefObject.h"
-#include "engine/main/NiRefPtr.h"
+#include "engine/main/object/NiRefObject.h"
+#include "engine/main/object/NiRefPtr.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The binary shader library: the binary shaders (".NSB" files) found in a
 // list of folders, handed out as renderer shaders by name.
 
-#include "engine/main/NiPtrListTpl.h"
+#include "engine/main/object/NiPtrListTpl.h"
 #include "engine/renderer/NiShaderLibBase.h"
 #include "engine/shaders/NSBShader.h"
 

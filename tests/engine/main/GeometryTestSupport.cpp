@@ -1,6 +1,6 @@
 #include "GeometryTestSupport.h"
 
-#include "engine/main/NiSceneStream.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // loading saved bytes back to see whether a file is refused.
 
 #include "SceneTestSupport.h"
-#include "engine/main/NiTriShape.h"
-#include "engine/main/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 
 #include <gtest/gtest.h>
 

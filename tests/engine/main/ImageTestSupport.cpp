@@ -1,10 +1,10 @@
 #include "ImageTestSupport.h"
 
 #include "TestObjects.h"
-#include "engine/main/NiImageHandler.h"
-#include "engine/main/NiRenderedTexture.h"
-#include "engine/main/NiSourceCubeMap.h"
-#include "engine/main/NiSourceTexture.h"
+#include "engine/main/image/NiImageHandler.h"
+#include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/main/texture/NiSourceCubeMap.h"
+#include "engine/main/texture/NiSourceTexture.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,9 +2,9 @@
 // Shared pieces of the image and texture tests: engine start-up, fixture
 // files, and a renderer that records what it is asked to prepare.
 
-#include "engine/main/NiPixelData.h"
-#include "engine/main/NiTextureDeviceData.h"
-#include "engine/main/NiTextureRenderer.h"
+#include "engine/main/image/NiPixelData.h"
+#include "engine/main/texture/NiTextureDeviceData.h"
+#include "engine/main/render/NiTextureRenderer.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "SceneTestSupport.h"
 
 #include "TestObjects.h"
-#include "engine/main/NiCamera.h"
-#include "engine/main/NiSceneStream.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(SceneRecordingRenderer, NiRenderer);
 NI_IMPLEMENT_CLASS(TestLeaf, NiAVObject);
@@ -89,4 +89,12 @@ NiObjectPtr RoundTrip(NiObject* object)
         return nullptr;
     }
     return stream.GetRootAt(0);
+}
+
+NiRefPtr<TestLeaf> Leaf(const char* name, const NiPoint3& at, float radius)
+{
+    NiRefPtr<TestLeaf> leaf = new TestLeaf(radius);
+    leaf->SetName(name);
+    leaf->SetTranslate(at);
+    return leaf;
 }

@@ -3,10 +3,10 @@
 // asked, a leaf with a fixed bound, a controller that counts its updates and a
 // NIF round trip through memory.
 
-#include "engine/main/NiAVObject.h"
-#include "engine/main/NiAccumulator.h"
-#include "engine/main/NiRenderer.h"
-#include "engine/main/NiTimeController.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/render/NiAccumulator.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/object/NiTimeController.h"
 
 #include <string>
 #include <vector>
@@ -115,6 +115,9 @@ public:
 
 // Starts the engine and registers the scene-graph and test classes.
 void EnsureSceneClassesRegistered();
+
+// A named leaf at a place, with a bound of the given radius.
+NiRefPtr<TestLeaf> Leaf(const char* name, const NiPoint3& at = NiPoint3::ZERO, float radius = 1.0f);
 
 // Saves the object to memory and loads it back; null when either fails.
 NiObjectPtr RoundTrip(NiObject* object);

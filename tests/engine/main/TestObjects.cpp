@@ -1,8 +1,8 @@
 #include "TestObjects.h"
 
-#include "engine/main/NiCloneContext.h"
-#include "engine/main/NiMainLibrary.h"
-#include "engine/main/NiSceneStream.h"
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <bit>
 #include <cstring>

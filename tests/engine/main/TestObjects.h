@@ -3,17 +3,18 @@
 // properties, a controller, a vertex controller that never streams, and two
 // extra-data records.
 
-#include "engine/main/NiColor.h"
-#include "engine/main/NiColorA.h"
-#include "engine/main/NiExtraData.h"
-#include "engine/main/NiObjArrayTpl.h"
-#include "engine/main/NiObjectNET.h"
-#include "engine/main/NiPlaneEq.h"
-#include "engine/main/NiProperty.h"
-#include "engine/main/NiRotQuat.h"
-#include "engine/main/NiSphereBound.h"
-#include "engine/main/NiTimeController.h"
-#include "engine/main/NiXform.h"
+#include "engine/main/math/NiColor.h"
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/object/NiObjArrayTpl.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/math/NiPlaneEq.h"
+#include "engine/main/properties/NiProperty.h"
+#include "engine/main/math/NiRotQuat.h"
+#include "engine/main/math/NiSphereBound.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <cstdint>
 #include <string>
@@ -111,6 +112,12 @@ public:
 // Starts the engine library once for the whole test program and registers
 // the test classes.
 void EnsureEngineStarted();
+
+// A NIF file version from its four parts.
+constexpr uint32_t V(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    return NiSceneStream::GetVersion(a, b, c, d);
+}
 
 // Builds NIF bytes field by field, little-endian, for the fixtures of older
 // file versions.

@@ -1,0 +1,94 @@
+#pragma once
+// The spatial index of game objects over the terrain's vertex grid. Every
+// registered object is filed under the vertex nearest to its position (its
+// CELL); an obstacle is also filed under every vertex its footprint covers,
+// padded by half a cell on each side. Obstacles that radiate an influence
+// (they carry MAXINFLUENCERADIUS) are grouped by the first registered group
+// kind they have, or under key 0 when they have none.
+
+#include "core/Singleton.h"
+#include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+class CCellPartitionSystemImpl
+{
+public:
+    using IdSet = std::set<int32_t>;
+
+    CCellPartitionSystemImpl() = default;
+    virtual ~CCellPartitionSystemImpl() = default;
+    CCellPartitionSystemImpl(const CCellPartitionSystemImpl&) = delete;
+    CCellPartitionSystemImpl& operator=(const CCellPartitionSystemImpl&) = delete;
+
+    // Appends the group keys (keyword handles, in priority order), then Reset.
+    bool Initialize(const std::vector<int32_t>& groupKeys);
+    // Empties the groups and sizes the cell table to the terrain's vertex count;
+    // cells that stay keep their contents.
+    bool Reset();
+    // Empties the groups and forgets the group keys.
+    void Release();
+
+    // The nearest terrain vertex of a world point, or -1 outside the terrain.
+    int32_t GetCellIndex(float x, float y) const;
+
+    // Files the object under its cell (and an obstacle under its footprint);
+    // false for an empty handle or an object already partitioned.
+    bool AddObject(GameObjectPtr object);
+    // False when no object has the id or it is not partitioned.
+    bool RemoveObject(uint32_t id);
+    // Sets TRANSLATION, re-filing the object when its cell changes or it is an obstacle.
+    void MoveObject(const NiPoint3& position, GameObjectPtr object);
+    // True when a cell of the object's footprint lies outside the terrain or is locked.
+    bool IsFootprintBlocked(GameObjectPtr object) const;
+    // Adds to out the obstacle ids and/or the ids of ACTOR objects in the cells.
+    void GetObjectsInCells(IdSet& out, const IdSet& cells, bool actors, bool obstacles) const;
+
+    // Read-only views; an empty set for an index outside the table or a key without a group.
+    const IdSet& GetObstacleIds(int32_t cell) const;
+    const IdSet& GetObjectIds(int32_t cell) const;
+    const IdSet& GetGroup(int32_t key) const;
+    bool IsObjectPartitioned(GameObjectPtr object) const;
+
+    const std::vector<int32_t>& GetGroupKeys() const { return m_groupKeys; }
+    size_t GetCellCount() const { return m_cells.size(); }
+
+private:
+    struct CellEntry
+    {
+        IdSet obstacleIds;
+        IdSet objectIds;
+    };
+    // Where an object was filed, so that it leaves exactly those sets.
+    struct Filing
+    {
+        int32_t cell = -1;
+        std::vector<int32_t> obstacleCells;
+        bool grouped = false;
+        int32_t groupKey = 0;
+    };
+
+    bool IsCell(int32_t cell) const
+    {
+        return cell >= 0 && static_cast<size_t>(cell) < m_cells.size();
+    }
+    // The vertices under the object's turned rectangle widened on each side by pad,
+    // with or without the locked ones; the object's CELL when it covers none.
+    IdSet Footprint(GameObject& object, float pad, bool respectLocks) const;
+    void Unfile(GameObject& object);
+
+    std::vector<CellEntry> m_cells;
+    std::vector<int32_t> m_groupKeys;
+    std::map<int32_t, IdSet> m_groups;
+    std::unordered_map<int32_t, Filing> m_filings;
+};
+
+inline CCellPartitionSystemImpl& CELLPARTITIONSYSTEM()
+{
+    return Singleton<CCellPartitionSystemImpl>::Instance();
+}

@@ -1,0 +1,344 @@
+#pragma once
+// The one collision and pathfinding service of the game world. It loads the pathfinding
+// library, builds a flat ground mesh over the terrain, makes the shapes that actors and
+// obstacles use, keeps one obstacle set and two contexts (fixed: the set only; full: the set
+// plus the obstacles that are not ground-fixed) per collision kind, holds one mesh position
+// per terrain vertex ("cell") and keeps seven per-cell layers (frontier, rockside, waterside,
+// wayside, water, mud, lawn) that the timer callback refreshes a few cells per tick.
+//
+// Library objects are owned by the system (or by the game object that holds them) and freed
+// with their own destroy operation. Main thread only.
+
+#include "ai/collision/cPathQueryCallBack.h"
+#include "core/Singleton.h"
+#include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct EventData;
+class GroundSurfaceManager;
+
+class CollisionSystemImpl
+{
+public:
+    // The collision kinds, in the order in which their sets and contexts are made.
+    static constexpr std::array<std::string_view, 9> kKinds = {"standard", "master",    "animal",
+                                                               "wanimal",  "visitor",   "wvisitor",
+                                                               "staff",    "fencetool", "railtool"};
+
+    // Layer numbers as queries name them.
+    enum Layer : int32_t
+    {
+        kNoLayer = 0,
+        kFrontier = 1,
+        kRockside = 2,
+        kWaterside = 3,
+        kWayside = 4,
+        kWater = 5,
+        kMud = 6,
+        kLawn = 7
+    };
+    static constexpr int32_t kLayerCount = 7;
+    static constexpr int32_t kEdgeLayerCount = 4;
+
+    // The name under which the timer callback is registered with the event system.
+    static constexpr std::string_view kTimerCallbackName = "CollisionSystemImpl::Update";
+
+    // ---------------------------------------------------------------------------------------
+    // Set-up and timer
+    // ---------------------------------------------------------------------------------------
+    CollisionSystemImpl();
+    virtual ~CollisionSystemImpl();
+    CollisionSystemImpl(const CollisionSystemImpl&) = delete;
+    CollisionSystemImpl& operator=(const CollisionSystemImpl&) = delete;
+
+    // Releases the previous load, then loads the library, builds the ground mesh for the
+    // terrain's numbers, the shapes, cell positions, kind sets and contexts and the cell
+    // layers, and registers the timer callback. False on the first step that fails.
+    bool LoadPathEngine(int32_t tiles, int32_t verticesPerTileSide, int32_t cellSize);
+    // Frees every library object of the system; the library itself stays loaded.
+    void Release();
+    // The timer callback: refreshes the layers of the next few cells. Always false.
+    bool Update(const EventData& event);
+    // Refreshes every layer of every cell.
+    void RefreshAllCells();
+    // Makes the size-graded octagons; false when the size settings are unusable.
+    bool BuildSizeShapes();
+    // The largest size shape whose radius is at most radius (else the smallest); radius is set
+    // to the shape's radius. Null without size shapes. The shape stays the system's.
+    iShape* ShapeForRadius(float& radius);
+    // A new octagon for the radius, without preprocess, owned by the caller; null on failure.
+    iShape* NewSizeShape(float radius);
+    // The mesh position of a cell; a position with cell -1 for any other index.
+    const cPosition& GetCellPosition(int32_t cell) const;
+    // The standing-height limits of the height rule for a kind: 200 and 5.
+    void SetDefaultMaxBaseHeight(std::string_view kind);
+    void SetDefaultMinTopHeight(std::string_view kind);
+
+    // Start-up settings of the size shapes, used by the next load.
+    void SetSizeShapeRange(int32_t count, float minRadius, float maxRadius);
+    cPathQueryCallBack& GetQueryCallBack() { return queryCallBack; }
+
+    iPathEngine* GetPathEngine() const { return pathEngine; }
+    iMesh* GetMesh() const { return mesh; }
+    int32_t GetGridSide() const { return gridSide; }
+    int32_t GetCellCount() const { return cellCount; }
+    int32_t GetCellSize() const { return cellSize; }
+    bool IsLoaded() const { return loaded; }
+    int32_t GetSizeShapeCount() const { return sizeShapeCount; }
+    const std::vector<float>& GetShapeRadii() const { return shapeRadii; }
+    const std::vector<iShape*>& GetSizeShapes() const { return sizeShapes; }
+    iShape* GetLayerShape(int32_t edgeLayer) const { return layerShapes[edgeLayer]; }
+    int32_t GetRefreshCursor() const { return refreshCursor; }
+
+    // The query region and path-query flag; callers set them around a series of queries and
+    // restore them afterwards.
+    int32_t GetQueryRange() const { return queryRange; }
+    void SetQueryRange(int32_t range) { queryRange = range; }
+    const cPosition& GetQueryCentre() const { return queryCentre; }
+    void SetQueryCentre(const cPosition& centre) { queryCentre = centre; }
+    bool WasPathQueried() const { return pathQueried; }
+    void SetPathQueried(bool queried) { pathQueried = queried; }
+
+    // ---------------------------------------------------------------------------------------
+    // Cell layers
+    // ---------------------------------------------------------------------------------------
+    // The layer map objects, made from their records in the data folder "environment".
+    void LoadFrontierMap();
+    void LoadRocksideMap();
+    void LoadWatersideMap();
+    void LoadWaysideMap();
+    void LoadWaterMap();
+    void LoadMudMap();
+    void LoadLawnMap();
+
+    // Bring one layer up to date at one cell; nothing while not loaded.
+    void RefreshFrontierCell(int32_t cell);
+    void RefreshRocksideCell(int32_t cell);
+    void RefreshWatersideCell(int32_t cell);
+    void RefreshWaysideCell(int32_t cell);
+    void RefreshWaterCell(int32_t cell);
+    void RefreshMudCell(int32_t cell);
+    void RefreshLawnCell(int32_t cell);
+
+    // The terrain's edit notification: edit kinds 1 and 4 refresh the edge layers of the cells.
+    void RefreshEditedCells(int32_t editKind, const std::set<int32_t>& cells);
+    // Whether the layer (1..7) holds at the cell.
+    bool HasLayerAt(int32_t cell, int32_t layer) const;
+
+    // The renderer's ground surface manager, which names the rock surfaces; not owned, may be
+    // null (then no cell counts as rock).
+    void SetGroundSurfaces(const GroundSurfaceManager* surfaces) { groundSurfaces = surfaces; }
+
+    // Stored per-cell values: an edge layer's heading (layers 1..4) or the water depth (5).
+    float GetLayerValue(int32_t cell, int32_t layer) const;
+    // The agent of an edge layer (1..4) at the cell, or null.
+    iAgent* GetLayerAgent(int32_t cell, int32_t layer) const;
+    // The map object of a layer (1..7); empty when its record was missing.
+    GameObjectPtr GetLayerMap(int32_t layer) const;
+
+    // ---------------------------------------------------------------------------------------
+    // Obstacles
+    // ---------------------------------------------------------------------------------------
+    bool AddObject(GameObjectPtr object);
+    bool RemoveObject(uint32_t id);
+    // Stores the heading wrapped into [0, 2 pi) (a heading that is not finite is refused) and
+    // re-adds an obstacle so that its rectangle turns with it.
+    GameObjectPtr SetObstacleRotation(GameObjectPtr object, float heading);
+    bool PlaceObjectAt(GameObjectPtr object, float x, float y, float z);
+    bool PlaceObjectAtXY(GameObjectPtr object, float x, float y);
+    bool UpdateObjectCell(GameObjectPtr object, const cPosition& position, float fineX,
+                          float fineY);
+    bool TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full);
+    bool TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+                              const cPosition& position, bool full);
+    bool TestAgentCollisionTo(std::string_view kind, GameObjectPtr object, const cPosition& target,
+                              bool full);
+    bool AgentsOverlap(GameObjectPtr a, GameObjectPtr b);
+    bool AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position, iShape* shape);
+    GameObjectPtr FirstColliderTowards(std::string_view kind, GameObjectPtr object,
+                                       const cPosition& target, float size, bool full);
+    GameObjectPtr FirstColliderBetween(std::string_view kind, GameObjectPtr object,
+                                       const cPosition& start, const cPosition& target, float size,
+                                       bool full);
+    bool CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
+                                 std::set<int32_t>& ids, bool full);
+    // The cell partition's objects around the object's rectangle: its obstacles, and its
+    // actors when selector is set; with exact only the others whose agents overlap the object's.
+    bool CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids, bool selector,
+                                   bool exact);
+    // The others near the point (actors when selector is set, obstacles when flag is set) that
+    // the object's agent shape would meet if placed at the point.
+    bool CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
+                                 std::set<int32_t>& ids, bool selector, bool flag);
+    bool IsNearestCollider(GameObjectPtr object, const NiPoint3& point, bool selector, bool flag);
+
+    // ---------------------------------------------------------------------------------------
+    // Context membership and colliders
+    // ---------------------------------------------------------------------------------------
+    iContext* GetKindContext(std::string_view kind, bool full);
+    iContext* GetQueryContext(std::string_view kind, GameObjectPtr object, bool own);
+    void ApplyQueryRegion(iContext* context, const cPosition& position);
+    iShape* CreateObstacleShape(GameObjectPtr object);
+    void AddToKindContexts(iAgent* agent, bool full, GameObjectPtr object);
+    void RemoveFromKindContexts(iAgent* agent, bool full, GameObjectPtr object);
+    void MoveToFixedSets(GameObjectPtr object);
+    void MoveToFullContexts(GameObjectPtr object);
+    void FixToGround(GameObjectPtr object);
+    void ReleaseFromGround(GameObjectPtr object);
+    bool RemoveObjectAgents(GameObjectPtr object);
+    void InitColliders(GameObjectPtr object);
+    void ReleaseColliders(GameObjectPtr object);
+    bool AreLinkedColliders(GameObjectPtr a, GameObjectPtr b);
+    void LinkColliders(GameObjectPtr a, GameObjectPtr b);
+    void UnlinkColliders(GameObjectPtr a, GameObjectPtr b);
+
+    // ---------------------------------------------------------------------------------------
+    // Queries
+    // ---------------------------------------------------------------------------------------
+    cPosition PositionForPoint(int32_t x, int32_t y);
+    cPosition PositionForPointF(float x, float y);
+    cPosition PositionAtDistance(const cPosition& start, float heading, float distance);
+    bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
+                             int32_t atEdge, cPosition& position, float& heading);
+    iPath* FindPath(GameObjectPtr object, std::string_view kind, bool own, const cPosition& target);
+    bool MeasurePathTo(GameObjectPtr object, std::string_view kind, const cPosition& target,
+                       float& length);
+    iPath* FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
+                        const cPosition& awayFrom, float distance);
+    bool FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
+                          cPosition& position, float radius);
+    void CurvePath(GameObjectPtr object, std::string_view kind, bool own, bool useRotation,
+                   bool useTargetDirection, int32_t sectionLength, float turnRatio1,
+                   float turnRatio2);
+    cPosition GetPathEnd(iPath* path, bool& found);
+    float GetPathEndHeading(iPath* path, bool& found);
+    float GetPathLength(iPath* path);
+    float GetHeadingAlongPath(GameObjectPtr object);
+    bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
+                bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
+    bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
+                          GameObjectPtr& blocker);
+    int32_t LayerKindFromUserData(int32_t userData) const;
+    bool CanEnterCell(GameObjectPtr object, int32_t cell, float heading, int32_t animCode,
+                      std::string_view kind, bool full, float& outHeading);
+    bool FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
+                           std::string_view kind, bool full, int32_t& cell, float& outHeading);
+    // The layer's map object placed at the cell, or empty when the layer does not hold there.
+    GameObjectPtr QueryByKind(int32_t layer, int32_t cell);
+    int32_t GetMemoryUsage() const;
+
+    // ---------------------------------------------------------------------------------------
+    // Ground pose and terrain lines
+    // ---------------------------------------------------------------------------------------
+    float GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
+                          float& roll);
+    float GetGroundPose(GameObjectPtr object, float& pitch, float& roll);
+    float GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
+                        float& roll);
+    float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
+    bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
+    bool IsSwimming(GameObjectPtr object);
+    bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);
+    bool DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points, float maxAngle, float step,
+                           float fixedSpacing);
+    bool FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out, float maxHeightStep,
+                     std::vector<float> distances, bool noEndPoint);
+    bool FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out, float maxHeightStep,
+                              std::vector<float> distances, bool noEndPoint);
+
+private:
+    // ---- Set-up and timer helpers --------------------------------------------------------
+    // Runs the seven layer refreshes of one cell in the sweep order.
+    void RefreshCell(int32_t cell);
+    void BuildGroundMesh(int32_t tiles, int32_t verticesPerTileSide, int32_t cellSize);
+    void BuildLayerShapes(int32_t cellSize);
+    void BuildCellPositions();
+    void BuildKindContexts();
+    // The octagon outline of a radius, or null when the library refuses it.
+    iShape* MakeOctagon(float radius);
+
+    // ---- Cell layer helpers --------------------------------------------------------------
+    // Whether the cell index lies inside the layer tables of the current load.
+    bool IsLayerCell(int32_t cell) const { return loaded && cell >= 0 && cell < cellCount; }
+    // The neighbour of a cell in direction 0..3 (east, north, west, south), or -1.
+    int32_t NeighbourCell(int32_t cell, int32_t direction) const;
+    bool IsCellLocked(int32_t cell) const;
+    bool IsCellUnderWater(int32_t cell) const;
+    float CellWaterDepth(int32_t cell) const;
+    int32_t CellSurface(int32_t cell) const;
+    bool IsRockCell(int32_t cell) const;
+    bool IsWayCell(int32_t cell) const;
+    bool IsMudSurfaceCell(int32_t cell) const;
+    bool IsLawnSurfaceCell(int32_t cell) const;
+    // Edge tests: whether the layer holds at the cell and the heading it faces.
+    bool TestFrontier(int32_t cell, float& heading) const;
+    bool TestRockside(int32_t cell, float& heading) const;
+    bool TestWaterside(int32_t cell, float& heading) const;
+    bool TestWayside(int32_t cell, float& heading) const;
+    // The shared refresh of the four edge layers (edge index 0..3).
+    void RefreshEdgeCell(int32_t edge, int32_t cell, bool holds, float heading);
+    // Sets or clears a bit layer (mud, lawn) and tells the AI system.
+    void RefreshBitCell(std::vector<bool>& bits, int32_t layer, int32_t cell, bool holds);
+    // Moves a layer's map object to the cell (POSITION and CELL).
+    void PlaceLayerMap(int32_t layer, int32_t cell);
+    void LoadLayerMap(int32_t layer);
+    void DestroyLayerAgents();
+    // Frees the library objects that registered game objects hold (path, collider context,
+    // agent, obstacle shape): the mesh and the library's release take them with them, and the
+    // objects would otherwise free them a second time.
+    void ReleaseObjectAgents();
+
+    // ---- Fields ----------------------------------------------------------------------------
+    CollisionSystemImpl* self = nullptr;
+    int32_t gridSide = 0;
+    int32_t cellCount = 0;
+    int32_t cellSize = 200;
+    std::vector<cPosition> cellPositions;
+    bool loaded = false;
+    // Frontier, rockside, waterside, wayside.
+    std::array<std::vector<iAgent*>, kEdgeLayerCount> layerAgents;
+    // Frontier, rockside, waterside, wayside headings; water depth in steps of 40.
+    std::array<std::vector<float>, kEdgeLayerCount + 1> layerValues;
+    std::vector<bool> mudCells;
+    std::vector<bool> lawnCells;
+    // Frontier, rockside, waterside, wayside, water, mud, lawn.
+    std::array<GameObjectPtr, kLayerCount> layerMaps;
+    iPathEngine* pathEngine = nullptr;
+    iMesh* mesh = nullptr;
+    std::unordered_map<std::string, iObstacleSet*> obstacleSets;
+    std::unordered_map<std::string, iContext*> fixedContexts;
+    std::unordered_map<std::string, iContext*> fullContexts;
+    std::unordered_map<std::string, float> maxBaseHeight;
+    std::unordered_map<std::string, float> minTopHeight;
+    int32_t sizeShapeCount = 0;
+    float minShapeRadius = 1.0f;
+    float maxShapeRadius = 2.0f;
+    float shapeRadiusStep = 0.0f;
+    std::vector<float> shapeRadii;
+    std::vector<iShape*> sizeShapes;
+    std::array<iShape*, kEdgeLayerCount> layerShapes{};
+    int32_t queryRange = 0;
+    cPosition queryCentre;
+    bool pathQueried = false;
+    cPathQueryCallBack queryCallBack;
+    int32_t refreshCursor = 0;
+    const GroundSurfaceManager* groundSurfaces = nullptr;
+
+    friend CollisionSystemImpl& COLLISIONSYSTEM();
+};
+
+inline CollisionSystemImpl& COLLISIONSYSTEM()
+{
+    CollisionSystemImpl& system = Singleton<CollisionSystemImpl>::Instance();
+    system.self = &system;
+    return system;
+}

@@ -1,0 +1,447 @@
+// Placing objects on the terrain rather than on the mesh: standing and swimming poses, the
+// standing rule of animations, and point lines that follow the ground along a path.
+
+#include "ai/codes/AnimCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/WaterQueries.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The pose at the object's own place and heading; level (0, 0, 0) without an object.
+template <typename PoseAt>
+float GroundPoseAtOwnPlace(const GameObjectPtr& object, float& pitch, float& roll, PoseAt poseAt)
+{
+    if (!object)
+    {
+        pitch = 0.0f;
+        roll = 0.0f;
+        return 0.0f;
+    }
+    return poseAt(object->GetVariable<NiPoint3>(TRANSLATION),
+                  object->GetVariable<NiPoint3>(ROTATION).z);
+}
+
+// Horizontal lengths at or below this count as no length.
+constexpr float kGroundPoseTinyLength = 1e-6f;
+
+// A missing object reads as one without any variables.
+bool GroundPoseFlag(const GameObjectPtr& object, HashKey key)
+{
+    return object && object->GetFlag(key);
+}
+
+bool GroundPoseFloat(const GameObjectPtr& object, HashKey key, float& value)
+{
+    if (!object || !object->HasVariable<float>(key))
+    {
+        return false;
+    }
+    value = object->GetVariable<float>(key);
+    return true;
+}
+
+// STANDSPACE, or no footprint.
+NiPoint3 GroundPoseStandSpace(const GameObjectPtr& object)
+{
+    if (!object || !object->HasVariable<NiPoint3>(STANDSPACE))
+    {
+        return NiPoint3(0.0f, 0.0f, 0.0f);
+    }
+    return object->GetVariable<NiPoint3>(STANDSPACE);
+}
+
+float GroundPoseWaterLevel()
+{
+    const WaterQueries* water = PARKSERVICES().water;
+    return water ? water->GetWaterLevel() : 0.0f;
+}
+
+float GroundPoseWaterDepth(float x, float y)
+{
+    const WaterQueries* water = PARKSERVICES().water;
+    return water ? water->GetWaterDepth(x, y) : 0.0f;
+}
+
+// Animations that a resting animal only performs on dry ground: rest, shakebody, relax, preen.
+bool GroundPoseIsDryRestCode(int32_t code)
+{
+    return code == 202 || code == 206 || code == 212 || code == 215;
+}
+
+// The detailed terrain height at the point's x and y, written into its z.
+bool GroundPoseSample(NiPoint3& point, NiPoint3* normal)
+{
+    float height = 0.0f;
+    if (!TERRAIN().GetHeightAndNormal(point.x, point.y, false, height, normal))
+    {
+        return false;
+    }
+    point.z = height;
+    return true;
+}
+
+// Adds the point unless it repeats the last one.
+void GroundPoseAppend(std::vector<NiPoint3>& points, const NiPoint3& point)
+{
+    if (points.empty() || points.back().x != point.x || points.back().y != point.y ||
+        points.back().z != point.z)
+    {
+        points.push_back(point);
+    }
+}
+
+NiPoint3 GroundPosePathPoint(const iPath& path, uint32_t index)
+{
+    const cPosition position = path.position(index);
+    return NiPoint3(static_cast<float>(position.x), static_cast<float>(position.y), 0.0f);
+}
+
+// The horizontal unit vector from a to b and the horizontal length; no direction and no
+// length when the two are (nearly) on one vertical.
+NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length)
+{
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > kGroundPoseTinyLength))
+    {
+        length = 0.0f;
+        return NiPoint3(0.0f, 0.0f, 0.0f);
+    }
+    return NiPoint3(dx / length, dy / length, 0.0f);
+}
+
+} // namespace
+
+float CollisionSystemImpl::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
+                                           float heading, float& pitch, float& roll)
+{
+    NiPoint3 footprint = GroundPoseStandSpace(object);
+    float scale = 1.0f;
+    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    {
+        footprint = footprint * scale;
+    }
+    // A footprint smaller than one unit is sampled as one unit wide.
+    if (footprint.x > 0.0f && footprint.x <= 1.0f)
+    {
+        footprint.x = 1.0f;
+    }
+    if (footprint.y > 0.0f && footprint.y <= 1.0f)
+    {
+        footprint.y = 1.0f;
+    }
+    const bool coarse = GroundPoseFlag(object, OBSTACLE);
+    TerrainImpl& terrain = TERRAIN();
+    if (GroundPoseFlag(object, ENROOTED))
+    {
+        pitch = 0.0f;
+        roll = 0.0f;
+        return terrain.GetFootprintMinHeight(point, footprint.x, footprint.y, heading, coarse);
+    }
+    const std::array<float, 4> corners =
+        terrain.GetFootprintHeights(point, footprint.x, footprint.y, heading, coarse);
+    return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
+}
+
+float CollisionSystemImpl::GetGroundPose(GameObjectPtr object, float& pitch, float& roll)
+{
+    return GroundPoseAtOwnPlace(object, pitch, roll, [&](const NiPoint3& point, float heading) {
+        return GetGroundPoseAt(object, point, heading, pitch, roll);
+    });
+}
+
+float CollisionSystemImpl::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading,
+                                         float& pitch, float& roll)
+{
+    float depth = 0.0f;
+    if (!GroundPoseFloat(object, SWIMDEPTH, depth))
+    {
+        return GetGroundPoseAt(object, point, heading, pitch, roll);
+    }
+    float scale = 1.0f;
+    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    {
+        depth *= scale;
+    }
+    const NiPoint3 footprint = GroundPoseStandSpace(object);
+    TerrainImpl& terrain = TERRAIN();
+    std::array<float, 4> corners = terrain.GetFootprintHeights(
+        point, footprint.x, footprint.y, heading, GroundPoseFlag(object, OBSTACLE));
+    // The water carries the object: no corner lies deeper than its swim depth.
+    const float level = GroundPoseWaterLevel() - depth;
+    for (float& corner : corners)
+    {
+        if (corner < level)
+        {
+            corner = level;
+        }
+    }
+    return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
+}
+
+float CollisionSystemImpl::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
+{
+    return GroundPoseAtOwnPlace(object, pitch, roll, [&](const NiPoint3& point, float heading) {
+        return GetSwimPoseAt(object, point, heading, pitch, roll);
+    });
+}
+
+bool CollisionSystemImpl::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
+{
+    float pitch = 0.0f;
+    float roll = 0.0f;
+    const float swimHeight = GetSwimPoseAt(object, point, heading, pitch, roll);
+    return swimHeight > GetGroundPoseAt(object, point, heading, pitch, roll);
+}
+
+bool CollisionSystemImpl::IsSwimming(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const NiPoint3 point = object->GetVariable<NiPoint3>(TRANSLATION);
+    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
+    return IsSwimmingAt(object, point, heading);
+}
+
+bool CollisionSystemImpl::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
+                                     float heading)
+{
+    if (GroundPoseFlag(object, INDOOR))
+    {
+        return true;
+    }
+    // Codes outside the table have no kind.
+    const uint8_t kind = animCode >= 0 && static_cast<size_t>(animCode) < AnimCodes::Kind.size()
+                             ? AnimCodes::Kind[static_cast<size_t>(animCode)]
+                             : static_cast<uint8_t>(AnimCodes::kindOther);
+    if (kind == AnimCodes::kindInWater || kind == AnimCodes::kindSwimming ||
+        kind == AnimCodes::kindDiving)
+    {
+        return IsSwimmingAt(object, point, heading);
+    }
+    if (GroundPoseFlag(object, WATERNAVIGATOR))
+    {
+        return GroundPoseWaterDepth(point.x, point.y) > 0.0f;
+    }
+    if (GroundPoseIsDryRestCode(animCode) && GroundPoseWaterDepth(point.x, point.y) > 0.0f)
+    {
+        return false;
+    }
+    return !IsSwimmingAt(object, point, heading);
+}
+
+bool CollisionSystemImpl::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points,
+                                            float maxAngle, float step, float fixedSpacing)
+{
+    if (!path || path->size() < 2)
+    {
+        return false;
+    }
+    // A step of 0 or less would never reach the end of a segment, and a negative spacing
+    // has no meaning.
+    if (!(step > 0.0f) || !std::isfinite(step) || !(fixedSpacing >= 0.0f) ||
+        !std::isfinite(fixedSpacing))
+    {
+        return false;
+    }
+    const float bendCosine = std::cos(maxAngle * DegToRad);
+    const float quarterStep = step * 0.25f;
+    const uint32_t count = path->size();
+    for (uint32_t i = 0; i + 1 < count; ++i)
+    {
+        NiPoint3 p = GroundPosePathPoint(*path, i);
+        NiPoint3 normal;
+        if (!GroundPoseSample(p, &normal))
+        {
+            return false;
+        }
+        GroundPoseAppend(points, p);
+        float length = 0.0f;
+        const NiPoint3 direction =
+            GroundPoseDirection(p, GroundPosePathPoint(*path, i + 1), length);
+        const NiPoint3 stepVector = direction * step;
+
+        // Advances one step; a point where the ground bends by more than the angle is kept.
+        NiPoint3 next;
+        const auto stepAndKeepBend = [&]() {
+            if (!GroundPoseSample(p, &next))
+            {
+                return false;
+            }
+            if (std::fabs(normal * next) < bendCosine)
+            {
+                GroundPoseAppend(points, p);
+                normal = next;
+            }
+            return true;
+        };
+
+        if (fixedSpacing != 0.0f && length > fixedSpacing)
+        {
+            const int64_t pieces = static_cast<int64_t>(length / fixedSpacing);
+            const int64_t stepsPerPiece = static_cast<int64_t>(fixedSpacing / step);
+            const float covered = static_cast<float>(pieces) * fixedSpacing;
+            int64_t steps = pieces * stepsPerPiece;
+            if (quarterStep > length - covered)
+            {
+                --steps;
+            }
+            for (int64_t j = 1; j <= steps; ++j)
+            {
+                p = p + stepVector;
+                if (j % stepsPerPiece == 0)
+                {
+                    // A fixed point: kept whatever the ground does.
+                    if (!GroundPoseSample(p, &normal))
+                    {
+                        return false;
+                    }
+                    GroundPoseAppend(points, p);
+                }
+                else if (!stepAndKeepBend())
+                {
+                    return false;
+                }
+            }
+            length -= covered;
+        }
+        if (length > 0.0f)
+        {
+            const int64_t steps = static_cast<int64_t>(length / step);
+            for (int64_t j = 0; j < steps; ++j)
+            {
+                p = p + stepVector;
+                length -= step;
+                if (length < quarterStep)
+                {
+                    break;
+                }
+                if (!stepAndKeepBend())
+                {
+                    return false;
+                }
+            }
+        }
+    }
+    NiPoint3 last = GroundPosePathPoint(*path, count - 1);
+    if (!GroundPoseSample(last, nullptr))
+    {
+        return false;
+    }
+    GroundPoseAppend(points, last);
+    return true;
+}
+
+bool CollisionSystemImpl::FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out,
+                                      float maxHeightStep, std::vector<float> distances,
+                                      bool noEndPoint)
+{
+    if (points.size() < 2 || distances.empty())
+    {
+        return false;
+    }
+    // A length of 0 or less would never move a segment's start.
+    for (const float distance : distances)
+    {
+        if (!(distance > 0.0f) || !std::isfinite(distance))
+        {
+            return false;
+        }
+    }
+    size_t i = 0;
+    bool reachedEnd = false;
+    while (i + 1 < points.size())
+    {
+        NiPoint3 a = points[i];
+        if (!GroundPoseSample(a, nullptr))
+        {
+            return false;
+        }
+        GroundPoseAppend(out, a);
+        float length = 0.0f;
+        const NiPoint3 direction = GroundPoseDirection(a, points[i + 1], length);
+
+        bool found = false;
+        NiPoint3 best;
+        for (const float distance : distances)
+        {
+            if (distance > length)
+            {
+                break;
+            }
+            NiPoint3 q = a + direction * distance;
+            if (!GroundPoseSample(q, nullptr))
+            {
+                return false;
+            }
+            if (std::fabs(q.z - a.z) > maxHeightStep)
+            {
+                break;
+            }
+            best = q;
+            found = true;
+        }
+        if (found)
+        {
+            GroundPoseAppend(out, best);
+        }
+        else if (length > distances.front())
+        {
+            // A piece of the first length is laid even where the ground is too steep.
+            best = a + direction * distances.front();
+            best.z = a.z;
+            GroundPoseAppend(out, best);
+            found = true;
+        }
+        // At coordinates so large that a piece does not move the start, the segment ends.
+        if (found && (best.x != a.x || best.y != a.y))
+        {
+            points[i] = best;
+        }
+        else
+        {
+            ++i;
+            reachedEnd = true;
+        }
+    }
+    if (!noEndPoint && reachedEnd)
+    {
+        NiPoint3 end = points.back();
+        if (!GroundPoseSample(end, nullptr))
+        {
+            return false;
+        }
+        GroundPoseAppend(out, end);
+    }
+    return true;
+}
+
+bool CollisionSystemImpl::FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out,
+                                               float maxHeightStep, std::vector<float> distances,
+                                               bool noEndPoint)
+{
+    if (!path || path->size() < 2 || distances.empty())
+    {
+        return false;
+    }
+    std::vector<NiPoint3> points;
+    points.reserve(path->size());
+    for (uint32_t i = 0; i < path->size(); ++i)
+    {
+        points.push_back(GroundPosePathPoint(*path, i));
+    }
+    return FitSegments(points, out, maxHeightStep, std::move(distances), noEndPoint);
+}

@@ -1,0 +1,585 @@
+// Game objects as obstacles: the agent of an object on the ground mesh, its placement, and the
+// agent-level collision tests of the controllers.
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "core/ErrorImpl.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr char16_t kObstaclesLogSource[] = u"Source\\CollisionSystem";
+
+// Candidate objects are looked for this far beyond the larger half extent of the asking object.
+constexpr float kObstaclesShapeSearchMargin = 250.0f;
+// The overlap search widens the object's rectangle by this much on each axis.
+constexpr float kObstaclesOverlapMargin = 100.0f;
+
+// World coordinates become mesh coordinates by rounding down. A value that is not a number or
+// lies beyond the 32-bit range has no mesh coordinate (the conversion would be undefined).
+bool ObstaclesFloorToMesh(float value, int32_t& out)
+{
+    const float floored = std::floor(value);
+    if (!(floored >= -2147483648.0f && floored < 2147483648.0f))
+    {
+        return false;
+    }
+    out = static_cast<int32_t>(floored);
+    return true;
+}
+
+// Agents carry the id of their object as user data.
+int32_t ObstaclesUserData(const GameObject& object)
+{
+    return static_cast<int32_t>(object.id);
+}
+
+// The kind's context limited to the query region around the position; null when the kind has
+// none.
+iContext* ObstaclesRegionContext(CollisionSystemImpl& system, std::string_view kind, bool full,
+                                 const cPosition& around)
+{
+    iContext* context = system.GetKindContext(kind, full);
+    if (context != nullptr)
+    {
+        system.ApplyQueryRegion(context, around);
+    }
+    return context;
+}
+
+// The agents a context can report: its own agents and those of its obstacle sets.
+int32_t ObstaclesContextAgentCount(const iContext& context)
+{
+    int32_t count = context.getNumberOfAgents();
+    for (int32_t i = 0; i < context.obstacleSetCount(); ++i)
+    {
+        if (const iObstacleSet* set = context.obstacleSetAt(i))
+        {
+            count += set->size();
+        }
+    }
+    return count;
+}
+
+float ObstaclesSquaredDistance(const NiPoint3& a, const NiPoint3& point)
+{
+    const float dx = a.x - point.x;
+    const float dy = a.y - point.y;
+    return dx * dx + dy * dy;
+}
+
+// Brings a finite heading into [0, 2 pi). The remainder is exact, so it matches repeated
+// subtraction of 2 pi without looping over a huge heading.
+float ObstaclesWrapHeading(float heading)
+{
+    float wrapped = std::fmod(heading, TwoPi);
+    if (wrapped < 0.0f)
+    {
+        wrapped += TwoPi;
+    }
+    if (wrapped >= TwoPi)
+    {
+        wrapped -= TwoPi;
+    }
+    return wrapped;
+}
+
+} // namespace
+
+bool CollisionSystemImpl::AddObject(GameObjectPtr object)
+{
+    if (!object || object->inCellPartition)
+    {
+        return false;
+    }
+    CELLPARTITIONSYSTEM().AddObject(object);
+
+    const bool collides = object->HasVariable<String>(COLLISIONTYPE);
+    cPosition position = object->GetVariable<cPosition>(POSITION);
+    if (collides && (position.cell == -1 || (mesh != nullptr && !mesh->isValidPosition(position))))
+    {
+        position = PositionForPoint(1, 1);
+    }
+    if (!collides)
+    {
+        return true;
+    }
+    if (mesh == nullptr || !object->HasVariable<NiPoint3>(DIMENSION))
+    {
+        return false;
+    }
+    const NiPoint3 dimension = object->GetVariable<NiPoint3>(DIMENSION);
+    if (dimension.x * dimension.y == 0.0f)
+    {
+        ERRORLOG()
+            .At(kObstaclesLogSource, __LINE__)
+            .Console(u"collision system add failed: dimension ob bounding box is zero for "
+                     u"gameobject (#/#)",
+                     object->recordName, object->folderName);
+        return false;
+    }
+
+    float radius = 0.0f;
+    if (object->HasVariable<float>(COLLISIONRADIUS))
+    {
+        radius = object->GetVariable<float>(COLLISIONRADIUS);
+    }
+    else if (object->GetFlag(ACTOR))
+    {
+        radius = dimension.y;
+    }
+
+    iShape* shape = nullptr;
+    if (radius > 0.0f)
+    {
+        object->collisionExtent = radius / std::cos(Pi / 8.0f) + 1.5f;
+        shape = ShapeForRadius(radius);
+        if (shape == nullptr)
+        {
+            ERRORLOG()
+                .At(kObstaclesLogSource, __LINE__)
+                .Console(u"collision system add failed: no symmetric shape found for gameobject "
+                         u"(#/#)",
+                         object->recordName, object->folderName);
+            return false;
+        }
+    }
+    else
+    {
+        shape = CreateObstacleShape(object);
+        if (shape == nullptr)
+        {
+            ERRORLOG()
+                .At(kObstaclesLogSource, __LINE__)
+                .Console(u"collision system add failed: gameobject (#/#) got no bounding volume",
+                         object->recordName, object->folderName);
+            return false;
+        }
+        // Every rectangle stays with the object until its collision state ends, so that
+        // re-adding an object that is no OBSTACLE does not leave shapes behind in the library.
+        if (object->obstacleShape != nullptr)
+        {
+            object->obstacleShape->destroy();
+        }
+        object->obstacleShape = shape;
+    }
+
+    iAgent* agent = mesh->placeAgent(shape, position);
+    if (agent == nullptr)
+    {
+        return true;
+    }
+    agent->moveTo(position);
+    agent->setUserData(ObstaclesUserData(*object));
+    if (object->agent != nullptr)
+    {
+        object->agent->destroy();
+    }
+    object->agent = agent;
+
+    AddToKindContexts(agent, true, object);
+    if (object->GetFlag(GROUNDFIXED))
+    {
+        MoveToFixedSets(object);
+    }
+    if (object->GetFlag(ACTOR))
+    {
+        InitColliders(object);
+    }
+    return true;
+}
+
+bool CollisionSystemImpl::RemoveObject(uint32_t id)
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+    if (!object)
+    {
+        return false;
+    }
+    return RemoveObjectAgents(object);
+}
+
+GameObjectPtr CollisionSystemImpl::SetObstacleRotation(GameObjectPtr object, float heading)
+{
+    if (!object)
+    {
+        return object;
+    }
+    NiPoint3& rotation = object->GetVariable<NiPoint3>(ROTATION);
+    if (heading == rotation.z)
+    {
+        return object;
+    }
+    // Neither infinity nor NaN can be brought into [0, 2 pi); the object keeps its heading.
+    if (!std::isfinite(heading))
+    {
+        ERRORLOG()
+            .At(kObstaclesLogSource, __LINE__)
+            .Debug(u"collision system: heading # refused for gameobject (#/#)", heading,
+                   object->recordName, object->folderName);
+        return object;
+    }
+    rotation.z = ObstaclesWrapHeading(heading);
+
+    if (!object->inCellPartition || !object->GetFlag(OBSTACLE) || object->obstacleShape == nullptr)
+    {
+        return object;
+    }
+    // The rectangle follows the new heading only when the obstacle is added again.
+    if (object->GetFlag(GROUNDFIXED))
+    {
+        ReleaseFromGround(object);
+        RemoveObject(object->id);
+        AddObject(object);
+        FixToGround(object);
+    }
+    else
+    {
+        RemoveObject(object->id);
+        AddObject(object);
+    }
+    return object;
+}
+
+bool CollisionSystemImpl::PlaceObjectAt(GameObjectPtr object, float x, float y, float z)
+{
+    if (!object)
+    {
+        return false;
+    }
+    int32_t meshX = 0;
+    int32_t meshY = 0;
+    if (!ObstaclesFloorToMesh(x, meshX) || !ObstaclesFloorToMesh(y, meshY))
+    {
+        ERRORLOG()
+            .At(kObstaclesLogSource, __LINE__)
+            .Debug(u"collision system: point (#, #) refused for gameobject (#/#)", x, y,
+                   object->recordName, object->folderName);
+        return false;
+    }
+    object->GetVariable<NiPoint3>(TRANSLATION).z = z;
+    const cPosition position = PositionForPoint(meshX, meshY);
+    const float fineX = std::clamp(x - static_cast<float>(position.x), 0.0f, 1.0f);
+    const float fineY = std::clamp(y - static_cast<float>(position.y), 0.0f, 1.0f);
+    return UpdateObjectCell(object, position, fineX, fineY);
+}
+
+bool CollisionSystemImpl::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const float z = object->GetVariable<NiPoint3>(TRANSLATION).z;
+    return PlaceObjectAt(object, x, y, z);
+}
+
+bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
+                                           float fineX, float fineY)
+{
+    if (!object)
+    {
+        return false;
+    }
+    // A path planned from the old place is of no use any more.
+    object->SetPath(nullptr);
+
+    cPosition& current = object->GetVariable<cPosition>(POSITION);
+    float& currentFineX = object->GetVariable<float>(FINEPOSX);
+    float& currentFineY = object->GetVariable<float>(FINEPOSY);
+    if (position == current && fineX == currentFineX && fineY == currentFineY)
+    {
+        return true;
+    }
+    if (iAgent* agent = object->agent)
+    {
+        const bool refused = mesh != nullptr && !mesh->isValidPosition(position);
+        if (!refused && position.cell != -1 && !(agent->getPosition() == position))
+        {
+            agent->moveTo(position);
+        }
+    }
+    current = position;
+    currentFineX = fineX;
+    currentFineY = fineY;
+
+    const NiPoint3 point(static_cast<float>(position.x) + fineX,
+                         static_cast<float>(position.y) + fineY,
+                         object->GetVariable<NiPoint3>(TRANSLATION).z);
+    CELLPARTITIONSYSTEM().MoveObject(point, object);
+    return true;
+}
+
+bool CollisionSystemImpl::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
+{
+    if (!object || object->agent == nullptr)
+    {
+        return false;
+    }
+    const cPosition at = object->agent->getPosition();
+    if (at.cell == -1)
+    {
+        return false;
+    }
+    iContext* context = ObstaclesRegionContext(*this, kind, full, at);
+    return context != nullptr && object->agent->testCollisionAt(context, at);
+}
+
+bool CollisionSystemImpl::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+                                               const cPosition& position, bool full)
+{
+    if (!object || object->agent == nullptr || position.cell == -1)
+    {
+        return false;
+    }
+    iContext* context = ObstaclesRegionContext(*this, kind, full, position);
+    return context != nullptr && object->agent->testCollisionAt(context, position);
+}
+
+bool CollisionSystemImpl::TestAgentCollisionTo(std::string_view kind, GameObjectPtr object,
+                                               const cPosition& target, bool full)
+{
+    if (!object || object->agent == nullptr || target.cell == -1)
+    {
+        return false;
+    }
+    const cPosition at = object->agent->getPosition();
+    if (at.cell == -1)
+    {
+        return false;
+    }
+    iContext* context = ObstaclesRegionContext(*this, kind, full, at);
+    return context != nullptr && object->agent->testCollisionTo(context, target);
+}
+
+bool CollisionSystemImpl::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
+{
+    if (!a || !b || a->agent == nullptr || b->agent == nullptr)
+    {
+        return false;
+    }
+    return AgentOverlapsShapeAt(a, b->agent->getPosition(), b->agent->getShape());
+}
+
+bool CollisionSystemImpl::AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position,
+                                               iShape* shape)
+{
+    if (!object || object->agent == nullptr || shape == nullptr || position.cell == -1)
+    {
+        return false;
+    }
+    return object->agent->testCollisionAgainstShape(shape, position);
+}
+
+GameObjectPtr CollisionSystemImpl::FirstColliderTowards(std::string_view kind, GameObjectPtr object,
+                                                        const cPosition& target, float size,
+                                                        bool full)
+{
+    if (!object || object->agent == nullptr)
+    {
+        return {};
+    }
+    const cPosition start = object->agent->getPosition();
+    return FirstColliderBetween(kind, object, start, target, size, full);
+}
+
+GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, GameObjectPtr object,
+                                                        const cPosition& start,
+                                                        const cPosition& target, float size,
+                                                        bool full)
+{
+    if (!object || object->agent == nullptr || mesh == nullptr || start.cell == -1 ||
+        target.cell == -1)
+    {
+        return {};
+    }
+    float radius = size / 2.0f;
+    iShape* octagon = ShapeForRadius(radius);
+    if (octagon == nullptr || !object->agent->collisionReady())
+    {
+        return {};
+    }
+    iContext* context = ObstaclesRegionContext(*this, kind, full, start);
+    if (context == nullptr)
+    {
+        return {};
+    }
+    // The octagon sweeps from where the object itself stands; its own agent would be met first
+    // and hide every real collider, so it leaves the context for the query.
+    const bool ownAgentInContext = context->includes(object->agent);
+    if (ownAgentInContext)
+    {
+        context->removeAgent(object->agent);
+    }
+    int32_t cell = target.cell;
+    iCollisionResult* result =
+        mesh->firstCollision(octagon, context, start, target.x, target.y, cell);
+    if (ownAgentInContext)
+    {
+        context->addAgent(object->agent);
+    }
+    if (result == nullptr)
+    {
+        return {};
+    }
+    GameObjectPtr found;
+    const iAgent* met = result->getCollidingAgent();
+    if (met != nullptr && met->getUserData() != ObstaclesUserData(*object))
+    {
+        found = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(met->getUserData()));
+    }
+    result->destroy();
+    return found;
+}
+
+bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
+                                                  std::set<int32_t>& ids, bool full)
+{
+    if (!object || object->agent == nullptr)
+    {
+        return !ids.empty();
+    }
+    iAgent* agent = object->agent;
+    // An obstacle whose rectangle was never prepared for collision gets it for this one test.
+    iShape* preprocessed = nullptr;
+    if (!agent->collisionReady() && mesh != nullptr && object->GetFlag(OBSTACLE) &&
+        object->obstacleShape != nullptr)
+    {
+        preprocessed = object->obstacleShape;
+        mesh->preprocessCollision(preprocessed, nullptr);
+    }
+    const cPosition at = agent->getPosition();
+    iContext* context = at.cell != -1 ? ObstaclesRegionContext(*this, kind, full, at) : nullptr;
+    if (agent->collisionReady() && context != nullptr)
+    {
+        // Room for every agent the context could report, so none is cut off.
+        std::vector<iAgent*> colliding(
+            static_cast<size_t>(std::max(ObstaclesContextAgentCount(*context), 1)));
+        const int32_t count = agent->collidingAgents(context, colliding.data(),
+                                                     static_cast<int32_t>(colliding.size()));
+        for (int32_t i = 0; i < count && i < static_cast<int32_t>(colliding.size()); ++i)
+        {
+            const iAgent* other = colliding[static_cast<size_t>(i)];
+            if (other != nullptr && other->getUserData() != ObstaclesUserData(*object))
+            {
+                ids.insert(other->getUserData());
+            }
+        }
+    }
+    if (preprocessed != nullptr)
+    {
+        mesh->releasePreprocess(preprocessed);
+    }
+    return !ids.empty();
+}
+
+bool CollisionSystemImpl::CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids,
+                                                    bool selector, bool exact)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const NiPoint3 translation = object->GetVariable<NiPoint3>(TRANSLATION);
+    const NiPoint3 dimension = object->GetVariable<NiPoint3>(DIMENSION);
+    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
+    std::set<int32_t> cells;
+    TERRAIN().GetCellsInRectangle(cells, translation.x, translation.y,
+                                  dimension.x + kObstaclesOverlapMargin,
+                                  dimension.y + kObstaclesOverlapMargin, heading);
+    if (cells.empty())
+    {
+        return false;
+    }
+    if (!exact)
+    {
+        CELLPARTITIONSYSTEM().GetObjectsInCells(ids, cells, selector, true);
+        return !ids.empty();
+    }
+    std::set<int32_t> candidates;
+    CELLPARTITIONSYSTEM().GetObjectsInCells(candidates, cells, selector, true);
+    for (const int32_t id : candidates)
+    {
+        if (id == ObstaclesUserData(*object))
+        {
+            continue;
+        }
+        GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(id));
+        if (other && AgentsOverlap(object, other))
+        {
+            ids.insert(id);
+        }
+    }
+    return !ids.empty();
+}
+
+bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
+                                                  std::set<int32_t>& ids, bool selector, bool flag)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const NiPoint3 dimension = object->GetVariable<NiPoint3>(DIMENSION);
+    const float reach = std::max(dimension.x, dimension.y) + kObstaclesShapeSearchMargin;
+    std::set<int32_t> cells;
+    TERRAIN().GetCellsInCircle(point.x, point.y, reach, cells);
+    std::set<int32_t> candidates;
+    CELLPARTITIONSYSTEM().GetObjectsInCells(candidates, cells, selector, flag);
+
+    int32_t meshX = 0;
+    int32_t meshY = 0;
+    iShape* shape = object->agent != nullptr ? object->agent->getShape() : nullptr;
+    if (shape == nullptr || !ObstaclesFloorToMesh(point.x, meshX) ||
+        !ObstaclesFloorToMesh(point.y, meshY))
+    {
+        return !ids.empty();
+    }
+    const cPosition at = PositionForPoint(meshX, meshY);
+    for (const int32_t id : candidates)
+    {
+        if (id == ObstaclesUserData(*object))
+        {
+            continue;
+        }
+        GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(id));
+        if (other && AgentOverlapsShapeAt(other, at, shape))
+        {
+            ids.insert(id);
+        }
+    }
+    return !ids.empty();
+}
+
+bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
+                                            bool selector, bool flag)
+{
+    if (!object)
+    {
+        return false;
+    }
+    std::set<int32_t> colliders;
+    CollectShapeCollidersAt(object, point, colliders, selector, flag);
+    const float own = ObstaclesSquaredDistance(object->GetVariable<NiPoint3>(TRANSLATION), point);
+    for (const int32_t id : colliders)
+    {
+        GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(id));
+        if (!other)
+        {
+            continue;
+        }
+        const float distance =
+            ObstaclesSquaredDistance(other->GetVariable<NiPoint3>(TRANSLATION), point);
+        if (distance < own || (distance == own && other->id < object->id))
+        {
+            return false;
+        }
+    }
+    return true;
+}

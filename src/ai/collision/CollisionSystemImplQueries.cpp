@@ -1,0 +1,786 @@
+// The queries of the collision system: mesh positions of world points, interaction points,
+// path searches and helpers, sliding moves and path advances that name what blocked them, the
+// step from one terrain cell to a neighbour, and the memory estimate.
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+// World coordinates beyond this are off any mesh; clamping keeps integer sums from overflowing.
+constexpr float kQueryCoordinateLimit = 1.0e9f;
+
+// floor(v) as an integer; values far off the mesh become the nearest limit, and NaN the lower
+// one, instead of an undefined conversion.
+int32_t QueryFloorToInt(float v)
+{
+    if (!(v == v))
+    {
+        return static_cast<int32_t>(-kQueryCoordinateLimit);
+    }
+    return static_cast<int32_t>(
+        std::floor(std::clamp(v, -kQueryCoordinateLimit, kQueryCoordinateLimit)));
+}
+
+// trunc(v) as an integer, with the same limits.
+int32_t QueryTruncToInt(float v)
+{
+    if (!(v == v))
+    {
+        return 0;
+    }
+    return static_cast<int32_t>(std::clamp(v, -kQueryCoordinateLimit, kQueryCoordinateLimit));
+}
+
+// The angle brought into [0, 2π); fmod keeps huge angles from looping.
+float QueryWrapHeading(float heading)
+{
+    if (!std::isfinite(heading))
+    {
+        return 0.0f;
+    }
+    float wrapped = std::fmod(heading, TwoPi);
+    if (wrapped < 0.0f)
+    {
+        wrapped += TwoPi;
+    }
+    return wrapped >= TwoPi ? 0.0f : wrapped;
+}
+
+// The heading of a vector: direction a points along (cos a, -sin a).
+float QueryHeadingOf(float dx, float dy)
+{
+    if (std::fabs(dx) < 0.0001f)
+    {
+        if (dy == 0.0f)
+        {
+            return 0.0f;
+        }
+        return dy > 0.0f ? 3.0f * HalfPi : HalfPi;
+    }
+    return QueryWrapHeading(-std::atan2(dy, dx));
+}
+
+// A float variable, or the fallback when the object lacks it; reach terms may be absent.
+float QueryFloatOr(const GameObject& object, HashKey key, float fallback)
+{
+    const auto& table = object.Table<float>();
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second.value;
+}
+
+// The value scaled by the object's MORPHSCALE when it has one.
+float QueryMorphScaled(const GameObject& object, float value)
+{
+    return value * QueryFloatOr(object, MORPHSCALE, 1.0f);
+}
+
+NiPoint3 QueryPointOf(GameObject& object, HashKey key)
+{
+    return object.GetVariable<NiPoint3>(key);
+}
+
+// The path's last position; cell -1 for an empty or missing path.
+cPosition QueryLastPosition(const iPath* path)
+{
+    if (!path || path->size() == 0)
+    {
+        return {};
+    }
+    return path->position(path->size() - 1);
+}
+
+// Keeps a non-empty path; an empty one is destroyed.
+iPath* QueryKeepNonEmpty(iPath* path)
+{
+    if (path && path->size() == 0)
+    {
+        path->destroy();
+        return nullptr;
+    }
+    return path;
+}
+
+// The object or layer object named by the user data of an agent met at the position: layer
+// agents carry negative tags and stand for their layer's map object at the cell.
+GameObjectPtr QueryBlockerFor(CollisionSystemImpl& collision, int32_t userData,
+                              const cPosition& position)
+{
+    const int32_t layer = collision.LayerKindFromUserData(userData);
+    if (layer != CollisionSystemImpl::kNoLayer)
+    {
+        const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(static_cast<float>(position.x),
+                                                                static_cast<float>(position.y));
+        return collision.QueryByKind(layer, cell);
+    }
+    return GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(userData));
+}
+
+GameObjectPtr QueryBlockerOf(CollisionSystemImpl& collision, const iCollisionResult& result)
+{
+    const iAgent* met = result.getCollidingAgent();
+    if (!met)
+    {
+        return {};
+    }
+    return QueryBlockerFor(collision, met->getUserData(), met->getPosition());
+}
+
+// Turns (dx, dy) along the colliding line from (x0, y0) to (x1, y1), pushed one unit off the
+// blocked side. False for a line of zero length, which gives no direction to slide in.
+bool QuerySlideAlongLine(const std::array<int32_t, 4>& line, double fineX, double fineY, float& dx,
+                         float& dy)
+{
+    const double lx = double(line[2]) - double(line[0]);
+    const double ly = double(line[3]) - double(line[1]);
+    const double lengthSquared = lx * lx + ly * ly;
+    if (lengthSquared == 0.0)
+    {
+        return false;
+    }
+    const double t = (double(dx) * lx + double(dy) * ly) / lengthSquared;
+    double sx = lx * t;
+    double sy = ly * t;
+    const double ex = fineX + sx;
+    const double ey = fineY + sy;
+    if ((ex - line[0]) * ly > (ey - line[1]) * lx)
+    {
+        if (std::fabs(ly) > std::fabs(lx))
+        {
+            sx += ly > 0.0 ? -1.0 : 1.0;
+        }
+        else
+        {
+            sy += lx >= 0.0 ? 1.0 : -1.0;
+        }
+    }
+    dx = static_cast<float>(sx);
+    dy = static_cast<float>(sy);
+    return true;
+}
+} // namespace
+
+cPosition CollisionSystemImpl::PositionForPoint(int32_t x, int32_t y)
+{
+    if (!mesh)
+    {
+        return {x, y, -1};
+    }
+    const cPosition position = mesh->positionFor3DPoint(x, y, 10000000);
+    if (position.cell == -1 || !mesh->isValidPosition(position))
+    {
+        return {x, y, -1};
+    }
+    return position;
+}
+
+cPosition CollisionSystemImpl::PositionForPointF(float x, float y)
+{
+    return PositionForPoint(QueryFloorToInt(x), QueryFloorToInt(y));
+}
+
+cPosition CollisionSystemImpl::PositionAtDistance(const cPosition& start, float heading,
+                                                  float distance)
+{
+    if (start.cell == -1 || !(distance >= 1.0f))
+    {
+        return start;
+    }
+    // Single precision as the game computes it: a unit step at π/2 keeps x exact.
+    const float x = static_cast<float>(start.x) + distance * std::cos(heading);
+    const float y = static_cast<float>(start.y) - distance * std::sin(heading);
+    return PositionForPoint(QueryFloorToInt(x), QueryFloorToInt(y));
+}
+
+bool CollisionSystemImpl::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object,
+                                              int32_t side, int32_t slot, int32_t atEdge,
+                                              cPosition& position, float& heading)
+{
+    if (!actor || !object)
+    {
+        return false;
+    }
+    const NiPoint3 actorSize = QueryPointOf(*actor, DIMENSION);
+    const NiPoint3 objectSize = QueryPointOf(*object, DIMENSION);
+    const float rotation = QueryPointOf(*object, ROTATION).z;
+    const cPosition place = object->GetVariable<cPosition>(POSITION);
+
+    const float interactDistance =
+        QueryMorphScaled(*actor, QueryFloatOr(*actor, INTERACTDISTANCE, 0.0f));
+    const float interactSideways =
+        QueryMorphScaled(*actor, QueryFloatOr(*actor, INTERACTSIDEWAY, 0.0f));
+    const float interactorDistance = QueryFloatOr(*object, INTERACTORDISTANCE, 0.0f);
+    const float interactorSideways =
+        QueryMorphScaled(*object, QueryFloatOr(*object, INTERACTORSIDEWAY, 0.0f));
+
+    const bool flank = object->GetFlag(INTERACTORFLANK);
+    float reach = (flank ? actorSize.y : actorSize.x) + interactDistance + interactorDistance;
+    if (actor->GetFlag(ACTOR) && actor->collisionExtent > reach)
+    {
+        reach = actor->collisionExtent;
+    }
+    const float objectRadius = object->GetFlag(ACTOR) ? object->collisionExtent : 0.0f;
+    const float sideways = interactorSideways + interactSideways;
+    const float forward = static_cast<float>(1 - atEdge) * reach;
+    const float slotOffset = static_cast<float>(slot - 1);
+
+    float u = forward;
+    float v = sideways;
+    switch (side)
+    {
+    case 0:
+        u = std::max(objectSize.x, objectRadius) + forward;
+        v = slotOffset * objectSize.y * 0.5f + sideways;
+        break;
+    case 1:
+        u = std::max(objectSize.y, objectRadius) + forward;
+        v = slotOffset * objectRadius * 0.5f + sideways;
+        break;
+    case 2:
+        u = std::max(objectSize.x, objectRadius) + forward;
+        v = -slotOffset * objectSize.y * 0.5f + sideways;
+        break;
+    case 3:
+        u = std::max(objectSize.y, objectRadius) + forward;
+        v = -slotOffset * objectRadius * 0.5f + sideways;
+        break;
+    default:
+        break;
+    }
+
+    const float h = static_cast<float>(side) * HalfPi + rotation;
+    const float offsetX = u * std::cos(h) + v * std::sin(h);
+    const float offsetY = -u * std::sin(h) + v * std::cos(h);
+
+    float facing = h;
+    if (!object->GetFlag(INTERACTORREVERSE))
+    {
+        facing += Pi;
+    }
+    if (flank)
+    {
+        facing -= HalfPi;
+    }
+    heading = object->GetFlag(INTERACTORANYDIRECTION) ? -1.0f : QueryWrapHeading(facing);
+
+    position = PositionForPoint(QueryFloorToInt(static_cast<float>(place.x) + offsetX),
+                                QueryFloorToInt(static_cast<float>(place.y) + offsetY));
+    return position.cell != -1 && (!mesh || mesh->isValidPosition(position));
+}
+
+iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind, bool own,
+                                     const cPosition& target)
+{
+    const int32_t budget = queryCallBack.budget;
+    if (budget == 0)
+    {
+        return nullptr;
+    }
+    iAgent* agent = object ? object->agent : nullptr;
+    if (!agent || !agent->pathfindingReady() || target.cell == -1)
+    {
+        return nullptr;
+    }
+    iContext* context = GetQueryContext(kind, object, own);
+    const cPosition start = agent->getPosition();
+    if (context)
+    {
+        ApplyQueryRegion(context, start);
+        context->preparePathfinding(agent->getShape());
+    }
+    iPath* path = nullptr;
+    if (budget > 0)
+    {
+        queryCallBack.Restart();
+        path = agent->findShortestPathToLimited(context, target, &queryCallBack);
+    }
+    else
+    {
+        path = agent->findShortestPathTo(context, target);
+    }
+    pathQueried = true;
+    return QueryKeepNonEmpty(path);
+}
+
+bool CollisionSystemImpl::MeasurePathTo(GameObjectPtr object, std::string_view kind,
+                                        const cPosition& target, float& length)
+{
+    length = 0.0f;
+    iPath* path = FindPath(std::move(object), kind, false, target);
+    if (!path)
+    {
+        return false;
+    }
+    const cPosition last = QueryLastPosition(path);
+    length = GetPathLength(path);
+    path->destroy();
+    return last.x == target.x && last.y == target.y;
+}
+
+iPath* CollisionSystemImpl::FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
+                                         const cPosition& awayFrom, float distance)
+{
+    const int32_t budget = queryCallBack.budget;
+    iAgent* agent = object ? object->agent : nullptr;
+    if (awayFrom.cell == -1 || budget == 0 || !agent || !agent->getShape() ||
+        !agent->pathfindingReady() || !mesh)
+    {
+        return nullptr;
+    }
+    iContext* context = GetQueryContext(kind, object, own);
+    const cPosition start = agent->getPosition();
+    if (context)
+    {
+        ApplyQueryRegion(context, start);
+    }
+    const int32_t reach = QueryTruncToInt(distance);
+    iPath* path = nullptr;
+    if (budget > 0)
+    {
+        queryCallBack.Restart();
+        path = mesh->findPathAwayLimited(agent->getShape(), context, start, awayFrom, reach,
+                                         &queryCallBack);
+    }
+    else
+    {
+        path = mesh->findPathAway(agent->getShape(), context, start, awayFrom, reach);
+    }
+    pathQueried = true;
+    return QueryKeepNonEmpty(path);
+}
+
+bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
+                                           cPosition& position, float radius)
+{
+    if (position.cell == -1)
+    {
+        return false;
+    }
+    if (radius == 0.0f)
+    {
+        return !TestAgentCollisionAt(kind, std::move(object), position, full);
+    }
+    iAgent* agent = object ? object->agent : nullptr;
+    if (!agent)
+    {
+        return false;
+    }
+    iContext* context = GetKindContext(kind, full);
+    // The agent must not block its own search.
+    bool removed = false;
+    if (context)
+    {
+        ApplyQueryRegion(context, agent->getPosition());
+        removed = context->includes(agent);
+        if (removed)
+        {
+            context->removeAgent(agent);
+        }
+    }
+    if (mesh && agent->getShape())
+    {
+        position = mesh->findClosestUnobstructedPoint(agent->getShape(), context, position,
+                                                      QueryTruncToInt(radius));
+    }
+    if (removed)
+    {
+        context->addAgent(agent);
+    }
+    return position.cell != -1;
+}
+
+void CollisionSystemImpl::CurvePath(GameObjectPtr object, std::string_view kind, bool own,
+                                    bool useRotation, bool useTargetDirection,
+                                    int32_t sectionLength, float turnRatio1, float turnRatio2)
+{
+    if (!object || !object->agent || !object->path || object->path->size() < 2)
+    {
+        return;
+    }
+    iAgent* agent = object->agent;
+    int32_t startX = 0;
+    int32_t startY = 0;
+    if (useRotation)
+    {
+        const float h = QueryPointOf(*object, ROTATION).z;
+        startX = QueryTruncToInt(100.0f * std::cos(h));
+        startY = QueryTruncToInt(-100.0f * std::sin(h));
+    }
+    int32_t endX = 0;
+    int32_t endY = 0;
+    const float targetDirection = QueryFloatOr(*object, TARGETDIR, -1.0f);
+    if (useTargetDirection && targetDirection >= 0.0f)
+    {
+        endX = QueryTruncToInt(100.0f * std::cos(targetDirection));
+        endY = QueryTruncToInt(-100.0f * std::sin(targetDirection));
+    }
+    iContext* context = GetQueryContext(kind, object, own);
+    if (context)
+    {
+        ApplyQueryRegion(context, agent->getPosition());
+    }
+    iPath* curved = agent->curvePath(object->path, context, startX, startY, endX, endY,
+                                     sectionLength, turnRatio1, turnRatio2);
+    object->SetPath(curved);
+}
+
+cPosition CollisionSystemImpl::GetPathEnd(iPath* path, bool& found)
+{
+    found = path && path->size() >= 1;
+    return QueryLastPosition(path);
+}
+
+float CollisionSystemImpl::GetPathEndHeading(iPath* path, bool& found)
+{
+    found = path && path->size() >= 2;
+    if (!found)
+    {
+        return 0.0f;
+    }
+    const cPosition last = path->position(path->size() - 1);
+    const cPosition before = path->position(path->size() - 2);
+    return QueryHeadingOf(static_cast<float>(last.x - before.x),
+                          static_cast<float>(last.y - before.y));
+}
+
+float CollisionSystemImpl::GetPathLength(iPath* path)
+{
+    if (!path || path->size() == 0)
+    {
+        return 0.0f;
+    }
+    return static_cast<float>(path->length());
+}
+
+float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return 0.0f;
+    }
+    const iPath* path = object->path;
+    if (path && path->size() >= 2)
+    {
+        const cPosition place = object->GetVariable<cPosition>(POSITION);
+        const float fx = static_cast<float>(place.x) + QueryFloatOr(*object, FINEPOSX, 0.0f);
+        const float fy = static_cast<float>(place.y) + QueryFloatOr(*object, FINEPOSY, 0.0f);
+        const auto offsetTo = [&](uint32_t index, float& dx, float& dy) {
+            const cPosition p = path->position(index);
+            dx = static_cast<float>(p.x) - fx;
+            dy = static_cast<float>(p.y) - fy;
+            return dx * dx + dy * dy > 18.0f;
+        };
+        float dx = 0.0f;
+        float dy = 0.0f;
+        if (offsetTo(1, dx, dy) || (path->size() >= 3 && offsetTo(2, dx, dy)))
+        {
+            return QueryHeadingOf(dx, dy);
+        }
+    }
+    return QueryPointOf(*object, ROTATION).z;
+}
+
+bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
+                                 float dy, bool testOnly, float& slidDx, float& slidDy,
+                                 GameObjectPtr& blocker)
+{
+    if (!object)
+    {
+        return false;
+    }
+    if (!CELLPARTITIONSYSTEM().IsObjectPartitioned(object))
+    {
+        const NiPoint3 at = QueryPointOf(*object, TRANSLATION);
+        return PlaceObjectAt(object, at.x + dx, at.y + dy, at.z);
+    }
+    blocker.Release();
+    slidDx = 0.0f;
+    slidDy = 0.0f;
+    // A move by no finite amount has no target.
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+    {
+        return false;
+    }
+
+    const cPosition place = object->GetVariable<cPosition>(POSITION);
+    const float fineX = QueryFloatOr(*object, FINEPOSX, 0.0f);
+    const float fineY = QueryFloatOr(*object, FINEPOSY, 0.0f);
+    iAgent* agent = object->agent;
+    iContext* context = nullptr;
+    if (agent)
+    {
+        context = GetQueryContext(kind, object, own);
+        if (context)
+        {
+            ApplyQueryRegion(context, place);
+            context->prepareCollision(agent->getShape());
+        }
+    }
+
+    for (int32_t attempt = 1;; ++attempt)
+    {
+        const float nx = fineX + dx;
+        const float ny = fineY + dy;
+        const int32_t ix = QueryFloorToInt(nx);
+        const int32_t iy = QueryFloorToInt(ny);
+        const float fx = nx - static_cast<float>(ix);
+        const float fy = ny - static_cast<float>(iy);
+        cPosition target{place.x + ix, place.y + iy, -1};
+
+        if (ix == 0 && iy == 0)
+        {
+            target.cell = place.cell;
+        }
+        else if (agent && agent->collisionReady())
+        {
+            int32_t cell = -1;
+            iCollisionResult* result = agent->firstCollisionTo(context, target.x, target.y, cell);
+            if (result)
+            {
+                std::array<int32_t, 4> line{};
+                result->getCollidingLine(line.data());
+                if (result->getCollidingAgent())
+                {
+                    blocker = QueryBlockerOf(*this, *result);
+                }
+                result->destroy();
+                if (attempt == 3 || !QuerySlideAlongLine(line, double(place.x) + fineX,
+                                                         double(place.y) + fineY, dx, dy))
+                {
+                    return false;
+                }
+                continue;
+            }
+            target.cell = cell;
+        }
+        else
+        {
+            target = PositionForPoint(target.x, target.y);
+        }
+
+        if (attempt > 1)
+        {
+            // The slid direction is free; the caller moves along it next time.
+            slidDx = dx;
+            slidDy = dy;
+            return false;
+        }
+        if (!testOnly)
+        {
+            UpdateObjectCell(object, target, fx, fy);
+        }
+        return true;
+    }
+}
+
+bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own,
+                                           float distance, GameObjectPtr& blocker)
+{
+    blocker.Release();
+    if (distance == 0.0f)
+    {
+        return true;
+    }
+    iAgent* agent = object ? object->agent : nullptr;
+    if (!agent)
+    {
+        return false;
+    }
+    iPath* path = object->path;
+    if (!path || path->size() < 2)
+    {
+        return true;
+    }
+    iContext* context = GetQueryContext(kind, object, own);
+    if (context)
+    {
+        ApplyQueryRegion(context, agent->getPosition());
+        context->prepareCollision(agent->getShape());
+    }
+    float fractionX = 0.0f;
+    float fractionY = 0.0f;
+    iCollisionResult* result =
+        agent->advanceAlongPathPrecise(path, distance, context, fractionX, fractionY);
+    if (result)
+    {
+        blocker = QueryBlockerOf(*this, *result);
+        result->destroy();
+        return false;
+    }
+    const cPosition place = agent->getPosition();
+    const float height = QueryPointOf(*object, TRANSLATION).z;
+    object->GetVariable<cPosition>(POSITION) = place;
+    object->GetVariable<float>(FINEPOSX) = fractionX;
+    object->GetVariable<float>(FINEPOSY) = fractionY;
+    CELLPARTITIONSYSTEM().MoveObject(NiPoint3(static_cast<float>(place.x) + fractionX,
+                                              static_cast<float>(place.y) + fractionY, height),
+                                     object);
+    return true;
+}
+
+int32_t CollisionSystemImpl::LayerKindFromUserData(int32_t userData) const
+{
+    switch (userData)
+    {
+    case -1:
+        return kRockside;
+    case -2:
+        return kWaterside;
+    case -3:
+        return kWayside;
+    case -4:
+        return kWater;
+    case -5:
+        return kFrontier;
+    case -6:
+        return kMud;
+    case -7:
+        return kLawn;
+    default:
+        return kNoLayer;
+    }
+}
+
+bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
+                                       int32_t animCode, std::string_view kind, bool full,
+                                       float& outHeading)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const cPosition at = GetCellPosition(cell);
+    const NiPoint3 point(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
+    if (!CanStandAt(animCode, object, point, heading))
+    {
+        return false;
+    }
+    const int32_t side = TERRAIN().GetVerticesPerSide();
+    if (cell < 0 || cell >= side * side)
+    {
+        return false;
+    }
+    if (!IsWayCell(cell) || IsCellLocked(cell))
+    {
+        return false;
+    }
+    if (TestAgentCollisionTo(kind, object, at, full))
+    {
+        return false;
+    }
+    const NiPoint3 from = QueryPointOf(*object, TRANSLATION);
+    outHeading = QueryHeadingOf(point.x - from.x, point.y - from.y);
+    return true;
+}
+
+bool CollisionSystemImpl::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
+                                            std::string_view kind, bool full, int32_t& cell,
+                                            float& outHeading)
+{
+    heading = QueryWrapHeading(heading);
+    cell = -1;
+    outHeading = -1.0f;
+    const int32_t side = TERRAIN().GetVerticesPerSide();
+    if (!object || side <= 0)
+    {
+        return false;
+    }
+    const int32_t current = object->GetVariable<GameInt>(CELL);
+    if (current < 0)
+    {
+        return false;
+    }
+    const int32_t x = current % side;
+    const int32_t y = current / side;
+    const auto indexOf = [side](int32_t column, int32_t row) {
+        return column >= 0 && column < side && row >= 0 && row < side ? column + row * side : -1;
+    };
+    const auto tryCell = [&](int32_t candidate) {
+        cell = candidate;
+        return CanEnterCell(object, candidate, heading, animCode, kind, full, outHeading);
+    };
+
+    // Sector s covers [(2s - 1)π/8, (2s + 1)π/8); sector 8 is sector 0 again.
+    int32_t sector = 0;
+    for (int32_t bound = 1; bound < 16; bound += 2)
+    {
+        if (heading >= Pi * static_cast<float>(bound) / 8.0f)
+        {
+            ++sector;
+        }
+    }
+    sector %= 8;
+    static constexpr std::array<std::array<int32_t, 2>, 8> kSectorStep = {
+        {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    const int32_t stepX = kSectorStep[sector][0];
+    const int32_t stepY = kSectorStep[sector][1];
+
+    bool passed = false;
+    if (sector % 2 == 0)
+    {
+        passed = tryCell(indexOf(x + stepX, y + stepY));
+    }
+    else if (tryCell(indexOf(x + stepX, y + stepY)))
+    {
+        // A diagonal step goes through one of the two straight neighbours.
+        passed = tryCell(indexOf(x, y + stepY)) || tryCell(indexOf(x + stepX, y));
+    }
+    if (!passed)
+    {
+        cell = -1;
+    }
+    return passed;
+}
+
+GameObjectPtr CollisionSystemImpl::QueryByKind(int32_t layer, int32_t cell)
+{
+    if (!HasLayerAt(cell, layer))
+    {
+        return {};
+    }
+    GameObjectPtr map = GetLayerMap(layer);
+    if (!map)
+    {
+        return {};
+    }
+    const cPosition at = GetCellPosition(cell);
+    map->GetVariable<cPosition>(POSITION) = at;
+    NiPoint3& translation = map->GetVariable<NiPoint3>(TRANSLATION);
+    translation.x = static_cast<float>(at.x);
+    translation.y = static_cast<float>(at.y);
+    map->GetVariable<GameInt>(CELL) = cell;
+    if (layer <= kEdgeLayerCount)
+    {
+        map->GetVariable<NiPoint3>(ROTATION).z = GetLayerValue(cell, layer);
+    }
+    else if (layer == kWater)
+    {
+        map->GetVariable<float>(WATERDEPTH) = GetLayerValue(cell, layer);
+    }
+    return map;
+}
+
+int32_t CollisionSystemImpl::GetMemoryUsage() const
+{
+    // Cell positions are only made when a mesh was there to place them.
+    const size_t madePositions = mesh ? cellPositions.size() : 0;
+    size_t slots = cellPositions.size() + shapeRadii.size() + sizeShapes.size() +
+                   obstacleSets.size() + fixedContexts.size() + fullContexts.size();
+    for (const auto& agents : layerAgents)
+    {
+        slots += agents.size();
+    }
+    for (const auto& values : layerValues)
+    {
+        slots += values.size();
+    }
+    const size_t bytes = 456 + 12 * madePositions + 4 * slots + mudCells.size() + lawnCells.size();
+    return static_cast<int32_t>(std::min<size_t>(bytes, std::numeric_limits<int32_t>::max()));
+}

@@ -1,0 +1,244 @@
+#include "ai/controllers/AIController.h"
+
+#include "ai/controllers/AIControllerPtr.h"
+#include "ai/AITime.h"
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr char16_t kAIControllerLogSource[] = u"Source\\AIController";
+} // namespace
+
+AIControllerPtr::AIControllerPtr(AIController* controller) : m_controller(controller)
+{
+    if (m_controller)
+    {
+        m_controller->IncRefCount();
+    }
+}
+
+void AIControllerPtr::Release()
+{
+    if (AIController* controller = std::exchange(m_controller, nullptr))
+    {
+        controller->DecRefCount();
+    }
+}
+
+AIController::~AIController()
+{
+    // The event system must not call a deleted controller.
+    if (m_timerRegistered && Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, m_name);
+    }
+}
+
+void AIController::DecRefCount()
+{
+    if (--m_refCount <= 0)
+    {
+        delete this;
+    }
+}
+
+bool AIController::AddObject(GameObjectPtr)
+{
+    return true;
+}
+
+bool AIController::RemoveObject(GameObjectPtr)
+{
+    return true;
+}
+
+bool AIController::ObjectMessage(GameObjectPtr, const EventData&)
+{
+    return false;
+}
+
+void AIController::ObjectHook(GameObjectPtr) {}
+
+void AIController::Update(GameObjectPtr) {}
+
+bool AIController::LoadConfig()
+{
+    const WString record = NarrowToWide(m_name);
+    if (!m_config.Set(record, kConfigFolder))
+    {
+        return true;
+    }
+    bool found = false;
+    if (m_config.HasVariable<int32_t>("basicupdateinterval"))
+    {
+        m_basicUpdateInterval = m_config.Get<int32_t>("basicupdateinterval", found, 0);
+    }
+    if (m_config.HasVariable<int32_t>("interval"))
+    {
+        const int32_t interval = m_config.Get<int32_t>("interval", found, 1);
+        // The interval divides the tick count on every update.
+        if (interval < 1)
+        {
+            ERRORLOG()
+                .At(kAIControllerLogSource, __LINE__)
+                .Debug(u"INTERVAL (#) of controller record #/# is below 1; # is used", interval,
+                       kConfigFolder, record, m_updateInterval);
+        }
+        else
+        {
+            m_updateInterval = interval;
+        }
+    }
+    if (m_config.HasVariable<int32_t>("multiplicator"))
+    {
+        m_multiplicator = m_config.Get<int32_t>("multiplicator", found, 1);
+    }
+    return true;
+}
+
+void AIController::AddObjectById(uint32_t id)
+{
+    GameObjectPtr object;
+    if (!GAMEOBJECTMANAGER().GetObject(id, object))
+    {
+        ERRORLOG()
+            .At(kAIControllerLogSource, __LINE__)
+            .Console(u"AIController: Failed to add invalid game object id");
+        return;
+    }
+    if (HoldsObject(id))
+    {
+        return;
+    }
+    if (object->GetFlag(MOUNTABLE))
+    {
+        m_objects.push_front(Entry{id, object});
+    }
+    else
+    {
+        m_objects.push_back(Entry{id, object});
+    }
+    AddObject(object);
+}
+
+bool AIController::RemoveObjectById(uint32_t id)
+{
+    const auto held = std::find_if(m_objects.begin(), m_objects.end(),
+                                   [id](const Entry& entry) { return entry.id == id; });
+    if (held == m_objects.end())
+    {
+        return false;
+    }
+    GameObjectPtr object;
+    if (GAMEOBJECTMANAGER().GetObject(id, object))
+    {
+        RemoveObject(object);
+    }
+    // The entry goes with its id even when the manager has forgotten the
+    // object, so that no handle is left behind. RemoveObject may have removed
+    // the id itself: look again.
+    const auto entry = std::find_if(m_objects.begin(), m_objects.end(),
+                                    [id](const Entry& e) { return e.id == id; });
+    if (entry != m_objects.end())
+    {
+        m_objects.erase(entry);
+    }
+    return true;
+}
+
+bool AIController::HoldsObject(uint32_t id) const
+{
+    return std::any_of(m_objects.begin(), m_objects.end(),
+                       [id](const Entry& entry) { return entry.id == id; });
+}
+
+GameObjectPtr AIController::GetFirstObject(Iterator& iterator) const
+{
+    iterator = m_objects.begin();
+    return GetNextObject(iterator);
+}
+
+GameObjectPtr AIController::GetNextObject(Iterator& iterator) const
+{
+    if (iterator == m_objects.end())
+    {
+        return GameObjectPtr();
+    }
+    return (iterator++)->object;
+}
+
+void AIController::TimedUpdate()
+{
+    const auto interval = static_cast<uint32_t>(m_updateInterval);
+    // The phase comes from the whole count: its low 32 bits turn negative after
+    // 2^31 ticks, and no object would match a negative phase.
+    const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_updateInterval);
+    for (auto entry = m_objects.begin(); entry != m_objects.end();)
+    {
+        const auto current = entry++;
+        const uint32_t product = static_cast<uint32_t>(m_multiplicator) * current->id;
+        if (product % interval == phase)
+        {
+            Update(current->object);
+        }
+    }
+}
+
+bool AIController::AddTimerCallback(uint16_t interval)
+{
+    const bool added = EVENTSYSTEM().AddCallback(
+        m_name,
+        std::make_unique<MethodEventCallback<AIController>>(this, &AIController::OnTimerEvent),
+        evtTimer, 0, 0, interval, timerLevel);
+    m_timerRegistered = m_timerRegistered || added;
+    return added;
+}
+
+bool AIController::OnTimerEvent(const EventData& event)
+{
+    // A message may add or remove objects: walk a copy of the ids.
+    std::vector<uint32_t> ids;
+    ids.reserve(m_objects.size());
+    for (const Entry& entry : m_objects)
+    {
+        ids.push_back(entry.id);
+    }
+    bool handled = false;
+    for (const uint32_t id : ids)
+    {
+        GameObjectPtr object;
+        if (GAMEOBJECTMANAGER().GetObject(id, object) && ObjectMessage(object, event))
+        {
+            handled = true;
+        }
+    }
+    return handled;
+}
+
+bool GetIndicationVisualisation(GameObjectPtr object, WString& text)
+{
+    if (!object || !object->HasVariable<WString>(INDICATIONOBJECTVISUALISATION))
+    {
+        return false;
+    }
+    text = object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION);
+    return true;
+}
+
+bool SetIndicationVisualisation(GameObjectPtr object, const WString& text)
+{
+    if (!object->HasVariable<WString>(INDICATIONOBJECTVISUALISATION))
+    {
+        return false;
+    }
+    object->GetVariable<WString>(INDICATIONOBJECTVISUALISATION) = text;
+    return true;
+}

@@ -1,0 +1,272 @@
+#include "ai/controllers/BaseNeedController.h"
+
+#include "ai/AITime.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodes.h"
+#include "app/EventSystem.h"
+#include "core/ErrorImpl.h"
+#include "objects/Keywords.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr char16_t kBaseNeedControllerLogSource[] = u"Source\\BaseNeedController";
+
+// Water, the foods, eat, drink, milk and the produce needs: urgent sooner for animals.
+bool IsAnimalFoodNeed(NeedCode code)
+{
+    return (code >= 16 && code <= 32) || code == 36 || code == 37 || (code >= 54 && code <= 68);
+}
+} // namespace
+
+bool BaseNeedController::Initialize()
+{
+    bool found = false;
+    // A setting is read only when the record has it with this type.
+    const auto readFloat = [&](std::string_view key, float& value) {
+        if (m_config.HasVariable<float>(key))
+        {
+            value = m_config.Get<float>(key, found, value);
+        }
+    };
+    m_needScale = 1.0f;
+    readFloat("needscale", m_needScale);
+    m_speedScale = 1.0f;
+    readFloat("speedscale", m_speedScale);
+
+    m_decreaseInterval = m_updateInterval;
+    if (m_config.HasVariable<int32_t>("decreaseinterval"))
+    {
+        m_decreaseInterval = m_config.Get<int32_t>("decreaseinterval", found, m_decreaseInterval);
+    }
+    // The decrease interval divides the tick count on every update.
+    if (m_decreaseInterval < 1)
+    {
+        ERRORLOG()
+            .At(kBaseNeedControllerLogSource, __LINE__)
+            .Debug(u"DECREASEINTERVAL (#) of controller record #/# is below 1", m_decreaseInterval,
+                   m_config.GetFolderName(), m_config.GetRecordName());
+        m_decreaseInterval = m_updateInterval;
+    }
+    else if (m_decreaseInterval % m_updateInterval != 0)
+    {
+        ERRORLOG()
+            .At(kBaseNeedControllerLogSource, __LINE__)
+            .Debug(u"DECREASEINTERVAL (#) not a multiple of INTERVAL (#)", m_decreaseInterval,
+                   m_updateInterval);
+        m_decreaseInterval = m_updateInterval;
+    }
+
+    for (int32_t code = 0; code < NEED_CODE_COUNT; ++code)
+    {
+        m_needFactors[code] = 1.0f;
+        readFloat(String("scaleneed") + NeedCodes::Name[code], m_needFactors[code]);
+    }
+    for (int32_t code = 0; code < NEED_CODE_COUNT; ++code)
+    {
+        m_speedFactors[code] = 1.0f;
+        readFloat(String("scalespeed") + NeedCodes::Name[code], m_speedFactors[code]);
+    }
+    for (int32_t code = 0; code < ANIM_CODE_COUNT; ++code)
+    {
+        m_exertionFactors[code] = 1.0f;
+        if (!AnimCodes::Name[code].empty())
+        {
+            readFloat(String("exertion") + AnimCodes::Name[code], m_exertionFactors[code]);
+        }
+    }
+
+    const float tick = EVENTSYSTEM().GetTimerInterval();
+    m_updateSeconds = static_cast<float>(m_updateInterval) * tick;
+    m_decreaseSeconds = static_cast<float>(m_decreaseInterval) * tick;
+    return true;
+}
+
+void BaseNeedController::UpdateNeeds(GameObjectPtr object)
+{
+    m_currentNeeds.clear();
+    SatisfyNeeds(object, m_updateSeconds);
+    if (!object)
+    {
+        return;
+    }
+    // The whole count, as for the update phase of the base class.
+    const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_decreaseInterval);
+    const uint32_t product = static_cast<uint32_t>(m_multiplicator) * object->id;
+    if (product % static_cast<uint32_t>(m_decreaseInterval) == phase)
+    {
+        DecreaseNeeds(object, m_decreaseSeconds);
+    }
+}
+
+bool BaseNeedController::IsFrozen(const GameObject& object)
+{
+    const auto& states = object.Table<int32_t>();
+    const auto state = states.find(AISTATE);
+    return state != states.end() && state->second.value == kFrozenAIState;
+}
+
+void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds)
+{
+    if (!object || IsFrozen(*object) || !CollectSatisfiedNeeds(object))
+    {
+        return;
+    }
+    std::vector<NeedCode> finished;
+    for (const NeedCode code : m_currentNeeds)
+    {
+        const HashKey satKey = NeedCodes::SatKey[code];
+        const HashKey speedKey = NeedCodes::SpeedKey[code];
+        if (code == NEED_NONE || !object->HasVariable<float>(satKey) ||
+            !object->HasVariable<float>(speedKey))
+        {
+            continue;
+        }
+        if (object->GetVariable<float>(satKey) >= 1.0f)
+        {
+            continue;
+        }
+        const float increase =
+            m_speedFactors[code] * m_speedScale * object->GetVariable<float>(speedKey) * seconds;
+        if (IncreaseNeed(object, code, increase))
+        {
+            break;
+        }
+        if (increase <= 0.0f)
+        {
+            finished.push_back(code);
+        }
+    }
+    for (const NeedCode code : finished)
+    {
+        m_currentNeeds.erase(code);
+    }
+}
+
+void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float seconds)
+{
+    if (!object || IsFrozen(*object))
+    {
+        return;
+    }
+    // The notifications may change the list or take it away: look it up anew each round.
+    auto& lists = object->Table<STDvector<NeedCode>>();
+    const auto needList = [&lists]() -> STDvector<NeedCode>* {
+        const auto found = lists.find(NEEDLIST);
+        return found == lists.end() ? nullptr : &found->second.value;
+    };
+    float previous = 0.0f;
+    for (size_t i = 0; needList() && i < needList()->size(); ++i)
+    {
+        const NeedCode code = (*needList())[i];
+        // The list comes from the object's data or a save.
+        if (code < 0 || code >= NEED_CODE_COUNT)
+        {
+            ERRORLOG()
+                .At(kBaseNeedControllerLogSource, __LINE__)
+                .Debug(u"need code # in the need list of game object # is unknown",
+                       static_cast<int32_t>(code), object->recordName);
+            continue;
+        }
+        const float rate = object->GetVariable<float>(NeedCodes::NeedKey[code]);
+        const HashKey satKey = NeedCodes::SatKey[code];
+        const float value =
+            object->HasVariable<float>(satKey) ? object->GetVariable<float>(satKey) : 1.0f;
+        DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
+        STDvector<NeedCode>* needs = needList();
+        if (needs && i > 0 && i < needs->size() &&
+            NeedBefore(*object, code, value, (*needs)[i - 1], previous))
+        {
+            std::swap((*needs)[i - 1], (*needs)[i]);
+        }
+        else
+        {
+            previous = value;
+        }
+    }
+}
+
+bool BaseNeedController::NeedBefore(const GameObject& object, NeedCode a, float x, NeedCode b,
+                                    float y) const
+{
+    const bool animal = object.GetFlag(ANIMAL);
+    const auto urgency = [animal](NeedCode code, float value) {
+        if (NeedCodes::PriorityFlags[code] && value < 0.6f)
+        {
+            value -= 1.0f;
+        }
+        if (animal && IsAnimalFoodNeed(code) && value < 0.6f)
+        {
+            value -= 1.0f;
+        }
+        return value;
+    };
+    return urgency(b, y) > urgency(a, x);
+}
+
+bool BaseNeedController::IncreaseNeed(GameObjectPtr object, NeedCode code, float amount)
+{
+    // Only the object's own variable is changed: without one there is nothing to raise.
+    const HashKey satKey = NeedCodes::SatKey[code];
+    if (!object || !object->HasVariable<float>(satKey))
+    {
+        return false;
+    }
+    float& satisfaction = object->GetVariable<float>(satKey);
+    if (satisfaction >= 1.0f)
+    {
+        return false;
+    }
+    AdjustIncrease(object, code, amount);
+    if (amount <= 0.0f)
+    {
+        return false;
+    }
+    satisfaction += amount;
+    if (satisfaction >= 1.0f)
+    {
+        amount -= satisfaction - 1.0f;
+        satisfaction = 1.0f;
+        OnNeedIncreased(object, code, amount);
+        return OnNeedSatisfied(object, code);
+    }
+    OnNeedIncreased(object, code, amount);
+    return false;
+}
+
+void BaseNeedController::DecreaseNeed(GameObjectPtr object, NeedCode code, float amount)
+{
+    if (!object)
+    {
+        return;
+    }
+    const HashKey satKey = NeedCodes::SatKey[code];
+    // A missing satisfaction reads as the logged fallback 0 and is left alone.
+    if (!object->HasVariable<float>(satKey))
+    {
+        object->GetVariable<float>(satKey);
+        return;
+    }
+    float& satisfaction = object->GetVariable<float>(satKey);
+    if (satisfaction <= 0.0f)
+    {
+        return;
+    }
+    const float old = satisfaction;
+    AdjustDecrease(object, code, amount);
+    if (amount <= 0.0f)
+    {
+        return;
+    }
+    satisfaction -= amount;
+    if (satisfaction < 0.0f)
+    {
+        amount += satisfaction;
+        satisfaction = 0.0f;
+    }
+    if (old > satisfaction)
+    {
+        OnNeedDecreased(object, code, amount);
+    }
+}

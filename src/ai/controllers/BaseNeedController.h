@@ -1,0 +1,75 @@
+#pragma once
+// The controller that runs the needs of game objects. On every update of an
+// object it raises the satisfaction of the needs the object's current activity
+// satisfies; every decrease interval it lowers the satisfaction of every need
+// on the object's NEEDLIST and moves the more urgent needs one place to the
+// front. The game's need controller supplies the object rules through the
+// virtual operations and calls UpdateNeeds from its Update.
+//
+// Per object the needs live in variables named by the need code table: the
+// need rate ("need" + name), the satisfaction ("sat" + name, kept in [0, 1])
+// and the rise rate ("speed" + name). The code tables must be built first.
+
+#include "ai/controllers/AIController.h"
+#include "objects/VariableTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+class BaseNeedController : public AIController
+{
+public:
+    // The AI state that leaves an object's needs alone.
+    static constexpr int32_t kFrozenAIState = 18;
+
+    // Reads the scales, the decrease interval and the per-code factors from
+    // the configuration record. A decrease interval below 1 or not a multiple
+    // of the update interval is refused with a debug entry.
+    bool Initialize() override;
+
+    // The whole need work for one object on one of its update ticks.
+    void UpdateNeeds(GameObjectPtr object);
+
+    // For the game side: the needs being satisfied by the object under update.
+    const std::set<NeedCode>& GetCurrentNeeds() const { return m_currentNeeds; }
+    int32_t GetDecreaseInterval() const { return m_decreaseInterval; }
+    float GetUpdateSeconds() const { return m_updateSeconds; }
+    float GetDecreaseSeconds() const { return m_decreaseSeconds; }
+    float GetExertionFactor(AnimCode code) const { return m_exertionFactors[code]; }
+    float GetNeedFactor(NeedCode code) const { return m_needFactors[code]; }
+    float GetSpeedFactor(NeedCode code) const { return m_speedFactors[code]; }
+
+protected:
+    // Raises the satisfaction by the adjusted amount, capped at 1; the result
+    // of OnNeedSatisfied when it reached 1, else false.
+    virtual bool IncreaseNeed(GameObjectPtr object, NeedCode code, float amount);
+    // Lowers the satisfaction by the adjusted amount, not below 0.
+    virtual void DecreaseNeed(GameObjectPtr object, NeedCode code, float amount);
+    // Fills the current needs; false when nothing is to be satisfied.
+    virtual bool CollectSatisfiedNeeds(GameObjectPtr object) = 0;
+    virtual void AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount) = 0;
+    virtual void AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount) = 0;
+    // True ends the current satisfy walk.
+    virtual bool OnNeedSatisfied(GameObjectPtr object, NeedCode code) = 0;
+    virtual void OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount) = 0;
+    virtual void OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount) = 0;
+
+    std::set<NeedCode> m_currentNeeds;
+
+private:
+    void SatisfyNeeds(const GameObjectPtr& object, float seconds);
+    void DecreaseNeeds(const GameObjectPtr& object, float seconds);
+    // True when need a at satisfaction x is more urgent than need b at y.
+    bool NeedBefore(const GameObject& object, NeedCode a, float x, NeedCode b, float y) const;
+    static bool IsFrozen(const GameObject& object);
+
+    float m_updateSeconds = 0.0f;
+    float m_decreaseSeconds = 0.0f;
+    int32_t m_decreaseInterval = 1;
+    std::array<float, ANIM_CODE_COUNT> m_exertionFactors{};
+    float m_needScale = 1.0f;
+    float m_speedScale = 1.0f;
+    std::array<float, NEED_CODE_COUNT> m_needFactors{};
+    std::array<float, NEED_CODE_COUNT> m_speedFactors{};
+};

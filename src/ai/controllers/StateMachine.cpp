@@ -1,0 +1,64 @@
+#include "ai/controllers/StateMachine.h"
+
+#include "ai/controllers/ActorController.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/TargetStateListener.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+void StateMachine::SetTargetState(GameObjectPtr object, int32_t state)
+{
+    if (!object)
+    {
+        return;
+    }
+    int32_t& target = object->GetVariable<int32_t>(AISTATETARGET);
+    if (target == state)
+    {
+        return;
+    }
+    target = state;
+    object->GetVariable<bool>(AISTATECHANGE) = true;
+    if (TargetStateListener* listener = PARKSERVICES().targetStateListener)
+    {
+        listener->OnTargetStateChanged(std::move(object), state);
+    }
+}
+
+int32_t StateMachine::GetTargetState(GameObjectPtr object)
+{
+    return object ? object->GetVariable<int32_t>(AISTATETARGET) : 0;
+}
+
+bool StateMachine::IsStillRegistered(const GameObjectPtr& object)
+{
+    GameObjectPtr registered;
+    return object && GAMEOBJECTMANAGER().GetObject(object->id, registered) && registered == object;
+}
+
+void StateMachine::ProcessStateChange(GameObjectPtr object, ActorController& controller)
+{
+    if (!object)
+    {
+        return;
+    }
+    for (int pass = 0; pass < kMaxChangesPerEvent && object->GetVariable<bool>(AISTATECHANGE);
+         ++pass)
+    {
+        object->GetVariable<bool>(AISTATECHANGE) = false;
+        controller.HandleState(object, ActorController::kEventLeave, nullptr,
+                               object->GetVariable<int32_t>(AISTATE));
+        // A handler may have removed its own object.
+        if (!IsStillRegistered(object))
+        {
+            return;
+        }
+        const int32_t state = object->GetVariable<int32_t>(AISTATETARGET);
+        object->GetVariable<int32_t>(AISTATE) = state;
+        controller.HandleState(object, ActorController::kEventEnter, nullptr, state);
+        if (!IsStillRegistered(object))
+        {
+            return;
+        }
+    }
+}

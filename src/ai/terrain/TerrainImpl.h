@@ -1,0 +1,163 @@
+#pragma once
+// The park's terrain: a square grid of height vertices with a fixed spacing, the
+// ground data of every vertex, lock counts, the water level and a lazily filled
+// finer height field. It answers height and slope queries in world units and
+// converts between world positions and vertex (cell) indices.
+
+#include "ai/terrain/GroundGrid.h"
+#include "ai/terrain/GroundLockCounter.h"
+#include "ai/terrain/IQXGrid2D.h"
+#include "ai/terrain/TerraformTool.h"
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+class GroundSurfaceManager;
+class GroundViewer;
+
+class TerrainImpl
+{
+public:
+    // Limits on level data: a larger grid would be an absurd allocation, a smaller
+    // one has no cell to stand on.
+    static constexpr int32_t kMaxVerticesPerSide = 2049;
+    static constexpr int32_t kMaxDetailSide = 4097;
+
+    // The settings record; the game reads "terrain" in the data root.
+    explicit TerrainImpl(WString settingsRecord = u"terrain", WString settingsFolder = u".");
+    virtual ~TerrainImpl();
+    TerrainImpl(const TerrainImpl&) = delete;
+    TerrainImpl& operator=(const TerrainImpl&) = delete;
+
+    // The renderer's surface manager and ground viewer; owned elsewhere, may be null.
+    void SetGroundServices(const GroundSurfaceManager* surfaces, GroundViewer* viewer);
+
+    bool Initialize(int32_t tiles, int32_t cellsPerTileSide, float cellSize, uint16_t detailLevel);
+    void Reset();
+    bool ReadSettings();
+
+    bool GetHeightAndNormal(float x, float y, bool coarse, float& height, NiPoint3* normal);
+    float GetHeight(float x, float y, bool coarse);
+    float GetVertexHeight(int32_t index) const;
+    bool IsCellDry(int32_t index) const;
+    bool IsCellLocked(int32_t index) const;
+    void LockBorderCells();
+    bool GetCellsInBox(float halfX, float halfY, float centreX, float centreY,
+                       std::vector<int32_t>& out) const;
+    bool GetCellsInBox(float halfX, float halfY, float centreX, float centreY,
+                       std::set<int32_t>& out) const;
+    // Heights at the four corners of a footprint turned by -yaw.
+    std::array<float, 4> GetFootprintHeights(const NiPoint3& centre, float width, float depth,
+                                             float yaw, bool coarse);
+    // Pitch and roll of a footprint from its corner heights; returns the mid-line height.
+    float GetFootprintTilt(float width, float depth, const std::array<float, 4>& heights,
+                           float& pitch, float& roll) const;
+    float GetFootprintMinHeight(const NiPoint3& centre, float width, float depth, float yaw,
+                                bool coarse);
+    bool SetDetailLevel(uint16_t detailLevel);
+    void UpdateCells(const std::set<int32_t>& cells);
+
+    // The brush of the current tool. Distances are normalised (times the world size
+    // gives world units). Vertices pass when all is set or their flags share a bit
+    // with the mask, and, with respectLocks, when they are not border or exterior.
+    bool CollectBrushCells(std::vector<std::pair<int32_t, float>>& out, uint32_t mask, bool all,
+                           bool respectLocks) const;
+    bool CollectBrushCellSet(std::set<int32_t>& out, bool respectLocks = true) const;
+    bool GetCellsInCircle(float centreX, float centreY, float radius, std::set<int32_t>& out);
+    // With respectLocks false, border and exterior vertices are kept as well.
+    bool GetCellsInRectangle(std::set<int32_t>& out, float centreX, float centreY, float halfX,
+                             float halfY, float angle, bool respectLocks = true);
+    TerraformTool& GetCurrentTool() { return m_currentTool; }
+    void PushTool() { m_toolStack.push_back(m_currentTool); }
+    void PopTool();
+
+    // The fixed-step clock.
+    void SetCurrentTime(float seconds);
+    void SetLastStepTime(float seconds) { m_lastStepTime = seconds; }
+    float GetLastStepTime() const { return m_lastStepTime; }
+    float GetStepFraction() const { return m_stepFraction; }
+
+    GroundGrid& GetGroundGrid() { return m_groundGrid; }
+    GroundLockCounter& GetLockCounter() { return m_lockCounter; }
+    const IQXGrid2D<int>& GetVertexGrid() const { return m_vertexGrid; }
+    int32_t GetVerticesPerSide() const { return m_n; }
+    int32_t GetTiles() const { return m_tiles; }
+    int32_t GetCellsPerTileSide() const { return m_cellsPerTileSide; }
+    float GetCellSize() const { return m_cellSize; }
+    float GetWorldSize() const { return m_worldSize; }
+    float GetInverseWorldSize() const { return m_inverseWorldSize; }
+    uint16_t GetDetailLevel() const { return m_detailLevel; }
+    float GetAutoRockCosine() const { return m_autoRockCosine; }
+    float GetDefaultHeight() const { return m_defaultHeight; }
+    float GetMinHeight() const { return m_minHeight; }
+    float GetMaxHeight() const { return m_maxHeight; }
+    float GetPlateauStepHeight() const { return m_plateauStepHeight; }
+
+    void SetWaterLevel(float level) { m_waterLevel = level; }
+    float GetWaterLevel() const { return m_waterLevel; }
+    void SetWaterOn(bool on) { m_waterOn = on; }
+    void SetWaterUnavailable(bool unavailable) { m_waterUnavailable = unavailable; }
+    void SetLoadOverride(bool on) { m_loadOverride = on; }
+
+private:
+    bool IsVertex(int32_t index) const { return index >= 0 && index < m_n * m_n; }
+    float StoredHeight(int32_t column, int32_t row);
+    bool GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad);
+    float GetDetailHeight(int32_t i, int32_t j);
+    int32_t DetailSide() const { return m_detailLevel * (m_n - 1) + 1; }
+    // Column or row bounds of a span on the vertex grid, clamped to the grid.
+    bool SpanOnGrid(float low, float high, int32_t& first, int32_t& last) const;
+    template <typename Out>
+    bool CollectCellsInBox(float halfX, float halfY, float centreX, float centreY,
+                           Out&& append) const;
+    // Corners P1..P4 of a footprint: with yaw 0, (+w/2, -d/2), (+w/2, +d/2), (-w/2, -d/2)
+    // and (-w/2, +d/2) about the centre.
+    std::array<NiPoint3, 4> FootprintCorners(const NiPoint3& centre, float width, float depth,
+                                             float yaw) const;
+
+    // Runs the current tool's collection with a temporary brush.
+    bool CollectWithBrush(std::set<int32_t>& out, bool rectangle, float centreX, float centreY,
+                          float extentX, float extentY, float angle, bool respectLocks);
+
+    WString m_settingsRecord;
+    WString m_settingsFolder;
+    float m_lastStepTime = 0.0f;
+    float m_stepLength = 0.02f;
+    float m_stepsPerSecond = 50.0f;
+    float m_stepFraction = 0.0f;
+    float m_currentTime = 0.0f;
+    TerraformTool m_currentTool;
+    std::vector<TerraformTool> m_toolStack;
+    float m_worldSize = 0.0f;
+    float m_inverseWorldSize = 0.0f;
+    IQXGrid2D<int> m_vertexGrid{2};
+    GroundGrid m_groundGrid;
+    int32_t m_n = 0;
+    int32_t m_tiles = 0;
+    int32_t m_cellsPerTileSide = 0;
+    float m_cellSize = 0.0f;
+    float m_autoRockCosine = 0.7f;
+    float m_defaultHeight = 0.0f;
+    float m_minHeight = -200.0f;
+    float m_maxHeight = 10000.0f;
+    float m_plateauStepHeight = 200.0f;
+    GroundLockCounter m_lockCounter;
+    float m_waterLevel = -10000.0f;
+    bool m_waterOn = false;
+    bool m_waterUnavailable = true;
+    bool m_loadOverride = false;
+    std::vector<float> m_detailHeights;
+    uint16_t m_detailLevel = 1;
+    const GroundSurfaceManager* m_surfaces = nullptr;
+};
+
+inline TerrainImpl& TERRAIN()
+{
+    return Singleton<TerrainImpl>::Instance();
+}

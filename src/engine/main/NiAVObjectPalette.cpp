@@ -1,3 +1,0 @@
-#include "engine/main/NiAVObjectPalette.h"
-
-NI_IMPLEMENT_CLASS(NiAVObjectPalette, NiObject);

@@ -1,0 +1,44 @@
+#pragma once
+// A small named record attached to a named object; the value classes derive
+// from it.
+
+#include "engine/main/object/NiObject.h"
+
+#include <memory>
+
+class NiExtraData : public NiObject
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiExtraData() = default;
+
+    const char* GetName() const { return m_pcName.get(); }
+    // A null or empty text leaves the record unnamed.
+    void SetName(const char* name);
+
+    // The owner writes only streamable records and copies only cloneable ones.
+    virtual bool IsStreamable() const { return true; }
+    virtual bool IsCloneable() const { return true; }
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+    // Old files chain the records of an owner; the owner takes the chain
+    // apart after linking.
+    NiExtraData* TakeLegacyNext();
+
+protected:
+    void CopyFieldsTo(NiExtraData* destination, NiCloneContext& context) const;
+
+private:
+    std::unique_ptr<char[]> m_pcName;
+    NiExtraData* m_pkLegacyNext = nullptr;
+};
+
+using NiExtraDataPtr = NiRefPtr<NiExtraData>;

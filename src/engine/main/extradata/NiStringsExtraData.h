@@ -1,0 +1,37 @@
+#pragma once
+// A list of texts attached to a named object; entries may be null.
+
+#include "engine/main/extradata/NiExtraData.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class NiStringsExtraData : public NiExtraData
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiStringsExtraData() = default;
+
+    uint32_t GetSize() const { return static_cast<uint32_t>(m_kStrings.size()); }
+    // Null for an index out of range or an empty entry.
+    const char* GetValue(uint32_t index) const
+    {
+        return index < GetSize() ? m_kStrings[index].get() : nullptr;
+    }
+    void SetArray(uint32_t count, const char* const* values);
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    void CopyFieldsTo(NiStringsExtraData* destination, NiCloneContext& context) const;
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_kStrings;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Vertex data drawn as line segments: a non-zero flag at vertex i joins it
+// to vertex i + 1.
+
+#include "engine/main/geometry/NiGeometryData.h"
+
+class NiLinesData : public NiGeometryData
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    // Without flags, vertices 0-1, 2-3, ... form separate segments.
+    NiLinesData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
+                std::unique_ptr<NiColorA[]> color, std::unique_ptr<NiTexCoordPair[]> texture,
+                uint16_t sets, uint16_t method, std::unique_ptr<uint8_t[]> flags);
+
+    uint8_t* GetFlags() const { return m_pkFlags.get(); }
+    void CalculateNormals() override {}
+
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    NiLinesData() = default;
+
+    std::unique_ptr<uint8_t[]> m_pkFlags;
+};

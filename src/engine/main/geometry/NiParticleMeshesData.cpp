@@ -1,0 +1,96 @@
+#include "engine/main/geometry/NiParticleMeshesData.h"
+
+#include "engine/main/stream/NiSceneStream.h"
+
+NI_IMPLEMENT_CLASS(NiParticleMeshesData, NiParticlesData);
+NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshesData);
+
+NiParticleMeshesData::NiParticleMeshesData() : m_spParticleMeshes(new NiNode)
+{
+    m_bRotationsExpected = true;
+}
+
+NiParticleMeshesData::NiParticleMeshesData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
+                                           std::unique_ptr<NiPoint3[]> normal,
+                                           std::unique_ptr<NiColorA[]> color,
+                                           std::unique_ptr<float[]> radii,
+                                           std::unique_ptr<float[]> sizes,
+                                           std::unique_ptr<NiRotQuat[]> rotations)
+    : NiParticlesData(vertices, std::move(vertex), std::move(normal), std::move(color),
+                      std::move(radii), std::move(sizes), std::move(rotations)),
+      m_spParticleMeshes(new NiNode)
+{
+    m_bRotationsExpected = true;
+}
+
+void NiParticleMeshesData::SetActiveVertexCount(uint16_t count)
+{
+    const uint32_t children = m_spParticleMeshes->GetArrayCount();
+    for (uint32_t i = count; i < m_usActive && i < children; ++i)
+    {
+        m_spParticleMeshes->DetachChildAt(i);
+    }
+    NiParticlesData::SetActiveVertexCount(count);
+}
+
+bool NiParticleMeshesData::RemoveParticle(uint16_t i)
+{
+    if (i >= m_usActive)
+    {
+        return false;
+    }
+    const uint32_t last = m_usActive - 1u;
+    const uint32_t children = m_spParticleMeshes->GetArrayCount();
+    if (i != last && last < children)
+    {
+        NiAVObjectPtr moved = m_spParticleMeshes->DetachChildAt(last);
+        m_spParticleMeshes->SetAt(i, moved);
+    }
+    else if (i < children)
+    {
+        m_spParticleMeshes->DetachChildAt(i);
+    }
+    return NiParticlesData::RemoveParticle(i);
+}
+
+void NiParticleMeshesData::LoadBinary(NiSceneStream& stream)
+{
+    NiParticlesData::LoadBinary(stream);
+    stream.ReadObjectLink();
+}
+
+void NiParticleMeshesData::LinkObjects(NiSceneStream& stream)
+{
+    NiParticlesData::LinkObjects(stream);
+    NiNode* container = stream.LookupLinkedObjectAs<NiNode>();
+    m_spParticleMeshes = container ? container : new NiNode;
+}
+
+bool NiParticleMeshesData::RegisterForStream(NiSceneStream& stream)
+{
+    if (!NiParticlesData::RegisterForStream(stream))
+    {
+        return false;
+    }
+    m_spParticleMeshes->RegisterForStream(stream);
+    return true;
+}
+
+void NiParticleMeshesData::SaveBinary(NiSceneStream& stream)
+{
+    NiParticlesData::SaveBinary(stream);
+    stream.WriteLinkId(m_spParticleMeshes);
+}
+
+bool NiParticleMeshesData::IsEqual(const NiObject* other) const
+{
+    return NiParticlesData::IsEqual(other) &&
+           m_spParticleMeshes->IsEqual(
+               static_cast<const NiParticleMeshesData*>(other)->m_spParticleMeshes);
+}
+
+void NiParticleMeshesData::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiParticlesData::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader("NiParticleMeshesData"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Geometry drawn as triangles; answers the positions of each triangle.
+
+#include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
+
+class NiTriBasedGeom : public NiGeometry
+{
+    NI_DECLARE_CLASS;
+
+public:
+    // The three positions of triangle i; false when there is no such
+    // triangle or it names a vertex beyond the data.
+    virtual bool GetTriangle(uint16_t i, NiPoint3*& p0, NiPoint3*& p1, NiPoint3*& p2) const;
+
+    uint16_t GetTriangleCount() const;
+    uint16_t GetActiveTriangleCount() const;
+
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    NiTriBasedGeom() = default;
+    explicit NiTriBasedGeom(NiTriBasedGeomData* data) : NiGeometry(data) {}
+    bool IsCompatibleData(const NiGeometryData* data) const override
+    {
+        return NiClassRecord::IsKindOf(NiTriBasedGeomData::ms_kClassRecord, data);
+    }
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Geometry data made of triangles: a triangle count and the per-triangle
+// queries that skinning and picking use.
+
+#include "engine/main/geometry/NiGeometryData.h"
+
+class NiTriBasedGeomData : public NiGeometryData
+{
+    NI_DECLARE_CLASS;
+
+public:
+    uint16_t GetTriangleCount() const { return m_usTriangles; }
+    virtual void SetActiveTriangleCount(uint16_t) {}
+    virtual uint16_t GetActiveTriangleCount() const { return m_usTriangles; }
+    // The vertex indices of triangle i; false when i is not a triangle.
+    virtual bool GetTriangleIndices(uint16_t, uint16_t&, uint16_t&, uint16_t&) const
+    {
+        return false;
+    }
+    virtual void GetPrimitiveIndices(uint16_t& count, const uint16_t*& lengths,
+                                     const uint16_t*& list, uint16_t& indexCount) const
+    {
+        count = 0;
+        lengths = nullptr;
+        list = nullptr;
+        indexCount = 0;
+    }
+
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    NiTriBasedGeomData() = default;
+    NiTriBasedGeomData(uint16_t vertices, std::unique_ptr<NiPoint3[]> vertex,
+                       std::unique_ptr<NiPoint3[]> normal, std::unique_ptr<NiColorA[]> color,
+                       std::unique_ptr<NiTexCoordPair[]> texture, uint16_t sets, uint16_t method,
+                       uint16_t triangles)
+        : NiGeometryData(vertices, std::move(vertex), std::move(normal), std::move(color),
+                         std::move(texture), sets, method),
+          m_usTriangles(triangles)
+    {
+    }
+
+    uint16_t m_usTriangles = 0;
+};
+
+using NiTriBasedGeomDataPtr = NiRefPtr<NiTriBasedGeomData>;

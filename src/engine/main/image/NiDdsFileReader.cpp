@@ -1,0 +1,246 @@
+#include "engine/main/image/NiDdsFileReader.h"
+#include "engine/main/image/ImageBytes.h"
+
+#include "engine/system/NiBufferedFile.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+const char* const DdsExtensions[] = {".dds", nullptr};
+
+constexpr uint32_t FourCC(char a, char b, char c, char d)
+{
+    return uint32_t(uint8_t(a)) | (uint32_t(uint8_t(b)) << 8) | (uint32_t(uint8_t(c)) << 16) |
+           (uint32_t(uint8_t(d)) << 24);
+}
+
+
+// Widens a channel of some bits to 8 bits by repeating its bit pattern.
+uint8_t WidenChannel(uint32_t value, uint32_t bits)
+{
+    if (bits == 0)
+    {
+        return 0;
+    }
+    if (bits >= 8)
+    {
+        return static_cast<uint8_t>(value >> (bits - 8));
+    }
+    uint32_t out = 0;
+    int pos = 8;
+    while (pos > 0)
+    {
+        pos -= static_cast<int>(bits);
+        out |= pos >= 0 ? value << pos : value >> -pos;
+    }
+    return static_cast<uint8_t>(out);
+}
+
+// The channels of a file layout, taken from its masks once per level.
+struct Channels
+{
+    explicit Channels(const NiPixelLayout& layout)
+    {
+        for (uint32_t c = 0; c < 4; ++c)
+        {
+            m_auiMask[c] = layout.GetMask(c);
+            m_auiShift[c] = layout.GetMaskShift(c);
+            m_auiBits[c] = layout.GetMaskBits(c);
+        }
+    }
+
+    // One file pixel word as red, green, blue (and alpha) bytes.
+    void Widen(uint32_t word, bool hasAlpha, uint8_t* out, uint32_t outBytes) const
+    {
+        for (uint32_t c = 0; c < 3; ++c)
+        {
+            out[c] = WidenChannel((word & m_auiMask[c]) >> m_auiShift[c], m_auiBits[c]);
+        }
+        if (outBytes == 4)
+        {
+            out[3] =
+                hasAlpha ? WidenChannel((word & m_auiMask[3]) >> m_auiShift[3], m_auiBits[3]) : 255;
+        }
+    }
+
+    uint32_t m_auiMask[4];
+    uint32_t m_auiShift[4];
+    uint32_t m_auiBits[4];
+};
+} // namespace
+
+bool NiDdsFileReader::CanRead(const char* extension) const
+{
+    return MatchesExtension(extension, DdsExtensions);
+}
+
+bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
+                                 NiPixelLayout& layout, bool& mipmaps)
+{
+    NiEngineLockGuard guard(m_kLock);
+    uint8_t header[128];
+    if (!ReadExact(file, header, sizeof(header)))
+    {
+        return false;
+    }
+    const uint32_t flags = LittleU32(header + 8);
+    const uint32_t depth = LittleU32(header + 24);
+    const uint32_t mipmapCount = LittleU32(header + 28);
+    const uint32_t formatFlags = LittleU32(header + 80);
+    const uint32_t fourCC = LittleU32(header + 84);
+    const uint32_t bitCount = LittleU32(header + 88);
+    const uint32_t caps1 = LittleU32(header + 108);
+    const uint32_t caps2 = LittleU32(header + 112);
+    if (LittleU32(header) != FourCC('D', 'D', 'S', ' ') || LittleU32(header + 4) != 124 ||
+        (flags & 0x1007) != 0x1007 || ((flags & 0x800000) && depth != 0) ||
+        !((caps1 & 0x8) || (caps1 & 0x401000)) || (caps2 & 0x200200))
+    {
+        return false;
+    }
+    m_uiHeight = LittleU32(header + 12);
+    m_uiWidth = LittleU32(header + 16);
+    if (formatFlags & 0x4)
+    {
+        if (fourCC == FourCC('D', 'X', 'T', '1'))
+        {
+            m_kFileLayout = NiPixelLayout::DXT1;
+        }
+        else if (fourCC == FourCC('D', 'X', 'T', '3'))
+        {
+            m_kFileLayout = NiPixelLayout::DXT3;
+        }
+        else if (fourCC == FourCC('D', 'X', 'T', '5'))
+        {
+            m_kFileLayout = NiPixelLayout::DXT5;
+        }
+        else
+        {
+            return false;
+        }
+        m_kOutputLayout = m_kFileLayout;
+    }
+    else
+    {
+        if (!(formatFlags & 0x40) || (bitCount != 16 && bitCount != 24 && bitCount != 32))
+        {
+            return false;
+        }
+        m_bFileHasAlpha = (formatFlags & 0x1) && LittleU32(header + 104) != 0;
+        m_kFileLayout = NiPixelLayout(LittleU32(header + 92), LittleU32(header + 96), LittleU32(header + 100),
+                                      m_bFileHasAlpha ? LittleU32(header + 104) : 0, bitCount);
+        if (bitCount == 24)
+        {
+            m_kOutputLayout = NiPixelLayout::RGB24;
+        }
+        else if (bitCount == 32)
+        {
+            m_kOutputLayout = NiPixelLayout::RGBA32;
+        }
+        else
+        {
+            m_kOutputLayout = m_bFileHasAlpha ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
+        }
+    }
+    mipmaps = (caps1 & 0x8) && (caps1 & 0x400000) && mipmapCount != 1;
+    m_uiLevels = 1;
+    if (mipmaps)
+    {
+        m_uiLevels =
+            mipmapCount ? mipmapCount : NiPixelData::ComputeFullLevelCount(m_uiWidth, m_uiHeight);
+        if (m_uiLevels > NiPixelData::MaxLevels)
+        {
+            return false;
+        }
+    }
+    width = m_uiWidth;
+    height = m_uiHeight;
+    layout = m_kFileLayout;
+    return true;
+}
+
+bool NiDdsFileReader::ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_t level) const
+{
+    uint8_t* pixels = data.GetPixels(level);
+    const uint32_t size = data.GetSizeInBytes(level);
+    if (m_kFileLayout == m_kOutputLayout)
+    {
+        return ReadExact(file, pixels, size);
+    }
+    const uint32_t count = data.GetWidth(level) * data.GetHeight(level);
+    const uint32_t bits = m_kFileLayout.GetBitsPerPixel();
+    const uint32_t outBytes = data.GetPixelStride();
+    const Channels channels(m_kFileLayout);
+    if (bits == 24)
+    {
+        if (!ReadExact(file, pixels, size))
+        {
+            return false;
+        }
+        if (m_kFileLayout.GetRedMask() == 0xFF0000)
+        {
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                std::swap(pixels[3 * i], pixels[3 * i + 2]);
+            }
+        }
+        return true;
+    }
+    if (bits == 32)
+    {
+        if (!ReadExact(file, pixels, size))
+        {
+            return false;
+        }
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            channels.Widen(LittleU32(pixels + 4 * i), m_bFileHasAlpha, pixels + 4 * i, 4);
+        }
+        return true;
+    }
+    // 16 bits: read in small chunks and widen into 3 or 4 bytes a pixel.
+    uint8_t chunk[512];
+    uint32_t done = 0;
+    while (done < count)
+    {
+        const uint32_t pixelsNow = count - done < 256 ? count - done : 256;
+        if (!ReadExact(file, chunk, pixelsNow * 2))
+        {
+            return false;
+        }
+        for (uint32_t i = 0; i < pixelsNow; ++i)
+        {
+            const uint32_t word = chunk[2 * i] | (chunk[2 * i + 1] << 8);
+            channels.Widen(word, m_bFileHasAlpha, pixels + (done + i) * outBytes, outBytes);
+        }
+        done += pixelsNow;
+    }
+    return true;
+}
+
+NiPixelData* NiDdsFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+{
+    NiEngineLockGuard guard(m_kLock);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    NiPixelLayout layout;
+    bool mipmaps = false;
+    if (!ReadHeader(file, width, height, layout, mipmaps))
+    {
+        return nullptr;
+    }
+    NiPixelData* data = ReuseOrCreate(existing, width, height, m_kOutputLayout, m_uiLevels, true);
+    if (!data)
+    {
+        return nullptr;
+    }
+    for (uint32_t level = 0; level < data->GetNumMipmapLevels(); ++level)
+    {
+        if (!ReadLevel(file, *data, level))
+        {
+            return Discard(data, existing);
+        }
+    }
+    data->MarkAsChanged();
+    return data;
+}

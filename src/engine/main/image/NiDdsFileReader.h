@@ -1,0 +1,26 @@
+#pragma once
+// Reads DirectDraw Surface images: DXT1, DXT3 and DXT5 blocks as they are,
+// and 16, 24 and 32-bit masked layouts widened to RGB24 or RGBA32.
+
+#include "engine/main/image/NiImageFileReader.h"
+
+#include <cstdint>
+
+class NiDdsFileReader : public NiImageFileReader
+{
+public:
+    bool CanRead(const char* extension) const override;
+    NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) override;
+    bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height, NiPixelLayout& layout,
+                    bool& mipmaps) override;
+
+private:
+    bool ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_t level) const;
+
+    uint32_t m_uiHeight = 0;
+    uint32_t m_uiWidth = 0;
+    uint32_t m_uiLevels = 1;
+    bool m_bFileHasAlpha = false;
+    NiPixelLayout m_kFileLayout;
+    NiPixelLayout m_kOutputLayout;
+};

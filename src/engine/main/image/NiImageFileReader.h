@@ -1,0 +1,43 @@
+#pragma once
+// Turns one image file format into pixel data. The image handler owns its
+// readers and picks one by the file's extension.
+
+#include "engine/main/image/NiPixelData.h"
+#include "engine/system/NiEngineLock.h"
+
+#include <cstdint>
+
+class NiBufferedFile;
+
+class NiImageFileReader
+{
+public:
+    NiImageFileReader() = default;
+    virtual ~NiImageFileReader() = default;
+    NiImageFileReader(const NiImageFileReader&) = delete;
+    NiImageFileReader& operator=(const NiImageFileReader&) = delete;
+
+    // The extension with its dot, compared ignoring case.
+    virtual bool CanRead(const char* extension) const = 0;
+    // A new pixel data, the existing one refilled when its size and layout
+    // match the file's, or null when the file is refused.
+    virtual NiPixelData* ReadFile(NiBufferedFile& file, NiPixelData* existing) = 0;
+    virtual bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
+                            NiPixelLayout& layout, bool& mipmaps) = 0;
+
+protected:
+    // True when the extension equals one of the null-terminated names.
+    static bool MatchesExtension(const char* extension, const char* const* names);
+    // The existing pixel data when it has this level-0 size and layout (and,
+    // when levels is not 0, that many levels); otherwise a new one.
+    static NiPixelData* ReuseOrCreate(NiPixelData* existing, uint32_t width, uint32_t height,
+                                      const NiPixelLayout& layout, uint32_t levels = 1,
+                                      bool matchLevels = false);
+    // Releases a pixel data made for a read that then failed; the caller's
+    // existing one is left alone. Always null.
+    static NiPixelData* Discard(NiPixelData* data, NiPixelData* existing);
+    // Reads exactly the bytes asked for; false on a short read.
+    static bool ReadExact(NiBufferedFile& file, void* buffer, uint32_t bytes);
+
+    NiEngineLock m_kLock;
+};

@@ -1,0 +1,39 @@
+#include "engine/main/image/NiNifFileReader.h"
+
+#include "engine/system/NiBufferedFile.h"
+
+namespace {
+const char* const NifExtensions[] = {".nif", nullptr};
+} // namespace
+
+bool NiNifFileReader::CanRead(const char* extension) const
+{
+    return MatchesExtension(extension, NifExtensions);
+}
+
+NiPixelData* NiNifFileReader::ReadFile(NiBufferedFile& file, NiPixelData*)
+{
+    NiEngineLockGuard guard(m_kLock);
+    m_kStream.ClearRoots();
+    if (!m_kStream.LoadFromStream(&file) || m_kStream.GetRootCount() != 1)
+    {
+        return nullptr;
+    }
+    return NiDynamicCast<NiPixelData>(m_kStream.GetRootAt(0));
+}
+
+bool NiNifFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
+                                 NiPixelLayout& layout, bool& mipmaps)
+{
+    NiEngineLockGuard guard(m_kLock);
+    NiPixelData* data = ReadFile(file, nullptr);
+    if (!data)
+    {
+        return false;
+    }
+    width = data->GetWidth();
+    height = data->GetHeight();
+    layout = data->GetPixelFormat();
+    mipmaps = data->GetNumMipmapLevels() > 1;
+    return true;
+}

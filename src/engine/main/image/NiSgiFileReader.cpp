@@ -1,0 +1,192 @@
+#include "engine/main/image/NiSgiFileReader.h"
+#include "engine/main/image/ImageBytes.h"
+
+#include "engine/system/NiBufferedFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+const char* const SgiExtensions[] = {".sgi", ".rgb", ".rgba", ".int", ".inta", nullptr};
+constexpr uint32_t HeaderSize = 512;
+// Row data of one RLE file cannot exceed what its rows could expand from.
+constexpr uint64_t MaxRleData = 256u << 20;
+
+
+} // namespace
+
+bool NiSgiFileReader::CanRead(const char* extension) const
+{
+    return MatchesExtension(extension, SgiExtensions);
+}
+
+bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
+                                 NiPixelLayout& layout, bool& mipmaps)
+{
+    NiEngineLockGuard guard(m_kLock);
+    uint8_t header[HeaderSize];
+    if (!ReadExact(file, header, HeaderSize) || BigU16(header) != 474)
+    {
+        return false;
+    }
+    const uint8_t storage = header[2];
+    const uint8_t bytesPerChannel = header[3];
+    m_uiWidth = BigU16(header + 6);
+    m_uiHeight = BigU16(header + 8);
+    m_uiChannels = BigU16(header + 10);
+    // A file without channels reaches no conversion.
+    if (storage > 1 || (bytesPerChannel != 1 && bytesPerChannel != 2) || m_uiChannels == 0 ||
+        m_uiChannels > 4)
+    {
+        return false;
+    }
+    m_bRle = storage == 1;
+    m_uiBytesPerChannel = bytesPerChannel;
+    m_kLayout =
+        m_uiChannels == 2 || m_uiChannels == 4 ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
+    width = m_uiWidth;
+    height = m_uiHeight;
+    layout = m_kLayout;
+    mipmaps = false;
+    return true;
+}
+
+bool NiSgiFileReader::ReadVerbatim(NiBufferedFile& file, NiPixelData& data) const
+{
+    // Plane by plane, row by row from the bottom; one row in memory at a time.
+    std::vector<uint8_t> row(size_t(m_uiWidth) * m_uiBytesPerChannel);
+    const uint32_t stride = data.GetPixelStride();
+    for (uint32_t c = 0; c < m_uiChannels; ++c)
+    {
+        for (uint32_t y = 0; y < m_uiHeight; ++y)
+        {
+            if (!ReadExact(file, row.data(), static_cast<uint32_t>(row.size())))
+            {
+                return false;
+            }
+            uint8_t* out = data.GetPixels() + size_t(m_uiHeight - 1 - y) * m_uiWidth * stride + c;
+            for (uint32_t x = 0; x < m_uiWidth; ++x)
+            {
+                out[x * stride] = row[x * m_uiBytesPerChannel];
+            }
+        }
+    }
+    return true;
+}
+
+bool NiSgiFileReader::ReadRle(NiBufferedFile& file, NiPixelData& data) const
+{
+    const uint32_t rows = m_uiChannels * m_uiHeight;
+    std::vector<uint8_t> tables(size_t(rows) * 8);
+    if (!ReadExact(file, tables.data(), static_cast<uint32_t>(tables.size())))
+    {
+        return false;
+    }
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < rows; ++i)
+    {
+        total += BigU32(tables.data() + 4 * (rows + i));
+    }
+    // No row needs more than a count byte per value plus its end marker.
+    const uint64_t rowLimit = uint64_t(m_uiWidth) * (1 + m_uiBytesPerChannel) + 2;
+    if (total > MaxRleData || total > rowLimit * rows)
+    {
+        return false;
+    }
+    std::vector<uint8_t> rowData(total);
+    if (!ReadExact(file, rowData.data(), static_cast<uint32_t>(total)))
+    {
+        return false;
+    }
+    const uint32_t dataStart = HeaderSize + 8 * rows;
+    // Rows that end early keep zeros rather than stale memory.
+    std::fill(data.GetPixels(), data.GetPixels() + data.GetSizeInBytes(0), uint8_t(0));
+    const uint32_t valueSize = m_uiBytesPerChannel;
+    const uint32_t stride = data.GetPixelStride();
+    for (uint32_t c = 0; c < m_uiChannels; ++c)
+    {
+        for (uint32_t y = 0; y < m_uiHeight; ++y)
+        {
+            const uint32_t start = BigU32(tables.data() + 4 * (y + m_uiHeight * c));
+            // The offsets come from the file: a row must start inside the
+            // row data and every packet must stay inside it.
+            if (start < dataStart || start - dataStart > total)
+            {
+                return false;
+            }
+            size_t pos = start - dataStart;
+            uint8_t* out = data.GetPixels() + size_t(m_uiHeight - 1 - y) * m_uiWidth * stride + c;
+            uint32_t written = 0;
+            // One count byte, then values of valueSize bytes of which the
+            // first (high) byte is kept.
+            while (written < m_uiWidth && pos < total)
+            {
+                const uint8_t count = rowData[pos++];
+                const uint32_t full = count & 0x7F;
+                if (full == 0)
+                {
+                    break;
+                }
+                const uint32_t n = full < m_uiWidth - written ? full : m_uiWidth - written;
+                const size_t packetBytes = (count & 0x80) ? size_t(full) * valueSize : valueSize;
+                if (packetBytes > total - pos)
+                {
+                    return false;
+                }
+                for (uint32_t i = 0; i < n; ++i)
+                {
+                    out[(written + i) * stride] =
+                        rowData[pos + ((count & 0x80) ? size_t(i) * valueSize : 0)];
+                }
+                pos += packetBytes;
+                written += n;
+            }
+        }
+    }
+    return true;
+}
+
+void NiSgiFileReader::ExpandChannels(NiPixelData& data) const
+{
+    if (m_uiChannels > 2)
+    {
+        return;
+    }
+    const uint32_t stride = data.GetPixelStride();
+    uint8_t* pixel = data.GetPixels();
+    for (uint32_t i = 0; i < m_uiWidth * m_uiHeight; ++i, pixel += stride)
+    {
+        if (m_uiChannels == 2)
+        {
+            pixel[3] = pixel[1];
+        }
+        pixel[1] = pixel[2] = pixel[0];
+    }
+}
+
+NiPixelData* NiSgiFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existing)
+{
+    NiEngineLockGuard guard(m_kLock);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    NiPixelLayout layout;
+    bool mipmaps = false;
+    if (!ReadHeader(file, width, height, layout, mipmaps))
+    {
+        return nullptr;
+    }
+    NiPixelData* data = ReuseOrCreate(existing, width, height, layout);
+    if (!data)
+    {
+        return nullptr;
+    }
+    if (!(m_bRle ? ReadRle(file, *data) : ReadVerbatim(file, *data)))
+    {
+        return Discard(data, existing);
+    }
+    ExpandChannels(*data);
+    data->MarkAsChanged();
+    return data;
+}

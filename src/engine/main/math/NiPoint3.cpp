@@ -1,0 +1,50 @@
+#include "engine/main/math/NiPoint3.h"
+
+#include "engine/main/stream/NiSceneStream.h"
+
+#include <cmath>
+
+const NiPoint3 NiPoint3::ZERO(0.0f, 0.0f, 0.0f);
+
+float NiPoint3::Length() const
+{
+    return std::sqrt(SqrLength());
+}
+
+NiPoint3 NiPoint3::Cross(const NiPoint3& o) const
+{
+    return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
+}
+
+float NiPoint3::Unitize()
+{
+    const float length = Length();
+    if (length > 0.000001f)
+    {
+        *this *= 1.0f / length;
+        return length;
+    }
+    *this = ZERO;
+    return 0.0f;
+}
+
+NiPoint3 NiPoint3::UnitCross(const NiPoint3& o) const
+{
+    NiPoint3 cross = Cross(o);
+    cross.Unitize();
+    return cross;
+}
+
+void NiPoint3::LoadBinary(NiSceneStream& stream)
+{
+    x = stream.ReadFloat();
+    y = stream.ReadFloat();
+    z = stream.ReadFloat();
+}
+
+void NiPoint3::SaveBinary(NiSceneStream& stream) const
+{
+    stream.WriteFloat(x);
+    stream.WriteFloat(y);
+    stream.WriteFloat(z);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Where vertex colours go: ignored, emissive, or ambient and diffuse; and
+// which lighting terms apply.
+
+#include "engine/main/properties/NiProperty.h"
+
+#include <cstdint>
+
+class NiVertexColorProperty : public NiProperty
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    enum SourceVertexMode : uint32_t
+    {
+        SOURCE_IGNORE,
+        SOURCE_EMISSIVE,
+        SOURCE_AMB_DIFF,
+        SOURCE_MAX
+    };
+    enum LightingMode : uint32_t
+    {
+        LIGHTING_E,
+        LIGHTING_E_A_D,
+        LIGHTING_MAX
+    };
+
+    NiVertexColorProperty() = default;
+
+    SourceVertexMode GetSourceMode() const { return m_eSource; }
+    void SetSourceMode(SourceVertexMode mode) { m_eSource = mode; }
+    LightingMode GetLightingMode() const { return m_eLighting; }
+    void SetLightingMode(LightingMode mode) { m_eLighting = mode; }
+    uint16_t GetFlags() const { return m_usFlags; }
+    void SetFlags(uint16_t flags) { m_usFlags = flags; }
+
+    uint32_t Type() const override { return VERTEX_COLOR; }
+    static constexpr uint32_t GetType() { return VERTEX_COLOR; }
+    static NiVertexColorProperty* GetDefault();
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    void CopyFieldsTo(NiVertexColorProperty* destination, NiCloneContext& context) const;
+
+private:
+    uint16_t m_usFlags = 0;
+    SourceVertexMode m_eSource = SOURCE_IGNORE;
+    LightingMode m_eLighting = LIGHTING_E_A_D;
+};
+
+using NiVertexColorPropertyPtr = NiRefPtr<NiVertexColorProperty>;

@@ -1,0 +1,108 @@
+#include "engine/main/render/NiRenderer.h"
+
+NI_IMPLEMENT_CLASS(NiRenderer, NiObject);
+
+NiRenderer* NiRenderer::ms_pkRenderer = nullptr;
+
+NiRenderer::NiRenderer()
+{
+    ms_pkRenderer = this;
+}
+
+NiRenderer::~NiRenderer()
+{
+    if (ms_pkRenderer == this)
+    {
+        ms_pkRenderer = nullptr;
+    }
+}
+
+void NiRenderer::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiObject::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader("NiRenderer"));
+}
+
+void NiRenderer::SetStateOverride(NiPropertySet* properties, NiEffectStateSet* effects)
+{
+    m_spCurrProp = properties;
+    m_spCurrEffects = effects;
+    m_bStateOverride = true;
+}
+
+bool NiRenderer::WindowToPortCoords(int32_t x, int32_t y, float& fx, float& fy) const
+{
+    const uint32_t width = GetBackBufferWidth();
+    const uint32_t height = GetBackBufferHeight();
+    if (width == 0 || height == 0)
+    {
+        return false;
+    }
+    fx = static_cast<float>(x) / static_cast<float>(width);
+    fy = 1.0f - static_cast<float>(y) / static_cast<float>(height);
+    return true;
+}
+
+void NiRenderer::ReleaseGeometryData(NiGeometryData* data)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeGeometryData(data);
+    }
+}
+
+void NiRenderer::ReleaseMaterialData(NiProperty* material)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeMaterialData(material);
+    }
+}
+
+void NiRenderer::ReleaseEffectData(NiDynamicEffect* effect)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeEffectData(effect);
+    }
+}
+
+void NiRenderer::ReleaseScreenTextureData(NiObject* screenTexture)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeScreenTextureData(screenTexture);
+    }
+}
+
+void NiRenderer::ReleaseSkinPartition(NiSkinPartition* partition)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeSkinPartition(partition);
+    }
+}
+
+void NiRenderer::ReleaseSkinInstance(NiSkinInstance* skin)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeSkinInstance(skin);
+    }
+}
+
+void NiRenderer::ReleaseScreenPolygonData(NiObject* screenPolygon)
+{
+    if (ms_pkRenderer)
+    {
+        ms_pkRenderer->PurgeScreenPolygonData(screenPolygon);
+    }
+}
+
+void NiRenderer::DrawScreenTexture(NiObject* screenTexture, NiRenderer* renderer)
+{
+    if (renderer)
+    {
+        renderer->RenderScreenTexture(screenTexture);
+    }
+}

@@ -1,0 +1,84 @@
+#include "engine/main/scene/NiBSPNode.h"
+
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiSceneStream.h"
+
+NI_IMPLEMENT_CLASS(NiBSPNode, NiNode);
+NI_IMPLEMENT_STREAM_CREATE(NiBSPNode)
+
+NiBSPNode::NiBSPNode() : NiNode(2)
+{
+    SetGrowBy(0);
+}
+
+void NiBSPNode::ComputeWorldTransform()
+{
+    NiNode::ComputeWorldTransform();
+    m_kWorldPlane.m_kNormal = m_kWorld.m_Rotate * m_kModelPlane.m_kNormal;
+    m_kWorldPlane.m_fConstant = m_kModelPlane.m_fConstant * m_kWorld.m_fScale +
+                                m_kWorldPlane.m_kNormal * m_kWorld.m_Translate;
+}
+
+void NiBSPNode::ApplyXform(const NiRotMatrix& rotation, const NiPoint3& translation, bool toLocal)
+{
+    // A plane normal moves with the inverse transpose of the rotation.
+    m_kModelPlane.m_kNormal = rotation.Inverse().Transpose() * m_kModelPlane.m_kNormal;
+    m_kModelPlane.m_fConstant += m_kModelPlane.m_kNormal * translation;
+    NiNode::ApplyXform(rotation, translation, toLocal);
+}
+
+void NiBSPNode::OnVisible(NiCamera& camera)
+{
+    float side = m_kWorldPlane.m_kNormal * camera.GetWorldLocation() - m_kWorldPlane.m_fConstant;
+    if (side == 0.0f)
+    {
+        side = m_kWorldPlane.m_kNormal * camera.GetWorldDirection() - m_kWorldPlane.m_fConstant;
+    }
+    const uint32_t first = side < 0.0f ? 1 : 0;
+    for (uint32_t i : {first, 1 - first})
+    {
+        if (NiAVObject* child = GetAt(i))
+        {
+            child->Cull(camera);
+        }
+    }
+}
+
+NiObject* NiBSPNode::CreateCopy(NiCloneContext& context)
+{
+    auto* copy = new NiBSPNode;
+    CopyFieldsTo(copy, context);
+    copy->m_kModelPlane = m_kModelPlane;
+    return copy;
+}
+
+void NiBSPNode::LoadBinary(NiSceneStream& stream)
+{
+    NiNode::LoadBinary(stream);
+    m_kModelPlane.LoadBinary(stream);
+}
+
+void NiBSPNode::SaveBinary(NiSceneStream& stream)
+{
+    NiNode::SaveBinary(stream);
+    m_kModelPlane.SaveBinary(stream);
+}
+
+bool NiBSPNode::IsEqual(const NiObject* other) const
+{
+    if (!NiNode::IsEqual(other))
+    {
+        return false;
+    }
+    const NiPlaneEq& plane = static_cast<const NiBSPNode*>(other)->m_kModelPlane;
+    return plane.m_kNormal == m_kModelPlane.m_kNormal &&
+           plane.m_fConstant == m_kModelPlane.m_fConstant;
+}
+
+void NiBSPNode::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiNode::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader("NiBSPNode"));
+    strings.push_back("m_kModelPlane = " + NiDebugString(m_kModelPlane));
+    strings.push_back("m_kWorldPlane = " + NiDebugString(m_kWorldPlane));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A node with two children on either side of a plane, culled nearer side
+// last so that the far side is drawn first.
+
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/math/NiPlaneEq.h"
+
+class NiBSPNode : public NiNode
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiBSPNode();
+
+    const NiPlaneEq& GetModelPlane() const { return m_kModelPlane; }
+    void SetModelPlane(const NiPlaneEq& plane) { m_kModelPlane = plane; }
+    const NiPlaneEq& GetWorldPlane() const { return m_kWorldPlane; }
+
+    void ComputeWorldTransform() override;
+    void ApplyXform(const NiRotMatrix& rotation, const NiPoint3& translation,
+                    bool toLocal) override;
+    void OnVisible(NiCamera& camera) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    NiPlaneEq m_kModelPlane;
+    NiPlaneEq m_kWorldPlane;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The link between a scene object and its collision representation. The
+// scene object holds the collision object; this points back without a
+// reference. The collision module derives the concrete data from it.
+
+#include "engine/main/object/NiObject.h"
+
+#include <cstdint>
+
+class NiAVObject;
+
+class NiCollisionObject : public NiObject
+{
+    NI_DECLARE_CLASS;
+
+public:
+    NiAVObject* GetSceneObject() const { return m_pkSceneObject; }
+    // Keeps the two pointing at each other: a scene object whose collision
+    // object is another one is given this one.
+    virtual void SetSceneObject(NiAVObject* object);
+    // Brings the collision data in line with the scene object's world data.
+    virtual void UpdateWorldData() = 0;
+    // Rebuilds the collision data from the scene object's model data.
+    virtual void RecreateWorldData() = 0;
+    // Adapts data read from a file of the given version.
+    virtual void ConvertVersion(uint32_t) {}
+    // Reads the collision data that files before 5.0.0.19 keep inside the
+    // scene object's block: its collision kind and whether a bounding
+    // volume follows.
+    virtual void LoadLegacyData(NiSceneStream&, uint32_t, bool) {}
+
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    explicit NiCollisionObject(NiAVObject* sceneObject = nullptr);
+    void CopyFieldsTo(NiCollisionObject* destination, NiCloneContext& context) const;
+
+private:
+    NiAVObject* m_pkSceneObject = nullptr;
+
+    friend class NiAVObject;
+};
+
+using NiCollisionObjectPtr = NiRefPtr<NiCollisionObject>;

@@ -1,0 +1,33 @@
+#pragma once
+// The palette filled from NIF files or, on demand, by searching a scene
+// root. It holds neither the root nor the objects: the scene owns them.
+
+#include "engine/main/scene/NiAVObjectPalette.h"
+#include "engine/main/object/NiStringMapTpl.h"
+
+class NiDefaultAVObjectPalette : public NiAVObjectPalette
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    explicit NiDefaultAVObjectPalette(NiAVObject* sceneRoot = nullptr) : m_pkScene(sceneRoot) {}
+
+    NiAVObject* GetScene() const { return m_pkScene; }
+    void SetScene(NiAVObject* sceneRoot) { m_pkScene = sceneRoot; }
+    uint32_t GetCount() const { return m_kHash.GetCount(); }
+
+    NiAVObject* GetAVObject(const char* name) override;
+    void SetAVObject(const char* name, NiAVObject* object) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+    void FinishCopy(NiCloneContext& context) override;
+
+private:
+    NiStringMapTpl<NiAVObject*> m_kHash{37, true};
+    NiAVObject* m_pkScene = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "engine/main/texture/NiRenderedTexture.h"
+
+#include "engine/main/render/NiTextureRenderer.h"
+
+NI_IMPLEMENT_CLASS(NiRenderedTexture, NiTexture);
+
+namespace {
+bool IsPowerOfTwo(uint32_t value)
+{
+    return value && !(value & (value - 1));
+}
+} // namespace
+
+NiRenderedTexturePtr NiRenderedTexture::Create(uint32_t width, uint32_t height,
+                                               NiTextureRenderer* renderer,
+                                               const FormatPreferences& prefs)
+{
+    if (!renderer || !IsPowerOfTwo(width) || !IsPowerOfTwo(height))
+    {
+        return nullptr;
+    }
+    NiRenderedTexturePtr texture = new NiRenderedTexture(width, height);
+    texture->m_kFormatPrefs = prefs;
+    if (!renderer->PrepareRenderedTexture(texture))
+    {
+        return nullptr;
+    }
+    return texture;
+}

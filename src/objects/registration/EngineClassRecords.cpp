@@ -1,0 +1,729 @@
+// The table of the program's engine class records. Classes the engine builds
+// already answer with their own record; the records of the classes still to
+// come (animation, renderer, particles, input, shader libraries and the game's
+// cursor) are kept here until their classes exist and bring their own.
+
+#include "objects/registration/EngineClassRecords.h"
+
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiAVObjectPalette.h"
+#include "engine/main/render/NiAccumulator.h"
+#include "engine/main/render/NiAlphaAccumulator.h"
+#include "engine/main/properties/NiAlphaProperty.h"
+#include "engine/main/scene/NiAmbientLight.h"
+#include "engine/main/scene/NiBSPNode.h"
+#include "engine/main/render/NiBackToFrontAccumulator.h"
+#include "engine/main/scene/NiBillboardNode.h"
+#include "engine/main/extradata/NiBinaryExtraData.h"
+#include "engine/main/image/NiBltSource.h"
+#include "engine/main/extradata/NiBooleanExtraData.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCollisionObject.h"
+#include "engine/main/extradata/NiColorExtraData.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/scene/NiDirectionalLight.h"
+#include "engine/main/properties/NiDitherProperty.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/extradata/NiFloatExtraData.h"
+#include "engine/main/extradata/NiFloatsExtraData.h"
+#include "engine/main/properties/NiFogProperty.h"
+#include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/extradata/NiIntegerExtraData.h"
+#include "engine/main/extradata/NiIntegersExtraData.h"
+#include "engine/main/scene/NiLODData.h"
+#include "engine/main/scene/NiLODNode.h"
+#include "engine/main/scene/NiLight.h"
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/image/NiPalette.h"
+#include "engine/main/geometry/NiParticleMeshes.h"
+#include "engine/main/geometry/NiParticleMeshesData.h"
+#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/image/NiPixelData.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/properties/NiProperty.h"
+#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/properties/NiRendererSpecificProperty.h"
+#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/NiScreenGeometryData.h"
+#include "engine/main/scene/NiScreenLODData.h"
+#include "engine/main/geometry/NiScreenPolygon.h"
+#include "engine/main/scene/NiScreenSpaceCamera.h"
+#include "engine/main/texture/NiScreenTexture.h"
+#include "engine/main/properties/NiShadeProperty.h"
+#include "engine/main/render/NiShader.h"
+#include "engine/main/geometry/NiSkinData.h"
+#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/scene/NiSortAdjustNode.h"
+#include "engine/main/texture/NiSourceCubeMap.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/main/properties/NiSpecularProperty.h"
+#include "engine/main/scene/NiSpotLight.h"
+#include "engine/main/properties/NiStencilProperty.h"
+#include "engine/main/extradata/NiStringExtraData.h"
+#include "engine/main/extradata/NiStringsExtraData.h"
+#include "engine/main/scene/NiSwitchNode.h"
+#include "engine/main/extradata/NiSwitchStringExtraData.h"
+#include "engine/main/texture/NiTexture.h"
+#include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/geometry/NiTriBasedGeom.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShapeDynamicData.h"
+#include "engine/main/geometry/NiTriStrips.h"
+#include "engine/main/geometry/NiTriStripsData.h"
+#include "engine/main/extradata/NiVectorExtraData.h"
+#include "engine/main/extradata/NiVertWeightsExtraData.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/properties/NiWireframeProperty.h"
+#include "engine/main/properties/NiZBufferProperty.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The records are constant-initialised: they hold only the addresses of their
+// names and of their bases' storage, so they are complete before any start-up
+// code runs, whatever the order of definition. The declarations only let a
+// record name a base defined below it.
+extern const NiClassRecord kNiAlphaController;
+extern const NiClassRecord kNiBlendAccumTransformInterpolator;
+extern const NiClassRecord kNiBlendBoolInterpolator;
+extern const NiClassRecord kNiBlendColorInterpolator;
+extern const NiClassRecord kNiBlendFloatInterpolator;
+extern const NiClassRecord kNiBlendInterpolator;
+extern const NiClassRecord kNiBlendPoint3Interpolator;
+extern const NiClassRecord kNiBlendQuaternionInterpolator;
+extern const NiClassRecord kNiBlendTransformInterpolator;
+extern const NiClassRecord kNiBoneLODController;
+extern const NiClassRecord kNiBoolData;
+extern const NiClassRecord kNiBoolInterpController;
+extern const NiClassRecord kNiBoolInterpolator;
+extern const NiClassRecord kNiBoolTimelineInterpolator;
+extern const NiClassRecord kNiBSplineBasisData;
+extern const NiClassRecord kNiBSplineColorInterpolator;
+extern const NiClassRecord kNiBSplineCompColorInterpolator;
+extern const NiClassRecord kNiBSplineCompFloatInterpolator;
+extern const NiClassRecord kNiBSplineCompPoint3Interpolator;
+extern const NiClassRecord kNiBSplineCompTransformInterpolator;
+extern const NiClassRecord kNiBSplineData;
+extern const NiClassRecord kNiBSplineFloatInterpolator;
+extern const NiClassRecord kNiBSplineInterpolator;
+extern const NiClassRecord kNiBSplinePoint3Interpolator;
+extern const NiClassRecord kNiBSplineTransformInterpolator;
+extern const NiClassRecord kNiColorData;
+extern const NiClassRecord kNiColorExtraDataController;
+extern const NiClassRecord kNiColorInterpolator;
+extern const NiClassRecord kNiControllerManager;
+extern const NiClassRecord kNiControllerSequence;
+extern const NiClassRecord kNiExtraDataController;
+extern const NiClassRecord kNiFlipController;
+extern const NiClassRecord kNiFloatController;
+extern const NiClassRecord kNiFloatData;
+extern const NiClassRecord kNiFloatExtraDataController;
+extern const NiClassRecord kNiFloatInterpController;
+extern const NiClassRecord kNiFloatInterpolator;
+extern const NiClassRecord kNiFloatsExtraDataController;
+extern const NiClassRecord kNiGeomMorpherController;
+extern const NiClassRecord kNiInterpController;
+extern const NiClassRecord kNiInterpolator;
+extern const NiClassRecord kNiKeyBasedInterpolator;
+extern const NiClassRecord kNiKeyframeManager;
+extern const NiClassRecord kNiLightColorController;
+extern const NiClassRecord kNiLookAtController;
+extern const NiClassRecord kNiLookAtInterpolator;
+extern const NiClassRecord kNiMaterialColorController;
+extern const NiClassRecord kNiMorphData;
+extern const NiClassRecord kNiMultiTargetTransformController;
+extern const NiClassRecord kNiPathController;
+extern const NiClassRecord kNiPathInterpolator;
+extern const NiClassRecord kNiPoint3InterpController;
+extern const NiClassRecord kNiPoint3Interpolator;
+extern const NiClassRecord kNiPosData;
+extern const NiClassRecord kNiQuaternionInterpolator;
+extern const NiClassRecord kNiRollController;
+extern const NiClassRecord kNiRotData;
+extern const NiClassRecord kNiSequence;
+extern const NiClassRecord kNiSequenceStreamHelper;
+extern const NiClassRecord kNiSingleInterpController;
+extern const NiClassRecord kNiStringPalette;
+extern const NiClassRecord kNiTextKeyExtraData;
+extern const NiClassRecord kNiTextureTransformController;
+extern const NiClassRecord kNiTransformController;
+extern const NiClassRecord kNiTransformData;
+extern const NiClassRecord kNiTransformInterpolator;
+extern const NiClassRecord kNiUVController;
+extern const NiClassRecord kNiUVData;
+extern const NiClassRecord kNiVisController;
+extern const NiClassRecord kNiDX9Renderer;
+extern const NiClassRecord kNiD3DShaderInterface;
+extern const NiClassRecord kNiD3DController;
+extern const NiClassRecord kNiDX9Direct3DTexture;
+extern const NiClassRecord kNiD3DDefaultShader;
+extern const NiClassRecord kNiD3DShader;
+extern const NiClassRecord kNiSCMExtraData;
+extern const NiClassRecord kNiCollisionData;
+extern const NiClassRecord kNiPSysAgeDeathModifier;
+extern const NiClassRecord kNiPSysAirFieldAirFrictionCtlr;
+extern const NiClassRecord kNiPSysAirFieldInheritVelocityCtlr;
+extern const NiClassRecord kNiPSysAirFieldModifier;
+extern const NiClassRecord kNiPSysAirFieldSpreadCtlr;
+extern const NiClassRecord kNiPSysBombModifier;
+extern const NiClassRecord kNiPSysBoundUpdateModifier;
+extern const NiClassRecord kNiPSysBoxEmitter;
+extern const NiClassRecord kNiPSysCollider;
+extern const NiClassRecord kNiPSysColliderManager;
+extern const NiClassRecord kNiPSysColorModifier;
+extern const NiClassRecord kNiPSysCylinderEmitter;
+extern const NiClassRecord kNiPSysData;
+extern const NiClassRecord kNiPSysDragFieldModifier;
+extern const NiClassRecord kNiPSysDragModifier;
+extern const NiClassRecord kNiPSysEmitter;
+extern const NiClassRecord kNiPSysEmitterCtlr;
+extern const NiClassRecord kNiPSysEmitterCtlrData;
+extern const NiClassRecord kNiPSysEmitterDeclinationCtlr;
+extern const NiClassRecord kNiPSysEmitterInitialRadiusCtlr;
+extern const NiClassRecord kNiPSysEmitterLifeSpanCtlr;
+extern const NiClassRecord kNiPSysEmitterPlanarAngleCtlr;
+extern const NiClassRecord kNiPSysEmitterSpeedCtlr;
+extern const NiClassRecord kNiPSysFieldAttenuationCtlr;
+extern const NiClassRecord kNiPSysFieldMagnitudeCtlr;
+extern const NiClassRecord kNiPSysFieldMaxDistanceCtlr;
+extern const NiClassRecord kNiPSysFieldModifier;
+extern const NiClassRecord kNiPSysGravityFieldModifier;
+extern const NiClassRecord kNiPSysGravityModifier;
+extern const NiClassRecord kNiPSysGravityStrengthCtlr;
+extern const NiClassRecord kNiPSysGrowFadeModifier;
+extern const NiClassRecord kNiPSysMeshEmitter;
+extern const NiClassRecord kNiPSysMeshUpdateModifier;
+extern const NiClassRecord kNiPSysModifier;
+extern const NiClassRecord kNiPSysModifierActiveCtlr;
+extern const NiClassRecord kNiPSysModifierBoolCtlr;
+extern const NiClassRecord kNiPSysModifierCtlr;
+extern const NiClassRecord kNiPSysModifierFloatCtlr;
+extern const NiClassRecord kNiPSysPlanarCollider;
+extern const NiClassRecord kNiPSysPositionModifier;
+extern const NiClassRecord kNiPSysRadialFieldModifier;
+extern const NiClassRecord kNiPSysResetOnLoopCtlr;
+extern const NiClassRecord kNiPSysRotationModifier;
+extern const NiClassRecord kNiPSysSpawnModifier;
+extern const NiClassRecord kNiPSysSphereEmitter;
+extern const NiClassRecord kNiPSysSphericalCollider;
+extern const NiClassRecord kNiPSysTurbulenceFieldModifier;
+extern const NiClassRecord kNiPSysUpdateCtlr;
+extern const NiClassRecord kNiPSysVolumeEmitter;
+extern const NiClassRecord kNiPSysVortexFieldModifier;
+extern const NiClassRecord kNiParticleSystem;
+extern const NiClassRecord kNiMeshPSysData;
+extern const NiClassRecord kNiMeshParticleSystem;
+extern const NiClassRecord kNiInputSystem;
+extern const NiClassRecord kNiInputSystem_CreateParams;
+extern const NiClassRecord kNiDI8InputSystem;
+extern const NiClassRecord kNiDI8InputSystem_DI8CreateParams;
+extern const NiClassRecord kNiInputDevice;
+extern const NiClassRecord kNiInputDI8Mouse;
+extern const NiClassRecord kNiInputDI8Keyboard;
+extern const NiClassRecord kNiInputDI8GamePad;
+extern const NiClassRecord kNiInputMouse;
+extern const NiClassRecord kNiInputKeyboard;
+extern const NiClassRecord kNiInputGamePad;
+extern const NiClassRecord kNiCursor;
+extern const NiClassRecord kNiD3DXEffectShader;
+extern const NiClassRecord kNiBinaryShader;
+extern const NiClassRecord kNiD3DTimeSyncController;
+extern const NiClassRecord kCursor;
+
+constinit const NiClassRecord kNiAlphaController("NiAlphaController", &kNiFloatInterpController);
+constinit const NiClassRecord
+    kNiBlendAccumTransformInterpolator("NiBlendAccumTransformInterpolator", &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendBoolInterpolator("NiBlendBoolInterpolator",
+                                                       &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendColorInterpolator("NiBlendColorInterpolator",
+                                                        &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendFloatInterpolator("NiBlendFloatInterpolator",
+                                                        &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendInterpolator("NiBlendInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiBlendPoint3Interpolator("NiBlendPoint3Interpolator",
+                                                         &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendQuaternionInterpolator("NiBlendQuaternionInterpolator",
+                                                             &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBlendTransformInterpolator("NiBlendTransformInterpolator",
+                                                            &kNiBlendInterpolator);
+constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
+                                                   &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiBoolData("NiBoolData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
+                                                      &kNiSingleInterpController);
+constinit const NiClassRecord kNiBoolInterpolator("NiBoolInterpolator", &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiBoolTimelineInterpolator("NiBoolTimelineInterpolator",
+                                                          &kNiBoolInterpolator);
+constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
+                                                          &kNiBSplineInterpolator);
+constinit const NiClassRecord kNiBSplineCompColorInterpolator("NiBSplineCompColorInterpolator",
+                                                              &kNiBSplineColorInterpolator);
+constinit const NiClassRecord kNiBSplineCompFloatInterpolator("NiBSplineCompFloatInterpolator",
+                                                              &kNiBSplineFloatInterpolator);
+constinit const NiClassRecord kNiBSplineCompPoint3Interpolator("NiBSplineCompPoint3Interpolator",
+                                                               &kNiBSplinePoint3Interpolator);
+constinit const NiClassRecord
+    kNiBSplineCompTransformInterpolator("NiBSplineCompTransformInterpolator",
+                                        &kNiBSplineTransformInterpolator);
+constinit const NiClassRecord kNiBSplineData("NiBSplineData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiBSplineFloatInterpolator("NiBSplineFloatInterpolator",
+                                                          &kNiBSplineInterpolator);
+constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Interpolator",
+                                                           &kNiBSplineInterpolator);
+constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
+                                                              &kNiBSplineInterpolator);
+constinit const NiClassRecord kNiColorData("NiColorData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
+                                                          &kNiExtraDataController);
+constinit const NiClassRecord kNiColorInterpolator("NiColorInterpolator", &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiControllerManager("NiControllerManager",
+                                                   &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiControllerSequence("NiControllerSequence",
+                                                    &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
+                                                     &kNiSingleInterpController);
+constinit const NiClassRecord kNiFlipController("NiFlipController", &kNiFloatInterpController);
+constinit const NiClassRecord kNiFloatController("NiFloatController",
+                                                 &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiFloatData("NiFloatData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
+                                                          &kNiExtraDataController);
+constinit const NiClassRecord kNiFloatInterpController("NiFloatInterpController",
+                                                       &kNiSingleInterpController);
+constinit const NiClassRecord kNiFloatInterpolator("NiFloatInterpolator", &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
+                                                           &kNiExtraDataController);
+constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
+                                                       &kNiInterpController);
+constinit const NiClassRecord kNiInterpController("NiInterpController",
+                                                  &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiInterpolator("NiInterpolator", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiKeyBasedInterpolator("NiKeyBasedInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
+                                                 &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiLightColorController("NiLightColorController",
+                                                      &kNiPoint3InterpController);
+constinit const NiClassRecord kNiLookAtController("NiLookAtController",
+                                                  &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiMaterialColorController("NiMaterialColorController",
+                                                         &kNiPoint3InterpController);
+constinit const NiClassRecord kNiMorphData("NiMorphData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiMultiTargetTransformController("NiMultiTargetTransformController",
+                                                                &kNiInterpController);
+constinit const NiClassRecord kNiPathController("NiPathController",
+                                                &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator", &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiPoint3InterpController("NiPoint3InterpController",
+                                                        &kNiSingleInterpController);
+constinit const NiClassRecord kNiPoint3Interpolator("NiPoint3Interpolator",
+                                                    &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiPosData("NiPosData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiQuaternionInterpolator("NiQuaternionInterpolator",
+                                                        &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
+constinit const NiClassRecord kNiRotData("NiRotData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
+                                                      &NiObjectNET::ms_kClassRecord);
+constinit const NiClassRecord kNiSingleInterpController("NiSingleInterpController",
+                                                        &kNiInterpController);
+constinit const NiClassRecord kNiStringPalette("NiStringPalette", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiTextKeyExtraData("NiTextKeyExtraData",
+                                                  &NiExtraData::ms_kClassRecord);
+constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformController",
+                                                            &kNiFloatInterpController);
+constinit const NiClassRecord kNiTransformController("NiTransformController",
+                                                     &kNiSingleInterpController);
+constinit const NiClassRecord kNiTransformData("NiTransformData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiTransformInterpolator("NiTransformInterpolator",
+                                                       &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiUVData("NiUVData", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiVisController("NiVisController", &kNiBoolInterpController);
+constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
+constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
+                                                    &NiShader::ms_kClassRecord);
+constinit const NiClassRecord kNiD3DController("NiD3DController",
+                                               &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
+                                                    &NiTexture::ms_kClassRecord);
+constinit const NiClassRecord kNiD3DDefaultShader("NiD3DDefaultShader", &kNiD3DShader);
+constinit const NiClassRecord kNiD3DShader("NiD3DShader", &kNiD3DShaderInterface);
+constinit const NiClassRecord kNiSCMExtraData("NiSCMExtraData", &NiExtraData::ms_kClassRecord);
+constinit const NiClassRecord kNiCollisionData("NiCollisionData",
+                                               &NiCollisionObject::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
+                                                             &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord
+    kNiPSysAirFieldInheritVelocityCtlr("NiPSysAirFieldInheritVelocityCtlr",
+                                       &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysAirFieldModifier("NiPSysAirFieldModifier",
+                                                      &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiPSysAirFieldSpreadCtlr("NiPSysAirFieldSpreadCtlr",
+                                                        &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysBombModifier("NiPSysBombModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysBoundUpdateModifier("NiPSysBoundUpdateModifier",
+                                                         &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysBoxEmitter("NiPSysBoxEmitter", &kNiPSysVolumeEmitter);
+constinit const NiClassRecord kNiPSysCollider("NiPSysCollider", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysColliderManager("NiPSysColliderManager", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysColorModifier("NiPSysColorModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysCylinderEmitter("NiPSysCylinderEmitter",
+                                                     &kNiPSysVolumeEmitter);
+constinit const NiClassRecord kNiPSysData("NiPSysData", &NiParticlesData::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysDragFieldModifier("NiPSysDragFieldModifier",
+                                                       &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiPSysDragModifier("NiPSysDragModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysEmitter("NiPSysEmitter", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysEmitterCtlr("NiPSysEmitterCtlr", &kNiPSysModifierCtlr);
+constinit const NiClassRecord kNiPSysEmitterCtlrData("NiPSysEmitterCtlrData",
+                                                     &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysEmitterDeclinationCtlr("NiPSysEmitterDeclinationCtlr",
+                                                            &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysEmitterInitialRadiusCtlr("NiPSysEmitterInitialRadiusCtlr",
+                                                              &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysEmitterLifeSpanCtlr("NiPSysEmitterLifeSpanCtlr",
+                                                         &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysEmitterPlanarAngleCtlr("NiPSysEmitterPlanarAngleCtlr",
+                                                            &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysEmitterSpeedCtlr("NiPSysEmitterSpeedCtlr",
+                                                      &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysFieldAttenuationCtlr("NiPSysFieldAttenuationCtlr",
+                                                          &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysFieldMagnitudeCtlr("NiPSysFieldMagnitudeCtlr",
+                                                        &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysFieldMaxDistanceCtlr("NiPSysFieldMaxDistanceCtlr",
+                                                          &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysFieldModifier("NiPSysFieldModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysGravityFieldModifier("NiPSysGravityFieldModifier",
+                                                          &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiPSysGravityModifier("NiPSysGravityModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysGravityStrengthCtlr("NiPSysGravityStrengthCtlr",
+                                                         &kNiPSysModifierFloatCtlr);
+constinit const NiClassRecord kNiPSysGrowFadeModifier("NiPSysGrowFadeModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysMeshEmitter("NiPSysMeshEmitter", &kNiPSysEmitter);
+constinit const NiClassRecord kNiPSysMeshUpdateModifier("NiPSysMeshUpdateModifier",
+                                                        &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysModifier("NiPSysModifier", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysModifierActiveCtlr("NiPSysModifierActiveCtlr",
+                                                        &kNiPSysModifierBoolCtlr);
+constinit const NiClassRecord kNiPSysModifierBoolCtlr("NiPSysModifierBoolCtlr",
+                                                      &kNiPSysModifierCtlr);
+constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr", &kNiSingleInterpController);
+constinit const NiClassRecord kNiPSysModifierFloatCtlr("NiPSysModifierFloatCtlr",
+                                                       &kNiPSysModifierCtlr);
+constinit const NiClassRecord kNiPSysPlanarCollider("NiPSysPlanarCollider", &kNiPSysCollider);
+constinit const NiClassRecord kNiPSysPositionModifier("NiPSysPositionModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysRadialFieldModifier("NiPSysRadialFieldModifier",
+                                                         &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiPSysResetOnLoopCtlr("NiPSysResetOnLoopCtlr",
+                                                     &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysRotationModifier("NiPSysRotationModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysSpawnModifier("NiPSysSpawnModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysSphereEmitter("NiPSysSphereEmitter", &kNiPSysVolumeEmitter);
+constinit const NiClassRecord kNiPSysSphericalCollider("NiPSysSphericalCollider", &kNiPSysCollider);
+constinit const NiClassRecord kNiPSysTurbulenceFieldModifier("NiPSysTurbulenceFieldModifier",
+                                                             &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiPSysUpdateCtlr("NiPSysUpdateCtlr",
+                                                &NiTimeController::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysVolumeEmitter("NiPSysVolumeEmitter", &kNiPSysEmitter);
+constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModifier",
+                                                         &kNiPSysFieldModifier);
+constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
+constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
+constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
+constinit const NiClassRecord kNiInputSystem("NiInputSystem", nullptr);
+constinit const NiClassRecord kNiInputSystem_CreateParams("NiInputSystem::CreateParams", nullptr);
+constinit const NiClassRecord kNiDI8InputSystem("NiDI8InputSystem", &kNiInputSystem);
+constinit const NiClassRecord kNiDI8InputSystem_DI8CreateParams("NiDI8InputSystem::DI8CreateParams",
+                                                                &kNiInputSystem_CreateParams);
+constinit const NiClassRecord kNiInputDevice("NiInputDevice", nullptr);
+constinit const NiClassRecord kNiInputDI8Mouse("NiInputDI8Mouse", &kNiInputMouse);
+constinit const NiClassRecord kNiInputDI8Keyboard("NiInputDI8Keyboard", &kNiInputKeyboard);
+constinit const NiClassRecord kNiInputDI8GamePad("NiInputDI8GamePad", &kNiInputGamePad);
+constinit const NiClassRecord kNiInputMouse("NiInputMouse", &kNiInputDevice);
+constinit const NiClassRecord kNiInputKeyboard("NiInputKeyboard", &kNiInputDevice);
+constinit const NiClassRecord kNiInputGamePad("NiInputGamePad", &kNiInputDevice);
+constinit const NiClassRecord kNiCursor("NiCursor", nullptr);
+constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader", &kNiD3DShader);
+constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &kNiD3DShader);
+constinit const NiClassRecord kNiD3DTimeSyncController("NiD3DTimeSyncController",
+                                                       &kNiD3DController);
+constinit const NiClassRecord kCursor("Cursor", &kNiCursor);
+
+// Start-up order: module by module, the game's cursor last.
+constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRecords{
+    // engine core
+    &NiObject::ms_kClassRecord,
+    &NiAVObject::ms_kClassRecord,
+    &NiAVObjectPalette::ms_kClassRecord,
+    &NiAccumulator::ms_kClassRecord,
+    &NiAlphaAccumulator::ms_kClassRecord,
+    &NiAlphaProperty::ms_kClassRecord,
+    &NiAmbientLight::ms_kClassRecord,
+    &NiBSPNode::ms_kClassRecord,
+    &NiBackToFrontAccumulator::ms_kClassRecord,
+    &NiBillboardNode::ms_kClassRecord,
+    &NiBinaryExtraData::ms_kClassRecord,
+    &NiBltSource::ms_kClassRecord,
+    &NiBooleanExtraData::ms_kClassRecord,
+    &NiCamera::ms_kClassRecord,
+    &NiCollisionObject::ms_kClassRecord,
+    &NiColorExtraData::ms_kClassRecord,
+    &NiDefaultAVObjectPalette::ms_kClassRecord,
+    &NiDirectionalLight::ms_kClassRecord,
+    &NiDitherProperty::ms_kClassRecord,
+    &NiDynamicEffect::ms_kClassRecord,
+    &NiExtraData::ms_kClassRecord,
+    &NiFloatExtraData::ms_kClassRecord,
+    &NiFloatsExtraData::ms_kClassRecord,
+    &NiFogProperty::ms_kClassRecord,
+    &NiGeometry::ms_kClassRecord,
+    &NiGeometryData::ms_kClassRecord,
+    &NiIntegerExtraData::ms_kClassRecord,
+    &NiIntegersExtraData::ms_kClassRecord,
+    &NiLODData::ms_kClassRecord,
+    &NiLODNode::ms_kClassRecord,
+    &NiLight::ms_kClassRecord,
+    &NiLines::ms_kClassRecord,
+    &NiLinesData::ms_kClassRecord,
+    &NiMaterialProperty::ms_kClassRecord,
+    &NiNode::ms_kClassRecord,
+    &NiObjectNET::ms_kClassRecord,
+    &NiPalette::ms_kClassRecord,
+    &NiParticleMeshes::ms_kClassRecord,
+    &NiParticleMeshesData::ms_kClassRecord,
+    &NiParticles::ms_kClassRecord,
+    &NiParticlesData::ms_kClassRecord,
+    &NiPixelData::ms_kClassRecord,
+    &NiPointLight::ms_kClassRecord,
+    &NiProperty::ms_kClassRecord,
+    &NiRangeLODData::ms_kClassRecord,
+    &NiRenderedTexture::ms_kClassRecord,
+    &NiRenderer::ms_kClassRecord,
+    &NiRendererSpecificProperty::ms_kClassRecord,
+    &NiScreenGeometry::ms_kClassRecord,
+    &NiScreenGeometryData::ms_kClassRecord,
+    &NiScreenLODData::ms_kClassRecord,
+    &NiScreenPolygon::ms_kClassRecord,
+    &NiScreenSpaceCamera::ms_kClassRecord,
+    &NiScreenTexture::ms_kClassRecord,
+    &NiShadeProperty::ms_kClassRecord,
+    &NiSkinData::ms_kClassRecord,
+    &NiSkinInstance::ms_kClassRecord,
+    &NiSkinPartition::ms_kClassRecord,
+    &NiSortAdjustNode::ms_kClassRecord,
+    &NiSourceCubeMap::ms_kClassRecord,
+    &NiSourceTexture::ms_kClassRecord,
+    &NiSpecularProperty::ms_kClassRecord,
+    &NiSpotLight::ms_kClassRecord,
+    &NiStencilProperty::ms_kClassRecord,
+    &NiStringExtraData::ms_kClassRecord,
+    &NiStringsExtraData::ms_kClassRecord,
+    &NiSwitchNode::ms_kClassRecord,
+    &NiSwitchStringExtraData::ms_kClassRecord,
+    &NiTexture::ms_kClassRecord,
+    &NiTextureEffect::ms_kClassRecord,
+    &NiTexturingProperty::ms_kClassRecord,
+    &NiTimeController::ms_kClassRecord,
+    &NiTriBasedGeom::ms_kClassRecord,
+    &NiTriBasedGeomData::ms_kClassRecord,
+    &NiTriShape::ms_kClassRecord,
+    &NiTriShapeData::ms_kClassRecord,
+    &NiTriShapeDynamicData::ms_kClassRecord,
+    &NiTriStrips::ms_kClassRecord,
+    &NiTriStripsData::ms_kClassRecord,
+    &NiVectorExtraData::ms_kClassRecord,
+    &NiVertWeightsExtraData::ms_kClassRecord,
+    &NiVertexColorProperty::ms_kClassRecord,
+    &NiWireframeProperty::ms_kClassRecord,
+    &NiZBufferProperty::ms_kClassRecord,
+    &NiShader::ms_kClassRecord,
+    // animation
+    &kNiAlphaController,
+    &kNiBlendAccumTransformInterpolator,
+    &kNiBlendBoolInterpolator,
+    &kNiBlendColorInterpolator,
+    &kNiBlendFloatInterpolator,
+    &kNiBlendInterpolator,
+    &kNiBlendPoint3Interpolator,
+    &kNiBlendQuaternionInterpolator,
+    &kNiBlendTransformInterpolator,
+    &kNiBoneLODController,
+    &kNiBoolData,
+    &kNiBoolInterpController,
+    &kNiBoolInterpolator,
+    &kNiBoolTimelineInterpolator,
+    &kNiBSplineBasisData,
+    &kNiBSplineColorInterpolator,
+    &kNiBSplineCompColorInterpolator,
+    &kNiBSplineCompFloatInterpolator,
+    &kNiBSplineCompPoint3Interpolator,
+    &kNiBSplineCompTransformInterpolator,
+    &kNiBSplineData,
+    &kNiBSplineFloatInterpolator,
+    &kNiBSplineInterpolator,
+    &kNiBSplinePoint3Interpolator,
+    &kNiBSplineTransformInterpolator,
+    &kNiColorData,
+    &kNiColorExtraDataController,
+    &kNiColorInterpolator,
+    &kNiControllerManager,
+    &kNiControllerSequence,
+    &kNiExtraDataController,
+    &kNiFlipController,
+    &kNiFloatController,
+    &kNiFloatData,
+    &kNiFloatExtraDataController,
+    &kNiFloatInterpController,
+    &kNiFloatInterpolator,
+    &kNiFloatsExtraDataController,
+    &kNiGeomMorpherController,
+    &kNiInterpController,
+    &kNiInterpolator,
+    &kNiKeyBasedInterpolator,
+    &kNiKeyframeManager,
+    &kNiLightColorController,
+    &kNiLookAtController,
+    &kNiLookAtInterpolator,
+    &kNiMaterialColorController,
+    &kNiMorphData,
+    &kNiMultiTargetTransformController,
+    &kNiPathController,
+    &kNiPathInterpolator,
+    &kNiPoint3InterpController,
+    &kNiPoint3Interpolator,
+    &kNiPosData,
+    &kNiQuaternionInterpolator,
+    &kNiRollController,
+    &kNiRotData,
+    &kNiSequence,
+    &kNiSequenceStreamHelper,
+    &kNiSingleInterpController,
+    &kNiStringPalette,
+    &kNiTextKeyExtraData,
+    &kNiTextureTransformController,
+    &kNiTransformController,
+    &kNiTransformData,
+    &kNiTransformInterpolator,
+    &kNiUVController,
+    &kNiUVData,
+    &kNiVisController,
+    // Direct3D 9 renderer and its shader base
+    &kNiDX9Renderer,
+    &kNiD3DShaderInterface,
+    &kNiD3DController,
+    &kNiDX9Direct3DTexture,
+    &kNiD3DDefaultShader,
+    &kNiD3DShader,
+    &kNiSCMExtraData,
+    // collision
+    &kNiCollisionData,
+    // particles
+    &kNiPSysAgeDeathModifier,
+    &kNiPSysAirFieldAirFrictionCtlr,
+    &kNiPSysAirFieldInheritVelocityCtlr,
+    &kNiPSysAirFieldModifier,
+    &kNiPSysAirFieldSpreadCtlr,
+    &kNiPSysBombModifier,
+    &kNiPSysBoundUpdateModifier,
+    &kNiPSysBoxEmitter,
+    &kNiPSysCollider,
+    &kNiPSysColliderManager,
+    &kNiPSysColorModifier,
+    &kNiPSysCylinderEmitter,
+    &kNiPSysData,
+    &kNiPSysDragFieldModifier,
+    &kNiPSysDragModifier,
+    &kNiPSysEmitter,
+    &kNiPSysEmitterCtlr,
+    &kNiPSysEmitterCtlrData,
+    &kNiPSysEmitterDeclinationCtlr,
+    &kNiPSysEmitterInitialRadiusCtlr,
+    &kNiPSysEmitterLifeSpanCtlr,
+    &kNiPSysEmitterPlanarAngleCtlr,
+    &kNiPSysEmitterSpeedCtlr,
+    &kNiPSysFieldAttenuationCtlr,
+    &kNiPSysFieldMagnitudeCtlr,
+    &kNiPSysFieldMaxDistanceCtlr,
+    &kNiPSysFieldModifier,
+    &kNiPSysGravityFieldModifier,
+    &kNiPSysGravityModifier,
+    &kNiPSysGravityStrengthCtlr,
+    &kNiPSysGrowFadeModifier,
+    &kNiPSysMeshEmitter,
+    &kNiPSysMeshUpdateModifier,
+    &kNiPSysModifier,
+    &kNiPSysModifierActiveCtlr,
+    &kNiPSysModifierBoolCtlr,
+    &kNiPSysModifierCtlr,
+    &kNiPSysModifierFloatCtlr,
+    &kNiPSysPlanarCollider,
+    &kNiPSysPositionModifier,
+    &kNiPSysRadialFieldModifier,
+    &kNiPSysResetOnLoopCtlr,
+    &kNiPSysRotationModifier,
+    &kNiPSysSpawnModifier,
+    &kNiPSysSphereEmitter,
+    &kNiPSysSphericalCollider,
+    &kNiPSysTurbulenceFieldModifier,
+    &kNiPSysUpdateCtlr,
+    &kNiPSysVolumeEmitter,
+    &kNiPSysVortexFieldModifier,
+    &kNiParticleSystem,
+    &kNiMeshPSysData,
+    &kNiMeshParticleSystem,
+    // input
+    &kNiInputSystem,
+    &kNiInputSystem_CreateParams,
+    &kNiDI8InputSystem,
+    &kNiDI8InputSystem_DI8CreateParams,
+    &kNiInputDevice,
+    &kNiInputDI8Mouse,
+    &kNiInputDI8Keyboard,
+    &kNiInputDI8GamePad,
+    &kNiInputMouse,
+    &kNiInputKeyboard,
+    &kNiInputGamePad,
+    &kNiCursor,
+    // effect-file and NSB shader libraries
+    &kNiD3DXEffectShader,
+    &kNiBinaryShader,
+    &kNiD3DTimeSyncController,
+    // game cursor system
+    &kCursor,
+};
+} // namespace
+
+std::span<const NiClassRecord* const> EngineClassRecords::GetAll()
+{
+    return kRecords;
+}
+
+const NiClassRecord* EngineClassRecords::Find(std::string_view name)
+{
+    const auto found = std::find_if(kRecords.begin(), kRecords.end(), [name](const auto* record) {
+        return name == record->GetName();
+    });
+    return found == kRecords.end() ? nullptr : *found;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Stand-ins for the ground surface manager and viewer: fixed surface indices, and
+// a record of every set of cells handed to the viewer.
+
+#include "ai/terrain/GroundSurfaceManager.h"
+#include "ai/terrain/GroundViewer.h"
+
+#include <set>
+#include <vector>
+
+class FakeSurfaceManager : public GroundSurfaceManager
+{
+public:
+    bool useSingleRock = false;
+    int32_t GetDefaultSurface() const override { return 7; }
+    bool GetUseSingleRockSurface() const override { return useSingleRock; }
+    int32_t GetSingleRockSurface() const override { return 20; }
+    int32_t GetRockSouthEast() const override { return 30; }
+    int32_t GetRockEast() const override { return 31; }
+    int32_t GetRockNorthEast() const override { return 32; }
+    int32_t GetRockNorth() const override { return 33; }
+    int32_t GetSurfaceIndex(const WString& name) const override
+    {
+        return name == u"grass" ? 6 : name == u"sand" ? 2 : 0;
+    }
+    uint32_t GetSurfaceCount() const override { return 10; }
+};
+
+class FakeGroundViewer : public GroundViewer
+{
+public:
+    std::vector<std::set<int>> geometry;
+    std::vector<std::set<int>> surfaces;
+    std::vector<std::set<int>> shading;
+    void InvalidateTileGeometry(const std::set<int>& cells) override { geometry.push_back(cells); }
+    void InvalidateTileSurfaces(const std::set<int>& cells) override { surfaces.push_back(cells); }
+    void InvalidateTileShading(const std::set<int>& cells) override { shading.push_back(cells); }
+};

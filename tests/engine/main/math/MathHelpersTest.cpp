@@ -1,0 +1,106 @@
+#include "engine/main/math/MathHelpers.h"
+#include "engine/main/math/NiMath.h"
+#include "engine/main/math/NiQuatTransform.h"
+#include "engine/main/math/TORctMat.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+TEST(MathHelpers, SafeAtan2)
+{
+    EXPECT_FLOAT_EQ(SafeAtan2(5e-5f, -1.0f), NI_HALF_PI);
+    EXPECT_FLOAT_EQ(SafeAtan2(-5e-5f, 1.0f), -NI_HALF_PI);
+    EXPECT_EQ(SafeAtan2(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(SafeAtan2(1.0f, 1.0f), -NiQuickAtan2(1.0f, 1.0f));
+}
+
+TEST(MathHelpers, AngleBetweenPoints2D)
+{
+    EXPECT_FLOAT_EQ(AngleBetweenPoints2D(NiPoint3(1, 1, 0), NiPoint3(1, 1, 5)), 3.0f * NI_HALF_PI);
+    // From b to a along +y: atan2(0, 1) - pi/2, wrapped.
+    EXPECT_NEAR(AngleBetweenPoints2D(NiPoint3(0, 2, 0), NiPoint3(0, 0, 0)), 3.0f * NI_HALF_PI,
+                1e-6f);
+    EXPECT_NEAR(AngleBetweenPoints2D(NiPoint3(2, 0, 0), NiPoint3(0, 0, 0)), 0.0f, 1e-6f);
+}
+
+TEST(MathHelpers, MidAngleTakesTheShortArc)
+{
+    EXPECT_NEAR(MidAngle(0.1f, 6.2f), 0.0084f, 1e-4f);
+    // A difference of exactly pi counts as the short arc.
+    EXPECT_FLOAT_EQ(MidAngle(0.0f, NI_PI), NI_HALF_PI);
+    EXPECT_NEAR(MidAngle(1.0f, 2.0f), 1.5f, 1e-6f);
+}
+
+TEST(MathHelpers, PitchAfterRoll)
+{
+    // Level along x: the world up stays the view's up without roll, and a
+    // quarter roll turns it to the side.
+    EXPECT_NEAR(PitchAfterRoll(NiPoint3(1, 0, 0), 0.0f), NI_HALF_PI, 1e-5f);
+    EXPECT_NEAR(PitchAfterRoll(NiPoint3(1, 0, 0), NI_HALF_PI), 0.0f, 1e-3f);
+    // A zero direction gives the zero vector and the right angle's complement.
+    EXPECT_NEAR(PitchAfterRoll(NiPoint3(0, 0, 0), 0.0f), 0.0f, 1e-6f);
+}
+
+TEST(MathHelpers, RotateOffsetAboutZ)
+{
+    NiPoint3 out;
+    RotateOffsetAboutZ(NiPoint3(10, 0, 1), out, NI_HALF_PI, NiPoint3(1, 0, 2));
+    // base + (o.x cos a + o.y sin a, -o.x sin a + o.y cos a, o.z)
+    EXPECT_NEAR(out.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(out.y, -1.0f, 1e-5f);
+    EXPECT_NEAR(out.z, 3.0f, 1e-5f);
+}
+
+TEST(MathHelpers, RayPlaneIntersection)
+{
+    const NiPlaneEq ground(NiPoint3(0, 0, 1), 2.0f);
+    NiPoint3 out(7, 7, 7);
+    EXPECT_FALSE(RayPlaneIntersection(NiPoint3(1, 0, 0), ground, out, NiPoint3(0, 0, 5)));
+    EXPECT_EQ(out, NiPoint3(7, 7, 7));
+    ASSERT_TRUE(RayPlaneIntersection(NiPoint3(0, 1, -1), ground, out, NiPoint3(0, 0, 5)));
+    EXPECT_EQ(out, NiPoint3(0, 3, 2));
+    // Behind the origin counts too.
+    ASSERT_TRUE(RayPlaneIntersection(NiPoint3(0, 0, 1), ground, out, NiPoint3(0, 0, 5)));
+    EXPECT_EQ(out, NiPoint3(0, 0, 2));
+}
+
+TEST(MathHelpers, RotatedRectangleContainsItsEdges)
+{
+    TORctMat rectangle;
+    rectangle.m_fCenterX = 10.0f;
+    rectangle.m_fCenterY = 20.0f;
+    rectangle.m_fHalfWidth = 2.0f;
+    rectangle.m_fHalfHeight = 1.0f;
+    EXPECT_TRUE(rectangle.ContainsRotated(NiPoint3(12, 21, 0), NiRotMatrix::IDENTITY));
+    EXPECT_FALSE(rectangle.ContainsRotated(NiPoint3(12.01f, 20, 0), NiRotMatrix::IDENTITY));
+    NiRotMatrix quarter;
+    quarter.SetRotationZ(NI_HALF_PI);
+    // Turned a quarter, the long side runs along y.
+    EXPECT_TRUE(rectangle.ContainsRotated(NiPoint3(10, 21.9f, 0), quarter));
+    EXPECT_FALSE(rectangle.ContainsRotated(NiPoint3(11.5f, 20, 0), quarter));
+}
+
+TEST(MathHelpers, QuaternionToRotationMatrix)
+{
+    const float half = std::sqrt(0.5f);
+    const float quarterTurnAboutZ[4] = {half, 0.0f, 0.0f, half};
+    NiRotMatrix out;
+    QuaternionToRotationMatrix(quarterTurnAboutZ, out);
+    const NiPoint3 turned = out * NiPoint3(1, 0, 0);
+    EXPECT_NEAR(turned.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(turned.y, 1.0f, 1e-6f);
+    const float identity[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+    QuaternionToRotationMatrix(identity, out);
+    EXPECT_EQ(out, NiRotMatrix::IDENTITY);
+}
+
+TEST(MathHelpers, QuatTransformStartsUnset)
+{
+    const NiQuatTransform transform;
+    EXPECT_EQ(transform.m_kTranslate, NiPoint3(-FLT_MAX, -FLT_MAX, -FLT_MAX));
+    EXPECT_EQ(transform.m_fScale, -FLT_MAX);
+    EXPECT_EQ(transform.m_kRotate.m_fW, -FLT_MAX);
+    EXPECT_EQ(transform.m_kRotate.m_fZ, -FLT_MAX);
+}
