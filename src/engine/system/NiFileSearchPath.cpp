@@ -2,6 +2,8 @@
 
 #include "engine/system/NiFilePath.h"
 
+#include <string_view>
+
 std::string NiFileSearchPath::ms_defaultPath;
 
 namespace {
@@ -16,9 +18,36 @@ std::string Clipped(const char* path, size_t maximum)
 }
 } // namespace
 
-void NiFileSearchPath::SetFilePath(const char* path)
+bool NiFileSearchPath::SetFilePath(const char* path)
 {
-    m_filePath = Clipped(path, MaxPath);
+    m_bRefused = path && !StaysInsideSearchFolders(path);
+    m_filePath = m_bRefused ? std::string() : Clipped(path, MaxPath);
+    return !m_bRefused;
+}
+
+bool NiFileSearchPath::StaysInsideSearchFolders(const char* path)
+{
+    const std::string_view text = path ? path : "";
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    if ((!text.empty() && isSeparator(text[0])) || text.find(':') != std::string_view::npos)
+    {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = start;
+        while (end < text.size() && !isSeparator(text[end]))
+        {
+            ++end;
+        }
+        if (text.substr(start, end - start) == "..")
+        {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 void NiFileSearchPath::SetReferencePath(const char* path)
@@ -34,6 +63,10 @@ void NiFileSearchPath::SetDefaultPath(const char* path)
 
 bool NiFileSearchPath::GetNextSearchPath(std::string& out)
 {
+    if (m_bRefused)
+    {
+        return false;
+    }
     NiFilePath path(m_filePath.c_str());
     const std::string directory = path.GetDirectory();
     switch (m_iNextPath)

@@ -69,3 +69,37 @@ TEST(NiFileSearchPath, LongPathsAreClippedAndNullEmpties)
     ASSERT_TRUE(search.GetNextSearchPath(out));
     EXPECT_EQ(out, "");
 }
+
+TEST(NiFileSearchPath, NamesReachingOutsideTheSearchFoldersYieldNothing)
+{
+    const struct
+    {
+        const char* path;
+        bool inside;
+    } cases[] = {
+        {"textures\\bark.dds", true},
+        {"bark..dds", true},
+        {"textures/./bark.dds", true},
+        {"..\\..\\outside.dds", false},
+        {"textures\\..\\..\\outside.dds", false},
+        {"textures/../bark.dds", false},
+        {"..", false},
+        {"\\outside.dds", false},
+        {"/tmp/outside.dds", false},
+        {"C:\\outside.dds", false},
+        {"C:outside.dds", false},
+    };
+    for (const auto& c : cases)
+    {
+        NiFileSearchPath search;
+        search.SetReferencePath("C:\\game\\models\\tree.nif");
+        EXPECT_EQ(NiFileSearchPath::StaysInsideSearchFolders(c.path), c.inside) << c.path;
+        EXPECT_EQ(search.SetFilePath(c.path), c.inside) << c.path;
+        std::string out = "untouched";
+        EXPECT_EQ(search.GetNextSearchPath(out), c.inside) << c.path;
+        if (!c.inside)
+        {
+            EXPECT_EQ(out, "untouched") << c.path;
+        }
+    }
+}

@@ -121,27 +121,6 @@ void NiParticleMeshes::PurgeRendererData(NiRenderer* renderer)
     }
 }
 
-void NiParticleMeshes::AfterLinkObjects(NiSceneStream& stream)
-{
-    NiParticles::AfterLinkObjects(stream);
-    NiParticleMeshesData* data = GetMeshData();
-    if (!data)
-    {
-        return;
-    }
-    // A container above this geometry would hold it in a cycle of counted
-    // references that nothing ever frees.
-    for (const NiAVObject* walk = this; walk; walk = walk->GetParent())
-    {
-        if (walk == data->GetContainerNode())
-        {
-            data->ResetContainerNode();
-            stream.SetDamaged("particle meshes are kept inside their own container");
-            return;
-        }
-    }
-}
-
 NiObject* NiParticleMeshes::CreateCopy(NiCloneContext& context)
 {
     auto* copy = new NiParticleMeshes;

@@ -27,7 +27,6 @@ public:
     void PushEffectsDown(NiEffectStateSet* state) override;
     void OnVisible(NiCamera& camera) override;
     void PurgeRendererData(NiRenderer* renderer) override;
-    void AfterLinkObjects(NiSceneStream& stream) override;
 
     NiObject* CreateCopy(NiCloneContext& context) override;
     void GetDebugStrings(NiDebugStrings& strings) const override;

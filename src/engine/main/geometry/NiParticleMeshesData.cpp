@@ -1,6 +1,10 @@
 #include "engine/main/geometry/NiParticleMeshesData.h"
 
+#include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/stream/NiSceneStream.h"
+
+#include <utility>
+#include <vector>
 
 NI_IMPLEMENT_CLASS(NiParticleMeshesData, NiParticlesData);
 NI_IMPLEMENT_STREAM_CREATE(NiParticleMeshesData);
@@ -62,8 +66,56 @@ void NiParticleMeshesData::LoadBinary(NiSceneStream& stream)
 void NiParticleMeshesData::LinkObjects(NiSceneStream& stream)
 {
     NiParticlesData::LinkObjects(stream);
-    NiNode* container = stream.LookupLinkedObjectAs<NiNode>();
-    m_spParticleMeshes = container ? container : new NiNode;
+    m_pkLinkedContainer = stream.LookupLinkedObjectAs<NiNode>();
+}
+
+void NiParticleMeshesData::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiParticlesData::AfterLinkObjects(stream);
+    // Only now is every link of the file resolved. A container holding a
+    // geometry that draws this data would keep all three alive for ever, so
+    // the container is taken only when it does not; a load that fails
+    // earlier never takes it.
+    NiNode* container = std::exchange(m_pkLinkedContainer, nullptr);
+    if (!container)
+    {
+        return;
+    }
+    if (IsDrawnBelow(container))
+    {
+        stream.SetDamaged("particle meshes are kept inside their own container");
+        return;
+    }
+    m_spParticleMeshes = container;
+}
+
+bool NiParticleMeshesData::IsDrawnBelow(NiAVObject* object) const
+{
+    // A loop rather than recursion: a scene file may nest nodes very deeply.
+    std::vector<NiAVObject*> pending{object};
+    while (!pending.empty())
+    {
+        NiAVObject* next = pending.back();
+        pending.pop_back();
+        if (const auto* geometry = NiDynamicCast<NiGeometry>(next))
+        {
+            if (geometry->GetModelData() == this)
+            {
+                return true;
+            }
+        }
+        else if (const auto* node = NiDynamicCast<NiNode>(next))
+        {
+            for (uint32_t i = 0; i < node->GetArrayCount(); ++i)
+            {
+                if (NiAVObject* child = node->GetAt(i))
+                {
+                    pending.push_back(child);
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool NiParticleMeshesData::RegisterForStream(NiSceneStream& stream)

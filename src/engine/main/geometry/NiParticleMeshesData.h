@@ -2,8 +2,8 @@
 // Particle data whose particles are each drawn as a small scene graph: child
 // i of the container node is the mesh of particle i.
 
-#include "engine/main/scene/NiNode.h"
 #include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/scene/NiNode.h"
 
 class NiParticleMeshesData : public NiParticlesData
 {
@@ -27,6 +27,7 @@ public:
 
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
+    void AfterLinkObjects(NiSceneStream& stream) override;
     bool RegisterForStream(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
@@ -37,4 +38,12 @@ protected:
 
     NiRefPtr<NiNode> m_spParticleMeshes;
     bool m_bRefreshPending = false;
+
+private:
+    // True when the object is, or has below it, a geometry drawing this data.
+    bool IsDrawnBelow(NiAVObject* object) const;
+
+    // The container read by the link pass, held by the stream until the
+    // post-link pass takes it.
+    NiNode* m_pkLinkedContainer = nullptr;
 };

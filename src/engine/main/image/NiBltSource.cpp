@@ -1,8 +1,8 @@
 #include "engine/main/image/NiBltSource.h"
 
 #include "engine/main/image/NiImageHandler.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/render/NiTextureRenderer.h"
+#include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiBufferedFile.h"
 #include "engine/system/NiEngineLock.h"
 
@@ -78,7 +78,10 @@ void NiBltSource::LoadBinary(NiSceneStream& stream)
     if (stream.ReadBool())
     {
         m_pcFileName = stream.ReadCString();
-        m_pcPlatformFileName = NiImageHandler::MakePlatformFileName(m_pcFileName.get());
+        // A refused name is kept for saving but never opened.
+        m_pcPlatformFileName = stream.AcceptDataFileName(m_pcFileName.get())
+                                   ? NiImageHandler::MakePlatformFileName(m_pcFileName.get())
+                                   : nullptr;
         if (!m_pcPlatformFileName)
         {
             return;

@@ -32,7 +32,7 @@ bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     uint8_t header[FileHeaderSize + InfoHeaderSize];
     if (!ReadExact(file, header, sizeof(header)) || LittleU16(header) != 0x4D42)
     {
-        return false;
+        return Refuse("the file is not a BMP image");
     }
     m_uiDataOffset = LittleU32(header + 10);
     const uint8_t* info = header + FileHeaderSize;
@@ -46,7 +46,7 @@ bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     if (m_uiInfoSize < InfoHeaderSize || m_uiInfoSize > MaxInfoHeaderSize || compression == 1 ||
         compression == 2 || fileWidth < 0)
     {
-        return false;
+        return Refuse("the info header or compression is not supported");
     }
     switch (m_uiBitsPerPixel)
     {
@@ -60,7 +60,7 @@ bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         // More entries than an 8-bit palette holds cannot be indexed.
         if (m_uiColors > PaletteSize)
         {
-            return false;
+            return Refuse("the palette is too long");
         }
         break;
     case 24:
@@ -70,7 +70,7 @@ bool NiBmpFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         m_kLayout = NiPixelLayout::RGBA32;
         break;
     default:
-        return false;
+        return Refuse("the pixel depth is not supported");
     }
     m_bBottomUp = fileHeight >= 0;
     m_uiWidth = static_cast<uint32_t>(fileWidth);

@@ -96,7 +96,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         (flags & 0x1007) != 0x1007 || ((flags & 0x800000) && depth != 0) ||
         !((caps1 & 0x8) || (caps1 & 0x401000)) || (caps2 & 0x200200))
     {
-        return false;
+        return Refuse("the file is not a DDS texture");
     }
     m_uiHeight = LittleU32(header + 12);
     m_uiWidth = LittleU32(header + 16);
@@ -116,7 +116,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         }
         else
         {
-            return false;
+            return Refuse("the compression is not supported");
         }
         m_kOutputLayout = m_kFileLayout;
     }
@@ -124,7 +124,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     {
         if (!(formatFlags & 0x40) || (bitCount != 16 && bitCount != 24 && bitCount != 32))
         {
-            return false;
+            return Refuse("the pixel format is not supported");
         }
         m_bFileHasAlpha = (formatFlags & 0x1) && LittleU32(header + 104) != 0;
         m_kFileLayout = NiPixelLayout(LittleU32(header + 92), LittleU32(header + 96), LittleU32(header + 100),
@@ -150,7 +150,7 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
             mipmapCount ? mipmapCount : NiPixelData::ComputeFullLevelCount(m_uiWidth, m_uiHeight);
         if (m_uiLevels > NiPixelData::MaxLevels)
         {
-            return false;
+            return Refuse("the mipmap count is too large");
         }
     }
     width = m_uiWidth;

@@ -1,11 +1,12 @@
 #pragma once
 // The image handler with every file reader, the pixel conversions, mipmap
-// chains, bump maps and the choice of layouts for texture preferences.
+// chains, bump maps and the choice of layouts for texture preferences. The
+// readers live in the handler's reader registry, layout changes are done by
+// NiPixelFormatConverter and the layout choice by NiTextureLayoutChooser.
 
 #include "engine/main/image/NiDxtDecoder.h"
-#include "engine/main/image/NiImageFileReader.h"
 #include "engine/main/image/NiImageHandler.h"
-#include "engine/main/object/NiPtrListTpl.h"
+#include "engine/main/image/NiTextureLayoutChooser.h"
 #include "engine/main/texture/NiTexture.h"
 
 #include <cstdint>
@@ -13,23 +14,19 @@
 class NiFullImageHandler : public NiImageHandler
 {
 public:
-    using ReaderList = NiPtrListTpl<NiImageFileReader*>;
+    using ReaderList = NiImageReaderRegistry::ReaderList;
 
     // Platform kinds for ChooseLayout.
     enum PlatformKind : uint32_t
     {
-        PLATFORM_ANY = 0,
-        PLATFORM_KIND_1 = 1,
-        PLATFORM_KIND_2 = 2,
-        PLATFORM_KIND_3 = 3
+        PLATFORM_ANY = NiTextureLayoutChooser::PlatformAny,
+        PLATFORM_KIND_1 = NiTextureLayoutChooser::PlatformKind1,
+        PLATFORM_KIND_2 = NiTextureLayoutChooser::PlatformKind2,
+        PLATFORM_KIND_3 = NiTextureLayoutChooser::PlatformKind3
     };
 
     NiFullImageHandler();
-    ~NiFullImageHandler() override;
 
-    bool ReadImageHeader(const char* fileName, NiPixelLayout& layout, bool& mipmaps,
-                         uint32_t& width, uint32_t& height) override;
-    NiPixelDataPtr ReadImage(const char* fileName, NiPixelData* existing) override;
     bool CanConvertImage(const NiPixelLayout& source, const NiPixelLayout& destination) override;
     NiPixelDataPtr ConvertImage(NiPixelData* source, const NiPixelLayout& layout,
                                 NiPixelData* existing, bool mipmaps) override;
@@ -55,7 +52,7 @@ public:
                                                  const NiPixelLayout& fallback);
     virtual bool ScaleAlpha(NiPixelData* data, uint32_t factor);
     virtual NiPixelDataPtr MakePlanarRGB(NiPixelData* data, uint32_t factor);
-    virtual const ReaderList& GetReaderList() const { return m_kReaders; }
+    virtual const ReaderList& GetReaderList() const { return m_kReaders.GetReaderList(); }
     virtual NiPixelLayout ChooseLayoutKind1(const NiTexture::FormatPreferences& prefs,
                                             const NiPixelLayout& image,
                                             const NiPixelLayout& fallback);
@@ -68,20 +65,15 @@ public:
 
     NiDxtDecoder& GetDxtDecoder() { return m_kDxtDecoder; }
 
-    static const NiPixelLayout RGBA5551;
-    static const NiPixelLayout RGB565;
-    static const NiPixelLayout ARGB1555;
-    static const NiPixelLayout ARGB4444;
-    static const NiPixelLayout ARGB3444;
-    static const NiPixelLayout ARGB8888;
+    static constexpr const NiPixelLayout& RGBA5551 = NiTextureLayoutChooser::RGBA5551;
+    static constexpr const NiPixelLayout& RGB565 = NiTextureLayoutChooser::RGB565;
+    static constexpr const NiPixelLayout& ARGB1555 = NiTextureLayoutChooser::ARGB1555;
+    static constexpr const NiPixelLayout& ARGB4444 = NiTextureLayoutChooser::ARGB4444;
+    static constexpr const NiPixelLayout& ARGB3444 = NiTextureLayoutChooser::ARGB3444;
+    static constexpr const NiPixelLayout& ARGB8888 = NiTextureLayoutChooser::ARGB8888;
 
 private:
-    // Hands the file to each reader of its extension in turn until read
-    // accepts it; a file that cannot be opened ends the search.
-    template <typename Read> bool TryReaders(const char* fileName, Read read) const;
-
     NiDxtDecoder m_kDxtDecoder;
-    ReaderList m_kReaders;
 };
 
 using NiFullImageHandlerPtr = NiRefPtr<NiFullImageHandler>;

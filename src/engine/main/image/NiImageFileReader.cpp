@@ -4,6 +4,42 @@
 
 #include <strings.h>
 
+namespace {
+thread_local std::string t_refusalReason;
+} // namespace
+
+std::unique_ptr<NiBufferedFile> NiImageFileReader::OpenFile(const char* fileName)
+{
+    auto file = NiBufferedFile::GetFile(fileName, NiBufferedFile::READ_ONLY, FileBufferSize);
+    if (!file || !file->IsGood())
+    {
+        return nullptr;
+    }
+    return file;
+}
+
+void NiImageFileReader::ClearRefusal()
+{
+    t_refusalReason.clear();
+}
+
+std::string NiImageFileReader::TakeRefusal()
+{
+    std::string reason =
+        t_refusalReason.empty() ? "the image data cannot be read" : t_refusalReason;
+    t_refusalReason.clear();
+    return reason;
+}
+
+bool NiImageFileReader::Refuse(const std::string& reason)
+{
+    if (t_refusalReason.empty())
+    {
+        t_refusalReason = reason;
+    }
+    return false;
+}
+
 bool NiImageFileReader::MatchesExtension(const char* extension, const char* const* names)
 {
     if (!extension)
@@ -35,6 +71,7 @@ NiPixelData* NiImageFileReader::ReuseOrCreate(NiPixelData* existing, uint32_t wi
     {
         // Too large (or empty) to hold: the caller refuses the file.
         NiPixelDataPtr discard(data);
+        Refuse("the image size is zero or too large");
         return nullptr;
     }
     return data;
@@ -42,7 +79,11 @@ NiPixelData* NiImageFileReader::ReuseOrCreate(NiPixelData* existing, uint32_t wi
 
 bool NiImageFileReader::ReadExact(NiBufferedFile& file, void* buffer, uint32_t bytes)
 {
-    return bytes == 0 || (file.IsGood() && file.Read(buffer, bytes) == bytes);
+    if (bytes == 0 || (file.IsGood() && file.Read(buffer, bytes) == bytes))
+    {
+        return true;
+    }
+    return Refuse("the data ends too early");
 }
 
 NiPixelData* NiImageFileReader::Discard(NiPixelData* data, NiPixelData* existing)

@@ -6,6 +6,8 @@
 #include "engine/system/NiEngineLock.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class NiBufferedFile;
 
@@ -25,6 +27,22 @@ public:
     virtual bool ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,
                             NiPixelLayout& layout, bool& mipmaps) = 0;
 
+    static constexpr uint32_t FileBufferSize = 32768;
+
+    // The one way image files are opened: for reading, with the handlers'
+    // buffer size. Null when the file cannot be opened.
+    static std::unique_ptr<NiBufferedFile> OpenFile(const char* fileName);
+
+    // Why the last refused read on this thread refused its file; readers run
+    // on several threads, so the reason is kept per thread.
+    static void ClearRefusal();
+    // The reason, or a general one when the reader gave none; clears it.
+    static std::string TakeRefusal();
+
+    // Records why the file is refused, for the reader or a library it calls;
+    // always false. The first reason of a read is kept.
+    static bool Refuse(const std::string& reason);
+
 protected:
     // True when the extension equals one of the null-terminated names.
     static bool MatchesExtension(const char* extension, const char* const* names);
@@ -36,7 +54,8 @@ protected:
     // Releases a pixel data made for a read that then failed; the caller's
     // existing one is left alone. Always null.
     static NiPixelData* Discard(NiPixelData* data, NiPixelData* existing);
-    // Reads exactly the bytes asked for; false on a short read.
+    // Reads exactly the bytes asked for; false on a short read, which is
+    // recorded as "the data ends too early".
     static bool ReadExact(NiBufferedFile& file, void* buffer, uint32_t bytes);
 
     NiEngineLock m_kLock;

@@ -1,6 +1,6 @@
 #include "engine/main/image/NiImageHandler.h"
 
-#include "engine/system/NiBufferedFile.h"
+#include "engine/main/image/NiNifFileReader.h"
 #include "engine/system/NiFilePath.h"
 
 #include <cstring>
@@ -23,6 +23,11 @@ std::unique_ptr<char[]> CopyString(const std::string& text)
     return copy;
 }
 } // namespace
+
+NiImageHandler::NiImageHandler()
+{
+    m_kReaders.AddReader(new NiNifFileReader);
+}
 
 NiImageHandler::~NiImageHandler()
 {
@@ -89,26 +94,12 @@ std::string NiImageHandler::GetExtension(const char* fileName)
 bool NiImageHandler::ReadImageHeader(const char* fileName, NiPixelLayout& layout, bool& mipmaps,
                                      uint32_t& width, uint32_t& height)
 {
-    if (!fileName || !m_kNifReader.CanRead(GetExtension(fileName).c_str()))
-    {
-        return false;
-    }
-    auto file = NiBufferedFile::GetFile(fileName, NiBufferedFile::READ_ONLY, FileBufferSize);
-    return file && file->IsGood() && m_kNifReader.ReadHeader(*file, width, height, layout, mipmaps);
+    return m_kReaders.ReadHeader(fileName, layout, mipmaps, width, height);
 }
 
 NiPixelDataPtr NiImageHandler::ReadImage(const char* fileName, NiPixelData* existing)
 {
-    if (!fileName || !m_kNifReader.CanRead(GetExtension(fileName).c_str()))
-    {
-        return nullptr;
-    }
-    auto file = NiBufferedFile::GetFile(fileName, NiBufferedFile::READ_ONLY, FileBufferSize);
-    if (!file || !file->IsGood())
-    {
-        return nullptr;
-    }
-    return m_kNifReader.ReadFile(*file, existing);
+    return m_kReaders.ReadImage(fileName, existing);
 }
 
 bool NiImageHandler::CanConvertImage(const NiPixelLayout& source, const NiPixelLayout& destination)

@@ -3,7 +3,7 @@
 // reads only pixel data stored in NIF files and converts nothing; the full
 // handler adds the file readers and the conversions.
 
-#include "engine/main/image/NiNifFileReader.h"
+#include "engine/main/image/NiImageReaderRegistry.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
@@ -15,7 +15,7 @@
 class NiImageHandler : public NiRefObject
 {
 public:
-    NiImageHandler() = default;
+    NiImageHandler();
     ~NiImageHandler() override;
 
     virtual bool ReadImageHeader(const char* fileName, NiPixelLayout& layout, bool& mipmaps,
@@ -34,7 +34,7 @@ public:
     static std::unique_ptr<char[]> MakePlatformFileName(const char* name);
 
     // Files are opened for reading with a buffer of this size.
-    static constexpr uint32_t FileBufferSize = 32768;
+    static constexpr uint32_t FileBufferSize = NiImageFileReader::FileBufferSize;
 
 protected:
     // The extension of the file name with its dot, or "" without one.
@@ -44,8 +44,9 @@ protected:
     static void CopyLevelsAndPalette(NiPixelData& destination, const NiPixelData& source,
                                      uint32_t firstLevel, uint32_t levelCount);
 
-private:
-    NiNifFileReader m_kNifReader;
+    // This handler's readers: the NIF pixel-data reader, and whatever a
+    // derived handler adds.
+    NiImageReaderRegistry m_kReaders;
 };
 
 using NiImageHandlerPtr = NiRefPtr<NiImageHandler>;

@@ -15,11 +15,19 @@ NiPixelData* NiNifFileReader::ReadFile(NiBufferedFile& file, NiPixelData*)
 {
     NiEngineLockGuard guard(m_kLock);
     m_kStream.ClearRoots();
-    if (!m_kStream.LoadFromStream(&file) || m_kStream.GetRootCount() != 1)
+    if (!m_kStream.LoadFromStream(&file))
     {
+        Refuse(m_kStream.GetLastErrorMessage());
         return nullptr;
     }
-    return NiDynamicCast<NiPixelData>(m_kStream.GetRootAt(0));
+    NiPixelData* data = m_kStream.GetRootCount() == 1
+                            ? NiDynamicCast<NiPixelData>(m_kStream.GetRootAt(0))
+                            : nullptr;
+    if (!data)
+    {
+        Refuse("the file holds no single pixel data");
+    }
+    return data;
 }
 
 bool NiNifFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t& height,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 const char* const PngExtensions[] = {".png", nullptr};
@@ -15,8 +16,9 @@ const char* const PngExtensions[] = {".png", nullptr};
 
 // libpng must not print, and must not return from an error: jump back to the
 // reader's recovery point.
-void OnPngError(png_structp png, png_const_charp)
+void OnPngError(png_structp png, png_const_charp message)
 {
+    NiImageFileReader::Refuse(std::string("the PNG data is damaged: ") + message);
     png_longjmp(png, 1);
 }
 
@@ -28,6 +30,7 @@ void ReadFromEngineFile(png_structp png, png_bytep buffer, png_size_t bytes)
     if (bytes > UINT32_MAX || !file->IsGood() ||
         file->Read(buffer, static_cast<uint32_t>(bytes)) != bytes)
     {
+        NiImageFileReader::Refuse("the data ends too early");
         png_error(png, "truncated");
     }
 }
@@ -52,7 +55,7 @@ bool NiPngFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     m_acFirstChunkType[4] = 0;
     if (png_sig_cmp(m_aucSignature, 0, 8) != 0 || std::strcmp(m_acFirstChunkType, "IHDR") != 0)
     {
-        return false;
+        return Refuse("the file is not a PNG image");
     }
     m_uiWidth = BigU32(bytes + 16);
     m_uiHeight = BigU32(bytes + 20);
@@ -79,7 +82,7 @@ bool NiPngFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     if (!valid || m_uiWidth == 0 || m_uiHeight == 0 ||
         uint64_t(m_uiWidth) * m_uiHeight * 4 > NiPixelData::MaxTotalSize)
     {
-        return false;
+        return Refuse("the image size or format is not supported");
     }
     m_bPalettised = m_ucColorType == PNG_COLOR_TYPE_PALETTE;
     // 4-bit palettes keep their packed indices; 1- and 2-bit ones are

@@ -29,7 +29,7 @@ bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     uint8_t header[HeaderSize];
     if (!ReadExact(file, header, HeaderSize) || BigU16(header) != 474)
     {
-        return false;
+        return Refuse("the file is not an SGI image");
     }
     const uint8_t storage = header[2];
     const uint8_t bytesPerChannel = header[3];
@@ -40,7 +40,7 @@ bool NiSgiFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     if (storage > 1 || (bytesPerChannel != 1 && bytesPerChannel != 2) || m_uiChannels == 0 ||
         m_uiChannels > 4)
     {
-        return false;
+        return Refuse("the storage or channel layout is not supported");
     }
     m_bRle = storage == 1;
     m_uiBytesPerChannel = bytesPerChannel;

@@ -52,7 +52,7 @@ bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
     const uint8_t type = header.m_ucImageType;
     if (type != 1 && type != 2 && type != 3 && type != 9 && type != 10 && type != 11)
     {
-        return false;
+        return Refuse("the image type is not supported");
     }
     m_bBottomUp = !(header.m_ucDescriptor & 0x20);
     m_uiRleRemaining = 0;
@@ -66,7 +66,7 @@ bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
         const bool fourBit = header.m_usMapLength == 16;
         if ((depth == 4) != fourBit || (depth != 4 && depth != 8) || (depth == 4 && IsRle()))
         {
-            return false;
+            return Refuse("the colour map does not fit the pixel depth");
         }
         m_eConversion = depth == 4 ? RowConversion::Indices4 : RowConversion::Indices8;
         m_uiFileBytesPerPixel = depth == 4 ? 0 : 1;
@@ -94,7 +94,7 @@ bool NiTgaFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
             m_uiFileBytesPerPixel = 4;
             break;
         default:
-            return false;
+            return Refuse("the pixel depth is not supported");
         }
         m_kLayout = depth == 32 ? NiPixelLayout::RGBA32 : NiPixelLayout::RGB24;
     }
@@ -111,13 +111,13 @@ bool NiTgaFileReader::ReadColorMap(NiBufferedFile& file)
     const uint32_t length = header.m_usMapLength;
     if (length + header.m_usFirstMapIndex >= MaxColorMapEnd)
     {
-        return false;
+        return Refuse("the colour map is too long");
     }
     const uint32_t entrySize = header.m_ucMapEntrySize;
     const uint32_t entryBytes = (entrySize + 7) / 8;
     if (entrySize != 8 && entrySize != 15 && entrySize != 16 && entrySize != 24 && entrySize != 32)
     {
-        return false;
+        return Refuse("the colour map entry size is not supported");
     }
     std::vector<uint8_t> raw(length * entryBytes);
     if (!ReadExact(file, raw.data(), static_cast<uint32_t>(raw.size())))
@@ -282,6 +282,7 @@ NiPixelData* NiTgaFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existi
     }
     if (IsColorMapped() && !hasMap)
     {
+        Refuse("the colour map is missing");
         return nullptr;
     }
     NiPixelData* data = ReuseOrCreate(existing, width, height, layout);

@@ -4,6 +4,7 @@
 #include "engine/main/object/NiStringMapTpl.h"
 #include "engine/system/NiBufferedFile.h"
 #include "engine/system/NiEngineLock.h"
+#include "engine/system/NiErrorReport.h"
 #include "engine/system/NiMemoryByteStream.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 const char* const NiSceneStream::HeaderText = "Radavado File Format, Version 10.2.0.0\n";
+const char* const NiSceneStream::MemoryName = "<memory>";
 
 namespace {
 struct Registry
@@ -168,6 +170,7 @@ bool NiSceneStream::LoadFromStream(NiByteStream* stream)
 {
     if (!stream || !stream->IsGood())
     {
+        SetError(FILE_NOT_OPENED, "Cannot open file.");
         return false;
     }
     m_pkIstr = stream;
@@ -179,7 +182,7 @@ bool NiSceneStream::LoadFromStream(NiByteStream* stream)
 bool NiSceneStream::LoadFromBuffer(const char* data, uint32_t size)
 {
     NiMemoryByteStream stream(data, size);
-    return LoadFromStream(&stream);
+    return ReportLoad(LoadFromStream(&stream), MemoryName);
 }
 
 bool NiSceneStream::LoadFile(const char* name)
@@ -191,9 +194,29 @@ bool NiSceneStream::LoadFile(const char* name)
     if (!file || !file->IsGood())
     {
         SetError(FILE_NOT_OPENED, "Cannot open file.");
-        return false;
+        return ReportLoad(false, m_fileName.c_str());
     }
-    return LoadFromStream(file.get());
+    return ReportLoad(LoadFromStream(file.get()), m_fileName.c_str());
+}
+
+bool NiSceneStream::ReportLoad(bool loaded, const char* name) const
+{
+    if (!loaded)
+    {
+        NiErrorReport::Report(name, m_lastErrorMessage.c_str());
+    }
+    return loaded;
+}
+
+bool NiSceneStream::AcceptDataFileName(const char* name) const
+{
+    if (!name || NiFileSearchPath::StaysInsideSearchFolders(name))
+    {
+        return true;
+    }
+    const std::string reason = std::string("a file name leaves the data folders: \"") + name + "\"";
+    NiErrorReport::Report(m_fileName.empty() ? MemoryName : m_fileName.c_str(), reason.c_str());
+    return false;
 }
 
 bool NiSceneStream::SaveToStream(NiByteStream* stream)
@@ -743,6 +766,7 @@ bool NiSceneStream::FailLoad()
 bool NiSceneStream::ReadAll()
 {
     m_bReadFailed = false;
+    SetError(NO_ERROR, "");
     if (!ReadHeader())
     {
         return false;

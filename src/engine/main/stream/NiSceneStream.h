@@ -3,12 +3,12 @@
 // object blocks and root list. Objects refer to each other by link ids, which
 // are resolved in a second pass once every object exists.
 
-#include "engine/main/stream/NiAllocGroup.h"
 #include "engine/main/object/NiArrayTpl.h"
 #include "engine/main/object/NiMapTpl.h"
 #include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/object/NiSetTpl.h"
+#include "engine/main/stream/NiAllocGroup.h"
 #include "engine/main/texture/NiSharedTextureTable.h"
 #include "engine/system/NiFileSearchPath.h"
 
@@ -58,12 +58,17 @@ public:
     static constexpr uint32_t OldestVersion = 0x0303000B;  // 3.3.0.11
     static constexpr uint32_t CurrentUserVersion = 0;
     static const char* const HeaderText;
+    // The name refusals of LoadFromBuffer are reported under.
+    static const char* const MemoryName;
 
     NiSceneStream();
     virtual ~NiSceneStream();
     NiSceneStream(const NiSceneStream&) = delete;
     NiSceneStream& operator=(const NiSceneStream&) = delete;
 
+    // LoadFile and LoadFromBuffer report a refused file through NiErrorReport
+    // with GetLastErrorMessage as the reason; LoadFromStream leaves that to
+    // its caller, who knows what the stream is.
     virtual bool LoadFromStream(NiByteStream* stream);
     virtual bool LoadFromBuffer(const char* data, uint32_t size);
     virtual bool LoadFile(const char* name);
@@ -111,6 +116,11 @@ public:
     // marks the file as damaged and gives null.
     template <class T> T* LookupLinkedObjectAs() { return CheckedCast<T>(LookupLinkedObject()); }
     template <class T> T* ReadLinkNowAs() { return CheckedCast<T>(ReadLinkNow()); }
+
+    // False, reported, for a file name read from the scene that would reach
+    // outside the folders it is searched in (absolute, or climbing with "..");
+    // such a file is never opened. The load itself goes on.
+    bool AcceptDataFileName(const char* name) const;
 
     // Marks the load as failed because the data cannot be right.
     void SetDamaged(const char* what);
@@ -190,6 +200,7 @@ private:
     void ClearLoadLists();
     void ResetGroups();
     bool FailLoad();
+    bool ReportLoad(bool loaded, const char* name) const;
     void SetError(uint32_t code, const std::string& message);
     NiObject* ObjectForLinkId(uint32_t id);
 

@@ -1,8 +1,8 @@
 #include "engine/main/texture/NiSourceCubeMap.h"
 
 #include "engine/main/image/NiImageHandler.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/render/NiTextureRenderer.h"
+#include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiText.h"
 
 #include <cstring>
@@ -45,8 +45,11 @@ void NiSourceCubeMap::LoadBinary(NiSceneStream& stream)
     for (uint32_t face = 0; face < FaceCount; ++face)
     {
         m_apcFileName[face] = stream.ReadCString();
+        // A refused name is kept for saving but never opened.
         m_apcPlatformFileName[face] =
-            NiImageHandler::MakePlatformFileName(m_apcFileName[face].get());
+            stream.AcceptDataFileName(m_apcFileName[face].get())
+                ? NiImageHandler::MakePlatformFileName(m_apcFileName[face].get())
+                : nullptr;
     }
     if (m_apcFileName[0] && !m_pcFileName)
     {

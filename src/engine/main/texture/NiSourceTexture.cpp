@@ -1,11 +1,11 @@
 #include "engine/main/texture/NiSourceTexture.h"
 
 #include "engine/main/image/NiImageHandler.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/render/NiTextureRenderer.h"
-#include "engine/system/NiText.h"
+#include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiBufferedFile.h"
 #include "engine/system/NiEngineLock.h"
+#include "engine/system/NiText.h"
 
 #include <cstring>
 #include <string>
@@ -200,7 +200,8 @@ void NiSourceTexture::LoadBinary(NiSceneStream& stream)
             stream.PushLinkCount(0);
         }
     }
-    if (m_pcFileName)
+    // A refused name is kept for saving but never opened.
+    if (m_pcFileName && stream.AcceptDataFileName(m_pcFileName.get()))
     {
         m_pcPlatformFileName = NiImageHandler::MakePlatformFileName(m_pcFileName.get());
     }

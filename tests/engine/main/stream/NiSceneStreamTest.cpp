@@ -702,7 +702,9 @@ TEST_F(NiSceneStreamTest, SeedCorpusFilesLoad)
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
     {
         NiSceneStream stream;
-        const bool expected = entry.path().filename() != "not_a_nif.nif";
+        // Two seeds are refused: one is no NIF, one holds a reference cycle.
+        const bool expected = entry.path().filename() != "not_a_nif.nif" &&
+                              entry.path().filename() != "particle_mesh_cycle.nif";
         EXPECT_EQ(stream.LoadFile(entry.path().string().c_str()), expected)
             << entry.path() << ": " << stream.GetLastErrorMessage();
         loaded += expected ? 1 : 0;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -176,7 +177,13 @@ TEST_F(NiTextureTest, SourceTextureFromFileGoesThroughTheImageHandler)
 TEST_F(NiTextureTest, TwoTexturesOfOneFileAreSharedInOneLoad)
 {
     NiSourceTexture::SetPreload(false);
-    const std::string file = ImageFixturePath("tga_grey.tga");
+    // Texture names are relative: they are found below the scene's folder.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tolvenar_shared_textures";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(ImageFixturePath("tga_grey.tga"), folder / "grey.tga",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string file = "grey.tga";
     NiRefPtr<TestNode> root = new TestNode;
     for (int i = 0; i < 2; ++i)
     {
@@ -186,11 +193,16 @@ TEST_F(NiTextureTest, TwoTexturesOfOneFileAreSharedInOneLoad)
     }
     EXPECT_NE(static_cast<NiTexturingProperty*>(root->GetProperty(0))->GetMap(0)->m_spTexture,
               static_cast<NiTexturingProperty*>(root->GetProperty(1))->GetMap(0)->m_spTexture);
-    const std::vector<char> bytes = Save(root);
+    const std::string scene = (folder / "scene.nif").string();
+    {
+        NiSceneStream saver;
+        saver.AddRoot(root);
+        ASSERT_TRUE(saver.SaveFile(scene.c_str()));
+    }
 
     NiSceneStream stream;
-    ASSERT_TRUE(stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())))
-        << stream.GetLastErrorMessage();
+    ASSERT_TRUE(stream.LoadFile(scene.c_str())) << stream.GetLastErrorMessage();
+    std::filesystem::remove_all(folder);
     auto* loaded = NiDynamicCast<TestNode>(stream.GetRootAt(0));
     ASSERT_NE(loaded, nullptr);
     auto* first = NiDynamicCast<NiTexturingProperty>(loaded->GetProperty(0));

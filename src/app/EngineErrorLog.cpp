@@ -1,0 +1,21 @@
+#include "app/EngineErrorLog.h"
+
+#include "core/ErrorImpl.h"
+#include "engine/system/NiErrorReport.h"
+
+namespace {
+void LogEngineRefusal(const char* file, const char* reason)
+{
+    ERRORLOG().At(u"Source\\Engine", __LINE__).Error("#: #", file, reason);
+}
+} // namespace
+
+void InstallEngineErrorLog()
+{
+    NiErrorReport::SetHandler(&LogEngineRefusal);
+}
+
+void RemoveEngineErrorLog()
+{
+    NiErrorReport::SetHandler(nullptr);
+}
