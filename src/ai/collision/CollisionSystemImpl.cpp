@@ -1,154 +1,53 @@
 #include "ai/collision/CollisionSystemImpl.h"
 
-#include "ai/collision/PathEngineLoading.h"
-#include "ai/terrain/TerrainImpl.h"
-#include "ai/collision/cErrorHandler.h"
-#include "ai/collision/cPartitionedSquare.h"
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
-#include "core/ErrorImpl.h"
-#include "objects/GameObject.h"
-#include "objects/GameObjectManager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
-namespace {
-
-constexpr char16_t kCollisionSystemLogSource[] = u"Source\\CollisionSystem";
-
-// Level values beyond these would ask for absurd per-cell tables or overflow the world
-// coordinates of the mesh.
-constexpr int64_t kCollisionMaxGridSide = TerrainImpl::kMaxVerticesPerSide;
-constexpr int64_t kCollisionMaxWorldExtent = int64_t(1) << 30;
-
-// The standing-height limits that start-up gives the walking kinds.
-constexpr float kCollisionDefaultMaxBaseHeight = 200.0f;
-constexpr float kCollisionDefaultMinTopHeight = 5.0f;
-
-// A square of 248 cells of 200 units, used when the partitioned ground cannot be built.
-constexpr char kCollisionGroundMeshText[] =
-    "<mesh><mesh3D><verts><vert x=\"0\" y=\"49600\"/><vert x=\"49600\" y=\"49600\"/>"
-    "<vert x=\"0\" y=\"0\"/><vert x=\"49600\" y=\"0\"/></verts><tris>"
-    "<tri edge0StartVert=\"0\" edge1StartVert=\"1\" edge2StartVert=\"2\"/>"
-    "<tri edge0StartVert=\"1\" edge1StartVert=\"3\" edge2StartVert=\"2\" edge2Connection=\"0\"/>"
-    "</tris></mesh3D></mesh>";
-static_assert(sizeof(kCollisionGroundMeshText) - 1 == 296);
-
-// The height from which cell positions are dropped onto the ground mesh.
-constexpr int32_t kCollisionDropHeight = 10000000;
-
-// Each timer tick refreshes cellCount / this + 1 cells: a full sweep takes about this many ticks.
-constexpr int32_t kCollisionSweepTicks = 125;
-
-const cPosition kCollisionNoPosition{0, 0, -1};
-
-} // namespace
-
-CollisionSystemImpl::CollisionSystemImpl()
-{
-    for (std::string_view kind : kKinds)
-    {
-        maxBaseHeight.emplace(kind, 0.0f);
-        minTopHeight.emplace(kind, 0.0f);
-    }
-}
+CollisionSystemImpl::CollisionSystemImpl() = default;
 
 CollisionSystemImpl::~CollisionSystemImpl()
 {
     Release();
 }
 
-void CollisionSystemImpl::SetSizeShapeRange(int32_t count, float minRadius, float maxRadius)
-{
-    sizeShapeCount = count;
-    minShapeRadius = minRadius;
-    maxShapeRadius = maxRadius;
-}
-
-void CollisionSystemImpl::SetDefaultMaxBaseHeight(std::string_view kind)
-{
-    maxBaseHeight[std::string(kind)] = kCollisionDefaultMaxBaseHeight;
-}
-
-void CollisionSystemImpl::SetDefaultMinTopHeight(std::string_view kind)
-{
-    minTopHeight[std::string(kind)] = kCollisionDefaultMinTopHeight;
-}
-
 bool CollisionSystemImpl::LoadPathEngine(int32_t tiles, int32_t verticesPerTileSide,
-                                         int32_t cellSize_)
+                                         int32_t cellSize)
 {
     Release();
-    const int64_t side = int64_t(tiles) * (int64_t(verticesPerTileSide) - 1) + 1;
-    if (tiles < 0 || verticesPerTileSide < 2 || cellSize_ < 1 || side > kCollisionMaxGridSide ||
-        (int64_t(verticesPerTileSide) - 1) * cellSize_ > kCollisionMaxWorldExtent ||
-        (side - 1) * cellSize_ > kCollisionMaxWorldExtent)
+    if (!ground.SetSize(tiles, verticesPerTileSide, cellSize))
     {
-        ERRORLOG()
-            .At(kCollisionSystemLogSource, __LINE__)
-            .Debug(u"Collision system size is invalid (numtiles #, numcellspertileside #, "
-                   u"cellsize #)!",
-                   tiles, verticesPerTileSide, cellSize_);
-        loaded = false;
         return false;
     }
-    gridSide = int32_t(side);
-    cellCount = gridSide * gridSide;
-    cellSize = cellSize_;
-    loaded = true;
-
     // A failed load leaves empty layer tables behind, so the cell layers must stay off.
     const auto fail = [this] {
-        loaded = false;
+        ground.MarkFailed();
         return false;
     };
-
-    cErrorHandler& handler = GetErrorHandler();
-    pathEngine = LoadPathEngineLibrary(&handler);
-    if (!pathEngine)
-    {
-        return fail();
-    }
-    if (pathEngine->majorVersion() != kPathEngineMajorVersion ||
-        pathEngine->minorVersion() < kPathEngineMinorVersion)
-    {
-        handler.handle("Fatal",
-                       "LoadPathEngine: pathengine version is incompatible with headers used for "
-                       "compilation.",
-                       nullptr);
-        return fail();
-    }
-    if (!RunPathEngineSelfTest(pathEngine, &handler))
+    if (!ground.LoadLibrary())
     {
         return fail();
     }
     if (tiles > 0)
     {
-        BuildGroundMesh(tiles, verticesPerTileSide, cellSize_);
+        ground.BuildMesh(tiles, verticesPerTileSide);
     }
-    if (!BuildSizeShapes())
+    if (!shapes.BuildSizeShapes())
     {
         return fail();
     }
-    BuildLayerShapes(cellSize_);
-    BuildCellPositions();
-    if (mesh)
+    shapes.BuildLayerShapes(cellSize);
+    ground.BuildCellPositions();
+    if (ground.Mesh())
     {
-        BuildKindContexts();
+        contexts.Build();
     }
-    for (auto& agents : layerAgents)
-    {
-        agents.assign(size_t(cellCount), nullptr);
-    }
-    for (auto& values : layerValues)
-    {
-        values.assign(size_t(cellCount), 0.0f);
-    }
-    mudCells.assign(size_t(cellCount), false);
-    lawnCells.assign(size_t(cellCount), false);
+    layers.Allocate();
     LoadFrontierMap();
     LoadRocksideMap();
     LoadWatersideMap();
@@ -156,260 +55,12 @@ bool CollisionSystemImpl::LoadPathEngine(int32_t tiles, int32_t verticesPerTileS
     LoadWaterMap();
     LoadMudMap();
     LoadLawnMap();
-    RefreshAllCells();
+    layers.RefreshAllCells();
     EVENTSYSTEM().AddCallback(kTimerCallbackName,
                               std::make_unique<MethodEventCallback<CollisionSystemImpl>>(
                                   this, &CollisionSystemImpl::Update),
                               evtTimer, 0, 0, 1, 2);
     return true;
-}
-
-void CollisionSystemImpl::BuildGroundMesh(int32_t tiles, int32_t verticesPerTileSide,
-                                          int32_t cellSize_)
-{
-    // The square spans (gridSide - 1) x cellSize units in tiles x 10 partitions.
-    cPartitionedSquare square(cellSize_ * (verticesPerTileSide - 1) / 10, tiles * 10);
-    const iFaceVertexMesh* const meshes[] = {&square};
-    const char* const buildAttributes[] = {"allowCollisionWithoutPreprocess", "true",
-                                           "useIdentityMapping", "true", nullptr};
-    mesh = pathEngine->buildMesh(meshes, 1, buildAttributes);
-    if (!mesh)
-    {
-        const char* const loadAttributes[] = {"useIdentityMapping", "true", nullptr};
-        mesh = pathEngine->loadMeshFromBuffer("xml", kCollisionGroundMeshText, 296, loadAttributes);
-    }
-}
-
-bool CollisionSystemImpl::BuildSizeShapes()
-{
-    if (!pathEngine)
-    {
-        return false;
-    }
-    const size_t count = size_t(std::max(sizeShapeCount, 0));
-    sizeShapes.assign(count, nullptr);
-    shapeRadii.assign(count, 0.0f);
-    if (sizeShapeCount <= 1 || minShapeRadius <= 0.01f)
-    {
-        return false;
-    }
-    shapeRadiusStep = (maxShapeRadius - minShapeRadius) / float(sizeShapeCount - 1);
-    if (!(shapeRadiusStep > 0.0f))
-    {
-        return false;
-    }
-    float radius = minShapeRadius;
-    for (size_t i = 0; i < count; ++i, radius += shapeRadiusStep)
-    {
-        iShape* shape = MakeOctagon(radius);
-        if (!shape)
-        {
-            continue;
-        }
-        if (mesh)
-        {
-            mesh->preprocessCollision(shape, nullptr);
-            mesh->preprocessPathfinding(shape, nullptr);
-        }
-        sizeShapes[i] = shape;
-        shapeRadii[i] = radius;
-    }
-    return true;
-}
-
-iShape* CollisionSystemImpl::MakeOctagon(float radius)
-{
-    // Radii beyond the library's coordinates are refused like any bad outline.
-    if (!pathEngine || !(std::fabs(radius) < 1.0e8f))
-    {
-        return nullptr;
-    }
-    const int32_t k = int32_t(radius) / 10;
-    const int32_t outline[] = {4 * k,  9 * k,  9 * k,  4 * k,  9 * k,  -4 * k, 4 * k,  -9 * k,
-                               -4 * k, -9 * k, -9 * k, -4 * k, -9 * k, 4 * k,  -4 * k, 9 * k};
-    if (!pathEngine->isValidShape(8, outline))
-    {
-        return nullptr;
-    }
-    return pathEngine->newShape(8, outline);
-}
-
-iShape* CollisionSystemImpl::NewSizeShape(float radius)
-{
-    return MakeOctagon(radius);
-}
-
-iShape* CollisionSystemImpl::ShapeForRadius(float& radius)
-{
-    if (sizeShapes.empty() || sizeShapeCount <= 1)
-    {
-        return nullptr;
-    }
-    for (size_t i = sizeShapes.size(); i-- > 0;)
-    {
-        if (shapeRadii[i] <= radius)
-        {
-            radius = shapeRadii[i];
-            return sizeShapes[i];
-        }
-    }
-    radius = shapeRadii[0];
-    return sizeShapes[0];
-}
-
-void CollisionSystemImpl::BuildLayerShapes(int32_t cellSize_)
-{
-    const int32_t e = (cellSize_ >> 1) - 1;
-    const int32_t outline[] = {e, e, e, -e, -e, -e, -e, e};
-    if (!pathEngine->isValidShape(4, outline))
-    {
-        return;
-    }
-    for (iShape*& shape : layerShapes)
-    {
-        shape = pathEngine->newShape(4, outline);
-    }
-}
-
-void CollisionSystemImpl::BuildCellPositions()
-{
-    cellPositions.assign(size_t(cellCount), kCollisionNoPosition);
-    if (!mesh)
-    {
-        return;
-    }
-    const TerrainImpl& terrain = TERRAIN();
-    const int32_t width = terrain.GetVerticesPerSide();
-    const int32_t terrainCells = width * width;
-    const float terrainCellSize = terrain.GetCellSize();
-    for (int32_t i = 0; i < cellCount; ++i)
-    {
-        // Cells beyond the terrain's own grid lie off the mesh.
-        const bool onTerrain = i < terrainCells;
-        const float column = onTerrain ? float(i % width) : -1.0f;
-        const float row = onTerrain ? float(i / width) : -1.0f;
-        float x = column * terrainCellSize;
-        float y = row * terrainCellSize;
-        // The mesh's outer edge at 0 would put the point off the ground.
-        if (x == 0.0f)
-        {
-            x = 1.0f;
-        }
-        if (y == 0.0f)
-        {
-            y = 1.0f;
-        }
-        cellPositions[size_t(i)] =
-            mesh->positionFor3DPoint(int32_t(x), int32_t(y), kCollisionDropHeight);
-    }
-}
-
-void CollisionSystemImpl::BuildKindContexts()
-{
-    for (std::string_view kind : kKinds)
-    {
-        obstacleSets[std::string(kind)] = mesh->newObstacleSet();
-    }
-    for (std::string_view kind : kKinds)
-    {
-        fixedContexts[std::string(kind)] = mesh->newContext();
-    }
-    for (std::string_view kind : kKinds)
-    {
-        fullContexts[std::string(kind)] = mesh->newContext();
-    }
-    for (std::string_view kind : kKinds)
-    {
-        const std::string key(kind);
-        iObstacleSet* set = obstacleSets[key];
-        fullContexts[key]->addObstacleSet(set);
-        fixedContexts[key]->addObstacleSet(set);
-    }
-}
-
-const cPosition& CollisionSystemImpl::GetCellPosition(int32_t cell) const
-{
-    // The table is checked itself: a failed load can leave it shorter than cellCount.
-    if (cell < 0 || cell >= cellCount || size_t(cell) >= cellPositions.size())
-    {
-        return kCollisionNoPosition;
-    }
-    return cellPositions[size_t(cell)];
-}
-
-bool CollisionSystemImpl::Update(const EventData&)
-{
-    if (cellCount <= 0)
-    {
-        return false;
-    }
-    const int32_t perTick = std::max(cellCount / kCollisionSweepTicks, 1) + 1;
-    for (int32_t i = 0; i < perTick; ++i)
-    {
-        if (++refreshCursor >= cellCount)
-        {
-            refreshCursor = 0;
-        }
-        if (loaded)
-        {
-            RefreshCell(refreshCursor);
-        }
-    }
-    return false;
-}
-
-void CollisionSystemImpl::RefreshAllCells()
-{
-    if (!loaded)
-    {
-        return;
-    }
-    for (int32_t cell = 0; cell < cellCount; ++cell)
-    {
-        RefreshCell(cell);
-    }
-}
-
-void CollisionSystemImpl::RefreshCell(int32_t cell)
-{
-    RefreshFrontierCell(cell);
-    RefreshWatersideCell(cell);
-    RefreshRocksideCell(cell);
-    RefreshWaysideCell(cell);
-    RefreshWaterCell(cell);
-    RefreshMudCell(cell);
-    RefreshLawnCell(cell);
-}
-
-void CollisionSystemImpl::ReleaseObjectAgents()
-{
-    if (!Singleton<GameObjectManager>::Exists())
-    {
-        return;
-    }
-    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
-    {
-        if (!object)
-        {
-            continue;
-        }
-        object->SetPath(nullptr);
-        if (object->colliderContext)
-        {
-            object->colliderContext->destroy();
-            object->colliderContext = nullptr;
-        }
-        if (object->agent)
-        {
-            object->agent->destroy();
-            object->agent = nullptr;
-        }
-        if (object->obstacleShape)
-        {
-            object->obstacleShape->destroy();
-            object->obstacleShape = nullptr;
-        }
-    }
 }
 
 void CollisionSystemImpl::Release()
@@ -418,77 +69,506 @@ void CollisionSystemImpl::Release()
     {
         EVENTSYSTEM().RemoveCallback(evtTimer, kTimerCallbackName);
     }
-    for (iShape* shape : sizeShapes)
-    {
-        if (!shape)
-        {
-            continue;
-        }
-        if (mesh)
-        {
-            mesh->releasePathfindingPreprocess(shape);
-            mesh->releasePreprocess(shape);
-        }
-        shape->destroy();
-    }
-    sizeShapes.clear();
-    shapeRadii.clear();
-    for (iShape*& shape : layerShapes)
-    {
-        if (shape)
-        {
-            shape->destroy();
-            shape = nullptr;
-        }
-    }
-    cellPositions.clear();
-    ReleaseObjectAgents();
-    DestroyLayerAgents();
-    for (std::string_view kind : kKinds)
-    {
-        const std::string key(kind);
-        const auto set = obstacleSets.find(key);
-        if (set == obstacleSets.end() || !set->second)
-        {
-            continue;
-        }
-        if (iContext* context = fullContexts[key])
-        {
-            context->removeObstacleSet(set->second);
-        }
-        if (iContext* context = fixedContexts[key])
-        {
-            context->removeObstacleSet(set->second);
-        }
-    }
-    for (auto& [kind, set] : obstacleSets)
-    {
-        if (set)
-        {
-            set->destroy();
-        }
-    }
-    obstacleSets.clear();
-    for (auto* map : {&fixedContexts, &fullContexts})
-    {
-        for (auto& [kind, context] : *map)
-        {
-            if (context)
-            {
-                context->destroy();
-            }
-        }
-        map->clear();
-    }
-    if (mesh)
-    {
-        mesh->destroy();
-        mesh = nullptr;
-    }
-    if (pathEngine)
-    {
-        pathEngine->releaseAll();
-    }
-    cellCount = 0;
-    pathEngine = nullptr;
+    shapes.Release();
+    obstacles.ReleaseObjectAgents();
+    layers.Release();
+    contexts.Release();
+    ground.Release();
+}
+
+bool CollisionSystemImpl::Update(const EventData&)
+{
+    layers.SweepTick();
+    return false;
+}
+
+int32_t CollisionSystemImpl::GetMemoryUsage() const
+{
+    const size_t slots = ground.CellPositionSlots() + shapes.GetShapeRadii().size() +
+                         shapes.GetSizeShapes().size() + contexts.TableSlots() +
+                         layers.TableSlots();
+    const size_t bytes = 456 + 12 * ground.PlacedCellPositions() + 4 * slots + layers.BitCount();
+    return static_cast<int32_t>(std::min<size_t>(bytes, std::numeric_limits<int32_t>::max()));
+}
+
+void CollisionSystemImpl::RefreshAllCells()
+{
+    layers.RefreshAllCells();
+}
+
+bool CollisionSystemImpl::BuildSizeShapes()
+{
+    return shapes.BuildSizeShapes();
+}
+
+iShape* CollisionSystemImpl::ShapeForRadius(float& radius)
+{
+    return shapes.ShapeForRadius(radius);
+}
+
+iShape* CollisionSystemImpl::NewSizeShape(float radius)
+{
+    return shapes.NewSizeShape(radius);
+}
+
+const cPosition& CollisionSystemImpl::GetCellPosition(int32_t cell) const
+{
+    return ground.GetCellPosition(cell);
+}
+
+void CollisionSystemImpl::SetDefaultMaxBaseHeight(std::string_view kind)
+{
+    contexts.SetDefaultMaxBaseHeight(kind);
+}
+
+void CollisionSystemImpl::SetDefaultMinTopHeight(std::string_view kind)
+{
+    contexts.SetDefaultMinTopHeight(kind);
+}
+
+void CollisionSystemImpl::SetSizeShapeRange(int32_t count, float minRadius, float maxRadius)
+{
+    shapes.SetSizeShapeRange(count, minRadius, maxRadius);
+}
+
+void CollisionSystemImpl::LoadFrontierMap()
+{
+    layers.LoadLayerMap(kFrontier);
+}
+
+void CollisionSystemImpl::LoadRocksideMap()
+{
+    layers.LoadLayerMap(kRockside);
+}
+
+void CollisionSystemImpl::LoadWatersideMap()
+{
+    layers.LoadLayerMap(kWaterside);
+}
+
+void CollisionSystemImpl::LoadWaysideMap()
+{
+    layers.LoadLayerMap(kWayside);
+}
+
+void CollisionSystemImpl::LoadWaterMap()
+{
+    layers.LoadLayerMap(kWater);
+}
+
+void CollisionSystemImpl::LoadMudMap()
+{
+    layers.LoadLayerMap(kMud);
+}
+
+void CollisionSystemImpl::LoadLawnMap()
+{
+    layers.LoadLayerMap(kLawn);
+}
+
+void CollisionSystemImpl::RefreshFrontierCell(int32_t cell)
+{
+    layers.RefreshEdgeLayer(kFrontier, cell);
+}
+
+void CollisionSystemImpl::RefreshRocksideCell(int32_t cell)
+{
+    layers.RefreshEdgeLayer(kRockside, cell);
+}
+
+void CollisionSystemImpl::RefreshWatersideCell(int32_t cell)
+{
+    layers.RefreshEdgeLayer(kWaterside, cell);
+}
+
+void CollisionSystemImpl::RefreshWaysideCell(int32_t cell)
+{
+    layers.RefreshEdgeLayer(kWayside, cell);
+}
+
+void CollisionSystemImpl::RefreshWaterCell(int32_t cell)
+{
+    layers.RefreshWaterCell(cell);
+}
+
+void CollisionSystemImpl::RefreshMudCell(int32_t cell)
+{
+    layers.RefreshMudCell(cell);
+}
+
+void CollisionSystemImpl::RefreshLawnCell(int32_t cell)
+{
+    layers.RefreshLawnCell(cell);
+}
+
+void CollisionSystemImpl::RefreshEditedCells(int32_t editKind, const std::set<int32_t>& cells)
+{
+    layers.RefreshEditedCells(editKind, cells);
+}
+
+bool CollisionSystemImpl::HasLayerAt(int32_t cell, int32_t layer) const
+{
+    return layers.HasLayerAt(cell, layer);
+}
+
+float CollisionSystemImpl::GetLayerValue(int32_t cell, int32_t layer) const
+{
+    return layers.GetLayerValue(cell, layer);
+}
+
+iAgent* CollisionSystemImpl::GetLayerAgent(int32_t cell, int32_t layer) const
+{
+    return layers.GetLayerAgent(cell, layer);
+}
+
+GameObjectPtr CollisionSystemImpl::GetLayerMap(int32_t layer) const
+{
+    return layers.GetLayerMap(layer);
+}
+
+bool CollisionSystemImpl::AddObject(GameObjectPtr object)
+{
+    return obstacles.AddObject(std::move(object));
+}
+
+bool CollisionSystemImpl::RemoveObject(uint32_t id)
+{
+    return obstacles.RemoveObject(id);
+}
+
+GameObjectPtr CollisionSystemImpl::SetObstacleRotation(GameObjectPtr object, float heading)
+{
+    return obstacles.SetObstacleRotation(std::move(object), heading);
+}
+
+bool CollisionSystemImpl::PlaceObjectAt(GameObjectPtr object, float x, float y, float z)
+{
+    return obstacles.PlaceObjectAt(std::move(object), x, y, z);
+}
+
+bool CollisionSystemImpl::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
+{
+    return obstacles.PlaceObjectAtXY(std::move(object), x, y);
+}
+
+bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
+                                           float fineX, float fineY)
+{
+    return obstacles.UpdateObjectCell(std::move(object), position, fineX, fineY);
+}
+
+bool CollisionSystemImpl::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
+{
+    return obstacles.TestAgentCollision(kind, std::move(object), full);
+}
+
+bool CollisionSystemImpl::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+                                               const cPosition& position, bool full)
+{
+    return obstacles.TestAgentCollisionAt(kind, std::move(object), position, full);
+}
+
+bool CollisionSystemImpl::TestAgentCollisionTo(std::string_view kind, GameObjectPtr object,
+                                               const cPosition& target, bool full)
+{
+    return obstacles.TestAgentCollisionTo(kind, std::move(object), target, full);
+}
+
+bool CollisionSystemImpl::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
+{
+    return obstacles.AgentsOverlap(std::move(a), std::move(b));
+}
+
+bool CollisionSystemImpl::AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position,
+                                               iShape* shape)
+{
+    return obstacles.AgentOverlapsShapeAt(std::move(object), position, shape);
+}
+
+GameObjectPtr CollisionSystemImpl::FirstColliderTowards(std::string_view kind, GameObjectPtr object,
+                                                        const cPosition& target, float size,
+                                                        bool full)
+{
+    return obstacles.FirstColliderTowards(kind, std::move(object), target, size, full);
+}
+
+GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, GameObjectPtr object,
+                                                        const cPosition& start,
+                                                        const cPosition& target, float size,
+                                                        bool full)
+{
+    return obstacles.FirstColliderBetween(kind, std::move(object), start, target, size, full);
+}
+
+bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
+                                                  std::set<int32_t>& ids, bool full)
+{
+    return obstacles.CollectCollidingObjects(kind, std::move(object), ids, full);
+}
+
+bool CollisionSystemImpl::CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids,
+                                                    bool selector, bool exact)
+{
+    return obstacles.CollectOverlappingObjects(std::move(object), ids, selector, exact);
+}
+
+bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
+                                                  std::set<int32_t>& ids, bool selector, bool flag)
+{
+    return obstacles.CollectShapeCollidersAt(std::move(object), point, ids, selector, flag);
+}
+
+bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
+                                            bool selector, bool flag)
+{
+    return obstacles.IsNearestCollider(std::move(object), point, selector, flag);
+}
+
+iContext* CollisionSystemImpl::GetKindContext(std::string_view kind, bool full)
+{
+    return contexts.GetKindContext(kind, full);
+}
+
+iContext* CollisionSystemImpl::GetQueryContext(std::string_view kind, GameObjectPtr object,
+                                               bool own)
+{
+    return contexts.GetQueryContext(kind, std::move(object), own);
+}
+
+void CollisionSystemImpl::ApplyQueryRegion(iContext* context, const cPosition& position)
+{
+    contexts.ApplyQueryRegion(context, position);
+}
+
+iShape* CollisionSystemImpl::CreateObstacleShape(GameObjectPtr object)
+{
+    return shapes.CreateObstacleShape(std::move(object));
+}
+
+void CollisionSystemImpl::AddToKindContexts(iAgent* agent, bool full, GameObjectPtr object)
+{
+    contexts.AddToKindContexts(agent, full, std::move(object));
+}
+
+void CollisionSystemImpl::RemoveFromKindContexts(iAgent* agent, bool full, GameObjectPtr object)
+{
+    contexts.RemoveFromKindContexts(agent, full, std::move(object));
+}
+
+void CollisionSystemImpl::MoveToFixedSets(GameObjectPtr object)
+{
+    obstacles.MoveToFixedSets(std::move(object));
+}
+
+void CollisionSystemImpl::MoveToFullContexts(GameObjectPtr object)
+{
+    obstacles.MoveToFullContexts(std::move(object));
+}
+
+void CollisionSystemImpl::FixToGround(GameObjectPtr object)
+{
+    obstacles.FixToGround(std::move(object));
+}
+
+void CollisionSystemImpl::ReleaseFromGround(GameObjectPtr object)
+{
+    obstacles.ReleaseFromGround(std::move(object));
+}
+
+bool CollisionSystemImpl::RemoveObjectAgents(GameObjectPtr object)
+{
+    return obstacles.RemoveObjectAgents(std::move(object));
+}
+
+void CollisionSystemImpl::InitColliders(GameObjectPtr object)
+{
+    colliders.InitColliders(std::move(object));
+}
+
+void CollisionSystemImpl::ReleaseColliders(GameObjectPtr object)
+{
+    colliders.ReleaseColliders(std::move(object));
+}
+
+bool CollisionSystemImpl::AreLinkedColliders(GameObjectPtr a, GameObjectPtr b)
+{
+    return colliders.AreLinkedColliders(std::move(a), std::move(b));
+}
+
+void CollisionSystemImpl::LinkColliders(GameObjectPtr a, GameObjectPtr b)
+{
+    colliders.LinkColliders(std::move(a), std::move(b));
+}
+
+void CollisionSystemImpl::UnlinkColliders(GameObjectPtr a, GameObjectPtr b)
+{
+    colliders.UnlinkColliders(std::move(a), std::move(b));
+}
+
+cPosition CollisionSystemImpl::PositionForPoint(int32_t x, int32_t y)
+{
+    return ground.PositionForPoint(x, y);
+}
+
+cPosition CollisionSystemImpl::PositionForPointF(float x, float y)
+{
+    return ground.PositionForPointF(x, y);
+}
+
+cPosition CollisionSystemImpl::PositionAtDistance(const cPosition& start, float heading,
+                                                  float distance)
+{
+    return ground.PositionAtDistance(start, heading, distance);
+}
+
+bool CollisionSystemImpl::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object,
+                                              int32_t side, int32_t slot, int32_t atEdge,
+                                              cPosition& position, float& heading)
+{
+    return queries.GetInteractionPoint(std::move(actor), std::move(object), side, slot, atEdge,
+                                       position, heading);
+}
+
+iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind, bool own,
+                                     const cPosition& target)
+{
+    return queries.FindPath(std::move(object), kind, own, target);
+}
+
+bool CollisionSystemImpl::MeasurePathTo(GameObjectPtr object, std::string_view kind,
+                                        const cPosition& target, float& length)
+{
+    return queries.MeasurePathTo(std::move(object), kind, target, length);
+}
+
+iPath* CollisionSystemImpl::FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
+                                         const cPosition& awayFrom, float distance)
+{
+    return queries.FindPathAway(std::move(object), kind, own, awayFrom, distance);
+}
+
+bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
+                                           cPosition& position, float radius)
+{
+    return queries.FindFreePosition(std::move(object), kind, full, position, radius);
+}
+
+void CollisionSystemImpl::CurvePath(GameObjectPtr object, std::string_view kind, bool own,
+                                    bool useRotation, bool useTargetDirection,
+                                    int32_t sectionLength, float turnRatio1, float turnRatio2)
+{
+    queries.CurvePath(std::move(object), kind, own, useRotation, useTargetDirection, sectionLength,
+                      turnRatio1, turnRatio2);
+}
+
+cPosition CollisionSystemImpl::GetPathEnd(iPath* path, bool& found)
+{
+    return queries.GetPathEnd(path, found);
+}
+
+float CollisionSystemImpl::GetPathEndHeading(iPath* path, bool& found)
+{
+    return queries.GetPathEndHeading(path, found);
+}
+
+float CollisionSystemImpl::GetPathLength(iPath* path)
+{
+    return queries.GetPathLength(path);
+}
+
+float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
+{
+    return queries.GetHeadingAlongPath(std::move(object));
+}
+
+bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
+                                 float dy, bool testOnly, float& slidDx, float& slidDy,
+                                 GameObjectPtr& blocker)
+{
+    return queries.MoveBy(std::move(object), kind, own, dx, dy, testOnly, slidDx, slidDy, blocker);
+}
+
+bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own,
+                                           float distance, GameObjectPtr& blocker)
+{
+    return queries.AdvanceAlongPath(std::move(object), kind, own, distance, blocker);
+}
+
+bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
+                                       int32_t animCode, std::string_view kind, bool full,
+                                       float& outHeading)
+{
+    return queries.CanEnterCell(std::move(object), cell, heading, animCode, kind, full, outHeading);
+}
+
+bool CollisionSystemImpl::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
+                                            std::string_view kind, bool full, int32_t& cell,
+                                            float& outHeading)
+{
+    return queries.FindNeighbourCell(std::move(object), heading, animCode, kind, full, cell,
+                                     outHeading);
+}
+
+GameObjectPtr CollisionSystemImpl::QueryByKind(int32_t layer, int32_t cell)
+{
+    return layers.QueryByKind(layer, cell);
+}
+
+float CollisionSystemImpl::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
+                                           float heading, float& pitch, float& roll)
+{
+    return groundPose.GetGroundPoseAt(std::move(object), point, heading, pitch, roll);
+}
+
+float CollisionSystemImpl::GetGroundPose(GameObjectPtr object, float& pitch, float& roll)
+{
+    return groundPose.GetGroundPose(std::move(object), pitch, roll);
+}
+
+float CollisionSystemImpl::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading,
+                                         float& pitch, float& roll)
+{
+    return groundPose.GetSwimPoseAt(std::move(object), point, heading, pitch, roll);
+}
+
+float CollisionSystemImpl::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
+{
+    return groundPose.GetSwimPose(std::move(object), pitch, roll);
+}
+
+bool CollisionSystemImpl::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
+{
+    return groundPose.IsSwimmingAt(std::move(object), point, heading);
+}
+
+bool CollisionSystemImpl::IsSwimming(GameObjectPtr object)
+{
+    return groundPose.IsSwimming(std::move(object));
+}
+
+bool CollisionSystemImpl::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
+                                     float heading)
+{
+    return groundPose.CanStandAt(animCode, std::move(object), point, heading);
+}
+
+bool CollisionSystemImpl::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points,
+                                            float maxAngle, float step, float fixedSpacing)
+{
+    return groundPose.DrapePathOnGround(path, points, maxAngle, step, fixedSpacing);
+}
+
+bool CollisionSystemImpl::FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out,
+                                      float maxHeightStep, std::vector<float> distances,
+                                      bool noEndPoint)
+{
+    return groundPose.FitSegments(points, out, maxHeightStep, std::move(distances), noEndPoint);
+}
+
+bool CollisionSystemImpl::FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out,
+                                               float maxHeightStep, std::vector<float> distances,
+                                               bool noEndPoint)
+{
+    return groundPose.FitSegmentsAlongPath(path, out, maxHeightStep, std::move(distances),
+                                           noEndPoint);
 }

@@ -6,49 +6,38 @@
 // per terrain vertex ("cell") and keeps seven per-cell layers (frontier, rockside, waterside,
 // wayside, water, mud, lawn) that the timer callback refreshes a few cells per tick.
 //
-// Library objects are owned by the system (or by the game object that holds them) and freed
-// with their own destroy operation. Main thread only.
+// The service is the one face of its parts (ground mesh, shapes, kind contexts, collider
+// links, cell tests and layers, obstacles, path queries, ground pose) and runs their set-up
+// and release in order. Library objects are owned by the system (or by the game object that
+// holds them) and freed with their own destroy operation. Main thread only.
 
+#include "ai/collision/CollisionCellLayers.h"
+#include "ai/collision/CollisionCellTests.h"
+#include "ai/collision/CollisionColliderLinks.h"
+#include "ai/collision/CollisionGroundMesh.h"
+#include "ai/collision/CollisionGroundPose.h"
+#include "ai/collision/CollisionKindContexts.h"
+#include "ai/collision/CollisionNames.h"
+#include "ai/collision/CollisionObstacles.h"
+#include "ai/collision/CollisionPathQueries.h"
+#include "ai/collision/CollisionShapes.h"
 #include "ai/collision/cPathQueryCallBack.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
-#include <array>
 #include <cstdint>
 #include <set>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct EventData;
 class GroundSurfaceManager;
 
-class CollisionSystemImpl
+class CollisionSystemImpl : public CollisionNames
 {
 public:
-    // The collision kinds, in the order in which their sets and contexts are made.
-    static constexpr std::array<std::string_view, 9> kKinds = {"standard", "master",    "animal",
-                                                               "wanimal",  "visitor",   "wvisitor",
-                                                               "staff",    "fencetool", "railtool"};
-
-    // Layer numbers as queries name them.
-    enum Layer : int32_t
-    {
-        kNoLayer = 0,
-        kFrontier = 1,
-        kRockside = 2,
-        kWaterside = 3,
-        kWayside = 4,
-        kWater = 5,
-        kMud = 6,
-        kLawn = 7
-    };
-    static constexpr int32_t kLayerCount = 7;
-    static constexpr int32_t kEdgeLayerCount = 4;
-
     // The name under which the timer callback is registered with the event system.
     static constexpr std::string_view kTimerCallbackName = "CollisionSystemImpl::Update";
 
@@ -85,28 +74,28 @@ public:
 
     // Start-up settings of the size shapes, used by the next load.
     void SetSizeShapeRange(int32_t count, float minRadius, float maxRadius);
-    cPathQueryCallBack& GetQueryCallBack() { return queryCallBack; }
+    cPathQueryCallBack& GetQueryCallBack() { return queries.GetQueryCallBack(); }
 
-    iPathEngine* GetPathEngine() const { return pathEngine; }
-    iMesh* GetMesh() const { return mesh; }
-    int32_t GetGridSide() const { return gridSide; }
-    int32_t GetCellCount() const { return cellCount; }
-    int32_t GetCellSize() const { return cellSize; }
-    bool IsLoaded() const { return loaded; }
-    int32_t GetSizeShapeCount() const { return sizeShapeCount; }
-    const std::vector<float>& GetShapeRadii() const { return shapeRadii; }
-    const std::vector<iShape*>& GetSizeShapes() const { return sizeShapes; }
-    iShape* GetLayerShape(int32_t edgeLayer) const { return layerShapes[edgeLayer]; }
-    int32_t GetRefreshCursor() const { return refreshCursor; }
+    iPathEngine* GetPathEngine() const { return ground.PathEngine(); }
+    iMesh* GetMesh() const { return ground.Mesh(); }
+    int32_t GetGridSide() const { return ground.GridSide(); }
+    int32_t GetCellCount() const { return ground.CellCount(); }
+    int32_t GetCellSize() const { return ground.CellSize(); }
+    bool IsLoaded() const { return ground.IsLoaded(); }
+    int32_t GetSizeShapeCount() const { return shapes.GetSizeShapeCount(); }
+    const std::vector<float>& GetShapeRadii() const { return shapes.GetShapeRadii(); }
+    const std::vector<iShape*>& GetSizeShapes() const { return shapes.GetSizeShapes(); }
+    iShape* GetLayerShape(int32_t edgeLayer) const { return shapes.GetLayerShape(edgeLayer); }
+    int32_t GetRefreshCursor() const { return layers.GetRefreshCursor(); }
 
     // The query region and path-query flag; callers set them around a series of queries and
     // restore them afterwards.
-    int32_t GetQueryRange() const { return queryRange; }
-    void SetQueryRange(int32_t range) { queryRange = range; }
-    const cPosition& GetQueryCentre() const { return queryCentre; }
-    void SetQueryCentre(const cPosition& centre) { queryCentre = centre; }
-    bool WasPathQueried() const { return pathQueried; }
-    void SetPathQueried(bool queried) { pathQueried = queried; }
+    int32_t GetQueryRange() const { return contexts.GetQueryRange(); }
+    void SetQueryRange(int32_t range) { contexts.SetQueryRange(range); }
+    const cPosition& GetQueryCentre() const { return contexts.GetQueryCentre(); }
+    void SetQueryCentre(const cPosition& centre) { contexts.SetQueryCentre(centre); }
+    bool WasPathQueried() const { return queries.WasPathQueried(); }
+    void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
 
     // ---------------------------------------------------------------------------------------
     // Cell layers
@@ -136,7 +125,10 @@ public:
 
     // The renderer's ground surface manager, which names the rock surfaces; not owned, may be
     // null (then no cell counts as rock).
-    void SetGroundSurfaces(const GroundSurfaceManager* surfaces) { groundSurfaces = surfaces; }
+    void SetGroundSurfaces(const GroundSurfaceManager* surfaces)
+    {
+        cellTests.SetGroundSurfaces(surfaces);
+    }
 
     // Stored per-cell values: an edge layer's heading (layers 1..4) or the water depth (5).
     float GetLayerValue(int32_t cell, int32_t layer) const;
@@ -227,7 +219,10 @@ public:
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
     bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
                           GameObjectPtr& blocker);
-    int32_t LayerKindFromUserData(int32_t userData) const;
+    int32_t LayerKindFromUserData(int32_t userData) const
+    {
+        return CollisionCellLayers::LayerKindFromUserData(userData);
+    }
     bool CanEnterCell(GameObjectPtr object, int32_t cell, float heading, int32_t animCode,
                       std::string_view kind, bool full, float& outHeading);
     bool FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
@@ -256,89 +251,19 @@ public:
                               std::vector<float> distances, bool noEndPoint);
 
 private:
-    // ---- Set-up and timer helpers --------------------------------------------------------
-    // Runs the seven layer refreshes of one cell in the sweep order.
-    void RefreshCell(int32_t cell);
-    void BuildGroundMesh(int32_t tiles, int32_t verticesPerTileSide, int32_t cellSize);
-    void BuildLayerShapes(int32_t cellSize);
-    void BuildCellPositions();
-    void BuildKindContexts();
-    // The octagon outline of a radius, or null when the library refuses it.
-    iShape* MakeOctagon(float radius);
-
-    // ---- Cell layer helpers --------------------------------------------------------------
-    // Whether the cell index lies inside the layer tables of the current load.
-    bool IsLayerCell(int32_t cell) const { return loaded && cell >= 0 && cell < cellCount; }
-    // The neighbour of a cell in direction 0..3 (east, north, west, south), or -1.
-    int32_t NeighbourCell(int32_t cell, int32_t direction) const;
-    bool IsCellLocked(int32_t cell) const;
-    bool IsCellUnderWater(int32_t cell) const;
-    float CellWaterDepth(int32_t cell) const;
-    int32_t CellSurface(int32_t cell) const;
-    bool IsRockCell(int32_t cell) const;
-    bool IsWayCell(int32_t cell) const;
-    bool IsMudSurfaceCell(int32_t cell) const;
-    bool IsLawnSurfaceCell(int32_t cell) const;
-    // Edge tests: whether the layer holds at the cell and the heading it faces.
-    bool TestFrontier(int32_t cell, float& heading) const;
-    bool TestRockside(int32_t cell, float& heading) const;
-    bool TestWaterside(int32_t cell, float& heading) const;
-    bool TestWayside(int32_t cell, float& heading) const;
-    // The shared refresh of the four edge layers (edge index 0..3).
-    void RefreshEdgeCell(int32_t edge, int32_t cell, bool holds, float heading);
-    // Sets or clears a bit layer (mud, lawn) and tells the AI system.
-    void RefreshBitCell(std::vector<bool>& bits, int32_t layer, int32_t cell, bool holds);
-    // Moves a layer's map object to the cell (POSITION and CELL).
-    void PlaceLayerMap(int32_t layer, int32_t cell);
-    void LoadLayerMap(int32_t layer);
-    void DestroyLayerAgents();
-    // Frees the library objects that registered game objects hold (path, collider context,
-    // agent, obstacle shape): the mesh and the library's release take them with them, and the
-    // objects would otherwise free them a second time.
-    void ReleaseObjectAgents();
-
-    // ---- Fields ----------------------------------------------------------------------------
-    CollisionSystemImpl* self = nullptr;
-    int32_t gridSide = 0;
-    int32_t cellCount = 0;
-    int32_t cellSize = 200;
-    std::vector<cPosition> cellPositions;
-    bool loaded = false;
-    // Frontier, rockside, waterside, wayside.
-    std::array<std::vector<iAgent*>, kEdgeLayerCount> layerAgents;
-    // Frontier, rockside, waterside, wayside headings; water depth in steps of 40.
-    std::array<std::vector<float>, kEdgeLayerCount + 1> layerValues;
-    std::vector<bool> mudCells;
-    std::vector<bool> lawnCells;
-    // Frontier, rockside, waterside, wayside, water, mud, lawn.
-    std::array<GameObjectPtr, kLayerCount> layerMaps;
-    iPathEngine* pathEngine = nullptr;
-    iMesh* mesh = nullptr;
-    std::unordered_map<std::string, iObstacleSet*> obstacleSets;
-    std::unordered_map<std::string, iContext*> fixedContexts;
-    std::unordered_map<std::string, iContext*> fullContexts;
-    std::unordered_map<std::string, float> maxBaseHeight;
-    std::unordered_map<std::string, float> minTopHeight;
-    int32_t sizeShapeCount = 0;
-    float minShapeRadius = 1.0f;
-    float maxShapeRadius = 2.0f;
-    float shapeRadiusStep = 0.0f;
-    std::vector<float> shapeRadii;
-    std::vector<iShape*> sizeShapes;
-    std::array<iShape*, kEdgeLayerCount> layerShapes{};
-    int32_t queryRange = 0;
-    cPosition queryCentre;
-    bool pathQueried = false;
-    cPathQueryCallBack queryCallBack;
-    int32_t refreshCursor = 0;
-    const GroundSurfaceManager* groundSurfaces = nullptr;
-
-    friend CollisionSystemImpl& COLLISIONSYSTEM();
+    // Declared in the order in which each part needs the ones before it.
+    CollisionGroundMesh ground;
+    CollisionShapes shapes{ground};
+    CollisionKindContexts contexts{ground};
+    CollisionColliderLinks colliders{ground};
+    CollisionCellTests cellTests{ground};
+    CollisionCellLayers layers{ground, shapes, contexts, cellTests};
+    CollisionGroundPose groundPose;
+    CollisionObstacles obstacles{ground, shapes, contexts, colliders};
+    CollisionPathQueries queries{ground, contexts, obstacles, layers, cellTests, groundPose};
 };
 
 inline CollisionSystemImpl& COLLISIONSYSTEM()
 {
-    CollisionSystemImpl& system = Singleton<CollisionSystemImpl>::Instance();
-    system.self = &system;
-    return system;
+    return Singleton<CollisionSystemImpl>::Instance();
 }

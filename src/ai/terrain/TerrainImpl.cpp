@@ -22,6 +22,18 @@ float Blend(float a, float b, float t)
     return s0 * a + s1 * b;
 }
 
+// The detail sample column or row of a coordinate in detail cells, at most last; false for
+// a value below 0 or not a number, which has no sample (and no integer conversion).
+bool DetailIndex(float scaled, int32_t last, int32_t& index)
+{
+    if (!(scaled >= 0.0f))
+    {
+        return false;
+    }
+    index = scaled < static_cast<float>(last) ? static_cast<int32_t>(scaled) : last;
+    return true;
+}
+
 // Brings an angle into (-pi, pi].
 float WrapAngle(float angle)
 {
@@ -72,13 +84,22 @@ bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cell
     // Level files carry these three; refuse sizes that give no cell, divide by zero
     // or ask for an absurd grid, before anything is allocated.
     const int64_t n = (static_cast<int64_t>(cellsPerTileSide) - 1) * tiles + 1;
-    if (tiles < 1 || cellsPerTileSide < 2 || n > kMaxVerticesPerSide || !std::isfinite(cellSize) ||
-        cellSize <= 0.0f)
+    if (tiles < 1 || cellsPerTileSide < 2 || n > kMaxVerticesPerSide)
     {
         ERRORLOG()
             .At(kSource, __LINE__)
             .Debug(u"Terrain size is invalid (numtiles #, numcellspertileside #, cellsize #)!",
                    tiles, cellsPerTileSide, cellSize);
+        return false;
+    }
+    // World-to-cell conversions divide by the cell size and the world size: neither may be
+    // so small that its reciprocal overflows (or so large that the world size does).
+    if (!(cellSize >= kMinCellSize) || !std::isfinite(static_cast<float>(n - 1) * cellSize))
+    {
+        ERRORLOG()
+            .At(kSource, __LINE__)
+            .Debug(u"Terrain cell size # is unusable (numtiles #, numcellspertileside #)!",
+                   cellSize, tiles, cellsPerTileSide);
         return false;
     }
     m_tiles = tiles;
@@ -240,8 +261,12 @@ bool TerrainImpl::GetDetailQuad(float x, float y, std::array<NiPoint3, 4>& quad)
     }
     const int32_t m = DetailSide() - 1;
     const float cell = m_worldSize / static_cast<float>(m);
-    const int32_t i = std::min(static_cast<int32_t>(x * (1.0f / cell)), m - 1);
-    const int32_t j = std::min(static_cast<int32_t>(y * (1.0f / cell)), m - 1);
+    int32_t i = 0;
+    int32_t j = 0;
+    if (!DetailIndex(x * (1.0f / cell), m - 1, i) || !DetailIndex(y * (1.0f / cell), m - 1, j))
+    {
+        return false;
+    }
     const int32_t corners[4][2] = {{i, j}, {i, j + 1}, {i + 1, j}, {i + 1, j + 1}};
     for (int k = 0; k < 4; ++k)
     {

@@ -28,6 +28,8 @@ public:
     // one has no cell to stand on.
     static constexpr int32_t kMaxVerticesPerSide = 2049;
     static constexpr int32_t kMaxDetailSide = 4097;
+    // Finer cells would put whole grids within a rounding step of the world coordinates.
+    static constexpr float kMinCellSize = 0.001f;
 
     // The settings record; the game reads "terrain" in the data root.
     explicit TerrainImpl(WString settingsRecord = u"terrain", WString settingsFolder = u".");

@@ -1,11 +1,12 @@
 #include "CollisionFixture.h"
-#include "ai/controllers/AIScanTarget.h"
 #include "ai/AISystemImpl.h"
+#include "ai/controllers/AIScanTarget.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -262,6 +263,45 @@ TEST_F(CollisionCellLayersTest, WaysideLinesWaysButNotLockedCells)
     EXPECT_FLOAT_EQ(Heading(6, 4, CollisionSystemImpl::kWayside), Pi);
     EXPECT_FALSE(Has(4, 5, CollisionSystemImpl::kWayside));
     EXPECT_EQ(System().GetLayerAgent(Cell(3, 4), CollisionSystemImpl::kWayside)->getUserData(), -3);
+}
+
+TEST_F(CollisionCellLayersTest, EachEdgeRefreshKeepsToItsOwnLayer)
+{
+    // One cell where each edge layer holds; none of them is refreshed yet.
+    Lock(Cell(1, 1));
+    SetSurface(Cell(4, 4), 31);
+    SetWaterLevel(10.0f);
+    SetHeight(Cell(6, 6), 20.0f);
+    SetSurface(Cell(2, 6), 23);
+    struct Row
+    {
+        void (CollisionSystemImpl::*refresh)(int32_t);
+        int32_t layer;
+        int32_t cell;
+    };
+    const Row rows[] = {
+        {&CollisionSystemImpl::RefreshFrontierCell, CollisionSystemImpl::kFrontier, Cell(1, 1)},
+        {&CollisionSystemImpl::RefreshRocksideCell, CollisionSystemImpl::kRockside, Cell(4, 4)},
+        {&CollisionSystemImpl::RefreshWatersideCell, CollisionSystemImpl::kWaterside, Cell(5, 6)},
+        {&CollisionSystemImpl::RefreshWaysideCell, CollisionSystemImpl::kWayside, Cell(1, 6)}};
+    for (size_t done = 0; done < std::size(rows); ++done)
+    {
+        for (const Row& row : rows)
+        {
+            (System().*rows[done].refresh)(row.cell);
+        }
+        // Each refresh so far placed its own layer at its own cell, and nothing else.
+        for (size_t i = 0; i < std::size(rows); ++i)
+        {
+            for (const Row& at : rows)
+            {
+                EXPECT_EQ(System().HasLayerAt(at.cell, rows[i].layer),
+                          i <= done && at.cell == rows[i].cell)
+                    << "after refresh " << done << ", layer " << rows[i].layer << " at cell "
+                    << at.cell;
+            }
+        }
+    }
 }
 
 TEST_F(CollisionCellLayersTest, WaterDepthIsKeptInStepsOfForty)

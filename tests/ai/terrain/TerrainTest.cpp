@@ -1,5 +1,5 @@
-#include "ai/AIFixture.h"
 #include "FakeGroundServices.h"
+#include "ai/AIFixture.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/Config.h"
@@ -99,42 +99,109 @@ TEST_F(TerrainTest, InitializeFailures)
     EXPECT_EQ(log.debugs, (std::vector<std::string>{"Terrain could not init Watersimulation!"}));
 }
 
-TEST_F(TerrainTest, LevelSizesThatCannotMakeAGridAreRefused)
+TEST_F(TerrainTest, DamagedLevelDataIsRefusedWithItsLogEntry)
 {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     struct Case
     {
+        const char* name;
         int32_t tiles;
         int32_t cellsPerTile;
         float cellSize;
+        std::vector<std::string> log;
     };
-    const Case cases[] = {{1, 1, 1.0f},
-                          {0, 9, 1.0f},
-                          {-3, 9, 1.0f},
-                          {4, 9, 0.0f},
-                          {4, 9, -2.0f},
-                          {4, 9, std::numeric_limits<float>::quiet_NaN()},
-                          {4, 9, std::numeric_limits<float>::infinity()},
-                          {100000, 100000, 1.0f},
-                          {2049, 3, 1.0f}};
+    const Case cases[] = {
+        {"one vertex per tile side",
+         1,
+         1,
+         1.0f,
+         {"Terrain size is invalid (numtiles 1, numcellspertileside 1, cellsize 1)!"}},
+        {"no tiles",
+         0,
+         9,
+         1.0f,
+         {"Terrain size is invalid (numtiles 0, numcellspertileside 9, cellsize 1)!"}},
+        {"negative tiles",
+         -3,
+         9,
+         1.0f,
+         {"Terrain size is invalid (numtiles -3, numcellspertileside 9, cellsize 1)!"}},
+        {"grid beyond int32",
+         100000,
+         100000,
+         1.0f,
+         {"Terrain size is invalid (numtiles 100000, numcellspertileside 100000, cellsize 1)!"}},
+        {"grid one vertex too wide",
+         2049,
+         3,
+         1.0f,
+         {"Terrain size is invalid (numtiles 2049, numcellspertileside 3, cellsize 1)!"}},
+        {"negative cell size",
+         4,
+         9,
+         -2.0f,
+         {"Terrain cell size -2 is unusable (numtiles 4, numcellspertileside 9)!"}},
+        {"NaN cell size",
+         4,
+         9,
+         kNaN,
+         {"Terrain cell size nan is unusable (numtiles 4, numcellspertileside 9)!"}},
+        {"infinite cell size",
+         4,
+         9,
+         kInfinity,
+         {"Terrain cell size inf is unusable (numtiles 4, numcellspertileside 9)!"}},
+        {"denormal cell size, infinite reciprocal",
+         4,
+         4,
+         1.26e-44f,
+         {"Terrain cell size 1.26117e-44 is unusable (numtiles 4, numcellspertileside 4)!"}},
+        {"cell size below the smallest",
+         4,
+         4,
+         1.0e-4f,
+         {"Terrain cell size 0.0001 is unusable (numtiles 4, numcellspertileside 4)!"}},
+        {"world size overflows",
+         1024,
+         3,
+         3.0e38f,
+         {"Terrain cell size 3e+38 is unusable (numtiles 1024, numcellspertileside 3)!"}},
+        // Level numbers cut short read as 0 from the cut on.
+        {"cut after numtiles",
+         4,
+         0,
+         0.0f,
+         {"Terrain size is invalid (numtiles 4, numcellspertileside 0, cellsize 0)!"}},
+        {"cut after numcellspertileside",
+         4,
+         9,
+         0.0f,
+         {"Terrain cell size 0 is unusable (numtiles 4, numcellspertileside 9)!"}},
+    };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.name);
         CapturedLog log;
         TerrainImpl terrain(u"park", u"terrainsettings");
         terrain.SetWaterUnavailable(false);
-        EXPECT_FALSE(terrain.Initialize(c.tiles, c.cellsPerTile, c.cellSize, 1)) << c.tiles;
-        ASSERT_EQ(log.debugs.size(), 1u);
-        EXPECT_EQ(log.debugs[0].rfind("Terrain size is invalid (numtiles ", 0), 0u)
-            << log.debugs[0];
+        EXPECT_FALSE(terrain.Initialize(c.tiles, c.cellsPerTile, c.cellSize, 1));
+        EXPECT_EQ(log.debugs, c.log);
+        // Nothing was sized: queries answer as for an empty terrain.
         EXPECT_EQ(terrain.GetVerticesPerSide(), 0);
         float height = -1.0f;
-        EXPECT_TRUE(terrain.GetHeightAndNormal(1.0f, 1.0f, true, height, nullptr));
+        EXPECT_TRUE(terrain.GetHeightAndNormal(1.0f, 1.0f, false, height, nullptr));
         EXPECT_EQ(height, terrain.GetDefaultHeight());
     }
-    // The largest accepted grid.
+    // The largest grid and the smallest cell size still accepted.
     TerrainImpl terrain(u"park", u"terrainsettings");
     terrain.SetWaterUnavailable(false);
     EXPECT_TRUE(terrain.Initialize(1024, 3, 1.0f, 1));
     EXPECT_EQ(terrain.GetVerticesPerSide(), 2049);
+    ASSERT_TRUE(terrain.Initialize(4, 4, TerrainImpl::kMinCellSize, 4));
+    float height = -1.0f;
+    EXPECT_TRUE(terrain.GetHeightAndNormal(0.005f, 0.005f, false, height, nullptr));
+    EXPECT_FLOAT_EQ(height, 2.5f);
 }
 
 TEST_F(TerrainTest, FlatGroundAndTheOutsideStrip)

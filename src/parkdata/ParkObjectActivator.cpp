@@ -1,7 +1,4 @@
-// Activation puts an object into the game's systems and sets ACTIVE;
-// deactivation takes it out again. Also the effects of an object (particles,
-// sounds, animation time), its display name, the replication of hierarchy
-// changes and the small state queries.
+#include "parkdata/ParkObjectActivator.h"
 
 #include "parkdata/AppGameObject.h"
 
@@ -234,7 +231,7 @@ void ActivationAddListenerOnce(ObjectSubordinator::ListenerList& listeners)
 }
 } // namespace
 
-void AppGameObject::InstallLifecycleHooks()
+void ParkObjectActivator::InstallLifecycleHooks()
 {
     GAMEOBJECTMANAGER().SetRemovalCallback(&AppGameObject::OnObjectRemoved);
     if (GraphicSystem* graphics = PARKSERVICES().graphics)
@@ -246,29 +243,29 @@ void AppGameObject::InstallLifecycleHooks()
     ActivationAddListenerOnce(subordinator.GetDetachListeners());
 }
 
-void AppGameObject::ActivateObject(GameObjectPtr object, bool recursive)
+void ParkObjectActivator::ActivateObject(GameObjectPtr object, bool recursive)
 {
     ActivationPath path;
     ActivationSetActive(std::move(object), true, recursive, path);
 }
 
-void AppGameObject::ActivateObjectById(uint32_t id, bool recursive)
+void ParkObjectActivator::ActivateObjectById(uint32_t id, bool recursive)
 {
     ActivateObject(GAMEOBJECTMANAGER().FindObject(id), recursive);
 }
 
-void AppGameObject::DeactivateObject(GameObjectPtr object, bool recursive)
+void ParkObjectActivator::DeactivateObject(GameObjectPtr object, bool recursive)
 {
     ActivationPath path;
     ActivationSetActive(std::move(object), false, recursive, path);
 }
 
-void AppGameObject::DeactivateObjectById(uint32_t id, bool recursive)
+void ParkObjectActivator::DeactivateObjectById(uint32_t id, bool recursive)
 {
     DeactivateObject(GAMEOBJECTMANAGER().FindObject(id), recursive);
 }
 
-void AppGameObject::PrepareGraphic(GameObjectPtr object)
+void ParkObjectActivator::PrepareGraphic(GameObjectPtr object)
 {
     if (!object)
     {
@@ -282,7 +279,7 @@ void AppGameObject::PrepareGraphic(GameObjectPtr object)
     }
 }
 
-void AppGameObject::RegisterWithSystems(GameObjectPtr object)
+void ParkObjectActivator::RegisterWithSystems(GameObjectPtr object)
 {
     if (!object)
     {
@@ -335,7 +332,7 @@ void AppGameObject::RegisterWithSystems(GameObjectPtr object)
     }
 }
 
-void AppGameObject::UnregisterFromSystems(GameObjectPtr object)
+void ParkObjectActivator::UnregisterFromSystems(GameObjectPtr object)
 {
     if (!object)
     {
@@ -372,29 +369,29 @@ void AppGameObject::UnregisterFromSystems(GameObjectPtr object)
     COLLISIONSYSTEM().RemoveObject(id);
 }
 
-void AppGameObject::StartObject(GameObjectPtr object)
+void ParkObjectActivator::StartObject(GameObjectPtr object)
 {
     ActivationPath path;
     ActivationRunEffects(std::move(object), true, path);
 }
 
-void AppGameObject::StopObject(GameObjectPtr object)
+void ParkObjectActivator::StopObject(GameObjectPtr object)
 {
     ActivationPath path;
     ActivationRunEffects(std::move(object), false, path);
 }
 
-bool AppGameObject::IsObjectActive(GameObjectPtr object)
+bool ParkObjectActivator::IsObjectActive(GameObjectPtr object)
 {
     return object && object->GetFlag(ACTIVE);
 }
 
-bool AppGameObject::IsObjectActiveById(uint32_t id)
+bool ParkObjectActivator::IsObjectActiveById(uint32_t id)
 {
     return IsObjectActive(GAMEOBJECTMANAGER().FindObject(id));
 }
 
-bool AppGameObject::HasTargetState18(GameObjectPtr object)
+bool ParkObjectActivator::HasTargetState18(GameObjectPtr object)
 {
     if (!object || !object->HasVariable<int32_t>(AISTATE))
     {
@@ -403,12 +400,12 @@ bool AppGameObject::HasTargetState18(GameObjectPtr object)
     return StateMachine::GetTargetState(object) == kActivationLeavingTargetState;
 }
 
-bool AppGameObject::IsClosed(GameObjectPtr object)
+bool ParkObjectActivator::IsClosed(GameObjectPtr object)
 {
     return object && object->HasVariable<bool>(OPEN) && !object->GetVariable<bool>(OPEN);
 }
 
-void AppGameObject::AssignObjectName(GameObjectPtr object, bool numbered)
+void ParkObjectActivator::AssignObjectName(GameObjectPtr object, bool numbered)
 {
     if (!object)
     {
@@ -426,7 +423,7 @@ void AppGameObject::AssignObjectName(GameObjectPtr object, bool numbered)
     object->GetVariable<WString>(OBJECTNAME) = name;
 }
 
-bool AppGameObject::SendHierarchyChanges(uint32_t id)
+bool ParkObjectActivator::SendHierarchyChanges(uint32_t id)
 {
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     if (!object)
@@ -466,7 +463,7 @@ bool AppGameObject::SendHierarchyChanges(uint32_t id)
     return true;
 }
 
-bool AppGameObject::OnHierarchyChanged(uint32_t parentId, uint32_t childId)
+bool ParkObjectActivator::OnHierarchyChanged(uint32_t parentId, uint32_t childId)
 {
     const bool parentSent = SendHierarchyChanges(parentId);
     const bool childSent = SendHierarchyChanges(childId);

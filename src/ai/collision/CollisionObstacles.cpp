@@ -1,7 +1,9 @@
-// Game objects as obstacles: the agent of an object on the ground mesh, its placement, and the
-// agent-level collision tests of the controllers.
+#include "ai/collision/CollisionObstacles.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/collision/CollisionColliderLinks.h"
+#include "ai/collision/CollisionGroundMesh.h"
+#include "ai/collision/CollisionKindContexts.h"
+#include "ai/collision/CollisionShapes.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "objects/GameObjectManager.h"
@@ -42,13 +44,13 @@ int32_t ObstaclesUserData(const GameObject& object)
 
 // The kind's context limited to the query region around the position; null when the kind has
 // none.
-iContext* ObstaclesRegionContext(CollisionSystemImpl& system, std::string_view kind, bool full,
-                                 const cPosition& around)
+iContext* ObstaclesRegionContext(const CollisionKindContexts& contexts, std::string_view kind,
+                                 bool full, const cPosition& around)
 {
-    iContext* context = system.GetKindContext(kind, full);
+    iContext* context = contexts.GetKindContext(kind, full);
     if (context != nullptr)
     {
-        system.ApplyQueryRegion(context, around);
+        contexts.ApplyQueryRegion(context, around);
     }
     return context;
 }
@@ -92,7 +94,7 @@ float ObstaclesWrapHeading(float heading)
 
 } // namespace
 
-bool CollisionSystemImpl::AddObject(GameObjectPtr object)
+bool CollisionObstacles::AddObject(GameObjectPtr object)
 {
     if (!object || object->inCellPartition)
     {
@@ -102,15 +104,16 @@ bool CollisionSystemImpl::AddObject(GameObjectPtr object)
 
     const bool collides = object->HasVariable<String>(COLLISIONTYPE);
     cPosition position = object->GetVariable<cPosition>(POSITION);
-    if (collides && (position.cell == -1 || (mesh != nullptr && !mesh->isValidPosition(position))))
+    if (collides && (position.cell == -1 ||
+                     (ground.Mesh() != nullptr && !ground.Mesh()->isValidPosition(position))))
     {
-        position = PositionForPoint(1, 1);
+        position = ground.PositionForPoint(1, 1);
     }
     if (!collides)
     {
         return true;
     }
-    if (mesh == nullptr || !object->HasVariable<NiPoint3>(DIMENSION))
+    if (ground.Mesh() == nullptr || !object->HasVariable<NiPoint3>(DIMENSION))
     {
         return false;
     }
@@ -139,7 +142,7 @@ bool CollisionSystemImpl::AddObject(GameObjectPtr object)
     if (radius > 0.0f)
     {
         object->collisionExtent = radius / std::cos(Pi / 8.0f) + 1.5f;
-        shape = ShapeForRadius(radius);
+        shape = shapes.ShapeForRadius(radius);
         if (shape == nullptr)
         {
             ERRORLOG()
@@ -152,7 +155,7 @@ bool CollisionSystemImpl::AddObject(GameObjectPtr object)
     }
     else
     {
-        shape = CreateObstacleShape(object);
+        shape = shapes.CreateObstacleShape(object);
         if (shape == nullptr)
         {
             ERRORLOG()
@@ -170,7 +173,7 @@ bool CollisionSystemImpl::AddObject(GameObjectPtr object)
         object->obstacleShape = shape;
     }
 
-    iAgent* agent = mesh->placeAgent(shape, position);
+    iAgent* agent = ground.Mesh()->placeAgent(shape, position);
     if (agent == nullptr)
     {
         return true;
@@ -183,19 +186,19 @@ bool CollisionSystemImpl::AddObject(GameObjectPtr object)
     }
     object->agent = agent;
 
-    AddToKindContexts(agent, true, object);
+    contexts.AddToKindContexts(agent, true, object);
     if (object->GetFlag(GROUNDFIXED))
     {
         MoveToFixedSets(object);
     }
     if (object->GetFlag(ACTOR))
     {
-        InitColliders(object);
+        colliders.InitColliders(object);
     }
     return true;
 }
 
-bool CollisionSystemImpl::RemoveObject(uint32_t id)
+bool CollisionObstacles::RemoveObject(uint32_t id)
 {
     GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
     if (!object)
@@ -205,7 +208,7 @@ bool CollisionSystemImpl::RemoveObject(uint32_t id)
     return RemoveObjectAgents(object);
 }
 
-GameObjectPtr CollisionSystemImpl::SetObstacleRotation(GameObjectPtr object, float heading)
+GameObjectPtr CollisionObstacles::SetObstacleRotation(GameObjectPtr object, float heading)
 {
     if (!object)
     {
@@ -247,7 +250,7 @@ GameObjectPtr CollisionSystemImpl::SetObstacleRotation(GameObjectPtr object, flo
     return object;
 }
 
-bool CollisionSystemImpl::PlaceObjectAt(GameObjectPtr object, float x, float y, float z)
+bool CollisionObstacles::PlaceObjectAt(GameObjectPtr object, float x, float y, float z)
 {
     if (!object)
     {
@@ -264,13 +267,13 @@ bool CollisionSystemImpl::PlaceObjectAt(GameObjectPtr object, float x, float y, 
         return false;
     }
     object->GetVariable<NiPoint3>(TRANSLATION).z = z;
-    const cPosition position = PositionForPoint(meshX, meshY);
+    const cPosition position = ground.PositionForPoint(meshX, meshY);
     const float fineX = std::clamp(x - static_cast<float>(position.x), 0.0f, 1.0f);
     const float fineY = std::clamp(y - static_cast<float>(position.y), 0.0f, 1.0f);
     return UpdateObjectCell(object, position, fineX, fineY);
 }
 
-bool CollisionSystemImpl::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
+bool CollisionObstacles::PlaceObjectAtXY(GameObjectPtr object, float x, float y)
 {
     if (!object)
     {
@@ -280,8 +283,8 @@ bool CollisionSystemImpl::PlaceObjectAtXY(GameObjectPtr object, float x, float y
     return PlaceObjectAt(object, x, y, z);
 }
 
-bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
-                                           float fineX, float fineY)
+bool CollisionObstacles::UpdateObjectCell(GameObjectPtr object, const cPosition& position,
+                                          float fineX, float fineY)
 {
     if (!object)
     {
@@ -299,7 +302,7 @@ bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition
     }
     if (iAgent* agent = object->agent)
     {
-        const bool refused = mesh != nullptr && !mesh->isValidPosition(position);
+        const bool refused = ground.Mesh() != nullptr && !ground.Mesh()->isValidPosition(position);
         if (!refused && position.cell != -1 && !(agent->getPosition() == position))
         {
             agent->moveTo(position);
@@ -316,7 +319,7 @@ bool CollisionSystemImpl::UpdateObjectCell(GameObjectPtr object, const cPosition
     return true;
 }
 
-bool CollisionSystemImpl::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
+bool CollisionObstacles::TestAgentCollision(std::string_view kind, GameObjectPtr object, bool full)
 {
     if (!object || object->agent == nullptr)
     {
@@ -327,23 +330,23 @@ bool CollisionSystemImpl::TestAgentCollision(std::string_view kind, GameObjectPt
     {
         return false;
     }
-    iContext* context = ObstaclesRegionContext(*this, kind, full, at);
+    iContext* context = ObstaclesRegionContext(contexts, kind, full, at);
     return context != nullptr && object->agent->testCollisionAt(context, at);
 }
 
-bool CollisionSystemImpl::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
-                                               const cPosition& position, bool full)
+bool CollisionObstacles::TestAgentCollisionAt(std::string_view kind, GameObjectPtr object,
+                                              const cPosition& position, bool full)
 {
     if (!object || object->agent == nullptr || position.cell == -1)
     {
         return false;
     }
-    iContext* context = ObstaclesRegionContext(*this, kind, full, position);
+    iContext* context = ObstaclesRegionContext(contexts, kind, full, position);
     return context != nullptr && object->agent->testCollisionAt(context, position);
 }
 
-bool CollisionSystemImpl::TestAgentCollisionTo(std::string_view kind, GameObjectPtr object,
-                                               const cPosition& target, bool full)
+bool CollisionObstacles::TestAgentCollisionTo(std::string_view kind, GameObjectPtr object,
+                                              const cPosition& target, bool full)
 {
     if (!object || object->agent == nullptr || target.cell == -1)
     {
@@ -354,11 +357,11 @@ bool CollisionSystemImpl::TestAgentCollisionTo(std::string_view kind, GameObject
     {
         return false;
     }
-    iContext* context = ObstaclesRegionContext(*this, kind, full, at);
+    iContext* context = ObstaclesRegionContext(contexts, kind, full, at);
     return context != nullptr && object->agent->testCollisionTo(context, target);
 }
 
-bool CollisionSystemImpl::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
+bool CollisionObstacles::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
 {
     if (!a || !b || a->agent == nullptr || b->agent == nullptr)
     {
@@ -367,8 +370,8 @@ bool CollisionSystemImpl::AgentsOverlap(GameObjectPtr a, GameObjectPtr b)
     return AgentOverlapsShapeAt(a, b->agent->getPosition(), b->agent->getShape());
 }
 
-bool CollisionSystemImpl::AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position,
-                                               iShape* shape)
+bool CollisionObstacles::AgentOverlapsShapeAt(GameObjectPtr object, const cPosition& position,
+                                              iShape* shape)
 {
     if (!object || object->agent == nullptr || shape == nullptr || position.cell == -1)
     {
@@ -377,9 +380,9 @@ bool CollisionSystemImpl::AgentOverlapsShapeAt(GameObjectPtr object, const cPosi
     return object->agent->testCollisionAgainstShape(shape, position);
 }
 
-GameObjectPtr CollisionSystemImpl::FirstColliderTowards(std::string_view kind, GameObjectPtr object,
-                                                        const cPosition& target, float size,
-                                                        bool full)
+GameObjectPtr CollisionObstacles::FirstColliderTowards(std::string_view kind, GameObjectPtr object,
+                                                       const cPosition& target, float size,
+                                                       bool full)
 {
     if (!object || object->agent == nullptr)
     {
@@ -389,23 +392,23 @@ GameObjectPtr CollisionSystemImpl::FirstColliderTowards(std::string_view kind, G
     return FirstColliderBetween(kind, object, start, target, size, full);
 }
 
-GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, GameObjectPtr object,
-                                                        const cPosition& start,
-                                                        const cPosition& target, float size,
-                                                        bool full)
+GameObjectPtr CollisionObstacles::FirstColliderBetween(std::string_view kind, GameObjectPtr object,
+                                                       const cPosition& start,
+                                                       const cPosition& target, float size,
+                                                       bool full)
 {
-    if (!object || object->agent == nullptr || mesh == nullptr || start.cell == -1 ||
+    if (!object || object->agent == nullptr || ground.Mesh() == nullptr || start.cell == -1 ||
         target.cell == -1)
     {
         return {};
     }
     float radius = size / 2.0f;
-    iShape* octagon = ShapeForRadius(radius);
+    iShape* octagon = shapes.ShapeForRadius(radius);
     if (octagon == nullptr || !object->agent->collisionReady())
     {
         return {};
     }
-    iContext* context = ObstaclesRegionContext(*this, kind, full, start);
+    iContext* context = ObstaclesRegionContext(contexts, kind, full, start);
     if (context == nullptr)
     {
         return {};
@@ -419,7 +422,7 @@ GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, G
     }
     int32_t cell = target.cell;
     iCollisionResult* result =
-        mesh->firstCollision(octagon, context, start, target.x, target.y, cell);
+        ground.Mesh()->firstCollision(octagon, context, start, target.x, target.y, cell);
     if (ownAgentInContext)
     {
         context->addAgent(object->agent);
@@ -438,8 +441,8 @@ GameObjectPtr CollisionSystemImpl::FirstColliderBetween(std::string_view kind, G
     return found;
 }
 
-bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
-                                                  std::set<int32_t>& ids, bool full)
+bool CollisionObstacles::CollectCollidingObjects(std::string_view kind, GameObjectPtr object,
+                                                 std::set<int32_t>& ids, bool full)
 {
     if (!object || object->agent == nullptr)
     {
@@ -448,14 +451,14 @@ bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObj
     iAgent* agent = object->agent;
     // An obstacle whose rectangle was never prepared for collision gets it for this one test.
     iShape* preprocessed = nullptr;
-    if (!agent->collisionReady() && mesh != nullptr && object->GetFlag(OBSTACLE) &&
+    if (!agent->collisionReady() && ground.Mesh() != nullptr && object->GetFlag(OBSTACLE) &&
         object->obstacleShape != nullptr)
     {
         preprocessed = object->obstacleShape;
-        mesh->preprocessCollision(preprocessed, nullptr);
+        ground.Mesh()->preprocessCollision(preprocessed, nullptr);
     }
     const cPosition at = agent->getPosition();
-    iContext* context = at.cell != -1 ? ObstaclesRegionContext(*this, kind, full, at) : nullptr;
+    iContext* context = at.cell != -1 ? ObstaclesRegionContext(contexts, kind, full, at) : nullptr;
     if (agent->collisionReady() && context != nullptr)
     {
         // Room for every agent the context could report, so none is cut off.
@@ -474,13 +477,13 @@ bool CollisionSystemImpl::CollectCollidingObjects(std::string_view kind, GameObj
     }
     if (preprocessed != nullptr)
     {
-        mesh->releasePreprocess(preprocessed);
+        ground.Mesh()->releasePreprocess(preprocessed);
     }
     return !ids.empty();
 }
 
-bool CollisionSystemImpl::CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids,
-                                                    bool selector, bool exact)
+bool CollisionObstacles::CollectOverlappingObjects(GameObjectPtr object, std::set<int32_t>& ids,
+                                                   bool selector, bool exact)
 {
     if (!object)
     {
@@ -519,8 +522,8 @@ bool CollisionSystemImpl::CollectOverlappingObjects(GameObjectPtr object, std::s
     return !ids.empty();
 }
 
-bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
-                                                  std::set<int32_t>& ids, bool selector, bool flag)
+bool CollisionObstacles::CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
+                                                 std::set<int32_t>& ids, bool selector, bool flag)
 {
     if (!object)
     {
@@ -541,7 +544,7 @@ bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const Ni
     {
         return !ids.empty();
     }
-    const cPosition at = PositionForPoint(meshX, meshY);
+    const cPosition at = ground.PositionForPoint(meshX, meshY);
     for (const int32_t id : candidates)
     {
         if (id == ObstaclesUserData(*object))
@@ -557,8 +560,8 @@ bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const Ni
     return !ids.empty();
 }
 
-bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
-                                            bool selector, bool flag)
+bool CollisionObstacles::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
+                                           bool selector, bool flag)
 {
     if (!object)
     {
@@ -582,4 +585,105 @@ bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3
         }
     }
     return true;
+}
+
+void CollisionObstacles::MoveToFixedSets(GameObjectPtr object)
+{
+    if (!object || object->agent == nullptr)
+    {
+        return;
+    }
+    contexts.RemoveFromKindContexts(object->agent, true, object);
+    contexts.AddToKindContexts(object->agent, false, object);
+}
+
+void CollisionObstacles::MoveToFullContexts(GameObjectPtr object)
+{
+    if (!object || object->agent == nullptr)
+    {
+        return;
+    }
+    contexts.RemoveFromKindContexts(object->agent, false, object);
+    contexts.AddToKindContexts(object->agent, true, object);
+}
+
+void CollisionObstacles::FixToGround(GameObjectPtr object)
+{
+    if (!object || !object->GetFlag(OBSTACLE) || object->GetFlag(GROUNDFIXED))
+    {
+        return;
+    }
+    object->GetVariable<bool>(GROUNDFIXED) = true;
+    MoveToFixedSets(object);
+}
+
+void CollisionObstacles::ReleaseFromGround(GameObjectPtr object)
+{
+    if (!object || !object->GetFlag(OBSTACLE) || !object->GetFlag(GROUNDFIXED))
+    {
+        return;
+    }
+    MoveToFullContexts(object);
+    object->GetVariable<bool>(GROUNDFIXED) = false;
+}
+
+bool CollisionObstacles::RemoveObjectAgents(GameObjectPtr object)
+{
+    if (!object || !object->inCellPartition)
+    {
+        return false;
+    }
+    CELLPARTITIONSYSTEM().RemoveObject(object->id);
+    if (ground.Mesh() == nullptr)
+    {
+        return false;
+    }
+    if (iAgent* agent = object->agent)
+    {
+        contexts.RemoveFromKindContexts(agent, !object->GetFlag(GROUNDFIXED), object);
+        if (object->GetFlag(ACTOR))
+        {
+            colliders.ReleaseColliders(object);
+        }
+        object->SetPath(nullptr);
+        agent->destroy();
+        object->agent = nullptr;
+        if (object->obstacleShape != nullptr)
+        {
+            object->obstacleShape->destroy();
+            object->obstacleShape = nullptr;
+        }
+    }
+    return true;
+}
+
+void CollisionObstacles::ReleaseObjectAgents()
+{
+    if (!Singleton<GameObjectManager>::Exists())
+    {
+        return;
+    }
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        if (!object)
+        {
+            continue;
+        }
+        object->SetPath(nullptr);
+        if (object->colliderContext)
+        {
+            object->colliderContext->destroy();
+            object->colliderContext = nullptr;
+        }
+        if (object->agent)
+        {
+            object->agent->destroy();
+            object->agent = nullptr;
+        }
+        if (object->obstacleShape)
+        {
+            object->obstacleShape->destroy();
+            object->obstacleShape = nullptr;
+        }
+    }
 }

@@ -1,11 +1,8 @@
-// Placing objects on the terrain rather than on the mesh: standing and swimming poses, the
-// standing rule of animations, and point lines that follow the ground along a path.
-
+#include "ai/collision/CollisionGroundPose.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/collision/CollisionSystemImpl.h"
-#include "ai/terrain/TerrainImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/WaterQueries.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
@@ -123,7 +120,7 @@ NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length
 
 } // namespace
 
-float CollisionSystemImpl::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
+float CollisionGroundPose::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
                                            float heading, float& pitch, float& roll)
 {
     NiPoint3 footprint = GroundPoseStandSpace(object);
@@ -154,14 +151,14 @@ float CollisionSystemImpl::GetGroundPoseAt(GameObjectPtr object, const NiPoint3&
     return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
 }
 
-float CollisionSystemImpl::GetGroundPose(GameObjectPtr object, float& pitch, float& roll)
+float CollisionGroundPose::GetGroundPose(GameObjectPtr object, float& pitch, float& roll)
 {
     return GroundPoseAtOwnPlace(object, pitch, roll, [&](const NiPoint3& point, float heading) {
         return GetGroundPoseAt(object, point, heading, pitch, roll);
     });
 }
 
-float CollisionSystemImpl::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading,
+float CollisionGroundPose::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading,
                                          float& pitch, float& roll)
 {
     float depth = 0.0f;
@@ -190,14 +187,14 @@ float CollisionSystemImpl::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& p
     return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
 }
 
-float CollisionSystemImpl::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
+float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
 {
     return GroundPoseAtOwnPlace(object, pitch, roll, [&](const NiPoint3& point, float heading) {
         return GetSwimPoseAt(object, point, heading, pitch, roll);
     });
 }
 
-bool CollisionSystemImpl::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
+bool CollisionGroundPose::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
 {
     float pitch = 0.0f;
     float roll = 0.0f;
@@ -205,7 +202,7 @@ bool CollisionSystemImpl::IsSwimmingAt(GameObjectPtr object, const NiPoint3& poi
     return swimHeight > GetGroundPoseAt(object, point, heading, pitch, roll);
 }
 
-bool CollisionSystemImpl::IsSwimming(GameObjectPtr object)
+bool CollisionGroundPose::IsSwimming(GameObjectPtr object)
 {
     if (!object)
     {
@@ -216,7 +213,7 @@ bool CollisionSystemImpl::IsSwimming(GameObjectPtr object)
     return IsSwimmingAt(object, point, heading);
 }
 
-bool CollisionSystemImpl::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
+bool CollisionGroundPose::CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point,
                                      float heading)
 {
     if (GroundPoseFlag(object, INDOOR))
@@ -243,7 +240,7 @@ bool CollisionSystemImpl::CanStandAt(int32_t animCode, GameObjectPtr object, con
     return !IsSwimmingAt(object, point, heading);
 }
 
-bool CollisionSystemImpl::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points,
+bool CollisionGroundPose::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points,
                                             float maxAngle, float step, float fixedSpacing)
 {
     if (!path || path->size() < 2)
@@ -345,7 +342,7 @@ bool CollisionSystemImpl::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& 
     return true;
 }
 
-bool CollisionSystemImpl::FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out,
+bool CollisionGroundPose::FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out,
                                       float maxHeightStep, std::vector<float> distances,
                                       bool noEndPoint)
 {
@@ -429,7 +426,7 @@ bool CollisionSystemImpl::FitSegments(std::vector<NiPoint3>& points, std::vector
     return true;
 }
 
-bool CollisionSystemImpl::FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out,
+bool CollisionGroundPose::FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out,
                                                float maxHeightStep, std::vector<float> distances,
                                                bool noEndPoint)
 {

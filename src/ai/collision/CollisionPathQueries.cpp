@@ -1,8 +1,11 @@
-// The queries of the collision system: mesh positions of world points, interaction points,
-// path searches and helpers, sliding moves and path advances that name what blocked them, the
-// step from one terrain cell to a neighbour, and the memory estimate.
+#include "ai/collision/CollisionPathQueries.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/collision/CollisionCellLayers.h"
+#include "ai/collision/CollisionCellTests.h"
+#include "ai/collision/CollisionGroundMesh.h"
+#include "ai/collision/CollisionGroundPose.h"
+#include "ai/collision/CollisionKindContexts.h"
+#include "ai/collision/CollisionObstacles.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -14,31 +17,6 @@
 #include <limits>
 
 namespace {
-// World coordinates beyond this are off any mesh; clamping keeps integer sums from overflowing.
-constexpr float kQueryCoordinateLimit = 1.0e9f;
-
-// floor(v) as an integer; values far off the mesh become the nearest limit, and NaN the lower
-// one, instead of an undefined conversion.
-int32_t QueryFloorToInt(float v)
-{
-    if (!(v == v))
-    {
-        return static_cast<int32_t>(-kQueryCoordinateLimit);
-    }
-    return static_cast<int32_t>(
-        std::floor(std::clamp(v, -kQueryCoordinateLimit, kQueryCoordinateLimit)));
-}
-
-// trunc(v) as an integer, with the same limits.
-int32_t QueryTruncToInt(float v)
-{
-    if (!(v == v))
-    {
-        return 0;
-    }
-    return static_cast<int32_t>(std::clamp(v, -kQueryCoordinateLimit, kQueryCoordinateLimit));
-}
-
 // The angle brought into [0, 2π); fmod keeps huge angles from looping.
 float QueryWrapHeading(float heading)
 {
@@ -110,27 +88,27 @@ iPath* QueryKeepNonEmpty(iPath* path)
 
 // The object or layer object named by the user data of an agent met at the position: layer
 // agents carry negative tags and stand for their layer's map object at the cell.
-GameObjectPtr QueryBlockerFor(CollisionSystemImpl& collision, int32_t userData,
+GameObjectPtr QueryBlockerFor(const CollisionCellLayers& layers, int32_t userData,
                               const cPosition& position)
 {
-    const int32_t layer = collision.LayerKindFromUserData(userData);
-    if (layer != CollisionSystemImpl::kNoLayer)
+    const int32_t layer = CollisionCellLayers::LayerKindFromUserData(userData);
+    if (layer != CollisionNames::kNoLayer)
     {
         const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(static_cast<float>(position.x),
                                                                 static_cast<float>(position.y));
-        return collision.QueryByKind(layer, cell);
+        return layers.QueryByKind(layer, cell);
     }
     return GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(userData));
 }
 
-GameObjectPtr QueryBlockerOf(CollisionSystemImpl& collision, const iCollisionResult& result)
+GameObjectPtr QueryBlockerOf(const CollisionCellLayers& layers, const iCollisionResult& result)
 {
     const iAgent* met = result.getCollidingAgent();
     if (!met)
     {
         return {};
     }
-    return QueryBlockerFor(collision, met->getUserData(), met->getPosition());
+    return QueryBlockerFor(layers, met->getUserData(), met->getPosition());
 }
 
 // Turns (dx, dy) along the colliding line from (x0, y0) to (x1, y1), pushed one unit off the
@@ -167,41 +145,9 @@ bool QuerySlideAlongLine(const std::array<int32_t, 4>& line, double fineX, doubl
 }
 } // namespace
 
-cPosition CollisionSystemImpl::PositionForPoint(int32_t x, int32_t y)
-{
-    if (!mesh)
-    {
-        return {x, y, -1};
-    }
-    const cPosition position = mesh->positionFor3DPoint(x, y, 10000000);
-    if (position.cell == -1 || !mesh->isValidPosition(position))
-    {
-        return {x, y, -1};
-    }
-    return position;
-}
-
-cPosition CollisionSystemImpl::PositionForPointF(float x, float y)
-{
-    return PositionForPoint(QueryFloorToInt(x), QueryFloorToInt(y));
-}
-
-cPosition CollisionSystemImpl::PositionAtDistance(const cPosition& start, float heading,
-                                                  float distance)
-{
-    if (start.cell == -1 || !(distance >= 1.0f))
-    {
-        return start;
-    }
-    // Single precision as the game computes it: a unit step at π/2 keeps x exact.
-    const float x = static_cast<float>(start.x) + distance * std::cos(heading);
-    const float y = static_cast<float>(start.y) - distance * std::sin(heading);
-    return PositionForPoint(QueryFloorToInt(x), QueryFloorToInt(y));
-}
-
-bool CollisionSystemImpl::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object,
-                                              int32_t side, int32_t slot, int32_t atEdge,
-                                              cPosition& position, float& heading)
+bool CollisionPathQueries::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object,
+                                               int32_t side, int32_t slot, int32_t atEdge,
+                                               cPosition& position, float& heading)
 {
     if (!actor || !object)
     {
@@ -270,13 +216,14 @@ bool CollisionSystemImpl::GetInteractionPoint(GameObjectPtr actor, GameObjectPtr
     }
     heading = object->GetFlag(INTERACTORANYDIRECTION) ? -1.0f : QueryWrapHeading(facing);
 
-    position = PositionForPoint(QueryFloorToInt(static_cast<float>(place.x) + offsetX),
-                                QueryFloorToInt(static_cast<float>(place.y) + offsetY));
-    return position.cell != -1 && (!mesh || mesh->isValidPosition(position));
+    position = ground.PositionForPoint(
+        CollisionGroundMesh::FloorToMesh(static_cast<float>(place.x) + offsetX),
+        CollisionGroundMesh::FloorToMesh(static_cast<float>(place.y) + offsetY));
+    return position.cell != -1 && (!ground.Mesh() || ground.Mesh()->isValidPosition(position));
 }
 
-iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind, bool own,
-                                     const cPosition& target)
+iPath* CollisionPathQueries::FindPath(GameObjectPtr object, std::string_view kind, bool own,
+                                      const cPosition& target)
 {
     const int32_t budget = queryCallBack.budget;
     if (budget == 0)
@@ -288,11 +235,11 @@ iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind
     {
         return nullptr;
     }
-    iContext* context = GetQueryContext(kind, object, own);
+    iContext* context = contexts.GetQueryContext(kind, object, own);
     const cPosition start = agent->getPosition();
     if (context)
     {
-        ApplyQueryRegion(context, start);
+        contexts.ApplyQueryRegion(context, start);
         context->preparePathfinding(agent->getShape());
     }
     iPath* path = nullptr;
@@ -309,8 +256,8 @@ iPath* CollisionSystemImpl::FindPath(GameObjectPtr object, std::string_view kind
     return QueryKeepNonEmpty(path);
 }
 
-bool CollisionSystemImpl::MeasurePathTo(GameObjectPtr object, std::string_view kind,
-                                        const cPosition& target, float& length)
+bool CollisionPathQueries::MeasurePathTo(GameObjectPtr object, std::string_view kind,
+                                         const cPosition& target, float& length)
 {
     length = 0.0f;
     iPath* path = FindPath(std::move(object), kind, false, target);
@@ -324,40 +271,40 @@ bool CollisionSystemImpl::MeasurePathTo(GameObjectPtr object, std::string_view k
     return last.x == target.x && last.y == target.y;
 }
 
-iPath* CollisionSystemImpl::FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
-                                         const cPosition& awayFrom, float distance)
+iPath* CollisionPathQueries::FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
+                                          const cPosition& awayFrom, float distance)
 {
     const int32_t budget = queryCallBack.budget;
     iAgent* agent = object ? object->agent : nullptr;
     if (awayFrom.cell == -1 || budget == 0 || !agent || !agent->getShape() ||
-        !agent->pathfindingReady() || !mesh)
+        !agent->pathfindingReady() || !ground.Mesh())
     {
         return nullptr;
     }
-    iContext* context = GetQueryContext(kind, object, own);
+    iContext* context = contexts.GetQueryContext(kind, object, own);
     const cPosition start = agent->getPosition();
     if (context)
     {
-        ApplyQueryRegion(context, start);
+        contexts.ApplyQueryRegion(context, start);
     }
-    const int32_t reach = QueryTruncToInt(distance);
+    const int32_t reach = CollisionGroundMesh::TruncToMesh(distance);
     iPath* path = nullptr;
     if (budget > 0)
     {
         queryCallBack.Restart();
-        path = mesh->findPathAwayLimited(agent->getShape(), context, start, awayFrom, reach,
-                                         &queryCallBack);
+        path = ground.Mesh()->findPathAwayLimited(agent->getShape(), context, start, awayFrom,
+                                                  reach, &queryCallBack);
     }
     else
     {
-        path = mesh->findPathAway(agent->getShape(), context, start, awayFrom, reach);
+        path = ground.Mesh()->findPathAway(agent->getShape(), context, start, awayFrom, reach);
     }
     pathQueried = true;
     return QueryKeepNonEmpty(path);
 }
 
-bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
-                                           cPosition& position, float radius)
+bool CollisionPathQueries::FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
+                                            cPosition& position, float radius)
 {
     if (position.cell == -1)
     {
@@ -365,29 +312,29 @@ bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_vie
     }
     if (radius == 0.0f)
     {
-        return !TestAgentCollisionAt(kind, std::move(object), position, full);
+        return !obstacles.TestAgentCollisionAt(kind, std::move(object), position, full);
     }
     iAgent* agent = object ? object->agent : nullptr;
     if (!agent)
     {
         return false;
     }
-    iContext* context = GetKindContext(kind, full);
+    iContext* context = contexts.GetKindContext(kind, full);
     // The agent must not block its own search.
     bool removed = false;
     if (context)
     {
-        ApplyQueryRegion(context, agent->getPosition());
+        contexts.ApplyQueryRegion(context, agent->getPosition());
         removed = context->includes(agent);
         if (removed)
         {
             context->removeAgent(agent);
         }
     }
-    if (mesh && agent->getShape())
+    if (ground.Mesh() && agent->getShape())
     {
-        position = mesh->findClosestUnobstructedPoint(agent->getShape(), context, position,
-                                                      QueryTruncToInt(radius));
+        position = ground.Mesh()->findClosestUnobstructedPoint(
+            agent->getShape(), context, position, CollisionGroundMesh::TruncToMesh(radius));
     }
     if (removed)
     {
@@ -396,9 +343,9 @@ bool CollisionSystemImpl::FindFreePosition(GameObjectPtr object, std::string_vie
     return position.cell != -1;
 }
 
-void CollisionSystemImpl::CurvePath(GameObjectPtr object, std::string_view kind, bool own,
-                                    bool useRotation, bool useTargetDirection,
-                                    int32_t sectionLength, float turnRatio1, float turnRatio2)
+void CollisionPathQueries::CurvePath(GameObjectPtr object, std::string_view kind, bool own,
+                                     bool useRotation, bool useTargetDirection,
+                                     int32_t sectionLength, float turnRatio1, float turnRatio2)
 {
     if (!object || !object->agent || !object->path || object->path->size() < 2)
     {
@@ -410,34 +357,34 @@ void CollisionSystemImpl::CurvePath(GameObjectPtr object, std::string_view kind,
     if (useRotation)
     {
         const float h = QueryPointOf(*object, ROTATION).z;
-        startX = QueryTruncToInt(100.0f * std::cos(h));
-        startY = QueryTruncToInt(-100.0f * std::sin(h));
+        startX = CollisionGroundMesh::TruncToMesh(100.0f * std::cos(h));
+        startY = CollisionGroundMesh::TruncToMesh(-100.0f * std::sin(h));
     }
     int32_t endX = 0;
     int32_t endY = 0;
     const float targetDirection = QueryFloatOr(*object, TARGETDIR, -1.0f);
     if (useTargetDirection && targetDirection >= 0.0f)
     {
-        endX = QueryTruncToInt(100.0f * std::cos(targetDirection));
-        endY = QueryTruncToInt(-100.0f * std::sin(targetDirection));
+        endX = CollisionGroundMesh::TruncToMesh(100.0f * std::cos(targetDirection));
+        endY = CollisionGroundMesh::TruncToMesh(-100.0f * std::sin(targetDirection));
     }
-    iContext* context = GetQueryContext(kind, object, own);
+    iContext* context = contexts.GetQueryContext(kind, object, own);
     if (context)
     {
-        ApplyQueryRegion(context, agent->getPosition());
+        contexts.ApplyQueryRegion(context, agent->getPosition());
     }
     iPath* curved = agent->curvePath(object->path, context, startX, startY, endX, endY,
                                      sectionLength, turnRatio1, turnRatio2);
     object->SetPath(curved);
 }
 
-cPosition CollisionSystemImpl::GetPathEnd(iPath* path, bool& found)
+cPosition CollisionPathQueries::GetPathEnd(iPath* path, bool& found)
 {
     found = path && path->size() >= 1;
     return QueryLastPosition(path);
 }
 
-float CollisionSystemImpl::GetPathEndHeading(iPath* path, bool& found)
+float CollisionPathQueries::GetPathEndHeading(iPath* path, bool& found)
 {
     found = path && path->size() >= 2;
     if (!found)
@@ -450,7 +397,7 @@ float CollisionSystemImpl::GetPathEndHeading(iPath* path, bool& found)
                           static_cast<float>(last.y - before.y));
 }
 
-float CollisionSystemImpl::GetPathLength(iPath* path)
+float CollisionPathQueries::GetPathLength(iPath* path)
 {
     if (!path || path->size() == 0)
     {
@@ -459,7 +406,7 @@ float CollisionSystemImpl::GetPathLength(iPath* path)
     return static_cast<float>(path->length());
 }
 
-float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
+float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
 {
     if (!object)
     {
@@ -487,9 +434,9 @@ float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
     return QueryPointOf(*object, ROTATION).z;
 }
 
-bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
-                                 float dy, bool testOnly, float& slidDx, float& slidDy,
-                                 GameObjectPtr& blocker)
+bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx,
+                                  float dy, bool testOnly, float& slidDx, float& slidDy,
+                                  GameObjectPtr& blocker)
 {
     if (!object)
     {
@@ -498,7 +445,7 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
     if (!CELLPARTITIONSYSTEM().IsObjectPartitioned(object))
     {
         const NiPoint3 at = QueryPointOf(*object, TRANSLATION);
-        return PlaceObjectAt(object, at.x + dx, at.y + dy, at.z);
+        return obstacles.PlaceObjectAt(object, at.x + dx, at.y + dy, at.z);
     }
     blocker.Release();
     slidDx = 0.0f;
@@ -516,10 +463,10 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
     iContext* context = nullptr;
     if (agent)
     {
-        context = GetQueryContext(kind, object, own);
+        context = contexts.GetQueryContext(kind, object, own);
         if (context)
         {
-            ApplyQueryRegion(context, place);
+            contexts.ApplyQueryRegion(context, place);
             context->prepareCollision(agent->getShape());
         }
     }
@@ -528,8 +475,8 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
     {
         const float nx = fineX + dx;
         const float ny = fineY + dy;
-        const int32_t ix = QueryFloorToInt(nx);
-        const int32_t iy = QueryFloorToInt(ny);
+        const int32_t ix = CollisionGroundMesh::FloorToMesh(nx);
+        const int32_t iy = CollisionGroundMesh::FloorToMesh(ny);
         const float fx = nx - static_cast<float>(ix);
         const float fy = ny - static_cast<float>(iy);
         cPosition target{place.x + ix, place.y + iy, -1};
@@ -548,7 +495,7 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
                 result->getCollidingLine(line.data());
                 if (result->getCollidingAgent())
                 {
-                    blocker = QueryBlockerOf(*this, *result);
+                    blocker = QueryBlockerOf(layers, *result);
                 }
                 result->destroy();
                 if (attempt == 3 || !QuerySlideAlongLine(line, double(place.x) + fineX,
@@ -562,7 +509,7 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
         }
         else
         {
-            target = PositionForPoint(target.x, target.y);
+            target = ground.PositionForPoint(target.x, target.y);
         }
 
         if (attempt > 1)
@@ -574,14 +521,14 @@ bool CollisionSystemImpl::MoveBy(GameObjectPtr object, std::string_view kind, bo
         }
         if (!testOnly)
         {
-            UpdateObjectCell(object, target, fx, fy);
+            obstacles.UpdateObjectCell(object, target, fx, fy);
         }
         return true;
     }
 }
 
-bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own,
-                                           float distance, GameObjectPtr& blocker)
+bool CollisionPathQueries::AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own,
+                                            float distance, GameObjectPtr& blocker)
 {
     blocker.Release();
     if (distance == 0.0f)
@@ -598,10 +545,10 @@ bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_vie
     {
         return true;
     }
-    iContext* context = GetQueryContext(kind, object, own);
+    iContext* context = contexts.GetQueryContext(kind, object, own);
     if (context)
     {
-        ApplyQueryRegion(context, agent->getPosition());
+        contexts.ApplyQueryRegion(context, agent->getPosition());
         context->prepareCollision(agent->getShape());
     }
     float fractionX = 0.0f;
@@ -610,7 +557,7 @@ bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_vie
         agent->advanceAlongPathPrecise(path, distance, context, fractionX, fractionY);
     if (result)
     {
-        blocker = QueryBlockerOf(*this, *result);
+        blocker = QueryBlockerOf(layers, *result);
         result->destroy();
         return false;
     }
@@ -625,40 +572,17 @@ bool CollisionSystemImpl::AdvanceAlongPath(GameObjectPtr object, std::string_vie
     return true;
 }
 
-int32_t CollisionSystemImpl::LayerKindFromUserData(int32_t userData) const
-{
-    switch (userData)
-    {
-    case -1:
-        return kRockside;
-    case -2:
-        return kWaterside;
-    case -3:
-        return kWayside;
-    case -4:
-        return kWater;
-    case -5:
-        return kFrontier;
-    case -6:
-        return kMud;
-    case -7:
-        return kLawn;
-    default:
-        return kNoLayer;
-    }
-}
-
-bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
-                                       int32_t animCode, std::string_view kind, bool full,
-                                       float& outHeading)
+bool CollisionPathQueries::CanEnterCell(GameObjectPtr object, int32_t cell, float heading,
+                                        int32_t animCode, std::string_view kind, bool full,
+                                        float& outHeading)
 {
     if (!object)
     {
         return false;
     }
-    const cPosition at = GetCellPosition(cell);
+    const cPosition at = ground.GetCellPosition(cell);
     const NiPoint3 point(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
-    if (!CanStandAt(animCode, object, point, heading))
+    if (!groundPose.CanStandAt(animCode, object, point, heading))
     {
         return false;
     }
@@ -667,11 +591,11 @@ bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float
     {
         return false;
     }
-    if (!IsWayCell(cell) || IsCellLocked(cell))
+    if (!cells.IsWayCell(cell) || cells.IsCellLocked(cell))
     {
         return false;
     }
-    if (TestAgentCollisionTo(kind, object, at, full))
+    if (obstacles.TestAgentCollisionTo(kind, object, at, full))
     {
         return false;
     }
@@ -680,9 +604,9 @@ bool CollisionSystemImpl::CanEnterCell(GameObjectPtr object, int32_t cell, float
     return true;
 }
 
-bool CollisionSystemImpl::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
-                                            std::string_view kind, bool full, int32_t& cell,
-                                            float& outHeading)
+bool CollisionPathQueries::FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
+                                             std::string_view kind, bool full, int32_t& cell,
+                                             float& outHeading)
 {
     heading = QueryWrapHeading(heading);
     cell = -1;
@@ -737,50 +661,4 @@ bool CollisionSystemImpl::FindNeighbourCell(GameObjectPtr object, float heading,
         cell = -1;
     }
     return passed;
-}
-
-GameObjectPtr CollisionSystemImpl::QueryByKind(int32_t layer, int32_t cell)
-{
-    if (!HasLayerAt(cell, layer))
-    {
-        return {};
-    }
-    GameObjectPtr map = GetLayerMap(layer);
-    if (!map)
-    {
-        return {};
-    }
-    const cPosition at = GetCellPosition(cell);
-    map->GetVariable<cPosition>(POSITION) = at;
-    NiPoint3& translation = map->GetVariable<NiPoint3>(TRANSLATION);
-    translation.x = static_cast<float>(at.x);
-    translation.y = static_cast<float>(at.y);
-    map->GetVariable<GameInt>(CELL) = cell;
-    if (layer <= kEdgeLayerCount)
-    {
-        map->GetVariable<NiPoint3>(ROTATION).z = GetLayerValue(cell, layer);
-    }
-    else if (layer == kWater)
-    {
-        map->GetVariable<float>(WATERDEPTH) = GetLayerValue(cell, layer);
-    }
-    return map;
-}
-
-int32_t CollisionSystemImpl::GetMemoryUsage() const
-{
-    // Cell positions are only made when a mesh was there to place them.
-    const size_t madePositions = mesh ? cellPositions.size() : 0;
-    size_t slots = cellPositions.size() + shapeRadii.size() + sizeShapes.size() +
-                   obstacleSets.size() + fixedContexts.size() + fullContexts.size();
-    for (const auto& agents : layerAgents)
-    {
-        slots += agents.size();
-    }
-    for (const auto& values : layerValues)
-    {
-        slots += values.size();
-    }
-    const size_t bytes = 456 + 12 * madePositions + 4 * slots + mudCells.size() + lawnCells.size();
-    return static_cast<int32_t>(std::min<size_t>(bytes, std::numeric_limits<int32_t>::max()));
 }

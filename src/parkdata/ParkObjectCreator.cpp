@@ -1,9 +1,4 @@
-// Creation of park objects from their data records: the object manager makes
-// the object with the schema's variables and the record's parameters, then the
-// creation rules run in a fixed order (random variants, defaults by kind,
-// provided items and upgrades, placement and direction, the single-avatar
-// rule, object sets, initial colours, the online announcement, activation, the
-// default child, default attachments and the default inventory).
+#include "parkdata/ParkObjectCreator.h"
 
 #include "parkdata/AppGameObject.h"
 
@@ -43,15 +38,16 @@ constexpr uint32_t kCreationLocationServiceFlag = 4;
 // records that name each other in a ring would otherwise recurse without end.
 constexpr int kCreationMaxDepth = 16;
 
-int g_creationDepth = 0;
-
 class CreationDepthGuard
 {
 public:
-    CreationDepthGuard() { ++g_creationDepth; }
-    ~CreationDepthGuard() { --g_creationDepth; }
+    explicit CreationDepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CreationDepthGuard() { --m_depth; }
     CreationDepthGuard(const CreationDepthGuard&) = delete;
     CreationDepthGuard& operator=(const CreationDepthGuard&) = delete;
+
+private:
+    int& m_depth;
 };
 
 float CreationDegreesToRadians(float degrees)
@@ -381,18 +377,19 @@ void CreationCreateAttachment(GameObject& owner, const String& entry, const NiPo
 }
 } // namespace
 
-GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& folder,
-                                          const NiPoint3& position, float rotation, bool activate,
-                                          int64_t lifeCount, uint32_t id, uint32_t childId)
+GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WString& folder,
+                                              const NiPoint3& position, float rotation,
+                                              bool activate, int64_t lifeCount, uint32_t id,
+                                              uint32_t childId)
 {
-    if (g_creationDepth >= kCreationMaxDepth)
+    if (depth >= kCreationMaxDepth)
     {
         ERRORLOG()
             .At(kCreationLogSource, __LINE__)
             .Debug("Object creation nested too deeply at # of #", record, folder);
         return {};
     }
-    const CreationDepthGuard depth;
+    const CreationDepthGuard guard(depth);
     // The object manager refuses an id in use and a full id range.
     GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(folder, record, id);
     if (!object)
@@ -426,7 +423,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     }
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     collision.PlaceObjectAt(object, place.x, place.y, place.z);
-    if (rotation == kDefaultRotation)
+    if (rotation == AppGameObject::kDefaultRotation)
     {
         const float* degrees = created.FindVariableQuiet<float>(DEFAULTDIRECTION);
         rotation = degrees ? CreationDegreesToRadians(*degrees) : 0.0f;
@@ -445,7 +442,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
         {
             if (!CreationAvatarAllowed())
             {
-                RemoveObject(created.id, false, 0, true);
+                AppGameObject::RemoveObject(created.id, false, 0, true);
                 ERRORLOG()
                     .At(kCreationLogSource, __LINE__)
                     .Debug("Only one Avatar at time allowed");
@@ -463,7 +460,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     }
     if (!CreationLoadObjectSet(created))
     {
-        RemoveObject(created.id, false, 0, true);
+        AppGameObject::RemoveObject(created.id, false, 0, true);
         return {};
     }
     CreationApplyInitialColours(created);
@@ -474,7 +471,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     }
     if (activate)
     {
-        ActivateObject(object, true);
+        AppGameObject::ActivateObject(object, true);
     }
     CreationCreateDefaultChild(created, activate, childId);
     CreateDefaultAttachments(object, activate);
@@ -482,7 +479,7 @@ GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& 
     return object;
 }
 
-void AppGameObject::CreateDefaultAttachments(GameObjectPtr object, bool activate)
+void ParkObjectCreator::CreateDefaultAttachments(GameObjectPtr object, bool activate)
 {
     if (!object || TestAppFlag(kCreationClientFlag))
     {
@@ -508,7 +505,7 @@ void AppGameObject::CreateDefaultAttachments(GameObjectPtr object, bool activate
     }
 }
 
-void AppGameObject::CreateDefaultInventory(GameObjectPtr object)
+void ParkObjectCreator::CreateDefaultInventory(GameObjectPtr object)
 {
     if (!object || !object->GetFlag(INVENTORY))
     {
@@ -527,7 +524,7 @@ void AppGameObject::CreateDefaultInventory(GameObjectPtr object)
         const auto [record, folder] = CreationSplitItemPath(entry);
         // Items wait in the inventory: created inactive and not equipped.
         const GameObjectPtr item =
-            CreateObject(record, folder, position, kDefaultRotation, false, 0, 0, 0);
+            CreateObject(record, folder, position, AppGameObject::kDefaultRotation, false, 0, 0, 0);
         if (!item)
         {
             ERRORLOG()
@@ -542,8 +539,8 @@ void AppGameObject::CreateDefaultInventory(GameObjectPtr object)
     }
 }
 
-uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& itemPath,
-                                            bool remember, bool activate)
+uint32_t ParkObjectCreator::CreateInventoryItem(GameObjectPtr owner, const String& itemPath,
+                                                bool remember, bool activate)
 {
     if (!owner || !owner->GetFlag(INVENTORY))
     {
@@ -563,7 +560,7 @@ uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& i
     GetFileFolder(folder, widePath);
     const NiPoint3 position = owner->GetVariable<NiPoint3>(TRANSLATION);
     const GameObjectPtr item =
-        CreateObject(record, folder, position, kDefaultRotation, activate, 0, 0, 0);
+        CreateObject(record, folder, position, AppGameObject::kDefaultRotation, activate, 0, 0, 0);
     if (!item)
     {
         ERRORLOG()
@@ -589,8 +586,9 @@ uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& i
         for (const String& entry : entries)
         {
             const auto [extraRecord, extraFolder] = CreationSplitItemPath(entry);
-            const GameObjectPtr extra = CreateObject(extraRecord, extraFolder, position,
-                                                     kDefaultRotation, activate, 0, 0, 0);
+            const GameObjectPtr extra =
+                CreateObject(extraRecord, extraFolder, position, AppGameObject::kDefaultRotation,
+                             activate, 0, 0, 0);
             if (!extra)
             {
                 ERRORLOG()

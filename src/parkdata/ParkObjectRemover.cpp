@@ -1,12 +1,9 @@
-// The end of a park object's life: the recursive removal with its bookkeeping,
-// the object manager's removal callback, the release of the place an actor
-// held at its interactor, and the clearing of an object's ties to its current
-// location before it is written into an object set or a user profile.
+#include "parkdata/ParkObjectRemover.h"
 
 #include "parkdata/AppGameObject.h"
 
-#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrain.h"
 #include "ai/services/AudioSystem.h"
@@ -45,27 +42,19 @@ constexpr float kRemovalSellVolume = 1.0f;
 constexpr int32_t kRemovalMountedAnim = 410;
 constexpr int32_t kRemovalStandAnim = 110;
 
-// The ids whose removal is under way. Hierarchy and link lists of a damaged
-// save may lead back to an object being removed; its removal is not started
-// again, so the walk ends instead of the stack.
-std::set<uint32_t>& RemovalInProgress()
-{
-    static std::set<uint32_t> ids;
-    return ids;
-}
-
+// Marks an id as under way for the duration of its removal.
 class RemovalInProgressMark
 {
 public:
-    explicit RemovalInProgressMark(uint32_t id) : m_id(id)
+    RemovalInProgressMark(std::set<uint32_t>& ids, uint32_t id) : m_ids(ids), m_id(id)
     {
-        m_marked = RemovalInProgress().insert(id).second;
+        m_marked = m_ids.insert(id).second;
     }
     ~RemovalInProgressMark()
     {
         if (m_marked)
         {
-            RemovalInProgress().erase(m_id);
+            m_ids.erase(m_id);
         }
     }
     RemovalInProgressMark(const RemovalInProgressMark&) = delete;
@@ -75,6 +64,7 @@ public:
     bool IsFirst() const { return m_marked; }
 
 private:
+    std::set<uint32_t>& m_ids;
     uint32_t m_id;
     bool m_marked = false;
 };
@@ -396,7 +386,7 @@ void RemovalClearVisitor(GameObject& object)
 }
 } // namespace
 
-bool AppGameObject::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo)
+bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo)
 {
     GameObjectManager& manager = GAMEOBJECTMANAGER();
     const GameObjectPtr object = manager.FindObject(id);
@@ -404,7 +394,7 @@ bool AppGameObject::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool
     {
         return false;
     }
-    const RemovalInProgressMark mark(id);
+    const RemovalInProgressMark mark(inProgress, id);
     if (!mark.IsFirst())
     {
         return false;
@@ -582,15 +572,15 @@ bool AppGameObject::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool
     return true;
 }
 
-void AppGameObject::OnObjectRemoved(uint32_t id)
+void ParkObjectRemover::OnObjectRemoved(uint32_t id)
 {
     if (const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id))
     {
-        UnregisterFromSystems(object);
+        AppGameObject::UnregisterFromSystems(object);
     }
 }
 
-void AppGameObject::ReleaseInteraction(GameObjectPtr actor)
+void ParkObjectRemover::ReleaseInteraction(GameObjectPtr actor)
 {
     ActorActions* actors = PARKSERVICES().actors;
     if (!actor || !actors || actor->GetFlag(STAFF))
@@ -641,7 +631,7 @@ void AppGameObject::ReleaseInteraction(GameObjectPtr actor)
     }
 }
 
-void AppGameObject::ClearLocationState(GameObjectPtr object)
+void ParkObjectRemover::ClearLocationState(GameObjectPtr object)
 {
     if (!object)
     {

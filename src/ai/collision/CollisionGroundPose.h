@@ -1,0 +1,33 @@
+#pragma once
+// Placing objects on the terrain rather than on the mesh: standing and swimming poses, the
+// standing rule of animations, and point lines that follow the ground along a path.
+
+#include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+#include <cstdint>
+#include <vector>
+
+class CollisionGroundPose
+{
+public:
+    // The ground height under the object's standing space at the point and heading, with the
+    // footprint's pitch and roll (both 0 for ENROOTED objects).
+    float GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
+                          float& roll);
+    float GetGroundPose(GameObjectPtr object, float& pitch, float& roll);
+    // As the ground pose, with no corner deeper than the object's SWIMDEPTH below the water.
+    float GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
+                        float& roll);
+    float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
+    bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
+    bool IsSwimming(GameObjectPtr object);
+    bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);
+    bool DrapePathOnGround(iPath* path, std::vector<NiPoint3>& points, float maxAngle, float step,
+                           float fixedSpacing);
+    bool FitSegments(std::vector<NiPoint3>& points, std::vector<NiPoint3>& out, float maxHeightStep,
+                     std::vector<float> distances, bool noEndPoint);
+    bool FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out, float maxHeightStep,
+                              std::vector<float> distances, bool noEndPoint);
+};

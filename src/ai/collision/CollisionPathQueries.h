@@ -1,0 +1,72 @@
+#pragma once
+// The path queries of the collision system: interaction points, path searches and helpers,
+// sliding moves and path advances that name what blocked them, and the step from one terrain
+// cell to a neighbour.
+
+#include "ai/collision/cPathQueryCallBack.h"
+#include "objects/GameObjectPtr.h"
+#include "platform/pathfinding/PathEngineInterface.h"
+
+#include <cstdint>
+#include <string_view>
+
+class CollisionCellLayers;
+class CollisionCellTests;
+class CollisionGroundMesh;
+class CollisionGroundPose;
+class CollisionKindContexts;
+class CollisionObstacles;
+
+class CollisionPathQueries
+{
+public:
+    CollisionPathQueries(const CollisionGroundMesh& ground, const CollisionKindContexts& contexts,
+                         CollisionObstacles& obstacles, const CollisionCellLayers& layers,
+                         const CollisionCellTests& cells, CollisionGroundPose& groundPose)
+        : ground(ground), contexts(contexts), obstacles(obstacles), layers(layers), cells(cells),
+          groundPose(groundPose)
+    {
+    }
+    CollisionPathQueries(const CollisionPathQueries&) = delete;
+    CollisionPathQueries& operator=(const CollisionPathQueries&) = delete;
+
+    cPathQueryCallBack& GetQueryCallBack() { return queryCallBack; }
+    // Whether a path search ran since the flag was last cleared.
+    bool WasPathQueried() const { return pathQueried; }
+    void SetPathQueried(bool queried) { pathQueried = queried; }
+
+    bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
+                             int32_t atEdge, cPosition& position, float& heading);
+    iPath* FindPath(GameObjectPtr object, std::string_view kind, bool own, const cPosition& target);
+    bool MeasurePathTo(GameObjectPtr object, std::string_view kind, const cPosition& target,
+                       float& length);
+    iPath* FindPathAway(GameObjectPtr object, std::string_view kind, bool own,
+                        const cPosition& awayFrom, float distance);
+    bool FindFreePosition(GameObjectPtr object, std::string_view kind, bool full,
+                          cPosition& position, float radius);
+    void CurvePath(GameObjectPtr object, std::string_view kind, bool own, bool useRotation,
+                   bool useTargetDirection, int32_t sectionLength, float turnRatio1,
+                   float turnRatio2);
+    cPosition GetPathEnd(iPath* path, bool& found);
+    float GetPathEndHeading(iPath* path, bool& found);
+    float GetPathLength(iPath* path);
+    float GetHeadingAlongPath(GameObjectPtr object);
+    bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
+                bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);
+    bool AdvanceAlongPath(GameObjectPtr object, std::string_view kind, bool own, float distance,
+                          GameObjectPtr& blocker);
+    bool CanEnterCell(GameObjectPtr object, int32_t cell, float heading, int32_t animCode,
+                      std::string_view kind, bool full, float& outHeading);
+    bool FindNeighbourCell(GameObjectPtr object, float heading, int32_t animCode,
+                           std::string_view kind, bool full, int32_t& cell, float& outHeading);
+
+private:
+    const CollisionGroundMesh& ground;
+    const CollisionKindContexts& contexts;
+    CollisionObstacles& obstacles;
+    const CollisionCellLayers& layers;
+    const CollisionCellTests& cells;
+    CollisionGroundPose& groundPose;
+    cPathQueryCallBack queryCallBack;
+    bool pathQueried = false;
+};
