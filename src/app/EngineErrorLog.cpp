@@ -6,7 +6,7 @@
 namespace {
 void LogEngineRefusal(const char* file, const char* reason)
 {
-    ERRORLOG().At(u"Source\\Engine", __LINE__).Error("#: #", file, reason);
+    ERRORLOG().At(u"Source\\Engine", __LINE__).Console("#: #", file, reason);
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(EngineErrorLog, EngineRefusalsArriveInTheErrorLog)
+TEST(EngineErrorLog, EngineRefusalsArriveInTheLog)
 {
     CapturedLog log;
     InstallEngineErrorLog();
@@ -14,5 +14,6 @@ TEST(EngineErrorLog, EngineRefusalsArriveInTheErrorLog)
     RemoveEngineErrorLog();
     EXPECT_FALSE(stream.LoadFromBuffer(junk, sizeof(junk) - 1));
 
-    EXPECT_EQ(log.errors, std::vector<std::string>{"<memory>: Not a NIF file"});
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.console, std::vector<std::string>{"<memory>: Not a NIF file"});
 }
