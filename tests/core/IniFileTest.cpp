@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include "CoreTestFiles.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
 #include "support/CapturedLog.h"
@@ -227,9 +228,7 @@ TEST(IniFile, RefusesDamagedFilesWithOneLogEntry)
     };
     std::string hugeSize = packed;
     hugeSize.replace(10, 4, "\xFF\xFF\xFF\xFF"); // the stated size, after "COMP" and 6 bytes
-    const auto oversized = folder.Path() / "oversized.ini";
-    std::ofstream(oversized).close();
-    std::filesystem::resize_file(oversized, IniFile::kMaxFileSize + 1);
+    coretest::WriteEmptyFile(folder.Path() / "oversized.ini", IniFile::kMaxFileSize + 1);
     std::filesystem::create_directory(folder.Path() / "folder.ini");
 
     // Files without bytes here are prepared above or missing. "@" in a message
@@ -267,13 +266,7 @@ TEST(IniFile, RefusesDamagedFilesWithOneLogEntry)
         IniFile ini;
         EXPECT_FALSE(ini.Read(Wide(path), c.compressedOnly)) << c.file;
         EXPECT_TRUE(ini.GetDefaultKeys().Empty()) << c.file;
-        std::vector<std::string> expected;
-        if (!c.message.empty())
-        {
-            expected.push_back(c.message);
-            expected[0].replace(expected[0].find('@'), 1, path.string());
-        }
-        EXPECT_EQ(expected, log.console) << c.file;
+        EXPECT_EQ(coretest::EntriesFor(c.message, path), log.console) << c.file;
         EXPECT_TRUE(log.errors.empty()) << c.file;
         log.Clear();
     }

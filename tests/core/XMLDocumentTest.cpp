@@ -1,4 +1,5 @@
 #include "core/XMLDocument.h"
+#include "CoreTestFiles.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
 #include "support/CapturedLog.h"
@@ -243,9 +244,7 @@ TEST_F(XMLDocumentFiles, DamagedFilesAreRefusedWithOneLogEntry)
     filter[4] = 2;
     std::string statedSize = packed;
     statedSize.replace(10, 4, "\xFF\xFF\xFF\x7F");
-    const auto oversized = folder.Path() / "oversized.xml";
-    std::ofstream(oversized).close();
-    std::filesystem::resize_file(oversized, XML::kMaxFileSize + 1);
+    coretest::WriteEmptyFile(folder.Path() / "oversized.xml", XML::kMaxFileSize + 1);
     std::filesystem::create_directory(folder.Path() / "folder.xml");
 
     // Files without bytes here are prepared above or missing. "@" in a message
@@ -277,13 +276,7 @@ TEST_F(XMLDocumentFiles, DamagedFilesAreRefusedWithOneLogEntry)
         XMLDocument doc;
         EXPECT_FALSE(doc.Open(PathOf(c.file), XMLDocument::kRead)) << c.file;
         EXPECT_TRUE(doc.GetTree().Root().entries.empty()) << c.file;
-        std::vector<std::string> expected;
-        if (!c.message.empty())
-        {
-            expected.push_back(c.message);
-            expected[0].replace(expected[0].find('@'), 1, (folder.Path() / c.file).string());
-        }
-        EXPECT_EQ(expected, log.console) << c.file;
+        EXPECT_EQ(coretest::EntriesFor(c.message, folder.Path() / c.file), log.console) << c.file;
         EXPECT_TRUE(log.errors.empty()) << c.file;
         log.Clear();
     }
