@@ -1,6 +1,8 @@
 // Reads any bytes as an ini file, with and without sections, and checks that
 // what was read is written and read back unchanged.
+#include "core/ErrorImpl.h"
 #include "core/IniFile.h"
+#include "core/SingletonRegistry.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -90,6 +92,15 @@ void RoundTrip(std::string_view text, bool sections)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Refused containers are logged: the log exists before the first input,
+    // is quiet, and goes at exit as in the program.
+    static const bool quiet = [] {
+        ERRORLOG().SetConsoleFlag(false);
+        std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
+        return true;
+    }();
+    (void)quiet;
+
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     RoundTrip(text, false);
     RoundTrip(text, true);

@@ -5,13 +5,11 @@
 #include "app/DisplaySettings.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
+#include "core/FileAccess.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
-#include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
-
-#include <cstdio>
 
 namespace {
 ErrorImpl& ApplicationVersionDefLog(uint32_t line)
@@ -96,11 +94,7 @@ bool Application::ReadVersionDef()
 {
     const WString executable = GetExecutableName();
     m_versionFileName = executable + u".def";
-    if (std::FILE* probe = _wfopen(m_versionFileName.c_str(), u"r"))
-    {
-        std::fclose(probe);
-    }
-    else
+    if (!IsReadableFile(m_versionFileName))
     {
         const String text = WideToNarrow(m_versionFileName) +
                             " not found! Please try to reinstall application " +

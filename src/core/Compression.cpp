@@ -1,5 +1,7 @@
 #include "core/Compression.h"
 
+#include "core/ErrorImpl.h"
+
 #include <lzma.h>
 
 #include <algorithm>
@@ -19,6 +21,11 @@ constexpr size_t kStreamOffset = Compression::kHeaderSize;
 // match costs a fraction of a bit); a stated size beyond this many bytes per
 // stream byte cannot be produced and is refused before anything is allocated.
 constexpr uint64_t kMaxExpansionPerStreamByte = 32768;
+
+// Faults of a damaged payload that more than one check finds.
+constexpr char kFaultShortHeader[] = "header cut short";
+constexpr char kFaultSize[] = "stated size too large";
+constexpr char kFaultProperties[] = "invalid coder properties";
 
 // The output limit of a compression: 105 % of the input with the factor in
 // single precision, as the container has always used.
@@ -112,28 +119,46 @@ bool Compression::Compress(const void* input, size_t length)
     return true;
 }
 
-bool Compression::Decompress(const void* payloadBytes, size_t length)
+bool Compression::Decompress(const void* payload, size_t length)
 {
     size = 0;
-    const auto* payload = static_cast<const uint8_t*>(payloadBytes);
+    const char* fault = Expand(static_cast<const uint8_t*>(payload), length);
+    failure = fault ? fault : "";
+    return fault == nullptr;
+}
+
+bool Compression::ExpandFile(const void* bytes, size_t length, std::u16string_view source)
+{
+    // Callers test the prefix first; anything shorter has no header either.
+    const size_t skipped = std::min(length, kPrefixSize);
+    const bool expanded =
+        Decompress(static_cast<const uint8_t*>(bytes) + skipped, length - skipped);
+    ERRORLOG()
+        .At(u"Source\\Compression.cpp", __LINE__)
+        .Console(expanded, u"Compressed file \"#\" cannot be expanded (#)", source, failure);
+    return expanded;
+}
+
+const char* Compression::Expand(const uint8_t* payload, size_t length)
+{
     if (length < kHeaderSize)
     {
-        return false;
+        return kFaultShortHeader;
     }
     if (ReadLittleEndian32(payload + 10) != 0)
     {
-        return false;
+        return kFaultSize;
     }
     const uint8_t filterFlag = payload[0];
     if (filterFlag > kFilterFlagX86)
     {
-        return false;
+        return "unknown filter";
     }
     lzma_options_lzma lzma{};
     uint32_t properties = payload[1];
     if (properties >= 9 * 5 * 5)
     {
-        return false;
+        return kFaultProperties;
     }
     lzma.lc = properties % 9;
     properties /= 9;
@@ -141,14 +166,14 @@ bool Compression::Decompress(const void* payloadBytes, size_t length)
     lzma.pb = properties / 5;
     if (lzma.lc + lzma.lp > LZMA_LCLP_MAX)
     {
-        return false;
+        return kFaultProperties;
     }
 
     const uint32_t expanded = ReadLittleEndian32(payload + 6);
     const uint64_t streamLength = length - kStreamOffset;
     if (expanded > kMaxExpandedSize || expanded > streamLength * kMaxExpansionPerStreamByte)
     {
-        return false;
+        return kFaultSize;
     }
     // The decoder never looks further back than the output is long, so a
     // larger stated dictionary is not allocated.
@@ -173,9 +198,10 @@ bool Compression::Decompress(const void* payloadBytes, size_t length)
     }
     if (result != LZMA_OK || outPosition != expanded)
     {
-        return false;
+        // The coder tells a cut stream from a corrupt one only by the same error.
+        return "damaged stream";
     }
     data = std::move(output);
     size = expanded;
-    return true;
+    return nullptr;
 }

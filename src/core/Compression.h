@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class Compression
 {
@@ -39,8 +40,16 @@ public:
 
     // Expands a payload (the bytes after "COMP"). On true, GetData() holds
     // exactly GetSize() uncompressed bytes, not terminated. A damaged header, a
-    // size the stream cannot produce or a corrupt stream gives false.
+    // size the stream cannot produce or a corrupt stream gives false, and
+    // GetFailure() names the fault. Logs nothing.
     bool Decompress(const void* payload, size_t length);
+
+    // Expands the bytes of a whole file that begins with the prefix, as
+    // Decompress does; a refusal is logged with the file's name and the fault.
+    bool ExpandFile(const void* bytes, size_t length, std::u16string_view source);
+
+    // Why the last Decompress failed; empty after a success.
+    std::string_view GetFailure() const { return failure; }
 
     const uint8_t* GetData() const { return data.get(); }
     uint32_t GetSize() const { return size; }
@@ -49,6 +58,10 @@ public:
     static constexpr uint32_t kMaxExpandedSize = 512u * 1024u * 1024u;
 
 private:
+    // The fault of a damaged payload, or null when it expanded.
+    const char* Expand(const uint8_t* payload, size_t length);
+
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
+    std::string_view failure;
 };

@@ -2,14 +2,13 @@
 
 #include "core/CopyParameter.h"
 #include "core/ErrorImpl.h"
+#include "core/FileAccess.h"
 #include "core/FileExists.h"
 #include "core/IniFile.h"
 #include "core/PathHelpers.h"
-#include "platform/win32/FileMove.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -412,6 +411,10 @@ bool DataImpl::ReadOwnFile(const WString& folder, const WString& record, Paramet
 {
     if (!IsSafeLocation(folder, record))
     {
+        ERRORLOG()
+            .At(kSourceFile, __LINE__)
+            .Console(u"Record \"#\" cannot be read (outside the data folders)",
+                     folder + u"\\" + record);
         return false;
     }
     for (const auto& root : m_dataRoots)
@@ -618,25 +621,8 @@ bool DataImpl::SaveRecord(const WString& record, const WString& root, const WStr
         text += "\r\n";
     }
 
-    // The new file is complete before the old one becomes the backup.
-    const WString temporary = path + u".new";
-    const WString backup = path + u".bak";
-    FILE* file = _wfopen(temporary.c_str(), u"wb");
-    bool written = file != nullptr;
-    if (file)
+    if (!WriteFileReplacing(path, {text}, FileBackup::Keep))
     {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        written = std::fclose(file) == 0 && written;
-    }
-    if (written)
-    {
-        DeleteFileW(backup.c_str());
-        MoveFileW(path.c_str(), backup.c_str());
-        written = MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-    }
-    if (!written)
-    {
-        DeleteFileW(temporary.c_str());
         ERRORLOG()
             .At(kSourceFile, __LINE__)
             .Error(u"Datei \"#\" kann nicht zum Schreiben geöffnet werden", path);

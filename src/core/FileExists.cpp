@@ -1,8 +1,6 @@
 #include "core/FileExists.h"
 
-#include "platform/win32/FileSystem.h"
-
-#include <cstdio>
+#include "core/FileAccess.h"
 
 bool FileExists(WString folder, std::u16string_view name)
 {
@@ -11,11 +9,5 @@ bool FileExists(WString folder, std::u16string_view name)
         folder += u'\\';
     }
     folder += name;
-    FILE* file = _wfopen(folder.c_str(), u"rb");
-    if (!file)
-    {
-        return false;
-    }
-    std::fclose(file);
-    return true;
+    return IsReadableFile(folder);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a file can be opened for reading: folder, a backslash (unless the
-// folder ends with one) and the name.
+// folder ends with one) and the name. A folder of that name is no file.
 
 #include "core/Strings.h"
 

@@ -1,10 +1,9 @@
 #include "core/FolderRelations.h"
 
+#include "core/FileAccess.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
-#include "platform/win32/FileSystem.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -45,17 +44,6 @@ constexpr std::pair<const char16_t*, const char16_t*> kDefaultCategories[] = {
 
 constexpr std::u16string_view kFileName = u"folder.ini";
 constexpr std::string_view kGuiRelationSection = "guirelation";
-
-bool CanOpen(const WString& path)
-{
-    FILE* file = _wfopen(path.c_str(), u"rb");
-    if (!file)
-    {
-        return false;
-    }
-    std::fclose(file);
-    return true;
-}
 } // namespace
 
 bool FolderRelations::Load(const WStringList& initFolders)
@@ -68,7 +56,7 @@ bool FolderRelations::Load(const WStringList& initFolders)
     for (const auto& folder : initFolders)
     {
         path = folder + u"\\" + WString(kFileName);
-        if (CanOpen(path))
+        if (IsReadableFile(path))
         {
             break;
         }

@@ -2,12 +2,9 @@
 
 #include "core/Compression.h"
 #include "core/ErrorImpl.h"
-#include "platform/win32/FileMove.h"
-#include "platform/win32/FileSystem.h"
+#include "core/FileAccess.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -161,9 +158,17 @@ bool IniFile::Read(std::u16string_view path, bool compressedOnly)
 {
     BeginRead();
     m_path = WString(path);
-    std::vector<char> bytes;
-    return LoadFile(path, bytes) &&
-           ParseBytes(std::string_view(bytes.data(), bytes.size()), compressedOnly);
+    std::string bytes;
+    const FileReadResult result = ReadWholeFile(path, kMaxFileSize, bytes);
+    if (result != FileReadResult::Read)
+    {
+        if (!IsMissingFile(result))
+        {
+            LogRefusal(__LINE__, FileReadReason(result));
+        }
+        return false;
+    }
+    return ParseBytes(bytes, compressedOnly);
 }
 
 bool IniFile::ReadBytes(std::string_view bytes, bool compressedOnly)
@@ -186,23 +191,9 @@ void IniFile::BeginRead()
     m_importName.clear();
 }
 
-bool IniFile::LoadFile(std::u16string_view path, std::vector<char>& bytes)
+void IniFile::LogRefusal(uint32_t line, std::string_view reason) const
 {
-    const WString terminated(path);
-    FILE* file = _wfopen(terminated.c_str(), u"rb");
-    if (!file)
-    {
-        return false;
-    }
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof(block), file)) > 0)
-    {
-        bytes.insert(bytes.end(), block, block + got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    ERRORLOG().At(kSourceFile, line).Console(u"Ini file \"#\" cannot be read (#)", m_path, reason);
 }
 
 bool IniFile::ParseBytes(std::string_view bytes, bool compressedOnly)
@@ -211,8 +202,7 @@ bool IniFile::ParseBytes(std::string_view bytes, bool compressedOnly)
     Compression expanded;
     if (Compression::HasPrefix(bytes.data(), bytes.size()))
     {
-        if (!expanded.Decompress(bytes.data() + Compression::kPrefixSize,
-                                 bytes.size() - Compression::kPrefixSize))
+        if (!expanded.ExpandFile(bytes.data(), bytes.size(), m_path))
         {
             return false;
         }
@@ -221,6 +211,7 @@ bool IniFile::ParseBytes(std::string_view bytes, bool compressedOnly)
     }
     else if (compressedOnly)
     {
+        LogRefusal(__LINE__, "not compressed");
         return false;
     }
     m_text.assign(text.substr(0, text.find('\0')));
@@ -470,19 +461,11 @@ bool IniFile::Write(std::u16string_view path, bool sorted)
         m_currentSection = nullptr;
     }
 
-    const WString target(path);
-    const WString temporary = target + u".new";
-    FILE* file = _wfopen(temporary.c_str(), u"wb");
-    bool written = file != nullptr;
-    if (file)
+    if (!WriteFileReplacing(path, {text}, FileBackup::None))
     {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written || !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
-    {
-        DeleteFileW(temporary.c_str());
-        ERRORLOG().At(kSourceFile, __LINE__).Error("File \"#\" cannot be opened to write", target);
+        ERRORLOG()
+            .At(kSourceFile, __LINE__)
+            .Error("File \"#\" cannot be opened to write", WString(path));
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "core/Strings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -86,6 +87,9 @@ public:
     using KeyTable = OrderedTable<StringList>;
     using SectionTable = OrderedTable<KeyTable>;
 
+    // Larger files are no ini file of the program and are refused unread.
+    static constexpr size_t kMaxFileSize = size_t{16} << 20;
+
     explicit IniFile(bool sections = false);
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
@@ -93,10 +97,12 @@ public:
 
     // Reads the file unless this object has already loaded the same path.
     bool Open(std::u16string_view path, bool unicode, bool sections, bool compressedOnly);
-    // False only when the file cannot be read or expanded, or is plain text
-    // while compressedOnly is set.
+    // False only when the file cannot be read or expanded, is larger than
+    // kMaxFileSize, or is plain text while compressedOnly is set. Each refusal
+    // of a file that is there is logged with its name; a missing file is not.
     bool Read(std::u16string_view path, bool compressedOnly);
-    // Reads the bytes of a file already in memory, as Read does.
+    // Reads the bytes of a file already in memory, as Read does; refusals name
+    // the path of the last Read.
     bool ReadBytes(std::string_view bytes, bool compressedOnly);
     // Writes a new file and renames it over the old one, so a failure leaves
     // the old file as it was. False, with an error entry, when it cannot be written.
@@ -137,7 +143,7 @@ public:
 
 private:
     void BeginRead();
-    static bool LoadFile(std::u16string_view path, std::vector<char>& bytes);
+    void LogRefusal(uint32_t line, std::string_view reason) const;
     // The text of the bytes, expanded when they are in the "COMP" container.
     bool ParseBytes(std::string_view bytes, bool compressedOnly);
     void Parse(std::string_view text);

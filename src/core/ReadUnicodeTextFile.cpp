@@ -1,11 +1,9 @@
 #include "core/ReadUnicodeTextFile.h"
 
 #include "core/ErrorImpl.h"
-#include "platform/win32/FileSystem.h"
+#include "core/FileAccess.h"
 
-#include <cstdio>
-#include <memory>
-#include <vector>
+#include <string>
 
 WString DecodeUnicodeText(const unsigned char* bytes, size_t size)
 {
@@ -24,27 +22,15 @@ WString DecodeUnicodeText(const unsigned char* bytes, size_t size)
 
 WString ReadUnicodeTextFile(std::u16string_view path)
 {
-    const WString zeroTerminated(path);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(_wfopen(zeroTerminated.c_str(), u"rb"),
-                                               &std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
-    {
-        return WString();
-    }
-    const long size = std::ftell(file.get());
-    if (size >= 0 && static_cast<unsigned long>(size) > kMaxUnicodeTextFileBytes)
+    std::string bytes;
+    const FileReadResult result = ReadWholeFile(path, kMaxUnicodeTextFileBytes, bytes);
+    if (result != FileReadResult::Read)
     {
         ERRORLOG()
             .At(u"Source\\ReadUnicodeTextFile.cpp", __LINE__)
-            .Console(u"Text file # is too large to read (# bytes)", zeroTerminated,
-                     static_cast<int64_t>(size));
+            .Console(IsMissingFile(result), u"Text file \"#\" cannot be read (#)", path,
+                     FileReadReason(result));
         return WString();
     }
-    if (size < 2 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-    {
-        return WString();
-    }
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    const size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    return DecodeUnicodeText(bytes.data(), read);
+    return DecodeUnicodeText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }

@@ -2,11 +2,10 @@
 
 #include "core/Compression.h"
 #include "core/ErrorImpl.h"
+#include "core/FileAccess.h"
 #include "core/XMLSave.h"
-#include "platform/win32/FileSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -291,28 +290,16 @@ private:
 
 bool XML::Load(const WString& path)
 {
-    FILE* file = _wfopen(path.c_str(), u"rb");
-    if (!file)
+    std::string bytes;
+    const FileReadResult result = ReadWholeFile(path, kMaxFileSize, bytes);
+    if (result != FileReadResult::Read)
     {
+        ERRORLOG()
+            .At(kSourceFile, __LINE__)
+            .Console(IsMissingFile(result), u"XML file \"#\" cannot be read (#)", path,
+                     FileReadReason(result));
         return false;
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> closer(file, &std::fclose);
-    if (std::fseek(file, 0, SEEK_END) != 0)
-    {
-        return false;
-    }
-    const long length = std::ftell(file);
-    if (length < 0 || size_t(length) > kMaxFileSize || std::fseek(file, 0, SEEK_SET) != 0)
-    {
-        ERRORLOG().At(kSourceFile, __LINE__).Console(u"XML file \"#\" cannot be read", path);
-        return false;
-    }
-    std::string bytes(size_t(length), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
-    {
-        return false;
-    }
-    closer.reset();
     return LoadFromMemory(bytes, path);
 }
 
@@ -322,8 +309,7 @@ bool XML::LoadFromMemory(std::string_view bytes, std::u16string_view source)
     if (Compression::HasPrefix(bytes.data(), bytes.size()))
     {
         Compression expanded;
-        if (!expanded.Decompress(bytes.data() + Compression::kPrefixSize,
-                                 bytes.size() - Compression::kPrefixSize))
+        if (!expanded.ExpandFile(bytes.data(), bytes.size(), source))
         {
             return false;
         }
@@ -398,30 +384,16 @@ bool XML::Save(const WString& path)
             packed.reset();
         }
     }
-    // Written beside the target and renamed over it, so a failure keeps the old file.
-    const WString tempPath = path + u".tmp";
-    FILE* file = _wfopen(tempPath.c_str(), u"wb");
-    if (!file)
+    // A packed file is the prefix and the payload; a plain one the text alone.
+    const std::string_view prefix =
+        packed ? std::string_view(Compression::kPrefix, Compression::kPrefixSize) : "";
+    const std::string_view body =
+        packed
+            ? std::string_view(reinterpret_cast<const char*>(packed->GetData()), packed->GetSize())
+            : std::string_view(text);
+    const bool written = WriteFileReplacing(path, {prefix, body}, FileBackup::None);
+    if (!written)
     {
-        ERRORLOG().At(kSourceFile, __LINE__).Console("File \"#\" cannot be opened to write", path);
-        return false;
-    }
-    bool written = true;
-    if (packed)
-    {
-        written = std::fwrite(Compression::kPrefix, 1, Compression::kPrefixSize, file) ==
-                      Compression::kPrefixSize &&
-                  std::fwrite(packed->GetData(), 1, packed->GetSize(), file) == packed->GetSize();
-    }
-    else
-    {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    }
-    written = std::fclose(file) == 0 && written;
-    const std::string tempHost = platform::ToHostPath(tempPath);
-    if (!written || std::rename(tempHost.c_str(), platform::ToHostPath(path).c_str()) != 0)
-    {
-        std::remove(tempHost.c_str());
         ERRORLOG().At(kSourceFile, __LINE__).Console("File \"#\" cannot be opened to write", path);
         return false;
     }

@@ -1,13 +1,9 @@
 #include "core/XMLSave.h"
 
 #include "core/ErrorImpl.h"
-#include "platform/win32/FileSystem.h"
+#include "core/FileAccess.h"
 
 #include <cstring>
-
-namespace {
-constexpr char16_t kTempSuffix[] = u".tmp";
-}
 
 XMLSave::~XMLSave()
 {
@@ -18,8 +14,7 @@ bool XMLSave::OpenFile(const WString& path)
 {
     Close();
     m_path = path;
-    m_tempPath = path + kTempSuffix;
-    m_file = _wfopen(m_tempPath.c_str(), u"wb");
+    m_file = OpenReplacement(path);
     m_length = 0;
     m_failed = false;
     return m_file != nullptr;
@@ -170,16 +165,10 @@ bool XMLSave::Close()
     }
     CloseValueTag();
     const bool flushed = Flush();
-    const bool closed = std::fclose(m_file) == 0;
+    FILE* file = m_file;
     m_file = nullptr;
     m_length = 0;
-    const std::string tempHost = platform::ToHostPath(m_tempPath);
-    if (!flushed || !closed || m_failed)
-    {
-        std::remove(tempHost.c_str());
-        return false;
-    }
-    return std::rename(tempHost.c_str(), platform::ToHostPath(m_path).c_str()) == 0;
+    return FinishReplacement(file, m_path, flushed && !m_failed, FileBackup::None);
 }
 
 void XMLSave::ReportStringVector()

@@ -119,6 +119,5 @@ private:
     uint16_t m_depth = 0;
     String m_pendingVectorTag;
     WString m_path;
-    WString m_tempPath;
     bool m_failed = false;
 };

@@ -1,5 +1,7 @@
 #include "core/Compression.h"
 
+#include "support/CapturedLog.h"
+
 #include <gtest/gtest.h>
 #include <lzma.h>
 
@@ -209,7 +211,7 @@ TEST(Compression, ExpandsPayloadsOfOtherEncoders)
     EXPECT_EQ(0x42, single.GetData()[0]);
 }
 
-TEST(Compression, RefusesDamagedPayloadsWithoutAllocating)
+TEST(Compression, RefusesDamagedContainersWithOneLogEntry)
 {
     const Bytes input = RepetitiveText(20000);
     Compression packer;
@@ -220,49 +222,77 @@ TEST(Compression, RefusesDamagedPayloadsWithoutAllocating)
     {
         std::string name;
         Bytes payload;
+        std::string fault;
     };
     std::vector<Case> cases;
-    cases.push_back({"13 bytes", Bytes(good.begin(), good.begin() + 13)});
-    cases.push_back({"empty", Bytes()});
+    cases.push_back({"13 bytes", Bytes(good.begin(), good.begin() + 13), "header cut short"});
+    cases.push_back({"empty", Bytes(), "header cut short"});
     for (int offset = 10; offset <= 13; ++offset)
     {
         Bytes upper = good;
         upper[offset] = 1;
-        cases.push_back({"upper size byte " + std::to_string(offset), upper});
+        cases.push_back(
+            {"upper size byte " + std::to_string(offset), upper, "stated size too large"});
     }
     Bytes flag2 = good;
     flag2[0] = 2;
-    cases.push_back({"filter flag 2", flag2});
+    cases.push_back({"filter flag 2", flag2, "unknown filter"});
     Bytes properties = good;
     properties[1] = 225;
-    cases.push_back({"properties out of range", properties});
+    cases.push_back({"properties out of range", properties, "invalid coder properties"});
+    Bytes literalBits = good;
+    literalBits[1] = (0 * 5 + 2) * 9 + 3; // lc 3 + lp 2 is above the coder's limit of 4
+    cases.push_back({"lc + lp above 4", literalBits, "invalid coder properties"});
     Bytes huge(good.begin(), good.begin() + 20);
     huge[6] = huge[7] = huge[8] = huge[9] = 0xFF;
-    cases.push_back({"4 GiB stated by 6 stream bytes", huge});
+    cases.push_back({"4 GiB stated by 6 stream bytes", huge, "stated size too large"});
     Bytes tooLarge = good;
     tooLarge[6] = 0x00;
     tooLarge[7] = 0x00;
     tooLarge[8] = 0x00;
     tooLarge[9] = 0x40; // 1 GiB
-    cases.push_back({"beyond the size bound", tooLarge});
+    cases.push_back({"beyond the size bound", tooLarge, "stated size too large"});
     Bytes longer = good;
     longer[6] = static_cast<uint8_t>(longer[6] + 1);
-    cases.push_back({"one byte more than the stream holds", longer});
-    cases.push_back({"truncated stream", Bytes(good.begin(), good.begin() + good.size() / 2)});
+    cases.push_back({"one byte more than the stream holds", longer, "damaged stream"});
+    cases.push_back({"truncated stream", Bytes(good.begin(), good.begin() + good.size() / 2),
+                     "damaged stream"});
     Bytes corrupt = good;
     for (size_t i = 20; i < corrupt.size(); i += 3)
     {
         corrupt[i] ^= 0x5A;
     }
-    cases.push_back({"corrupt stream", corrupt});
+    cases.push_back({"corrupt stream", corrupt, "damaged stream"});
 
+    CapturedLog log;
     for (const auto& c : cases)
     {
         Compression unpacker;
         EXPECT_FALSE(unpacker.Decompress(c.payload.data(), c.payload.size())) << c.name;
         EXPECT_EQ(nullptr, unpacker.GetData()) << c.name;
         EXPECT_EQ(0u, unpacker.GetSize()) << c.name;
+        EXPECT_EQ(c.fault, unpacker.GetFailure()) << c.name;
+        EXPECT_TRUE(log.console.empty()) << c.name << ": the payload alone is logged by nobody";
+
+        Bytes file = {'C', 'O', 'M', 'P'};
+        file.insert(file.end(), c.payload.begin(), c.payload.end());
+        Compression fromFile;
+        EXPECT_FALSE(fromFile.ExpandFile(file.data(), file.size(), u"Data\\lion.ini")) << c.name;
+        EXPECT_EQ(
+            std::vector<std::string>{"Compressed file \"Data\\lion.ini\" cannot be expanded (" +
+                                     c.fault + ")"},
+            log.console)
+            << c.name;
+        log.Clear();
     }
+
+    Bytes sound = {'C', 'O', 'M', 'P'};
+    sound.insert(sound.end(), good.begin(), good.end());
+    Compression fromFile;
+    ASSERT_TRUE(fromFile.ExpandFile(sound.data(), sound.size(), u"sound.ini"));
+    EXPECT_EQ(input, Bytes(fromFile.GetData(), fromFile.GetData() + fromFile.GetSize()));
+    EXPECT_TRUE(fromFile.GetFailure().empty());
+    EXPECT_TRUE(log.console.empty());
 }
 
 TEST(Compression, EmptyInputIsRefused)

@@ -62,6 +62,25 @@ inline std::string Utf16File(std::u16string_view text, bool withSignature = true
     return bytes;
 }
 
+// A file of the given size that holds only zero bytes, made without writing them.
+inline void WriteEmptyFile(const std::filesystem::path& path, uintmax_t size)
+{
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, size);
+}
+
+// The log entries a refusal of the file should leave: the message, with "@"
+// standing for the file's path, or none for an empty message.
+inline std::vector<std::string> EntriesFor(std::string message, const std::filesystem::path& path)
+{
+    if (message.empty())
+    {
+        return {};
+    }
+    message.replace(message.find('@'), 1, path.string());
+    return {message};
+}
+
 inline std::string ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

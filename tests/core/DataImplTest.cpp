@@ -1,8 +1,10 @@
 #include "core/DataImpl.h"
 
-#include "support/CapturedLog.h"
+#include "core/Compression.h"
 #include "core/CopyParameter.h"
+#include "core/IniFile.h"
 #include "platform/win32/FileSystem.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -248,8 +250,7 @@ TEST(DataTypeName, NamesEveryValueType)
 TEST_F(DataImplTest, UnreadableTypeTableFailsInit)
 {
     const fs::path records = CopyRecords();
-    fs::remove(records / "root2" / "datatypes.ini");
-    fs::create_directory(records / "root2" / "datatypes.ini"); // exists, cannot be read
+    std::ofstream(records / "root2" / "datatypes.ini", std::ios::binary) << "COMP-damaged";
     DataImpl data;
     data.AddTypeRoot(RootOf(records / "root1"));
     data.AddTypeRoot(RootOf(records / "root2"));
@@ -259,7 +260,73 @@ TEST_F(DataImplTest, UnreadableTypeTableFailsInit)
     EXPECT_EQ(0u, m_log.errors[1].rfind("Datei \"", 0));
     EXPECT_NE(std::string::npos,
               m_log.errors[1].find("datatypes.ini\" kann nicht geöffnet werden"));
+    ASSERT_EQ(1u, m_log.console.size());
+    EXPECT_NE(std::string::npos,
+              m_log.console[0].find("datatypes.ini\" cannot be expanded (header cut short)"));
     EXPECT_EQ("long", data.GetDataType("legs")); // the first root's table was loaded
+}
+
+TEST_F(DataImplTest, AFolderNamedLikeTheTypeTableIsNoTable)
+{
+    const fs::path records = CopyRecords();
+    fs::remove(records / "root2" / "datatypes.ini");
+    fs::create_directory(records / "root2" / "datatypes.ini");
+    DataImpl data;
+    data.AddTypeRoot(RootOf(records / "root1"));
+    data.AddTypeRoot(RootOf(records / "root2"));
+    EXPECT_TRUE(data.Init(u"."));
+    EXPECT_EQ("long", data.GetDataType("legs"));
+    EXPECT_EQ(std::vector<std::string>{"Kein Pfad angegeben"}, m_log.errors);
+}
+
+TEST_F(DataImplTest, DamagedRecordsAreRefusedWithOneLogEntry)
+{
+    const fs::path records = CopyRecords();
+    const fs::path animal = records / "root1" / "Animal";
+    const std::string lion = Content(animal / "Lion.INI");
+    Compression packer;
+    ASSERT_TRUE(packer.Compress(lion.data(), lion.size()));
+    const std::string packed =
+        "COMP" + std::string(reinterpret_cast<const char*>(packer.GetData()), packer.GetSize());
+    std::ofstream(animal / "Lion.INI", std::ios::binary) << packed.substr(0, packed.size() / 2);
+    std::ofstream(animal / "base.ini", std::ios::binary) << packed.substr(0, 9);
+    fs::resize_file(animal / "self.ini", IniFile::kMaxFileSize + 1);
+    std::ofstream(records / "root1" / "common" / "shared.ini", std::ios::binary)
+        << "import = ../../outside\r\nsize = 2\r\n";
+
+    DataImpl data;
+    InitOn(data, records);
+    const std::string root1 = Narrow(data.GetModuleFolder() + u"\\" + RootOf(records / "root1"));
+    struct Case
+    {
+        const char* name;
+        WString folder;
+        WString record;
+        std::string loaded;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut in the first root: the second root's copy is read", u"animal", u"lion",
+         "legs=5;name=secondrootlion;",
+         "Compressed file \"" + root1 + "\\animal\\lion.ini\" cannot be expanded (damaged stream)"},
+        {"header cut short in the only root", u"animal", u"base", "<none>",
+         "Compressed file \"" + root1 +
+             "\\animal\\base.ini\" cannot be expanded (header cut short)"},
+        {"larger than the limit", u"animal", u"self", "<none>",
+         "Ini file \"" + root1 +
+             "\\animal\\self.ini\" cannot be read (larger than the size limit)"},
+        {"import from outside the data folders", u"common", u"shared",
+         "import=../../outside;size=2;",
+         "Record \"..\\..\\outside\" cannot be read (outside the data folders)"},
+    };
+    for (const Case& c : cases)
+    {
+        const bool loaded = data.LoadRecord(c.folder, c.record);
+        EXPECT_EQ(c.loaded, loaded ? Dump(data.GetCurrentRecord()) : "<none>") << c.name;
+        EXPECT_EQ(std::vector<std::string>{c.message}, m_log.console) << c.name;
+        EXPECT_TRUE(m_log.errors.empty()) << c.name;
+        m_log.Clear();
+    }
 }
 
 TEST_F(DataImplTest, RecordsFollowOneLevelOfImport)
@@ -527,9 +594,10 @@ TEST_F(DataImplTest, SaveRecordWritesNewFileAndKeepsBackup)
     DataImpl data;
     InitOn(data, records);
     const WString root = RootOf(records / "root1");
-    const std::string original = Content(records / "root1" / "Animal" / "Lion.INI");
-    // The record is written under its lower-case name, as it is named in the program.
-    const fs::path lion = records / "root1" / "Animal" / "lion.ini";
+    // The file is replaced under the name it has on disk; the backup is named
+    // as the program names the record.
+    const fs::path lion = records / "root1" / "Animal" / "Lion.INI";
+    const std::string original = Content(lion);
     const fs::path backup = records / "root1" / "Animal" / "lion.ini.bak";
 
     const String tricky = "a, b // c\t\"q\" [x]";
@@ -553,7 +621,7 @@ TEST_F(DataImplTest, SaveRecordWritesNewFileAndKeepsBackup)
     const std::string firstSave = Content(lion);
     ASSERT_TRUE(data.SaveRecord(u"lion", root, u"animal"));
     EXPECT_EQ(firstSave, Content(backup));
-    EXPECT_FALSE(fs::exists(records / "root1" / "Animal" / "lion.ini.new"));
+    EXPECT_FALSE(fs::exists(records / "root1" / "Animal" / "lion.ini.tmp"));
     EXPECT_TRUE(m_log.errors.empty());
 }
 

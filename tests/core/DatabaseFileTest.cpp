@@ -4,6 +4,7 @@
 #include "core/ErrorImpl.h"
 #include "core/ReadUnicodeTextFile.h"
 #include "platform/win32/Utf.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,19 @@ TEST(DatabaseFile, ReadUnicodeTextFileDecodesLittleEndianUnits)
     TempFolder folder;
     WriteBytes(folder.Host("t.txt"), std::string("\xFF\xFE\xAC\x20\x41\x00\x00\xD8\x00\xDC", 10));
     EXPECT_EQ(ReadUnicodeTextFile(folder.Wide("t.txt")), WString(u"\u20ACA\U00010000"));
+}
+
+TEST(DatabaseFile, ReadUnicodeTextFileRefusesAFileOverItsLimit)
+{
+    TempFolder folder;
+    coretest::WriteEmptyFile(folder.Host("big.txt"), kMaxUnicodeTextFileBytes + 1);
+    CapturedLog log;
+    EXPECT_TRUE(
+        ReadUnicodeTextFile(platform::Utf8ToUtf16(folder.Host("big.txt").string())).empty());
+    EXPECT_TRUE(ReadUnicodeTextFile(folder.Wide("missing.txt")).empty());
+    EXPECT_EQ(coretest::EntriesFor("Text file \"@\" cannot be read (larger than the size limit)",
+                                   folder.Host("big.txt")),
+              log.console);
 }
 
 TEST(DatabaseFile, FindColumnIsExact)

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-WString Wide(const std::filesystem::path& path)
+WString RelationsWide(const std::filesystem::path& path)
 {
     return NarrowToWide(path.string());
 }
@@ -21,7 +21,7 @@ TEST(FolderRelations, BuiltInCategoriesWithoutAFile)
 {
     TempFolder folder;
     FolderRelations relations;
-    EXPECT_FALSE(relations.Load({Wide(folder.Path())}));
+    EXPECT_FALSE(relations.Load({RelationsWide(folder.Path())}));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"RideDevices", "ride"},  {"deco", "decoration"},   {"default", "."},
         {"penguins", "penguins"}, {"PENGUINS", "PENGUINS"}, {"Animal", "animal"},
@@ -48,7 +48,7 @@ TEST(FolderRelations, FileAddsAndOverrides)
                                     "[other]\r\n"
                                     "trees = forest\r\n");
     FolderRelations relations;
-    ASSERT_TRUE(relations.Load({Wide(folder.Path() / "init")}));
+    ASSERT_TRUE(relations.Load({RelationsWide(folder.Path() / "init")}));
     EXPECT_EQ("animal", RelationsNarrow(relations.GetFolderCategory(u"penguins")));
     EXPECT_EQ("animal", RelationsNarrow(relations.GetFolderCategory(u"PENGUINS")));
     EXPECT_EQ("scenery", RelationsNarrow(relations.GetFolderCategory(u"deco")));
@@ -63,13 +63,15 @@ TEST(FolderRelations, FirstInitFolderWithAFileIsRead)
     folder.Write("a/readme.txt", "no folder.ini here");
     folder.Write("b/folder.ini", "cats = b\r\n");
     folder.Write("c/folder.ini", "cats = c\r\n");
-    const WStringList onlyLater = {Wide(folder.Path() / "a"), Wide(folder.Path() / "b"),
-                                   Wide(folder.Path() / "c")};
+    const WStringList onlyLater = {RelationsWide(folder.Path() / "a"),
+                                   RelationsWide(folder.Path() / "b"),
+                                   RelationsWide(folder.Path() / "c")};
     FolderRelations later;
     ASSERT_TRUE(later.Load(onlyLater));
     EXPECT_EQ("b", RelationsNarrow(later.GetFolderCategory(u"cats")));
 
     FolderRelations first;
-    ASSERT_TRUE(first.Load({Wide(folder.Path() / "c"), Wide(folder.Path() / "b")}));
+    ASSERT_TRUE(
+        first.Load({RelationsWide(folder.Path() / "c"), RelationsWide(folder.Path() / "b")}));
     EXPECT_EQ("c", RelationsNarrow(first.GetFolderCategory(u"cats")));
 }

@@ -1,13 +1,15 @@
 #include "core/IniFile.h"
 
-#include "support/CapturedLog.h"
+#include "CoreTestFiles.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -210,6 +212,66 @@ TEST(IniFile, ReadsTheCompressedContainer)
     }
 }
 
+TEST(IniFile, RefusesDamagedFilesWithOneLogEntry)
+{
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+    {
+        text += "key" + std::to_string(i % 7) + " = value, " + std::to_string(i) + "\r\n";
+    }
+    const std::string packed = CompressedFile(text);
+    const auto patched = [&packed](size_t offset, char value) {
+        std::string bytes = packed;
+        bytes[offset] = value;
+        return bytes;
+    };
+    std::string hugeSize = packed;
+    hugeSize.replace(10, 4, "\xFF\xFF\xFF\xFF"); // the stated size, after "COMP" and 6 bytes
+    coretest::WriteEmptyFile(folder.Path() / "oversized.ini", IniFile::kMaxFileSize + 1);
+    std::filesystem::create_directory(folder.Path() / "folder.ini");
+
+    // Files without bytes here are prepared above or missing. "@" in a message
+    // stands for the file's path; an empty message means no entry at all.
+    struct Case
+    {
+        const char* file;
+        std::optional<std::string> bytes;
+        bool compressedOnly;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut.ini", packed.substr(0, packed.size() / 2), false,
+         "Compressed file \"@\" cannot be expanded (damaged stream)"},
+        {"short-header.ini", packed.substr(0, 9), false,
+         "Compressed file \"@\" cannot be expanded (header cut short)"},
+        {"stated-size.ini", hugeSize, false,
+         "Compressed file \"@\" cannot be expanded (stated size too large)"},
+        {"upper-size.ini", patched(14, 1), true,
+         "Compressed file \"@\" cannot be expanded (stated size too large)"},
+        {"filter.ini", patched(4, 2), false,
+         "Compressed file \"@\" cannot be expanded (unknown filter)"},
+        {"wrong-magic.ini", "comp" + packed.substr(4), true,
+         "Ini file \"@\" cannot be read (not compressed)"},
+        {"plain.ini", text, true, "Ini file \"@\" cannot be read (not compressed)"},
+        {"oversized.ini", std::nullopt, false,
+         "Ini file \"@\" cannot be read (larger than the size limit)"},
+        {"missing.ini", std::nullopt, false, ""},
+        {"folder.ini", std::nullopt, false, ""},
+    };
+    CapturedLog log;
+    for (const Case& c : cases)
+    {
+        const auto path = c.bytes ? folder.Write(c.file, *c.bytes) : folder.Path() / c.file;
+        IniFile ini;
+        EXPECT_FALSE(ini.Read(Wide(path), c.compressedOnly)) << c.file;
+        EXPECT_TRUE(ini.GetDefaultKeys().Empty()) << c.file;
+        EXPECT_EQ(coretest::EntriesFor(c.message, path), log.console) << c.file;
+        EXPECT_TRUE(log.errors.empty()) << c.file;
+        log.Clear();
+    }
+}
+
 TEST(IniFile, WritesTheLineFormat)
 {
     TempFolder folder;
@@ -239,7 +301,7 @@ TEST(IniFile, WritesTheLineFormat)
               "a=1\r\n"
               "b=2\r\n",
               Content(path));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.ini.new"));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
 TEST(IniFile, WrittenValuesReadBackUnchanged)

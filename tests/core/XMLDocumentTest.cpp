@@ -1,7 +1,8 @@
 #include "core/XMLDocument.h"
-#include "support/CapturedLog.h"
+#include "CoreTestFiles.h"
 #include "core/Compression.h"
 #include "core/StringConvert.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -226,6 +228,64 @@ TEST_F(XMLDocumentFiles, DamagedTextFailsWithTheFileAndLine)
     }
 }
 
+TEST_F(XMLDocumentFiles, DamagedFilesAreRefusedWithOneLogEntry)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+    {
+        text += "<item" + std::to_string(i) + ".l>" + std::to_string(i) + "</item" +
+                std::to_string(i) + ".l>\n";
+    }
+    Compression packer;
+    ASSERT_TRUE(packer.Compress(text.data(), text.size()));
+    const std::string packed =
+        "COMP" + std::string(reinterpret_cast<const char*>(packer.GetData()), packer.GetSize());
+    std::string filter = packed;
+    filter[4] = 2;
+    std::string statedSize = packed;
+    statedSize.replace(10, 4, "\xFF\xFF\xFF\x7F");
+    coretest::WriteEmptyFile(folder.Path() / "oversized.xml", XML::kMaxFileSize + 1);
+    std::filesystem::create_directory(folder.Path() / "folder.xml");
+
+    // Files without bytes here are prepared above or missing. "@" in a message
+    // stands for the file's path; an empty message means no entry at all.
+    const struct
+    {
+        const char* file;
+        std::optional<std::string> bytes;
+        std::string message;
+    } cases[] = {
+        {"cut.xml", packed.substr(0, packed.size() / 2),
+         "Compressed file \"@\" cannot be expanded (damaged stream)"},
+        {"short.xml", packed.substr(0, 7),
+         "Compressed file \"@\" cannot be expanded (header cut short)"},
+        {"stated-size.xml", statedSize,
+         "Compressed file \"@\" cannot be expanded (stated size too large)"},
+        {"filter.xml", filter, "Compressed file \"@\" cannot be expanded (unknown filter)"},
+        {"oversized.xml", std::nullopt,
+         "XML file \"@\" cannot be read (larger than the size limit)"},
+        {"missing.xml", std::nullopt, ""},
+        {"folder.xml", std::nullopt, ""},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.bytes)
+        {
+            WriteFile(c.file, *c.bytes);
+        }
+        XMLDocument doc;
+        EXPECT_FALSE(doc.Open(PathOf(c.file), XMLDocument::kRead)) << c.file;
+        EXPECT_TRUE(doc.GetTree().Root().entries.empty()) << c.file;
+        EXPECT_EQ(coretest::EntriesFor(c.message, folder.Path() / c.file), log.console) << c.file;
+        EXPECT_TRUE(log.errors.empty()) << c.file;
+        log.Clear();
+    }
+    WriteFile("sound.xml", packed);
+    XMLDocument doc;
+    ASSERT_TRUE(doc.Open(PathOf("sound.xml"), XMLDocument::kRead));
+    EXPECT_EQ(Get<int32_t>(doc, "item199"), 199);
+}
+
 TEST_F(XMLDocumentFiles, TreeKeepsWhatWasParsedBeforeTheDamage)
 {
     WriteFile("cut.xml", "</stray>\n<game>\n <a.l>1</a.l>\n <b.l>2");
@@ -378,6 +438,8 @@ TEST_F(XMLDocumentFiles, CompressedDocuments)
     EXPECT_FALSE(doc.Open(PathOf("damaged.xml"), XMLDocument::kUpdate));
     EXPECT_TRUE(doc.Close());
     EXPECT_EQ(Read("damaged.xml"), damaged) << "a failed update leaves the file alone";
+    EXPECT_EQ(log.console.size(), 2u) << "one entry per refused open";
+    log.Clear();
 
     // Too short to be packed: written plain rather than lost.
     ASSERT_TRUE(doc.Open(PathOf("short.xml"), XMLDocument::kCreate));
