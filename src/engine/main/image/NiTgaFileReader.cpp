@@ -13,7 +13,8 @@ const char* const TgaExtensions[] = {".tga", ".targa", nullptr};
 // The map and its first index must stay below this many entries.
 constexpr uint32_t MaxColorMapEnd = 16383;
 
-// Run-length data is decoded from a window of the file at least this large.
+// Run-length data is decoded from a window of the file this much larger than
+// the most one row can take, so it is refilled at most once in this many bytes.
 constexpr size_t RleWindowBytes = 64 * 1024;
 
 // A 1-5-5-5 word as red, green, blue, each widened by a shift of 3.
@@ -235,7 +236,7 @@ bool NiTgaFileReader::ReadRleRows(NiBufferedFile& file, NiPixelData& data)
     // for every pixel. No more is read than the whole image can take.
     const size_t rowMost = size_t(width) * (m_uiFileBytesPerPixel + 1);
     uint64_t unread = uint64_t(rowMost) * height;
-    std::vector<uint8_t> window(std::max(2 * rowMost, RleWindowBytes));
+    std::vector<uint8_t> window(rowMost + RleWindowBytes);
     const uint8_t* in = window.data();
     const uint8_t* end = in;
     for (uint32_t row = 0; row < height; ++row)

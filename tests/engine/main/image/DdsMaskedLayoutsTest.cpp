@@ -229,7 +229,7 @@ TEST(DdsMaskedLayouts, LevelsCutShortAreRefused)
         std::vector<uint8_t> bytes = MaskedDdsHeader(masks, 67, 65, 1);
         const size_t full = bytes.size() + 67 * 65 * masks.bits / 8;
         bytes.resize(full, 0x5A);
-        // Inside the first read chunk, inside the second, and one byte short.
+        // Early in the level, deep inside it, and one byte short.
         for (size_t cut : {size_t(128 + 10), size_t(128 + 4096 * masks.bits / 8 + 3), full - 1})
         {
             const std::vector<uint8_t> shorter(bytes.begin(), bytes.begin() + cut);

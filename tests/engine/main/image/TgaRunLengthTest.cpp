@@ -229,3 +229,27 @@ TEST(TgaRunLength, IndexOutsideTheMapIsRefusedInRunsAndRawPackets)
         EXPECT_EQ(ReadTga(reader, bytes), nullptr) << int(packets[0]) << " " << int(packets.back());
     }
 }
+
+TEST(TgaRunLength, DataLongerThanOneReadIsDecodedAcrossRefills)
+{
+    EnsureImageEngineStarted();
+    NiTgaFileReader reader;
+    // Each holds well over 64 KB of packets, so the reader refills its
+    // window while rows and packets continue.
+    const TgaRleCase cases[] = {{"24-bit 300x100", 2, 24, 300, 100, false},
+                                {"32-bit 257x90", 2, 32, 257, 90, true}};
+    for (const TgaRleCase& c : cases)
+    {
+        const TgaRlePair pair = MakeTgaRlePair(c);
+        ASSERT_GT(pair.rle.size(), 80u * 1024) << c.name;
+        const std::vector<uint8_t> expected = TgaPixels(ReadTga(reader, pair.raw));
+        ASSERT_FALSE(expected.empty()) << c.name;
+        EXPECT_EQ(TgaPixels(ReadTga(reader, pair.rle)), expected) << c.name;
+        for (size_t cut : {size_t(1000), size_t(64 * 1024 + 5), pair.rle.size() - 1})
+        {
+            const std::vector<uint8_t> shorter(pair.rle.begin(),
+                                               pair.rle.begin() + static_cast<std::ptrdiff_t>(cut));
+            EXPECT_EQ(ReadTga(reader, shorter), nullptr) << c.name << " cut at " << cut;
+        }
+    }
+}
