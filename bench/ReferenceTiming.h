@@ -2,11 +2,12 @@
 // A benchmark that carries its reference: each iteration times the measured
 // work and a reference for it on the same data, one after the other, so both
 // see the same machine; the medians of the two give a ratio that does not
-// depend on how fast the machine is.
+// depend on how fast the machine is. Times are the thread's processor time,
+// so other programs taking the processor do not count.
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <vector>
 
 class ReferenceTiming
@@ -21,9 +22,16 @@ public:
 private:
     template <class Work> static double Seconds(Work& work)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ThreadSeconds() - start;
+    }
+
+    static double ThreadSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1.0e-9;
     }
 
     static double Median(std::vector<double>& samples)
