@@ -1,5 +1,7 @@
 // Megapixels per second of every image reader on a 1024 x 1024 image, of the
-// DXT decoder, of building a mipmap chain and of a 16-bit conversion.
+// DXT decoder, of building a mipmap chain and of a 16-bit conversion. The
+// TGA run-length and DDS A8R8G8B8 decoders also print their speed as a ratio
+// to a plain byte loop on the same data.
 #include "engine/main/image/NiBmpFileReader.h"
 #include "engine/main/image/NiDdsFileReader.h"
 #include "engine/main/image/NiFullImageHandler.h"
@@ -8,9 +10,12 @@
 #include "engine/main/image/NiSgiFileReader.h"
 #include "engine/main/image/NiTgaFileReader.h"
 
+#include "ReferenceTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,21 +62,60 @@ Bytes Tga(bool rle)
     U16(b, Side);
     b.push_back(24);
     b.push_back(0x20);
+    // RLE: runs of four pixels take turns with raw packets of four.
     for (uint32_t y = 0; y < Side; ++y)
     {
         for (uint32_t x = 0; x < Side; x += rle ? 4 : 1)
         {
+            const bool run = rle && (x / 4) % 2 == 0;
             if (rle)
             {
-                b.push_back(0x83);
+                b.push_back(run ? 0x83 : 0x03);
             }
-            for (uint32_t c = 0; c < 3; ++c)
+            for (uint32_t k = 0; k < (rle && !run ? 4u : 1u); ++k)
             {
-                b.push_back(Sample(x, y, c));
+                for (uint32_t c = 0; c < 3; ++c)
+                {
+                    b.push_back(Sample(x + k, y, c));
+                }
             }
         }
     }
     return b;
+}
+
+// The references: plain byte loops that make the same pixels from the same
+// file bytes, without checks.
+void TgaRleByLoop(const Bytes& file, uint8_t* out)
+{
+    const uint8_t* in = file.data() + 18;
+    const uint8_t* const end = out + Side * Side * 3;
+    while (out < end)
+    {
+        const uint8_t packet = *in++;
+        const uint32_t count = (packet & 0x7F) + 1u;
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            out += 3;
+            in += packet & 0x80 ? 0 : 3;
+        }
+        in += packet & 0x80 ? 3 : 0;
+    }
+}
+
+void DdsArgb8888ByLoop(const Bytes& file, uint8_t* out)
+{
+    const uint8_t* in = file.data() + 128;
+    for (uint32_t i = 0; i < Side * Side; ++i)
+    {
+        out[4 * i] = in[4 * i + 2];
+        out[4 * i + 1] = in[4 * i + 1];
+        out[4 * i + 2] = in[4 * i];
+        out[4 * i + 3] = in[4 * i + 3];
+    }
 }
 
 Bytes SgiRle()
@@ -222,6 +266,49 @@ template <class Reader> void Decode(benchmark::State& state, const Bytes& bytes)
         benchmark::Counter(MegaPixels, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+NiPixelDataPtr ReadWith(NiImageFileReader& reader, const Bytes& bytes)
+{
+    NiMemoryFile file(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return reader.ReadFile(file, nullptr);
+}
+
+// Times the reader against its byte loop on the same file and prints the
+// ratio of their speeds (the reader's ÷ the loop's). Both write into an image
+// made beforehand (the reader reuses pixel data of the file's size, as when a
+// texture is read again): fresh memory would cost both the same, and on some
+// machines more than the decoding, which the ratio is to compare.
+template <class Reader>
+void DecodeAgainstLoop(benchmark::State& state, const Bytes& bytes, uint32_t outBytes,
+                       void (*loop)(const Bytes&, uint8_t*))
+{
+    Reader reader;
+    Bytes reference(size_t(Side) * Side * outBytes);
+    const NiPixelDataPtr image = ReadWith(reader, bytes);
+    if (!image || image->GetSizeInBytes(0) != reference.size())
+    {
+        state.SkipWithError("decode failed");
+        return;
+    }
+    ReferenceTiming timing;
+    for (auto _ : state)
+    {
+        NiPixelData* data = nullptr;
+        timing.TimeMeasured([&] {
+            NiMemoryFile file(bytes.data(), static_cast<uint32_t>(bytes.size()));
+            data = reader.ReadFile(file, image);
+        });
+        timing.TimeReference([&] { loop(bytes, reference.data()); });
+        if (data != image || !std::equal(reference.begin(), reference.end(), image->GetPixels()))
+        {
+            state.SkipWithError("the reader and the byte loop disagree");
+            return;
+        }
+    }
+    state.counters["MP/s"] = MegaPixels / timing.MeasuredMedian();
+    state.counters["loop_MP/s"] = MegaPixels / timing.ReferenceMedian();
+    state.counters["ratio"] = timing.ReferenceMedian() / timing.MeasuredMedian();
+}
+
 void BM_DecodeTga(benchmark::State& state)
 {
     static const Bytes bytes = Tga(false);
@@ -230,7 +317,7 @@ void BM_DecodeTga(benchmark::State& state)
 void BM_DecodeTgaRle(benchmark::State& state)
 {
     static const Bytes bytes = Tga(true);
-    Decode<NiTgaFileReader>(state, bytes);
+    DecodeAgainstLoop<NiTgaFileReader>(state, bytes, 3, &TgaRleByLoop);
 }
 void BM_DecodeSgiRle(benchmark::State& state)
 {
@@ -245,7 +332,7 @@ void BM_DecodeDdsDxt1(benchmark::State& state)
 void BM_DecodeDdsArgb8888(benchmark::State& state)
 {
     static const Bytes bytes = Dds(false);
-    Decode<NiDdsFileReader>(state, bytes);
+    DecodeAgainstLoop<NiDdsFileReader>(state, bytes, 4, &DdsArgb8888ByLoop);
 }
 void BM_DecodeBmp(benchmark::State& state)
 {
@@ -256,12 +343,6 @@ void BM_DecodePng(benchmark::State& state)
 {
     static const Bytes bytes = Png();
     Decode<NiPngFileReader>(state, bytes);
-}
-
-NiPixelDataPtr ReadWith(NiImageFileReader& reader, const Bytes& bytes)
-{
-    NiMemoryFile file(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return reader.ReadFile(file, nullptr);
 }
 
 void BM_DxtDecode(benchmark::State& state)

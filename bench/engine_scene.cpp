@@ -1,17 +1,25 @@
-// Scene-graph hot paths: the update and cull passes over a large tree, and
-// ray picks against many triangles.
+// Scene-graph hot paths: the update and cull passes over a large tree, ray
+// picks against many triangles, and saving scenes of 1k, 10k and 30k objects
+// to NIF bytes, with the time per object compared with that of a 1k scene.
 
-#include "engine/main/scene/NiCamera.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiPickWalk.h"
 #include "engine/main/scene/NiRayPicker.h"
-#include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiByteStream.h"
 #include "support/NullRenderer.h"
+
+#include "ReferenceTiming.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -154,4 +162,97 @@ void BM_PickTriangles(benchmark::State& state)
     NiPickWalk::SetGeometryPicker(nullptr);
 }
 BENCHMARK(BM_PickTriangles);
+
+// A scene of exactly count objects: ten materials shared by every node, and
+// nodes under a root, a hundred to a branch.
+NiNodePtr BuildSaveScene(uint32_t count)
+{
+    constexpr uint32_t Materials = 10;
+    std::vector<NiRefPtr<NiMaterialProperty>> materials;
+    for (uint32_t i = 0; i < Materials; ++i)
+    {
+        materials.push_back(new NiMaterialProperty);
+        materials.back()->SetShineness(static_cast<float>(i));
+    }
+    NiNodePtr root = new NiNode;
+    NiNode* branch = nullptr;
+    for (uint32_t i = 1; i + Materials < count; ++i)
+    {
+        auto* node = new NiNode;
+        node->AttachProperty(materials[i % Materials]);
+        if (!branch || branch->GetChildCount() == 100)
+        {
+            branch = node;
+            root->AttachChild(node);
+        }
+        else
+        {
+            branch->AttachChild(node);
+        }
+    }
+    return root;
+}
+
+// Takes a save's bytes as a file would, without growing memory, so the time
+// is the save's own; it keeps the object count from the header.
+class SaveSink : public NiByteStream
+{
+public:
+    bool IsGood() const override { return true; }
+    uint32_t Read(void*, uint32_t) override { return 0; }
+    uint32_t Write(const void* buffer, uint32_t bytes) override
+    {
+        const auto* in = static_cast<const uint8_t*>(buffer);
+        for (size_t at = std::max(m_uiSize, m_uiCountOffset);
+             at < std::min(m_uiSize + bytes, m_uiCountOffset + 4); ++at)
+        {
+            m_uiObjects |= uint32_t(in[at - m_uiSize]) << (8 * (at - m_uiCountOffset));
+        }
+        m_uiSize += bytes;
+        return bytes;
+    }
+
+    uint32_t m_uiObjects = 0;
+
+private:
+    const size_t m_uiCountOffset = std::strlen(NiSceneStream::HeaderText) + 8;
+    size_t m_uiSize = 0;
+};
+
+// The objects in a save, or 0 when it failed.
+uint32_t SaveObjects(NiNode* scene)
+{
+    NiSceneStream stream;
+    stream.AddRoot(scene);
+    SaveSink sink;
+    return stream.SaveToStream(&sink) ? sink.m_uiObjects : 0;
+}
+
+// Saves a scene of the argument's object count, with a 1k-object scene saved
+// beside it in every iteration as the reference for the time per object.
+void BM_SaveNif(benchmark::State& state)
+{
+    constexpr uint32_t ReferenceCount = 1000;
+    NiMainLibrary::Startup();
+    const auto count = static_cast<uint32_t>(state.range(0));
+    NiNodePtr scene = BuildSaveScene(count);
+    NiNodePtr reference = BuildSaveScene(ReferenceCount);
+    ReferenceTiming timing;
+    for (auto _ : state)
+    {
+        uint32_t saved = 0;
+        uint32_t referenceSaved = 0;
+        timing.TimeMeasured([&] { saved = SaveObjects(scene); });
+        timing.TimeReference([&] { referenceSaved = SaveObjects(reference); });
+        if (saved != count || referenceSaved != ReferenceCount)
+        {
+            state.SkipWithError("a save failed or holds the wrong number of objects");
+            return;
+        }
+    }
+    const double perObject = timing.MeasuredMedian() / count;
+    state.counters["us/object"] = perObject * 1.0e6;
+    state.counters["vs_1k"] = perObject / (timing.ReferenceMedian() / ReferenceCount);
+}
+BENCHMARK(BM_SaveNif)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "engine/system/NiBufferedFile.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,22 @@ constexpr uint32_t FourCC(char a, char b, char c, char d)
            (uint32_t(uint8_t(d)) << 24);
 }
 
+// Whole words are stored at once where the machine's byte order allows, so
+// the pixel loops compile to vector stores.
+void StoreLittleU32(uint8_t* out, uint32_t value)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        std::memcpy(out, &value, sizeof(value));
+    }
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            out[i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    }
+}
 
 // Widens a channel of some bits to 8 bits by repeating its bit pattern.
 uint8_t WidenChannel(uint32_t value, uint32_t bits)
@@ -64,10 +82,60 @@ struct Channels
         }
     }
 
+    // True when every channel the output takes is a whole byte of the word,
+    // so it needs no widening and moves by a shift alone.
+    bool AreBytes(bool hasAlpha) const
+    {
+        for (uint32_t c = 0; c < (hasAlpha ? 4u : 3u); ++c)
+        {
+            if (m_auiMask[c] >> m_auiShift[c] != 0xFF)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // 32-bit file pixels whose channels are all bytes, as red, green, blue,
+    // alpha bytes. The loops index with size_t, so the compiler can tell the
+    // accesses do not wrap and vectorises them.
+    void MoveBytes(const uint8_t* in, uint32_t count, bool hasAlpha, uint8_t* out) const
+    {
+        // Without alpha the fill sets the byte to 255 whatever the shift.
+        const uint32_t red = m_auiShift[0];
+        const uint32_t green = m_auiShift[1];
+        const uint32_t blue = m_auiShift[2];
+        const uint32_t alpha = hasAlpha ? m_auiShift[3] : 24;
+        const uint32_t fill = hasAlpha ? 0 : 0xFF;
+        if (red == 16 && green == 8 && blue == 0 && alpha == 24)
+        {
+            // A8R8G8B8 and X8R8G8B8, by far the most common: red and blue
+            // change places.
+            for (size_t i = 0; i < count; ++i)
+            {
+                const uint32_t word = LittleU32(in + 4 * i);
+                StoreLittleU32(out + 4 * i, (word & 0xFF00FF00) | (fill << 24) |
+                                                ((word >> 16) & 0xFF) | ((word & 0xFF) << 16));
+            }
+            return;
+        }
+        for (size_t i = 0; i < count; ++i)
+        {
+            const uint32_t word = LittleU32(in + 4 * i);
+            StoreLittleU32(out + 4 * i, ((word >> red) & 0xFF) | ((word >> green) & 0xFF) << 8 |
+                                            ((word >> blue) & 0xFF) << 16 |
+                                            ((word >> alpha) | fill) << 24);
+        }
+    }
+
     uint32_t m_auiMask[4];
     uint32_t m_auiShift[4];
     uint32_t m_auiBits[4];
 };
+
+// File pixels read and converted at a time: small enough to stay in the
+// cache between the read and the conversion.
+constexpr uint32_t ChunkPixels = 256;
 } // namespace
 
 bool NiDdsFileReader::CanRead(const char* extension) const
@@ -127,8 +195,9 @@ bool NiDdsFileReader::ReadHeader(NiBufferedFile& file, uint32_t& width, uint32_t
             return Refuse("the pixel format is not supported");
         }
         m_bFileHasAlpha = (formatFlags & 0x1) && LittleU32(header + 104) != 0;
-        m_kFileLayout = NiPixelLayout(LittleU32(header + 92), LittleU32(header + 96), LittleU32(header + 100),
-                                      m_bFileHasAlpha ? LittleU32(header + 104) : 0, bitCount);
+        m_kFileLayout =
+            NiPixelLayout(LittleU32(header + 92), LittleU32(header + 96), LittleU32(header + 100),
+                          m_bFileHasAlpha ? LittleU32(header + 104) : 0, bitCount);
         if (bitCount == 24)
         {
             m_kOutputLayout = NiPixelLayout::RGB24;
@@ -186,32 +255,30 @@ bool NiDdsFileReader::ReadLevel(NiBufferedFile& file, NiPixelData& data, uint32_
         }
         return true;
     }
-    if (bits == 32)
+    // 16 and 32 bits: read in chunks and widen into 3 or 4 bytes a pixel.
+    const uint32_t inBytes = bits / 8;
+    const bool moveBytes = bits == 32 && channels.AreBytes(m_bFileHasAlpha);
+    uint8_t chunk[ChunkPixels * 4];
+    for (uint32_t done = 0; done < count;)
     {
-        if (!ReadExact(file, pixels, size))
+        const uint32_t pixelsNow = count - done < ChunkPixels ? count - done : ChunkPixels;
+        if (!ReadExact(file, chunk, pixelsNow * inBytes))
         {
             return false;
         }
-        for (uint32_t i = 0; i < count; ++i)
+        uint8_t* out = pixels + done * outBytes;
+        if (moveBytes)
         {
-            channels.Widen(LittleU32(pixels + 4 * i), m_bFileHasAlpha, pixels + 4 * i, 4);
+            channels.MoveBytes(chunk, pixelsNow, m_bFileHasAlpha, out);
         }
-        return true;
-    }
-    // 16 bits: read in small chunks and widen into 3 or 4 bytes a pixel.
-    uint8_t chunk[512];
-    uint32_t done = 0;
-    while (done < count)
-    {
-        const uint32_t pixelsNow = count - done < 256 ? count - done : 256;
-        if (!ReadExact(file, chunk, pixelsNow * 2))
+        else
         {
-            return false;
-        }
-        for (uint32_t i = 0; i < pixelsNow; ++i)
-        {
-            const uint32_t word = chunk[2 * i] | (chunk[2 * i + 1] << 8);
-            channels.Widen(word, m_bFileHasAlpha, pixels + (done + i) * outBytes, outBytes);
+            for (uint32_t i = 0; i < pixelsNow; ++i)
+            {
+                const uint32_t word =
+                    inBytes == 4 ? LittleU32(chunk + 4 * i) : LittleU16(chunk + 2 * i);
+                channels.Widen(word, m_bFileHasAlpha, out + i * outBytes, outBytes);
+            }
         }
         done += pixelsNow;
     }

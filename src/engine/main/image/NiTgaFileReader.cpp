@@ -3,6 +3,7 @@
 
 #include "engine/system/NiBufferedFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,9 @@ const char* const TgaExtensions[] = {".tga", ".targa", nullptr};
 // The map and its first index must stay below this many entries.
 constexpr uint32_t MaxColorMapEnd = 16383;
 
+// Run-length data is decoded from a window of the file this much larger than
+// the most one row can take, so it is refilled at most once in this many bytes.
+constexpr size_t RleWindowBytes = 64 * 1024;
 
 // A 1-5-5-5 word as red, green, blue, each widened by a shift of 3.
 void Expand555(uint16_t word, uint8_t* rgb)
@@ -149,75 +153,164 @@ bool NiTgaFileReader::ReadColorMap(NiBufferedFile& file)
     return true;
 }
 
-bool NiTgaFileReader::ReadRlePixels(NiBufferedFile& file, uint8_t* out, uint32_t pixels)
+template <NiTgaFileReader::RowConversion Conversion>
+bool NiTgaFileReader::DecodeRlePixelsAs(const uint8_t*& in, const uint8_t* end, uint8_t* out,
+                                        uint32_t pixels)
 {
-    const uint32_t size = m_uiFileBytesPerPixel;
+    constexpr uint32_t inBytes = FileBytesOf(Conversion);
+    constexpr uint32_t outBytes = OutputBytesOf(Conversion);
     while (pixels > 0)
     {
         if (m_uiRleRemaining == 0)
         {
-            uint8_t packet = 0;
-            if (!ReadExact(file, &packet, 1))
+            if (in == end)
             {
                 return false;
             }
+            const uint8_t packet = *in++;
             m_bRleRun = packet >= 128;
             m_uiRleRemaining = m_bRleRun ? packet - 127u : packet + 1u;
-            if (m_bRleRun && !ReadExact(file, m_aucRlePixel, size))
+            // The run's pixel is converted once and copied for every pixel.
+            if (m_bRleRun)
             {
-                return false;
+                if (size_t(end - in) < inBytes ||
+                    !ConvertPixelsAs<Conversion>(in, m_aucRlePixel, 1))
+                {
+                    return false;
+                }
+                in += inBytes;
             }
         }
         const uint32_t count = m_uiRleRemaining < pixels ? m_uiRleRemaining : pixels;
         if (m_bRleRun)
         {
-            for (uint32_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i)
             {
-                std::memcpy(out + i * size, m_aucRlePixel, size);
+                std::memcpy(out + outBytes * i, m_aucRlePixel, outBytes);
             }
         }
-        else if (!ReadExact(file, out, count * size))
+        else
         {
-            return false;
+            if (size_t(end - in) < size_t(count) * inBytes ||
+                !ConvertPixelsAs<Conversion>(in, out, count))
+            {
+                return false;
+            }
+            in += count * inBytes;
         }
-        out += count * size;
+        out += count * outBytes;
         pixels -= count;
         m_uiRleRemaining -= count;
     }
     return true;
 }
 
-bool NiTgaFileReader::ReadRow(NiBufferedFile& file, uint32_t rowBytes)
+bool NiTgaFileReader::DecodeRlePixels(const uint8_t*& in, const uint8_t* end, uint8_t* out,
+                                      uint32_t pixels)
 {
-    if (IsRle())
+    switch (m_eConversion)
     {
-        return ReadRlePixels(file, m_kRow.data(), m_kHeader.m_usWidth);
+    case RowConversion::Indices8:
+        return DecodeRlePixelsAs<RowConversion::Indices8>(in, end, out, pixels);
+    case RowConversion::Grey8:
+        return DecodeRlePixelsAs<RowConversion::Grey8>(in, end, out, pixels);
+    case RowConversion::Color16:
+        return DecodeRlePixelsAs<RowConversion::Color16>(in, end, out, pixels);
+    case RowConversion::Color24:
+        return DecodeRlePixelsAs<RowConversion::Color24>(in, end, out, pixels);
+    case RowConversion::Color32:
+        return DecodeRlePixelsAs<RowConversion::Color32>(in, end, out, pixels);
+    case RowConversion::Indices4:
+    case RowConversion::None:
+        break;
     }
-    return ReadExact(file, m_kRow.data(), rowBytes);
+    return false;
+}
+
+bool NiTgaFileReader::ReadRleRows(NiBufferedFile& file, NiPixelData& data)
+{
+    const uint32_t width = data.GetWidth();
+    const uint32_t height = data.GetHeight();
+    // Packets are decoded from a window of the file, refilled before each row
+    // unless it holds the most a row can take: a packet byte and a file pixel
+    // for every pixel. No more is read than the whole image can take.
+    const size_t rowMost = size_t(width) * (m_uiFileBytesPerPixel + 1);
+    uint64_t unread = uint64_t(rowMost) * height;
+    std::vector<uint8_t> window(rowMost + RleWindowBytes);
+    const uint8_t* in = window.data();
+    const uint8_t* end = in;
+    for (uint32_t row = 0; row < height; ++row)
+    {
+        if (size_t(end - in) < rowMost && unread > 0)
+        {
+            const size_t kept = size_t(end - in);
+            std::memmove(window.data(), in, kept);
+            const auto want =
+                static_cast<uint32_t>(std::min<uint64_t>(window.size() - kept, unread));
+            const uint32_t got = file.IsGood() ? file.Read(window.data() + kept, want) : 0;
+            unread = got < want ? 0 : unread - got;
+            in = window.data();
+            end = in + kept + got;
+        }
+        if (!DecodeRlePixels(in, end, RowStart(data, row), width))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NiTgaFileReader::ReadRawRows(NiBufferedFile& file, NiPixelData& data, uint32_t rowBytes)
+{
+    m_kRow.resize(rowBytes + 4);
+    for (uint32_t row = 0; row < data.GetHeight(); ++row)
+    {
+        if (!ReadExact(file, m_kRow.data(), rowBytes) ||
+            !ConvertRow(RowStart(data, row), data.GetWidth()))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint8_t* NiTgaFileReader::RowStart(NiPixelData& data, uint32_t row) const
+{
+    const uint32_t target = m_bBottomUp ? data.GetHeight() - 1 - row : row;
+    return data.GetPixels() + target * data.GetRowSize();
 }
 
 bool NiTgaFileReader::ConvertRow(uint8_t* destination, uint32_t width) const
 {
+    if (m_eConversion != RowConversion::Indices4)
+    {
+        return ConvertPixels(m_kRow.data(), destination, width);
+    }
     const uint8_t* in = m_kRow.data();
     const uint32_t first = m_kHeader.m_usFirstMapIndex;
     const uint32_t length = m_kHeader.m_usMapLength;
-    switch (m_eConversion)
+    for (uint32_t i = 0; i < width / 2; ++i)
     {
-    case RowConversion::Indices4:
-        for (uint32_t i = 0; i < width / 2; ++i)
+        const uint32_t high = (in[i] >> 4) - first;
+        const uint32_t low = (in[i] & 0xF) - first;
+        // An index outside the colour map would read past the palette.
+        if (high >= length || low >= length)
         {
-            const uint32_t high = (in[i] >> 4) - first;
-            const uint32_t low = (in[i] & 0xF) - first;
-            // An index outside the colour map would read past the palette.
-            if (high >= length || low >= length)
-            {
-                return false;
-            }
-            destination[i] = static_cast<uint8_t>((high << 4) | low);
+            return false;
         }
-        return true;
-    case RowConversion::Indices8:
-        for (uint32_t i = 0; i < width; ++i)
+        destination[i] = static_cast<uint8_t>((high << 4) | low);
+    }
+    return true;
+}
+
+template <NiTgaFileReader::RowConversion Conversion>
+bool NiTgaFileReader::ConvertPixelsAs(const uint8_t* in, uint8_t* destination, size_t count) const
+{
+    if constexpr (Conversion == RowConversion::Indices8)
+    {
+        const uint32_t first = m_kHeader.m_usFirstMapIndex;
+        const uint32_t length = m_kHeader.m_usMapLength;
+        for (size_t i = 0; i < count; ++i)
         {
             const uint32_t index = in[i] - first;
             if (index >= length)
@@ -226,36 +319,59 @@ bool NiTgaFileReader::ConvertRow(uint8_t* destination, uint32_t width) const
             }
             destination[i] = static_cast<uint8_t>(index);
         }
-        return true;
-    case RowConversion::Grey8:
-        for (uint32_t i = 0; i < width; ++i)
+    }
+    else if constexpr (Conversion == RowConversion::Grey8)
+    {
+        for (size_t i = 0; i < count; ++i)
         {
             destination[3 * i] = destination[3 * i + 1] = destination[3 * i + 2] = in[i];
         }
-        return true;
-    case RowConversion::Color16:
-        for (uint32_t i = 0; i < width; ++i)
+    }
+    else if constexpr (Conversion == RowConversion::Color16)
+    {
+        for (size_t i = 0; i < count; ++i)
         {
             Expand555(LittleU16(in + 2 * i), destination + 3 * i);
         }
-        return true;
-    case RowConversion::Color24:
-        for (uint32_t i = 0; i < width; ++i)
+    }
+    else if constexpr (Conversion == RowConversion::Color24)
+    {
+        for (size_t i = 0; i < count; ++i)
         {
             destination[3 * i] = in[3 * i + 2];
             destination[3 * i + 1] = in[3 * i + 1];
             destination[3 * i + 2] = in[3 * i];
         }
-        return true;
-    case RowConversion::Color32:
-        for (uint32_t i = 0; i < width; ++i)
+    }
+    else
+    {
+        static_assert(Conversion == RowConversion::Color32);
+        for (size_t i = 0; i < count; ++i)
         {
             destination[4 * i] = in[4 * i + 2];
             destination[4 * i + 1] = in[4 * i + 1];
             destination[4 * i + 2] = in[4 * i];
             destination[4 * i + 3] = in[4 * i + 3];
         }
-        return true;
+    }
+    return true;
+}
+
+bool NiTgaFileReader::ConvertPixels(const uint8_t* in, uint8_t* destination, size_t count) const
+{
+    switch (m_eConversion)
+    {
+    case RowConversion::Indices8:
+        return ConvertPixelsAs<RowConversion::Indices8>(in, destination, count);
+    case RowConversion::Grey8:
+        return ConvertPixelsAs<RowConversion::Grey8>(in, destination, count);
+    case RowConversion::Color16:
+        return ConvertPixelsAs<RowConversion::Color16>(in, destination, count);
+    case RowConversion::Color24:
+        return ConvertPixelsAs<RowConversion::Color24>(in, destination, count);
+    case RowConversion::Color32:
+        return ConvertPixelsAs<RowConversion::Color32>(in, destination, count);
+    case RowConversion::Indices4:
     case RowConversion::None:
         break;
     }
@@ -301,15 +417,9 @@ NiPixelData* NiTgaFileReader::ReadFile(NiBufferedFile& file, NiPixelData* existi
         }
         data->SetPalette(new NiPalette(m_kHeader.m_ucMapEntrySize == 32, length, entries.data()));
     }
-    m_kRow.resize(rowBytes + 4);
-    const uint32_t stride = data->GetRowSize();
-    for (uint32_t row = 0; row < height; ++row)
+    if (!(IsRle() ? ReadRleRows(file, *data) : ReadRawRows(file, *data, rowBytes)))
     {
-        const uint32_t target = m_bBottomUp ? height - 1 - row : row;
-        if (!ReadRow(file, rowBytes) || !ConvertRow(data->GetPixels() + target * stride, width))
-        {
-            return Discard(data, existing);
-        }
+        return Discard(data, existing);
     }
     data->MarkAsChanged();
     return data;

@@ -4,6 +4,7 @@
 
 #include "engine/main/image/NiImageFileReader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,9 +43,33 @@ private:
     };
 
     bool ReadColorMap(NiBufferedFile& file);
-    bool ReadRow(NiBufferedFile& file, uint32_t rowBytes);
-    bool ReadRlePixels(NiBufferedFile& file, uint8_t* out, uint32_t pixels);
+    bool ReadRawRows(NiBufferedFile& file, NiPixelData& data, uint32_t rowBytes);
+    bool ReadRleRows(NiBufferedFile& file, NiPixelData& data);
+    // Decodes packets from in (moved past them) into converted pixels.
+    bool DecodeRlePixels(const uint8_t*& in, const uint8_t* end, uint8_t* out, uint32_t pixels);
+    template <RowConversion Conversion>
+    bool DecodeRlePixelsAs(const uint8_t*& in, const uint8_t* end, uint8_t* out, uint32_t pixels);
+    uint8_t* RowStart(NiPixelData& data, uint32_t row) const;
     bool ConvertRow(uint8_t* destination, uint32_t width) const;
+    // File pixels of any conversion but 4-bit indices; false on an index
+    // outside the colour map.
+    bool ConvertPixels(const uint8_t* in, uint8_t* destination, size_t count) const;
+    template <RowConversion Conversion>
+    bool ConvertPixelsAs(const uint8_t* in, uint8_t* destination, size_t count) const;
+    // Bytes of a file pixel and of a converted pixel.
+    static constexpr uint32_t FileBytesOf(RowConversion conversion)
+    {
+        return conversion == RowConversion::Color16   ? 2
+               : conversion == RowConversion::Color24 ? 3
+               : conversion == RowConversion::Color32 ? 4
+                                                      : 1;
+    }
+    static constexpr uint32_t OutputBytesOf(RowConversion conversion)
+    {
+        return conversion == RowConversion::Indices8  ? 1
+               : conversion == RowConversion::Color32 ? 4
+                                                      : 3;
+    }
     bool IsColorMapped() const { return (m_kHeader.m_ucImageType & 7) == 1; }
     bool IsRle() const { return m_kHeader.m_ucImageType >= 9; }
 
@@ -56,7 +81,8 @@ private:
     // Colour map entries as red, green, blue, alpha.
     std::vector<uint8_t> m_kColorMap;
     std::vector<uint8_t> m_kRow;
-    // Run-length state, which carries over from one row to the next.
+    // Run-length state, which carries over from one row to the next; the
+    // run's pixel is kept converted.
     uint32_t m_uiRleRemaining = 0;
     bool m_bRleRun = false;
     uint8_t m_aucRlePixel[4] = {0, 0, 0, 0};

@@ -48,7 +48,7 @@ constexpr uint32_t StringReadChunk = 64 * 1024;
 
 NiSceneStream::NiSceneStream()
     : m_kGroups(0, 1), m_pkSearchPath(std::make_unique<NiFileSearchPath>()),
-      m_kObjects(0, ObjectListGrowth), m_kTopObjects(0, 1), m_kRegisterMap(37),
+      m_kObjects(0, ObjectListGrowth), m_kTopObjects(0, 1),
       m_spTextureTable(new NiSharedTextureTable)
 {
 }
@@ -259,12 +259,10 @@ bool NiSceneStream::SaveFile(const char* name)
 
 bool NiSceneStream::AddSaveObject(NiObject* object)
 {
-    uint32_t id = 0;
-    if (!object || m_kRegisterMap.GetAt(object, id))
+    if (!object || !m_kRegisterMap.try_emplace(object, m_kObjects.GetSize()).second)
     {
         return false;
     }
-    m_kRegisterMap.SetAt(object, m_kObjects.GetSize());
     AppendObject(object);
     return true;
 }
@@ -279,12 +277,8 @@ void NiSceneStream::ReplaceCurrentObject(NiObject* object)
 
 uint32_t NiSceneStream::LinkIdOf(const NiObject* object) const
 {
-    uint32_t id = NullLinkId;
-    if (!object || !m_kRegisterMap.GetAt(object, id))
-    {
-        return NullLinkId;
-    }
-    return id;
+    const auto found = object ? m_kRegisterMap.find(object) : m_kRegisterMap.end();
+    return found == m_kRegisterMap.end() ? NullLinkId : found->second;
 }
 
 void NiSceneStream::WriteLinkId(const NiObject* object)
@@ -973,7 +967,7 @@ void NiSceneStream::WriteRootList()
 bool NiSceneStream::WriteAll()
 {
     m_kObjects.SetSize(0);
-    m_kRegisterMap.RemoveAll();
+    m_kRegisterMap.clear();
     CollectSaveObjects();
     WriteHeader();
     bool result = WriteClassTable();
@@ -991,7 +985,7 @@ bool NiSceneStream::WriteAll()
         NiEngineLockGuard guard(GetStreamLock());
         m_kObjects.SetSize(0);
     }
-    m_kRegisterMap.RemoveAll();
+    m_kRegisterMap.clear();
     ResetGroups();
     return result;
 }

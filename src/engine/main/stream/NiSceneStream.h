@@ -4,7 +4,6 @@
 // are resolved in a second pass once every object exists.
 
 #include "engine/main/object/NiArrayTpl.h"
-#include "engine/main/object/NiMapTpl.h"
 #include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/object/NiSetTpl.h"
@@ -15,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class NiByteStream;
@@ -218,7 +218,9 @@ private:
     uint32_t m_uiLinkIndex = 0;
     NiSetTpl<uint32_t> m_kLinkIDBlocks;
     uint32_t m_uiLinkBlockIndex = 0;
-    NiMapTpl<const NiObject*, uint32_t> m_kRegisterMap;
+    // Link id of every object listed for saving; it grows with the scene, so
+    // each lookup stays constant time however many objects a save holds.
+    std::unordered_map<const NiObject*, uint32_t> m_kRegisterMap;
     NiSharedTextureTablePtr m_spTextureTable;
     uint16_t m_usLegacyAVObjectFlags = 0;
     uint16_t m_usLegacyControllerFlags = 0;

@@ -3,9 +3,9 @@
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiMaterialProperty.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/properties/NiShadeProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 
@@ -768,4 +768,66 @@ TEST_F(NiSceneStreamTest, ControllerLoopsAreCutAndRefused)
     EXPECT_FALSE(stream.LoadFromBuffer(bytes.Data(), bytes.Size()));
     EXPECT_EQ(stream.GetLastErrorMessage(),
               "NIF file is damaged: a controller chain loops back on itself.");
+}
+
+namespace {
+// 60 branches of 80 leaves, every node named and given one of 40 shared
+// materials, so most link lookups find an object that is already listed.
+NiRefPtr<TestNode> MakeManySharedObjectsGraph()
+{
+    std::vector<NiRefPtr<NiMaterialProperty>> materials;
+    for (int i = 0; i < 40; ++i)
+    {
+        materials.push_back(new NiMaterialProperty);
+        materials.back()->SetShineness(static_cast<float>(i));
+    }
+    NiRefPtr<TestNode> root = new TestNode;
+    root->SetName("root");
+    uint32_t next = 0;
+    for (int branch = 0; branch < 60; ++branch)
+    {
+        auto* node = new TestNode;
+        node->SetName(("branch" + std::to_string(branch)).c_str());
+        node->AttachProperty(materials[next++ % materials.size()]);
+        root->AttachChild(node);
+        for (int leaf = 0; leaf < 80; ++leaf)
+        {
+            auto* child = new TestNode;
+            child->SetName(("leaf" + std::to_string(leaf)).c_str());
+            child->AttachProperty(materials[(next * 7) % materials.size()]);
+            child->AttachProperty(materials[next++ % materials.size()]);
+            node->AttachChild(child);
+        }
+    }
+    return root;
+}
+
+uint64_t Fnv1a64OfBytes(const std::vector<char>& bytes)
+{
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (char c : bytes)
+    {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
+    }
+    return hash;
+}
+} // namespace
+
+TEST_F(NiSceneStreamTest, ManyObjectsSaveToTheSameBytesAsBefore)
+{
+    NiRefPtr<TestNode> root = MakeManySharedObjectsGraph();
+    NiSceneStream stream;
+    stream.AddRoot(root);
+    const std::vector<char> first = Save(stream);
+    EXPECT_EQ(U32At(first, std::strlen(NiSceneStream::HeaderText) + 8), 1u + 60 + 60 * 80 + 40);
+    // Saved by the stream before its object map was resized to the scene.
+    EXPECT_EQ(Fnv1a64OfBytes(first), 0x322f17bf2bb6453bull) << std::hex << Fnv1a64OfBytes(first);
+    // A second save with the same stream starts from an empty map.
+    EXPECT_EQ(Save(stream), first);
+
+    NiSceneStream loader;
+    ASSERT_TRUE(loader.LoadFromBuffer(first.data(), static_cast<uint32_t>(first.size())));
+    ASSERT_EQ(loader.GetRootCount(), 1u);
+    EXPECT_TRUE(loader.GetRootAt(0)->IsEqual(root));
+    EXPECT_EQ(SaveRoots({loader.GetRootAt(0)}), first);
 }
