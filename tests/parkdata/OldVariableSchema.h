@@ -1,0 +1,97 @@
+#pragma once
+// The schema as it was written by hand, kept while the generated one is
+// compared with it. One run of the game's variable schema over a new game object: the groups of
+// variables, with their defaults, that the object's kind flags and parameters
+// call for, in a fixed order. Every add is independent; a refused add (the
+// object already has the variable) keeps the existing value and makes the
+// result false.
+
+#include "objects/GameObject.h"
+#include "objects/HashKey.h"
+#include "objects/VariableTypes.h"
+#include "parkdata/AppGameObject.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace oldschema {
+class OldVariableSchema
+{
+public:
+    OldVariableSchema(GameObject& object, const AppGameObject::Services& services);
+
+    // Applies every group; false when at least one add was refused.
+    bool Apply();
+
+private:
+    // Scalars, strings and the lists that are added with a default.
+    template <typename T> void Add(std::string_view name, const T& value)
+    {
+        m_ok = m_object.AddVariable<T>(name, value) && m_ok;
+    }
+    template <typename T> void Add(std::initializer_list<std::string_view> names, const T& value)
+    {
+        for (std::string_view name : names)
+        {
+            Add<T>(name, value);
+        }
+    }
+    // A list for filling in; null when the add was refused, so that nothing is
+    // written into the shared fallback value.
+    template <typename T> STDvector<T>* AddList(std::string_view name, size_t reserve = 0)
+    {
+        bool added = false;
+        STDvector<T>& list = m_object.AddVariableRef<STDvector<T>>(name, added);
+        m_ok = added && m_ok;
+        if (!added)
+        {
+            return nullptr;
+        }
+        list.reserve(reserve);
+        return &list;
+    }
+    // A list of count copies of value.
+    template <typename T> void AddSizedList(std::string_view name, size_t count, const T& value)
+    {
+        if (STDvector<T>* list = AddList<T>(name))
+        {
+            list->assign(count, value);
+        }
+    }
+    // The list, its value list and its chosen entry of one kind of candidates.
+    template <typename T> void AddCandidateLists(std::string_view base, size_t reserve = 0);
+
+    bool Flag(HashKey key) const { return m_object.GetFlag(key); }
+    template <typename T> bool Has(HashKey key) const { return m_object.HasVariable<T>(key); }
+    template <typename T> const T& Value(HashKey key) { return m_object.GetVariable<T>(key); }
+    bool HasNeed(int32_t code) const;
+
+    void AddBase();
+    void AddCamera();
+    void AddFenceParts();
+    void AddRailVehicle();
+    void AddTextures();
+    void AddAnimation();
+    void AddActor();
+    void AddActorLists();
+    void AddNeeds();
+    void AddNeedVariables();
+    void AddNeedExtras(int32_t code);
+    void AddAnimal();
+    void AddVisitor();
+    void AddPlant();
+    void AddVehicle();
+    void AddInfluence();
+    void AddObjectName();
+    void AddFoodProduction();
+    void AddWays();
+    void AddAvatar();
+    void AddMouseKey();
+    void AddTrade();
+    void AddGraphicDefaults();
+
+    GameObject& m_object;
+    const AppGameObject::Services& m_services;
+    bool m_ok = true;
+};
+} // namespace oldschema
