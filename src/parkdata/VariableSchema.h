@@ -19,7 +19,7 @@ class VariableSchema
 public:
     VariableSchema(GameObject& object, const AppGameObject::Services& services);
 
-    // Applies every group; false when at least one add was refused.
+    // Applies every row of the table; false when at least one add was refused.
     bool Apply();
 
 private:
