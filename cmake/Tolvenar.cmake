@@ -3,7 +3,12 @@
 
 function(tolvenar_setup_sanitizers)
     if(TOLVENAR_SANITIZE)
-        list(JOIN TOLVENAR_SANITIZE "," san)
+        set(checks ${TOLVENAR_SANITIZE})
+        # GCC leaves float-to-integer overflow out of "undefined"; such casts are faults here.
+        if("undefined" IN_LIST checks)
+            list(APPEND checks float-cast-overflow)
+        endif()
+        list(JOIN checks "," san)
         add_compile_options(-fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
         add_link_options(-fsanitize=${san})
     endif()

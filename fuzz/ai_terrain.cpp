@@ -3,38 +3,16 @@
 // detail level (uint16), all little-endian; the rest is the text of the "terrain"
 // record. Each input initialises the terrain and runs height, box and footprint
 // queries over and around it.
+#include "FuzzSupport.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/SingletonRegistry.h"
-#include "core/StringConvert.h"
 #include "objects/GameObject.h"
-#include "platform/win32/FileSystem.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
-const std::filesystem::path& RunFolder()
-{
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("tolvenar-fuzz-terrain-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        std::ofstream(path / "datatypes.ini")
-            << "autorockcosangle = float\ndefaultterrainheight = float\n"
-               "minterrainheight = float\nmaxterrainheight = float\nplateaustepheight = float\n";
-        std::ofstream(path / "terrain.ini") << "defaultterrainheight = 1\n";
-        return path;
-    }();
-    return folder;
-}
-
 template <typename T> T Take(const uint8_t*& data, size_t& size)
 {
     T value{};
@@ -50,23 +28,15 @@ template <typename T> T Take(const uint8_t*& data, size_t& size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The type table is the run's; the record "terrain" is each input's.
     static const bool ready = [] {
-        ERRORLOG().SetConsoleFlag(false);
-        ERRORLOG().SetDebugFlag(false);
-        ErrorImpl::SetLogFolder(NarrowToWide(RunFolder().string()) + u"/");
-        DataImpl& service = DATA();
-        const std::filesystem::path module(platform::ToHostPath(service.GetModuleFolder()));
-        const WString root(
-            platform::FromHostPath(std::filesystem::relative(RunFolder(), module).string()));
-        service.AddDataRoot(root);
-        service.AddTypeRoot(root);
-        service.SetObjectFactory(&GameObject::MakeRecordObject);
-        std::atexit([] {
-            SingletonRegistry::Instance().DestroyAll();
-            std::error_code ignored;
-            std::filesystem::remove_all(RunFolder(), ignored);
-        });
-        return service.Init(u".");
+        fuzzing::QuietServices<DataImpl>();
+        const std::filesystem::path& root = fuzzing::RunFolder::Path();
+        std::ofstream(root / "datatypes.ini")
+            << "autorockcosangle = float\ndefaultterrainheight = float\n"
+               "minterrainheight = float\nmaxterrainheight = float\nplateaustepheight = float\n";
+        std::ofstream(root / "terrain.ini") << "defaultterrainheight = 1\n";
+        return fuzzing::InitDataService(root, &GameObject::MakeRecordObject);
     }();
     if (!ready)
     {
@@ -76,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto cellsPerTile = Take<int32_t>(data, size);
     const auto cellSize = Take<float>(data, size);
     const auto detail = Take<uint16_t>(data, size);
-    std::ofstream(RunFolder() / "terrain.ini", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const fuzzing::InputPath record("terrain.ini");
+    record.Write(data, size);
     DATA().ReloadRecord(u"terrain", u".");
 
     TerrainImpl terrain;

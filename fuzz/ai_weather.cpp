@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the weather as the XML document of a save game,
 // then runs a day of weather ticks on what was loaded: no value a save can
 // hold may crash the load or the ticks after it.
+#include "FuzzSupport.h"
 #include "ai/AITime.h"
-#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
@@ -14,37 +15,22 @@
 #include "core/XMLDocument.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The log files are not what is tested; the services go at exit as in the program.
-    static const std::string path = [] {
-        ERRORLOG().SetConsoleFlag(false);
+    static const bool ready = [] {
         GLOBALDATE().SetTicksPerDay(500);
-        // Services made after the exit handler is registered would be forgotten
-        // before it runs, so every service the weather uses is made first.
-        AIWEATHERSYSTEM();
-        AITIME();
-        EVENTSYSTEM();
-        MTRAND();
-        DATA();
-        PARKSERVICES();
-        std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
-        return (std::filesystem::temp_directory_path() /
-                ("tolvenar_fuzz_weather_" + std::to_string(::getpid()) + ".xml"))
-            .string();
+        return true;
     }();
-
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    (void)ready;
+    fuzzing::QuietServices<CAIWeatherSystemImpl, AITime, EventSystem, MTRand, DataImpl,
+                           ParkServices>();
+    const fuzzing::InputPath input("save.xml");
+    input.Write(data, size);
     CAIWeatherSystemImpl& weather = AIWEATHERSYSTEM();
     XMLDocument document;
-    if (document.Open(NarrowToWide(path), XMLDocument::kRead))
+    if (document.Open(input.Wide(), XMLDocument::kRead))
     {
         weather.Load(document);
     }
@@ -52,6 +38,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         weather.Step();
     }
-    std::filesystem::remove(path);
     return 0;
 }

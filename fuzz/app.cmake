@@ -1,3 +1,7 @@
-# Readers of the application frame: event recordings and the version file.
-tolvenar_add_fuzzer(app_events SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_events.cpp LIBS tolvenar_app)
-tolvenar_add_fuzzer(app_version SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_version.cpp LIBS tolvenar_app)
+# Readers of the application frame: event recordings, the version file, the
+# options description with the start-up pass, and the resolution whitelist
+# with the display options' parsers.
+foreach(target events version options resolution)
+    tolvenar_add_fuzzer(app_${target} SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_${target}.cpp
+        LIBS tolvenar_app)
+endforeach()

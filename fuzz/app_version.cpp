@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the version file and runs the data-file check on
 // it, in a folder of its own.
-#include "app/Application.h"
-#include "core/IniFile.h"
+#include "FuzzApplication.h"
+#include "FuzzSupport.h"
 #include "core/SingletonRegistry.h"
 
 #include <cstdint>
@@ -10,48 +10,41 @@
 #include <fstream>
 
 namespace {
-class FuzzApplication : public Application
+// While an input is read, the run folder is the working folder, with the
+// user's data below it; libFuzzer's own paths stay relative to the folder it
+// was started in.
+class Workspace
 {
 public:
-    FuzzApplication() : Application(u"Application") {}
-    void SetupGameCallbacks() override {}
-    bool InitializeGame() override { return true; }
-    void ShutdownGame() override {}
-    WString GetVersionText() const override { return GetApplicationVersion(); }
-    void ReadSettings(IniFile&) override {}
-    void Draw() override {}
-    bool GetTestLocation(WString&) override { return false; }
-    void AddApplicationStates() override {}
-    void ActivateDLC(std::u16string_view) override {}
-    void GetDLCNames(WStringList&) const override {}
-};
+    Workspace() : m_previous(std::filesystem::current_path())
+    {
+        static const bool prepared = [] {
+            const std::filesystem::path& run = fuzzing::RunFolder::Path();
+            ::setenv("XDG_DATA_HOME", (run / "userdata").c_str(), 1);
+            std::ofstream(run / "data.txt") << "listed data";
+            return true;
+        }();
+        (void)prepared;
+        std::filesystem::current_path(fuzzing::RunFolder::Path());
+    }
+    ~Workspace() { std::filesystem::current_path(m_previous); }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 
-// A folder of its own as the working folder, with the user's data below it.
-const std::filesystem::path& Workspace()
-{
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/tolvenar-fuzz-version-XXXXXX";
-        const std::filesystem::path created = ::mkdtemp(pattern);
-        ::setenv("XDG_DATA_HOME", (created / "userdata").c_str(), 1);
-        std::filesystem::current_path(created);
-        std::ofstream(created / "data.txt") << "listed data";
-        return created;
-    }();
-    return folder;
-}
+private:
+    std::filesystem::path m_previous;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::filesystem::path& folder = Workspace();
-    const WString name = GetExecutableName() + u".def";
+    const Workspace workspace;
+    const fuzzing::InputPath versionFile(
+        std::filesystem::path(std::u16string(GetExecutableName() + u".def")).string());
+    const fuzzing::InputPath userData("userdata");
+    versionFile.Write(data, size);
     {
-        std::ofstream out(folder / std::filesystem::path(std::u16string(name)),
-                          std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    {
-        FuzzApplication application;
+        fuzzing::FuzzApplication application;
         if (application.ReadVersionDef())
         {
             application.CheckDataFiles();

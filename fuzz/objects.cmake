@@ -1,3 +1,6 @@
-# Readers of the object model: the variables of a game object loaded from XML.
-tolvenar_add_fuzzer(objects_variables SOURCES ${CMAKE_CURRENT_LIST_DIR}/objects_variables.cpp
-    LIBS tolvenar_objects)
+# Readers of the object model: the variables of a game object loaded from XML,
+# the object counters of a save game and the view distance factors.
+foreach(target variables counters distance)
+    tolvenar_add_fuzzer(objects_${target} SOURCES ${CMAKE_CURRENT_LIST_DIR}/objects_${target}.cpp
+        LIBS tolvenar_objects)
+endforeach()

@@ -3,6 +3,7 @@
 #include "core/StringConvert.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 int32_t ParseInt(std::string_view text)
@@ -23,7 +24,10 @@ int32_t ParseInt(std::string_view text)
 float ParseFloat(std::string_view text)
 {
     const String terminated(text);
-    return std::strtof(terminated.c_str(), nullptr);
+    const float value = std::strtof(terminated.c_str(), nullptr);
+    // "nan", "inf" and numbers beyond a float's range are no setting; casting
+    // them to the integers some settings become would be undefined.
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 bool ParseFlag(std::string_view text)

@@ -16,7 +16,8 @@ String AntialiasingName(int32_t multisampleKind);
 int32_t ParseTextureFilter(std::string_view text);
 // The decimal number after the first "x" is removed: "8x" and "8" give 8.
 int32_t ParseAnisotropy(std::string_view text);
-// A number read as the readers of the options do: 0 when nothing parses.
+// A number read as the readers of the options do: 0 when nothing parses, and
+// for a float also when the text is no finite float ("nan", "inf", "1e39").
 int32_t ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 // "1" true; "0" and every other text false.

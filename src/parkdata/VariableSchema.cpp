@@ -8,7 +8,6 @@
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
-#include "objects/AnimCode.h"
 #include "objects/Config.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
@@ -20,14 +19,12 @@ namespace {
 using Long = int32_t;
 using ULong = uint32_t;
 using UShort = uint16_t;
-using Short = int16_t;
 using Int = GameInt;
 using Int64 = int64_t;
 
 constexpr char kVariableSchemaLogSource[] = "Source\\AppGameObject";
 
 const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
-const NiColorA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const cPosition kNoPosition{};
 
 // Needs whose satisfaction starts with a random offset around its table value.
@@ -61,225 +58,15 @@ VariableSchema::VariableSchema(GameObject& object, const AppGameObject::Services
 {
 }
 
-template <typename T> void VariableSchema::AddCandidateLists(std::string_view base, size_t reserve)
+String VariableSchema::FirstEntry(HashKey list)
 {
-    AddList<T>(base, reserve);
-    AddList<float>(Concat(base, "value"), reserve);
-    Add<ULong>(Concat(base, "pos"), 0);
+    const STDvector<String>& entries = Value<STDvector<String>>(list);
+    return entries.empty() ? String() : entries.front();
 }
 
 bool VariableSchema::HasNeed(int32_t code) const
 {
     return m_services.needs && Has<float>(m_services.needs->NeedKey(code));
-}
-
-bool VariableSchema::Apply()
-{
-    AddBase();
-    AddCamera();
-    if (Has<float>(DECAYSPEED))
-    {
-        Add<float>("decay", Flag(WASTECONTAINER) ? 1.0f : 0.0f);
-    }
-    if (Flag(FENCE) || Flag(JAMBLESSRAIL) || Flag(DOOR))
-    {
-        Add<NiPoint3>({"fronttranslation", "backtranslation"}, kZero);
-    }
-    AddFenceParts();
-    AddRailVehicle();
-
-    AddList<ULong>("childidlist");
-    AddList<ULong>("limbidlist");
-    const STDvector<ULong>* linked = AddList<ULong>("linkedobjects");
-    if (Flag(JAMBLESSRAIL))
-    {
-        // The directions run parallel to the links: when the record brought its
-        // own link list, they follow its length.
-        if (!linked && Has<STDvector<ULong>>(LINKEDOBJECTS))
-        {
-            linked = &Value<STDvector<ULong>>(LINKEDOBJECTS);
-        }
-        AddSizedList<bool>("linkeddirections", linked ? linked->size() : 0, false);
-    }
-    AddList<String>("bonenamelist");
-    AddList<float>("bonescalelist");
-    Add<float>("glossiness", 1.0f);
-    Add<bool>("bonescalechanged", false);
-
-    AddTextures();
-    if (Flag(ACTOR) || (Has<UShort>(NUMLAYER) && Value<UShort>(NUMLAYER) > 0))
-    {
-        AddList<ULong>("layeridlist");
-        Add<NiColorA>({"colorfortexset1", "colorfortexset2", "colorfortexset3"}, kWhite);
-    }
-    AddAnimation();
-    AddActor();
-    if (!Flag(ACTOR) && Flag(VEHICLE))
-    {
-        Add<NiPoint3>({"lastmovetranslation", "lastmoverotation", "movetranslation", "moverotation",
-                       "targetmoverotation", "targetmovetranslation"},
-                      kZero);
-        Add<Short>("moveinterpolation", 0);
-    }
-    if (Flag(VISITOR))
-    {
-        AddList<ULong>("layeranimtypelist");
-        AddList<float>("layeranimweightlist");
-    }
-    AddActorLists();
-    AddNeeds();
-    AddAnimal();
-    AddVisitor();
-    if (Flag(STAFF))
-    {
-        AddCandidateLists<ULong>("listworkactor");
-        AddCandidateLists<Int>("listworkcell");
-        Add<float>("satcleanness", 1.0f);
-    }
-    AddPlant();
-    if (Flag(FRUIT) || Flag(BLOSSOM))
-    {
-        Add<float>("dehydration", 0.0f);
-        Add<Int64>("gestationcount", 0);
-        Add<bool>("syncwithparent", false);
-    }
-    if (Flag(GROUND))
-    {
-        Add<float>("irrigation", 0.0f);
-        Add<Long>("lockcount", 0);
-    }
-    if (Flag(BUILDING) || Flag(BRIDGE) || Flag(CATWALK))
-    {
-        Add<float>("entranceheight", 0.0f);
-    }
-    if (Has<Long>(MAXINTERACTORCOUNT))
-    {
-        Add<Long>({"interactorcount", "interactorcounttotal"}, 0);
-    }
-    if (Has<STDvector<String>>(MOUNTNODENAMELIST))
-    {
-        AddSizedList<Long>("mountnodecountlist", Value<STDvector<String>>(MOUNTNODENAMELIST).size(),
-                           0);
-    }
-    if (Has<Long>(BASESALARY))
-    {
-        Add<Long>("salary", Value<Long>(BASESALARY));
-    }
-    AddVehicle();
-    if (Flag(TRAILER))
-    {
-        Add<ULong>("tractorid", 0);
-    }
-    AddInfluence();
-    AddObjectName();
-
-    if (Flag(RIDE) && Flag(BUILDING))
-    {
-        Add<float>({"maxmountedvelocity", "maxmountedacceleration"}, 0.0f);
-        AddList<ULong>("waitlist");
-    }
-    if (Flag(ENTERTAINMENT) && Flag(BUILDING))
-    {
-        AddList<ULong>("waitlist");
-    }
-    if (Has<float>(GENE) && Flag(BUILDING))
-    {
-        Add<String>({"researchname", "researchfolder"}, String());
-        Add<float>("researchprogress", 0.0f);
-        Add<bool>("researchactivate", false);
-        Add<bool>("researchstop", true);
-        Add<bool>("researchmale", false);
-    }
-    AddFoodProduction();
-    if (Flag(CELLWATER))
-    {
-        Add<float>("waterdepth", 0.0f);
-    }
-    if (Flag(JAMBLESSRAIL) || Flag(BRIDGEWAY))
-    {
-        Add<float>({"frontrotation", "backrotation", "frontyrotation", "backyrotation"}, 0.0f);
-        Add<ULong>("railvehicleid", 0);
-    }
-    if (Has<STDvector<String>>(OPENFOR))
-    {
-        Add<bool>({"dodooranimforlinkedobject", "dodooranimforobject", "dodooropenanim"}, false);
-    }
-    if (Has<bool>(INVENTORY))
-    {
-        AddList<ULong>("inventorylist");
-    }
-    if (Has<ULong>(MARKETINGRANGE))
-    {
-        Add<Int64>("lifecount", 0);
-    }
-    if (Flag(ANIMALOWNER))
-    {
-        AddList<ULong>("useractorlist");
-    }
-    if (Has<String>(PARENTNODENAME))
-    {
-        Add<String>("parentnodenamevariation", String());
-    }
-    if (Has<STDvector<String>>(SKILLLIST))
-    {
-        const size_t skills = Value<STDvector<String>>(SKILLLIST).size();
-        AddSizedList<float>("skillprogresslist", skills, 0.0f);
-        AddSizedList<bool>("skillactivelist", skills, false);
-    }
-    AddWays();
-    AddAvatar();
-    if (Has<STDvector<String>>(DEFAULTATTACHMENTLIST) || Flag(AVATAR) || Flag(VISITOR))
-    {
-        AddList<WString>("defaultbaseattachmentlist");
-    }
-    AddMouseKey();
-    AddTrade();
-    AddGraphicDefaults();
-    return m_ok;
-}
-
-void VariableSchema::AddBase()
-{
-    Add<bool>("active", false);
-    Add<cPosition>("position", kNoPosition);
-    Add<NiPoint3>({"translation", "rotation"}, kZero);
-    Add<float>({"scale", "timescale"}, 1.0f);
-    Add<NiPoint3>({"offset", "heading", "dimension"}, kZero);
-    Add<float>({"fineposx", "fineposy"}, 0.0f);
-    Add<Int>("cell", -1);
-    Add<AnimCode>("animation", ANIM_STAND);
-    Add<float>("animweight", 1.0f);
-    Add<float>("time", -1.0f);
-    Add<bool>({"started", "groundfixed"}, false);
-    Add<String>("cast", String());
-    Add<ULong>({"parentid", "userid"}, 0);
-    Add<bool>("invisible", false);
-    Add<WString>("objectmarker", WString());
-    Add<bool>("questhighlight", false);
-    Add<Int64>("globaluserobjectid", 0);
-    Add<WString>({"indicationlayergeomvisualisation", "indicationobjectvisualisation"}, WString());
-}
-
-void VariableSchema::AddCamera()
-{
-    if (!Flag(CAMERA))
-    {
-        return;
-    }
-    Add<bool>("rotatemode", false);
-    Add<NiPoint3>("rotatecenter", kZero);
-    Add<Long>("rotateposx", 0);
-    Add<float>({"rotatestart", "pitch"}, 0.0f);
-    Add<Long>("lastmousex", 0);
-    Add<float>({"minheight", "maxheight", "liftheight", "twistangle"}, 0.0f);
-    Add<bool>({"lockzoom", "locktakeoff", "locktouchdown", "lockmove", "lockdirection", "chasemode",
-               "lookatmode", "directmode"},
-              false);
-    Add<float>({"zoom", "zoomegoview", "zoomgodview"}, 2.0f);
-    if (Has<float>(DEFAULTMARGIN))
-    {
-        Add<float>("margin", Value<float>(DEFAULTMARGIN));
-    }
 }
 
 void VariableSchema::AddFenceParts()
@@ -347,18 +134,6 @@ void VariableSchema::AddFenceParts()
     }
 }
 
-void VariableSchema::AddRailVehicle()
-{
-    if (!Flag(RAILVEHICLE))
-    {
-        return;
-    }
-    Add<NiPoint3>({"fronttranslation", "backtranslation"}, kZero);
-    Add<ULong>({"frontinteractor", "backinteractor"}, 0);
-    Add<bool>({"frontinteractorfrontoriented", "backinteractorfrontoriented"}, true);
-    Add<ULong>({"railvehicleid", "interactorid"}, 0);
-}
-
 void VariableSchema::AddTextures()
 {
     const bool hasTextureList = Has<STDvector<String>>(TEXTURELIST);
@@ -399,109 +174,6 @@ void VariableSchema::AddTextures()
     if (m_services.updateTextureIndex)
     {
         m_services.updateTextureIndex(m_object);
-    }
-    Add<NiColorA>("colorfortexset0", kWhite);
-}
-
-void VariableSchema::AddAnimation()
-{
-    if (!Flag(ANIMATED))
-    {
-        return;
-    }
-    Add<float>({"movetime", "blendtime"}, 0.0f);
-    Add<AnimCode>("targetanim", ANIM_NONE);
-    Add<float>("animtime", 0.0f);
-}
-
-void VariableSchema::AddActor()
-{
-    if (!Flag(ACTOR))
-    {
-        return;
-    }
-    Add<float>({"movetime", "blendtime"}, 0.0f);
-    Add<AnimCode>("targetanim", ANIM_NONE);
-    Add<float>("animtime", 0.0f);
-    Add<AnimCode>("onactionanim", ANIM_NONE);
-    Add<bool>({"setanimdirect", "forceanimupdate"}, false);
-    Add<cPosition>("targetpos", kNoPosition);
-    Add<NiPoint3>({"targetrotation", "targettranslation"}, kZero);
-    Add<float>("targetdir", -1.0f);
-    Add<String>("interactornodename", String());
-    Add<float>("curveradius", 0.0f);
-    Add<ULong>("interactorid", 0);
-    Add<cPosition>("interactorpos", kNoPosition);
-    Add<float>("interactordir", 0.0f);
-    Add<Long>("interactordiff", -1);
-    Add<NiColorA>("colorfur", kWhite);
-    const auto recordFloat = [this](std::string_view name, float fallback) {
-        return HasVariableByName<float>(m_object, name) ? m_object.GetVariableByName<float>(name)
-                                                        : fallback;
-    };
-    Add<float>("furlength", recordFloat("defaultfurlength", 0.2f));
-    Add<float>("furbrightness", recordFloat("defaultfurbrightness", 0.0f));
-    Add<NiPoint3>({"lastmovetranslation", "lastmoverotation", "movetranslation", "moverotation",
-                   "targetmoverotation", "targetmovetranslation"},
-                  kZero);
-    Add<Short>("moveinterpolation", 0);
-    Add<NiPoint3>({"basetranslation", "baserotation", "pivotrotation"}, kZero);
-    Add<bool>({"indoor", "colliding"}, false);
-    Add<Int>({"objectscancenter", "colliderscancenter"}, -1);
-    Add<AnimCode>("walkanim", ANIM_WALK);
-    Add<bool>({"flymode", "avoidmode"}, false);
-    Add<UShort>("smoothmode", 0);
-    Add<bool>({"slidemode", "waymode", "watermode", "gravitymode", "divemode"}, false);
-    Add<ULong>("lookatid", 0);
-    Add<String>("lookatnode", String());
-    AddList<ULong>("colliderlist");
-    Add<Long>("aistate", 1);
-    Add<bool>("aistatechange", false);
-    Add<Long>("aistatetarget", 0);
-    Add<ULong>("wayid", 0);
-    Add<UShort>({"waycurrentwaypoint", "waylastwaypoint"}, 65535);
-    Add<ULong>("lastwaypointactionid", 0);
-    Add<Long>("lastwaypointactionkey", 0);
-    Add<UShort>("lastwaypointactionkeyreset", 0);
-    Add<WString>("applastlocation", WString());
-    Add<String>("applaststate", String());
-    Add<WString>("applocation", WString());
-    Add<bool>("applocationchange", false);
-    Add<String>("appstate", String());
-    Add<float>("navigationdelay", 0.0f);
-}
-
-void VariableSchema::AddActorLists()
-{
-    if (!Flag(ACTOR))
-    {
-        return;
-    }
-    AddList<ULong>("newinteractorlist", 128);
-    AddList<Int>("newcelllist", 121);
-    AddCandidateLists<ULong>("listdoor");
-    AddCandidateLists<ULong>("listroofing");
-    Add<float>("climbheight", 0.0f);
-}
-
-void VariableSchema::AddNeeds()
-{
-    if (!(Flag(ANIMAL) || Flag(ENVIRONMENTANIMAL) || Flag(VISITOR) || Flag(STAFF) ||
-          Flag(VEHICLE) || Flag(PASSENGER)))
-    {
-        return;
-    }
-    AddNeedVariables();
-    AddCandidateLists<ULong>("listescape");
-    Add<String>("disease", String());
-    Add<bool>("animallist", false);
-    if (Flag(ANIMAL))
-    {
-        Add<float>("satisfaction", 0.5f);
-    }
-    if (Flag(VISITOR) || Flag(STAFF))
-    {
-        Add<float>("satisfaction", 1.0f);
     }
 }
 
@@ -643,194 +315,19 @@ void VariableSchema::AddNeedExtras(int32_t code)
     }
 }
 
-void VariableSchema::AddAnimal()
+void VariableSchema::AddInfluenceRadius()
 {
-    if (!Flag(ANIMAL))
+    if (!Has<float>(MAXINFLUENCERADIUS))
     {
         return;
     }
-    Add<String>("morphstate", "default");
-    Add<float>({"morphscale", "morphtimescale"}, 1.0f);
-    Add<Int64>("lifecount", 0);
-    Add<Short>("sex", Flag(MALE) ? 1 : 0);
-    Add<Int64>("gestationcount", -1);
-    Add<bool>("sterile", false);
-    AddCandidateLists<ULong>("listherd");
-    AddCandidateLists<ULong>("listfence");
-    Add<float>("satherdsize", 1.0f);
-    Add<bool>("lowherdsize", false);
-    Add<float>("heat", 0.0f);
-    const bool environmental = Flag(ENVIRONMENTANIMAL);
-    const bool swimmer = Flag(WATERNAVIGATOR);
-    const bool temperature = Has<float>(MINTEMPERATURE) || Has<float>(MAXTEMPERATURE);
-    if (!environmental)
+    const float maximum = Value<float>(MAXINFLUENCERADIUS);
+    const float radius =
+        Has<float>(DEFAULTINFLUENCERADIUS) ? Value<float>(DEFAULTINFLUENCERADIUS) : maximum;
+    Add<float>("influenceradius", std::min(radius, maximum));
+    if (Has<NiPoint3>(MAXINFLUENCEOFFSET))
     {
-        Add<float>("satplants", 1.0f);
-    }
-    if (Has<float>(MINFREESPACE))
-    {
-        Add<float>("satfreespace", 1.0f);
-    }
-    if (!environmental)
-    {
-        Add<float>("satcleanness", 1.0f);
-    }
-    if (!swimmer)
-    {
-        Add<float>("satground", 1.0f);
-        Add<bool>("softground", false);
-        Add<float>("sathillyness", 1.0f);
-        Add<bool>("lowhillyness", false);
-    }
-    if (temperature)
-    {
-        Add<float>("sattemperature", 1.0f);
-        Add<bool>("lowtemperature", false);
-    }
-    Add<float>("trainlevel", 0.0f);
-    Add<Long>("saleoffer", -1);
-    if (!Has<Long>(SALEPRICE))
-    {
-        Add<Long>("saleprice", 0);
-    }
-}
-
-void VariableSchema::AddVisitor()
-{
-    if (!Flag(VISITOR))
-    {
-        return;
-    }
-    Add<String>("morphstate", "default");
-    Add<Short>("sex", Flag(MALE) ? 1 : 0);
-    AddCandidateLists<Int>("listwayside", 8);
-    if (HasNeed(NEED_RIDE))
-    {
-        AddCandidateLists<ULong>("listrideactor");
-    }
-    if (HasNeed(NEED_FEEDFORAGE))
-    {
-        AddCandidateLists<ULong>("listfeedforageactor");
-    }
-    if (HasNeed(NEED_WATCH))
-    {
-        AddCandidateLists<ULong>("listwatchactor");
-    }
-    AddList<String>("watchedspecieslist");
-    if (Has<float>(MINDECORATION))
-    {
-        Add<float>("satdecoration", 1.0f);
-    }
-    if (Has<float>(MINPLANTS))
-    {
-        Add<float>("satplants", 1.0f);
-    }
-    if (Has<float>(MINCLEANNESS))
-    {
-        Add<float>("satcleanness", 1.0f);
-    }
-    if (Has<float>(MINDIVERSITY))
-    {
-        Add<float>("satdiversitycomfort", 1.0f);
-        const std::pair<int32_t, std::string_view> diversities[] = {
-            {NEED_DRINK, "satdiversitydrink"},
-            {NEED_EAT, "satdiversityeat"},
-            {NEED_SWEETIE, "satdiversitysweetie"},
-            {NEED_SHOPPING, "satdiversityshopping"}};
-        for (const auto& [code, name] : diversities)
-        {
-            if (HasNeed(code))
-            {
-                Add<float>(name, 1.0f);
-            }
-        }
-    }
-    if (Has<ULong>(MINNUMUSEDRIDES))
-    {
-        AddList<String>("usedridelist");
-        Add<float>("satdiversityride", 1.0f);
-    }
-    Add<Long>({"money", "moneyexpensed"}, 0);
-    Add<Int64>("visittime", 0);
-    Add<float>("preferreddirection", -1.0f);
-    Add<Int>("lastwaycell", -1);
-    Add<float>("lastwaycelldirection", -1.0f);
-    AddList<Int>("lastwaycelllist");
-    if (Has<float>(MINTEMPERATURE) || Has<float>(MAXTEMPERATURE))
-    {
-        Add<float>("sattemperature", 1.0f);
-        Add<bool>("lowtemperature", false);
-    }
-    Add<float>("mountedvelocity", 0.0f);
-    Add<NiPoint3>("mountedvelocitytranslation", kZero);
-    Add<float>({"mountedacceleration", "maxmountedvelocity", "maxmountedacceleration"}, 0.0f);
-    Add<Long>("durationvisit", m_object.GetVariable<Long>(MAXDURATIONVISIT));
-    AddList<float>("listsatisfaction");
-    if (Flag(RIOTER))
-    {
-        AddCandidateLists<ULong>("listfence");
-    }
-}
-
-void VariableSchema::AddPlant()
-{
-    if (!Flag(PLANT))
-    {
-        return;
-    }
-    Add<Int64>("lifecount", 0);
-    Add<float>("morphscale", 1.0f);
-    Add<String>("morphstate", "default");
-    Add<float>("satisfaction", 0.5f);
-    Add<float>("satground", 1.0f);
-    Add<bool>("softground", false);
-    if (Has<float>(MINTEMPERATURE) || Has<float>(MAXTEMPERATURE))
-    {
-        Add<float>("sattemperature", 1.0f);
-        Add<bool>("lowtemperature", false);
-    }
-    Add<float>("satwaterdepth", 1.0f);
-    Add<bool>("lowwaterdepth", false);
-    Add<float>("satirrigation", 1.0f);
-    Add<float>("dehydration", 0.0f);
-    Add<String>("disease", String());
-    if (HasNeed(NEED_DUNG))
-    {
-        Add<float>("satdung", 0.0f);
-    }
-}
-
-void VariableSchema::AddVehicle()
-{
-    if (!Flag(VEHICLE))
-    {
-        return;
-    }
-    Add<Long>({"movestate", "nextmovestate"}, 0);
-    Add<float>({"covereddistance", "arclength"}, 0.0f);
-    Add<NiPoint3>("rotatecenter", kZero);
-    Add<ULong>("homeid", 0);
-    Add<float>("mountedvelocity", 0.0f);
-    Add<NiPoint3>("mountedvelocitytranslation", kZero);
-    Add<float>({"mountedacceleration", "maxmountedvelocity", "maxmountedacceleration"}, 0.0f);
-}
-
-void VariableSchema::AddInfluence()
-{
-    if (Has<float>(MAXINFLUENCERADIUS))
-    {
-        const float maximum = Value<float>(MAXINFLUENCERADIUS);
-        const float radius =
-            Has<float>(DEFAULTINFLUENCERADIUS) ? Value<float>(DEFAULTINFLUENCERADIUS) : maximum;
-        Add<float>("influenceradius", std::min(radius, maximum));
-        if (Has<NiPoint3>(MAXINFLUENCEOFFSET))
-        {
-            Add<NiPoint3>("influenceoffset", kZero);
-        }
-    }
-    if (Has<float>(MAXINFLUENCEANGLE))
-    {
-        Add<float>("influenceangle", Value<float>(MAXINFLUENCEANGLE));
+        Add<NiPoint3>("influenceoffset", kZero);
     }
 }
 
@@ -840,16 +337,10 @@ void VariableSchema::AddObjectName()
     const char16_t* record = m_object.recordName.c_str();
     const bool named = !language.GetTextEntry(record).textual.empty();
     Add<WString>("objectname", named ? language.GetText(record) : m_object.recordName);
-    Add<bool>("objectnameuserdefined", false);
-    Add<ULong>("objecticon", 0);
 }
 
 void VariableSchema::AddFoodProduction()
 {
-    if (!Flag(FOODPRODUCTION))
-    {
-        return;
-    }
     const std::pair<const HashKey*, std::string_view> products[] = {{&PRODFISH, "fish"},
                                                                     {&PRODFORAGE, "forage"},
                                                                     {&PRODFRUIT, "fruit"},
@@ -882,81 +373,6 @@ void VariableSchema::AddFoodProduction()
     }
 }
 
-void VariableSchema::AddWays()
-{
-    if (Flag(WAY))
-    {
-        AddList<ULong>("waypointlist");
-        Add<bool>("wayloop", false);
-        Add<Int>("waytype", 0);
-    }
-    if (Flag(WAYPOINT))
-    {
-        Add<AnimCode>("waypointtargetanimation", ANIM_NONE);
-        Add<ULong>("waypointtargetobjectid", 0);
-        Add<WString>("waypointtargetmusic", WString());
-        Add<float>("waypointtargetduration", 0.0f);
-        Add<Long>("waypointtargetkey", 0);
-        Add<NiPoint3>("waypointtargetmousegesture", kZero);
-        Add<ULong>("wayparentid", 0);
-        Add<WString>("indicationkeyvisualisation", WString());
-        Add<bool>({"waypointplayerautonavigation", "waypointplayerautoaction"}, false);
-        Add<Int>("waypointcircleangle", -1);
-        Add<float>("waypointcircleradius", -1.0f);
-        Add<NiPoint3>("waypointcirclecenter", NiPoint3(-1.0f, -1.0f, -1.0f));
-        Add<Int>("waypointcirclepathsectionlength", -1);
-        Add<float>("waypointcirclepathturnratio", -1.0f);
-    }
-    if (Flag(WAYGUIDE))
-    {
-        AddList<ULong>("pathindicationobjectlist");
-        Add<ULong>("pathindicationcurrentwaypoint", 0);
-        Add<Int64>("wayguidewaittime", 0);
-    }
-    if (Flag(PATHINDICATOR))
-    {
-        Add<bool>("pathindicationdirtyflag", false);
-    }
-    if (Flag(PORTAL))
-    {
-        Add<String>({"targetlocation", "targetstate"}, String());
-    }
-    if (Flag(MULTITARGETPORTAL))
-    {
-        AddList<String>("targetstatelist");
-        AddList<String>("targetlocationlist");
-    }
-    if (Flag(LOCATIONENTRANCE))
-    {
-        AddList<WString>("locationentrancefor");
-    }
-    if (Flag(OBJECTSET))
-    {
-        AddList<ULong>("objectsetidlist");
-    }
-}
-
-void VariableSchema::AddAvatar()
-{
-    if (!Flag(AVATAR))
-    {
-        return;
-    }
-    AddList<ULong>("questidlist");
-    Add<ULong>("questlevel", 0);
-    AddList<WString>("unlockshoplist");
-    Add<STDvector<String>>({"missionlist", "maplist"}, STDvector<String>());
-    Add<STDvector<ULong>>({"missiondata", "mapdata"}, STDvector<ULong>());
-    if (!Flag(ACTOR))
-    {
-        Add<WString>("applocation", WString());
-        Add<String>("appstate", String());
-        Add<WString>("applastlocation", WString());
-        Add<String>("applaststate", String());
-        Add<bool>("applocationchange", false);
-    }
-}
-
 void VariableSchema::AddMouseKey()
 {
     constexpr std::string_view kKeyName = "mousekeyname";
@@ -975,92 +391,4 @@ void VariableSchema::AddMouseKey()
             .Debug("Invalid key (#) defined @ object #", keyName, m_object.recordName);
     }
     Add<Long>("mousekey", code);
-}
-
-void VariableSchema::AddTrade()
-{
-    if (Has<STDvector<String>>(KONTOR))
-    {
-        Add<bool>("kontorflag", true);
-    }
-    if (Has<Long>(MAINTENANCE))
-    {
-        Add<bool>("open", Has<bool>(DEFAULTOPEN) ? Value<bool>(DEFAULTOPEN) : true);
-        Add<Int64>("maintenancetotal", 0);
-        Add<Long>("maintenancemonth", 0);
-    }
-    if (Flag(VENDOR))
-    {
-        if (Has<Long>(MAXFEE))
-        {
-            Add<Long>("fee", 0);
-        }
-        Add<Long>("income", 0);
-        Add<Int64>("incometotal", 0);
-        if (Has<STDvector<String>>(PROVIDEITEMLIST))
-        {
-            const size_t items = Value<STDvector<String>>(PROVIDEITEMLIST).size();
-            AddSizedList<bool>("provideitemopenlist", items, false);
-            AddSizedList<Long>("provideitemfeelist", items, 0);
-            AddSizedList<Long>("provideitemincomelist", items, 0);
-            AddSizedList<Int64>("provideitemincometotallist", items, 0);
-        }
-    }
-    if (Has<STDvector<String>>(UPGRADELIST))
-    {
-        AddSizedList<bool>("upgradeopenlist", Value<STDvector<String>>(UPGRADELIST).size(), false);
-    }
-    if (Flag(BLOG))
-    {
-        AddList<String>("blogtextlabellist");
-        AddList<WString>("blogtextsubstitutionlist");
-        AddList<WString>("blogauthorlist");
-        AddList<float>("blogsatisfactionlist");
-        AddList<ULong>("bloglevellist");
-    }
-    if (Flag(MARKET))
-    {
-        if (!Has<STDvector<ULong>>(INVENTORYLIST))
-        {
-            AddList<ULong>("inventorylist");
-        }
-        if (!Has<STDvector<ULong>>(SELLLIST))
-        {
-            AddList<ULong>("selllist");
-        }
-        if (!Has<bool>(MARKETCHANGED))
-        {
-            Add<bool>("marketchanged", false);
-        }
-    }
-}
-
-void VariableSchema::AddGraphicDefaults()
-{
-    if (Has<STDvector<String>>(GRAPHICARRAY) && !Has<String>(MORPHSTATE))
-    {
-        Add<String>("morphstate", "default");
-    }
-    if (Has<Long>(DEFAULTMONEY) && !Has<Long>(MONEY))
-    {
-        Add<Long>("money", 0);
-    }
-    // An empty array names no first entry: the variable then starts empty.
-    const auto firstEntry = [this](HashKey array) {
-        const STDvector<String>& entries = Value<STDvector<String>>(array);
-        return entries.empty() ? String() : entries.front();
-    };
-    if (Has<STDvector<String>>(SOURCENODENAMEARRAY) && !Has<String>(SOURCENODENAME))
-    {
-        Add<String>("sourcenodename", firstEntry(SOURCENODENAMEARRAY));
-    }
-    if (Has<STDvector<String>>(NORMALMAPARRAY) && !Has<String>(NORMALMAP))
-    {
-        Add<String>("normalmap", firstEntry(NORMALMAPARRAY));
-    }
-    if (Has<float>(MINSPEED))
-    {
-        Add<float>("scaleminspeed", 1.0f);
-        Add<float>("currentspeed", 0.0f);
-    }
 }

@@ -1,16 +1,17 @@
 #pragma once
-// One run of the game's variable schema over a new game object: the groups of
-// variables, with their defaults, that the object's kind flags and parameters
-// call for, in a fixed order. Every add is independent; a refused add (the
-// object already has the variable) keeps the existing value and makes the
-// result false.
+// One run of the game's variable schema over a new game object: the variables,
+// with their defaults, that the object's kind flags and parameters call for,
+// in a fixed order. Every add is independent; a refused add (the object
+// already has the variable) keeps the existing value and makes the result
+// false. The schema is the table tools/variable_schema/schema.tsv: Apply is
+// generated from it (VariableSchemaApply.cpp); the steps below are the parts
+// that compute what they add.
 
 #include "objects/GameObject.h"
 #include "objects/HashKey.h"
 #include "objects/VariableTypes.h"
 #include "parkdata/AppGameObject.h"
 
-#include <initializer_list>
 #include <string_view>
 
 class VariableSchema
@@ -18,7 +19,7 @@ class VariableSchema
 public:
     VariableSchema(GameObject& object, const AppGameObject::Services& services);
 
-    // Applies every group; false when at least one add was refused.
+    // Applies every row of the table; false when at least one add was refused.
     bool Apply();
 
 private:
@@ -26,13 +27,6 @@ private:
     template <typename T> void Add(std::string_view name, const T& value)
     {
         m_ok = m_object.AddVariable<T>(name, value) && m_ok;
-    }
-    template <typename T> void Add(std::initializer_list<std::string_view> names, const T& value)
-    {
-        for (std::string_view name : names)
-        {
-            Add<T>(name, value);
-        }
     }
     // A list for filling in; null when the add was refused, so that nothing is
     // written into the shared fallback value.
@@ -57,36 +51,29 @@ private:
         }
     }
     // The list, its value list and its chosen entry of one kind of candidates.
-    template <typename T> void AddCandidateLists(std::string_view base, size_t reserve = 0);
+    template <typename T> void AddCandidateLists(std::string_view base, size_t reserve = 0)
+    {
+        AddList<T>(base, reserve);
+        AddList<float>(String(base) + "value", reserve);
+        Add<uint32_t>(String(base) + "pos", 0);
+    }
 
     bool Flag(HashKey key) const { return m_object.GetFlag(key); }
     template <typename T> bool Has(HashKey key) const { return m_object.HasVariable<T>(key); }
     template <typename T> const T& Value(HashKey key) { return m_object.GetVariable<T>(key); }
     bool HasNeed(int32_t code) const;
 
-    void AddBase();
-    void AddCamera();
+    // The first entry of a string list; empty for an empty list.
+    String FirstEntry(HashKey list);
+
     void AddFenceParts();
-    void AddRailVehicle();
     void AddTextures();
-    void AddAnimation();
-    void AddActor();
-    void AddActorLists();
-    void AddNeeds();
     void AddNeedVariables();
     void AddNeedExtras(int32_t code);
-    void AddAnimal();
-    void AddVisitor();
-    void AddPlant();
-    void AddVehicle();
-    void AddInfluence();
+    void AddInfluenceRadius();
     void AddObjectName();
     void AddFoodProduction();
-    void AddWays();
-    void AddAvatar();
     void AddMouseKey();
-    void AddTrade();
-    void AddGraphicDefaults();
 
     GameObject& m_object;
     const AppGameObject::Services& m_services;

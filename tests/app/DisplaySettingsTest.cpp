@@ -119,6 +119,13 @@ TEST(DisplaySettings, Conversions)
     EXPECT_EQ(ParseTextureFilter("None"), 0);
     EXPECT_EQ(ParseAnisotropy("32x"), 32);
     EXPECT_EQ(ParseAnisotropy("0x"), 0);
+    const std::pair<const char*, float> floats[] = {{"2.5", 2.5f},  {" -1e3x", -1000.0f},
+                                                    {"x", 0.0f},    {"nan", 0.0f},
+                                                    {"-inf", 0.0f}, {"1e39", 0.0f}};
+    for (const auto& [text, value] : floats)
+    {
+        EXPECT_EQ(ParseFloat(text), value) << text;
+    }
 }
 
 TEST(DisplaySettings, RecommendedModeIsTheLastWithMultisampling)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -158,6 +159,26 @@ TEST_F(OptionsTest, ApplyCases)
     options.Apply("WaterReflection");
     EXPECT_EQ(options.GetValue("WaterReflection"), "Disable");
     EXPECT_DOUBLE_EQ(targets.Get(OptionTarget::WaterReflection), 0);
+}
+
+TEST_F(OptionsTest, NumbersThatAreNoFiniteFloatReadAsZero)
+{
+    folder.Write("init1/options.ini", "[TooltipDelay]\nDefaultvalue = 1\n"
+                                      "[Soundvolume]\nDefaultvalue = 40\n");
+    Options& options = OPTIONS();
+    options.ReadDescription(initFolders);
+    // The tooltip delay is counted in timer ticks of 0.02 s.
+    const std::pair<const char*, double> delays[] = {
+        {"1", 50}, {"nan", 0}, {"inf", 0}, {"1e39", 0}};
+    for (const auto& [text, ticks] : delays)
+    {
+        ASSERT_TRUE(options.SetValue("TooltipDelay", text));
+        options.Apply("TooltipDelay");
+        EXPECT_DOUBLE_EQ(targets.Get(OptionTarget::TooltipDelay), ticks) << text;
+        ASSERT_TRUE(options.SetValue("Soundvolume", text));
+        options.Apply("Soundvolume");
+        EXPECT_TRUE(std::isfinite(targets.Get(OptionTarget::SoundVolume))) << text;
+    }
 }
 
 TEST_F(OptionsTest, UnknownNamesAndStartupOptions)
