@@ -1,6 +1,7 @@
 // The object model's hot paths: variable look-ups by keyword handle on objects
 // holding about 500 variables, objects created per second from a data record,
-// and the save and load of 5,000 objects (objects per second, bytes per object).
+// and the save and load of 5,000 objects (objects per second, bytes per object),
+// whole and the reading of the saved document alone.
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -192,4 +193,23 @@ void LoadParkObjects(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kParkObjects);
 }
 BENCHMARK(LoadParkObjects)->Unit(benchmark::kMillisecond);
+
+// The part of loading a park that reads and parses the document into its tree.
+void ReadParkDocument(benchmark::State& state)
+{
+    const WString path = NarrowToWide((Data().Root() / "read.xml").string());
+    SavePark(MakePark(), path);
+    for (auto _ : state)
+    {
+        XMLDocument document;
+        if (!document.Open(path, XMLDocument::kRead))
+        {
+            state.SkipWithError("the saved park does not load");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kParkObjects);
+    state.counters["document_MB"] = double(fs::file_size(Data().Root() / "read.xml")) / 1e6;
+}
+BENCHMARK(ReadParkDocument)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,18 +1,18 @@
+// The compression function is libcrypto's, which uses the processor's SHA
+// instructions where present.
 #include "core/SHA1Hasher.h"
 
 #include "platform/win32/FileSystem.h"
 
-#include <cstdio>
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
-namespace
-{
-uint32_t Rotate(uint32_t value, int bits)
-{
-    return (value << bits) | (value >> (32 - bits));
-}
-
+namespace {
+constexpr size_t kBlockSize = 64;
 constexpr size_t kFilePiece = 8000;
 } // namespace
 
@@ -29,24 +29,32 @@ void SHA1Hasher::Reset()
 void SHA1Hasher::Update(const void* bytes, size_t length)
 {
     const auto* data = static_cast<const uint8_t*>(bytes);
-    size_t used = (m_bitCount[0] >> 3) & 63;
+    size_t used = (m_bitCount[0] >> 3) & (kBlockSize - 1);
     const uint64_t bits = (uint64_t{m_bitCount[1]} << 32 | m_bitCount[0]) + uint64_t{length} * 8;
     m_bitCount[0] = static_cast<uint32_t>(bits);
     m_bitCount[1] = static_cast<uint32_t>(bits >> 32);
 
-    while (length > 0)
+    if (used > 0)
     {
-        const size_t take = std::min(length, 64 - used);
+        const size_t take = std::min(length, kBlockSize - used);
         std::memcpy(m_block + used, data, take);
-        used += take;
         data += take;
         length -= take;
-        if (used == 64)
+        if (used + take < kBlockSize)
         {
-            Transform(m_block);
-            used = 0;
+            return;
         }
+        Transform(m_block, 1);
     }
+    // Whole blocks are hashed where they lie; only the tail is buffered.
+    const size_t whole = length / kBlockSize;
+    if (whole > 0)
+    {
+        Transform(data, whole);
+        data += whole * kBlockSize;
+        length -= whole * kBlockSize;
+    }
+    std::memcpy(m_block, data, length);
 }
 
 bool SHA1Hasher::HashOpenFile(FILE* file)
@@ -91,23 +99,21 @@ void SHA1Hasher::Final()
     {
         length[i] = static_cast<uint8_t>(m_bitCount[i < 4 ? 1 : 0] >> ((3 - (i & 3)) * 8));
     }
-    const uint8_t marker = 0x80;
-    const uint8_t zero = 0;
-    Update(&marker, 1);
-    while ((m_bitCount[0] & 511) != 448)
-    {
-        Update(&zero, 1);
-    }
+    // 0x80, then zeros up to 56 bytes into a block, then the length.
+    const size_t used = (m_bitCount[0] >> 3) & (kBlockSize - 1);
+    uint8_t padding[kBlockSize * 2] = {0x80};
+    Update(padding, used < 56 ? 56 - used : 120 - used);
     Update(length, 8);
     for (size_t i = 0; i < kDigestSize; ++i)
     {
         m_digest[i] = static_cast<uint8_t>(m_state[i >> 2] >> ((3 - (i & 3)) * 8));
     }
-    // Wipe the intermediate values, working area included.
+    // Wipe the intermediate values; a transform of the cleared block overwrites
+    // what the last one left in its working area.
     std::memset(m_block, 0, sizeof(m_block));
     std::memset(m_state, 0, sizeof(m_state));
     m_bitCount[0] = m_bitCount[1] = 0;
-    Transform(m_block);
+    Transform(m_block, 1);
 }
 
 void SHA1Hasher::FormatDigest(char* text) const
@@ -119,53 +125,26 @@ void SHA1Hasher::FormatDigest(char* text) const
     }
 }
 
-void SHA1Hasher::Transform(const uint8_t* block)
+void SHA1Hasher::Transform(const uint8_t* blocks, size_t count)
 {
-    uint32_t* w = m_work;
-    for (int i = 0; i < 16; ++i)
-    {
-        w[i] = uint32_t{block[i * 4]} << 24 | uint32_t{block[i * 4 + 1]} << 16 |
-               uint32_t{block[i * 4 + 2]} << 8 | block[i * 4 + 3];
-    }
-    uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
-    for (int i = 0; i < 80; ++i)
-    {
-        // The schedule is kept in a 16-word ring.
-        if (i >= 16)
-        {
-            w[i & 15] = Rotate(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 1);
-        }
-        uint32_t f, k;
-        if (i < 20)
-        {
-            f = (b & c) | (~b & d);
-            k = 0x5A827999;
-        }
-        else if (i < 40)
-        {
-            f = b ^ c ^ d;
-            k = 0x6ED9EBA1;
-        }
-        else if (i < 60)
-        {
-            f = (b & c) | (b & d) | (c & d);
-            k = 0x8F1BBCDC;
-        }
-        else
-        {
-            f = b ^ c ^ d;
-            k = 0xCA62C1D6;
-        }
-        const uint32_t t = Rotate(a, 5) + f + e + k + w[i & 15];
-        e = d;
-        d = c;
-        c = Rotate(b, 30);
-        b = a;
-        a = t;
-    }
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
-    m_state[4] += e;
+    // With an empty buffer and whole blocks, SHA1_Update runs the compression
+    // function over all of them at once, straight from the caller's bytes.
+    // This block-level interface is deprecated in favour of EVP, but EVP does
+    // not let a caller run the compression function on its own state words.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    SHA_CTX context{};
+    context.h0 = m_state[0];
+    context.h1 = m_state[1];
+    context.h2 = m_state[2];
+    context.h3 = m_state[3];
+    context.h4 = m_state[4];
+    SHA1_Update(&context, blocks, count * kBlockSize);
+#pragma GCC diagnostic pop
+    m_state[0] = context.h0;
+    m_state[1] = context.h1;
+    m_state[2] = context.h2;
+    m_state[3] = context.h3;
+    m_state[4] = context.h4;
+    OPENSSL_cleanse(&context, sizeof(context));
 }

@@ -5,8 +5,8 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 class SHA1Hasher
 {
@@ -34,12 +34,12 @@ public:
     const uint8_t* Digest() const { return m_digest; }
 
 private:
-    void Transform(const uint8_t* block);
+    // The SHA-1 compression function over count consecutive 64-byte blocks.
+    void Transform(const uint8_t* blocks, size_t count);
     bool HashOpenFile(std::FILE* file);
 
     uint32_t m_state[5];
     uint32_t m_bitCount[2]; // low and high word
     uint8_t m_block[64];
     uint8_t m_digest[kDigestSize];
-    uint32_t m_work[16];
 };

@@ -11,15 +11,22 @@
 namespace {
 constexpr char16_t kSourceFile[] = u"Source\\XML.cpp";
 
-void ToLowerInPlace(std::string& text)
+char LowerXmlChar(char c)
 {
-    for (char& c : text)
-    {
-        if (c >= 'A' && c <= 'Z')
-        {
-            c = char(c - 'A' + 'a');
-        }
-    }
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Documents are read lower-cased: names, type names and values alike.
+void AssignLower(String& out, std::string_view text)
+{
+    out.resize(text.size());
+    std::transform(text.begin(), text.end(), out.begin(), &LowerXmlChar);
+}
+
+bool EqualLower(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerXmlChar(x) == LowerXmlChar(y); });
 }
 
 // Decodes a leaf's text into a new value or vector of the code's type.
@@ -104,7 +111,9 @@ void AppendScalarText(const XMLEntry& entry, String& out)
 }
 } // namespace
 
-// A recursive descent over the lower-cased text, one call per level.
+// A recursive descent over the text, one call per level. The text is used as
+// it is; what is stored from it (names and values) is lower-cased on the way,
+// so a large document is not copied first.
 class XML::Parser
 {
 public:
@@ -153,7 +162,7 @@ private:
     static bool Closes(std::string_view close, std::string_view open)
     {
         return close.size() == open.size() + 1 && close[1] == '/' &&
-               close.substr(2) == open.substr(1);
+               EqualLower(close.substr(2), open.substr(1));
     }
 
     // Returns after the text ends or at a closing tag, which position is left before.
@@ -167,7 +176,7 @@ private:
             {
                 return;
             }
-            const std::string_view name = tag.substr(1, tag.size() - 2);
+            const std::string_view rawName = tag.substr(1, tag.size() - 2);
             size_t afterNext = after;
             std::string_view next;
             if (!NextTag(afterNext, next))
@@ -175,9 +184,10 @@ private:
                 EndInsideElement(tag);
                 return;
             }
+            AssignLower(m_name, rawName);
             if (Closes(next, tag))
             {
-                StoreLeaf(level, name, m_text.substr(after, afterNext - next.size() - after));
+                StoreLeaf(level, m_name, m_text.substr(after, afterNext - next.size() - after));
                 position = afterNext;
                 continue;
             }
@@ -188,7 +198,7 @@ private:
                 m_aborted = true;
                 return;
             }
-            ParseContainer(level, name, after, depth);
+            ParseContainer(level, m_name, after, depth);
             std::string_view close;
             if (!NextTag(after, close))
             {
@@ -204,7 +214,8 @@ private:
     }
 
     // A container whose name is taken by an earlier container merges into it;
-    // one whose name is taken by a value is parsed and dropped.
+    // one whose name is taken by a value is parsed and dropped. The name is
+    // used up before the child level is parsed.
     void ParseContainer(XMLLevel& level, std::string_view name, size_t& position, int depth)
     {
         XMLLevel* child = m_tree.AddChild(name, &level);
@@ -254,7 +265,8 @@ private:
                 return;
             }
         }
-        StoreValue(level.entries[String(valueName)], code, isVector, text);
+        AssignLower(m_value, text);
+        StoreValue(level.entries[String(valueName)], code, isVector, m_value);
     }
 
     // Logs the first fault, at the line of the tag where it was found.
@@ -284,6 +296,9 @@ private:
     XML& m_tree;
     std::string_view m_text;
     std::u16string_view m_source;
+    // Lower-cased copies of the current element's name and value text.
+    String m_name;
+    String m_value;
     bool m_failed = false;
     bool m_aborted = false;
 };
@@ -305,7 +320,6 @@ bool XML::Load(const WString& path)
 
 bool XML::LoadFromMemory(std::string_view bytes, std::u16string_view source)
 {
-    std::string text;
     if (Compression::HasPrefix(bytes.data(), bytes.size()))
     {
         Compression expanded;
@@ -313,14 +327,12 @@ bool XML::LoadFromMemory(std::string_view bytes, std::u16string_view source)
         {
             return false;
         }
-        text.assign(reinterpret_cast<const char*>(expanded.GetData()), expanded.GetSize());
+        const std::string_view text(reinterpret_cast<const char*>(expanded.GetData()),
+                                    expanded.GetSize());
+        return Parser(*this, text, source).Run();
     }
-    else
-    {
-        text.assign(bytes.substr(0, bytes.find('\0')));
-    }
-    ToLowerInPlace(text);
-    return Parser(*this, text, source).Run();
+    // Plain text ends at its first zero byte.
+    return Parser(*this, bytes.substr(0, bytes.find('\0')), source).Run();
 }
 
 String XML::WriteText()
@@ -403,6 +415,11 @@ bool XML::Save(const WString& path)
 void XML::Clear(XMLLevel* level)
 {
     LevelOrRoot(level).entries.clear();
+    if (!level)
+    {
+        // A closed document does not keep the memory of its last tree.
+        m_arena.Trim();
+    }
 }
 
 XMLLevel* XML::AddChild(std::string_view name, XMLLevel* level)
@@ -415,7 +432,11 @@ XMLLevel* XML::AddChild(std::string_view name, XMLLevel* level)
     }
     XMLEntry& entry = it->second;
     entry.type = kXMLNested;
-    return entry.data.emplace<std::unique_ptr<XMLLevel>>(std::make_unique<XMLLevel>()).get();
+    // The child's entries share the memory of its parent's.
+    return entry.data
+        .emplace<std::unique_ptr<XMLLevel>>(
+            std::make_unique<XMLLevel>(target.entries.get_allocator().resource()))
+        .get();
 }
 
 XMLLevel* XML::FindChild(XMLLevel* level, std::string_view name, bool quiet)

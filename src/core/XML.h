@@ -6,6 +6,7 @@
 // names, optionally in the "COMP" container.
 
 #include "core/Strings.h"
+#include "core/XMLArena.h"
 #include "core/XMLTypes.h"
 #include "core/XMLValueText.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +28,13 @@ struct XMLEntry
 class XMLLevel
 {
 public:
+    // A level on its own keeps its entries on the heap; the levels of a tree
+    // keep them in the tree's arena.
+    XMLLevel() = default;
+    explicit XMLLevel(std::pmr::memory_resource* memory) : entries(memory) {}
+
     // Ordered byte by byte; lookups take any narrow text.
-    std::map<String, XMLEntry, std::less<>> entries;
+    std::pmr::map<String, XMLEntry, std::less<>> entries;
 };
 
 class XML
@@ -145,7 +152,9 @@ private:
     XMLEntry* Find(XMLLevel& level, std::string_view name, bool quiet);
     void WriteLevel(XMLLevel& level, int depth, String& out);
 
-    XMLLevel m_root;
+    // Declared before the root, whose entries it holds, so that it outlives them.
+    XMLArena m_arena;
+    XMLLevel m_root{&m_arena};
     bool m_compress = false;
     const bool m_releaseWhileSaving = true;
 };

@@ -194,6 +194,27 @@ TEST_F(XMLDocumentFiles, LoadingLowerCasesTagsAndNarrowValues)
     EXPECT_EQ(Get<WString>(doc, "wide"), WString(u"A"));
 }
 
+TEST_F(XMLDocumentFiles, CompressedTextIsLowerCasedToo)
+{
+    std::string text = "<Park>\n";
+    for (int i = 0; i < 200; ++i)
+    {
+        text += " <Item" + std::to_string(i) + ".L>" + std::to_string(i) + "</ITEM" +
+                std::to_string(i) + ".l>\n";
+    }
+    text += " <Owner.st>Bob</Owner.ST>\n</PARK>\n";
+    Compression packer;
+    ASSERT_TRUE(packer.Compress(text.data(), text.size()));
+    WriteFile("upper.comp",
+              std::string(Compression::kPrefix, Compression::kPrefixSize) +
+                  std::string(reinterpret_cast<const char*>(packer.GetData()), packer.GetSize()));
+    XMLDocument doc;
+    ASSERT_TRUE(doc.Open(PathOf("upper.comp"), XMLDocument::kRead));
+    ASSERT_TRUE(doc.OpenTag("park"));
+    EXPECT_EQ(Get<int32_t>(doc, "item199"), 199);
+    EXPECT_EQ(Get<String>(doc, "owner"), String("bob"));
+}
+
 TEST_F(XMLDocumentFiles, DamagedTextFailsWithTheFileAndLine)
 {
     const struct
