@@ -3,7 +3,7 @@
 // same filters (ratio = our speed / liblzma's).
 #include "core/Compression.h"
 
-#include "ReferenceRatio.h"
+#include "ReferenceTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <lzma.h>

@@ -5,7 +5,7 @@
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/image/NiPngFileReader.h"
 
-#include "ReferenceRatio.h"
+#include "ReferenceTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>

@@ -5,6 +5,8 @@
 // depend on how fast the machine is. Times are the thread's processor time,
 // so other programs taking the processor do not count.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
@@ -48,3 +50,29 @@ private:
     std::vector<double> m_kMeasured;
     std::vector<double> m_kReference;
 };
+
+// Times one pass of ours and one of the reference per iteration and reports
+// both medians and ratio = our speed / the reference's speed (reference time /
+// our time): 1.0 is par, 0.5 half the reference's speed. A pass returns false
+// when its work failed, which ends the benchmark with an error.
+template <typename Ours, typename Reference>
+void MeasureAgainstReference(benchmark::State& state, Ours ours, Reference reference)
+{
+    ReferenceTiming timing;
+    bool ok = true;
+    for (auto _ : state)
+    {
+        timing.TimeMeasured([&] { ok = ours() && ok; });
+        timing.TimeReference([&] { ok = reference() && ok; });
+    }
+    if (!ok)
+    {
+        state.SkipWithError("a pass failed");
+        return;
+    }
+    const double our = timing.MeasuredMedian();
+    const double ref = timing.ReferenceMedian();
+    state.counters["ours_ms"] = our * 1e3;
+    state.counters["reference_ms"] = ref * 1e3;
+    state.counters["ratio"] = ref / our;
+}

@@ -2,7 +2,7 @@
 // SHA-1 on the same bytes (ratio = our speed / OpenSSL's).
 #include "core/SHA1Hasher.h"
 
-#include "ReferenceRatio.h"
+#include "ReferenceTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
