@@ -1,9 +1,9 @@
 // One AI tick (clock step and the timed update of every controller) with the
 // objects spread over 30 controllers that all update at the same interval, so
 // about objects / interval updates run per tick.
-#include "ai/controllers/AIController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
+#include "ai/controllers/AIController.h"
 #include "objects/GameObjectManager.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // thunderstorms run too. No visual weather or audio is installed: this is the
 // simulation alone.
 #include "ai/AITime.h"
-#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "ai/CDateImpl.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // NIF objects loaded per second from a 10,000-object file, container node
 // allocations per second, and the hot maths routines.
+#include "engine/main/math/NiMath.h"
+#include "engine/main/math/NiRotQuat.h"
+#include "engine/main/math/NiXform.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/object/NiMapTpl.h"
-#include "engine/main/properties/NiMaterialProperty.h"
-#include "engine/main/math/NiMath.h"
 #include "engine/main/object/NiPtrListTpl.h"
-#include "engine/main/math/NiRotQuat.h"
+#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/main/math/NiXform.h"
 
 #include <benchmark/benchmark.h>
 

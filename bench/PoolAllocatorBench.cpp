@@ -6,8 +6,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 constexpr size_t kSizes[] = {8, 16, 24, 40, 64, 12, 32, 48};
 
 void PoolAllocateFree(benchmark::State& state)

@@ -4,12 +4,12 @@
 #include "engine/main/image/NiBmpFileReader.h"
 #include "engine/main/image/NiDdsFileReader.h"
 #include "engine/main/image/NiFullImageHandler.h"
-#include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/image/NiMemoryFile.h"
 #include "engine/main/image/NiNifFileReader.h"
 #include "engine/main/image/NiPngFileReader.h"
 #include "engine/main/image/NiSgiFileReader.h"
 #include "engine/main/image/NiTgaFileReader.h"
+#include "engine/main/object/NiMainLibrary.h"
 
 #include <cstdint>
 #include <cstdlib>

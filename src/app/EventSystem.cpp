@@ -262,7 +262,8 @@ bool EventSystem::NextReplayedEvent(EventData& event)
     if (!EventData::IsValidType(record.type))
     {
         // The type chooses a callback list: a recording that names no type is not ours.
-        EventSystemLog(__LINE__).Error(u"Replay stopped: record with unknown event type #", record.type);
+        EventSystemLog(__LINE__).Error(u"Replay stopped: record with unknown event type #",
+                                       record.type);
         m_replayFile.reset();
         return false;
     }

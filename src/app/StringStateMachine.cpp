@@ -45,7 +45,8 @@ void StringStateMachine::ChangeState()
     const auto started = std::chrono::steady_clock::now();
     if (!MayChangeState(m_requestedState, m_currentState))
     {
-        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed", m_requestedState);
+        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed",
+                                                m_requestedState);
         m_requestedState = m_currentState;
         return;
     }
@@ -57,9 +58,11 @@ void StringStateMachine::ChangeState()
     EnterState(requested, m_previousState);
     OnStateChanged(requested, m_previousState);
     m_force = false;
-    StringStateMachineLog(__LINE__).Console("Perform state change to state # succeed", m_currentState);
+    StringStateMachineLog(__LINE__).Console("Perform state change to state # succeed",
+                                            m_currentState);
     const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - started;
-    StringStateMachineLog(__LINE__).Console("State - changed state/location in # s", elapsed.count());
+    StringStateMachineLog(__LINE__).Console("State - changed state/location in # s",
+                                            elapsed.count());
     TickState();
 }
 
@@ -68,7 +71,8 @@ void StringStateMachine::LeaveCurrentState()
     m_requestedState.clear();
     if (!MayChangeState(m_requestedState, m_currentState))
     {
-        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed", m_requestedState);
+        StringStateMachineLog(__LINE__).Console("Perform state change to state # failed",
+                                                m_requestedState);
         m_requestedState = m_currentState;
         return;
     }

@@ -13,8 +13,7 @@ public:
 };
 
 // Calls a function with a target object.
-template <typename T>
-class MethodCallback final : public Callback
+template <typename T> class MethodCallback final : public Callback
 {
 public:
     using Function = void (*)(T*);

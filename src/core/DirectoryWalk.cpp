@@ -4,11 +4,9 @@
 #include "core/StringConvert.h"
 #include "platform/win32/FileSystem.h"
 
-namespace
-{
+namespace {
 // Calls visit(path, isFolder, name) for each entry of folder until it returns false.
-template <typename Visit>
-void ForEachEntry(const WString& base, Visit visit)
+template <typename Visit> void ForEachEntry(const WString& base, Visit visit)
 {
     WIN32_FIND_DATAW data;
     const WString pattern = base + u"*";
@@ -69,8 +67,8 @@ int CollectFiles(std::u16string_view folder, std::u16string_view extension, bool
     return count;
 }
 
-bool FolderHasFileOfType(std::u16string_view folder, std::u16string_view extension,
-                         bool recursive, bool lower)
+bool FolderHasFileOfType(std::u16string_view folder, std::u16string_view extension, bool recursive,
+                         bool lower)
 {
     if (folder.empty() || extension.empty())
     {
@@ -92,8 +90,8 @@ bool FolderHasFileOfType(std::u16string_view folder, std::u16string_view extensi
     return found;
 }
 
-bool MatchFileExtension(std::u16string_view path, std::u16string_view extension,
-                        WStringList& list, bool lower)
+bool MatchFileExtension(std::u16string_view path, std::u16string_view extension, WStringList& list,
+                        bool lower)
 {
     if (path.empty())
     {

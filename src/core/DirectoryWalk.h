@@ -15,12 +15,12 @@ int CollectFiles(std::u16string_view folder, std::u16string_view extension, bool
                  WStringList& list, bool lower);
 
 // Whether the same walk meets at least one file of the extension.
-bool FolderHasFileOfType(std::u16string_view folder, std::u16string_view extension,
-                         bool recursive, bool lower);
+bool FolderHasFileOfType(std::u16string_view folder, std::u16string_view extension, bool recursive,
+                         bool lower);
 
 // Appends path (lower-cased when lower is true) when its extension is extension.
-bool MatchFileExtension(std::u16string_view path, std::u16string_view extension,
-                        WStringList& list, bool lower);
+bool MatchFileExtension(std::u16string_view path, std::u16string_view extension, WStringList& list,
+                        bool lower);
 
 // The size of the first entry matching path (wildcards allowed); false when
 // there is none or it is 4 GB or larger.

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 bool IsSeparator(char16_t c)
 {
     return c == u'\\' || c == u'/';

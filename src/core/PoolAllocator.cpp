@@ -4,8 +4,7 @@
 
 #include <loki/SmallObj.h>
 
-namespace
-{
+namespace {
 // Loki's allocator keeps its constructor protected for its own singleton.
 class StringPool : public Loki::SmallObjAllocator
 {

@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <memory>
 
-namespace Loki
-{
+namespace Loki {
 class SmallObjAllocator;
 }
 

@@ -11,8 +11,7 @@
 
 #include <memory>
 
-template <typename T>
-class Singleton
+template <typename T> class Singleton
 {
 public:
     static T& Instance()
@@ -23,8 +22,8 @@ public:
             // Construction may itself ask for other services; they register first.
             T* created = new T;
             s_instance = created;
-            SingletonRegistry::Instance().Add(created,
-                                              std::make_unique<MethodCallback<T>>(created, &Delete));
+            SingletonRegistry::Instance().Add(
+                created, std::make_unique<MethodCallback<T>>(created, &Delete));
         }
         return *s_instance;
     }

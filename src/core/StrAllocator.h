@@ -6,17 +6,13 @@
 
 #include <new>
 
-template <typename T>
-class StrAllocator
+template <typename T> class StrAllocator
 {
 public:
     using value_type = T;
 
     StrAllocator() noexcept = default;
-    template <typename U>
-    StrAllocator(const StrAllocator<U>&) noexcept
-    {
-    }
+    template <typename U> StrAllocator(const StrAllocator<U>&) noexcept {}
 
     T* allocate(size_t count)
     {
@@ -33,9 +29,5 @@ public:
         PoolAllocator::Instance().Deallocate(count * sizeof(T), block);
     }
 
-    template <typename U>
-    bool operator==(const StrAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+    template <typename U> bool operator==(const StrAllocator<U>&) const noexcept { return true; }
 };

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
 // undefined map to the control character of the same value, as Windows does.
 constexpr char16_t kHighControls[32] = {

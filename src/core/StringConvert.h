@@ -20,8 +20,7 @@ void AssignWideToNarrow(String& target, std::u16string_view wide);
 // A value in the stream's default form: decimal integers, bool as "1"/"0",
 // floating point with six significant digits in the shorter of fixed and
 // exponent notation.
-template <typename T>
-String ToString(T value)
+template <typename T> String ToString(T value)
 {
     OStringStream out;
     if constexpr (std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>)
@@ -40,8 +39,7 @@ inline String IntToString(int value)
     return ToString(value);
 }
 
-template <typename T>
-WString ToWString(T value)
+template <typename T> WString ToWString(T value)
 {
     if constexpr (std::is_convertible_v<T, std::u16string_view>)
     {

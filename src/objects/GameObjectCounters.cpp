@@ -10,7 +10,8 @@
 #include <unordered_map>
 
 namespace {
-constexpr char kGameObjectCountersLogSource[] = "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
+constexpr char kGameObjectCountersLogSource[] =
+    "d:\\project\\base\\sourcecode\\gameobject\\source\\GameObject";
 
 using CounterTable = std::unordered_map<WString, uint32_t, GameObjectManager::WStringHash,
                                         GameObjectManager::WStringEqual>;

@@ -8,9 +8,9 @@
 // every attachment and detachment, and the graphics and placement services
 // it asks when it places a child.
 
+#include "core/Callback2Param.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
-#include "core/Callback2Param.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
 #include "objects/VariableTypes.h"

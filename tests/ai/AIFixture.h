@@ -4,8 +4,8 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
-#include "ai/codes/AnimCodes.h"
 #include "ai/CDateImpl.h"
+#include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/DataImpl.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,6 @@
 #include "AIFixture.h"
-#include "ai/controllers/RecordingController.h"
 #include "ai/controllers/AIScanTarget.h"
+#include "ai/controllers/RecordingController.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
 

@@ -11,8 +11,8 @@ TEST(PoolAllocator, SizeClassesAndHeapBlocks)
 {
     PoolAllocator& pool = PoolAllocator::Instance();
     // Every size up to the last class, and the first heap size, can be used in full.
-    for (size_t size : {size_t{0}, size_t{1}, size_t{4}, size_t{5}, size_t{63}, size_t{64}, size_t{65},
-                        size_t{4096}})
+    for (size_t size : {size_t{0}, size_t{1}, size_t{4}, size_t{5}, size_t{63}, size_t{64},
+                        size_t{65}, size_t{4096}})
     {
         void* block = pool.Allocate(size);
         ASSERT_NE(block, nullptr) << size;

@@ -1,6 +1,6 @@
 #include "core/XMLSave.h"
-#include "support/CapturedLog.h"
 #include "core/StringConvert.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "objects/GameObjectManager.h"
-#include "support/CapturedLog.h"
 #include "objects/Keywords.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "objects/GameObject.h"
-#include "support/CapturedLog.h"
 #include "PathFakes.h"
 #include "TestValues.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "support/CapturedLog.h"
 #include "core/FileIndex.h"
 #include "core/StringConvert.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

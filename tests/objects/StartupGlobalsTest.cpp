@@ -1,11 +1,11 @@
 #include "engine/main/math/NiMath.h"
 #include "engine/system/NiLogFileTable.h"
 #include "engine/system/NiStaticDataRegistry.h"
+#include "objects/MathConstants.h"
 #include "objects/registration/FastSinTable.h"
 #include "objects/registration/GuiKindNumbers.h"
 #include "objects/registration/KeyTypeRegistration.h"
 #include "objects/registration/LibraryRegistration.h"
-#include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "support/CapturedLog.h"
 #include "TestValues.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 

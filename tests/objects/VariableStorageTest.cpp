@@ -1,4 +1,3 @@
-#include "support/CapturedLog.h"
 #include "PathFakes.h"
 #include "TestValues.h"
 #include "core/DataImpl.h"
@@ -7,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectPathStore.h"
 #include "objects/GameObjectPtr.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
+namespace {
 std::u16string DataRoot()
 {
     return platform::FromHostPath(TOLVENAR_TEST_DATA "/root");
@@ -91,8 +90,10 @@ TEST(FileSystem, FindListsMatchingEntriesInNameOrder)
     temp.Write("sub/d.ini", "");
     const std::u16string folder = platform::FromHostPath(temp.Path().string());
 
-    EXPECT_EQ(FindAll(folder + u"\\*"), (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
-    EXPECT_EQ(FindAll(folder + u"\\*.*"), (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
+    EXPECT_EQ(FindAll(folder + u"\\*"),
+              (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
+    EXPECT_EQ(FindAll(folder + u"\\*.*"),
+              (std::vector<std::string>{"a.ini", "b.INI", "c.txt", "sub"}));
     EXPECT_EQ(FindAll(folder + u"\\*.ini"), (std::vector<std::string>{"a.ini", "b.INI"}));
     EXPECT_EQ(FindAll(folder + u"\\?.txt"), (std::vector<std::string>{"c.txt"}));
     EXPECT_TRUE(FindAll(folder + u"\\*.dds").empty());

@@ -4,9 +4,13 @@
 
 TEST(Utf, RoundTripsEveryPlane)
 {
-    const std::u16string cases[] = {
-        u"", u"plain ascii", u"caf\u00e9 \u00ff", u"\u20ac \u0141\u00f3d\u017a",
-        u"\u65e5\u672c\u8a9e", u"\U0001F981 lion", u"\uffff\ud7ff"};
+    const std::u16string cases[] = {u"",
+                                    u"plain ascii",
+                                    u"caf\u00e9 \u00ff",
+                                    u"\u20ac \u0141\u00f3d\u017a",
+                                    u"\u65e5\u672c\u8a9e",
+                                    u"\U0001F981 lion",
+                                    u"\uffff\ud7ff"};
     for (const auto& text : cases)
     {
         EXPECT_EQ(platform::Utf8ToUtf16(platform::Utf16ToUtf8(text)), text)
@@ -28,10 +32,8 @@ TEST(Utf, IllFormedInputBecomesReplacement)
         const char* name;
         std::string utf8;
     } cases[] = {
-        {"truncated sequence", "a\xE2\x82"},
-        {"stray continuation", "a\x80"},
-        {"overlong slash", "a\xC0\xAF"},
-        {"encoded surrogate", "a\xED\xA0\x80"},
+        {"truncated sequence", "a\xE2\x82"},      {"stray continuation", "a\x80"},
+        {"overlong slash", "a\xC0\xAF"},          {"encoded surrogate", "a\xED\xA0\x80"},
         {"beyond U+10FFFF", "a\xF4\x90\x80\x80"},
     };
     for (const auto& c : cases)

@@ -28,18 +28,18 @@ std::vector<HashKey> NeedCodes::IndicationIncreaseKey;
 
 namespace {
 std::vector<HashKey>* const kNeedKeyFamilies[] = {&NeedCodes::NeedKey,
-                                              &NeedCodes::SatKey,
-                                              &NeedCodes::UseKey,
-                                              &NeedCodes::SpeedKey,
-                                              &NeedCodes::OfferKey,
-                                              &NeedCodes::ProdKey,
-                                              &NeedCodes::PosKey,
-                                              &NeedCodes::ListKey,
-                                              &NeedCodes::ListValueKey,
-                                              &NeedCodes::ListPosKey,
-                                              &NeedCodes::SoundSatisfiedKey,
-                                              &NeedCodes::IndicationSatisfiedKey,
-                                              &NeedCodes::IndicationIncreaseKey};
+                                                  &NeedCodes::SatKey,
+                                                  &NeedCodes::UseKey,
+                                                  &NeedCodes::SpeedKey,
+                                                  &NeedCodes::OfferKey,
+                                                  &NeedCodes::ProdKey,
+                                                  &NeedCodes::PosKey,
+                                                  &NeedCodes::ListKey,
+                                                  &NeedCodes::ListValueKey,
+                                                  &NeedCodes::ListPosKey,
+                                                  &NeedCodes::SoundSatisfiedKey,
+                                                  &NeedCodes::IndicationSatisfiedKey,
+                                                  &NeedCodes::IndicationIncreaseKey};
 
 String Compose(std::string_view prefix, NeedCode code, std::string_view suffix = {})
 {

@@ -1,7 +1,7 @@
 #include "ai/controllers/AIController.h"
 
-#include "ai/controllers/AIControllerPtr.h"
 #include "ai/AITime.h"
+#include "ai/controllers/AIControllerPtr.h"
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"

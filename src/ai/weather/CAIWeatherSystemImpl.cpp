@@ -2,11 +2,11 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/terrain/TerrainImpl.h"
 #include "ai/services/AudioSystem.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
 #include "ai/services/WeatherSystem.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "app/EventSystem.h"
 #include "core/MTRand.h"

@@ -1,10 +1,10 @@
 // The weather's settings records, their ini export and the "weatheroptions"
 // section of save games and level light and fog settings.
 
-#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/WeatherLightSettings.h"
 #include "ai/services/WeatherSystem.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/MTRand.h"

@@ -10,8 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 char AsciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -19,9 +18,9 @@ char AsciiLower(char c)
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
 
 bool Exists(const std::string& path)
@@ -62,7 +61,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name)
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size())
     {
-        if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n])))
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n])))
         {
             ++p;
             ++n;
@@ -158,8 +158,7 @@ bool IsSeparator(char16_t c)
 }
 } // namespace
 
-namespace platform
-{
+namespace platform {
 std::string ToHostPath(std::u16string_view path)
 {
     std::string host = Utf16ToUtf8(path);
@@ -181,9 +180,9 @@ std::string ToHostPath(std::u16string_view path)
         if (!part.empty() && !Exists(resolved + part))
         {
             const auto names = ListFolder(resolved);
-            const auto match = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-                return EqualsNoCase(name, part);
-            });
+            const auto match =
+                std::find_if(names.begin(), names.end(),
+                             [&](const std::string& name) { return EqualsNoCase(name, part); });
             if (match == names.end())
             {
                 // Nothing further can exist: keep the rest as written.
@@ -210,8 +209,8 @@ std::u16string FromHostPath(std::string_view hostPath)
 
 bool JoinUnderRoot(std::u16string_view root, std::u16string_view relative, std::u16string& out)
 {
-    if (!relative.empty() && (IsSeparator(relative[0]) ||
-                              (relative.size() >= 2 && relative[1] == u':')))
+    if (!relative.empty() &&
+        (IsSeparator(relative[0]) || (relative.size() >= 2 && relative[1] == u':')))
     {
         return false;
     }
@@ -261,9 +260,10 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data)
     }
     std::u16string_view text(pattern);
     size_t split = text.find_last_of(u"\\/");
-    std::u16string_view folderPart = split == std::u16string_view::npos ? u"" : text.substr(0, split + 1);
-    std::string namePattern = platform::Utf16ToUtf8(
-        split == std::u16string_view::npos ? text : text.substr(split + 1));
+    std::u16string_view folderPart =
+        split == std::u16string_view::npos ? u"" : text.substr(0, split + 1);
+    std::string namePattern =
+        platform::Utf16ToUtf8(split == std::u16string_view::npos ? text : text.substr(split + 1));
 
     auto search = std::make_unique<FindSearch>();
     search->folder = platform::ToHostPath(folderPart);

@@ -43,8 +43,7 @@ int _wchdir(LPCWSTR path);
 int _wmkdir(LPCWSTR path);
 FILE* _wfopen(LPCWSTR path, LPCWSTR mode);
 
-namespace platform
-{
+namespace platform {
 // The host path a program path names: "\" becomes "/" and missing levels are
 // resolved case-insensitively against what exists.
 std::string ToHostPath(std::u16string_view path);

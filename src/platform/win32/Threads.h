@@ -30,8 +30,8 @@ struct SYSTEM_INFO
 };
 
 // Starts start(parameter) on a new thread with the host's default stack size
-// (stackSize is ignored) and the processors the process started with. With CREATE_SUSPENDED the routine waits for the
-// first ResumeThread. Returns the thread's handle, or null when the thread
+// (stackSize is ignored) and the processors the process started with. With CREATE_SUSPENDED the
+// routine waits for the first ResumeThread. Returns the thread's handle, or null when the thread
 // cannot be started; stores its id in threadId when given.
 HANDLE CreateThread(void* securityAttributes, size_t stackSize, LPTHREAD_START_ROUTINE start,
                     void* parameter, DWORD creationFlags, DWORD* threadId);

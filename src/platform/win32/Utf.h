@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform
-{
+namespace platform {
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);
 } // namespace platform

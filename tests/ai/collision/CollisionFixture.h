@@ -10,9 +10,9 @@
 // handles before they end.
 
 #include "ai/AIFixture.h"
-#include "ai/terrain/FakeGroundServices.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/FakeGroundServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
 #include "core/DataImpl.h"

@@ -1,5 +1,5 @@
-#include "ai/AIFixture.h"
 #include "RecordingController.h"
+#include "ai/AIFixture.h"
 #include "app/EventSystem.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"

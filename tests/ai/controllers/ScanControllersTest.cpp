@@ -1,5 +1,5 @@
-#include "ai/collision/CollisionFixture.h"
 #include "ai/AISystemImpl.h"
+#include "ai/collision/CollisionFixture.h"
 #include "ai/controllers/ColliderScanController.h"
 #include "ai/controllers/ObjectScanController.h"
 #include "ai/controllers/ScanControllerTarget.h"

@@ -1,6 +1,6 @@
 #include "ai/terrain/TerraformTool.h"
-#include "ai/AIFixture.h"
 #include "FakeGroundServices.h"
+#include "ai/AIFixture.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/Config.h"

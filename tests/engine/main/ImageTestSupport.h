@@ -3,8 +3,8 @@
 // files, and a renderer that records what it is asked to prepare.
 
 #include "engine/main/image/NiPixelData.h"
-#include "engine/main/texture/NiTextureDeviceData.h"
 #include "engine/main/render/NiTextureRenderer.h"
+#include "engine/main/texture/NiTextureDeviceData.h"
 
 #include <cstdint>
 #include <string>

@@ -3,10 +3,10 @@
 // asked, a leaf with a fixed bound, a controller that counts its updates and a
 // NIF round trip through memory.
 
-#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/object/NiTimeController.h"
 #include "engine/main/render/NiAccumulator.h"
 #include "engine/main/render/NiRenderer.h"
-#include "engine/main/object/NiTimeController.h"
+#include "engine/main/scene/NiAVObject.h"
 
 #include <string>
 #include <vector>

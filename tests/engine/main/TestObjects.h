@@ -3,17 +3,17 @@
 // properties, a controller, a vertex controller that never streams, and two
 // extra-data records.
 
+#include "engine/main/extradata/NiExtraData.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
-#include "engine/main/extradata/NiExtraData.h"
-#include "engine/main/object/NiObjArrayTpl.h"
-#include "engine/main/object/NiObjectNET.h"
 #include "engine/main/math/NiPlaneEq.h"
-#include "engine/main/properties/NiProperty.h"
 #include "engine/main/math/NiRotQuat.h"
 #include "engine/main/math/NiSphereBound.h"
-#include "engine/main/object/NiTimeController.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/object/NiObjArrayTpl.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/properties/NiProperty.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <cstdint>

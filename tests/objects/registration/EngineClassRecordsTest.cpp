@@ -1,9 +1,9 @@
 #include "objects/registration/EngineClassRecords.h"
-#include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/extradata/NiExtraData.h"
-#include "engine/main/scene/NiNode.h"
-#include "engine/main/render/NiShader.h"
 #include "engine/main/extradata/NiStringExtraData.h"
+#include "engine/main/render/NiShader.h"
+#include "engine/main/scene/NiBillboardNode.h"
+#include "engine/main/scene/NiNode.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +153,9 @@ TEST(EngineClassRecords, SixRootsAndTheirTrees)
         }
     }
     EXPECT_EQ(shaderTree, 5u);
-    EXPECT_EQ(roots, (std::set<std::string>{"NiObject", "NiInputDevice", "NiShader", "NiInputSystem",
-                                            "NiInputSystem::CreateParams", "NiCursor"}));
+    EXPECT_EQ(roots,
+              (std::set<std::string>{"NiObject", "NiInputDevice", "NiShader", "NiInputSystem",
+                                     "NiInputSystem::CreateParams", "NiCursor"}));
     EXPECT_EQ(below["NiObject"], 211u);
     EXPECT_EQ(underObject, 34u);
     EXPECT_EQ(deepest, 6u);

@@ -2,8 +2,8 @@
 // A colour with alpha attached to a named object; an animation controller may
 // drive it.
 
-#include "engine/main/math/NiColorA.h"
 #include "engine/main/extradata/NiExtraData.h"
+#include "engine/main/math/NiColorA.h"
 
 class NiColorExtraData : public NiExtraData
 {

@@ -1,13 +1,13 @@
 #include "engine/main/geometry/NiGeometry.h"
 
-#include "engine/main/scene/NiCamera.h"
-#include "engine/main/object/NiCloneContext.h"
-#include "engine/main/render/NiRenderer.h"
-#include "engine/main/stream/NiSceneStream.h"
-#include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/render/NiShaderCreator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiGeometry, NiAVObject);
 

@@ -2,10 +2,10 @@
 // A drawable leaf of the scene graph: shareable vertex data, the property and
 // effect states pushed down to it, an optional skin and shader binding.
 
-#include "engine/main/scene/NiAVObject.h"
-#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/render/NiShader.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiEffectStateSet.h"
 
 class NiSkinInstance;
 

@@ -3,12 +3,12 @@
 // colours and texture-coordinate sets, their bound, the flags the renderer
 // reads, and the NIF form common to every kind of geometry data.
 
-#include "engine/main/stream/NiCarvedArray.h"
 #include "engine/main/math/NiColorA.h"
-#include "engine/main/object/NiObject.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/math/NiTexCoordPair.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiCarvedArray.h"
 
 #include <cstdint>
 #include <memory>

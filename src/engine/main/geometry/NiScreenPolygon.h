@@ -3,10 +3,10 @@
 // their screen polygons after the scene.
 
 #include "engine/main/math/NiColorA.h"
-#include "engine/main/object/NiObject.h"
 #include "engine/main/math/NiPoint3.h"
-#include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/math/NiTexCoordPair.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/properties/NiPropertySet.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "engine/main/geometry/NiSkinData.h"
 
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiSkinData, NiObject);
 NI_IMPLEMENT_STREAM_CREATE(NiSkinData);

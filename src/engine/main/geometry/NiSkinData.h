@@ -2,9 +2,9 @@
 // The shareable part of a skinned mesh: the transform into skin space and,
 // per bone, its bind transform, its bound and the vertices it weights.
 
-#include "engine/main/object/NiObject.h"
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/object/NiObject.h"
 
 #include <cstdint>
 #include <vector>

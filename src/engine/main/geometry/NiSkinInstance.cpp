@@ -1,10 +1,10 @@
 #include "engine/main/geometry/NiSkinInstance.h"
 
-#include "engine/main/scene/NiAVObject.h"
-#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/math/NiMath.h"
-#include "engine/main/scene/NiNode.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>

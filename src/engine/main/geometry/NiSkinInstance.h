@@ -3,9 +3,9 @@
 // which is the root parent, the shared skin data and an optional hardware
 // partition. It deforms the mesh on the processor when the renderer asks.
 
-#include "engine/main/object/NiObject.h"
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/object/NiObject.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "engine/main/geometry/NiSkinPartition.h"
 
-#include "engine/main/render/NiRenderer.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
 #include <cfloat>

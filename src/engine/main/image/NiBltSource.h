@@ -2,8 +2,8 @@
 // An image used as the source of a blit: a file or pixel data, and the
 // renderer's device object. Every live blit source is kept in a list.
 
-#include "engine/main/object/NiObject.h"
 #include "engine/main/image/NiPixelData.h"
+#include "engine/main/object/NiObject.h"
 #include "engine/main/texture/NiTextureDeviceData.h"
 
 #include <cstdint>

@@ -17,7 +17,6 @@ constexpr uint32_t InfoHeaderSize = 40;
 // The largest info header of any version is 124 bytes.
 constexpr uint32_t MaxInfoHeaderSize = 4096;
 
-
 } // namespace
 
 bool NiBmpFileReader::CanRead(const char* extension) const

@@ -1,7 +1,7 @@
 #include "engine/main/image/NiPalette.h"
 
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/render/NiTextureRenderer.h"
+#include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiEngineLock.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // The engine's in-memory image: a pixel layout, an optional palette and the
 // pixels of one or more mipmap levels in one block.
 
-#include "engine/main/object/NiObject.h"
 #include "engine/main/image/NiPalette.h"
 #include "engine/main/image/NiPixelLayout.h"
+#include "engine/main/object/NiObject.h"
 
 #include <cstdint>
 #include <memory>

@@ -13,7 +13,6 @@
 namespace {
 const char* const PngExtensions[] = {".png", nullptr};
 
-
 // libpng must not print, and must not return from an error: jump back to the
 // reader's recovery point.
 void OnPngError(png_structp png, png_const_charp message)

@@ -14,7 +14,6 @@ constexpr uint32_t HeaderSize = 512;
 // Row data of one RLE file cannot exceed what its rows could expand from.
 constexpr uint64_t MaxRleData = 256u << 20;
 
-
 } // namespace
 
 bool NiSgiFileReader::CanRead(const char* extension) const

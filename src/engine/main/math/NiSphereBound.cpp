@@ -1,7 +1,7 @@
 #include "engine/main/math/NiSphereBound.h"
 
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/main/object/NiObjectNET.h"
 
 #include "engine/main/object/NiCloneContext.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiText.h"
 
 #include <cstring>

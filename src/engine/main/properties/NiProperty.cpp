@@ -1,7 +1,7 @@
 #include "engine/main/properties/NiProperty.h"
 
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiProperty, NiObjectNET);
 

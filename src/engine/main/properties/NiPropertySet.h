@@ -2,8 +2,8 @@
 // The current property of each of the twelve types, as the scene graph hands
 // it to the renderer.
 
-#include "engine/main/properties/NiProperty.h"
 #include "engine/main/object/NiRefObject.h"
+#include "engine/main/properties/NiProperty.h"
 
 class NiPropertySet : public NiRefObject
 {

@@ -4,8 +4,8 @@
 
 #include "engine/main/object/NiArrayTpl.h"
 #include "engine/main/properties/NiProperty.h"
-#include "engine/main/texture/NiTexture.h"
 #include "engine/main/properties/NiTextureTransform.h"
+#include "engine/main/texture/NiTexture.h"
 
 #include <cstdint>
 #include <memory>

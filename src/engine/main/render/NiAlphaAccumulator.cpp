@@ -1,7 +1,7 @@
 #include "engine/main/render/NiAlphaAccumulator.h"
 
-#include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/properties/NiAlphaProperty.h"
 
 NI_IMPLEMENT_CLASS(NiAlphaAccumulator, NiBackToFrontAccumulator);
 NI_IMPLEMENT_STREAM_CREATE(NiAlphaAccumulator);

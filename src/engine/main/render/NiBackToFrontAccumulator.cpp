@@ -1,7 +1,7 @@
 #include "engine/main/render/NiBackToFrontAccumulator.h"
 
-#include "engine/main/scene/NiCamera.h"
 #include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/scene/NiCamera.h"
 
 #include <utility>
 

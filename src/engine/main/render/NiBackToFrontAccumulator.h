@@ -2,8 +2,8 @@
 // Keeps every geometry offered to it and draws them, when the camera
 // finishes, from the farthest to the nearest along the view direction.
 
-#include "engine/main/render/NiAccumulator.h"
 #include "engine/main/object/NiPtrListTpl.h"
+#include "engine/main/render/NiAccumulator.h"
 
 #include <vector>
 

@@ -3,13 +3,13 @@
 // The real renderer derives from it and becomes the current renderer when it
 // is constructed; every caller skips its call when there is none.
 
+#include "engine/main/math/NiFloatRect.h"
+#include "engine/main/math/NiPoint3.h"
+#include "engine/main/math/NiViewFrustum.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/render/NiAccumulator.h"
 #include "engine/main/scene/NiEffectStateSet.h"
-#include "engine/main/math/NiFloatRect.h"
-#include "engine/main/object/NiObject.h"
-#include "engine/main/math/NiPoint3.h"
-#include "engine/main/properties/NiPropertySet.h"
-#include "engine/main/math/NiViewFrustum.h"
 #include "engine/system/NiEngineLock.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "engine/main/scene/NiAVObject.h"
 
-#include "engine/main/scene/NiCamera.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/render/NiRenderer.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/main/object/NiTimeController.h"
 
 #include <cstring>
 

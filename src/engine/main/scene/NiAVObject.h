@@ -3,13 +3,13 @@
 // transforms, a world bound, flags for culling and partial updates, a list of
 // rendering properties and an optional collision object.
 
-#include "engine/main/scene/NiCollisionObject.h"
-#include "engine/main/object/NiObjectNET.h"
-#include "engine/main/properties/NiProperty.h"
-#include "engine/main/properties/NiPropertySet.h"
-#include "engine/main/object/NiPtrListTpl.h"
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/object/NiPtrListTpl.h"
+#include "engine/main/properties/NiProperty.h"
+#include "engine/main/properties/NiPropertySet.h"
+#include "engine/main/scene/NiCollisionObject.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // A node with two children on either side of a plane, culled nearer side
 // last so that the far side is drawn first.
 
-#include "engine/main/scene/NiNode.h"
 #include "engine/main/math/NiPlaneEq.h"
+#include "engine/main/scene/NiNode.h"
 
 class NiBSPNode : public NiNode
 {

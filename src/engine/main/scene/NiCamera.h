@@ -4,12 +4,12 @@
 // culling planes and a world-to-screen matrix. It converts between world
 // points, pixels and pick rays and draws a scene through its renderer.
 
-#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/math/NiFloatRect.h"
-#include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/math/NiPlaneEq.h"
-#include "engine/main/render/NiRenderer.h"
 #include "engine/main/math/NiViewFrustum.h"
+#include "engine/main/object/NiObjArrayTpl.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAVObject.h"
 
 #include <cstdint>
 

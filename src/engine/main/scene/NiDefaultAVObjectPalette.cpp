@@ -1,7 +1,7 @@
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 
-#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiDefaultAVObjectPalette, NiAVObjectPalette);

@@ -2,8 +2,8 @@
 // The palette filled from NIF files or, on demand, by searching a scene
 // root. It holds neither the root nor the objects: the scene owns them.
 
-#include "engine/main/scene/NiAVObjectPalette.h"
 #include "engine/main/object/NiStringMapTpl.h"
+#include "engine/main/scene/NiAVObjectPalette.h"
 
 class NiDefaultAVObjectPalette : public NiAVObjectPalette
 {

@@ -1,7 +1,7 @@
 #include "engine/main/scene/NiDynamicEffect.h"
 
-#include "engine/main/scene/NiNode.h"
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <atomic>

@@ -3,8 +3,8 @@
 // the lights and the projected texture. Nodes attach effects; the effect
 // lists the nodes it affects and the nodes a file excludes from it.
 
-#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/object/NiPtrListTpl.h"
+#include "engine/main/scene/NiAVObject.h"
 
 #include <cstdint>
 

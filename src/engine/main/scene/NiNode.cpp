@@ -1,9 +1,9 @@
 #include "engine/main/scene/NiNode.h"
 
-#include "engine/main/scene/NiCamera.h"
 #include "engine/main/object/NiCloneContext.h"
-#include "engine/main/scene/NiDynamicEffect.h"
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>

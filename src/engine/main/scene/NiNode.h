@@ -3,10 +3,10 @@
 // bounds into its own, passes every pass on to them and lists the dynamic
 // effects attached to it.
 
-#include "engine/main/scene/NiAVObject.h"
-#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/object/NiObjArrayTpl.h"
 #include "engine/main/object/NiPtrListTpl.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiEffectStateSet.h"
 
 #include <cstdint>
 

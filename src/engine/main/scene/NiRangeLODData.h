@@ -2,8 +2,8 @@
 // Chooses a level by the distance of the node's centre along the camera's
 // view direction: the first range holding that depth.
 
-#include "engine/main/scene/NiLODData.h"
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/scene/NiLODData.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // One hit of a ray pick: the object hit and, in triangle mode, where and on
 // which triangle.
 
-#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiTexCoordPair.h"
+#include "engine/main/scene/NiAVObject.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // Chooses a level by the size of the node's bound projected on the screen:
 // the first threshold at or below that size.
 
-#include "engine/main/scene/NiLODData.h"
 #include "engine/main/math/NiSphereBound.h"
+#include "engine/main/scene/NiLODData.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 
 #include "engine/main/object/NiCloneContext.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/properties/NiZBufferProperty.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 NI_IMPLEMENT_CLASS(NiScreenSpaceCamera, NiCamera);
 NI_IMPLEMENT_STREAM_CREATE(NiScreenSpaceCamera)

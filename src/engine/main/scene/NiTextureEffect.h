@@ -2,9 +2,9 @@
 // A texture projected onto the geometry below the nodes it is attached to:
 // a projected light or shadow, an environment map or a fog map.
 
-#include "engine/main/scene/NiDynamicEffect.h"
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiRotMatrix.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 #include "engine/main/texture/NiTexture.h"
 
 #include <cstdint>

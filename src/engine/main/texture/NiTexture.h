@@ -3,8 +3,8 @@
 // object and the process-wide list of live textures. It also keeps the
 // replacement images the renderer shows for textures it cannot make.
 
-#include "engine/main/object/NiObjectNET.h"
 #include "engine/main/image/NiPixelData.h"
+#include "engine/main/object/NiObjectNET.h"
 #include "engine/main/texture/NiTextureDeviceData.h"
 
 #include <cstdint>

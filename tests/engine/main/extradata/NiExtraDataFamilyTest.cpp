@@ -7,12 +7,12 @@
 #include "engine/main/extradata/NiFloatsExtraData.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/extradata/NiIntegersExtraData.h"
-#include "engine/main/scene/NiNode.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/extradata/NiStringExtraData.h"
 #include "engine/main/extradata/NiStringsExtraData.h"
 #include "engine/main/extradata/NiSwitchStringExtraData.h"
 #include "engine/main/extradata/NiVectorExtraData.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

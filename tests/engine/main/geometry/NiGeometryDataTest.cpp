@@ -1,8 +1,8 @@
 #include "engine/main/GeometryTestSupport.h"
 
+#include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/stream/NiAllocGroup.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/main/geometry/NiTriShapeData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/scene/NiCamera.h"
-#include "engine/main/math/NiMath.h"
-#include "engine/main/scene/NiNode.h"
 #include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/math/NiMath.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiNode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/main/geometry/NiParticleMeshes.h"
 #include "engine/main/scene/NiPointLight.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

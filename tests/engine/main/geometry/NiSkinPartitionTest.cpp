@@ -1,8 +1,8 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

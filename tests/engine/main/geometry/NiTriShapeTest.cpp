@@ -1,9 +1,9 @@
 #include "engine/main/GeometryTestSupport.h"
 
 #include "engine/main/geometry/NiLines.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/geometry/NiTriStrips.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +155,8 @@ TEST(NiTriShapeTest, ShapesRoundTripAndDraw)
     NiRefPtr<NiGeometry> shapes[] = {
         new NiTriShape(MakeTriShapeData({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2})),
         new NiTriStrips(MakeStrips(20)),
-        new NiLines(3, ArrayOf<NiPoint3>({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), nullptr, nullptr, 0,
-                    0, ArrayOf<uint8_t>({1, 1, 0})),
+        new NiLines(3, ArrayOf<NiPoint3>({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), nullptr, nullptr, 0, 0,
+                    ArrayOf<uint8_t>({1, 1, 0})),
     };
     const char* draws[] = {"DrawTriShape", "DrawTriStrips", "DrawLines"};
     for (size_t i = 0; i < std::size(shapes); ++i)

@@ -1,7 +1,6 @@
 #include "engine/main/math/NiMath.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
-#include "engine/main/object/NiDebugText.h"
 #include "engine/main/math/NiFloatRect.h"
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiPoint3.h"
@@ -10,6 +9,7 @@
 #include "engine/main/math/NiSphereBound.h"
 #include "engine/main/math/NiViewFrustum.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/object/NiDebugText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/main/TestObjects.h"
 
-#include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/object/NiCloneContext.h"
-#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/object/NiObject.h"
+#include "engine/main/properties/NiAlphaProperty.h"
+#include "engine/main/properties/NiMaterialProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/TestObjects.h"
 
-#include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiDitherProperty.h"
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiRendererSpecificProperty.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/properties/NiShadeProperty.h"
 #include "engine/main/properties/NiSpecularProperty.h"
 #include "engine/main/properties/NiStencilProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiWireframeProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

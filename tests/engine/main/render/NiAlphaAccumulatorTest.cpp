@@ -1,7 +1,7 @@
 #include "engine/main/GeometryTestSupport.h"
 
-#include "engine/main/render/NiAlphaAccumulator.h"
 #include "engine/main/properties/NiAlphaProperty.h"
+#include "engine/main/render/NiAlphaAccumulator.h"
 #include "engine/main/scene/NiCamera.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/main/SceneTestSupport.h"
-#include "engine/main/properties/NiAlphaProperty.h"
-#include "engine/main/scene/NiCamera.h"
-#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/math/NiMath.h"
+#include "engine/main/properties/NiAlphaProperty.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 

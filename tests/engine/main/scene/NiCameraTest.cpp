@@ -2,8 +2,8 @@
 #include "engine/main/SceneTestSupport.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiPointLight.h"
-#include "engine/main/stream/NiSceneStream.h"
 #include "engine/main/scene/NiSpotLight.h"
 #include "engine/main/scene/NiTextureEffect.h"
+#include "engine/main/stream/NiSceneStream.h"
 
 #include <gtest/gtest.h>
 

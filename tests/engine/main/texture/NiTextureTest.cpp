@@ -2,12 +2,12 @@
 #include "engine/main/TestObjects.h"
 #include "engine/main/image/NiBltSource.h"
 #include "engine/main/image/NiFullImageHandler.h"
-#include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
-#include "engine/main/properties/NiTexturingProperty.h"
 
 #include <gtest/gtest.h>
 
