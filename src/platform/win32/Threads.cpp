@@ -284,7 +284,18 @@ DWORD_PTR SetThreadAffinityMask(HANDLE thread, DWORD_PTR mask)
             previous |= DWORD_PTR(1) << bit;
         }
     }
-    if (pthread_setaffinity_np(native, sizeof(wanted), &wanted) != 0)
+    // A thread may use only processors of its process, which here are those of
+    // the main thread: the kernel alone would let it widen its set past them.
+    cpu_set_t process;
+    CPU_ZERO(&process);
+    if (sched_getaffinity(getpid(), sizeof(process), &process) != 0)
+    {
+        return 0;
+    }
+    cpu_set_t granted;
+    CPU_AND(&granted, &wanted, &process);
+    if (!CPU_EQUAL(&granted, &wanted) ||
+        pthread_setaffinity_np(native, sizeof(wanted), &wanted) != 0)
     {
         return 0;
     }
