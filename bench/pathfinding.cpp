@@ -107,7 +107,7 @@ void BM_ShortestPath(benchmark::State& state)
 }
 BENCHMARK(BM_ShortestPath)
     ->ArgNames({"obstacles", "length"})
-    ->ArgsProduct({{0, 200, 2000}, {100, 5000}})
+    ->ArgsProduct({{0, 200, 500, 1000, 2000, 4000}, {100, 5000}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_FirstCollisionStep(benchmark::State& state)

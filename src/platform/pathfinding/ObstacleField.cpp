@@ -1,13 +1,21 @@
 #include "platform/pathfinding/ObstacleField.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
 namespace pathfinding {
 
+void ObstacleField::Touch()
+{
+    static std::atomic<uint64_t> lastStamp{0};
+    stamp_ = ++lastStamp;
+}
+
 void ObstacleField::Clear()
 {
+    Touch();
     points_.clear();
     polygons_.clear();
     nodes_.clear();
@@ -27,6 +35,7 @@ void ObstacleField::Clear()
 
 void ObstacleField::AddPolygon(std::span<const Vec2> polygon, Vec2 offset, Agent* agent)
 {
+    Touch();
     Item item{uint32_t(points_.size()), uint32_t(polygon.size()), Box{}, agent, false};
     for (Vec2 v : polygon)
     {
@@ -71,6 +80,7 @@ uint32_t ObstacleField::NextMark() const
 
 void ObstacleField::Finish(bool withNodes, const Keep& keep)
 {
+    Touch();
     cellStart_.clear();
     cellItems_.clear();
     nodeCellStart_.clear();
@@ -185,6 +195,7 @@ void ObstacleField::RemoveAgent(const Agent* agent)
     {
         return;
     }
+    Touch();
     polygons_[it->second].dead = true;
     agentPolygons_.erase(it);
     ++deadCount_;

@@ -44,6 +44,10 @@ public:
     void AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent, const Keep& keep);
     // Patches made since the field was finished.
     size_t PatchCount() const { return appended_.size() + deadCount_; }
+    // Changes with every change of the field and is never reused, also not by another field:
+    // what is derived from a field stays valid while its stamp is the same.
+    uint64_t Stamp() const { return stamp_; }
+    bool HoldsAgent(const Agent* agent) const { return agentPolygons_.contains(agent); }
 
     size_t PolygonCount() const { return polygons_.size(); }
     std::span<const Vec2> Polygon(size_t index) const;
@@ -138,6 +142,7 @@ private:
     // Calls visit(index) for the live polygons the segment may meet until it returns false.
     template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
     void AddNodes(size_t polygon, const Keep& keep);
+    void Touch();
     bool Skip(const Item& item, const Agent* ignore) const
     {
         return item.dead || (ignore != nullptr && item.agent == ignore);
@@ -150,6 +155,7 @@ private:
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;
     size_t deadCount_ = 0;
+    uint64_t stamp_ = 0;
     bool hasNodes_ = false;
     Box bounds_;
     Box appendedBounds_;

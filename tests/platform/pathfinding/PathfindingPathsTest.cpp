@@ -364,6 +364,39 @@ protected:
         }
     }
 
+    // A walker of the query's shape that stands in the context asks for a path: its own
+    // outline does not count, every other one does, also in graphs known from other queries.
+    void CompareIgnoringOwnObstacle(std::mt19937& random)
+    {
+        std::uniform_int_distribution<int> anywhere(30, kSide - 30);
+        const cPosition start = At(anywhere(random), anywhere(random));
+        const cPosition goal = At(anywhere(random), anywhere(random));
+        if (!reference.Free({start.x, start.y}) || !reference.Free({goal.x, goal.y}))
+        {
+            return;
+        }
+        const double expected = reference.Shortest({start.x, start.y}, {goal.x, goal.y}, kSide);
+        iAgent* walker = mesh->placeAgent(query, start);
+        ASSERT_NE(walker, nullptr);
+        context->addAgent(walker);
+        // An ordinary query first, so that the corners are known with the walker in the way.
+        if (iPath* other = mesh->findShortestPath(query, context, goal,
+                                                  At(anywhere(random), anywhere(random))))
+        {
+            other->destroy();
+        }
+        iPath* path = walker->findShortestPathTo(context, goal);
+        SCOPED_TRACE(::testing::Message() << "own path from " << start.x << "," << start.y << " to "
+                                          << goal.x << "," << goal.y);
+        EXPECT_EQ(path == nullptr, std::isinf(expected));
+        if (path != nullptr)
+        {
+            EXPECT_NEAR(LengthOf(path), expected, 1e-3);
+            path->destroy();
+        }
+        walker->destroy();
+    }
+
     struct Placed
     {
         iAgent* agent;
@@ -451,6 +484,41 @@ TEST_F(PathfindingPaths, PreparedFieldsFollowMovesRemovalsAndAdditions)
     }
     RebuildReference();
     CompareRandomQueries(random, 10);
+}
+
+TEST_F(PathfindingPaths, PathsFollowChangesBetweenQueriesOfDenseFields)
+{
+    // Visibility known from earlier queries must not outlive a move, removal or addition, nor
+    // carry over to a query that ignores an obstacle of the context.
+    for (uint32_t seed = 31; seed <= 33; ++seed)
+    {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        TearDown();
+        SetUp();
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> place(150, kSide - 150);
+        for (int i = 0; i < 60; ++i)
+        {
+            AddObstacle(RandomOutline(random), {place(random), place(random)}, i % 3 != 0);
+        }
+        context->preparePathfinding(query);
+        for (int round = 0; round < 4; ++round)
+        {
+            SCOPED_TRACE(::testing::Message() << "round " << round);
+            RebuildReference();
+            CompareRandomQueries(random, 6);
+            CompareIgnoringOwnObstacle(random);
+            for (int i = 0; i < 3; ++i)
+            {
+                placed[size_t(random() % placed.size())].agent->moveTo(
+                    At(place(random), place(random)));
+            }
+            const size_t gone = size_t(random() % placed.size());
+            placed[gone].agent->destroy();
+            placed.erase(placed.begin() + std::ptrdiff_t(gone));
+            AddObstacle(RandomOutline(random), {place(random), place(random)}, round % 2 == 0);
+        }
+    }
 }
 
 TEST_F(PathfindingPaths, ObstacleOverStartOrGoalGivesNoPath)

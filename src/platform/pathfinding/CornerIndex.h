@@ -1,0 +1,59 @@
+#pragma once
+// The search corners of a set of fields under one numbering (field by field), with what a
+// path search asks of them: where they are, which are open to a query, and which lines are free.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/pathfinding/Geometry.h"
+#include "platform/pathfinding/ObstacleField.h"
+
+namespace pathfinding {
+
+class Agent;
+
+struct Corner
+{
+    Vec2 p;
+    Vec2 prev;
+    Vec2 next;
+};
+
+class CornerIndex
+{
+public:
+    CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
+
+    int32_t Count() const { return offsets_.back(); }
+    Corner At(int32_t id) const;
+    Vec2 PointAt(int32_t id) const;
+    // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
+    bool Open(int32_t id) const;
+    bool Visible(Vec2 a, Vec2 b) const;
+    // Whether the box holds every polygon of every field.
+    bool Covers(const Box& box) const;
+    // Whether a shortest path may come from `from` and turn at the corner: the corner's
+    // neighbours lie on one side of the line.
+    static bool Tangent(const Corner& corner, Vec2 from);
+
+    // Calls visit(id, point) for each corner inside the box.
+    template <class F> void ForEachIn(const Box& box, F&& visit) const
+    {
+        for (size_t f = 0; f < fields_.size(); ++f)
+        {
+            const int32_t offset = offsets_[f];
+            const std::vector<FieldNode>& nodes = fields_[f]->Nodes();
+            fields_[f]->ForEachNodeIn(
+                box, [&](size_t index) { visit(offset + int32_t(index), nodes[index].p); });
+        }
+    }
+
+private:
+    const FieldNode& Node(int32_t id, const ObstacleField*& field) const;
+
+    std::span<const ObstacleField* const> fields_;
+    const Agent* ignore_;
+    std::vector<int32_t> offsets_;
+};
+
+} // namespace pathfinding
