@@ -131,7 +131,10 @@ void PathSearch::OfferFromStart(double from, double to)
 {
     if (to > startGathered_)
     {
-        GatherFromStart(to == kUnreached ? to : std::max(to, 2.0 * startGathered_));
+        // The margin over the straight way doubles, so the corners are gathered a few times.
+        const double direct = Heuristic(start_);
+        GatherFromStart(to == kUnreached ? to
+                                         : std::max(to, direct + 2.0 * (startGathered_ - direct)));
     }
     for (; startNext_ < startLegs_.size() && startLegs_[startNext_].f <= to; ++startNext_)
     {
