@@ -9,8 +9,9 @@ namespace pathfinding {
 CornerGraph& CornerGraphCache::For(std::span<const ObstacleField* const> fields,
                                    const Agent* ignore)
 {
-    std::vector<uint64_t> key;
-    key.reserve(fields.size() + 1);
+    // The key is made in a buffer kept for it: most searches find their graph.
+    std::vector<uint64_t>& key = key_;
+    key.clear();
     bool ignoreCounts = false;
     for (const ObstacleField* field : fields)
     {
@@ -27,7 +28,7 @@ CornerGraph& CornerGraphCache::For(std::span<const ObstacleField* const> fields,
         {
             graphs_.pop_back();
         }
-        graphs_.push_back(std::make_unique<CornerGraph>(std::move(key)));
+        graphs_.push_back(std::make_unique<CornerGraph>(key));
         it = graphs_.end() - 1;
     }
     std::rotate(graphs_.begin(), it, it + 1);

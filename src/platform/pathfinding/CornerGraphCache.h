@@ -25,6 +25,7 @@ private:
     static constexpr size_t kGraphs = 8;
     // The most recently used first.
     std::vector<std::unique_ptr<CornerGraph>> graphs_;
+    std::vector<uint64_t> key_;
 };
 
 } // namespace pathfinding

@@ -57,6 +57,33 @@ bool CornerIndex::Visible(Vec2 a, Vec2 b) const
     });
 }
 
+bool CornerIndex::Visible(Vec2 from, Vec2 to, RecentBlockers& recent) const
+{
+    for (size_t i = 0; i < recent.count_; ++i)
+    {
+        const RecentBlockers::Blocker& blocker = recent.kept_[i];
+        if (fields_[blocker.field]->PolygonBlocks(blocker.polygon, from, to, ignore_))
+        {
+            return false;
+        }
+    }
+    for (size_t f = 0; f < fields_.size(); ++f)
+    {
+        const int32_t polygon = fields_[f]->SegmentBlocker(from, to, ignore_);
+        if (polygon >= 0)
+        {
+            // The newest first; the oldest goes when the list is full.
+            recent.count_ = std::min(recent.count_ + 1, RecentBlockers::kKept);
+            std::copy_backward(recent.kept_.begin(),
+                               recent.kept_.begin() + std::ptrdiff_t(recent.count_ - 1),
+                               recent.kept_.begin() + std::ptrdiff_t(recent.count_));
+            recent.kept_[0] = {uint32_t(f), uint32_t(polygon)};
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CornerIndex::Covers(const Box& box) const
 {
     return std::all_of(fields_.begin(), fields_.end(),

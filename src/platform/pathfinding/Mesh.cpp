@@ -655,7 +655,7 @@ iPath* Mesh::Search(const Shape& shape, const Context* context, const cPosition&
     }
     space.fields = fields;
     space.onGround = [this](Vec2 p) { return OnGround(p); };
-    PathSearch search(space, cornerGraphs_.For(fields, ignore), searchScratch_);
+    PathSearch search(space, cornerGraphs_, searchScratch_);
     std::vector<Vec2> points;
     const bool found = away ? search.Away(PointOf(start), target, distance, callBack, points)
                             : search.Shortest(PointOf(start), target, callBack, points);

@@ -61,6 +61,14 @@ public:
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
     int32_t PolygonAt(Vec2 p, const Agent* ignore) const;
     bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const;
+    // A polygon the segment enters, -1 for none. The search walks from a, so that of several
+    // the one nearer to a tends to be found.
+    int32_t SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const;
+    // Whether the segment enters the polygon, which must be live and not the ignored agent's.
+    bool PolygonBlocks(size_t index, Vec2 a, Vec2 b, const Agent* ignore) const
+    {
+        return !Skip(polygons_[index], ignore) && SegmentEntersInside(Polygon(index), a, b);
+    }
 
     struct Hit
     {
@@ -100,9 +108,9 @@ public:
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodes_[nodeCellItems_[i]].p))
+                if (box.Contains(nodes_[i].p))
                 {
-                    visit(size_t(nodeCellItems_[i]));
+                    visit(size_t(i));
                 }
             }
         });
@@ -165,7 +173,6 @@ private:
     std::vector<uint32_t> cellStart_;
     std::vector<uint32_t> cellItems_;
     std::vector<uint32_t> nodeCellStart_;
-    std::vector<uint32_t> nodeCellItems_;
     mutable std::vector<uint32_t> marks_;
     mutable uint32_t mark_ = 0;
 };

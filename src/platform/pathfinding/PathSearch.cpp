@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/pathfinding/CornerGraph.h"
+#include "platform/pathfinding/CornerGraphCache.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 namespace pathfinding {
@@ -62,8 +63,8 @@ void PathSearch::Scratch::Touch(size_t id)
     }
 }
 
-PathSearch::PathSearch(const SearchSpace& space, CornerGraph& graph, Scratch& scratch)
-    : space_(space), corners_(space.fields, space.ignore), graph_(graph), scratch_(scratch),
+PathSearch::PathSearch(const SearchSpace& space, CornerGraphCache& graphs, Scratch& scratch)
+    : space_(space), corners_(space.fields, space.ignore), graphs_(graphs), scratch_(scratch),
       startId_(corners_.Count()), goalId_(corners_.Count() + 1)
 {
 }
@@ -171,10 +172,15 @@ void PathSearch::GatherFromStart(double bound)
         startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
     startLegs_.clear();
     corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
+        // The cheap tests first: most corners fail one of them.
+        if (!MayBeWithin(p, bound) || !InRegion(p) ||
+            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
+        {
+            return;
+        }
         const double g = Distance(start_, p);
         const double f = g + Heuristic(p);
-        if (f < offered || f > bound || !InRegion(p) || !corners_.Open(w) ||
-            !CornerIndex::Tangent(corners_.At(w), start_))
+        if (f < offered || f > bound)
         {
             return;
         }
@@ -186,6 +192,26 @@ void PathSearch::GatherFromStart(double bound)
     startGathered_ = bound;
 }
 
+bool PathSearch::MayBeWithin(Vec2 p, double bound) const
+{
+    const double dx = double(p.x) - start_.x;
+    const double dy = double(p.y) - start_.y;
+    const double u = dx * dx + dy * dy;
+    const double bound2 = bound * bound;
+    // A little slack for rounding: the exact estimate is taken for the corners that pass.
+    const double slack = 1e-9 * bound2;
+    if (goal_ != Goal::Point)
+    {
+        return u <= bound2 + slack;
+    }
+    // |p - start| + |p - goal| <= bound, squared twice.
+    const double ex = double(p.x) - target_.x;
+    const double ey = double(p.y) - target_.y;
+    const double v = ex * ex + ey * ey;
+    const double rest = bound2 - u - v;
+    return rest >= -slack && 4.0 * u * v <= rest * rest + slack * bound2;
+}
+
 void PathSearch::OfferFromCorner(int32_t id, double from, double to)
 {
     const Vec2 p = corners_.PointAt(id);
@@ -193,7 +219,7 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
     // Beyond this length a leg's estimate passes the bound.
     const double radius =
         goal_ == Goal::Point ? 0.5 * (to - base + Distance(p, target_)) : to - base;
-    for (const CornerLink& link : graph_.Links(corners_, id, radius))
+    for (const CornerLink& link : graph_->Links(corners_, id, radius))
     {
         if (link.length > radius)
         {
@@ -273,6 +299,16 @@ void PathSearch::Catch()
     }
 }
 
+bool PathSearch::LegFree(const Entry& entry)
+{
+    // Tested from the end they share, where the same few obstacles block most of them.
+    if (entry.parent == startId_)
+    {
+        return corners_.Visible(start_, PointOf(entry.id), startBlockers_);
+    }
+    return corners_.Visible(target_, PointOf(entry.parent), goalBlockers_);
+}
+
 void PathSearch::Reconstruct(int32_t id, std::vector<Vec2>& path) const
 {
     path.clear();
@@ -287,7 +323,10 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
 {
     const int32_t frequency = callBack != nullptr ? std::max(1, callBack->callBackFrequency()) : 0;
     int32_t steps = 0;
+    graph_ = &graphs_.For(space_.fields, space_.ignore);
     scratch_.Begin(size_t(goalId_) + 1);
+    startBlockers_.Clear();
+    goalBlockers_.Clear();
     heap_.clear();
     pending_.clear();
     startLegs_.clear();
@@ -315,8 +354,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
         {
             continue;
         }
-        if (entry.tested ? entry.g != G(entry.id)
-                         : !corners_.Visible(PointOf(entry.parent), PointOf(entry.id)))
+        if (entry.tested ? entry.g != G(entry.id) : !LegFree(entry))
         {
             continue;
         }

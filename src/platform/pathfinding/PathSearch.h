@@ -22,6 +22,7 @@ namespace pathfinding {
 
 class Agent;
 class CornerGraph;
+class CornerGraphCache;
 class ObstacleField;
 
 struct SearchSpace
@@ -57,8 +58,8 @@ public:
         uint32_t current_ = 0;
     };
 
-    // The graph must be the one of the space's fields (and ignored agent).
-    PathSearch(const SearchSpace& space, CornerGraph& graph, Scratch& scratch);
+    // The corner graph of the space's fields is taken from the cache when a search needs it.
+    PathSearch(const SearchSpace& space, CornerGraphCache& graphs, Scratch& scratch);
 
     // The corners of the shortest free path from start to goal (both free). A search the
     // call-back aborts ends with the path to the settled corner nearest to the goal. False when
@@ -106,6 +107,10 @@ private:
     void OfferFromStart(double from, double to);
     // Lists the legs from the start whose estimates lie within the bound, in order.
     void GatherFromStart(double bound);
+    // Whether the estimate of a path through p may lie within the bound; without square roots.
+    bool MayBeWithin(Vec2 p, double bound) const;
+    // Whether an untested leg from the start or to the goal is free.
+    bool LegFree(const Entry& entry);
     void OfferFromCorner(int32_t id, double from, double to);
     void OfferGoal(int32_t id);
     void OfferExits(int32_t id);
@@ -115,7 +120,8 @@ private:
 
     const SearchSpace& space_;
     CornerIndex corners_;
-    CornerGraph& graph_;
+    CornerGraphCache& graphs_;
+    CornerGraph* graph_ = nullptr;
     Scratch& scratch_;
     Goal goal_ = Goal::Point;
     Vec2 start_;
@@ -126,6 +132,8 @@ private:
     int32_t goalId_ = 0;
     // How far past the best estimate a node offers its legs at a time.
     double slack_ = 0.0;
+    CornerIndex::RecentBlockers startBlockers_;
+    CornerIndex::RecentBlockers goalBlockers_;
     std::vector<Entry> heap_;
     std::vector<Pending> pending_;
     // The legs from the start, those before startNext_ offered.
