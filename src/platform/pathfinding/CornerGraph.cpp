@@ -37,7 +37,7 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
     {
         reach *= 2.0;
     }
-    const Corner from = corners.At(id);
+    const FieldNode& from = corners.At(id);
     const int32_t r = int32_t(std::min(reach, 4.0 * kMaxCoordinate));
     const Box box{int32_t(std::max<int64_t>(int64_t(from.p.x) - r, -2 * int64_t(kMaxCoordinate))),
                   int32_t(std::max<int64_t>(int64_t(from.p.y) - r, -2 * int64_t(kMaxCoordinate))),
@@ -48,11 +48,15 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
-    corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
+    corners.ForEachIn(box, [&](int32_t w, const FieldNode& to) {
+        const Vec2 p = to.p;
+        if (w == id || !CornerIndex::Tangent(from, p) || !CornerIndex::Tangent(to, from.p))
+        {
+            return;
+        }
         const double length = Distance(from.p, p);
-        if (w == id || length <= entry.covered || length > reach ||
-            !CornerIndex::Tangent(from, p) || !corners.Open(w) ||
-            !CornerIndex::Tangent(corners.At(w), from.p) || !corners.Visible(from.p, p))
+        if (length <= entry.covered || length > reach || !corners.Open(w) ||
+            !corners.Visible(from.p, p))
         {
             return;
         }

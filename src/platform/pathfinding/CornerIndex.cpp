@@ -24,11 +24,10 @@ const FieldNode& CornerIndex::Node(int32_t id, const ObstacleField*& field) cons
     return field->Nodes()[size_t(id - offsets_[f])];
 }
 
-Corner CornerIndex::At(int32_t id) const
+const FieldNode& CornerIndex::At(int32_t id) const
 {
     const ObstacleField* field = nullptr;
-    const FieldNode& node = Node(id, field);
-    return {node.p, field->NodePrev(node), field->NodeNext(node)};
+    return Node(id, field);
 }
 
 Vec2 CornerIndex::PointAt(int32_t id) const
@@ -90,7 +89,7 @@ bool CornerIndex::Covers(const Box& box) const
                        [&](const ObstacleField* field) { return field->WithinBox(box); });
 }
 
-bool CornerIndex::Tangent(const Corner& corner, Vec2 from)
+bool CornerIndex::Tangent(const FieldNode& corner, Vec2 from)
 {
     if (from == corner.p)
     {

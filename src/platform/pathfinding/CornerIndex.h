@@ -13,13 +13,6 @@ namespace pathfinding {
 
 class Agent;
 
-struct Corner
-{
-    Vec2 p;
-    Vec2 prev;
-    Vec2 next;
-};
-
 class CornerIndex
 {
 public:
@@ -45,7 +38,7 @@ public:
     CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
 
     int32_t Count() const { return offsets_.back(); }
-    Corner At(int32_t id) const;
+    const FieldNode& At(int32_t id) const;
     Vec2 PointAt(int32_t id) const;
     // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
     bool Open(int32_t id) const;
@@ -56,9 +49,9 @@ public:
     bool Covers(const Box& box) const;
     // Whether a shortest path may come from `from` and turn at the corner: the corner's
     // neighbours lie on one side of the line.
-    static bool Tangent(const Corner& corner, Vec2 from);
+    static bool Tangent(const FieldNode& corner, Vec2 from);
 
-    // Calls visit(id, point) for each corner inside the box.
+    // Calls visit(id, corner) for each corner inside the box.
     template <class F> void ForEachIn(const Box& box, F&& visit) const
     {
         for (size_t f = 0; f < fields_.size(); ++f)
@@ -66,7 +59,7 @@ public:
             const int32_t offset = offsets_[f];
             const std::vector<FieldNode>& nodes = fields_[f]->Nodes();
             fields_[f]->ForEachNodeIn(
-                box, [&](size_t index) { visit(offset + int32_t(index), nodes[index].p); });
+                box, [&](size_t index) { visit(offset + int32_t(index), nodes[index]); });
         }
     }
 

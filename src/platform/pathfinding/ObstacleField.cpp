@@ -55,18 +55,6 @@ std::span<const Vec2> ObstacleField::Polygon(size_t index) const
     return {points_.data() + item.first, item.count};
 }
 
-Vec2 ObstacleField::NodePrev(const FieldNode& node) const
-{
-    const Item& item = polygons_[size_t(node.polygon)];
-    return points_[item.first + (uint32_t(node.corner) + item.count - 1) % item.count];
-}
-
-Vec2 ObstacleField::NodeNext(const FieldNode& node) const
-{
-    const Item& item = polygons_[size_t(node.polygon)];
-    return points_[item.first + (uint32_t(node.corner) + 1) % item.count];
-}
-
 uint32_t ObstacleField::NextMark() const
 {
     if (marks_.size() != polygons_.size() || ++mark_ == 0)
@@ -171,7 +159,8 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
     const std::span<const Vec2> outline = Polygon(polygon);
     for (size_t k = 0; k < outline.size(); ++k)
     {
-        FieldNode node{outline[k], int32_t(polygon), int32_t(k), -1};
+        FieldNode node{outline[k], outline[(k + outline.size() - 1) % outline.size()],
+                       outline[(k + 1) % outline.size()], int32_t(polygon), -1};
         ForEachPolygonIn(Box{node.p.x, node.p.y, node.p.x, node.p.y}, [&](size_t other) {
             if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), node.p))
             {

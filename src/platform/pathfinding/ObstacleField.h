@@ -20,8 +20,10 @@ class Agent;
 struct FieldNode
 {
     Vec2 p;
+    // The neighbouring corners of the polygon, kept here since every search asks for them.
+    Vec2 prev;
+    Vec2 next;
     int32_t polygon = -1;
-    int32_t corner = 0;
     // A polygon of the field whose inside held the corner when it was added, -1 for none.
     int32_t coveredBy = -1;
 };
@@ -54,8 +56,6 @@ public:
     Agent* PolygonAgent(size_t index) const { return polygons_[index].agent; }
     bool PolygonDead(size_t index) const { return polygons_[index].dead; }
     const std::vector<FieldNode>& Nodes() const { return nodes_; }
-    Vec2 NodePrev(const FieldNode& node) const;
-    Vec2 NodeNext(const FieldNode& node) const;
     bool Empty() const { return polygons_.empty(); }
 
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.

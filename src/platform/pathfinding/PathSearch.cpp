@@ -171,10 +171,11 @@ void PathSearch::GatherFromStart(double bound)
     const double offered =
         startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
     startLegs_.clear();
-    corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
+    corners_.ForEachIn(box, [&](int32_t w, const FieldNode& corner) {
+        const Vec2 p = corner.p;
         // The cheap tests first: most corners fail one of them.
-        if (!MayBeWithin(p, bound) || !InRegion(p) ||
-            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
+        if (!MayBeWithin(p, bound) || !InRegion(p) || !CornerIndex::Tangent(corner, start_) ||
+            !corners_.Open(w))
         {
             return;
         }
