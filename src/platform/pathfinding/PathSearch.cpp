@@ -340,6 +340,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
     scratch_.g[size_t(startId_)] = 0.0;
     Push({direct, 0.0, startId_, -1, true});
     int32_t nearest = startId_;
+    double nearestLeft = direct;
     for (;;)
     {
         Catch();
@@ -368,9 +369,10 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
             Reconstruct(entry.id, path);
             return true;
         }
-        if (Heuristic(PointOf(entry.id)) < Heuristic(PointOf(nearest)))
+        if (const double left = Heuristic(PointOf(entry.id)); left < nearestLeft)
         {
             nearest = entry.id;
+            nearestLeft = left;
         }
         if (frequency > 0 && ++steps % frequency == 0 && callBack->abort())
         {
