@@ -48,9 +48,9 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
-    corners.ForEachIn(box, [&](int32_t w, const FieldNode& to) {
-        const Vec2 p = to.p;
-        if (w == id || !CornerIndex::Tangent(from, p) || !CornerIndex::Tangent(to, from.p))
+    corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
+        if (w == id || !CornerIndex::Tangent(from, p) ||
+            !CornerIndex::Tangent(corners.At(w), from.p))
         {
             return;
         }

@@ -51,15 +51,14 @@ public:
     // neighbours lie on one side of the line.
     static bool Tangent(const FieldNode& corner, Vec2 from);
 
-    // Calls visit(id, corner) for each corner inside the box.
+    // Calls visit(id, point) for each corner inside the box.
     template <class F> void ForEachIn(const Box& box, F&& visit) const
     {
         for (size_t f = 0; f < fields_.size(); ++f)
         {
             const int32_t offset = offsets_[f];
-            const std::vector<FieldNode>& nodes = fields_[f]->Nodes();
             fields_[f]->ForEachNodeIn(
-                box, [&](size_t index) { visit(offset + int32_t(index), nodes[index]); });
+                box, [&](size_t index, Vec2 p) { visit(offset + int32_t(index), p); });
         }
     }
 

@@ -67,7 +67,9 @@ public:
     // Whether the segment enters the polygon, which must be live and not the ignored agent's.
     bool PolygonBlocks(size_t index, Vec2 a, Vec2 b, const Agent* ignore) const
     {
-        return !Skip(polygons_[index], ignore) && SegmentEntersInside(Polygon(index), a, b);
+        const Item& item = polygons_[index];
+        return !Skip(item, ignore) && item.box.Overlaps(BoxOfSegment(a, b)) &&
+               SegmentEntersInside(Polygon(index), a, b);
     }
 
     struct Hit
@@ -102,23 +104,23 @@ public:
         }
     }
 
-    // Calls visit(index) for each corner inside the box.
+    // Calls visit(index, point) for each corner inside the box.
     template <class F> void ForEachNodeIn(const Box& box, F&& visit) const
     {
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodes_[i].p))
+                if (box.Contains(nodePoints_[i]))
                 {
-                    visit(size_t(i));
+                    visit(size_t(i), nodePoints_[i]);
                 }
             }
         });
         for (uint32_t index : appendedNodes_)
         {
-            if (box.Contains(nodes_[index].p))
+            if (box.Contains(nodePoints_[index]))
             {
-                visit(size_t(index));
+                visit(size_t(index), nodePoints_[index]);
             }
         }
     }
@@ -159,6 +161,8 @@ private:
     std::vector<Vec2> points_;
     std::vector<Item> polygons_;
     std::vector<FieldNode> nodes_;
+    // The corners' points once more, densely, for the searches of corners in a region.
+    std::vector<Vec2> nodePoints_;
     std::unordered_map<const Agent*, uint32_t> agentPolygons_;
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;

@@ -38,16 +38,16 @@ Box BoxAround(double x, double y, double halfWidth, double halfHeight)
 
 void PathSearch::Scratch::Begin(size_t nodes)
 {
-    if (stamp_.size() < nodes)
+    if (nodes_.size() < nodes)
     {
-        stamp_.resize(nodes, current_);
-        g.resize(nodes);
-        parent.resize(nodes);
-        closed.resize(nodes);
+        nodes_.resize(nodes, Node{kUnreached, -1, current_, false});
     }
     if (++current_ == 0)
     {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
+        for (Node& node : nodes_)
+        {
+            node.stamp = 0;
+        }
         current_ = 1;
     }
 }
@@ -56,10 +56,7 @@ void PathSearch::Scratch::Touch(size_t id)
 {
     if (Fresh(id))
     {
-        stamp_[id] = current_;
-        g[id] = kUnreached;
-        parent[id] = -1;
-        closed[id] = 0;
+        nodes_[id] = {kUnreached, -1, current_, false};
     }
 }
 
@@ -84,7 +81,7 @@ Vec2 PathSearch::PointOf(int32_t id) const
 
 double PathSearch::G(int32_t id) const
 {
-    return scratch_.Fresh(size_t(id)) ? kUnreached : scratch_.g[size_t(id)];
+    return scratch_.Fresh(size_t(id)) ? kUnreached : scratch_[size_t(id)].g;
 }
 
 double PathSearch::Heuristic(Vec2 p) const
@@ -140,7 +137,7 @@ void PathSearch::OfferFromStart(double from, double to)
     for (; startNext_ < startLegs_.size() && startLegs_[startNext_].f <= to; ++startNext_)
     {
         const Entry& leg = startLegs_[startNext_];
-        if (leg.f > from && (scratch_.Fresh(size_t(leg.id)) || !scratch_.closed[size_t(leg.id)]))
+        if (leg.f > from && (scratch_.Fresh(size_t(leg.id)) || !scratch_[size_t(leg.id)].closed))
         {
             Push(leg);
         }
@@ -171,11 +168,10 @@ void PathSearch::GatherFromStart(double bound)
     const double offered =
         startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
     startLegs_.clear();
-    corners_.ForEachIn(box, [&](int32_t w, const FieldNode& corner) {
-        const Vec2 p = corner.p;
+    corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
         // The cheap tests first: most corners fail one of them.
-        if (!MayBeWithin(p, bound) || !InRegion(p) || !CornerIndex::Tangent(corner, start_) ||
-            !corners_.Open(w))
+        if (!MayBeWithin(p, bound) || !InRegion(p) ||
+            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
         {
             return;
         }
@@ -216,7 +212,7 @@ bool PathSearch::MayBeWithin(Vec2 p, double bound) const
 void PathSearch::OfferFromCorner(int32_t id, double from, double to)
 {
     const Vec2 p = corners_.PointAt(id);
-    const double base = scratch_.g[size_t(id)];
+    const double base = scratch_[size_t(id)].g;
     // Beyond this length a leg's estimate passes the bound.
     const double radius =
         goal_ == Goal::Point ? 0.5 * (to - base + Distance(p, target_)) : to - base;
@@ -233,11 +229,11 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
             continue;
         }
         scratch_.Touch(size_t(link.id));
-        if (scratch_.closed[size_t(link.id)])
+        if (scratch_[size_t(link.id)].closed)
         {
             continue;
         }
-        scratch_.g[size_t(link.id)] = g;
+        scratch_[size_t(link.id)].g = g;
         Push({f, g, link.id, id, true});
     }
 }
@@ -249,7 +245,7 @@ void PathSearch::OfferGoal(int32_t id)
     {
         return;
     }
-    const double g = scratch_.g[size_t(id)] + Distance(PointOf(id), target_);
+    const double g = scratch_[size_t(id)].g + Distance(PointOf(id), target_);
     Push({g, g, goalId_, id, false});
 }
 
@@ -257,7 +253,7 @@ void PathSearch::OfferExits(int32_t id)
 {
     // The nearest ways out of the square: straight across to each of its sides.
     const Vec2 p = PointOf(id);
-    const double base = scratch_.g[size_t(id)];
+    const double base = scratch_[size_t(id)].g;
     const int64_t sides[4][2] = {{int64_t(target_.x) + distance_, p.y},
                                  {int64_t(target_.x) - distance_, p.y},
                                  {p.x, int64_t(target_.y) + distance_},
@@ -277,7 +273,7 @@ void PathSearch::OfferExits(int32_t id)
         }
         exit_ = exit;
         scratch_.Touch(size_t(goalId_));
-        scratch_.g[size_t(goalId_)] = g;
+        scratch_[size_t(goalId_)].g = g;
         Push({g, g, goalId_, id, true});
     }
 }
@@ -313,7 +309,7 @@ bool PathSearch::LegFree(const Entry& entry)
 void PathSearch::Reconstruct(int32_t id, std::vector<Vec2>& path) const
 {
     path.clear();
-    for (int32_t v = id; v >= 0; v = scratch_.parent[size_t(v)])
+    for (int32_t v = id; v >= 0; v = scratch_[size_t(v)].parent)
     {
         path.push_back(PointOf(v));
     }
@@ -337,7 +333,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
     // Most paths are little longer than the straight way.
     slack_ = 0.05 * direct + 100.0;
     scratch_.Touch(size_t(startId_));
-    scratch_.g[size_t(startId_)] = 0.0;
+    scratch_[size_t(startId_)].g = 0.0;
     Push({direct, 0.0, startId_, -1, true});
     int32_t nearest = startId_;
     double nearestLeft = direct;
@@ -352,7 +348,7 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
         const Entry entry = heap_.back();
         heap_.pop_back();
         const size_t v = size_t(entry.id);
-        if (!scratch_.Fresh(v) && scratch_.closed[v])
+        if (!scratch_.Fresh(v) && scratch_[v].closed)
         {
             continue;
         }
@@ -361,9 +357,9 @@ bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
             continue;
         }
         scratch_.Touch(v);
-        scratch_.closed[v] = 1;
-        scratch_.g[v] = entry.g;
-        scratch_.parent[v] = entry.parent;
+        scratch_[v].closed = true;
+        scratch_[v].g = entry.g;
+        scratch_[v].parent = entry.parent;
         if (entry.id == goalId_)
         {
             Reconstruct(entry.id, path);

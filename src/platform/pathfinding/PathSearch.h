@@ -45,16 +45,23 @@ public:
     class Scratch
     {
     public:
-        void Begin(size_t nodes);
-        bool Fresh(size_t id) const { return stamp_[id] != current_; }
-        void Touch(size_t id);
+        // One record a node, so that looking at a node touches one place in memory.
+        struct Node
+        {
+            double g;
+            int32_t parent;
+            uint32_t stamp;
+            bool closed;
+        };
 
-        std::vector<double> g;
-        std::vector<int32_t> parent;
-        std::vector<uint8_t> closed;
+        void Begin(size_t nodes);
+        bool Fresh(size_t id) const { return nodes_[id].stamp != current_; }
+        void Touch(size_t id);
+        Node& operator[](size_t id) { return nodes_[id]; }
+        const Node& operator[](size_t id) const { return nodes_[id]; }
 
     private:
-        std::vector<uint32_t> stamp_;
+        std::vector<Node> nodes_;
         uint32_t current_ = 0;
     };
 
