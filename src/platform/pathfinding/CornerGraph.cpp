@@ -48,6 +48,8 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
+    // The lines all start at the corner: the obstacles round it block most of them.
+    CornerIndex::RecentBlockers recent;
     corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
         if (w == id || !CornerIndex::Tangent(from, p) ||
             !CornerIndex::Tangent(corners.At(w), from.p))
@@ -56,7 +58,7 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         }
         const double length = Distance(from.p, p);
         if (length <= entry.covered || length > reach || !corners.Open(w) ||
-            !corners.Visible(from.p, p))
+            !corners.Visible(from.p, p, recent))
         {
             return;
         }

@@ -68,8 +68,9 @@ public:
     bool PolygonBlocks(size_t index, Vec2 a, Vec2 b, const Agent* ignore) const
     {
         const Item& item = polygons_[index];
+        // The boxes first: a long line passes the boxes of most polygons near it.
         return !Skip(item, ignore) && item.box.Overlaps(BoxOfSegment(a, b)) &&
-               SegmentEntersInside(Polygon(index), a, b);
+               LineMeetsBox(a, b, item.box) && SegmentEntersInside(Polygon(index), a, b);
     }
 
     struct Hit
