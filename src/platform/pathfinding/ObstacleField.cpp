@@ -19,7 +19,6 @@ void ObstacleField::Clear()
     points_.clear();
     polygons_.clear();
     nodes_.clear();
-    nodePoints_.clear();
     agentPolygons_.clear();
     appended_.clear();
     appendedNodes_.clear();
@@ -73,7 +72,6 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     cellItems_.clear();
     nodeCellStart_.clear();
     nodes_.clear();
-    nodePoints_.clear();
     appended_.clear();
     appendedNodes_.clear();
     deadCount_ = 0;
@@ -154,10 +152,6 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
         sorted[nodeCounts[cellOf(node.p)]++] = node;
     }
     nodes_ = std::move(sorted);
-    for (const FieldNode& node : nodes_)
-    {
-        nodePoints_.push_back(node.p);
-    }
 }
 
 void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
@@ -212,7 +206,6 @@ void ObstacleField::AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agen
     }
     for (size_t i = firstNode; i < nodes_.size(); ++i)
     {
-        nodePoints_.push_back(nodes_[i].p);
         appendedNodes_.push_back(uint32_t(i));
     }
 }
@@ -335,8 +328,7 @@ bool ObstacleField::FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) cons
 size_t ObstacleField::MemoryBytes() const
 {
     return points_.capacity() * sizeof(Vec2) + polygons_.capacity() * sizeof(Item) +
-           nodes_.capacity() * sizeof(FieldNode) + nodePoints_.capacity() * sizeof(Vec2) +
-           agentPolygons_.size() * 32 +
+           nodes_.capacity() * sizeof(FieldNode) + agentPolygons_.size() * 32 +
            (cellStart_.capacity() + cellItems_.capacity() + nodeCellStart_.capacity() +
             marks_.capacity() + appended_.capacity() + appendedNodes_.capacity()) *
                sizeof(uint32_t);

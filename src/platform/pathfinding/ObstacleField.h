@@ -111,17 +111,17 @@ public:
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodePoints_[i]))
+                if (box.Contains(nodes_[i].p))
                 {
-                    visit(size_t(i), nodePoints_[i]);
+                    visit(size_t(i), nodes_[i].p);
                 }
             }
         });
         for (uint32_t index : appendedNodes_)
         {
-            if (box.Contains(nodePoints_[index]))
+            if (box.Contains(nodes_[index].p))
             {
-                visit(size_t(index), nodePoints_[index]);
+                visit(size_t(index), nodes_[index].p);
             }
         }
     }
@@ -162,8 +162,6 @@ private:
     std::vector<Vec2> points_;
     std::vector<Item> polygons_;
     std::vector<FieldNode> nodes_;
-    // The corners' points once more, densely, for the searches of corners in a region.
-    std::vector<Vec2> nodePoints_;
     std::unordered_map<const Agent*, uint32_t> agentPolygons_;
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;

@@ -417,6 +417,20 @@ protected:
         walker->destroy();
     }
 
+    // A new mesh whose context holds obstacles at random places, a third of them as agents
+    // of its own and the rest in its set, prepared for the query shape.
+    void FillAtRandom(std::mt19937& random, int obstacles)
+    {
+        TearDown();
+        SetUp();
+        std::uniform_int_distribution<int> place(150, kSide - 150);
+        for (int i = 0; i < obstacles; ++i)
+        {
+            AddObstacle(RandomOutline(random), {place(random), place(random)}, i % 3 != 0);
+        }
+        context->preparePathfinding(query);
+    }
+
     struct Placed
     {
         iAgent* agent;
@@ -515,15 +529,9 @@ TEST_F(PathfindingPaths, PathsFollowChangesBetweenQueriesOfDenseFields)
     for (uint32_t seed = 31; seed <= 33; ++seed)
     {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        TearDown();
-        SetUp();
         std::mt19937 random(seed);
+        FillAtRandom(random, 60);
         std::uniform_int_distribution<int> place(150, kSide - 150);
-        for (int i = 0; i < 60; ++i)
-        {
-            AddObstacle(RandomOutline(random), {place(random), place(random)}, i % 3 != 0);
-        }
-        context->preparePathfinding(query);
         for (int round = 0; round < 4; ++round)
         {
             SCOPED_TRACE(::testing::Message() << "round " << round);
@@ -551,15 +559,8 @@ TEST_F(PathfindingPaths, LargeWalkerCountsForOthersButNotForItself)
     for (uint32_t seed = 41; seed <= 44; ++seed)
     {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        TearDown();
-        SetUp();
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> place(150, kSide - 150);
-        for (int i = 0; i < 24; ++i)
-        {
-            AddObstacle(RandomOutline(random), {place(random), place(random)}, i % 3 != 0);
-        }
-        context->preparePathfinding(query);
+        FillAtRandom(random, 24);
         RebuildReference();
         for (int walker = 0; walker < 4; ++walker)
         {
