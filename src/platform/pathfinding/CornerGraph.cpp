@@ -10,7 +10,7 @@ namespace pathfinding {
 
 namespace {
 
-// Lists grow in doubling radii from this one, so that a corner is looked at a few times only.
+// The radius of a corner's first list.
 constexpr double kFirstRadius = 512.0;
 
 } // namespace
@@ -32,11 +32,8 @@ std::span<const CornerLink> CornerGraph::Links(const CornerIndex& corners, int32
 
 void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, double radius)
 {
-    double reach = std::max(kFirstRadius, 2.0 * entry.covered);
-    while (reach < radius)
-    {
-        reach *= 2.0;
-    }
+    // At least double the radius covered, so that a corner is looked at a few times only.
+    double reach = std::max({kFirstRadius, 2.0 * entry.covered, radius});
     const FieldNode& from = corners.At(id);
     const int32_t r = int32_t(std::min(reach, 4.0 * kMaxCoordinate));
     const Box box{int32_t(std::max<int64_t>(int64_t(from.p.x) - r, -2 * int64_t(kMaxCoordinate))),
@@ -48,8 +45,6 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
-    // The lines all start at the corner: the obstacles round it block most of them.
-    CornerIndex::RecentBlockers recent;
     corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
         if (w == id || !CornerIndex::Tangent(from, p) ||
             !CornerIndex::Tangent(corners.At(w), from.p))
@@ -57,15 +52,22 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
             return;
         }
         const double length = Distance(from.p, p);
-        if (length <= entry.covered || length > reach || !corners.Open(w) ||
-            !corners.Visible(from.p, p, recent))
+        if (length > entry.covered && length <= reach && corners.Open(w))
         {
-            return;
+            entry.links.push_back({w, p, length});
         }
-        entry.links.push_back({w, p, length});
     });
-    std::sort(entry.links.begin() + std::ptrdiff_t(first), entry.links.end(),
+    const auto candidates = entry.links.begin() + std::ptrdiff_t(first);
+    std::sort(candidates, entry.links.end(),
               [](const CornerLink& a, const CornerLink& b) { return a.length < b.length; });
+    // The lines all start at the corner and are tested nearest first, so that the obstacles
+    // round the corner, which block most of the longer ones, are tried first for those.
+    CornerIndex::RecentBlockers recent;
+    entry.links.erase(std::remove_if(candidates, entry.links.end(),
+                                     [&](const CornerLink& link) {
+                                         return !corners.Visible(from.p, link.p, recent);
+                                     }),
+                      entry.links.end());
     entry.covered = reach;
 }
 
