@@ -41,6 +41,20 @@ Box BoxOfSegment(Vec2 a, Vec2 b)
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+bool LineMeetsBox(Vec2 a, Vec2 b, const Box& box)
+{
+    bool left = false;
+    bool right = false;
+    for (const Vec2 corner : {Vec2{box.minX, box.minY}, Vec2{box.maxX, box.minY},
+                              Vec2{box.minX, box.maxY}, Vec2{box.maxX, box.maxY}})
+    {
+        const int64_t o = Orient(a, b, corner);
+        left |= o >= 0;
+        right |= o <= 0;
+    }
+    return left && right;
+}
+
 int32_t GridCellSize(std::span<const Box> boxes, const Box& bounds, int64_t maxSide,
                      int32_t minCell)
 {

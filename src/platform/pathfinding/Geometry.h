@@ -76,6 +76,9 @@ struct Box
 
 Box BoxOf(std::span<const Vec2> points);
 Box BoxOfSegment(Vec2 a, Vec2 b);
+// Whether the line through a and b meets the box or touches it: false when the whole box lies
+// strictly on one side.
+bool LineMeetsBox(Vec2 a, Vec2 b, const Box& box);
 
 // The cell size of a uniform grid over the boxes within the bounds: about one box per cell, at
 // most maxSide cells a side, and coarser when boxes spanning many cells would fill it too much.

@@ -655,7 +655,7 @@ iPath* Mesh::Search(const Shape& shape, const Context* context, const cPosition&
     }
     space.fields = fields;
     space.onGround = [this](Vec2 p) { return OnGround(p); };
-    PathSearch search(space, searchScratch_);
+    PathSearch search(space, cornerGraphs_, searchScratch_);
     std::vector<Vec2> points;
     const bool found = away ? search.Away(PointOf(start), target, distance, callBack, points)
                             : search.Shortest(PointOf(start), target, callBack, points);
@@ -900,6 +900,8 @@ void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)
         preprocess_.erase(id);
         walls_.erase(id);
     }
+    // The graphs of the shapes' fields can never be asked for again.
+    cornerGraphs_.Clear();
     std::erase_if(expanded_, [&](const auto& entry) {
         return gone.contains(uint32_t(entry.first >> 32)) || gone.contains(uint32_t(entry.first));
     });
@@ -916,7 +918,8 @@ void Mesh::ForgetShapes(const std::vector<uint32_t>& ids)
 
 size_t Mesh::MemoryBytes() const
 {
-    size_t bytes = sizeof(*this) + ground_.MemoryBytes() + agents_.size() * (sizeof(Agent) + 32);
+    size_t bytes = sizeof(*this) + ground_.MemoryBytes() + agents_.size() * (sizeof(Agent) + 32) +
+                   cornerGraphs_.MemoryBytes();
     for (const auto& [id, field] : walls_)
     {
         bytes += field->MemoryBytes();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/pathfinding/CornerGraphCache.h"
 #include "platform/pathfinding/GroundMesh.h"
 #include "platform/pathfinding/ObstacleField.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -155,6 +156,8 @@ private:
     mutable ObstacleField scratch_;
     mutable std::vector<Agent*> nearAgents_;
     mutable PathSearch::Scratch searchScratch_;
+    // Corner visibility kept between path searches over unchanged fields.
+    mutable CornerGraphCache cornerGraphs_;
 };
 
 } // namespace pathfinding

@@ -1,13 +1,21 @@
 #include "platform/pathfinding/ObstacleField.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
 namespace pathfinding {
 
+void ObstacleField::Touch()
+{
+    static std::atomic<uint64_t> lastStamp{0};
+    stamp_ = ++lastStamp;
+}
+
 void ObstacleField::Clear()
 {
+    Touch();
     points_.clear();
     polygons_.clear();
     nodes_.clear();
@@ -18,7 +26,6 @@ void ObstacleField::Clear()
     cellStart_.clear();
     cellItems_.clear();
     nodeCellStart_.clear();
-    nodeCellItems_.clear();
     columns_ = 0;
     rows_ = 0;
     bounds_ = Box{};
@@ -27,6 +34,7 @@ void ObstacleField::Clear()
 
 void ObstacleField::AddPolygon(std::span<const Vec2> polygon, Vec2 offset, Agent* agent)
 {
+    Touch();
     Item item{uint32_t(points_.size()), uint32_t(polygon.size()), Box{}, agent, false};
     for (Vec2 v : polygon)
     {
@@ -47,18 +55,6 @@ std::span<const Vec2> ObstacleField::Polygon(size_t index) const
     return {points_.data() + item.first, item.count};
 }
 
-Vec2 ObstacleField::NodePrev(const FieldNode& node) const
-{
-    const Item& item = polygons_[size_t(node.polygon)];
-    return points_[item.first + (uint32_t(node.corner) + item.count - 1) % item.count];
-}
-
-Vec2 ObstacleField::NodeNext(const FieldNode& node) const
-{
-    const Item& item = polygons_[size_t(node.polygon)];
-    return points_[item.first + (uint32_t(node.corner) + 1) % item.count];
-}
-
 uint32_t ObstacleField::NextMark() const
 {
     if (marks_.size() != polygons_.size() || ++mark_ == 0)
@@ -71,10 +67,10 @@ uint32_t ObstacleField::NextMark() const
 
 void ObstacleField::Finish(bool withNodes, const Keep& keep)
 {
+    Touch();
     cellStart_.clear();
     cellItems_.clear();
     nodeCellStart_.clear();
-    nodeCellItems_.clear();
     nodes_.clear();
     appended_.clear();
     appendedNodes_.clear();
@@ -138,7 +134,8 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
             AddNodes(i, keep);
         }
     }
-    // The corners get a grid of their own over the same cells.
+    // The corners get a grid of their own over the same cells; they are kept in the order of
+    // their cells, so that the corners of a region are read from a few runs of memory.
     auto cellOf = [&](Vec2 p) {
         return size_t((p.y - bounds_.minY) / cellSize_) * size_t(columns_) +
                size_t((p.x - bounds_.minX) / cellSize_);
@@ -149,11 +146,12 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     }
     std::partial_sum(nodeCounts.begin(), nodeCounts.end(), nodeCounts.begin());
     nodeCellStart_ = nodeCounts;
-    nodeCellItems_.assign(nodes_.size(), 0);
-    for (size_t i = 0; i < nodes_.size(); ++i)
+    std::vector<FieldNode> sorted(nodes_.size());
+    for (const FieldNode& node : nodes_)
     {
-        nodeCellItems_[nodeCounts[cellOf(nodes_[i].p)]++] = uint32_t(i);
+        sorted[nodeCounts[cellOf(node.p)]++] = node;
     }
+    nodes_ = std::move(sorted);
 }
 
 void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
@@ -161,7 +159,8 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
     const std::span<const Vec2> outline = Polygon(polygon);
     for (size_t k = 0; k < outline.size(); ++k)
     {
-        FieldNode node{outline[k], int32_t(polygon), int32_t(k), -1};
+        FieldNode node{outline[k], outline[(k + outline.size() - 1) % outline.size()],
+                       outline[(k + 1) % outline.size()], int32_t(polygon), -1};
         ForEachPolygonIn(Box{node.p.x, node.p.y, node.p.x, node.p.y}, [&](size_t other) {
             if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), node.p))
             {
@@ -185,6 +184,7 @@ void ObstacleField::RemoveAgent(const Agent* agent)
     {
         return;
     }
+    Touch();
     polygons_[it->second].dead = true;
     agentPolygons_.erase(it);
     ++deadCount_;
@@ -242,14 +242,18 @@ template <class F> void ObstacleField::ForEachPolygonOnSegment(Vec2 a, Vec2 b, F
         VisitCells(box, visitCell);
         return;
     }
-    // Column by column, the rows the segment spans there (one unit of slack each way).
+    // Column by column from a's end, the rows the segment spans there (one unit of slack each
+    // way), also from a's end.
     const double slope = (double(b.y) - a.y) / (double(b.x) - a.x);
-    const int32_t c0 =
+    const int32_t first =
         int32_t((int64_t(std::max(box.minX, bounds_.minX)) - bounds_.minX) / cellSize_);
-    const int32_t c1 =
+    const int32_t last =
         int32_t((int64_t(std::min(box.maxX, bounds_.maxX)) - bounds_.minX) / cellSize_);
-    for (int32_t c = c0; c <= c1 && going; ++c)
+    const bool westward = a.x > b.x;
+    const bool southward = a.y > b.y;
+    for (int32_t k = 0; k <= last - first && going; ++k)
     {
+        const int32_t c = westward ? last - k : first + k;
         const double left =
             std::max<double>(box.minX, double(bounds_.minX) + double(c) * cellSize_);
         const double right =
@@ -264,9 +268,9 @@ template <class F> void ObstacleField::ForEachPolygonOnSegment(Vec2 a, Vec2 b, F
         }
         const int32_t r0 = int32_t((low - bounds_.minY) / cellSize_);
         const int32_t r1 = std::min(int32_t((high - bounds_.minY) / cellSize_), rows_ - 1);
-        for (int32_t r = r0; r <= r1; ++r)
+        for (int32_t j = 0; j <= r1 - r0; ++j)
         {
-            visitCell(size_t(r) * size_t(columns_) + size_t(c));
+            visitCell(size_t(southward ? r1 - j : r0 + j) * size_t(columns_) + size_t(c));
         }
     }
 }
@@ -285,12 +289,20 @@ int32_t ObstacleField::PolygonAt(Vec2 p, const Agent* ignore) const
 
 bool ObstacleField::SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const
 {
-    bool blocked = false;
+    return SegmentBlocker(a, b, ignore) >= 0;
+}
+
+int32_t ObstacleField::SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const
+{
+    int32_t blocker = -1;
     ForEachPolygonOnSegment(a, b, [&](size_t index) {
-        blocked = !Skip(polygons_[index], ignore) && SegmentEntersInside(Polygon(index), a, b);
-        return !blocked;
+        if (PolygonBlocks(index, a, b, ignore))
+        {
+            blocker = int32_t(index);
+        }
+        return blocker < 0;
     });
-    return blocked;
+    return blocker;
 }
 
 bool ObstacleField::FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) const
@@ -318,8 +330,7 @@ size_t ObstacleField::MemoryBytes() const
     return points_.capacity() * sizeof(Vec2) + polygons_.capacity() * sizeof(Item) +
            nodes_.capacity() * sizeof(FieldNode) + agentPolygons_.size() * 32 +
            (cellStart_.capacity() + cellItems_.capacity() + nodeCellStart_.capacity() +
-            nodeCellItems_.capacity() + marks_.capacity() + appended_.capacity() +
-            appendedNodes_.capacity()) *
+            marks_.capacity() + appended_.capacity() + appendedNodes_.capacity()) *
                sizeof(uint32_t);
 }
 

@@ -20,8 +20,10 @@ class Agent;
 struct FieldNode
 {
     Vec2 p;
+    // The neighbouring corners of the polygon, kept here since every search asks for them.
+    Vec2 prev;
+    Vec2 next;
     int32_t polygon = -1;
-    int32_t corner = 0;
     // A polygon of the field whose inside held the corner when it was added, -1 for none.
     int32_t coveredBy = -1;
 };
@@ -44,19 +46,32 @@ public:
     void AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent, const Keep& keep);
     // Patches made since the field was finished.
     size_t PatchCount() const { return appended_.size() + deadCount_; }
+    // Changes with every change of the field and is never reused, also not by another field:
+    // what is derived from a field stays valid while its stamp is the same.
+    uint64_t Stamp() const { return stamp_; }
+    bool HoldsAgent(const Agent* agent) const { return agentPolygons_.contains(agent); }
 
     size_t PolygonCount() const { return polygons_.size(); }
     std::span<const Vec2> Polygon(size_t index) const;
     Agent* PolygonAgent(size_t index) const { return polygons_[index].agent; }
     bool PolygonDead(size_t index) const { return polygons_[index].dead; }
     const std::vector<FieldNode>& Nodes() const { return nodes_; }
-    Vec2 NodePrev(const FieldNode& node) const;
-    Vec2 NodeNext(const FieldNode& node) const;
     bool Empty() const { return polygons_.empty(); }
 
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
     int32_t PolygonAt(Vec2 p, const Agent* ignore) const;
     bool SegmentBlocked(Vec2 a, Vec2 b, const Agent* ignore) const;
+    // A polygon the segment enters, -1 for none. The search walks from a, so that of several
+    // the one nearer to a tends to be found.
+    int32_t SegmentBlocker(Vec2 a, Vec2 b, const Agent* ignore) const;
+    // Whether the segment enters the polygon, which must be live and not the ignored agent's.
+    bool PolygonBlocks(size_t index, Vec2 a, Vec2 b, const Agent* ignore) const
+    {
+        const Item& item = polygons_[index];
+        // The boxes first: a long line passes the boxes of most polygons near it.
+        return !Skip(item, ignore) && item.box.Overlaps(BoxOfSegment(a, b)) &&
+               LineMeetsBox(a, b, item.box) && SegmentEntersInside(Polygon(index), a, b);
+    }
 
     struct Hit
     {
@@ -90,15 +105,15 @@ public:
         }
     }
 
-    // Calls visit(index) for each corner inside the box.
+    // Calls visit(index, point) for each corner inside the box.
     template <class F> void ForEachNodeIn(const Box& box, F&& visit) const
     {
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodes_[nodeCellItems_[i]].p))
+                if (box.Contains(nodes_[i].p))
                 {
-                    visit(size_t(nodeCellItems_[i]));
+                    visit(size_t(i), nodes_[i].p);
                 }
             }
         });
@@ -106,7 +121,7 @@ public:
         {
             if (box.Contains(nodes_[index].p))
             {
-                visit(size_t(index));
+                visit(size_t(index), nodes_[index].p);
             }
         }
     }
@@ -138,6 +153,7 @@ private:
     // Calls visit(index) for the live polygons the segment may meet until it returns false.
     template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
     void AddNodes(size_t polygon, const Keep& keep);
+    void Touch();
     bool Skip(const Item& item, const Agent* ignore) const
     {
         return item.dead || (ignore != nullptr && item.agent == ignore);
@@ -150,6 +166,7 @@ private:
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;
     size_t deadCount_ = 0;
+    uint64_t stamp_ = 0;
     bool hasNodes_ = false;
     Box bounds_;
     Box appendedBounds_;
@@ -159,7 +176,6 @@ private:
     std::vector<uint32_t> cellStart_;
     std::vector<uint32_t> cellItems_;
     std::vector<uint32_t> nodeCellStart_;
-    std::vector<uint32_t> nodeCellItems_;
     mutable std::vector<uint32_t> marks_;
     mutable uint32_t mark_ = 0;
 };

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/pathfinding/ObstacleField.h"
+#include "platform/pathfinding/CornerGraph.h"
+#include "platform/pathfinding/CornerGraphCache.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 namespace pathfinding {
@@ -13,6 +14,8 @@ namespace pathfinding {
 namespace {
 
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
+// Bounds past this are no bound: every corner lies within them.
+constexpr double kBoundless = 8.0 * kMaxCoordinate;
 
 int64_t AxisDistance(Vec2 a, Vec2 b)
 {
@@ -24,21 +27,27 @@ int32_t ClampToInt(double v)
     return int32_t(std::clamp(v, double(-2 * kMaxCoordinate), double(2 * kMaxCoordinate)));
 }
 
+Box BoxAround(double x, double y, double halfWidth, double halfHeight)
+{
+    return {
+        ClampToInt(std::floor(x - halfWidth) - 1.0), ClampToInt(std::floor(y - halfHeight) - 1.0),
+        ClampToInt(std::ceil(x + halfWidth) + 1.0), ClampToInt(std::ceil(y + halfHeight) + 1.0)};
+}
+
 } // namespace
 
 void PathSearch::Scratch::Begin(size_t nodes)
 {
-    if (stamp_.size() < nodes)
+    if (nodes_.size() < nodes)
     {
-        stamp_.resize(nodes, current_);
-        g.resize(nodes);
-        parent.resize(nodes);
-        closed.resize(nodes);
-        verified.resize(nodes);
+        nodes_.resize(nodes, Node{kUnreached, -1, current_, false});
     }
     if (++current_ == 0)
     {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
+        for (Node& node : nodes_)
+        {
+            node.stamp = 0;
+        }
         current_ = 1;
     }
 }
@@ -47,69 +56,32 @@ void PathSearch::Scratch::Touch(size_t id)
 {
     if (Fresh(id))
     {
-        stamp_[id] = current_;
-        g[id] = kUnreached;
-        parent[id] = -1;
-        closed[id] = 0;
-        verified[id] = 0;
+        nodes_[id] = {kUnreached, -1, current_, false};
     }
 }
 
-PathSearch::PathSearch(const SearchSpace& space, Scratch& scratch)
-    : space_(space), scratch_(scratch)
+PathSearch::PathSearch(const SearchSpace& space, CornerGraphCache& graphs, Scratch& scratch)
+    : space_(space), corners_(space.fields, space.ignore), graphs_(graphs), scratch_(scratch),
+      startId_(corners_.Count()), goalId_(corners_.Count() + 1)
 {
-    int32_t total = 0;
-    for (const ObstacleField* field : space_.fields)
-    {
-        offsets_.push_back(total);
-        total += int32_t(field->Nodes().size());
-    }
-    offsets_.push_back(total);
-    startId_ = total;
-    goalId_ = total + 1;
 }
 
-PathSearch::Node PathSearch::NodeAt(int32_t id) const
+Vec2 PathSearch::PointOf(int32_t id) const
 {
     if (id == startId_)
     {
-        return {start_, start_, start_, false};
+        return start_;
     }
     if (id == goalId_)
     {
-        const Vec2 p = goal_ == Goal::Point ? target_ : exit_;
-        return {p, p, p, false};
+        return goal_ == Goal::Point ? target_ : exit_;
     }
-    size_t f = 0;
-    while (id >= offsets_[f + 1])
-    {
-        ++f;
-    }
-    const ObstacleField& field = *space_.fields[f];
-    const FieldNode& node = field.Nodes()[size_t(id - offsets_[f])];
-    return {node.p, field.NodePrev(node), field.NodeNext(node), true};
-}
-
-bool PathSearch::Usable(const ObstacleField& f, size_t index) const
-{
-    const FieldNode& node = f.Nodes()[index];
-    if (f.PolygonDead(size_t(node.polygon)) ||
-        (space_.ignore != nullptr && f.PolygonAgent(size_t(node.polygon)) == space_.ignore))
-    {
-        return false;
-    }
-    // A corner covered only by the ignored agent, or by an obstacle gone since, may be free.
-    if (node.coveredBy >= 0 && !f.PolygonDead(size_t(node.coveredBy)) &&
-        (space_.ignore == nullptr || f.PolygonAgent(size_t(node.coveredBy)) != space_.ignore))
-    {
-        return false;
-    }
-    return !space_.hasRegion || space_.region.Contains(node.p);
+    return corners_.PointAt(id);
 }
 
 double PathSearch::G(int32_t id) const
 {
-    return scratch_.Fresh(size_t(id)) ? kUnreached : scratch_.g[size_t(id)];
+    return scratch_.Fresh(size_t(id)) ? kUnreached : scratch_[size_t(id)].g;
 }
 
 double PathSearch::Heuristic(Vec2 p) const
@@ -121,114 +93,167 @@ double PathSearch::Heuristic(Vec2 p) const
     return double(std::max<int64_t>(0, distance_ - AxisDistance(p, target_)));
 }
 
-bool PathSearch::Visible(Vec2 a, Vec2 b) const
+bool PathSearch::InRegion(Vec2 p) const
 {
-    for (const ObstacleField* field : space_.fields)
-    {
-        if (field->SegmentBlocked(a, b, space_.ignore))
-        {
-            return false;
-        }
-    }
-    return true;
+    return !space_.hasRegion || space_.region.Contains(p);
 }
 
-bool PathSearch::Tangent(const Node& node, Vec2 other)
+void PathSearch::Push(const Entry& entry)
 {
-    // A shortest path only turns round a corner with both neighbours of the corner on one side.
-    if (!node.corner || other == node.p)
-    {
-        return true;
-    }
-    const int64_t a = Orient(other, node.p, node.prev);
-    const int64_t b = Orient(other, node.p, node.next);
-    return !((a > 0 && b < 0) || (a < 0 && b > 0));
-}
-
-void PathSearch::Push(int32_t id, double g, int32_t parent, bool verified)
-{
-    scratch_.Touch(size_t(id));
-    scratch_.g[size_t(id)] = g;
-    scratch_.parent[size_t(id)] = parent;
-    scratch_.verified[size_t(id)] = verified ? 1 : 0;
-    heap_.push_back({g + Heuristic(NodeAt(id).p), g, id});
+    heap_.push_back(entry);
     std::push_heap(heap_.begin(), heap_.end(), std::greater<Entry>());
 }
 
-void PathSearch::Expand(int32_t id, double bound)
+void PathSearch::Offer(int32_t id, double from, double to)
 {
-    const Node from = NodeAt(id);
-    const double base = scratch_.g[size_t(id)];
-    const double reach = bound - base;
-    if (goal_ == Goal::Point)
+    if (to >= kBoundless)
     {
-        // Every corner offers the goal, so that leg is tested at once rather than repaired.
-        const double g = base + Distance(from.p, target_);
-        if (g < G(goalId_) && Tangent(from, target_) && Visible(from.p, target_))
+        to = kUnreached;
+    }
+    if (id == startId_)
+    {
+        OfferFromStart(from, to);
+    }
+    else
+    {
+        OfferFromCorner(id, from, to);
+    }
+    if (to != kUnreached)
+    {
+        pending_.push_back({to, id});
+        std::push_heap(pending_.begin(), pending_.end(), std::greater<Pending>());
+    }
+}
+
+void PathSearch::OfferFromStart(double from, double to)
+{
+    if (to > startGathered_)
+    {
+        // The margin over the straight way doubles, so the corners are gathered a few times.
+        const double direct = Heuristic(start_);
+        GatherFromStart(to == kUnreached ? to
+                                         : std::max(to, direct + 2.0 * (startGathered_ - direct)));
+    }
+    for (; startNext_ < startLegs_.size() && startLegs_[startNext_].f <= to; ++startNext_)
+    {
+        const Entry& leg = startLegs_[startNext_];
+        if (leg.f > from && (scratch_.Fresh(size_t(leg.id)) || !scratch_[size_t(leg.id)].closed))
         {
-            Push(goalId_, g, id, true);
+            Push(leg);
         }
     }
-    else
+}
+
+void PathSearch::GatherFromStart(double bound)
+{
+    // The corners whose estimate is within the bound: inside the ellipse round start and goal
+    // for a point goal, else inside the disc of the bound round the start.
+    Box box = BoxAround(0.0, 0.0, 4.0 * kMaxCoordinate, 4.0 * kMaxCoordinate);
+    if (bound != kUnreached && goal_ == Goal::Point)
     {
-        OfferExits(id);
+        const double c = 0.5 * Distance(start_, target_);
+        const double a = 0.5 * bound;
+        const double b = std::sqrt(std::max(0.0, a * a - c * c));
+        const double ux = c > 0.0 ? (double(target_.x) - start_.x) / (2.0 * c) : 1.0;
+        const double uy = c > 0.0 ? (double(target_.y) - start_.y) / (2.0 * c) : 0.0;
+        box = BoxAround(0.5 * (double(start_.x) + target_.x), 0.5 * (double(start_.y) + target_.y),
+                        std::sqrt(a * a * ux * ux + b * b * uy * uy),
+                        std::sqrt(a * a * uy * uy + b * b * ux * ux));
     }
-    if (reach <= 0.0)
+    else if (bound != kUnreached)
     {
-        cutShort_ = true;
+        box = BoxAround(start_.x, start_.y, bound, bound);
+    }
+    // Legs already offered stay out: they lie within the bound gathered before.
+    const double offered =
+        startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
+    startLegs_.clear();
+    corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
+        // The cheap tests first: most corners fail one of them.
+        if (!MayBeWithin(p, bound) || !InRegion(p) ||
+            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
+        {
+            return;
+        }
+        const double g = Distance(start_, p);
+        const double f = g + Heuristic(p);
+        if (f < offered || f > bound)
+        {
+            return;
+        }
+        startLegs_.push_back({f, g, w, startId_, false});
+    });
+    std::sort(startLegs_.begin(), startLegs_.end(),
+              [](const Entry& a, const Entry& b) { return a.f < b.f; });
+    startNext_ = 0;
+    startGathered_ = bound;
+}
+
+bool PathSearch::MayBeWithin(Vec2 p, double bound) const
+{
+    const double dx = double(p.x) - start_.x;
+    const double dy = double(p.y) - start_.y;
+    const double u = dx * dx + dy * dy;
+    const double bound2 = bound * bound;
+    // A little slack for rounding: the exact estimate is taken for the corners that pass.
+    const double slack = 1e-9 * bound2;
+    if (goal_ != Goal::Point)
+    {
+        return u <= bound2 + slack;
+    }
+    // |p - start| + |p - goal| <= bound, squared twice.
+    const double ex = double(p.x) - target_.x;
+    const double ey = double(p.y) - target_.y;
+    const double v = ex * ex + ey * ey;
+    const double rest = bound2 - u - v;
+    return rest >= -slack && 4.0 * u * v <= rest * rest + slack * bound2;
+}
+
+void PathSearch::OfferFromCorner(int32_t id, double from, double to)
+{
+    const Vec2 p = corners_.PointAt(id);
+    const double base = scratch_[size_t(id)].g;
+    // Beyond this length a leg's estimate passes the bound.
+    const double radius =
+        goal_ == Goal::Point ? 0.5 * (to - base + Distance(p, target_)) : to - base;
+    for (const CornerLink& link : graph_->Links(corners_, id, radius))
+    {
+        if (link.length > radius)
+        {
+            break;
+        }
+        const double g = base + link.length;
+        const double f = g + Heuristic(link.p);
+        if (f <= from || f > to || g >= G(link.id) || !InRegion(link.p))
+        {
+            continue;
+        }
+        scratch_.Touch(size_t(link.id));
+        if (scratch_[size_t(link.id)].closed)
+        {
+            continue;
+        }
+        scratch_[size_t(link.id)].g = g;
+        Push({f, g, link.id, id, true});
+    }
+}
+
+void PathSearch::OfferGoal(int32_t id)
+{
+    // The leg from the start was tested before the search began.
+    if (id == startId_ || !CornerIndex::Tangent(corners_.At(id), target_))
+    {
         return;
     }
-    // Every corner w with g + |w - from| + h(w) within the bound lies in this box: for a point
-    // goal the disc round the middle of from and the goal, else the disc round from.
-    Box box;
-    if (goal_ == Goal::Point)
-    {
-        const double mx = 0.5 * (double(from.p.x) + target_.x);
-        const double my = 0.5 * (double(from.p.y) + target_.y);
-        const double r = 0.5 * reach + 1.0;
-        box = {ClampToInt(mx - r), ClampToInt(my - r), ClampToInt(mx + r), ClampToInt(my + r)};
-    }
-    else
-    {
-        const double r = reach + 1.0;
-        box = {ClampToInt(from.p.x - r), ClampToInt(from.p.y - r), ClampToInt(from.p.x + r),
-               ClampToInt(from.p.y + r)};
-    }
-    for (size_t f = 0; f < space_.fields.size(); ++f)
-    {
-        const ObstacleField& field = *space_.fields[f];
-        cutShort_ |= !field.WithinBox(box);
-        field.ForEachNodeIn(box, [&](size_t index) {
-            const int32_t w = offsets_[f] + int32_t(index);
-            if ((!scratch_.Fresh(size_t(w)) && scratch_.closed[size_t(w)]) || !Usable(field, index))
-            {
-                return;
-            }
-            const FieldNode& n = field.Nodes()[index];
-            const Node to{n.p, field.NodePrev(n), field.NodeNext(n), true};
-            if (!Tangent(from, to.p) || !Tangent(to, from.p))
-            {
-                return;
-            }
-            const double g = base + Distance(from.p, to.p);
-            if (g + Heuristic(to.p) > bound)
-            {
-                cutShort_ = true;
-                return;
-            }
-            if (g < G(w))
-            {
-                Push(w, g, id, false);
-            }
-        });
-    }
+    const double g = scratch_[size_t(id)].g + Distance(PointOf(id), target_);
+    Push({g, g, goalId_, id, false});
 }
 
 void PathSearch::OfferExits(int32_t id)
 {
     // The nearest ways out of the square: straight across to each of its sides.
-    const Vec2 p = NodeAt(id).p;
-    const double base = scratch_.g[size_t(id)];
+    const Vec2 p = PointOf(id);
+    const double base = scratch_[size_t(id)].g;
     const int64_t sides[4][2] = {{int64_t(target_.x) + distance_, p.y},
                                  {int64_t(target_.x) - distance_, p.y},
                                  {p.x, int64_t(target_.y) + distance_},
@@ -240,126 +265,129 @@ void PathSearch::OfferExits(int32_t id)
             continue;
         }
         const Vec2 exit{int32_t(side[0]), int32_t(side[1])};
-        if (space_.hasRegion && !space_.region.Contains(exit))
-        {
-            continue;
-        }
         const double g = base + Distance(p, exit);
-        if (g >= G(goalId_) || !space_.onGround(exit) || !Visible(p, exit))
+        if (!InRegion(exit) || g >= G(goalId_) || !space_.onGround(exit) ||
+            !corners_.Visible(p, exit))
         {
             continue;
         }
         exit_ = exit;
-        Push(goalId_, g, id, true);
+        scratch_.Touch(size_t(goalId_));
+        scratch_[size_t(goalId_)].g = g;
+        Push({g, g, goalId_, id, true});
     }
 }
 
-void PathSearch::Repair(int32_t id)
+void PathSearch::Catch()
 {
-    // The settled corners in order of the length they would give; the first visible one wins.
-    const Node target = NodeAt(id);
-    repairs_.clear();
-    for (int32_t w : closedList_)
+    while (!pending_.empty())
     {
-        const Node from = NodeAt(w);
-        if (Tangent(from, target.p) && Tangent(target, from.p))
+        const Pending low = pending_.front();
+        if (!heap_.empty() && heap_.front().f <= low.bound)
         {
-            repairs_.push_back({scratch_.g[size_t(w)] + Distance(from.p, target.p), w});
-        }
-    }
-    std::sort(repairs_.begin(), repairs_.end());
-    for (const auto& [g, w] : repairs_)
-    {
-        if (Visible(NodeAt(w).p, target.p))
-        {
-            Push(id, g, w, true);
             return;
         }
+        std::pop_heap(pending_.begin(), pending_.end(), std::greater<Pending>());
+        pending_.pop_back();
+        // With nothing left to take the bound doubles, so that a search without a path ends.
+        const double to = heap_.empty() ? 2.0 * low.bound + slack_
+                                        : std::max(heap_.front().f, low.bound + slack_);
+        Offer(low.id, low.bound, to);
     }
-    scratch_.g[size_t(id)] = kUnreached;
-    scratch_.parent[size_t(id)] = -1;
+}
+
+bool PathSearch::LegFree(const Entry& entry)
+{
+    // Tested from the end they share, where the same few obstacles block most of them.
+    if (entry.parent == startId_)
+    {
+        return corners_.Visible(start_, PointOf(entry.id), startBlockers_);
+    }
+    return corners_.Visible(target_, PointOf(entry.parent), goalBlockers_);
 }
 
 void PathSearch::Reconstruct(int32_t id, std::vector<Vec2>& path) const
 {
     path.clear();
-    for (int32_t v = id; v >= 0; v = scratch_.parent[size_t(v)])
+    for (int32_t v = id; v >= 0; v = scratch_[size_t(v)].parent)
     {
-        path.push_back(NodeAt(v).p);
+        path.push_back(PointOf(v));
     }
     std::reverse(path.begin(), path.end());
 }
 
-PathSearch::Outcome PathSearch::Run(double bound, std::vector<Vec2>& path)
+bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
 {
+    const int32_t frequency = callBack != nullptr ? std::max(1, callBack->callBackFrequency()) : 0;
+    int32_t steps = 0;
+    graph_ = &graphs_.For(space_.fields, space_.ignore);
     scratch_.Begin(size_t(goalId_) + 1);
+    startBlockers_.Clear();
+    goalBlockers_.Clear();
     heap_.clear();
-    closedList_.clear();
-    cutShort_ = false;
+    pending_.clear();
+    startLegs_.clear();
+    startNext_ = 0;
+    startGathered_ = -kUnreached;
+    const double direct = Heuristic(start_);
+    // Most paths are little longer than the straight way.
+    slack_ = 0.05 * direct + 100.0;
+    scratch_.Touch(size_t(startId_));
+    scratch_[size_t(startId_)].g = 0.0;
+    Push({direct, 0.0, startId_, -1, true});
     int32_t nearest = startId_;
-    Push(startId_, 0.0, -1, true);
-    while (!heap_.empty())
+    double nearestLeft = direct;
+    for (;;)
     {
+        Catch();
+        if (heap_.empty())
+        {
+            return false;
+        }
         std::pop_heap(heap_.begin(), heap_.end(), std::greater<Entry>());
         const Entry entry = heap_.back();
         heap_.pop_back();
         const size_t v = size_t(entry.id);
-        if (scratch_.closed[v] || entry.g != scratch_.g[v])
+        if (!scratch_.Fresh(v) && scratch_[v].closed)
         {
             continue;
         }
-        if (!scratch_.verified[v] && !Visible(NodeAt(scratch_.parent[v]).p, NodeAt(entry.id).p))
+        if (entry.tested ? entry.g != G(entry.id) : !LegFree(entry))
         {
-            Repair(entry.id);
             continue;
         }
-        scratch_.closed[v] = 1;
-        closedList_.push_back(entry.id);
+        scratch_.Touch(v);
+        scratch_[v].closed = true;
+        scratch_[v].g = entry.g;
+        scratch_[v].parent = entry.parent;
         if (entry.id == goalId_)
         {
             Reconstruct(entry.id, path);
-            return Outcome::Found;
+            return true;
         }
-        if (Heuristic(NodeAt(entry.id).p) < Heuristic(NodeAt(nearest).p))
+        if (const double left = Heuristic(PointOf(entry.id)); left < nearestLeft)
         {
             nearest = entry.id;
+            nearestLeft = left;
         }
-        if (frequency_ > 0 && ++steps_ % frequency_ == 0 && callBack_->abort())
+        if (frequency > 0 && ++steps % frequency == 0 && callBack->abort())
         {
             if (nearest == startId_)
             {
-                return Outcome::NotFound;
+                return false;
             }
             Reconstruct(nearest, path);
-            return Outcome::Aborted;
-        }
-        Expand(entry.id, bound);
-    }
-    return cutShort_ ? Outcome::CutShort : Outcome::NotFound;
-}
-
-bool PathSearch::Search(iQueryCallBack* callBack, std::vector<Vec2>& path)
-{
-    callBack_ = callBack;
-    frequency_ = callBack != nullptr ? std::max(1, callBack->callBackFrequency()) : 0;
-    steps_ = 0;
-    // Most paths are little longer than the straight way; the bound grows when it was too
-    // tight, up to no bound at all.
-    const double direct = Heuristic(start_);
-    double bound = direct * 1.25 + 500.0;
-    for (;;)
-    {
-        switch (Run(bound, path))
-        {
-        case Outcome::Found:
-        case Outcome::Aborted:
             return true;
-        case Outcome::NotFound:
-            return false;
-        case Outcome::CutShort:
-            bound = bound > 4.0 * kMaxCoordinate ? kUnreached : 2.0 * bound;
-            break;
         }
+        if (goal_ == Goal::Point)
+        {
+            OfferGoal(entry.id);
+        }
+        else
+        {
+            OfferExits(entry.id);
+        }
+        Offer(entry.id, -kUnreached, entry.f + slack_);
     }
 }
 
@@ -368,7 +396,7 @@ bool PathSearch::Shortest(Vec2 start, Vec2 goal, iQueryCallBack* callBack, std::
     goal_ = Goal::Point;
     start_ = start;
     target_ = goal;
-    if (start == goal || Visible(start, goal))
+    if (start == goal || corners_.Visible(start, goal))
     {
         path.assign({start, goal});
         if (start == goal)

@@ -207,7 +207,7 @@ protected:
         const iFaceVertexMesh* meshes[] = {&square};
         mesh = engine.buildMesh(meshes, 1, nullptr);
         ASSERT_NE(mesh, nullptr);
-        queryCoords = Octagon(2);
+        queryCoords = Octagon(querySize);
         query = engine.newShape(8, queryCoords.data());
         ASSERT_NE(query, nullptr);
         mesh->preprocessCollision(query, nullptr);
@@ -310,13 +310,15 @@ protected:
         return total;
     }
 
-    void ExpectLegsFree(iPath* path) const
+    void ExpectLegsFree(iPath* path) const { ExpectLegsFree(path, reference); }
+
+    void ExpectLegsFree(iPath* path, const BruteForce& obstacles) const
     {
         for (uint32_t i = 1; i < path->size(); ++i)
         {
             const cPosition a = path->position(i - 1);
             const cPosition b = path->position(i);
-            EXPECT_TRUE(reference.Visible({a.x, a.y}, {b.x, b.y}))
+            EXPECT_TRUE(obstacles.Visible({a.x, a.y}, {b.x, b.y}))
                 << "leg " << i << " (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y
                 << ") crosses an obstacle";
             EXPECT_NE(b.cell, -1);
@@ -341,27 +343,92 @@ protected:
                 continue;
             }
             ++compared;
-            const double expected = reference.Shortest({start.x, start.y}, {goal.x, goal.y}, kSide);
-            iPath* path = mesh->findShortestPath(query, context, start, goal);
             SCOPED_TRACE(::testing::Message() << "from " << start.x << "," << start.y << " to "
                                               << goal.x << "," << goal.y);
-            if (std::isinf(expected))
-            {
-                EXPECT_EQ(path, nullptr);
-                if (path != nullptr)
-                {
-                    path->destroy();
-                }
-                continue;
-            }
-            ASSERT_NE(path, nullptr);
-            EXPECT_EQ(path->position(0), start);
-            EXPECT_EQ(path->position(path->size() - 1).x, goal.x);
-            EXPECT_EQ(path->position(path->size() - 1).y, goal.y);
-            EXPECT_NEAR(LengthOf(path), expected, 1e-3);
-            ExpectLegsFree(path);
-            path->destroy();
+            ExpectShortest(mesh->findShortestPath(query, context, start, goal), start, goal,
+                           reference);
         }
+    }
+
+    // The path (destroyed here) is a shortest free one among the obstacles, or null when
+    // there is none.
+    void ExpectShortest(iPath* path, cPosition start, cPosition goal,
+                        const BruteForce& obstacles) const
+    {
+        const double expected = obstacles.Shortest({start.x, start.y}, {goal.x, goal.y}, kSide);
+        if (std::isinf(expected) || path == nullptr)
+        {
+            EXPECT_EQ(path == nullptr, std::isinf(expected));
+            if (path != nullptr)
+            {
+                path->destroy();
+            }
+            return;
+        }
+        EXPECT_EQ(path->position(0), start);
+        EXPECT_EQ(path->position(path->size() - 1).x, goal.x);
+        EXPECT_EQ(path->position(path->size() - 1).y, goal.y);
+        EXPECT_NEAR(LengthOf(path), expected, 1e-3);
+        ExpectLegsFree(path, obstacles);
+        path->destroy();
+    }
+
+    // A walker of the query's shape stands in the context. Its own paths go through its
+    // outline and other paths, across its place, go round it; each kind of query follows the
+    // other, so that the corners are known from a query that saw the walker the other way.
+    void CompareIgnoringOwnObstacle(std::mt19937& random)
+    {
+        std::uniform_int_distribution<int> anywhere(30, kSide - 30);
+        const cPosition start = At(anywhere(random), anywhere(random));
+        if (!reference.Free({start.x, start.y}))
+        {
+            return;
+        }
+        std::vector<Pt> outline = ToPoints(queryCoords);
+        std::reverse(outline.begin(), outline.end());
+        BruteForce withWalker = reference;
+        withWalker.Add(Expand(outline, {start.x, start.y}, ToPoints(queryCoords)));
+        iAgent* walker = mesh->placeAgent(query, start);
+        ASSERT_NE(walker, nullptr);
+        context->addAgent(walker);
+        std::uniform_int_distribution<int> across(-400, 400);
+        for (int turn = 0; turn < 4; ++turn)
+        {
+            const cPosition goal = At(anywhere(random), anywhere(random));
+            if (reference.Free({goal.x, goal.y}))
+            {
+                SCOPED_TRACE(::testing::Message() << "own path from " << start.x << "," << start.y
+                                                  << " to " << goal.x << "," << goal.y);
+                ExpectShortest(walker->findShortestPathTo(context, goal), start, goal, reference);
+            }
+            const int dx = across(random);
+            const int dy = across(random);
+            const cPosition from = At(start.x + dx, start.y + dy);
+            const cPosition to = At(start.x - dx, start.y - dy);
+            if (from.cell != -1 && to.cell != -1 && withWalker.Free({from.x, from.y}) &&
+                withWalker.Free({to.x, to.y}))
+            {
+                SCOPED_TRACE(::testing::Message() << "across the walker from " << from.x << ","
+                                                  << from.y << " to " << to.x << "," << to.y);
+                ExpectShortest(mesh->findShortestPath(query, context, from, to), from, to,
+                               withWalker);
+            }
+        }
+        walker->destroy();
+    }
+
+    // A new mesh whose context holds obstacles at random places, a third of them as agents
+    // of its own and the rest in its set, prepared for the query shape.
+    void FillAtRandom(std::mt19937& random, int obstacles)
+    {
+        TearDown();
+        SetUp();
+        std::uniform_int_distribution<int> place(150, kSide - 150);
+        for (int i = 0; i < obstacles; ++i)
+        {
+            AddObstacle(RandomOutline(random), {place(random), place(random)}, i % 3 != 0);
+        }
+        context->preparePathfinding(query);
     }
 
     struct Placed
@@ -380,6 +447,8 @@ protected:
     iMesh* mesh = nullptr;
     std::vector<int32_t> queryCoords;
     iShape* query = nullptr;
+    // The query shape is the octagon of this size.
+    int32_t querySize = 2;
     iContext* context = nullptr;
     iObstacleSet* set = nullptr;
     BruteForce reference;
@@ -451,6 +520,53 @@ TEST_F(PathfindingPaths, PreparedFieldsFollowMovesRemovalsAndAdditions)
     }
     RebuildReference();
     CompareRandomQueries(random, 10);
+}
+
+TEST_F(PathfindingPaths, PathsFollowChangesBetweenQueriesOfDenseFields)
+{
+    // Visibility known from earlier queries must not outlive a move, removal or addition, nor
+    // carry over to a query that ignores an obstacle of the context.
+    for (uint32_t seed = 31; seed <= 33; ++seed)
+    {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        FillAtRandom(random, 60);
+        std::uniform_int_distribution<int> place(150, kSide - 150);
+        for (int round = 0; round < 4; ++round)
+        {
+            SCOPED_TRACE(::testing::Message() << "round " << round);
+            RebuildReference();
+            CompareRandomQueries(random, 6);
+            CompareIgnoringOwnObstacle(random);
+            for (int i = 0; i < 3; ++i)
+            {
+                placed[size_t(random() % placed.size())].agent->moveTo(
+                    At(place(random), place(random)));
+            }
+            const size_t gone = size_t(random() % placed.size());
+            placed[gone].agent->destroy();
+            placed.erase(placed.begin() + std::ptrdiff_t(gone));
+            AddObstacle(RandomOutline(random), {place(random), place(random)}, round % 2 == 0);
+        }
+    }
+}
+
+TEST_F(PathfindingPaths, LargeWalkerCountsForOthersButNotForItself)
+{
+    // A walker of this size blocks the gaps between the obstacles: a corner visibility known
+    // from its own paths would take others through it, and the other way round.
+    querySize = 8;
+    for (uint32_t seed = 41; seed <= 44; ++seed)
+    {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        FillAtRandom(random, 24);
+        RebuildReference();
+        for (int walker = 0; walker < 4; ++walker)
+        {
+            CompareIgnoringOwnObstacle(random);
+        }
+    }
 }
 
 TEST_F(PathfindingPaths, ObstacleOverStartOrGoalGivesNoPath)

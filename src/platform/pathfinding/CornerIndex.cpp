@@ -1,0 +1,103 @@
+#include "platform/pathfinding/CornerIndex.h"
+
+#include <algorithm>
+
+namespace pathfinding {
+
+CornerIndex::CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore)
+    : fields_(fields), ignore_(ignore)
+{
+    int32_t total = 0;
+    for (const ObstacleField* field : fields_)
+    {
+        offsets_.push_back(total);
+        total += int32_t(field->Nodes().size());
+    }
+    offsets_.push_back(total);
+}
+
+const FieldNode& CornerIndex::Node(int32_t id, const ObstacleField*& field) const
+{
+    const size_t f =
+        size_t(std::upper_bound(offsets_.begin(), offsets_.end(), id) - offsets_.begin() - 1);
+    field = fields_[f];
+    return field->Nodes()[size_t(id - offsets_[f])];
+}
+
+const FieldNode& CornerIndex::At(int32_t id) const
+{
+    const ObstacleField* field = nullptr;
+    return Node(id, field);
+}
+
+Vec2 CornerIndex::PointAt(int32_t id) const
+{
+    const ObstacleField* field = nullptr;
+    return Node(id, field).p;
+}
+
+bool CornerIndex::Open(int32_t id) const
+{
+    const ObstacleField* fieldPointer = nullptr;
+    const FieldNode& node = Node(id, fieldPointer);
+    const ObstacleField& field = *fieldPointer;
+    auto counts = [&](int32_t polygon) {
+        return !field.PolygonDead(size_t(polygon)) &&
+               (ignore_ == nullptr || field.PolygonAgent(size_t(polygon)) != ignore_);
+    };
+    // A corner covered only by the ignored agent, or by an obstacle gone since, may be free.
+    return counts(node.polygon) && (node.coveredBy < 0 || !counts(node.coveredBy));
+}
+
+bool CornerIndex::Visible(Vec2 a, Vec2 b) const
+{
+    return std::none_of(fields_.begin(), fields_.end(), [&](const ObstacleField* field) {
+        return field->SegmentBlocked(a, b, ignore_);
+    });
+}
+
+bool CornerIndex::Visible(Vec2 from, Vec2 to, RecentBlockers& recent) const
+{
+    for (size_t i = 0; i < recent.count_; ++i)
+    {
+        const RecentBlockers::Blocker& blocker = recent.kept_[i];
+        if (fields_[blocker.field]->PolygonBlocks(blocker.polygon, from, to, ignore_))
+        {
+            return false;
+        }
+    }
+    for (size_t f = 0; f < fields_.size(); ++f)
+    {
+        const int32_t polygon = fields_[f]->SegmentBlocker(from, to, ignore_);
+        if (polygon >= 0)
+        {
+            // The newest first; the oldest goes when the list is full.
+            recent.count_ = std::min(recent.count_ + 1, RecentBlockers::kKept);
+            std::copy_backward(recent.kept_.begin(),
+                               recent.kept_.begin() + std::ptrdiff_t(recent.count_ - 1),
+                               recent.kept_.begin() + std::ptrdiff_t(recent.count_));
+            recent.kept_[0] = {uint32_t(f), uint32_t(polygon)};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CornerIndex::Covers(const Box& box) const
+{
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [&](const ObstacleField* field) { return field->WithinBox(box); });
+}
+
+bool CornerIndex::Tangent(const FieldNode& corner, Vec2 from)
+{
+    if (from == corner.p)
+    {
+        return true;
+    }
+    const int64_t a = Orient(from, corner.p, corner.prev);
+    const int64_t b = Orient(from, corner.p, corner.next);
+    return !((a > 0 && b < 0) || (a < 0 && b > 0));
+}
+
+} // namespace pathfinding

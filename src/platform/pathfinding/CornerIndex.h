@@ -1,0 +1,73 @@
+#pragma once
+// The search corners of a set of fields under one numbering (field by field), with what a
+// path search asks of them: where they are, which are open to a query, and which lines are free.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/pathfinding/Geometry.h"
+#include "platform/pathfinding/ObstacleField.h"
+
+namespace pathfinding {
+
+class Agent;
+
+class CornerIndex
+{
+public:
+    // The polygons that blocked the latest lines from one end point, tried first for the next
+    // line from there: most lines from a point are blocked by the few obstacles around it.
+    class RecentBlockers
+    {
+    public:
+        void Clear() { count_ = 0; }
+
+    private:
+        friend class CornerIndex;
+        struct Blocker
+        {
+            uint32_t field;
+            uint32_t polygon;
+        };
+        static constexpr size_t kKept = 6;
+        std::array<Blocker, kKept> kept_{};
+        size_t count_ = 0;
+    };
+
+    CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
+
+    int32_t Count() const { return offsets_.back(); }
+    const FieldNode& At(int32_t id) const;
+    Vec2 PointAt(int32_t id) const;
+    // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
+    bool Open(int32_t id) const;
+    bool Visible(Vec2 a, Vec2 b) const;
+    // The same for a line from the end point the blockers belong to.
+    bool Visible(Vec2 from, Vec2 to, RecentBlockers& recent) const;
+    // Whether the box holds every polygon of every field.
+    bool Covers(const Box& box) const;
+    // Whether a shortest path may come from `from` and turn at the corner: the corner's
+    // neighbours lie on one side of the line.
+    static bool Tangent(const FieldNode& corner, Vec2 from);
+
+    // Calls visit(id, point) for each corner inside the box.
+    template <class F> void ForEachIn(const Box& box, F&& visit) const
+    {
+        for (size_t f = 0; f < fields_.size(); ++f)
+        {
+            const int32_t offset = offsets_[f];
+            fields_[f]->ForEachNodeIn(
+                box, [&](size_t index, Vec2 p) { visit(offset + int32_t(index), p); });
+        }
+    }
+
+private:
+    const FieldNode& Node(int32_t id, const ObstacleField*& field) const;
+
+    std::span<const ObstacleField* const> fields_;
+    const Agent* ignore_;
+    std::vector<int32_t> offsets_;
+};
+
+} // namespace pathfinding
