@@ -83,8 +83,16 @@ bool D3DFormatIsBlockCompressed(D3DFORMAT format)
 
 bool D3DFormatIsFourCC(D3DFORMAT format)
 {
-    // Four-character codes start with a printable character; numbered formats stay below 256.
-    return format > 0xFF && format != D3DFMT_FORCE_DWORD;
+    // All four bytes are printable characters; numbered formats stay below 256.
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const DWORD character = (DWORD(format) >> shift) & 0xFF;
+        if (character < 0x20 || character > 0x7E)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 UINT D3DFormatPitch(D3DFORMAT format, UINT width)
