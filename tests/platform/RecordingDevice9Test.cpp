@@ -169,6 +169,28 @@ TEST_F(RecordingDeviceFixture, TextureLevelsAndBuffersAreMemoryOfTheirSize)
     EXPECT_EQ(log.GetCalls().back(), "Unlock(indexbuffer1)");
     buffer->Release();
 
+    IDirect3DVolumeTexture9* volume = nullptr;
+    ASSERT_EQ(device->CreateVolumeTexture(4, 4, 4, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &volume,
+                                          nullptr),
+              D3D_OK);
+    EXPECT_EQ(volume->GetLevelCount(), 3u);
+    D3DLOCKED_BOX box;
+    const D3DBOX inner = {1, 1, 3, 3, 2, 4};
+    ASSERT_EQ(volume->LockBox(0, &box, &inner, 0), D3D_OK);
+    EXPECT_EQ(box.RowPitch, 16);
+    EXPECT_EQ(box.SlicePitch, 64);
+    EXPECT_EQ(log.GetCalls().back(), "LockBox(volumetexture1/0, {1 1 3 3 2 4}, 0)");
+    volume->UnlockBox(0);
+    volume->Release();
+
+    IDirect3DCubeTexture9* cube = nullptr;
+    ASSERT_EQ(device->CreateCubeTexture(8, 1, 0, D3DFMT_R5G6B5, D3DPOOL_MANAGED, &cube, nullptr),
+              D3D_OK);
+    ASSERT_EQ(cube->LockRect(D3DCUBEMAP_FACE_NEGATIVE_Z, 0, &locked, nullptr, 0), D3D_OK);
+    EXPECT_EQ(locked.Pitch, 16);
+    EXPECT_EQ(log.GetCalls().back(), "LockRect(cubetexture1/5/0, null, 0)");
+    cube->Release(); // a locked level goes with its texture
+
     IDirect3DTexture9* huge = nullptr;
     EXPECT_EQ(device->CreateTexture(16384, 16384, 1, 0, D3DFMT_A32B32G32R32F, D3DPOOL_MANAGED,
                                     &huge, nullptr),
@@ -210,6 +232,9 @@ TEST_F(RecordingDeviceFixture, GettersAnswerWhatWasSetAndResetStartsOver)
     D3DVIEWPORT9 viewport;
     device->GetViewport(&viewport);
     EXPECT_EQ(viewport.Width, 320u);
+
+    device->SetSoftwareVertexProcessing(TRUE);
+    EXPECT_EQ(device->GetSoftwareVertexProcessing(), TRUE);
 
     log.FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
     EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICELOST);

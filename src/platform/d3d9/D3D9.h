@@ -144,6 +144,10 @@ public:
     virtual HRESULT GetDeviceCaps(D3DCAPS9* caps) = 0;
     virtual HRESULT GetDisplayMode(UINT swapChain, D3DDISPLAYMODE* mode) = 0;
     virtual HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) = 0;
+    // Switches a mixed vertex processing device between software and
+    // hardware vertex processing.
+    virtual HRESULT SetSoftwareVertexProcessing(BOOL software) = 0;
+    virtual BOOL GetSoftwareVertexProcessing() = 0;
     virtual HRESULT Present(const RECT* source, const RECT* dest, HWND window,
                             const void* dirtyRegion) = 0;
     virtual HRESULT GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,

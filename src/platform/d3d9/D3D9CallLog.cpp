@@ -97,6 +97,17 @@ std::string D3D9CallLog::RecordText(const POINT* point)
     return point ? "{" + std::to_string(point->x) + " " + std::to_string(point->y) + "}" : "null";
 }
 
+std::string D3D9CallLog::RecordText(const D3DBOX* box)
+{
+    if (!box)
+    {
+        return "null";
+    }
+    const int values[] = {int(box->Left),   int(box->Top),   int(box->Right),
+                          int(box->Bottom), int(box->Front), int(box->Back)};
+    return RecordText(Ints{values, 6});
+}
+
 std::string D3D9CallLog::RecordText(const D3DMATRIX* matrix)
 {
     return matrix ? RecordText(Floats{&matrix->m[0][0], 16}) : "null";

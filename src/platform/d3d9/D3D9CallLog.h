@@ -105,6 +105,7 @@ private:
     static std::string RecordText(const char* text);
     static std::string RecordText(const RECT* rect);
     static std::string RecordText(const POINT* point);
+    static std::string RecordText(const D3DBOX* box);
     static std::string RecordText(const D3DMATRIX* matrix);
     static std::string RecordText(const D3DVIEWPORT9* viewport);
     static std::string RecordText(const D3DMATERIAL9* material);

@@ -238,6 +238,22 @@ HRESULT RecordingDevice9::Reset(D3DPRESENT_PARAMETERS* parameters)
     return D3D_OK;
 }
 
+HRESULT RecordingDevice9::SetSoftwareVertexProcessing(BOOL software)
+{
+    const HRESULT result = m_spLog->Record("SetSoftwareVertexProcessing", software);
+    if (SUCCEEDED(result))
+    {
+        m_bSoftwareVertexProcessing = software;
+    }
+    return result;
+}
+
+BOOL RecordingDevice9::GetSoftwareVertexProcessing()
+{
+    m_spLog->Record("GetSoftwareVertexProcessing");
+    return m_bSoftwareVertexProcessing;
+}
+
 HRESULT RecordingDevice9::Present(const RECT* source, const RECT* dest, HWND window,
                                   const void* dirtyRegion)
 {

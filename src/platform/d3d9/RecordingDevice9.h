@@ -49,6 +49,8 @@ public:
     HRESULT GetDeviceCaps(D3DCAPS9* caps) override;
     HRESULT GetDisplayMode(UINT swapChain, D3DDISPLAYMODE* mode) override;
     HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) override;
+    HRESULT SetSoftwareVertexProcessing(BOOL software) override;
+    BOOL GetSoftwareVertexProcessing() override;
     HRESULT Present(const RECT* source, const RECT* dest, HWND window,
                     const void* dirtyRegion) override;
     HRESULT GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
@@ -220,6 +222,7 @@ private:
     std::vector<IDirect3DSurface9*> m_backBuffers;
     IDirect3DSurface9* m_pkAutoDepthStencil = nullptr;
     bool m_bInScene = false;
+    BOOL m_bSoftwareVertexProcessing = FALSE;
 
     std::array<IDirect3DSurface9*, kMaxRenderTargets> m_apkRenderTargets{};
     IDirect3DSurface9* m_pkDepthStencil = nullptr;

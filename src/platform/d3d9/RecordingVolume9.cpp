@@ -26,7 +26,7 @@ HRESULT RecordingVolume9::GetDesc(D3DVOLUME_DESC* desc)
 
 HRESULT RecordingVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)
 {
-    const HRESULT result = m_spLog->Record("LockBox", this, box ? "box" : "null", flags);
+    const HRESULT result = m_spLog->Record("LockBox", this, box, flags);
     if (FAILED(result))
     {
         return result;
