@@ -288,13 +288,9 @@ HRESULT RecordingDevice9::CreateTexture(UINT width, UINT height, UINT levels, DW
     {
         return result;
     }
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.Usage = usage;
-    desc.Pool = pool;
-    desc.Width = width;
-    desc.Height = height;
-    *texture = new RecordingTexture9(m_spLog, D3DMipLevelCount(width, height, 1, levels), desc);
+    *texture = new RecordingTexture9(
+        m_spLog, D3DMipLevelCount(width, height, 1, levels),
+        {format, D3DRTYPE_SURFACE, usage, pool, D3DMULTISAMPLE_NONE, 0, width, height});
     return D3D_OK;
 }
 
@@ -312,15 +308,9 @@ HRESULT RecordingDevice9::CreateVolumeTexture(UINT width, UINT height, UINT dept
     {
         return result;
     }
-    D3DVOLUME_DESC desc;
-    desc.Format = format;
-    desc.Usage = usage;
-    desc.Pool = pool;
-    desc.Width = width;
-    desc.Height = height;
-    desc.Depth = depth;
     *texture =
-        new RecordingVolumeTexture9(m_spLog, D3DMipLevelCount(width, height, depth, levels), desc);
+        new RecordingVolumeTexture9(m_spLog, D3DMipLevelCount(width, height, depth, levels),
+                                    {format, D3DRTYPE_VOLUME, usage, pool, width, height, depth});
     return D3D_OK;
 }
 
@@ -338,13 +328,9 @@ HRESULT RecordingDevice9::CreateCubeTexture(UINT edge, UINT levels, DWORD usage,
     {
         return result;
     }
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.Usage = usage;
-    desc.Pool = pool;
-    desc.Width = edge;
-    desc.Height = edge;
-    *texture = new RecordingCubeTexture9(m_spLog, D3DMipLevelCount(edge, edge, 1, levels), desc);
+    *texture = new RecordingCubeTexture9(
+        m_spLog, D3DMipLevelCount(edge, edge, 1, levels),
+        {format, D3DRTYPE_SURFACE, usage, pool, D3DMULTISAMPLE_NONE, 0, edge, edge});
     return D3D_OK;
 }
 
@@ -357,12 +343,9 @@ HRESULT RecordingDevice9::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf
     {
         return result;
     }
-    D3DVERTEXBUFFER_DESC desc;
-    desc.Usage = usage;
-    desc.Pool = pool;
-    desc.Size = length;
-    desc.FVF = fvf;
-    *buffer = new RecordingVertexBuffer9(m_spLog, "vertexbuffer", desc);
+    *buffer = new RecordingVertexBuffer9(
+        m_spLog, "vertexbuffer",
+        {D3DFMT_VERTEXDATA, D3DRTYPE_VERTEXBUFFER, usage, pool, length, fvf});
     return D3D_OK;
 }
 
@@ -378,12 +361,8 @@ HRESULT RecordingDevice9::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT 
     {
         return result;
     }
-    D3DINDEXBUFFER_DESC desc;
-    desc.Format = format;
-    desc.Usage = usage;
-    desc.Pool = pool;
-    desc.Size = length;
-    *buffer = new RecordingIndexBuffer9(m_spLog, "indexbuffer", desc);
+    *buffer = new RecordingIndexBuffer9(m_spLog, "indexbuffer",
+                                        {format, D3DRTYPE_INDEXBUFFER, usage, pool, length});
     return D3D_OK;
 }
 
@@ -398,14 +377,10 @@ HRESULT RecordingDevice9::CreateRenderTarget(UINT width, UINT height, D3DFORMAT 
     {
         return result;
     }
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.Usage = D3DUSAGE_RENDERTARGET;
-    desc.MultiSampleType = multiSample;
-    desc.MultiSampleQuality = quality;
-    desc.Width = width;
-    desc.Height = height;
-    return MakeSurface("rendertarget", desc, surface);
+    return MakeSurface("rendertarget",
+                       {format, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
+                        multiSample, quality, width, height},
+                       surface);
 }
 
 HRESULT RecordingDevice9::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
@@ -419,14 +394,10 @@ HRESULT RecordingDevice9::CreateDepthStencilSurface(UINT width, UINT height, D3D
     {
         return result;
     }
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.Usage = D3DUSAGE_DEPTHSTENCIL;
-    desc.MultiSampleType = multiSample;
-    desc.MultiSampleQuality = quality;
-    desc.Width = width;
-    desc.Height = height;
-    return MakeSurface("depthstencil", desc, surface);
+    return MakeSurface("depthstencil",
+                       {format, D3DRTYPE_SURFACE, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
+                        multiSample, quality, width, height},
+                       surface);
 }
 
 HRESULT RecordingDevice9::CreateOffscreenPlainSurface(UINT width, UINT height, D3DFORMAT format,
@@ -439,12 +410,9 @@ HRESULT RecordingDevice9::CreateOffscreenPlainSurface(UINT width, UINT height, D
     {
         return result;
     }
-    D3DSURFACE_DESC desc;
-    desc.Format = format;
-    desc.Pool = pool;
-    desc.Width = width;
-    desc.Height = height;
-    return MakeSurface("surface", desc, surface);
+    return MakeSurface("surface",
+                       {format, D3DRTYPE_SURFACE, 0, pool, D3DMULTISAMPLE_NONE, 0, width, height},
+                       surface);
 }
 
 HRESULT RecordingDevice9::UpdateSurface(IDirect3DSurface9* source, const RECT* sourceRect,
