@@ -144,6 +144,43 @@ TEST_F(RecordingDeviceFixture, LockedSurfaceMemoryKeepsWhatWasWritten)
     surface->Release();
 }
 
+TEST_F(RecordingDeviceFixture, ClearFillsTheRenderTargetAndItsDataCanBeRead)
+{
+    const D3DRECT rects[] = {{2, 1, 4, 2}, {638, 479, 700, 500}};
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF102030, 1.0f, 0);
+    device->Clear(2, rects, D3DCLEAR_TARGET, 0x80FFFFFF, 1.0f, 0);
+    device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0x00000000, 1.0f, 0);
+
+    IDirect3DSurface9* copy = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(640, 480, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM,
+                                                  &copy, nullptr),
+              D3D_OK);
+    IDirect3DSurface9* backBuffer = nullptr;
+    device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer);
+    ASSERT_EQ(device->GetRenderTargetData(backBuffer, copy), D3D_OK);
+    D3DLOCKED_RECT locked;
+    ASSERT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+    auto pixel = [&](int x, int y) {
+        D3DCOLOR value;
+        std::memcpy(&value, static_cast<const BYTE*>(locked.pBits) + y * locked.Pitch + x * 4, 4);
+        return value;
+    };
+    EXPECT_EQ(pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(pixel(2, 1), 0x80FFFFFFu);
+    EXPECT_EQ(pixel(3, 1), 0x80FFFFFFu);
+    EXPECT_EQ(pixel(4, 1), 0xFF102030u);
+    EXPECT_EQ(pixel(639, 479), 0x80FFFFFFu);
+    copy->UnlockRect();
+
+    IDirect3DSurface9* small = nullptr;
+    device->CreateOffscreenPlainSurface(8, 8, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM, &small, nullptr);
+    EXPECT_EQ(device->GetRenderTargetData(backBuffer, small), D3DERR_INVALIDCALL);
+    for (IDirect3DSurface9* surface : {copy, backBuffer, small})
+    {
+        surface->Release();
+    }
+}
+
 TEST_F(RecordingDeviceFixture, TextureLevelsAndBuffersAreMemoryOfTheirSize)
 {
     IDirect3DTexture9* texture = nullptr;

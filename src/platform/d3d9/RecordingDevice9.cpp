@@ -10,6 +10,7 @@
 #include "platform/d3d9/RecordingVolumeTexture9.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -520,8 +521,46 @@ HRESULT RecordingDevice9::EndScene()
 HRESULT RecordingDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color,
                                 float z, DWORD stencil)
 {
-    return m_spLog->Record("Clear", count, D3D9CallLog::Rects{rects, count}, flags, color, z,
-                           stencil);
+    const HRESULT result =
+        m_spLog->Record("Clear", count, D3D9CallLog::Rects{rects, count}, flags, color, z, stencil);
+    if (SUCCEEDED(result) && (flags & D3DCLEAR_TARGET))
+    {
+        FillRenderTarget(count, rects, color);
+    }
+    return result;
+}
+
+void RecordingDevice9::FillRenderTarget(DWORD count, const D3DRECT* rects, D3DCOLOR color)
+{
+    auto* target = dynamic_cast<RecordingSurface9*>(m_apkRenderTargets[0]);
+    D3DSURFACE_DESC desc;
+    if (!target || FAILED(target->GetDesc(&desc)) ||
+        (desc.Format != D3DFMT_A8R8G8B8 && desc.Format != D3DFMT_X8R8G8B8))
+    {
+        return;
+    }
+    const D3DRECT whole = {0, 0, LONG(desc.Width), LONG(desc.Height)};
+    if (!rects || count == 0)
+    {
+        rects = &whole;
+        count = 1;
+    }
+    std::vector<BYTE>& bytes = target->GetBytes();
+    for (DWORD i = 0; i < count; ++i)
+    {
+        // Parts of a rectangle outside the surface are left out.
+        const LONG left = std::max(rects[i].x1, LONG{0});
+        const LONG top = std::max(rects[i].y1, LONG{0});
+        const LONG right = std::min(rects[i].x2, whole.x2);
+        const LONG bottom = std::min(rects[i].y2, whole.y2);
+        for (LONG y = top; y < bottom; ++y)
+        {
+            for (LONG x = left; x < right; ++x)
+            {
+                std::memcpy(&bytes[size_t(y) * target->GetPitch() + size_t(x) * 4], &color, 4);
+            }
+        }
+    }
 }
 
 HRESULT RecordingDevice9::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)

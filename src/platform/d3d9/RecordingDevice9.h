@@ -3,7 +3,8 @@
 // benchmarks of renderer logic, never the game's renderer. Every call goes to
 // the call list with its arguments, in order; calls scripted to fail return
 // their result and change nothing. Getters answer what was set (0 for a state
-// never set), resources are backed by memory, and the device holds a
+// never set), resources are backed by memory (a clear fills a 32-bit ARGB
+// render target's memory with its colour), and the device holds a
 // reference to everything bound to it, as Direct3D does.
 
 #include "platform/d3d9/D3D9CallLog.h"
@@ -215,6 +216,7 @@ private:
     // The back buffers and the automatic depth buffer of the present parameters.
     void CreateSwapChain();
     void UnbindAll();
+    void FillRenderTarget(DWORD count, const D3DRECT* rects, D3DCOLOR color);
 
     std::shared_ptr<D3D9CallLog> m_spLog;
     D3DCAPS9 m_kCaps;
