@@ -1,40 +1,108 @@
-#include "platform/d3d9/D3D9.h"
+#include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/ScriptedDirect3D9.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A device object that reports its own destruction.
-template <class TInterface> class TrackedD3DObject : public TInterface
+// A Direct3D object that reports its own destruction.
+class TrackedConstantTable : public ID3DXConstantTable
 {
 public:
-    explicit TrackedD3DObject(bool& destroyed) : m_bDestroyed(destroyed) {}
-    ~TrackedD3DObject() override { m_bDestroyed = true; }
+    explicit TrackedConstantTable(bool& destroyed) : m_bDestroyed(destroyed) {}
+    ~TrackedConstantTable() override { m_bDestroyed = true; }
 
 private:
     bool& m_bDestroyed;
 };
 
-template <class TInterface> void ExpectCountsAndDeletesAtZero()
+ULONG D3D9TestRefCount(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+// Leaves the module as a test found it.
+class Direct3D9ModuleTest : public ::testing::Test
+{
+protected:
+    ~Direct3D9ModuleTest() override
+    {
+        Direct3D9Module::SetLibraryMissing(false);
+        Direct3D9Module::SetExportMissing(false);
+        ScriptedDirect3D9::Install(nullptr);
+    }
+};
+} // namespace
+
+TEST(D3D9Interfaces, NewObjectHoldsOneReferenceAndLastReleaseDeletesIt)
 {
     bool destroyed = false;
-    TInterface* object = new TrackedD3DObject<TInterface>(destroyed);
+    ID3DXConstantTable* object = new TrackedConstantTable(destroyed);
     EXPECT_EQ(object->AddRef(), 2u);
-    EXPECT_EQ(object->AddRef(), 3u);
-    EXPECT_EQ(object->Release(), 2u);
     EXPECT_EQ(object->Release(), 1u);
     EXPECT_FALSE(destroyed);
     EXPECT_EQ(object->Release(), 0u);
     EXPECT_TRUE(destroyed);
 }
-} // namespace
 
-TEST(D3D9Interfaces, NewObjectHoldsOneReferenceAndLastReleaseDeletesIt)
+TEST(D3D9Interfaces, DeviceHoldsWhatIsBoundUntilUnboundOrDestroyed)
 {
-    ExpectCountsAndDeletesAtZero<IDirect3DDevice9>();
-    ExpectCountsAndDeletesAtZero<IDirect3DVertexShader9>();
-    ExpectCountsAndDeletesAtZero<IDirect3DPixelShader9>();
-    ExpectCountsAndDeletesAtZero<IDirect3DVertexDeclaration9>();
-    ExpectCountsAndDeletesAtZero<IDirect3DVertexBuffer9>();
-    ExpectCountsAndDeletesAtZero<ID3DXConstantTable>();
+    auto* device = new RecordingDevice9;
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(
+        device->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+        D3D_OK);
+    IDirect3DVertexBuffer9* buffer = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(64, 0, 0, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
+
+    device->SetTexture(0, texture);
+    device->SetStreamSource(0, buffer, 0, 16);
+    EXPECT_EQ(D3D9TestRefCount(texture), 2u);
+    EXPECT_EQ(D3D9TestRefCount(buffer), 2u);
+    device->SetTexture(0, nullptr);
+    EXPECT_EQ(D3D9TestRefCount(texture), 1u);
+
+    device->Release();
+    EXPECT_EQ(D3D9TestRefCount(buffer), 1u);
+    texture->Release();
+    buffer->Release();
+}
+
+TEST_F(Direct3D9ModuleTest, LibraryAndExportAreFoundByTheirNames)
+{
+    const void* module = Direct3D9Module::Load("D3D9.DLL");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(Direct3D9Module::Load("d3d9"), module);
+    EXPECT_EQ(Direct3D9Module::Load("d3d8.dll"), nullptr);
+    EXPECT_EQ(Direct3D9Module::Export(module, "Direct3DCreate9"), &Direct3DCreate9);
+    EXPECT_EQ(Direct3D9Module::Export(module, "direct3dcreate9"), nullptr);
+    EXPECT_EQ(Direct3D9Module::Export(nullptr, "Direct3DCreate9"), nullptr);
+}
+
+TEST_F(Direct3D9ModuleTest, TestHooksMakeLibraryOrExportMissing)
+{
+    Direct3D9Module::SetLibraryMissing(true);
+    EXPECT_EQ(Direct3D9Module::Load("D3D9.DLL"), nullptr);
+    Direct3D9Module::SetLibraryMissing(false);
+    const void* module = Direct3D9Module::Load("D3D9.DLL");
+    Direct3D9Module::SetExportMissing(true);
+    EXPECT_EQ(Direct3D9Module::Export(module, "Direct3DCreate9"), nullptr);
+}
+
+TEST_F(Direct3D9ModuleTest, CreateHandsOutTheInstalledObjectForVersion32Only)
+{
+    EXPECT_EQ(Direct3DCreate9(D3D_SDK_VERSION), nullptr);
+
+    auto* scripted = new ScriptedDirect3D9;
+    ScriptedDirect3D9::Install(scripted);
+    EXPECT_EQ(Direct3DCreate9(31), nullptr);
+    IDirect3D9* created = Direct3DCreate9(D3D_SDK_VERSION);
+    EXPECT_EQ(created, scripted);
+    EXPECT_EQ(D3D9TestRefCount(scripted), 2u);
+    created->Release();
+    ScriptedDirect3D9::Install(nullptr);
+    EXPECT_EQ(Direct3DCreate9(D3D_SDK_VERSION), nullptr);
+    scripted->Release();
 }

@@ -7,20 +7,13 @@
 // a font for an unknown name.
 
 #include "platform/win32/WinTypes.h"
+#include "platform/window/WinUser.h"
 
 struct HFONT__;
 struct HDC__;
 using HFONT = HFONT__*;
 using HDC = HDC__*;
 using HGDIOBJ = void*;
-
-struct RECT
-{
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
-};
 
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;

@@ -1,8 +1,9 @@
 #pragma once
-// A Direct3D 9 renderer for tests: it owns a device, draws nothing and counts
+// A Direct3D 9 renderer for tests: it owns a recording device, draws nothing and counts
 // the device shaders its programs hand back.
 
 #include "engine/renderer/NiDX9Renderer.h"
+#include "platform/d3d9/RecordingDevice9.h"
 #include "support/NullRenderer.h"
 
 #include <vector>
@@ -10,7 +11,7 @@
 class FakeDX9Renderer : public NullRendererOf<NiDX9Renderer>
 {
 public:
-    FakeDX9Renderer() : m_pkDevice(new IDirect3DDevice9) {}
+    FakeDX9Renderer() : m_pkDevice(new RecordingDevice9) {}
     ~FakeDX9Renderer() override { m_pkDevice->Release(); }
 
     IDirect3DDevice9* GetD3DDevice() const override { return m_pkDevice; }

@@ -4,6 +4,8 @@
 #include "engine/renderer/NiD3DHLSLPixelShader.h"
 #include "engine/renderer/NiD3DHLSLVertexShader.h"
 #include "engine/renderer/NiProgramFactory.h"
+#include "platform/d3d9/RecordingShader9.h"
+#include "platform/d3d9/RecordingVertexDeclaration9.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,22 @@
 #include <cstring>
 
 namespace {
+// Device objects made outside a device, as a shader cache hands them over.
+IDirect3DVertexShader9* NewProgramTestVertexShader()
+{
+    return new RecordingVertexShader9(std::make_shared<D3D9CallLog>(), "vertexshader",
+                                      {D3DVS_VERSION(1, 1), D3DVS_END()});
+}
+IDirect3DPixelShader9* NewProgramTestPixelShader()
+{
+    return new RecordingPixelShader9(std::make_shared<D3D9CallLog>(), "pixelshader",
+                                     {D3DPS_VERSION(1, 1), D3DPS_END()});
+}
+IDirect3DVertexDeclaration9* NewProgramTestDeclaration()
+{
+    return new RecordingVertexDeclaration9(std::make_shared<D3D9CallLog>(), {D3DDECL_END});
+}
+
 // The device's reference count without changing it.
 ULONG DeviceRefCount(IDirect3DDevice9* device)
 {
@@ -30,7 +48,7 @@ public:
     bool RecreateVertexShader(NiD3DAsmVertexShader* program) override
     {
         ++m_iVertexCalls;
-        program->SetVertexShader(new IDirect3DVertexShader9);
+        program->SetVertexShader(NewProgramTestVertexShader());
         return true;
     }
     bool RecreatePixelShader(NiD3DAsmPixelShader*) override
@@ -146,8 +164,8 @@ TEST(NiD3DProgramBase, ConstantSettersOfTheBaseAnswerFalse)
 TEST(NiD3DAsmVertexShader, DeviceShaderIsStoredWithoutReferenceAndReleasedByTheRenderer)
 {
     FakeDX9Renderer renderer;
-    auto* shader = new IDirect3DVertexShader9;
-    auto* declaration = new IDirect3DVertexDeclaration9;
+    auto* shader = NewProgramTestVertexShader();
+    auto* declaration = NewProgramTestDeclaration();
     {
         NiD3DAsmVertexShaderPtr program = new NiD3DAsmVertexShader(&renderer);
         program->SetVertexShader(shader);
@@ -189,7 +207,7 @@ TEST(NiD3DAsmPixelShader, DeviceShaderIsStoredWithoutReferenceAndReleasedByTheRe
 {
     FakeDX9Renderer renderer;
     CountingProgramFactory factory;
-    auto* shader = new IDirect3DPixelShader9;
+    auto* shader = NewProgramTestPixelShader();
     {
         NiD3DAsmPixelShaderPtr program = new NiD3DAsmPixelShader(&renderer);
         program->SetCreator(&factory);

@@ -1,5 +1,5 @@
 #include "engine/renderer/NiGeometryStreamData.h"
-#include "platform/d3d9/D3D9.h"
+#include "platform/d3d9/RecordingBuffer9.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ TEST(NiGeometryStreamData, StreamBufferExistsOnlyBelowTheStreamCount)
 
 TEST(NiGeometryStreamData, RecordsHoldTheirBufferAndStridesTheirStream)
 {
-    auto* buffer = new IDirect3DVertexBuffer9;
+    D3DVERTEXBUFFER_DESC desc;
+    desc.Size = 64;
+    IDirect3DVertexBuffer9* buffer =
+        new RecordingVertexBuffer9(std::make_shared<D3D9CallLog>(), "vertexbuffer", desc);
     buffer->AddRef(); // the test's own reference
     {
         NiGeometryStreamData data(2);

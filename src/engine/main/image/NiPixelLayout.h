@@ -58,12 +58,17 @@ public:
 
     bool operator==(const NiPixelLayout& other) const
     {
-        return m_uiKey1 == other.m_uiKey1 && m_uiKey2 == other.m_uiKey2;
+        return m_uiKey1 == other.m_uiKey1 && m_uiKey2 == other.m_uiKey2 &&
+               m_uiRendererFormat == other.m_uiRendererFormat;
     }
     bool operator!=(const NiPixelLayout& other) const { return !(*this == other); }
 
     uint32_t GetFormat() const { return m_uiFormat; }
     uint32_t GetExtra() const { return m_uiExtra; }
+    // The renderer's own format code a PF_RENDERER layout stands for; 0 for
+    // every other layout. It is not stored in files.
+    uint32_t GetRendererFormat() const { return m_uiRendererFormat; }
+    void SetRendererFormat(uint32_t code) { m_uiRendererFormat = code; }
     void SetExtra(uint32_t extra) { m_uiExtra = extra; }
     uint32_t GetMask(uint32_t channel) const { return m_auiMask[channel & 3]; }
     uint32_t GetRedMask() const { return m_auiMask[0]; }
@@ -176,4 +181,5 @@ private:
     uint32_t m_uiBitsPerPixel = 8;
     uint32_t m_uiKey1 = 0x22;
     uint32_t m_uiKey2 = 0;
+    uint32_t m_uiRendererFormat = 0;
 };
