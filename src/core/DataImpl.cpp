@@ -7,6 +7,7 @@
 #include "core/IniFile.h"
 #include "core/PathHelpers.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/win32/RelativePath.h"
 
 #include <algorithm>
 #include <ctime>
@@ -65,29 +66,7 @@ bool IsSafeLocation(std::u16string_view folder, std::u16string_view record)
     {
         return true;
     }
-    if (!folder.empty() && (folder[0] == u'\\' || folder[0] == u'/'))
-    {
-        return false;
-    }
-    if (folder.find(u':') != std::u16string_view::npos)
-    {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= folder.size())
-    {
-        size_t end = folder.find_first_of(u"\\/", start);
-        if (end == std::u16string_view::npos)
-        {
-            end = folder.size();
-        }
-        if (folder.substr(start, end - start) == u"..")
-        {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    return StaysBelowRoot(folder);
 }
 } // namespace
 

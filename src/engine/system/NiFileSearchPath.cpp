@@ -1,6 +1,7 @@
 #include "engine/system/NiFileSearchPath.h"
 
 #include "engine/system/NiFilePath.h"
+#include "platform/win32/RelativePath.h"
 
 #include <string_view>
 
@@ -27,27 +28,7 @@ bool NiFileSearchPath::SetFilePath(const char* path)
 
 bool NiFileSearchPath::StaysInsideSearchFolders(const char* path)
 {
-    const std::string_view text = path ? path : "";
-    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if ((!text.empty() && isSeparator(text[0])) || text.find(':') != std::string_view::npos)
-    {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = start;
-        while (end < text.size() && !isSeparator(text[end]))
-        {
-            ++end;
-        }
-        if (text.substr(start, end - start) == "..")
-        {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    return StaysBelowRoot(std::string_view(path ? path : ""));
 }
 
 void NiFileSearchPath::SetReferencePath(const char* path)
