@@ -1,23 +1,219 @@
 #pragma once
-// What the Direct3D 9 renderer offers its shader programs beyond the engine's
-// renderer interface: its device, its render-state manager and the release
-// of the device shaders it created for them. Its module loads Direct3D once,
-// keeps the description of the machine's adapters and answers questions
-// about formats.
+// The engine's Direct3D 9 renderer: it creates its device on an adapter with
+// the best device type and vertex processing the machine offers, reads the
+// device's limits and texture formats, resets the device after a loss or a
+// mode change, and releases it all again. Its module loads Direct3D once,
+// keeps the description of the machine's adapters, answers questions about
+// formats and holds the text of the last creation failure.
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/renderer/NiDX9CallbackList.h"
+#include "engine/renderer/NiDX9FormatSlots.h"
+#include "engine/renderer/NiDX9PresentParameters.h"
 #include "platform/d3d9/D3D9.h"
 
+#include <array>
+
 class NiD3DRenderState;
+class NiDX9AdapterInfo;
+class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
 
 class NiDX9Renderer : public NiRenderer
 {
 public:
-    virtual IDirect3DDevice9* GetD3DDevice() const = 0;
-    virtual NiD3DRenderState* GetRenderState() const = 0;
-    virtual void ReleaseVertexShader(IDirect3DVertexShader9* shader) = 0;
-    virtual void ReleasePixelShader(IDirect3DPixelShader9* shader) = 0;
+    // Creation flags.
+    enum UseFlags : uint32_t
+    {
+        USE_NOFLAGS = 0,
+        USE_MANUALDEPTHSTENCIL = 0x01,
+        USE_FULLSCREEN = 0x04,
+        USE_STENCIL = 0x08,
+        USE_16BITBUFFERS = 0x10,
+        USE_MULTITHREADED = 0x20,
+        USE_FPU_PRESERVE = 0x40
+    };
+
+    // Device type and vertex processing, tried in this order from the one
+    // asked for: hardware selectors fall back as far as software vertex
+    // processing, reference ones as far as mixed.
+    enum DeviceDesc : uint32_t
+    {
+        DEVDESC_PURE = 0,
+        DEVDESC_HAL_HWVERTEX,
+        DEVDESC_HAL_MIXEDVERTEX,
+        DEVDESC_HAL_SWVERTEX,
+        DEVDESC_REF,
+        DEVDESC_REF_HWVERTEX,
+        DEVDESC_REF_MIXEDVERTEX,
+        DEVDESC_NUM
+    };
+
+    // 2 to 16 ask for that many samples; with FBMODE_QUALITY set,
+    // nonmaskable multisampling of the quality in the low 31 bits.
+    enum FrameBufferMode : uint32_t
+    {
+        FBMODE_DEFAULT = 0,
+        FBMODE_LOCKABLE = 1,
+        FBMODE_MULTISAMPLES_2 = 2,
+        FBMODE_MULTISAMPLES_16 = 16,
+        FBMODE_QUALITY = 0x80000000
+    };
+
+    // Any other value discards.
+    enum SwapEffect : uint32_t
+    {
+        SWAPEFFECT_DEFAULT = 0,
+        SWAPEFFECT_DISCARD = 1,
+        SWAPEFFECT_FLIP = 2,
+        SWAPEFFECT_COPY = 3
+    };
+
+    // Any other value is the device's default.
+    enum PresentationInterval : uint32_t
+    {
+        PRESENT_INTERVAL_IMMEDIATE = 0,
+        PRESENT_INTERVAL_ONE,
+        PRESENT_INTERVAL_TWO,
+        PRESENT_INTERVAL_THREE,
+        PRESENT_INTERVAL_FOUR
+    };
+
+    // What the device offers, as GetFlags reports it.
+    enum RendererFlags : uint32_t
+    {
+        CAPS_BASE = 0x06D,
+        CAPS_POW2_TEXTURES = 0x002,
+        CAPS_STENCIL = 0x080,
+        CAPS_WBUFFER = 0x100,
+        CAPS_HARDWARE_SKINNING = SKINNING_IN_HARDWARE
+    };
+
+    // The three results of ResetMode.
+    enum ResetResult : uint32_t
+    {
+        RESET_FAILED = 0,
+        RESET_RESTORED = 1,
+        RESET_CHANGED = 2
+    };
+
+    // Reset notifications get whether the device is about to be reset (true)
+    // or was reset (false); false stops the reset. Lost-device notifications
+    // answer whether the next one is called.
+    using ResetNotifyFunction = NiDX9CallbackList<bool>::Function;
+    using LostDeviceNotifyFunction = NiDX9CallbackList<>::Function;
+
+    // Null on failure, with the reason in GetLastError.
+    static NiRefPtr<NiDX9Renderer>
+    Create(uint32_t width, uint32_t height, uint32_t useFlags, HWND deviceWindow, HWND focusWindow,
+           uint32_t adapter = D3DADAPTER_DEFAULT, uint32_t deviceDesc = DEVDESC_PURE,
+           uint32_t frameBufferFormat = 0, D3DFORMAT depthStencilFormat = D3DFMT_UNKNOWN,
+           uint32_t presentationInterval = PRESENT_INTERVAL_ONE,
+           uint32_t swapEffect = SWAPEFFECT_DEFAULT, uint32_t frameBufferMode = FBMODE_DEFAULT,
+           uint32_t backBufferCount = 1, uint32_t refreshRate = 0);
+    // The text of the last creation failure; empty before the first.
+    static const char* GetLastError() { return ms_acErrorString; }
+    // Hands StartupDirect3D and ReleaseDirect3D to the engine's static-data
+    // registry; false when its table is full.
+    static bool RegisterLibrary();
+
+    ~NiDX9Renderer() override;
+
+    // Resets the device with the current present parameters; false (the
+    // device stays lost) when a notification refuses or the reset fails.
+    bool Recreate();
+    // Resets the device with new present parameters, or with the old ones
+    // when that fails.
+    ResetResult ResetMode(uint32_t width, uint32_t height, uint32_t useFlags, HWND deviceWindow,
+                          uint32_t frameBufferFormat, D3DFORMAT depthStencilFormat,
+                          uint32_t presentationInterval, uint32_t swapEffect,
+                          uint32_t frameBufferMode, uint32_t backBufferCount, uint32_t refreshRate);
+    // Before every frame operation: resets a device that can be reset; false
+    // while the device is lost. The lost-device notifications run once per
+    // loss.
+    bool CheckDevice();
+    uint32_t AddResetNotificationFunc(ResetNotifyFunction function, void* data);
+    uint32_t AddLostDeviceNotificationFunc(LostDeviceNotifyFunction function, void* data);
+
+    virtual IDirect3DDevice9* GetD3DDevice() const { return m_pkD3DDevice9; }
+    // Null until the renderer has its state cache.
+    virtual NiD3DRenderState* GetRenderState() const { return nullptr; }
+    virtual void ReleaseVertexShader(IDirect3DVertexShader9* shader);
+    virtual void ReleasePixelShader(IDirect3DPixelShader9* shader);
+
+    uint32_t GetFlags() const { return m_uiRendFlags; }
+    const D3DCAPS9& GetDeviceCaps() const { return m_kD3DCaps9; }
+    const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kPresentParams; }
+    HWND GetDeviceWindow() const { return m_hDeviceWnd; }
+    HWND GetFocusWindow() const { return m_hFocusWnd; }
+    uint32_t GetAdapter() const { return m_uiAdapter; }
+    D3DDEVTYPE GetDeviceType() const { return m_eDevType; }
+    uint32_t GetBehaviorFlags() const { return m_uiBehaviorFlags; }
+    bool IsSoftwareVertexProcessing() const { return m_bSWVertexProcessing; }
+    bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
+    uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
+    uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
+    uint32_t GetPixelShaderVersion() const { return m_uiMaxPixelShaderVersion; }
+    uint32_t GetVertexShaderVersion() const { return m_uiMaxVertexShaderVersion; }
+    uint32_t GetMaxSimultaneousRenderTargets() const { return m_uiMaxNumRenderTargets; }
+    bool GetMipmapCubeMaps() const { return m_bMipmapCubeMaps; }
+    bool GetIndependentBitDepths() const { return m_bIndependentBitDepths; }
+    bool GetMRTPostPixelShaderBlending() const { return m_bMRTPostPixelShaderBlending; }
+    // Pixel-shader version, lowest and highest; the same for vertex shaders;
+    // a further triple; and the value 2: what shader libraries are told.
+    const std::array<uint32_t, 10>& GetShaderVersionDesc() const { return m_auiShaderVersionDesc; }
+    uint32_t GetResetCounter() const { return m_uiResetCounter; }
+    bool IsDeviceLost() const { return m_bDeviceLost; }
+    const NiDX9FormatSlots& GetFormatSlots() const { return m_kFormatSlots; }
+    // The 2x1 texture, black then white, the default shader clips with.
+    NiSourceTexture* GetClipTexture() const { return m_spClipTexture; }
+
+    // Texture-stage counts of the last device read: blend stages,
+    // simultaneous textures, samplers (16 from pixel shader 2.0 on, else the
+    // blend stages).
+    static uint32_t GetMaxTextureBlendStages() { return ms_uiMaxTextureBlendStages; }
+    static uint32_t GetMaxSimultaneousTextures() { return ms_uiMaxSimultaneousTextures; }
+    static uint32_t GetMaxSamplers() { return ms_uiMaxSamplers; }
+    // The texture-transform flags of projected textures: count 3 and
+    // projected when the device can, else count 2.
+    static uint32_t GetProjectedTextureFlags() { return ms_uiProjectedTextureFlags; }
+    // Whether the automatic depth buffer has 16 bits or fewer.
+    static bool Is16BitZBuffer() { return ms_b16BitZBuffer; }
+    // The U and V address modes of an engine clamp mode (0 to 3).
+    static void GetAddressModes(uint32_t clampMode, D3DTEXTUREADDRESS& u, D3DTEXTUREADDRESS& v);
+    // The magnification, minification and mip filters of an engine filter
+    // mode (0 to 5).
+    static void GetFilterModes(uint32_t filterMode, D3DTEXTUREFILTERTYPE& mag,
+                               D3DTEXTUREFILTERTYPE& min, D3DTEXTUREFILTERTYPE& mip);
+
+    // The frame, camera and drawing operations come with the renderer's
+    // runtime; until then they refuse (false) or do nothing, as for a device
+    // that is lost.
+    bool ClearBuffer(const NiFloatRect* rect, uint32_t mask) override;
+    bool DisplayFrame() override;
+    uint32_t GetBackBufferWidth() const override { return m_kPresentParams.BackBufferWidth; }
+    uint32_t GetBackBufferHeight() const override { return m_kPresentParams.BackBufferHeight; }
+    bool BeginFrame() override;
+    bool EndFrame() override;
+    bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                       const NiPoint3& worldUp, const NiPoint3& worldRight,
+                       const NiViewFrustum& frustum, const NiFloatRect& port) override;
+    uint32_t GetFeatureFlags() const override { return GetFlags(); }
+    void DrawTriShape(NiTriShape* shape) override;
+    void DrawTriStrips(NiTriStrips* strips) override;
+    void DrawLines(NiLines* lines) override;
+    void DrawParticles(NiParticles* particles) override;
+    void DrawScreenPolygon(NiObject* screenPolygon) override;
+    void RenderScreenTexture(NiObject* screenTexture) override;
+    void PurgeGeometryData(NiGeometryData* data) override;
+    void PurgeMaterialData(NiProperty* material) override;
+    void PurgeEffectData(NiDynamicEffect* effect) override;
+    void PurgeScreenTextureData(NiObject* screenTexture) override;
+    void PurgeSkinPartition(NiSkinPartition* partition) override;
+    void PurgeSkinInstance(NiSkinInstance* skin) override;
+    void PurgeScreenPolygonData(NiObject* screenPolygon) override;
+    void PurgeAllTextureData() override;
 
     // The renderer's frame-buffer format codes; 0 lets the renderer choose.
     enum FrameBufferFormat : uint32_t
@@ -68,5 +264,93 @@ public:
     static int GetFormatBitDepth(D3DFORMAT format);
 
 protected:
+    // A renderer without a device; Create gives it one.
     NiDX9Renderer() = default;
+
+private:
+    // The 14 creation arguments, kept for ResetMode.
+    struct CreationArgs
+    {
+        NiDX9PresentParameters::Request m_kRequest;
+        HWND m_hFocusWnd = nullptr;
+        uint32_t m_uiAdapter = D3DADAPTER_DEFAULT;
+        uint32_t m_uiDeviceDesc = DEVDESC_PURE;
+    };
+
+    static void SetLastError(const char* text);
+
+    bool Initialize(const CreationArgs& args);
+    // Sets the device type and vertex-processing behaviour of a selector;
+    // false for an unknown one.
+    bool SelectDeviceType(uint32_t deviceDesc);
+    // Tries the selected device type and then its fallbacks.
+    bool CreateDeviceWithFallback();
+    bool TryCreateDevice();
+    bool ReadDeviceCaps();
+    void ReadModuleTables();
+    void InitFormatSlots();
+    void SetInitialCamera();
+
+    // Creation steps that make the objects built around the device.
+    void CreateDefaultRenderTarget();
+    void CreateStateCache();
+    void SetStatics();
+    void CreateDefaultShaderAndManagers();
+    void CreateBufferGroupsAndLights();
+    void EnableMultiSampleState();
+    // Reset steps of those objects.
+    void ReleaseDeviceObjects();
+    void RestoreDeviceObjects();
+    // Teardown steps of those objects.
+    void UnregisterShaders();
+    void ClearStatics();
+    void DestroyTextureData();
+    void DestroyDeviceObjects();
+
+    static char ms_acErrorString[256];
+    static uint32_t ms_uiMaxTextureBlendStages;
+    static uint32_t ms_uiMaxSimultaneousTextures;
+    static uint32_t ms_uiMaxSamplers;
+    static uint32_t ms_uiProjectedTextureFlags;
+    static bool ms_b16BitZBuffer;
+
+    IDirect3DDevice9* m_pkD3DDevice9 = nullptr;
+    D3DCAPS9 m_kD3DCaps9;
+    HWND m_hDeviceWnd = nullptr;
+    HWND m_hFocusWnd = nullptr;
+    uint32_t m_uiAdapter = D3DADAPTER_DEFAULT;
+    uint32_t m_uiDeviceDesc = DEVDESC_PURE;
+    D3DDEVTYPE m_eDevType = D3DDEVTYPE_HAL;
+    uint32_t m_uiBehaviorFlags = 0;
+    bool m_bSWVertexProcessing = false;
+    bool m_bMixedVertexProcessing = false;
+    const NiDX9AdapterInfo* m_pkAdapterDesc = nullptr;
+    const NiDX9DeviceInfo* m_pkDeviceDesc = nullptr;
+    // Whether this creation has written a failure text yet.
+    bool m_bCreationErrorSet = false;
+
+    uint32_t m_uiRendFlags = 0;
+
+    uint32_t m_uiMaxVertexBlendMatrices = 0;
+    uint32_t m_uiMaxStreams = 0;
+    uint32_t m_uiMaxPixelShaderVersion = 0;
+    uint32_t m_uiMaxVertexShaderVersion = 0;
+    bool m_bMipmapCubeMaps = false;
+    uint32_t m_uiMaxNumRenderTargets = 0;
+    bool m_bIndependentBitDepths = false;
+    bool m_bMRTPostPixelShaderBlending = false;
+    std::array<uint32_t, 10> m_auiShaderVersionDesc{};
+    uint32_t m_uiResetCounter = 0;
+
+    NiDX9FormatSlots m_kFormatSlots;
+    NiSourceTexturePtr m_spClipTexture;
+    // The parameters the device was made or last reset with.
+    D3DPRESENT_PARAMETERS m_kPresentParams;
+    CreationArgs m_kInitialArgs;
+
+    NiDX9CallbackList<bool> m_kResetNotifyFuncs;
+    NiDX9CallbackList<> m_kLostDeviceNotifyFuncs;
+    bool m_bDeviceLost = false;
 };
+
+using NiDX9RendererPtr = NiRefPtr<NiDX9Renderer>;

@@ -12,6 +12,7 @@
 
 class NiAVObject;
 class NiPoint3;
+class NiSkinInstanceRendererData;
 class NiSphereBound;
 
 class NiSkinInstance : public NiObject
@@ -30,6 +31,10 @@ public:
     void SetSkinPartition(NiSkinPartition* partition) { m_spSkinPartition = partition; }
     NiAVObject* GetRootParent() const { return m_pkRootParent; }
     const std::vector<NiAVObject*>& GetBones() const { return m_kBones; }
+    // The renderer's bone matrices of this instance; the renderer owns them
+    // and frees them when the instance goes. Never streamed, copied or compared.
+    NiSkinInstanceRendererData* GetRendererData() const { return m_pkRendererData; }
+    void SetRendererData(NiSkinInstanceRendererData* data) { m_pkRendererData = data; }
 
     // The model-space bound of the deformed mesh; false (bound unchanged)
     // when the instance lacks data, root parent or a bone.
@@ -60,7 +65,7 @@ private:
     std::vector<NiAVObject*> m_kBones;
     // Reserved for the renderer's skinning data.
     int32_t m_iBoneMatrixRegisters = -1;
-    uint32_t m_auiRendererData[4] = {};
+    NiSkinInstanceRendererData* m_pkRendererData = nullptr;
 };
 
 using NiSkinInstancePtr = NiRefPtr<NiSkinInstance>;

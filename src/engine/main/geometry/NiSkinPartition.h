@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class NiGeometryStreamData;
 class NiSkinData;
 class NiTriBasedGeomData;
 
@@ -40,7 +41,9 @@ public:
         uint16_t m_usBones = 0;
         uint16_t m_usStrips = 0;
         uint16_t m_usBonesPerVertex = 0;
-        uint32_t m_uiRendererData = 0;
+        // The renderer's device buffers of this partition; the renderer owns
+        // them and frees them when the partition goes. Never streamed or compared.
+        NiGeometryStreamData* m_pkRendererData = nullptr;
     };
 
     NiSkinPartition() = default;

@@ -1,0 +1,690 @@
+#include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/system/NiStaticDataRegistry.h"
+#include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3d9/ScriptedDirect3D9.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A machine with one adapter on an X8R8G8B8 desktop whose hardware and
+// reference devices render X8R8G8B8, windowed and fullscreen at 640x480 (60
+// and 75 Hz) and 800x600, with D16 and D24S8 depth buffers and 2x
+// multisampling windowed. Caps may be changed until the first renderer is made.
+class NiDX9RendererMachine
+{
+public:
+    NiDX9RendererMachine()
+    {
+        m_kCaps.DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT | D3DDEVCAPS_PUREDEVICE;
+        m_kCaps.PresentationIntervals = D3DPRESENT_INTERVAL_IMMEDIATE | D3DPRESENT_INTERVAL_ONE;
+        m_kCaps.MaxTextureBlendStages = 8;
+        m_kCaps.MaxSimultaneousTextures = 8;
+        m_kCaps.MaxVertexBlendMatrices = 4;
+        m_kCaps.MaxStreams = 16;
+        m_kCaps.PixelShaderVersion = D3DPS_VERSION(3, 0);
+        m_kCaps.VertexShaderVersion = D3DVS_VERSION(3, 0);
+        m_kCaps.NumSimultaneousRTs = 4;
+        ScriptedDirect3D9::Install(m_pkD3D);
+        NiDX9Renderer::StartupDirect3D();
+    }
+    ~NiDX9RendererMachine()
+    {
+        NiDX9Renderer::ReleaseDirect3D();
+        ScriptedDirect3D9::Install(nullptr);
+        Direct3D9Module::SetLibraryMissing(false);
+        m_pkD3D->Release();
+    }
+
+    // Scripts the adapter with the current caps; Create does it when needed.
+    void Script()
+    {
+        if (m_bScripted)
+        {
+            return;
+        }
+        m_bScripted = true;
+        ScriptedAdapter& adapter = m_pkD3D->AddAdapter("Scripted adapter");
+        adapter.SetDesktopMode(1024, 768, 60, D3DFMT_X8R8G8B8)
+            .AddMode(640, 480, 60, D3DFMT_X8R8G8B8)
+            .AddMode(640, 480, 75, D3DFMT_X8R8G8B8)
+            .AddMode(800, 600, 60, D3DFMT_X8R8G8B8);
+        for (const D3DDEVTYPE type : {D3DDEVTYPE_HAL, D3DDEVTYPE_REF})
+        {
+            adapter.SetCaps(type, m_kCaps)
+                .AllowDeviceType(type, D3DFMT_X8R8G8B8, FALSE)
+                .AllowMultiSample(type, D3DFMT_X8R8G8B8, TRUE, D3DMULTISAMPLE_2_SAMPLES, 1)
+                .AllowMultiSample(type, D3DFMT_X8R8G8B8, TRUE, D3DMULTISAMPLE_NONMASKABLE,
+                                  m_uiNonMaskableLevels)
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_SURFACE, D3DFMT_X8R8G8B8)
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_SURFACE, D3DFMT_A8R8G8B8)
+                .AllowFormat(type, D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE, D3DFMT_D16)
+                .AllowFormat(type, D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE, D3DFMT_D24S8)
+                .AllowDepthStencilMatch(type, D3DFMT_X8R8G8B8, D3DFMT_D16)
+                .AllowDepthStencilMatch(type, D3DFMT_X8R8G8B8, D3DFMT_D24S8)
+                .AllowDepthStencilMatch(type, D3DFMT_A8R8G8B8, D3DFMT_D24S8)
+                .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_R5G6B5)
+                .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_DXT1)
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_X8R8G8B8)
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_A8R8G8B8);
+            if (m_bWindowed)
+            {
+                adapter.AllowDeviceType(type, D3DFMT_X8R8G8B8, TRUE);
+            }
+        }
+    }
+
+    NiDX9RendererPtr Create(uint32_t useFlags = NiDX9Renderer::USE_STENCIL,
+                            uint32_t deviceDesc = NiDX9Renderer::DEVDESC_PURE, uint32_t width = 640,
+                            uint32_t height = 480)
+    {
+        Script();
+        return NiDX9Renderer::Create(width, height, useFlags, nullptr, nullptr, 0, deviceDesc);
+    }
+
+    // Type and behaviour flags of every CreateDevice call so far.
+    std::vector<std::pair<unsigned, unsigned>> CreateDeviceCalls() const
+    {
+        std::vector<std::pair<unsigned, unsigned>> calls;
+        for (const std::string& call : m_pkD3D->GetLog().GetCalls())
+        {
+            unsigned adapter = 0;
+            unsigned type = 0;
+            unsigned flags = 0;
+            if (std::sscanf(call.c_str(), "CreateDevice(%u, %u, null, %u", &adapter, &type,
+                            &flags) == 3)
+            {
+                calls.emplace_back(type, flags);
+            }
+        }
+        return calls;
+    }
+
+    size_t CountCalls(const std::string& prefix) const
+    {
+        size_t count = 0;
+        for (const std::string& call : m_pkD3D->GetLog().GetCalls())
+        {
+            count += call.rfind(prefix, 0) == 0;
+        }
+        return count;
+    }
+
+    ScriptedDirect3D9* m_pkD3D = new ScriptedDirect3D9;
+    D3DCAPS9 m_kCaps;
+    bool m_bWindowed = true;
+    DWORD m_uiNonMaskableLevels = 4;
+
+private:
+    bool m_bScripted = false;
+};
+
+struct NiDX9NotifyCounts
+{
+    std::vector<bool> m_resets;
+    int m_iLost = 0;
+    bool m_bAllowReset = true;
+};
+
+bool NiDX9CountReset(bool before, void* data)
+{
+    auto* counts = static_cast<NiDX9NotifyCounts*>(data);
+    counts->m_resets.push_back(before);
+    return counts->m_bAllowReset;
+}
+
+bool NiDX9CountLost(void* data)
+{
+    ++static_cast<NiDX9NotifyCounts*>(data)->m_iLost;
+    return true;
+}
+
+bool NiDX9RefuseLost(void* data)
+{
+    ++static_cast<NiDX9NotifyCounts*>(data)->m_iLost;
+    return false;
+}
+
+constexpr unsigned kNiDX9Hal = D3DDEVTYPE_HAL;
+constexpr unsigned kNiDX9Ref = D3DDEVTYPE_REF;
+
+} // namespace
+
+TEST(NiDX9RendererTest, CreatesAWindowedPureDeviceAndReadsItsLimits)
+{
+    NiDX9RendererMachine machine;
+    machine.m_kCaps.TextureCaps = D3DPTEXTURECAPS_PROJECTED | D3DPTEXTURECAPS_MIPCUBEMAP;
+    machine.m_kCaps.PrimitiveMiscCaps = D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(NiRenderer::GetCurrentRenderer(), renderer);
+    ASSERT_NE(renderer->GetD3DDevice(), nullptr);
+
+    EXPECT_EQ(renderer->GetDeviceType(), D3DDEVTYPE_HAL);
+    EXPECT_EQ(renderer->GetBehaviorFlags(), 0x50u);
+    EXPECT_FALSE(renderer->IsSoftwareVertexProcessing());
+    EXPECT_FALSE(renderer->IsMixedVertexProcessing());
+
+    const D3DPRESENT_PARAMETERS& parameters = renderer->GetPresentParameters();
+    EXPECT_EQ(parameters.BackBufferFormat, D3DFMT_X8R8G8B8);
+    EXPECT_EQ(parameters.AutoDepthStencilFormat, D3DFMT_D24S8);
+    EXPECT_TRUE(parameters.EnableAutoDepthStencil);
+    EXPECT_EQ(renderer->GetBackBufferWidth(), 640u);
+    EXPECT_EQ(renderer->GetBackBufferHeight(), 480u);
+
+    EXPECT_EQ(renderer->GetFlags(), 0x6Du | 0x80u | 0x200u);
+    EXPECT_EQ(renderer->GetFeatureFlags(), renderer->GetFlags());
+    EXPECT_EQ(renderer->GetMaxVertexBlendMatrices(), 4u);
+    EXPECT_EQ(renderer->GetMaxStreams(), 16u);
+    EXPECT_EQ(renderer->GetMaxSimultaneousRenderTargets(), 4u);
+    EXPECT_TRUE(renderer->GetMipmapCubeMaps());
+    EXPECT_TRUE(renderer->GetIndependentBitDepths());
+    EXPECT_FALSE(renderer->GetMRTPostPixelShaderBlending());
+    const std::array<uint32_t, 10> versions = {0xFFFF0300, 0xFFFF0000, 0xFFFF0300, 0xFFFE0300,
+                                               0xFFFE0000, 0xFFFE0300, 0xFFFE0000, 0xFFFE0000,
+                                               0xFFFE0000, 2};
+    EXPECT_EQ(renderer->GetShaderVersionDesc(), versions);
+    EXPECT_EQ(NiDX9Renderer::GetMaxTextureBlendStages(), 8u);
+    EXPECT_EQ(NiDX9Renderer::GetMaxSamplers(), 16u);
+    EXPECT_EQ(NiDX9Renderer::GetProjectedTextureFlags(), 259u);
+    EXPECT_FALSE(NiDX9Renderer::Is16BitZBuffer());
+}
+
+TEST(NiDX9RendererTest, EveryCreationFailureLeavesItsText)
+{
+    using Machine = NiDX9RendererMachine;
+    struct Case
+    {
+        const char* text;
+        std::function<NiDX9RendererPtr(Machine&)> attempt;
+    };
+    const auto failEvery = [](Machine& machine, const char* call) {
+        machine.Script();
+        // The description reads the caps before the calls start failing.
+        ASSERT_NE(NiDX9Renderer::GetAdapterInfo(), nullptr);
+        machine.m_pkD3D->GetLog().FailCall(call, D3DERR_NOTAVAILABLE);
+    };
+    const Case cases[] = {
+        {"Creation failed: Could not initialize DirectX9",
+         [](Machine& machine) {
+             Direct3D9Module::SetLibraryMissing(true);
+             return machine.Create();
+         }},
+        {"Creation failed: Invalid 3D device type",
+         [](Machine& machine) { return machine.Create(NiDX9Renderer::USE_STENCIL, 7); }},
+        {"Creation failed: Invalid Adapter",
+         [](Machine& machine) {
+             machine.Script();
+             return NiDX9Renderer::Create(640, 480, 0, nullptr, nullptr, 1);
+         }},
+        {"Creation failed: Requested device not valid",
+         [](Machine& machine) {
+             machine.m_bWindowed = false;
+             return machine.Create();
+         }},
+        {"Creation failed: Could not find desired framebuffer format",
+         [](Machine& machine) {
+             return machine.Create(NiDX9Renderer::USE_FULLSCREEN | NiDX9Renderer::USE_16BITBUFFERS);
+         }},
+        {"Creation failed: Could not find desired depth/stencil format",
+         [](Machine& machine) {
+             machine.Script();
+             return NiDX9Renderer::Create(640, 480, 0, nullptr, nullptr, 0, 0,
+                                          NiDX9Renderer::FBFMT_A8R8G8B8);
+         }},
+        {"Creation failed: Could not match desired fullscreen mode",
+         [](Machine& machine) {
+             return machine.Create(NiDX9Renderer::USE_FULLSCREEN, 0, 1280, 1024);
+         }},
+        {"Creation failed: Could not create reference device",
+         [&](Machine& machine) {
+             failEvery(machine, "CreateDevice");
+             return machine.Create(0, NiDX9Renderer::DEVDESC_REF);
+         }},
+        {"Creation failed: Could not create hardware device",
+         [&](Machine& machine) {
+             failEvery(machine, "CreateDevice");
+             return machine.Create();
+         }},
+        {"Creation failed: Could not query device caps",
+         [&](Machine& machine) {
+             failEvery(machine, "GetDeviceCaps");
+             return machine.Create();
+         }},
+        {"Creation failed: Device does not support single-pass multi-texture",
+         [](Machine& machine) {
+             machine.m_kCaps.MaxSimultaneousTextures = 1;
+             return machine.Create();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Machine machine;
+        EXPECT_EQ(c.attempt(machine), nullptr);
+        EXPECT_STREQ(NiDX9Renderer::GetLastError(), c.text);
+        EXPECT_EQ(NiRenderer::GetCurrentRenderer(), nullptr);
+    }
+}
+
+TEST(NiDX9RendererTest, FallsBackThroughVertexProcessingButNeverToThePlainReferenceDevice)
+{
+    struct Case
+    {
+        uint32_t selector;
+        std::vector<std::pair<unsigned, unsigned>> calls;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NiDX9Renderer::DEVDESC_PURE,
+         {{kNiDX9Hal, 0x50}, {kNiDX9Hal, 0x40}, {kNiDX9Hal, 0x80}, {kNiDX9Hal, 0x20}},
+         "Creation failed: Could not create hardware device"},
+        {NiDX9Renderer::DEVDESC_HAL_MIXEDVERTEX,
+         {{kNiDX9Hal, 0x80}, {kNiDX9Hal, 0x20}},
+         "Creation failed: Could not create hardware device"},
+        {NiDX9Renderer::DEVDESC_REF_HWVERTEX,
+         {{kNiDX9Ref, 0x40}, {kNiDX9Ref, 0x80}},
+         "Creation failed: Invalid 3D device type"},
+        {NiDX9Renderer::DEVDESC_REF_MIXEDVERTEX,
+         {{kNiDX9Ref, 0x80}},
+         "Creation failed: Invalid 3D device type"},
+        {NiDX9Renderer::DEVDESC_REF,
+         {{kNiDX9Ref, 0x20}},
+         "Creation failed: Could not create reference device"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.selector);
+        NiDX9RendererMachine machine;
+        machine.Script();
+        ASSERT_NE(NiDX9Renderer::GetAdapterInfo(), nullptr);
+        machine.m_pkD3D->GetLog().FailCall("CreateDevice", D3DERR_NOTAVAILABLE);
+        EXPECT_EQ(machine.Create(0, c.selector), nullptr);
+        EXPECT_EQ(machine.CreateDeviceCalls(), c.calls);
+        EXPECT_STREQ(NiDX9Renderer::GetLastError(), c.text);
+    }
+}
+
+TEST(NiDX9RendererTest, AFallbackKeepsTheTextAnEarlierStepWrote)
+{
+    NiDX9RendererMachine machine;
+    machine.Script();
+    ASSERT_NE(NiDX9Renderer::GetAdapterInfo(), nullptr);
+    // The first attempt cannot match its depth format; the later ones are refused.
+    machine.m_pkD3D->GetLog().FailCall("CreateDevice", D3DERR_NOTAVAILABLE);
+    machine.m_pkD3D->GetLog().FailCall("CheckDepthStencilMatch", D3DERR_NOTAVAILABLE);
+    EXPECT_EQ(
+        NiDX9Renderer::Create(640, 480, 0, nullptr, nullptr, 0, 0, NiDX9Renderer::FBFMT_A8R8G8B8),
+        nullptr);
+    EXPECT_STREQ(NiDX9Renderer::GetLastError(),
+                 "Creation failed: Could not find desired depth/stencil format");
+}
+
+TEST(NiDX9RendererTest, ADeviceWithoutHardwareVertexProcessingGetsSoftwareSkinningLimits)
+{
+    NiDX9RendererMachine machine;
+    machine.m_kCaps.DevCaps = 0;
+    machine.m_kCaps.MaxVertexBlendMatrices = 0;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const std::vector<std::pair<unsigned, unsigned>> calls = {
+        {kNiDX9Hal, 0x50}, {kNiDX9Hal, 0x40}, {kNiDX9Hal, 0x80}, {kNiDX9Hal, 0x20}};
+    EXPECT_EQ(machine.CreateDeviceCalls(), calls);
+    EXPECT_EQ(renderer->GetBehaviorFlags(), 0x20u);
+    EXPECT_TRUE(renderer->IsSoftwareVertexProcessing());
+    // Software vertex processing blends four matrices whatever the caps say.
+    EXPECT_EQ(renderer->GetMaxVertexBlendMatrices(), 4u);
+    EXPECT_TRUE(renderer->GetFlags() & NiDX9Renderer::CAPS_HARDWARE_SKINNING);
+}
+
+TEST(NiDX9RendererTest, BuildsPresentParametersFromTheRequest)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t flags;
+        uint32_t interval;
+        uint32_t swapEffect;
+        uint32_t mode;
+        uint32_t backBuffers;
+        uint32_t refresh;
+        D3DPRESENT_PARAMETERS expected;
+    };
+    const auto expect = [](UINT backBuffers, D3DMULTISAMPLE_TYPE type, DWORD quality,
+                           D3DSWAPEFFECT swap, BOOL windowed, DWORD flags, UINT refresh,
+                           UINT interval) {
+        D3DPRESENT_PARAMETERS p;
+        p.BackBufferCount = backBuffers;
+        p.MultiSampleType = type;
+        p.MultiSampleQuality = quality;
+        p.SwapEffect = swap;
+        p.Windowed = windowed;
+        p.Flags = flags;
+        p.FullScreen_RefreshRateInHz = refresh;
+        p.PresentationInterval = interval;
+        return p;
+    };
+    const uint32_t full = NiDX9Renderer::USE_FULLSCREEN;
+    const UINT immediate = D3DPRESENT_INTERVAL_IMMEDIATE;
+    const UINT one = D3DPRESENT_INTERVAL_ONE;
+    const D3DMULTISAMPLE_TYPE none = D3DMULTISAMPLE_NONE;
+    const D3DMULTISAMPLE_TYPE nonMaskable = D3DMULTISAMPLE_NONMASKABLE;
+    const D3DSWAPEFFECT discard = D3DSWAPEFFECT_DISCARD;
+    const Case cases[] = {
+        {"windowed is immediate at no rate", 0, 1, 0, 0, 1, 75,
+         expect(1, none, 0, discard, TRUE, 0, 0, immediate)},
+        {"five back buffers become three", 0, 1, 2, 0, 5, 0,
+         expect(3, none, 0, D3DSWAPEFFECT_FLIP, TRUE, 0, 0, immediate)},
+        {"no back buffer becomes one", 0, 1, 3, 0, 0, 0,
+         expect(1, none, 0, D3DSWAPEFFECT_COPY, TRUE, 0, 0, immediate)},
+        {"lockable has no multisampling", 0, 1, 9, NiDX9Renderer::FBMODE_LOCKABLE, 1, 0,
+         expect(1, none, 0, discard, TRUE, D3DPRESENTFLAG_LOCKABLE_BACKBUFFER, 0, immediate)},
+        {"multisampling discards", 0, 1, 2, 2, 1, 0,
+         expect(1, D3DMULTISAMPLE_2_SAMPLES, 0, discard, TRUE, 0, 0, immediate)},
+        {"four samples the device lacks", 0, 1, 0, 4, 1, 0,
+         expect(1, none, 0, discard, TRUE, 0, 0, immediate)},
+        {"quality above the levels", 0, 1, 0, NiDX9Renderer::FBMODE_QUALITY | 7, 1, 0,
+         expect(1, nonMaskable, 3, discard, TRUE, 0, 0, immediate)},
+        {"fullscreen interval offered", full, 0, 0, 0, 1, 70,
+         expect(1, none, 0, discard, FALSE, 0, 75, immediate)},
+        {"fullscreen interval not offered", full, 2, 0, 0, 1, 0,
+         expect(1, none, 0, discard, FALSE, 0, 0, one)},
+        {"fullscreen default interval", full, 7, 0, 0, 1, 60,
+         expect(1, none, 0, discard, FALSE, 0, 60, one)},
+    };
+    NiDX9RendererMachine machine;
+    machine.Script();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NiDX9RendererPtr renderer =
+            NiDX9Renderer::Create(640, 480, c.flags, nullptr, nullptr, 0, 0, 0, D3DFMT_UNKNOWN,
+                                  c.interval, c.swapEffect, c.mode, c.backBuffers, c.refresh);
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        const D3DPRESENT_PARAMETERS& p = renderer->GetPresentParameters();
+        EXPECT_EQ(p.BackBufferCount, c.expected.BackBufferCount);
+        EXPECT_EQ(p.MultiSampleType, c.expected.MultiSampleType);
+        EXPECT_EQ(p.MultiSampleQuality, c.expected.MultiSampleQuality);
+        EXPECT_EQ(p.SwapEffect, c.expected.SwapEffect);
+        EXPECT_EQ(p.Windowed, c.expected.Windowed);
+        EXPECT_EQ(p.Flags, c.expected.Flags);
+        EXPECT_EQ(p.FullScreen_RefreshRateInHz, c.expected.FullScreen_RefreshRateInHz);
+        EXPECT_EQ(p.PresentationInterval, c.expected.PresentationInterval);
+        // A multisampled back buffer renders to one target only.
+        EXPECT_EQ(renderer->GetMaxSimultaneousRenderTargets(), p.MultiSampleType == none ? 4u : 1u);
+    }
+}
+
+TEST(NiDX9RendererTest, AMultisampleTypeWithoutQualityLevelsGetsQualityZero)
+{
+    NiDX9RendererMachine machine;
+    machine.m_uiNonMaskableLevels = 0;
+    machine.Script();
+    NiDX9RendererPtr renderer =
+        NiDX9Renderer::Create(640, 480, 0, nullptr, nullptr, 0, 0, 0, D3DFMT_UNKNOWN, 0, 0,
+                              NiDX9Renderer::FBMODE_QUALITY);
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(renderer->GetPresentParameters().MultiSampleType, D3DMULTISAMPLE_NONMASKABLE);
+    EXPECT_EQ(renderer->GetPresentParameters().MultiSampleQuality, 0u);
+}
+
+TEST(NiDX9RendererTest, RendererFlagsFollowTheDepthFormatAndCaps)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t useFlags;
+        D3DFORMAT depth;
+        DWORD rasterCaps;
+        DWORD textureCaps;
+        DWORD blendMatrices;
+        uint32_t selector;
+        uint32_t flags;
+    };
+    const uint32_t manual = NiDX9Renderer::USE_MANUALDEPTHSTENCIL;
+    const Case cases[] = {
+        {"stencil buffer", 0, D3DFMT_D24S8, 0, 0, 4, 0, 0x6D | 0x80 | 0x200},
+        {"D15S1 has stencil", 0, D3DFMT_D15S1, 0, 0, 4, 0, 0x6D | 0x80 | 0x200},
+        {"no stencil bits", 0, D3DFMT_D16, 0, 0, 4, 0, 0x6D | 0x200},
+        {"no automatic depth buffer", manual, D3DFMT_D24S8, 0, 0, 4, 0, 0x6D | 0x200},
+        {"w-buffer", 0, D3DFMT_D16, D3DPRASTERCAPS_WBUFFER, 0, 4, 0, 0x6D | 0x100 | 0x200},
+        {"power-of-two textures", 0, D3DFMT_D16, 0, D3DPTEXTURECAPS_POW2, 4, 0,
+         0x6D | 0x002 | 0x200},
+        {"too few blend matrices", 0, D3DFMT_D16, 0, 0, 2, 0, 0x6D},
+        {"software blends four", 0, D3DFMT_D16, 0, 0, 2, NiDX9Renderer::DEVDESC_HAL_SWVERTEX,
+         0x6D | 0x200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NiDX9RendererMachine machine;
+        machine.m_kCaps.RasterCaps = c.rasterCaps;
+        machine.m_kCaps.TextureCaps = c.textureCaps;
+        machine.m_kCaps.MaxVertexBlendMatrices = c.blendMatrices;
+        machine.Script();
+        NiDX9RendererPtr renderer = NiDX9Renderer::Create(640, 480, c.useFlags, nullptr, nullptr, 0,
+                                                          c.selector, 0, c.depth);
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        EXPECT_EQ(renderer->GetFlags(), c.flags);
+        EXPECT_EQ(NiDX9Renderer::Is16BitZBuffer(), c.depth != D3DFMT_D24S8);
+    }
+}
+
+TEST(NiDX9RendererTest, AskingForFewerTexturesOrOlderShadersNarrowsTheModuleTables)
+{
+    NiDX9RendererMachine machine;
+    machine.m_kCaps.MaxTextureBlendStages = 4;
+    machine.m_kCaps.MaxSimultaneousTextures = 2;
+    machine.m_kCaps.PixelShaderVersion = D3DPS_VERSION(1, 4);
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(NiDX9Renderer::GetMaxTextureBlendStages(), 4u);
+    EXPECT_EQ(NiDX9Renderer::GetMaxSimultaneousTextures(), 2u);
+    EXPECT_EQ(NiDX9Renderer::GetMaxSamplers(), 4u);
+    EXPECT_EQ(NiDX9Renderer::GetProjectedTextureFlags(), 2u);
+
+    D3DTEXTUREADDRESS u;
+    D3DTEXTUREADDRESS v;
+    NiDX9Renderer::GetAddressModes(1, u, v);
+    EXPECT_EQ(std::make_pair(u, v), std::make_pair(D3DTADDRESS_CLAMP, D3DTADDRESS_WRAP));
+    D3DTEXTUREFILTERTYPE mag;
+    D3DTEXTUREFILTERTYPE min;
+    D3DTEXTUREFILTERTYPE mip;
+    NiDX9Renderer::GetFilterModes(5, mag, min, mip);
+    EXPECT_EQ(mag, D3DTEXF_LINEAR);
+    EXPECT_EQ(min, D3DTEXF_LINEAR);
+    EXPECT_EQ(mip, D3DTEXF_POINT);
+}
+
+TEST(NiDX9RendererTest, FillsFormatSlotsFromWhatTheDeviceTakes)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const NiDX9FormatSlots& slots = renderer->GetFormatSlots();
+
+    EXPECT_NE(slots.GetEntry(NiDX9FormatSlots::TEX_DEFAULT, NiDX9FormatSlots::TEX_DXT1), nullptr);
+    EXPECT_EQ(slots.GetEntry(NiDX9FormatSlots::TEX_DEFAULT, NiDX9FormatSlots::TEX_RGBA4444),
+              nullptr);
+    // 16-bit RGB is the first choice of a default.
+    const NiDX9FormatSlots::Entry* plain = slots.GetDefault(NiDX9FormatSlots::TEX_DEFAULT);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->m_eD3DFormat, D3DFMT_R5G6B5);
+    EXPECT_EQ(plain->m_uiSlot, NiDX9FormatSlots::TEX_RGB565);
+    EXPECT_EQ(slots.GetDefault(NiDX9FormatSlots::TEX_CUBE), nullptr);
+    EXPECT_EQ(slots.GetReplacementImage(NiDX9FormatSlots::TEX_CUBE), nullptr);
+
+    const NiPixelData* replacement = slots.GetReplacementImage(NiDX9FormatSlots::TEX_DEFAULT);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement->GetWidth(), 4u);
+    EXPECT_EQ(replacement->GetTotalSizeInBytes(), 32u);
+    for (uint32_t i = 0; i < replacement->GetTotalSizeInBytes(); ++i)
+    {
+        EXPECT_EQ(replacement->GetPixels()[i], 0xFF) << i;
+    }
+
+    // The render-target table pairs each slot with a depth format; the last
+    // RGB or RGBA slot is the default render-target slot.
+    EXPECT_EQ(slots.GetDefault(NiDX9FormatSlots::TEX_RENDERTARGET)->m_eD3DFormat, D3DFMT_X8R8G8B8);
+    EXPECT_EQ(slots.GetRenderTargetDepthFormat(NiDX9FormatSlots::TEX_RGBA8888), D3DFMT_D24S8);
+    EXPECT_EQ(slots.GetRenderTargetDepthFormat(NiDX9FormatSlots::TEX_RGB565), D3DFMT_UNKNOWN);
+    EXPECT_EQ(slots.GetDefaultRenderTargetSlot(), uint32_t{NiDX9FormatSlots::TEX_RGBA8888});
+
+    const NiSourceTexture* clip = renderer->GetClipTexture();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(clip->GetSourcePixelData(), nullptr);
+    const NiPixelData& clipPixels = *clip->GetSourcePixelData();
+    EXPECT_EQ(clipPixels.GetWidth(), 2u);
+    EXPECT_EQ(clipPixels.GetHeight(), 1u);
+    const uint8_t expected[] = {0x00, 0x00, 0xFF, 0xFF};
+    EXPECT_EQ(std::vector<uint8_t>(clipPixels.GetPixels(), clipPixels.GetPixels() + 4),
+              std::vector<uint8_t>(std::begin(expected), std::end(expected)));
+    EXPECT_EQ(clip->GetFormatPreferences().m_eMipMapped, NiTexture::FormatPreferences::MIPMAP_NO);
+}
+
+TEST(NiDX9RendererTest, ALostDeviceNotifiesOncePerLossAndResetsWhenItCan)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9NotifyCounts counts;
+    EXPECT_EQ(renderer->AddResetNotificationFunc(&NiDX9CountReset, &counts), 0u);
+    EXPECT_EQ(renderer->AddLostDeviceNotificationFunc(&NiDX9CountLost, &counts), 0u);
+    D3D9CallLog& log = machine.m_pkD3D->GetLog();
+
+    EXPECT_TRUE(renderer->CheckDevice());
+    log.FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_EQ(counts.m_iLost, 1);
+    EXPECT_TRUE(renderer->IsDeviceLost());
+    EXPECT_EQ(machine.CountCalls("Reset("), 0u);
+
+    log.FailCall("TestCooperativeLevel", D3DERR_DEVICENOTRESET, 1);
+    EXPECT_TRUE(renderer->CheckDevice());
+    EXPECT_FALSE(renderer->IsDeviceLost());
+    EXPECT_EQ(machine.CountCalls("Reset("), 1u);
+    EXPECT_EQ(renderer->GetResetCounter(), 1u);
+    EXPECT_EQ(counts.m_resets, (std::vector<bool>{true, false}));
+
+    // A second loss notifies again.
+    log.FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_EQ(counts.m_iLost, 2);
+}
+
+TEST(NiDX9RendererTest, LostDeviceNotificationsStopAtTheFirstRefusal)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9NotifyCounts first;
+    NiDX9NotifyCounts second;
+    renderer->AddLostDeviceNotificationFunc(&NiDX9RefuseLost, &first);
+    EXPECT_EQ(renderer->AddLostDeviceNotificationFunc(&NiDX9CountLost, &second), 1u);
+    machine.m_pkD3D->GetLog().FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_EQ(first.m_iLost, 1);
+    EXPECT_EQ(second.m_iLost, 0);
+}
+
+TEST(NiDX9RendererTest, AResetRefusedBeforehandLeavesTheDeviceAlone)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9NotifyCounts counts;
+    counts.m_bAllowReset = false;
+    renderer->AddResetNotificationFunc(&NiDX9CountReset, &counts);
+
+    EXPECT_FALSE(renderer->Recreate());
+    EXPECT_EQ(machine.CountCalls("Reset("), 0u);
+    EXPECT_EQ(counts.m_resets, std::vector<bool>{true});
+    EXPECT_EQ(renderer->GetResetCounter(), 0u);
+
+    // Through the device check the device stays lost and is tried again.
+    machine.m_pkD3D->GetLog().FailCall("TestCooperativeLevel", D3DERR_DEVICENOTRESET);
+    EXPECT_FALSE(renderer->CheckDevice());
+    EXPECT_TRUE(renderer->IsDeviceLost());
+    EXPECT_EQ(machine.CountCalls("Reset("), 0u);
+}
+
+TEST(NiDX9RendererTest, ResetModeReportsNewOldOrNoParameters)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t flags;
+        uint32_t width;
+        unsigned failedResets;
+        NiDX9Renderer::ResetResult result;
+        UINT width_after;
+        size_t resets;
+    };
+    const uint32_t full = NiDX9Renderer::USE_FULLSCREEN;
+    const Case cases[] = {
+        {"new mode", 0, 800, 0, NiDX9Renderer::RESET_CHANGED, 800, 1},
+        {"new mode refused, old one restored", 0, 800, 1, NiDX9Renderer::RESET_RESTORED, 640, 2},
+        {"no mode takes", 0, 800, 2, NiDX9Renderer::RESET_FAILED, 640, 2},
+        {"mode the adapter lacks", full, 1280, 0, NiDX9Renderer::RESET_FAILED, 640, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NiDX9RendererMachine machine;
+        NiDX9RendererPtr renderer = machine.Create();
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        if (c.failedResets)
+        {
+            machine.m_pkD3D->GetLog().FailCall("Reset", D3DERR_DEVICELOST, c.failedResets);
+        }
+        const NiDX9Renderer::ResetResult result =
+            renderer->ResetMode(c.width, c.width * 3 / 4, c.flags, nullptr, 0, D3DFMT_UNKNOWN,
+                                NiDX9Renderer::PRESENT_INTERVAL_ONE, 0, 0, 1, 0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(renderer->GetPresentParameters().BackBufferWidth, c.width_after);
+        EXPECT_EQ(machine.CountCalls("Reset("), c.resets);
+    }
+}
+
+TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    IDirect3DDevice9* device = renderer->GetD3DDevice();
+    device->AddRef();
+    machine.m_pkD3D->GetLog().ClearCalls();
+
+    renderer = nullptr;
+    EXPECT_EQ(NiRenderer::GetCurrentRenderer(), nullptr);
+    const std::vector<std::string>& calls = machine.m_pkD3D->GetLog().GetCalls();
+    ASSERT_EQ(calls.size(), 8u + 16u + 1u);
+    EXPECT_EQ(calls.front(), "SetTexture(0, null)");
+    EXPECT_EQ(calls[7], "SetTexture(7, null)");
+    EXPECT_EQ(calls[8], "SetStreamSource(0, null, 0, 0)");
+    EXPECT_EQ(calls[23], "SetStreamSource(15, null, 0, 0)");
+    EXPECT_EQ(calls.back(), "SetIndices(null)");
+    EXPECT_EQ(device->Release(), 0u);
+}
+
+TEST(NiDX9RendererTest, RegistersTheModuleWithTheStaticDataRegistry)
+{
+    NiStaticDataRegistry::Clear();
+    ASSERT_TRUE(NiDX9Renderer::RegisterLibrary());
+    EXPECT_EQ(NiStaticDataRegistry::GetNumLibraries(), 1u);
+    NiDX9Renderer::ReleaseDirect3D();
+    NiStaticDataRegistry::Init();
+    EXPECT_FALSE(NiDX9DisplayFormatList::GetFormats().empty());
+    NiStaticDataRegistry::Shutdown();
+    EXPECT_TRUE(NiDX9DisplayFormatList::GetFormats().empty());
+    NiStaticDataRegistry::Clear();
+}
