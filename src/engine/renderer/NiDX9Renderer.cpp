@@ -303,7 +303,6 @@ NiDX9RendererPtr NiDX9Renderer::Create(uint32_t width, uint32_t height, uint32_t
 bool NiDX9Renderer::Initialize(const CreationArgs& args)
 {
     m_kInitialArgs = args;
-    GetAdapterInfo();
     m_hDeviceWnd = args.m_kRequest.m_hDeviceWindow;
     m_uiAdapter = args.m_uiAdapter;
     m_hFocusWnd = args.m_hFocusWnd;
@@ -570,6 +569,10 @@ void NiDX9Renderer::EnableMultiSampleState()
 
 bool NiDX9Renderer::Recreate()
 {
+    if (!m_pkD3DDevice9)
+    {
+        return false;
+    }
     ReleaseDeviceObjects();
     if (!m_kResetNotifyFuncs.CallUntilFalse(true))
     {
@@ -634,6 +637,10 @@ NiDX9Renderer::ResetMode(uint32_t width, uint32_t height, uint32_t useFlags, HWN
 
 bool NiDX9Renderer::CheckDevice()
 {
+    if (!m_pkD3DDevice9)
+    {
+        return false;
+    }
     const HRESULT level = m_pkD3DDevice9->TestCooperativeLevel();
     if (level == D3DERR_DEVICENOTRESET)
     {

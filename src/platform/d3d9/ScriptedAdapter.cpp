@@ -24,6 +24,12 @@ ScriptedAdapter& ScriptedAdapter::AddMode(UINT width, UINT height, UINT refreshR
     return *this;
 }
 
+ScriptedAdapter& ScriptedAdapter::SetMaxBackBuffers(UINT count)
+{
+    m_uiMaxBackBuffers = count;
+    return *this;
+}
+
 ScriptedAdapter& ScriptedAdapter::SetCaps(D3DDEVTYPE type, const D3DCAPS9& caps)
 {
     m_caps[type] = caps;

@@ -35,7 +35,12 @@ public:
     ScriptedAdapter& AllowMultiSample(D3DDEVTYPE type, D3DFORMAT format, BOOL windowed,
                                       D3DMULTISAMPLE_TYPE multiSample, DWORD qualityLevels);
 
+    // CreateDevice refuses more back buffers than this, lowering the count
+    // in the caller's parameters as Direct3D does; 3 by default.
+    ScriptedAdapter& SetMaxBackBuffers(UINT count);
+
     const D3DADAPTER_IDENTIFIER9& GetIdentifier() const { return m_kIdentifier; }
+    UINT GetMaxBackBuffers() const { return m_uiMaxBackBuffers; }
     const D3DDISPLAYMODE& GetDesktopMode() const { return m_kDesktop; }
     // The modes of one format in the order they were added.
     std::vector<D3DDISPLAYMODE> ModesOf(D3DFORMAT format) const;
@@ -52,6 +57,7 @@ public:
 private:
     D3DADAPTER_IDENTIFIER9 m_kIdentifier;
     D3DDISPLAYMODE m_kDesktop;
+    UINT m_uiMaxBackBuffers = 3;
     std::vector<D3DDISPLAYMODE> m_modes;
     std::map<D3DDEVTYPE, D3DCAPS9> m_caps;
     std::set<std::tuple<D3DDEVTYPE, D3DFORMAT, bool>> m_deviceTypes;

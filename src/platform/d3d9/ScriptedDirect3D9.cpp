@@ -253,6 +253,11 @@ HRESULT ScriptedDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focu
     {
         parameters->BackBufferCount = 1;
     }
+    if (parameters->BackBufferCount > Find(adapter)->GetMaxBackBuffers())
+    {
+        parameters->BackBufferCount = Find(adapter)->GetMaxBackBuffers();
+        return D3DERR_INVALIDCALL;
+    }
     D3DCAPS9 deviceCaps = *caps;
     deviceCaps.AdapterOrdinal = adapter;
     *device = new RecordingDevice9(m_spLog, deviceCaps, *parameters);

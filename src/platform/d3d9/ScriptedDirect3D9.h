@@ -46,7 +46,8 @@ public:
     HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps) override;
     // Refuses a behaviour the caps do not offer: a pure device without
     // D3DDEVCAPS_PUREDEVICE, hardware or mixed vertex processing without
-    // D3DDEVCAPS_HWTRANSFORMANDLIGHT. A back-buffer count of 0 becomes 1.
+    // D3DDEVCAPS_HWTRANSFORMANDLIGHT. A back-buffer count of 0 becomes 1;
+    // one above the adapter's limit is lowered to it and refused.
     HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviourFlags,
                          D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** device) override;
 

@@ -55,7 +55,8 @@ public:
         adapter.SetDesktopMode(1024, 768, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 75, D3DFMT_X8R8G8B8)
-            .AddMode(800, 600, 60, D3DFMT_X8R8G8B8);
+            .AddMode(800, 600, 60, D3DFMT_X8R8G8B8)
+            .SetMaxBackBuffers(m_uiMaxBackBuffers);
         for (const D3DDEVTYPE type : {D3DDEVTYPE_HAL, D3DDEVTYPE_REF})
         {
             adapter.SetCaps(type, m_kCaps)
@@ -121,6 +122,7 @@ public:
     D3DCAPS9 m_kCaps;
     bool m_bWindowed = true;
     DWORD m_uiNonMaskableLevels = 4;
+    UINT m_uiMaxBackBuffers = 3;
 
 private:
     bool m_bScripted = false;
@@ -162,13 +164,16 @@ TEST(NiDX9RendererTest, CreatesAWindowedPureDeviceAndReadsItsLimits)
     NiDX9RendererMachine machine;
     machine.m_kCaps.TextureCaps = D3DPTEXTURECAPS_PROJECTED | D3DPTEXTURECAPS_MIPCUBEMAP;
     machine.m_kCaps.PrimitiveMiscCaps = D3DPMISCCAPS_MRTINDEPENDENTBITDEPTHS;
-    NiDX9RendererPtr renderer = machine.Create();
+    NiDX9RendererPtr renderer =
+        machine.Create(NiDX9Renderer::USE_STENCIL | NiDX9Renderer::USE_MULTITHREADED |
+                       NiDX9Renderer::USE_FPU_PRESERVE);
     ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
     EXPECT_EQ(NiRenderer::GetCurrentRenderer(), renderer);
     ASSERT_NE(renderer->GetD3DDevice(), nullptr);
 
     EXPECT_EQ(renderer->GetDeviceType(), D3DDEVTYPE_HAL);
-    EXPECT_EQ(renderer->GetBehaviorFlags(), 0x50u);
+    EXPECT_EQ(renderer->GetBehaviorFlags(),
+              0x50u | D3DCREATE_MULTITHREADED | D3DCREATE_FPU_PRESERVE);
     EXPECT_FALSE(renderer->IsSoftwareVertexProcessing());
     EXPECT_FALSE(renderer->IsMixedVertexProcessing());
 
@@ -420,6 +425,19 @@ TEST(NiDX9RendererTest, BuildsPresentParametersFromTheRequest)
         // A multisampled back buffer renders to one target only.
         EXPECT_EQ(renderer->GetMaxSimultaneousRenderTargets(), p.MultiSampleType == none ? 4u : 1u);
     }
+}
+
+TEST(NiDX9RendererTest, ADeviceThatLowersTheBackBufferCountIsAskedOnceMore)
+{
+    NiDX9RendererMachine machine;
+    machine.m_uiMaxBackBuffers = 2;
+    machine.Script();
+    NiDX9RendererPtr renderer =
+        NiDX9Renderer::Create(640, 480, 0, nullptr, nullptr, 0, 0, 0, D3DFMT_UNKNOWN, 0, 0, 0, 3);
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const std::vector<std::pair<unsigned, unsigned>> calls = {{kNiDX9Hal, 0x50}, {kNiDX9Hal, 0x50}};
+    EXPECT_EQ(machine.CreateDeviceCalls(), calls);
+    EXPECT_EQ(renderer->GetPresentParameters().BackBufferCount, 2u);
 }
 
 TEST(NiDX9RendererTest, AMultisampleTypeWithoutQualityLevelsGetsQualityZero)
