@@ -1,6 +1,7 @@
 #include "engine/collision/NiSquaredDistance.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -222,46 +223,42 @@ void FaceToBox(int k, float v, float a, float b, float (&coordinates)[3])
     coordinates[k == 2 ? 1 : 2] = b;
 }
 
-// Coordinates of a point in the box frame, unnormalised, from the cofactors
-// of the Gram matrix; det is the Gram determinant (never negative).
+// Coordinates of a point in the box frame, scaled by the box's volume, from
+// triple products (better conditioned than the Gram matrix of the edges):
+// each lies in [0, volume] inside the box.
 struct BoxFrame
 {
     explicit BoxFrame(const NiParallelepiped3& box)
+        : m_kCross12(box.m_kEdge1.Cross(box.m_kEdge2)),
+          m_kCross20(box.m_kEdge2.Cross(box.m_kEdge0)), m_kCross01(box.m_kEdge0.Cross(box.m_kEdge1))
     {
-        const NiPoint3& e0 = box.m_kEdge0;
-        const NiPoint3& e1 = box.m_kEdge1;
-        const NiPoint3& e2 = box.m_kEdge2;
-        const float a00 = e0 * e0, a01 = e0 * e1, a02 = e0 * e2;
-        const float a11 = e1 * e1, a12 = e1 * e2, a22 = e2 * e2;
-        c00 = a11 * a22 - a12 * a12;
-        c01 = a02 * a12 - a01 * a22;
-        c02 = a01 * a12 - a02 * a11;
-        c11 = a00 * a22 - a02 * a02;
-        c12 = a01 * a02 - a00 * a12;
-        c22 = a00 * a11 - a01 * a01;
-        det = std::fabs(a00 * c00 + a01 * c01 + a02 * c02);
+        const float volume = box.m_kEdge0 * m_kCross12;
+        m_fSign = volume < 0.0f ? -1.0f : 1.0f;
+        m_fVolume = std::fabs(volume);
     }
     void Coordinates(const NiParallelepiped3& box, const NiPoint3& point, float (&out)[3]) const
     {
         const NiPoint3 d = point - box.m_kOrigin;
-        const float b0 = box.m_kEdge0 * d, b1 = box.m_kEdge1 * d, b2 = box.m_kEdge2 * d;
-        out[0] = c00 * b0 + c01 * b1 + c02 * b2;
-        out[1] = c01 * b0 + c11 * b1 + c12 * b2;
-        out[2] = c02 * b0 + c12 * b1 + c22 * b2;
+        out[0] = m_fSign * (d * m_kCross12);
+        out[1] = m_fSign * (d * m_kCross20);
+        out[2] = m_fSign * (d * m_kCross01);
     }
     bool Inside(const float (&coordinates)[3]) const
     {
         for (float c : coordinates)
         {
-            if (!(c >= 0.0f && c <= det))
+            if (!(c >= 0.0f && c <= m_fVolume))
             {
                 return false;
             }
         }
         return true;
     }
-
-    float c00, c01, c02, c11, c12, c22, det;
+    NiPoint3 m_kCross12;
+    NiPoint3 m_kCross20;
+    NiPoint3 m_kCross01;
+    float m_fSign = 1.0f;
+    float m_fVolume = 0.0f;
 };
 } // namespace
 
@@ -269,32 +266,16 @@ float NiSquaredDistance::PointToParallelepiped(const NiPoint3& point, const NiPa
                                                float& r, float& s, float& t)
 {
     const BoxFrame frame(box);
-    float a = 0.0f;
-    float b = 0.0f;
-    if (frame.det < 0.00001f)
-    {
-        // A flat box is measured as one of its faces.
-        if (std::fabs(frame.c00) <= 0.00001f)
-        {
-            const float distance = PointToParallelogram(point, BoxFace(box, 0, 0.0f), a, b);
-            r = 0.0f;
-            s = a;
-            t = b;
-            return distance;
-        }
-        const float distance = PointToParallelogram(point, BoxFace(box, 2, 0.0f), a, b);
-        r = a;
-        s = b;
-        t = 0.0f;
-        return distance;
-    }
     float coordinates[3];
     frame.Coordinates(box, point, coordinates);
-    if (frame.Inside(coordinates))
+    // A box too thin to classify the point reliably is measured against all
+    // of its faces; its nearest point lies on one of them.
+    const bool flat = frame.m_fVolume * frame.m_fVolume < 0.00001f;
+    if (!flat && frame.Inside(coordinates))
     {
-        r = coordinates[0] / frame.det;
-        s = coordinates[1] / frame.det;
-        t = coordinates[2] / frame.det;
+        r = coordinates[0] / frame.m_fVolume;
+        s = coordinates[1] / frame.m_fVolume;
+        t = coordinates[2] / frame.m_fVolume;
         return 0.0f;
     }
     // Every face that faces the point, in increasing coordinate order.
@@ -302,17 +283,22 @@ float NiSquaredDistance::PointToParallelepiped(const NiPoint3& point, const NiPa
     for (int k = 0; k < 3; ++k)
     {
         const float c = coordinates[k];
-        if (c >= 0.0f && c <= frame.det)
+        for (float v : {0.0f, 1.0f})
         {
-            continue;
-        }
-        const float v = c < 0.0f ? 0.0f : 1.0f;
-        const float distance = PointToParallelogram(point, BoxFace(box, k, v), a, b);
-        if (distance < NO_DISTANCE)
-        {
-            float parameters[3];
-            FaceToBox(k, v, a, b, parameters);
-            best.Offer(distance, parameters);
+            const bool faces = v == 0.0f ? c < 0.0f : c > frame.m_fVolume;
+            if (!flat && !faces)
+            {
+                continue;
+            }
+            float a = 0.0f;
+            float b = 0.0f;
+            const float distance = PointToParallelogram(point, BoxFace(box, k, v), a, b);
+            if (distance < NO_DISTANCE)
+            {
+                float parameters[3];
+                FaceToBox(k, v, a, b, parameters);
+                best.Offer(distance, parameters);
+            }
         }
     }
     if (best.m_bTaken)
