@@ -25,7 +25,8 @@ void NiUnionBV::LoadChildren(NiSceneStream& stream, uint32_t nesting)
     const uint32_t count = stream.ReadU32();
     for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
     {
-        std::unique_ptr<NiBoundingVolume> child = CreateFromStream(stream, nesting + 1);
+        std::unique_ptr<NiBoundingVolume> child =
+            NiBoundingVolume::CreateFromStream(stream, nesting + 1);
         if (child && !stream.IsDamaged())
         {
             m_kChildren.push_back(std::move(child));
