@@ -2,7 +2,6 @@
 
 #include "engine/collision/NiBoxTreeLeaf.h"
 #include "engine/collision/NiBoxTreeRoot.h"
-#include "engine/main/math/NiRotMatrix.h"
 #include "engine/main/math/NiXform.h"
 
 #include <algorithm>
@@ -146,17 +145,8 @@ void NiBoxTreeBuilder::ComputeNodeBox(NiBoxTreeNode& node, const uint32_t* list,
             covariance[r][c] = moments[r][c] / (4.0f * sum) - m[r] * m[c];
         }
     }
-    const NiRotMatrix matrix(covariance[0][0], covariance[0][1], covariance[0][2], covariance[1][0],
-                             covariance[1][1], covariance[1][2], covariance[2][0], covariance[2][1],
-                             covariance[2][2]);
-    NiPoint3 eigenvalues;
-    NiRotMatrix eigenvectors;
-    matrix.EigenSolveSymmetric(eigenvalues, eigenvectors);
     NiOrientedBox& box = node.m_kVolume.m_kModel;
-    for (int a = 0; a < 3; ++a)
-    {
-        box.m_akAxis[a] = eigenvectors.GetColumn(a);
-    }
+    NiOrientedBox::PrincipalAxes(covariance, box.m_akAxis);
     FitAlongAxes(box, mean, [&](auto visit) {
         for (int i = start; i <= end; ++i)
         {

@@ -56,17 +56,11 @@ void NiOrientedBox::Fit(uint16_t count, const NiPoint3* points)
             }
         }
     }
-    const NiRotMatrix matrix(covariance[0][0], covariance[0][1], covariance[0][2], covariance[1][0],
-                             covariance[1][1], covariance[1][2], covariance[2][0], covariance[2][1],
-                             covariance[2][2]);
-    NiPoint3 eigenvalues;
-    NiRotMatrix eigenvectors;
-    matrix.EigenSolveSymmetric(eigenvalues, eigenvectors);
+    PrincipalAxes(covariance, m_akAxis);
     float minimum[3];
     float maximum[3];
     for (int a = 0; a < 3; ++a)
     {
-        m_akAxis[a] = eigenvectors.GetColumn(a);
         minimum[a] = maximum[a] = (points[0] - mean) * m_akAxis[a];
     }
     for (uint16_t i = 1; i < count; ++i)
@@ -84,6 +78,19 @@ void NiOrientedBox::Fit(uint16_t count, const NiPoint3* points)
     {
         m_afExtent[a] = (maximum[a] - minimum[a]) * 0.5f;
         m_kCenter += m_akAxis[a] * ((minimum[a] + maximum[a]) * 0.5f);
+    }
+}
+
+void NiOrientedBox::PrincipalAxes(const float (&m)[3][3], NiPoint3 (&axes)[3])
+{
+    const NiRotMatrix matrix(m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1],
+                             m[2][2]);
+    NiPoint3 eigenvalues;
+    NiRotMatrix eigenvectors;
+    matrix.EigenSolveSymmetric(eigenvalues, eigenvectors);
+    for (int a = 0; a < 3; ++a)
+    {
+        axes[a] = eigenvectors.GetColumn(a);
     }
 }
 

@@ -19,6 +19,9 @@ public:
     // principal axes of their covariance.
     void Fit(uint16_t count, const NiPoint3* points);
     bool operator==(const NiOrientedBox& o) const;
+    // The unit eigenvectors of a symmetric matrix, right-handed, in the
+    // engine eigen-solver's order.
+    static void PrincipalAxes(const float (&matrix)[3][3], NiPoint3 (&axes)[3]);
 
     void LoadBinary(NiSceneStream& stream);
     void SaveBinary(NiSceneStream& stream) const;

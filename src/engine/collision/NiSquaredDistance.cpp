@@ -64,6 +64,29 @@ bool SolveSegmentAgainstPlane(const NiLineSegment& segment, const NiPoint3& orig
     return true;
 }
 
+// The foot of a point on the plane of a face (origin, edges e0 and e1) as
+// face parameters scaled by det, the Gram determinant of the edges.
+struct PlaneProjection
+{
+    PlaneProjection(const NiPoint3& point, const NiPoint3& origin, const NiPoint3& e0,
+                    const NiPoint3& e1)
+    {
+        const NiPoint3 d = origin - point;
+        const float a00 = e0 * e0;
+        const float a01 = e0 * e1;
+        const float a11 = e1 * e1;
+        const float b0 = e0 * d;
+        const float b1 = e1 * d;
+        m_fDet = std::fabs(a00 * a11 - a01 * a01);
+        m_fS = a01 * b1 - a11 * b0;
+        m_fT = a01 * b0 - a00 * b1;
+    }
+
+    float m_fS;
+    float m_fT;
+    float m_fDet;
+};
+
 bool SegmentCrossesPlane(const NiLineSegment& segment, const NiPoint3& edge0, const NiPoint3& edge1)
 {
     const NiPoint3 normal = edge0.Cross(edge1);
@@ -135,21 +158,15 @@ float NiSquaredDistance::SegmentToSegment(const NiLineSegment& segment0,
 float NiSquaredDistance::PointToTriangle(const NiPoint3& point, const NiTriangle3& triangle,
                                          float& s, float& t)
 {
-    const NiPoint3 d = triangle.m_kOrigin - point;
     const NiPoint3& e0 = triangle.m_kEdge0;
     const NiPoint3& e1 = triangle.m_kEdge1;
-    const float a00 = e0 * e0;
-    const float a01 = e0 * e1;
-    const float a11 = e1 * e1;
-    const float b0 = e0 * d;
-    const float b1 = e1 * d;
-    const float det = std::fabs(a00 * a11 - a01 * a01);
-    const float sn = a01 * b1 - a11 * b0;
-    const float tn = a01 * b0 - a00 * b1;
-    if (det > 0.0f && sn >= 0.0f && tn >= 0.0f && sn + tn <= det)
+    const PlaneProjection projection(point, triangle.m_kOrigin, e0, e1);
+    const float det = projection.m_fDet;
+    if (det > 0.0f && projection.m_fS >= 0.0f && projection.m_fT >= 0.0f &&
+        projection.m_fS + projection.m_fT <= det)
     {
-        s = sn / det;
-        t = tn / det;
+        s = projection.m_fS / det;
+        t = projection.m_fT / det;
         return (triangle.PointAt(s, t) - point).SqrLength();
     }
     // Outside, or a triangle without area: the nearest of the three edges.
@@ -169,25 +186,16 @@ float NiSquaredDistance::PointToTriangle(const NiPoint3& point, const NiTriangle
 float NiSquaredDistance::PointToParallelogram(const NiPoint3& point, const NiParallelogram3& face,
                                               float& s, float& t)
 {
-    const NiPoint3 d = face.m_kOrigin - point;
     const NiPoint3& e0 = face.m_kEdge0;
     const NiPoint3& e1 = face.m_kEdge1;
-    const float a00 = e0 * e0;
-    const float a01 = e0 * e1;
-    const float a11 = e1 * e1;
-    const float b0 = e0 * d;
-    const float b1 = e1 * d;
-    const float det = std::fabs(a00 * a11 - a01 * a01);
-    if (det >= 0.00001f)
+    const PlaneProjection projection(point, face.m_kOrigin, e0, e1);
+    const float det = projection.m_fDet;
+    if (det >= 0.00001f && projection.m_fS >= 0.0f && projection.m_fS <= det &&
+        projection.m_fT >= 0.0f && projection.m_fT <= det)
     {
-        const float sn = a01 * b1 - a11 * b0;
-        const float tn = a01 * b0 - a00 * b1;
-        if (sn >= 0.0f && sn <= det && tn >= 0.0f && tn <= det)
-        {
-            s = sn / det;
-            t = tn / det;
-            return (face.PointAt(s, t) - point).SqrLength();
-        }
+        s = projection.m_fS / det;
+        t = projection.m_fT / det;
+        return (face.PointAt(s, t) - point).SqrLength();
     }
     // Outside, or flat: the nearest of the four edges.
     ClosestCandidate<2> best;

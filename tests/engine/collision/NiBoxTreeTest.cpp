@@ -2,6 +2,7 @@
 
 #include "engine/collision/NiBoxTreeLeaf.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/collision/NiMovingTriangleContact.h"
 #include "engine/collision/NiSquaredDistance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriStrips.h"
@@ -250,4 +251,44 @@ TEST_F(NiBoxTreeTest, TreesOfSmallAndStripMeshes)
     ASSERT_FALSE(top->IsLeaf());
     EXPECT_TRUE(top->m_spLeft->IsLeaf());
     EXPECT_TRUE(top->m_spRight->IsLeaf());
+}
+
+TEST_F(NiBoxTreeTest, DegenerateInputsAnswerSoundly)
+{
+    // Boxes that overlap at the start meet at time 0 at the midpoint of
+    // their centres, also while their roots move.
+    NiBoxTreeRoot root(0, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(root.GetTopNode(), nullptr);
+    root.SetTimeStep(1.0f);
+    root.SetVelocity(NiPoint3(1, 0, 0));
+    NiBoxTreeVolume box0;
+    NiBoxTreeVolume box1;
+    box0.m_pkOwner = &root;
+    box1.m_pkOwner = &root;
+    box1.m_kWorld.m_kCenter = NiPoint3(1, 0.5f, 0);
+    float time = -1.0f;
+    NiPoint3 point(9, 9, 9);
+    ASSERT_TRUE(NiBoxTreeVolume::FindMovingContact(box0, box1, time, point));
+    EXPECT_EQ(time, 0.0f);
+    EXPECT_EQ(point, NiPoint3(0.5f, 0.25f, 0));
+
+    // A triangle without area has no weights: no contact, no NaN.
+    float u = 0.0f, v = 0.0f, w = 0.0f;
+    EXPECT_FALSE(NiMovingTriangleContact::Barycentric(
+        NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(2, 0, 0), NiPoint3(1, 1, 0), u, v, w));
+
+    // Strips whose every triangle repeats a corner give no tree.
+    auto vertices = std::make_unique<NiPoint3[]>(3);
+    vertices[1] = NiPoint3(1, 0, 0);
+    vertices[2] = NiPoint3(0, 1, 0);
+    auto lengths = std::make_unique<uint16_t[]>(1);
+    lengths[0] = 4;
+    auto strip = std::make_unique<uint16_t[]>(4);
+    const uint16_t indices[4] = {0, 0, 1, 1};
+    std::copy(indices, indices + 4, strip.get());
+    NiTriStripsPtr strips = new NiTriStrips(3, std::move(vertices), nullptr, nullptr, nullptr, 0, 0,
+                                            2, 1, std::move(lengths), std::move(strip));
+    auto* data = new NiCollisionData(strips);
+    data->CreateOBBTree(1);
+    EXPECT_EQ(data->GetOBBTree(), nullptr);
 }

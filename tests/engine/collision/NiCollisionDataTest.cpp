@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -172,4 +174,35 @@ TEST_F(NiCollisionDataTest, FollowsItsSceneObject)
     ASSERT_NE(data->GetWorldVertices(), nullptr);
     EXPECT_EQ(data->GetWorldVertices()[299], NiPoint3(598, 12, 0));
     ASSERT_NE(data->GetOBBTree(), nullptr);
+}
+
+TEST_F(NiCollisionDataTest, SeedScenesLoadOrAreRefused)
+{
+    const std::filesystem::path corpus =
+        std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" / "corpus" / "nif_stream";
+    const std::set<std::string> damaged = {"collision_unknown_kind.nif",
+                                           "collision_union_count_huge.nif",
+                                           "collision_nested_too_deep.nif"};
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("collision_"))
+        {
+            continue;
+        }
+        ++seeds;
+        NiSceneStream stream;
+        const bool loaded = stream.LoadFile(entry.path().string().c_str());
+        EXPECT_EQ(loaded, !damaged.contains(name)) << name << ": " << stream.GetLastErrorMessage();
+        if (!loaded)
+        {
+            EXPECT_EQ(stream.GetLastError(), NiSceneStream::DAMAGED_FILE) << name;
+            continue;
+        }
+        auto* node = NiDynamicCast<NiNode>(stream.GetRootAt(0));
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_NE(NiDynamicCast<NiCollisionData>(node->GetCollisionObject()), nullptr) << name;
+    }
+    EXPECT_EQ(seeds, 13);
 }
