@@ -189,6 +189,16 @@ TEST_F(NiBoxTreeTest, DepthsCallbacksAndMotion)
     EXPECT_EQ(g_kSeen.m_kContacts[0].m_ppkTriangle0, nullptr);
     EXPECT_EQ(g_kSeen.m_kContacts[0].m_fTime, 0.0f);
 
+    // Depths that reach the leaves still report boxes.
+    g_kSeen = Seen();
+    EXPECT_EQ(find(40, 40), std::make_pair(0, true));
+    ASSERT_FALSE(g_kSeen.m_kContacts.empty());
+    for (const NiCollisionContact& contact : g_kSeen.m_kContacts)
+    {
+        EXPECT_EQ(contact.m_ppkTriangle0, nullptr);
+        EXPECT_EQ(contact.m_ppkTriangle1, nullptr);
+    }
+
     // A reply of 2 stops the search at once and is returned.
     g_kSeen = Seen();
     g_kSeen.m_kReplies = {2};
