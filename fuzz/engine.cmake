@@ -1,3 +1,6 @@
-# The NIF scene stream reader.
+# The NIF scene stream reader, with the collision module's classes.
 tolvenar_add_fuzzer(nif_stream SOURCES ${CMAKE_CURRENT_LIST_DIR}/nif_stream.cpp
-    LIBS tolvenar_engine_main)
+    LIBS tolvenar_engine_main tolvenar_engine_collision)
+# Bounding volumes and velocities from bytes through the tests and contact finds.
+tolvenar_add_fuzzer(collision_queries SOURCES ${CMAKE_CURRENT_LIST_DIR}/collision_queries.cpp
+    LIBS tolvenar_engine_main tolvenar_engine_collision)

@@ -1,8 +1,10 @@
 // Loads arbitrary bytes as a NIF scene; a damaged file must be refused
 // without crashing, reading past the data or allocating absurd sizes. A
 // loaded scene is saved and loaded again, which must succeed.
+#include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiStaticDataRegistry.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool started = [] {
-        NiMainLibrary::Startup();
+        // As at engine start: the libraries register, the registry starts
+        // them, the collision module among them.
+        NiMainLibrary::Register();
+        NiCollisionLibrary::Register();
+        NiStaticDataRegistry::Init();
         return true;
     }();
     (void)started;

@@ -5,6 +5,7 @@
 
 #include "objects/registration/EngineClassRecords.h"
 
+#include "engine/collision/NiCollisionData.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
 #include "engine/main/extradata/NiBooleanExtraData.h"
 #include "engine/main/extradata/NiColorExtraData.h"
@@ -175,7 +176,6 @@ extern const NiClassRecord kNiDX9Direct3DTexture;
 extern const NiClassRecord kNiD3DDefaultShader;
 extern const NiClassRecord kNiD3DShader;
 extern const NiClassRecord kNiSCMExtraData;
-extern const NiClassRecord kNiCollisionData;
 extern const NiClassRecord kNiPSysAgeDeathModifier;
 extern const NiClassRecord kNiPSysAirFieldAirFrictionCtlr;
 extern const NiClassRecord kNiPSysAirFieldInheritVelocityCtlr;
@@ -369,8 +369,6 @@ constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
 constinit const NiClassRecord kNiD3DDefaultShader("NiD3DDefaultShader", &kNiD3DShader);
 constinit const NiClassRecord kNiD3DShader("NiD3DShader", &kNiD3DShaderInterface);
 constinit const NiClassRecord kNiSCMExtraData("NiSCMExtraData", &NiExtraData::ms_kClassRecord);
-constinit const NiClassRecord kNiCollisionData("NiCollisionData",
-                                               &NiCollisionObject::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
 constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
                                                              &kNiPSysModifierFloatCtlr);
@@ -638,7 +636,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiD3DShader,
     &kNiSCMExtraData,
     // collision
-    &kNiCollisionData,
+    &NiCollisionData::ms_kClassRecord,
     // particles
     &kNiPSysAgeDeathModifier,
     &kNiPSysAirFieldAirFrictionCtlr,

@@ -49,12 +49,13 @@ void NiGeometry::SetModelData(NiGeometryData* data)
     {
         return;
     }
+    m_spModelData = data;
+    // After the swap, so that the collision data sees the new data.
     if (m_spCollisionObject)
     {
-        m_spCollisionObject->RecreateWorldData();
+        m_spCollisionObject->ModelDataChanged();
         m_spCollisionObject->UpdateWorldData();
     }
-    m_spModelData = data;
 }
 
 void NiGeometry::RenderImmediate(NiRenderer* renderer)

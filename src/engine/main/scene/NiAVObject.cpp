@@ -429,7 +429,7 @@ void NiAVObject::LoadBinary(NiSceneStream& stream)
             if (collision)
             {
                 SetCollisionObject(collision);
-                collision->LoadLegacyData(stream, kind, hasBound);
+                collision->InitFromLegacyData(stream, kind, hasBound);
             }
             else if (hasBound)
             {
@@ -447,7 +447,7 @@ void NiAVObject::LoadBinary(NiSceneStream& stream)
     m_uFlags = flags;
     if (version < NiSceneStream::GetVersion(10, 0, 1, 6) && m_spCollisionObject)
     {
-        m_spCollisionObject->ConvertVersion(version);
+        m_spCollisionObject->ConvertLegacyModes(version);
     }
 }
 
@@ -477,7 +477,7 @@ void NiAVObject::LinkObjects(NiSceneStream& stream)
         m_spCollisionObject = stream.LookupLinkedObjectAs<NiCollisionObject>();
         if (m_spCollisionObject)
         {
-            m_spCollisionObject->ConvertVersion(version);
+            m_spCollisionObject->ConvertLegacyModes(version);
         }
     }
 }

@@ -20,14 +20,15 @@ public:
     virtual void SetSceneObject(NiAVObject* object);
     // Brings the collision data in line with the scene object's world data.
     virtual void UpdateWorldData() = 0;
-    // Rebuilds the collision data from the scene object's model data.
-    virtual void RecreateWorldData() = 0;
-    // Adapts data read from a file of the given version.
-    virtual void ConvertVersion(uint32_t) {}
+    // The scene object's model data was replaced: what was derived from the
+    // old data is dropped.
+    virtual void ModelDataChanged() = 0;
+    // Maps the modes of a file older than 10.0.1.6 to the current ones.
+    virtual void ConvertLegacyModes(uint32_t) {}
     // Reads the collision data that files before 5.0.0.19 keep inside the
     // scene object's block: its collision kind and whether a bounding
     // volume follows.
-    virtual void LoadLegacyData(NiSceneStream&, uint32_t, bool) {}
+    virtual void InitFromLegacyData(NiSceneStream&, uint32_t, bool) {}
 
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;

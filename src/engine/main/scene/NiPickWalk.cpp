@@ -1,8 +1,11 @@
 #include "engine/main/scene/NiPickWalk.h"
 
+#include "engine/main/geometry/NiTriBasedGeomData.h"
+
 #include "engine/main/scene/NiRayPicker.h"
 #include "engine/main/scene/NiSwitchNode.h"
 
+#include <algorithm>
 #include <memory>
 
 NiPickWalk::GeometryPickFunction NiPickWalk::ms_pfnGeometry = nullptr;
@@ -101,7 +104,7 @@ bool NiPickWalk::PickTriangles(const NiPoint3& origin, const NiPoint3& direction
         picker.AddRecord(std::make_unique<NiRayPickRecord>(&geometry));
         return true;
     }
-    if (!source.m_pkPositions || !source.m_pusTriangles)
+    if (!source.m_pkPositions || (!source.m_pusTriangles && !source.m_pkTriangleData))
     {
         return false;
     }
@@ -117,7 +120,16 @@ bool NiPickWalk::PickTriangles(const NiPoint3& origin, const NiPoint3& direction
     bool found = false;
     for (uint32_t i = 0; i < source.m_uiTriangleCount; ++i)
     {
-        const uint16_t* corners = source.m_pusTriangles + 3 * i;
+        uint16_t corners[3];
+        if (source.m_pusTriangles)
+        {
+            std::copy_n(source.m_pusTriangles + 3 * i, 3, corners);
+        }
+        else if (!source.m_pkTriangleData->GetTriangleIndices(static_cast<uint16_t>(i), corners[0],
+                                                              corners[1], corners[2]))
+        {
+            continue;
+        }
         if (corners[0] >= source.m_uiVertexCount || corners[1] >= source.m_uiVertexCount ||
             corners[2] >= source.m_uiVertexCount)
         {
@@ -130,8 +142,8 @@ bool NiPickWalk::PickTriangles(const NiPoint3& origin, const NiPoint3& direction
         float t = 0.0f;
         float u = 0.0f;
         float v = 0.0f;
-        if (!IntersectRayTriangle(modelOrigin, modelDirection, p0, p1, p2, picker.m_bFrontOnly,
-                                  point, t, u, v))
+        if (!RayHitsTriangle(modelOrigin, modelDirection, p0, p1, p2, picker.m_bFrontOnly, point, t,
+                             u, v))
         {
             continue;
         }
@@ -195,10 +207,10 @@ bool NiPickWalk::RayHitsWorldBound(const NiAVObject& object, const NiPoint3& ori
     return direction.SqrLength() * c <= b * b;
 }
 
-bool NiPickWalk::IntersectRayTriangle(const NiPoint3& origin, const NiPoint3& direction,
-                                      const NiPoint3& corner0, const NiPoint3& corner1,
-                                      const NiPoint3& corner2, bool frontOnly, NiPoint3& point,
-                                      float& t, float& u, float& v)
+bool NiPickWalk::RayHitsTriangle(const NiPoint3& origin, const NiPoint3& direction,
+                                 const NiPoint3& corner0, const NiPoint3& corner1,
+                                 const NiPoint3& corner2, bool frontOnly, NiPoint3& point, float& t,
+                                 float& u, float& v)
 {
     const NiPoint3 e1 = corner1 - corner0;
     const NiPoint3 e2 = corner2 - corner0;

@@ -12,6 +12,7 @@
 
 class NiAVObject;
 class NiNode;
+class NiTriBasedGeomData;
 class NiRayPicker;
 class NiSwitchNode;
 
@@ -24,8 +25,10 @@ struct NiPickTriangleSource
     const NiColorA* m_pkColors = nullptr;
     // The first texture set.
     const NiTexCoordPair* m_pkTexture = nullptr;
-    // Three corner indices per triangle.
+    // Three corner indices per triangle, or, without a list, the data's own
+    // triangle queries (strips are read in place).
     const uint16_t* m_pusTriangles = nullptr;
+    const NiTriBasedGeomData* m_pkTriangleData = nullptr;
     uint32_t m_uiTriangleCount = 0;
 };
 
@@ -51,10 +54,10 @@ public:
     static bool RayHitsWorldBound(const NiAVObject& object, const NiPoint3& origin,
                                   const NiPoint3& direction);
     // u weights the second corner and v the third.
-    static bool IntersectRayTriangle(const NiPoint3& origin, const NiPoint3& direction,
-                                     const NiPoint3& corner0, const NiPoint3& corner1,
-                                     const NiPoint3& corner2, bool frontOnly, NiPoint3& point,
-                                     float& t, float& u, float& v);
+    static bool RayHitsTriangle(const NiPoint3& origin, const NiPoint3& direction,
+                                const NiPoint3& corner0, const NiPoint3& corner1,
+                                const NiPoint3& corner2, bool frontOnly, NiPoint3& point, float& t,
+                                float& u, float& v);
 
     static void SetGeometryPicker(GeometryPickFunction function) { ms_pfnGeometry = function; }
 

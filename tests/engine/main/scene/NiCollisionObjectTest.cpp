@@ -16,7 +16,7 @@ class TestCollision : public NiCollisionObject
 public:
     explicit TestCollision(NiAVObject* object = nullptr) : NiCollisionObject(object) {}
     void UpdateWorldData() override { ++m_iWorldUpdates; }
-    void RecreateWorldData() override {}
+    void ModelDataChanged() override {}
     NiObject* CreateCopy(NiCloneContext& context) override
     {
         auto* copy = new TestCollision;

@@ -701,6 +701,12 @@ TEST_F(NiSceneStreamTest, SeedCorpusFilesLoad)
     int loaded = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
     {
+        // The collision seeds need the collision module, which their own
+        // tests start.
+        if (entry.path().filename().string().starts_with("collision_"))
+        {
+            continue;
+        }
         NiSceneStream stream;
         // Two seeds are refused: one is no NIF, one holds a reference cycle.
         const bool expected = entry.path().filename() != "not_a_nif.nif" &&

@@ -1,0 +1,20 @@
+#pragma once
+// First contact of two moving oriented boxes by separating axes.
+
+#include "engine/main/math/NiPoint3.h"
+
+class NiBoundingVolume;
+class NiBoxBV;
+
+class NiBoxBoxContact
+{
+public:
+    static bool FindBoxBox(float T, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
+                           const NiPoint3& vb, float& time, NiPoint3& point, bool calcNormals,
+                           NiPoint3& normalA, NiPoint3& normalB);
+
+    // Pulls P onto X (at time t) unless a small probe sphere at P meets X
+    // during the step, then the same for Y.
+    static void SnapPointIntoBoxes(float T, NiBoxBV& X, const NiPoint3& vX, NiBoxBV& Y,
+                                   const NiPoint3& vY, float t, NiPoint3& P);
+};
