@@ -27,10 +27,10 @@ std::vector<PredefinedName> BuildVertexTable()
     std::vector<PredefinedName> table;
     uint32_t id = 0;
     AddVertexName(table, "Invalid", id++);
-    static const char* const kMatrices[] = {"Proj",         "InvProj",         "View",
-                                            "InvView",      "World",           "InvWorld",
-                                            "WorldView",    "InvWorldView",    "ViewProj",
-                                            "InvViewProj",  "WorldViewProj",   "InvWorldViewProj"};
+    static const char* const kMatrices[] = {"Proj",        "InvProj",       "View",
+                                            "InvView",     "World",         "InvWorld",
+                                            "WorldView",   "InvWorldView",  "ViewProj",
+                                            "InvViewProj", "WorldViewProj", "InvWorldViewProj"};
     for (const char* matrix : kMatrices)
     {
         AddVertexName(table, matrix, id++);
@@ -127,12 +127,15 @@ bool NiD3DPredefinedConstants::LookUpVertexName(const char* name, uint32_t& id,
 uint32_t NiD3DPredefinedConstants::LookUpPixelName(const char* name)
 {
     static const std::vector<PredefinedName> table = {
-        {"Invalid", 0},          {"TaylorSin", 1},         {"TaylorCos", 2},
-        {"time", 3},             {"sin_time", 4},          {"cos_time", 5},
-        {"tan_time", 6},         {"time_sin_cos_tan", 7},  {"MaterialDiffuse", 8},
-        {"Diffuse", 8},          {"MaterialAmbient", 9},   {"Ambient", 9},
-        {"MaterialSpecular", 10}, {"Specular", 10},         {"MaterialEmissive", 11},
-        {"Emissive", 11},        {"MaterialPower", 12},    {"SpecularPower", 12}};
+        {"Invalid", 0},           {"TaylorSin", 1},
+        {"TaylorCos", 2},         {"time", 3},
+        {"sin_time", 4},          {"cos_time", 5},
+        {"tan_time", 6},          {"time_sin_cos_tan", 7},
+        {"MaterialDiffuse", 8},   {"Diffuse", 8},
+        {"MaterialAmbient", 9},   {"Ambient", 9},
+        {"MaterialSpecular", 10}, {"Specular", 10},
+        {"MaterialEmissive", 11}, {"Emissive", 11},
+        {"MaterialPower", 12},    {"SpecularPower", 12}};
     bool found = false;
     return name ? FindPredefinedName(table, name, found) : 0;
 }

@@ -50,7 +50,10 @@ public:
 
 private:
     static void Widen(uint32_t& low, uint32_t& high, uint32_t version);
-    void SetPlatform(uint32_t flag, bool on) { on ? AddPlatformFlags(flag) : RemovePlatformFlags(flag); }
+    void SetPlatform(uint32_t flag, bool on)
+    {
+        on ? AddPlatformFlags(flag) : RemovePlatformFlags(flag);
+    }
 
     uint32_t m_uiMinPixelShaderVersion = 0xFFFFFFFF;
     uint32_t m_uiMaxPixelShaderVersion = 0;

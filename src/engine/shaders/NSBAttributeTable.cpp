@@ -114,8 +114,8 @@ bool NSBAttributeTable::AddFloats(const char* name, bool hidden, uint32_t type, 
     return true;
 }
 
-bool NSBAttributeTable::AddAttribDesc_Float(const char* name, const char*, bool hidden,
-                                            float value, float low, float high)
+bool NSBAttributeTable::AddAttribDesc_Float(const char* name, const char*, bool hidden, float value,
+                                            float low, float high)
 {
     return AddFloats(name, hidden, NiShaderAttributeDesc::ATTRIB_TYPE_FLOAT, &value, &low, &high);
 }
@@ -156,8 +156,7 @@ bool NSBAttributeTable::AddAttribDesc_Matrix4(const char* name, const char*, boo
 }
 
 bool NSBAttributeTable::AddAttribDesc_Color(const char* name, const char*, bool hidden,
-                                            const float* value, const float* low,
-                                            const float* high)
+                                            const float* value, const float* low, const float* high)
 {
     const float rgba[4] = {value[0], value[1], value[2], 1.0f};
     float lowA[4] = {0, 0, 0, 1.0f};

@@ -127,8 +127,7 @@ const NSBConstantMap::EntryList* NSBConstantMap::GetPlatformEntries(uint32_t pla
     }
 }
 
-NSBConstantMapEntry* NSBConstantMap::GetPlatformEntryByKey(uint32_t platform,
-                                                           const char* key) const
+NSBConstantMapEntry* NSBConstantMap::GetPlatformEntryByKey(uint32_t platform, const char* key) const
 {
     const EntryList* list = GetPlatformEntries(platform);
     return list ? FindInList(*list, key) : nullptr;

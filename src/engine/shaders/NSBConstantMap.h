@@ -41,8 +41,7 @@ public:
     virtual bool AddPlatformSpecificEntry(uint32_t platforms, const char* key, uint32_t flags,
                                           uint32_t extra, uint32_t shaderRegister,
                                           uint32_t registerCount, const char* variableName,
-                                          uint32_t dataSize, uint32_t dataStride,
-                                          const void* data);
+                                          uint32_t dataSize, uint32_t dataStride, const void* data);
 
     NSBConstantMapEntry* GetEntryByKey(const char* key) const;
     // The position in the main list, or -1.

@@ -6,11 +6,11 @@
 bool NSBConstantMapEntry::SaveBinary(NiBinaryShaderStream& stream) const
 {
     const uint32_t size = static_cast<uint32_t>(m_kData.size());
-    return stream.WriteString(m_kKey) && stream.WriteU32(m_uiFlags) &&
-           stream.WriteU32(m_uiExtra) && stream.WriteU32(m_uiShaderRegister) &&
-           stream.WriteU32(m_uiRegisterCount) && stream.WriteString(m_kVariableName) &&
-           stream.WriteU32(m_uiDataSize) && stream.WriteU32(m_uiDataStride) &&
-           stream.WriteU32(size) && stream.WriteBytes(m_kData.data(), size);
+    return stream.WriteString(m_kKey) && stream.WriteU32(m_uiFlags) && stream.WriteU32(m_uiExtra) &&
+           stream.WriteU32(m_uiShaderRegister) && stream.WriteU32(m_uiRegisterCount) &&
+           stream.WriteString(m_kVariableName) && stream.WriteU32(m_uiDataSize) &&
+           stream.WriteU32(m_uiDataStride) && stream.WriteU32(size) &&
+           stream.WriteBytes(m_kData.data(), size);
 }
 
 bool NSBConstantMapEntry::LoadBinary(NiBinaryShaderStream& stream)

@@ -93,8 +93,8 @@ bool NSBImplementation::LoadBinary(NiBinaryShaderStream& stream)
     const uint32_t version = stream.GetVersion();
     uint32_t hasRequirements = 0;
     if (!stream.ReadString(m_kName) || !stream.ReadString(m_kDescription) ||
-        (version >= 0x00010005 && !stream.ReadString(m_kClassName)) ||
-        !stream.ReadU32(m_uiIndex) || !stream.ReadU32(hasRequirements))
+        (version >= 0x00010005 && !stream.ReadString(m_kClassName)) || !stream.ReadU32(m_uiIndex) ||
+        !stream.ReadU32(hasRequirements))
     {
         return false;
     }
@@ -103,9 +103,9 @@ bool NSBImplementation::LoadBinary(NiBinaryShaderStream& stream)
     {
         return false;
     }
-    if (version >= 0x00010006 &&
-        !NSBLoadOptional(stream, m_spUserData,
-                         [] { return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet); }))
+    if (version >= 0x00010006 && !NSBLoadOptional(stream, m_spUserData, [] {
+            return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet);
+        }))
     {
         return false;
     }

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-template <class TPointer>
-bool NSBSaveOptional(NiBinaryShaderStream& stream, const TPointer& record)
+template <class TPointer> bool NSBSaveOptional(NiBinaryShaderStream& stream, const TPointer& record)
 {
     return stream.WriteBool(record != nullptr) && (!record || record->SaveBinary(stream));
 }

@@ -39,10 +39,9 @@ bool NSBPackingDef::AddPackingEntry(uint32_t stream, uint32_t reg, uint32_t inpu
 const char* NSBPackingDef::GetParameterTypeName(uint32_t type)
 {
     static const char* const kNames[] = {
-        "Float1",     "Float2",     "Float3",     "Float4",     "UByteColor",
-        "UByte4",     "Short1",     "Short2",     "Short3",     "Short4",
-        "NormShort1", "NormShort2", "NormShort3", "NormShort4", "NormPacked3",
-        "PByte1",     "PByte2",     "PByte3",     "PByte4",     "Float2H"};
+        "Float1",      "Float2", "Float3", "Float4",     "UByteColor", "UByte4",     "Short1",
+        "Short2",      "Short3", "Short4", "NormShort1", "NormShort2", "NormShort3", "NormShort4",
+        "NormPacked3", "PByte1", "PByte2", "PByte3",     "PByte4",     "Float2H"};
     return type < sizeof(kNames) / sizeof(kNames[0]) ? kNames[type] : "UNKNOWN";
 }
 
@@ -53,18 +52,18 @@ const char* NSBPackingDef::GetParameterName(uint32_t input)
         return "ExtraData";
     }
     static const char* const kNames[] = {
-        "NiPosition",   "NiBlendWeight", "NiBlendIndices", "NiNormal",     "NiColor",
-        "NiTexCoord0",  "NiTexCoord1",   "NiTexCoord2",    "NiTexCoord3",  "NiTexCoord4",
-        "NiTexCoord5",  "NiTexCoord6",   "NiTexCoord7",    "NiTangent",    "NiBinormal"};
+        "NiPosition",  "NiBlendWeight", "NiBlendIndices", "NiNormal",    "NiColor",
+        "NiTexCoord0", "NiTexCoord1",   "NiTexCoord2",    "NiTexCoord3", "NiTexCoord4",
+        "NiTexCoord5", "NiTexCoord6",   "NiTexCoord7",    "NiTangent",   "NiBinormal"};
     return input < sizeof(kNames) / sizeof(kNames[0]) ? kNames[input] : "UNKNOWN";
 }
 
 uint32_t NSBPackingDef::GetD3DDeclarationType(uint32_t type)
 {
     constexpr uint32_t kNone = 0xFFFFFFFF;
-    static const uint32_t kTypes[] = {0,     1,     2,     3,  4,  5,  kNone, 6,     kNone,
-                                      7,     kNone, 9,     kNone, 10, kNone, kNone, kNone, kNone,
-                                      kNone, kNone, 8,     11,    12, 13, 14, 15, 16};
+    static const uint32_t kTypes[] = {0,     1,     2, 3,     4,  5,     kNone, 6,     kNone,
+                                      7,     kNone, 9, kNone, 10, kNone, kNone, kNone, kNone,
+                                      kNone, kNone, 8, 11,    12, 13,    14,    15,    16};
     return type < sizeof(kTypes) / sizeof(kTypes[0]) ? kTypes[type] : kNone;
 }
 
@@ -91,8 +90,7 @@ bool NSBPackingDef::SaveBinary(NiBinaryShaderStream& stream) const
 bool NSBPackingDef::LoadBinary(NiBinaryShaderStream& stream)
 {
     uint32_t count = 0;
-    if (!stream.ReadString(m_kName) || !stream.ReadBool(m_bFixedFunction) ||
-        !stream.ReadU32(count))
+    if (!stream.ReadString(m_kName) || !stream.ReadBool(m_bFixedFunction) || !stream.ReadU32(count))
     {
         return false;
     }

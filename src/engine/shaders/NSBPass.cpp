@@ -96,9 +96,9 @@ bool NSBPass::LoadBinary(NiBinaryShaderStream& stream)
     {
         return false;
     }
-    if (stream.GetVersion() >= 0x00010006 &&
-        !NSBLoadOptional(stream, m_spUserData,
-                         [] { return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet); }))
+    if (stream.GetVersion() >= 0x00010006 && !NSBLoadOptional(stream, m_spUserData, [] {
+            return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet);
+        }))
     {
         return false;
     }
@@ -109,8 +109,7 @@ bool NSBPass::LoadBinary(NiBinaryShaderStream& stream)
     }
     // A 1.1 file names one program file for every platform and nothing else
     // of the pixel program; the vertex program keeps its entry and target.
-    const auto readFiles = [&](Program& program)
-    {
+    const auto readFiles = [&](Program& program) {
         if (!stream.ReadString(program.m_akFile[PROGRAM_XBOX]))
         {
             return false;

@@ -17,13 +17,21 @@ void WidenNSBRange(uint32_t& low, uint32_t& high, uint32_t version)
     high = version > high ? version : high;
 }
 
+// An implementation without requirements needs nothing: empty ones stand in
+// without being added to it, so it is written back as it was read.
+const NSBRequirements& RequirementsOf(const NSBImplementation& implementation)
+{
+    static const NSBRequirements kNone;
+    const NSBRequirements* requirements = implementation.FindRequirements();
+    return requirements ? *requirements : kNone;
+}
+
 struct NSBRequiredVersions
 {
     explicit NSBRequiredVersions(const NSBRequirements& requirements)
         : m_uiPS(requirements.m_uiPSVersion ? requirements.m_uiPSVersion : kNSBNoPixelShader),
           m_uiVS(requirements.m_uiVSVersion ? requirements.m_uiVSVersion : kNSBNoVertexShader),
-          m_uiUser(requirements.m_uiUserVersion ? requirements.m_uiUserVersion
-                                                : kNSBNoUserVersion)
+          m_uiUser(requirements.m_uiUserVersion ? requirements.m_uiUserVersion : kNSBNoUserVersion)
     {
     }
     uint32_t m_uiPS;
@@ -118,7 +126,7 @@ uint32_t NSBShader::IsImplementationValid(NSBImplementation* implementation,
     {
         return 0;
     }
-    const NSBRequirements& requirements = *implementation->GetRequirements();
+    const NSBRequirements& requirements = RequirementsOf(*implementation);
     const NSBRequiredVersions wanted(requirements);
     if (requirements.m_uiPlatformFlags != 0 &&
         (requirements.m_uiPlatformFlags & hardware.m_uiPlatformFlags) == 0)
@@ -131,8 +139,8 @@ uint32_t NSBShader::IsImplementationValid(NSBImplementation* implementation,
     }
     if (requirements.m_bSoftwareVPRequired || wanted.m_uiVS > hardware.m_uiMaxVSVersion)
     {
-        const bool software = requirements.m_bSoftwareVPRequired ||
-                              requirements.m_bSoftwareVPFallback;
+        const bool software =
+            requirements.m_bSoftwareVPRequired || requirements.m_bSoftwareVPFallback;
         if (!software || !hardware.m_bSWVertexProcessing)
         {
             return 0;
@@ -145,8 +153,7 @@ uint32_t NSBShader::IsImplementationValid(NSBImplementation* implementation,
     {
         return 0;
     }
-    const bool exact = wanted.m_uiPS == hardware.m_uiPSCap &&
-                       wanted.m_uiVS == hardware.m_uiVSCap &&
+    const bool exact = wanted.m_uiPS == hardware.m_uiPSCap && wanted.m_uiVS == hardware.m_uiVSCap &&
                        wanted.m_uiUser == hardware.m_uiUserCap;
     return exact ? 2 : 1;
 }
@@ -161,10 +168,10 @@ NSBImplementation* NSBShader::GetBestImplementation(const NSBHardwareInfo& given
         {
             continue;
         }
-        const NSBRequiredVersions wanted(*implementation->GetRequirements());
-        const bool vsFits = wanted.m_uiVS <= hardware.m_uiVSCap ||
-                            (hardware.m_bSWVertexProcessing &&
-                             implementation->GetSoftwareVertexProcessing());
+        const NSBRequiredVersions wanted(RequirementsOf(*implementation));
+        const bool vsFits =
+            wanted.m_uiVS <= hardware.m_uiVSCap ||
+            (hardware.m_bSWVertexProcessing && implementation->GetSoftwareVertexProcessing());
         if (wanted.m_uiPS >= hardware.m_uiMinPSVersion && wanted.m_uiPS <= hardware.m_uiPSCap &&
             wanted.m_uiVS >= hardware.m_uiMinVSVersion && vsFits &&
             wanted.m_uiUser >= hardware.m_uiMinUserVersion &&
@@ -215,7 +222,7 @@ NiShaderDesc* NSBShader::GetShaderDesc()
         {
             continue;
         }
-        const NSBRequirements& requirements = *implementation->GetRequirements();
+        const NSBRequirements& requirements = RequirementsOf(*implementation);
         if (i == 0)
         {
             desc.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
@@ -278,8 +285,9 @@ bool NSBShader::LoadBinary(NiBinaryShaderStream& stream)
     uint32_t version = 0;
     if (!stream.ReadU32(magic) || magic != Magic || !stream.ReadU32(version))
     {
-        NiShaderCreator::ReportError(1, 0, "* ERROR: NSBShader::LoadBinary\n"
-                                           "    Not a binary shader file\n");
+        NiShaderCreator::ReportError(1, 0,
+                                     "* ERROR: NSBShader::LoadBinary\n"
+                                     "    Not a binary shader file\n");
         return false;
     }
     if (version > NiBinaryShaderStream::CurrentVersion)
@@ -295,9 +303,9 @@ bool NSBShader::LoadBinary(NiBinaryShaderStream& stream)
     {
         return false;
     }
-    if (version >= 0x00010006 &&
-        !NSBLoadOptional(stream, m_spUserData,
-                         [] { return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet); }))
+    if (version >= 0x00010006 && !NSBLoadOptional(stream, m_spUserData, [] {
+            return NSBUserDefinedDataSetPtr(new NSBUserDefinedDataSet);
+        }))
     {
         return false;
     }
@@ -328,7 +336,7 @@ bool NSBShader::LoadBinary(NiBinaryShaderStream& stream)
         {
             return false;
         }
-        AddRequirements(*implementation->GetRequirements());
+        AddRequirements(RequirementsOf(*implementation));
         m_kImplementations.push_back(std::move(implementation));
     }
     return true;

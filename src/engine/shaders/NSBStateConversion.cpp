@@ -37,8 +37,7 @@ bool IsOneOf(uint32_t value, std::initializer_list<uint32_t> values)
 }
 } // namespace
 
-bool NSBStateConversion::ConvertRenderStateValue(uint32_t state, uint32_t value,
-                                                 uint32_t& d3dValue)
+bool NSBStateConversion::ConvertRenderStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue)
 {
     if (IsOneOf(state, {0, 1, 13, 86, 123}) || IsOneOf(state, {11, 12, 75, 120, 121, 122}))
     {
@@ -80,8 +79,8 @@ bool NSBStateConversion::ConvertRenderStateValue(uint32_t state, uint32_t value,
     }
     if (state == 66)
     {
-        static const uint32_t kIntervals[] = {0x80000000, 1, 0xFFFFFFFF, 2, 0xFFFFFFFF, 4,
-                                              0xFFFFFFFF, 8};
+        static const uint32_t kIntervals[] = {0x80000000, 1, 0xFFFFFFFF, 2,
+                                              0xFFFFFFFF, 4, 0xFFFFFFFF, 8};
         if (value > 7 || kIntervals[value] == 0xFFFFFFFF)
         {
             return false;
@@ -118,13 +117,15 @@ bool NSBStateConversion::ConvertRenderStateValue(uint32_t state, uint32_t value,
 
 bool NSBStateConversion::GetD3DTextureStageState(uint32_t state, uint32_t& d3dState)
 {
-    static const uint32_t kStates[] = {
-        D3DTSS_COLOROP,      D3DTSS_COLORARG0,     D3DTSS_COLORARG1,
-        D3DTSS_COLORARG2,    D3DTSS_ALPHAOP,       D3DTSS_ALPHAARG0,
-        D3DTSS_ALPHAARG1,    D3DTSS_ALPHAARG2,     D3DTSS_RESULTARG,
-        0xFFFFFFFF,          D3DTSS_BUMPENVMAT00,  D3DTSS_BUMPENVMAT01,
-        D3DTSS_BUMPENVMAT10, D3DTSS_BUMPENVMAT11,  D3DTSS_BUMPENVLSCALE,
-        D3DTSS_BUMPENVLOFFSET, D3DTSS_TEXCOORDINDEX, D3DTSS_TEXTURETRANSFORMFLAGS};
+    static const uint32_t kStates[] = {D3DTSS_COLOROP,       D3DTSS_COLORARG0,
+                                       D3DTSS_COLORARG1,     D3DTSS_COLORARG2,
+                                       D3DTSS_ALPHAOP,       D3DTSS_ALPHAARG0,
+                                       D3DTSS_ALPHAARG1,     D3DTSS_ALPHAARG2,
+                                       D3DTSS_RESULTARG,     0xFFFFFFFF,
+                                       D3DTSS_BUMPENVMAT00,  D3DTSS_BUMPENVMAT01,
+                                       D3DTSS_BUMPENVMAT10,  D3DTSS_BUMPENVMAT11,
+                                       D3DTSS_BUMPENVLSCALE, D3DTSS_BUMPENVLOFFSET,
+                                       D3DTSS_TEXCOORDINDEX, D3DTSS_TEXTURETRANSFORMFLAGS};
     if (state >= sizeof(kStates) / sizeof(kStates[0]) || kStates[state] == 0xFFFFFFFF)
     {
         return false;

@@ -35,8 +35,7 @@ void NSBTextureStage::SetTextureTransformMatrix(const float matrix[16])
 bool NSBTextureStage::SaveBinary(NiBinaryShaderStream& stream) const
 {
     return stream.WriteString(m_kName) && stream.WriteU32(m_uiStage) &&
-           stream.WriteU32(m_uiTextureFlags) &&
-           NSBSaveOptional(stream, m_pkStageGroup) &&
+           stream.WriteU32(m_uiTextureFlags) && NSBSaveOptional(stream, m_pkStageGroup) &&
            NSBSaveOptional(stream, m_pkSamplerGroup) &&
            stream.WriteU32(m_bTextureTransform ? 1 : 0) && stream.WriteFloats(m_afTransform, 16) &&
            stream.WriteU32(m_uiTransformFlags) && stream.WriteString(m_kGlobalName);

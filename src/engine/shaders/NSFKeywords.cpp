@@ -10,25 +10,73 @@ using G = NSFKeywordGroup;
 std::vector<NSFKeyword> BuildNSFKeywords()
 {
     std::vector<NSFKeyword> keywords;
-    const auto add = [&](const char* spelling, const char* terminal, G group, uint32_t value)
-    { keywords.push_back({spelling, terminal, group, value}); };
+    const auto add = [&](const char* spelling, const char* terminal, G group, uint32_t value) {
+        keywords.push_back({spelling, terminal, group, value});
+    };
     const auto plain = [&](const char* name) { add(name, name, G::None, 0); };
-    const auto valued = [&](const char* name, G group, uint32_t value)
-    { add(name, name, group, value); };
+    const auto valued = [&](const char* name, G group, uint32_t value) {
+        add(name, name, group, value);
+    };
 
-    for (const char* name :
-         {"NSFSHADER", "ARTIST", "HIDDEN", "SAVE", "ATTRIBUTES", "ATTRIB_BOOL", "ATTRIB_UINT",
-          "ATTRIB_FLOAT", "ATTRIB_POINT2", "ATTRIB_POINT3", "ATTRIB_POINT4", "ATTRIB_MATRIX3",
-          "ATTRIB_TRANSFORM", "ATTRIB_COLOR", "ATTRIB_TEXTURE", "USERDEFINEDDATA",
-          "IMPLEMENTATION", "CLASSNAME", "PASS", "STAGE", "SAMPLER", "RENDERSTATES",
-          "REQUIREMENTS", "VSVERSION", "PSVERSION", "USERVERSION", "PLATFORM",
-          "BONESPERPARTITION", "BINORMALTANGENTMETHOD", "VSPROGRAM", "PSPROGRAM", "PROGRAM",
-          "ENTRYPOINT", "SHADERTARGET", "SOFTWAREVP", "BONEMATRIX3", "BONEMATRIX4",
-          "SKINBONEMATRIX3", "SKINBONEMATRIX4", "INVERSE", "TRANSPOSE", "PACKINGDEF", "PD_STREAM",
-          "PD_FIXEDFUNCTION", "PDP_EXTRADATA", "TSS_TEXTURE", "TSS_CONSTANT", "TSS_TEXCOORDINDEX",
-          "TTFF_DISABLE", "TTFF_PROJECTED", "USEMAPINDEX", "TTSRC_GLOBAL", "TTSRC_CONSTANT",
-          "NTM_DECAL", "TSAMP_BORDERCOLOR", "TSAMP_ALPHAKILL", "TSAMP_COLORKEYOP",
-          "TSAMP_COLORSIGN", "TSAMP_COLORKEYCOLOR"})
+    for (const char* name : {"NSFSHADER",
+                             "ARTIST",
+                             "HIDDEN",
+                             "SAVE",
+                             "ATTRIBUTES",
+                             "ATTRIB_BOOL",
+                             "ATTRIB_UINT",
+                             "ATTRIB_FLOAT",
+                             "ATTRIB_POINT2",
+                             "ATTRIB_POINT3",
+                             "ATTRIB_POINT4",
+                             "ATTRIB_MATRIX3",
+                             "ATTRIB_TRANSFORM",
+                             "ATTRIB_COLOR",
+                             "ATTRIB_TEXTURE",
+                             "USERDEFINEDDATA",
+                             "IMPLEMENTATION",
+                             "CLASSNAME",
+                             "PASS",
+                             "STAGE",
+                             "SAMPLER",
+                             "RENDERSTATES",
+                             "REQUIREMENTS",
+                             "VSVERSION",
+                             "PSVERSION",
+                             "USERVERSION",
+                             "PLATFORM",
+                             "BONESPERPARTITION",
+                             "BINORMALTANGENTMETHOD",
+                             "VSPROGRAM",
+                             "PSPROGRAM",
+                             "PROGRAM",
+                             "ENTRYPOINT",
+                             "SHADERTARGET",
+                             "SOFTWAREVP",
+                             "BONEMATRIX3",
+                             "BONEMATRIX4",
+                             "SKINBONEMATRIX3",
+                             "SKINBONEMATRIX4",
+                             "INVERSE",
+                             "TRANSPOSE",
+                             "PACKINGDEF",
+                             "PD_STREAM",
+                             "PD_FIXEDFUNCTION",
+                             "PDP_EXTRADATA",
+                             "TSS_TEXTURE",
+                             "TSS_CONSTANT",
+                             "TSS_TEXCOORDINDEX",
+                             "TTFF_DISABLE",
+                             "TTFF_PROJECTED",
+                             "USEMAPINDEX",
+                             "TTSRC_GLOBAL",
+                             "TTSRC_CONSTANT",
+                             "NTM_DECAL",
+                             "TSAMP_BORDERCOLOR",
+                             "TSAMP_ALPHAKILL",
+                             "TSAMP_COLORKEYOP",
+                             "TSAMP_COLORSIGN",
+                             "TSAMP_COLORKEYCOLOR"})
     {
         plain(name);
     }
@@ -77,18 +125,33 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("PDP_POSITION2", G::PackingInput, 0);
     valued("PDP_NORMAL2", G::PackingInput, 0);
 
-    static const char* const kTypes[][2] = {
-        {"PDT_FLOAT1", nullptr},       {"PDT_FLOAT2", nullptr},      {"PDT_FLOAT3", nullptr},
-        {"PDT_FLOAT4", nullptr},       {"PDT_D3DCOLOR", "PDT_UBYTECOLOR"},
-        {"PDT_UBYTE4", nullptr},       {"PDT_SHORT1", nullptr},      {"PDT_SHORT2", nullptr},
-        {"PDT_SHORT3", nullptr},       {"PDT_SHORT4", nullptr},      {"PDT_NORMSHORT1", "PDT_SHORT1N"},
-        {"PDT_NORMSHORT2", "PDT_SHORT2N"}, {"PDT_NORMSHORT3", "PDT_SHORT3N"},
-        {"PDT_NORMSHORT4", "PDT_SHORT4N"}, {"PDT_NORMPACKED3", "PDT_PACKED3N"},
-        {"PDT_PBYTE1", nullptr},       {"PDT_PBYTE2", nullptr},      {"PDT_PBYTE3", nullptr},
-        {"PDT_PBYTE4", nullptr},       {"PDT_FLOAT2H", nullptr},     {"PDT_UBYTE4N", "PDT_NORMUBYTE4"},
-        {"PDT_USHORT2N", "PDT_NORMUSHORT2"}, {"PDT_USHORT4N", "PDT_NORMUSHORT4"},
-        {"PDT_UDEC3", nullptr},        {"PDT_DEC3N", "PDT_NORMDEC3"}, {"PDT_FLOAT16_2", nullptr},
-        {"PDT_FLOAT16_4", nullptr}};
+    static const char* const kTypes[][2] = {{"PDT_FLOAT1", nullptr},
+                                            {"PDT_FLOAT2", nullptr},
+                                            {"PDT_FLOAT3", nullptr},
+                                            {"PDT_FLOAT4", nullptr},
+                                            {"PDT_D3DCOLOR", "PDT_UBYTECOLOR"},
+                                            {"PDT_UBYTE4", nullptr},
+                                            {"PDT_SHORT1", nullptr},
+                                            {"PDT_SHORT2", nullptr},
+                                            {"PDT_SHORT3", nullptr},
+                                            {"PDT_SHORT4", nullptr},
+                                            {"PDT_NORMSHORT1", "PDT_SHORT1N"},
+                                            {"PDT_NORMSHORT2", "PDT_SHORT2N"},
+                                            {"PDT_NORMSHORT3", "PDT_SHORT3N"},
+                                            {"PDT_NORMSHORT4", "PDT_SHORT4N"},
+                                            {"PDT_NORMPACKED3", "PDT_PACKED3N"},
+                                            {"PDT_PBYTE1", nullptr},
+                                            {"PDT_PBYTE2", nullptr},
+                                            {"PDT_PBYTE3", nullptr},
+                                            {"PDT_PBYTE4", nullptr},
+                                            {"PDT_FLOAT2H", nullptr},
+                                            {"PDT_UBYTE4N", "PDT_NORMUBYTE4"},
+                                            {"PDT_USHORT2N", "PDT_NORMUSHORT2"},
+                                            {"PDT_USHORT4N", "PDT_NORMUSHORT4"},
+                                            {"PDT_UDEC3", nullptr},
+                                            {"PDT_DEC3N", "PDT_NORMDEC3"},
+                                            {"PDT_FLOAT16_2", nullptr},
+                                            {"PDT_FLOAT16_4", nullptr}};
     for (uint32_t i = 0; i < sizeof(kTypes) / sizeof(kTypes[0]); ++i)
     {
         for (const char* spelling : kTypes[i])
@@ -103,9 +166,9 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("PDT_UBYTECOLOR", G::PackingType, 4);
 
     uint32_t value = 0;
-    for (const char* name : {"PDTESS_DEFAULT", "PDTESS_PARTIALU", "PDTESS_PARTIALV",
-                             "PDTESS_CROSSUV", "PDTESS_UV", "PDTESS_LOOKUP",
-                             "PDTESS_LOOKUPPRESAMPLED"})
+    for (const char* name :
+         {"PDTESS_DEFAULT", "PDTESS_PARTIALU", "PDTESS_PARTIALV", "PDTESS_CROSSUV", "PDTESS_UV",
+          "PDTESS_LOOKUP", "PDTESS_LOOKUPPRESAMPLED"})
     {
         valued(name, G::Tesselator, value++);
     }
@@ -147,14 +210,32 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("TCI_SPHEREMAP", G::TexCoordGen, 0x40000000);
 
     value = 0;
-    for (const char* name :
-         {"TOP_DISABLE", "TOP_SELECTARG1", "TOP_SELECTARG2", "TOP_MODULATE", "TOP_MODULATE2X",
-          "TOP_MODULATE4X", "TOP_ADD", "TOP_ADDSIGNED", "TOP_ADDSIGNED2X", "TOP_SUBTRACT",
-          "TOP_ADDSMOOTH", "TOP_BLENDDIFFUSEALPHA", "TOP_BLENDTEXTUREALPHA", static_cast<const char*>(nullptr),
-          "TOP_BLENDTEXTUREALPHAPM", "TOP_BLENDCURRENTALPHA", "TOP_PREMODULATE",
-          "TOP_MODULATEALPHA_ADDCOLOR", "TOP_MODULATECOLOR_ADDALPHA",
-          "TOP_MODULATEINVALPHA_ADDCOLOR", "TOP_MODULATEINVCOLOR_ADDALPHA", "TOP_BUMPENVMAP",
-          "TOP_BUMPENVMAPLUMINANCE", "TOP_DOTPRODUCT3", "TOP_MULTIPLYADD", "TOP_LERP"})
+    for (const char* name : {"TOP_DISABLE",
+                             "TOP_SELECTARG1",
+                             "TOP_SELECTARG2",
+                             "TOP_MODULATE",
+                             "TOP_MODULATE2X",
+                             "TOP_MODULATE4X",
+                             "TOP_ADD",
+                             "TOP_ADDSIGNED",
+                             "TOP_ADDSIGNED2X",
+                             "TOP_SUBTRACT",
+                             "TOP_ADDSMOOTH",
+                             "TOP_BLENDDIFFUSEALPHA",
+                             "TOP_BLENDTEXTUREALPHA",
+                             static_cast<const char*>(nullptr),
+                             "TOP_BLENDTEXTUREALPHAPM",
+                             "TOP_BLENDCURRENTALPHA",
+                             "TOP_PREMODULATE",
+                             "TOP_MODULATEALPHA_ADDCOLOR",
+                             "TOP_MODULATECOLOR_ADDALPHA",
+                             "TOP_MODULATEINVALPHA_ADDCOLOR",
+                             "TOP_MODULATEINVCOLOR_ADDALPHA",
+                             "TOP_BUMPENVMAP",
+                             "TOP_BUMPENVMAPLUMINANCE",
+                             "TOP_DOTPRODUCT3",
+                             "TOP_MULTIPLYADD",
+                             "TOP_LERP"})
     {
         if (name)
         {
@@ -167,8 +248,8 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     add("TOP_BLENDFACTORAAPHA", "TOP_BLENDFACTORALPHA", G::TextureOp, 13);
 
     value = 0;
-    for (const char* name : {"TA_CURRENT", "TA_DIFFUSE", "TA_SELECTMASK", "TA_SPECULAR",
-                             "TA_TEMP", "TA_TEXTURE", "TA_TFACTOR"})
+    for (const char* name : {"TA_CURRENT", "TA_DIFFUSE", "TA_SELECTMASK", "TA_SPECULAR", "TA_TEMP",
+                             "TA_TEXTURE", "TA_TFACTOR"})
     {
         valued(name, G::TextureArg, value++);
     }
@@ -176,20 +257,19 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("TA_COMPLEMENT", G::ArgModifier, 0x80000000);
 
     value = 0x200000;
-    for (const char* name : {"NTM_BASE", "NTM_DARK", "NTM_DETAIL", "NTM_GLOSS", "NTM_GLOW",
-                             "NTM_BUMP"})
+    for (const char* name :
+         {"NTM_BASE", "NTM_DARK", "NTM_DETAIL", "NTM_GLOSS", "NTM_GLOW", "NTM_BUMP"})
     {
         valued(name, G::TextureMap, value);
         value += 0x100000;
     }
 
-    static const char* const kOptions[][2] = {
-        {"TT_WORLDPARALLEL", "TT_WORLD_PARALLEL"},
-        {"TT_WORLDPERSPECTIVE", "TT_WORLD_PERSPECTIVE"},
-        {"TT_WORLDSPHEREMAP", "TT_WORLD_SPHERE_MAP"},
-        {"TT_CAMERASPHEREMAP", "TT_CAMERA_SPHERE_MAP"},
-        {"TT_SPECULARCUBEMAP", "TT_SPECULAR_CUBE_MAP"},
-        {"TT_DIFFUSECUBEMAP", "TT_DIFFUSE_CUBE_MAP"}};
+    static const char* const kOptions[][2] = {{"TT_WORLDPARALLEL", "TT_WORLD_PARALLEL"},
+                                              {"TT_WORLDPERSPECTIVE", "TT_WORLD_PERSPECTIVE"},
+                                              {"TT_WORLDSPHEREMAP", "TT_WORLD_SPHERE_MAP"},
+                                              {"TT_CAMERASPHEREMAP", "TT_CAMERA_SPHERE_MAP"},
+                                              {"TT_SPECULARCUBEMAP", "TT_SPECULAR_CUBE_MAP"},
+                                              {"TT_DIFFUSECUBEMAP", "TT_DIFFUSE_CUBE_MAP"}};
     for (uint32_t i = 0; i < 6; ++i)
     {
         add(kOptions[i][0], kOptions[i][1], G::TransformOption, i + 1);
@@ -214,8 +294,8 @@ std::vector<NSFKeyword> BuildNSFKeywords()
         valued(name, G::Address, value++);
     }
     value = 0;
-    for (const char* name : {"TEXF_NONE", "TEXF_POINT", "TEXF_LINEAR", "TEXF_ANISOTROPIC",
-                             "TEXF_PYRAMIDALQUAD"})
+    for (const char* name :
+         {"TEXF_NONE", "TEXF_POINT", "TEXF_LINEAR", "TEXF_ANISOTROPIC", "TEXF_PYRAMIDALQUAD"})
     {
         valued(name, G::Filter, value++);
     }
@@ -251,8 +331,7 @@ std::string UpperNSFWord(const char* word, uint32_t length)
 const NSFKeyword* NSFKeywords::Find(const char* word, uint32_t length)
 {
     static const std::vector<NSFKeyword> keywords = BuildNSFKeywords();
-    static const std::unordered_map<std::string, const NSFKeyword*> index = []
-    {
+    static const std::unordered_map<std::string, const NSFKeyword*> index = [] {
         std::unordered_map<std::string, const NSFKeyword*> map;
         for (const NSFKeyword& keyword : keywords)
         {

@@ -46,8 +46,8 @@ uint32_t NSFLoader::ParseAllNSFFilesInList()
         for (const auto& parsed : shaders)
         {
             NSBShader* shader = parsed->GetShader();
-            const std::string file = directory + (shader->GetName() ? shader->GetName() : "") +
-                                     ".NSB";
+            const std::string file =
+                directory + (shader->GetName() ? shader->GetName() : "") + ".NSB";
             if (shader->Save(file.c_str()))
             {
                 ++count;

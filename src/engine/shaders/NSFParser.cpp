@@ -68,8 +68,7 @@ uint32_t NSFFloatToUnsigned(float value)
 // The result type of an operator over two operand types, 0 for none.
 uint32_t NSFOperatorResult(uint32_t op, uint32_t a, uint32_t b)
 {
-    const auto in = [](uint32_t t, std::initializer_list<uint32_t> set)
-    {
+    const auto in = [](uint32_t t, std::initializer_list<uint32_t> set) {
         for (uint32_t s : set)
         {
             if (s == t)
@@ -81,11 +80,10 @@ uint32_t NSFOperatorResult(uint32_t op, uint32_t a, uint32_t b)
     };
     switch (op)
     {
-    case 0x10000000:
-    {
+    case 0x10000000: {
         static const uint8_t kMultiply[8][8] = {
-            {3, 4, 5, 6, 7, 8, 9, 10}, {4, 4, 5, 6, 7, 8, 9, 10}, {5, 5, 5, 0, 0, 0, 0, 0},
-            {6, 6, 0, 6, 0, 6, 0, 0},  {7, 7, 0, 0, 7, 0, 7, 0},  {6, 8, 0, 6, 0, 8, 0, 0},
+            {3, 4, 5, 6, 7, 8, 9, 10}, {4, 4, 5, 6, 7, 8, 9, 10},    {5, 5, 5, 0, 0, 0, 0, 0},
+            {6, 6, 0, 6, 0, 6, 0, 0},  {7, 7, 0, 0, 7, 0, 7, 0},     {6, 8, 0, 6, 0, 8, 0, 0},
             {9, 9, 0, 0, 7, 0, 9, 10}, {10, 10, 0, 0, 10, 0, 10, 10}};
         return a >= 3 && a <= 10 && b >= 3 && b <= 10 ? kMultiply[a - 3][b - 3] : 0;
     }
@@ -118,15 +116,13 @@ void NSFParser::ReportError(const char* message)
     ++m_iErrors;
     char text[1024];
     std::snprintf(text, sizeof(text), "* ERROR: Invalid identifier '%.*s' at line %d (%s)\n",
-                  kNSFMessageText, m_kScanner.GetLastText().c_str(), m_kScanner.GetLine(),
-                  message);
+                  kNSFMessageText, m_kScanner.GetLastText().c_str(), m_kScanner.GetLine(), message);
     std::fputs(text, stdout);
     OutputDebugStringA(text);
-    NiShaderCreator::ReportError(1, 0, "* ERROR: %.512s\nInvalid identifier '%.*s' at line %d (%s)\n",
-                                 m_kFileName.empty() ? "*** Unknown File ***"
-                                                     : m_kFileName.c_str(),
-                                 kNSFMessageText, m_kScanner.GetLastText().c_str(),
-                                 m_kScanner.GetLine(), message);
+    NiShaderCreator::ReportError(
+        1, 0, "* ERROR: %.512s\nInvalid identifier '%.*s' at line %d (%s)\n",
+        m_kFileName.empty() ? "*** Unknown File ***" : m_kFileName.c_str(), kNSFMessageText,
+        m_kScanner.GetLastText().c_str(), m_kScanner.GetLine(), message);
 }
 
 void NSFParser::ReportParseError(const char* format, ...)
@@ -385,8 +381,8 @@ bool NSFParser::ParseAttributeTable(bool global)
     NSBAttributeTable* table = nullptr;
     if (m_pkShader)
     {
-        table = global ? &m_pkShader->GetGlobalAttributeTable()
-                       : &m_pkShader->GetLocalAttributeTable();
+        table =
+            global ? &m_pkShader->GetGlobalAttributeTable() : &m_pkShader->GetLocalAttributeTable();
     }
     bool any = false;
     while (m_kToken.Is(Kind::Keyword) &&
@@ -427,8 +423,7 @@ bool NSFParser::ParseAttribute(NSBAttributeTable* table, bool global)
     std::vector<float> values;
     std::vector<float> low;
     std::vector<float> high;
-    const auto bounds = [&](std::vector<float>& v)
-    {
+    const auto bounds = [&](std::vector<float>& v) {
         v.resize(16, 0.0f);
         if (!ranged)
         {
@@ -444,8 +439,8 @@ bool NSFParser::ParseAttribute(NSBAttributeTable* table, bool global)
             return false;
         }
         adder = "AddAttribDesc_Bool";
-        added = table && table->AddAttribDesc_Bool(name.c_str(), nullptr, hidden,
-                                                    token.m_uiValue != 0);
+        added =
+            table && table->AddAttribDesc_Bool(name.c_str(), nullptr, hidden, token.m_uiValue != 0);
     }
     else if (form == "ATTRIB_UINT" || form == "ATTRIB_FLOAT")
     {
@@ -493,12 +488,12 @@ bool NSFParser::ParseAttribute(NSBAttributeTable* table, bool global)
         }
         const size_t n = values.size();
         const bool matrix = form == "ATTRIB_MATRIX3" || form == "ATTRIB_TRANSFORM";
-        const size_t wanted = form == "ATTRIB_POINT2"     ? 2
-                              : form == "ATTRIB_POINT3"   ? 3
-                              : form == "ATTRIB_POINT4"   ? 4
-                              : form == "ATTRIB_MATRIX3"  ? 9
+        const size_t wanted = form == "ATTRIB_POINT2"      ? 2
+                              : form == "ATTRIB_POINT3"    ? 3
+                              : form == "ATTRIB_POINT4"    ? 4
+                              : form == "ATTRIB_MATRIX3"   ? 9
                               : form == "ATTRIB_TRANSFORM" ? 16
-                                                          : (n == 3 ? 3 : 4);
+                                                           : (n == 3 ? 3 : 4);
         if (n != wanted || (!matrix && m_kToken.IsPunct('[') && !ParsePointRange(low, high)))
         {
             return n == wanted ? false : SyntaxError();
@@ -527,14 +522,14 @@ bool NSFParser::ParseAttribute(NSBAttributeTable* table, bool global)
         else if (form == "ATTRIB_MATRIX3")
         {
             adder = "AddAttribDesc_Matrix3";
-            added = table && table->AddAttribDesc_Matrix3(name.c_str(), nullptr, hidden,
-                                                          values.data());
+            added =
+                table && table->AddAttribDesc_Matrix3(name.c_str(), nullptr, hidden, values.data());
         }
         else if (form == "ATTRIB_TRANSFORM")
         {
             adder = "AddAttribDesc_Matrix4";
-            added = table && table->AddAttribDesc_Matrix4(name.c_str(), nullptr, hidden,
-                                                          values.data());
+            added =
+                table && table->AddAttribDesc_Matrix4(name.c_str(), nullptr, hidden, values.data());
         }
         else if (n == 3)
         {
@@ -568,7 +563,7 @@ bool NSFParser::ParseUserData()
     NSBUserDefinedDataSet* set = nullptr;
     if (m_pkPass || m_pkImplementation || m_pkShader)
     {
-        set = m_pkPass               ? m_pkPass->GetUserDefinedDataSet()
+        set = m_pkPass             ? m_pkPass->GetUserDefinedDataSet()
               : m_pkImplementation ? m_pkImplementation->GetUserDefinedDataSet()
                                    : m_pkShader->GetUserDefinedDataSet();
         if (!set)
@@ -940,8 +935,9 @@ bool NSFParser::ParseProgram(bool vertex)
 {
     Advance();
     NSBPass::Program scratch;
-    NSBPass::Program& program =
-        !m_pkPass ? scratch : vertex ? m_pkPass->GetVertexProgram() : m_pkPass->GetPixelProgram();
+    NSBPass::Program& program = !m_pkPass ? scratch
+                                : vertex  ? m_pkPass->GetVertexProgram()
+                                          : m_pkPass->GetPixelProgram();
     if (!Accept('{'))
     {
         std::string file;
@@ -1040,7 +1036,7 @@ bool NSFParser::ParseRenderStates()
     {
         return false;
     }
-    NSBStateGroup* group = m_pkPass               ? m_pkPass->GetRenderStateGroup()
+    NSBStateGroup* group = m_pkPass             ? m_pkPass->GetRenderStateGroup()
                            : m_pkImplementation ? m_pkImplementation->GetRenderStateGroup()
                                                 : nullptr;
     bool any = false;
@@ -1064,8 +1060,7 @@ bool NSFParser::ParseRenderStates()
         switch (m_kToken.m_eKind)
         {
         case Kind::String:
-            if (!NSFStateNames::LookupRenderStateValue(m_uiPendingState,
-                                                       m_kToken.m_kText.c_str(),
+            if (!NSFStateNames::LookupRenderStateValue(m_uiPendingState, m_kToken.m_kText.c_str(),
                                                        m_uiPendingValue))
             {
                 ReportParseError("* PARSE ERROR: %.512s\n    Invalid RenderStateValue (%.256s)\n"
@@ -1285,10 +1280,9 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
     {
         return false;
     }
-    const bool referable = entry.IsKeyword("TSAMP_BORDERCOLOR") ||
-                           entry.IsGroup(G::SamplerIntState) ||
-                           entry.IsKeyword("TSAMP_ALPHAKILL") ||
-                           entry.IsKeyword("TSAMP_COLORKEYCOLOR");
+    const bool referable =
+        entry.IsKeyword("TSAMP_BORDERCOLOR") || entry.IsGroup(G::SamplerIntState) ||
+        entry.IsKeyword("TSAMP_ALPHAKILL") || entry.IsKeyword("TSAMP_COLORKEYCOLOR");
     if (referable && m_kToken.IsPunct('<'))
     {
         if (!ExpectAttributeReference())
@@ -1298,8 +1292,7 @@ bool NSFParser::ParseSamplerEntry(NSBTextureStage* stage)
         FinishState(group, false);
         return true;
     }
-    const auto keywordValue = [&](G group) -> bool
-    {
+    const auto keywordValue = [&](G group) -> bool {
         if (!m_kToken.IsGroup(group))
         {
             return SyntaxError();
@@ -1549,8 +1542,8 @@ bool NSFParser::AddMapEntry(NSBConstantMap* map, const std::string& key, uint32_
     if (m_bPlatformBlock)
     {
         return map->AddPlatformSpecificEntry(m_uiPlatformMask, key.c_str(), flags, extra,
-                                             shaderRegister, count, variable.c_str(), size,
-                                             stride, bytes);
+                                             shaderRegister, count, variable.c_str(), size, stride,
+                                             bytes);
     }
     return map->AddEntry(key.c_str(), flags, extra, shaderRegister, count, variable.c_str(), size,
                          stride, bytes);
@@ -1637,8 +1630,8 @@ bool NSFParser::ParseDefinedEntry(NSBConstantMap* map)
             return false;
         }
         const uint32_t registers = form % 2 == 0 ? 3 : 4;
-        AddMapEntry(map, kBones[form][1], 0x20000000, a | (b << 16), shaderRegister,
-                    registers * b, variable, {});
+        AddMapEntry(map, kBones[form][1], 0x20000000, a | (b << 16), shaderRegister, registers * b,
+                    variable, {});
         if (m_pkImplementation)
         {
             NSBRequirements* requirements = m_pkImplementation->GetRequirements();
@@ -1686,8 +1679,7 @@ bool NSFParser::ParseOperatorEntry(NSBConstantMap* map)
     std::string second;
     uint32_t shaderRegister = 0;
     uint32_t count = 0;
-    if (!ExpectName(name) || !ExpectInt(shaderRegister) || !ExpectInt(count) ||
-        !ExpectName(first))
+    if (!ExpectName(name) || !ExpectInt(shaderRegister) || !ExpectInt(count) || !ExpectName(first))
     {
         return false;
     }
@@ -1727,8 +1719,7 @@ bool NSFParser::ParseOperatorEntry(NSBConstantMap* map)
     int32_t secondIndex = -1;
     const NSBConstantMapEntry* a = map ? map->GetEntryByKey(first.c_str()) : nullptr;
     const NSBConstantMapEntry* b = map ? map->GetEntryByKey(second.c_str()) : nullptr;
-    const auto operandKind = [](const NSBConstantMapEntry* e)
-    {
+    const auto operandKind = [](const NSBConstantMapEntry* e) {
         const uint32_t kind = e->GetKind();
         return kind >= NSBConstantMapEntry::SCM_CONSTANT && kind <= NSBConstantMapEntry::SCM_GLOBAL;
     };
@@ -1800,16 +1791,14 @@ bool NSFParser::AddGlobalAttributeToConstantMap(NSBConstantMap* map, const std::
     const uint32_t type = attribute->GetType();
     switch (type)
     {
-    case Attr::ATTRIB_TYPE_BOOL:
-    {
+    case Attr::ATTRIB_TYPE_BOOL: {
         bool value = false;
         attribute->GetValue_Bool(value);
         data[0] = value ? 1 : 0;
         size = 1;
         break;
     }
-    case Attr::ATTRIB_TYPE_UNSIGNEDINT:
-    {
+    case Attr::ATTRIB_TYPE_UNSIGNEDINT: {
         uint32_t value = 0;
         attribute->GetValue_UnsignedInt(value);
         std::memcpy(data, &value, 4);
@@ -1822,8 +1811,7 @@ bool NSFParser::AddGlobalAttributeToConstantMap(NSBConstantMap* map, const std::
     case Attr::ATTRIB_TYPE_POINT4:
     case Attr::ATTRIB_TYPE_MATRIX3:
     case Attr::ATTRIB_TYPE_MATRIX4:
-    case Attr::ATTRIB_TYPE_COLOR:
-    {
+    case Attr::ATTRIB_TYPE_COLOR: {
         float values[16] = {};
         switch (type)
         {
@@ -1874,7 +1862,8 @@ bool NSFParser::ParsePackingDef()
     {
         return false;
     }
-    NSBPackingDef* definition = m_pkShader ? m_pkShader->GetPackingDef(name.c_str(), true) : nullptr;
+    NSBPackingDef* definition =
+        m_pkShader ? m_pkShader->GetPackingDef(name.c_str(), true) : nullptr;
     bool any = false;
     while (m_kToken.IsKeyword("PD_STREAM") || m_kToken.IsKeyword("PD_FIXEDFUNCTION") ||
            m_kToken.IsKeyword("PDP_EXTRADATA") || m_kToken.IsGroup(G::PackingInput))
@@ -1950,8 +1939,8 @@ bool NSFParser::ParsePackingEntry(NSBPackingDef* definition)
             return false;
         }
     }
-    if (definition && !definition->AddPackingEntry(m_uiStream, reg, input, type, tesselator, usage,
-                                                   usageIndex))
+    if (definition &&
+        !definition->AddPackingEntry(m_uiStream, reg, input, type, tesselator, usage, usageIndex))
     {
         ReportParseError("* PARSE ERROR: %.512s\n    PackingDefinition failed AddPackingEntry\n"
                          "    at line %d\n",

@@ -223,13 +223,13 @@ NSFToken NSFScanner::Next()
         const size_t versionLength = VersionLength();
         const size_t wordLength = WordLength(0);
         const size_t pathLength = PathLength();
-        const size_t longest = std::max({intLength, floatLength, hexLength, versionLength,
-                                         wordLength, pathLength, size_t{1}});
+        const size_t longest = std::max(
+            {intLength, floatLength, hexLength, versionLength, wordLength, pathLength, size_t{1}});
         if (intLength == longest)
         {
             NSFToken token = Make(NSFToken::Kind::Int, longest);
-            token.m_uiValue =
-                static_cast<uint32_t>(static_cast<int32_t>(std::strtol(token.m_kText.c_str(), nullptr, 10)));
+            token.m_uiValue = static_cast<uint32_t>(
+                static_cast<int32_t>(std::strtol(token.m_kText.c_str(), nullptr, 10)));
             return token;
         }
         if (floatLength == longest)
