@@ -17,6 +17,13 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     const auto valued = [&](const char* name, G group, uint32_t value) {
         add(name, name, group, value);
     };
+    // Names valued first, first + 1, ...
+    const auto sequence = [&](G group, uint32_t first, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+        {
+            valued(name, group, first++);
+        }
+    };
 
     for (const char* name : {"NSFSHADER",
                              "ARTIST",
@@ -109,13 +116,9 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("PDP_NORMAL", G::PackingInput, 3);
     add("PDP_DIFFUSE", "PDP_COLOR", G::PackingInput, 4);
     add("PDP_COLOR", "PDP_COLOR", G::PackingInput, 4);
-    static const char* const kTexCoords[] = {"PDP_TEXCOORD0", "PDP_TEXCOORD1", "PDP_TEXCOORD2",
-                                             "PDP_TEXCOORD3", "PDP_TEXCOORD4", "PDP_TEXCOORD5",
-                                             "PDP_TEXCOORD6", "PDP_TEXCOORD7"};
-    for (uint32_t i = 0; i < 8; ++i)
-    {
-        valued(kTexCoords[i], G::PackingInput, 5 + i);
-    }
+    sequence(G::PackingInput, 5,
+             {"PDP_TEXCOORD0", "PDP_TEXCOORD1", "PDP_TEXCOORD2", "PDP_TEXCOORD3", "PDP_TEXCOORD4",
+              "PDP_TEXCOORD5", "PDP_TEXCOORD6", "PDP_TEXCOORD7"});
     valued("PDP_TANGENT", G::PackingInput, 13);
     valued("PDP_BINORMAL", G::PackingInput, 14);
     add("PDP_PSIZE", "PDP_POINTSIZE", G::PackingInput, 0);
@@ -165,21 +168,13 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     // PDT_UBYTECOLOR is also a spelling of its own terminal.
     valued("PDT_UBYTECOLOR", G::PackingType, 4);
 
-    uint32_t value = 0;
-    for (const char* name :
-         {"PDTESS_DEFAULT", "PDTESS_PARTIALU", "PDTESS_PARTIALV", "PDTESS_CROSSUV", "PDTESS_UV",
-          "PDTESS_LOOKUP", "PDTESS_LOOKUPPRESAMPLED"})
-    {
-        valued(name, G::Tesselator, value++);
-    }
-    value = 0;
-    for (const char* name :
-         {"PDU_POSITION", "PDU_BLENDWEIGHT", "PDU_BLENDINDICES", "PDU_NORMAL", "PDU_PSIZE",
-          "PDU_TEXCOORD", "PDU_TANGENT", "PDU_BINORMAL", "PDU_TESSFACTOR", "PDU_POSITIONT",
-          "PDU_COLOR", "PDU_FOG", "PDU_DEPTH", "PDU_SAMPLE"})
-    {
-        valued(name, G::Usage, value++);
-    }
+    sequence(G::Tesselator, 0,
+             {"PDTESS_DEFAULT", "PDTESS_PARTIALU", "PDTESS_PARTIALV", "PDTESS_CROSSUV", "PDTESS_UV",
+              "PDTESS_LOOKUP", "PDTESS_LOOKUPPRESAMPLED"});
+    sequence(G::Usage, 0,
+             {"PDU_POSITION", "PDU_BLENDWEIGHT", "PDU_BLENDINDICES", "PDU_NORMAL", "PDU_PSIZE",
+              "PDU_TEXCOORD", "PDU_TANGENT", "PDU_BINORMAL", "PDU_TESSFACTOR", "PDU_POSITIONT",
+              "PDU_COLOR", "PDU_FOG", "PDU_DEPTH", "PDU_SAMPLE"});
 
     valued("TSS_COLOROP", G::StageOpState, 0);
     valued("TSS_ALPHAOP", G::StageOpState, 4);
@@ -190,18 +185,10 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("TSS_ALPHAARG1", G::StageArgState, 6);
     valued("TSS_ALPHAARG2", G::StageArgState, 7);
     valued("TSS_RESULTARG", G::StageArgState, 8);
-    value = 10;
-    for (const char* name : {"TSS_BUMPENVMAT00", "TSS_BUMPENVMAT01", "TSS_BUMPENVMAT10",
-                             "TSS_BUMPENVMAT11", "TSS_BUMPENVLSCALE", "TSS_BUMPENVLOFFSET"})
-    {
-        valued(name, G::StageBumpState, value++);
-    }
-    for (uint32_t n = 1; n <= 4; ++n)
-    {
-        static const char* const kCounts[] = {"TTFF_COUNT1", "TTFF_COUNT2", "TTFF_COUNT3",
-                                              "TTFF_COUNT4"};
-        valued(kCounts[n - 1], G::TransformCount, n);
-    }
+    sequence(G::StageBumpState, 10,
+             {"TSS_BUMPENVMAT00", "TSS_BUMPENVMAT01", "TSS_BUMPENVMAT10", "TSS_BUMPENVMAT11",
+              "TSS_BUMPENVLSCALE", "TSS_BUMPENVLOFFSET"});
+    sequence(G::TransformCount, 1, {"TTFF_COUNT1", "TTFF_COUNT2", "TTFF_COUNT3", "TTFF_COUNT4"});
     valued("TCI_PASSTHRU", G::TexCoordGen, 0);
     valued("TCI_CAMERASPACENORMAL", G::TexCoordGen, 0x10000000);
     valued("TCI_CAMERASPACEPOSITION", G::TexCoordGen, 0x20000000);
@@ -209,54 +196,26 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     add("TCI_CAMERASPACEREFLECTIONVECTOR", "TCI_CAMERASPACEREFLECT", G::TexCoordGen, 0x30000000);
     valued("TCI_SPHEREMAP", G::TexCoordGen, 0x40000000);
 
-    value = 0;
-    for (const char* name : {"TOP_DISABLE",
-                             "TOP_SELECTARG1",
-                             "TOP_SELECTARG2",
-                             "TOP_MODULATE",
-                             "TOP_MODULATE2X",
-                             "TOP_MODULATE4X",
-                             "TOP_ADD",
-                             "TOP_ADDSIGNED",
-                             "TOP_ADDSIGNED2X",
-                             "TOP_SUBTRACT",
-                             "TOP_ADDSMOOTH",
-                             "TOP_BLENDDIFFUSEALPHA",
-                             "TOP_BLENDTEXTUREALPHA",
-                             static_cast<const char*>(nullptr),
-                             "TOP_BLENDTEXTUREALPHAPM",
-                             "TOP_BLENDCURRENTALPHA",
-                             "TOP_PREMODULATE",
-                             "TOP_MODULATEALPHA_ADDCOLOR",
-                             "TOP_MODULATECOLOR_ADDALPHA",
-                             "TOP_MODULATEINVALPHA_ADDCOLOR",
-                             "TOP_MODULATEINVCOLOR_ADDALPHA",
-                             "TOP_BUMPENVMAP",
-                             "TOP_BUMPENVMAPLUMINANCE",
-                             "TOP_DOTPRODUCT3",
-                             "TOP_MULTIPLYADD",
-                             "TOP_LERP"})
-    {
-        if (name)
-        {
-            valued(name, G::TextureOp, value);
-        }
-        ++value;
-    }
+    sequence(G::TextureOp, 0,
+             {"TOP_DISABLE", "TOP_SELECTARG1", "TOP_SELECTARG2", "TOP_MODULATE", "TOP_MODULATE2X",
+              "TOP_MODULATE4X", "TOP_ADD", "TOP_ADDSIGNED", "TOP_ADDSIGNED2X", "TOP_SUBTRACT",
+              "TOP_ADDSMOOTH", "TOP_BLENDDIFFUSEALPHA", "TOP_BLENDTEXTUREALPHA"});
+    sequence(G::TextureOp, 14,
+             {"TOP_BLENDTEXTUREALPHAPM", "TOP_BLENDCURRENTALPHA", "TOP_PREMODULATE",
+              "TOP_MODULATEALPHA_ADDCOLOR", "TOP_MODULATECOLOR_ADDALPHA",
+              "TOP_MODULATEINVALPHA_ADDCOLOR", "TOP_MODULATEINVCOLOR_ADDALPHA", "TOP_BUMPENVMAP",
+              "TOP_BUMPENVMAPLUMINANCE", "TOP_DOTPRODUCT3", "TOP_MULTIPLYADD", "TOP_LERP"});
     // The factor-alpha operation is only known by two misspellings.
     add("TOP_BLENDFACTORALALPHA", "TOP_BLENDFACTORALPHA", G::TextureOp, 13);
     add("TOP_BLENDFACTORAAPHA", "TOP_BLENDFACTORALPHA", G::TextureOp, 13);
 
-    value = 0;
-    for (const char* name : {"TA_CURRENT", "TA_DIFFUSE", "TA_SELECTMASK", "TA_SPECULAR", "TA_TEMP",
-                             "TA_TEXTURE", "TA_TFACTOR"})
-    {
-        valued(name, G::TextureArg, value++);
-    }
+    sequence(G::TextureArg, 0,
+             {"TA_CURRENT", "TA_DIFFUSE", "TA_SELECTMASK", "TA_SPECULAR", "TA_TEMP", "TA_TEXTURE",
+              "TA_TFACTOR"});
     valued("TA_ALPHAREPLICATE", G::ArgModifier, 0x40000000);
     valued("TA_COMPLEMENT", G::ArgModifier, 0x80000000);
 
-    value = 0x200000;
+    uint32_t value = 0x200000;
     for (const char* name :
          {"NTM_BASE", "NTM_DARK", "NTM_DETAIL", "NTM_GLOSS", "NTM_GLOW", "NTM_BUMP"})
     {
@@ -281,24 +240,14 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     valued("TSAMP_MAGFILTER", G::SamplerFilterState, 4);
     valued("TSAMP_MINFILTER", G::SamplerFilterState, 5);
     valued("TSAMP_MIPFILTER", G::SamplerFilterState, 6);
-    value = 7;
-    for (const char* name : {"TSAMP_MIPMAPLODBIAS", "TSAMP_MAXMIPLEVEL", "TSAMP_MAXANISOTROPY",
-                             "TSAMP_SRGBTEXTURE", "TSAMP_ELEMENTINDEX", "TSAMP_DMAPOFFSET"})
-    {
-        valued(name, G::SamplerIntState, value++);
-    }
-    value = 0;
-    for (const char* name : {"TADDR_WRAP", "TADDR_MIRROR", "TADDR_CLAMP", "TADDR_BORDER",
-                             "TADDR_MIRRORONCE", "TADDR_CLAMPTOEDGE"})
-    {
-        valued(name, G::Address, value++);
-    }
-    value = 0;
-    for (const char* name :
-         {"TEXF_NONE", "TEXF_POINT", "TEXF_LINEAR", "TEXF_ANISOTROPIC", "TEXF_PYRAMIDALQUAD"})
-    {
-        valued(name, G::Filter, value++);
-    }
+    sequence(G::SamplerIntState, 7,
+             {"TSAMP_MIPMAPLODBIAS", "TSAMP_MAXMIPLEVEL", "TSAMP_MAXANISOTROPY",
+              "TSAMP_SRGBTEXTURE", "TSAMP_ELEMENTINDEX", "TSAMP_DMAPOFFSET"});
+    sequence(G::Address, 0,
+             {"TADDR_WRAP", "TADDR_MIRROR", "TADDR_CLAMP", "TADDR_BORDER", "TADDR_MIRRORONCE",
+              "TADDR_CLAMPTOEDGE"});
+    sequence(G::Filter, 0,
+             {"TEXF_NONE", "TEXF_POINT", "TEXF_LINEAR", "TEXF_ANISOTROPIC", "TEXF_PYRAMIDALQUAD"});
     add("TEXF_QUASSIANQUAD", "TEXF_GAUSSIANQUAD", G::Filter, 5);
     valued("TEXF_QUINCUNX", G::Filter, 6);
     valued("TEXF_FLATCUBIC", G::Filter, 7);
@@ -306,11 +255,7 @@ std::vector<NSFKeyword> BuildNSFKeywords()
     add("TEXF_MAX", "DTEXF_MAX", G::Filter, 9);
     valued("TAK_DISABLE", G::AlphaKill, 0);
     valued("TAK_ENABLE", G::AlphaKill, 1);
-    value = 0;
-    for (const char* name : {"TCKOP_DISABLE", "TCKOP_ALPHA", "TCKOP_RGBA", "TCKOP_KILL"})
-    {
-        valued(name, G::ColorKeyOp, value++);
-    }
+    sequence(G::ColorKeyOp, 0, {"TCKOP_DISABLE", "TCKOP_ALPHA", "TCKOP_RGBA", "TCKOP_KILL"});
     return keywords;
 }
 

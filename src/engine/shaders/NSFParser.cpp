@@ -104,6 +104,34 @@ uint32_t NSFOperatorResult(uint32_t op, uint32_t a, uint32_t b)
         return 0;
     }
 }
+// One step of a block's component loop: the token is no component of the
+// block, or the component parsed, or a syntax error ended the parse.
+enum class NSFStep
+{
+    NotMine,
+    Parsed,
+    Failed
+};
+
+NSFStep NSFStepOf(bool parsed)
+{
+    return parsed ? NSFStep::Parsed : NSFStep::Failed;
+}
+
+// Parses components while the step recognises them; false after a syntax
+// error. Sets any when at least one component was parsed.
+template <class TStep> bool ParseNSFComponents(TStep step, bool& any)
+{
+    for (;;)
+    {
+        const NSFStep result = step();
+        if (result != NSFStep::Parsed)
+        {
+            return result == NSFStep::NotMine;
+        }
+        any = true;
+    }
+}
 } // namespace
 
 NSFParser::NSFParser(std::string fileName, std::string text)
@@ -285,35 +313,29 @@ bool NSFParser::ParseShader()
         return false;
     }
     m_pkShader->SetDescription(description.c_str());
-    for (;;)
-    {
-        bool parsed = true;
-        if (m_kToken.IsKeyword("ATTRIBUTES") || m_kToken.IsKeyword("GLOBALATTRIBUTES"))
-        {
-            parsed = ParseAttributeTable(m_kToken.IsKeyword("GLOBALATTRIBUTES"));
-        }
-        else if (m_kToken.IsKeyword("PACKINGDEF"))
-        {
-            parsed = ParsePackingDef();
-        }
-        else if (m_kToken.IsKeyword("IMPLEMENTATION"))
-        {
-            parsed = ParseImplementation();
-        }
-        else if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-        {
-            parsed = ParseUserData();
-        }
-        else
-        {
-            break;
-        }
-        if (!parsed)
-        {
-            return false;
-        }
-    }
-    if (!Expect('}'))
+    bool any = false;
+    const bool parsed = ParseNSFComponents(
+        [&] {
+            if (m_kToken.IsKeyword("ATTRIBUTES") || m_kToken.IsKeyword("GLOBALATTRIBUTES"))
+            {
+                return NSFStepOf(ParseAttributeTable(m_kToken.IsKeyword("GLOBALATTRIBUTES")));
+            }
+            if (m_kToken.IsKeyword("PACKINGDEF"))
+            {
+                return NSFStepOf(ParsePackingDef());
+            }
+            if (m_kToken.IsKeyword("IMPLEMENTATION"))
+            {
+                return NSFStepOf(ParseImplementation());
+            }
+            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
+            {
+                return NSFStepOf(ParseUserData());
+            }
+            return NSFStep::NotMine;
+        },
+        any);
+    if (!parsed || !Expect('}'))
     {
         return false;
     }
@@ -687,69 +709,81 @@ bool NSFParser::ParseImplementation()
     {
         m_pkImplementation->SetDescription(description.c_str());
     }
-    for (;;)
-    {
-        bool parsed = true;
-        if (m_kToken.IsKeyword("RENDERSTATES"))
-        {
-            parsed = ParseRenderStates();
-        }
-        else if (m_kToken.IsKeyword("PACKINGDEF"))
-        {
-            Advance();
-            std::string reference;
-            parsed = ExpectName(reference);
-            if (parsed && m_pkShader && !m_pkShader->GetPackingDef(reference.c_str(), false))
+    bool any = false;
+    const bool parsed = ParseNSFComponents(
+        [&] {
+            if (m_kToken.IsKeyword("RENDERSTATES"))
             {
-                ReportParseError("* PARSE ERROR: %.512s\n    PackingDefinition %.256s\n"
-                                 "    at line %d\n    NOT FOUND!\n",
-                                 m_kFileName.c_str(), reference.c_str(), m_kScanner.GetLine());
+                return NSFStepOf(ParseRenderStates());
             }
-            else if (parsed && m_pkImplementation)
+            if (m_kToken.IsKeyword("PACKINGDEF"))
             {
-                m_pkImplementation->SetPackingDef(reference.c_str());
+                return NSFStepOf(ParsePackingDefReference());
             }
-        }
-        else if (m_kToken.IsKeyword("PASS"))
-        {
-            parsed = ParsePass();
-        }
-        else if (m_kToken.IsKeyword("REQUIREMENTS"))
-        {
-            parsed = ParseRequirements();
-        }
-        else if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
-        {
-            parsed = ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP"));
-        }
-        else if (m_kToken.IsKeyword("CLASSNAME"))
-        {
-            Advance();
-            std::string className;
-            parsed = Expect('=') && ExpectString(className);
-            if (parsed && m_pkImplementation)
+            if (m_kToken.IsKeyword("PASS"))
             {
-                m_pkImplementation->SetClassName(className.c_str());
+                return NSFStepOf(ParsePass());
             }
-        }
-        else if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-        {
-            parsed = ParseUserData();
-        }
-        else
-        {
-            break;
-        }
-        if (!parsed)
-        {
-            return false;
-        }
-    }
-    if (!Expect('}'))
+            if (m_kToken.IsKeyword("REQUIREMENTS"))
+            {
+                return NSFStepOf(ParseRequirements());
+            }
+            if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
+            {
+                return NSFStepOf(ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP")));
+            }
+            if (m_kToken.IsKeyword("CLASSNAME"))
+            {
+                return NSFStepOf(ParseClassName());
+            }
+            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
+            {
+                return NSFStepOf(ParseUserData());
+            }
+            return NSFStep::NotMine;
+        },
+        any);
+    if (!parsed || !Expect('}'))
     {
         return false;
     }
     m_pkImplementation = nullptr;
+    return true;
+}
+
+bool NSFParser::ParsePackingDefReference()
+{
+    Advance();
+    std::string reference;
+    if (!ExpectName(reference))
+    {
+        return false;
+    }
+    if (m_pkShader && !m_pkShader->GetPackingDef(reference.c_str(), false))
+    {
+        ReportParseError("* PARSE ERROR: %.512s\n    PackingDefinition %.256s\n"
+                         "    at line %d\n    NOT FOUND!\n",
+                         m_kFileName.c_str(), reference.c_str(), m_kScanner.GetLine());
+    }
+    else if (m_pkImplementation)
+    {
+        m_pkImplementation->SetPackingDef(reference.c_str());
+    }
+    return true;
+}
+
+bool NSFParser::ParseClassName()
+{
+    Advance();
+    std::string className;
+    if (!Expect('=') || !ExpectString(className))
+    {
+        return false;
+    }
+    if (m_pkImplementation)
+    {
+        m_pkImplementation->SetClassName(className.c_str());
+    }
     return true;
 }
 
@@ -886,43 +920,32 @@ bool NSFParser::ParsePass()
     }
     m_pkPass = m_pkImplementation ? m_pkImplementation->GetPass(m_uiPassCounter, true) : nullptr;
     bool any = false;
-    for (;; any = true)
-    {
-        bool parsed = true;
-        if (m_kToken.IsKeyword("RENDERSTATES"))
-        {
-            parsed = ParseRenderStates();
-        }
-        else if (m_kToken.IsKeyword("VSPROGRAM") || m_kToken.IsKeyword("PSPROGRAM"))
-        {
-            parsed = ParseProgram(m_kToken.IsKeyword("VSPROGRAM"));
-        }
-        else if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
-        {
-            parsed = ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP"));
-        }
-        else if (m_kToken.IsKeyword("STAGE") || m_kToken.IsKeyword("SAMPLER"))
-        {
-            parsed = ParseStage(m_kToken.IsKeyword("SAMPLER"));
-        }
-        else if (m_kToken.IsKeyword("USERDEFINEDDATA"))
-        {
-            parsed = ParseUserData();
-        }
-        else
-        {
-            break;
-        }
-        if (!parsed)
-        {
-            return false;
-        }
-    }
-    if (!any)
-    {
-        return SyntaxError();
-    }
-    if (!Expect('}'))
+    const bool parsed = ParseNSFComponents(
+        [&] {
+            if (m_kToken.IsKeyword("RENDERSTATES"))
+            {
+                return NSFStepOf(ParseRenderStates());
+            }
+            if (m_kToken.IsKeyword("VSPROGRAM") || m_kToken.IsKeyword("PSPROGRAM"))
+            {
+                return NSFStepOf(ParseProgram(m_kToken.IsKeyword("VSPROGRAM")));
+            }
+            if (m_kToken.IsKeyword("VSCONSTANTMAP") || m_kToken.IsKeyword("PSCONSTANTMAP"))
+            {
+                return NSFStepOf(ParseConstantMap(m_kToken.IsKeyword("PSCONSTANTMAP")));
+            }
+            if (m_kToken.IsKeyword("STAGE") || m_kToken.IsKeyword("SAMPLER"))
+            {
+                return NSFStepOf(ParseStage(m_kToken.IsKeyword("SAMPLER")));
+            }
+            if (m_kToken.IsKeyword("USERDEFINEDDATA"))
+            {
+                return NSFStepOf(ParseUserData());
+            }
+            return NSFStep::NotMine;
+        },
+        any);
+    if (!parsed || (!any && !SyntaxError()) || !Expect('}'))
     {
         return false;
     }

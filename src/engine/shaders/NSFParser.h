@@ -61,6 +61,8 @@ private:
     bool ParseUserData();
     bool ParseUserDataEntry(class NSBUserDefinedDataBlock* block);
     bool ParseImplementation();
+    bool ParsePackingDefReference();
+    bool ParseClassName();
     bool ParseRequirements();
     bool ParsePlatformList(uint32_t& mask);
     bool ParsePass();
