@@ -2,6 +2,8 @@
 
 #include "platform/d3d9/D3D9States.h"
 
+#include <initializer_list>
+
 namespace {
 // value + 1 for values up to last.
 bool ShiftedByOne(uint32_t value, uint32_t last, uint32_t& out)

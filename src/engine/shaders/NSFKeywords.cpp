@@ -1,5 +1,6 @@
 #include "engine/shaders/NSFKeywords.h"
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "platform/d3d9/D3D9States.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <strings.h>
 #include <vector>
