@@ -1678,7 +1678,7 @@ bool NSFParser::ParseDefinedEntry(NSBConstantMap* map)
     return true;
 }
 
-uint32_t NSFParser::OperandType(const NSBConstantMap&, const NSBConstantMapEntry& entry) const
+uint32_t NSFParser::OperandType(const NSBConstantMapEntry& entry) const
 {
     if (entry.GetKind() != NSBConstantMapEntry::SCM_DEFINED)
     {
@@ -1766,8 +1766,8 @@ bool NSFParser::ParseOperatorEntry(NSBConstantMap* map)
     }
     else
     {
-        const uint32_t typeA = OperandType(*map, *a);
-        const uint32_t typeB = OperandType(*map, *b);
+        const uint32_t typeA = OperandType(*a);
+        const uint32_t typeB = OperandType(*b);
         const auto unusable = [](uint32_t t) { return t == 0 || t == 1 || t == 2 || t == 11; };
         if (unusable(typeA) || unusable(typeB))
         {

@@ -13,12 +13,14 @@
 
 class NSBAttributeTable;
 class NSBConstantMap;
+class NSBConstantMapEntry;
 class NSBImplementation;
 class NSBPackingDef;
 class NSBPass;
 class NSBRequirements;
 class NSBStateGroup;
 class NSBTextureStage;
+class NSBUserDefinedDataBlock;
 
 class NSFParser
 {
@@ -59,7 +61,7 @@ private:
     bool ParseAttributeTable(bool global);
     bool ParseAttribute(NSBAttributeTable* table, bool global);
     bool ParseUserData();
-    bool ParseUserDataEntry(class NSBUserDefinedDataBlock* block);
+    bool ParseUserDataEntry(NSBUserDefinedDataBlock* block);
     bool ParseImplementation();
     bool ParsePackingDefReference();
     bool ParseClassName();
@@ -89,7 +91,7 @@ private:
                      const std::vector<float>& data);
     bool AddGlobalAttributeToConstantMap(NSBConstantMap* map, const std::string& key,
                                          uint32_t shaderRegister, uint32_t count);
-    uint32_t OperandType(const NSBConstantMap& map, const class NSBConstantMapEntry& entry) const;
+    uint32_t OperandType(const NSBConstantMapEntry& entry) const;
     bool IsComponentStart() const;
 
     std::string m_kFileName;
