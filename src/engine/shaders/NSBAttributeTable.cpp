@@ -36,7 +36,7 @@ NiShaderAttributeDesc* NSBAttributeTable::GetAttributeByName(const char* name) c
 
 NiShaderAttributeDescPtr NSBAttributeTable::NewAttribute(const char* name, bool hidden)
 {
-    if (!name || !*name || GetAttributeByName(name))
+    if (!name || !*name || m_kAttributes.size() >= MaxAttributes || GetAttributeByName(name))
     {
         return nullptr;
     }

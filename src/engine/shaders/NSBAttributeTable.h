@@ -11,6 +11,9 @@ class NiBinaryShaderStream;
 class NSBAttributeTable
 {
 public:
+    // Attributes are found by a walk over the table; it holds no more.
+    static constexpr uint32_t MaxAttributes = 4096;
+
     // Case-insensitive.
     NiShaderAttributeDesc* GetAttributeByName(const char* name) const;
     const std::vector<NiShaderAttributeDescPtr>& GetAttributes() const { return m_kAttributes; }

@@ -48,6 +48,20 @@ NSBConstantMapEntry* NSBConstantMap::FindInList(const EntryList& list, const cha
     return nullptr;
 }
 
+bool NSBConstantMap::HasRoom(const EntryList& list, const char* key)
+{
+    if (list.size() < MaxEntries)
+    {
+        return true;
+    }
+    NiShaderCreator::ReportError(1, 1,
+                                 "* ERROR: NSBConstantMap::AddEntry\n"
+                                 "    Failed to add entry %.256s\n"
+                                 "    The list holds %u entries already!\n",
+                                 key ? key : "", MaxEntries);
+    return false;
+}
+
 bool NSBConstantMap::AddEntry(const char* key, uint32_t flags, uint32_t extra,
                               uint32_t shaderRegister, uint32_t registerCount,
                               const char* variableName, uint32_t dataSize, uint32_t dataStride,
@@ -60,6 +74,10 @@ bool NSBConstantMap::AddEntry(const char* key, uint32_t flags, uint32_t extra,
                                      "    Failed to add entry %.256s\n"
                                      "    It already exists!\n",
                                      existing->m_kKey.c_str());
+        return false;
+    }
+    if (!HasRoom(m_kEntries, key))
+    {
         return false;
     }
     m_kEntries.push_back(MakeEntry(key, flags, extra, shaderRegister, registerCount, variableName,
@@ -83,7 +101,7 @@ bool NSBConstantMap::AddPlatformSpecificEntry(uint32_t platforms, const char* ke
         EntryList& list = platform == PLATFORM_DX8   ? m_kDX8Entries
                           : platform == PLATFORM_DX9 ? m_kDX9Entries
                                                      : m_kXBoxEntries;
-        if (FindInList(list, key))
+        if (FindInList(list, key) || !HasRoom(list, key))
         {
             result = false;
             continue;

@@ -27,6 +27,8 @@ public:
         PLATFORM_XBOX = 4
     };
     using EntryList = std::vector<NSBConstantMapEntryPtr>;
+    // Entries are found by a walk over their list; a list holds no more.
+    static constexpr uint32_t MaxEntries = 4096;
 
     explicit NSBConstantMap(uint32_t programType = NSB_NONE) : m_uiProgramType(programType) {}
 
@@ -60,6 +62,8 @@ protected:
                                             const char* variableName, uint32_t dataSize,
                                             uint32_t dataStride, const void* data);
     static NSBConstantMapEntry* FindInList(const EntryList& list, const char* key);
+    // False (with a report) when the list cannot take another entry.
+    static bool HasRoom(const EntryList& list, const char* key);
     static bool SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list);
     static bool LoadBinaryEntries(NiBinaryShaderStream& stream, EntryList& list);
 

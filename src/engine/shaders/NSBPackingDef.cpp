@@ -32,6 +32,14 @@ bool NSBPackingDef::AddPackingEntry(uint32_t stream, uint32_t reg, uint32_t inpu
             return true;
         }
     }
+    if (m_kEntries.size() >= MaxEntries)
+    {
+        NiShaderCreator::ReportError(1, 1,
+                                     "* ERROR: NSBPackingDef::AddPackingEntry\n"
+                                     "    %.256s - the definition holds %u entries already\n",
+                                     m_kName.c_str(), MaxEntries);
+        return false;
+    }
     m_kEntries.push_back(values);
     return true;
 }

@@ -26,6 +26,8 @@ public:
     static constexpr uint32_t MaxStreams = 64;
     static constexpr uint32_t ExtraDataInput = 0x80000000;
     static constexpr uint32_t NoUsage = 14;
+    // Entries are found by a walk over the list; it holds no more.
+    static constexpr uint32_t MaxEntries = 4096;
 
     const std::string& GetName() const { return m_kName; }
     void SetName(const char* name) { m_kName = name ? name : ""; }

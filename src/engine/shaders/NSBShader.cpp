@@ -81,7 +81,7 @@ NSBImplementation* NSBShader::GetImplementation(const char* name, bool create, u
     {
         return existing;
     }
-    if (!create)
+    if (!create || index >= MaxImplementations)
     {
         return nullptr;
     }

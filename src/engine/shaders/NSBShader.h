@@ -29,6 +29,8 @@ class NSBShader : public NiRefObject
 {
 public:
     static constexpr uint32_t Magic = 0x0062736E;
+    // Implementations are found by a walk over them; a shader makes no more.
+    static constexpr uint32_t MaxImplementations = 4096;
 
     explicit NSBShader(const char* name = nullptr);
     ~NSBShader() override;

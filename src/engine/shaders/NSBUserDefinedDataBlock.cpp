@@ -15,6 +15,10 @@ bool NSBUserDefinedDataBlock::AddEntry(const char* key, uint32_t flags, uint32_t
                                      existing->m_kKey.c_str());
         return false;
     }
+    if (!HasRoom(m_kEntries, key))
+    {
+        return false;
+    }
     m_kEntries.push_back(
         MakeEntry(key, flags, 0, 0xFFFFFFFF, 1, nullptr, dataSize, dataStride, data));
     return true;

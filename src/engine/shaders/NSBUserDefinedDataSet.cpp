@@ -23,7 +23,7 @@ NSBUserDefinedDataBlock* NSBUserDefinedDataSet::GetBlock(const char* name, bool 
             return block;
         }
     }
-    if (!create)
+    if (!create || m_kBlocks.size() >= MaxBlocks)
     {
         return nullptr;
     }

@@ -13,6 +13,9 @@ class NiBinaryShaderStream;
 class NSBUserDefinedDataSet : public NiRefObject
 {
 public:
+    // Blocks are found by a walk over the set; it holds no more.
+    static constexpr uint32_t MaxBlocks = 4096;
+
     // Case-insensitive; with create a missing block is appended, and asking
     // to create one that exists reports it and hands back the existing one.
     NSBUserDefinedDataBlock* GetBlock(const char* name, bool create);

@@ -619,6 +619,13 @@ bool NSFParser::ParseUserData()
         else
         {
             block = set->GetBlock(name.c_str(), true);
+            if (!block)
+            {
+                ReportParseError("* PARSE ERROR: %.512s\n    UserDefinedDataBlock at line %d\n"
+                                 "    Name = %.256s\n\t Only %u blocks per set - block ignored\n",
+                                 m_kFileName.c_str(), m_kScanner.GetLine(), name.c_str(),
+                                 NSBUserDefinedDataSet::MaxBlocks);
+            }
         }
     }
     bool any = false;
@@ -695,7 +702,14 @@ bool NSFParser::ParseImplementation()
     {
         m_pkImplementation =
             m_pkShader->GetImplementation(name.c_str(), true, m_uiImplementationCounter);
-        if (m_pkImplementation->GetIndex() == m_uiImplementationCounter)
+        if (!m_pkImplementation)
+        {
+            ReportParseError("* PARSE ERROR: %.512s\n    Implementation %.256s at line %d\n"
+                             "    Only %u implementations per shader - block ignored\n",
+                             m_kFileName.c_str(), name.c_str(), m_kScanner.GetLine(),
+                             NSBShader::MaxImplementations);
+        }
+        else if (m_pkImplementation->GetIndex() == m_uiImplementationCounter)
         {
             ++m_uiImplementationCounter;
         }
@@ -1511,16 +1525,22 @@ bool NSFParser::ParseConstantMap(bool pixel)
         map = pixel ? m_pkImplementation->GetPixelConstantMap()
                     : m_pkImplementation->GetVertexConstantMap();
     }
-    return ParseConstantMapEntries(map) && Expect('}');
+    return ParseConstantMapEntries(map, 0) && Expect('}');
 }
 
-bool NSFParser::ParseConstantMapEntries(NSBConstantMap* map)
+bool NSFParser::ParseConstantMapEntries(NSBConstantMap* map, uint32_t depth)
 {
     bool any = false;
     for (;; any = true)
     {
         if (m_kToken.IsPunct('{'))
         {
+            // Nested platform blocks are an error already; a deep nest is
+            // given up before it can exhaust the stack.
+            if (depth >= MaxPlatformNesting)
+            {
+                return SyntaxError();
+            }
             Advance();
             if (m_bPlatformBlock)
             {
@@ -1528,7 +1548,7 @@ bool NSFParser::ParseConstantMapEntries(NSBConstantMap* map)
             }
             m_bPlatformBlock = true;
             if (!ExpectKeyword("PLATFORM") || !Expect('=') ||
-                !ParsePlatformList(m_uiPlatformMask) || !ParseConstantMapEntries(map) ||
+                !ParsePlatformList(m_uiPlatformMask) || !ParseConstantMapEntries(map, depth + 1) ||
                 !Expect('}'))
             {
                 return false;

@@ -27,6 +27,8 @@ class NSFParser
 public:
     // Texture stages and samplers run from 0 to this - 1.
     static constexpr uint32_t MaxStages = 16;
+    // Platform blocks in constant maps nest no deeper.
+    static constexpr uint32_t MaxPlatformNesting = 8;
 
     NSFParser(std::string fileName, std::string text);
 
@@ -76,7 +78,7 @@ private:
     bool ParseTextureSource(NSBTextureStage* stage);
     bool ParseTextureTransform(NSBTextureStage* stage);
     bool ParseConstantMap(bool pixel);
-    bool ParseConstantMapEntries(NSBConstantMap* map);
+    bool ParseConstantMapEntries(NSBConstantMap* map, uint32_t depth);
     bool ParseConstantMapEntry(NSBConstantMap* map);
     bool ParseDefinedEntry(NSBConstantMap* map);
     bool ParseOperatorEntry(NSBConstantMap* map);

@@ -10,8 +10,9 @@
 #include <string>
 
 namespace {
-// No shader description comes near this size.
-constexpr uint32_t kNSFMaxFileSize = 16u << 20;
+// No shader description comes near this size; it also bounds the work of
+// the model's name lookups, which are linear in their lists.
+constexpr uint32_t kNSFMaxFileSize = 1u << 20;
 
 bool ReadNSFFile(const char* path, std::string& text)
 {

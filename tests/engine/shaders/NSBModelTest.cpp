@@ -177,3 +177,19 @@ TEST(NSBShaderModel, GetStageCreatesNumberedStagesUpToTheIndex)
         EXPECT_EQ(pass.GetStage(i, false)->GetStage(), i);
     }
 }
+
+TEST(NSBConstantMap, ListsHoldABoundedNumberOfEntries)
+{
+    ShaderReportCapture capture;
+    NSBConstantMapPtr map = new NSBConstantMap(NSBConstantMap::NSB_PIXEL);
+    for (uint32_t i = 0; i < NSBConstantMap::MaxEntries; ++i)
+    {
+        ASSERT_TRUE(
+            map->AddEntry(("K" + std::to_string(i)).c_str(), 0, 0, 0, 1, nullptr, 0, 0, nullptr));
+    }
+    EXPECT_FALSE(map->AddEntry("Last", 0, 0, 0, 1, nullptr, 0, 0, nullptr));
+    EXPECT_NE(ShaderReportCapture::All().find("Failed to add entry Last\n    The list holds "
+                                              "4096 entries already!"),
+              std::string::npos);
+    EXPECT_EQ(map->GetEntries().size(), NSBConstantMap::MaxEntries);
+}

@@ -224,6 +224,24 @@ TEST(NSFParser, CountedChecksOfConstantMaps)
     }
 }
 
+TEST(NSFParser, DeeplyNestedPlatformBlocksAreGivenUp)
+{
+    ShaderReportCapture capture;
+    std::string nest;
+    for (int i = 0; i < 100000; ++i)
+    {
+        nest += "{ Platform = DX9 ";
+    }
+    int errors = 0;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ParseOne("NSFShader S { Implementation I { VS_ConstantMap { " + nest, &errors);
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    // Each nested block is counted, then the parse gives up.
+    EXPECT_EQ(errors, static_cast<int>(NSFParser::MaxPlatformNesting));
+}
+
 TEST(NSFParser, LongTextsAreKeptWholeAndCutInMessages)
 {
     ShaderReportCapture capture;
