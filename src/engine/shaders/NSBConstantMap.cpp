@@ -67,21 +67,27 @@ bool NSBConstantMap::AddEntry(const char* key, uint32_t flags, uint32_t extra,
                               const char* variableName, uint32_t dataSize, uint32_t dataStride,
                               const void* data)
 {
-    if (NSBConstantMapEntry* existing = FindInList(m_kEntries, key))
+    return AppendToMain("NSBConstantMap::AddEntry",
+                        MakeEntry(key, flags, extra, shaderRegister, registerCount, variableName,
+                                  dataSize, dataStride, data));
+}
+
+bool NSBConstantMap::AppendToMain(const char* operation, NSBConstantMapEntry* entry)
+{
+    if (NSBConstantMapEntry* existing = FindInList(m_kEntries, entry->m_kKey.c_str()))
     {
         NiShaderCreator::ReportError(1, 1,
-                                     "* ERROR: NSBConstantMap::AddEntry\n"
+                                     "* ERROR: %s\n"
                                      "    Failed to add entry %.256s\n"
                                      "    It already exists!\n",
-                                     existing->m_kKey.c_str());
+                                     operation, existing->m_kKey.c_str());
         return false;
     }
-    if (!HasRoom(m_kEntries, key))
+    if (!HasRoom(m_kEntries, entry->m_kKey.c_str()))
     {
         return false;
     }
-    m_kEntries.push_back(MakeEntry(key, flags, extra, shaderRegister, registerCount, variableName,
-                                   dataSize, dataStride, data));
+    m_kEntries.emplace_back(entry);
     return true;
 }
 

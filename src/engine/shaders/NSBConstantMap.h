@@ -62,6 +62,9 @@ protected:
                                             const char* variableName, uint32_t dataSize,
                                             uint32_t dataStride, const void* data);
     static NSBConstantMapEntry* FindInList(const EntryList& list, const char* key);
+    // Appends unless the key is in the main list or the list is full; the
+    // operation names the caller in the report.
+    bool AppendToMain(const char* operation, NSBConstantMapEntry* entry);
     // False (with a report) when the list cannot take another entry.
     static bool HasRoom(const EntryList& list, const char* key);
     static bool SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list);
