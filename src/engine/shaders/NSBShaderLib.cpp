@@ -1,18 +1,16 @@
 #include "engine/shaders/NSBShaderLib.h"
 
+#include "engine/shaders/FindShaderFiles.h"
+#include "engine/shaders/NSBShaderLibModule.h"
 #include "platform/win32/DebugOutput.h"
-#include "platform/win32/FileSystem.h"
-#include "platform/win32/Utf.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 NSBShaderLib::ShaderLoader g_pfnNSBShaderLoader = nullptr;
-
-// Folder links can form cycles; no shader tree is this deep.
-constexpr uint32_t kNSBMaxRecurseDepth = 32;
 
 void NSBShaderLibMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -26,42 +24,19 @@ void NSBShaderLibMessage(const char* format, ...)
     OutputDebugStringA(text);
 }
 
-bool IsNSBFileName(const std::string& name)
+// The module joins the engine's start-up with the library.
+const struct NSBShaderLibRegistration
 {
-    constexpr char kExtension[] = ".nsb";
-    constexpr size_t kLength = sizeof(kExtension) - 1;
-    if (name.size() <= kLength)
-    {
-        return false;
-    }
-    for (size_t i = 0; i < kLength; ++i)
-    {
-        char c = name[name.size() - kLength + i];
-        if (c >= 'A' && c <= 'Z')
-        {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != kExtension[i])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string JoinNSBPath(const std::string& directory, const std::string& name)
-{
-    if (directory.empty() || directory.back() == '\\' || directory.back() == '/')
-    {
-        return directory + name;
-    }
-    return directory + "\\" + name;
-}
+    NSBShaderLibRegistration() { NSBShaderLibModule::Register(); }
+} g_kNSBShaderLibRegistration;
 } // namespace
 
-NSBShaderLib::NSBShaderLib() : NiShaderLibBase("NSBShaderLib") {}
+NSBShaderLib::NSBShaderLib() : NiD3DShaderLibrary("NSBShaderLib") {}
 
-NSBShaderLib::~NSBShaderLib() = default;
+NSBShaderLib::~NSBShaderLib()
+{
+    OutputDebugStringA("Releasing Binary Shaders!\n");
+}
 
 void NSBShaderLib::SetShaderLoader(ShaderLoader loader)
 {
@@ -79,13 +54,7 @@ NiRefPtr<NSBShaderLib> NSBShaderLib::Create(int directoryCount, const char* cons
     NiRefPtr<NSBShaderLib> library = new NSBShaderLib;
     for (int i = 0; directories && i < directoryCount; ++i)
     {
-        if (!directories[i])
-        {
-            continue;
-        }
-        LoadCounts counts;
-        library->LoadShaderFiles(directories[i], recurse, 0, counts);
-        if (counts.m_uiFound > 0 && counts.m_uiLoaded == 0 && counts.m_uiFailed > 0)
+        if (directories[i] && !library->LoadShaderFiles(directories[i], recurse))
         {
             NSBShaderLibMessage("LoadNSBShaders failed on %s\n", directories[i]);
         }
@@ -97,56 +66,42 @@ NiRefPtr<NSBShaderLib> NSBShaderLib::Create(int directoryCount, const char* cons
     return library;
 }
 
-void NSBShaderLib::LoadShaderFiles(const std::string& directory, bool recurse, uint32_t depth,
-                                   LoadCounts& counts)
+bool NSBShaderLib::LoadShaderFiles(const char* directory, bool recurse)
 {
-    const std::u16string pattern = platform::Utf8ToUtf16(JoinNSBPath(directory, "*"));
-    WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
+    std::vector<std::string> paths;
+    FindShaderFiles(directory, ".NSB", recurse, paths);
+    bool loaded = false;
+    bool failed = false;
+    for (const std::string& path : paths)
     {
-        return;
+        const int result = LoadShaderFile(path);
+        loaded = loaded || result > 0;
+        failed = failed || result < 0;
     }
-    do
-    {
-        const std::string name = platform::Utf16ToUtf8(entry.cFileName);
-        const std::string path = JoinNSBPath(directory, name);
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        {
-            if (recurse && depth < kNSBMaxRecurseDepth)
-            {
-                NSBShaderLibMessage("    Recurse directory %s\n", path.c_str());
-                LoadShaderFiles(path, recurse, depth + 1, counts);
-            }
-        }
-        else if (IsNSBFileName(name))
-        {
-            ++counts.m_uiFound;
-            LoadShaderFile(path, name.substr(0, name.size() - 4), counts);
-        }
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
+    return loaded || !failed;
 }
 
-void NSBShaderLib::LoadShaderFile(const std::string& path, const std::string& shaderName,
-                                  LoadCounts& counts)
+int NSBShaderLib::LoadShaderFile(const std::string& path)
 {
+    // The shader is named like its file, without folder and extension.
+    const size_t separator = path.find_last_of("\\/");
+    const std::string name = path.substr(separator == std::string::npos ? 0 : separator + 1);
+    const std::string shaderName = name.substr(0, name.rfind('.'));
     if (FindShader(shaderName.c_str()))
     {
         NSBShaderLibMessage("%s (%s) already loaded?\n", shaderName.c_str(), path.c_str());
-        return;
+        return 0;
     }
     NSBShaderLibMessage("Attempting to load %s\n", path.c_str());
     NSBShaderPtr shader = g_pfnNSBShaderLoader ? g_pfnNSBShaderLoader(path.c_str()) : nullptr;
     if (!shader)
     {
         NSBShaderLibMessage("Failed to load %s\n", path.c_str());
-        ++counts.m_uiFailed;
-        return;
+        return -1;
     }
     NSBShaderLibMessage("Loaded %s\n", path.c_str());
-    ++counts.m_uiLoaded;
     InsertShader(shader);
+    return 1;
 }
 
 NiShader* NSBShaderLib::GetShader(NiRenderer* renderer, const char* name, uint32_t implementation)
@@ -184,5 +139,19 @@ bool NSBShaderLib::InsertShader(NSBShader* shader)
         return false;
     }
     m_kShaderList.AddTail(shader);
+    if (!GetShaderLibraryDesc())
+    {
+        SetShaderLibraryDesc(new NiShaderLibraryDesc);
+    }
+    NiShaderLibraryDesc* library = GetShaderLibraryDesc();
+    NiShaderDesc* desc = shader->GetShaderDesc();
+    library->AddShaderDesc(desc);
+    library->AddPixelShaderVersion(desc->GetMinPixelShaderVersion());
+    library->AddPixelShaderVersion(desc->GetMaxPixelShaderVersion());
+    library->AddVertexShaderVersion(desc->GetMinVertexShaderVersion());
+    library->AddVertexShaderVersion(desc->GetMaxVertexShaderVersion());
+    library->AddUserVersion(desc->GetMinUserVersion());
+    library->AddUserVersion(desc->GetMaxUserVersion());
+    library->AddPlatformFlags(desc->GetPlatformFlags());
     return true;
 }

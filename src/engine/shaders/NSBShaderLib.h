@@ -3,12 +3,12 @@
 // list of folders, handed out as renderer shaders by name.
 
 #include "engine/main/object/NiPtrListTpl.h"
-#include "engine/renderer/NiShaderLibBase.h"
+#include "engine/renderer/NiD3DShaderLibrary.h"
 #include "engine/shaders/NSBShader.h"
 
 #include <string>
 
-class NSBShaderLib : public NiShaderLibBase
+class NSBShaderLib : public NiD3DShaderLibrary
 {
 public:
     // Reads one ".NSB" file into a binary shader; null when it cannot.
@@ -31,22 +31,17 @@ public:
 
     // The first shader whose name equals the name exactly, case included.
     NSBShader* FindShader(const char* name) const;
-    // Adds a shader at the end of the list; refuses a shader without a name
-    // or with the name of one already in the list.
+    // Adds a shader at the end of the list and its description to the
+    // library's; refuses a shader without a name or with the name of one
+    // already in the list.
     bool InsertShader(NSBShader* shader);
     uint32_t GetShaderCount() const { return m_kShaderList.GetSize(); }
 
 private:
-    struct LoadCounts
-    {
-        uint32_t m_uiFound = 0;
-        uint32_t m_uiLoaded = 0;
-        uint32_t m_uiFailed = 0;
-    };
-
-    void LoadShaderFiles(const std::string& directory, bool recurse, uint32_t depth,
-                         LoadCounts& counts);
-    void LoadShaderFile(const std::string& path, const std::string& shaderName, LoadCounts& counts);
+    // False when files were found and every one failed to load.
+    bool LoadShaderFiles(const char* directory, bool recurse);
+    // -1 failed, 0 skipped, 1 loaded.
+    int LoadShaderFile(const std::string& path);
 
     NiPtrListTpl<NSBShaderPtr> m_kShaderList;
 };

@@ -1,5 +1,8 @@
 #include "engine/shaders/NSBShaderLib.h"
+#include "engine/shaders/FindShaderFiles.h"
 #include "engine/shaders/NSBShaderLibEntry.h"
+#include "engine/shaders/NSBShaderLibModule.h"
+#include "engine/shaders/NSFParserLib.h"
 
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"
@@ -7,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +100,7 @@ TEST_F(NSBShaderLibFixture, NoDirectoryGivesNoLibrary)
     bool created = true;
     testing::internal::CaptureStderr();
     created = CreateNSBShaderLib(m_pkRenderer, 0, nullptr, false, library);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Releasing Binary Shaders!\n");
     EXPECT_FALSE(created);
     EXPECT_EQ(library, nullptr);
     EXPECT_EQ(GetNSBRenderer(), m_pkRenderer);
@@ -129,7 +135,8 @@ TEST_F(NSBShaderLibFixture, FolderWithoutShaderFilesIsSilentAndGivesNoLibrary)
     m_kFolder.Write("plain/nsb", "water");
     NiShaderLibBasePtr library;
     bool created = true;
-    EXPECT_EQ(Create({Folder("plain"), Folder("missing")}, false, library, created), "");
+    EXPECT_EQ(Create({Folder("plain"), Folder("missing")}, false, library, created),
+              "Releasing Binary Shaders!\n");
     EXPECT_FALSE(created);
     EXPECT_EQ(library, nullptr);
     EXPECT_TRUE(g_loadedNSBFiles.empty());
@@ -165,7 +172,7 @@ TEST_F(NSBShaderLibFixture, SubfoldersAreSearchedOnlyWhenRecursing)
         }
         else
         {
-            EXPECT_EQ(output, "");
+            EXPECT_EQ(output, "Releasing Binary Shaders!\n");
         }
     }
 }
@@ -256,4 +263,93 @@ TEST(NSBShaderLib, GetShaderAsksTheNamedShaderForItsRendererShader)
     // The plain binary shader gives no renderer shader of its own.
     library->InsertShader(new NSBShader("Sky"));
     EXPECT_EQ(library->GetShader(renderer, "Sky", 0), nullptr);
+}
+
+TEST(NSBShaderLib, InsertedShadersFillTheLibraryDescription)
+{
+    NSBShaderLibPtr library = new NSBShaderLib;
+    EXPECT_EQ(library->GetShaderLibraryDesc(), nullptr);
+    NSBShaderPtr water = new NSBShader("Water");
+    NSBRequirements requirements;
+    requirements.m_uiPSVersion = 0xFFFF0200;
+    requirements.m_uiPlatformFlags = 2;
+    water->AddRequirements(requirements);
+    NSBShaderPtr sky = new NSBShader("Sky");
+    requirements.m_uiPSVersion = 0xFFFF0101;
+    requirements.m_uiPlatformFlags = 4;
+    sky->AddRequirements(requirements);
+    ASSERT_TRUE(library->InsertShader(water));
+    ASSERT_TRUE(library->InsertShader(sky));
+    NiShaderLibraryDesc* desc = library->GetShaderLibraryDesc();
+    ASSERT_NE(desc, nullptr);
+    ASSERT_EQ(desc->GetShaderCount(), 2u);
+    EXPECT_EQ(desc->GetShaderDesc(0), water->GetShaderDesc());
+    EXPECT_EQ(desc->GetMinPixelShaderVersion(), 0xFFFF0101u);
+    EXPECT_EQ(desc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+    EXPECT_EQ(desc->GetPlatformFlags(), 6u);
+}
+
+TEST(NSBShaderLib, ModuleStartupInstallsTheFileReader)
+{
+    NSBShaderLibModule::Shutdown();
+    EXPECT_EQ(NSBShaderLib::GetShaderLoader(), nullptr);
+    EXPECT_FALSE(NSBShaderLibModule::Startup());
+    EXPECT_TRUE(NSBShaderLibModule::Startup());
+    EXPECT_EQ(NSBShaderLib::GetShaderLoader(), &NSBShader::LoadShaderFile);
+    NSBShaderLibModule::Shutdown();
+    EXPECT_FALSE(NSBShaderLibModule::IsStarted());
+    EXPECT_EQ(NSBShaderLib::GetShaderLoader(), nullptr);
+}
+
+TEST(FindShaderFiles, ExtensionsMatchWithoutRegardToCase)
+{
+    TempFolder folder;
+    for (const char* name :
+         {"Water.nsb", "WATER.NSB", "water.nsb.bak", "water.nsf", "sub/Deep.NSB"})
+    {
+        folder.Write(name, "x");
+    }
+    for (const std::string& directory : {folder.Host().string(), folder.Host().string() + "/"})
+    {
+        std::vector<std::string> paths;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindShaderFiles(directory.c_str(), ".NSB", false, paths), 2u);
+        testing::internal::GetCapturedStderr();
+        std::sort(paths.begin(), paths.end());
+        ASSERT_EQ(paths.size(), 2u);
+        EXPECT_NE(paths[0].find("WATER.NSB"), std::string::npos);
+        EXPECT_NE(paths[1].find("Water.nsb"), std::string::npos);
+    }
+    std::vector<std::string> paths;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FindShaderFiles(folder.Host().string().c_str(), ".nsb", true, paths), 3u);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FindShaderFiles("", ".nsb", true, paths), 0u);
+    EXPECT_FALSE(AddShaderFile("dir.nsb\\file", ".nsb", paths));
+}
+
+TEST(NSBShaderLib, LibraryOverTheCompilersOutput)
+{
+    TempFolder folder;
+    std::ifstream fixture(std::string(TOLVENAR_TEST_DATA) + "/water.nsf", std::ios::binary);
+    std::stringstream text;
+    text << fixture.rdbuf();
+    folder.Write("water.nsf", text.str());
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunParser(folder.Host().string().c_str(), false), 2u);
+    NSBShaderLibModule::Startup();
+    const std::string directory = folder.Host().string();
+    const char* directories[] = {directory.c_str()};
+    NSBShaderLibPtr library = NSBShaderLib::Create(1, directories, false);
+    NSBShaderLibModule::Shutdown();
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(library, nullptr);
+    EXPECT_NE(library->FindShader("Water"), nullptr);
+    EXPECT_EQ(library->FindShader("water"), nullptr);
+    NiShaderLibraryDesc* desc = library->GetShaderLibraryDesc();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->GetShaderCount(), 2u);
+    EXPECT_EQ(desc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+    EXPECT_EQ(desc->GetMinPixelShaderVersion(), 0u);
+    EXPECT_EQ(desc->GetPlatformFlags(), 6u);
 }

@@ -1,0 +1,78 @@
+#include "engine/shaders/NSBStateGroup.h"
+
+#include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/NiBinaryShaderStream.h"
+
+void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save)
+{
+    for (NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (entry.m_uiState == state)
+        {
+            NiShaderCreator::ReportError(1, 1,
+                                         "* WARNING: NSBStateGroup::SetState\n"
+                                         "    Overwriting State 0x%08x\n"
+                                         "    Original Value = 0x%08x\n"
+                                         "    New Value      = 0x%08x\n",
+                                         state, entry.m_uiValue, value);
+            entry.m_uiValue = value;
+            entry.m_uiFlags = save ? NSBStateGroupEntry::FLAG_SAVE : 0;
+            return;
+        }
+    }
+    NSBStateGroupEntry entry;
+    entry.m_uiFlags = save ? NSBStateGroupEntry::FLAG_SAVE : 0;
+    entry.m_uiState = state;
+    entry.m_uiValue = value;
+    m_kStates.push_back(std::move(entry));
+}
+
+const NSBStateGroupEntry* NSBStateGroup::FindStateInGroup(uint32_t state) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (entry.m_uiState == state)
+        {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool NSBStateGroup::SaveBinary(NiBinaryShaderStream& stream) const
+{
+    if (!stream.WriteU32(GetStateCount()))
+    {
+        return false;
+    }
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        if (!stream.WriteU32(entry.m_uiFlags) || !stream.WriteU32(entry.m_uiState) ||
+            !stream.WriteU32(entry.m_uiValue) || !stream.WriteString(entry.m_kMapValue))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NSBStateGroup::LoadBinary(NiBinaryShaderStream& stream)
+{
+    uint32_t count = 0;
+    if (!stream.ReadU32(count))
+    {
+        return false;
+    }
+    // The list grows per entry read: the count is only a promise.
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        NSBStateGroupEntry entry;
+        if (!stream.ReadU32(entry.m_uiFlags) || !stream.ReadU32(entry.m_uiState) ||
+            !stream.ReadU32(entry.m_uiValue) || !stream.ReadString(entry.m_kMapValue))
+        {
+            return false;
+        }
+        m_kStates.push_back(std::move(entry));
+    }
+    return true;
+}

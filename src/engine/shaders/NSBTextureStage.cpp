@@ -1,0 +1,59 @@
+#include "engine/shaders/NSBTextureStage.h"
+
+#include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/shaders/NSBOptionalRecord.h"
+
+#include <algorithm>
+
+NSBTextureStage::NSBTextureStage() : m_afTransform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
+{
+}
+
+NSBStateGroup* NSBTextureStage::GetTextureStageGroup()
+{
+    if (!m_pkStageGroup)
+    {
+        m_pkStageGroup = std::make_unique<NSBStateGroup>();
+    }
+    return m_pkStageGroup.get();
+}
+
+NSBStateGroup* NSBTextureStage::GetSamplerStageGroup()
+{
+    if (!m_pkSamplerGroup)
+    {
+        m_pkSamplerGroup = std::make_unique<NSBStateGroup>();
+    }
+    return m_pkSamplerGroup.get();
+}
+
+void NSBTextureStage::SetTextureTransformMatrix(const float matrix[16])
+{
+    std::copy(matrix, matrix + 16, m_afTransform);
+}
+
+bool NSBTextureStage::SaveBinary(NiBinaryShaderStream& stream) const
+{
+    return stream.WriteString(m_kName) && stream.WriteU32(m_uiStage) &&
+           stream.WriteU32(m_uiTextureFlags) && NSBSaveOptional(stream, m_pkStageGroup) &&
+           NSBSaveOptional(stream, m_pkSamplerGroup) &&
+           stream.WriteU32(m_bTextureTransform ? 1 : 0) && stream.WriteFloats(m_afTransform, 16) &&
+           stream.WriteU32(m_uiTransformFlags) && stream.WriteString(m_kGlobalName);
+}
+
+bool NSBTextureStage::LoadBinary(NiBinaryShaderStream& stream)
+{
+    const auto makeGroup = [] { return std::make_unique<NSBStateGroup>(); };
+    uint32_t transform = 0;
+    if (!stream.ReadString(m_kName) || !stream.ReadU32(m_uiStage) ||
+        !stream.ReadU32(m_uiTextureFlags) || !NSBLoadOptional(stream, m_pkStageGroup, makeGroup) ||
+        !NSBLoadOptional(stream, m_pkSamplerGroup, makeGroup) || !stream.ReadU32(transform) ||
+        !stream.ReadFloats(m_afTransform, 16) || !stream.ReadU32(m_uiTransformFlags) ||
+        !stream.ReadString(m_kGlobalName))
+    {
+        return false;
+    }
+    // Only the exact value 1 marks a transform.
+    m_bTextureTransform = transform == 1;
+    return true;
+}
