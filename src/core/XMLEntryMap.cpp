@@ -80,7 +80,11 @@ std::pair<XMLEntryMap::iterator, bool> XMLEntryMap::try_emplace(String name)
     {
         return {iterator(this, &slot->value, kUnplaced), false};
     }
-    m_entries.reserve(m_entries.size() + 1);
+    // Room first, so that nothing can fail once the entry is made.
+    if (m_entries.size() == m_entries.capacity())
+    {
+        m_entries.reserve(std::max(kFirstSlots, 2 * m_entries.size()));
+    }
     void* memory = m_memory->allocate(sizeof(Node), alignof(Node));
     Node* node = ::new (memory)
         Node{value_type(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
