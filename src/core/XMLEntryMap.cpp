@@ -12,7 +12,8 @@ bool NameBefore(const XMLEntryMap::value_type* a, const XMLEntryMap::value_type*
     return a->first < b->first;
 }
 
-constexpr size_t kFirstSlots = 16;
+// The first size of the slot table and of the entry list.
+constexpr size_t kFirstSize = 16;
 } // namespace
 
 XMLEntryMap::XMLEntryMap(std::pmr::memory_resource* memory)
@@ -83,7 +84,7 @@ std::pair<XMLEntryMap::iterator, bool> XMLEntryMap::try_emplace(String name)
     // Room first, so that nothing can fail once the entry is made.
     if (m_entries.size() == m_entries.capacity())
     {
-        m_entries.reserve(std::max(kFirstSlots, 2 * m_entries.size()));
+        m_entries.reserve(std::max(kFirstSize, 2 * m_entries.size()));
     }
     void* memory = m_memory->allocate(sizeof(Node), alignof(Node));
     Node* node = ::new (memory)
@@ -98,7 +99,7 @@ std::pair<XMLEntryMap::iterator, bool> XMLEntryMap::try_emplace(String name)
 
 void XMLEntryMap::Grow()
 {
-    m_slots.assign(std::max(kFirstSlots, 2 * m_slots.size()), nullptr);
+    m_slots.assign(std::max(kFirstSize, 2 * m_slots.size()), nullptr);
     for (Node* node : m_entries)
     {
         m_slots[Slot(node->value.first, node->hash)] = node;
@@ -112,9 +113,10 @@ void XMLEntryMap::clear()
         node->~Node();
         m_memory->deallocate(node, sizeof(Node), alignof(Node));
     }
-    m_entries.clear();
-    m_slots.clear();
-    m_order.clear();
+    // The lists' memory goes too: an arena gives its blocks up only when nothing is left in them.
+    decltype(m_entries)(m_memory).swap(m_entries);
+    decltype(m_slots)(m_memory).swap(m_slots);
+    std::vector<value_type*>().swap(m_order);
     m_ordered = true;
 }
 

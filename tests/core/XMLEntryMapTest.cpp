@@ -103,7 +103,8 @@ TEST(XMLEntryMap, FindsEveryNameAndWalksThemInByteOrder)
 
 TEST(XMLEntryMap, MissingNamesAndClearing)
 {
-    XMLEntryMap entries;
+    CountingResource memory;
+    XMLEntryMap entries(&memory);
     EXPECT_EQ(entries.find("x"), entries.end());
     EXPECT_EQ(entries.begin(), entries.end());
     EXPECT_EQ(entries.count("x"), 0u);
@@ -114,6 +115,7 @@ TEST(XMLEntryMap, MissingNamesAndClearing)
     EXPECT_EQ(entries.find("X"), entries.end()) << "names are compared exactly";
     EXPECT_EQ(entries.count(std::string_view("x\0", 2)), 0u);
     entries.clear();
+    EXPECT_EQ(memory.outstanding, 0u) << "a cleared map holds nothing of its resource";
     EXPECT_TRUE(entries.empty());
     EXPECT_EQ(entries.find("x"), entries.end());
     EXPECT_EQ(entries.begin(), entries.end());
