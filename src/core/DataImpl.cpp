@@ -154,8 +154,14 @@ bool DataImpl::LoadDataTypes(const WString& typeRoot)
 
 String DataImpl::GetDataType(std::string_view name) const
 {
-    const auto found = m_dataTypes.find(String(name));
+    const auto found = m_dataTypes.find(name);
     return found == m_dataTypes.end() ? String() : found->second;
+}
+
+bool DataImpl::HasDataType(std::string_view name) const
+{
+    const auto found = m_dataTypes.find(name);
+    return found != m_dataTypes.end() && !found->second.empty();
 }
 
 bool DataImpl::AddDataType(std::string_view type, std::string_view name)

@@ -54,6 +54,8 @@ public:
     bool LoadDataTypes(const WString& typeRoot);
     // The declared type of a parameter; empty when it is not declared.
     String GetDataType(std::string_view name) const;
+    // Whether the parameter has a declared type; without copying it.
+    bool HasDataType(std::string_view name) const;
     bool AddDataType(std::string_view type, std::string_view name);
     template <typename T> bool AddDataType(std::string_view name)
     {
@@ -167,7 +169,7 @@ private:
     WStringList m_dataRoots;
     WStringList m_typeRoots;
     WString m_basePath;
-    std::map<String, String> m_dataTypes;
+    std::map<String, String, std::less<>> m_dataTypes;
     FolderMap m_folders;
     // The shared cursor: the current folder, the next folder of a walk and the
     // next record of the current folder.

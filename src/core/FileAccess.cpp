@@ -4,6 +4,8 @@
 #include "platform/win32/FileMove.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -70,9 +72,9 @@ bool IsReadableFile(std::u16string_view path)
     return file != nullptr;
 }
 
-FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, std::string& bytes)
+FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, FileBytes& bytes)
 {
-    bytes.clear();
+    bytes = FileBytes();
     // Tested before opening: opening a pipe or device could wait forever.
     const std::filesystem::file_status status = HostStatus(path);
     if (!std::filesystem::exists(status))
@@ -101,26 +103,44 @@ FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, std::str
     {
         return FileReadResult::TooLarge;
     }
-    bytes.reserve(static_cast<size_t>(size));
     // Read to the end rather than to the measured size: a file that grows in
-    // the meantime is still held to the limit.
-    char block[65536];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof(block), file.get())) > 0)
+    // the meantime is still held to the limit. The byte past the measured size
+    // shows such growth without a second read.
+    const size_t largest = std::max(maxBytes, maxBytes + 1);
+    size_t capacity = static_cast<size_t>(size) + 1;
+    LargeBuffer data(capacity);
+    size_t used = 0;
+    while (true)
     {
-        if (got > maxBytes - bytes.size())
+        used += std::fread(data.Data() + used, 1, capacity - used, file.get());
+        if (used > maxBytes)
         {
-            bytes.clear();
             return FileReadResult::TooLarge;
         }
-        bytes.append(block, got);
+        if (used < capacity)
+        {
+            break;
+        }
+        capacity = std::min(2 * capacity, largest);
+        LargeBuffer larger(capacity);
+        std::memcpy(larger.Data(), data.Data(), used);
+        data = std::move(larger);
     }
     if (std::ferror(file.get()))
     {
-        bytes.clear();
         return FileReadResult::Failed;
     }
+    bytes.buffer = std::move(data);
+    bytes.size = used;
     return FileReadResult::Read;
+}
+
+FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, std::string& bytes)
+{
+    FileBytes read;
+    const FileReadResult result = ReadWholeFile(path, maxBytes, read);
+    bytes.assign(read.View());
+    return result;
 }
 
 FILE* OpenReplacement(std::u16string_view path)

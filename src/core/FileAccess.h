@@ -5,8 +5,10 @@
 // temporary file beside the target, which is renamed over the target only once
 // every byte is written and the file is closed.
 
+#include "core/LargeBuffer.h"
 #include <cstddef>
 #include <cstdio>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -30,8 +32,20 @@ bool IsMissingFile(FileReadResult result);
 // True when the path names a regular file that can be opened for reading.
 bool IsReadableFile(std::u16string_view path);
 
+// The bytes of a file read whole, into memory that is not cleared first, so a
+// large file is written to memory once.
+struct FileBytes
+{
+    LargeBuffer buffer;
+    size_t size = 0;
+
+    std::string_view View() const { return {buffer.Data(), size}; }
+};
+
 // Reads the whole file into bytes (emptied on any other result). A file larger
-// than maxBytes is refused before anything is allocated for it.
+// than maxBytes is refused before anything is allocated for it, and one that
+// grows past it while being read is refused too.
+FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, FileBytes& bytes);
 FileReadResult ReadWholeFile(std::u16string_view path, size_t maxBytes, std::string& bytes);
 
 // The names the replacement writer uses beside a target.

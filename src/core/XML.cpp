@@ -305,7 +305,7 @@ private:
 
 bool XML::Load(const WString& path)
 {
-    std::string bytes;
+    FileBytes bytes;
     const FileReadResult result = ReadWholeFile(path, kMaxFileSize, bytes);
     if (result != FileReadResult::Read)
     {
@@ -315,7 +315,7 @@ bool XML::Load(const WString& path)
                      FileReadReason(result));
         return false;
     }
-    return LoadFromMemory(bytes, path);
+    return LoadFromMemory(bytes.View(), path);
 }
 
 bool XML::LoadFromMemory(std::string_view bytes, std::u16string_view source)
@@ -344,10 +344,8 @@ String XML::WriteText()
 
 void XML::WriteLevel(XMLLevel& level, int depth, String& out)
 {
-    for (auto it = level.entries.begin(); it != level.entries.end();)
+    for (auto& [name, entry] : level.entries)
     {
-        const String& name = it->first;
-        XMLEntry& entry = it->second;
         out.append(size_t(depth), ' ');
         if (entry.type == kXMLNested)
         {
@@ -377,7 +375,15 @@ void XML::WriteLevel(XMLLevel& level, int depth, String& out)
             }
             out.append("</").append(tag).append("\n");
         }
-        it = m_releaseWhileSaving ? level.entries.erase(it) : std::next(it);
+        if (m_releaseWhileSaving)
+        {
+            // The value's memory goes at once, the emptied entries after the loop.
+            entry.data.emplace<std::monostate>();
+        }
+    }
+    if (m_releaseWhileSaving)
+    {
+        level.entries.clear();
     }
 }
 

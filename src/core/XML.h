@@ -7,23 +7,16 @@
 
 #include "core/Strings.h"
 #include "core/XMLArena.h"
+#include "core/XMLEntryMap.h"
 #include "core/XMLTypes.h"
 #include "core/XMLValueText.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <memory_resource>
 #include <string_view>
 #include <vector>
-
-struct XMLEntry
-{
-    XMLValue data;
-    int32_t type = kXMLNoType;
-    bool isVector = false;
-};
 
 class XMLLevel
 {
@@ -33,8 +26,8 @@ public:
     XMLLevel() = default;
     explicit XMLLevel(std::pmr::memory_resource* memory) : entries(memory) {}
 
-    // Ordered byte by byte; lookups take any narrow text.
-    std::pmr::map<String, XMLEntry, std::less<>> entries;
+    // Iterated in byte order of the names; lookups take any narrow text.
+    XMLEntryMap entries;
 };
 
 class XML

@@ -34,7 +34,7 @@ GameObjectPathStore*& PathStore()
 
 bool Declared(HashKey key)
 {
-    return !DATA().GetDataType(HashKeyCache::GetName(key)).empty();
+    return DATA().HasDataType(HashKeyCache::GetName(key));
 }
 
 // How a value of a table is held in the document.

@@ -137,3 +137,22 @@ TEST(FileAccess, BackupHoldsThePreviousContents)
     EXPECT_EQ("third", FileText(target));
     EXPECT_EQ("second", FileText(backup));
 }
+
+TEST(FileAccess, LargeFilesReadIntactAndWithinTheLimit)
+{
+    TempFolder folder;
+    // Past the size from which the buffer is asked for in huge pages, and no multiple of it.
+    std::string content(LargeBuffer::kHugePage + 4099, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+    {
+        content[i] = char(i * 7 + i / 4096);
+    }
+    folder.Write("large.bin", content);
+    const WString path = WideOf(folder.Path() / "large.bin");
+
+    FileBytes bytes;
+    ASSERT_EQ(FileReadResult::Read, ReadWholeFile(path, content.size(), bytes));
+    EXPECT_TRUE(bytes.View() == content);
+    EXPECT_EQ(FileReadResult::TooLarge, ReadWholeFile(path, content.size() - 1, bytes));
+    EXPECT_EQ(bytes.size, 0u) << "a refused file leaves no bytes";
+}
