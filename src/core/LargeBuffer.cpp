@@ -1,23 +1,18 @@
 #include "core/LargeBuffer.h"
 
+#include "platform/win32/VirtualMemory.h"
+
 #include <cstdlib>
 #include <new>
 #include <utility>
-
-#include <sys/mman.h>
 
 LargeBuffer::LargeBuffer(size_t size) : m_size(size)
 {
     if (size >= kHugePage)
     {
-        // aligned_alloc wants a whole number of alignments.
-        const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-        m_data = static_cast<char*>(std::aligned_alloc(kHugePage, rounded));
-        if (m_data)
-        {
-            // Only advice: without huge pages the buffer works all the same.
-            ::madvise(m_data, rounded, MADV_HUGEPAGE);
-        }
+        m_data = static_cast<char*>(VirtualAlloc(
+            nullptr, size, MEM_COMMIT | MEM_RESERVE | MEM_LARGE_PAGES, PAGE_READWRITE));
+        m_fromSystem = true;
     }
     else
     {
@@ -31,11 +26,24 @@ LargeBuffer::LargeBuffer(size_t size) : m_size(size)
 
 LargeBuffer::~LargeBuffer()
 {
-    std::free(m_data);
+    Release();
+}
+
+void LargeBuffer::Release()
+{
+    if (m_fromSystem)
+    {
+        VirtualFree(m_data, 0, MEM_RELEASE);
+    }
+    else
+    {
+        std::free(m_data);
+    }
 }
 
 LargeBuffer::LargeBuffer(LargeBuffer&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_fromSystem(std::exchange(other.m_fromSystem, false))
 {
 }
 
@@ -43,9 +51,10 @@ LargeBuffer& LargeBuffer::operator=(LargeBuffer&& other) noexcept
 {
     if (this != &other)
     {
-        std::free(m_data);
+        Release();
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
+        m_fromSystem = std::exchange(other.m_fromSystem, false);
     }
     return *this;
 }

@@ -25,6 +25,10 @@ public:
     size_t Size() const { return m_size; }
 
 private:
+    void Release();
+
     char* m_data = nullptr;
     size_t m_size = 0;
+    // Large buffers come from the system's pages, small ones from the heap.
+    bool m_fromSystem = false;
 };

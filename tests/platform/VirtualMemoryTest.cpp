@@ -17,6 +17,18 @@ TEST(VirtualMemory, CommitsZeroedWritablePages)
     EXPECT_FALSE(VirtualFree(bytes, 0, MEM_RELEASE)) << "released twice";
 }
 
+TEST(VirtualMemory, LargePagesAreAskedForButNotRequired)
+{
+    constexpr size_t kSize = size_t{5} << 20;
+    auto* bytes = static_cast<uint8_t*>(
+        VirtualAlloc(nullptr, kSize, MEM_COMMIT | MEM_RESERVE | MEM_LARGE_PAGES, PAGE_READWRITE));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(bytes[kSize - 1], 0);
+    bytes[kSize - 1] = 7;
+    EXPECT_TRUE(VirtualFree(bytes, 0, MEM_RELEASE));
+    EXPECT_EQ(VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_LARGE_PAGES, PAGE_READWRITE), nullptr);
+}
+
 TEST(VirtualMemory, RefusesWhatItCannotDo)
 {
     EXPECT_EQ(VirtualAlloc(nullptr, 0, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE), nullptr);

@@ -23,7 +23,8 @@ RegionTable& Regions()
 
 void* VirtualAlloc(void* address, size_t size, DWORD allocationType, DWORD protect)
 {
-    if (address || size == 0 || allocationType != (MEM_COMMIT | MEM_RESERVE) ||
+    const bool largePages = (allocationType & MEM_LARGE_PAGES) != 0;
+    if (address || size == 0 || (allocationType & ~MEM_LARGE_PAGES) != (MEM_COMMIT | MEM_RESERVE) ||
         protect != PAGE_READWRITE)
     {
         return nullptr;
@@ -33,6 +34,11 @@ void* VirtualAlloc(void* address, size_t size, DWORD allocationType, DWORD prote
     if (region == MAP_FAILED)
     {
         return nullptr;
+    }
+    if (largePages)
+    {
+        // Only advice: the region is usable whether or not it is granted.
+        ::madvise(region, size, MADV_HUGEPAGE);
     }
     RegionTable& table = Regions();
     std::lock_guard<std::mutex> hold(table.lock);
