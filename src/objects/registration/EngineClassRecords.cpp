@@ -5,6 +5,13 @@
 
 #include "objects/registration/EngineClassRecords.h"
 
+#include "engine/animation/data/NiBoolData.h"
+#include "engine/animation/data/NiColorData.h"
+#include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/data/NiRotData.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/data/NiUVData.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
 #include "engine/main/extradata/NiBooleanExtraData.h"
 #include "engine/main/extradata/NiColorExtraData.h"
@@ -109,7 +116,6 @@ extern const NiClassRecord kNiBlendPoint3Interpolator;
 extern const NiClassRecord kNiBlendQuaternionInterpolator;
 extern const NiClassRecord kNiBlendTransformInterpolator;
 extern const NiClassRecord kNiBoneLODController;
-extern const NiClassRecord kNiBoolData;
 extern const NiClassRecord kNiBoolInterpController;
 extern const NiClassRecord kNiBoolInterpolator;
 extern const NiClassRecord kNiBoolTimelineInterpolator;
@@ -124,7 +130,6 @@ extern const NiClassRecord kNiBSplineFloatInterpolator;
 extern const NiClassRecord kNiBSplineInterpolator;
 extern const NiClassRecord kNiBSplinePoint3Interpolator;
 extern const NiClassRecord kNiBSplineTransformInterpolator;
-extern const NiClassRecord kNiColorData;
 extern const NiClassRecord kNiColorExtraDataController;
 extern const NiClassRecord kNiColorInterpolator;
 extern const NiClassRecord kNiControllerManager;
@@ -132,7 +137,6 @@ extern const NiClassRecord kNiControllerSequence;
 extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
-extern const NiClassRecord kNiFloatData;
 extern const NiClassRecord kNiFloatExtraDataController;
 extern const NiClassRecord kNiFloatInterpController;
 extern const NiClassRecord kNiFloatInterpolator;
@@ -152,10 +156,8 @@ extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiPathInterpolator;
 extern const NiClassRecord kNiPoint3InterpController;
 extern const NiClassRecord kNiPoint3Interpolator;
-extern const NiClassRecord kNiPosData;
 extern const NiClassRecord kNiQuaternionInterpolator;
 extern const NiClassRecord kNiRollController;
-extern const NiClassRecord kNiRotData;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
 extern const NiClassRecord kNiSingleInterpController;
@@ -163,10 +165,8 @@ extern const NiClassRecord kNiStringPalette;
 extern const NiClassRecord kNiTextKeyExtraData;
 extern const NiClassRecord kNiTextureTransformController;
 extern const NiClassRecord kNiTransformController;
-extern const NiClassRecord kNiTransformData;
 extern const NiClassRecord kNiTransformInterpolator;
 extern const NiClassRecord kNiUVController;
-extern const NiClassRecord kNiUVData;
 extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiD3DShaderInterface;
@@ -264,7 +264,6 @@ constinit const NiClassRecord kNiBlendTransformInterpolator("NiBlendTransformInt
                                                             &kNiBlendInterpolator);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiBoolData("NiBoolData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
                                                       &kNiSingleInterpController);
 constinit const NiClassRecord kNiBoolInterpolator("NiBoolInterpolator", &kNiKeyBasedInterpolator);
@@ -290,7 +289,6 @@ constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Inter
                                                            &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
                                                               &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiColorData("NiColorData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiColorInterpolator("NiColorInterpolator", &kNiKeyBasedInterpolator);
@@ -303,7 +301,6 @@ constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
 constinit const NiClassRecord kNiFlipController("NiFlipController", &kNiFloatInterpController);
 constinit const NiClassRecord kNiFloatController("NiFloatController",
                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiFloatData("NiFloatData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiFloatInterpController("NiFloatInterpController",
@@ -336,11 +333,9 @@ constinit const NiClassRecord kNiPoint3InterpController("NiPoint3InterpControlle
                                                         &kNiSingleInterpController);
 constinit const NiClassRecord kNiPoint3Interpolator("NiPoint3Interpolator",
                                                     &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiPosData("NiPosData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiQuaternionInterpolator("NiQuaternionInterpolator",
                                                         &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
-constinit const NiClassRecord kNiRotData("NiRotData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
                                                       &NiObjectNET::ms_kClassRecord);
@@ -353,11 +348,9 @@ constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformC
                                                             &kNiFloatInterpController);
 constinit const NiClassRecord kNiTransformController("NiTransformController",
                                                      &kNiSingleInterpController);
-constinit const NiClassRecord kNiTransformData("NiTransformData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiTransformInterpolator("NiTransformInterpolator",
                                                        &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiUVData("NiUVData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiVisController("NiVisController", &kNiBoolInterpController);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
@@ -570,7 +563,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiBlendQuaternionInterpolator,
     &kNiBlendTransformInterpolator,
     &kNiBoneLODController,
-    &kNiBoolData,
+    &NiBoolData::ms_kClassRecord,
     &kNiBoolInterpController,
     &kNiBoolInterpolator,
     &kNiBoolTimelineInterpolator,
@@ -585,7 +578,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiBSplineInterpolator,
     &kNiBSplinePoint3Interpolator,
     &kNiBSplineTransformInterpolator,
-    &kNiColorData,
+    &NiColorData::ms_kClassRecord,
     &kNiColorExtraDataController,
     &kNiColorInterpolator,
     &kNiControllerManager,
@@ -593,7 +586,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiExtraDataController,
     &kNiFlipController,
     &kNiFloatController,
-    &kNiFloatData,
+    &NiFloatData::ms_kClassRecord,
     &kNiFloatExtraDataController,
     &kNiFloatInterpController,
     &kNiFloatInterpolator,
@@ -613,10 +606,10 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiPathInterpolator,
     &kNiPoint3InterpController,
     &kNiPoint3Interpolator,
-    &kNiPosData,
+    &NiPosData::ms_kClassRecord,
     &kNiQuaternionInterpolator,
     &kNiRollController,
-    &kNiRotData,
+    &NiRotData::ms_kClassRecord,
     &kNiSequence,
     &kNiSequenceStreamHelper,
     &kNiSingleInterpController,
@@ -624,10 +617,10 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiTextKeyExtraData,
     &kNiTextureTransformController,
     &kNiTransformController,
-    &kNiTransformData,
+    &NiTransformData::ms_kClassRecord,
     &kNiTransformInterpolator,
     &kNiUVController,
-    &kNiUVData,
+    &NiUVData::ms_kClassRecord,
     &kNiVisController,
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,

@@ -1,0 +1,86 @@
+#include "engine/animation/NiAnimationLibrary.h"
+
+#include "engine/animation/data/NiBoolData.h"
+#include "engine/animation/data/NiColorData.h"
+#include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/data/NiRotData.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/data/NiUVData.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiStaticDataRegistry.h"
+
+#include <iterator>
+
+namespace {
+bool g_bAnimationStarted = false;
+bool g_bAnimationRegistered = false;
+
+struct AnimationClassLoader
+{
+    const char* m_pcName;
+    NiSceneStream::CreateFunction m_pfnCreate;
+};
+
+// Older names load as today's classes.
+const AnimationClassLoader AnimationClassLoaders[] = {
+    {"NiBoolData", &NiBoolData::CreateObject},
+    {"NiColorData", &NiColorData::CreateObject},
+    {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiPosData", &NiPosData::CreateObject},
+    {"NiRotData", &NiRotData::CreateObject},
+    {"NiTransformData", &NiTransformData::CreateObject},
+    {"NiUVData", &NiUVData::CreateObject},
+    {"NiVisData", &NiBoolData::CreateObject},
+};
+} // namespace
+
+void NiAnimationLibrary::Register()
+{
+    if (!g_bAnimationRegistered)
+    {
+        g_bAnimationRegistered = NiStaticDataRegistry::AddLibrary(&Startup, &Shutdown);
+    }
+}
+
+void NiAnimationLibrary::Startup()
+{
+    if (g_bAnimationStarted)
+    {
+        return;
+    }
+    g_bAnimationStarted = true;
+    for (const AnimationClassLoader& loader : AnimationClassLoaders)
+    {
+        NiSceneStream::RegisterClassLoader(loader.m_pcName, loader.m_pfnCreate);
+    }
+}
+
+void NiAnimationLibrary::Shutdown()
+{
+    if (!g_bAnimationStarted)
+    {
+        return;
+    }
+    g_bAnimationStarted = false;
+    for (const AnimationClassLoader& loader : AnimationClassLoaders)
+    {
+        NiSceneStream::UnregisterClassLoader(loader.m_pcName);
+    }
+}
+
+bool NiAnimationLibrary::IsStarted()
+{
+    return g_bAnimationStarted;
+}
+
+uint32_t NiAnimationLibrary::GetClassLoaderCount()
+{
+    return static_cast<uint32_t>(std::size(AnimationClassLoaders));
+}
+
+const char* NiAnimationLibrary::GetClassLoaderName(uint32_t index)
+{
+    return index < GetClassLoaderCount() ? AnimationClassLoaders[index].m_pcName : nullptr;
+}
