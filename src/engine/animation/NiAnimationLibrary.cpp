@@ -7,6 +7,8 @@
 #include "engine/animation/data/NiRotData.h"
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/data/NiUVData.h"
+#include "engine/animation/text/NiStringPalette.h"
+#include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/system/NiStaticDataRegistry.h"
 
@@ -30,6 +32,8 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiKeyframeData", &NiTransformData::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
     {"NiRotData", &NiRotData::CreateObject},
+    {"NiStringPalette", &NiStringPalette::CreateObject},
+    {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
     {"NiTransformData", &NiTransformData::CreateObject},
     {"NiUVData", &NiUVData::CreateObject},
     {"NiVisData", &NiBoolData::CreateObject},

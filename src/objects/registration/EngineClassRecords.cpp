@@ -12,6 +12,8 @@
 #include "engine/animation/data/NiRotData.h"
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/data/NiUVData.h"
+#include "engine/animation/text/NiStringPalette.h"
+#include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
 #include "engine/main/extradata/NiBooleanExtraData.h"
 #include "engine/main/extradata/NiColorExtraData.h"
@@ -161,8 +163,6 @@ extern const NiClassRecord kNiRollController;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
 extern const NiClassRecord kNiSingleInterpController;
-extern const NiClassRecord kNiStringPalette;
-extern const NiClassRecord kNiTextKeyExtraData;
 extern const NiClassRecord kNiTextureTransformController;
 extern const NiClassRecord kNiTransformController;
 extern const NiClassRecord kNiTransformInterpolator;
@@ -341,9 +341,6 @@ constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
                                                       &NiObjectNET::ms_kClassRecord);
 constinit const NiClassRecord kNiSingleInterpController("NiSingleInterpController",
                                                         &kNiInterpController);
-constinit const NiClassRecord kNiStringPalette("NiStringPalette", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiTextKeyExtraData("NiTextKeyExtraData",
-                                                  &NiExtraData::ms_kClassRecord);
 constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformController",
                                                             &kNiFloatInterpController);
 constinit const NiClassRecord kNiTransformController("NiTransformController",
@@ -613,8 +610,8 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiSequence,
     &kNiSequenceStreamHelper,
     &kNiSingleInterpController,
-    &kNiStringPalette,
-    &kNiTextKeyExtraData,
+    &NiStringPalette::ms_kClassRecord,
+    &NiTextKeyExtraData::ms_kClassRecord,
     &kNiTextureTransformController,
     &kNiTransformController,
     &NiTransformData::ms_kClassRecord,
