@@ -3,10 +3,18 @@
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiMorphData.h"
 #include "engine/animation/data/NiPosData.h"
 #include "engine/animation/data/NiRotData.h"
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/data/NiUVData.h"
+#include "engine/animation/interp/NiBoolInterpolator.h"
+#include "engine/animation/interp/NiBoolTimelineInterpolator.h"
+#include "engine/animation/interp/NiColorInterpolator.h"
+#include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/animation/interp/NiQuaternionInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/animation/text/NiStringPalette.h"
 #include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/main/stream/NiSceneStream.h"
@@ -27,14 +35,22 @@ struct AnimationClassLoader
 // Older names load as today's classes.
 const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBoolData", &NiBoolData::CreateObject},
+    {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
+    {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
     {"NiColorData", &NiColorData::CreateObject},
+    {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiMorphData", &NiMorphData::CreateObject},
+    {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
+    {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
     {"NiRotData", &NiRotData::CreateObject},
     {"NiStringPalette", &NiStringPalette::CreateObject},
     {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
     {"NiTransformData", &NiTransformData::CreateObject},
+    {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
     {"NiUVData", &NiUVData::CreateObject},
     {"NiVisData", &NiBoolData::CreateObject},
 };

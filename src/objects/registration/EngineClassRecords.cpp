@@ -8,10 +8,20 @@
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiMorphData.h"
 #include "engine/animation/data/NiPosData.h"
 #include "engine/animation/data/NiRotData.h"
 #include "engine/animation/data/NiTransformData.h"
 #include "engine/animation/data/NiUVData.h"
+#include "engine/animation/interp/NiBoolInterpolator.h"
+#include "engine/animation/interp/NiBoolTimelineInterpolator.h"
+#include "engine/animation/interp/NiColorInterpolator.h"
+#include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiInterpolator.h"
+#include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/animation/interp/NiQuaternionInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/animation/text/NiStringPalette.h"
 #include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
@@ -119,8 +129,6 @@ extern const NiClassRecord kNiBlendQuaternionInterpolator;
 extern const NiClassRecord kNiBlendTransformInterpolator;
 extern const NiClassRecord kNiBoneLODController;
 extern const NiClassRecord kNiBoolInterpController;
-extern const NiClassRecord kNiBoolInterpolator;
-extern const NiClassRecord kNiBoolTimelineInterpolator;
 extern const NiClassRecord kNiBSplineBasisData;
 extern const NiClassRecord kNiBSplineColorInterpolator;
 extern const NiClassRecord kNiBSplineCompColorInterpolator;
@@ -133,7 +141,6 @@ extern const NiClassRecord kNiBSplineInterpolator;
 extern const NiClassRecord kNiBSplinePoint3Interpolator;
 extern const NiClassRecord kNiBSplineTransformInterpolator;
 extern const NiClassRecord kNiColorExtraDataController;
-extern const NiClassRecord kNiColorInterpolator;
 extern const NiClassRecord kNiControllerManager;
 extern const NiClassRecord kNiControllerSequence;
 extern const NiClassRecord kNiExtraDataController;
@@ -141,31 +148,24 @@ extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
 extern const NiClassRecord kNiFloatExtraDataController;
 extern const NiClassRecord kNiFloatInterpController;
-extern const NiClassRecord kNiFloatInterpolator;
 extern const NiClassRecord kNiFloatsExtraDataController;
 extern const NiClassRecord kNiGeomMorpherController;
 extern const NiClassRecord kNiInterpController;
-extern const NiClassRecord kNiInterpolator;
-extern const NiClassRecord kNiKeyBasedInterpolator;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
 extern const NiClassRecord kNiLookAtInterpolator;
 extern const NiClassRecord kNiMaterialColorController;
-extern const NiClassRecord kNiMorphData;
 extern const NiClassRecord kNiMultiTargetTransformController;
 extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiPathInterpolator;
 extern const NiClassRecord kNiPoint3InterpController;
-extern const NiClassRecord kNiPoint3Interpolator;
-extern const NiClassRecord kNiQuaternionInterpolator;
 extern const NiClassRecord kNiRollController;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
 extern const NiClassRecord kNiSingleInterpController;
 extern const NiClassRecord kNiTextureTransformController;
 extern const NiClassRecord kNiTransformController;
-extern const NiClassRecord kNiTransformInterpolator;
 extern const NiClassRecord kNiUVController;
 extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
@@ -255,7 +255,8 @@ constinit const NiClassRecord kNiBlendColorInterpolator("NiBlendColorInterpolato
                                                         &kNiBlendInterpolator);
 constinit const NiClassRecord kNiBlendFloatInterpolator("NiBlendFloatInterpolator",
                                                         &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendInterpolator("NiBlendInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiBlendInterpolator("NiBlendInterpolator",
+                                                   &NiInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiBlendPoint3Interpolator("NiBlendPoint3Interpolator",
                                                          &kNiBlendInterpolator);
 constinit const NiClassRecord kNiBlendQuaternionInterpolator("NiBlendQuaternionInterpolator",
@@ -266,9 +267,6 @@ constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
                                                       &kNiSingleInterpController);
-constinit const NiClassRecord kNiBoolInterpolator("NiBoolInterpolator", &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiBoolTimelineInterpolator("NiBoolTimelineInterpolator",
-                                                          &kNiBoolInterpolator);
 constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
                                                           &kNiBSplineInterpolator);
@@ -284,14 +282,14 @@ constinit const NiClassRecord
 constinit const NiClassRecord kNiBSplineData("NiBSplineData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplineFloatInterpolator("NiBSplineFloatInterpolator",
                                                           &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator",
+                                                     &NiInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Interpolator",
                                                            &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
                                                               &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiColorInterpolator("NiColorInterpolator", &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiControllerManager("NiControllerManager",
                                                    &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiControllerSequence("NiControllerSequence",
@@ -305,36 +303,30 @@ constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataContr
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiFloatInterpController("NiFloatInterpController",
                                                        &kNiSingleInterpController);
-constinit const NiClassRecord kNiFloatInterpolator("NiFloatInterpolator", &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
                                                            &kNiExtraDataController);
 constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
                                                        &kNiInterpController);
 constinit const NiClassRecord kNiInterpController("NiInterpController",
                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiInterpolator("NiInterpolator", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiKeyBasedInterpolator("NiKeyBasedInterpolator", &kNiInterpolator);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLightColorController("NiLightColorController",
                                                       &kNiPoint3InterpController);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator",
+                                                    &NiInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiMaterialColorController("NiMaterialColorController",
                                                          &kNiPoint3InterpController);
-constinit const NiClassRecord kNiMorphData("NiMorphData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiMultiTargetTransformController("NiMultiTargetTransformController",
                                                                 &kNiInterpController);
 constinit const NiClassRecord kNiPathController("NiPathController",
                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator", &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator",
+                                                  &NiKeyBasedInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiPoint3InterpController("NiPoint3InterpController",
                                                         &kNiSingleInterpController);
-constinit const NiClassRecord kNiPoint3Interpolator("NiPoint3Interpolator",
-                                                    &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiQuaternionInterpolator("NiQuaternionInterpolator",
-                                                        &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
@@ -345,8 +337,6 @@ constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformC
                                                             &kNiFloatInterpController);
 constinit const NiClassRecord kNiTransformController("NiTransformController",
                                                      &kNiSingleInterpController);
-constinit const NiClassRecord kNiTransformInterpolator("NiTransformInterpolator",
-                                                       &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiVisController("NiVisController", &kNiBoolInterpController);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
@@ -562,8 +552,8 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiBoneLODController,
     &NiBoolData::ms_kClassRecord,
     &kNiBoolInterpController,
-    &kNiBoolInterpolator,
-    &kNiBoolTimelineInterpolator,
+    &NiBoolInterpolator::ms_kClassRecord,
+    &NiBoolTimelineInterpolator::ms_kClassRecord,
     &kNiBSplineBasisData,
     &kNiBSplineColorInterpolator,
     &kNiBSplineCompColorInterpolator,
@@ -577,7 +567,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiBSplineTransformInterpolator,
     &NiColorData::ms_kClassRecord,
     &kNiColorExtraDataController,
-    &kNiColorInterpolator,
+    &NiColorInterpolator::ms_kClassRecord,
     &kNiControllerManager,
     &kNiControllerSequence,
     &kNiExtraDataController,
@@ -586,25 +576,25 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiFloatData::ms_kClassRecord,
     &kNiFloatExtraDataController,
     &kNiFloatInterpController,
-    &kNiFloatInterpolator,
+    &NiFloatInterpolator::ms_kClassRecord,
     &kNiFloatsExtraDataController,
     &kNiGeomMorpherController,
     &kNiInterpController,
-    &kNiInterpolator,
-    &kNiKeyBasedInterpolator,
+    &NiInterpolator::ms_kClassRecord,
+    &NiKeyBasedInterpolator::ms_kClassRecord,
     &kNiKeyframeManager,
     &kNiLightColorController,
     &kNiLookAtController,
     &kNiLookAtInterpolator,
     &kNiMaterialColorController,
-    &kNiMorphData,
+    &NiMorphData::ms_kClassRecord,
     &kNiMultiTargetTransformController,
     &kNiPathController,
     &kNiPathInterpolator,
     &kNiPoint3InterpController,
-    &kNiPoint3Interpolator,
+    &NiPoint3Interpolator::ms_kClassRecord,
     &NiPosData::ms_kClassRecord,
-    &kNiQuaternionInterpolator,
+    &NiQuaternionInterpolator::ms_kClassRecord,
     &kNiRollController,
     &NiRotData::ms_kClassRecord,
     &kNiSequence,
@@ -615,7 +605,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiTextureTransformController,
     &kNiTransformController,
     &NiTransformData::ms_kClassRecord,
-    &kNiTransformInterpolator,
+    &NiTransformInterpolator::ms_kClassRecord,
     &kNiUVController,
     &NiUVData::ms_kClassRecord,
     &kNiVisController,

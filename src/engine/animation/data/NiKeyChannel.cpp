@@ -5,6 +5,11 @@
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/stream/NiSceneStream.h"
 
+const NiAnimationKey* NiKeyChannel::KeyAt(uint32_t index) const
+{
+    return KeyTypeOps::KeyAt(m_pkKeys, index, m_ucKeySize);
+}
+
 void NiKeyChannel::Release()
 {
     KeyTypeOps::DeleteArray(m_eType, m_eKind, m_pkKeys);

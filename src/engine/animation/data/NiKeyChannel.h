@@ -3,6 +3,7 @@
 // and the stream form every data object shares: the count, then (when not 0)
 // the kind and the keys.
 
+#include "engine/animation/keys/KeyValueIO.h"
 #include "engine/animation/keys/NiAnimationKey.h"
 
 #include <cstdint>
@@ -49,7 +50,34 @@ public:
     void CutFrom(const NiKeyChannel& source, float begin, float end);
     void InsertRangeEnds(float begin, float end);
 
+    // True, with the value, when the keys can give only that one value: a
+    // single key (an Euler record excepted), or Linear or Step keys that
+    // all equal the first.
+    template <class Value> bool GetSingleValue(Value& value) const
+    {
+        if (m_uiNumKeys == 0 || m_eKind == KEY_EULER)
+        {
+            return false;
+        }
+        const auto* first = static_cast<const NiValueKey<Value>*>(m_pkKeys);
+        if (m_uiNumKeys > 1 && m_eKind != KEY_LINEAR && m_eKind != KEY_STEP)
+        {
+            return false;
+        }
+        for (uint32_t i = 1; i < m_uiNumKeys; ++i)
+        {
+            const auto* key = static_cast<const NiValueKey<Value>*>(KeyAt(i));
+            if (!KeyValueIO::Same(key->m_kValue, first->m_kValue))
+            {
+                return false;
+            }
+        }
+        value = first->m_kValue;
+        return true;
+    }
+
 private:
+    const NiAnimationKey* KeyAt(uint32_t index) const;
     void Release();
 
     KeyValueType m_eType = KEY_FLOAT;
