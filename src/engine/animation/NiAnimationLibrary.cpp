@@ -1,5 +1,12 @@
 #include "engine/animation/NiAnimationLibrary.h"
 
+#include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/blend/NiBlendBoolInterpolator.h"
+#include "engine/animation/blend/NiBlendColorInterpolator.h"
+#include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/blend/NiBlendPoint3Interpolator.h"
+#include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/blend/NiBlendTransformInterpolator.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -34,6 +41,13 @@ struct AnimationClassLoader
 
 // Older names load as today's classes.
 const AnimationClassLoader AnimationClassLoaders[] = {
+    {"NiBlendAccumTransformInterpolator", &NiBlendAccumTransformInterpolator::CreateObject},
+    {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
+    {"NiBlendColorInterpolator", &NiBlendColorInterpolator::CreateObject},
+    {"NiBlendFloatInterpolator", &NiBlendFloatInterpolator::CreateObject},
+    {"NiBlendPoint3Interpolator", &NiBlendPoint3Interpolator::CreateObject},
+    {"NiBlendQuaternionInterpolator", &NiBlendQuaternionInterpolator::CreateObject},
+    {"NiBlendTransformInterpolator", &NiBlendTransformInterpolator::CreateObject},
     {"NiBoolData", &NiBoolData::CreateObject},
     {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
     {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},

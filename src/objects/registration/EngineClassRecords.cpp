@@ -5,6 +5,14 @@
 
 #include "objects/registration/EngineClassRecords.h"
 
+#include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/blend/NiBlendBoolInterpolator.h"
+#include "engine/animation/blend/NiBlendColorInterpolator.h"
+#include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/blend/NiBlendInterpolator.h"
+#include "engine/animation/blend/NiBlendPoint3Interpolator.h"
+#include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/blend/NiBlendTransformInterpolator.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -119,14 +127,6 @@ namespace {
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
 extern const NiClassRecord kNiAlphaController;
-extern const NiClassRecord kNiBlendAccumTransformInterpolator;
-extern const NiClassRecord kNiBlendBoolInterpolator;
-extern const NiClassRecord kNiBlendColorInterpolator;
-extern const NiClassRecord kNiBlendFloatInterpolator;
-extern const NiClassRecord kNiBlendInterpolator;
-extern const NiClassRecord kNiBlendPoint3Interpolator;
-extern const NiClassRecord kNiBlendQuaternionInterpolator;
-extern const NiClassRecord kNiBlendTransformInterpolator;
 extern const NiClassRecord kNiBoneLODController;
 extern const NiClassRecord kNiBoolInterpController;
 extern const NiClassRecord kNiBSplineBasisData;
@@ -247,22 +247,6 @@ extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiAlphaController("NiAlphaController", &kNiFloatInterpController);
-constinit const NiClassRecord
-    kNiBlendAccumTransformInterpolator("NiBlendAccumTransformInterpolator", &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendBoolInterpolator("NiBlendBoolInterpolator",
-                                                       &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendColorInterpolator("NiBlendColorInterpolator",
-                                                        &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendFloatInterpolator("NiBlendFloatInterpolator",
-                                                        &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendInterpolator("NiBlendInterpolator",
-                                                   &NiInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiBlendPoint3Interpolator("NiBlendPoint3Interpolator",
-                                                         &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendQuaternionInterpolator("NiBlendQuaternionInterpolator",
-                                                             &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendTransformInterpolator("NiBlendTransformInterpolator",
-                                                            &kNiBlendInterpolator);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
@@ -541,14 +525,14 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiShader::ms_kClassRecord,
     // animation
     &kNiAlphaController,
-    &kNiBlendAccumTransformInterpolator,
-    &kNiBlendBoolInterpolator,
-    &kNiBlendColorInterpolator,
-    &kNiBlendFloatInterpolator,
-    &kNiBlendInterpolator,
-    &kNiBlendPoint3Interpolator,
-    &kNiBlendQuaternionInterpolator,
-    &kNiBlendTransformInterpolator,
+    &NiBlendAccumTransformInterpolator::ms_kClassRecord,
+    &NiBlendBoolInterpolator::ms_kClassRecord,
+    &NiBlendColorInterpolator::ms_kClassRecord,
+    &NiBlendFloatInterpolator::ms_kClassRecord,
+    &NiBlendInterpolator::ms_kClassRecord,
+    &NiBlendPoint3Interpolator::ms_kClassRecord,
+    &NiBlendQuaternionInterpolator::ms_kClassRecord,
+    &NiBlendTransformInterpolator::ms_kClassRecord,
     &kNiBoneLODController,
     &NiBoolData::ms_kClassRecord,
     &kNiBoolInterpController,
