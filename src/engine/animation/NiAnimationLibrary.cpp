@@ -7,6 +7,8 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -55,14 +57,17 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
+    {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
     {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
     {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
     {"NiRotData", &NiRotData::CreateObject},
     {"NiStringPalette", &NiStringPalette::CreateObject},
     {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
+    {"NiTransformController", &NiTransformController::CreateObject},
     {"NiTransformData", &NiTransformData::CreateObject},
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
     {"NiUVData", &NiUVData::CreateObject},

@@ -13,6 +13,13 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/animation/controllers/NiInterpController.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -128,7 +135,6 @@ namespace {
 // record name a base defined below it.
 extern const NiClassRecord kNiAlphaController;
 extern const NiClassRecord kNiBoneLODController;
-extern const NiClassRecord kNiBoolInterpController;
 extern const NiClassRecord kNiBSplineBasisData;
 extern const NiClassRecord kNiBSplineColorInterpolator;
 extern const NiClassRecord kNiBSplineCompColorInterpolator;
@@ -147,25 +153,19 @@ extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
 extern const NiClassRecord kNiFloatExtraDataController;
-extern const NiClassRecord kNiFloatInterpController;
 extern const NiClassRecord kNiFloatsExtraDataController;
 extern const NiClassRecord kNiGeomMorpherController;
-extern const NiClassRecord kNiInterpController;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
 extern const NiClassRecord kNiLookAtInterpolator;
 extern const NiClassRecord kNiMaterialColorController;
-extern const NiClassRecord kNiMultiTargetTransformController;
 extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiPathInterpolator;
-extern const NiClassRecord kNiPoint3InterpController;
 extern const NiClassRecord kNiRollController;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
-extern const NiClassRecord kNiSingleInterpController;
 extern const NiClassRecord kNiTextureTransformController;
-extern const NiClassRecord kNiTransformController;
 extern const NiClassRecord kNiUVController;
 extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
@@ -246,11 +246,10 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiAlphaController("NiAlphaController", &kNiFloatInterpController);
+constinit const NiClassRecord kNiAlphaController("NiAlphaController",
+                                                 &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
-                                                      &kNiSingleInterpController);
 constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
                                                           &kNiBSplineInterpolator);
@@ -279,50 +278,42 @@ constinit const NiClassRecord kNiControllerManager("NiControllerManager",
 constinit const NiClassRecord kNiControllerSequence("NiControllerSequence",
                                                     &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
-                                                     &kNiSingleInterpController);
-constinit const NiClassRecord kNiFlipController("NiFlipController", &kNiFloatInterpController);
+                                                     &NiSingleInterpController::ms_kClassRecord);
+constinit const NiClassRecord kNiFlipController("NiFlipController",
+                                                &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatController("NiFloatController",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiFloatInterpController("NiFloatInterpController",
-                                                       &kNiSingleInterpController);
 constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
                                                            &kNiExtraDataController);
 constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
-                                                       &kNiInterpController);
-constinit const NiClassRecord kNiInterpController("NiInterpController",
-                                                  &NiTimeController::ms_kClassRecord);
+                                                       &NiInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLightColorController("NiLightColorController",
-                                                      &kNiPoint3InterpController);
+                                                      &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
                                                   &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator",
                                                     &NiInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiMaterialColorController("NiMaterialColorController",
-                                                         &kNiPoint3InterpController);
-constinit const NiClassRecord kNiMultiTargetTransformController("NiMultiTargetTransformController",
-                                                                &kNiInterpController);
+constinit const NiClassRecord
+    kNiMaterialColorController("NiMaterialColorController",
+                               &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPathController("NiPathController",
                                                 &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator",
                                                   &NiKeyBasedInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiPoint3InterpController("NiPoint3InterpController",
-                                                        &kNiSingleInterpController);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
                                                       &NiObjectNET::ms_kClassRecord);
-constinit const NiClassRecord kNiSingleInterpController("NiSingleInterpController",
-                                                        &kNiInterpController);
-constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformController",
-                                                            &kNiFloatInterpController);
-constinit const NiClassRecord kNiTransformController("NiTransformController",
-                                                     &kNiSingleInterpController);
+constinit const NiClassRecord
+    kNiTextureTransformController("NiTextureTransformController",
+                                  &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiVisController("NiVisController", &kNiBoolInterpController);
+constinit const NiClassRecord kNiVisController("NiVisController",
+                                               &NiBoolInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
                                                     &NiShader::ms_kClassRecord);
@@ -393,7 +384,8 @@ constinit const NiClassRecord kNiPSysModifierActiveCtlr("NiPSysModifierActiveCtl
                                                         &kNiPSysModifierBoolCtlr);
 constinit const NiClassRecord kNiPSysModifierBoolCtlr("NiPSysModifierBoolCtlr",
                                                       &kNiPSysModifierCtlr);
-constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr", &kNiSingleInterpController);
+constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr",
+                                                  &NiSingleInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysModifierFloatCtlr("NiPSysModifierFloatCtlr",
                                                        &kNiPSysModifierCtlr);
 constinit const NiClassRecord kNiPSysPlanarCollider("NiPSysPlanarCollider", &kNiPSysCollider);
@@ -535,7 +527,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiBlendTransformInterpolator::ms_kClassRecord,
     &kNiBoneLODController,
     &NiBoolData::ms_kClassRecord,
-    &kNiBoolInterpController,
+    &NiBoolInterpController::ms_kClassRecord,
     &NiBoolInterpolator::ms_kClassRecord,
     &NiBoolTimelineInterpolator::ms_kClassRecord,
     &kNiBSplineBasisData,
@@ -559,11 +551,11 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiFloatController,
     &NiFloatData::ms_kClassRecord,
     &kNiFloatExtraDataController,
-    &kNiFloatInterpController,
+    &NiFloatInterpController::ms_kClassRecord,
     &NiFloatInterpolator::ms_kClassRecord,
     &kNiFloatsExtraDataController,
     &kNiGeomMorpherController,
-    &kNiInterpController,
+    &NiInterpController::ms_kClassRecord,
     &NiInterpolator::ms_kClassRecord,
     &NiKeyBasedInterpolator::ms_kClassRecord,
     &kNiKeyframeManager,
@@ -572,10 +564,10 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiLookAtInterpolator,
     &kNiMaterialColorController,
     &NiMorphData::ms_kClassRecord,
-    &kNiMultiTargetTransformController,
+    &NiMultiTargetTransformController::ms_kClassRecord,
     &kNiPathController,
     &kNiPathInterpolator,
-    &kNiPoint3InterpController,
+    &NiPoint3InterpController::ms_kClassRecord,
     &NiPoint3Interpolator::ms_kClassRecord,
     &NiPosData::ms_kClassRecord,
     &NiQuaternionInterpolator::ms_kClassRecord,
@@ -583,11 +575,11 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiRotData::ms_kClassRecord,
     &kNiSequence,
     &kNiSequenceStreamHelper,
-    &kNiSingleInterpController,
+    &NiSingleInterpController::ms_kClassRecord,
     &NiStringPalette::ms_kClassRecord,
     &NiTextKeyExtraData::ms_kClassRecord,
     &kNiTextureTransformController,
-    &kNiTransformController,
+    &NiTransformController::ms_kClassRecord,
     &NiTransformData::ms_kClassRecord,
     &NiTransformInterpolator::ms_kClassRecord,
     &kNiUVController,

@@ -52,8 +52,30 @@ void NiTransformInterpolator::SetData(NiTransformData* data)
 
 void NiTransformInterpolator::SetPoseValue(const NiQuatTransform& pose)
 {
-    m_spData = nullptr;
-    m_kTransformValue = pose;
+    if (pose.IsRotateValid())
+    {
+        m_kTransformValue.m_kRotate = pose.m_kRotate;
+        if (m_spData)
+        {
+            m_spData->GetRotations().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
+    if (pose.IsScaleValid())
+    {
+        m_kTransformValue.m_fScale = pose.m_fScale;
+        if (m_spData)
+        {
+            m_spData->GetScales().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
+    if (pose.IsTranslateValid())
+    {
+        m_kTransformValue.m_kTranslate = pose.m_kTranslate;
+        if (m_spData)
+        {
+            m_spData->GetPositions().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
 }
 
 uint32_t NiTransformInterpolator::GetKeyContent(uint16_t channel) const

@@ -31,6 +31,8 @@ public:
     NiTransformData* GetData() const { return m_spData; }
     void SetData(NiTransformData* data);
     const NiQuatTransform& GetPoseValue() const { return m_kTransformValue; }
+    // Each valid part of the pose becomes constant: its keys are dropped
+    // from the data. Invalid parts change nothing.
     void SetPoseValue(const NiQuatTransform& pose);
 
     uint16_t GetKeyChannelCount() const override { return 3; }
