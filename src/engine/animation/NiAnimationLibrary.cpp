@@ -1,5 +1,8 @@
 #include "engine/animation/NiAnimationLibrary.h"
 
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
+
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
 #include "engine/animation/blend/NiBlendColorInterpolator.h"
@@ -55,6 +58,8 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
     {"NiColorData", &NiColorData::CreateObject},
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
+    {"NiControllerManager", &NiControllerManager::CreateObject},
+    {"NiControllerSequence", &NiControllerSequence::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},

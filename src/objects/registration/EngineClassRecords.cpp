@@ -5,6 +5,8 @@
 
 #include "objects/registration/EngineClassRecords.h"
 
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
 #include "engine/animation/blend/NiBlendColorInterpolator.h"
@@ -147,8 +149,6 @@ extern const NiClassRecord kNiBSplineInterpolator;
 extern const NiClassRecord kNiBSplinePoint3Interpolator;
 extern const NiClassRecord kNiBSplineTransformInterpolator;
 extern const NiClassRecord kNiColorExtraDataController;
-extern const NiClassRecord kNiControllerManager;
-extern const NiClassRecord kNiControllerSequence;
 extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
@@ -273,10 +273,6 @@ constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransfor
                                                               &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiControllerManager("NiControllerManager",
-                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiControllerSequence("NiControllerSequence",
-                                                    &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
                                                      &NiSingleInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiFlipController("NiFlipController",
@@ -544,8 +540,8 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiColorData::ms_kClassRecord,
     &kNiColorExtraDataController,
     &NiColorInterpolator::ms_kClassRecord,
-    &kNiControllerManager,
-    &kNiControllerSequence,
+    &NiControllerManager::ms_kClassRecord,
+    &NiControllerSequence::ms_kClassRecord,
     &kNiExtraDataController,
     &kNiFlipController,
     &kNiFloatController,
