@@ -46,8 +46,10 @@ void NiTextKeyExtraData::SaveBinary(NiSceneStream& stream)
 
 bool NiTextKeyExtraData::IsEqual(const NiObject* other) const
 {
+    // The keys alone decide: the name is not compared (unnamed keys are the
+    // common case and would never equal themselves).
     const auto* keys = NiDynamicCast<NiTextKeyExtraData>(const_cast<NiObject*>(other));
-    if (!NiExtraData::IsEqual(other) || !keys || keys->m_kKeys.size() != m_kKeys.size())
+    if (!NiObject::IsEqual(other) || !keys || keys->m_kKeys.size() != m_kKeys.size())
     {
         return false;
     }
