@@ -84,9 +84,15 @@ AnimNifBytes& AnimNifBytes::String(const std::string& text)
     return *this;
 }
 
-bool AnimNifBytes::Load(NiSceneStream& stream) const
+std::vector<char> AnimNifBytes::Complete() const
 {
     AnimNifBytes complete = *this;
     complete.U32(1).U32(0); // the root list
-    return stream.LoadFromBuffer(complete.m_bytes.data(), uint32_t(complete.m_bytes.size()));
+    return complete.m_bytes;
+}
+
+bool AnimNifBytes::Load(NiSceneStream& stream) const
+{
+    const std::vector<char> bytes = Complete();
+    return stream.LoadFromBuffer(bytes.data(), uint32_t(bytes.size()));
 }

@@ -33,7 +33,8 @@ public:
     AnimNifBytes& Float(float value);
     AnimNifBytes& String(const std::string& text);
 
-    // The bytes with the root list appended; loads them into the stream.
+    // The bytes with the root list appended.
+    std::vector<char> Complete() const;
     bool Load(NiSceneStream& stream) const;
 
 private:
