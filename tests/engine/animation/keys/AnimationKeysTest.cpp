@@ -1,4 +1,5 @@
 #include "engine/animation/keys/EulerRotationKey.h"
+#include "engine/animation/keys/KeyPathFrame.h"
 #include "engine/animation/keys/KeyRange.h"
 #include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/animation/keys/NiKeyEvaluation.h"
@@ -360,4 +361,33 @@ TEST(AnimationKeys, RangeCutsMakeTimesRelativeToTheBegin)
     ASSERT_EQ(eulerCount, 1u);
     EXPECT_EQ(static_cast<EulerRotationKey*>(euler)->m_auiNumKeys[0], 0u);
     KeyTypeOps::DeleteArray(KEY_ROTATION, KEY_EULER, euler);
+}
+
+TEST(AnimationKeys, PathFramesFollowTheCurve)
+{
+    KeyArray straight(KEY_POINT3, KEY_LINEAR, 2);
+    straight.At<LinearPoint3Key>(1).m_fTime = 1.0f;
+    straight.At<LinearPoint3Key>(1).m_kValue = NiPoint3(2.0f, 0.0f, 0.0f);
+    KeyPathFrame frame = ComputePathFrame(0.5f, straight.KeyAt(0), straight.KeyAt(1), KEY_LINEAR);
+    EXPECT_EQ(frame.m_fCurvature, 0.0f);
+    EXPECT_EQ(frame.m_kTangent, NiPoint3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(frame.m_kNormal, NiPoint3(0.0f, -1.0f, 0.0f));
+    straight.At<LinearPoint3Key>(1).m_kValue = NiPoint3(0.0f, 0.0f, 3.0f);
+    frame = ComputePathFrame(0.5f, straight.KeyAt(0), straight.KeyAt(1), KEY_LINEAR);
+    EXPECT_EQ(frame.m_kNormal, NiPoint3(0.0f, -1.0f, 0.0f));
+
+    // A quarter circle drawn as a Bezier segment: at its middle v = (1.1073,
+    // 1.1073, 0) and a = (-1.5708, 1.5708, 0); the measure is |v x a| / |v|².
+    KeyArray bend(KEY_POINT3, KEY_BEZIER, 2);
+    bend.At<BezierPoint3Key>(0).m_kOutTangent = NiPoint3(1.5708f, 0.0f, 0.0f);
+    bend.At<BezierPoint3Key>(1).m_fTime = 1.0f;
+    bend.At<BezierPoint3Key>(1).m_kValue = NiPoint3(1.0f, 1.0f, 0.0f);
+    bend.At<BezierPoint3Key>(1).m_kInTangent = NiPoint3(0.0f, 1.5708f, 0.0f);
+    bend.FillDerived();
+    frame = ComputePathFrame(0.5f, bend.KeyAt(0), bend.KeyAt(1), KEY_BEZIER);
+    EXPECT_NEAR(frame.m_fCurvature, 1.4186f, 1e-3f);
+    EXPECT_NEAR(frame.m_kBinormal.z, 1.0f, 1e-4f);
+    EXPECT_GT(KeyTypeOps::GetRow(KEY_POINT3, KEY_BEZIER).m_pfnMaxCurvature(bend.m_pkKeys, 2), 1.4f);
+    EXPECT_EQ(KeyTypeOps::GetRow(KEY_POINT3, KEY_LINEAR).m_pfnMaxCurvature(straight.m_pkKeys, 2),
+              0.0f);
 }
