@@ -38,6 +38,12 @@ NiObjectPtr AnimationRoundTrip(NiObject* object)
 }
 
 AnimNifBytes::AnimNifBytes(uint32_t version, const char* className)
+    : AnimNifBytes(version, std::vector<const char*>{className})
+{
+}
+
+AnimNifBytes::AnimNifBytes(uint32_t version, std::vector<const char*> classNames)
+    : m_uiVersion(version)
 {
     const std::string header = "Radavado File Format, Version x\n";
     m_bytes.assign(header.begin(), header.end());
@@ -46,15 +52,27 @@ AnimNifBytes::AnimNifBytes(uint32_t version, const char* className)
     {
         U32(0); // user version
     }
-    U32(1);      // objects
-    U8(1).U8(0); // one class
-    String(className);
-    U8(0).U8(0); // the object's class
-    U32(0);      // groups
+    const auto count = static_cast<uint32_t>(classNames.size());
+    U32(count);
+    U8(static_cast<uint8_t>(count)).U8(0);
+    for (const char* name : classNames)
+    {
+        String(name);
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        U8(static_cast<uint8_t>(i)).U8(0); // each object's class
+    }
+    U32(0); // groups
     if (version <= AnimVersion(10, 1, 0, 113))
     {
-        U32(0); // the object's group
+        U32(0); // the first object's group
     }
+}
+
+AnimNifBytes& AnimNifBytes::NextObject()
+{
+    return m_uiVersion <= AnimVersion(10, 1, 0, 113) ? U32(0) : *this;
 }
 
 AnimNifBytes& AnimNifBytes::U8(uint8_t value)

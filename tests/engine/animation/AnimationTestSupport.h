@@ -27,6 +27,11 @@ class AnimNifBytes
 {
 public:
     AnimNifBytes(uint32_t version, const char* className);
+    // One object of each class, in this order; the first is the root.
+    AnimNifBytes(uint32_t version, std::vector<const char*> classNames);
+
+    // Ends the fields of one object and starts those of the next.
+    AnimNifBytes& NextObject();
 
     AnimNifBytes& U8(uint8_t value);
     AnimNifBytes& U32(uint32_t value);
@@ -39,4 +44,5 @@ public:
 
 private:
     std::vector<char> m_bytes;
+    uint32_t m_uiVersion;
 };

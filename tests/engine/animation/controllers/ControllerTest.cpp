@@ -216,4 +216,21 @@ TEST_F(ControllerTest, OldStreamsGiveManagerControlAndInterpolatorsFromKeyData)
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->GetManagerControlled());
     EXPECT_NE(NiDynamicCast<NiTransformInterpolator>(second->GetInterpolator(0)), nullptr);
+
+    // With key data the interpolator plays those keys.
+    AnimNifBytes withData(AnimVersion(10, 1, 0, 103), {"NiKeyframeController", "NiKeyframeData"});
+    withData.U32(0xFFFFFFFF).U8(0x08).U8(0).Float(1).Float(0).Float(0).Float(1).U32(0xFFFFFFFF);
+    withData.U32(1).NextObject(); // the data is object 1
+    withData.U32(0).U32(2).U32(KEY_LINEAR).Float(0).Float(0).Float(0).Float(0);
+    withData.Float(1).Float(4).Float(0).Float(0).U32(0);
+    NiSceneStream keyed;
+    ASSERT_TRUE(withData.Load(keyed)) << keyed.GetLastErrorMessage();
+    auto* third = NiDynamicCast<NiTransformController>(keyed.GetRootAt(0));
+    ASSERT_NE(third, nullptr);
+    auto* interpolator = NiDynamicCast<NiTransformInterpolator>(third->GetInterpolator(0));
+    ASSERT_NE(interpolator, nullptr);
+    ASSERT_NE(interpolator->GetData(), nullptr);
+    NiQuatTransform value;
+    ASSERT_TRUE(interpolator->Update(0.5f, nullptr, value));
+    EXPECT_FLOAT_EQ(value.m_kTranslate.x, 2.0f);
 }
