@@ -1,27 +1,87 @@
 #pragma once
-// The owner of all animation sequences of one actor.
+// The controller on an actor's root that owns all its animation sequences:
+// it binds each sequence to the objects under its target and, on every
+// update, advances the sequences, which then feed the blend interpolators
+// of the controllers behind it.
 
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/main/object/NiObjArrayTpl.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/scene/NiAVObjectPalette.h"
 
-class NiControllerManager : public NiObject
+#include <map>
+#include <string>
+
+class NiAVObject;
+
+class NiControllerManager : public NiTimeController
 {
     NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
 
 public:
     NiControllerManager();
+    // Puts itself first in the target's controllers; the target stays.
+    NiControllerManager(NiAVObject* target, bool cumulative);
+    ~NiControllerManager() override;
 
-    // Slots in use; a slot of a removed sequence stays empty.
+    bool GetCumulative() const { return m_bCumulative; }
+    NiAVObjectPalette* GetObjectPalette() const { return m_spObjectPalette; }
+    void SetObjectPalette(NiAVObjectPalette* palette) { m_spObjectPalette = palette; }
+    NiAVObject* GetTargetObject() const;
+
+    // Slots in use; a slot of a removed sequence stays empty until reused.
     uint32_t GetSequenceArraySize() const { return m_kSequenceArray.GetSize(); }
     NiControllerSequence* GetSequenceAt(uint32_t index) const
     {
         return m_kSequenceArray.GetAt(index);
     }
-    void AddSequence(NiControllerSequence* sequence);
-    void RemoveSequence(NiControllerSequence* sequence);
+    NiControllerSequence* GetSequenceByName(const char* name) const;
+
+    // False for a sequence that belongs to a manager or does not bind. A
+    // given name becomes the sequence's name.
+    bool AddSequence(NiControllerSequence* sequence, const char* name = nullptr, bool bind = true);
+    NiControllerSequence* AddSequenceFromStream(NiSceneStream& stream, uint32_t index,
+                                                const char* name = nullptr);
+    // The sequence, or null when it is not held. It stays registered with
+    // the blend interpolators: callers deactivate it first.
+    NiControllerSequencePtr RemoveSequence(NiControllerSequence* sequence);
+
+    // Only from a playing source to an inactive destination.
+    bool CrossFade(NiControllerSequence* source, NiControllerSequence* destination, float duration,
+                   int8_t priority, bool startOver, float destinationWeight,
+                   NiControllerSequence* destinationTimeSync);
+    bool BlendFromSequence(NiControllerSequence* source, NiControllerSequence* destination,
+                           float duration, const char* destinationKey, int8_t priority,
+                           float sourceWeight, float destinationWeight,
+                           NiControllerSequence* destinationTimeSync);
+    bool Morph(NiControllerSequence* source, NiControllerSequence* destination, float duration,
+               int8_t priority, float sourceWeight, float destinationWeight);
+
+    void Start(float) override {}
+    void Stop() override {}
+    void Update(float time) override;
+    void SetTarget(NiObjectNET*) override {}
+    bool TargetIsRequiredType() const override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void AfterLinkObjects(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void FinishCopy(NiCloneContext& context) override;
 
 private:
+    // Takes the sequence: owner, default accumulation root, array and map.
+    void Adopt(NiControllerSequence* sequence);
+
     NiObjArrayTpl<NiControllerSequence> m_kSequenceArray;
+    std::map<std::string, uint32_t> m_kSequenceMap;
+    bool m_bCumulative = false;
+    NiAVObjectPalettePtr m_spObjectPalette;
+    uint32_t m_uiLoadedSequenceCount = 0;
 };
 
 using NiControllerManagerPtr = NiRefPtr<NiControllerManager>;

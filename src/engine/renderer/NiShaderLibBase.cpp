@@ -2,7 +2,11 @@
 
 #include "engine/main/object/NiOwnedText.h"
 
-NiShaderLibBase::NiShaderLibBase(const char* name) : m_pcName(NiCopyText(name)) {}
+// An empty name, as a null one, leaves the library unnamed.
+NiShaderLibBase::NiShaderLibBase(const char* name)
+    : m_pcName(name && *name ? NiCopyText(name) : nullptr)
+{
+}
 
 NiShaderLibBase::~NiShaderLibBase() = default;
 

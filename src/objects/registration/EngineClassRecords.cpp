@@ -5,6 +5,42 @@
 
 #include "objects/registration/EngineClassRecords.h"
 
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/blend/NiBlendBoolInterpolator.h"
+#include "engine/animation/blend/NiBlendColorInterpolator.h"
+#include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/blend/NiBlendInterpolator.h"
+#include "engine/animation/blend/NiBlendPoint3Interpolator.h"
+#include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/animation/controllers/NiInterpController.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/data/NiBoolData.h"
+#include "engine/animation/data/NiColorData.h"
+#include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiMorphData.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/data/NiRotData.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/data/NiUVData.h"
+#include "engine/animation/interp/NiBoolInterpolator.h"
+#include "engine/animation/interp/NiBoolTimelineInterpolator.h"
+#include "engine/animation/interp/NiColorInterpolator.h"
+#include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiInterpolator.h"
+#include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/animation/interp/NiQuaternionInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/animation/text/NiStringPalette.h"
+#include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/collision/NiCollisionData.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
 #include "engine/main/extradata/NiBooleanExtraData.h"
@@ -101,19 +137,7 @@ namespace {
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
 extern const NiClassRecord kNiAlphaController;
-extern const NiClassRecord kNiBlendAccumTransformInterpolator;
-extern const NiClassRecord kNiBlendBoolInterpolator;
-extern const NiClassRecord kNiBlendColorInterpolator;
-extern const NiClassRecord kNiBlendFloatInterpolator;
-extern const NiClassRecord kNiBlendInterpolator;
-extern const NiClassRecord kNiBlendPoint3Interpolator;
-extern const NiClassRecord kNiBlendQuaternionInterpolator;
-extern const NiClassRecord kNiBlendTransformInterpolator;
 extern const NiClassRecord kNiBoneLODController;
-extern const NiClassRecord kNiBoolData;
-extern const NiClassRecord kNiBoolInterpController;
-extern const NiClassRecord kNiBoolInterpolator;
-extern const NiClassRecord kNiBoolTimelineInterpolator;
 extern const NiClassRecord kNiBSplineBasisData;
 extern const NiClassRecord kNiBSplineColorInterpolator;
 extern const NiClassRecord kNiBSplineCompColorInterpolator;
@@ -125,49 +149,25 @@ extern const NiClassRecord kNiBSplineFloatInterpolator;
 extern const NiClassRecord kNiBSplineInterpolator;
 extern const NiClassRecord kNiBSplinePoint3Interpolator;
 extern const NiClassRecord kNiBSplineTransformInterpolator;
-extern const NiClassRecord kNiColorData;
 extern const NiClassRecord kNiColorExtraDataController;
-extern const NiClassRecord kNiColorInterpolator;
-extern const NiClassRecord kNiControllerManager;
-extern const NiClassRecord kNiControllerSequence;
 extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
-extern const NiClassRecord kNiFloatData;
 extern const NiClassRecord kNiFloatExtraDataController;
-extern const NiClassRecord kNiFloatInterpController;
-extern const NiClassRecord kNiFloatInterpolator;
 extern const NiClassRecord kNiFloatsExtraDataController;
 extern const NiClassRecord kNiGeomMorpherController;
-extern const NiClassRecord kNiInterpController;
-extern const NiClassRecord kNiInterpolator;
-extern const NiClassRecord kNiKeyBasedInterpolator;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
 extern const NiClassRecord kNiLookAtInterpolator;
 extern const NiClassRecord kNiMaterialColorController;
-extern const NiClassRecord kNiMorphData;
-extern const NiClassRecord kNiMultiTargetTransformController;
 extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiPathInterpolator;
-extern const NiClassRecord kNiPoint3InterpController;
-extern const NiClassRecord kNiPoint3Interpolator;
-extern const NiClassRecord kNiPosData;
-extern const NiClassRecord kNiQuaternionInterpolator;
 extern const NiClassRecord kNiRollController;
-extern const NiClassRecord kNiRotData;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
-extern const NiClassRecord kNiSingleInterpController;
-extern const NiClassRecord kNiStringPalette;
-extern const NiClassRecord kNiTextKeyExtraData;
 extern const NiClassRecord kNiTextureTransformController;
-extern const NiClassRecord kNiTransformController;
-extern const NiClassRecord kNiTransformData;
-extern const NiClassRecord kNiTransformInterpolator;
 extern const NiClassRecord kNiUVController;
-extern const NiClassRecord kNiUVData;
 extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiD3DShaderInterface;
@@ -246,30 +246,10 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiAlphaController("NiAlphaController", &kNiFloatInterpController);
-constinit const NiClassRecord
-    kNiBlendAccumTransformInterpolator("NiBlendAccumTransformInterpolator", &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendBoolInterpolator("NiBlendBoolInterpolator",
-                                                       &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendColorInterpolator("NiBlendColorInterpolator",
-                                                        &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendFloatInterpolator("NiBlendFloatInterpolator",
-                                                        &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendInterpolator("NiBlendInterpolator", &kNiInterpolator);
-constinit const NiClassRecord kNiBlendPoint3Interpolator("NiBlendPoint3Interpolator",
-                                                         &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendQuaternionInterpolator("NiBlendQuaternionInterpolator",
-                                                             &kNiBlendInterpolator);
-constinit const NiClassRecord kNiBlendTransformInterpolator("NiBlendTransformInterpolator",
-                                                            &kNiBlendInterpolator);
+constinit const NiClassRecord kNiAlphaController("NiAlphaController",
+                                                 &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiBoolData("NiBoolData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiBoolInterpController("NiBoolInterpController",
-                                                      &kNiSingleInterpController);
-constinit const NiClassRecord kNiBoolInterpolator("NiBoolInterpolator", &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiBoolTimelineInterpolator("NiBoolTimelineInterpolator",
-                                                          &kNiBoolInterpolator);
 constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
                                                           &kNiBSplineInterpolator);
@@ -285,80 +265,51 @@ constinit const NiClassRecord
 constinit const NiClassRecord kNiBSplineData("NiBSplineData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplineFloatInterpolator("NiBSplineFloatInterpolator",
                                                           &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator", &kNiInterpolator);
+constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator",
+                                                     &NiInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Interpolator",
                                                            &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
                                                               &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiColorData("NiColorData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiColorInterpolator("NiColorInterpolator", &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiControllerManager("NiControllerManager",
-                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiControllerSequence("NiControllerSequence",
-                                                    &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
-                                                     &kNiSingleInterpController);
-constinit const NiClassRecord kNiFlipController("NiFlipController", &kNiFloatInterpController);
+                                                     &NiSingleInterpController::ms_kClassRecord);
+constinit const NiClassRecord kNiFlipController("NiFlipController",
+                                                &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatController("NiFloatController",
                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiFloatData("NiFloatData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiFloatInterpController("NiFloatInterpController",
-                                                       &kNiSingleInterpController);
-constinit const NiClassRecord kNiFloatInterpolator("NiFloatInterpolator", &kNiKeyBasedInterpolator);
 constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
                                                            &kNiExtraDataController);
 constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
-                                                       &kNiInterpController);
-constinit const NiClassRecord kNiInterpController("NiInterpController",
-                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiInterpolator("NiInterpolator", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiKeyBasedInterpolator("NiKeyBasedInterpolator", &kNiInterpolator);
+                                                       &NiInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLightColorController("NiLightColorController",
-                                                      &kNiPoint3InterpController);
+                                                      &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator", &kNiInterpolator);
-constinit const NiClassRecord kNiMaterialColorController("NiMaterialColorController",
-                                                         &kNiPoint3InterpController);
-constinit const NiClassRecord kNiMorphData("NiMorphData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiMultiTargetTransformController("NiMultiTargetTransformController",
-                                                                &kNiInterpController);
+constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator",
+                                                    &NiInterpolator::ms_kClassRecord);
+constinit const NiClassRecord
+    kNiMaterialColorController("NiMaterialColorController",
+                               &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPathController("NiPathController",
                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator", &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiPoint3InterpController("NiPoint3InterpController",
-                                                        &kNiSingleInterpController);
-constinit const NiClassRecord kNiPoint3Interpolator("NiPoint3Interpolator",
-                                                    &kNiKeyBasedInterpolator);
-constinit const NiClassRecord kNiPosData("NiPosData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiQuaternionInterpolator("NiQuaternionInterpolator",
-                                                        &kNiKeyBasedInterpolator);
+constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator",
+                                                  &NiKeyBasedInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
-constinit const NiClassRecord kNiRotData("NiRotData", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
                                                       &NiObjectNET::ms_kClassRecord);
-constinit const NiClassRecord kNiSingleInterpController("NiSingleInterpController",
-                                                        &kNiInterpController);
-constinit const NiClassRecord kNiStringPalette("NiStringPalette", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiTextKeyExtraData("NiTextKeyExtraData",
-                                                  &NiExtraData::ms_kClassRecord);
-constinit const NiClassRecord kNiTextureTransformController("NiTextureTransformController",
-                                                            &kNiFloatInterpController);
-constinit const NiClassRecord kNiTransformController("NiTransformController",
-                                                     &kNiSingleInterpController);
-constinit const NiClassRecord kNiTransformData("NiTransformData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiTransformInterpolator("NiTransformInterpolator",
-                                                       &kNiKeyBasedInterpolator);
+constinit const NiClassRecord
+    kNiTextureTransformController("NiTextureTransformController",
+                                  &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiUVData("NiUVData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiVisController("NiVisController", &kNiBoolInterpController);
+constinit const NiClassRecord kNiVisController("NiVisController",
+                                               &NiBoolInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
                                                     &NiShader::ms_kClassRecord);
@@ -427,7 +378,8 @@ constinit const NiClassRecord kNiPSysModifierActiveCtlr("NiPSysModifierActiveCtl
                                                         &kNiPSysModifierBoolCtlr);
 constinit const NiClassRecord kNiPSysModifierBoolCtlr("NiPSysModifierBoolCtlr",
                                                       &kNiPSysModifierCtlr);
-constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr", &kNiSingleInterpController);
+constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr",
+                                                  &NiSingleInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysModifierFloatCtlr("NiPSysModifierFloatCtlr",
                                                        &kNiPSysModifierCtlr);
 constinit const NiClassRecord kNiPSysPlanarCollider("NiPSysPlanarCollider", &kNiPSysCollider);
@@ -559,19 +511,19 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiShader::ms_kClassRecord,
     // animation
     &kNiAlphaController,
-    &kNiBlendAccumTransformInterpolator,
-    &kNiBlendBoolInterpolator,
-    &kNiBlendColorInterpolator,
-    &kNiBlendFloatInterpolator,
-    &kNiBlendInterpolator,
-    &kNiBlendPoint3Interpolator,
-    &kNiBlendQuaternionInterpolator,
-    &kNiBlendTransformInterpolator,
+    &NiBlendAccumTransformInterpolator::ms_kClassRecord,
+    &NiBlendBoolInterpolator::ms_kClassRecord,
+    &NiBlendColorInterpolator::ms_kClassRecord,
+    &NiBlendFloatInterpolator::ms_kClassRecord,
+    &NiBlendInterpolator::ms_kClassRecord,
+    &NiBlendPoint3Interpolator::ms_kClassRecord,
+    &NiBlendQuaternionInterpolator::ms_kClassRecord,
+    &NiBlendTransformInterpolator::ms_kClassRecord,
     &kNiBoneLODController,
-    &kNiBoolData,
-    &kNiBoolInterpController,
-    &kNiBoolInterpolator,
-    &kNiBoolTimelineInterpolator,
+    &NiBoolData::ms_kClassRecord,
+    &NiBoolInterpController::ms_kClassRecord,
+    &NiBoolInterpolator::ms_kClassRecord,
+    &NiBoolTimelineInterpolator::ms_kClassRecord,
     &kNiBSplineBasisData,
     &kNiBSplineColorInterpolator,
     &kNiBSplineCompColorInterpolator,
@@ -583,49 +535,49 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiBSplineInterpolator,
     &kNiBSplinePoint3Interpolator,
     &kNiBSplineTransformInterpolator,
-    &kNiColorData,
+    &NiColorData::ms_kClassRecord,
     &kNiColorExtraDataController,
-    &kNiColorInterpolator,
-    &kNiControllerManager,
-    &kNiControllerSequence,
+    &NiColorInterpolator::ms_kClassRecord,
+    &NiControllerManager::ms_kClassRecord,
+    &NiControllerSequence::ms_kClassRecord,
     &kNiExtraDataController,
     &kNiFlipController,
     &kNiFloatController,
-    &kNiFloatData,
+    &NiFloatData::ms_kClassRecord,
     &kNiFloatExtraDataController,
-    &kNiFloatInterpController,
-    &kNiFloatInterpolator,
+    &NiFloatInterpController::ms_kClassRecord,
+    &NiFloatInterpolator::ms_kClassRecord,
     &kNiFloatsExtraDataController,
     &kNiGeomMorpherController,
-    &kNiInterpController,
-    &kNiInterpolator,
-    &kNiKeyBasedInterpolator,
+    &NiInterpController::ms_kClassRecord,
+    &NiInterpolator::ms_kClassRecord,
+    &NiKeyBasedInterpolator::ms_kClassRecord,
     &kNiKeyframeManager,
     &kNiLightColorController,
     &kNiLookAtController,
     &kNiLookAtInterpolator,
     &kNiMaterialColorController,
-    &kNiMorphData,
-    &kNiMultiTargetTransformController,
+    &NiMorphData::ms_kClassRecord,
+    &NiMultiTargetTransformController::ms_kClassRecord,
     &kNiPathController,
     &kNiPathInterpolator,
-    &kNiPoint3InterpController,
-    &kNiPoint3Interpolator,
-    &kNiPosData,
-    &kNiQuaternionInterpolator,
+    &NiPoint3InterpController::ms_kClassRecord,
+    &NiPoint3Interpolator::ms_kClassRecord,
+    &NiPosData::ms_kClassRecord,
+    &NiQuaternionInterpolator::ms_kClassRecord,
     &kNiRollController,
-    &kNiRotData,
+    &NiRotData::ms_kClassRecord,
     &kNiSequence,
     &kNiSequenceStreamHelper,
-    &kNiSingleInterpController,
-    &kNiStringPalette,
-    &kNiTextKeyExtraData,
+    &NiSingleInterpController::ms_kClassRecord,
+    &NiStringPalette::ms_kClassRecord,
+    &NiTextKeyExtraData::ms_kClassRecord,
     &kNiTextureTransformController,
-    &kNiTransformController,
-    &kNiTransformData,
-    &kNiTransformInterpolator,
+    &NiTransformController::ms_kClassRecord,
+    &NiTransformData::ms_kClassRecord,
+    &NiTransformInterpolator::ms_kClassRecord,
     &kNiUVController,
-    &kNiUVData,
+    &NiUVData::ms_kClassRecord,
     &kNiVisController,
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,

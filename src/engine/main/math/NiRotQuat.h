@@ -37,6 +37,12 @@ public:
     static NiRotQuat Exp(const NiRotQuat& q);
     static NiRotQuat ScaleQuat(float factor, const NiRotQuat& q);
     static NiRotQuat ScaleQuat(const NiRotQuat& q, float factor);
+    NiRotQuat operator*(float factor) const { return ScaleQuat(factor, *this); }
+    friend NiRotQuat operator*(float factor, const NiRotQuat& q) { return ScaleQuat(factor, q); }
+    // Brings a quaternion near unit length to it without a square root: a
+    // linear estimate of 1 / sqrt(length²), refined once or twice the further
+    // the length lies from 1.
+    void FastNormalize();
     // Approximate spherical interpolation, brought to unit length by a fast
     // inverse square root.
     static NiRotQuat Slerp(float t, const NiRotQuat& p, const NiRotQuat& q);

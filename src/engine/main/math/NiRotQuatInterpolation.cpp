@@ -49,8 +49,14 @@ NiRotQuat NiRotQuat::Slerp(float t, const NiRotQuat& p, const NiRotQuat& q)
         const float u = 1.0f - t;
         adjusted = 1.0f - u * (1.0f + k * (u * (2.0f * u - 3.0f) + 1.0f));
     }
-    const NiRotQuat result = p + ScaleQuat(adjusted, q - p);
-    const float squared = Dot(result, result);
+    NiRotQuat result = p + ScaleQuat(adjusted, q - p);
+    result.FastNormalize();
+    return result;
+}
+
+void NiRotQuat::FastNormalize()
+{
+    const float squared = Dot(*this, *this);
     float scale = ApproxInverseSqrt(squared);
     if (squared <= 0.915212f)
     {
@@ -60,5 +66,5 @@ NiRotQuat NiRotQuat::Slerp(float t, const NiRotQuat& p, const NiRotQuat& q)
             scale *= ApproxInverseSqrt(scale * scale * squared);
         }
     }
-    return ScaleQuat(scale, result);
+    *this = ScaleQuat(scale, *this);
 }

@@ -170,6 +170,30 @@ void NiTimeController::SetTarget(NiObjectNET* target)
     }
 }
 
+void NiTimeController::SetManagerControlled(bool managed)
+{
+    m_usFlags = managed ? (m_usFlags | MANAGERCONTROLLED_MASK)
+                        : (m_usFlags & static_cast<uint16_t>(~MANAGERCONTROLLED_MASK));
+}
+
+bool NiTimeController::ShouldSkipUpdate(float time)
+{
+    if (!GetActive() || time == m_fLastTime)
+    {
+        return true;
+    }
+    if (m_bDerivedFirstFlag)
+    {
+        const float scaled = ComputeScaledTime(time);
+        if (scaled == m_fDerivedTime)
+        {
+            return true;
+        }
+        m_fDerivedTime = scaled;
+    }
+    return false;
+}
+
 float NiTimeController::ComputeScaledTime(float time)
 {
     if (m_fStartTime == -FLT_MAX)

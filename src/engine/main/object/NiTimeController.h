@@ -63,6 +63,17 @@ public:
     bool GetPlayBackwards() const { return (m_usFlags & BACKWARDS_MASK) != 0; }
     void SetPlayBackwards(bool backwards);
     uint16_t GetFlags() const { return m_usFlags; }
+    // Set while a controller sequence drives the controller.
+    bool GetManagerControlled() const { return (m_usFlags & MANAGERCONTROLLED_MASK) != 0; }
+    void SetManagerControlled(bool managed);
+
+    // True when an update would change nothing: the controller is inactive,
+    // the time repeats, or (with the scaled-time check on) the scaled time
+    // repeats. Otherwise the new scaled time is kept for GetScaledUpdateTime.
+    bool ShouldSkipUpdate(float time);
+    // The scaled time of the last update that was not skipped; -FLT_MAX
+    // while manager-controlled.
+    float GetScaledUpdateTime() const { return m_fDerivedTime; }
 
     float GetFrequency() const { return m_fFrequency; }
     void SetFrequency(float frequency) { m_fFrequency = frequency; }
@@ -104,6 +115,7 @@ protected:
     static constexpr uint16_t CYCLETYPE_POS = 1;
     static constexpr uint16_t ACTIVE_MASK = 0x0008;
     static constexpr uint16_t BACKWARDS_MASK = 0x0010;
+    static constexpr uint16_t MANAGERCONTROLLED_MASK = 0x0020;
 
     uint16_t m_usFlags = 12;
     float m_fFrequency = 1.0f;
@@ -113,8 +125,9 @@ protected:
     float m_fStartTime;
     float m_fLastTime;
     float m_fScaledTime = 0.0f;
-    // Kept for the derived controllers of the animation library.
+    // The scaled time the interpolating controllers update with.
     float m_fDerivedTime;
+    // Whether ShouldSkipUpdate compares scaled times.
     bool m_bDerivedFirstFlag = true;
     NiObjectNET* m_pkTarget = nullptr;
     NiRefPtr<NiTimeController> m_spNext;

@@ -12,7 +12,8 @@ NiShader::NiShader(const char* name, uint32_t implementation) : m_uiImplementati
 
 void NiShader::SetName(const char* name)
 {
-    m_pcName = NiStrdup(name);
+    // An empty text names nothing, as a null one.
+    m_pcName = name && *name ? NiStrdup(name) : nullptr;
 }
 
 void NiShader::LoadReference(NiSceneStream& stream)

@@ -1,0 +1,130 @@
+#include "engine/animation/NiAnimationLibrary.h"
+
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
+
+#include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/blend/NiBlendBoolInterpolator.h"
+#include "engine/animation/blend/NiBlendColorInterpolator.h"
+#include "engine/animation/blend/NiBlendFloatInterpolator.h"
+#include "engine/animation/blend/NiBlendPoint3Interpolator.h"
+#include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/data/NiBoolData.h"
+#include "engine/animation/data/NiColorData.h"
+#include "engine/animation/data/NiFloatData.h"
+#include "engine/animation/data/NiMorphData.h"
+#include "engine/animation/data/NiPosData.h"
+#include "engine/animation/data/NiRotData.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/data/NiUVData.h"
+#include "engine/animation/interp/NiBoolInterpolator.h"
+#include "engine/animation/interp/NiBoolTimelineInterpolator.h"
+#include "engine/animation/interp/NiColorInterpolator.h"
+#include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
+#include "engine/animation/interp/NiQuaternionInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/animation/text/NiStringPalette.h"
+#include "engine/animation/text/NiTextKeyExtraData.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiStaticDataRegistry.h"
+
+#include <iterator>
+
+namespace {
+bool g_bAnimationStarted = false;
+bool g_bAnimationRegistered = false;
+
+struct AnimationClassLoader
+{
+    const char* m_pcName;
+    NiSceneStream::CreateFunction m_pfnCreate;
+};
+
+// Older names load as today's classes.
+const AnimationClassLoader AnimationClassLoaders[] = {
+    {"NiBlendAccumTransformInterpolator", &NiBlendAccumTransformInterpolator::CreateObject},
+    {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
+    {"NiBlendColorInterpolator", &NiBlendColorInterpolator::CreateObject},
+    {"NiBlendFloatInterpolator", &NiBlendFloatInterpolator::CreateObject},
+    {"NiBlendPoint3Interpolator", &NiBlendPoint3Interpolator::CreateObject},
+    {"NiBlendQuaternionInterpolator", &NiBlendQuaternionInterpolator::CreateObject},
+    {"NiBlendTransformInterpolator", &NiBlendTransformInterpolator::CreateObject},
+    {"NiBoolData", &NiBoolData::CreateObject},
+    {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
+    {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
+    {"NiColorData", &NiColorData::CreateObject},
+    {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
+    {"NiControllerManager", &NiControllerManager::CreateObject},
+    {"NiControllerSequence", &NiControllerSequence::CreateObject},
+    {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiKeyframeController", &NiTransformController::CreateObject},
+    {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiMorphData", &NiMorphData::CreateObject},
+    {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
+    {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
+    {"NiPosData", &NiPosData::CreateObject},
+    {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
+    {"NiRotData", &NiRotData::CreateObject},
+    {"NiStringPalette", &NiStringPalette::CreateObject},
+    {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
+    {"NiTransformController", &NiTransformController::CreateObject},
+    {"NiTransformData", &NiTransformData::CreateObject},
+    {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
+    {"NiUVData", &NiUVData::CreateObject},
+    {"NiVisData", &NiBoolData::CreateObject},
+};
+} // namespace
+
+void NiAnimationLibrary::Register()
+{
+    if (!g_bAnimationRegistered)
+    {
+        g_bAnimationRegistered = NiStaticDataRegistry::AddLibrary(&Startup, &Shutdown);
+    }
+}
+
+void NiAnimationLibrary::Startup()
+{
+    if (g_bAnimationStarted)
+    {
+        return;
+    }
+    g_bAnimationStarted = true;
+    for (const AnimationClassLoader& loader : AnimationClassLoaders)
+    {
+        NiSceneStream::RegisterClassLoader(loader.m_pcName, loader.m_pfnCreate);
+    }
+}
+
+void NiAnimationLibrary::Shutdown()
+{
+    if (!g_bAnimationStarted)
+    {
+        return;
+    }
+    g_bAnimationStarted = false;
+    for (const AnimationClassLoader& loader : AnimationClassLoaders)
+    {
+        NiSceneStream::UnregisterClassLoader(loader.m_pcName);
+    }
+}
+
+bool NiAnimationLibrary::IsStarted()
+{
+    return g_bAnimationStarted;
+}
+
+uint32_t NiAnimationLibrary::GetClassLoaderCount()
+{
+    return static_cast<uint32_t>(std::size(AnimationClassLoaders));
+}
+
+const char* NiAnimationLibrary::GetClassLoaderName(uint32_t index)
+{
+    return index < GetClassLoaderCount() ? AnimationClassLoaders[index].m_pcName : nullptr;
+}

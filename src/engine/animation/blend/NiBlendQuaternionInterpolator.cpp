@@ -1,0 +1,4 @@
+#include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBlendQuaternionInterpolator, NiBlendInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBlendQuaternionInterpolator)

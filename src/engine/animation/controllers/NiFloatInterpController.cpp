@@ -1,0 +1,3 @@
+#include "engine/animation/controllers/NiFloatInterpController.h"
+
+NI_IMPLEMENT_CLASS(NiFloatInterpController, NiSingleInterpController);

@@ -1,0 +1,3 @@
+#include "engine/animation/controllers/NiPoint3InterpController.h"
+
+NI_IMPLEMENT_CLASS(NiPoint3InterpController, NiSingleInterpController);

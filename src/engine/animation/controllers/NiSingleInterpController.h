@@ -1,0 +1,73 @@
+#pragma once
+// An interpolating controller with one interpolator, whatever the slot index.
+
+#include "engine/animation/controllers/NiInterpController.h"
+#include "engine/animation/interp/NiInterpolator.h"
+#include "engine/main/stream/NiSceneStream.h"
+
+class NiSingleInterpController : public NiInterpController
+{
+    NI_DECLARE_CLASS;
+
+public:
+    uint16_t GetInterpolatorCount() const override { return 1; }
+    const char* GetInterpolatorID(uint16_t) override { return nullptr; }
+    uint16_t GetInterpolatorIndex(const char*) const override { return 0; }
+    NiInterpolator* GetInterpolator(uint16_t) const override { return m_spInterpolator; }
+    void SetInterpolator(NiInterpolator* interpolator, uint16_t) override
+    {
+        m_spInterpolator = interpolator;
+    }
+    void RecomputeKeyTimeRange() override;
+    void GuaranteeTimeRange(float start, float end) override;
+    bool TargetIsRequiredType() const override;
+    virtual bool InterpTargetIsCorrectType(NiObjectNET* target) const = 0;
+
+    void LoadBinary(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+    void FinishCopy(NiCloneContext& context) override;
+
+protected:
+    NiSingleInterpController() = default;
+    void CopyFieldsTo(NiSingleInterpController* destination, NiCloneContext& context) const;
+
+    // Steps 1 to 4 of every update: the interpolator's value at the scaled
+    // time, or false when nothing is to be written.
+    template <class Value> bool GetUpdateValue(float time, Value& value)
+    {
+        if (GetManagerControlled())
+        {
+            m_fDerivedTime = -FLT_MAX;
+        }
+        else if (ShouldSkipUpdate(time) && !(m_spInterpolator && m_spInterpolator->AlwaysUpdate()))
+        {
+            return false;
+        }
+        return m_spInterpolator && m_spInterpolator->Update(m_fDerivedTime, m_pkTarget, value);
+    }
+
+    // Files before 10.1.0.104 link key data where later ones link an
+    // interpolator: the class reads that link where its layout has it, and
+    // its link pass turns the data into an interpolator of the class's kind.
+    static bool HasOldDataLink(const NiSceneStream& stream)
+    {
+        return stream.GetFileVersion() < NiSceneStream::GetVersion(10, 1, 0, 104);
+    }
+    template <class Data, class Interpolator> void AdoptOldData(NiSceneStream& stream)
+    {
+        if (!HasOldDataLink(stream))
+        {
+            return;
+        }
+        NiRefPtr<Interpolator> interpolator = new Interpolator(stream.LookupLinkedObjectAs<Data>());
+        interpolator->Collapse();
+        m_spInterpolator = interpolator.Get();
+    }
+
+    NiInterpolatorPtr m_spInterpolator;
+};
+
+using NiSingleInterpControllerPtr = NiRefPtr<NiSingleInterpController>;

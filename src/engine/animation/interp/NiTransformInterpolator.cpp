@@ -1,0 +1,237 @@
+#include "engine/animation/interp/NiTransformInterpolator.h"
+
+#include "engine/animation/keys/NiKeyEvaluation.h"
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/stream/NiSceneStream.h"
+
+NI_IMPLEMENT_CLASS(NiTransformInterpolator, NiKeyBasedInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiTransformInterpolator)
+
+bool NiTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& value)
+{
+    if (time != m_fLastTime && m_spData)
+    {
+        const NiKeyChannel& positions = m_spData->GetPositions();
+        const NiKeyChannel& rotations = m_spData->GetRotations();
+        const NiKeyChannel& scales = m_spData->GetScales();
+        if (positions.GetNumKeys())
+        {
+            m_kTransformValue.m_kTranslate = EvaluatePoint3KeysWithHint(
+                time, positions.GetKeys(), positions.GetKeyKind(), positions.GetNumKeys(),
+                m_uiLastTransIdx, positions.GetKeySize());
+        }
+        if (rotations.GetNumKeys())
+        {
+            m_kTransformValue.m_kRotate = EvaluateRotationKeysWithHint(
+                time, rotations.GetKeys(), rotations.GetKeyKind(), rotations.GetNumKeys(),
+                m_uiLastRotIdx, rotations.GetKeySize());
+        }
+        if (scales.GetNumKeys())
+        {
+            m_kTransformValue.m_fScale = EvaluateFloatKeysWithHint(
+                time, scales.GetKeys(), scales.GetKeyKind(), scales.GetNumKeys(), m_uiLastScaleIdx,
+                scales.GetKeySize());
+        }
+    }
+    value = m_kTransformValue;
+    if (m_kTransformValue.IsInvalid())
+    {
+        return false;
+    }
+    m_fLastTime = time;
+    return true;
+}
+
+void NiTransformInterpolator::SetData(NiTransformData* data)
+{
+    m_spData = data;
+    m_uiLastTransIdx = 0;
+    m_uiLastRotIdx = 0;
+    m_uiLastScaleIdx = 0;
+}
+
+void NiTransformInterpolator::SetPoseValue(const NiQuatTransform& pose)
+{
+    if (pose.IsRotateValid())
+    {
+        m_kTransformValue.m_kRotate = pose.m_kRotate;
+        if (m_spData)
+        {
+            m_spData->GetRotations().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
+    if (pose.IsScaleValid())
+    {
+        m_kTransformValue.m_fScale = pose.m_fScale;
+        if (m_spData)
+        {
+            m_spData->GetScales().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
+    if (pose.IsTranslateValid())
+    {
+        m_kTransformValue.m_kTranslate = pose.m_kTranslate;
+        if (m_spData)
+        {
+            m_spData->GetPositions().ReplaceKeys(nullptr, 0, KEY_NONE);
+        }
+    }
+}
+
+uint32_t NiTransformInterpolator::GetKeyContent(uint16_t channel) const
+{
+    switch (channel)
+    {
+    case POSITION_CHANNEL:
+        return KEY_POINT3;
+    case ROTATION_CHANNEL:
+        return KEY_ROTATION;
+    case SCALE_CHANNEL:
+        return KEY_FLOAT;
+    default:
+        return NoContent;
+    }
+}
+
+const NiKeyChannel* NiTransformInterpolator::GetChannel(uint16_t channel) const
+{
+    if (!m_spData)
+    {
+        return nullptr;
+    }
+    switch (channel)
+    {
+    case POSITION_CHANNEL:
+        return &m_spData->GetPositions();
+    case ROTATION_CHANNEL:
+        return &m_spData->GetRotations();
+    case SCALE_CHANNEL:
+        return &m_spData->GetScales();
+    default:
+        return nullptr;
+    }
+}
+
+bool NiTransformInterpolator::GetChannelPosed(uint16_t channel) const
+{
+    if (channel > SCALE_CHANNEL || GetKeyCount(channel) != 0)
+    {
+        return false;
+    }
+    switch (channel)
+    {
+    case POSITION_CHANNEL:
+        return m_kTransformValue.IsTranslateValid();
+    case ROTATION_CHANNEL:
+        return m_kTransformValue.IsRotateValid();
+    default:
+        return m_kTransformValue.IsScaleValid();
+    }
+}
+
+namespace {
+// Moves a channel's one value into the constant part and empties the
+// channel; a channel without keys is cleared and keeps the constant.
+template <class Value> void CollapseTransformChannel(NiKeyChannel& keys, Value& constant)
+{
+    if (keys.GetNumKeys() == 0 || keys.GetSingleValue(constant))
+    {
+        keys.ReplaceKeys(nullptr, 0, KEY_NONE);
+    }
+}
+} // namespace
+
+void NiTransformInterpolator::Collapse()
+{
+    if (!m_spData)
+    {
+        return;
+    }
+    CollapseTransformChannel(m_spData->GetPositions(), m_kTransformValue.m_kTranslate);
+    CollapseTransformChannel(m_spData->GetRotations(), m_kTransformValue.m_kRotate);
+    CollapseTransformChannel(m_spData->GetScales(), m_kTransformValue.m_fScale);
+    if (!m_spData->GetPositions().GetNumKeys() && !m_spData->GetRotations().GetNumKeys() &&
+        !m_spData->GetScales().GetNumKeys())
+    {
+        m_spData = nullptr;
+    }
+}
+
+void NiTransformInterpolator::GuaranteeTimeRange(float start, float end)
+{
+    if (m_spData)
+    {
+        m_spData->InsertRangeEnds(start, end);
+    }
+}
+
+NiRefPtr<NiInterpolator> NiTransformInterpolator::GetSequenceInterpolator(float start, float end)
+{
+    NiRefPtr<NiInterpolator> copy = NiInterpolator::GetSequenceInterpolator(start, end);
+    if (m_spData)
+    {
+        static_cast<NiTransformInterpolator*>(copy.Get())
+            ->SetData(m_spData->CreateRangeCopy(start, end));
+    }
+    return copy;
+}
+
+NiObject* NiTransformInterpolator::CreateCopy(NiCloneContext& context)
+{
+    auto* copy = new NiTransformInterpolator(m_kTransformValue);
+    NiObject::CopyFieldsTo(copy, context);
+    copy->m_spData = m_spData;
+    copy->m_uiLastTransIdx = m_uiLastTransIdx;
+    copy->m_uiLastRotIdx = m_uiLastRotIdx;
+    copy->m_uiLastScaleIdx = m_uiLastScaleIdx;
+    return copy;
+}
+
+void NiTransformInterpolator::LoadBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::LoadBinary(stream);
+    m_kTransformValue.LoadBinary(stream);
+    m_spData = stream.ReadLinkNowAs<NiTransformData>();
+}
+
+void NiTransformInterpolator::SaveBinary(NiSceneStream& stream)
+{
+    NiKeyBasedInterpolator::SaveBinary(stream);
+    m_kTransformValue.SaveBinary(stream);
+    stream.WriteLinkId(m_spData);
+}
+
+bool NiTransformInterpolator::RegisterForStream(NiSceneStream& stream)
+{
+    if (!NiKeyBasedInterpolator::RegisterForStream(stream))
+    {
+        return false;
+    }
+    if (m_spData)
+    {
+        m_spData->RegisterForStream(stream);
+    }
+    return true;
+}
+
+bool NiTransformInterpolator::IsEqual(const NiObject* other) const
+{
+    const auto* typed = NiDynamicCast<NiTransformInterpolator>(const_cast<NiObject*>(other));
+    if (!NiKeyBasedInterpolator::IsEqual(other) || !typed ||
+        m_kTransformValue != typed->m_kTransformValue || !m_spData != !typed->m_spData)
+    {
+        return false;
+    }
+    return !m_spData || m_spData->IsEqual(typed->m_spData);
+}
+
+void NiTransformInterpolator::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiKeyBasedInterpolator::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader("NiTransformInterpolator"));
+    m_kTransformValue.AddDebugStrings(strings);
+    if (m_spData)
+    {
+        m_spData->GetDebugStrings(strings);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A transform from transform keys: each of translation, rotation and scale
+// comes from its key channel when it has keys, otherwise from the constant
+// transform, which also caches the last evaluated value.
+
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/interp/NiKeyBasedInterpolator.h"
+
+class NiTransformInterpolator : public NiKeyBasedInterpolator
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    // The channel numbers of the key description.
+    enum : uint16_t
+    {
+        POSITION_CHANNEL,
+        ROTATION_CHANNEL,
+        SCALE_CHANNEL
+    };
+
+    NiTransformInterpolator() = default;
+    explicit NiTransformInterpolator(NiTransformData* data) : m_spData(data) {}
+    explicit NiTransformInterpolator(const NiQuatTransform& pose) : m_kTransformValue(pose) {}
+
+    using NiInterpolator::Update;
+    bool Update(float time, NiObjectNET* target, NiQuatTransform& value) override;
+    bool IsTransformValueSupported() const override { return true; }
+
+    NiTransformData* GetData() const { return m_spData; }
+    void SetData(NiTransformData* data);
+    const NiQuatTransform& GetPoseValue() const { return m_kTransformValue; }
+    // Each valid part of the pose becomes constant: its keys are dropped
+    // from the data. Invalid parts change nothing.
+    void SetPoseValue(const NiQuatTransform& pose);
+
+    uint16_t GetKeyChannelCount() const override { return 3; }
+    uint32_t GetKeyContent(uint16_t channel) const override;
+    bool GetChannelPosed(uint16_t channel) const override;
+
+    void Collapse() override;
+    void GuaranteeTimeRange(float start, float end) override;
+    NiRefPtr<NiInterpolator> GetSequenceInterpolator(float start, float end) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    const NiKeyChannel* GetChannel(uint16_t channel) const override;
+
+private:
+    NiQuatTransform m_kTransformValue;
+    NiTransformDataPtr m_spData;
+    uint32_t m_uiLastTransIdx = 0;
+    uint32_t m_uiLastRotIdx = 0;
+    uint32_t m_uiLastScaleIdx = 0;
+};
+
+using NiTransformInterpolatorPtr = NiRefPtr<NiTransformInterpolator>;

@@ -1,0 +1,17 @@
+// The rows of the colour and bool key types, which need nothing beyond the
+// defaults of time-and-value records.
+#include "engine/animation/keys/KeyTypeRegistrations.h"
+#include "engine/animation/keys/KeyTypeRow.h"
+
+void RegisterColorKeyTypes()
+{
+    KeyTypeRow<ColorKey>::RegisterKeyType();
+    KeyTypeRow<LinearColorKey>::RegisterKeyType();
+    KeyTypeRow<StepColorKey>::RegisterKeyType();
+}
+
+void RegisterBoolKeyTypes()
+{
+    KeyTypeRow<BoolKey>::RegisterKeyType();
+    KeyTypeRow<StepBoolKey>::RegisterKeyType();
+}

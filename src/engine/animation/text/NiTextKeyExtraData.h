@@ -1,0 +1,33 @@
+#pragma once
+// Text keys attached to a sequence or an object: moments of an animation
+// labelled with a text, in the order the file gives them.
+
+#include "engine/animation/text/NiTextKey.h"
+#include "engine/main/extradata/NiExtraData.h"
+
+#include <vector>
+
+class NiTextKeyExtraData : public NiExtraData
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiTextKeyExtraData() = default;
+    explicit NiTextKeyExtraData(std::vector<NiTextKey> keys) : m_kKeys(std::move(keys)) {}
+
+    uint32_t GetNumKeys() const { return static_cast<uint32_t>(m_kKeys.size()); }
+    const std::vector<NiTextKey>& GetKeys() const { return m_kKeys; }
+    void SetKeys(std::vector<NiTextKey> keys) { m_kKeys = std::move(keys); }
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    std::vector<NiTextKey> m_kKeys;
+};
+
+using NiTextKeyExtraDataPtr = NiRefPtr<NiTextKeyExtraData>;

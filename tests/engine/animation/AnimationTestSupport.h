@@ -1,0 +1,48 @@
+#pragma once
+// Shared pieces of the animation tests: engine start-up, NIF round trips
+// through memory and a builder of hand-made NIF bytes for older versions.
+
+#include "engine/main/object/NiObject.h"
+#include "engine/main/stream/NiSceneStream.h"
+
+#include <string>
+#include <vector>
+
+// Starts the main and animation libraries once.
+void EnsureAnimationStarted();
+
+// The NIF bytes of the object as the current version writes them.
+std::vector<char> AnimationSaveBytes(NiObject* object);
+// Saves and loads back; null when either fails.
+NiObjectPtr AnimationRoundTrip(NiObject* object);
+
+constexpr uint32_t AnimVersion(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    return NiSceneStream::GetVersion(a, b, c, d);
+}
+
+// NIF bytes of one object of a class at a version (class table, no groups,
+// the object as root), its fields added field by field.
+class AnimNifBytes
+{
+public:
+    AnimNifBytes(uint32_t version, const char* className);
+    // One object of each class, in this order; the first is the root.
+    AnimNifBytes(uint32_t version, std::vector<const char*> classNames);
+
+    // Ends the fields of one object and starts those of the next.
+    AnimNifBytes& NextObject();
+
+    AnimNifBytes& U8(uint8_t value);
+    AnimNifBytes& U32(uint32_t value);
+    AnimNifBytes& Float(float value);
+    AnimNifBytes& String(const std::string& text);
+
+    // The bytes with the root list appended.
+    std::vector<char> Complete() const;
+    bool Load(NiSceneStream& stream) const;
+
+private:
+    std::vector<char> m_bytes;
+    uint32_t m_uiVersion;
+};
