@@ -1,9 +1,11 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
 #include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3dx9/D3DXImageDecoderLink.h"
 
 #include <memory>
 
@@ -82,6 +84,8 @@ NiDX9SystemInfo* NiDX9Renderer::GetAdapterInfo()
 void NiDX9Renderer::StartupDirect3D()
 {
     NiDX9DisplayFormatList::AddDefaults();
+    // D3DX reads TGA and BMP texture files through the engine's readers.
+    D3DXSetImageDecoder(&NiDX9ImageDecoder::Get());
 }
 
 void NiDX9Renderer::ReleaseDirect3D()
@@ -94,6 +98,7 @@ void NiDX9Renderer::ReleaseDirect3D()
     // The built-in library needs no unloading; forgetting it loads it again.
     state = NiDX9Direct3DState{};
     NiDX9DisplayFormatList::Clear();
+    D3DXSetImageDecoder(nullptr);
 }
 
 D3DFORMAT NiDX9Renderer::GetD3DFormat(uint32_t frameBufferFormat)
