@@ -190,6 +190,15 @@ TEST(D3DX9Shader, ErrorsNameTheFileAndLine)
     EXPECT_TRUE(FAILED(file.result));
     EXPECT_NE(file.errors.find(path + ":3"), std::string::npos) << file.errors;
 
+    // glslang's HLSL front end crashes on these instead of reporting them.
+    for (const char* redefinition : {"sampler p;float p", "#define T float4\nT q; float4x4 q;"})
+    {
+        const ShaderBuild refused = CompileHlsl(redefinition, "ps_2_0");
+        EXPECT_TRUE(FAILED(refused.result));
+        EXPECT_NE(refused.errors.find("memory: redefinition of"), std::string::npos)
+            << refused.errors;
+    }
+
     const ShaderBuild unknownProfile = CompileHlsl(shader_pairs::kHlslPixel, "ps_9_9");
     EXPECT_TRUE(FAILED(unknownProfile.result));
     EXPECT_NE(unknownProfile.errors.find("profile"), std::string::npos);

@@ -4,6 +4,7 @@
 #include "platform/d3d9/shader/ShaderOpcodeTable.h"
 #include "platform/d3d9/shader/ShaderSemantics.h"
 #include "platform/d3d9/shader/TranslatedShaderCodec.h"
+#include "platform/d3dx9/HlslGlobalScan.h"
 
 #include <glslang/Public/ResourceLimits.h>
 #include <glslang/Public/ShaderLang.h>
@@ -142,23 +143,44 @@ bool HlslStageCompiler::ToSpirv(std::string_view source, std::string_view fileNa
                                 std::string_view entryPoint, std::vector<unsigned>& spirv)
 {
     const EShLanguage stage = m_kModel.pixel ? EShLangFragment : EShLangVertex;
-    glslang::TShader shader(stage);
     const std::string text(source);
     const std::string name(fileName);
+    const std::string entry(entryPoint);
     const char* strings[] = {text.c_str()};
     const int lengths[] = {static_cast<int>(text.size())};
     const char* names[] = {name.c_str()};
-    shader.setStringsWithLengthsAndNames(strings, lengths, names, 1);
-    shader.setEntryPoint(std::string(entryPoint).c_str());
-    shader.setEnvInput(glslang::EShSourceHlsl, stage, glslang::EShClientOpenGL, 100);
-    shader.setEnvClient(glslang::EShClientOpenGL, glslang::EShTargetOpenGL_450);
-    shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
-    // Reflection then names each input's and output's semantic.
-    shader.setEnvTargetHlslFunctionality1();
-    shader.setAutoMapLocations(true);
-    shader.setAutoMapBindings(true);
     const auto messages =
         static_cast<EShMessages>(EShMsgReadHlsl | EShMsgSpvRules | EShMsgHlslDX9Compatible);
+    auto configure = [&](glslang::TShader& shader) {
+        shader.setStringsWithLengthsAndNames(strings, lengths, names, 1);
+        shader.setEntryPoint(entry.c_str());
+        shader.setEnvInput(glslang::EShSourceHlsl, stage, glslang::EShClientOpenGL, 100);
+        shader.setEnvClient(glslang::EShClientOpenGL, glslang::EShTargetOpenGL_450);
+        shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
+        // Reflection then names each input's and output's semantic.
+        shader.setEnvTargetHlslFunctionality1();
+        shader.setAutoMapLocations(true);
+        shader.setAutoMapBindings(true);
+    };
+    {
+        glslang::TShader preprocessor(stage);
+        configure(preprocessor);
+        std::string expanded;
+        glslang::TShader::ForbidIncluder includer;
+        if (!preprocessor.preprocess(GetDefaultResources(), 100, ENoProfile, false, false, messages,
+                                     &expanded, includer))
+        {
+            return Fail(preprocessor.getInfoLog());
+        }
+        std::string conflict;
+        if (HlslGlobalScan::FindConflict(expanded, conflict))
+        {
+            return Fail("ERROR: " + name + ": redefinition of '" + conflict +
+                        "' with another type");
+        }
+    }
+    glslang::TShader shader(stage);
+    configure(shader);
     if (!shader.parse(GetDefaultResources(), 100, false, messages))
     {
         return Fail(shader.getInfoLog());

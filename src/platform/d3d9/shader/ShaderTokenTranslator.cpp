@@ -14,6 +14,8 @@
 
 namespace {
 constexpr const char* kComponents = "xyzw";
+// GLSL sampler types by texture type (D3DSTT_2D, _CUBE, _VOLUME).
+constexpr const char* kSamplerTypes[] = {"", "", "sampler2D", "samplerCube", "sampler3D"};
 // Loops of the token format run at most this often.
 constexpr int kMaxLoopCount = 255;
 
@@ -45,6 +47,8 @@ private:
     std::string Source(const ShaderParam& param, UINT offset = 0);
     std::string Scalar(const ShaderParam& param);
     bool Write(const ShaderParam& dest, const std::string& value, bool round = false);
+    // The sampler's GLSL name and the coordinate components its type reads.
+    bool SamplerOf(UINT sampler, std::string& name, std::string& swizzle);
     std::string Sample(UINT sampler, const std::string& coords, DWORD controls);
     std::string Varying(BYTE usage, BYTE index, bool output);
     std::string Constant(DWORD type, UINT number, const ShaderParam& param);
@@ -410,25 +414,36 @@ bool TokenTranslator::Write(const ShaderParam& dest, const std::string& value, b
     return m_kError.empty();
 }
 
-std::string TokenTranslator::Sample(UINT sampler, const std::string& coords, DWORD controls)
+bool TokenTranslator::SamplerOf(UINT sampler, std::string& name, std::string& swizzle)
 {
+    // Shader model 1 samples the stage of the texture register.
     if (!CheckRegister(m_kModel.pixel && m_kModel.major < 2 ? D3DSPR_TEXTURE : D3DSPR_SAMPLER,
                        sampler))
     {
-        return "vec4(0.0)";
+        return false;
     }
     auto known = m_kSamplers.find(sampler);
     if (known == m_kSamplers.end())
     {
         if (m_kModel.major >= 2)
         {
-            Refuse("sampler s" + std::to_string(sampler) + " is not declared");
-            return "vec4(0.0)";
+            return Refuse("sampler s" + std::to_string(sampler) + " is not declared");
         }
         known = m_kSamplers.emplace(sampler, D3DSTT_2D).first;
     }
-    const std::string name = "dx_s" + std::to_string(sampler);
-    const std::string swizzle = known->second == D3DSTT_2D ? ".xy" : ".xyz";
+    name = "dx_s" + std::to_string(sampler);
+    swizzle = known->second == D3DSTT_2D ? ".xy" : ".xyz";
+    return true;
+}
+
+std::string TokenTranslator::Sample(UINT sampler, const std::string& coords, DWORD controls)
+{
+    std::string name;
+    std::string swizzle;
+    if (!SamplerOf(sampler, name, swizzle))
+    {
+        return "vec4(0.0)";
+    }
     const std::string at = "(" + coords + ")";
     if (controls == D3DSI_TEXLD_PROJECT)
     {
@@ -725,16 +740,13 @@ bool TokenTranslator::Instruction(const ShaderInstruction& instruction)
         {
             return Refuse("a texture instruction samples a register that is no sampler");
         }
-        // Sample() checks the sampler; the level or gradients are added here.
-        const std::string plain = Sample(s[1].number, Source(s[0]), 0);
-        const std::string swizzle = m_kSamplers[s[1].number] == D3DSTT_2D ? ".xy" : ".xyz";
-        const std::string name = "dx_s" + std::to_string(s[1].number);
-        const std::string at = "(" + Source(s[0]) + ")";
-        if (!m_kError.empty())
+        std::string name;
+        std::string swizzle;
+        if (!SamplerOf(s[1].number, name, swizzle))
         {
             return false;
         }
-        (void)plain;
+        const std::string at = "(" + Source(s[0]) + ")";
         if (opcode == D3DSIO_TEXLDL)
         {
             return Write(dest, "textureLod(" + name + ", " + at + swizzle + ", " + at + ".w)");
@@ -865,7 +877,6 @@ std::string TokenTranslator::Assemble()
     {
         glsl << "uniform bool dx_" << stage << "b[16];\n";
     }
-    static const char* const kSamplerTypes[] = {"", "", "sampler2D", "samplerCube", "sampler3D"};
     for (const auto& [reg, type] : m_kSamplers)
     {
         glsl << "uniform " << kSamplerTypes[type] << " dx_s" << reg << ";\n";
@@ -984,7 +995,6 @@ bool TokenTranslator::Translate(const DWORD* function, size_t available, Transla
             out.inputs.push_back({usage.first, usage.second});
         }
     }
-    static const char* const kSamplerTypes[] = {"", "", "sampler2D", "samplerCube", "sampler3D"};
     for (const auto& [reg, type] : m_kSamplers)
     {
         out.samplers.push_back({reg, kSamplerTypes[type]});
