@@ -199,6 +199,12 @@ TEST(D3DX9Shader, ErrorsNameTheFileAndLine)
             << refused.errors;
     }
 
+    // A source the front end crashes on fails as a compile error.
+    const ShaderBuild crashing =
+        CompileHlsl("float4 main(int4 i[: BLENDINDICES) : POSITION { return 0; }", "vs_2_0");
+    EXPECT_TRUE(FAILED(crashing.result));
+    EXPECT_NE(crashing.errors.find("memory"), std::string::npos) << crashing.errors;
+
     const ShaderBuild unknownProfile = CompileHlsl(shader_pairs::kHlslPixel, "ps_9_9");
     EXPECT_TRUE(FAILED(unknownProfile.result));
     EXPECT_NE(unknownProfile.errors.find("profile"), std::string::npos);

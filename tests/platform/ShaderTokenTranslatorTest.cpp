@@ -291,6 +291,18 @@ add o4, v3, c200
         << shader.glsl;
     EXPECT_NE(shader.glsl.find("dx_position = dx_a_POSITION0;"), std::string::npos);
 
+    // Vertex samplers are numbered as SetTexture numbers them: 257 and on.
+    const std::vector<DWORD> vertexTexture = AssembleForTranslator(R"(vs_3_0
+dcl_position v0
+dcl_position o0
+dcl_2d s1
+texldl o0, v0, s1
+)");
+    ASSERT_TRUE(TranslateExactly(vertexTexture, shader, error)) << error;
+    ASSERT_EQ(shader.samplers.size(), 1u);
+    EXPECT_EQ(shader.samplers[0].reg, 258u);
+    EXPECT_NE(shader.glsl.find("uniform sampler2D dx_s258;"), std::string::npos) << shader.glsl;
+
     const std::vector<DWORD> pixel = AssembleForTranslator(R"(ps_2_0
 dcl t3
 dcl_cube s5

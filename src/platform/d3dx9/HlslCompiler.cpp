@@ -2,9 +2,12 @@
 
 #include "platform/d3d9/shader/ShaderCommentBlocks.h"
 #include "platform/d3d9/shader/ShaderOpcodeTable.h"
+#include "platform/d3d9/shader/ShaderPayloadReader.h"
+#include "platform/d3d9/shader/ShaderPayloadWriter.h"
 #include "platform/d3d9/shader/ShaderSemantics.h"
 #include "platform/d3d9/shader/TranslatedShaderCodec.h"
 #include "platform/d3dx9/HlslGlobalScan.h"
+#include "platform/d3dx9/IsolatedCall.h"
 
 #include <glslang/Public/ResourceLimits.h>
 #include <glslang/Public/ShaderLang.h>
@@ -20,6 +23,8 @@
 namespace {
 // Compiled results kept at most; the cache starts again when full.
 constexpr size_t kMaxCachedShaders = 256;
+// A compile that takes longer is taken to hang.
+constexpr std::chrono::milliseconds kCompileTimeLimit{20000};
 
 struct HlslCompilerState
 {
@@ -463,10 +468,11 @@ bool HlslStageCompiler::Samplers()
                                             : D3DXPT_SAMPLER3D;
         constant.rows = constant.columns = 1;
         m_kConstants.push_back(constant);
-        const std::string name = "dx_s" + std::to_string(reg);
+        const UINT index = ShaderSamplerIndex(m_kModel.pixel, reg);
+        const std::string name = "dx_s" + std::to_string(index);
         spvc_compiler_set_name(m_pCompiler, list[i].id, name.c_str());
         spvc_compiler_unset_decoration(m_pCompiler, list[i].id, SpvDecorationBinding);
-        m_kShader.samplers.push_back({reg, glslType});
+        m_kShader.samplers.push_back({index, glslType});
     }
     return true;
 }
@@ -528,7 +534,8 @@ bool HlslStageCompiler::Rewrite(std::string& glsl)
     if (m_bHasGlobals)
     {
         const std::string array =
-            m_kModel.pixel ? "uniform vec4 dx_pc[224];\n" : "uniform vec4 dx_vc[256];\n";
+            m_kModel.pixel ? "uniform vec4 dx_pc[" + std::to_string(kPixelFloatConstants) + "];\n"
+                           : "uniform vec4 dx_vc[" + std::to_string(kVertexFloatConstants) + "];\n";
         if (!ReplaceOnce(glsl, "uniform dx_HlslGlobals dx_hlsl_globals;",
                          array + "dx_HlslGlobals dx_hlsl_globals;"))
         {
@@ -645,8 +652,50 @@ bool HlslCompiler::Compile(std::string_view source, std::string_view fileName,
         glslang::InitializeProcess();
         state.glslangStarted = true;
     }
-    if (!HlslStageCompiler(model, errors).Run(source, fileName, entryPoint, tokens))
+    // glslang's HLSL front end crashes on some malformed sources, so the
+    // compile runs in a child process that hands back its result.
+    const auto work = [&]() {
+        std::vector<DWORD> compiled;
+        std::string messages;
+        const bool ok =
+            HlslStageCompiler(model, messages).Run(source, fileName, entryPoint, compiled);
+        ShaderPayloadWriter writer;
+        writer.U32(ok ? 1 : 0);
+        writer.Text(messages);
+        writer.U32(static_cast<uint32_t>(compiled.size()));
+        for (DWORD token : compiled)
+        {
+            writer.U32(token);
+        }
+        return writer.GetBytes();
+    };
+    std::vector<uint8_t> reply;
+    std::string failure;
+    if (!IsolatedCall::Run(work, kCompileTimeLimit, reply, failure))
     {
+        errors = "ERROR: " + std::string(fileName) + ": " + failure + "\n";
+        return false;
+    }
+    ShaderPayloadReader reader(reply);
+    uint32_t ok = 0;
+    uint32_t count = 0;
+    reader.U32(ok);
+    reader.Text(errors);
+    if (reader.Count(count, 4))
+    {
+        tokens.resize(count);
+        for (DWORD& token : tokens)
+        {
+            reader.U32(token);
+        }
+    }
+    if (!reader.IsGood() || ok == 0)
+    {
+        tokens.clear();
+        if (errors.empty())
+        {
+            errors = "ERROR: " + std::string(fileName) + ": the compiler gave no result\n";
+        }
         return false;
     }
     if (state.cache.size() >= kMaxCachedShaders)

@@ -211,6 +211,19 @@ inline DWORD ShaderRegisterToken(DWORD type, DWORD number)
            ((type << D3DSP_REGTYPE_SHIFT2) & D3DSP_REGTYPE_MASK2) | (number & D3DSP_REGNUM_MASK);
 }
 
+// The device's sampler index of a shader's sampler register, which names the
+// GLSL sampler dx_s<index>: vertex shaders' samplers follow the displacement
+// map sampler, as SetTexture numbers them (257 is vertex sampler 0), so they
+// never share a name with a pixel sampler.
+constexpr UINT kVertexSamplerBase = 257;
+inline UINT ShaderSamplerIndex(bool pixel, UINT reg)
+{
+    return pixel ? reg : kVertexSamplerBase + reg;
+}
+// The sizes of the GLSL float constant arrays dx_vc and dx_pc.
+constexpr UINT kVertexFloatConstants = 256;
+constexpr UINT kPixelFloatConstants = 224;
+
 // A shader model, from its version token.
 struct ShaderModel
 {

@@ -431,7 +431,7 @@ bool TokenTranslator::SamplerOf(UINT sampler, std::string& name, std::string& sw
         }
         known = m_kSamplers.emplace(sampler, D3DSTT_2D).first;
     }
-    name = "dx_s" + std::to_string(sampler);
+    name = "dx_s" + std::to_string(ShaderSamplerIndex(m_kModel.pixel, sampler));
     swizzle = known->second == D3DSTT_2D ? ".xy" : ".xyz";
     return true;
 }
@@ -866,8 +866,8 @@ std::string TokenTranslator::Assemble()
     const char stage = m_kModel.pixel ? 'p' : 'v';
     if (m_bUsesFloat)
     {
-        glsl << "uniform vec4 dx_" << stage << "c[" << m_kModel.RegisterCount(D3DSPR_CONST)
-             << "];\n";
+        glsl << "uniform vec4 dx_" << stage << "c["
+             << (m_kModel.pixel ? kPixelFloatConstants : kVertexFloatConstants) << "];\n";
     }
     if (m_bUsesInt)
     {
@@ -879,7 +879,8 @@ std::string TokenTranslator::Assemble()
     }
     for (const auto& [reg, type] : m_kSamplers)
     {
-        glsl << "uniform " << kSamplerTypes[type] << " dx_s" << reg << ";\n";
+        glsl << "uniform " << kSamplerTypes[type] << " dx_s"
+             << ShaderSamplerIndex(m_kModel.pixel, reg) << ";\n";
     }
     if (!m_kModel.pixel)
     {
@@ -997,7 +998,7 @@ bool TokenTranslator::Translate(const DWORD* function, size_t available, Transla
     }
     for (const auto& [reg, type] : m_kSamplers)
     {
-        out.samplers.push_back({reg, kSamplerTypes[type]});
+        out.samplers.push_back({ShaderSamplerIndex(m_kModel.pixel, reg), kSamplerTypes[type]});
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/shader/ShaderPayloadReader.h"
 #include "platform/d3d9/shader/ShaderPayloadWriter.h"
+#include "platform/d3d9/shader/ShaderSemantics.h"
 
 namespace {
 void WriteValues(ShaderPayloadWriter& writer, const std::vector<TranslatedShaderValue>& values)
@@ -27,8 +28,16 @@ bool ReadValues(ShaderPayloadReader& reader, std::vector<TranslatedShaderValue>&
         reader.U32(packed);
         value.usage = static_cast<BYTE>(packed);
         value.usageIndex = static_cast<BYTE>(packed >> 8);
+        if (packed > 0xFFFF || !ShaderUsageName(value.usage) || value.usageIndex > 15)
+        {
+            return false;
+        }
     }
     return reader.IsGood();
+}
+bool IsSamplerType(const std::string& type)
+{
+    return type == "sampler2D" || type == "samplerCube" || type == "sampler3D";
 }
 } // namespace
 
@@ -55,6 +64,7 @@ bool DecodeTranslatedShader(const std::vector<uint8_t>& payload, TranslatedShade
     shader = TranslatedShader{};
     uint32_t pixel = 0;
     uint32_t samplers = 0;
+    bool knownSamplers = true;
     reader.U32(pixel);
     shader.pixelStage = pixel != 0;
     if (ReadValues(reader, shader.inputs) && ReadValues(reader, shader.outputs) &&
@@ -65,10 +75,11 @@ bool DecodeTranslatedShader(const std::vector<uint8_t>& payload, TranslatedShade
         {
             reader.U32(sampler.reg);
             reader.Text(sampler.type);
+            knownSamplers = knownSamplers && IsSamplerType(sampler.type);
         }
         reader.Text(shader.glsl);
     }
-    if (!reader.IsGood())
+    if (!reader.IsGood() || !knownSamplers)
     {
         error = "the shader's GLSL block is damaged";
         return false;
