@@ -659,8 +659,9 @@ bool TokenTranslator::Instruction(const ShaderInstruction& instruction)
         return Write(dest, vector("log2(abs(" + Scalar(s[0]) + "))"));
     case D3DSIO_LIT: {
         const std::string l = "(" + Source(s[0]) + ")";
-        return Write(dest, "vec4(1.0, max(" + l + ".x, 0.0), (" + l + ".x > 0.0) ? pow(max(" + l +
-                               ".y, 0.0), clamp(" + l + ".w, -128.0, 128.0)) : 0.0, 1.0)");
+        return Write(dest, "vec4(1.0, max(" + l + ".x, 0.0), (" + l + ".x > 0.0 && " + l +
+                               ".y > 0.0) ? pow(" + l + ".y, clamp(" + l +
+                               ".w, -128.0, 128.0)) : 0.0, 1.0)");
     }
     case D3DSIO_DST:
         return Write(dest, "vec4(1.0, (" + Source(s[0]) + ").y * (" + Source(s[1]) + ").y, (" +
@@ -694,11 +695,12 @@ bool TokenTranslator::Instruction(const ShaderInstruction& instruction)
     case D3DSIO_SINCOS:
         return Write(dest, "vec4(cos(" + Scalar(s[0]) + "), sin(" + Scalar(s[0]) + "), 0.0, 0.0)");
     case D3DSIO_CMP:
-        return Write(dest, "mix(" + Source(s[2]) + ", " + Source(s[1]) +
-                               ", vec4(greaterThanEqual(" + Source(s[0]) + ", vec4(0.0))))");
+        // Selected, not blended: an unchosen infinity must not turn into NaN.
+        return Write(dest, "mix(" + Source(s[2]) + ", " + Source(s[1]) + ", greaterThanEqual(" +
+                               Source(s[0]) + ", vec4(0.0)))");
     case D3DSIO_CND:
-        return Write(dest, "mix(" + Source(s[2]) + ", " + Source(s[1]) + ", vec4(greaterThan(" +
-                               Source(s[0]) + ", vec4(0.5))))");
+        return Write(dest, "mix(" + Source(s[2]) + ", " + Source(s[1]) + ", greaterThan(" +
+                               Source(s[0]) + ", vec4(0.5)))");
     case D3DSIO_DSX:
         return Write(dest, "dFdx(" + Source(s[0]) + ")");
     case D3DSIO_DSY:
