@@ -1,6 +1,7 @@
 // Compile time of the textured-quad shader pairs: HLSL through glslang and
-// SPIRV-Cross the first time (cache emptied each run) and from the cache, and
-// the assembly pairs assembled and translated to GLSL (they have no cache).
+// SPIRV-Cross the first time (cache emptied each run; each stage compiles in
+// a child process, so wall time counts the fork) and from the cache, and the
+// assembly pairs assembled and translated to GLSL (they have no cache).
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 #include "platform/d3dx9/HlslCompiler.h"
