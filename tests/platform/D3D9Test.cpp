@@ -1,16 +1,19 @@
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 // A Direct3D object that reports its own destruction.
-class TrackedConstantTable : public ID3DXConstantTable
+class TrackedConstantTable : public ShaderConstantTable
 {
 public:
-    explicit TrackedConstantTable(bool& destroyed) : m_bDestroyed(destroyed) {}
+    explicit TrackedConstantTable(bool& destroyed)
+        : ShaderConstantTable(false, 0, {}), m_bDestroyed(destroyed)
+    {
+    }
     ~TrackedConstantTable() override { m_bDestroyed = true; }
 
 private:

@@ -3,10 +3,12 @@
 #include "engine/renderer/NiDX9AdapterInfo.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3dx9/D3DXImageDecoderLink.h"
 
 #include <cstring>
 #include <memory>
@@ -149,6 +151,8 @@ NiDX9SystemInfo* NiDX9Renderer::GetAdapterInfo()
 void NiDX9Renderer::StartupDirect3D()
 {
     NiDX9DisplayFormatList::AddDefaults();
+    // D3DX reads TGA and BMP texture files through the engine's readers.
+    D3DXSetImageDecoder(&NiDX9ImageDecoder::Get());
 }
 
 void NiDX9Renderer::ReleaseDirect3D()
@@ -161,6 +165,7 @@ void NiDX9Renderer::ReleaseDirect3D()
     // The built-in library needs no unloading; forgetting it loads it again.
     state = NiDX9Direct3DState{};
     NiDX9DisplayFormatList::Clear();
+    D3DXSetImageDecoder(nullptr);
 }
 
 D3DFORMAT NiDX9Renderer::GetD3DFormat(uint32_t frameBufferFormat)

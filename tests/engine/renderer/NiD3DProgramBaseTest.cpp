@@ -6,7 +6,7 @@
 #include "engine/renderer/NiProgramFactory.h"
 #include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/RecordingVertexDeclaration9.h"
-#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,7 @@ TYPED_TEST_SUITE(NiD3DHLSLProgram, NiD3DHLSLProgramTypes);
 TYPED_TEST(NiD3DHLSLProgram, KeepsEntryPointTargetAndReleasesItsConstantTable)
 {
     FakeDX9Renderer renderer;
-    auto* table = new ID3DXConstantTable;
+    auto* table = new ShaderConstantTable(false, 0, {});
     table->AddRef(); // the test's own reference
     {
         NiRefPtr<TypeParam> program = new TypeParam(&renderer);
@@ -250,13 +250,13 @@ TYPED_TEST(NiD3DHLSLProgram, KeepsEntryPointTargetAndReleasesItsConstantTable)
 
 TYPED_TEST(NiD3DHLSLProgram, ReplacedConstantTableIsReleased)
 {
-    auto* first = new ID3DXConstantTable;
+    auto* first = new ShaderConstantTable(false, 0, {});
     first->AddRef(); // the test's own reference
     NiRefPtr<TypeParam> program = new TypeParam(nullptr);
     program->SetConstantTable(first);
     program->SetConstantTable(first); // the same table: still one reference held
     EXPECT_EQ(RefCount(first), 2u);
-    program->SetConstantTable(new ID3DXConstantTable);
+    program->SetConstantTable(new ShaderConstantTable(false, 0, {}));
     EXPECT_EQ(RefCount(first), 1u);
     first->Release();
 }

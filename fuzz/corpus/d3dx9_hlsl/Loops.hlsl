@@ -1,0 +1,1 @@
+float4x4 M[4]; int N; float4 main(float4 p : POSITION, int4 i : BLENDINDICES) : POSITION { float4 r = 0; for (int k = 0; k < 4; ++k) r += mul(p, M[i[k]]); return r * N; }

@@ -1,0 +1,1 @@
+float4x4 M[4]; int N; float4 main(float3 p : POSITION, int4 i[: BLENDINDICES) : POSfloat4x4 M[4]; int NBLENDINDICES) : POSITION { float4 r = 0; for (int k = 0; k < 4; ++k) return r * N; PITION { float4 r = 0; for (int k = fl0; k < 4; ++k) r += mul(poat4,x

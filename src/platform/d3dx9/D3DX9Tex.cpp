@@ -1,0 +1,277 @@
+#include "platform/d3dx9/D3DX9Tex.h"
+
+#include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3dx9/D3DX9Shader.h"
+#include "platform/d3dx9/D3DXImageDecoderLink.h"
+#include "platform/d3dx9/DdsImage.h"
+#include "platform/win32/DebugOutput.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+namespace {
+// An image file read into levels of one format: a DDS file in place, or a
+// decoded image with the mipmap levels made from it.
+struct LoadedImage
+{
+    DdsImage dds;
+    bool decoded = false;
+    std::vector<std::vector<DWORD>> levels; // decoded images only
+    D3DXIMAGE_INFO info;
+
+    const uint8_t* Level(UINT face, UINT level) const
+    {
+        return decoded ? reinterpret_cast<const uint8_t*>(levels[level].data())
+                       : dds.GetLevel(face, level);
+    }
+};
+
+HRESULT Refuse(const std::string& reason)
+{
+    OutputDebugStringA(("D3DX: image file refused: " + reason + "\n").c_str());
+    return D3DXERR_INVALIDDATA;
+}
+
+// Each level halves the one before it, averaging 2x2 blocks of pixels
+// (clamped at the edges of odd sizes).
+std::vector<DWORD> HalveLevel(const std::vector<DWORD>& pixels, UINT width, UINT height)
+{
+    const UINT halfWidth = width > 1 ? width / 2 : 1;
+    const UINT halfHeight = height > 1 ? height / 2 : 1;
+    std::vector<DWORD> result(size_t(halfWidth) * halfHeight);
+    for (UINT y = 0; y < halfHeight; ++y)
+    {
+        for (UINT x = 0; x < halfWidth; ++x)
+        {
+            DWORD sums[4] = {};
+            for (UINT dy = 0; dy < 2; ++dy)
+            {
+                for (UINT dx = 0; dx < 2; ++dx)
+                {
+                    const UINT sx = std::min(x * 2 + dx, width - 1);
+                    const UINT sy = std::min(y * 2 + dy, height - 1);
+                    const DWORD pixel = pixels[size_t(sy) * width + sx];
+                    for (int c = 0; c < 4; ++c)
+                    {
+                        sums[c] += (pixel >> (8 * c)) & 0xFF;
+                    }
+                }
+            }
+            DWORD averaged = 0;
+            for (int c = 0; c < 4; ++c)
+            {
+                averaged |= ((sums[c] + 2) / 4) << (8 * c);
+            }
+            result[size_t(y) * halfWidth + x] = averaged;
+        }
+    }
+    return result;
+}
+
+HRESULT Load(const void* data, UINT size, LoadedImage& image)
+{
+    if (!data || size == 0)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    D3DXIMAGE_INFO& info = image.info;
+    if (DdsImage::HasMagic(data, size))
+    {
+        std::string error;
+        if (!DdsImage::Parse(data, size, image.dds, error))
+        {
+            return Refuse(error);
+        }
+        info.Width = image.dds.GetWidth();
+        info.Height = image.dds.GetHeight();
+        info.Depth = image.dds.GetDepth();
+        info.MipLevels = image.dds.GetLevels();
+        info.Format = image.dds.GetFormat();
+        info.ResourceType = image.dds.GetType();
+        info.ImageFileFormat = D3DXIFF_DDS;
+        return D3D_OK;
+    }
+    D3DXImageDecoderLink* decoder = D3DXGetImageDecoder();
+    if (!decoder)
+    {
+        return Refuse("no image decoder is installed for this file type");
+    }
+    D3DXDecodedImage decoded;
+    if (!decoder->Decode(data, size, decoded) || decoded.width == 0 || decoded.height == 0 ||
+        decoded.pixels.size() != size_t(decoded.width) * decoded.height)
+    {
+        return Refuse("the image decoder refused the file");
+    }
+    image.decoded = true;
+    info.Width = decoded.width;
+    info.Height = decoded.height;
+    info.Depth = 1;
+    info.MipLevels = D3DMipLevelCount(decoded.width, decoded.height, 1, 0);
+    info.Format = decoded.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+    info.ResourceType = D3DRTYPE_TEXTURE;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    info.ImageFileFormat =
+        size >= 2 && bytes[0] == 'B' && bytes[1] == 'M' ? D3DXIFF_BMP : D3DXIFF_TGA;
+    image.levels.push_back(std::move(decoded.pixels));
+    for (UINT level = 1; level < info.MipLevels; ++level)
+    {
+        image.levels.push_back(HalveLevel(image.levels.back(), D3DLevelSize(info.Width, level - 1),
+                                          D3DLevelSize(info.Height, level - 1)));
+    }
+    return D3D_OK;
+}
+
+// Copies a level's packed rows into a locked level with its own pitch.
+void CopyRows(uint8_t* destination, INT pitch, INT slicePitch, const uint8_t* source,
+              D3DFORMAT format, UINT width, UINT height, UINT depth)
+{
+    const UINT rowBytes = D3DFormatPitch(format, width);
+    const UINT rows = D3DFormatRows(format, height);
+    for (UINT slice = 0; slice < depth; ++slice)
+    {
+        for (UINT row = 0; row < rows; ++row)
+        {
+            std::memcpy(destination + size_t(slice) * slicePitch + size_t(row) * pitch, source,
+                        rowBytes);
+            source += rowBytes;
+        }
+    }
+}
+
+template <class TTexture>
+HRESULT FillLevel(TTexture* texture, const LoadedImage& image, UINT face, UINT level)
+{
+    const D3DXIMAGE_INFO& info = image.info;
+    const UINT width = D3DLevelSize(info.Width, level);
+    const UINT height = D3DLevelSize(info.Height, level);
+    const uint8_t* source = image.Level(face, level);
+    if constexpr (std::is_same_v<TTexture, IDirect3DVolumeTexture9>)
+    {
+        D3DLOCKED_BOX box;
+        HRESULT hr = texture->LockBox(level, &box, nullptr, 0);
+        if (FAILED(hr))
+        {
+            return hr;
+        }
+        CopyRows(static_cast<uint8_t*>(box.pBits), box.RowPitch, box.SlicePitch, source,
+                 info.Format, width, height, D3DLevelSize(info.Depth, level));
+        return texture->UnlockBox(level);
+    }
+    else
+    {
+        D3DLOCKED_RECT rect;
+        HRESULT hr;
+        if constexpr (std::is_same_v<TTexture, IDirect3DCubeTexture9>)
+        {
+            hr = texture->LockRect(static_cast<D3DCUBEMAP_FACES>(face), level, &rect, nullptr, 0);
+        }
+        else
+        {
+            hr = texture->LockRect(level, &rect, nullptr, 0);
+        }
+        if (FAILED(hr))
+        {
+            return hr;
+        }
+        CopyRows(static_cast<uint8_t*>(rect.pBits), rect.Pitch, 0, source, info.Format, width,
+                 height, 1);
+        if constexpr (std::is_same_v<TTexture, IDirect3DCubeTexture9>)
+        {
+            return texture->UnlockRect(static_cast<D3DCUBEMAP_FACES>(face), level);
+        }
+        else
+        {
+            return texture->UnlockRect(level);
+        }
+    }
+}
+
+template <class TTexture>
+HRESULT CreateFromMemory(IDirect3DDevice9* device, const void* data, UINT size,
+                         D3DRESOURCETYPE type, TTexture** texture)
+{
+    if (!device || !texture)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *texture = nullptr;
+    LoadedImage image;
+    HRESULT hr = Load(data, size, image);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    const D3DXIMAGE_INFO& info = image.info;
+    if (info.ResourceType != type)
+    {
+        return Refuse("the file holds another kind of texture than asked for");
+    }
+    TTexture* made = nullptr;
+    UINT faces = 1;
+    if constexpr (std::is_same_v<TTexture, IDirect3DVolumeTexture9>)
+    {
+        hr = device->CreateVolumeTexture(info.Width, info.Height, info.Depth, info.MipLevels, 0,
+                                         info.Format, D3DPOOL_MANAGED, &made, nullptr);
+    }
+    else if constexpr (std::is_same_v<TTexture, IDirect3DCubeTexture9>)
+    {
+        faces = 6;
+        hr = device->CreateCubeTexture(info.Width, info.MipLevels, 0, info.Format, D3DPOOL_MANAGED,
+                                       &made, nullptr);
+    }
+    else
+    {
+        hr = device->CreateTexture(info.Width, info.Height, info.MipLevels, 0, info.Format,
+                                   D3DPOOL_MANAGED, &made, nullptr);
+    }
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    for (UINT face = 0; face < faces; ++face)
+    {
+        for (UINT level = 0; level < info.MipLevels && SUCCEEDED(hr); ++level)
+        {
+            hr = FillLevel(made, image, face, level);
+        }
+    }
+    if (FAILED(hr))
+    {
+        made->Release();
+        return hr;
+    }
+    *texture = made;
+    return D3D_OK;
+}
+} // namespace
+
+HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, UINT size, D3DXIMAGE_INFO* info)
+{
+    LoadedImage image;
+    const HRESULT hr = Load(data, size, image);
+    if (SUCCEEDED(hr) && info)
+    {
+        *info = image.info;
+    }
+    return hr;
+}
+
+HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT size,
+                                          IDirect3DTexture9** texture)
+{
+    return CreateFromMemory(device, data, size, D3DRTYPE_TEXTURE, texture);
+}
+
+HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT size,
+                                              IDirect3DCubeTexture9** texture)
+{
+    return CreateFromMemory(device, data, size, D3DRTYPE_CUBETEXTURE, texture);
+}
+
+HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data,
+                                                UINT size, IDirect3DVolumeTexture9** texture)
+{
+    return CreateFromMemory(device, data, size, D3DRTYPE_VOLUMETEXTURE, texture);
+}
