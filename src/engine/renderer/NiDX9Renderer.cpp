@@ -1,5 +1,6 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
@@ -540,14 +541,20 @@ void NiDX9Renderer::CreateDefaultRenderTarget()
 
 void NiDX9Renderer::CreateStateCache()
 {
-    // Will make the state cache from the caps, the 16-bit depth flag and the
-    // stencil flag.
+    NiDX9StateCache::Options options;
+    options.m_b16BitDepth = ms_b16BitZBuffer;
+    options.m_bDepthBuffer = m_kPresentParams.EnableAutoDepthStencil != FALSE;
+    options.m_bStencil = (m_uiRendFlags & CAPS_STENCIL) != 0;
+    options.m_bMixedVertexProcessing = m_bMixedVertexProcessing;
+    options.m_bSoftwareVertexProcessing = m_bSWVertexProcessing;
+    m_spStateCache = new NiDX9StateCache(m_pkD3DDevice9, m_kD3DCaps9, options);
 }
 
 void NiDX9Renderer::SetStatics()
 {
     // Will hand renderer, device and state cache to the pass, stage, state
     // block, program and render-state-set statics and to the shader factories.
+    m_spStateCache->InitRenderState();
 }
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
@@ -564,7 +571,7 @@ void NiDX9Renderer::CreateBufferGroupsAndLights()
 
 void NiDX9Renderer::EnableMultiSampleState()
 {
-    // Will switch multisample antialiasing on in the state cache.
+    m_spStateCache->SetRenderState(D3DRS_MULTISAMPLEANTIALIAS, TRUE);
 }
 
 bool NiDX9Renderer::Recreate()
@@ -599,7 +606,8 @@ void NiDX9Renderer::RestoreDeviceObjects()
 {
     // Will let the render targets take their surfaces again, make the default
     // target current, remake rendered-texture data, reset the registered
-    // shaders, the state cache's render states and the device lights.
+    // shaders and the device lights.
+    m_spStateCache->InitRenderState();
 }
 
 NiDX9Renderer::ResetResult
@@ -672,7 +680,10 @@ uint32_t NiDX9Renderer::AddLostDeviceNotificationFunc(LostDeviceNotifyFunction f
 
 void NiDX9Renderer::ReleaseVertexShader(IDirect3DVertexShader9* shader)
 {
-    // The state cache, once there, unbinds the shader first.
+    if (m_spStateCache)
+    {
+        m_spStateCache->ClearVertexShader(shader);
+    }
     if (shader)
     {
         shader->Release();
@@ -681,7 +692,10 @@ void NiDX9Renderer::ReleaseVertexShader(IDirect3DVertexShader9* shader)
 
 void NiDX9Renderer::ReleasePixelShader(IDirect3DPixelShader9* shader)
 {
-    // The state cache, once there, unbinds the shader first.
+    if (m_spStateCache)
+    {
+        m_spStateCache->ClearPixelShader(shader);
+    }
     if (shader)
     {
         shader->Release();
@@ -737,8 +751,8 @@ void NiDX9Renderer::DestroyTextureData()
 void NiDX9Renderer::DestroyDeviceObjects()
 {
     // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the buffer groups, the state cache, the texture binder and the
-    // device lights.
+    // managers, the buffer groups, the texture binder and the device lights.
+    m_spStateCache = nullptr;
 }
 
 bool NiDX9Renderer::ClearBuffer(const NiFloatRect*, uint32_t)
@@ -774,7 +788,13 @@ void NiDX9Renderer::DrawParticles(NiParticles*) {}
 void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
 void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
 void NiDX9Renderer::PurgeGeometryData(NiGeometryData*) {}
-void NiDX9Renderer::PurgeMaterialData(NiProperty*) {}
+void NiDX9Renderer::PurgeMaterialData(NiProperty* material)
+{
+    if (m_spStateCache && material && material->Type() == NiProperty::MATERIAL)
+    {
+        m_spStateCache->PurgeMaterial(static_cast<NiMaterialProperty*>(material));
+    }
+}
 void NiDX9Renderer::PurgeEffectData(NiDynamicEffect*) {}
 void NiDX9Renderer::PurgeScreenTextureData(NiObject*) {}
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition*) {}

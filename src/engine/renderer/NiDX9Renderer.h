@@ -11,11 +11,11 @@
 #include "engine/renderer/NiDX9CallbackList.h"
 #include "engine/renderer/NiDX9FormatSlots.h"
 #include "engine/renderer/NiDX9PresentParameters.h"
+#include "engine/renderer/NiDX9StateCache.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
 
-class NiD3DRenderState;
 class NiDX9AdapterInfo;
 class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
@@ -137,8 +137,8 @@ public:
     uint32_t AddLostDeviceNotificationFunc(LostDeviceNotifyFunction function, void* data);
 
     virtual IDirect3DDevice9* GetD3DDevice() const { return m_pkD3DDevice9; }
-    // Null until the renderer has its state cache.
-    virtual NiD3DRenderState* GetRenderState() const { return nullptr; }
+    virtual NiD3DRenderState* GetRenderState() const { return m_spStateCache; }
+    NiDX9StateCache* GetStateCache() const { return m_spStateCache; }
     virtual void ReleaseVertexShader(IDirect3DVertexShader9* shader);
     virtual void ReleasePixelShader(IDirect3DPixelShader9* shader);
 
@@ -343,6 +343,7 @@ private:
     uint32_t m_uiResetCounter = 0;
 
     NiDX9FormatSlots m_kFormatSlots;
+    NiDX9StateCachePtr m_spStateCache;
     NiSourceTexturePtr m_spClipTexture;
     // The parameters the device was made or last reset with.
     D3DPRESENT_PARAMETERS m_kPresentParams;
