@@ -5,6 +5,7 @@
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/NiDX9TextureRenderTarget.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -105,6 +106,117 @@ bool NiDX9Is16BitDepthFormat(D3DFORMAT format)
 {
     return format == D3DFMT_D16_LOCKABLE || format == D3DFMT_D15S1 || format == D3DFMT_D16;
 }
+
+// Bits per pixel of the formats below 118 that render targets are compared by.
+constexpr std::array<uint8_t, 118> kNiDX9BitsPerPixel = [] {
+    std::array<uint8_t, 118> bits{};
+    const auto set = [&bits](std::initializer_list<int> formats, uint8_t value) {
+        for (const int format : formats)
+        {
+            bits[format] = value;
+        }
+    };
+    set({20}, 24);
+    set({21, 22, 31, 32, 33, 34, 35, 62, 63, 64, 67, 71, 75, 77, 79, 82, 83, 102, 112, 114}, 32);
+    set({23, 24, 25, 26, 29, 30, 40, 51, 60, 61, 70, 73, 80, 81, 101, 111, 117}, 16);
+    set({27, 28, 41, 50, 52}, 8);
+    set({36, 110, 113, 115}, 64);
+    set({116}, 128);
+    return bits;
+}();
+
+struct NiDX9FormatName
+{
+    D3DFORMAT format;
+    const char* name;
+};
+
+#define NI_DX9_FORMAT_NAME(format)                                                                 \
+    NiDX9FormatName                                                                                \
+    {                                                                                              \
+        format, #format                                                                            \
+    }
+constexpr NiDX9FormatName kNiDX9FormatNames[] = {NI_DX9_FORMAT_NAME(D3DFMT_R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R5G6B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X1R5G5B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A1R5G5B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A4R4G4B4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R3G3B2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8R3G3B2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X4R4G4B4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2B10G10R10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8B8G8R8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8B8G8R8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G16R16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2R10G10B10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A16B16G16R16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8P8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_P8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8L8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A4L4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L6V5U5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8L8V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_Q8W8V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_V16U16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2W10V10U10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D16_LOCKABLE),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D32),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D15S1),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24S8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24X8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24X4S4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D32F_LOCKABLE),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24FS8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_VERTEXDATA),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_INDEX16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_INDEX32),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_Q16W16V16U16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G16R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A16B16G16R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G32R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A32B32G32R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_CxV8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_UYVY),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R8G8_B8G8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_YUY2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G8R8_G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT1),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT3),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_MULTI2_ARGB8)};
+#undef NI_DX9_FORMAT_NAME
+
+// Plain-texture slots to try for a pixel layout (rows: palettised, 16-bit,
+// 32-bit, compressed) and an alpha wish (columns: none, one bit, smooth,
+// default), best first; kNiDX9NoSlot ends a list.
+constexpr uint8_t kNiDX9NoSlot = 0xFF;
+constexpr uint8_t kNiDX9TextureFormatOrder[4][4][9] = {{{6, 8, 1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {7, 8, 3, 4, 5, kNiDX9NoSlot},
+                                                        {7, 9, 4, 5, kNiDX9NoSlot},
+                                                        {6, kNiDX9NoSlot}},
+                                                       {{1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {3, 4, 5, kNiDX9NoSlot},
+                                                        {4, 5, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}},
+                                                       {{2, 5, 1, 0, 3, 4, kNiDX9NoSlot},
+                                                        {5, 3, 4, kNiDX9NoSlot},
+                                                        {5, 4, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}},
+                                                       {{8, 1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {8, 3, 4, 5, kNiDX9NoSlot},
+                                                        {9, 4, 5, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}}};
 
 } // namespace
 
@@ -236,6 +348,53 @@ int NiDX9Renderer::GetFormatBitDepth(D3DFORMAT format)
     }
     const UINT bits = D3DFormatBitsPerPixel(format);
     return bits ? static_cast<int>(bits) : -1;
+}
+
+uint32_t NiDX9Renderer::GetBitsPerPixel(D3DFORMAT format)
+{
+    return format < kNiDX9BitsPerPixel.size() ? kNiDX9BitsPerPixel[format] : 0;
+}
+
+const char* NiDX9Renderer::GetFormatName(D3DFORMAT format)
+{
+    for (const NiDX9FormatName& entry : kNiDX9FormatNames)
+    {
+        if (entry.format == format)
+        {
+            return entry.name;
+        }
+    }
+    return "UNKNOWN";
+}
+
+const NiDX9FormatSlots::Entry*
+NiDX9Renderer::FindTextureFormat(const NiTexture::FormatPreferences& preferences) const
+{
+    using Prefs = NiTexture::FormatPreferences;
+    int32_t layout = preferences.m_ePixelLayout;
+    if (layout == Prefs::LAYOUT_DEFAULT)
+    {
+        layout = Prefs::LAYOUT_32BIT;
+    }
+    const int32_t alpha = preferences.m_eAlphaFmt;
+    if (layout < 0 || layout > Prefs::LAYOUT_COMPRESSED || alpha < 0 ||
+        alpha > Prefs::ALPHA_DEFAULT)
+    {
+        return nullptr;
+    }
+    for (const uint8_t slot : kNiDX9TextureFormatOrder[layout][alpha])
+    {
+        if (slot == kNiDX9NoSlot)
+        {
+            break;
+        }
+        if (const NiDX9FormatSlots::Entry* entry =
+                m_kFormatSlots.GetEntry(NiDX9FormatSlots::TEX_DEFAULT, slot))
+        {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 bool NiDX9Renderer::RegisterLibrary()
@@ -535,8 +694,24 @@ void NiDX9Renderer::SetInitialCamera()
 
 void NiDX9Renderer::CreateDefaultRenderTarget()
 {
-    // Will make the default render target over the back buffer, enter it in
-    // the window map under the device window and make it current.
+    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, m_bIndependentBitDepths);
+    m_spDefaultTarget = NiDX9DefaultRenderTarget::Create(m_pkD3DDevice9, m_kPresentParams);
+    if (m_spDefaultTarget)
+    {
+        m_kWindowTargets[m_hDeviceWnd] = m_spDefaultTarget;
+    }
+    m_spCurrentTarget = m_spDefaultTarget.Get();
+}
+
+bool NiDX9Renderer::SetRenderTarget(NiDX9RenderTarget* target)
+{
+    NiDX9RenderTarget* bound = target ? target : m_spDefaultTarget.Get();
+    if (!bound || !bound->Bind(m_pkD3DDevice9, 0))
+    {
+        return false;
+    }
+    m_spCurrentTarget = bound;
+    return true;
 }
 
 void NiDX9Renderer::CreateStateCache()
@@ -597,16 +772,34 @@ bool NiDX9Renderer::Recreate()
 
 void NiDX9Renderer::ReleaseDeviceObjects()
 {
+    for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
+    {
+        NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    }
+    // A reset needs every reference to the back buffer given up.
+    NiDX9RenderTarget::ForgetPrimaryBinding();
+    for (const auto& [window, target] : m_kWindowTargets)
+    {
+        target->ReleaseForReset();
+    }
     // Will release the device resources of the device lights, buffer
-    // managers, render targets, rendered textures, registered shaders and the
-    // dynamic buffer group, and unbind render targets 1 to 3.
+    // managers, rendered textures, registered shaders and the dynamic buffer
+    // group.
 }
 
 void NiDX9Renderer::RestoreDeviceObjects()
 {
-    // Will let the render targets take their surfaces again, make the default
-    // target current, remake rendered-texture data, reset the registered
-    // shaders and the device lights.
+    for (const auto& [window, target] : m_kWindowTargets)
+    {
+        target->Reacquire(m_pkD3DDevice9);
+    }
+    if (m_spDefaultTarget)
+    {
+        m_spDefaultTarget->GetPresentParameters() = m_kPresentParams;
+    }
+    m_spCurrentTarget = m_spDefaultTarget.Get();
+    // Will remake rendered-texture data and reset the registered shaders and
+    // the device lights.
     m_spStateCache->InitRenderState();
 }
 
@@ -752,6 +945,10 @@ void NiDX9Renderer::DestroyDeviceObjects()
 {
     // Will destroy the render targets, the screen-texture state, the buffer
     // managers, the buffer groups, the texture binder and the device lights.
+    m_spCurrentTarget = nullptr;
+    m_spDefaultTarget = nullptr;
+    m_kWindowTargets.clear();
+    NiDX9RenderTarget::ForgetBindings();
     m_spStateCache = nullptr;
 }
 

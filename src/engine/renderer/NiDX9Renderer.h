@@ -9,12 +9,14 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiDX9CallbackList.h"
+#include "engine/renderer/NiDX9DefaultRenderTarget.h"
 #include "engine/renderer/NiDX9FormatSlots.h"
 #include "engine/renderer/NiDX9PresentParameters.h"
 #include "engine/renderer/NiDX9StateCache.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
+#include <unordered_map>
 
 class NiDX9AdapterInfo;
 class NiDX9DeviceInfo;
@@ -262,6 +264,21 @@ public:
     // Bits per pixel: 0 for no format, vertex data and four-character codes,
     // -1 for formats the renderer does not know.
     static int GetFormatBitDepth(D3DFORMAT format);
+    // Bits per pixel of the formats render targets are compared by; 0 for
+    // the others.
+    static uint32_t GetBitsPerPixel(D3DFORMAT format);
+    // The name of the format's constant, "UNKNOWN" for other values.
+    static const char* GetFormatName(D3DFORMAT format);
+    // The plain-texture slot that best serves the preferences; null when the
+    // device offers none that fits.
+    const NiDX9FormatSlots::Entry*
+    FindTextureFormat(const NiTexture::FormatPreferences& preferences) const;
+
+    // Binds the target (the default one for null) at index 0 and makes it
+    // current.
+    bool SetRenderTarget(NiDX9RenderTarget* target);
+    NiDX9RenderTarget* GetCurrentRenderTarget() const { return m_spCurrentTarget; }
+    NiDX9DefaultRenderTarget* GetDefaultRenderTarget() const { return m_spDefaultTarget; }
 
 protected:
     // A renderer without a device; Create gives it one.
@@ -344,6 +361,9 @@ private:
 
     NiDX9FormatSlots m_kFormatSlots;
     NiDX9StateCachePtr m_spStateCache;
+    NiDX9DefaultRenderTargetPtr m_spDefaultTarget;
+    NiDX9RenderTargetPtr m_spCurrentTarget;
+    std::unordered_map<HWND, NiDX9DefaultRenderTargetPtr> m_kWindowTargets;
     NiSourceTexturePtr m_spClipTexture;
     // The parameters the device was made or last reset with.
     D3DPRESENT_PARAMETERS m_kPresentParams;

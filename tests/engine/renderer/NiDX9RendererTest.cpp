@@ -73,8 +73,15 @@ public:
                 .AllowDepthStencilMatch(type, D3DFMT_A8R8G8B8, D3DFMT_D24S8)
                 .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_R5G6B5)
                 .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_DXT1)
-                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_X8R8G8B8)
-                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_A8R8G8B8);
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_X8R8G8B8);
+            if (m_bAlphaRenderTextures)
+            {
+                adapter.AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_A8R8G8B8);
+            }
+            for (const D3DFORMAT format : m_kExtraTextureFormats)
+            {
+                adapter.AllowFormat(type, 0, D3DRTYPE_TEXTURE, format);
+            }
             if (m_bWindowed)
             {
                 adapter.AllowDeviceType(type, D3DFMT_X8R8G8B8, TRUE);
@@ -123,6 +130,8 @@ public:
     bool m_bWindowed = true;
     DWORD m_uiNonMaskableLevels = 4;
     UINT m_uiMaxBackBuffers = 3;
+    bool m_bAlphaRenderTextures = true;
+    std::vector<D3DFORMAT> m_kExtraTextureFormats;
 
 private:
     bool m_bScripted = false;
@@ -671,6 +680,54 @@ TEST(NiDX9RendererTest, ResetModeReportsNewOldOrNoParameters)
         EXPECT_EQ(renderer->GetPresentParameters().BackBufferWidth, c.width_after);
         EXPECT_EQ(machine.CountCalls("Reset("), c.resets);
     }
+}
+
+TEST(NiDX9RendererTest, FindsTextureFormatsInPreferenceOrder)
+{
+    NiDX9RendererMachine machine;
+    machine.m_bAlphaRenderTextures = false;
+    machine.m_kExtraTextureFormats = {D3DFMT_A4R4G4B4};
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    using Prefs = NiTexture::FormatPreferences;
+    struct Case
+    {
+        int32_t layout;
+        int32_t alpha;
+        uint32_t slot;
+    };
+    constexpr uint32_t none = NiDX9FormatSlots::TEX_SLOTS;
+    for (const Case& c :
+         {Case{Prefs::LAYOUT_32BIT, Prefs::ALPHA_FULL, NiDX9FormatSlots::TEX_RGBA4444},
+          Case{Prefs::LAYOUT_DEFAULT, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_RGB888},
+          Case{Prefs::LAYOUT_COMPRESSED, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_DXT1},
+          Case{Prefs::LAYOUT_16BIT, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_RGB565},
+          Case{Prefs::LAYOUT_16BIT, Prefs::ALPHA_DEFAULT, none},
+          Case{Prefs::LAYOUT_RAW_RGBA32, Prefs::ALPHA_NONE, none},
+          Case{-1, Prefs::ALPHA_NONE, none}})
+    {
+        Prefs prefs;
+        prefs.m_ePixelLayout = c.layout;
+        prefs.m_eAlphaFmt = c.alpha;
+        const NiDX9FormatSlots::Entry* entry = renderer->FindTextureFormat(prefs);
+        EXPECT_EQ(entry ? entry->m_uiSlot : none, c.slot) << c.layout << "/" << c.alpha;
+    }
+}
+
+TEST(NiDX9RendererTest, DefaultTargetIsCurrentAndSurvivesAReset)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9DefaultRenderTarget* target = renderer->GetDefaultRenderTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+    EXPECT_EQ(target->GetWidth(), 640u);
+    EXPECT_EQ(renderer->GetRenderState(), renderer->GetStateCache());
+    ASSERT_TRUE(renderer->Recreate());
+    EXPECT_NE(target->GetColorSurface(), nullptr);
+    EXPECT_TRUE(renderer->SetRenderTarget(nullptr));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
 }
 
 TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
