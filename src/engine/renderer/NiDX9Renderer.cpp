@@ -740,8 +740,8 @@ void NiDX9Renderer::CreateDefaultShaderAndManagers()
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
 {
-    // Will make the buffer group manager with its shared and dynamic groups
-    // and the device lights.
+    // Will make the buffer group manager with its shared and dynamic groups.
+    m_spDeviceLights = new NiDX9DeviceLights(m_spStateCache, m_pkD3DDevice9);
 }
 
 void NiDX9Renderer::EnableMultiSampleState()
@@ -782,9 +782,9 @@ void NiDX9Renderer::ReleaseDeviceObjects()
     {
         target->ReleaseForReset();
     }
-    // Will release the device resources of the device lights, buffer
-    // managers, rendered textures, registered shaders and the dynamic buffer
-    // group.
+    // Will release the device resources of the buffer managers, rendered
+    // textures, registered shaders and the dynamic buffer group.
+    m_spDeviceLights->RemoveAllLights();
 }
 
 void NiDX9Renderer::RestoreDeviceObjects()
@@ -798,9 +798,9 @@ void NiDX9Renderer::RestoreDeviceObjects()
         m_spDefaultTarget->GetPresentParameters() = m_kPresentParams;
     }
     m_spCurrentTarget = m_spDefaultTarget.Get();
-    // Will remake rendered-texture data and reset the registered shaders and
-    // the device lights.
+    // Will remake rendered-texture data and reset the registered shaders.
     m_spStateCache->InitRenderState();
+    m_spDeviceLights->ResetState();
 }
 
 NiDX9Renderer::ResetResult
@@ -944,7 +944,8 @@ void NiDX9Renderer::DestroyTextureData()
 void NiDX9Renderer::DestroyDeviceObjects()
 {
     // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the buffer groups, the texture binder and the device lights.
+    // managers, the buffer groups and the texture binder.
+    m_spDeviceLights = nullptr;
     m_spCurrentTarget = nullptr;
     m_spDefaultTarget = nullptr;
     m_kWindowTargets.clear();
@@ -992,7 +993,14 @@ void NiDX9Renderer::PurgeMaterialData(NiProperty* material)
         m_spStateCache->PurgeMaterial(static_cast<NiMaterialProperty*>(material));
     }
 }
-void NiDX9Renderer::PurgeEffectData(NiDynamicEffect*) {}
+void NiDX9Renderer::PurgeEffectData(NiDynamicEffect* effect)
+{
+    // Effects call this from their destructor: no virtual calls here.
+    if (m_spDeviceLights)
+    {
+        m_spDeviceLights->RemoveLight(effect);
+    }
+}
 void NiDX9Renderer::PurgeScreenTextureData(NiObject*) {}
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition*) {}
 void NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {}

@@ -10,6 +10,7 @@
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiDX9CallbackList.h"
 #include "engine/renderer/NiDX9DefaultRenderTarget.h"
+#include "engine/renderer/NiDX9DeviceLights.h"
 #include "engine/renderer/NiDX9FormatSlots.h"
 #include "engine/renderer/NiDX9PresentParameters.h"
 #include "engine/renderer/NiDX9StateCache.h"
@@ -141,6 +142,7 @@ public:
     virtual IDirect3DDevice9* GetD3DDevice() const { return m_pkD3DDevice9; }
     virtual NiD3DRenderState* GetRenderState() const { return m_spStateCache; }
     NiDX9StateCache* GetStateCache() const { return m_spStateCache; }
+    NiDX9DeviceLights* GetDeviceLights() const { return m_spDeviceLights; }
     virtual void ReleaseVertexShader(IDirect3DVertexShader9* shader);
     virtual void ReleasePixelShader(IDirect3DPixelShader9* shader);
 
@@ -361,6 +363,7 @@ private:
 
     NiDX9FormatSlots m_kFormatSlots;
     NiDX9StateCachePtr m_spStateCache;
+    NiDX9DeviceLightsPtr m_spDeviceLights;
     NiDX9DefaultRenderTargetPtr m_spDefaultTarget;
     NiDX9RenderTargetPtr m_spCurrentTarget;
     std::unordered_map<HWND, NiDX9DefaultRenderTargetPtr> m_kWindowTargets;
