@@ -2,6 +2,7 @@
 
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
@@ -10,8 +11,11 @@
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -226,6 +230,7 @@ uint32_t NiDX9Renderer::ms_uiMaxSimultaneousTextures = 0;
 uint32_t NiDX9Renderer::ms_uiMaxSamplers = 0;
 uint32_t NiDX9Renderer::ms_uiProjectedTextureFlags = D3DTTFF_COUNT2;
 bool NiDX9Renderer::ms_b16BitZBuffer = false;
+uint32_t NiDX9Renderer::ms_uiMipmapSkipLevel = 0;
 
 int NiDX9Renderer::LoadDirect3D()
 {
@@ -953,30 +958,324 @@ void NiDX9Renderer::DestroyDeviceObjects()
     m_spStateCache = nullptr;
 }
 
-bool NiDX9Renderer::ClearBuffer(const NiFloatRect*, uint32_t)
-{
-    return false;
-}
-
-bool NiDX9Renderer::DisplayFrame()
-{
-    return false;
-}
-
 bool NiDX9Renderer::BeginFrame()
 {
-    return false;
+    if (!CheckDevice())
+    {
+        return false;
+    }
+    // Will flush the geometry precache and start the default shader's frame.
+    m_spDeviceLights->DisableAllLights();
+    if (SUCCEEDED(m_pkD3DDevice9->BeginScene()))
+    {
+        m_bFrameOpen = true;
+    }
+    return m_bFrameOpen;
 }
 
 bool NiDX9Renderer::EndFrame()
 {
-    return false;
+    if (!m_bFrameOpen)
+    {
+        return false;
+    }
+    m_pkD3DDevice9->EndScene();
+    m_bFrameOpen = false;
+    return true;
 }
 
-bool NiDX9Renderer::SetCameraData(const NiPoint3&, const NiPoint3&, const NiPoint3&,
-                                  const NiPoint3&, const NiViewFrustum&, const NiFloatRect&)
+bool NiDX9Renderer::DisplayFrame()
 {
-    return false;
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    // Will advance the vertex buffer manager's frame counter.
+    return m_spCurrentTarget->Present();
+}
+
+bool NiDX9Renderer::ClearBuffer(const NiFloatRect* rect, uint32_t mask)
+{
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    const uint32_t width = m_spCurrentTarget->GetWidth();
+    const uint32_t height = m_spCurrentTarget->GetHeight();
+    D3DRECT area = {0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
+    if (rect)
+    {
+        area = {static_cast<LONG>(width * rect->m_fLeft),
+                static_cast<LONG>(height * (1.0f - rect->m_fTop)),
+                static_cast<LONG>(width * rect->m_fRight),
+                static_cast<LONG>(height * (1.0f - rect->m_fBottom))};
+    }
+    m_kViewport = {0, 0, width, height, 0.0f, 1.0f};
+    m_pkD3DDevice9->SetViewport(&m_kViewport);
+
+    const bool depthSurface = m_spCurrentTarget->GetDepthStencilSurface() != nullptr;
+    DWORD flags = 0;
+    if (mask & CLEAR_BACKBUFFER)
+    {
+        flags |= D3DCLEAR_TARGET;
+    }
+    if ((mask & CLEAR_ZBUFFER) && depthSurface)
+    {
+        flags |= D3DCLEAR_ZBUFFER;
+    }
+    if ((mask & CLEAR_STENCIL) && depthSurface && (m_uiRendFlags & CAPS_STENCIL))
+    {
+        flags |= D3DCLEAR_STENCIL;
+    }
+    if (flags == 0)
+    {
+        return true;
+    }
+    return SUCCEEDED(
+        m_pkD3DDevice9->Clear(1, &area, flags, m_uiBackground, m_fDepthClear, m_uiStencilClear));
+}
+
+bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                                  const NiPoint3& worldUp, const NiPoint3& worldRight,
+                                  const NiViewFrustum& frustum, const NiFloatRect& port)
+{
+    return SetCameraData(worldPosition, worldDirection, worldUp, worldRight, frustum, port,
+                         nullptr);
+}
+
+bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                                  const NiPoint3& worldUp, const NiPoint3& worldRight,
+                                  const NiViewFrustum& frustum, const NiFloatRect& port,
+                                  const NiPlaneEq* clipPlane)
+{
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    m_kView = NiDX9CameraMatrices::View(worldPosition, worldDirection, worldUp, worldRight);
+    m_kInverseView =
+        NiDX9CameraMatrices::InverseView(worldPosition, worldDirection, worldUp, worldRight);
+    m_pkD3DDevice9->SetTransform(D3DTS_VIEW, &m_kView);
+    m_kCameraRight = m_kModelRight = worldRight;
+    m_kCameraUp = m_kModelUp = worldUp;
+
+    m_fNearPlane = frustum.m_fNear;
+    m_fFrustumDepth = frustum.m_fFar - frustum.m_fNear;
+    m_kProjection = NiDX9CameraMatrices::Projection(frustum, GetFlipHorizontal());
+    if (clipPlane && !frustum.m_bOrtho)
+    {
+        NiDX9CameraMatrices::ApplyClipPlane(*clipPlane, m_kView, m_kProjection);
+    }
+    m_pkD3DDevice9->SetTransform(D3DTS_PROJECTION, &m_kProjection);
+
+    const float width = static_cast<float>(m_spCurrentTarget->GetWidth());
+    const float height = static_cast<float>(m_spCurrentTarget->GetHeight());
+    m_kViewport = {static_cast<DWORD>(width * port.m_fLeft),
+                   static_cast<DWORD>(height * (1.0f - port.m_fTop)),
+                   static_cast<DWORD>(width * (port.m_fRight - port.m_fLeft)),
+                   static_cast<DWORD>(height * (port.m_fTop - port.m_fBottom)),
+                   0.0f,
+                   1.0f};
+    m_pkD3DDevice9->SetViewport(&m_kViewport);
+    return m_spStateCache->SetCameraNearAndFar(frustum.m_fNear, frustum.m_fFar);
+}
+
+void NiDX9Renderer::SetModelTransform(const NiXform& transform, bool setDevice)
+{
+    // Row vectors: the rotation's columns, scaled, become the rows.
+    const NiRotMatrix& rotation = transform.m_Rotate;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            m_kWorld.m[row][column] = rotation.GetEntry(column, row) * transform.m_fScale;
+        }
+        m_kWorld.m[row][3] = 0.0f;
+    }
+    m_kWorld.m[3][0] = transform.m_Translate.x;
+    m_kWorld.m[3][1] = transform.m_Translate.y;
+    m_kWorld.m[3][2] = transform.m_Translate.z;
+    m_kWorld.m[3][3] = 1.0f;
+    if (setDevice)
+    {
+        m_pkD3DDevice9->SetTransform(D3DTS_WORLD, &m_kWorld);
+    }
+    m_spStateCache->SetModelTransform(transform);
+    const NiRotMatrix toModel = rotation.Transpose();
+    m_kModelRight = toModel * m_kCameraRight;
+    m_kModelUp = toModel * m_kCameraUp;
+}
+
+bool NiDX9Renderer::SetRenderTargetTexture(NiRenderedTexture* texture)
+{
+    if (m_bFrameOpen)
+    {
+        return false;
+    }
+    for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
+    {
+        NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    }
+    if (texture)
+    {
+        // Will bind the target of the texture's renderer data; a texture
+        // without renderer data cannot be drawn into.
+        return false;
+    }
+    return SetRenderTarget(nullptr);
+}
+
+bool NiDX9Renderer::SetRenderTargetAt(uint32_t index, NiRenderedTexture* texture)
+{
+    if (m_bFrameOpen)
+    {
+        return false;
+    }
+    if (index == 0)
+    {
+        return SetRenderTargetTexture(texture);
+    }
+    if (texture)
+    {
+        // Will bind the target of the texture's renderer data at the index.
+        return false;
+    }
+    NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    return true;
+}
+
+NiPixelDataPtr NiDX9Renderer::TakeScreenshot(const RECT* rect)
+{
+    if (!m_spDefaultTarget || !m_spDefaultTarget->GetColorSurface())
+    {
+        return nullptr;
+    }
+    const LONG width = static_cast<LONG>(m_spDefaultTarget->GetWidth());
+    const LONG height = static_cast<LONG>(m_spDefaultTarget->GetHeight());
+    const RECT whole = {0, 0, width - 1, height - 1};
+    const RECT& area = rect ? *rect : whole;
+    if (area.left < 0 || area.top < 0 || area.left >= width || area.top >= height ||
+        area.right < area.left || area.bottom < area.top)
+    {
+        return nullptr;
+    }
+    const uint32_t bytesPerPixel = GetBitsPerPixel(m_spDefaultTarget->GetFormat()) / 8;
+    if (bytesPerPixel == 0)
+    {
+        return nullptr;
+    }
+    const uint32_t outWidth = static_cast<uint32_t>(std::min(width, area.right + 1) - area.left);
+    const uint32_t outHeight = static_cast<uint32_t>(std::min(height, area.bottom + 1) - area.top);
+
+    IDirect3DSurface9* surface = m_spDefaultTarget->GetColorSurface();
+    D3DLOCKED_RECT locked;
+    if (FAILED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
+    {
+        return nullptr;
+    }
+    NiPixelDataPtr pixels =
+        new NiPixelData(outWidth, outHeight, m_spDefaultTarget->GetPixelLayout(), 1);
+    const auto* source = static_cast<const uint8_t*>(locked.pBits);
+    for (uint32_t row = 0; row < outHeight; ++row)
+    {
+        const uint8_t* from =
+            source + size_t(area.top + row) * locked.Pitch + size_t(area.left) * bytesPerPixel;
+        std::memcpy(pixels->GetPixelAddress(0, row), from, size_t{outWidth} * bytesPerPixel);
+    }
+    surface->UnlockRect();
+    return pixels;
+}
+
+const char* NiDX9Renderer::GetDriverInfo()
+{
+    m_acDriverInfo[0] = '\0';
+    D3DADAPTER_IDENTIFIER9 identifier;
+    IDirect3D9* direct3D = GetDirect3D();
+    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(m_uiAdapter, 0, &identifier)))
+    {
+        return m_acDriverInfo;
+    }
+    const char* type = m_eDevType == D3DDEVTYPE_HAL   ? "HAL"
+                       : m_eDevType == D3DDEVTYPE_REF ? "REF"
+                       : m_eDevType == D3DDEVTYPE_SW  ? "SW"
+                                                      : "???";
+    std::string behaviour = (m_uiBehaviorFlags & D3DCREATE_PUREDEVICE) ? "PURE" : "";
+    if (m_uiBehaviorFlags & D3DCREATE_MULTITHREADED)
+    {
+        behaviour += " MT";
+    }
+    if (m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING)
+    {
+        behaviour += " HWVP";
+    }
+    else if (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING)
+    {
+        behaviour += " MIXVP";
+    }
+    else if (m_uiBehaviorFlags & D3DCREATE_SOFTWARE_VERTEXPROCESSING)
+    {
+        behaviour += " SWVP";
+    }
+    // The description alone may fill the buffer: the text is cut, never overrun.
+    const std::string description(identifier.Description,
+                                  strnlen(identifier.Description, sizeof(identifier.Description)));
+    std::snprintf(m_acDriverInfo, sizeof(m_acDriverInfo), "%s (%s-%s)", description.c_str(), type,
+                  behaviour.c_str());
+    return m_acDriverInfo;
+}
+
+bool NiDX9Renderer::GetFlipHorizontal() const
+{
+    return m_spStateCache && m_spStateCache->GetLeftRightSwap();
+}
+
+bool NiDX9Renderer::SetFlipHorizontal(bool flip)
+{
+    m_spStateCache->SetLeftRightSwap(flip);
+    return true;
+}
+
+bool NiDX9Renderer::SetUseWBuffer(bool use)
+{
+    m_spStateCache->SetUseWBuffer(use);
+    return !use || (m_uiRendFlags & CAPS_WBUFFER);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColorA& color)
+{
+    const auto channel = [](float value) { return static_cast<uint32_t>(value * 255.0f) & 0xFF; };
+    m_uiBackground =
+        channel(color.a) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColor& color)
+{
+    SetBackgroundColor(NiColorA(color.r, color.g, color.b, 1.0f));
+}
+
+void NiDX9Renderer::GetBackgroundColor(NiColorA& color) const
+{
+    constexpr float scale = 1.0f / 255.0f;
+    color.a = float((m_uiBackground >> 24) & 0xFF) * scale;
+    color.r = float((m_uiBackground >> 16) & 0xFF) * scale;
+    color.g = float((m_uiBackground >> 8) & 0xFF) * scale;
+    color.b = float(m_uiBackground & 0xFF) * scale;
+}
+
+float NiDX9Renderer::GetMaxFogValue() const
+{
+    return m_spStateCache->GetMaxFogValue();
+}
+
+void NiDX9Renderer::SetMaxFogValue(float value)
+{
+    m_spStateCache->SetMaxFogValue(value);
+}
+
+bool NiDX9Renderer::SetMipmapSkipLevel(uint32_t levels)
+{
+    ms_uiMipmapSkipLevel = levels;
+    return true;
 }
 
 void NiDX9Renderer::DrawTriShape(NiTriShape*) {}

@@ -1,4 +1,5 @@
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,7 +53,7 @@ public:
             return;
         }
         m_bScripted = true;
-        ScriptedAdapter& adapter = m_pkD3D->AddAdapter("Scripted adapter");
+        ScriptedAdapter& adapter = m_pkD3D->AddAdapter(m_sDescription);
         adapter.SetDesktopMode(1024, 768, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 75, D3DFMT_X8R8G8B8)
@@ -131,6 +133,7 @@ public:
     DWORD m_uiNonMaskableLevels = 4;
     UINT m_uiMaxBackBuffers = 3;
     bool m_bAlphaRenderTextures = true;
+    std::string m_sDescription = "Scripted adapter";
     std::vector<D3DFORMAT> m_kExtraTextureFormats;
 
 private:
@@ -728,6 +731,182 @@ TEST(NiDX9RendererTest, DefaultTargetIsCurrentAndSurvivesAReset)
     EXPECT_NE(target->GetColorSurface(), nullptr);
     EXPECT_TRUE(renderer->SetRenderTarget(nullptr));
     EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+}
+
+std::vector<std::string> NiDX9CallsNamed(NiDX9RendererMachine& machine, const std::string& prefix)
+{
+    std::vector<std::string> calls;
+    for (const std::string& call : machine.m_pkD3D->GetLog().GetCalls())
+    {
+        if (call.rfind(prefix, 0) == 0)
+        {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+TEST(NiDX9RendererFrameTest, ClearMasksFollowTheTargetsSurfaces)
+{
+    struct Case
+    {
+        uint32_t useFlags;
+        uint32_t mask;
+        const char* clear;
+    };
+    // The background is 0xFF808080 (4286611584), depth 1, stencil 0.
+    for (const Case& c :
+         {Case{NiDX9Renderer::USE_MANUALDEPTHSTENCIL, 5,
+               "Clear(1, {{0 0 640 480}}, 1, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_STENCIL, 7, "Clear(1, {{0 0 640 480}}, 7, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_NOFLAGS, 6, "Clear(1, {{0 0 640 480}}, 2, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_NOFLAGS, 2, nullptr}})
+    {
+        NiDX9RendererMachine machine;
+        NiDX9RendererPtr renderer = machine.Create(c.useFlags);
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        machine.m_pkD3D->GetLog().ClearCalls();
+        EXPECT_TRUE(renderer->ClearBuffer(nullptr, c.mask));
+        const std::vector<std::string> clears = NiDX9CallsNamed(machine, "Clear");
+        EXPECT_EQ(clears, c.clear ? std::vector<std::string>{c.clear} : std::vector<std::string>{})
+            << "flags " << c.useFlags << " mask " << c.mask;
+        EXPECT_EQ(NiDX9CallsNamed(machine, "SetViewport"),
+                  (std::vector<std::string>{"SetViewport({0 0 640 480 0 1})"}));
+    }
+}
+
+TEST(NiDX9RendererFrameTest, ClearRectanglesCountFromTheTop)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    renderer->SetBackgroundColor(NiColor(1.0f, 0.0f, 0.0f));
+    machine.m_pkD3D->GetLog().ClearCalls();
+    const NiFloatRect rect(0.25f, 0.5f, 1.0f, 0.5f);
+    renderer->ClearBuffer(&rect, NiRenderer::CLEAR_BACKBUFFER);
+    EXPECT_EQ(NiDX9CallsNamed(machine, "Clear"),
+              (std::vector<std::string>{"Clear(1, {{160 0 320 240}}, 1, 4294901760, 1, 0)"}));
+    NiColorA colour;
+    renderer->GetBackgroundColor(colour);
+    EXPECT_EQ(colour, NiColorA(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST(NiDX9RendererFrameTest, TargetsChangeOnlyBetweenFrames)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_FALSE(renderer->EndFrame());
+    ASSERT_TRUE(renderer->BeginFrame());
+    EXPECT_FALSE(renderer->SetRenderTargetTexture(nullptr));
+    EXPECT_FALSE(renderer->SetRenderTargetAt(1, nullptr));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), renderer->GetDefaultRenderTarget());
+    EXPECT_TRUE(renderer->EndFrame());
+    EXPECT_FALSE(renderer->EndFrame());
+    EXPECT_EQ(machine.CountCalls("EndScene"), 1u);
+    EXPECT_TRUE(renderer->SetRenderTargetTexture(nullptr));
+    EXPECT_TRUE(renderer->DisplayFrame());
+    EXPECT_EQ(machine.CountCalls("Present"), 1u);
+
+    // A lost device opens no frame and presents nothing.
+    machine.m_pkD3D->GetLog().FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
+    EXPECT_FALSE(renderer->BeginFrame());
+    EXPECT_FALSE(renderer->DisplayFrame());
+    EXPECT_FALSE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+    EXPECT_EQ(machine.CountCalls("BeginScene"), 1u);
+}
+
+TEST(NiDX9RendererFrameTest, ScreenshotsCopyTheBackBufferInsideTheRectangle)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    renderer->SetBackgroundColor(NiColorA(0.0f, 1.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+
+    const RECT rect = {0, 0, 9, 4};
+    NiPixelDataPtr shot = renderer->TakeScreenshot(&rect);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), 10u);
+    EXPECT_EQ(shot->GetHeight(), 5u);
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, shot->GetPixelAddress(9, 4), sizeof(pixel));
+    EXPECT_EQ(pixel, 0xFF00FF00u);
+
+    const RECT edge = {630, 470, 700, 900};
+    shot = renderer->TakeScreenshot(&edge);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), 10u);
+    EXPECT_EQ(shot->GetHeight(), 10u);
+    EXPECT_EQ(renderer->TakeScreenshot(nullptr)->GetWidth(), 640u);
+
+    for (const RECT& bad :
+         {RECT{9, 0, 0, 4}, RECT{0, 4, 9, 0}, RECT{640, 0, 700, 4}, RECT{-1, 0, 9, 4}})
+    {
+        EXPECT_EQ(renderer->TakeScreenshot(&bad), nullptr)
+            << bad.left << " " << bad.top << " " << bad.right << " " << bad.bottom;
+    }
+}
+
+TEST(NiDX9RendererFrameTest, DriverInfoNamesAdapterDeviceAndProcessing)
+{
+    {
+        NiDX9RendererMachine machine;
+        NiDX9RendererPtr renderer = machine.Create();
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        EXPECT_STREQ(renderer->GetDriverInfo(), "Scripted adapter (HAL-PURE HWVP)");
+    }
+    // A description that fills the adapter's whole field is cut to the buffer.
+    NiDX9RendererMachine machine;
+    machine.m_sDescription = std::string(600, 'x');
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(std::string(renderer->GetDriverInfo()), std::string(511, 'x'));
+}
+
+TEST(NiDX9RendererFrameTest, CameraProjectsMirrorsAndClips)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const NiPoint3 origin(0, 0, 0);
+    const NiPoint3 direction(1, 0, 0);
+    const NiPoint3 up(0, 0, 1);
+    const NiPoint3 right(0, -1, 0);
+    const NiViewFrustum frustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false);
+    const NiFloatRect port(0.0f, 0.5f, 1.0f, 0.0f);
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port));
+    const D3DMATRIX plain = renderer->GetProjectionMatrix();
+    const D3DVIEWPORT9 viewport = renderer->GetViewport();
+    EXPECT_EQ(viewport.Width, 320u);
+    EXPECT_EQ(viewport.Height, 480u);
+
+    EXPECT_TRUE(renderer->SetFlipHorizontal(true));
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port));
+    EXPECT_FLOAT_EQ(renderer->GetProjectionMatrix().m[0][0], -plain.m[0][0]);
+    EXPECT_FLOAT_EQ(renderer->GetProjectionMatrix().m[1][1], plain.m[1][1]);
+    EXPECT_EQ(renderer->GetViewport().Width, viewport.Width);
+    renderer->SetFlipHorizontal(false);
+
+    // Depth over w of a world point; Direct3D clips below 0.
+    const auto depth = [&renderer](const NiPoint3& point) {
+        const D3DMATRIX m = NiDX9CameraMatrices::Multiply(renderer->GetViewMatrix(),
+                                                          renderer->GetProjectionMatrix());
+        const float p[4] = {point.x, point.y, point.z, 1.0f};
+        float z = 0.0f;
+        float w = 0.0f;
+        for (int k = 0; k < 4; ++k)
+        {
+            z += p[k] * m.m[k][2];
+            w += p[k] * m.m[k][3];
+        }
+        return z / w;
+    };
+    EXPECT_GE(depth(NiPoint3(2, 0, 0)), 0.0f);
+    const NiPlaneEq plane(NiPoint3(1, 0, 0), 5.0f);
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port, &plane));
+    EXPECT_LT(depth(NiPoint3(2, 0, 0)), 0.0f);
+    EXPECT_GE(depth(NiPoint3(10, 0, 0)), 0.0f);
 }
 
 TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
