@@ -196,10 +196,17 @@ constexpr uint32_t kNiDX9DefaultSamplerStates[NiD3DRenderState::SAMP_DEVICE_STAT
     0,
     256};
 
-void NiDX9ReportRange(const char* operation, const char* what, uint32_t value)
+// Whether a number from outside data indexes a table of that size; a number
+// outside is reported.
+bool NiDX9InRange(uint32_t value, uint32_t limit, const char* operation, const char* what)
 {
+    if (value < limit)
+    {
+        return true;
+    }
     const std::string reason = std::string(what) + " " + std::to_string(value) + " out of range";
     NiErrorReport::Report(operation, reason.c_str());
+    return false;
 }
 
 } // namespace
@@ -280,42 +287,19 @@ void NiDX9StateCache::ReadRenderStateCaps()
 
 bool NiDX9StateCache::IsRenderState(uint32_t state, const char* operation)
 {
-    if (state < MAX_RENDER_STATES)
-    {
-        return true;
-    }
-    NiDX9ReportRange(operation, "render state", state);
-    return false;
+    return NiDX9InRange(state, MAX_RENDER_STATES, operation, "render state");
 }
 
 bool NiDX9StateCache::IsStageState(uint32_t stage, uint32_t state, const char* operation)
 {
-    if (stage >= MAX_TEXTURE_STAGES)
-    {
-        NiDX9ReportRange(operation, "texture stage", stage);
-        return false;
-    }
-    if (state >= MAX_STAGE_STATES)
-    {
-        NiDX9ReportRange(operation, "texture stage state", state);
-        return false;
-    }
-    return true;
+    return NiDX9InRange(stage, MAX_TEXTURE_STAGES, operation, "texture stage") &&
+           NiDX9InRange(state, MAX_STAGE_STATES, operation, "texture stage state");
 }
 
 bool NiDX9StateCache::IsSamplerState(uint32_t stage, uint32_t sampler, const char* operation)
 {
-    if (stage >= MAX_TEXTURE_STAGES)
-    {
-        NiDX9ReportRange(operation, "sampler stage", stage);
-        return false;
-    }
-    if (sampler >= MAX_SAMPLER_STATES)
-    {
-        NiDX9ReportRange(operation, "sampler state", sampler);
-        return false;
-    }
-    return true;
+    return NiDX9InRange(stage, MAX_TEXTURE_STAGES, operation, "sampler stage") &&
+           NiDX9InRange(sampler, MAX_SAMPLER_STATES, operation, "sampler state");
 }
 
 void NiDX9StateCache::SetFloatState(D3DRENDERSTATETYPE state, float value)
@@ -1010,9 +994,8 @@ void NiDX9StateCache::ClearTextures()
 
 void NiDX9StateCache::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
 {
-    if (stage >= MAX_TEXTURE_STAGES)
+    if (!NiDX9InRange(stage, MAX_TEXTURE_STAGES, "NiDX9StateCache::SetTexture", "texture stage"))
     {
-        NiDX9ReportRange("NiDX9StateCache::SetTexture", "texture stage", stage);
         return;
     }
     if (m_apkTextures[stage] != texture)

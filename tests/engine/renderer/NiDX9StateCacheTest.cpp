@@ -36,6 +36,7 @@ protected:
         m_kCaps.MaxVertexShaderConst = 256;
         m_kCaps.RasterCaps = D3DPRASTERCAPS_FOGTABLE | D3DPRASTERCAPS_WFOG;
         Make();
+        Log().ClearCalls();
     }
     void TearDown() override
     {
@@ -53,7 +54,6 @@ protected:
         m_pkDevice = new RecordingDevice9(std::make_shared<D3D9CallLog>(), m_kCaps);
         m_spCache = new NiDX9StateCache(m_pkDevice, m_kCaps, options);
         m_spCache->InitRenderState();
-        Log().ClearCalls();
     }
     D3D9CallLog& Log() { return m_pkDevice->GetLog(); }
     const std::vector<std::string>& Calls() { return Log().GetCalls(); }
@@ -212,12 +212,7 @@ TEST_F(NiDX9StateCacheTest, EngineDefaultsReachTheDevice)
     NiDX9StateCache::Options options;
     options.m_bWantWBuffer = true;
     m_kCaps.RasterCaps |= D3DPRASTERCAPS_WBUFFER;
-    m_pkDevice->Release();
-    m_pkDevice = nullptr;
-    m_spCache = nullptr;
-    m_pkDevice = new RecordingDevice9(std::make_shared<D3D9CallLog>(), m_kCaps);
-    m_spCache = new NiDX9StateCache(m_pkDevice, m_kCaps, options);
-    m_spCache->InitRenderState();
+    Make(options);
 
     DWORD value = 0;
     m_pkDevice->GetRenderState(D3DRS_ZENABLE, &value);
