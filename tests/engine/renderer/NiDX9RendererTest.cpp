@@ -909,6 +909,31 @@ TEST(NiDX9RendererFrameTest, CameraProjectsMirrorsAndClips)
     EXPECT_GE(depth(NiPoint3(10, 0, 0)), 0.0f);
 }
 
+TEST(NiDX9RendererFrameTest, ModelTransformBecomesTheWorldMatrix)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    // A quarter turn about z (x to y), doubled in size, moved by (1, 2, 3).
+    NiXform transform;
+    transform.m_Rotate = NiRotMatrix(0, -1, 0, 1, 0, 0, 0, 0, 1);
+    transform.m_fScale = 2.0f;
+    transform.m_Translate = NiPoint3(1, 2, 3);
+    renderer->SetModelTransform(transform);
+    const D3DMATRIX& world = renderer->GetWorldMatrix();
+    // The row vector (1, 0, 0, 1) lands where the engine puts the point.
+    const NiPoint3 expected = transform * NiPoint3(1, 0, 0);
+    EXPECT_FLOAT_EQ(world.m[0][0] + world.m[3][0], expected.x);
+    EXPECT_FLOAT_EQ(world.m[0][1] + world.m[3][1], expected.y);
+    EXPECT_FLOAT_EQ(world.m[0][2] + world.m[3][2], expected.z);
+    EXPECT_EQ(renderer->GetStateCache()->GetRenderState(D3DRS_NORMALIZENORMALS), 1u);
+    // The initial camera's right (0, 0, 1) is unchanged by a turn about z;
+    // its up (0, 1, 0) turns back to (1, 0, 0) in model space.
+    EXPECT_EQ(renderer->GetModelCameraRight(), NiPoint3(0, 0, 1));
+    EXPECT_EQ(renderer->GetModelCameraUp(), NiPoint3(1, 0, 0));
+    EXPECT_EQ(machine.CountCalls("SetTransform(256"), 1u);
+}
+
 TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
 {
     NiDX9RendererMachine machine;
