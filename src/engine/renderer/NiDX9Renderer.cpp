@@ -1,17 +1,23 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/NiDX9TextureRenderTarget.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3dx9/D3DXImageDecoderLink.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -107,6 +113,117 @@ bool NiDX9Is16BitDepthFormat(D3DFORMAT format)
     return format == D3DFMT_D16_LOCKABLE || format == D3DFMT_D15S1 || format == D3DFMT_D16;
 }
 
+// Bits per pixel of the formats below 118 that render targets are compared by.
+constexpr std::array<uint8_t, 118> kNiDX9BitsPerPixel = [] {
+    std::array<uint8_t, 118> bits{};
+    const auto set = [&bits](std::initializer_list<int> formats, uint8_t value) {
+        for (const int format : formats)
+        {
+            bits[format] = value;
+        }
+    };
+    set({20}, 24);
+    set({21, 22, 31, 32, 33, 34, 35, 62, 63, 64, 67, 71, 75, 77, 79, 82, 83, 102, 112, 114}, 32);
+    set({23, 24, 25, 26, 29, 30, 40, 51, 60, 61, 70, 73, 80, 81, 101, 111, 117}, 16);
+    set({27, 28, 41, 50, 52}, 8);
+    set({36, 110, 113, 115}, 64);
+    set({116}, 128);
+    return bits;
+}();
+
+struct NiDX9FormatName
+{
+    D3DFORMAT format;
+    const char* name;
+};
+
+#define NI_DX9_FORMAT_NAME(format)                                                                 \
+    NiDX9FormatName                                                                                \
+    {                                                                                              \
+        format, #format                                                                            \
+    }
+constexpr NiDX9FormatName kNiDX9FormatNames[] = {NI_DX9_FORMAT_NAME(D3DFMT_R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8R8G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R5G6B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X1R5G5B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A1R5G5B5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A4R4G4B4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R3G3B2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8R3G3B2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X4R4G4B4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2B10G10R10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8B8G8R8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8B8G8R8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G16R16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2R10G10B10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A16B16G16R16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8P8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_P8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A8L8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A4L4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L6V5U5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_X8L8V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_Q8W8V8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_V16U16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A2W10V10U10),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D16_LOCKABLE),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D32),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D15S1),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24S8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24X8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24X4S4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_L16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D32F_LOCKABLE),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_D24FS8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_VERTEXDATA),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_INDEX16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_INDEX32),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_Q16W16V16U16),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G16R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A16B16G16R16F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G32R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_A32B32G32R32F),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_CxV8U8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_UYVY),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_R8G8_B8G8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_YUY2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_G8R8_G8B8),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT1),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT2),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT3),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT4),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_DXT5),
+                                                 NI_DX9_FORMAT_NAME(D3DFMT_MULTI2_ARGB8)};
+#undef NI_DX9_FORMAT_NAME
+
+// Plain-texture slots to try for a pixel layout (rows: palettised, 16-bit,
+// 32-bit, compressed) and an alpha wish (columns: none, one bit, smooth,
+// default), best first; kNiDX9NoSlot ends a list.
+constexpr uint8_t kNiDX9NoSlot = 0xFF;
+constexpr uint8_t kNiDX9TextureFormatOrder[4][4][9] = {{{6, 8, 1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {7, 8, 3, 4, 5, kNiDX9NoSlot},
+                                                        {7, 9, 4, 5, kNiDX9NoSlot},
+                                                        {6, kNiDX9NoSlot}},
+                                                       {{1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {3, 4, 5, kNiDX9NoSlot},
+                                                        {4, 5, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}},
+                                                       {{2, 5, 1, 0, 3, 4, kNiDX9NoSlot},
+                                                        {5, 3, 4, kNiDX9NoSlot},
+                                                        {5, 4, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}},
+                                                       {{8, 1, 0, 2, 5, 3, 4, kNiDX9NoSlot},
+                                                        {8, 3, 4, 5, kNiDX9NoSlot},
+                                                        {9, 4, 5, kNiDX9NoSlot},
+                                                        {kNiDX9NoSlot}}};
+
 } // namespace
 
 char NiDX9Renderer::ms_acErrorString[256] = "";
@@ -115,6 +232,7 @@ uint32_t NiDX9Renderer::ms_uiMaxSimultaneousTextures = 0;
 uint32_t NiDX9Renderer::ms_uiMaxSamplers = 0;
 uint32_t NiDX9Renderer::ms_uiProjectedTextureFlags = D3DTTFF_COUNT2;
 bool NiDX9Renderer::ms_b16BitZBuffer = false;
+uint32_t NiDX9Renderer::ms_uiMipmapSkipLevel = 0;
 
 int NiDX9Renderer::LoadDirect3D()
 {
@@ -240,6 +358,53 @@ int NiDX9Renderer::GetFormatBitDepth(D3DFORMAT format)
     }
     const UINT bits = D3DFormatBitsPerPixel(format);
     return bits ? static_cast<int>(bits) : -1;
+}
+
+uint32_t NiDX9Renderer::GetBitsPerPixel(D3DFORMAT format)
+{
+    return format < kNiDX9BitsPerPixel.size() ? kNiDX9BitsPerPixel[format] : 0;
+}
+
+const char* NiDX9Renderer::GetFormatName(D3DFORMAT format)
+{
+    for (const NiDX9FormatName& entry : kNiDX9FormatNames)
+    {
+        if (entry.format == format)
+        {
+            return entry.name;
+        }
+    }
+    return "UNKNOWN";
+}
+
+const NiDX9FormatSlots::Entry*
+NiDX9Renderer::FindTextureFormat(const NiTexture::FormatPreferences& preferences) const
+{
+    using Prefs = NiTexture::FormatPreferences;
+    int32_t layout = preferences.m_ePixelLayout;
+    if (layout == Prefs::LAYOUT_DEFAULT)
+    {
+        layout = Prefs::LAYOUT_32BIT;
+    }
+    const int32_t alpha = preferences.m_eAlphaFmt;
+    if (layout < 0 || layout > Prefs::LAYOUT_COMPRESSED || alpha < 0 ||
+        alpha > Prefs::ALPHA_DEFAULT)
+    {
+        return nullptr;
+    }
+    for (const uint8_t slot : kNiDX9TextureFormatOrder[layout][alpha])
+    {
+        if (slot == kNiDX9NoSlot)
+        {
+            break;
+        }
+        if (const NiDX9FormatSlots::Entry* entry =
+                m_kFormatSlots.GetEntry(NiDX9FormatSlots::TEX_DEFAULT, slot))
+        {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 bool NiDX9Renderer::RegisterLibrary()
@@ -539,20 +704,42 @@ void NiDX9Renderer::SetInitialCamera()
 
 void NiDX9Renderer::CreateDefaultRenderTarget()
 {
-    // Will make the default render target over the back buffer, enter it in
-    // the window map under the device window and make it current.
+    NiDX9RenderTarget::SetDeviceLimits(m_uiMaxNumRenderTargets, m_bIndependentBitDepths);
+    m_spDefaultTarget = NiDX9DefaultRenderTarget::Create(m_pkD3DDevice9, m_kPresentParams);
+    if (m_spDefaultTarget)
+    {
+        m_kWindowTargets[m_hDeviceWnd] = m_spDefaultTarget;
+    }
+    m_spCurrentTarget = m_spDefaultTarget.Get();
+}
+
+bool NiDX9Renderer::SetRenderTarget(NiDX9RenderTarget* target)
+{
+    NiDX9RenderTarget* bound = target ? target : m_spDefaultTarget.Get();
+    if (!bound || !bound->Bind(m_pkD3DDevice9, 0))
+    {
+        return false;
+    }
+    m_spCurrentTarget = bound;
+    return true;
 }
 
 void NiDX9Renderer::CreateStateCache()
 {
-    // Will make the state cache from the caps, the 16-bit depth flag and the
-    // stencil flag.
+    NiDX9StateCache::Options options;
+    options.m_b16BitDepth = ms_b16BitZBuffer;
+    options.m_bDepthBuffer = m_kPresentParams.EnableAutoDepthStencil != FALSE;
+    options.m_bStencil = (m_uiRendFlags & CAPS_STENCIL) != 0;
+    options.m_bMixedVertexProcessing = m_bMixedVertexProcessing;
+    options.m_bSoftwareVertexProcessing = m_bSWVertexProcessing;
+    m_spStateCache = new NiDX9StateCache(m_pkD3DDevice9, m_kD3DCaps9, options);
 }
 
 void NiDX9Renderer::SetStatics()
 {
     // Will hand renderer, device and state cache to the pass, stage, state
     // block, program and render-state-set statics and to the shader factories.
+    m_spStateCache->InitRenderState();
 }
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
@@ -563,13 +750,13 @@ void NiDX9Renderer::CreateDefaultShaderAndManagers()
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
 {
-    // Will make the buffer group manager with its shared and dynamic groups
-    // and the device lights.
+    // Will make the buffer group manager with its shared and dynamic groups.
+    m_spDeviceLights = new NiDX9DeviceLights(m_spStateCache, m_pkD3DDevice9);
 }
 
 void NiDX9Renderer::EnableMultiSampleState()
 {
-    // Will switch multisample antialiasing on in the state cache.
+    m_spStateCache->SetRenderState(D3DRS_MULTISAMPLEANTIALIAS, TRUE);
 }
 
 bool NiDX9Renderer::Recreate()
@@ -595,16 +782,35 @@ bool NiDX9Renderer::Recreate()
 
 void NiDX9Renderer::ReleaseDeviceObjects()
 {
-    // Will release the device resources of the device lights, buffer
-    // managers, render targets, rendered textures, registered shaders and the
-    // dynamic buffer group, and unbind render targets 1 to 3.
+    for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
+    {
+        NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    }
+    // A reset needs every reference to the back buffer given up.
+    NiDX9RenderTarget::ForgetPrimaryBinding();
+    for (const auto& [window, target] : m_kWindowTargets)
+    {
+        target->ReleaseForReset();
+    }
+    // Will release the device resources of the buffer managers, rendered
+    // textures, registered shaders and the dynamic buffer group.
+    m_spDeviceLights->RemoveAllLights();
 }
 
 void NiDX9Renderer::RestoreDeviceObjects()
 {
-    // Will let the render targets take their surfaces again, make the default
-    // target current, remake rendered-texture data, reset the registered
-    // shaders, the state cache's render states and the device lights.
+    for (const auto& [window, target] : m_kWindowTargets)
+    {
+        target->Reacquire(m_pkD3DDevice9);
+    }
+    if (m_spDefaultTarget)
+    {
+        m_spDefaultTarget->GetPresentParameters() = m_kPresentParams;
+    }
+    m_spCurrentTarget = m_spDefaultTarget.Get();
+    // Will remake rendered-texture data and reset the registered shaders.
+    m_spStateCache->InitRenderState();
+    m_spDeviceLights->ResetState();
 }
 
 NiDX9Renderer::ResetResult
@@ -677,7 +883,10 @@ uint32_t NiDX9Renderer::AddLostDeviceNotificationFunc(LostDeviceNotifyFunction f
 
 void NiDX9Renderer::ReleaseVertexShader(IDirect3DVertexShader9* shader)
 {
-    // The state cache, once there, unbinds the shader first.
+    if (m_spStateCache)
+    {
+        m_spStateCache->ClearVertexShader(shader);
+    }
     if (shader)
     {
         shader->Release();
@@ -686,7 +895,10 @@ void NiDX9Renderer::ReleaseVertexShader(IDirect3DVertexShader9* shader)
 
 void NiDX9Renderer::ReleasePixelShader(IDirect3DPixelShader9* shader)
 {
-    // The state cache, once there, unbinds the shader first.
+    if (m_spStateCache)
+    {
+        m_spStateCache->ClearPixelShader(shader);
+    }
     if (shader)
     {
         shader->Release();
@@ -742,34 +954,333 @@ void NiDX9Renderer::DestroyTextureData()
 void NiDX9Renderer::DestroyDeviceObjects()
 {
     // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the buffer groups, the state cache, the texture binder and the
-    // device lights.
-}
-
-bool NiDX9Renderer::ClearBuffer(const NiFloatRect*, uint32_t)
-{
-    return false;
-}
-
-bool NiDX9Renderer::DisplayFrame()
-{
-    return false;
+    // managers, the buffer groups and the texture binder.
+    m_spDeviceLights = nullptr;
+    m_spCurrentTarget = nullptr;
+    m_spDefaultTarget = nullptr;
+    m_kWindowTargets.clear();
+    NiDX9RenderTarget::ForgetBindings();
+    m_spStateCache = nullptr;
 }
 
 bool NiDX9Renderer::BeginFrame()
 {
-    return false;
+    if (!CheckDevice())
+    {
+        return false;
+    }
+    // Will flush the geometry precache and start the default shader's frame.
+    m_spDeviceLights->DisableAllLights();
+    if (SUCCEEDED(m_pkD3DDevice9->BeginScene()))
+    {
+        m_bFrameOpen = true;
+    }
+    return m_bFrameOpen;
 }
 
 bool NiDX9Renderer::EndFrame()
 {
-    return false;
+    if (!m_bFrameOpen)
+    {
+        return false;
+    }
+    m_pkD3DDevice9->EndScene();
+    m_bFrameOpen = false;
+    return true;
 }
 
-bool NiDX9Renderer::SetCameraData(const NiPoint3&, const NiPoint3&, const NiPoint3&,
-                                  const NiPoint3&, const NiViewFrustum&, const NiFloatRect&)
+bool NiDX9Renderer::DisplayFrame()
 {
-    return false;
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    // Will advance the vertex buffer manager's frame counter.
+    return m_spCurrentTarget->Present();
+}
+
+bool NiDX9Renderer::ClearBuffer(const NiFloatRect* rect, uint32_t mask)
+{
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    const uint32_t width = m_spCurrentTarget->GetWidth();
+    const uint32_t height = m_spCurrentTarget->GetHeight();
+    D3DRECT area = {0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
+    if (rect)
+    {
+        area = {static_cast<LONG>(width * rect->m_fLeft),
+                static_cast<LONG>(height * (1.0f - rect->m_fTop)),
+                static_cast<LONG>(width * rect->m_fRight),
+                static_cast<LONG>(height * (1.0f - rect->m_fBottom))};
+    }
+    m_kViewport = {0, 0, width, height, 0.0f, 1.0f};
+    m_pkD3DDevice9->SetViewport(&m_kViewport);
+
+    const bool depthSurface = m_spCurrentTarget->GetDepthStencilSurface() != nullptr;
+    DWORD flags = 0;
+    if (mask & CLEAR_BACKBUFFER)
+    {
+        flags |= D3DCLEAR_TARGET;
+    }
+    if ((mask & CLEAR_ZBUFFER) && depthSurface)
+    {
+        flags |= D3DCLEAR_ZBUFFER;
+    }
+    if ((mask & CLEAR_STENCIL) && depthSurface && (m_uiRendFlags & CAPS_STENCIL))
+    {
+        flags |= D3DCLEAR_STENCIL;
+    }
+    if (flags == 0)
+    {
+        return true;
+    }
+    return SUCCEEDED(
+        m_pkD3DDevice9->Clear(1, &area, flags, m_uiBackground, m_fDepthClear, m_uiStencilClear));
+}
+
+bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                                  const NiPoint3& worldUp, const NiPoint3& worldRight,
+                                  const NiViewFrustum& frustum, const NiFloatRect& port)
+{
+    return SetCameraData(worldPosition, worldDirection, worldUp, worldRight, frustum, port,
+                         nullptr);
+}
+
+bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                                  const NiPoint3& worldUp, const NiPoint3& worldRight,
+                                  const NiViewFrustum& frustum, const NiFloatRect& port,
+                                  const NiPlaneEq* clipPlane)
+{
+    if (!CheckDevice() || !m_spCurrentTarget)
+    {
+        return false;
+    }
+    m_kView = NiDX9CameraMatrices::View(worldPosition, worldDirection, worldUp, worldRight);
+    m_kInverseView =
+        NiDX9CameraMatrices::InverseView(worldPosition, worldDirection, worldUp, worldRight);
+    m_pkD3DDevice9->SetTransform(D3DTS_VIEW, &m_kView);
+    m_kCameraRight = m_kModelRight = worldRight;
+    m_kCameraUp = m_kModelUp = worldUp;
+
+    m_fNearPlane = frustum.m_fNear;
+    m_fFrustumDepth = frustum.m_fFar - frustum.m_fNear;
+    m_kProjection = NiDX9CameraMatrices::Projection(frustum, GetFlipHorizontal());
+    if (clipPlane && !frustum.m_bOrtho)
+    {
+        NiDX9CameraMatrices::ApplyClipPlane(*clipPlane, m_kView, m_kProjection);
+    }
+    m_pkD3DDevice9->SetTransform(D3DTS_PROJECTION, &m_kProjection);
+
+    const float width = static_cast<float>(m_spCurrentTarget->GetWidth());
+    const float height = static_cast<float>(m_spCurrentTarget->GetHeight());
+    m_kViewport = {static_cast<DWORD>(width * port.m_fLeft),
+                   static_cast<DWORD>(height * (1.0f - port.m_fTop)),
+                   static_cast<DWORD>(width * (port.m_fRight - port.m_fLeft)),
+                   static_cast<DWORD>(height * (port.m_fTop - port.m_fBottom)),
+                   0.0f,
+                   1.0f};
+    m_pkD3DDevice9->SetViewport(&m_kViewport);
+    return m_spStateCache->SetCameraNearAndFar(frustum.m_fNear, frustum.m_fFar);
+}
+
+void NiDX9Renderer::SetModelTransform(const NiXform& transform, bool setDevice)
+{
+    // Row vectors: the rotation's columns, scaled, become the rows.
+    const NiRotMatrix& rotation = transform.m_Rotate;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            m_kWorld.m[row][column] = rotation.GetEntry(column, row) * transform.m_fScale;
+        }
+        m_kWorld.m[row][3] = 0.0f;
+    }
+    m_kWorld.m[3][0] = transform.m_Translate.x;
+    m_kWorld.m[3][1] = transform.m_Translate.y;
+    m_kWorld.m[3][2] = transform.m_Translate.z;
+    m_kWorld.m[3][3] = 1.0f;
+    if (setDevice)
+    {
+        m_pkD3DDevice9->SetTransform(D3DTS_WORLD, &m_kWorld);
+    }
+    m_spStateCache->SetModelTransform(transform);
+    const NiRotMatrix toModel = rotation.Transpose();
+    m_kModelRight = toModel * m_kCameraRight;
+    m_kModelUp = toModel * m_kCameraUp;
+}
+
+bool NiDX9Renderer::SetRenderTargetTexture(NiRenderedTexture* texture)
+{
+    if (m_bFrameOpen)
+    {
+        return false;
+    }
+    for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
+    {
+        NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    }
+    if (texture)
+    {
+        // Will bind the target of the texture's renderer data; a texture
+        // without renderer data cannot be drawn into.
+        return false;
+    }
+    return SetRenderTarget(nullptr);
+}
+
+bool NiDX9Renderer::SetRenderTargetAt(uint32_t index, NiRenderedTexture* texture)
+{
+    if (m_bFrameOpen)
+    {
+        return false;
+    }
+    if (index == 0)
+    {
+        return SetRenderTargetTexture(texture);
+    }
+    if (texture)
+    {
+        // Will bind the target of the texture's renderer data at the index.
+        return false;
+    }
+    NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+    return true;
+}
+
+NiPixelDataPtr NiDX9Renderer::TakeScreenshot(const RECT* rect)
+{
+    if (!m_spDefaultTarget || !m_spDefaultTarget->GetColorSurface())
+    {
+        return nullptr;
+    }
+    const LONG width = static_cast<LONG>(m_spDefaultTarget->GetWidth());
+    const LONG height = static_cast<LONG>(m_spDefaultTarget->GetHeight());
+    const RECT whole = {0, 0, width - 1, height - 1};
+    const RECT& area = rect ? *rect : whole;
+    if (area.left < 0 || area.top < 0 || area.left >= width || area.top >= height ||
+        area.right < area.left || area.bottom < area.top)
+    {
+        return nullptr;
+    }
+    const uint32_t bytesPerPixel = GetBitsPerPixel(m_spDefaultTarget->GetFormat()) / 8;
+    if (bytesPerPixel == 0)
+    {
+        return nullptr;
+    }
+    const uint32_t outWidth = static_cast<uint32_t>(std::min(width, area.right + 1) - area.left);
+    const uint32_t outHeight = static_cast<uint32_t>(std::min(height, area.bottom + 1) - area.top);
+
+    IDirect3DSurface9* surface = m_spDefaultTarget->GetColorSurface();
+    D3DLOCKED_RECT locked;
+    if (FAILED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
+    {
+        return nullptr;
+    }
+    NiPixelDataPtr pixels =
+        new NiPixelData(outWidth, outHeight, m_spDefaultTarget->GetPixelLayout(), 1);
+    const auto* source = static_cast<const uint8_t*>(locked.pBits);
+    for (uint32_t row = 0; row < outHeight; ++row)
+    {
+        const uint8_t* from =
+            source + size_t(area.top + row) * locked.Pitch + size_t(area.left) * bytesPerPixel;
+        std::memcpy(pixels->GetPixelAddress(0, row), from, size_t{outWidth} * bytesPerPixel);
+    }
+    surface->UnlockRect();
+    return pixels;
+}
+
+const char* NiDX9Renderer::GetDriverInfo()
+{
+    m_acDriverInfo[0] = '\0';
+    D3DADAPTER_IDENTIFIER9 identifier;
+    IDirect3D9* direct3D = GetDirect3D();
+    if (!direct3D || FAILED(direct3D->GetAdapterIdentifier(m_uiAdapter, 0, &identifier)))
+    {
+        return m_acDriverInfo;
+    }
+    const char* type = m_eDevType == D3DDEVTYPE_HAL   ? "HAL"
+                       : m_eDevType == D3DDEVTYPE_REF ? "REF"
+                       : m_eDevType == D3DDEVTYPE_SW  ? "SW"
+                                                      : "???";
+    std::string behaviour = (m_uiBehaviorFlags & D3DCREATE_PUREDEVICE) ? "PURE" : "";
+    if (m_uiBehaviorFlags & D3DCREATE_MULTITHREADED)
+    {
+        behaviour += " MT";
+    }
+    if (m_uiBehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING)
+    {
+        behaviour += " HWVP";
+    }
+    else if (m_uiBehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING)
+    {
+        behaviour += " MIXVP";
+    }
+    else if (m_uiBehaviorFlags & D3DCREATE_SOFTWARE_VERTEXPROCESSING)
+    {
+        behaviour += " SWVP";
+    }
+    // The description alone may fill the buffer: the text is cut, never overrun.
+    const std::string description(identifier.Description,
+                                  strnlen(identifier.Description, sizeof(identifier.Description)));
+    std::snprintf(m_acDriverInfo, sizeof(m_acDriverInfo), "%s (%s-%s)", description.c_str(), type,
+                  behaviour.c_str());
+    return m_acDriverInfo;
+}
+
+bool NiDX9Renderer::GetFlipHorizontal() const
+{
+    return m_spStateCache && m_spStateCache->GetLeftRightSwap();
+}
+
+bool NiDX9Renderer::SetFlipHorizontal(bool flip)
+{
+    m_spStateCache->SetLeftRightSwap(flip);
+    return true;
+}
+
+bool NiDX9Renderer::SetUseWBuffer(bool use)
+{
+    m_spStateCache->SetUseWBuffer(use);
+    return !use || (m_uiRendFlags & CAPS_WBUFFER);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColorA& color)
+{
+    const auto channel = [](float value) { return static_cast<uint32_t>(value * 255.0f) & 0xFF; };
+    m_uiBackground =
+        channel(color.a) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColor& color)
+{
+    SetBackgroundColor(NiColorA(color.r, color.g, color.b, 1.0f));
+}
+
+void NiDX9Renderer::GetBackgroundColor(NiColorA& color) const
+{
+    constexpr float scale = 1.0f / 255.0f;
+    color.a = float((m_uiBackground >> 24) & 0xFF) * scale;
+    color.r = float((m_uiBackground >> 16) & 0xFF) * scale;
+    color.g = float((m_uiBackground >> 8) & 0xFF) * scale;
+    color.b = float(m_uiBackground & 0xFF) * scale;
+}
+
+float NiDX9Renderer::GetMaxFogValue() const
+{
+    return m_spStateCache->GetMaxFogValue();
+}
+
+void NiDX9Renderer::SetMaxFogValue(float value)
+{
+    m_spStateCache->SetMaxFogValue(value);
+}
+
+bool NiDX9Renderer::SetMipmapSkipLevel(uint32_t levels)
+{
+    ms_uiMipmapSkipLevel = levels;
+    return true;
 }
 
 void NiDX9Renderer::DrawTriShape(NiTriShape*) {}
@@ -779,8 +1290,21 @@ void NiDX9Renderer::DrawParticles(NiParticles*) {}
 void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
 void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
 void NiDX9Renderer::PurgeGeometryData(NiGeometryData*) {}
-void NiDX9Renderer::PurgeMaterialData(NiProperty*) {}
-void NiDX9Renderer::PurgeEffectData(NiDynamicEffect*) {}
+void NiDX9Renderer::PurgeMaterialData(NiProperty* material)
+{
+    if (m_spStateCache && material && material->Type() == NiProperty::MATERIAL)
+    {
+        m_spStateCache->PurgeMaterial(static_cast<NiMaterialProperty*>(material));
+    }
+}
+void NiDX9Renderer::PurgeEffectData(NiDynamicEffect* effect)
+{
+    // Effects call this from their destructor: no virtual calls here.
+    if (m_spDeviceLights)
+    {
+        m_spDeviceLights->RemoveLight(effect);
+    }
+}
 void NiDX9Renderer::PurgeScreenTextureData(NiObject*) {}
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition*) {}
 void NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {}

@@ -6,17 +6,26 @@
 // keeps the description of the machine's adapters, answers questions about
 // formats and holds the text of the last creation failure.
 
+#include "engine/main/image/NiPixelData.h"
+#include "engine/main/math/NiColor.h"
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/math/NiPlaneEq.h"
+#include "engine/main/math/NiXform.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiDX9CallbackList.h"
+#include "engine/renderer/NiDX9DefaultRenderTarget.h"
+#include "engine/renderer/NiDX9DeviceLights.h"
 #include "engine/renderer/NiDX9FormatSlots.h"
 #include "engine/renderer/NiDX9PresentParameters.h"
+#include "engine/renderer/NiDX9StateCache.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
+#include <unordered_map>
 
-class NiD3DRenderState;
 class NiDX9AdapterInfo;
+class NiRenderedTexture;
 class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
 
@@ -137,8 +146,9 @@ public:
     uint32_t AddLostDeviceNotificationFunc(LostDeviceNotifyFunction function, void* data);
 
     virtual IDirect3DDevice9* GetD3DDevice() const { return m_pkD3DDevice9; }
-    // Null until the renderer has its state cache.
-    virtual NiD3DRenderState* GetRenderState() const { return nullptr; }
+    virtual NiD3DRenderState* GetRenderState() const { return m_spStateCache; }
+    NiDX9StateCache* GetStateCache() const { return m_spStateCache; }
+    NiDX9DeviceLights* GetDeviceLights() const { return m_spDeviceLights; }
     virtual void ReleaseVertexShader(IDirect3DVertexShader9* shader);
     virtual void ReleasePixelShader(IDirect3DPixelShader9* shader);
 
@@ -187,18 +197,64 @@ public:
     static void GetFilterModes(uint32_t filterMode, D3DTEXTUREFILTERTYPE& mag,
                                D3DTEXTUREFILTERTYPE& min, D3DTEXTUREFILTERTYPE& mip);
 
-    // The frame, camera and drawing operations come with the renderer's
-    // runtime; until then they refuse (false) or do nothing, as for a device
-    // that is lost.
+    // Frames: each does nothing (false) while the device is lost.
+    // Clears the part of the current target the rectangle (fractions, top 1
+    // at the upper edge; null for all) covers, by the mask's CLEAR_ bits;
+    // depth and stencil only when the target has a depth surface.
     bool ClearBuffer(const NiFloatRect* rect, uint32_t mask) override;
     bool DisplayFrame() override;
     uint32_t GetBackBufferWidth() const override { return m_kPresentParams.BackBufferWidth; }
     uint32_t GetBackBufferHeight() const override { return m_kPresentParams.BackBufferHeight; }
     bool BeginFrame() override;
     bool EndFrame() override;
+    bool IsFrameOpen() const { return m_bFrameOpen; }
     bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
                        const NiPoint3& worldUp, const NiPoint3& worldRight,
                        const NiViewFrustum& frustum, const NiFloatRect& port) override;
+    // With a clip plane (perspective cameras only) that replaces the near
+    // plane: what lies on its negative side is clipped.
+    bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                       const NiPoint3& worldUp, const NiPoint3& worldRight,
+                       const NiViewFrustum& frustum, const NiFloatRect& port,
+                       const NiPlaneEq* clipPlane);
+    // The model's world matrix; the camera's right and up in model space.
+    void SetModelTransform(const NiXform& transform, bool setDevice = true);
+    const D3DMATRIX& GetViewMatrix() const { return m_kView; }
+    const D3DMATRIX& GetProjectionMatrix() const { return m_kProjection; }
+    const D3DMATRIX& GetInverseViewMatrix() const { return m_kInverseView; }
+    const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
+    const D3DVIEWPORT9& GetViewport() const { return m_kViewport; }
+    const NiPoint3& GetModelCameraRight() const { return m_kModelRight; }
+    const NiPoint3& GetModelCameraUp() const { return m_kModelUp; }
+
+    // Render targets change only between frames. Null is the back buffer.
+    bool SetRenderTargetTexture(NiRenderedTexture* texture);
+    // Index 0 as SetRenderTargetTexture; another index without a texture is
+    // unbound.
+    bool SetRenderTargetAt(uint32_t index, NiRenderedTexture* texture);
+    // The back buffer's pixels inside the inclusive pixel rectangle (null for
+    // all); null for a rectangle that is reversed or starts outside.
+    NiPixelDataPtr TakeScreenshot(const RECT* rect);
+
+    // Adapter, device type and vertex processing; empty when the adapter
+    // cannot be read.
+    const char* GetDriverInfo();
+    bool GetFlipHorizontal() const;
+    bool SetFlipHorizontal(bool flip);
+    // False when a W-buffer is asked for and the device has none.
+    bool SetUseWBuffer(bool use);
+    void SetDepthClear(float depth) { m_fDepthClear = depth; }
+    float GetDepthClear() const { return m_fDepthClear; }
+    void SetStencilClear(uint32_t stencil) { m_uiStencilClear = stencil; }
+    uint32_t GetStencilClear() const { return m_uiStencilClear; }
+    void SetBackgroundColor(const NiColorA& color);
+    void SetBackgroundColor(const NiColor& color);
+    void GetBackgroundColor(NiColorA& color) const;
+    float GetMaxFogValue() const;
+    void SetMaxFogValue(float value);
+    static bool SetMipmapSkipLevel(uint32_t levels);
+    static uint32_t GetMipmapSkipLevel() { return ms_uiMipmapSkipLevel; }
+
     uint32_t GetFeatureFlags() const override { return GetFlags(); }
     void DrawTriShape(NiTriShape* shape) override;
     void DrawTriStrips(NiTriStrips* strips) override;
@@ -262,6 +318,21 @@ public:
     // Bits per pixel: 0 for no format, vertex data and four-character codes,
     // -1 for formats the renderer does not know.
     static int GetFormatBitDepth(D3DFORMAT format);
+    // Bits per pixel of the formats render targets are compared by; 0 for
+    // the others.
+    static uint32_t GetBitsPerPixel(D3DFORMAT format);
+    // The name of the format's constant, "UNKNOWN" for other values.
+    static const char* GetFormatName(D3DFORMAT format);
+    // The plain-texture slot that best serves the preferences; null when the
+    // device offers none that fits.
+    const NiDX9FormatSlots::Entry*
+    FindTextureFormat(const NiTexture::FormatPreferences& preferences) const;
+
+    // Binds the target (the default one for null) at index 0 and makes it
+    // current.
+    bool SetRenderTarget(NiDX9RenderTarget* target);
+    NiDX9RenderTarget* GetCurrentRenderTarget() const { return m_spCurrentTarget; }
+    NiDX9DefaultRenderTarget* GetDefaultRenderTarget() const { return m_spDefaultTarget; }
 
 protected:
     // A renderer without a device; Create gives it one.
@@ -313,6 +384,7 @@ private:
     static uint32_t ms_uiMaxSamplers;
     static uint32_t ms_uiProjectedTextureFlags;
     static bool ms_b16BitZBuffer;
+    static uint32_t ms_uiMipmapSkipLevel;
 
     IDirect3DDevice9* m_pkD3DDevice9 = nullptr;
     D3DCAPS9 m_kD3DCaps9;
@@ -343,10 +415,32 @@ private:
     uint32_t m_uiResetCounter = 0;
 
     NiDX9FormatSlots m_kFormatSlots;
+    NiDX9StateCachePtr m_spStateCache;
+    NiDX9DeviceLightsPtr m_spDeviceLights;
+    NiDX9DefaultRenderTargetPtr m_spDefaultTarget;
+    NiDX9RenderTargetPtr m_spCurrentTarget;
+    std::unordered_map<HWND, NiDX9DefaultRenderTargetPtr> m_kWindowTargets;
     NiSourceTexturePtr m_spClipTexture;
     // The parameters the device was made or last reset with.
     D3DPRESENT_PARAMETERS m_kPresentParams;
     CreationArgs m_kInitialArgs;
+
+    bool m_bFrameOpen = false;
+    D3DCOLOR m_uiBackground = 0xFF808080;
+    float m_fDepthClear = 1.0f;
+    uint32_t m_uiStencilClear = 0;
+    char m_acDriverInfo[512] = "";
+    NiPoint3 m_kCameraRight;
+    NiPoint3 m_kCameraUp;
+    NiPoint3 m_kModelRight;
+    NiPoint3 m_kModelUp;
+    float m_fNearPlane = 0.0f;
+    float m_fFrustumDepth = 0.0f;
+    D3DMATRIX m_kView;
+    D3DMATRIX m_kProjection;
+    D3DMATRIX m_kInverseView;
+    D3DMATRIX m_kWorld;
+    D3DVIEWPORT9 m_kViewport;
 
     NiDX9CallbackList<bool> m_kResetNotifyFuncs;
     NiDX9CallbackList<> m_kLostDeviceNotifyFuncs;

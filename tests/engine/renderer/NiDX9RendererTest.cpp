@@ -1,4 +1,5 @@
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,7 +53,7 @@ public:
             return;
         }
         m_bScripted = true;
-        ScriptedAdapter& adapter = m_pkD3D->AddAdapter("Scripted adapter");
+        ScriptedAdapter& adapter = m_pkD3D->AddAdapter(m_sDescription);
         adapter.SetDesktopMode(1024, 768, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 60, D3DFMT_X8R8G8B8)
             .AddMode(640, 480, 75, D3DFMT_X8R8G8B8)
@@ -73,8 +75,15 @@ public:
                 .AllowDepthStencilMatch(type, D3DFMT_A8R8G8B8, D3DFMT_D24S8)
                 .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_R5G6B5)
                 .AllowFormat(type, 0, D3DRTYPE_TEXTURE, D3DFMT_DXT1)
-                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_X8R8G8B8)
-                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_A8R8G8B8);
+                .AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_X8R8G8B8);
+            if (m_bAlphaRenderTextures)
+            {
+                adapter.AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, D3DFMT_A8R8G8B8);
+            }
+            for (const D3DFORMAT format : m_kExtraTextureFormats)
+            {
+                adapter.AllowFormat(type, 0, D3DRTYPE_TEXTURE, format);
+            }
             if (m_bWindowed)
             {
                 adapter.AllowDeviceType(type, D3DFMT_X8R8G8B8, TRUE);
@@ -123,6 +132,9 @@ public:
     bool m_bWindowed = true;
     DWORD m_uiNonMaskableLevels = 4;
     UINT m_uiMaxBackBuffers = 3;
+    bool m_bAlphaRenderTextures = true;
+    std::string m_sDescription = "Scripted adapter";
+    std::vector<D3DFORMAT> m_kExtraTextureFormats;
 
 private:
     bool m_bScripted = false;
@@ -671,6 +683,255 @@ TEST(NiDX9RendererTest, ResetModeReportsNewOldOrNoParameters)
         EXPECT_EQ(renderer->GetPresentParameters().BackBufferWidth, c.width_after);
         EXPECT_EQ(machine.CountCalls("Reset("), c.resets);
     }
+}
+
+TEST(NiDX9RendererTest, FindsTextureFormatsInPreferenceOrder)
+{
+    NiDX9RendererMachine machine;
+    machine.m_bAlphaRenderTextures = false;
+    machine.m_kExtraTextureFormats = {D3DFMT_A4R4G4B4};
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    using Prefs = NiTexture::FormatPreferences;
+    struct Case
+    {
+        int32_t layout;
+        int32_t alpha;
+        uint32_t slot;
+    };
+    constexpr uint32_t none = NiDX9FormatSlots::TEX_SLOTS;
+    for (const Case& c :
+         {Case{Prefs::LAYOUT_32BIT, Prefs::ALPHA_FULL, NiDX9FormatSlots::TEX_RGBA4444},
+          Case{Prefs::LAYOUT_DEFAULT, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_RGB888},
+          Case{Prefs::LAYOUT_COMPRESSED, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_DXT1},
+          Case{Prefs::LAYOUT_16BIT, Prefs::ALPHA_NONE, NiDX9FormatSlots::TEX_RGB565},
+          Case{Prefs::LAYOUT_16BIT, Prefs::ALPHA_DEFAULT, none},
+          Case{Prefs::LAYOUT_RAW_RGBA32, Prefs::ALPHA_NONE, none},
+          Case{-1, Prefs::ALPHA_NONE, none}})
+    {
+        Prefs prefs;
+        prefs.m_ePixelLayout = c.layout;
+        prefs.m_eAlphaFmt = c.alpha;
+        const NiDX9FormatSlots::Entry* entry = renderer->FindTextureFormat(prefs);
+        EXPECT_EQ(entry ? entry->m_uiSlot : none, c.slot) << c.layout << "/" << c.alpha;
+    }
+}
+
+TEST(NiDX9RendererTest, DefaultTargetIsCurrentAndSurvivesAReset)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9DefaultRenderTarget* target = renderer->GetDefaultRenderTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+    EXPECT_EQ(target->GetWidth(), 640u);
+    EXPECT_EQ(renderer->GetRenderState(), renderer->GetStateCache());
+    ASSERT_TRUE(renderer->Recreate());
+    EXPECT_NE(target->GetColorSurface(), nullptr);
+    EXPECT_TRUE(renderer->SetRenderTarget(nullptr));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+}
+
+std::vector<std::string> NiDX9CallsNamed(NiDX9RendererMachine& machine, const std::string& prefix)
+{
+    std::vector<std::string> calls;
+    for (const std::string& call : machine.m_pkD3D->GetLog().GetCalls())
+    {
+        if (call.rfind(prefix, 0) == 0)
+        {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+TEST(NiDX9RendererFrameTest, ClearMasksFollowTheTargetsSurfaces)
+{
+    struct Case
+    {
+        uint32_t useFlags;
+        uint32_t mask;
+        const char* clear;
+    };
+    // The background is 0xFF808080 (4286611584), depth 1, stencil 0.
+    for (const Case& c :
+         {Case{NiDX9Renderer::USE_MANUALDEPTHSTENCIL, 5,
+               "Clear(1, {{0 0 640 480}}, 1, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_STENCIL, 7, "Clear(1, {{0 0 640 480}}, 7, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_NOFLAGS, 6, "Clear(1, {{0 0 640 480}}, 2, 4286611584, 1, 0)"},
+          Case{NiDX9Renderer::USE_NOFLAGS, 2, nullptr}})
+    {
+        NiDX9RendererMachine machine;
+        NiDX9RendererPtr renderer = machine.Create(c.useFlags);
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        machine.m_pkD3D->GetLog().ClearCalls();
+        EXPECT_TRUE(renderer->ClearBuffer(nullptr, c.mask));
+        const std::vector<std::string> clears = NiDX9CallsNamed(machine, "Clear");
+        EXPECT_EQ(clears, c.clear ? std::vector<std::string>{c.clear} : std::vector<std::string>{})
+            << "flags " << c.useFlags << " mask " << c.mask;
+        EXPECT_EQ(NiDX9CallsNamed(machine, "SetViewport"),
+                  (std::vector<std::string>{"SetViewport({0 0 640 480 0 1})"}));
+    }
+}
+
+TEST(NiDX9RendererFrameTest, ClearRectanglesCountFromTheTop)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    renderer->SetBackgroundColor(NiColor(1.0f, 0.0f, 0.0f));
+    machine.m_pkD3D->GetLog().ClearCalls();
+    const NiFloatRect rect(0.25f, 0.5f, 1.0f, 0.5f);
+    renderer->ClearBuffer(&rect, NiRenderer::CLEAR_BACKBUFFER);
+    EXPECT_EQ(NiDX9CallsNamed(machine, "Clear"),
+              (std::vector<std::string>{"Clear(1, {{160 0 320 240}}, 1, 4294901760, 1, 0)"}));
+    NiColorA colour;
+    renderer->GetBackgroundColor(colour);
+    EXPECT_EQ(colour, NiColorA(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST(NiDX9RendererFrameTest, TargetsChangeOnlyBetweenFrames)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_FALSE(renderer->EndFrame());
+    ASSERT_TRUE(renderer->BeginFrame());
+    EXPECT_FALSE(renderer->SetRenderTargetTexture(nullptr));
+    EXPECT_FALSE(renderer->SetRenderTargetAt(1, nullptr));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), renderer->GetDefaultRenderTarget());
+    EXPECT_TRUE(renderer->EndFrame());
+    EXPECT_FALSE(renderer->EndFrame());
+    EXPECT_EQ(machine.CountCalls("EndScene"), 1u);
+    EXPECT_TRUE(renderer->SetRenderTargetTexture(nullptr));
+    EXPECT_TRUE(renderer->DisplayFrame());
+    EXPECT_EQ(machine.CountCalls("Present"), 1u);
+
+    // A lost device opens no frame and presents nothing.
+    machine.m_pkD3D->GetLog().FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
+    EXPECT_FALSE(renderer->BeginFrame());
+    EXPECT_FALSE(renderer->DisplayFrame());
+    EXPECT_FALSE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+    EXPECT_EQ(machine.CountCalls("BeginScene"), 1u);
+}
+
+TEST(NiDX9RendererFrameTest, ScreenshotsCopyTheBackBufferInsideTheRectangle)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    renderer->SetBackgroundColor(NiColorA(0.0f, 1.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+
+    const RECT rect = {0, 0, 9, 4};
+    NiPixelDataPtr shot = renderer->TakeScreenshot(&rect);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), 10u);
+    EXPECT_EQ(shot->GetHeight(), 5u);
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, shot->GetPixelAddress(9, 4), sizeof(pixel));
+    EXPECT_EQ(pixel, 0xFF00FF00u);
+
+    const RECT edge = {630, 470, 700, 900};
+    shot = renderer->TakeScreenshot(&edge);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), 10u);
+    EXPECT_EQ(shot->GetHeight(), 10u);
+    EXPECT_EQ(renderer->TakeScreenshot(nullptr)->GetWidth(), 640u);
+
+    for (const RECT& bad :
+         {RECT{9, 0, 0, 4}, RECT{0, 4, 9, 0}, RECT{640, 0, 700, 4}, RECT{-1, 0, 9, 4}})
+    {
+        EXPECT_EQ(renderer->TakeScreenshot(&bad), nullptr)
+            << bad.left << " " << bad.top << " " << bad.right << " " << bad.bottom;
+    }
+}
+
+TEST(NiDX9RendererFrameTest, DriverInfoNamesAdapterDeviceAndProcessing)
+{
+    {
+        NiDX9RendererMachine machine;
+        NiDX9RendererPtr renderer = machine.Create();
+        ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+        EXPECT_STREQ(renderer->GetDriverInfo(), "Scripted adapter (HAL-PURE HWVP)");
+    }
+    // A description that fills the adapter's whole field is cut to the buffer.
+    NiDX9RendererMachine machine;
+    machine.m_sDescription = std::string(600, 'x');
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(std::string(renderer->GetDriverInfo()), std::string(511, 'x'));
+}
+
+TEST(NiDX9RendererFrameTest, CameraProjectsMirrorsAndClips)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const NiPoint3 origin(0, 0, 0);
+    const NiPoint3 direction(1, 0, 0);
+    const NiPoint3 up(0, 0, 1);
+    const NiPoint3 right(0, -1, 0);
+    const NiViewFrustum frustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false);
+    const NiFloatRect port(0.0f, 0.5f, 1.0f, 0.0f);
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port));
+    const D3DMATRIX plain = renderer->GetProjectionMatrix();
+    const D3DVIEWPORT9 viewport = renderer->GetViewport();
+    EXPECT_EQ(viewport.Width, 320u);
+    EXPECT_EQ(viewport.Height, 480u);
+
+    EXPECT_TRUE(renderer->SetFlipHorizontal(true));
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port));
+    EXPECT_FLOAT_EQ(renderer->GetProjectionMatrix().m[0][0], -plain.m[0][0]);
+    EXPECT_FLOAT_EQ(renderer->GetProjectionMatrix().m[1][1], plain.m[1][1]);
+    EXPECT_EQ(renderer->GetViewport().Width, viewport.Width);
+    renderer->SetFlipHorizontal(false);
+
+    // Depth over w of a world point; Direct3D clips below 0.
+    const auto depth = [&renderer](const NiPoint3& point) {
+        const D3DMATRIX m = NiDX9CameraMatrices::Multiply(renderer->GetViewMatrix(),
+                                                          renderer->GetProjectionMatrix());
+        const float p[4] = {point.x, point.y, point.z, 1.0f};
+        float z = 0.0f;
+        float w = 0.0f;
+        for (int k = 0; k < 4; ++k)
+        {
+            z += p[k] * m.m[k][2];
+            w += p[k] * m.m[k][3];
+        }
+        return z / w;
+    };
+    EXPECT_GE(depth(NiPoint3(2, 0, 0)), 0.0f);
+    const NiPlaneEq plane(NiPoint3(1, 0, 0), 5.0f);
+    ASSERT_TRUE(renderer->SetCameraData(origin, direction, up, right, frustum, port, &plane));
+    EXPECT_LT(depth(NiPoint3(2, 0, 0)), 0.0f);
+    EXPECT_GE(depth(NiPoint3(10, 0, 0)), 0.0f);
+}
+
+TEST(NiDX9RendererFrameTest, ModelTransformBecomesTheWorldMatrix)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    // A quarter turn about z (x to y), doubled in size, moved by (1, 2, 3).
+    NiXform transform;
+    transform.m_Rotate = NiRotMatrix(0, -1, 0, 1, 0, 0, 0, 0, 1);
+    transform.m_fScale = 2.0f;
+    transform.m_Translate = NiPoint3(1, 2, 3);
+    renderer->SetModelTransform(transform);
+    const D3DMATRIX& world = renderer->GetWorldMatrix();
+    // The row vector (1, 0, 0, 1) lands where the engine puts the point.
+    const NiPoint3 expected = transform * NiPoint3(1, 0, 0);
+    EXPECT_FLOAT_EQ(world.m[0][0] + world.m[3][0], expected.x);
+    EXPECT_FLOAT_EQ(world.m[0][1] + world.m[3][1], expected.y);
+    EXPECT_FLOAT_EQ(world.m[0][2] + world.m[3][2], expected.z);
+    EXPECT_EQ(renderer->GetStateCache()->GetRenderState(D3DRS_NORMALIZENORMALS), 1u);
+    // The initial camera's right (0, 0, 1) is unchanged by a turn about z;
+    // its up (0, 1, 0) turns back to (1, 0, 0) in model space.
+    EXPECT_EQ(renderer->GetModelCameraRight(), NiPoint3(0, 0, 1));
+    EXPECT_EQ(renderer->GetModelCameraUp(), NiPoint3(1, 0, 0));
+    EXPECT_EQ(machine.CountCalls("SetTransform(256"), 1u);
 }
 
 TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
