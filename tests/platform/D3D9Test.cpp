@@ -1,6 +1,7 @@
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
+#include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
         Direct3D9Module::SetLibraryMissing(false);
         Direct3D9Module::SetExportMissing(false);
         ScriptedDirect3D9::Install(nullptr);
+        Direct3D9Module::SetObjectFactory(&GLDirect3D9::Make);
     }
 };
 } // namespace
@@ -93,7 +95,9 @@ TEST_F(Direct3D9ModuleTest, TestHooksMakeLibraryOrExportMissing)
 
 TEST_F(Direct3D9ModuleTest, CreateHandsOutTheInstalledObjectForVersion32Only)
 {
-    EXPECT_EQ(Direct3DCreate9(D3D_SDK_VERSION), nullptr);
+    IDirect3D9* standard = Direct3DCreate9(D3D_SDK_VERSION);
+    EXPECT_NE(dynamic_cast<GLDirect3D9*>(standard), nullptr);
+    standard->Release();
 
     auto* scripted = new ScriptedDirect3D9;
     ScriptedDirect3D9::Install(scripted);

@@ -1,6 +1,7 @@
 #include "platform/window/WinUser.h"
 
 #include "platform/window/HostInput.h"
+#include "platform/window/HostWindow.h"
 
 #include "platform/win32/Utf.h"
 
@@ -406,8 +407,16 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     {
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     }
-    SDL_Window* created = SDL_CreateWindow(caption.c_str(), x, y, width > 0 ? width : 1,
-                                           height > 0 ? height : 1, flags);
+    // Windows are made for OpenGL so a Direct3D device can draw into them; where the host has
+    // no GL, a plain window still serves the frame.
+    const int clientWidth = width > 0 ? width : 1;
+    const int clientHeight = height > 0 ? height : 1;
+    SDL_Window* created = SDL_CreateWindow(caption.c_str(), x, y, clientWidth, clientHeight,
+                                           flags | SDL_WINDOW_OPENGL);
+    if (!created)
+    {
+        created = SDL_CreateWindow(caption.c_str(), x, y, clientWidth, clientHeight, flags);
+    }
     if (!created)
     {
         return nullptr;
@@ -740,3 +749,13 @@ bool SendHostWindowEvent(HWND window, HostWindowEvent kind, int width, int heigh
     return Valid(window) && Push(event);
 }
 } // namespace platform
+
+SDL_Window* platform::HostSdlWindow(HWND window)
+{
+    return Valid(window) ? window->window : nullptr;
+}
+
+bool platform::EnsureHostVideo()
+{
+    return EnsureVideo();
+}
