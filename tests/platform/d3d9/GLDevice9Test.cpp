@@ -70,9 +70,9 @@ TEST_F(GLDevice9Test, PretransformedQuadBetweenHalfPixelsLightsOnlyThePixelItCov
 TEST_F(GLDevice9Test, TextureModulatesDiffuseColourInTheDefaultStage)
 {
     IDirect3DTexture9* texture = nullptr;
-    ASSERT_EQ(device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture,
-                                    nullptr),
-              D3D_OK);
+    ASSERT_EQ(
+        device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+        D3D_OK);
     D3DLOCKED_RECT locked;
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
     for (int y = 0; y < 2; ++y)
@@ -133,9 +133,8 @@ TEST_F(GLDevice9Test, ClockwiseFacesAreFrontFacesForCulling)
         bool clockwiseDrawn;
         bool counterDrawn;
     };
-    const Case cases[] = {{D3DCULL_CCW, true, false},
-                          {D3DCULL_CW, false, true},
-                          {D3DCULL_NONE, true, true}};
+    const Case cases[] = {
+        {D3DCULL_CCW, true, false}, {D3DCULL_CW, false, true}, {D3DCULL_NONE, true, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "cull mode " << c.cull);
@@ -195,8 +194,8 @@ TEST_F(GLDevice9Test, RenderTargetCopiesReachSystemMemory)
     ASSERT_EQ(device->CreateRenderTarget(8, 8, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, FALSE,
                                          &copy, nullptr),
               D3D_OK);
-    ASSERT_EQ(device->CreateOffscreenPlainSurface(8, 8, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM,
-                                                  &memory, nullptr),
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(8, 8, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &memory,
+                                                  nullptr),
               D3D_OK);
     ASSERT_EQ(device->SetRenderTarget(0, target), D3D_OK);
     device->SetDepthStencilSurface(nullptr);
@@ -234,16 +233,16 @@ TEST_F(GLDevice9Test, ResetIsRefusedWhileDefaultPoolResourcesLive)
 TEST_F(GLDevice9Test, ManagedResourcesDrawTheSameAfterReset)
 {
     IDirect3DTexture9* texture = nullptr;
-    ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &texture,
-                                    nullptr),
-              D3D_OK);
+    ASSERT_EQ(
+        device->CreateTexture(1, 1, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+        D3D_OK);
     D3DLOCKED_RECT locked;
     texture->LockRect(0, &locked, nullptr, 0);
     *static_cast<DWORD*>(locked.pBits) = 0x00406080;
     texture->UnlockRect(0);
     IDirect3DVertexBuffer9* buffer = nullptr;
-    ASSERT_EQ(device->CreateVertexBuffer(4 * sizeof(GLTestVertexT), 0, kGLTestFvfT,
-                                         D3DPOOL_MANAGED, &buffer, nullptr),
+    ASSERT_EQ(device->CreateVertexBuffer(4 * sizeof(GLTestVertexT), 0, kGLTestFvfT, D3DPOOL_MANAGED,
+                                         &buffer, nullptr),
               D3D_OK);
     void* data = nullptr;
     buffer->Lock(0, 0, &data, 0);
@@ -280,8 +279,8 @@ TEST_F(GLDevice9Test, ManagedResourcesDrawTheSameAfterReset)
 TEST_F(GLDevice9Test, DrawsOutsideTheBuffersAreRefused)
 {
     IDirect3DVertexBuffer9* buffer = nullptr;
-    ASSERT_EQ(device->CreateVertexBuffer(3 * sizeof(GLTestVertexT), 0, kGLTestFvfT,
-                                         D3DPOOL_MANAGED, &buffer, nullptr),
+    ASSERT_EQ(device->CreateVertexBuffer(3 * sizeof(GLTestVertexT), 0, kGLTestFvfT, D3DPOOL_MANAGED,
+                                         &buffer, nullptr),
               D3D_OK);
     IDirect3DIndexBuffer9* indices = nullptr;
     ASSERT_EQ(device->CreateIndexBuffer(6, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &indices, nullptr),

@@ -1,8 +1,11 @@
 #include "platform/d3d9/GLDeviceFixture.h"
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -11,14 +14,31 @@ LRESULT GLTestWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Mesa's EGL and GLX vendor libraries are unloaded at exit, before the leak
-// check runs, which leaves the driver's own allocations reported as leaks of
-// an unknown module. Keeping them loaded lets the check see their data.
+// SDL unloads EGL with its last GL window, and Mesa its driver with its last
+// display, before the leak check at exit: the driver's allocations would be
+// reported as leaks of an unknown module. Keeping the GL libraries loaded
+// lets the check see their data.
+int CollectGLLibrary(dl_phdr_info* info, size_t, void* names)
+{
+    const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+    for (const char* part : {"libEGL", "libGL", "_dri.so", "libgallium"})
+    {
+        if (path.find(part) != std::string_view::npos)
+        {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(path);
+            break;
+        }
+    }
+    return 0;
+}
+
 void KeepGLDriverLoaded()
 {
-    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0"})
+    std::vector<std::string> names;
+    dl_iterate_phdr(&CollectGLLibrary, &names);
+    for (const std::string& name : names)
     {
-        dlopen(library, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 
@@ -102,14 +122,13 @@ std::vector<DWORD> GLDeviceFixture::ReadBackBuffer()
     return pixels;
 }
 
-void GLDeviceFixture::DrawRectT(float left, float top, float right, float bottom,
-                                D3DCOLOR colour, float z)
+void GLDeviceFixture::DrawRectT(float left, float top, float right, float bottom, D3DCOLOR colour,
+                                float z)
 {
     const GLTestVertexT quad[4] = {{left, top, z, 1.0f, colour, 0.0f, 0.0f},
                                    {right, top, z, 1.0f, colour, 1.0f, 0.0f},
                                    {left, bottom, z, 1.0f, colour, 0.0f, 1.0f},
                                    {right, bottom, z, 1.0f, colour, 1.0f, 1.0f}};
     device->SetFVF(kGLTestFvfT);
-    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(GLTestVertexT)),
-              D3D_OK);
+    EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(GLTestVertexT)), D3D_OK);
 }

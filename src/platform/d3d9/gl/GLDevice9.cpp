@@ -116,14 +116,12 @@ bool GLVertexFormatOf(BYTE declType, GLVertexFormat& out)
     }
 }
 
-template <class T>
-T* GLObjectOf(IUnknown* object)
+template <class T> T* GLObjectOf(IUnknown* object)
 {
     return object ? dynamic_cast<T*>(object) : nullptr;
 }
 
-D3DSURFACE_DESC SurfaceDesc(D3DFORMAT format, DWORD usage, D3DPOOL pool, UINT width,
-                            UINT height)
+D3DSURFACE_DESC SurfaceDesc(D3DFORMAT format, DWORD usage, D3DPOOL pool, UINT width, UINT height)
 {
     D3DSURFACE_DESC desc;
     desc.Format = format;
@@ -150,8 +148,7 @@ HRESULT GLDevice9::Create(HWND window, DWORD behaviourFlags, D3DPRESENT_PARAMETE
         return D3DERR_INVALIDCALL;
     }
     std::string error;
-    std::shared_ptr<GLContext> context =
-        GLContext::Create(platform::HostSdlWindow(window), error);
+    std::shared_ptr<GLContext> context = GLContext::Create(platform::HostSdlWindow(window), error);
     if (!context)
     {
         SDL_Log("Direct3D device: no OpenGL 3.3 context: %s", error.c_str());
@@ -228,22 +225,22 @@ bool GLDevice9::MakeSwapChain(const D3DPRESENT_PARAMETERS& parameters)
     m_kParameters = p;
     m_spBackBuffer.Adopt(nullptr);
     m_spAutoDepth.Adopt(nullptr);
-    auto target = std::make_shared<GLTextureObject>(m_spContext, GL_TEXTURE_2D, colour,
-                                                    p.BackBufferWidth, p.BackBufferHeight, 1, 1,
-                                                    p.BackBufferFormat);
-    m_spBackBuffer.Adopt(new GLSurface9(SurfaceDesc(p.BackBufferFormat, D3DUSAGE_RENDERTARGET,
-                                                    D3DPOOL_DEFAULT, p.BackBufferWidth,
-                                                    p.BackBufferHeight),
-                                        target, GL_TEXTURE_2D, 0));
+    auto target =
+        std::make_shared<GLTextureObject>(m_spContext, GL_TEXTURE_2D, colour, p.BackBufferWidth,
+                                          p.BackBufferHeight, 1, 1, p.BackBufferFormat);
+    m_spBackBuffer.Adopt(
+        new GLSurface9(SurfaceDesc(p.BackBufferFormat, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
+                                   p.BackBufferWidth, p.BackBufferHeight),
+                       target, GL_TEXTURE_2D, 0));
     if (p.EnableAutoDepthStencil)
     {
-        auto depthTexture = std::make_shared<GLTextureObject>(
-            m_spContext, GL_TEXTURE_2D, depth, p.BackBufferWidth, p.BackBufferHeight, 1, 1,
-            p.AutoDepthStencilFormat);
-        m_spAutoDepth.Adopt(new GLSurface9(SurfaceDesc(p.AutoDepthStencilFormat,
-                                                       D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
-                                                       p.BackBufferWidth, p.BackBufferHeight),
-                                           depthTexture, GL_TEXTURE_2D, 0));
+        auto depthTexture =
+            std::make_shared<GLTextureObject>(m_spContext, GL_TEXTURE_2D, depth, p.BackBufferWidth,
+                                              p.BackBufferHeight, 1, 1, p.AutoDepthStencilFormat);
+        m_spAutoDepth.Adopt(
+            new GLSurface9(SurfaceDesc(p.AutoDepthStencilFormat, D3DUSAGE_DEPTHSTENCIL,
+                                       D3DPOOL_DEFAULT, p.BackBufferWidth, p.BackBufferHeight),
+                           depthTexture, GL_TEXTURE_2D, 0));
     }
     SetDefaultTargetsAndStates();
     return true;
@@ -272,8 +269,8 @@ void GLDevice9::SetDefaultTargetsAndStates()
     m_spVertexShader.Reset();
     m_spPixelShader.Reset();
     m_kState.SetDefaults(m_spAutoDepth.Get() != nullptr);
-    m_kState.viewport = {0, 0, m_kParameters.BackBufferWidth, m_kParameters.BackBufferHeight, 0.0f,
-                         1.0f};
+    m_kState.viewport = {0,    0,   m_kParameters.BackBufferWidth, m_kParameters.BackBufferHeight,
+                         0.0f, 1.0f};
     m_bProgramDirty = true;
     m_samplerDirty.fill(true);
 }
@@ -613,10 +610,10 @@ HRESULT GLDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect
     {
         return D3DERR_INVALIDCALL;
     }
-    const RECT s = sourceRect ? *sourceRect
-                              : RECT{0, 0, LONG(from->Desc().Width), LONG(from->Desc().Height)};
-    const RECT d = destRect ? *destRect
-                            : RECT{0, 0, LONG(to->Desc().Width), LONG(to->Desc().Height)};
+    const RECT s =
+        sourceRect ? *sourceRect : RECT{0, 0, LONG(from->Desc().Width), LONG(from->Desc().Height)};
+    const RECT d =
+        destRect ? *destRect : RECT{0, 0, LONG(to->Desc().Width), LONG(to->Desc().Height)};
     auto inside = [](const RECT& r, const D3DSURFACE_DESC& desc) {
         return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom &&
                r.right <= LONG(desc.Width) && r.bottom <= LONG(desc.Height);
@@ -747,8 +744,7 @@ bool GLDevice9::BindTargets()
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     if (m_spDepthStencil)
     {
-        const bool stencil =
-            m_spDepthStencil->GetTexture()->GetFormat().format == GL_DEPTH_STENCIL;
+        const bool stencil = m_spDepthStencil->GetTexture()->GetFormat().format == GL_DEPTH_STENCIL;
         m_spDepthStencil->Attach(GL_FRAMEBUFFER,
                                  stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT);
     }
@@ -1044,7 +1040,8 @@ GLProgram* GLDevice9::CurrentProgram(const std::vector<D3DVERTEXELEMENT9>& eleme
         else
         {
             vertex.glsl = GLFixedFunctionShader::VertexGlsl(key);
-            vertex.outputs = {{D3DDECLUSAGE_COLOR, 0}, {D3DDECLUSAGE_COLOR, 1}, {D3DDECLUSAGE_FOG, 0}};
+            vertex.outputs = {
+                {D3DDECLUSAGE_COLOR, 0}, {D3DDECLUSAGE_COLOR, 1}, {D3DDECLUSAGE_FOG, 0}};
             for (int i = 0; i < kGLStageCount && key.stages[i].colorOp; ++i)
             {
                 vertex.outputs.push_back({D3DDECLUSAGE_TEXCOORD, BYTE(i)});
@@ -1058,7 +1055,8 @@ GLProgram* GLDevice9::CurrentProgram(const std::vector<D3DVERTEXELEMENT9>& eleme
         {
             pixel.pixelStage = true;
             pixel.glsl = GLFixedFunctionShader::PixelGlsl(key);
-            pixel.inputs = {{D3DDECLUSAGE_COLOR, 0}, {D3DDECLUSAGE_COLOR, 1}, {D3DDECLUSAGE_FOG, 0}};
+            pixel.inputs = {
+                {D3DDECLUSAGE_COLOR, 0}, {D3DDECLUSAGE_COLOR, 1}, {D3DDECLUSAGE_FOG, 0}};
             for (int i = 0; i < kGLStageCount && key.stages[i].colorOp; ++i)
             {
                 pixel.inputs.push_back({D3DDECLUSAGE_TEXCOORD, BYTE(i)});
@@ -1092,8 +1090,7 @@ void GLDevice9::BindTextures()
         glBindTexture(texture.GetTarget(), texture.GetName());
         if (m_samplerDirty[i])
         {
-            m_kState.ApplySamplerState(i, m_samplers[i],
-                                       m_textures[i]->GetLevelCount() > 1);
+            m_kState.ApplySamplerState(i, m_samplers[i], m_textures[i]->GetLevelCount() > 1);
             m_samplerDirty[i] = false;
         }
         glBindSampler(i, m_samplers[i]);
@@ -1130,10 +1127,13 @@ bool GLDevice9::BindVertexStreams(GLProgram& program,
             buffer = stream->buffer->GetBuffer().GetName();
             size = UINT(stream->buffer->GetBuffer().GetBytes().size());
         }
-        const int64_t first = int64_t{stream->offset} + int64_t{baseVertex} * stream->stride + e.Offset;
+        const int64_t first =
+            int64_t{stream->offset} + int64_t{baseVertex} * stream->stride + e.Offset;
         // Every vertex the draw may read must lie in the buffer.
-        if (!upStream && (first < 0 || (vertexEnd > 0 && first + int64_t{vertexEnd - 1} * stream->stride +
-                                                                  format.bytes > int64_t{size})))
+        if (!upStream &&
+            (first < 0 ||
+             (vertexEnd > 0 &&
+              first + int64_t{vertexEnd - 1} * stream->stride + format.bytes > int64_t{size})))
         {
             return false;
         }
@@ -1161,8 +1161,8 @@ bool GLDevice9::PrepareDraw(const std::vector<D3DVERTEXELEMENT9>& elements, GLPr
     m_kState.UploadUniforms(*program);
     if (program->Location(GLUniform::ClipAdjust) >= 0)
     {
-        glUniform2f(program->Location(GLUniform::ClipAdjust),
-                    1.0f / float(m_kState.viewport.Width), 1.0f / float(m_kState.viewport.Height));
+        glUniform2f(program->Location(GLUniform::ClipAdjust), 1.0f / float(m_kState.viewport.Width),
+                    1.0f / float(m_kState.viewport.Height));
     }
     m_kState.ApplyPipelineState();
     BindTextures();
@@ -1252,8 +1252,7 @@ HRESULT GLDevice9::DrawUserData(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT
     GLProgram* program = nullptr;
     Stream user;
     user.stride = stride;
-    if (!PrepareDraw(elements, program) ||
-        !BindVertexStreams(*program, elements, 0, 0, &user))
+    if (!PrepareDraw(elements, program) || !BindVertexStreams(*program, elements, 0, 0, &user))
     {
         return D3DERR_INVALIDCALL;
     }
@@ -1277,8 +1276,8 @@ HRESULT GLDevice9::DrawUserData(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT
     return D3D_OK;
 }
 
-HRESULT GLDevice9::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount,
-                                   const void* vertices, UINT stride)
+HRESULT GLDevice9::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices,
+                                   UINT stride)
 {
     return DrawUserData(type, primitiveCount, VerticesOf(type, primitiveCount), vertices, stride,
                         nullptr, D3DFMT_UNKNOWN, 0);
@@ -1286,8 +1285,7 @@ HRESULT GLDevice9::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount,
 
 HRESULT GLDevice9::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
                                           UINT primitiveCount, const void* indices,
-                                          D3DFORMAT indexFormat, const void* vertices,
-                                          UINT stride)
+                                          D3DFORMAT indexFormat, const void* vertices, UINT stride)
 {
     if (!indices || (indexFormat != D3DFMT_INDEX16 && indexFormat != D3DFMT_INDEX32))
     {

@@ -59,9 +59,8 @@ public:
                                D3DMULTISAMPLE_TYPE multiSample, DWORD quality, BOOL lockable,
                                IDirect3DSurface9** surface, HANDLE* shared) override;
     HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
-                                      D3DMULTISAMPLE_TYPE multiSample, DWORD quality,
-                                      BOOL discard, IDirect3DSurface9** surface,
-                                      HANDLE* shared) override;
+                                      D3DMULTISAMPLE_TYPE multiSample, DWORD quality, BOOL discard,
+                                      IDirect3DSurface9** surface, HANDLE* shared) override;
     HRESULT CreateOffscreenPlainSurface(UINT width, UINT height, D3DFORMAT format, D3DPOOL pool,
                                         IDirect3DSurface9** surface, HANDLE* shared) override;
     HRESULT UpdateSurface(IDirect3DSurface9* source, const RECT* sourceRect,
@@ -103,9 +102,8 @@ public:
     HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices,
                             UINT stride) override;
     HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
-                                   UINT primitiveCount, const void* indices,
-                                   D3DFORMAT indexFormat, const void* vertices,
-                                   UINT stride) override;
+                                   UINT primitiveCount, const void* indices, D3DFORMAT indexFormat,
+                                   const void* vertices, UINT stride) override;
 
     HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
                                     IDirect3DVertexDeclaration9** declaration) override;

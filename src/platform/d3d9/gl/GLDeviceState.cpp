@@ -44,7 +44,7 @@ std::array<float, 3> TransformRow(const D3DMATRIX& m, const D3DVECTOR& v, float 
 
 GLenum GLCompare(DWORD func)
 {
-    static const GLenum kFuncs[] = {GL_NEVER, GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+    static const GLenum kFuncs[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
                                     GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return func >= 1 && func <= 8 ? kFuncs[func - 1] : GL_ALWAYS;
 }
@@ -94,8 +94,8 @@ GLenum GLBlendEquation(DWORD op)
 
 GLenum GLStencilOp(DWORD op)
 {
-    static const GLenum kOps[] = {GL_KEEP,   GL_ZERO,      GL_REPLACE, GL_INCR,
-                                  GL_DECR,   GL_INVERT,    GL_INCR_WRAP, GL_DECR_WRAP};
+    static const GLenum kOps[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     return op >= 1 && op <= 8 ? kOps[op - 1] : GL_KEEP;
 }
 
@@ -124,7 +124,8 @@ BYTE DeclTypeComponents(BYTE type)
 // A material source that names a vertex colour the layout lacks falls back to the material.
 BYTE MaterialSource(DWORD source, bool colorVertex, bool color0, bool color1)
 {
-    if (!colorVertex || (source == D3DMCS_COLOR1 && !color0) || (source == D3DMCS_COLOR2 && !color1))
+    if (!colorVertex || (source == D3DMCS_COLOR1 && !color0) ||
+        (source == D3DMCS_COLOR2 && !color1))
     {
         return D3DMCS_MATERIAL;
     }
@@ -259,9 +260,9 @@ std::vector<const D3DLIGHT9*> GLDeviceState::ActiveLights() const
     return active;
 }
 
-GLFixedFunctionKey GLDeviceState::FixedFunctionKey(
-    const std::vector<D3DVERTEXELEMENT9>& elements,
-    const std::array<BYTE, kGLStageCount>& samplers) const
+GLFixedFunctionKey
+GLDeviceState::FixedFunctionKey(const std::vector<D3DVERTEXELEMENT9>& elements,
+                                const std::array<BYTE, kGLStageCount>& samplers) const
 {
     GLFixedFunctionKey key;
     for (const D3DVERTEXELEMENT9& e : elements)
@@ -302,14 +303,14 @@ GLFixedFunctionKey GLDeviceState::FixedFunctionKey(
             key.lightType[i] = BYTE(active[i]->Type);
         }
         const bool colorVertex = rs[D3DRS_COLORVERTEX] != 0;
-        key.diffuseSource = MaterialSource(rs[D3DRS_DIFFUSEMATERIALSOURCE], colorVertex,
-                                           key.color0, key.color1);
-        key.ambientSource = MaterialSource(rs[D3DRS_AMBIENTMATERIALSOURCE], colorVertex,
-                                           key.color0, key.color1);
-        key.specularSource = MaterialSource(rs[D3DRS_SPECULARMATERIALSOURCE], colorVertex,
-                                            key.color0, key.color1);
-        key.emissiveSource = MaterialSource(rs[D3DRS_EMISSIVEMATERIALSOURCE], colorVertex,
-                                            key.color0, key.color1);
+        key.diffuseSource =
+            MaterialSource(rs[D3DRS_DIFFUSEMATERIALSOURCE], colorVertex, key.color0, key.color1);
+        key.ambientSource =
+            MaterialSource(rs[D3DRS_AMBIENTMATERIALSOURCE], colorVertex, key.color0, key.color1);
+        key.specularSource =
+            MaterialSource(rs[D3DRS_SPECULARMATERIALSOURCE], colorVertex, key.color0, key.color1);
+        key.emissiveSource =
+            MaterialSource(rs[D3DRS_EMISSIVEMATERIALSOURCE], colorVertex, key.color0, key.color1);
     }
     if (rs[D3DRS_FOGENABLE])
     {
@@ -341,9 +342,9 @@ GLFixedFunctionKey GLDeviceState::FixedFunctionKey(
     }
     if (rs[D3DRS_ALPHATESTENABLE])
     {
-        key.alphaFunc = BYTE(rs[D3DRS_ALPHAFUNC] >= 1 && rs[D3DRS_ALPHAFUNC] <= 8
-                                 ? rs[D3DRS_ALPHAFUNC]
-                                 : D3DCMP_ALWAYS);
+        key.alphaFunc =
+            BYTE(rs[D3DRS_ALPHAFUNC] >= 1 && rs[D3DRS_ALPHAFUNC] <= 8 ? rs[D3DRS_ALPHAFUNC]
+                                                                      : D3DCMP_ALWAYS);
     }
     return key;
 }
@@ -396,8 +397,7 @@ void GLDeviceState::UploadUniforms(GLProgram& program) const
         UniformVectors(program, GLUniform::LightAmbient, ambient.data(), kGLLightCount);
         UniformVectors(program, GLUniform::LightAttenuation, attenuation.data(), kGLLightCount);
         glUniform3fv(program.Location(GLUniform::LightPosition), kGLLightCount, position.data());
-        glUniform3fv(program.Location(GLUniform::LightDirection), kGLLightCount,
-                     direction.data());
+        glUniform3fv(program.Location(GLUniform::LightDirection), kGLLightCount, direction.data());
         glUniform3fv(program.Location(GLUniform::LightSpot), kGLLightCount, spot.data());
     }
     if (program.Location(GLUniform::Fog) >= 0)
@@ -495,8 +495,7 @@ void GLDeviceState::ApplyPipelineState() const
         GLenum equationAlpha = GLBlendEquation(rs[D3DRS_BLENDOP]);
         if (rs[D3DRS_SEPARATEALPHABLENDENABLE])
         {
-            BlendFactors(rs[D3DRS_SRCBLENDALPHA], rs[D3DRS_DESTBLENDALPHA], sourceAlpha,
-                         destAlpha);
+            BlendFactors(rs[D3DRS_SRCBLENDALPHA], rs[D3DRS_DESTBLENDALPHA], sourceAlpha, destAlpha);
             equationAlpha = GLBlendEquation(rs[D3DRS_BLENDOPALPHA]);
         }
         glBlendFuncSeparate(source, dest, sourceAlpha, destAlpha);
@@ -519,9 +518,9 @@ void GLDeviceState::ApplyPipelineState() const
         glStencilOpSeparate(GL_FRONT, GLStencilOp(rs[D3DRS_STENCILFAIL]),
                             GLStencilOp(rs[D3DRS_STENCILZFAIL]),
                             GLStencilOp(rs[D3DRS_STENCILPASS]));
-        glStencilFuncSeparate(
-            GL_BACK, GLCompare(rs[twoSided ? D3DRS_CCW_STENCILFUNC : D3DRS_STENCILFUNC]), ref,
-            rs[D3DRS_STENCILMASK]);
+        glStencilFuncSeparate(GL_BACK,
+                              GLCompare(rs[twoSided ? D3DRS_CCW_STENCILFUNC : D3DRS_STENCILFUNC]),
+                              ref, rs[D3DRS_STENCILMASK]);
         glStencilOpSeparate(GL_BACK,
                             GLStencilOp(rs[twoSided ? D3DRS_CCW_STENCILFAIL : D3DRS_STENCILFAIL]),
                             GLStencilOp(rs[twoSided ? D3DRS_CCW_STENCILZFAIL : D3DRS_STENCILZFAIL]),

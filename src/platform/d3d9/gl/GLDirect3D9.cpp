@@ -175,10 +175,11 @@ HRESULT GLDirect3D9::CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT ad
     }
     // The back buffer matches the display, or adds alpha to it; windowed
     // devices may leave it to the display.
-    const bool matches = backBufferFormat == adapterFormat ||
-                         (adapterFormat == D3DFMT_X8R8G8B8 && backBufferFormat == D3DFMT_A8R8G8B8) ||
-                         (adapterFormat == D3DFMT_X1R5G5B5 && backBufferFormat == D3DFMT_A1R5G5B5) ||
-                         (windowed && backBufferFormat == D3DFMT_UNKNOWN);
+    const bool matches =
+        backBufferFormat == adapterFormat ||
+        (adapterFormat == D3DFMT_X8R8G8B8 && backBufferFormat == D3DFMT_A8R8G8B8) ||
+        (adapterFormat == D3DFMT_X1R5G5B5 && backBufferFormat == D3DFMT_A1R5G5B5) ||
+        (windowed && backBufferFormat == D3DFMT_UNKNOWN);
     return matches ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 
@@ -198,12 +199,13 @@ HRESULT GLDirect3D9::CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT 
     }
     const bool blocks = format.format == 0;
     const bool ok =
-        format.depth ? (usage & D3DUSAGE_DEPTHSTENCIL) != 0 &&
-                           (resourceType == D3DRTYPE_SURFACE || resourceType == D3DRTYPE_TEXTURE)
-                     : !(usage & D3DUSAGE_DEPTHSTENCIL) &&
-                           (!(usage & D3DUSAGE_RENDERTARGET) || IsRenderTargetFormat(checkFormat)) &&
-                           !(blocks && ((usage & D3DUSAGE_AUTOGENMIPMAP) ||
-                                        resourceType == D3DRTYPE_VOLUMETEXTURE));
+        format.depth
+            ? (usage & D3DUSAGE_DEPTHSTENCIL) != 0 &&
+                  (resourceType == D3DRTYPE_SURFACE || resourceType == D3DRTYPE_TEXTURE)
+            : !(usage & D3DUSAGE_DEPTHSTENCIL) &&
+                  (!(usage & D3DUSAGE_RENDERTARGET) || IsRenderTargetFormat(checkFormat)) &&
+                  !(blocks &&
+                    ((usage & D3DUSAGE_AUTOGENMIPMAP) || resourceType == D3DRTYPE_VOLUMETEXTURE));
     return ok ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 

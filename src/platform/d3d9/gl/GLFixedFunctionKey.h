@@ -16,7 +16,7 @@ constexpr int kGLLightCount = 8;
 
 struct GLStageKey
 {
-    BYTE colorOp = 0; // 0 ends the stages
+    BYTE colorOp = 0;               // 0 ends the stages
     std::array<BYTE, 3> colorArg{}; // arg1, arg2, arg0
     BYTE alphaOp = 0;
     std::array<BYTE, 3> alphaArg{};
@@ -44,7 +44,7 @@ struct GLFixedFunctionKey
     BYTE color0 = 0;
     BYTE color1 = 0;
     std::array<BYTE, kGLStageCount> texCoordSize{}; // components per set, 0 when absent
-    BYTE vertexBlend = 0; // weights used: 0..3
+    BYTE vertexBlend = 0;                           // weights used: 0..3
     BYTE lighting = 0;
     BYTE localViewer = 0;
     BYTE normalizeNormals = 0;

@@ -136,10 +136,10 @@ void AddLighting(const GLFixedFunctionKey& key, std::string& s)
          ";\n";
     s += "    vec4 ambientSource = " + MaterialColour(key.ambientSource, "dx_materialAmbient") +
          ";\n";
-    s += "    vec4 specularSource = " +
-         MaterialColour(key.specularSource, "dx_materialSpecular") + ";\n";
-    s += "    vec4 emissiveSource = " +
-         MaterialColour(key.emissiveSource, "dx_materialEmissive") + ";\n";
+    s += "    vec4 specularSource = " + MaterialColour(key.specularSource, "dx_materialSpecular") +
+         ";\n";
+    s += "    vec4 emissiveSource = " + MaterialColour(key.emissiveSource, "dx_materialEmissive") +
+         ";\n";
     s += "    vec3 ambientSum = dx_ambient.rgb;\n    vec3 diffuseSum = vec3(0.0);\n"
          "    vec3 specularSum = vec3(0.0);\n";
     s += key.localViewer ? "    vec3 toEye = -normalize(view.xyz);\n"
@@ -170,8 +170,8 @@ void AddLighting(const GLFixedFunctionKey& key, std::string& s)
             {
                 // Full inside the inner cone, none outside the outer, falloff between.
                 s += "        vec3 spot = dx_lightSpot[" + n + "];\n";
-                s += "        float rho = dot(normalize(dx_lightDirection[" + n +
-                     "]), -toLight);\n";
+                s +=
+                    "        float rho = dot(normalize(dx_lightDirection[" + n + "]), -toLight);\n";
                 s += "        scale *= rho > spot.x ? 1.0 : rho <= spot.y ? 0.0 : "
                      "pow(clamp((rho - spot.y) / max(spot.x - spot.y, 1e-6), 0.0, 1.0), "
                      "spot.z);\n";
@@ -208,8 +208,7 @@ std::string StageTexCoordSource(const GLFixedFunctionKey& key, const GLStageKey&
         return "vec4(reflect(normalize(view.xyz), normal), 1.0)";
     case D3DTSS_TCI_SPHEREMAP >> 16:
         return "sphereMap(reflect(normalize(view.xyz), normal))";
-    default:
-    {
+    default: {
         const int set = stage.texCoordIndex & 7;
         return WidenedTexCoord(set, key.texCoordSize[set]);
     }
@@ -504,11 +503,11 @@ std::string GLFixedFunctionShader::PixelGlsl(const GLFixedFunctionKey& key)
         }
         else
         {
-            const BYTE alphaOp = stage.alphaOp == D3DTOP_DISABLE ? BYTE(D3DTOP_SELECTARG1)
-                                                                 : stage.alphaOp;
-            const std::array<BYTE, 3> alphaArgs =
-                stage.alphaOp == D3DTOP_DISABLE ? std::array<BYTE, 3>{D3DTA_CURRENT, 0, 0}
-                                                : stage.alphaArg;
+            const BYTE alphaOp =
+                stage.alphaOp == D3DTOP_DISABLE ? BYTE(D3DTOP_SELECTARG1) : stage.alphaOp;
+            const std::array<BYTE, 3> alphaArgs = stage.alphaOp == D3DTOP_DISABLE
+                                                      ? std::array<BYTE, 3>{D3DTA_CURRENT, 0, 0}
+                                                      : stage.alphaArg;
             s += "        float alpha = clamp((" + Operation(alphaOp, alphaArgs, i) +
                  ").a, 0.0, 1.0);\n";
             s += "        " + result + " = vec4(colour.rgb, alpha);\n";
@@ -517,8 +516,10 @@ std::string GLFixedFunctionShader::PixelGlsl(const GLFixedFunctionKey& key)
         if (stage.colorOp == D3DTOP_BUMPENVMAP || stage.colorOp == D3DTOP_BUMPENVMAPLUMINANCE)
         {
             // The next stage's coordinates move by this texel through the bump matrix.
-            s += "    bump = vec2(dot(tex.xy, dx_bumpMatrix[" + n + "].xz), dot(tex.xy, "
-                 "dx_bumpMatrix[" + n + "].yw));\n";
+            s += "    bump = vec2(dot(tex.xy, dx_bumpMatrix[" + n +
+                 "].xz), dot(tex.xy, "
+                 "dx_bumpMatrix[" +
+                 n + "].yw));\n";
             if (stage.colorOp == D3DTOP_BUMPENVMAPLUMINANCE)
             {
                 s += "    luminance = clamp(tex.z * dx_bumpLuminance[" + n +
@@ -541,7 +542,8 @@ std::string GLFixedFunctionShader::PixelGlsl(const GLFixedFunctionKey& key)
     {
         // Compare in 8-bit steps as the reference is given.
         s += "    float alpha = floor(current.a * 255.0 + 0.5) / 255.0;\n";
-        s += std::string("    if (!(") + AlphaCompare(key.alphaFunc) + "))\n    {\n"
+        s += std::string("    if (!(") + AlphaCompare(key.alphaFunc) +
+             "))\n    {\n"
              "        discard;\n    }\n";
     }
     s += "    dx_colour = current;\n}\n";

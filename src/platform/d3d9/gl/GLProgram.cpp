@@ -5,21 +5,44 @@
 namespace {
 
 const char* const kGLUniformNames[] = {
-    "dx_clipAdjust",     "dx_world",          "dx_view",          "dx_projection",
-    "dx_textureMatrix",  "dx_viewport",       "dx_materialDiffuse", "dx_materialAmbient",
-    "dx_materialSpecular", "dx_materialEmissive", "dx_materialPower", "dx_ambient",
-    "dx_lightDiffuse",   "dx_lightSpecular",  "dx_lightAmbient",  "dx_lightPosition",
-    "dx_lightDirection", "dx_lightAttenuation", "dx_lightSpot",   "dx_fog",
-    "dx_fogColor",       "dx_textureFactor",  "dx_stageConstant", "dx_bumpMatrix",
-    "dx_bumpLuminance",  "dx_alphaReference", "dx_vc",            "dx_vi",
-    "dx_vb",             "dx_pc",             "dx_pi",            "dx_pb",
+    "dx_clipAdjust",
+    "dx_world",
+    "dx_view",
+    "dx_projection",
+    "dx_textureMatrix",
+    "dx_viewport",
+    "dx_materialDiffuse",
+    "dx_materialAmbient",
+    "dx_materialSpecular",
+    "dx_materialEmissive",
+    "dx_materialPower",
+    "dx_ambient",
+    "dx_lightDiffuse",
+    "dx_lightSpecular",
+    "dx_lightAmbient",
+    "dx_lightPosition",
+    "dx_lightDirection",
+    "dx_lightAttenuation",
+    "dx_lightSpot",
+    "dx_fog",
+    "dx_fogColor",
+    "dx_textureFactor",
+    "dx_stageConstant",
+    "dx_bumpMatrix",
+    "dx_bumpLuminance",
+    "dx_alphaReference",
+    "dx_vc",
+    "dx_vi",
+    "dx_vb",
+    "dx_pc",
+    "dx_pi",
+    "dx_pb",
 };
 static_assert(std::size(kGLUniformNames) == size_t(GLUniform::Count));
 
-const char* const kUsageNames[] = {"POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL",
-                                   "PSIZE",    "TEXCOORD",    "TANGENT",      "BINORMAL",
-                                   "TESSFACTOR", "POSITIONT", "COLOR",        "FOG",
-                                   "DEPTH",    "SAMPLE"};
+const char* const kUsageNames[] = {
+    "POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL", "PSIZE", "TEXCOORD", "TANGENT",
+    "BINORMAL", "TESSFACTOR",  "POSITIONT",    "COLOR",  "FOG",   "DEPTH",    "SAMPLE"};
 
 // Moves the platform's clip space to GL's: depth 0..1 to -1..1, y flipped
 // because render targets keep their top row first, and half a pixel so that

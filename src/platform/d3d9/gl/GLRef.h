@@ -5,8 +5,7 @@
 
 #include <utility>
 
-template <class T>
-class GLRef
+template <class T> class GLRef
 {
 public:
     GLRef() = default;

@@ -11,15 +11,14 @@
 #include <functional>
 #include <vector>
 
-template <class Interface>
-class GLShader9 : public Interface
+template <class Interface> class GLShader9 : public Interface
 {
 public:
     // The forget callback drops the shader's programs when it is destroyed.
     GLShader9(const DWORD* tokens, size_t tokenCount, TranslatedShader translation, unsigned id,
               std::function<void(unsigned)> forget)
-        : m_tokens(tokens, tokens + tokenCount), m_kTranslation(std::move(translation)),
-          m_uiId(id), m_kForget(std::move(forget))
+        : m_tokens(tokens, tokens + tokenCount), m_kTranslation(std::move(translation)), m_uiId(id),
+          m_kForget(std::move(forget))
     {
     }
 

@@ -8,9 +8,8 @@ GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObj
     : m_kDesc(desc), m_spTexture(std::move(texture)),
       m_kTicket(m_spTexture ? m_spTexture->SharedContext() : nullptr,
                 standalone && desc.Pool == D3DPOOL_DEFAULT),
-      m_uiImageTarget(imageTarget),
-      m_uiLevel(level), m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)),
-      m_bMemoryCurrent(!m_spTexture)
+      m_uiImageTarget(imageTarget), m_uiLevel(level),
+      m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)), m_bMemoryCurrent(!m_spTexture)
 {
     if (!m_spTexture)
     {
@@ -34,8 +33,8 @@ bool GLSurface9::Attach(unsigned framebufferTarget, unsigned attachment) const
     {
         return false;
     }
-    glFramebufferTexture2D(framebufferTarget, attachment, m_uiImageTarget,
-                           m_spTexture->GetName(), GLint(m_uiLevel));
+    glFramebufferTexture2D(framebufferTarget, attachment, m_uiImageTarget, m_spTexture->GetName(),
+                           GLint(m_uiLevel));
     return true;
 }
 
@@ -100,9 +99,8 @@ HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD fla
         }
         area = *rect;
     }
-    std::vector<BYTE>& bytes = (flags & D3DLOCK_DISCARD) && !m_bytes.empty()
-                                   ? m_bytes
-                                   : ReadBytes();
+    std::vector<BYTE>& bytes =
+        (flags & D3DLOCK_DISCARD) && !m_bytes.empty() ? m_bytes : ReadBytes();
     m_bMemoryCurrent = true;
     const bool blocks = D3DFormatIsBlockCompressed(m_kDesc.Format);
     const size_t row = blocks ? size_t(area.top) / 4 : size_t(area.top);

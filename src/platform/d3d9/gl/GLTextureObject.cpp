@@ -13,8 +13,8 @@ void AllocateGLImage(GLenum target, GLint level, const GLFormat& format, D3DFORM
 {
     if (format.format == 0)
     {
-        const size_t size = size_t{D3DFormatPitch(d3dFormat, width)} *
-                            D3DFormatRows(d3dFormat, height);
+        const size_t size =
+            size_t{D3DFormatPitch(d3dFormat, width)} * D3DFormatRows(d3dFormat, height);
         const std::vector<BYTE> zeros(size);
         glCompressedTexImage2D(target, level, format.internalFormat, width, height, 0,
                                GLsizei(size), zeros.data());

@@ -87,8 +87,8 @@ std::vector<D3DVERTEXELEMENT9> GLVertexDeclaration9::ElementsFromFvf(DWORD fvf, 
         // Two bits a set: 0 two values, 1 three, 2 four, 3 one.
         static const BYTE kTypes[] = {D3DDECLTYPE_FLOAT2, D3DDECLTYPE_FLOAT3, D3DDECLTYPE_FLOAT4,
                                       D3DDECLTYPE_FLOAT1};
-        AddFvfElement(elements, offset, kTypes[(fvf >> (16 + 2 * set)) & 3],
-                      D3DDECLUSAGE_TEXCOORD, BYTE(set));
+        AddFvfElement(elements, offset, kTypes[(fvf >> (16 + 2 * set)) & 3], D3DDECLUSAGE_TEXCOORD,
+                      BYTE(set));
     }
     if (stride)
     {
@@ -96,4 +96,3 @@ std::vector<D3DVERTEXELEMENT9> GLVertexDeclaration9::ElementsFromFvf(DWORD fvf, 
     }
     return elements;
 }
-

@@ -33,8 +33,7 @@ HRESULT GLVolume9::LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags
     if (box)
     {
         if (box->Left >= box->Right || box->Top >= box->Bottom || box->Front >= box->Back ||
-            box->Right > m_kDesc.Width || box->Bottom > m_kDesc.Height ||
-            box->Back > m_kDesc.Depth)
+            box->Right > m_kDesc.Width || box->Bottom > m_kDesc.Height || box->Back > m_kDesc.Depth)
         {
             return D3DERR_INVALIDCALL;
         }
@@ -62,8 +61,8 @@ HRESULT GLVolume9::UnlockBox()
         const GLFormat& format = m_spTexture->GetFormat();
         glBindTexture(GL_TEXTURE_3D, m_spTexture->GetName());
         glTexSubImage3D(GL_TEXTURE_3D, GLint(m_uiLevel), 0, 0, 0, GLsizei(m_kDesc.Width),
-                        GLsizei(m_kDesc.Height), GLsizei(m_kDesc.Depth), format.format,
-                        format.type, m_bytes.data());
+                        GLsizei(m_kDesc.Height), GLsizei(m_kDesc.Depth), format.format, format.type,
+                        m_bytes.data());
     }
     return D3D_OK;
 }

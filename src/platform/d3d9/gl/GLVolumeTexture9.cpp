@@ -41,8 +41,7 @@ HRESULT GLVolumeTexture9::GetVolumeLevel(UINT level, IDirect3DVolume9** volume)
     return D3D_OK;
 }
 
-HRESULT GLVolumeTexture9::LockBox(UINT level, D3DLOCKED_BOX* locked, const D3DBOX* box,
-                                  DWORD flags)
+HRESULT GLVolumeTexture9::LockBox(UINT level, D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags)
 {
     return level < m_volumes.size() ? m_volumes[level]->LockBox(locked, box, flags)
                                     : D3DERR_INVALIDCALL;
