@@ -2,44 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <link.h>
-#include <string>
-#include <string_view>
 
 namespace {
 
 LRESULT GLTestWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// SDL unloads EGL with its last GL window, and Mesa its driver with its last
-// display, before the leak check at exit: the driver's allocations would be
-// reported as leaks of an unknown module. Keeping the GL libraries loaded
-// lets the check see their data.
-int CollectGLLibrary(dl_phdr_info* info, size_t, void* names)
-{
-    const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-    for (const char* part : {"libEGL", "libGL", "_dri.so", "libgallium"})
-    {
-        if (path.find(part) != std::string_view::npos)
-        {
-            static_cast<std::vector<std::string>*>(names)->emplace_back(path);
-            break;
-        }
-    }
-    return 0;
-}
-
-void KeepGLDriverLoaded()
-{
-    std::vector<std::string> names;
-    dl_iterate_phdr(&CollectGLLibrary, &names);
-    for (const std::string& name : names)
-    {
-        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    }
 }
 
 } // namespace
@@ -86,7 +54,6 @@ void GLDeviceFixture::SetUp()
     ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p,
                                 &device),
               D3D_OK);
-    KeepGLDriverLoaded();
 }
 
 void GLDeviceFixture::TearDown()
