@@ -254,6 +254,7 @@ void GLDevice9::SetDefaultTargetsAndStates()
     }
     m_renderTargets[0] = m_spBackBuffer;
     m_spDepthStencil = m_spAutoDepth;
+    m_bTargetsChanged = true;
     for (auto& texture : m_textures)
     {
         texture.Reset();
@@ -651,6 +652,7 @@ HRESULT GLDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
         return D3DERR_INVALIDCALL;
     }
     m_renderTargets[index].Reset(target);
+    m_bTargetsChanged = true;
     if (index == 0)
     {
         // Setting the first target makes the viewport cover it.
@@ -683,6 +685,7 @@ HRESULT GLDevice9::SetDepthStencilSurface(IDirect3DSurface9* surface)
         return D3DERR_INVALIDCALL;
     }
     m_spDepthStencil.Reset(depth);
+    m_bTargetsChanged = true;
     return D3D_OK;
 }
 
@@ -726,6 +729,15 @@ bool GLDevice9::BindTargets()
 {
     m_spContext->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, m_uiDrawFramebuffer);
+    const D3DVIEWPORT9& vp = m_kState.viewport;
+    glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+    glDepthRange(vp.MinZ, vp.MaxZ);
+    // The framebuffer keeps its attachments until the targets change.
+    if (!m_bTargetsChanged)
+    {
+        return m_bTargetsComplete;
+    }
+    m_bTargetsChanged = false;
     GLenum buffers[4] = {GL_NONE, GL_NONE, GL_NONE, GL_NONE};
     for (size_t i = 0; i < m_renderTargets.size(); ++i)
     {
@@ -748,10 +760,8 @@ bool GLDevice9::BindTargets()
         m_spDepthStencil->Attach(GL_FRAMEBUFFER,
                                  stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT);
     }
-    const D3DVIEWPORT9& vp = m_kState.viewport;
-    glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
-    glDepthRange(vp.MinZ, vp.MaxZ);
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    m_bTargetsComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return m_bTargetsComplete;
 }
 
 void GLDevice9::MarkTargetsDrawn()

@@ -190,6 +190,8 @@ private:
     std::shared_ptr<GLProgramCache> m_spPrograms;
     GLProgram* m_pkProgram = nullptr; // the program of the last draw
     bool m_bProgramDirty = true;
+    bool m_bTargetsChanged = true;
+    bool m_bTargetsComplete = false;
     std::array<bool, kGLSamplerCount> m_samplerDirty{};
 
     GLRef<GLSurface9> m_spBackBuffer;
