@@ -226,8 +226,10 @@ TEST_F(GLDevice9Test, ResetIsRefusedWhileDefaultPoolResourcesLive)
     ASSERT_EQ(device->CreateVertexBuffer(64, 0, 0, D3DPOOL_DEFAULT, &buffer, nullptr), D3D_OK);
     D3DPRESENT_PARAMETERS p = Parameters();
     EXPECT_EQ(device->Reset(&p), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
     buffer->Release();
     EXPECT_EQ(device->Reset(&p), D3D_OK);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3D_OK);
 }
 
 TEST_F(GLDevice9Test, ManagedResourcesDrawTheSameAfterReset)

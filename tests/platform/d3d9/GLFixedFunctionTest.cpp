@@ -186,3 +186,43 @@ TEST_F(GLFixedFunctionTest, StageOperationsCombineTheirArguments)
         EXPECT_PRED3(GLTestColoursNear, Pixel(4, 4), c.expected, 2);
     }
 }
+
+TEST_F(GLFixedFunctionTest, CameraSpaceNormalsPickTheCubeFaceTheyPointAt)
+{
+    IDirect3DCubeTexture9* cube = nullptr;
+    ASSERT_EQ(device->CreateCubeTexture(1, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &cube, nullptr),
+              D3D_OK);
+    const DWORD faceColours[6] = {0xFF100000, 0xFF200000, 0xFF300000,
+                                  0xFF400000, 0xFF500000, 0xFF600000};
+    for (DWORD face = 0; face < 6; ++face)
+    {
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(cube->LockRect(D3DCUBEMAP_FACES(face), 0, &locked, nullptr, 0), D3D_OK);
+        *static_cast<DWORD*>(locked.pBits) = faceColours[face];
+        cube->UnlockRect(D3DCUBEMAP_FACES(face), 0);
+    }
+    device->SetTexture(0, cube);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACENORMAL);
+    struct Case
+    {
+        float nx, ny, nz;
+        DWORD expected;
+    };
+    const Case cases[] = {{1, 0, 0, 0xFF100000}, {0, -1, 0, 0xFF400000}, {0, 0, -1, 0xFF600000}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "normal " << c.nx << " " << c.ny << " " << c.nz);
+        const GLTestLitVertex quad[4] = {{-1, 1, 0.5f, c.nx, c.ny, c.nz},
+                                         {1, 1, 0.5f, c.nx, c.ny, c.nz},
+                                         {-1, -1, 0.5f, c.nx, c.ny, c.nz},
+                                         {1, -1, 0.5f, c.nx, c.ny, c.nz}};
+        device->SetFVF(kGLTestLitFvf);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(GLTestLitVertex)),
+                  D3D_OK);
+        EXPECT_EQ(Pixel(32, 32), c.expected);
+    }
+    device->SetTexture(0, nullptr);
+    cube->Release();
+}

@@ -2,13 +2,12 @@
 
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/gl/GLApi.h"
+#include "platform/d3d9/gl/GLBuffer9.h"
 #include "platform/d3d9/gl/GLContext.h"
 #include "platform/d3d9/gl/GLCubeTexture9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/d3d9/gl/GLFixedFunctionShader.h"
-#include "platform/d3d9/gl/GLIndexBuffer9.h"
 #include "platform/d3d9/gl/GLTexture9.h"
-#include "platform/d3d9/gl/GLVertexBuffer9.h"
 #include "platform/d3d9/gl/GLVertexDeclaration9.h"
 #include "platform/d3d9/gl/GLVolumeTexture9.h"
 #include "platform/window/HostWindow.h"
@@ -343,11 +342,14 @@ HRESULT GLDevice9::Reset(D3DPRESENT_PARAMETERS* parameters)
     {
         SDL_Log("Direct3D device: Reset refused while %d default-pool resources live",
                 m_spContext->GetDefaultPoolResources());
+        // As with Direct3D, a failed reset leaves the device waiting for one.
+        m_eLoss = Loss::NotReset;
         return D3DERR_INVALIDCALL;
     }
     m_spContext->MakeCurrent();
     if (!MakeSwapChain(*parameters))
     {
+        m_eLoss = Loss::NotReset;
         return D3DERR_INVALIDCALL;
     }
     *parameters = m_kParameters;

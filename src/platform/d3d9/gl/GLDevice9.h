@@ -10,6 +10,7 @@
 
 #include "platform/d3d9/D3D9.h"
 #include "platform/d3d9/TranslatedShader.h"
+#include "platform/d3d9/gl/GLBuffer9.h"
 #include "platform/d3d9/gl/GLDeviceState.h"
 #include "platform/d3d9/gl/GLProgramCache.h"
 #include "platform/d3d9/gl/GLRef.h"
@@ -19,8 +20,6 @@
 
 class GLContext;
 class GLSurface9;
-class GLVertexBuffer9;
-class GLIndexBuffer9;
 class GLVertexDeclaration9;
 
 class GLDevice9 : public IDirect3DDevice9

@@ -1,24 +1,25 @@
 #pragma once
-// An index buffer of the GL device: 16- or 32-bit indices.
+// The vertex and index buffers of the GL device: the Direct3D interface over
+// a GL buffer with its memory copy.
 
 #include "platform/d3d9/D3D9.h"
 #include "platform/d3d9/gl/GLBufferObject.h"
 
-class GLIndexBuffer9 : public IDirect3DIndexBuffer9
+template <class Interface, class Desc, D3DRESOURCETYPE kType> class GLBuffer9 : public Interface
 {
 public:
-    GLIndexBuffer9(std::shared_ptr<GLContext> context, const D3DINDEXBUFFER_DESC& desc)
+    GLBuffer9(std::shared_ptr<GLContext> context, const Desc& desc)
         : m_kDesc(desc), m_kBuffer(std::move(context), desc.Size, desc.Pool == D3DPOOL_DEFAULT)
     {
     }
 
-    D3DRESOURCETYPE GetType() override { return D3DRTYPE_INDEXBUFFER; }
+    D3DRESOURCETYPE GetType() override { return kType; }
     HRESULT Lock(UINT offset, UINT size, void** data, DWORD flags) override
     {
         return m_kBuffer.Lock(offset, size, data, flags);
     }
     HRESULT Unlock() override { return m_kBuffer.Unlock(); }
-    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override
+    HRESULT GetDesc(Desc* desc) override
     {
         if (!desc)
         {
@@ -29,11 +30,16 @@ public:
     }
 
     const GLBufferObject& GetBuffer() const { return m_kBuffer; }
+    // D3DFMT_INDEX16 or D3DFMT_INDEX32 for index buffers.
     D3DFORMAT GetFormat() const { return m_kDesc.Format; }
 
 private:
-    ~GLIndexBuffer9() override = default;
+    ~GLBuffer9() override = default;
 
-    D3DINDEXBUFFER_DESC m_kDesc;
+    Desc m_kDesc;
     GLBufferObject m_kBuffer;
 };
+
+using GLVertexBuffer9 =
+    GLBuffer9<IDirect3DVertexBuffer9, D3DVERTEXBUFFER_DESC, D3DRTYPE_VERTEXBUFFER>;
+using GLIndexBuffer9 = GLBuffer9<IDirect3DIndexBuffer9, D3DINDEXBUFFER_DESC, D3DRTYPE_INDEXBUFFER>;
