@@ -226,3 +226,88 @@ TEST_F(GLFixedFunctionTest, CameraSpaceNormalsPickTheCubeFaceTheyPointAt)
     device->SetTexture(0, nullptr);
     cube->Release();
 }
+
+TEST_F(GLFixedFunctionTest, VertexBlendingWeighsTheWorldMatrices)
+{
+    struct BlendVertex
+    {
+        float x, y, z, weight;
+        D3DCOLOR colour;
+    };
+    const BlendVertex triangle[3] = {{-0.05f, 0.05f, 0.5f, 0.5f, 0xFFFFFFFF},
+                                     {0.05f, 0.05f, 0.5f, 0.5f, 0xFFFFFFFF},
+                                     {0.0f, -0.05f, 0.5f, 0.5f, 0xFFFFFFFF}};
+    D3DMATRIX shifted;
+    for (int i = 0; i < 4; ++i)
+    {
+        shifted.m[i][i] = 1.0f;
+    }
+    shifted.m[3][0] = 0.5f;
+    device->SetTransform(D3DTS_WORLDMATRIX(0), &shifted);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetFVF(D3DFVF_XYZB1 | D3DFVF_DIFFUSE);
+    struct Case
+    {
+        DWORD blend;
+        UINT pixelX;
+    };
+    // Without blending only the first matrix counts; with one weight the
+    // second matrix (identity) takes the rest: half the shift.
+    const Case cases[] = {{D3DVBF_DISABLE, 48}, {D3DVBF_1WEIGHTS, 40}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "vertex blend " << c.blend);
+        device->SetRenderState(D3DRS_VERTEXBLEND, c.blend);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, triangle, sizeof(BlendVertex)),
+                  D3D_OK);
+        EXPECT_EQ(Pixel(c.pixelX, 32), 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(GLFixedFunctionTest, BumpMapOffsetsTheNextStageCoordinates)
+{
+    IDirect3DTexture9* bump = nullptr;
+    IDirect3DTexture9* colours = nullptr;
+    ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, D3DFMT_V8U8, D3DPOOL_MANAGED, &bump, nullptr),
+              D3D_OK);
+    ASSERT_EQ(
+        device->CreateTexture(2, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &colours, nullptr),
+        D3D_OK);
+    D3DLOCKED_RECT locked;
+    bump->LockRect(0, &locked, nullptr, 0);
+    static_cast<BYTE*>(locked.pBits)[0] = 64; // du of about one half
+    static_cast<BYTE*>(locked.pBits)[1] = 0;
+    bump->UnlockRect(0);
+    colours->LockRect(0, &locked, nullptr, 0);
+    const DWORD texels[2] = {0xFFFF0000, 0xFF00FF00};
+    std::memcpy(locked.pBits, texels, sizeof(texels));
+    colours->UnlockRect(0);
+
+    device->SetTexture(0, bump);
+    device->SetTexture(1, colours);
+    device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    device->SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 0);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_BUMPENVMAP);
+    const float one = 1.0f;
+    DWORD oneBits;
+    std::memcpy(&oneBits, &one, sizeof(oneBits));
+    struct Case
+    {
+        DWORD scale; // bump matrix 00
+        DWORD expected;
+    };
+    const Case cases[] = {{0, 0xFFFF0000}, {oneBits, 0xFF00FF00}};
+    for (const Case& c : cases)
+    {
+        device->SetTextureStageState(0, D3DTSS_BUMPENVMAT00, c.scale);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        DrawRectT(0, 0, 16, 16, 0xFFFFFFFF);
+        EXPECT_EQ(Pixel(2, 8), c.expected);
+    }
+    device->SetTexture(0, nullptr);
+    device->SetTexture(1, nullptr);
+    bump->Release();
+    colours->Release();
+}

@@ -408,7 +408,8 @@ void GLDeviceState::UploadUniforms(GLProgram& program) const
     UniformVectors(program, GLUniform::FogColor, ColourOf(renderStates[D3DRS_FOGCOLOR]).data(), 1);
     UniformVectors(program, GLUniform::TextureFactor,
                    ColourOf(renderStates[D3DRS_TEXTUREFACTOR]).data(), 1);
-    if (program.Location(GLUniform::StageConstant) >= 0)
+    if (program.Location(GLUniform::StageConstant) >= 0 ||
+        program.Location(GLUniform::BumpMatrix) >= 0)
     {
         std::array<float, 4 * kGLStageCount> constants{}, bump{};
         std::array<float, 2 * kGLStageCount> luminance{};

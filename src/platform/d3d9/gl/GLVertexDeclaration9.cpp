@@ -52,8 +52,8 @@ std::vector<D3DVERTEXELEMENT9> GLVertexDeclaration9::ElementsFromFvf(DWORD fvf, 
     else if (position >= D3DFVF_XYZ && position <= 0x00E)
     {
         AddFvfElement(elements, offset, D3DDECLTYPE_FLOAT3, D3DDECLUSAGE_POSITION, 0);
-        // XYZB1..XYZB5: one to five blend values after the position.
-        const int blendValues = position == D3DFVF_XYZ ? 0 : int(position - D3DFVF_XYZ) / 2;
+        // XYZB1 (0x6) .. XYZB5 (0xE): one to five blend values after the position.
+        const int blendValues = position == D3DFVF_XYZ ? 0 : int(position - D3DFVF_XYZRHW) / 2;
         if (blendValues > 0)
         {
             AddFvfElement(elements, offset, BYTE(D3DDECLTYPE_FLOAT1 + std::min(blendValues, 4) - 1),
