@@ -1,6 +1,8 @@
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
+#include "platform/d3d9/gl/GLDirect3D9.h"
+#include "platform/d3dx9/D3DX9Shader.h"
 #include "platform/d3dx9/ShaderConstantTable.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@ protected:
         Direct3D9Module::SetLibraryMissing(false);
         Direct3D9Module::SetExportMissing(false);
         ScriptedDirect3D9::Install(nullptr);
+        Direct3D9Module::SetObjectFactory(&GLDirect3D9::Make);
     }
 };
 } // namespace
@@ -96,7 +99,9 @@ TEST_F(Direct3D9ModuleTest, TestHooksMakeLibraryOrExportMissing)
 
 TEST_F(Direct3D9ModuleTest, CreateHandsOutTheInstalledObjectForVersion32Only)
 {
-    EXPECT_EQ(Direct3DCreate9(D3D_SDK_VERSION), nullptr);
+    IDirect3D9* standard = Direct3DCreate9(D3D_SDK_VERSION);
+    EXPECT_NE(dynamic_cast<GLDirect3D9*>(standard), nullptr);
+    standard->Release();
 
     auto* scripted = new ScriptedDirect3D9;
     ScriptedDirect3D9::Install(scripted);

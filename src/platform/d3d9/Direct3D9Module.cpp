@@ -1,5 +1,7 @@
 #include "platform/d3d9/Direct3D9Module.h"
 
+#include "platform/d3d9/gl/GLDirect3D9.h"
+
 #include <atomic>
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 // Identifies the built-in module.
 const char kDirect3D9Module = 0;
 
-std::atomic<Direct3D9Module::ObjectFactory> g_objectFactory{nullptr};
+// The GL layer makes the Direct3D object unless a test installs another or none.
+std::atomic<Direct3D9Module::ObjectFactory> g_objectFactory{&GLDirect3D9::Make};
 std::atomic<bool> g_libraryMissing{false};
 std::atomic<bool> g_exportMissing{false};
 

@@ -22,7 +22,8 @@ public:
     // The export of that name, null when the module does not have it.
     static CreateFunction Export(const void* module, std::string_view name);
 
-    // Installs the maker of the Direct3D object; null removes it.
+    // Installs the maker of the Direct3D object; null removes it (the GL
+    // layer's is installed at start).
     static void SetObjectFactory(ObjectFactory factory);
 
     // Test hooks: make the library or its export missing.

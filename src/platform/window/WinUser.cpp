@@ -1,6 +1,7 @@
 #include "platform/window/WinUser.h"
 
 #include "platform/window/HostInput.h"
+#include "platform/window/HostWindow.h"
 
 #include "platform/win32/Utf.h"
 
@@ -31,6 +32,7 @@ struct WindowClass
 struct State
 {
     bool videoReady = false;
+    bool glLoaded = false;
     std::map<std::u16string, WindowClass> classes;
     std::map<Uint32, std::unique_ptr<WindowRecord>> windows;
     std::deque<MSG> queue;
@@ -63,6 +65,10 @@ bool EnsureVideo()
             return false;
         }
     }
+    // The GL library stays loaded for the process: SDL would otherwise load
+    // and unload the driver with every first and last GL window. Without GL,
+    // windows are made without it.
+    state.glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     state.videoReady = true;
     return true;
 }
@@ -406,8 +412,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     {
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     }
-    SDL_Window* created = SDL_CreateWindow(caption.c_str(), x, y, width > 0 ? width : 1,
-                                           height > 0 ? height : 1, flags);
+    // Windows are made for OpenGL so a Direct3D device can draw into them.
+    const int clientWidth = width > 0 ? width : 1;
+    const int clientHeight = height > 0 ? height : 1;
+    SDL_Window* created = SDL_CreateWindow(caption.c_str(), x, y, clientWidth, clientHeight,
+                                           GetState().glLoaded ? flags | SDL_WINDOW_OPENGL : flags);
     if (!created)
     {
         return nullptr;
@@ -740,3 +749,13 @@ bool SendHostWindowEvent(HWND window, HostWindowEvent kind, int width, int heigh
     return Valid(window) && Push(event);
 }
 } // namespace platform
+
+SDL_Window* platform::HostSdlWindow(HWND window)
+{
+    return Valid(window) ? window->window : nullptr;
+}
+
+bool platform::EnsureHostVideo()
+{
+    return EnsureVideo();
+}

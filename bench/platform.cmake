@@ -1,0 +1,2 @@
+tolvenar_add_bench(platform_draw SOURCES ${CMAKE_CURRENT_LIST_DIR}/DrawCallBench.cpp
+    LIBS tolvenar_platform)

@@ -1,0 +1,61 @@
+#pragma once
+// The settable state of a GL device with Direct3D's defaults: render,
+// texture-stage and sampler states, transforms, material, lights and the
+// shader constants. It turns that state into GL: the fixed-function key,
+// the uniforms of a program, the blend/depth/stencil/cull state and the
+// sampler objects.
+
+#include "platform/d3d9/D3D9States.h"
+#include "platform/d3d9/gl/GLFixedFunctionKey.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+class GLProgram;
+
+constexpr DWORD kGLSamplerCount = 16;
+
+class GLDeviceState
+{
+public:
+    struct Light
+    {
+        D3DLIGHT9 light;
+        bool enabled = false;
+    };
+
+    // Direct3D's defaults; the depth test is on when the device has a depth buffer.
+    void SetDefaults(bool depthBuffer);
+
+    std::array<DWORD, 256> renderStates{};
+    std::array<std::array<DWORD, 33>, kGLStageCount> stageStates{};
+    std::array<std::array<DWORD, 14>, kGLSamplerCount> samplerStates{};
+    std::array<D3DMATRIX, 512> transforms{};
+    D3DVIEWPORT9 viewport;
+    D3DMATERIAL9 material;
+    std::map<DWORD, Light> lights;
+    std::array<float, 256 * 4> vertexFloats{};
+    std::array<int, 16 * 4> vertexInts{};
+    std::array<int, 16> vertexBools{};
+    std::array<float, 224 * 4> pixelFloats{};
+    std::array<int, 16 * 4> pixelInts{};
+    std::array<int, 16> pixelBools{};
+
+    float FloatState(D3DRENDERSTATETYPE state) const;
+
+    // The key of the fixed-function program for a vertex layout and the
+    // kinds of texture on the stages.
+    GLFixedFunctionKey FixedFunctionKey(const std::vector<D3DVERTEXELEMENT9>& elements,
+                                        const std::array<BYTE, kGLStageCount>& samplers) const;
+    // Sets every uniform the program has from the state.
+    void UploadUniforms(GLProgram& program) const;
+    // Blend, depth, stencil, cull, colour writes, scissor enable, depth bias.
+    void ApplyPipelineState() const;
+    // Sampler objects[i] take sampler i's filtering and addressing.
+    void ApplySamplerState(DWORD sampler, unsigned samplerObject, bool mipmapped) const;
+
+private:
+    // The enabled lights in the order lighting uses them, at most eight.
+    std::vector<const D3DLIGHT9*> ActiveLights() const;
+};
