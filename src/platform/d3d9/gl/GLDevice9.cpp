@@ -1,5 +1,9 @@
 #include "platform/d3d9/gl/GLDevice9.h"
 
+#include "platform/d3d9/RecordingShader9.h"
+#include "platform/d3d9/shader/ShaderTokenReader.h"
+#include "platform/d3d9/shader/ShaderTokenTranslator.h"
+
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLBuffer9.h"
@@ -1366,19 +1370,45 @@ HRESULT GLDevice9::SetFVF(DWORD fvf)
     return D3D_OK;
 }
 
+bool GLDevice9::TranslateStream(const DWORD* function, bool pixelStage, size_t& tokenCount,
+                                TranslatedShader& translation)
+{
+    std::string error;
+    tokenCount = CountShaderTokens(function, kD3DShaderMaxTokens, error);
+    if (tokenCount > 0 && TranslateShaderTokens(function, tokenCount, translation, error) &&
+        translation.pixelStage != pixelStage)
+    {
+        error = pixelStage ? "a vertex shader was given as a pixel shader"
+                           : "a pixel shader was given as a vertex shader";
+    }
+    if (!error.empty())
+    {
+        SDL_Log("Direct3D device: shader refused: %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 HRESULT GLDevice9::CreateVertexShader(const DWORD* function, IDirect3DVertexShader9** shader)
 {
-    // Token streams are made into shader objects once they are translated.
-    (void)function;
-    (void)shader;
-    return D3DERR_INVALIDCALL;
+    size_t tokenCount = 0;
+    TranslatedShader translation;
+    if (!shader || !TranslateStream(function, false, tokenCount, translation))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    return CreateVertexShaderFromTranslation(function, tokenCount, std::move(translation), shader);
 }
 
 HRESULT GLDevice9::CreatePixelShader(const DWORD* function, IDirect3DPixelShader9** shader)
 {
-    (void)function;
-    (void)shader;
-    return D3DERR_INVALIDCALL;
+    size_t tokenCount = 0;
+    TranslatedShader translation;
+    if (!shader || !TranslateStream(function, true, tokenCount, translation))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    return CreatePixelShaderFromTranslation(function, tokenCount, std::move(translation), shader);
 }
 
 void GLDevice9::ForgetShader(unsigned id)

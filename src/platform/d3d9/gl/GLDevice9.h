@@ -123,7 +123,8 @@ public:
     HRESULT SetPixelShaderConstantB(UINT start, const BOOL* data, UINT boolCount) override;
 
     // Shader objects from a token stream and its GLSL translation; the token
-    // stream is kept for GetFunction.
+    // stream is kept for GetFunction. CreateVertexShader and CreatePixelShader
+    // translate the stream and come here.
     HRESULT CreateVertexShaderFromTranslation(const DWORD* tokens, size_t tokenCount,
                                               TranslatedShader translation,
                                               IDirect3DVertexShader9** shader);
@@ -140,6 +141,11 @@ public:
     const GLProgramCache& GetProgramCache() const { return *m_spPrograms; }
 
 private:
+    // The length and translation of a token stream of the given stage; false
+    // with a log line when the stream is damaged or of the other stage.
+    static bool TranslateStream(const DWORD* function, bool pixelStage, size_t& tokenCount,
+                                TranslatedShader& translation);
+
     enum class Loss
     {
         None,

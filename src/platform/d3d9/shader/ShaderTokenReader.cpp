@@ -103,3 +103,17 @@ bool ShaderTokenReader::Next(ShaderInstruction& instruction, std::string& error)
     m_uiPosition += 1 + length;
     return true;
 }
+
+size_t CountShaderTokens(const DWORD* tokens, size_t available, std::string& error)
+{
+    ShaderTokenReader reader(tokens, available);
+    if (!reader.ReadVersion(error))
+    {
+        return 0;
+    }
+    ShaderInstruction instruction;
+    while (reader.Next(instruction, error))
+    {
+    }
+    return error.empty() ? reader.GetPosition() : 0;
+}

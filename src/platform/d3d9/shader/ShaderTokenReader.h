@@ -43,6 +43,10 @@ private:
     ShaderModel m_kModel;
 };
 
+// The number of tokens of a whole stream, the end token included; 0 with a
+// reason in error when the stream is damaged or has no end within available.
+size_t CountShaderTokens(const DWORD* tokens, size_t available, std::string& error);
+
 // The four characters of a comment block's tag.
 constexpr DWORD ShaderCommentTag(char a, char b, char c, char d)
 {
