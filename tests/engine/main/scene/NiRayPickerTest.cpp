@@ -245,8 +245,8 @@ TEST(NiPickWalkTests, TriangleEdgesAndOriginCount)
     float u = -1.0f;
     float v = -1.0f;
     // On the edge between corner 0 and corner 1 (v = 0).
-    ASSERT_TRUE(NiPickWalk::RayHitsTriangle(NiPoint3(-1, 0, 0.5f), NiPoint3(1, 0, 0), c0, c1,
-                                                 c2, true, point, t, u, v));
+    ASSERT_TRUE(NiPickWalk::RayHitsTriangle(NiPoint3(-1, 0, 0.5f), NiPoint3(1, 0, 0), c0, c1, c2,
+                                            true, point, t, u, v));
     EXPECT_FLOAT_EQ(u, 0.5f);
     EXPECT_FLOAT_EQ(v, 0.0f);
     EXPECT_FLOAT_EQ(t, 1.0f);
@@ -256,5 +256,5 @@ TEST(NiPickWalkTests, TriangleEdgesAndOriginCount)
     EXPECT_FLOAT_EQ(t, 0.0f);
     // Parallel to the plane: no hit.
     EXPECT_FALSE(NiPickWalk::RayHitsTriangle(NiPoint3(-1, 0, 0), NiPoint3(0, 1, 0), c0, c1, c2,
-                                                  false, point, t, u, v));
+                                             false, point, t, u, v));
 }
