@@ -11,36 +11,29 @@ CornerIndex::CornerIndex(std::span<const ObstacleField* const> fields, const Age
     for (const ObstacleField* field : fields_)
     {
         offsets_.push_back(total);
-        total += int32_t(field->Nodes().size());
+        total += int32_t(field->NodeCount());
     }
     offsets_.push_back(total);
 }
 
-const FieldNode& CornerIndex::Node(int32_t id, const ObstacleField*& field) const
+CornerIndex::Place CornerIndex::PlaceOf(int32_t id) const
 {
     const size_t f =
         size_t(std::upper_bound(offsets_.begin(), offsets_.end(), id) - offsets_.begin() - 1);
-    field = fields_[f];
-    return field->Nodes()[size_t(id - offsets_[f])];
-}
-
-const FieldNode& CornerIndex::At(int32_t id) const
-{
-    const ObstacleField* field = nullptr;
-    return Node(id, field);
+    return {fields_[f], size_t(id - offsets_[f])};
 }
 
 Vec2 CornerIndex::PointAt(int32_t id) const
 {
-    const ObstacleField* field = nullptr;
-    return Node(id, field).p;
+    const Place place = PlaceOf(id);
+    return place.field->NodePoint(place.index);
 }
 
 bool CornerIndex::Open(int32_t id) const
 {
-    const ObstacleField* fieldPointer = nullptr;
-    const FieldNode& node = Node(id, fieldPointer);
-    const ObstacleField& field = *fieldPointer;
+    const Place place = PlaceOf(id);
+    const ObstacleField& field = *place.field;
+    const FieldNode& node = field.Node(place.index);
     auto counts = [&](int32_t polygon) {
         return !field.PolygonDead(size_t(polygon)) &&
                (ignore_ == nullptr || field.PolygonAgent(size_t(polygon)) != ignore_);
@@ -89,15 +82,10 @@ bool CornerIndex::Covers(const Box& box) const
                        [&](const ObstacleField* field) { return field->WithinBox(box); });
 }
 
-bool CornerIndex::Tangent(const FieldNode& corner, Vec2 from)
+bool CornerIndex::Tangent(int32_t id, Vec2 from) const
 {
-    if (from == corner.p)
-    {
-        return true;
-    }
-    const int64_t a = Orient(from, corner.p, corner.prev);
-    const int64_t b = Orient(from, corner.p, corner.next);
-    return !((a > 0 && b < 0) || (a < 0 && b > 0));
+    const Place place = PlaceOf(id);
+    return place.field->NodeTangent(place.index, from);
 }
 
 } // namespace pathfinding

@@ -38,7 +38,6 @@ public:
     CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
 
     int32_t Count() const { return offsets_.back(); }
-    const FieldNode& At(int32_t id) const;
     Vec2 PointAt(int32_t id) const;
     // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
     bool Open(int32_t id) const;
@@ -49,7 +48,7 @@ public:
     bool Covers(const Box& box) const;
     // Whether a shortest path may come from `from` and turn at the corner: the corner's
     // neighbours lie on one side of the line.
-    static bool Tangent(const FieldNode& corner, Vec2 from);
+    bool Tangent(int32_t id, Vec2 from) const;
 
     // Calls visit(id, point) for each corner inside the box.
     template <class F> void ForEachIn(const Box& box, F&& visit) const
@@ -63,7 +62,12 @@ public:
     }
 
 private:
-    const FieldNode& Node(int32_t id, const ObstacleField*& field) const;
+    struct Place
+    {
+        const ObstacleField* field;
+        size_t index;
+    };
+    Place PlaceOf(int32_t id) const;
 
     std::span<const ObstacleField* const> fields_;
     const Agent* ignore_;

@@ -19,6 +19,7 @@ void ObstacleField::Clear()
     points_.clear();
     polygons_.clear();
     nodes_.clear();
+    nodePoints_.clear();
     agentPolygons_.clear();
     appended_.clear();
     appendedNodes_.clear();
@@ -72,6 +73,7 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     cellItems_.clear();
     nodeCellStart_.clear();
     nodes_.clear();
+    nodePoints_.clear();
     appended_.clear();
     appendedNodes_.clear();
     deadCount_ = 0;
@@ -129,6 +131,7 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     if (withNodes)
     {
         nodes_.reserve(points_.size());
+        nodePoints_.reserve(points_.size());
         for (size_t i = 0; i < polygons_.size(); ++i)
         {
             AddNodes(i, keep);
@@ -140,18 +143,22 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
         return size_t((p.y - bounds_.minY) / cellSize_) * size_t(columns_) +
                size_t((p.x - bounds_.minX) / cellSize_);
     };
-    for (const FieldNode& node : nodes_)
+    for (Vec2 p : nodePoints_)
     {
-        ++nodeCounts[cellOf(node.p) + 1];
+        ++nodeCounts[cellOf(p) + 1];
     }
     std::partial_sum(nodeCounts.begin(), nodeCounts.end(), nodeCounts.begin());
     nodeCellStart_ = nodeCounts;
     std::vector<FieldNode> sorted(nodes_.size());
-    for (const FieldNode& node : nodes_)
+    std::vector<Vec2> sortedPoints(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i)
     {
-        sorted[nodeCounts[cellOf(node.p)]++] = node;
+        const uint32_t to = nodeCounts[cellOf(nodePoints_[i])]++;
+        sorted[to] = nodes_[i];
+        sortedPoints[to] = nodePoints_[i];
     }
     nodes_ = std::move(sorted);
+    nodePoints_ = std::move(sortedPoints);
 }
 
 void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
@@ -159,10 +166,10 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
     const std::span<const Vec2> outline = Polygon(polygon);
     for (size_t k = 0; k < outline.size(); ++k)
     {
-        FieldNode node{outline[k], outline[(k + outline.size() - 1) % outline.size()],
-                       outline[(k + 1) % outline.size()], int32_t(polygon), -1};
-        ForEachPolygonIn(Box{node.p.x, node.p.y, node.p.x, node.p.y}, [&](size_t other) {
-            if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), node.p))
+        const Vec2 p = outline[k];
+        FieldNode node{int32_t(polygon), -1, polygons_[polygon].first + uint32_t(k)};
+        ForEachPolygonIn(Box{p.x, p.y, p.x, p.y}, [&](size_t other) {
+            if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), p))
             {
                 node.coveredBy = int32_t(other);
             }
@@ -170,11 +177,29 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
         // Corners inside a wall or off the ground can never be reached.
         const bool underWall =
             node.coveredBy >= 0 && polygons_[size_t(node.coveredBy)].agent == nullptr;
-        if (!underWall && (!keep || keep(node.p)))
+        if (!underWall && (!keep || keep(p)))
         {
             nodes_.push_back(node);
+            nodePoints_.push_back(p);
         }
     }
+}
+
+bool ObstacleField::NodeTangent(size_t index, Vec2 from) const
+{
+    const Vec2 p = nodePoints_[index];
+    if (from == p)
+    {
+        return true;
+    }
+    const FieldNode& node = nodes_[index];
+    const Item& item = polygons_[size_t(node.polygon)];
+    const uint32_t k = node.point - item.first;
+    const Vec2 prev = points_[item.first + (k + item.count - 1) % item.count];
+    const Vec2 next = points_[item.first + (k + 1) % item.count];
+    const int64_t a = Orient(from, p, prev);
+    const int64_t b = Orient(from, p, next);
+    return !((a > 0 && b < 0) || (a < 0 && b > 0));
 }
 
 void ObstacleField::RemoveAgent(const Agent* agent)
@@ -328,7 +353,8 @@ bool ObstacleField::FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) cons
 size_t ObstacleField::MemoryBytes() const
 {
     return points_.capacity() * sizeof(Vec2) + polygons_.capacity() * sizeof(Item) +
-           nodes_.capacity() * sizeof(FieldNode) + agentPolygons_.size() * 32 +
+           nodes_.capacity() * sizeof(FieldNode) + nodePoints_.capacity() * sizeof(Vec2) +
+           agentPolygons_.size() * 32 +
            (cellStart_.capacity() + cellItems_.capacity() + nodeCellStart_.capacity() +
             marks_.capacity() + appended_.capacity() + appendedNodes_.capacity()) *
                sizeof(uint32_t);

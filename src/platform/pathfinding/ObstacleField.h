@@ -17,15 +17,15 @@ namespace pathfinding {
 
 class Agent;
 
+// A search corner; where it lies is kept apart, so that looking for the corners of a region reads
+// only their points.
 struct FieldNode
 {
-    Vec2 p;
-    // The neighbouring corners of the polygon, kept here since every search asks for them.
-    Vec2 prev;
-    Vec2 next;
     int32_t polygon = -1;
     // A polygon of the field whose inside held the corner when it was added, -1 for none.
     int32_t coveredBy = -1;
+    // The corner's place among the polygon points of the field.
+    uint32_t point = 0;
 };
 
 class ObstacleField
@@ -55,7 +55,12 @@ public:
     std::span<const Vec2> Polygon(size_t index) const;
     Agent* PolygonAgent(size_t index) const { return polygons_[index].agent; }
     bool PolygonDead(size_t index) const { return polygons_[index].dead; }
-    const std::vector<FieldNode>& Nodes() const { return nodes_; }
+    size_t NodeCount() const { return nodes_.size(); }
+    const FieldNode& Node(size_t index) const { return nodes_[index]; }
+    Vec2 NodePoint(size_t index) const { return nodePoints_[index]; }
+    // Whether a shortest path may come from `from` and turn at the corner: the corner's
+    // neighbours on its polygon lie on one side of the line.
+    bool NodeTangent(size_t index, Vec2 from) const;
     bool Empty() const { return polygons_.empty(); }
 
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
@@ -111,17 +116,17 @@ public:
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodes_[i].p))
+                if (box.Contains(nodePoints_[i]))
                 {
-                    visit(size_t(i), nodes_[i].p);
+                    visit(size_t(i), nodePoints_[i]);
                 }
             }
         });
         for (uint32_t index : appendedNodes_)
         {
-            if (box.Contains(nodes_[index].p))
+            if (box.Contains(nodePoints_[index]))
             {
-                visit(size_t(index), nodes_[index].p);
+                visit(size_t(index), nodePoints_[index]);
             }
         }
     }
@@ -162,6 +167,8 @@ private:
     std::vector<Vec2> points_;
     std::vector<Item> polygons_;
     std::vector<FieldNode> nodes_;
+    // The points of the corners, in the same order.
+    std::vector<Vec2> nodePoints_;
     std::unordered_map<const Agent*, uint32_t> agentPolygons_;
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;

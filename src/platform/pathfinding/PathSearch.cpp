@@ -170,8 +170,8 @@ void PathSearch::GatherFromStart(double bound)
     startLegs_.clear();
     corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
         // The cheap tests first: most corners fail one of them.
-        if (!MayBeWithin(p, bound) || !InRegion(p) ||
-            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
+        if (!MayBeWithin(p, bound) || !InRegion(p) || !corners_.Tangent(w, start_) ||
+            !corners_.Open(w))
         {
             return;
         }
@@ -241,7 +241,7 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
 void PathSearch::OfferGoal(int32_t id)
 {
     // The leg from the start was tested before the search began.
-    if (id == startId_ || !CornerIndex::Tangent(corners_.At(id), target_))
+    if (id == startId_ || !corners_.Tangent(id, target_))
     {
         return;
     }
