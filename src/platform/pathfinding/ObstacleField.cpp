@@ -194,9 +194,10 @@ bool ObstacleField::NodeTangent(size_t index, Vec2 from) const
     }
     const FieldNode& node = nodes_[index];
     const Item& item = polygons_[size_t(node.polygon)];
-    const uint32_t k = node.point - item.first;
-    const Vec2 prev = points_[item.first + (k + item.count - 1) % item.count];
-    const Vec2 next = points_[item.first + (k + 1) % item.count];
+    // Without a division: this runs for most corners a search looks at.
+    const uint32_t last = item.first + item.count - 1;
+    const Vec2 prev = points_[node.point == item.first ? last : node.point - 1];
+    const Vec2 next = points_[node.point == last ? item.first : node.point + 1];
     const int64_t a = Orient(from, p, prev);
     const int64_t b = Orient(from, p, next);
     return !((a > 0 && b < 0) || (a < 0 && b > 0));
