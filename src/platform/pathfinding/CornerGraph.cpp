@@ -34,7 +34,8 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
 {
     // At least double the radius covered, so that a corner is looked at a few times only.
     double reach = std::max({kFirstRadius, 2.0 * entry.covered, radius});
-    const Vec2 from = corners.PointAt(id);
+    const CornerIndex::Corner self = corners.At(id);
+    const Vec2 from = self.p;
     const int32_t r = int32_t(std::min(reach, 4.0 * kMaxCoordinate));
     const Box box{int32_t(std::max<int64_t>(int64_t(from.x) - r, -2 * int64_t(kMaxCoordinate))),
                   int32_t(std::max<int64_t>(int64_t(from.y) - r, -2 * int64_t(kMaxCoordinate))),
@@ -45,15 +46,15 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
-    corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
-        if (w == id || !corners.Tangent(id, p) || !corners.Tangent(w, from))
+    corners.ForEachIn(box, [&](const CornerIndex::Corner& corner) {
+        if (corner.id == id || !self.Tangent(corner.p) || !corner.Tangent(from))
         {
             return;
         }
-        const double length = Distance(from, p);
-        if (length > entry.covered && length <= reach && corners.Open(w))
+        const double length = Distance(from, corner.p);
+        if (length > entry.covered && length <= reach && corners.Open(corner.id))
         {
-            entry.links.push_back({w, p, length});
+            entry.links.push_back({corner.id, corner.p, length});
         }
     });
     const auto candidates = entry.links.begin() + std::ptrdiff_t(first);

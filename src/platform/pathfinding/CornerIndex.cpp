@@ -11,6 +11,7 @@ CornerIndex::CornerIndex(std::span<const ObstacleField* const> fields, const Age
     for (const ObstacleField* field : fields_)
     {
         offsets_.push_back(total);
+        plain_.push_back(!field->HasDead() && (ignore == nullptr || !field->HoldsAgent(ignore)));
         total += int32_t(field->NodeCount());
     }
     offsets_.push_back(total);
@@ -20,20 +21,25 @@ CornerIndex::Place CornerIndex::PlaceOf(int32_t id) const
 {
     const size_t f =
         size_t(std::upper_bound(offsets_.begin(), offsets_.end(), id) - offsets_.begin() - 1);
-    return {fields_[f], size_t(id - offsets_[f])};
+    return {f, size_t(id - offsets_[f])};
 }
 
-Vec2 CornerIndex::PointAt(int32_t id) const
+CornerIndex::Corner CornerIndex::At(int32_t id) const
 {
     const Place place = PlaceOf(id);
-    return place.field->NodePoint(place.index);
+    const ObstacleField* field = fields_[place.field];
+    return {id, field->NodePoint(place.index), field, place.index};
 }
 
 bool CornerIndex::Open(int32_t id) const
 {
     const Place place = PlaceOf(id);
-    const ObstacleField& field = *place.field;
+    const ObstacleField& field = *fields_[place.field];
     const FieldNode& node = field.Node(place.index);
+    if (plain_[place.field] != 0)
+    {
+        return node.coveredBy < 0;
+    }
     auto counts = [&](int32_t polygon) {
         return !field.PolygonDead(size_t(polygon)) &&
                (ignore_ == nullptr || field.PolygonAgent(size_t(polygon)) != ignore_);
@@ -80,12 +86,6 @@ bool CornerIndex::Covers(const Box& box) const
 {
     return std::all_of(fields_.begin(), fields_.end(),
                        [&](const ObstacleField* field) { return field->WithinBox(box); });
-}
-
-bool CornerIndex::Tangent(int32_t id, Vec2 from) const
-{
-    const Place place = PlaceOf(id);
-    return place.field->NodeTangent(place.index, from);
 }
 
 } // namespace pathfinding

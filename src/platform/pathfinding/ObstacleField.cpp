@@ -164,10 +164,24 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
 void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
 {
     const std::span<const Vec2> outline = Polygon(polygon);
+    auto fits = [](int64_t d) { return d > FieldNode::kFar && d <= INT16_MAX; };
     for (size_t k = 0; k < outline.size(); ++k)
     {
         const Vec2 p = outline[k];
-        FieldNode node{int32_t(polygon), -1, polygons_[polygon].first + uint32_t(k)};
+        const Vec2 prev = outline[(k + outline.size() - 1) % outline.size()];
+        const Vec2 next = outline[(k + 1) % outline.size()];
+        const int64_t d[4] = {int64_t(prev.x) - p.x, int64_t(prev.y) - p.y, int64_t(next.x) - p.x,
+                              int64_t(next.y) - p.y};
+        FieldNode node{int32_t(polygon), -1};
+        if (std::all_of(std::begin(d), std::end(d), fits))
+        {
+            node.toPrev = {int16_t(d[0]), int16_t(d[1])};
+            node.toNext = {int16_t(d[2]), int16_t(d[3])};
+        }
+        else
+        {
+            node.toPrev[0] = FieldNode::kFar;
+        }
         ForEachPolygonIn(Box{p.x, p.y, p.x, p.y}, [&](size_t other) {
             if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), p))
             {
@@ -185,22 +199,13 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
     }
 }
 
-bool ObstacleField::NodeTangent(size_t index, Vec2 from) const
+void ObstacleField::FarNeighbours(size_t index, Vec2& prev, Vec2& next) const
 {
-    const Vec2 p = nodePoints_[index];
-    if (from == p)
-    {
-        return true;
-    }
-    const FieldNode& node = nodes_[index];
-    const Item& item = polygons_[size_t(node.polygon)];
-    // Without a division: this runs for most corners a search looks at.
-    const uint32_t last = item.first + item.count - 1;
-    const Vec2 prev = points_[node.point == item.first ? last : node.point - 1];
-    const Vec2 next = points_[node.point == last ? item.first : node.point + 1];
-    const int64_t a = Orient(from, p, prev);
-    const int64_t b = Orient(from, p, next);
-    return !((a > 0 && b < 0) || (a < 0 && b > 0));
+    const std::span<const Vec2> outline = Polygon(size_t(nodes_[index].polygon));
+    const size_t k =
+        size_t(std::find(outline.begin(), outline.end(), nodePoints_[index]) - outline.begin());
+    prev = outline[(k + outline.size() - 1) % outline.size()];
+    next = outline[(k + 1) % outline.size()];
 }
 
 void ObstacleField::RemoveAgent(const Agent* agent)

@@ -5,6 +5,7 @@
 // A finished field can be patched: a removed agent's polygon is marked dead and an added one
 // goes to a short list beside the grid, until the owner rebuilds the field.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -24,8 +25,12 @@ struct FieldNode
     int32_t polygon = -1;
     // A polygon of the field whose inside held the corner when it was added, -1 for none.
     int32_t coveredBy = -1;
-    // The corner's place among the polygon points of the field.
-    uint32_t point = 0;
+    // The way to the neighbouring corners of the polygon, kept here since a search asks for
+    // them with most corners it looks at; kFar in toPrev[0] when one does not fit, and the
+    // neighbours are then read from the polygon.
+    static constexpr int16_t kFar = INT16_MIN;
+    std::array<int16_t, 2> toPrev{};
+    std::array<int16_t, 2> toNext{};
 };
 
 class ObstacleField
@@ -46,6 +51,7 @@ public:
     void AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent, const Keep& keep);
     // Patches made since the field was finished.
     size_t PatchCount() const { return appended_.size() + deadCount_; }
+    bool HasDead() const { return deadCount_ > 0; }
     // Changes with every change of the field and is never reused, also not by another field:
     // what is derived from a field stays valid while its stamp is the same.
     uint64_t Stamp() const { return stamp_; }
@@ -60,7 +66,24 @@ public:
     Vec2 NodePoint(size_t index) const { return nodePoints_[index]; }
     // Whether a shortest path may come from `from` and turn at the corner: the corner's
     // neighbours on its polygon lie on one side of the line.
-    bool NodeTangent(size_t index, Vec2 from) const;
+    bool NodeTangent(size_t index, Vec2 from) const
+    {
+        const Vec2 p = nodePoints_[index];
+        const FieldNode& node = nodes_[index];
+        if (from == p)
+        {
+            return true;
+        }
+        Vec2 prev{p.x + node.toPrev[0], p.y + node.toPrev[1]};
+        Vec2 next{p.x + node.toNext[0], p.y + node.toNext[1]};
+        if (node.toPrev[0] == FieldNode::kFar)
+        {
+            FarNeighbours(index, prev, next);
+        }
+        const int64_t a = Orient(from, p, prev);
+        const int64_t b = Orient(from, p, next);
+        return !((a > 0 && b < 0) || (a < 0 && b > 0));
+    }
     bool Empty() const { return polygons_.empty(); }
 
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
@@ -154,6 +177,8 @@ private:
     };
 
     uint32_t NextMark() const;
+    // The neighbours of a corner whose way to them did not fit its record.
+    void FarNeighbours(size_t index, Vec2& prev, Vec2& next) const;
     template <class F> void VisitCells(const Box& box, F&& visit) const;
     // Calls visit(index) for the live polygons the segment may meet until it returns false.
     template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
