@@ -7,21 +7,24 @@ namespace pathfinding {
 CornerIndex::CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore)
     : fields_(fields), ignore_(ignore)
 {
+    starts_.reserve(fields_.size() + 1);
     int32_t total = 0;
     for (const ObstacleField* field : fields_)
     {
-        offsets_.push_back(total);
-        plain_.push_back(!field->HasDead() && (ignore == nullptr || !field->HoldsAgent(ignore)));
+        starts_.push_back(
+            {total, !field->HasDead() && (ignore == nullptr || !field->HoldsAgent(ignore))});
         total += int32_t(field->NodeCount());
     }
-    offsets_.push_back(total);
+    starts_.push_back({total, false});
 }
 
 CornerIndex::Place CornerIndex::PlaceOf(int32_t id) const
 {
     const size_t f =
-        size_t(std::upper_bound(offsets_.begin(), offsets_.end(), id) - offsets_.begin() - 1);
-    return {f, size_t(id - offsets_[f])};
+        size_t(std::upper_bound(starts_.begin(), starts_.end(), id,
+                                [](int32_t v, const FieldStart& s) { return v < s.offset; }) -
+               starts_.begin() - 1);
+    return {f, size_t(id - starts_[f].offset)};
 }
 
 CornerIndex::Corner CornerIndex::At(int32_t id) const
@@ -36,7 +39,7 @@ bool CornerIndex::Open(int32_t id) const
     const Place place = PlaceOf(id);
     const ObstacleField& field = *fields_[place.field];
     const FieldNode& node = field.Node(place.index);
-    if (plain_[place.field] != 0)
+    if (starts_[place.field].plain)
     {
         return node.coveredBy < 0;
     }

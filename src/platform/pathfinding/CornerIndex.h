@@ -50,7 +50,7 @@ public:
 
     CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
 
-    int32_t Count() const { return offsets_.back(); }
+    int32_t Count() const { return starts_.back().offset; }
     Corner At(int32_t id) const;
     Vec2 PointAt(int32_t id) const { return At(id).p; }
     // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
@@ -66,7 +66,7 @@ public:
     {
         for (size_t f = 0; f < fields_.size(); ++f)
         {
-            const int32_t offset = offsets_[f];
+            const int32_t offset = starts_[f].offset;
             const ObstacleField* field = fields_[f];
             field->ForEachNodeIn(box, [&](size_t index, Vec2 p) {
                 visit(Corner{offset + int32_t(index), p, field, index});
@@ -84,10 +84,15 @@ private:
 
     std::span<const ObstacleField* const> fields_;
     const Agent* ignore_;
-    std::vector<int32_t> offsets_;
-    // Per field: nothing dead and nothing of the ignored agent, so that whether a corner is
-    // open follows from the corner alone.
-    std::vector<uint8_t> plain_;
+    struct FieldStart
+    {
+        // The id of the field's first corner; the last entry holds the count.
+        int32_t offset;
+        // Nothing dead and nothing of the ignored agent, so that whether a corner is open
+        // follows from the corner alone.
+        bool plain;
+    };
+    std::vector<FieldStart> starts_;
 };
 
 } // namespace pathfinding
