@@ -3,7 +3,8 @@
 // Detour's mesh is made with cells of 20 units, watershed regions and the obstacles grown by the
 // walker's radius;
 // its query finds the polygons of both ends, the corridor between them and the straight path
-// through it. The counters give both times per query and their ratio (ours / Detour's).
+// through it. The counters give both times per query and their ratio (ours / Detour's), and our
+// time per obstacle in the region a search may have to look at.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -185,6 +186,11 @@ void BM_PathVsDetour(benchmark::State& state)
     state.counters["ours_us"] = oursUs;
     state.counters["detour_us"] = theirsUs;
     state.counters["ratio"] = oursUs / theirsUs;
+    // Our cost per obstacle of the searched region stays flat as the obstacles grow when the
+    // search grows at most linearly with them.
+    const double region = park.ObstaclesInSearchRegion();
+    state.counters["region_obstacles"] = region;
+    state.counters["ours_ns_per_region_obstacle"] = region > 0.0 ? 1e3 * oursUs / region : 0.0;
     state.counters["found"] = double(found) / n;
     state.counters["detour_found"] = double(detourFound) / n;
     state.counters["detour_polys"] = detour->Polygons();

@@ -2,6 +2,7 @@
 // The benchmark terrain of the pathfinding library: a 249 x 249-cell ground (49600 units a
 // side, 80 x 80 squares of two faces) with turned rectangles as obstacles in an obstacle set,
 // and free start and goal pairs of about one length.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -91,6 +92,34 @@ struct BenchPark
                 queries.emplace_back(start, goal);
             }
         }
+    }
+
+    // The obstacles a search of the query may have to look at, on average: those with a corner
+    // inside the ellipse round start and goal whose points are no farther from both together
+    // than the shortest path is long. A search never needs to go beyond it.
+    double ObstaclesInSearchRegion() const
+    {
+        int64_t total = 0;
+        for (const auto& [start, goal] : queries)
+        {
+            iPath* path = mesh->findShortestPath(walker, context, start, goal);
+            if (path == nullptr)
+            {
+                continue;
+            }
+            const double length = path->length() + 1.0;
+            path->destroy();
+            auto within = [&](Vec2 p) {
+                return std::hypot(double(p.x) - start.x, double(p.y) - start.y) +
+                           std::hypot(double(p.x) - goal.x, double(p.y) - goal.y) <=
+                       length;
+            };
+            for (const auto& outline : outlines)
+            {
+                total += std::any_of(outline.begin(), outline.end(), within) ? 1 : 0;
+            }
+        }
+        return double(total) / double(queries.size());
     }
 };
 

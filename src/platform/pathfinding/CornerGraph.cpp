@@ -34,27 +34,27 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
 {
     // At least double the radius covered, so that a corner is looked at a few times only.
     double reach = std::max({kFirstRadius, 2.0 * entry.covered, radius});
-    const FieldNode& from = corners.At(id);
+    const CornerIndex::Corner self = corners.At(id);
+    const Vec2 from = self.p;
     const int32_t r = int32_t(std::min(reach, 4.0 * kMaxCoordinate));
-    const Box box{int32_t(std::max<int64_t>(int64_t(from.p.x) - r, -2 * int64_t(kMaxCoordinate))),
-                  int32_t(std::max<int64_t>(int64_t(from.p.y) - r, -2 * int64_t(kMaxCoordinate))),
-                  int32_t(std::min<int64_t>(int64_t(from.p.x) + r, 2 * int64_t(kMaxCoordinate))),
-                  int32_t(std::min<int64_t>(int64_t(from.p.y) + r, 2 * int64_t(kMaxCoordinate)))};
+    const Box box{int32_t(std::max<int64_t>(int64_t(from.x) - r, -2 * int64_t(kMaxCoordinate))),
+                  int32_t(std::max<int64_t>(int64_t(from.y) - r, -2 * int64_t(kMaxCoordinate))),
+                  int32_t(std::min<int64_t>(int64_t(from.x) + r, 2 * int64_t(kMaxCoordinate))),
+                  int32_t(std::min<int64_t>(int64_t(from.y) + r, 2 * int64_t(kMaxCoordinate)))};
     if (corners.Covers(box))
     {
         reach = std::numeric_limits<double>::infinity();
     }
     const size_t first = entry.links.size();
-    corners.ForEachIn(box, [&](int32_t w, Vec2 p) {
-        if (w == id || !CornerIndex::Tangent(from, p) ||
-            !CornerIndex::Tangent(corners.At(w), from.p))
+    corners.ForEachIn(box, [&](const CornerIndex::Corner& corner) {
+        if (corner.id == id || !self.Tangent(corner.p) || !corner.Tangent(from))
         {
             return;
         }
-        const double length = Distance(from.p, p);
-        if (length > entry.covered && length <= reach && corners.Open(w))
+        const double length = Distance(from, corner.p);
+        if (length > entry.covered && length <= reach && corners.Open(corner.id))
         {
-            entry.links.push_back({w, p, length});
+            entry.links.push_back({corner.id, corner.p, length});
         }
     });
     const auto candidates = entry.links.begin() + std::ptrdiff_t(first);
@@ -65,7 +65,7 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
     CornerIndex::RecentBlockers recent;
     entry.links.erase(std::remove_if(candidates, entry.links.end(),
                                      [&](const CornerLink& link) {
-                                         return !corners.Visible(from.p, link.p, recent);
+                                         return !corners.Visible(from, link.p, recent);
                                      }),
                       entry.links.end());
     entry.covered = reach;

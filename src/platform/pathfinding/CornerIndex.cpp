@@ -7,40 +7,42 @@ namespace pathfinding {
 CornerIndex::CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore)
     : fields_(fields), ignore_(ignore)
 {
+    starts_.reserve(fields_.size() + 1);
     int32_t total = 0;
     for (const ObstacleField* field : fields_)
     {
-        offsets_.push_back(total);
-        total += int32_t(field->Nodes().size());
+        starts_.push_back(
+            {total, !field->HasDead() && (ignore == nullptr || !field->HoldsAgent(ignore))});
+        total += int32_t(field->NodeCount());
     }
-    offsets_.push_back(total);
+    starts_.push_back({total, false});
 }
 
-const FieldNode& CornerIndex::Node(int32_t id, const ObstacleField*& field) const
+CornerIndex::Place CornerIndex::PlaceOf(int32_t id) const
 {
     const size_t f =
-        size_t(std::upper_bound(offsets_.begin(), offsets_.end(), id) - offsets_.begin() - 1);
-    field = fields_[f];
-    return field->Nodes()[size_t(id - offsets_[f])];
+        size_t(std::upper_bound(starts_.begin(), starts_.end(), id,
+                                [](int32_t v, const FieldStart& s) { return v < s.offset; }) -
+               starts_.begin() - 1);
+    return {f, size_t(id - starts_[f].offset)};
 }
 
-const FieldNode& CornerIndex::At(int32_t id) const
+CornerIndex::Corner CornerIndex::At(int32_t id) const
 {
-    const ObstacleField* field = nullptr;
-    return Node(id, field);
-}
-
-Vec2 CornerIndex::PointAt(int32_t id) const
-{
-    const ObstacleField* field = nullptr;
-    return Node(id, field).p;
+    const Place place = PlaceOf(id);
+    const ObstacleField* field = fields_[place.field];
+    return {id, field->NodePoint(place.index), field, place.index};
 }
 
 bool CornerIndex::Open(int32_t id) const
 {
-    const ObstacleField* fieldPointer = nullptr;
-    const FieldNode& node = Node(id, fieldPointer);
-    const ObstacleField& field = *fieldPointer;
+    const Place place = PlaceOf(id);
+    const ObstacleField& field = *fields_[place.field];
+    const FieldNode& node = field.Node(place.index);
+    if (starts_[place.field].plain)
+    {
+        return node.coveredBy < 0;
+    }
     auto counts = [&](int32_t polygon) {
         return !field.PolygonDead(size_t(polygon)) &&
                (ignore_ == nullptr || field.PolygonAgent(size_t(polygon)) != ignore_);
@@ -87,17 +89,6 @@ bool CornerIndex::Covers(const Box& box) const
 {
     return std::all_of(fields_.begin(), fields_.end(),
                        [&](const ObstacleField* field) { return field->WithinBox(box); });
-}
-
-bool CornerIndex::Tangent(const FieldNode& corner, Vec2 from)
-{
-    if (from == corner.p)
-    {
-        return true;
-    }
-    const int64_t a = Orient(from, corner.p, corner.prev);
-    const int64_t b = Orient(from, corner.p, corner.next);
-    return !((a > 0 && b < 0) || (a < 0 && b > 0));
 }
 
 } // namespace pathfinding

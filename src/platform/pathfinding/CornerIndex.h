@@ -35,11 +35,24 @@ public:
         size_t count_ = 0;
     };
 
+    // A corner with the field that holds it.
+    struct Corner
+    {
+        int32_t id;
+        Vec2 p;
+        const ObstacleField* field;
+        size_t index;
+
+        // Whether a shortest path may come from `from` and turn here: the corner's neighbours
+        // lie on one side of the line.
+        bool Tangent(Vec2 from) const { return field->NodeTangent(index, from); }
+    };
+
     CornerIndex(std::span<const ObstacleField* const> fields, const Agent* ignore);
 
-    int32_t Count() const { return offsets_.back(); }
-    const FieldNode& At(int32_t id) const;
-    Vec2 PointAt(int32_t id) const;
+    int32_t Count() const { return starts_.back().offset; }
+    Corner At(int32_t id) const;
+    Vec2 PointAt(int32_t id) const { return At(id).p; }
     // Whether a path may turn at the corner: its polygon counts and no other polygon covers it.
     bool Open(int32_t id) const;
     bool Visible(Vec2 a, Vec2 b) const;
@@ -47,27 +60,39 @@ public:
     bool Visible(Vec2 from, Vec2 to, RecentBlockers& recent) const;
     // Whether the box holds every polygon of every field.
     bool Covers(const Box& box) const;
-    // Whether a shortest path may come from `from` and turn at the corner: the corner's
-    // neighbours lie on one side of the line.
-    static bool Tangent(const FieldNode& corner, Vec2 from);
 
-    // Calls visit(id, point) for each corner inside the box.
+    // Calls visit(corner) for each corner inside the box.
     template <class F> void ForEachIn(const Box& box, F&& visit) const
     {
         for (size_t f = 0; f < fields_.size(); ++f)
         {
-            const int32_t offset = offsets_[f];
-            fields_[f]->ForEachNodeIn(
-                box, [&](size_t index, Vec2 p) { visit(offset + int32_t(index), p); });
+            const int32_t offset = starts_[f].offset;
+            const ObstacleField* field = fields_[f];
+            field->ForEachNodeIn(box, [&](size_t index, Vec2 p) {
+                visit(Corner{offset + int32_t(index), p, field, index});
+            });
         }
     }
 
 private:
-    const FieldNode& Node(int32_t id, const ObstacleField*& field) const;
+    struct Place
+    {
+        size_t field;
+        size_t index;
+    };
+    Place PlaceOf(int32_t id) const;
 
     std::span<const ObstacleField* const> fields_;
     const Agent* ignore_;
-    std::vector<int32_t> offsets_;
+    struct FieldStart
+    {
+        // The id of the field's first corner; the last entry holds the count.
+        int32_t offset;
+        // Nothing dead and nothing of the ignored agent, so that whether a corner is open
+        // follows from the corner alone.
+        bool plain;
+    };
+    std::vector<FieldStart> starts_;
 };
 
 } // namespace pathfinding

@@ -19,6 +19,7 @@ void ObstacleField::Clear()
     points_.clear();
     polygons_.clear();
     nodes_.clear();
+    nodePoints_.clear();
     agentPolygons_.clear();
     appended_.clear();
     appendedNodes_.clear();
@@ -72,6 +73,7 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     cellItems_.clear();
     nodeCellStart_.clear();
     nodes_.clear();
+    nodePoints_.clear();
     appended_.clear();
     appendedNodes_.clear();
     deadCount_ = 0;
@@ -129,6 +131,7 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
     if (withNodes)
     {
         nodes_.reserve(points_.size());
+        nodePoints_.reserve(points_.size());
         for (size_t i = 0; i < polygons_.size(); ++i)
         {
             AddNodes(i, keep);
@@ -140,29 +143,47 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
         return size_t((p.y - bounds_.minY) / cellSize_) * size_t(columns_) +
                size_t((p.x - bounds_.minX) / cellSize_);
     };
-    for (const FieldNode& node : nodes_)
+    for (Vec2 p : nodePoints_)
     {
-        ++nodeCounts[cellOf(node.p) + 1];
+        ++nodeCounts[cellOf(p) + 1];
     }
     std::partial_sum(nodeCounts.begin(), nodeCounts.end(), nodeCounts.begin());
     nodeCellStart_ = nodeCounts;
     std::vector<FieldNode> sorted(nodes_.size());
-    for (const FieldNode& node : nodes_)
+    std::vector<Vec2> sortedPoints(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i)
     {
-        sorted[nodeCounts[cellOf(node.p)]++] = node;
+        const uint32_t to = nodeCounts[cellOf(nodePoints_[i])]++;
+        sorted[to] = nodes_[i];
+        sortedPoints[to] = nodePoints_[i];
     }
     nodes_ = std::move(sorted);
+    nodePoints_ = std::move(sortedPoints);
 }
 
 void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
 {
     const std::span<const Vec2> outline = Polygon(polygon);
+    auto fits = [](int64_t d) { return d > FieldNode::kFar && d <= INT16_MAX; };
     for (size_t k = 0; k < outline.size(); ++k)
     {
-        FieldNode node{outline[k], outline[(k + outline.size() - 1) % outline.size()],
-                       outline[(k + 1) % outline.size()], int32_t(polygon), -1};
-        ForEachPolygonIn(Box{node.p.x, node.p.y, node.p.x, node.p.y}, [&](size_t other) {
-            if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), node.p))
+        const Vec2 p = outline[k];
+        const Vec2 prev = outline[(k + outline.size() - 1) % outline.size()];
+        const Vec2 next = outline[(k + 1) % outline.size()];
+        const int64_t d[4] = {int64_t(prev.x) - p.x, int64_t(prev.y) - p.y, int64_t(next.x) - p.x,
+                              int64_t(next.y) - p.y};
+        FieldNode node{int32_t(polygon), -1};
+        if (std::all_of(std::begin(d), std::end(d), fits))
+        {
+            node.toPrev = {int16_t(d[0]), int16_t(d[1])};
+            node.toNext = {int16_t(d[2]), int16_t(d[3])};
+        }
+        else
+        {
+            node.toPrev[0] = FieldNode::kFar;
+        }
+        ForEachPolygonIn(Box{p.x, p.y, p.x, p.y}, [&](size_t other) {
+            if (node.coveredBy < 0 && other != polygon && PointInside(Polygon(other), p))
             {
                 node.coveredBy = int32_t(other);
             }
@@ -170,11 +191,21 @@ void ObstacleField::AddNodes(size_t polygon, const Keep& keep)
         // Corners inside a wall or off the ground can never be reached.
         const bool underWall =
             node.coveredBy >= 0 && polygons_[size_t(node.coveredBy)].agent == nullptr;
-        if (!underWall && (!keep || keep(node.p)))
+        if (!underWall && (!keep || keep(p)))
         {
             nodes_.push_back(node);
+            nodePoints_.push_back(p);
         }
     }
+}
+
+void ObstacleField::FarNeighbours(size_t index, Vec2& prev, Vec2& next) const
+{
+    const std::span<const Vec2> outline = Polygon(size_t(nodes_[index].polygon));
+    const size_t k =
+        size_t(std::find(outline.begin(), outline.end(), nodePoints_[index]) - outline.begin());
+    prev = outline[(k + outline.size() - 1) % outline.size()];
+    next = outline[(k + 1) % outline.size()];
 }
 
 void ObstacleField::RemoveAgent(const Agent* agent)
@@ -328,7 +359,8 @@ bool ObstacleField::FirstHit(Vec2 a, Vec2 b, const Agent* ignore, Hit& hit) cons
 size_t ObstacleField::MemoryBytes() const
 {
     return points_.capacity() * sizeof(Vec2) + polygons_.capacity() * sizeof(Item) +
-           nodes_.capacity() * sizeof(FieldNode) + agentPolygons_.size() * 32 +
+           nodes_.capacity() * sizeof(FieldNode) + nodePoints_.capacity() * sizeof(Vec2) +
+           agentPolygons_.size() * 32 +
            (cellStart_.capacity() + cellItems_.capacity() + nodeCellStart_.capacity() +
             marks_.capacity() + appended_.capacity() + appendedNodes_.capacity()) *
                sizeof(uint32_t);

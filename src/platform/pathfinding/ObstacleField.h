@@ -5,6 +5,7 @@
 // A finished field can be patched: a removed agent's polygon is marked dead and an added one
 // goes to a short list beside the grid, until the owner rebuilds the field.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -17,15 +18,19 @@ namespace pathfinding {
 
 class Agent;
 
+// A search corner; where it lies is kept apart, so that looking for the corners of a region reads
+// only their points.
 struct FieldNode
 {
-    Vec2 p;
-    // The neighbouring corners of the polygon, kept here since every search asks for them.
-    Vec2 prev;
-    Vec2 next;
     int32_t polygon = -1;
     // A polygon of the field whose inside held the corner when it was added, -1 for none.
     int32_t coveredBy = -1;
+    // The way to the neighbouring corners of the polygon, kept here since a search asks for
+    // them with most corners it looks at; kFar in toPrev[0] when one does not fit, and the
+    // neighbours are then read from the polygon.
+    static constexpr int16_t kFar = INT16_MIN;
+    std::array<int16_t, 2> toPrev{};
+    std::array<int16_t, 2> toNext{};
 };
 
 class ObstacleField
@@ -46,6 +51,7 @@ public:
     void AppendAgent(std::span<const Vec2> polygon, Vec2 offset, Agent* agent, const Keep& keep);
     // Patches made since the field was finished.
     size_t PatchCount() const { return appended_.size() + deadCount_; }
+    bool HasDead() const { return deadCount_ > 0; }
     // Changes with every change of the field and is never reused, also not by another field:
     // what is derived from a field stays valid while its stamp is the same.
     uint64_t Stamp() const { return stamp_; }
@@ -55,7 +61,29 @@ public:
     std::span<const Vec2> Polygon(size_t index) const;
     Agent* PolygonAgent(size_t index) const { return polygons_[index].agent; }
     bool PolygonDead(size_t index) const { return polygons_[index].dead; }
-    const std::vector<FieldNode>& Nodes() const { return nodes_; }
+    size_t NodeCount() const { return nodes_.size(); }
+    const FieldNode& Node(size_t index) const { return nodes_[index]; }
+    Vec2 NodePoint(size_t index) const { return nodePoints_[index]; }
+    // Whether a shortest path may come from `from` and turn at the corner: the corner's
+    // neighbours on its polygon lie on one side of the line.
+    bool NodeTangent(size_t index, Vec2 from) const
+    {
+        const Vec2 p = nodePoints_[index];
+        const FieldNode& node = nodes_[index];
+        if (from == p)
+        {
+            return true;
+        }
+        Vec2 prev{p.x + node.toPrev[0], p.y + node.toPrev[1]};
+        Vec2 next{p.x + node.toNext[0], p.y + node.toNext[1]};
+        if (node.toPrev[0] == FieldNode::kFar)
+        {
+            FarNeighbours(index, prev, next);
+        }
+        const int64_t a = Orient(from, p, prev);
+        const int64_t b = Orient(from, p, next);
+        return !((a > 0 && b < 0) || (a < 0 && b > 0));
+    }
     bool Empty() const { return polygons_.empty(); }
 
     // The polygon whose inside holds p, -1 for none; polygons of the ignored agent do not count.
@@ -111,17 +139,17 @@ public:
         VisitCells(box, [&](size_t cell) {
             for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
             {
-                if (box.Contains(nodes_[i].p))
+                if (box.Contains(nodePoints_[i]))
                 {
-                    visit(size_t(i), nodes_[i].p);
+                    visit(size_t(i), nodePoints_[i]);
                 }
             }
         });
         for (uint32_t index : appendedNodes_)
         {
-            if (box.Contains(nodes_[index].p))
+            if (box.Contains(nodePoints_[index]))
             {
-                visit(size_t(index), nodes_[index].p);
+                visit(size_t(index), nodePoints_[index]);
             }
         }
     }
@@ -149,6 +177,8 @@ private:
     };
 
     uint32_t NextMark() const;
+    // The neighbours of a corner whose way to them did not fit its record.
+    void FarNeighbours(size_t index, Vec2& prev, Vec2& next) const;
     template <class F> void VisitCells(const Box& box, F&& visit) const;
     // Calls visit(index) for the live polygons the segment may meet until it returns false.
     template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
@@ -162,6 +192,8 @@ private:
     std::vector<Vec2> points_;
     std::vector<Item> polygons_;
     std::vector<FieldNode> nodes_;
+    // The points of the corners, in the same order.
+    std::vector<Vec2> nodePoints_;
     std::unordered_map<const Agent*, uint32_t> agentPolygons_;
     std::vector<uint32_t> appended_;
     std::vector<uint32_t> appendedNodes_;

@@ -168,20 +168,20 @@ void PathSearch::GatherFromStart(double bound)
     const double offered =
         startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
     startLegs_.clear();
-    corners_.ForEachIn(box, [&](int32_t w, Vec2 p) {
+    corners_.ForEachIn(box, [&](const CornerIndex::Corner& corner) {
         // The cheap tests first: most corners fail one of them.
-        if (!MayBeWithin(p, bound) || !InRegion(p) ||
-            !CornerIndex::Tangent(corners_.At(w), start_) || !corners_.Open(w))
+        if (!MayBeWithin(corner.p, bound) || !InRegion(corner.p) || !corner.Tangent(start_) ||
+            !corners_.Open(corner.id))
         {
             return;
         }
-        const double g = Distance(start_, p);
-        const double f = g + Heuristic(p);
+        const double g = Distance(start_, corner.p);
+        const double f = g + Heuristic(corner.p);
         if (f < offered || f > bound)
         {
             return;
         }
-        startLegs_.push_back({f, g, w, startId_, false});
+        startLegs_.push_back({f, g, corner.id, startId_, false});
     });
     std::sort(startLegs_.begin(), startLegs_.end(),
               [](const Entry& a, const Entry& b) { return a.f < b.f; });
@@ -241,7 +241,7 @@ void PathSearch::OfferFromCorner(int32_t id, double from, double to)
 void PathSearch::OfferGoal(int32_t id)
 {
     // The leg from the start was tested before the search began.
-    if (id == startId_ || !CornerIndex::Tangent(corners_.At(id), target_))
+    if (id == startId_ || !corners_.At(id).Tangent(target_))
     {
         return;
     }
