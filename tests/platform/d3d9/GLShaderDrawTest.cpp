@@ -155,6 +155,7 @@ protected:
                         2 * sizeof(DWORD));
         }
         ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+        ASSERT_EQ(device->SetTexture(0, texture), D3D_OK);
     }
 
     void TearDown() override
@@ -215,7 +216,6 @@ protected:
         EXPECT_EQ(device->SetVertexShaderConstantF(4, kGLDrawTintValues, 1), D3D_OK);
         EXPECT_EQ(device->SetVertexShader(vertexShader), D3D_OK);
         EXPECT_EQ(device->SetPixelShader(pixelShader), D3D_OK);
-        device->SetTexture(0, texture);
         device->SetFVF(kGLDrawFvf);
         device->SetRenderState(D3DRS_ZENABLE, FALSE);
         const GLDrawVertex quad[4] = {{-extent, extent, 0.5f, 0, 0},
@@ -241,7 +241,6 @@ protected:
     {
         device->SetVertexShader(nullptr);
         device->SetPixelShader(nullptr);
-        device->SetTexture(0, texture);
         device->SetRenderState(D3DRS_ZENABLE, FALSE);
         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
         DrawRectT(-0.5f, -0.5f, kSize - 0.5f, kSize - 0.5f, kGLDrawTint);
@@ -322,6 +321,7 @@ TEST_F(GLShaderDrawTest, ShadersRemadeFromTheirKeptBytesDrawTheSameAfterReset)
         Gl().RegainDevice();
         D3DPRESENT_PARAMETERS p = Parameters();
         ASSERT_EQ(device->Reset(&p), D3D_OK);
+        device->SetTexture(0, texture);
 
         CreateShaders(keptVertex, keptPixel);
         ExpectSamePicture(DrawWithShaders(), before);
@@ -366,4 +366,59 @@ TEST_F(GLShaderDrawTest, DamagedOrMisplacedStreamsAreRefused)
     IDirect3DPixelShader9* shader = nullptr;
     EXPECT_EQ(device->CreatePixelShader(vertex.data(), &shader), D3DERR_INVALIDCALL);
     EXPECT_EQ(shader, nullptr);
+}
+
+TEST_F(GLShaderDrawTest, VertexShaderSamplesTheVertexTextureSampler)
+{
+    // Each corner takes its colour from the texel at its coordinates.
+    const char* const vertexSource = R"(vs_3_0
+dcl_position v0
+dcl_texcoord0 v1
+dcl_2d s0
+dcl_position o0
+dcl_color o1
+def c5, 0, 0, 0, 0
+mov r1, c5
+mov r1.xy, v1
+texldl r0, r1, s0
+m4x4 o0, v0, c0
+mov o1, r0
+)";
+    const char* const pixelSource = R"(ps_3_0
+dcl_color v0
+mov oC0, v0
+)";
+    CreateShaders(GLDrawBuildStage(GLDrawSource::Assembly, vertexSource, nullptr),
+                  GLDrawBuildStage(GLDrawSource::Assembly, pixelSource, nullptr));
+    ASSERT_NE(vertexShader, nullptr);
+    // The pixel stage has no texture: the colours come from the vertex sampler.
+    device->SetTexture(0, nullptr);
+    EXPECT_EQ(device->SetTexture(D3DDMAPSAMPLER, texture), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device->SetTexture(D3DVERTEXTEXTURESAMPLER3 + 1, texture), D3DERR_INVALIDCALL);
+    ASSERT_EQ(device->SetTexture(D3DVERTEXTEXTURESAMPLER0, texture), D3D_OK);
+    IDirect3DBaseTexture9* bound = nullptr;
+    ASSERT_EQ(device->GetTexture(D3DVERTEXTEXTURESAMPLER0, &bound), D3D_OK);
+    EXPECT_EQ(bound, texture);
+    bound->Release();
+    // Clamped, coordinate 1 stays on the last texel; wrapped it would
+    // return to the first.
+    for (D3DSAMPLERSTATETYPE address : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+    {
+        ASSERT_EQ(device->SetSamplerState(D3DVERTEXTEXTURESAMPLER0, address, D3DTADDRESS_CLAMP),
+                  D3D_OK);
+    }
+    DWORD address = 0;
+    ASSERT_EQ(device->GetSamplerState(D3DVERTEXTEXTURESAMPLER0, D3DSAMP_ADDRESSU, &address),
+              D3D_OK);
+    EXPECT_EQ(address, DWORD(D3DTADDRESS_CLAMP));
+
+    const std::vector<DWORD> picture = DrawWithShaders();
+    const UINT corners[4][2] = {{0, 0}, {kSize - 1, 0}, {0, kSize - 1}, {kSize - 1, kSize - 1}};
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_PRED3(GLTestColoursNear, picture[corners[i][1] * kSize + corners[i][0]],
+                     kGLDrawTexels[i], 8);
+    }
+    device->SetTexture(D3DVERTEXTEXTURESAMPLER0, nullptr);
 }
