@@ -42,6 +42,8 @@ struct GLDrawPair
     GLDrawSource source;
     const char* vertex;
     const char* pixel;
+    const char* vertexProfile = "vs_2_0";
+    const char* pixelProfile = "ps_2_0";
 };
 
 const GLDrawPair kGLDrawPairs[] = {
@@ -185,8 +187,8 @@ protected:
 
     void CreateShaders(const GLDrawPair& pair)
     {
-        CreateShaders(GLDrawBuildStage(pair.source, pair.vertex, "vs_2_0"),
-                      GLDrawBuildStage(pair.source, pair.pixel, "ps_2_0"));
+        CreateShaders(GLDrawBuildStage(pair.source, pair.vertex, pair.vertexProfile),
+                      GLDrawBuildStage(pair.source, pair.pixel, pair.pixelProfile));
     }
 
     void ReleaseShaders()
@@ -368,10 +370,10 @@ TEST_F(GLShaderDrawTest, DamagedOrMisplacedStreamsAreRefused)
     EXPECT_EQ(shader, nullptr);
 }
 
-TEST_F(GLShaderDrawTest, VertexShaderSamplesTheVertexTextureSampler)
-{
-    // Each corner takes its colour from the texel at its coordinates.
-    const char* const vertexSource = R"(vs_3_0
+// Pairs whose vertex stage colours each corner by the texel at its
+// coordinates, read from vertex sampler 0.
+const GLDrawPair kGLDrawVertexTexturePairs[] = {
+    {"assembly vs_3_0/ps_3_0", GLDrawSource::Assembly, R"(vs_3_0
 dcl_position v0
 dcl_texcoord0 v1
 dcl_2d s0
@@ -383,14 +385,27 @@ mov r1.xy, v1
 texldl r0, r1, s0
 m4x4 o0, v0, c0
 mov o1, r0
-)";
-    const char* const pixelSource = R"(ps_3_0
+)",
+     R"(ps_3_0
 dcl_color v0
 mov oC0, v0
-)";
-    CreateShaders(GLDrawBuildStage(GLDrawSource::Assembly, vertexSource, nullptr),
-                  GLDrawBuildStage(GLDrawSource::Assembly, pixelSource, nullptr));
-    ASSERT_NE(vertexShader, nullptr);
+)"},
+    {"HLSL vs_3_0/ps_3_0", GLDrawSource::Hlsl, R"(float4x4 WorldViewProj : register(c0);
+sampler2D VertexMap : register(s0);
+struct VOut { float4 pos : POSITION; float4 col : COLOR0; };
+VOut main(float4 pos : POSITION, float2 uv : TEXCOORD0)
+{
+    VOut o;
+    o.pos = mul(pos, WorldViewProj);
+    o.col = tex2Dlod(VertexMap, float4(uv, 0, 0));
+    return o;
+}
+)",
+     "float4 main(float4 col : COLOR0) : COLOR0 { return col; }\n", "vs_3_0", "ps_3_0"},
+};
+
+TEST_F(GLShaderDrawTest, VertexShaderSamplesTheVertexTextureSampler)
+{
     // The pixel stage has no texture: the colours come from the vertex sampler.
     device->SetTexture(0, nullptr);
     EXPECT_EQ(device->SetTexture(D3DDMAPSAMPLER, texture), D3DERR_INVALIDCALL);
@@ -412,13 +427,18 @@ mov oC0, v0
               D3D_OK);
     EXPECT_EQ(address, DWORD(D3DTADDRESS_CLAMP));
 
-    const std::vector<DWORD> picture = DrawWithShaders();
-    const UINT corners[4][2] = {{0, 0}, {kSize - 1, 0}, {0, kSize - 1}, {kSize - 1, kSize - 1}};
-    for (int i = 0; i < 4; ++i)
+    for (const GLDrawPair& pair : kGLDrawVertexTexturePairs)
     {
-        SCOPED_TRACE(i);
-        EXPECT_PRED3(GLTestColoursNear, picture[corners[i][1] * kSize + corners[i][0]],
-                     kGLDrawTexels[i], 8);
+        SCOPED_TRACE(pair.name);
+        CreateShaders(pair);
+        const std::vector<DWORD> picture = DrawWithShaders();
+        const UINT corners[4][2] = {{0, 0}, {kSize - 1, 0}, {0, kSize - 1}, {kSize - 1, kSize - 1}};
+        for (int i = 0; i < 4; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_PRED3(GLTestColoursNear, picture[corners[i][1] * kSize + corners[i][0]],
+                         kGLDrawTexels[i], 8);
+        }
     }
     device->SetTexture(D3DVERTEXTEXTURESAMPLER0, nullptr);
 }
