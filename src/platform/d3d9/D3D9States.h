@@ -150,6 +150,14 @@ enum D3DSAMPLERSTATETYPE : DWORD
     D3DSAMP_DMAPOFFSET = 13
 };
 
+// Sampler numbers past the 16 pixel samplers: the displacement map sampler
+// and the four vertex texture samplers.
+constexpr DWORD D3DDMAPSAMPLER = 256;
+constexpr DWORD D3DVERTEXTEXTURESAMPLER0 = 257;
+constexpr DWORD D3DVERTEXTEXTURESAMPLER1 = 258;
+constexpr DWORD D3DVERTEXTEXTURESAMPLER2 = 259;
+constexpr DWORD D3DVERTEXTEXTURESAMPLER3 = 260;
+
 enum D3DTRANSFORMSTATETYPE : DWORD
 {
     D3DTS_VIEW = 2,

@@ -943,26 +943,28 @@ HRESULT GLDevice9::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value)
 
 HRESULT GLDevice9::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture)
 {
-    if (stage >= m_textures.size() || (texture && !GLObjectOf<GLTextureSource>(texture)))
+    const DWORD slot = GLSamplerSlot(stage);
+    if (slot >= kGLSamplerSlotCount || (texture && !GLObjectOf<GLTextureSource>(texture)))
     {
         return D3DERR_INVALIDCALL;
     }
-    if (m_textures[stage].Get() != texture)
+    if (m_textures[slot].Get() != texture)
     {
-        m_textures[stage].Reset(texture);
+        m_textures[slot].Reset(texture);
         m_bProgramDirty = true;
-        m_samplerDirty[stage] = true;
+        m_samplerDirty[slot] = true;
     }
     return D3D_OK;
 }
 
 HRESULT GLDevice9::GetTexture(DWORD stage, IDirect3DBaseTexture9** texture)
 {
-    if (stage >= m_textures.size() || !texture)
+    const DWORD slot = GLSamplerSlot(stage);
+    if (slot >= kGLSamplerSlotCount || !texture)
     {
         return D3DERR_INVALIDCALL;
     }
-    *texture = m_textures[stage].Get();
+    *texture = m_textures[slot].Get();
     if (*texture)
     {
         (*texture)->AddRef();
@@ -996,22 +998,24 @@ HRESULT GLDevice9::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE ty
 
 HRESULT GLDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value)
 {
-    if (sampler >= kGLSamplerCount || DWORD(type) >= m_kState.samplerStates[0].size())
+    const DWORD slot = GLSamplerSlot(sampler);
+    if (slot >= kGLSamplerSlotCount || DWORD(type) >= m_kState.samplerStates[0].size())
     {
         return D3DERR_INVALIDCALL;
     }
-    m_kState.samplerStates[sampler][type] = value;
-    m_samplerDirty[sampler] = true;
+    m_kState.samplerStates[slot][type] = value;
+    m_samplerDirty[slot] = true;
     return D3D_OK;
 }
 
 HRESULT GLDevice9::GetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD* value)
 {
-    if (!value || sampler >= kGLSamplerCount || DWORD(type) >= m_kState.samplerStates[0].size())
+    const DWORD slot = GLSamplerSlot(sampler);
+    if (!value || slot >= kGLSamplerSlotCount || DWORD(type) >= m_kState.samplerStates[0].size())
     {
         return D3DERR_INVALIDCALL;
     }
-    *value = m_kState.samplerStates[sampler][type];
+    *value = m_kState.samplerStates[slot][type];
     return D3D_OK;
 }
 
@@ -1094,7 +1098,7 @@ GLProgram* GLDevice9::CurrentProgram(const std::vector<D3DVERTEXELEMENT9>& eleme
 
 void GLDevice9::BindTextures()
 {
-    for (DWORD i = 0; i < kGLSamplerCount; ++i)
+    for (DWORD i = 0; i < kGLSamplerSlotCount; ++i)
     {
         GLTextureSource* source = GLObjectOf<GLTextureSource>(m_textures[i].Get());
         if (!source)

@@ -197,13 +197,13 @@ private:
     bool m_bProgramDirty = true;
     bool m_bTargetsChanged = true;
     bool m_bTargetsComplete = false;
-    std::array<bool, kGLSamplerCount> m_samplerDirty{};
+    std::array<bool, kGLSamplerSlotCount> m_samplerDirty{};
 
     GLRef<GLSurface9> m_spBackBuffer;
     GLRef<GLSurface9> m_spAutoDepth;
     std::array<GLRef<GLSurface9>, 4> m_renderTargets;
     GLRef<GLSurface9> m_spDepthStencil;
-    std::array<GLRef<IDirect3DBaseTexture9>, kGLSamplerCount> m_textures;
+    std::array<GLRef<IDirect3DBaseTexture9>, kGLSamplerSlotCount> m_textures;
     std::array<Stream, 16> m_streams;
     GLRef<GLIndexBuffer9> m_spIndices;
     GLRef<GLVertexDeclaration9> m_spDeclaration;
@@ -218,6 +218,6 @@ private:
     unsigned m_uiVertexArray = 0;
     unsigned m_uiUserVertices = 0;
     unsigned m_uiUserIndices = 0;
-    std::array<unsigned, kGLSamplerCount> m_samplers{};
+    std::array<unsigned, kGLSamplerSlotCount> m_samplers{};
     std::vector<int> m_enabledAttributes;
 };

@@ -14,7 +14,32 @@
 
 class GLProgram;
 
+// The device keeps a slot for each pixel sampler (0..15) and then one for
+// each vertex sampler (D3DVERTEXTEXTURESAMPLER0..3); a slot is also the GL
+// texture unit its texture is bound to.
 constexpr DWORD kGLSamplerCount = 16;
+constexpr DWORD kGLSamplerSlotCount = kGLSamplerCount + 4;
+
+// The slot of a sampler number as SetTexture and SetSamplerState take it;
+// kGLSamplerSlotCount when the device has no such sampler.
+constexpr DWORD GLSamplerSlot(DWORD sampler)
+{
+    if (sampler < kGLSamplerCount)
+    {
+        return sampler;
+    }
+    if (sampler >= D3DVERTEXTEXTURESAMPLER0 && sampler <= D3DVERTEXTEXTURESAMPLER3)
+    {
+        return kGLSamplerCount + sampler - D3DVERTEXTEXTURESAMPLER0;
+    }
+    return kGLSamplerSlotCount;
+}
+
+// The sampler number of a slot, which names the GLSL sampler dx_s<number>.
+constexpr DWORD GLSamplerOfSlot(DWORD slot)
+{
+    return slot < kGLSamplerCount ? slot : D3DVERTEXTEXTURESAMPLER0 + slot - kGLSamplerCount;
+}
 
 class GLDeviceState
 {
@@ -30,7 +55,7 @@ public:
 
     std::array<DWORD, 256> renderStates{};
     std::array<std::array<DWORD, 33>, kGLStageCount> stageStates{};
-    std::array<std::array<DWORD, 14>, kGLSamplerCount> samplerStates{};
+    std::array<std::array<DWORD, 14>, kGLSamplerSlotCount> samplerStates{};
     std::array<D3DMATRIX, 512> transforms{};
     D3DVIEWPORT9 viewport;
     D3DMATERIAL9 material;

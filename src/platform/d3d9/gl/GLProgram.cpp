@@ -1,6 +1,7 @@
 #include "platform/d3d9/gl/GLProgram.h"
 
 #include "platform/d3d9/gl/GLApi.h"
+#include "platform/d3d9/gl/GLDeviceState.h"
 
 namespace {
 
@@ -156,12 +157,13 @@ std::unique_ptr<GLProgram> GLProgram::Link(const TranslatedShader& vertex,
     {
         program->m_locations[i] = glGetUniformLocation(name, kGLUniformNames[i]);
     }
-    for (int unit = 0; unit < 16; ++unit)
+    for (DWORD unit = 0; unit < kGLSamplerSlotCount; ++unit)
     {
-        const GLint sampler = glGetUniformLocation(name, ("dx_s" + std::to_string(unit)).c_str());
-        if (sampler >= 0)
+        const std::string sampler = "dx_s" + std::to_string(GLSamplerOfSlot(unit));
+        const GLint location = glGetUniformLocation(name, sampler.c_str());
+        if (location >= 0)
         {
-            glUniform1i(sampler, unit);
+            glUniform1i(location, GLint(unit));
         }
     }
     return program;

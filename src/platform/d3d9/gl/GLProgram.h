@@ -3,7 +3,8 @@
 // that names its values as translated shaders do. Linking puts the
 // clip-space function after the #version line of the vertex stage, declares
 // in the vertex stage any value the pixel stage reads and it does not
-// write, and points sampler `dx_s<i>` at texture unit i. Locations of the
+// write, and points sampler `dx_s<i>` at the texture unit of sampler i's
+// slot (i for pixel samplers, 16 on for vertex samplers). Locations of the
 // uniforms the device sets and of the vertex inputs are looked up once.
 
 #include "platform/d3d9/TranslatedShader.h"
