@@ -1,6 +1,8 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
 #include "engine/renderer/NiDX9AdapterInfo.h"
+#include "engine/renderer/NiDX9BufferGroup.h"
+#include "engine/renderer/NiDX9BufferGroupManager.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
@@ -558,8 +560,13 @@ void NiDX9Renderer::CreateDefaultShaderAndManagers()
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
 {
-    // Will make the buffer group manager with its shared and dynamic groups
-    // and the device lights.
+    m_pkBufferGroupManager = std::make_unique<NiDX9BufferGroupManager>(m_pkD3DDevice9);
+    m_pkBufferGroupManager->SetHardwareSkinning((m_uiRendFlags & CAPS_HARDWARE_SKINNING) != 0);
+    m_pkDefaultBufferGroup =
+        m_pkBufferGroupManager->CreateGroup(NiDX9BufferGroupManager::GROUP_SHARED, 0);
+    m_pkDynamicBufferGroup =
+        m_pkBufferGroupManager->CreateGroup(NiDX9BufferGroupManager::GROUP_DYNAMIC, 0);
+    // Will make the device lights.
 }
 
 void NiDX9Renderer::EnableMultiSampleState()
@@ -591,8 +598,12 @@ bool NiDX9Renderer::Recreate()
 void NiDX9Renderer::ReleaseDeviceObjects()
 {
     // Will release the device resources of the device lights, buffer
-    // managers, render targets, rendered textures, registered shaders and the
-    // dynamic buffer group, and unbind render targets 1 to 3.
+    // managers, render targets, rendered textures and registered shaders, and
+    // unbind render targets 1 to 3.
+    if (m_pkDynamicBufferGroup)
+    {
+        m_pkDynamicBufferGroup->Purge();
+    }
 }
 
 void NiDX9Renderer::RestoreDeviceObjects()
@@ -737,8 +748,10 @@ void NiDX9Renderer::DestroyTextureData()
 void NiDX9Renderer::DestroyDeviceObjects()
 {
     // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the buffer groups, the state cache, the texture binder and the
-    // device lights.
+    // managers, the state cache, the texture binder and the device lights.
+    m_pkDefaultBufferGroup = nullptr;
+    m_pkDynamicBufferGroup = nullptr;
+    m_pkBufferGroupManager.reset();
 }
 
 bool NiDX9Renderer::ClearBuffer(const NiFloatRect*, uint32_t)

@@ -14,8 +14,11 @@
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
+#include <memory>
 
 class NiD3DRenderState;
+class NiDX9BufferGroup;
+class NiDX9BufferGroupManager;
 class NiDX9AdapterInfo;
 class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
@@ -168,6 +171,10 @@ public:
     const NiDX9FormatSlots& GetFormatSlots() const { return m_kFormatSlots; }
     // The 2x1 texture, black then white, the default shader clips with.
     NiSourceTexture* GetClipTexture() const { return m_spClipTexture; }
+    NiDX9BufferGroupManager* GetBufferGroupManager() const { return m_pkBufferGroupManager.get(); }
+    // The shared group static geometry goes to, and the dynamic group.
+    NiDX9BufferGroup* GetDefaultBufferGroup() const { return m_pkDefaultBufferGroup; }
+    NiDX9BufferGroup* GetDynamicBufferGroup() const { return m_pkDynamicBufferGroup; }
 
     // Texture-stage counts of the last device read: blend stages,
     // simultaneous textures, samplers (16 from pixel shader 2.0 on, else the
@@ -347,6 +354,10 @@ private:
     // The parameters the device was made or last reset with.
     D3DPRESENT_PARAMETERS m_kPresentParams;
     CreationArgs m_kInitialArgs;
+
+    std::unique_ptr<NiDX9BufferGroupManager> m_pkBufferGroupManager;
+    NiDX9BufferGroup* m_pkDefaultBufferGroup = nullptr;
+    NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;
 
     NiDX9CallbackList<bool> m_kResetNotifyFuncs;
     NiDX9CallbackList<> m_kLostDeviceNotifyFuncs;

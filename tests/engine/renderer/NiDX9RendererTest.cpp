@@ -1,5 +1,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
@@ -633,6 +635,31 @@ TEST(NiDX9RendererTest, AResetRefusedBeforehandLeavesTheDeviceAlone)
     EXPECT_FALSE(renderer->CheckDevice());
     EXPECT_TRUE(renderer->IsDeviceLost());
     EXPECT_EQ(machine.CountCalls("Reset("), 0u);
+}
+
+TEST(NiDX9RendererTest, ADeviceResetReleasesTheDynamicBuffers)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    ASSERT_NE(renderer->GetBufferGroupManager(), nullptr);
+    ASSERT_NE(renderer->GetDefaultBufferGroup(), nullptr);
+    EXPECT_FALSE(renderer->GetDefaultBufferGroup()->IsDynamic());
+    NiDX9BufferGroup* dynamic = renderer->GetDynamicBufferGroup();
+    ASSERT_TRUE(dynamic && dynamic->IsDynamic());
+
+    NiDX9GeometryBufferData* data = dynamic->CreateData(0, D3DPT_TRIANGLELIST);
+    data->SetFVF(D3DFVF_XYZ);
+    data->SetStride(0, 12);
+    data->SetVertexCount(4);
+    ASSERT_TRUE(dynamic->AllocateStream(0, *data));
+    IDirect3DVertexBuffer9* ring = data->GetStreamBuffer(0)->GetVertexBuffer();
+    ring->AddRef();
+    machine.m_pkD3D->GetLog().FailCall("TestCooperativeLevel", D3DERR_DEVICENOTRESET, 1);
+    EXPECT_TRUE(renderer->CheckDevice());
+    EXPECT_EQ(data->GetStreamBuffer(0)->GetVertexBuffer(), nullptr);
+    EXPECT_EQ(ring->Release(), 0u);
+    dynamic->ReleaseData(data);
 }
 
 TEST(NiDX9RendererTest, ResetModeReportsNewOldOrNoParameters)
