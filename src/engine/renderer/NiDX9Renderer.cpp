@@ -5,7 +5,9 @@
 #include "engine/renderer/NiDX9BufferGroupManager.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
+#include "engine/renderer/NiDX9IndexBufferManager.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/NiDX9VertexBufferManager.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -554,8 +556,11 @@ void NiDX9Renderer::SetStatics()
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
 {
-    // Will make the default shader, the vertex and index buffer managers and
-    // the texture binder.
+    // Will make the default shader.
+    m_pkVBManager =
+        std::make_unique<NiDX9VertexBufferManager>(m_pkD3DDevice9, ms_uiMaxTextureBlendStages);
+    m_pkIBManager = std::make_unique<NiDX9IndexBufferManager>(m_pkD3DDevice9);
+    // Will make the texture binder.
 }
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
@@ -597,9 +602,17 @@ bool NiDX9Renderer::Recreate()
 
 void NiDX9Renderer::ReleaseDeviceObjects()
 {
-    // Will release the device resources of the device lights, buffer
-    // managers, render targets, rendered textures and registered shaders, and
-    // unbind render targets 1 to 3.
+    // Will release the device resources of the device lights.
+    if (m_pkIBManager)
+    {
+        m_pkIBManager->ReleaseAll();
+    }
+    if (m_pkVBManager)
+    {
+        m_pkVBManager->ReleaseAll();
+    }
+    // Will unbind render targets 1 to 3 and release the device resources of
+    // the render targets, rendered textures and registered shaders.
     if (m_pkDynamicBufferGroup)
     {
         m_pkDynamicBufferGroup->Purge();
@@ -699,6 +712,9 @@ void NiDX9Renderer::ReleasePixelShader(IDirect3DPixelShader9* shader)
     }
 }
 
+// Out of line, where the owned managers' types are complete.
+NiDX9Renderer::NiDX9Renderer() = default;
+
 NiDX9Renderer::~NiDX9Renderer()
 {
     if (m_pkD3DDevice9)
@@ -747,8 +763,10 @@ void NiDX9Renderer::DestroyTextureData()
 
 void NiDX9Renderer::DestroyDeviceObjects()
 {
-    // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the state cache, the texture binder and the device lights.
+    // Will destroy the render targets and the screen-texture state.
+    m_pkVBManager.reset();
+    m_pkIBManager.reset();
+    // Will destroy the state cache, the texture binder and the device lights.
     m_pkDefaultBufferGroup = nullptr;
     m_pkDynamicBufferGroup = nullptr;
     m_pkBufferGroupManager.reset();

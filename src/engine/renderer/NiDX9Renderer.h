@@ -19,6 +19,8 @@
 class NiD3DRenderState;
 class NiDX9BufferGroup;
 class NiDX9BufferGroupManager;
+class NiDX9IndexBufferManager;
+class NiDX9VertexBufferManager;
 class NiDX9AdapterInfo;
 class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
@@ -171,6 +173,8 @@ public:
     const NiDX9FormatSlots& GetFormatSlots() const { return m_kFormatSlots; }
     // The 2x1 texture, black then white, the default shader clips with.
     NiSourceTexture* GetClipTexture() const { return m_spClipTexture; }
+    NiDX9VertexBufferManager* GetVBManager() const { return m_pkVBManager.get(); }
+    NiDX9IndexBufferManager* GetIBManager() const { return m_pkIBManager.get(); }
     NiDX9BufferGroupManager* GetBufferGroupManager() const { return m_pkBufferGroupManager.get(); }
     // The shared group static geometry goes to, and the dynamic group.
     NiDX9BufferGroup* GetDefaultBufferGroup() const { return m_pkDefaultBufferGroup; }
@@ -272,7 +276,7 @@ public:
 
 protected:
     // A renderer without a device; Create gives it one.
-    NiDX9Renderer() = default;
+    NiDX9Renderer();
 
 private:
     // The 14 creation arguments, kept for ResetMode.
@@ -355,6 +359,8 @@ private:
     D3DPRESENT_PARAMETERS m_kPresentParams;
     CreationArgs m_kInitialArgs;
 
+    std::unique_ptr<NiDX9VertexBufferManager> m_pkVBManager;
+    std::unique_ptr<NiDX9IndexBufferManager> m_pkIBManager;
     std::unique_ptr<NiDX9BufferGroupManager> m_pkBufferGroupManager;
     NiDX9BufferGroup* m_pkDefaultBufferGroup = nullptr;
     NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;
