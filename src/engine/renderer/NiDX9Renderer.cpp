@@ -1,5 +1,6 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/image/NiBltSource.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9BufferGroupManager.h"
@@ -7,6 +8,7 @@
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9IndexBufferManager.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/NiDX9TextureBinder.h"
 #include "engine/renderer/NiDX9VertexBufferManager.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
@@ -560,7 +562,7 @@ void NiDX9Renderer::CreateDefaultShaderAndManagers()
     m_pkVBManager =
         std::make_unique<NiDX9VertexBufferManager>(m_pkD3DDevice9, ms_uiMaxTextureBlendStages);
     m_pkIBManager = std::make_unique<NiDX9IndexBufferManager>(m_pkD3DDevice9);
-    // Will make the texture binder.
+    m_pkTextureBinder = std::make_unique<NiDX9TextureBinder>(this);
 }
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
@@ -757,8 +759,15 @@ void NiDX9Renderer::ClearStatics()
 
 void NiDX9Renderer::DestroyTextureData()
 {
-    // Will empty the rendered-texture maps and destroy the renderer data of
-    // every engine texture and blit source.
+    // Will empty the rendered-texture maps.
+    for (NiTexture* texture = NiTexture::GetListHead(); texture; texture = texture->GetListNext())
+    {
+        texture->SetRendererData(nullptr);
+    }
+    for (NiBltSource* source = NiBltSource::GetListHead(); source; source = source->GetListNext())
+    {
+        source->SetRendererData(nullptr);
+    }
 }
 
 void NiDX9Renderer::DestroyDeviceObjects()
@@ -766,7 +775,8 @@ void NiDX9Renderer::DestroyDeviceObjects()
     // Will destroy the render targets and the screen-texture state.
     m_pkVBManager.reset();
     m_pkIBManager.reset();
-    // Will destroy the state cache, the texture binder and the device lights.
+    m_pkTextureBinder.reset();
+    // Will destroy the state cache and the device lights.
     m_pkDefaultBufferGroup = nullptr;
     m_pkDynamicBufferGroup = nullptr;
     m_pkBufferGroupManager.reset();

@@ -20,6 +20,7 @@ class NiD3DRenderState;
 class NiDX9BufferGroup;
 class NiDX9BufferGroupManager;
 class NiDX9IndexBufferManager;
+class NiDX9TextureBinder;
 class NiDX9VertexBufferManager;
 class NiDX9AdapterInfo;
 class NiDX9DeviceInfo;
@@ -173,6 +174,10 @@ public:
     const NiDX9FormatSlots& GetFormatSlots() const { return m_kFormatSlots; }
     // The 2x1 texture, black then white, the default shader clips with.
     NiSourceTexture* GetClipTexture() const { return m_spClipTexture; }
+    // Held while texture renderer data is looked up and made; recursive, so
+    // worker threads may prepare textures.
+    NiEngineLock& GetTextureLock() { return m_kRendererLock; }
+    NiDX9TextureBinder* GetTextureBinder() const { return m_pkTextureBinder.get(); }
     NiDX9VertexBufferManager* GetVBManager() const { return m_pkVBManager.get(); }
     NiDX9IndexBufferManager* GetIBManager() const { return m_pkIBManager.get(); }
     NiDX9BufferGroupManager* GetBufferGroupManager() const { return m_pkBufferGroupManager.get(); }
@@ -361,6 +366,7 @@ private:
 
     std::unique_ptr<NiDX9VertexBufferManager> m_pkVBManager;
     std::unique_ptr<NiDX9IndexBufferManager> m_pkIBManager;
+    std::unique_ptr<NiDX9TextureBinder> m_pkTextureBinder;
     std::unique_ptr<NiDX9BufferGroupManager> m_pkBufferGroupManager;
     NiDX9BufferGroup* m_pkDefaultBufferGroup = nullptr;
     NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;

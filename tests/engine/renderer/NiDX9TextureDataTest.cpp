@@ -1,8 +1,14 @@
-#include "engine/renderer/NiDX9SourceTextureData.h"
 #include "NiDX9RendererMachine.h"
+#include "engine/main/image/NiBltSource.h"
 #include "engine/main/image/NiFullImageHandler.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
+#include "engine/renderer/NiDX9BltSourceData.h"
+#include "engine/renderer/NiDX9Direct3DTexture.h"
+#include "engine/renderer/NiDX9Direct3DTextureData.h"
+#include "engine/renderer/NiDX9RenderedTextureData.h"
 #include "engine/renderer/NiDX9SourceCubeMapData.h"
+#include "engine/renderer/NiDX9SourceTextureData.h"
+#include "engine/renderer/NiDX9TextureBinder.h"
 #include "platform/d3d9/RecordingSurface9.h"
 #include "platform/d3d9/RecordingTexture9.h"
 
@@ -15,10 +21,10 @@
 
 namespace {
 
-class NiDX9SourceTextureDataTest : public ::testing::Test
+class NiDX9TextureDataTest : public ::testing::Test
 {
 protected:
-    NiDX9SourceTextureDataTest()
+    NiDX9TextureDataTest()
     {
         for (const D3DFORMAT format : {D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8, D3DFMT_A4R4G4B4})
         {
@@ -29,7 +35,7 @@ protected:
         m_spPreviousHandler = NiImageHandler::GetImageHandler();
         NiImageHandler::SetImageHandler(new NiFullImageHandler);
     }
-    ~NiDX9SourceTextureDataTest() override
+    ~NiDX9TextureDataTest() override
     {
         NiImageHandler::SetImageHandler(m_spPreviousHandler);
         NiDX9SourceTextureData::SetSkipLevels(0);
@@ -61,7 +67,7 @@ protected:
     NiImageHandlerPtr m_spPreviousHandler;
 };
 
-TEST_F(NiDX9SourceTextureDataTest, FormatsFollowTheLayoutAndThePreferences)
+TEST_F(NiDX9TextureDataTest, FormatsFollowTheLayoutAndThePreferences)
 {
     ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
     using Prefs = NiTexture::FormatPreferences;
@@ -99,7 +105,7 @@ TEST_F(NiDX9SourceTextureDataTest, FormatsFollowTheLayoutAndThePreferences)
     }
 }
 
-TEST_F(NiDX9SourceTextureDataTest, ASizeNotAPowerOfTwoShowsTheReplacementImage)
+TEST_F(NiDX9TextureDataTest, ASizeNotAPowerOfTwoShowsTheReplacementImage)
 {
     ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
     NiSourceTexturePtr texture = NiSourceTexture::Create(MakePixels(100, 64));
@@ -127,7 +133,7 @@ TEST_F(NiDX9SourceTextureDataTest, ASizeNotAPowerOfTwoShowsTheReplacementImage)
     EXPECT_EQ(CountCalls("LockRect"), locks);
 }
 
-TEST_F(NiDX9SourceTextureDataTest, SkippedLevelsLeaveTheLargestLevelsOut)
+TEST_F(NiDX9TextureDataTest, SkippedLevelsLeaveTheLargestLevelsOut)
 {
     ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
     NiDX9SourceTextureData::SetSkipLevels(2);
@@ -154,7 +160,7 @@ TEST_F(NiDX9SourceTextureDataTest, SkippedLevelsLeaveTheLargestLevelsOut)
     EXPECT_EQ(CountCalls("CreateTexture(32, 32, 1, 0, 21, 1)"), 1u);
 }
 
-TEST_F(NiDX9SourceTextureDataTest, CompressedRowsAreBlockRowsAtThePitch)
+TEST_F(NiDX9TextureDataTest, CompressedRowsAreBlockRowsAtThePitch)
 {
     NiPixelDataPtr pixels = MakePixels(8, 8, 1, NiPixelLayout::DXT1);
     for (uint32_t i = 0; i < pixels->GetSizeInBytes(0); ++i)
@@ -173,7 +179,7 @@ TEST_F(NiDX9SourceTextureDataTest, CompressedRowsAreBlockRowsAtThePitch)
     EXPECT_EQ(memory[47], 0);
 }
 
-TEST_F(NiDX9SourceTextureDataTest, OnlyBmpTgaAndDdsFilesLoadDirectly)
+TEST_F(NiDX9TextureDataTest, OnlyBmpTgaAndDdsFilesLoadDirectly)
 {
     struct Case
     {
@@ -190,7 +196,7 @@ TEST_F(NiDX9SourceTextureDataTest, OnlyBmpTgaAndDdsFilesLoadDirectly)
     }
 }
 
-TEST_F(NiDX9SourceTextureDataTest, ANewPaletteObjectUploadsAgain)
+TEST_F(NiDX9TextureDataTest, ANewPaletteObjectUploadsAgain)
 {
     ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
     NiPalette::PaletteEntry entries[256] = {};
@@ -216,7 +222,7 @@ TEST_F(NiDX9SourceTextureDataTest, ANewPaletteObjectUploadsAgain)
     EXPECT_EQ(CountCalls("LockRect"), locks + 2 * levels);
 }
 
-TEST_F(NiDX9SourceTextureDataTest, AFaceOfAnotherSizeSpoilsTheWholeCube)
+TEST_F(NiDX9TextureDataTest, AFaceOfAnotherSizeSpoilsTheWholeCube)
 {
     ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
     NiSourceCubeMapPtr cube = new NiSourceCubeMap;
@@ -253,6 +259,119 @@ TEST_F(NiDX9SourceTextureDataTest, AFaceOfAnotherSizeSpoilsTheWholeCube)
     ASSERT_NE(goodData, nullptr);
     EXPECT_FALSE(goodData->IsReplaced());
     EXPECT_EQ(goodData->GetWidth(), 16u);
+}
+
+TEST_F(NiDX9TextureDataTest, TheBinderMakesSourceDataOnceAndUpdatesWhatIsNotStatic)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiDX9TextureBinder* binder = m_spRenderer->GetTextureBinder();
+    ASSERT_NE(binder, nullptr);
+    NiSourceTexturePtr texture = NiSourceTexture::Create(MakePixels(16, 16, 5));
+    bool changed = false;
+    bool mipmapped = false;
+    IDirect3DBaseTexture9* d3dTexture =
+        binder->PrepareTextureForRendering(texture, changed, mipmapped);
+    ASSERT_NE(d3dTexture, nullptr);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(mipmapped);
+    EXPECT_EQ(binder->PrepareTextureForRendering(texture, changed, mipmapped), d3dTexture);
+    EXPECT_FALSE(changed);
+
+    // A static texture ignores new pixels; another one uploads them.
+    const size_t locks = CountCalls("LockRect");
+    texture->GetSourcePixelData()->MarkAsChanged();
+    binder->PrepareTextureForRendering(texture, changed, mipmapped);
+    EXPECT_EQ(CountCalls("LockRect"), locks);
+    texture->SetStatic(false);
+    binder->PrepareTextureForRendering(texture, changed, mipmapped);
+    EXPECT_EQ(CountCalls("LockRect"), locks + 5);
+    EXPECT_EQ(binder->GetTextureFormatCategory(texture), uint32_t{NiPixelLayout::PF_RGBA});
+
+    // Only source textures get data made on the way.
+    NiDX9Direct3DTexturePtr wrapper = NiDX9Direct3DTexture::Create(m_spRenderer);
+    EXPECT_EQ(binder->PrepareTextureForRendering(wrapper, changed, mipmapped), nullptr);
+    EXPECT_FALSE(binder->PrecacheTexture(wrapper));
+    EXPECT_EQ(binder->GetTextureFormatCategory(wrapper), NiDX9TextureBinder::NO_FORMAT_CATEGORY);
+    EXPECT_TRUE(binder->PrecacheTexture(NiSourceTexture::Create(MakePixels(4, 4))));
+}
+
+TEST_F(NiDX9TextureDataTest, AWrappedTextureTakesItsSizeFromTheDirect3DTexture)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(NiDX9Direct3DTexture::Create(nullptr), nullptr);
+    NiDX9Direct3DTexturePtr texture = NiDX9Direct3DTexture::Create(m_spRenderer);
+    IDirect3DTexture9* d3dTexture = nullptr;
+    ASSERT_EQ(m_spRenderer->GetD3DDevice()->CreateTexture(32, 16, 2, 0, D3DFMT_A8R8G8B8,
+                                                          D3DPOOL_MANAGED, &d3dTexture, nullptr),
+              D3D_OK);
+    NiDX9Direct3DTextureData* data =
+        NiDX9Direct3DTextureData::Create(texture, m_spRenderer, d3dTexture);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 32u);
+    EXPECT_EQ(texture->GetHeight(), 16u);
+    EXPECT_EQ(data->GetLevels(), 2u);
+    EXPECT_EQ(data->GetPixelFormat().GetFormat(), uint32_t{NiPixelLayout::PF_RGBA});
+    EXPECT_EQ(data->GetD3DTexture(), d3dTexture);
+    EXPECT_EQ(NiDX9Direct3DTextureData::Create(texture, m_spRenderer, nullptr), nullptr);
+    texture->SetRendererData(nullptr);
+    EXPECT_EQ(d3dTexture->Release(), 0u);
+}
+
+TEST_F(NiDX9TextureDataTest, RenderedTexturesTakeTheFirstRenderTargetSlotTheirAlphaAllows)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    using Prefs = NiTexture::FormatPreferences;
+    const NiDX9FormatSlots& slots = m_spRenderer->GetFormatSlots();
+    Prefs prefs;
+    prefs.m_eAlphaFmt = Prefs::ALPHA_FULL;
+    EXPECT_EQ(NiDX9RenderedTextureData::FindFormat(prefs, slots, NiDX9FormatSlots::TEX_RENDERTARGET)
+                  ->m_uiSlot,
+              5u);
+    prefs.m_eAlphaFmt = Prefs::ALPHA_DEFAULT;
+    EXPECT_EQ(NiDX9RenderedTextureData::FindFormat(prefs, slots, NiDX9FormatSlots::TEX_RENDERTARGET)
+                  ->m_uiSlot,
+              2u);
+    EXPECT_EQ(
+        NiDX9RenderedTextureData::FindFormat(prefs, slots, NiDX9FormatSlots::TEX_RENDERTARGET_CUBE),
+        nullptr); // no render-target cube formats on this machine
+}
+
+TEST_F(NiDX9TextureDataTest, ABlitSourceIsCopiedRowByRowIntoTheBackBufferFormat)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiPixelDataPtr pixels = MakePixels(3, 2, 1, NiPixelLayout::RGBA32);
+    for (uint32_t i = 0; i < pixels->GetSizeInBytes(0); ++i)
+    {
+        pixels->GetPixels(0)[i] = static_cast<uint8_t>(i);
+    }
+    NiRefPtr<NiBltSource> source = new NiBltSource(pixels);
+    NiDX9BltSourceData* data = NiDX9BltSourceData::Create(source, m_spRenderer);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(source->GetRendererData(), data);
+    EXPECT_EQ(data->GetWidth(), 3u);
+    EXPECT_EQ(CountCalls("CreateOffscreenPlainSurface(3, 2, 22, 2)"), 1u);
+    NiPixelDataPtr expected = NiImageHandler::GetImageHandler()->ConvertImage(
+        pixels,
+        m_spRenderer->GetFormatSlots()
+            .GetEntry(NiDX9FormatSlots::TEX_RENDERTARGET, 2)
+            ->m_kPixelFormat,
+        nullptr, false);
+    const std::vector<BYTE>& bytes =
+        static_cast<RecordingSurface9*>(data->GetSurface())->GetBytes();
+    ASSERT_EQ(bytes.size(), expected->GetSizeInBytes(0));
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected->GetPixels(0)));
+}
+
+TEST_F(NiDX9TextureDataTest, RendererTeardownTakesTheDataOfEveryTexture)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiSourceTexturePtr texture = NiSourceTexture::Create(MakePixels(8, 8));
+    NiRefPtr<NiBltSource> source = new NiBltSource(MakePixels(2, 2));
+    ASSERT_NE(MakeData(texture), nullptr);
+    ASSERT_NE(NiDX9BltSourceData::Create(source, m_spRenderer), nullptr);
+    m_spRenderer = nullptr;
+    EXPECT_EQ(texture->GetRendererData(), nullptr);
+    EXPECT_EQ(source->GetRendererData(), nullptr);
 }
 
 } // namespace
