@@ -193,7 +193,13 @@ void NiDX9VertexBufferManager::WriteAttributes(const NiGeometryData& data, const
 {
     const NiPoint3* normals = data.GetNormals();
     const NiColorA* colors = data.GetColors();
-    const uint32_t realSets = data.GetTextures() ? data.GetTextureSets() : 0;
+    const uint32_t realSets =
+        data.GetTextures() ? std::min<uint32_t>(data.GetTextureSets(), layout.m_uiTextureSets) : 0;
+    const NiTexCoordPair* sets[kNiDX9MaxFVFTextureSets] = {};
+    for (uint32_t set = 0; set < realSets; ++set)
+    {
+        sets[set] = data.GetTextureSet(static_cast<uint16_t>(set));
+    }
     for (uint32_t v = 0; v < vertexCount; ++v, out += layout.m_uiStride)
     {
         const uint32_t source = map ? map[v] : v;
@@ -210,11 +216,7 @@ void NiDX9VertexBufferManager::WriteAttributes(const NiGeometryData& data, const
         {
             for (uint32_t set = 0; set < layout.m_uiTextureSets; ++set)
             {
-                NiTexCoordPair uv;
-                if (set < realSets)
-                {
-                    uv = data.GetTextureSet(static_cast<uint16_t>(set))[source];
-                }
+                const NiTexCoordPair uv = sets[set] ? sets[set][source] : NiTexCoordPair();
                 const float pair[2] = {uv.u, uv.v};
                 NiDX9WriteFloats(out + layout.m_uiTexture + set * 2 * sizeof(float), pair, 2);
             }

@@ -248,7 +248,12 @@ TEST_F(NiDX9VertexBufferManagerTest, LockCopiesOldContentsUnlessDiscardingOrAppe
     buffer->Release();
 }
 
-TEST_F(NiDX9VertexBufferManagerTest, ThreadsTakeTurnsFromLockToUnlock)
+// Gathered into the ThreadSanitizer run by its suite name.
+class NiDX9VertexBufferManagerThreads : public NiDX9VertexBufferManagerTest
+{
+};
+
+TEST_F(NiDX9VertexBufferManagerThreads, TakeTurnsFromLockToUnlock)
 {
     // Each buffer records to a log of its own: only the manager is shared.
     D3DVERTEXBUFFER_DESC desc;
