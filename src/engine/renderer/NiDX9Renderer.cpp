@@ -1,13 +1,19 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/image/NiBltSource.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
+#include "engine/renderer/NiDX9BufferGroup.h"
+#include "engine/renderer/NiDX9BufferGroupManager.h"
 #include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9ImageDecoder.h"
+#include "engine/renderer/NiDX9IndexBufferManager.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
+#include "engine/renderer/NiDX9TextureBinder.h"
 #include "engine/renderer/NiDX9TextureRenderTarget.h"
+#include "engine/renderer/NiDX9VertexBufferManager.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -744,13 +750,21 @@ void NiDX9Renderer::SetStatics()
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
 {
-    // Will make the default shader, the vertex and index buffer managers and
-    // the texture binder.
+    // Will make the default shader.
+    m_pkVBManager =
+        std::make_unique<NiDX9VertexBufferManager>(m_pkD3DDevice9, ms_uiMaxTextureBlendStages);
+    m_pkIBManager = std::make_unique<NiDX9IndexBufferManager>(m_pkD3DDevice9);
+    m_pkTextureBinder = std::make_unique<NiDX9TextureBinder>(this);
 }
 
 void NiDX9Renderer::CreateBufferGroupsAndLights()
 {
-    // Will make the buffer group manager with its shared and dynamic groups.
+    m_pkBufferGroupManager = std::make_unique<NiDX9BufferGroupManager>(m_pkD3DDevice9);
+    m_pkBufferGroupManager->SetHardwareSkinning((m_uiRendFlags & CAPS_HARDWARE_SKINNING) != 0);
+    m_pkDefaultBufferGroup =
+        m_pkBufferGroupManager->CreateGroup(NiDX9BufferGroupManager::GROUP_SHARED, 0);
+    m_pkDynamicBufferGroup =
+        m_pkBufferGroupManager->CreateGroup(NiDX9BufferGroupManager::GROUP_DYNAMIC, 0);
     m_spDeviceLights = new NiDX9DeviceLights(m_spStateCache, m_pkD3DDevice9);
 }
 
@@ -782,6 +796,15 @@ bool NiDX9Renderer::Recreate()
 
 void NiDX9Renderer::ReleaseDeviceObjects()
 {
+    m_spDeviceLights->RemoveAllLights();
+    if (m_pkIBManager)
+    {
+        m_pkIBManager->ReleaseAll();
+    }
+    if (m_pkVBManager)
+    {
+        m_pkVBManager->ReleaseAll();
+    }
     for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
     {
         NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
@@ -792,9 +815,12 @@ void NiDX9Renderer::ReleaseDeviceObjects()
     {
         target->ReleaseForReset();
     }
-    // Will release the device resources of the buffer managers, rendered
-    // textures, registered shaders and the dynamic buffer group.
-    m_spDeviceLights->RemoveAllLights();
+    // Will release the device resources of the rendered textures and the
+    // registered shaders.
+    if (m_pkDynamicBufferGroup)
+    {
+        m_pkDynamicBufferGroup->Purge();
+    }
 }
 
 void NiDX9Renderer::RestoreDeviceObjects()
@@ -905,6 +931,9 @@ void NiDX9Renderer::ReleasePixelShader(IDirect3DPixelShader9* shader)
     }
 }
 
+// Out of line, where the owned managers' types are complete.
+NiDX9Renderer::NiDX9Renderer() = default;
+
 NiDX9Renderer::~NiDX9Renderer()
 {
     if (m_pkD3DDevice9)
@@ -947,20 +976,32 @@ void NiDX9Renderer::ClearStatics()
 
 void NiDX9Renderer::DestroyTextureData()
 {
-    // Will empty the rendered-texture maps and destroy the renderer data of
-    // every engine texture and blit source.
+    // Will empty the rendered-texture maps.
+    for (NiTexture* texture = NiTexture::GetListHead(); texture; texture = texture->GetListNext())
+    {
+        texture->SetRendererData(nullptr);
+    }
+    for (NiBltSource* source = NiBltSource::GetListHead(); source; source = source->GetListNext())
+    {
+        source->SetRendererData(nullptr);
+    }
 }
 
 void NiDX9Renderer::DestroyDeviceObjects()
 {
-    // Will destroy the render targets, the screen-texture state, the buffer
-    // managers, the buffer groups and the texture binder.
-    m_spDeviceLights = nullptr;
     m_spCurrentTarget = nullptr;
     m_spDefaultTarget = nullptr;
     m_kWindowTargets.clear();
     NiDX9RenderTarget::ForgetBindings();
+    // Will release the screen-texture state.
+    m_pkVBManager.reset();
+    m_pkIBManager.reset();
+    m_pkDefaultBufferGroup = nullptr;
+    m_pkDynamicBufferGroup = nullptr;
+    m_pkBufferGroupManager.reset();
     m_spStateCache = nullptr;
+    m_pkTextureBinder.reset();
+    m_spDeviceLights = nullptr;
 }
 
 bool NiDX9Renderer::BeginFrame()

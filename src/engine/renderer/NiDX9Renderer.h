@@ -22,8 +22,15 @@
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
+class NiD3DRenderState;
+class NiDX9BufferGroup;
+class NiDX9BufferGroupManager;
+class NiDX9IndexBufferManager;
+class NiDX9TextureBinder;
+class NiDX9VertexBufferManager;
 class NiDX9AdapterInfo;
 class NiRenderedTexture;
 class NiDX9DeviceInfo;
@@ -178,6 +185,16 @@ public:
     const NiDX9FormatSlots& GetFormatSlots() const { return m_kFormatSlots; }
     // The 2x1 texture, black then white, the default shader clips with.
     NiSourceTexture* GetClipTexture() const { return m_spClipTexture; }
+    // Held while texture renderer data is looked up and made; recursive, so
+    // worker threads may prepare textures.
+    NiEngineLock& GetTextureLock() { return m_kRendererLock; }
+    NiDX9TextureBinder* GetTextureBinder() const { return m_pkTextureBinder.get(); }
+    NiDX9VertexBufferManager* GetVBManager() const { return m_pkVBManager.get(); }
+    NiDX9IndexBufferManager* GetIBManager() const { return m_pkIBManager.get(); }
+    NiDX9BufferGroupManager* GetBufferGroupManager() const { return m_pkBufferGroupManager.get(); }
+    // The shared group static geometry goes to, and the dynamic group.
+    NiDX9BufferGroup* GetDefaultBufferGroup() const { return m_pkDefaultBufferGroup; }
+    NiDX9BufferGroup* GetDynamicBufferGroup() const { return m_pkDynamicBufferGroup; }
 
     // Texture-stage counts of the last device read: blend stages,
     // simultaneous textures, samplers (16 from pixel shader 2.0 on, else the
@@ -336,7 +353,7 @@ public:
 
 protected:
     // A renderer without a device; Create gives it one.
-    NiDX9Renderer() = default;
+    NiDX9Renderer();
 
 private:
     // The 14 creation arguments, kept for ResetMode.
@@ -441,6 +458,12 @@ private:
     D3DMATRIX m_kInverseView;
     D3DMATRIX m_kWorld;
     D3DVIEWPORT9 m_kViewport;
+    std::unique_ptr<NiDX9VertexBufferManager> m_pkVBManager;
+    std::unique_ptr<NiDX9IndexBufferManager> m_pkIBManager;
+    std::unique_ptr<NiDX9TextureBinder> m_pkTextureBinder;
+    std::unique_ptr<NiDX9BufferGroupManager> m_pkBufferGroupManager;
+    NiDX9BufferGroup* m_pkDefaultBufferGroup = nullptr;
+    NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;
 
     NiDX9CallbackList<bool> m_kResetNotifyFuncs;
     NiDX9CallbackList<> m_kLostDeviceNotifyFuncs;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class NiGeometryStreamData;
+class NiDX9GeometryBufferData;
 class NiSkinData;
 class NiTriBasedGeomData;
 
@@ -43,7 +43,7 @@ public:
         uint16_t m_usBonesPerVertex = 0;
         // The renderer's device buffers of this partition; the renderer owns
         // them and frees them when the partition goes. Never streamed or compared.
-        NiGeometryStreamData* m_pkRendererData = nullptr;
+        NiDX9GeometryBufferData* m_pkRendererData = nullptr;
     };
 
     NiSkinPartition() = default;
@@ -51,6 +51,7 @@ public:
 
     uint32_t GetPartitionCount() const { return static_cast<uint32_t>(m_kPartitions.size()); }
     const PartitionRecord& GetPartition(uint32_t i) const { return m_kPartitions[i]; }
+    PartitionRecord& GetPartition(uint32_t i) { return m_kPartitions[i]; }
 
     // Fills an empty partition object so that no partition uses more than
     // maxBonesPerPartition bones and no vertex more than maxBonesPerVertex;

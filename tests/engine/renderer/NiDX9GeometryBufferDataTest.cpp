@@ -1,22 +1,22 @@
-#include "engine/renderer/NiGeometryStreamData.h"
+#include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 
 #include <gtest/gtest.h>
 
-TEST(NiGeometryStreamData, StreamBufferExistsOnlyBelowTheStreamCount)
+TEST(NiDX9GeometryBufferData, StreamBufferExistsOnlyBelowTheStreamCount)
 {
-    NiGeometryStreamData data(2);
+    NiDX9GeometryBufferData data(2);
     ASSERT_NE(data.GetStreamBuffer(0), nullptr);
     ASSERT_NE(data.GetStreamBuffer(1), nullptr);
     EXPECT_NE(data.GetStreamBuffer(0), data.GetStreamBuffer(1));
     EXPECT_EQ(data.GetStreamBuffer(2), nullptr);
     EXPECT_EQ(data.GetStreamBuffer(0xFFFFFFFFu), nullptr);
 
-    NiGeometryStreamData empty(0);
+    NiDX9GeometryBufferData empty(0);
     EXPECT_EQ(empty.GetStreamBuffer(0), nullptr);
 }
 
-TEST(NiGeometryStreamData, RecordsHoldTheirBufferAndStridesTheirStream)
+TEST(NiDX9GeometryBufferData, RecordsHoldTheirBufferAndStridesTheirStream)
 {
     D3DVERTEXBUFFER_DESC desc;
     desc.Size = 64;
@@ -24,7 +24,7 @@ TEST(NiGeometryStreamData, RecordsHoldTheirBufferAndStridesTheirStream)
         new RecordingVertexBuffer9(std::make_shared<D3D9CallLog>(), "vertexbuffer", desc);
     buffer->AddRef(); // the test's own reference
     {
-        NiGeometryStreamData data(2);
+        NiDX9GeometryBufferData data(2);
         data.GetStreamBuffer(1)->SetVertexBuffer(buffer);
         data.SetStride(1, 32);
         data.SetStride(2, 12); // no such stream: ignored
