@@ -6,12 +6,15 @@
 #include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9SourceCubeMapData.h"
+#include "engine/system/NiBufferedFile.h"
 #include "platform/d3d9/D3D9.h"
+#include "platform/d3dx9/D3DX9Tex.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <strings.h>
+#include <vector>
 
 uint32_t NiDX9SourceTextureData::ms_uiSkipLevels = 0;
 
@@ -51,16 +54,110 @@ bool NiDX9SourceTextureData::CanLoadDirectly(const char* fileName)
                    strcasecmp(dot, ".dds") == 0);
 }
 
-bool NiDX9SourceTextureData::LoadDirectly(const char* fileName)
+namespace {
+
+// Larger texture files are not read whole into memory.
+constexpr uint32_t kNiDX9MaxDirectFileBytes = 256u << 20;
+
+// The whole file through the engine's file layer; false when it cannot be
+// read or is empty or too large.
+bool NiDX9ReadTextureFile(const char* fileName, std::vector<uint8_t>& bytes)
 {
-    if (!CanLoadDirectly(fileName))
+    std::unique_ptr<NiBufferedFile> file =
+        NiBufferedFile::GetFile(fileName, NiBufferedFile::READ_ONLY, 32768);
+    if (!file || !file->IsGood())
     {
         return false;
     }
-    // Will read the whole file through the engine's file layer, check its
-    // format with D3DX's image information and make the texture, cube or
-    // volume with D3DX from memory, then InitializeFromD3DTexture.
-    return false;
+    const uint32_t size = file->GetFileSize();
+    if (size == 0 || size > kNiDX9MaxDirectFileBytes)
+    {
+        return false;
+    }
+    bytes.resize(size);
+    return file->Read(bytes.data(), size) == size;
+}
+
+bool NiDX9IsBumpFormat(D3DFORMAT format)
+{
+    switch (format)
+    {
+    case D3DFMT_V8U8:
+    case D3DFMT_L6V5U5:
+    case D3DFMT_X8L8V8U8:
+    case D3DFMT_Q8W8V8U8:
+    case D3DFMT_V16U16:
+    case D3DFMT_A2W10V10U10:
+    case D3DFMT_Q16W16V16U16:
+    case D3DFMT_CxV8U8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The Direct3D texture of the file's resource type, made from its bytes.
+IDirect3DBaseTexture9* NiDX9CreateTextureFromFileBytes(IDirect3DDevice9* device,
+                                                       const std::vector<uint8_t>& bytes,
+                                                       D3DRESOURCETYPE type)
+{
+    const UINT size = static_cast<UINT>(bytes.size());
+    switch (type)
+    {
+    case D3DRTYPE_TEXTURE: {
+        IDirect3DTexture9* texture = nullptr;
+        return SUCCEEDED(D3DXCreateTextureFromFileInMemory(device, bytes.data(), size, &texture))
+                   ? texture
+                   : nullptr;
+    }
+    case D3DRTYPE_CUBETEXTURE: {
+        IDirect3DCubeTexture9* texture = nullptr;
+        return SUCCEEDED(
+                   D3DXCreateCubeTextureFromFileInMemory(device, bytes.data(), size, &texture))
+                   ? texture
+                   : nullptr;
+    }
+    case D3DRTYPE_VOLUMETEXTURE: {
+        IDirect3DVolumeTexture9* texture = nullptr;
+        return SUCCEEDED(
+                   D3DXCreateVolumeTextureFromFileInMemory(device, bytes.data(), size, &texture))
+                   ? texture
+                   : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool NiDX9SourceTextureData::LoadDirectly(const char* fileName)
+{
+    std::vector<uint8_t> bytes;
+    D3DXIMAGE_INFO info;
+    if (!CanLoadDirectly(fileName) || !NiDX9ReadTextureFile(fileName, bytes) ||
+        FAILED(
+            D3DXGetImageInfoFromFileInMemory(bytes.data(), static_cast<UINT>(bytes.size()), &info)))
+    {
+        return false;
+    }
+    // The bump-map preference takes only bump formats from a file.
+    if (m_pkTexture->GetFormatPreferences().m_ePixelLayout ==
+            NiTexture::FormatPreferences::LAYOUT_RAW_RGBA32 &&
+        !NiDX9IsBumpFormat(info.Format))
+    {
+        return false;
+    }
+    IDirect3DBaseTexture9* texture =
+        NiDX9CreateTextureFromFileBytes(m_pkRenderer->GetD3DDevice(), bytes, info.ResourceType);
+    if (!texture)
+    {
+        return false;
+    }
+    // On success the data holds its own reference.
+    const bool initialized = InitializeFromD3DTexture(texture);
+    texture->Release();
+    return initialized;
 }
 
 NiPixelDataPtr NiDX9SourceTextureData::GetOrReadPixels(NiPixelData* pixels, const char* fileName)

@@ -11,11 +11,14 @@
 #include "engine/renderer/NiDX9TextureBinder.h"
 #include "platform/d3d9/RecordingSurface9.h"
 #include "platform/d3d9/RecordingTexture9.h"
+#include "support/DdsFileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +196,47 @@ TEST_F(NiDX9TextureDataTest, OnlyBmpTgaAndDdsFilesLoadDirectly)
     {
         EXPECT_EQ(NiDX9SourceTextureData::CanLoadDirectly(c.name), c.direct)
             << (c.name ? c.name : "null");
+    }
+}
+
+TEST_F(NiDX9TextureDataTest, DdsFilesLoadDirectlyUnlessABumpMapIsAsked)
+{
+    ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+    TempFolder folder;
+    const std::string path = (folder.Path() / "bark.dds").string();
+    {
+        // 4x4 and 2x2 levels of A8R8G8B8.
+        const std::vector<uint8_t> file = dds_test::MakeDds(
+            {4, 4, 1, 2, 0, dds_test::kArgb}, std::vector<uint8_t>((16 + 4) * 4, 0x5A));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    }
+    using Prefs = NiTexture::FormatPreferences;
+    struct Case
+    {
+        int32_t layout;
+        bool direct;
+    };
+    for (const Case c : {Case{Prefs::LAYOUT_DEFAULT, true}, Case{Prefs::LAYOUT_RAW_RGBA32, false}})
+    {
+        Prefs prefs;
+        prefs.m_ePixelLayout = c.layout;
+        NiRefPtr<NiSourceTexture> texture = NiSourceTexture::Create(path.c_str(), prefs, true);
+        ASSERT_NE(texture, nullptr);
+        NiDX9SourceTextureData* data = MakeData(texture);
+        ASSERT_NE(data, nullptr);
+        if (c.direct)
+        {
+            // The file's own format and levels, made by D3DX from memory.
+            EXPECT_EQ(data->GetD3DFormat(), D3DFMT_A8R8G8B8);
+            EXPECT_EQ(data->GetLevels(), 2u);
+            EXPECT_EQ(data->GetTotalSize(), (16u + 4u) * 4u);
+        }
+        else
+        {
+            // A bump map wants a bump format: the converter path takes over.
+            EXPECT_NE(data->GetD3DFormat(), D3DFMT_A8R8G8B8) << c.layout;
+        }
     }
 }
 
