@@ -31,8 +31,7 @@ NiDX9Direct3DTextureData::~NiDX9Direct3DTextureData()
 {
     if (m_pkD3DTexture)
     {
-        // Will ask the renderer's state cache to unbind the texture from
-        // every stage first.
+        UnbindFromStages(m_pkD3DTexture);
         m_pkD3DTexture->Release();
     }
 }

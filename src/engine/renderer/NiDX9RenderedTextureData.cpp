@@ -40,8 +40,7 @@ NiDX9RenderedTextureData::FindFormat(const NiTexture::FormatPreferences& prefs,
 NiDX9RenderedTextureData* NiDX9RenderedTextureData::Create(NiRenderedTexture* texture,
                                                            NiDX9Renderer* renderer)
 {
-    IDirect3DDevice9* device = renderer ? renderer->GetD3DDevice() : nullptr;
-    if (!texture || !device)
+    if (!texture || !renderer || !renderer->GetD3DDevice())
     {
         return nullptr;
     }
@@ -55,33 +54,77 @@ NiDX9RenderedTextureData* NiDX9RenderedTextureData::Create(NiRenderedTexture* te
     auto data =
         std::unique_ptr<NiDX9RenderedTextureData>(new NiDX9RenderedTextureData(texture, renderer));
     data->SetFormat(*entry);
+    data->m_uiSlot = entry->m_uiSlot;
     data->m_uiWidth = texture->GetWidth();
     data->m_uiHeight = texture->GetHeight();
     data->m_uiLevels = 1;
-    const HRESULT result =
-        device->CreateTexture(data->m_uiWidth, data->m_uiHeight, 1, D3DUSAGE_RENDERTARGET,
-                              entry->m_eD3DFormat, D3DPOOL_DEFAULT, &data->m_pkD3DTexture, nullptr);
-    if (FAILED(result))
+    if (!data->RecreateDeviceObjects())
     {
-        data->m_pkD3DTexture = nullptr;
-        NiDX9DebugOutput::Output("NiDX9RenderedTextureData::CreateSurf> Failed "
-                                 "CreateImageSurface - %s",
-                                 NiD3DErrorName(result));
         return nullptr;
     }
-    // Will make the texture's render target over level 0, with the depth
-    // format of the device's depth surface or else the slot's.
     NiDX9RenderedTextureData* created = data.get();
     texture->SetRendererData(std::move(data));
     return created;
 }
 
-NiDX9RenderedTextureData::~NiDX9RenderedTextureData()
+D3DFORMAT NiDX9RenderedTextureData::ChooseDepthFormat() const
 {
-    // Will make the renderer drop its current target when it is this one's,
-    // destroy the target and have the renderer forget the texture.
+    IDirect3DSurface9* depth = nullptr;
+    if (SUCCEEDED(m_pkRenderer->GetD3DDevice()->GetDepthStencilSurface(&depth)) && depth)
+    {
+        D3DSURFACE_DESC desc;
+        const bool read = SUCCEEDED(depth->GetDesc(&desc));
+        depth->Release();
+        if (read)
+        {
+            return desc.Format;
+        }
+    }
+    return m_pkRenderer->GetFormatSlots().GetRenderTargetDepthFormat(m_uiSlot);
+}
+
+bool NiDX9RenderedTextureData::RecreateDeviceObjects()
+{
+    ReleaseDeviceObjects();
+    IDirect3DDevice9* device = m_pkRenderer->GetD3DDevice();
+    const HRESULT result =
+        device->CreateTexture(m_uiWidth, m_uiHeight, 1, D3DUSAGE_RENDERTARGET, m_eD3DFormat,
+                              D3DPOOL_DEFAULT, &m_pkD3DTexture, nullptr);
+    if (FAILED(result))
+    {
+        m_pkD3DTexture = nullptr;
+        NiDX9DebugOutput::Output("NiDX9RenderedTextureData::CreateSurf> Failed "
+                                 "CreateImageSurface - %s",
+                                 NiD3DErrorName(result));
+        return false;
+    }
+    m_spRenderTarget =
+        NiDX9TextureRenderTarget::Create(m_pkD3DTexture, ChooseDepthFormat(), device);
+    if (!m_spRenderTarget)
+    {
+        ReleaseDeviceObjects();
+        return false;
+    }
+    return true;
+}
+
+void NiDX9RenderedTextureData::ReleaseDeviceObjects()
+{
+    if (m_spRenderTarget)
+    {
+        m_pkRenderer->DropRenderTarget(m_spRenderTarget);
+        m_spRenderTarget = nullptr;
+    }
     if (m_pkD3DTexture)
     {
+        UnbindFromStages(m_pkD3DTexture);
         m_pkD3DTexture->Release();
+        m_pkD3DTexture = nullptr;
     }
+}
+
+NiDX9RenderedTextureData::~NiDX9RenderedTextureData()
+{
+    ReleaseDeviceObjects();
+    m_pkRenderer->ForgetRenderedTexture(this);
 }

@@ -2,14 +2,21 @@
 
 #include "engine/main/image/NiBltSource.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
+#include "engine/renderer/NiDX9BltSourceData.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9BufferGroupManager.h"
 #include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9DeviceInfo.h"
+#include "engine/renderer/NiDX9Direct3DTexture.h"
+#include "engine/renderer/NiDX9Direct3DTextureData.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9IndexBufferManager.h"
+#include "engine/renderer/NiDX9RenderedTextureData.h"
+#include "engine/renderer/NiDX9SourceTextureData.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
 #include "engine/renderer/NiDX9TextureBinder.h"
 #include "engine/renderer/NiDX9TextureRenderTarget.h"
@@ -473,6 +480,7 @@ NiDX9RendererPtr NiDX9Renderer::Create(uint32_t width, uint32_t height, uint32_t
     {
         return nullptr;
     }
+    NiTextureRenderer::SetCurrent(renderer);
     return renderer;
 }
 
@@ -809,14 +817,19 @@ void NiDX9Renderer::ReleaseDeviceObjects()
     {
         NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
     }
+    // Before the primary binding is forgotten: a rendered texture that is
+    // the current target gives way to the back buffer.
+    for (NiDX9RenderedTextureData* data : m_kRenderedTextures)
+    {
+        data->ReleaseDeviceObjects();
+    }
     // A reset needs every reference to the back buffer given up.
     NiDX9RenderTarget::ForgetPrimaryBinding();
     for (const auto& [window, target] : m_kWindowTargets)
     {
         target->ReleaseForReset();
     }
-    // Will release the device resources of the rendered textures and the
-    // registered shaders.
+    // Will release the device resources of the registered shaders.
     if (m_pkDynamicBufferGroup)
     {
         m_pkDynamicBufferGroup->Purge();
@@ -834,7 +847,11 @@ void NiDX9Renderer::RestoreDeviceObjects()
         m_spDefaultTarget->GetPresentParameters() = m_kPresentParams;
     }
     m_spCurrentTarget = m_spDefaultTarget.Get();
-    // Will remake rendered-texture data and reset the registered shaders.
+    for (NiDX9RenderedTextureData* data : m_kRenderedTextures)
+    {
+        data->RecreateDeviceObjects();
+    }
+    // Will reset the registered shaders.
     m_spStateCache->InitRenderState();
     m_spDeviceLights->ResetState();
 }
@@ -976,11 +993,8 @@ void NiDX9Renderer::ClearStatics()
 
 void NiDX9Renderer::DestroyTextureData()
 {
-    // Will empty the rendered-texture maps.
-    for (NiTexture* texture = NiTexture::GetListHead(); texture; texture = texture->GetListNext())
-    {
-        texture->SetRendererData(nullptr);
-    }
+    // Rendered-texture data leaves the renderer's set as it goes.
+    NiTextureRenderer::PurgeAllTextureData();
     for (NiBltSource* source = NiBltSource::GetListHead(); source; source = source->GetListNext())
     {
         source->SetRendererData(nullptr);
@@ -1162,13 +1176,13 @@ bool NiDX9Renderer::SetRenderTargetTexture(NiRenderedTexture* texture)
     {
         NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
     }
-    if (texture)
+    NiDX9RenderTarget* target = nullptr;
+    // A texture without renderer data cannot be drawn into.
+    if (texture && !(target = GetTextureTarget(texture)))
     {
-        // Will bind the target of the texture's renderer data; a texture
-        // without renderer data cannot be drawn into.
         return false;
     }
-    return SetRenderTarget(nullptr);
+    return SetRenderTarget(target);
 }
 
 bool NiDX9Renderer::SetRenderTargetAt(uint32_t index, NiRenderedTexture* texture)
@@ -1183,8 +1197,8 @@ bool NiDX9Renderer::SetRenderTargetAt(uint32_t index, NiRenderedTexture* texture
     }
     if (texture)
     {
-        // Will bind the target of the texture's renderer data at the index.
-        return false;
+        NiDX9RenderTarget* target = GetTextureTarget(texture);
+        return target && target->Bind(m_pkD3DDevice9, index);
     }
     NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
     return true;
@@ -1350,4 +1364,171 @@ void NiDX9Renderer::PurgeScreenTextureData(NiObject*) {}
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition*) {}
 void NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {}
 void NiDX9Renderer::PurgeScreenPolygonData(NiObject*) {}
-void NiDX9Renderer::PurgeAllTextureData() {}
+void NiDX9Renderer::PurgeAllTextureData()
+{
+    NiTextureRenderer::PurgeAllTextureData();
+}
+
+NiDX9RenderTarget* NiDX9Renderer::GetTextureTarget(NiRenderedTexture* texture)
+{
+    auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
+    NiDX9RenderedTextureData* rendered = data ? data->GetAsRenderedTexture() : nullptr;
+    return rendered ? rendered->GetRenderTarget() : nullptr;
+}
+
+bool NiDX9Renderer::PrepareSourceData(NiSourceTexture* texture)
+{
+    if (!texture || !m_pkD3DDevice9)
+    {
+        return false;
+    }
+    NiEngineLockGuard guard(m_kRendererLock);
+    if (!texture->GetRendererData())
+    {
+        NiDX9SourceTextureData::Create(texture, this);
+    }
+    return texture->GetRendererData() != nullptr;
+}
+
+bool NiDX9Renderer::PrepareSourceTexture(NiSourceTexture* texture)
+{
+    return PrepareSourceData(texture);
+}
+
+bool NiDX9Renderer::PrepareCubeMap(NiSourceCubeMap* cubeMap)
+{
+    return PrepareSourceData(cubeMap);
+}
+
+bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+{
+    if (!texture || !m_pkD3DDevice9)
+    {
+        return false;
+    }
+    NiEngineLockGuard guard(m_kRendererLock);
+    if (texture->GetRendererData())
+    {
+        return true;
+    }
+    NiDX9RenderedTextureData* data = NiDX9RenderedTextureData::Create(texture, this);
+    if (!data)
+    {
+        return false;
+    }
+    m_kRenderedTextures.insert(data);
+    return true;
+}
+
+bool NiDX9Renderer::PrepareBlitSource(NiBltSource* source)
+{
+    if (!source || !m_pkD3DDevice9)
+    {
+        return false;
+    }
+    NiEngineLockGuard guard(m_kRendererLock);
+    if (!source->GetRendererData())
+    {
+        NiDX9BltSourceData::Create(source, this);
+    }
+    return source->GetRendererData() != nullptr;
+}
+
+bool NiDX9Renderer::PrecacheTexture(NiTexture* texture)
+{
+    return m_pkTextureBinder && m_pkTextureBinder->PrecacheTexture(texture);
+}
+
+bool NiDX9Renderer::PurgeTexture(NiTexture* texture)
+{
+    if (texture)
+    {
+        texture->SetRendererData(nullptr);
+    }
+    return true;
+}
+
+NiDX9Direct3DTexturePtr NiDX9Renderer::WrapDeviceTexture(IDirect3DBaseTexture9* d3dTexture)
+{
+    if (!d3dTexture)
+    {
+        return nullptr;
+    }
+    NiDX9Direct3DTexturePtr texture = NiDX9Direct3DTexture::Create(this);
+    if (!NiDX9Direct3DTextureData::Create(texture, this, d3dTexture))
+    {
+        return nullptr;
+    }
+    return texture;
+}
+
+bool NiDX9Renderer::RewrapDeviceTexture(NiTexture* texture, IDirect3DBaseTexture9* d3dTexture)
+{
+    auto* wrapper = NiDynamicCast<NiDX9Direct3DTexture>(texture);
+    return wrapper && d3dTexture && NiDX9Direct3DTextureData::Create(wrapper, this, d3dTexture);
+}
+
+bool NiDX9Renderer::CopyTextureToTarget(NiTexture* texture, const RECT* sourceRect, int32_t x,
+                                        int32_t y)
+{
+    if (!texture || !m_spCurrentTarget || !m_spCurrentTarget->GetColorSurface())
+    {
+        return false;
+    }
+    if (auto* source = NiDynamicCast<NiSourceTexture>(texture))
+    {
+        PrepareSourceData(source);
+    }
+    auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
+    IDirect3DBaseTexture9* base = data ? data->GetD3DTexture() : nullptr;
+    if (!base || base->GetType() != D3DRTYPE_TEXTURE)
+    {
+        return false;
+    }
+    IDirect3DSurface9* surface = nullptr;
+    if (FAILED(static_cast<IDirect3DTexture9*>(base)->GetSurfaceLevel(0, &surface)))
+    {
+        return false;
+    }
+    // The Direct3D texture may be smaller than the engine texture when top
+    // mipmap levels are skipped: cut to what it holds.
+    D3DSURFACE_DESC desc;
+    bool copied = false;
+    if (SUCCEEDED(surface->GetDesc(&desc)) && x >= 0 && y >= 0)
+    {
+        const LONG targetWidth = LONG(m_spCurrentTarget->GetWidth()) - x;
+        const LONG targetHeight = LONG(m_spCurrentTarget->GetHeight()) - y;
+        RECT area = sourceRect ? *sourceRect : RECT{0, 0, LONG(desc.Width), LONG(desc.Height)};
+        area.left = std::max(area.left, LONG{0});
+        area.top = std::max(area.top, LONG{0});
+        area.right = std::min({area.right, LONG(desc.Width), area.left + targetWidth});
+        area.bottom = std::min({area.bottom, LONG(desc.Height), area.top + targetHeight});
+        const POINT at = {x, y};
+        copied = area.right > area.left && area.bottom > area.top &&
+                 SUCCEEDED(m_pkD3DDevice9->UpdateSurface(
+                     surface, &area, m_spCurrentTarget->GetColorSurface(), &at));
+    }
+    surface->Release();
+    return copied;
+}
+
+void NiDX9Renderer::DropRenderTarget(NiDX9RenderTarget* target)
+{
+    for (uint32_t index = 1; index < NiDX9RenderTarget::MAX_BOUND_TARGETS; ++index)
+    {
+        if (NiDX9RenderTarget::GetBoundSurface(index) == target->GetColorSurface())
+        {
+            NiDX9RenderTarget::Unbind(m_pkD3DDevice9, index);
+        }
+    }
+    if (m_spCurrentTarget == target && !SetRenderTarget(nullptr))
+    {
+        m_spCurrentTarget = m_spDefaultTarget.Get();
+    }
+}
+
+void NiDX9Renderer::ForgetRenderedTexture(NiDX9RenderedTextureData* data)
+{
+    NiEngineLockGuard guard(m_kRendererLock);
+    m_kRenderedTextures.erase(data);
+}

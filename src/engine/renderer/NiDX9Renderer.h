@@ -12,6 +12,7 @@
 #include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/math/NiXform.h"
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/render/NiTextureRenderer.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiDX9CallbackList.h"
 #include "engine/renderer/NiDX9DefaultRenderTarget.h"
@@ -24,10 +25,13 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 class NiD3DRenderState;
 class NiDX9BufferGroup;
 class NiDX9BufferGroupManager;
+class NiDX9Direct3DTexture;
+class NiDX9RenderedTextureData;
 class NiDX9IndexBufferManager;
 class NiDX9TextureBinder;
 class NiDX9VertexBufferManager;
@@ -36,7 +40,7 @@ class NiRenderedTexture;
 class NiDX9DeviceInfo;
 class NiDX9SystemInfo;
 
-class NiDX9Renderer : public NiRenderer
+class NiDX9Renderer : public NiRenderer, public NiTextureRenderer
 {
 public:
     // Creation flags.
@@ -286,7 +290,38 @@ public:
     void PurgeSkinPartition(NiSkinPartition* partition) override;
     void PurgeSkinInstance(NiSkinInstance* skin) override;
     void PurgeScreenPolygonData(NiObject* screenPolygon) override;
+    // Every live texture's renderer data.
     void PurgeAllTextureData() override;
+
+    // Renderer data, made under the texture lock when missing; each answers
+    // whether the object has data now. Rendered textures are remembered so
+    // that their device objects can be made again after a reset.
+    bool PrepareSourceTexture(NiSourceTexture* texture) override;
+    bool PrepareRenderedTexture(NiRenderedTexture* texture) override;
+    bool PrepareCubeMap(NiSourceCubeMap* cubeMap) override;
+    // Palettes need no device objects of their own.
+    void PreparePalette(NiPalette*) override {}
+    bool PrepareBlitSource(NiBltSource* source) override;
+    // Makes the texture's data ahead of its first use.
+    bool PrecacheTexture(NiTexture* texture);
+    // Destroys the texture's renderer data; it is made again on next use.
+    bool PurgeTexture(NiTexture* texture);
+    // An engine texture over a Direct3D texture made elsewhere; null for a
+    // null or unreadable texture.
+    NiRefPtr<NiDX9Direct3DTexture> WrapDeviceTexture(IDirect3DBaseTexture9* d3dTexture);
+    // Puts another Direct3D texture under a wrapping texture; false for other
+    // textures, null arguments or an unreadable texture (the old one stays).
+    bool RewrapDeviceTexture(NiTexture* texture, IDirect3DBaseTexture9* d3dTexture);
+    // Copies the pixel rectangle of the texture (null for all of it) to the
+    // current target at (x, y), cut to fit both; false when nothing can be
+    // copied or the device refuses.
+    bool CopyTextureToTarget(NiTexture* texture, const RECT* sourceRect, int32_t x, int32_t y);
+
+    // For rendered-texture data: a target about to go away is unbound and,
+    // when current, replaced by the default target; data that goes away is
+    // forgotten.
+    void DropRenderTarget(NiDX9RenderTarget* target);
+    void ForgetRenderedTexture(NiDX9RenderedTextureData* data);
 
     // The renderer's frame-buffer format codes; 0 lets the renderer choose.
     enum FrameBufferFormat : uint32_t
@@ -366,6 +401,10 @@ private:
     };
 
     static void SetLastError(const char* text);
+    // The render target of a rendered texture's data; null without.
+    static NiDX9RenderTarget* GetTextureTarget(NiRenderedTexture* texture);
+    // Makes a source texture's or cube map's data when missing.
+    bool PrepareSourceData(NiSourceTexture* texture);
 
     bool Initialize(const CreationArgs& args);
     // Sets the device type and vertex-processing behaviour of a selector;
@@ -436,6 +475,9 @@ private:
     NiDX9DeviceLightsPtr m_spDeviceLights;
     NiDX9DefaultRenderTargetPtr m_spDefaultTarget;
     NiDX9RenderTargetPtr m_spCurrentTarget;
+    // The data of every rendered texture, whose device objects a reset
+    // releases and makes again.
+    std::unordered_set<NiDX9RenderedTextureData*> m_kRenderedTextures;
     std::unordered_map<HWND, NiDX9DefaultRenderTargetPtr> m_kWindowTargets;
     NiSourceTexturePtr m_spClipTexture;
     // The parameters the device was made or last reset with.

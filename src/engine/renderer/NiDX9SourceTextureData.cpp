@@ -41,8 +41,7 @@ NiDX9SourceTextureData::~NiDX9SourceTextureData()
 {
     if (m_pkD3DTexture)
     {
-        // Will ask the renderer's state cache to unbind the texture from
-        // every stage first.
+        UnbindFromStages(m_pkD3DTexture);
         m_pkD3DTexture->Release();
     }
 }

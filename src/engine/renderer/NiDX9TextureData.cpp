@@ -2,6 +2,7 @@
 
 #include "engine/main/image/NiImageHandler.h"
 #include "engine/renderer/NiDX9PixelFormat.h"
+#include "engine/renderer/NiDX9Renderer.h"
 #include "platform/d3d9/D3D9.h"
 
 #include <initializer_list>
@@ -201,4 +202,12 @@ bool NiDX9TextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* texture)
     m_uiLevels = texture->GetLevelCount();
     m_bMipmap = m_uiLevels > 1;
     return true;
+}
+
+void NiDX9TextureData::UnbindFromStages(IDirect3DBaseTexture9* texture) const
+{
+    if (NiDX9StateCache* cache = m_pkRenderer ? m_pkRenderer->GetStateCache() : nullptr)
+    {
+        cache->RemoveTexture(texture);
+    }
 }

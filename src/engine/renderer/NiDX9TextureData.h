@@ -69,6 +69,9 @@ protected:
 
     // Sets the format from a slot's entry.
     void SetFormat(const NiDX9FormatSlots::Entry& entry);
+    // Takes the texture off every stage of the renderer's state cache, so
+    // that neither the device nor the cache keeps a released texture.
+    void UnbindFromStages(IDirect3DBaseTexture9* texture) const;
 
     NiTexture* m_pkTexture;
     NiDX9Renderer* m_pkRenderer;

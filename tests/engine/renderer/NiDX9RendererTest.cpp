@@ -1,9 +1,14 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "NiDX9RendererMachine.h"
+#include "engine/main/image/NiFullImageHandler.h"
+#include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9CameraMatrices.h"
+#include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
+#include "engine/renderer/NiDX9RenderedTextureData.h"
+#include "engine/renderer/NiDX9SourceTextureData.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
@@ -849,6 +854,7 @@ TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
 
     renderer = nullptr;
     EXPECT_EQ(NiRenderer::GetCurrentRenderer(), nullptr);
+    EXPECT_EQ(NiTextureRenderer::GetCurrent(), nullptr);
     const std::vector<std::string>& calls = machine.m_pkD3D->GetLog().GetCalls();
     ASSERT_EQ(calls.size(), 8u + 16u + 1u);
     EXPECT_EQ(calls.front(), "SetTexture(0, null)");
@@ -870,4 +876,229 @@ TEST(NiDX9RendererTest, RegistersTheModuleWithTheStaticDataRegistry)
     NiStaticDataRegistry::Shutdown();
     EXPECT_TRUE(NiDX9DisplayFormatList::GetFormats().empty());
     NiStaticDataRegistry::Clear();
+}
+
+namespace {
+
+NiDX9RenderedTextureData* NiDX9RenderedDataOf(NiTexture* texture)
+{
+    auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
+    return data ? data->GetAsRenderedTexture() : nullptr;
+}
+
+// The first pixel of a 32-bit surface.
+uint32_t NiDX9FirstPixel(IDirect3DSurface9* surface)
+{
+    D3DLOCKED_RECT locked;
+    if (FAILED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY)))
+    {
+        return 0;
+    }
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, locked.pBits, sizeof(pixel));
+    surface->UnlockRect();
+    return pixel;
+}
+
+// Source textures need the image converter for their uploads.
+class NiDX9WithImageHandler
+{
+public:
+    NiDX9WithImageHandler() { NiImageHandler::SetImageHandler(new NiFullImageHandler); }
+    ~NiDX9WithImageHandler() { NiImageHandler::SetImageHandler(m_spPrevious); }
+
+private:
+    NiImageHandlerPtr m_spPrevious = NiImageHandler::GetImageHandler();
+};
+
+} // namespace
+
+TEST(NiDX9RendererTextureTest, RenderedTexturesBecomeTargetsBetweenFrames)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(NiTextureRenderer::GetCurrent(), renderer);
+    NiRenderedTexturePtr texture = NiRenderedTexture::Create(64, 64, renderer);
+    NiRenderedTexturePtr second = NiRenderedTexture::Create(64, 64, renderer);
+    ASSERT_TRUE(texture && second);
+    NiDX9RenderedTextureData* data = NiDX9RenderedDataOf(texture);
+    ASSERT_TRUE(data && data->GetRenderTarget());
+    NiDX9RenderTarget* target = data->GetRenderTarget();
+    EXPECT_EQ(target->GetWidth(), 64u);
+    EXPECT_NE(target->GetDepthStencilSurface(), nullptr);
+
+    renderer->SetBackgroundColor(NiColor(0.0f, 1.0f, 0.0f));
+    ASSERT_TRUE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_BACKBUFFER));
+    ASSERT_TRUE(renderer->SetRenderTargetTexture(texture));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+    IDirect3DSurface9* bound = nullptr;
+    ASSERT_TRUE(SUCCEEDED(renderer->GetD3DDevice()->GetRenderTarget(0, &bound)));
+    EXPECT_EQ(bound, target->GetColorSurface());
+    bound->Release();
+
+    // A clear draws into the texture and leaves the back buffer as it was.
+    renderer->SetBackgroundColor(NiColor(1.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+    EXPECT_EQ(NiDX9FirstPixel(target->GetColorSurface()) & 0xFFFFFF, 0xFF0000u);
+    const RECT corner = {0, 0, 0, 0};
+    NiPixelDataPtr shot = renderer->TakeScreenshot(&corner);
+    ASSERT_NE(shot, nullptr);
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, shot->GetPixels(), sizeof(pixel));
+    EXPECT_EQ(pixel & 0xFFFFFF, 0x00FF00u);
+
+    // A second texture of the same size goes beside it; one without renderer
+    // data cannot be a target.
+    EXPECT_TRUE(renderer->SetRenderTargetAt(1, second));
+    EXPECT_EQ(NiDX9RenderTarget::GetBoundSurface(1),
+              NiDX9RenderedDataOf(second)->GetRenderTarget()->GetColorSurface());
+    renderer->PurgeTexture(second);
+    EXPECT_EQ(NiDX9RenderTarget::GetBoundSurface(1), nullptr);
+    EXPECT_FALSE(renderer->SetRenderTargetAt(1, second));
+    EXPECT_FALSE(renderer->SetRenderTargetTexture(second));
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), target);
+
+    // The target goes with its texture: the back buffer is current again.
+    texture = nullptr;
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), renderer->GetDefaultRenderTarget());
+    ASSERT_TRUE(SUCCEEDED(renderer->GetD3DDevice()->GetRenderTarget(0, &bound)));
+    EXPECT_EQ(bound, renderer->GetDefaultRenderTarget()->GetColorSurface());
+    bound->Release();
+}
+
+TEST(NiDX9RendererTextureTest, AResetAtBeginFrameMakesRenderedTexturesAgain)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiRenderedTexturePtr texture = NiRenderedTexture::Create(128, 64, renderer);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(renderer->SetRenderTargetTexture(texture));
+    IDirect3DBaseTexture9* old = NiDX9RenderedDataOf(texture)->GetD3DTexture();
+    old->AddRef();
+
+    D3D9CallLog& log = machine.m_pkD3D->GetLog();
+    log.FailCall("TestCooperativeLevel", D3DERR_DEVICELOST, 1);
+    EXPECT_FALSE(renderer->BeginFrame());
+    log.FailCall("TestCooperativeLevel", D3DERR_DEVICENOTRESET, 1);
+    ASSERT_TRUE(renderer->BeginFrame());
+    EXPECT_TRUE(renderer->EndFrame());
+
+    // The default-pool texture was given up before the reset and made anew.
+    EXPECT_EQ(old->Release(), 0u);
+    NiDX9RenderedTextureData* data = NiDX9RenderedDataOf(texture);
+    ASSERT_TRUE(data && data->HasD3DTexture() && data->GetRenderTarget());
+    EXPECT_NE(data->GetD3DTexture(), old);
+    EXPECT_EQ(data->GetRenderTarget()->GetWidth(), 128u);
+    EXPECT_EQ(renderer->GetCurrentRenderTarget(), renderer->GetDefaultRenderTarget());
+    EXPECT_TRUE(renderer->SetRenderTargetTexture(texture));
+    EXPECT_EQ(NiDX9RenderTarget::GetBoundSurface(0), data->GetRenderTarget()->GetColorSurface());
+}
+
+TEST(NiDX9RendererTextureTest, DestroyedTextureDataLeavesTheStages)
+{
+    NiDX9WithImageHandler handler;
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    NiSourceTexturePtr texture =
+        NiSourceTexture::Create(new NiPixelData(16, 16, NiPixelLayout::RGBA32, 1));
+    ASSERT_NE(texture, nullptr);
+    // Made once, however often it is asked for.
+    EXPECT_TRUE(renderer->PrepareSourceTexture(texture));
+    EXPECT_TRUE(renderer->PrecacheTexture(texture));
+    EXPECT_EQ(machine.CountCalls("CreateTexture(16, 16"), 1u);
+    auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
+    ASSERT_TRUE(data && data->HasD3DTexture());
+
+    NiDX9StateCache* cache = renderer->GetStateCache();
+    cache->SetTexture(2, data->GetD3DTexture());
+    machine.m_pkD3D->GetLog().ClearCalls();
+    EXPECT_TRUE(renderer->PurgeTexture(texture));
+    EXPECT_EQ(texture->GetRendererData(), nullptr);
+    EXPECT_EQ(cache->GetTexture(2), nullptr);
+    EXPECT_EQ(machine.CountCalls("SetTexture(2, null)"), 1u);
+
+    // Purging all takes every texture's data; use makes it again.
+    EXPECT_TRUE(renderer->PrecacheTexture(texture));
+    NiRenderedTexturePtr rendered = NiRenderedTexture::Create(32, 32, renderer);
+    ASSERT_NE(rendered, nullptr);
+    renderer->PurgeAllTextureData();
+    EXPECT_EQ(texture->GetRendererData(), nullptr);
+    EXPECT_EQ(rendered->GetRendererData(), nullptr);
+    EXPECT_TRUE(renderer->PrepareRenderedTexture(rendered));
+    EXPECT_NE(NiDX9RenderedDataOf(rendered), nullptr);
+}
+
+TEST(NiDX9RendererTextureTest, WrapsDeviceTexturesAndRewrapsOnlyThose)
+{
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    IDirect3DDevice9* device = renderer->GetD3DDevice();
+    IDirect3DTexture9* first = nullptr;
+    IDirect3DTexture9* second = nullptr;
+    ASSERT_TRUE(SUCCEEDED(
+        device->CreateTexture(32, 16, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &first, nullptr)));
+    ASSERT_TRUE(SUCCEEDED(
+        device->CreateTexture(8, 4, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &second, nullptr)));
+
+    EXPECT_EQ(renderer->WrapDeviceTexture(nullptr), nullptr);
+    NiDX9Direct3DTexturePtr wrapped = renderer->WrapDeviceTexture(first);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(wrapped->GetWidth(), 32u);
+    EXPECT_EQ(static_cast<NiDX9TextureData*>(wrapped->GetRendererData())->GetD3DTexture(), first);
+
+    EXPECT_TRUE(renderer->RewrapDeviceTexture(wrapped, second));
+    EXPECT_EQ(wrapped->GetWidth(), 8u);
+    EXPECT_EQ(first->Release(), 0u);
+    EXPECT_FALSE(renderer->RewrapDeviceTexture(wrapped, nullptr));
+    NiSourceTexturePtr source =
+        NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelLayout::RGBA32, 1));
+    EXPECT_FALSE(renderer->RewrapDeviceTexture(source, second));
+    wrapped = nullptr;
+    EXPECT_EQ(second->Release(), 0u);
+}
+
+TEST(NiDX9RendererTextureTest, CopiesToTheTargetAreCutToFitBoth)
+{
+    NiDX9WithImageHandler handler;
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    const bool preload = NiSourceTexture::GetPreload();
+    NiSourceTexture::SetPreload(false);
+    NiSourceTexturePtr texture =
+        NiSourceTexture::Create(new NiPixelData(64, 64, NiPixelLayout::RGBA32, 1));
+    NiSourceTexture::SetPreload(preload);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->GetRendererData(), nullptr);
+
+    struct Case
+    {
+        RECT source;
+        bool whole;
+        int32_t x;
+        int32_t y;
+        const char* area; // null: nothing to copy
+    };
+    for (const Case& c : {Case{{}, true, 600, 470, "{0 0 40 10}, backbuffer0, {600 470})"},
+                          Case{{-5, 8, 20, 100}, false, 0, 0, "{0 8 20 64}, backbuffer0, {0 0})"},
+                          Case{{}, true, 640, 0, nullptr}, Case{{}, true, -1, 0, nullptr},
+                          Case{{10, 10, 10, 20}, false, 0, 0, nullptr}})
+    {
+        machine.m_pkD3D->GetLog().ClearCalls();
+        renderer->CopyTextureToTarget(texture, c.whole ? nullptr : &c.source, c.x, c.y);
+        const std::vector<std::string> copies = NiDX9CallsNamed(machine, "UpdateSurface");
+        if (!c.area)
+        {
+            EXPECT_TRUE(copies.empty()) << c.x << " " << c.y;
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1u) << c.area;
+        EXPECT_NE(copies[0].find(c.area), std::string::npos) << copies[0];
+    }
+    // The texture's data was made for the copy.
+    EXPECT_NE(texture->GetRendererData(), nullptr);
 }

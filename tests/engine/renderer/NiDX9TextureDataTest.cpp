@@ -35,6 +35,9 @@ protected:
             m_kMachine.m_kExtraTextureFormats.emplace_back(D3DRTYPE_CUBETEXTURE, format);
         }
         m_spRenderer = m_kMachine.Create();
+        // The data classes are tested on their own: textures do not make
+        // their data with the current renderer as they are created.
+        NiSourceTexture::SetPreload(false);
         m_spPreviousHandler = NiImageHandler::GetImageHandler();
         NiImageHandler::SetImageHandler(new NiFullImageHandler);
     }
@@ -42,6 +45,7 @@ protected:
     {
         NiImageHandler::SetImageHandler(m_spPreviousHandler);
         NiDX9SourceTextureData::SetSkipLevels(0);
+        NiSourceTexture::SetPreload(m_bPreviousPreload);
     }
 
     size_t CountCalls(const std::string& prefix) const { return m_kMachine.CountCalls(prefix); }
@@ -68,6 +72,7 @@ protected:
     NiDX9RendererMachine m_kMachine;
     NiDX9RendererPtr m_spRenderer;
     NiImageHandlerPtr m_spPreviousHandler;
+    bool m_bPreviousPreload = NiSourceTexture::GetPreload();
 };
 
 TEST_F(NiDX9TextureDataTest, FormatsFollowTheLayoutAndThePreferences)
