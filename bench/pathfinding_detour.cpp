@@ -3,11 +3,10 @@
 // Detour's mesh is made with cells of 20 units, watershed regions and the obstacles grown by the
 // walker's radius;
 // its query finds the polygons of both ends, the corridor between them and the straight path
-// through it. The counters give both times per query and their ratio (ours / Detour's), and our
-// time per obstacle in the region a search may have to look at.
+// through it. The counters give both times per query (thread processor time, same run) and their
+// ratio (ours / Detour's), and our time per obstacle in the region a search may have to look at.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -17,6 +16,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include "ReferenceTiming.h"
 #include "pathfinding_park.h"
 
 namespace {
@@ -146,7 +146,8 @@ private:
     float straight_[3 * kStraight];
 };
 
-// Each iteration asks both for the same pair, timed apart.
+// Each iteration answers every pair with ours, then every pair with Detour, each pass timed on
+// the thread's processor time; the per-query times are the medians of the passes.
 void BM_PathVsDetour(benchmark::State& state)
 {
     BenchPark park(int(state.range(0)), int(state.range(1)));
@@ -156,33 +157,34 @@ void BM_PathVsDetour(benchmark::State& state)
         state.SkipWithError("Detour's navigation mesh could not be built");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ours{};
-    Clock::duration theirs{};
     int64_t found = 0;
     int64_t detourFound = 0;
-    size_t i = 0;
+    ReferenceTiming timing;
     for (auto _ : state)
     {
-        const auto& [start, goal] = park.queries[i++ % park.queries.size()];
-        const Clock::time_point t0 = Clock::now();
-        iPath* path = park.mesh->findShortestPath(park.walker, park.context, start, goal);
-        const Clock::time_point t1 = Clock::now();
-        const int corners = detour->Path(start, goal);
-        const Clock::time_point t2 = Clock::now();
-        ours += t1 - t0;
-        theirs += t2 - t1;
-        found += path != nullptr ? 1 : 0;
-        detourFound += corners > 0 ? 1 : 0;
-        if (path != nullptr)
-        {
-            path->destroy();
-        }
-        benchmark::DoNotOptimize(corners);
+        timing.TimeMeasured([&] {
+            for (const auto& [start, goal] : park.queries)
+            {
+                iPath* path = park.mesh->findShortestPath(park.walker, park.context, start, goal);
+                if (path != nullptr)
+                {
+                    ++found;
+                    path->destroy();
+                }
+            }
+        });
+        timing.TimeReference([&] {
+            for (const auto& [start, goal] : park.queries)
+            {
+                const int corners = detour->Path(start, goal);
+                detourFound += corners > 0 ? 1 : 0;
+                benchmark::DoNotOptimize(corners);
+            }
+        });
     }
-    const double n = double(state.iterations());
-    const double oursUs = std::chrono::duration<double, std::micro>(ours).count() / n;
-    const double theirsUs = std::chrono::duration<double, std::micro>(theirs).count() / n;
+    const double queries = double(park.queries.size());
+    const double oursUs = 1e6 * timing.MeasuredMedian() / queries;
+    const double theirsUs = 1e6 * timing.ReferenceMedian() / queries;
     state.counters["ours_us"] = oursUs;
     state.counters["detour_us"] = theirsUs;
     state.counters["ratio"] = oursUs / theirsUs;
@@ -191,8 +193,9 @@ void BM_PathVsDetour(benchmark::State& state)
     const double region = park.ObstaclesInSearchRegion();
     state.counters["region_obstacles"] = region;
     state.counters["ours_ns_per_region_obstacle"] = region > 0.0 ? 1e3 * oursUs / region : 0.0;
-    state.counters["found"] = double(found) / n;
-    state.counters["detour_found"] = double(detourFound) / n;
+    const double asked = double(state.iterations()) * queries;
+    state.counters["found"] = double(found) / asked;
+    state.counters["detour_found"] = double(detourFound) / asked;
     state.counters["detour_polys"] = detour->Polygons();
 }
 BENCHMARK(BM_PathVsDetour)

@@ -18,11 +18,16 @@ constexpr double kFirstRadius = 512.0;
 std::span<const CornerLink> CornerGraph::Links(const CornerIndex& corners, int32_t id,
                                                double radius)
 {
-    if (entries_.size() < size_t(corners.Count()))
+    if (slots_.size() < size_t(corners.Count()))
     {
-        entries_.resize(size_t(corners.Count()));
+        slots_.resize(size_t(corners.Count()), kNoEntry);
     }
-    Entry& entry = entries_[size_t(id)];
+    if (slots_[size_t(id)] == kNoEntry)
+    {
+        slots_[size_t(id)] = uint32_t(entries_.size());
+        entries_.emplace_back();
+    }
+    Entry& entry = entries_[slots_[size_t(id)]];
     if (entry.covered < radius)
     {
         Extend(corners, id, entry, radius);
@@ -73,8 +78,8 @@ void CornerGraph::Extend(const CornerIndex& corners, int32_t id, Entry& entry, d
 
 size_t CornerGraph::MemoryBytes() const
 {
-    size_t bytes =
-        sizeof(*this) + key_.capacity() * sizeof(uint64_t) + entries_.capacity() * sizeof(Entry);
+    size_t bytes = sizeof(*this) + key_.capacity() * sizeof(uint64_t) +
+                   slots_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry);
     for (const Entry& entry : entries_)
     {
         bytes += entry.links.capacity() * sizeof(CornerLink);

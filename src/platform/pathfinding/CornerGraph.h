@@ -41,7 +41,12 @@ private:
 
     void Extend(const CornerIndex& corners, int32_t id, Entry& entry, double radius);
 
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
+
     std::vector<uint64_t> key_;
+    // The entry of each corner, made when a search first asks for its links: most corners of a
+    // large set are never looked at.
+    std::vector<uint32_t> slots_;
     std::vector<Entry> entries_;
 };
 

@@ -64,11 +64,18 @@ public:
     // Calls visit(corner) for each corner inside the box.
     template <class F> void ForEachIn(const Box& box, F&& visit) const
     {
+        auto wholeRows = [&](int32_t, int32_t) { return std::pair{box.minX, box.maxX}; };
+        ForEachInRows(box, wholeRows, visit);
+    }
+    // The same for a region narrower than its box, as ObstacleField::ForEachNodeInRows.
+    template <class Columns, class F>
+    void ForEachInRows(const Box& box, Columns&& columns, F&& visit) const
+    {
         for (size_t f = 0; f < fields_.size(); ++f)
         {
             const int32_t offset = starts_[f].offset;
             const ObstacleField* field = fields_[f];
-            field->ForEachNodeIn(box, [&](size_t index, Vec2 p) {
+            field->ForEachNodeInRows(box, columns, [&](size_t index, Vec2 p) {
                 visit(Corner{offset + int32_t(index), p, field, index});
             });
         }

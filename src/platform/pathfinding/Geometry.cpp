@@ -6,13 +6,6 @@
 
 namespace pathfinding {
 
-double Distance(Vec2 a, Vec2 b)
-{
-    const double dx = double(b.x) - a.x;
-    const double dy = double(b.y) - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 void Box::Add(Vec2 p)
 {
     if (Empty())

@@ -2,6 +2,7 @@
 // Exact integer plane geometry for the pathfinding library. Coordinates stay within
 // kMaxCoordinate so that every cross product fits in 64 bits and every comparison of two
 // ratios fits in 128 bits.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,7 +47,12 @@ inline int64_t Orient(Vec2 a, Vec2 b, Vec2 c)
     return Cross(b - a, c - a);
 }
 
-double Distance(Vec2 a, Vec2 b);
+inline double Distance(Vec2 a, Vec2 b)
+{
+    const double dx = double(b.x) - a.x;
+    const double dy = double(b.y) - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 inline bool InCoordinateRange(int64_t x, int64_t y)
 {

@@ -27,6 +27,7 @@ void ObstacleField::Clear()
     cellStart_.clear();
     cellItems_.clear();
     nodeCellStart_.clear();
+    nodeColumns_ = 0;
     columns_ = 0;
     rows_ = 0;
     bounds_ = Box{};
@@ -127,7 +128,6 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
         VisitCells(polygons_[i].box,
                    [&](size_t cell) { cellItems_[counts[cell]++] = uint32_t(i); });
     }
-    std::vector<uint32_t> nodeCounts(counts.size(), 0);
     if (withNodes)
     {
         nodes_.reserve(points_.size());
@@ -137,12 +137,19 @@ void ObstacleField::Finish(bool withNodes, const Keep& keep)
             AddNodes(i, keep);
         }
     }
-    // The corners get a grid of their own over the same cells; they are kept in the order of
-    // their cells, so that the corners of a region are read from a few runs of memory.
+    // The corners get a grid of their own, about kNodesPerCell a cell; they are kept in the order
+    // of their cells, so that the corners of a region are read from a few runs of memory.
+    constexpr size_t kNodesPerCell = 4;
+    const int64_t side = std::clamp<int64_t>(
+        int64_t(std::sqrt(double(nodePoints_.size() / kNodesPerCell))) + 1, 1, 1024);
+    nodeCellSize_ = int32_t(std::max<int64_t>((std::max(width, height) + side - 1) / side, 16));
+    nodeColumns_ = int32_t((width + nodeCellSize_ - 1) / nodeCellSize_);
+    const int32_t nodeRows = int32_t((height + nodeCellSize_ - 1) / nodeCellSize_);
     auto cellOf = [&](Vec2 p) {
-        return size_t((p.y - bounds_.minY) / cellSize_) * size_t(columns_) +
-               size_t((p.x - bounds_.minX) / cellSize_);
+        return size_t(NodeCell(p.y, bounds_.minY)) * size_t(nodeColumns_) +
+               size_t(NodeCell(p.x, bounds_.minX));
     };
+    std::vector<uint32_t> nodeCounts(size_t(nodeColumns_) * size_t(nodeRows) + 1, 0);
     for (Vec2 p : nodePoints_)
     {
         ++nodeCounts[cellOf(p) + 1];

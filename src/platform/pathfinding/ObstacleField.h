@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/pathfinding/Geometry.h"
@@ -136,15 +137,51 @@ public:
     // Calls visit(index, point) for each corner inside the box.
     template <class F> void ForEachNodeIn(const Box& box, F&& visit) const
     {
-        VisitCells(box, [&](size_t cell) {
-            for (uint32_t i = nodeCellStart_[cell]; i < nodeCellStart_[cell + 1]; ++i)
+        ForEachNodeInRows(
+            box,
+            [&](int32_t, int32_t) {
+                return std::pair{box.minX, box.maxX};
+            },
+            visit);
+    }
+
+    // The same for a region narrower than its box: columns(minY, maxY) gives the x range (both
+    // ends in) that holds the region's part between those rows, empty when first > second.
+    template <class Columns, class F>
+    void ForEachNodeInRows(const Box& box, Columns&& columns, F&& visit) const
+    {
+        if (nodeColumns_ > 0 && box.Overlaps(bounds_))
+        {
+            const int32_t y0 = std::max(box.minY, bounds_.minY);
+            const int32_t y1 = std::min(box.maxY, bounds_.maxY);
+            for (int32_t row = NodeCell(y0, bounds_.minY); row <= NodeCell(y1, bounds_.minY); ++row)
             {
-                if (box.Contains(nodePoints_[i]))
+                const int32_t rowMinY = int32_t(bounds_.minY + int64_t(row) * nodeCellSize_);
+                const int32_t rowMaxY = int32_t(rowMinY + int64_t(nodeCellSize_) - 1);
+                const Box band{box.minX, std::max(y0, rowMinY), box.maxX, std::min(y1, rowMaxY)};
+                const auto [minX, maxX] = columns(band.minY, band.maxY);
+                const Box part{std::max(band.minX, minX), band.minY, std::min(band.maxX, maxX),
+                               band.maxY};
+                if (part.Empty() || !part.Overlaps(bounds_))
                 {
-                    visit(size_t(i), nodePoints_[i]);
+                    continue;
+                }
+                const size_t first = size_t(row) * size_t(nodeColumns_);
+                const uint32_t begin =
+                    nodeCellStart_[first + size_t(NodeCell(std::max(part.minX, bounds_.minX),
+                                                           bounds_.minX))];
+                const uint32_t end = nodeCellStart_
+                    [first + size_t(NodeCell(std::min(part.maxX, bounds_.maxX), bounds_.minX)) + 1];
+                // The cells of a row lie one after the other.
+                for (uint32_t i = begin; i < end; ++i)
+                {
+                    if (part.Contains(nodePoints_[i]))
+                    {
+                        visit(size_t(i), nodePoints_[i]);
+                    }
                 }
             }
-        });
+        }
         for (uint32_t index : appendedNodes_)
         {
             if (box.Contains(nodePoints_[index]))
@@ -180,6 +217,10 @@ private:
     // The neighbours of a corner whose way to them did not fit its record.
     void FarNeighbours(size_t index, Vec2& prev, Vec2& next) const;
     template <class F> void VisitCells(const Box& box, F&& visit) const;
+    int32_t NodeCell(int32_t v, int32_t min) const
+    {
+        return int32_t((int64_t(v) - min) / nodeCellSize_);
+    }
     // Calls visit(index) for the live polygons the segment may meet until it returns false.
     template <class F> void ForEachPolygonOnSegment(Vec2 a, Vec2 b, F&& visit) const;
     void AddNodes(size_t polygon, const Keep& keep);
@@ -207,6 +248,10 @@ private:
     int32_t rows_ = 0;
     std::vector<uint32_t> cellStart_;
     std::vector<uint32_t> cellItems_;
+    // The corners have a finer grid of their own over the same bounds, so that a search scans
+    // few corners outside the region it asks for.
+    int32_t nodeCellSize_ = 1;
+    int32_t nodeColumns_ = 0;
     std::vector<uint32_t> nodeCellStart_;
     mutable std::vector<uint32_t> marks_;
     mutable uint32_t mark_ = 0;

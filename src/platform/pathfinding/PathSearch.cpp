@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "platform/pathfinding/CornerGraph.h"
 #include "platform/pathfinding/CornerGraphCache.h"
+#include "platform/pathfinding/FociEllipse.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 namespace pathfinding {
@@ -144,31 +146,49 @@ void PathSearch::OfferFromStart(double from, double to)
     }
 }
 
+inline bool PathSearch::MayBeWithin(Vec2 p, double bound) const
+{
+    const double dx = double(p.x) - start_.x;
+    const double dy = double(p.y) - start_.y;
+    const double u = dx * dx + dy * dy;
+    const double bound2 = bound * bound;
+    // A little slack for rounding: the exact estimate is taken for the corners that pass.
+    const double slack = 1e-9 * bound2;
+    if (goal_ != Goal::Point)
+    {
+        return u <= bound2 + slack;
+    }
+    // |p - start| + |p - goal| <= bound, squared twice.
+    const double ex = double(p.x) - target_.x;
+    const double ey = double(p.y) - target_.y;
+    const double v = ex * ex + ey * ey;
+    const double rest = bound2 - u - v;
+    return rest >= -slack && 4.0 * u * v <= rest * rest + slack * bound2;
+}
+
 void PathSearch::GatherFromStart(double bound)
 {
     // The corners whose estimate is within the bound: inside the ellipse round start and goal
     // for a point goal, else inside the disc of the bound round the start.
     Box box = BoxAround(0.0, 0.0, 4.0 * kMaxCoordinate, 4.0 * kMaxCoordinate);
+    std::optional<FociEllipse> ellipse;
     if (bound != kUnreached && goal_ == Goal::Point)
     {
-        const double c = 0.5 * Distance(start_, target_);
-        const double a = 0.5 * bound;
-        const double b = std::sqrt(std::max(0.0, a * a - c * c));
-        const double ux = c > 0.0 ? (double(target_.x) - start_.x) / (2.0 * c) : 1.0;
-        const double uy = c > 0.0 ? (double(target_.y) - start_.y) / (2.0 * c) : 0.0;
-        box = BoxAround(0.5 * (double(start_.x) + target_.x), 0.5 * (double(start_.y) + target_.y),
-                        std::sqrt(a * a * ux * ux + b * b * uy * uy),
-                        std::sqrt(a * a * uy * uy + b * b * ux * ux));
+        ellipse.emplace(start_, target_, bound);
+        box = ellipse->Bounds();
     }
     else if (bound != kUnreached)
     {
         box = BoxAround(start_.x, start_.y, bound, bound);
     }
+    auto columns = [&](int32_t minY, int32_t maxY) {
+        return ellipse ? ellipse->Columns(minY, maxY) : std::pair{box.minX, box.maxX};
+    };
     // Legs already offered stay out: they lie within the bound gathered before.
     const double offered =
         startNext_ < startLegs_.size() ? startLegs_[startNext_].f : startGathered_;
     startLegs_.clear();
-    corners_.ForEachIn(box, [&](const CornerIndex::Corner& corner) {
+    corners_.ForEachInRows(box, columns, [&](const CornerIndex::Corner& corner) {
         // The cheap tests first: most corners fail one of them.
         if (!MayBeWithin(corner.p, bound) || !InRegion(corner.p) || !corner.Tangent(start_) ||
             !corners_.Open(corner.id))
@@ -187,26 +207,6 @@ void PathSearch::GatherFromStart(double bound)
               [](const Entry& a, const Entry& b) { return a.f < b.f; });
     startNext_ = 0;
     startGathered_ = bound;
-}
-
-bool PathSearch::MayBeWithin(Vec2 p, double bound) const
-{
-    const double dx = double(p.x) - start_.x;
-    const double dy = double(p.y) - start_.y;
-    const double u = dx * dx + dy * dy;
-    const double bound2 = bound * bound;
-    // A little slack for rounding: the exact estimate is taken for the corners that pass.
-    const double slack = 1e-9 * bound2;
-    if (goal_ != Goal::Point)
-    {
-        return u <= bound2 + slack;
-    }
-    // |p - start| + |p - goal| <= bound, squared twice.
-    const double ex = double(p.x) - target_.x;
-    const double ey = double(p.y) - target_.y;
-    const double v = ex * ex + ey * ey;
-    const double rest = bound2 - u - v;
-    return rest >= -slack && 4.0 * u * v <= rest * rest + slack * bound2;
 }
 
 void PathSearch::OfferFromCorner(int32_t id, double from, double to)
