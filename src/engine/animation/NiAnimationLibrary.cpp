@@ -10,6 +10,16 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineBasisData.h"
+#include "engine/animation/bspline/NiBSplineColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineData.h"
+#include "engine/animation/bspline/NiBSplineFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/data/NiBoolData.h"
@@ -56,6 +66,16 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBoolData", &NiBoolData::CreateObject},
     {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
     {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
+    {"NiBSplineBasisData", &NiBSplineBasisData::CreateObject},
+    {"NiBSplineData", &NiBSplineData::CreateObject},
+    {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
+    {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
+    {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},
+    {"NiBSplineCompPoint3Interpolator", &NiBSplineCompPoint3Interpolator::CreateObject},
+    {"NiBSplineCompTransformInterpolator", &NiBSplineCompTransformInterpolator::CreateObject},
+    {"NiBSplineFloatInterpolator", &NiBSplineFloatInterpolator::CreateObject},
+    {"NiBSplinePoint3Interpolator", &NiBSplinePoint3Interpolator::CreateObject},
+    {"NiBSplineTransformInterpolator", &NiBSplineTransformInterpolator::CreateObject},
     {"NiColorData", &NiColorData::CreateObject},
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiControllerManager", &NiControllerManager::CreateObject},

@@ -15,6 +15,17 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineBasisData.h"
+#include "engine/animation/bspline/NiBSplineColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineData.h"
+#include "engine/animation/bspline/NiBSplineFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineInterpolator.h"
+#include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
 #include "engine/animation/controllers/NiInterpController.h"
@@ -138,17 +149,6 @@ namespace {
 // record name a base defined below it.
 extern const NiClassRecord kNiAlphaController;
 extern const NiClassRecord kNiBoneLODController;
-extern const NiClassRecord kNiBSplineBasisData;
-extern const NiClassRecord kNiBSplineColorInterpolator;
-extern const NiClassRecord kNiBSplineCompColorInterpolator;
-extern const NiClassRecord kNiBSplineCompFloatInterpolator;
-extern const NiClassRecord kNiBSplineCompPoint3Interpolator;
-extern const NiClassRecord kNiBSplineCompTransformInterpolator;
-extern const NiClassRecord kNiBSplineData;
-extern const NiClassRecord kNiBSplineFloatInterpolator;
-extern const NiClassRecord kNiBSplineInterpolator;
-extern const NiClassRecord kNiBSplinePoint3Interpolator;
-extern const NiClassRecord kNiBSplineTransformInterpolator;
 extern const NiClassRecord kNiColorExtraDataController;
 extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFlipController;
@@ -250,27 +250,6 @@ constinit const NiClassRecord kNiAlphaController("NiAlphaController",
                                                  &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
-                                                          &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineCompColorInterpolator("NiBSplineCompColorInterpolator",
-                                                              &kNiBSplineColorInterpolator);
-constinit const NiClassRecord kNiBSplineCompFloatInterpolator("NiBSplineCompFloatInterpolator",
-                                                              &kNiBSplineFloatInterpolator);
-constinit const NiClassRecord kNiBSplineCompPoint3Interpolator("NiBSplineCompPoint3Interpolator",
-                                                               &kNiBSplinePoint3Interpolator);
-constinit const NiClassRecord
-    kNiBSplineCompTransformInterpolator("NiBSplineCompTransformInterpolator",
-                                        &kNiBSplineTransformInterpolator);
-constinit const NiClassRecord kNiBSplineData("NiBSplineData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineFloatInterpolator("NiBSplineFloatInterpolator",
-                                                          &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator",
-                                                     &NiInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Interpolator",
-                                                           &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
-                                                              &kNiBSplineInterpolator);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
@@ -524,17 +503,17 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiBoolInterpController::ms_kClassRecord,
     &NiBoolInterpolator::ms_kClassRecord,
     &NiBoolTimelineInterpolator::ms_kClassRecord,
-    &kNiBSplineBasisData,
-    &kNiBSplineColorInterpolator,
-    &kNiBSplineCompColorInterpolator,
-    &kNiBSplineCompFloatInterpolator,
-    &kNiBSplineCompPoint3Interpolator,
-    &kNiBSplineCompTransformInterpolator,
-    &kNiBSplineData,
-    &kNiBSplineFloatInterpolator,
-    &kNiBSplineInterpolator,
-    &kNiBSplinePoint3Interpolator,
-    &kNiBSplineTransformInterpolator,
+    &NiBSplineBasisData::ms_kClassRecord,
+    &NiBSplineColorInterpolator::ms_kClassRecord,
+    &NiBSplineCompColorInterpolator::ms_kClassRecord,
+    &NiBSplineCompFloatInterpolator::ms_kClassRecord,
+    &NiBSplineCompPoint3Interpolator::ms_kClassRecord,
+    &NiBSplineCompTransformInterpolator::ms_kClassRecord,
+    &NiBSplineData::ms_kClassRecord,
+    &NiBSplineFloatInterpolator::ms_kClassRecord,
+    &NiBSplineInterpolator::ms_kClassRecord,
+    &NiBSplinePoint3Interpolator::ms_kClassRecord,
+    &NiBSplineTransformInterpolator::ms_kClassRecord,
     &NiColorData::ms_kClassRecord,
     &kNiColorExtraDataController,
     &NiColorInterpolator::ms_kClassRecord,
