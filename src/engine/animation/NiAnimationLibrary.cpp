@@ -34,6 +34,7 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 #include "engine/animation/interp/NiColorInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -86,6 +87,7 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiKeyframeData", &NiTransformData::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
     {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
+    {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
     {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
     {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},

@@ -47,6 +47,7 @@
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -162,7 +163,6 @@ extern const NiClassRecord kNiLookAtController;
 extern const NiClassRecord kNiLookAtInterpolator;
 extern const NiClassRecord kNiMaterialColorController;
 extern const NiClassRecord kNiPathController;
-extern const NiClassRecord kNiPathInterpolator;
 extern const NiClassRecord kNiRollController;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
@@ -277,8 +277,6 @@ constinit const NiClassRecord
                                &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPathController("NiPathController",
                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator",
-                                                  &NiKeyBasedInterpolator::ms_kClassRecord);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
@@ -539,7 +537,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiMorphData::ms_kClassRecord,
     &NiMultiTargetTransformController::ms_kClassRecord,
     &kNiPathController,
-    &kNiPathInterpolator,
+    &NiPathInterpolator::ms_kClassRecord,
     &NiPoint3InterpController::ms_kClassRecord,
     &NiPoint3Interpolator::ms_kClassRecord,
     &NiPosData::ms_kClassRecord,

@@ -123,20 +123,12 @@ bool NiBSplineInterpolator::RegisterForStream(NiSceneStream& stream)
     return true;
 }
 
-namespace {
-template <class T> bool SameOrBothAbsent(const T* a, const T* b)
-{
-    return !a == !b && (!a || a->IsEqual(b));
-}
-} // namespace
-
 bool NiBSplineInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiBSplineInterpolator>(const_cast<NiObject*>(other));
     return NiInterpolator::IsEqual(other) && typed && m_fStartTime == typed->m_fStartTime &&
-           m_fEndTime == typed->m_fEndTime &&
-           SameOrBothAbsent<NiObject>(m_spData, typed->m_spData) &&
-           SameOrBothAbsent<NiObject>(m_spBasisData, typed->m_spBasisData);
+           m_fEndTime == typed->m_fEndTime && SameOrBothAbsent(m_spData, typed->m_spData) &&
+           SameOrBothAbsent(m_spBasisData, typed->m_spBasisData);
 }
 
 void NiBSplineInterpolator::GetDebugStrings(NiDebugStrings& strings) const

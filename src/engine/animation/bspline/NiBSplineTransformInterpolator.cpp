@@ -9,7 +9,7 @@ NI_IMPLEMENT_CLASS(NiBSplineTransformInterpolator, NiBSplineInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiBSplineTransformInterpolator)
 
 namespace {
-constexpr uint16_t TransformChannelDimensions[] = {3, 4, 1};
+constexpr uint16_t BSplineTransformChannelDimensions[] = {3, 4, 1};
 } // namespace
 
 NiBSplineTransformInterpolator::NiBSplineTransformInterpolator(NiBSplineData* data,
@@ -57,7 +57,7 @@ bool NiBSplineTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTran
 
 uint16_t NiBSplineTransformInterpolator::GetDimension(uint16_t channel) const
 {
-    return channel < 3 ? TransformChannelDimensions[channel] : 0;
+    return channel < 3 ? BSplineTransformChannelDimensions[channel] : 0;
 }
 
 bool NiBSplineTransformInterpolator::GetChannelPosed(uint16_t channel) const

@@ -1,4 +1,4 @@
-#include "../AnimationTestSupport.h"
+#include "engine/animation/AnimationTestSupport.h"
 
 #include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
 #include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
