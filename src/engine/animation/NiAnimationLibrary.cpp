@@ -34,6 +34,7 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 #include "engine/animation/interp/NiColorInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
@@ -85,6 +86,7 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
     {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
     {"NiPathInterpolator", &NiPathInterpolator::CreateObject},

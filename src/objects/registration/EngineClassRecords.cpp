@@ -47,6 +47,7 @@
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
@@ -160,7 +161,6 @@ extern const NiClassRecord kNiGeomMorpherController;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
-extern const NiClassRecord kNiLookAtInterpolator;
 extern const NiClassRecord kNiMaterialColorController;
 extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiRollController;
@@ -270,8 +270,6 @@ constinit const NiClassRecord kNiLightColorController("NiLightColorController",
                                                       &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator",
-                                                    &NiInterpolator::ms_kClassRecord);
 constinit const NiClassRecord
     kNiMaterialColorController("NiMaterialColorController",
                                &NiPoint3InterpController::ms_kClassRecord);
@@ -532,7 +530,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiKeyframeManager,
     &kNiLightColorController,
     &kNiLookAtController,
-    &kNiLookAtInterpolator,
+    &NiLookAtInterpolator::ms_kClassRecord,
     &kNiMaterialColorController,
     &NiMorphData::ms_kClassRecord,
     &NiMultiTargetTransformController::ms_kClassRecord,
