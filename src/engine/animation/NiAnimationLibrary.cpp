@@ -2,6 +2,7 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/controllers/NiGeomMorpherController.h"
 
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
@@ -84,6 +85,7 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiControllerSequence", &NiControllerSequence::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
     {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},

@@ -28,6 +28,7 @@
 #include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiInterpController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiPoint3InterpController.h"
@@ -157,7 +158,6 @@ extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
 extern const NiClassRecord kNiFloatExtraDataController;
 extern const NiClassRecord kNiFloatsExtraDataController;
-extern const NiClassRecord kNiGeomMorpherController;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
@@ -262,8 +262,6 @@ constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataContr
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
                                                            &kNiExtraDataController);
-constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
-                                                       &NiInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLightColorController("NiLightColorController",
@@ -523,7 +521,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiFloatInterpController::ms_kClassRecord,
     &NiFloatInterpolator::ms_kClassRecord,
     &kNiFloatsExtraDataController,
-    &kNiGeomMorpherController,
+    &NiGeomMorpherController::ms_kClassRecord,
     &NiInterpController::ms_kClassRecord,
     &NiInterpolator::ms_kClassRecord,
     &NiKeyBasedInterpolator::ms_kClassRecord,

@@ -11,6 +11,12 @@
 #include <utility>
 #include <vector>
 
+class NiTriShape;
+
+// A triangle list geometry of the given vertex count, vertices at (i, 0, 0),
+// with that many texture-coordinate sets whose pairs are (i, i).
+NiRefPtr<NiTriShape> AnimTriShape(uint16_t vertices, uint16_t textureSets = 0);
+
 // Starts the main and animation libraries once.
 void EnsureAnimationStarted();
 
