@@ -2,7 +2,14 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiFlipController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
+#include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiMaterialColorController.h"
+#include "engine/animation/controllers/NiTextureTransformController.h"
+#include "engine/animation/controllers/NiUVController.h"
+#include "engine/animation/controllers/NiVisController.h"
 
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
@@ -59,6 +66,7 @@ struct AnimationClassLoader
 
 // Older names load as today's classes.
 const AnimationClassLoader AnimationClassLoaders[] = {
+    {"NiAlphaController", &NiAlphaController::CreateObject},
     {"NiBlendAccumTransformInterpolator", &NiBlendAccumTransformInterpolator::CreateObject},
     {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
     {"NiBlendColorInterpolator", &NiBlendColorInterpolator::CreateObject},
@@ -83,12 +91,15 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiControllerManager", &NiControllerManager::CreateObject},
     {"NiControllerSequence", &NiControllerSequence::CreateObject},
+    {"NiFlipController", &NiFlipController::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
     {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiLightColorController", &NiLightColorController::CreateObject},
     {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
+    {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
     {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
     {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
@@ -98,10 +109,13 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiRotData", &NiRotData::CreateObject},
     {"NiStringPalette", &NiStringPalette::CreateObject},
     {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
+    {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiTransformController", &NiTransformController::CreateObject},
     {"NiTransformData", &NiTransformData::CreateObject},
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
+    {"NiUVController", &NiUVController::CreateObject},
     {"NiUVData", &NiUVData::CreateObject},
+    {"NiVisController", &NiVisController::CreateObject},
     {"NiVisData", &NiBoolData::CreateObject},
 };
 } // namespace

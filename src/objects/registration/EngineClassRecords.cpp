@@ -26,14 +26,21 @@
 #include "engine/animation/bspline/NiBSplineInterpolator.h"
 #include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
 #include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
+#include "engine/animation/controllers/NiAlphaController.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/animation/controllers/NiFlipController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiInterpController.h"
+#include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiMaterialColorController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiPoint3InterpController.h"
 #include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/animation/controllers/NiTextureTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/controllers/NiUVController.h"
+#include "engine/animation/controllers/NiVisController.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -150,25 +157,18 @@ namespace {
 // names and of their bases' storage, so they are complete before any start-up
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
-extern const NiClassRecord kNiAlphaController;
 extern const NiClassRecord kNiBoneLODController;
 extern const NiClassRecord kNiColorExtraDataController;
 extern const NiClassRecord kNiExtraDataController;
-extern const NiClassRecord kNiFlipController;
 extern const NiClassRecord kNiFloatController;
 extern const NiClassRecord kNiFloatExtraDataController;
 extern const NiClassRecord kNiFloatsExtraDataController;
 extern const NiClassRecord kNiKeyframeManager;
-extern const NiClassRecord kNiLightColorController;
 extern const NiClassRecord kNiLookAtController;
-extern const NiClassRecord kNiMaterialColorController;
 extern const NiClassRecord kNiPathController;
 extern const NiClassRecord kNiRollController;
 extern const NiClassRecord kNiSequence;
 extern const NiClassRecord kNiSequenceStreamHelper;
-extern const NiClassRecord kNiTextureTransformController;
-extern const NiClassRecord kNiUVController;
-extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiD3DShaderInterface;
 extern const NiClassRecord kNiD3DController;
@@ -246,16 +246,12 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiAlphaController("NiAlphaController",
-                                                 &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
                                                    &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
                                                      &NiSingleInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiFlipController("NiFlipController",
-                                                &NiFloatInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatController("NiFloatController",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
@@ -264,25 +260,14 @@ constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataCon
                                                            &kNiExtraDataController);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLightColorController("NiLightColorController",
-                                                      &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord
-    kNiMaterialColorController("NiMaterialColorController",
-                               &NiPoint3InterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiPathController("NiPathController",
                                                 &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
 constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
 constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
                                                       &NiObjectNET::ms_kClassRecord);
-constinit const NiClassRecord
-    kNiTextureTransformController("NiTextureTransformController",
-                                  &NiFloatInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiVisController("NiVisController",
-                                               &NiBoolInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
                                                     &NiShader::ms_kClassRecord);
@@ -483,7 +468,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiZBufferProperty::ms_kClassRecord,
     &NiShader::ms_kClassRecord,
     // animation
-    &kNiAlphaController,
+    &NiAlphaController::ms_kClassRecord,
     &NiBlendAccumTransformInterpolator::ms_kClassRecord,
     &NiBlendBoolInterpolator::ms_kClassRecord,
     &NiBlendColorInterpolator::ms_kClassRecord,
@@ -514,7 +499,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiControllerManager::ms_kClassRecord,
     &NiControllerSequence::ms_kClassRecord,
     &kNiExtraDataController,
-    &kNiFlipController,
+    &NiFlipController::ms_kClassRecord,
     &kNiFloatController,
     &NiFloatData::ms_kClassRecord,
     &kNiFloatExtraDataController,
@@ -526,10 +511,10 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiInterpolator::ms_kClassRecord,
     &NiKeyBasedInterpolator::ms_kClassRecord,
     &kNiKeyframeManager,
-    &kNiLightColorController,
+    &NiLightColorController::ms_kClassRecord,
     &kNiLookAtController,
     &NiLookAtInterpolator::ms_kClassRecord,
-    &kNiMaterialColorController,
+    &NiMaterialColorController::ms_kClassRecord,
     &NiMorphData::ms_kClassRecord,
     &NiMultiTargetTransformController::ms_kClassRecord,
     &kNiPathController,
@@ -545,13 +530,13 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiSingleInterpController::ms_kClassRecord,
     &NiStringPalette::ms_kClassRecord,
     &NiTextKeyExtraData::ms_kClassRecord,
-    &kNiTextureTransformController,
+    &NiTextureTransformController::ms_kClassRecord,
     &NiTransformController::ms_kClassRecord,
     &NiTransformData::ms_kClassRecord,
     &NiTransformInterpolator::ms_kClassRecord,
-    &kNiUVController,
+    &NiUVController::ms_kClassRecord,
     &NiUVData::ms_kClassRecord,
-    &kNiVisController,
+    &NiVisController::ms_kClassRecord,
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,
     &kNiD3DShaderInterface,
