@@ -3,6 +3,7 @@
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiFlipController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
@@ -74,6 +75,7 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBlendPoint3Interpolator", &NiBlendPoint3Interpolator::CreateObject},
     {"NiBlendQuaternionInterpolator", &NiBlendQuaternionInterpolator::CreateObject},
     {"NiBlendTransformInterpolator", &NiBlendTransformInterpolator::CreateObject},
+    {"NiBoneLODController", &NiBoneLODController::CreateObject},
     {"NiBoolData", &NiBoolData::CreateObject},
     {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
     {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},

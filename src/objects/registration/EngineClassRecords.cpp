@@ -27,6 +27,7 @@
 #include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
 #include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 #include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
 #include "engine/animation/controllers/NiFlipController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
@@ -157,7 +158,6 @@ namespace {
 // names and of their bases' storage, so they are complete before any start-up
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
-extern const NiClassRecord kNiBoneLODController;
 extern const NiClassRecord kNiColorExtraDataController;
 extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFloatController;
@@ -246,8 +246,6 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
-                                                   &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
@@ -477,7 +475,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiBlendPoint3Interpolator::ms_kClassRecord,
     &NiBlendQuaternionInterpolator::ms_kClassRecord,
     &NiBlendTransformInterpolator::ms_kClassRecord,
-    &kNiBoneLODController,
+    &NiBoneLODController::ms_kClassRecord,
     &NiBoolData::ms_kClassRecord,
     &NiBoolInterpController::ms_kClassRecord,
     &NiBoolInterpolator::ms_kClassRecord,

@@ -7,6 +7,7 @@
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <iterator>
 
 NI_IMPLEMENT_CLASS(NiUVController, NiTimeController);
