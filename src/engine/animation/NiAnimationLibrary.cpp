@@ -4,7 +4,10 @@
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/controllers/NiAlphaController.h"
 #include "engine/animation/controllers/NiBoneLODController.h"
+#include "engine/animation/controllers/NiColorExtraDataController.h"
 #include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiFloatExtraDataController.h"
+#include "engine/animation/controllers/NiFloatsExtraDataController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
 #include "engine/animation/controllers/NiMaterialColorController.h"
@@ -90,12 +93,15 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBSplinePoint3Interpolator", &NiBSplinePoint3Interpolator::CreateObject},
     {"NiBSplineTransformInterpolator", &NiBSplineTransformInterpolator::CreateObject},
     {"NiColorData", &NiColorData::CreateObject},
+    {"NiColorExtraDataController", &NiColorExtraDataController::CreateObject},
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiControllerManager", &NiControllerManager::CreateObject},
     {"NiControllerSequence", &NiControllerSequence::CreateObject},
     {"NiFlipController", &NiFlipController::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiFloatExtraDataController", &NiFloatExtraDataController::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiFloatsExtraDataController", &NiFloatsExtraDataController::CreateObject},
     {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},

@@ -29,8 +29,12 @@
 #include "engine/animation/controllers/NiAlphaController.h"
 #include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/animation/controllers/NiColorExtraDataController.h"
+#include "engine/animation/controllers/NiExtraDataController.h"
 #include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiFloatExtraDataController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/animation/controllers/NiFloatsExtraDataController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiInterpController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
@@ -158,11 +162,7 @@ namespace {
 // names and of their bases' storage, so they are complete before any start-up
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
-extern const NiClassRecord kNiColorExtraDataController;
-extern const NiClassRecord kNiExtraDataController;
 extern const NiClassRecord kNiFloatController;
-extern const NiClassRecord kNiFloatExtraDataController;
-extern const NiClassRecord kNiFloatsExtraDataController;
 extern const NiClassRecord kNiKeyframeManager;
 extern const NiClassRecord kNiLookAtController;
 extern const NiClassRecord kNiPathController;
@@ -246,16 +246,8 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
-                                                          &kNiExtraDataController);
-constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
-                                                     &NiSingleInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiFloatController("NiFloatController",
                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
-                                                          &kNiExtraDataController);
-constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
-                                                           &kNiExtraDataController);
 constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
                                                  &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiLookAtController("NiLookAtController",
@@ -492,18 +484,18 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiBSplinePoint3Interpolator::ms_kClassRecord,
     &NiBSplineTransformInterpolator::ms_kClassRecord,
     &NiColorData::ms_kClassRecord,
-    &kNiColorExtraDataController,
+    &NiColorExtraDataController::ms_kClassRecord,
     &NiColorInterpolator::ms_kClassRecord,
     &NiControllerManager::ms_kClassRecord,
     &NiControllerSequence::ms_kClassRecord,
-    &kNiExtraDataController,
+    &NiExtraDataController::ms_kClassRecord,
     &NiFlipController::ms_kClassRecord,
     &kNiFloatController,
     &NiFloatData::ms_kClassRecord,
-    &kNiFloatExtraDataController,
+    &NiFloatExtraDataController::ms_kClassRecord,
     &NiFloatInterpController::ms_kClassRecord,
     &NiFloatInterpolator::ms_kClassRecord,
-    &kNiFloatsExtraDataController,
+    &NiFloatsExtraDataController::ms_kClassRecord,
     &NiGeomMorpherController::ms_kClassRecord,
     &NiInterpController::ms_kClassRecord,
     &NiInterpolator::ms_kClassRecord,
