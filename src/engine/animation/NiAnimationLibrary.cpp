@@ -2,6 +2,10 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiKeyframeManager.h"
+#include "engine/animation/NiOldControllerConversion.h"
+#include "engine/animation/NiSequence.h"
+#include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/controllers/NiAlphaController.h"
 #include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiColorExtraDataController.h"
@@ -10,7 +14,10 @@
 #include "engine/animation/controllers/NiFloatsExtraDataController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiLookAtController.h"
 #include "engine/animation/controllers/NiMaterialColorController.h"
+#include "engine/animation/controllers/NiPathController.h"
+#include "engine/animation/controllers/NiRollController.h"
 #include "engine/animation/controllers/NiTextureTransformController.h"
 #include "engine/animation/controllers/NiUVController.h"
 #include "engine/animation/controllers/NiVisController.h"
@@ -68,7 +75,7 @@ struct AnimationClassLoader
     NiSceneStream::CreateFunction m_pfnCreate;
 };
 
-// Older names load as today's classes.
+// In registration order; three older names load as today's classes.
 const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiAlphaController", &NiAlphaController::CreateObject},
     {"NiBlendAccumTransformInterpolator", &NiBlendAccumTransformInterpolator::CreateObject},
@@ -105,16 +112,22 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiKeyframeManager", &NiKeyframeManager::CreateObject},
     {"NiLightColorController", &NiLightColorController::CreateObject},
+    {"NiLookAtController", &NiLookAtController::CreateObject},
     {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
     {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
+    {"NiPathController", &NiPathController::CreateObject},
     {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
     {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
     {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
+    {"NiRollController", &NiRollController::CreateObject},
     {"NiRotData", &NiRotData::CreateObject},
+    {"NiSequence", &NiSequence::CreateObject},
+    {"NiSequenceStreamHelper", &NiSequenceStreamHelper::CreateObject},
     {"NiStringPalette", &NiStringPalette::CreateObject},
     {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
@@ -147,6 +160,7 @@ void NiAnimationLibrary::Startup()
     {
         NiSceneStream::RegisterClassLoader(loader.m_pcName, loader.m_pfnCreate);
     }
+    NiSceneStream::RegisterPostLoadCallback(&NiOldControllerConversion::ConvertOldControllers);
 }
 
 void NiAnimationLibrary::Shutdown()
@@ -160,6 +174,7 @@ void NiAnimationLibrary::Shutdown()
     {
         NiSceneStream::UnregisterClassLoader(loader.m_pcName);
     }
+    NiSceneStream::UnregisterPostLoadCallback(&NiOldControllerConversion::ConvertOldControllers);
 }
 
 bool NiAnimationLibrary::IsStarted()

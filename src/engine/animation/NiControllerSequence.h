@@ -19,6 +19,7 @@ class NiAVObject;
 class NiAVObjectPalette;
 class NiBlendInterpolator;
 class NiControllerManager;
+class NiSequence;
 class NiInterpController;
 class NiInterpolator;
 class NiMultiTargetTransformController;
@@ -165,8 +166,11 @@ public:
     void AddToBlends(int8_t priority);
     void RemoveFromBlends();
 
-    // The index-th top-level object of a loaded stream, when it is a sequence.
-    static NiControllerSequence* GetFromStream(NiSceneStream& stream, uint32_t index);
+    // The index-th top-level object of a loaded stream, when it is a
+    // sequence; streams before 5.0.0.0 hold the older forms, which are
+    // converted.
+    static NiRefPtr<NiControllerSequence> GetFromStream(NiSceneStream& stream, uint32_t index);
+    static NiRefPtr<NiControllerSequence> CreateFromOldSequence(const NiSequence& old);
 
     NiObject* CreateCopy(NiCloneContext& context) override;
     void LoadBinary(NiSceneStream& stream) override;

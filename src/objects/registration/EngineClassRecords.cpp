@@ -7,6 +7,9 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiKeyframeManager.h"
+#include "engine/animation/NiSequence.h"
+#include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
 #include "engine/animation/blend/NiBlendColorInterpolator.h"
@@ -32,15 +35,19 @@
 #include "engine/animation/controllers/NiColorExtraDataController.h"
 #include "engine/animation/controllers/NiExtraDataController.h"
 #include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiFloatController.h"
 #include "engine/animation/controllers/NiFloatExtraDataController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
 #include "engine/animation/controllers/NiFloatsExtraDataController.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiInterpController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiLookAtController.h"
 #include "engine/animation/controllers/NiMaterialColorController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiPathController.h"
 #include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/animation/controllers/NiRollController.h"
 #include "engine/animation/controllers/NiSingleInterpController.h"
 #include "engine/animation/controllers/NiTextureTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
@@ -162,13 +169,6 @@ namespace {
 // names and of their bases' storage, so they are complete before any start-up
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
-extern const NiClassRecord kNiFloatController;
-extern const NiClassRecord kNiKeyframeManager;
-extern const NiClassRecord kNiLookAtController;
-extern const NiClassRecord kNiPathController;
-extern const NiClassRecord kNiRollController;
-extern const NiClassRecord kNiSequence;
-extern const NiClassRecord kNiSequenceStreamHelper;
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiD3DShaderInterface;
 extern const NiClassRecord kNiD3DController;
@@ -246,18 +246,6 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiFloatController("NiFloatController",
-                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
-                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtController("NiLookAtController",
-                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathController("NiPathController",
-                                                &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
-constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
-                                                      &NiObjectNET::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
                                                     &NiShader::ms_kClassRecord);
@@ -490,7 +478,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiControllerSequence::ms_kClassRecord,
     &NiExtraDataController::ms_kClassRecord,
     &NiFlipController::ms_kClassRecord,
-    &kNiFloatController,
+    &NiFloatController::ms_kClassRecord,
     &NiFloatData::ms_kClassRecord,
     &NiFloatExtraDataController::ms_kClassRecord,
     &NiFloatInterpController::ms_kClassRecord,
@@ -500,23 +488,23 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiInterpController::ms_kClassRecord,
     &NiInterpolator::ms_kClassRecord,
     &NiKeyBasedInterpolator::ms_kClassRecord,
-    &kNiKeyframeManager,
+    &NiKeyframeManager::ms_kClassRecord,
     &NiLightColorController::ms_kClassRecord,
-    &kNiLookAtController,
+    &NiLookAtController::ms_kClassRecord,
     &NiLookAtInterpolator::ms_kClassRecord,
     &NiMaterialColorController::ms_kClassRecord,
     &NiMorphData::ms_kClassRecord,
     &NiMultiTargetTransformController::ms_kClassRecord,
-    &kNiPathController,
+    &NiPathController::ms_kClassRecord,
     &NiPathInterpolator::ms_kClassRecord,
     &NiPoint3InterpController::ms_kClassRecord,
     &NiPoint3Interpolator::ms_kClassRecord,
     &NiPosData::ms_kClassRecord,
     &NiQuaternionInterpolator::ms_kClassRecord,
-    &kNiRollController,
+    &NiRollController::ms_kClassRecord,
     &NiRotData::ms_kClassRecord,
-    &kNiSequence,
-    &kNiSequenceStreamHelper,
+    &NiSequence::ms_kClassRecord,
+    &NiSequenceStreamHelper::ms_kClassRecord,
     &NiSingleInterpController::ms_kClassRecord,
     &NiStringPalette::ms_kClassRecord,
     &NiTextKeyExtraData::ms_kClassRecord,

@@ -7,6 +7,7 @@
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
+#include <cstring>
 
 NI_IMPLEMENT_CLASS(NiLookAtInterpolator, NiInterpolator);
 NI_IMPLEMENT_STREAM_CREATE(NiLookAtInterpolator)
@@ -27,6 +28,71 @@ bool NiLookAtInterpolator::Fail()
 {
     m_kTransformValue.MakeInvalid();
     return false;
+}
+
+bool NiLookAtInterpolator::ComputeLookAtRotation(const NiAVObject* object, const NiPoint3& local,
+                                                 const NiAVObject& lookAt, Axis axis, bool flip,
+                                                 NiRotMatrix& rotation)
+{
+    NiPoint3 position = local;
+    NiRotMatrix parentRotation;
+    parentRotation.MakeIdentity();
+    if (object && object->GetParent())
+    {
+        const NiAVObject* parent = object->GetParent();
+        position = parent->GetWorldRotate() * local * parent->GetWorldScale() +
+                   parent->GetWorldTranslate();
+        parentRotation = parent->GetWorldRotate();
+    }
+    NiPoint3 direction = lookAt.GetWorldTranslate() - position;
+    rotation.MakeIdentity();
+    if (direction.SqrLength() < LookAtMinSquaredDistance)
+    {
+        return false;
+    }
+    direction.Unitize();
+    // Straight up or down the world Z axis, Y serves as up.
+    NiPoint3 up(0.0f, 0.0f, 1.0f);
+    float along = direction.z;
+    if ((direction.z > 0.999f && direction.z < 1.001f) ||
+        (direction.z > -1.001f && direction.z < -0.999f))
+    {
+        up = NiPoint3(0.0f, 1.0f, 0.0f);
+        along = direction.y;
+    }
+    NiPoint3 upward = up - direction * along;
+    upward.Unitize();
+    if (!flip)
+    {
+        direction = -direction;
+    }
+    const NiPoint3 side = upward.Cross(direction);
+    switch (axis)
+    {
+    case X:
+        rotation.SetColumns(direction, upward, -side);
+        break;
+    case Y:
+        rotation.SetColumns(side, direction, -upward);
+        break;
+    default:
+        // Axis value 3 has no layout of its own and is taken as Z.
+        rotation.SetColumns(side, upward, direction);
+        break;
+    }
+    rotation = parentRotation.TransposeTimes(rotation);
+    return true;
+}
+
+bool NiLookAtInterpolator::SameLookAt(const NiAVObject* a, const NiAVObject* b)
+{
+    if (!a || !b)
+    {
+        return a == b;
+    }
+    const char* nameA = a->GetName();
+    const char* nameB = b->GetName();
+    return nameA && nameB ? std::strcmp(nameA, nameB) == 0 : nameA == nameB;
 }
 
 bool NiLookAtInterpolator::Update(float time, NiObjectNET* target, NiQuatTransform& value)
@@ -55,64 +121,19 @@ bool NiLookAtInterpolator::Update(float time, NiObjectNET* target, NiQuatTransfo
         return Fail();
     }
 
-    NiPoint3 position = local;
-    NiRotMatrix parentRotation;
-    parentRotation.MakeIdentity();
-    if (object && object->GetParent())
-    {
-        const NiAVObject* parent = object->GetParent();
-        position = parent->GetWorldRotate() * local * parent->GetWorldScale() +
-                   parent->GetWorldTranslate();
-        parentRotation = parent->GetWorldRotate();
-    }
-
-    NiPoint3 direction = m_pkLookAt->GetWorldTranslate() - position;
     NiRotMatrix rotation;
-    rotation.MakeIdentity();
-    if (direction.SqrLength() >= LookAtMinSquaredDistance)
+    // A target too close for a direction leaves the roll unasked.
+    if (ComputeLookAtRotation(object, local, *m_pkLookAt, GetAxis(), GetFlip(), rotation) &&
+        m_aspInterps[ROLL])
     {
-        direction.Unitize();
-        // Straight up or down the world Z axis, Y serves as up.
-        NiPoint3 up(0.0f, 0.0f, 1.0f);
-        float along = direction.z;
-        if ((direction.z > 0.999f && direction.z < 1.001f) ||
-            (direction.z > -1.001f && direction.z < -0.999f))
+        float roll = 0.0f;
+        if (!m_aspInterps[ROLL]->Update(time, target, roll))
         {
-            up = NiPoint3(0.0f, 1.0f, 0.0f);
-            along = direction.y;
+            return Fail();
         }
-        NiPoint3 upward = up - direction * along;
-        upward.Unitize();
-        if (!GetFlip())
-        {
-            direction = -direction;
-        }
-        const NiPoint3 side = upward.Cross(direction);
-        switch (GetAxis())
-        {
-        case X:
-            rotation.SetColumns(direction, upward, -side);
-            break;
-        case Y:
-            rotation.SetColumns(side, direction, -upward);
-            break;
-        default:
-            // Axis value 3 has no layout of its own and is taken as Z.
-            rotation.SetColumns(side, upward, direction);
-            break;
-        }
-        rotation = parentRotation.TransposeTimes(rotation);
-        if (m_aspInterps[ROLL])
-        {
-            float roll = 0.0f;
-            if (!m_aspInterps[ROLL]->Update(time, target, roll))
-            {
-                return Fail();
-            }
-            NiRotMatrix rollMatrix;
-            rollMatrix.SetRotationZ(-roll);
-            rotation = rotation * rollMatrix;
-        }
+        NiRotMatrix rollMatrix;
+        rollMatrix.SetRotationZ(-roll);
+        rotation = rotation * rollMatrix;
     }
     m_kTransformValue.m_kRotate.FromRotation(rotation);
     if (m_aspInterps[SCALE])
@@ -298,8 +319,7 @@ bool NiLookAtInterpolator::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiLookAtInterpolator>(const_cast<NiObject*>(other));
     if (!NiInterpolator::IsEqual(other) || !typed || m_usFlags != typed->m_usFlags ||
-        !SameOrBothAbsent(m_pkLookAt, typed->m_pkLookAt) ||
-        m_kTransformValue != typed->m_kTransformValue)
+        !SameLookAt(m_pkLookAt, typed->m_pkLookAt) || m_kTransformValue != typed->m_kTransformValue)
     {
         return false;
     }

@@ -27,6 +27,18 @@ public:
     NiLookAtInterpolator() = default;
     NiLookAtInterpolator(NiAVObject* target, Axis axis, bool flip);
 
+    // The object's rotation relative to its parent that turns the axis
+    // towards (flip) or away from the target, the object standing at the
+    // local translation. False, with the identity, when the target is too
+    // close to give a direction.
+    static bool ComputeLookAtRotation(const NiAVObject* object, const NiPoint3& local,
+                                      const NiAVObject& lookAt, Axis axis, bool flip,
+                                      NiRotMatrix& rotation);
+
+    // Targets compare by name: a target is often an ancestor of the animated
+    // object, and comparing its subtree would come back here.
+    static bool SameLookAt(const NiAVObject* a, const NiAVObject* b);
+
     using NiInterpolator::Update;
     bool Update(float time, NiObjectNET* target, NiQuatTransform& value) override;
     bool IsTransformValueSupported() const override { return true; }

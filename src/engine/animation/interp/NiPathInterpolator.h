@@ -53,12 +53,17 @@ public:
     bool IsTransformValueSupported() const override { return true; }
 
     uint16_t GetFlags() const { return m_usFlags; }
+    void SetFlags(uint16_t flags) { m_usFlags = flags; }
     void SetFlag(Flag flag, bool on) { m_usFlags = on ? (m_usFlags | flag) : (m_usFlags & ~flag); }
     bool GetFlag(Flag flag) const { return (m_usFlags & flag) != 0; }
     void SetBankDirection(int32_t direction) { m_iBankDir = direction; }
     void SetMaxBankAngle(float angle) { m_fMaxBankAngle = angle; }
     void SetSmoothing(float smoothing) { m_fSmoothing = smoothing; }
     void SetFollowAxis(uint16_t axis) { m_usFollowAxis = axis; }
+    int32_t GetBankDirection() const { return m_iBankDir; }
+    float GetMaxBankAngle() const { return m_fMaxBankAngle; }
+    float GetSmoothing() const { return m_fSmoothing; }
+    uint16_t GetFollowAxis() const { return m_usFollowAxis; }
     float GetMaxCurvature() const { return m_fMaxCurvature; }
     NiPosData* GetPathData() const { return m_spPathData; }
     NiFloatData* GetPercentageData() const { return m_spPctData; }
