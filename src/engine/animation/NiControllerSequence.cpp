@@ -971,6 +971,14 @@ void NiControllerSequence::ReleaseBindings()
     }
 }
 
+void NiControllerSequence::SetEaseStartInPast(float currentTime, float elapsed)
+{
+    // Until its first update an ease holds its length in the end time.
+    const float length = m_fEaseStart == -FLT_MAX ? m_fEaseEnd : m_fEaseEnd - m_fEaseStart;
+    m_fEaseStart = currentTime - elapsed;
+    m_fEaseEnd = m_fEaseStart + length;
+}
+
 NiRefPtr<NiControllerSequence> NiControllerSequence::GetFromStream(NiSceneStream& stream,
                                                                    uint32_t index)
 {

@@ -129,6 +129,9 @@ public:
         m_fEndKeyTime = end;
     }
     float GetEaseStart() const { return m_fEaseStart; }
+    // Makes the ease that was just started look as if it had begun
+    // elapsed seconds before the current time.
+    void SetEaseStartInPast(float currentTime, float elapsed);
     float GetEaseEnd() const { return m_fEaseEnd; }
     float GetTimeOffset() const { return m_fOffset; }
     float GetLastScaledTime() const { return m_fLastScaledTime; }
