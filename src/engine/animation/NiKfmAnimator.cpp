@@ -417,15 +417,19 @@ void NiKfmAnimator::Update(float time)
 
 bool NiKfmAnimator::AdvanceTransition(float time)
 {
-    if (m_bBlendPending && time >= m_fTransitionStart && m_eTransitionState == BLENDING)
+    // A pending blend waits until the source reaches its start key.
+    if (m_bBlendPending && time >= m_fTransitionStart)
     {
-        const float duration = m_fTransitionEnd - m_fTransitionStart;
-        m_pkCurrentSequence->StartBlendAtKey(m_pkNextSequence, duration, m_pcDestinationKey, 0,
-                                             1.0f, 1.0f, nullptr);
-        m_fTransitionStart = time;
-        m_fTransitionEnd = time + duration;
+        if (m_eTransitionState == BLENDING)
+        {
+            const float duration = m_fTransitionEnd - m_fTransitionStart;
+            m_pkCurrentSequence->StartBlendAtKey(m_pkNextSequence, duration, m_pcDestinationKey, 0,
+                                                 1.0f, 1.0f, nullptr);
+            m_fTransitionStart = time;
+            m_fTransitionEnd = time + duration;
+        }
+        m_bBlendPending = false;
     }
-    m_bBlendPending = false;
     if (time > m_fTransitionEnd)
     {
         m_eTransitionState = NO_TRANSITION;
