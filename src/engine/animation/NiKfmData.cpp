@@ -895,29 +895,27 @@ bool NiKfmData::StaysUnderCastRoot(const char* fullPath) const
                                    joined);
 }
 
-const char* NiKfmData::GetFullModelPath()
+const char* NiKfmData::FullPathUnderCastRoot(const char* path, const char* what)
 {
-    const char* full = MakeFullPath(m_pcModelPath.get());
+    const char* full = MakeFullPath(path);
     if (full && !StaysUnderCastRoot(full))
     {
-        const std::string reason = std::string("the model path leaves the cast root: ") + full;
+        const std::string reason = std::string(what) + " leaves the cast root: " + full;
         Refuse(KFM_ERR_FILE_FORMAT, reason.c_str());
         return nullptr;
     }
     return full;
 }
 
+const char* NiKfmData::GetFullModelPath()
+{
+    return FullPathUnderCastRoot(m_pcModelPath.get(), "the model path");
+}
+
 const char* NiKfmData::GetFullKfPath(int32_t sequenceID)
 {
     NiKfmSequenceInfo* info = GetSequence(sequenceID);
-    const char* full = info ? MakeFullPath(info->GetKfFile()) : nullptr;
-    if (full && !StaysUnderCastRoot(full))
-    {
-        const std::string reason = std::string("a KF path leaves the cast root: ") + full;
-        Refuse(KFM_ERR_FILE_FORMAT, reason.c_str());
-        return nullptr;
-    }
-    return full;
+    return info ? FullPathUnderCastRoot(info->GetKfFile(), "a KF path") : nullptr;
 }
 
 void NiKfmData::ExpandChain(int32_t sourceID, int32_t destinationID,

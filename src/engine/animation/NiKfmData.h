@@ -101,6 +101,8 @@ private:
     void ResolveChainEnds();
     // With a cast root: whether the full path stays below it.
     bool StaysUnderCastRoot(const char* fullPath) const;
+    // MakeFullPath, refused with a log entry when it leaves the cast root.
+    const char* FullPathUnderCastRoot(const char* path, const char* what);
     KFM_RC Refuse(KFM_RC code, const char* reason) const;
 
     std::string m_kBasePath;
