@@ -401,6 +401,14 @@ NiRefPtr<NiSourceTexture> GraphicData::GetDefaultTexture(uint32_t index) const
     return index < DefaultTextureCount ? m_aspDefaultTextures[index] : nullptr;
 }
 
+PathInterpolator* GraphicData::GetPathInterpolator(std::u16string_view cast,
+                                                   std::u16string_view name,
+                                                   int32_t sequenceID) const
+{
+    const GraphicDataEntry* entry = LookupEntry(cast, name);
+    return entry ? entry->GetPathInterpolator(sequenceID) : nullptr;
+}
+
 uint32_t GraphicData::CountLoaded(const WString& cast) const
 {
     const auto table = m_kCasts.find(cast);

@@ -69,6 +69,9 @@ public:
     bool IsLoading() const { return m_bLoading; }
 
     NiRefPtr<NiSourceTexture> GetDefaultTexture(uint32_t index) const;
+    // The root-motion path of an actor's sequence, borrowed; callers copy it.
+    PathInterpolator* GetPathInterpolator(std::u16string_view cast, std::u16string_view name,
+                                          int32_t sequenceID) const;
     uint32_t CountLoaded(const WString& cast) const;
     uint32_t CountAllLoaded() const;
     // The bytes of a texture and its mipmap chain down to 2 x 2.

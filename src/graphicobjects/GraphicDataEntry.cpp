@@ -1,5 +1,7 @@
 #include "graphicobjects/GraphicDataEntry.h"
 
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -59,4 +61,82 @@ void GraphicDataEntry::Unload()
     m_spActorManager = nullptr;
     m_spTexture = nullptr;
     m_pkStream.reset();
+    m_kPaths.clear();
+}
+
+NiRotMatrix GraphicDataEntry::GetAccumulationRotation() const
+{
+    NiRotMatrix rotation;
+    rotation.MakeIdentity();
+    NiNode* root = GetRoot();
+    for (const char* name : {"position_node NonAccum", "position_node"})
+    {
+        if (NiAVObject* node = root ? root->FindChildByName(name) : nullptr)
+        {
+            rotation = node->GetRotate() * rotation;
+        }
+    }
+    return rotation;
+}
+
+NiPoint3 GraphicDataEntry::GetAccumulationTranslation() const
+{
+    NiRotMatrix rotation;
+    rotation.MakeIdentity();
+    NiPoint3 translation(0.0f, 0.0f, 0.0f);
+    float scale = 1.0f;
+    NiNode* root = GetRoot();
+    for (const char* name : {"position_node", "position_node NonAccum"})
+    {
+        if (NiAVObject* node = root ? root->FindChildByName(name) : nullptr)
+        {
+            translation += (rotation * node->GetTranslate()) * scale;
+            rotation = rotation * node->GetRotate();
+            scale *= node->GetScale();
+        }
+    }
+    return translation;
+}
+
+bool GraphicDataEntry::CreatePathInterpolator(int32_t sequenceID)
+{
+    if (!m_spActorManager)
+    {
+        return false;
+    }
+    NiControllerSequence* sequence = m_spActorManager->GetSequence(sequenceID);
+    if (!sequence && m_spActorManager->LoadAnimSequence(sequenceID, true, nullptr))
+    {
+        sequence = m_spActorManager->GetSequence(sequenceID);
+    }
+    if (!sequence)
+    {
+        return false;
+    }
+    for (uint32_t slot = 0; slot < sequence->GetArraySize(); ++slot)
+    {
+        const std::unique_ptr<char[]> id = sequence->GetInterpolatorIdText(slot);
+        NiInterpolator* interpolator = sequence->GetInterpolatorAt(slot);
+        if (!id || m_kAccumRoot != id.get() || !interpolator ||
+            (!NiDynamicCast<NiBSplineCompTransformInterpolator>(interpolator) &&
+             !NiDynamicCast<NiTransformInterpolator>(interpolator)) ||
+            sequence->GetBeginKeyTime() != 0.0f || !(sequence->GetEndKeyTime() > 0.0f) ||
+            m_kPaths.contains(sequenceID))
+        {
+            continue;
+        }
+        m_kPaths[sequenceID] =
+            new PathInterpolator(interpolator, sequence->GetEndKeyTime(), GetAccumulationRotation(),
+                                 GetAccumulationTranslation());
+        // From now on the actor moves along the path, not by the sequence.
+        sequence->RemoveInterpolator(slot);
+        return true;
+    }
+    return false;
+}
+
+PathInterpolator* GraphicDataEntry::GetPathInterpolator(int32_t sequenceID) const
+{
+    const auto found = m_kPaths.find(sequenceID);
+    return found == m_kPaths.end() ? nullptr : found->second.Get();
 }

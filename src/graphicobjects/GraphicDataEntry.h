@@ -7,9 +7,12 @@
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/texture/NiSourceTexture.h"
+#include "graphicobjects/PathInterpolator.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 class NiNode;
 class NiSceneStream;
@@ -55,6 +58,18 @@ public:
     // when it is a node.
     NiNode* GetRoot() const;
     void UpdateRoot();
+
+    // The node whose animation is the actor's root motion ("base" or
+    // "Root"), set by the game's load callback.
+    void SetAccumulationRoot(const char* name) { m_kAccumRoot = name ? name : ""; }
+    // R(position_node) x R(position_node NonAccum) of the root.
+    NiRotMatrix GetAccumulationRotation() const;
+    NiPoint3 GetAccumulationTranslation() const;
+    // Takes the accumulation root's transform interpolator out of the
+    // sequence and keeps it as the sequence's path; false when there is
+    // none to take.
+    bool CreatePathInterpolator(int32_t sequenceID);
+    PathInterpolator* GetPathInterpolator(int32_t sequenceID) const;
     // Releases the objects; the load count is the registry's to keep.
     void Unload();
 
@@ -69,6 +84,8 @@ private:
     NiKfmAnimatorPtr m_spActorManager;
     NiRefPtr<NiSourceTexture> m_spTexture;
     std::unique_ptr<NiSceneStream> m_pkStream;
+    std::string m_kAccumRoot;
+    std::map<int32_t, PathInterpolatorPtr> m_kPaths;
 };
 
 using GraphicDataEntryPtr = NiRefPtr<GraphicDataEntry>;

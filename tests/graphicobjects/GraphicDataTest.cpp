@@ -1,6 +1,9 @@
 #include "graphicobjects/GraphicData.h"
 
 #include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
@@ -26,17 +29,25 @@ public:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    // A NIF with one node, written by the engine.
-    void Model(size_t root, const std::string& relative)
+    // A NIF or KF of the objects, written by the engine.
+    void Save(size_t root, const std::string& relative, std::initializer_list<NiObject*> objects)
     {
-        NiRefPtr<NiNode> node = new NiNode;
-        node->SetName("Root");
         NiSceneStream stream;
-        stream.AddRoot(node);
+        for (NiObject* object : objects)
+        {
+            stream.AddRoot(object);
+        }
         std::unique_ptr<char[]> data;
         uint32_t size = 0;
         ASSERT_TRUE(stream.SaveToBuffer(data, size));
         Touch(root, relative, std::string(data.get(), size));
+    }
+    // A NIF with one node named Root.
+    void Model(size_t root, const std::string& relative)
+    {
+        NiRefPtr<NiNode> node = new NiNode;
+        node->SetName("Root");
+        Save(root, relative, {node});
     }
     WStringList Roots() const
     {
@@ -208,4 +219,55 @@ TEST_F(GraphicDataTest, TextureEstimateCountsTheMipmapChain)
     EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 256, 256), 349520u);
     EXPECT_EQ(GraphicData::EstimateTextureBytes(4, 4, 4), 16u + 4u);
     EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 2, 8), 64u + 32u + 16u);
+}
+
+TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
+{
+    // Root > base: "walk" moves base from x 0 to x 2 over one second.
+    CastRoots roots(1);
+    NiRefPtr<NiNode> scene = new NiNode;
+    scene->SetName("Root");
+    NiRefPtr<NiNode> base = new NiNode;
+    base->SetName("base");
+    scene->AttachChild(base);
+    roots.Save(0, "people/guest.nif", {scene});
+    NiRefPtr<NiTransformData> keys = new NiTransformData;
+    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(KEY_POINT3, KEY_LINEAR);
+    NiAnimationKey* positions = row.m_pfnCreateArray(2);
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        auto* key =
+            static_cast<NiValueKey<NiPoint3>*>(KeyTypeOps::KeyAt(positions, i, row.m_ucKeySize));
+        key->m_fTime = float(i);
+        key->m_kValue = NiPoint3(2.0f * float(i), 0.0f, 0.0f);
+    }
+    keys->GetPositions().ReplaceKeys(positions, 2, KEY_LINEAR);
+    NiRefPtr<NiTransformController> controller = new NiTransformController;
+    controller->SetInterpolator(NiInterpolatorPtr(new NiTransformInterpolator(keys)), 0);
+    NiRefPtr<NiControllerSequence> walk = new NiControllerSequence("walk", 1, 1);
+    walk->AddController("base", controller);
+    walk->SetKeyTimes(0.0f, 1.0f);
+    roots.Save(0, "people/walk.kf", {walk});
+    roots.Touch(0, "people/guest.kfm",
+                ";Radavado KFM File Version 1.0\nMODEL#guest.nif#Root\n"
+                "ANIMATION#EVENTCODE 4#walk#walk.kf#INDEX 0\n");
+    Scan(roots);
+    ASSERT_TRUE(m_kData.LoadResource(u"people", u"guest", false));
+    GraphicDataEntry* entry = m_kData.LookupEntry(u"people", u"guest");
+    ASSERT_NE(entry->GetActorManager(), nullptr);
+    EXPECT_FALSE(entry->CreatePathInterpolator(4));
+    entry->SetAccumulationRoot("base");
+    ASSERT_TRUE(entry->CreatePathInterpolator(4));
+    EXPECT_EQ(entry->GetActorManager()->GetSequence(4)->GetInterpolatorAt(0), nullptr);
+    PathInterpolator* path = m_kData.GetPathInterpolator(u"people", u"guest", 4);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->GetEndPosition(), NiPoint3(2.0f, 0.0f, 0.0f));
+    PathInterpolatorPtr copy = new PathInterpolator(*path);
+    copy->SetTime(0.25f);
+    EXPECT_EQ(copy->GetPosition(), NiPoint3(0.5f, 0.0f, 0.0f));
+    copy->SetTime(7.0f);
+    EXPECT_EQ(copy->GetTime(), 1.0f);
+    EXPECT_EQ(path->GetPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
+    EXPECT_EQ(m_kData.GetPathInterpolator(u"people", u"guest", 4), nullptr);
 }
