@@ -73,6 +73,8 @@ void GraphicData::SetLoadCallback(GraphicFileKind kind, LoadCallback callback)
 bool GraphicData::Initialize(bool checkDataFiles)
 {
     Clear();
+    m_spImageLoader = new GraphicDataImageLoader;
+    NiImageHandler::SetImageHandler(m_spImageLoader);
     ScanCastRoots(u".", true, checkDataFiles);
     CreateDefaultTextures();
     return true;
@@ -360,13 +362,18 @@ void GraphicData::BeginLoad(const WString& cast, uint32_t castRootIndex)
         return;
     }
     m_bLoading = true;
-    m_kSearchFolder = castRootIndex < m_kCastRoots.size()
-                          ? m_kCastRoots[castRootIndex] + u"\\" + cast
-                          : WString();
+    if (m_spImageLoader && castRootIndex < m_kCastRoots.size())
+    {
+        m_spImageLoader->SetSearchFolder(
+            std::string(WStringToString(m_kCastRoots[castRootIndex] + u"\\" + cast)));
+    }
+    // Textures named inside a model are looked for in the quality folder.
+    NiImageHandler::SetPlatformSubfolder(WStringToString(m_kTextureQuality).c_str());
 }
 
 void GraphicData::EndLoad()
 {
+    NiImageHandler::SetPlatformSubfolder("");
     m_bLoading = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/Strings.h"
 #include "graphicobjects/GraphicDataEntry.h"
+#include "graphicobjects/GraphicDataImageLoader.h"
 
 #include <array>
 #include <functional>
@@ -41,7 +42,8 @@ public:
     void SetDataFileCheck(DataFileCheck* check) { m_pkDataFileCheck = check; }
     void SetLoadCallback(GraphicFileKind kind, LoadCallback callback);
 
-    // Scans every cast root and makes the default textures.
+    // Installs the image loader, scans every cast root and makes the
+    // default textures.
     bool Initialize(bool checkDataFiles);
     void Clear();
     void ScanCastRoots(const WString& startFolder, bool recursive, bool checkDataFiles);
@@ -67,6 +69,7 @@ public:
     void BeginLoad(const WString& cast, uint32_t castRootIndex);
     void EndLoad();
     bool IsLoading() const { return m_bLoading; }
+    GraphicDataImageLoader* GetImageLoader() const { return m_spImageLoader; }
 
     NiRefPtr<NiSourceTexture> GetDefaultTexture(uint32_t index) const;
     // The root-motion path of an actor's sequence, borrowed; callers copy it.
@@ -102,7 +105,8 @@ private:
     std::unordered_map<WString, CastTable, KeyHash> m_kCasts;
     std::array<NiRefPtr<NiSourceTexture>, DefaultTextureCount> m_aspDefaultTextures;
     DataFileCheck* m_pkDataFileCheck = nullptr;
-    WString m_kSearchFolder;
+    // Held by the engine as its image handler.
+    GraphicDataImageLoaderPtr m_spImageLoader;
     bool m_bLoading = false;
     bool m_bPreloadAnimations = true;
 };

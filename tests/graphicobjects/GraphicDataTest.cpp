@@ -1,5 +1,7 @@
 #include "graphicobjects/GraphicData.h"
 
+#include "engine/main/image/NiPixelData.h"
+
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -270,4 +272,22 @@ TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
     EXPECT_EQ(path->GetPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
     EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
     EXPECT_EQ(m_kData.GetPathInterpolator(u"people", u"guest", 4), nullptr);
+}
+
+TEST(GraphicDataImageLoaderTest, MissingTextureIsReadBelowTheSearchFolder)
+{
+    // A 2 x 2 TGA of 32 bits, uncompressed.
+    std::string tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
+    tga += std::string(16, '\x7f');
+    TempFolder folder;
+    const std::filesystem::path fallback = folder.Path() / "cast" / "textures" / "bark.tga";
+    std::filesystem::create_directories(fallback.parent_path());
+    std::ofstream(fallback, std::ios::binary) << tga;
+
+    GraphicDataImageLoaderPtr loader = new GraphicDataImageLoader;
+    EXPECT_EQ(loader->ReadImage("textures/bark.bmp", nullptr), nullptr);
+    loader->SetSearchFolder((folder.Path() / "cast").string());
+    NiPixelDataPtr image = loader->ReadImage("textures/bark.bmp", nullptr);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 2u);
 }
