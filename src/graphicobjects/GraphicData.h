@@ -7,6 +7,7 @@
 // Nothing is loaded by the scan: a resource is loaded on its first request,
 // counted on further ones and unloaded when the last user releases it.
 
+#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicDataImageLoader.h"
@@ -110,3 +111,9 @@ private:
     bool m_bLoading = false;
     bool m_bPreloadAnimations = true;
 };
+
+// The one registry, created on first use.
+inline GraphicData& GRAPHICDATA()
+{
+    return Singleton<GraphicData>::Instance();
+}
