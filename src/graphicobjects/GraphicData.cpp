@@ -5,6 +5,7 @@
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "engine/main/image/NiPixelData.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "platform/win32/FileSystem.h"
 
@@ -416,25 +417,80 @@ PathInterpolator* GraphicData::GetPathInterpolator(std::u16string_view cast,
     return entry ? entry->GetPathInterpolator(sequenceID) : nullptr;
 }
 
-uint32_t GraphicData::CountLoaded(const WString& cast) const
+uint32_t GraphicData::CountLoaded(const WString& cast, GraphicFileKind kind) const
 {
     const auto table = m_kCasts.find(cast);
     if (table == m_kCasts.end())
     {
         return 0;
     }
-    return uint32_t(std::count_if(table->second.begin(), table->second.end(),
-                                  [](const auto& item) { return item.second->GetLoadCount(); }));
+    return uint32_t(
+        std::count_if(table->second.begin(), table->second.end(), [kind](const auto& item) {
+            return item.second->GetLoadCount() &&
+                   (kind == GRAPHIC_NONE || item.second->GetKind() == kind);
+        }));
 }
 
-uint32_t GraphicData::CountAllLoaded() const
+uint32_t GraphicData::CountAllLoaded(GraphicFileKind kind) const
 {
     uint32_t count = 0;
     for (const auto& [cast, table] : m_kCasts)
     {
-        count += CountLoaded(cast);
+        count += CountLoaded(cast, kind);
     }
     return count;
+}
+
+WString GraphicData::GetCastName(uint32_t index) const
+{
+    if (index >= m_kCasts.size())
+    {
+        return WString();
+    }
+    return std::next(m_kCasts.begin(), index)->first;
+}
+
+WString GraphicData::GetEntryName(const WString& cast, uint32_t index) const
+{
+    const auto table = m_kCasts.find(cast);
+    if (table == m_kCasts.end() || index >= table->second.size())
+    {
+        return WString();
+    }
+    return std::next(table->second.begin(), index)->first;
+}
+
+void GraphicData::LoadCast(const WString& cast)
+{
+    const auto table = m_kCasts.find(cast);
+    if (table == m_kCasts.end())
+    {
+        return;
+    }
+    // Loading may not change the table, but its names are taken first.
+    WStringList names;
+    for (const auto& [name, entry] : table->second)
+    {
+        names.push_back(name);
+    }
+    for (const WString& name : names)
+    {
+        LoadResource(cast, name, false);
+    }
+}
+
+bool GraphicData::GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,
+                                        const char* nodeName, NiXform& transform) const
+{
+    const GraphicDataEntry* entry = LookupEntry(cast, name);
+    NiNode* root = entry ? entry->GetRoot() : nullptr;
+    NiAVObject* node = root ? root->FindChildByName(nodeName) : nullptr;
+    if (!node)
+    {
+        return false;
+    }
+    transform = node->GetWorldTransform();
+    return true;
 }
 
 uint32_t GraphicData::EstimateTextureBytes(uint32_t bitsPerPixel, uint32_t width, uint32_t height)

@@ -12,6 +12,8 @@
 #include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicDataImageLoader.h"
 
+#include "engine/main/math/NiXform.h"
+
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -76,8 +78,18 @@ public:
     // The root-motion path of an actor's sequence, borrowed; callers copy it.
     PathInterpolator* GetPathInterpolator(std::u16string_view cast, std::u16string_view name,
                                           int32_t sequenceID) const;
-    uint32_t CountLoaded(const WString& cast) const;
-    uint32_t CountAllLoaded() const;
+    // Loaded entries of a cast (lower case) or of all, of any kind or one.
+    uint32_t CountLoaded(const WString& cast, GraphicFileKind kind = GRAPHIC_NONE) const;
+    uint32_t CountAllLoaded(GraphicFileKind kind = GRAPHIC_NONE) const;
+    // Casts and names by position in the tables' own order; empty past the
+    // end.
+    WString GetCastName(uint32_t index) const;
+    WString GetEntryName(const WString& cast, uint32_t index) const;
+    // Loads every resource of the cast (lower case); results are ignored.
+    void LoadCast(const WString& cast);
+    // The world transform of the named node of a loaded resource.
+    bool GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,
+                               const char* nodeName, NiXform& transform) const;
     // The bytes of a texture and its mipmap chain down to 2 x 2.
     static uint32_t EstimateTextureBytes(uint32_t bitsPerPixel, uint32_t width, uint32_t height);
 

@@ -159,6 +159,16 @@ TEST_F(GraphicDataTest, MixedCaseFilesLoadAndAreCountedPerRequest)
     EXPECT_EQ(tree->GetRoot(), nullptr);
     EXPECT_FALSE(m_kData.ReleaseResource(u"objects\\oak", u"tree", false));
     EXPECT_EQ(m_kData.CountAllLoaded(), 0u);
+    m_kData.LoadCast(u"objects\\oak");
+    EXPECT_EQ(m_kData.CountAllLoaded(GRAPHIC_NIF), 1u);
+    EXPECT_EQ(m_kData.CountLoaded(u"objects\\oak", GRAPHIC_KF), 0u);
+    NiXform world;
+    EXPECT_TRUE(m_kData.GetNodeWorldTransform(u"objects\\oak", u"tree", "Root", world));
+    EXPECT_FALSE(m_kData.GetNodeWorldTransform(u"objects\\oak", u"tree", "Leaf", world));
+    EXPECT_EQ(m_kData.GetCastName(0), u"objects\\oak");
+    EXPECT_EQ(m_kData.GetEntryName(u"objects\\oak", 0), u"tree");
+    EXPECT_EQ(m_kData.GetEntryName(u"objects\\oak", 1), u"");
+    EXPECT_EQ(m_kData.GetCastName(1), u"");
 }
 
 TEST_F(GraphicDataTest, BrokenActorStaysUnavailableUntilReleased)
