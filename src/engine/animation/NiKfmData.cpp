@@ -725,21 +725,29 @@ NiKfmData::KFM_RC NiKfmData::AddTransition(int32_t sourceID, int32_t destination
     return KFM_SUCCESS;
 }
 
-NiKfmData::KFM_RC NiKfmData::AddChainStep(int32_t sourceID, int32_t destinationID, int32_t stepID,
-                                          float duration)
+NiKfmData::KFM_RC NiKfmData::FindTransitionOfType(int32_t sourceID, int32_t destinationID,
+                                                  int32_t type, NiKfmTransition*& transition) const
 {
     if (!GetSequence(sourceID))
     {
         return KFM_ERR_SEQUENCE;
     }
-    NiKfmTransition* transition = GetTransition(sourceID, destinationID);
+    transition = GetTransition(sourceID, destinationID);
     if (!transition)
     {
         return KFM_ERR_NO_TRANSITION;
     }
-    if (transition->m_eType != NiKfmTransition::TYPE_CHAIN)
+    return transition->m_eType == type ? KFM_SUCCESS : KFM_ERR_TRANSITION_TYPE;
+}
+
+NiKfmData::KFM_RC NiKfmData::AddChainStep(int32_t sourceID, int32_t destinationID, int32_t stepID,
+                                          float duration)
+{
+    NiKfmTransition* transition = nullptr;
+    if (const KFM_RC found =
+            FindTransitionOfType(sourceID, destinationID, NiKfmTransition::TYPE_CHAIN, transition))
     {
-        return KFM_ERR_TRANSITION_TYPE;
+        return found;
     }
     transition->m_kChainSteps.push_back({stepID, duration});
     if (!IsChainValid(sourceID, destinationID, *transition))
@@ -753,18 +761,11 @@ NiKfmData::KFM_RC NiKfmData::AddChainStep(int32_t sourceID, int32_t destinationI
 NiKfmData::KFM_RC NiKfmData::AddBlendPair(int32_t sourceID, int32_t destinationID,
                                           const char* startKey, const char* targetKey)
 {
-    if (!GetSequence(sourceID))
+    NiKfmTransition* transition = nullptr;
+    if (const KFM_RC found =
+            FindTransitionOfType(sourceID, destinationID, NiKfmTransition::TYPE_BLEND, transition))
     {
-        return KFM_ERR_SEQUENCE;
-    }
-    NiKfmTransition* transition = GetTransition(sourceID, destinationID);
-    if (!transition)
-    {
-        return KFM_ERR_NO_TRANSITION;
-    }
-    if (transition->m_eType != NiKfmTransition::TYPE_BLEND)
-    {
-        return KFM_ERR_TRANSITION_TYPE;
+        return found;
     }
     if (!startKey && !targetKey)
     {

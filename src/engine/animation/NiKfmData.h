@@ -104,6 +104,9 @@ private:
     // MakeFullPath, refused with a log entry when it leaves the cast root.
     const char* FullPathUnderCastRoot(const char* path, const char* what);
     KFM_RC Refuse(KFM_RC code, const char* reason) const;
+    // The transition between the two ids when it is of the type.
+    KFM_RC FindTransitionOfType(int32_t sourceID, int32_t destinationID, int32_t type,
+                                NiKfmTransition*& transition) const;
 
     std::string m_kBasePath;
     std::string m_kFullPath;
