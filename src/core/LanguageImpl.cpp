@@ -50,6 +50,7 @@ bool LanguageImpl::Load(std::u16string_view language, const WStringList& textFol
     m_textFolders = textFolders;
     m_folders.clear();
     m_currentFolder = nullptr;
+    m_foundEntry = nullptr;
     m_loaded = false;
     m_showMissing = showMissing;
     if (m_textFolders.empty())
@@ -121,6 +122,23 @@ bool LanguageImpl::ReadTextFile(std::u16string_view textFolder)
         }
     }
     return true;
+}
+
+bool LanguageImpl::FindEntry(std::u16string_view key)
+{
+    const auto found = m_folders.find(std::u16string_view(ToLowerAscii(key)));
+    if (found == m_folders.end())
+    {
+        return false;
+    }
+    m_foundEntry = &found->second;
+    return true;
+}
+
+bool LanguageImpl::HasEntryKey(std::u16string_view name) const
+{
+    return m_loaded && m_foundEntry &&
+           m_foundEntry->find(std::u16string_view(ToLowerAscii(name))) != m_foundEntry->end();
 }
 
 bool LanguageImpl::SelectFolder(std::u16string_view name)

@@ -38,6 +38,12 @@ public:
     const TextEntry& GetTextEntry(const char16_t* label) const;
     bool HasText(std::u16string_view label) const;
 
+    // The entry (folder) of the key becomes the one HasEntryKey asks,
+    // without changing the current folder; false when there is none.
+    bool FindEntry(std::u16string_view key);
+    // Whether the name is a key (label) of the entry FindEntry chose.
+    bool HasEntryKey(std::u16string_view name) const;
+
     bool IsLoaded() const { return m_loaded; }
     const WString& GetCurrentFolderName() const { return m_currentFolderName; }
     const WString& GetLanguage() const { return m_language; }
@@ -59,6 +65,7 @@ private:
 
     FolderTable m_folders;
     LabelTable* m_currentFolder = nullptr;
+    const LabelTable* m_foundEntry = nullptr;
     WString m_currentFolderName;
     WString m_language;
     WStringList m_textFolders;

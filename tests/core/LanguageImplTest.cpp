@@ -56,6 +56,25 @@ TEST_F(LanguageImplTest, FindsTextsByFolderAndLabelIgnoringCase)
     EXPECT_EQ(Utf8(language.GetText(u"lines")), "Line one\nLine two\n");
 }
 
+TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)
+{
+    const WString base =
+        TextFolder("base", std::u16string(kHeader) + u"Objects\\Oak\tTree\tx\t\t\t\t\t\r\n"
+                                                     u"gui\tMenu\ty\t\t\t\t\t\r\n");
+    LanguageImpl language;
+    EXPECT_FALSE(language.HasEntryKey(u"tree"));
+    ASSERT_TRUE(language.Load(u"English", {base}, false));
+    EXPECT_FALSE(language.HasEntryKey(u"tree"));
+    ASSERT_TRUE(language.SelectFolder(u"gui"));
+    ASSERT_TRUE(language.FindEntry(u"OBJECTS\\OAK"));
+    EXPECT_TRUE(language.HasEntryKey(u"TREE"));
+    EXPECT_FALSE(language.HasEntryKey(u"menu"));
+    // The current folder of the texts stays.
+    EXPECT_EQ(Utf8(language.GetText(u"menu")), "y");
+    EXPECT_FALSE(language.FindEntry(u"missing"));
+    EXPECT_TRUE(language.HasEntryKey(u"tree"));
+}
+
 TEST_F(LanguageImplTest, LaterRowOfTheSameLabelReplacesEveryField)
 {
     const WString base =

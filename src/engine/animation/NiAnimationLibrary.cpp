@@ -2,6 +2,25 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiKeyframeManager.h"
+#include "engine/animation/NiOldControllerConversion.h"
+#include "engine/animation/NiSequence.h"
+#include "engine/animation/NiSequenceStreamHelper.h"
+#include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiBoneLODController.h"
+#include "engine/animation/controllers/NiColorExtraDataController.h"
+#include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiFloatExtraDataController.h"
+#include "engine/animation/controllers/NiFloatsExtraDataController.h"
+#include "engine/animation/controllers/NiGeomMorpherController.h"
+#include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiLookAtController.h"
+#include "engine/animation/controllers/NiMaterialColorController.h"
+#include "engine/animation/controllers/NiPathController.h"
+#include "engine/animation/controllers/NiRollController.h"
+#include "engine/animation/controllers/NiTextureTransformController.h"
+#include "engine/animation/controllers/NiUVController.h"
+#include "engine/animation/controllers/NiVisController.h"
 
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
@@ -10,6 +29,16 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineBasisData.h"
+#include "engine/animation/bspline/NiBSplineColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineData.h"
+#include "engine/animation/bspline/NiBSplineFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/data/NiBoolData.h"
@@ -24,6 +53,8 @@
 #include "engine/animation/interp/NiBoolTimelineInterpolator.h"
 #include "engine/animation/interp/NiColorInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -44,8 +75,9 @@ struct AnimationClassLoader
     NiSceneStream::CreateFunction m_pfnCreate;
 };
 
-// Older names load as today's classes.
+// In registration order; three older names load as today's classes.
 const AnimationClassLoader AnimationClassLoaders[] = {
+    {"NiAlphaController", &NiAlphaController::CreateObject},
     {"NiBlendAccumTransformInterpolator", &NiBlendAccumTransformInterpolator::CreateObject},
     {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
     {"NiBlendColorInterpolator", &NiBlendColorInterpolator::CreateObject},
@@ -53,29 +85,58 @@ const AnimationClassLoader AnimationClassLoaders[] = {
     {"NiBlendPoint3Interpolator", &NiBlendPoint3Interpolator::CreateObject},
     {"NiBlendQuaternionInterpolator", &NiBlendQuaternionInterpolator::CreateObject},
     {"NiBlendTransformInterpolator", &NiBlendTransformInterpolator::CreateObject},
+    {"NiBoneLODController", &NiBoneLODController::CreateObject},
     {"NiBoolData", &NiBoolData::CreateObject},
     {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
     {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
+    {"NiBSplineBasisData", &NiBSplineBasisData::CreateObject},
+    {"NiBSplineData", &NiBSplineData::CreateObject},
+    {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
+    {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
+    {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},
+    {"NiBSplineCompPoint3Interpolator", &NiBSplineCompPoint3Interpolator::CreateObject},
+    {"NiBSplineCompTransformInterpolator", &NiBSplineCompTransformInterpolator::CreateObject},
+    {"NiBSplineFloatInterpolator", &NiBSplineFloatInterpolator::CreateObject},
+    {"NiBSplinePoint3Interpolator", &NiBSplinePoint3Interpolator::CreateObject},
+    {"NiBSplineTransformInterpolator", &NiBSplineTransformInterpolator::CreateObject},
     {"NiColorData", &NiColorData::CreateObject},
+    {"NiColorExtraDataController", &NiColorExtraDataController::CreateObject},
     {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
     {"NiControllerManager", &NiControllerManager::CreateObject},
     {"NiControllerSequence", &NiControllerSequence::CreateObject},
+    {"NiFlipController", &NiFlipController::CreateObject},
     {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiFloatExtraDataController", &NiFloatExtraDataController::CreateObject},
     {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiFloatsExtraDataController", &NiFloatsExtraDataController::CreateObject},
+    {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiKeyframeData", &NiTransformData::CreateObject},
+    {"NiKeyframeManager", &NiKeyframeManager::CreateObject},
+    {"NiLightColorController", &NiLightColorController::CreateObject},
+    {"NiLookAtController", &NiLookAtController::CreateObject},
+    {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
+    {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiMorphData", &NiMorphData::CreateObject},
     {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
+    {"NiPathController", &NiPathController::CreateObject},
+    {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
     {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
     {"NiPosData", &NiPosData::CreateObject},
     {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
+    {"NiRollController", &NiRollController::CreateObject},
     {"NiRotData", &NiRotData::CreateObject},
+    {"NiSequence", &NiSequence::CreateObject},
+    {"NiSequenceStreamHelper", &NiSequenceStreamHelper::CreateObject},
     {"NiStringPalette", &NiStringPalette::CreateObject},
     {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
+    {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiTransformController", &NiTransformController::CreateObject},
     {"NiTransformData", &NiTransformData::CreateObject},
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
+    {"NiUVController", &NiUVController::CreateObject},
     {"NiUVData", &NiUVData::CreateObject},
+    {"NiVisController", &NiVisController::CreateObject},
     {"NiVisData", &NiBoolData::CreateObject},
 };
 } // namespace
@@ -99,6 +160,7 @@ void NiAnimationLibrary::Startup()
     {
         NiSceneStream::RegisterClassLoader(loader.m_pcName, loader.m_pfnCreate);
     }
+    NiSceneStream::RegisterPostLoadCallback(&NiOldControllerConversion::ConvertOldControllers);
 }
 
 void NiAnimationLibrary::Shutdown()
@@ -112,6 +174,7 @@ void NiAnimationLibrary::Shutdown()
     {
         NiSceneStream::UnregisterClassLoader(loader.m_pcName);
     }
+    NiSceneStream::UnregisterPostLoadCallback(&NiOldControllerConversion::ConvertOldControllers);
 }
 
 bool NiAnimationLibrary::IsStarted()

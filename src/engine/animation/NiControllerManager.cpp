@@ -80,8 +80,9 @@ bool NiControllerManager::AddSequence(NiControllerSequence* sequence, const char
 NiControllerSequence* NiControllerManager::AddSequenceFromStream(NiSceneStream& stream,
                                                                  uint32_t index, const char* name)
 {
-    NiControllerSequence* sequence = NiControllerSequence::GetFromStream(stream, index);
-    return sequence && AddSequence(sequence, name, true) ? sequence : nullptr;
+    NiControllerSequencePtr sequence = NiControllerSequence::GetFromStream(stream, index);
+    // The manager holds the sequence once it is added.
+    return sequence && AddSequence(sequence, name, true) ? sequence.Get() : nullptr;
 }
 
 NiControllerSequencePtr NiControllerManager::RemoveSequence(NiControllerSequence* sequence)

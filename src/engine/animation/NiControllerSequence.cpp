@@ -1,5 +1,7 @@
 #include "engine/animation/NiControllerSequence.h"
 
+#include "engine/animation/NiSequence.h"
+
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/blend/NiBlendInterpolator.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
@@ -969,11 +971,55 @@ void NiControllerSequence::ReleaseBindings()
     }
 }
 
-NiControllerSequence* NiControllerSequence::GetFromStream(NiSceneStream& stream, uint32_t index)
+void NiControllerSequence::SetEaseStartInPast(float currentTime, float elapsed)
 {
+    // Until its first update an ease holds its length in the end time.
+    const float length = m_fEaseStart == -FLT_MAX ? m_fEaseEnd : m_fEaseEnd - m_fEaseStart;
+    m_fEaseStart = currentTime - elapsed;
+    m_fEaseEnd = m_fEaseStart + length;
+}
+
+NiRefPtr<NiControllerSequence> NiControllerSequence::GetFromStream(NiSceneStream& stream,
+                                                                   uint32_t index)
+{
+    if (stream.GetFileVersion() < SequenceVersion(5, 0, 0, 0))
+    {
+        NiSequencePtr old = NiSequence::GetFromStream(stream, index, nullptr);
+        return old ? CreateFromOldSequence(*old) : nullptr;
+    }
     return index < stream.GetRootCount()
                ? NiDynamicCast<NiControllerSequence>(stream.GetRootAt(index))
                : nullptr;
+}
+
+NiRefPtr<NiControllerSequence> NiControllerSequence::CreateFromOldSequence(const NiSequence& old)
+{
+    const uint32_t count = old.GetCount();
+    NiRefPtr<NiControllerSequence> sequence = new NiControllerSequence(old.GetName(), count, count);
+    bool timingTaken = false;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        NiTimeController* controller = old.GetController(i);
+        if (!old.GetObjectName(i) || !controller)
+        {
+            continue;
+        }
+        if (!timingTaken)
+        {
+            // Only clamping survives; every other cycle type loops.
+            sequence->SetCycleType(controller->GetCycleType() == NiTimeController::CLAMP
+                                       ? NiTimeController::CLAMP
+                                       : NiTimeController::LOOP);
+            sequence->SetFrequency(controller->GetFrequency());
+            sequence->SetPhase(controller->GetPhase());
+            sequence->SetKeyTimes(controller->GetBeginKeyTime(), controller->GetEndKeyTime());
+            timingTaken = true;
+        }
+        sequence->AddController(old.GetObjectName(i), controller);
+    }
+    sequence->SetTextKeys(old.GetTextKeys());
+    sequence->SetAccumRootName(nullptr);
+    return sequence;
 }
 
 // ---------------------------------------------------------------------------

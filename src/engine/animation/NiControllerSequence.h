@@ -19,6 +19,7 @@ class NiAVObject;
 class NiAVObjectPalette;
 class NiBlendInterpolator;
 class NiControllerManager;
+class NiSequence;
 class NiInterpController;
 class NiInterpolator;
 class NiMultiTargetTransformController;
@@ -128,6 +129,9 @@ public:
         m_fEndKeyTime = end;
     }
     float GetEaseStart() const { return m_fEaseStart; }
+    // Makes the ease that was just started look as if it had begun
+    // elapsed seconds before the current time.
+    void SetEaseStartInPast(float currentTime, float elapsed);
     float GetEaseEnd() const { return m_fEaseEnd; }
     float GetTimeOffset() const { return m_fOffset; }
     float GetLastScaledTime() const { return m_fLastScaledTime; }
@@ -165,8 +169,11 @@ public:
     void AddToBlends(int8_t priority);
     void RemoveFromBlends();
 
-    // The index-th top-level object of a loaded stream, when it is a sequence.
-    static NiControllerSequence* GetFromStream(NiSceneStream& stream, uint32_t index);
+    // The index-th top-level object of a loaded stream, when it is a
+    // sequence; streams before 5.0.0.0 hold the older forms, which are
+    // converted.
+    static NiRefPtr<NiControllerSequence> GetFromStream(NiSceneStream& stream, uint32_t index);
+    static NiRefPtr<NiControllerSequence> CreateFromOldSequence(const NiSequence& old);
 
     NiObject* CreateCopy(NiCloneContext& context) override;
     void LoadBinary(NiSceneStream& stream) override;

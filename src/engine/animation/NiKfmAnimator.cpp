@@ -1,29 +1,240 @@
 #include "engine/animation/NiKfmAnimator.h"
 
-#include <cfloat>
+#include "engine/animation/controllers/NiBoneLODController.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiSceneStream.h"
 
-NiKfmAnimator::NiKfmAnimator(NiKfmData* data) : m_spKfmData(data)
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr const char* EndKey = "end";
+
+template <class T> T* FindFirstController(NiAVObject* object)
+{
+    if (!object)
+    {
+        return nullptr;
+    }
+    for (NiTimeController* walk = object->GetControllers(); walk; walk = walk->GetNext())
+    {
+        if (T* found = NiDynamicCast<T>(walk))
+        {
+            return found;
+        }
+    }
+    if (auto* node = NiDynamicCast<NiNode>(object))
+    {
+        for (uint32_t i = 0; i < node->GetArrayCount(); ++i)
+        {
+            if (T* found = FindFirstController<T>(node->GetAt(i)))
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Creation and loading
+
+NiRefPtr<NiKfmAnimator> NiKfmAnimator::Create(const char* kfmPath, bool cumulative, bool loadAll,
+                                              NiSceneStream* stream, const char* castRoot)
+{
+    NiKfmDataPtr data = new NiKfmData;
+    data->SetCastRoot(castRoot);
+    if (data->LoadFile(kfmPath) != NiKfmData::KFM_SUCCESS)
+    {
+        return nullptr;
+    }
+    return CreateFromData(data, kfmPath, cumulative, loadAll, stream);
+}
+
+NiRefPtr<NiKfmAnimator> NiKfmAnimator::CreateFromData(NiKfmData* data, const char* kfmPath,
+                                                      bool cumulative, bool loadAll,
+                                                      NiSceneStream* stream)
+{
+    const std::string path = kfmPath ? kfmPath : "";
+    const size_t slash = path.find_last_of('\\');
+    data->SetBasePath(slash == std::string::npos ? nullptr : path.substr(0, slash + 1).c_str());
+    NiRefPtr<NiKfmAnimator> animator = new NiKfmAnimator(data);
+    std::unique_ptr<NiSceneStream> temporary;
+    if (!stream)
+    {
+        temporary = std::make_unique<NiSceneStream>();
+        stream = temporary.get();
+    }
+    if (!animator->Initialize(cumulative, *stream))
+    {
+        return nullptr;
+    }
+    if (loadAll)
+    {
+        animator->LoadAllAnimSequences(*stream);
+    }
+    return animator;
+}
+
+NiKfmAnimator::NiKfmAnimator(NiKfmData* data) : m_spKfmData(data), m_kSequenceMap(37)
 {
     Reset();
 }
 
 NiKfmAnimator::~NiKfmAnimator() = default;
 
-NiControllerSequence* NiKfmAnimator::GetSequence(int32_t sequenceID) const
+bool NiKfmAnimator::Initialize(bool cumulative, NiSceneStream& stream)
 {
-    NiControllerSequence* sequence = nullptr;
-    m_kSequenceMap.GetAt(sequenceID, sequence);
-    return sequence;
+    Reset();
+    if (!m_spKfmData || !m_spKfmData->GetModelPath() || !m_spKfmData->GetModelRoot())
+    {
+        return false;
+    }
+    const char* modelPath = m_spKfmData->GetFullModelPath();
+    if (!modelPath || !stream.LoadFile(modelPath) || stream.GetRootCount() == 0)
+    {
+        return false;
+    }
+    auto* root = NiDynamicCast<NiAVObject>(stream.GetRootAt(0));
+    NiAVObject* actor = root ? root->FindChildByName(m_spKfmData->GetModelRoot()) : nullptr;
+    if (!actor)
+    {
+        return false;
+    }
+    m_spSceneRoot = root;
+    m_spControllerManager = new NiControllerManager(actor, cumulative);
+    m_spBoneLOD = FindBoneLODController(root);
+    return true;
 }
 
-bool NiKfmAnimator::SetTargetID(int32_t sequenceID)
+bool NiKfmAnimator::LoadAnimSequence(int32_t sequenceID, bool loadFile, NiSceneStream* stream)
+{
+    if (!loadFile && !stream)
+    {
+        return false;
+    }
+    if (stream)
+    {
+        return LoadAnimSequenceFromStream(sequenceID, *stream, loadFile);
+    }
+    NiSceneStream temporary;
+    return LoadAnimSequenceFromStream(sequenceID, temporary, loadFile);
+}
+
+bool NiKfmAnimator::LoadAnimSequenceFromStream(int32_t sequenceID, NiSceneStream& stream,
+                                               bool loadFile)
+{
+    NiKfmSequenceInfo* info = m_spKfmData->GetSequence(sequenceID);
+    if (!info || !m_spControllerManager)
+    {
+        return false;
+    }
+    if (loadFile)
+    {
+        const char* kfPath = m_spKfmData->GetFullKfPath(sequenceID);
+        if (!kfPath || !stream.LoadFile(kfPath))
+        {
+            return false;
+        }
+    }
+    if (info->GetAnimIndex() < 0)
+    {
+        return false;
+    }
+    NiControllerSequence* sequence =
+        m_spControllerManager->AddSequenceFromStream(stream, uint32_t(info->GetAnimIndex()));
+    if (!sequence)
+    {
+        return false;
+    }
+    m_kSequenceMap.SetAt(sequenceID, sequence);
+    return true;
+}
+
+void NiKfmAnimator::LoadAllAnimSequences(NiSceneStream& stream)
+{
+    std::string previous;
+    bool first = true;
+    for (int32_t id : m_spKfmData->GetSequenceIDs())
+    {
+        const char* path = m_spKfmData->GetFullKfPath(id);
+        const std::string current = path ? path : "";
+        // Entries of one KF file that follow each other share one load.
+        LoadAnimSequenceFromStream(id, stream, first || current != previous);
+        previous = current;
+        first = false;
+    }
+}
+
+void NiKfmAnimator::UnloadAnimSequence(int32_t sequenceID)
+{
+    NiControllerSequence* sequence = GetSequence(sequenceID);
+    if (!sequence)
+    {
+        return;
+    }
+    if (sequenceID == m_iCurrentID || sequenceID == m_iNextID || sequenceID == m_iTargetID ||
+        IsActiveLayer(sequenceID))
+    {
+        Reset();
+    }
+    m_spControllerManager->RemoveSequence(sequence);
+    m_kSequenceMap.RemoveAt(sequenceID);
+}
+
+// ---------------------------------------------------------------------------
+// Layers and targets
+
+bool NiKfmAnimator::IsActiveLayer(int32_t sequenceID) const
+{
+    return std::find(m_kActiveSequences.begin(), m_kActiveSequences.end(), sequenceID) !=
+           m_kActiveSequences.end();
+}
+
+bool NiKfmAnimator::StartAnimSequence(int32_t sequenceID, int8_t priority, bool startOver,
+                                      float weight, float easeInTime, int32_t synchronizeID)
+{
+    NiControllerSequence* sequence = GetSequence(sequenceID);
+    NiControllerSequence* synchronize =
+        synchronizeID == InvalidSequenceID ? nullptr : GetSequence(synchronizeID);
+    if (!sequence || (synchronizeID != InvalidSequenceID && !synchronize) ||
+        !sequence->Activate(priority, startOver, weight, easeInTime, synchronize, false))
+    {
+        return false;
+    }
+    m_kActiveSequences.push_back(sequenceID);
+    m_bQueueChanged = true;
+    return true;
+}
+
+bool NiKfmAnimator::StopAnimSequence(int32_t sequenceID, float easeOutTime)
+{
+    NiControllerSequence* sequence = GetSequence(sequenceID);
+    if (!sequence || sequence->GetState() == NiControllerSequence::SEQ_FADING_IN ||
+        sequence->GetState() == NiControllerSequence::SEQ_FADING_OUT ||
+        !sequence->Deactivate(easeOutTime, false))
+    {
+        return false;
+    }
+    auto found = std::find(m_kActiveSequences.begin(), m_kActiveSequences.end(), sequenceID);
+    if (found != m_kActiveSequences.end())
+    {
+        *found = m_kActiveSequences.back();
+        m_kActiveSequences.pop_back();
+    }
+    m_bQueueChanged = true;
+    return true;
+}
+
+bool NiKfmAnimator::SetTargetSequenceID(int32_t sequenceID)
 {
     if (sequenceID == m_iTargetID)
     {
         return true;
     }
-    NiControllerSequence* sequence = nullptr;
-    if (sequenceID != InvalidSequenceID && !m_kSequenceMap.GetAt(sequenceID, sequence))
+    if (sequenceID != InvalidSequenceID && !GetSequence(sequenceID))
     {
         return false;
     }
@@ -32,35 +243,585 @@ bool NiKfmAnimator::SetTargetID(int32_t sequenceID)
     return true;
 }
 
+void NiKfmAnimator::DeactivateNow(NiControllerSequence* sequence)
+{
+    if (sequence && sequence->GetState() != NiControllerSequence::SEQ_INACTIVE)
+    {
+        sequence->Deactivate(0.0f, false);
+    }
+}
+
+bool NiKfmAnimator::SetTargetAnimSequence(int32_t sequenceID, bool keepProgress,
+                                          bool easeInRemaining)
+{
+    if (m_bChainActive || m_eTransitionState != CROSSFADING || sequenceID == InvalidSequenceID ||
+        sequenceID == m_iNextID)
+    {
+        return false;
+    }
+    const float span = m_fTransitionEnd - m_fTransitionStart;
+    const float progress =
+        span > 0.0f ? std::min((m_fCurrentTime - m_fTransitionStart) / span, 1.0f) : 1.0f;
+    if (sequenceID == m_iCurrentID)
+    {
+        // Back to the sequence the fade comes from.
+        const NiKfmTransition* back = m_spKfmData->GetTransition(m_iNextID, sequenceID);
+        if (!back)
+        {
+            return false;
+        }
+        const float duration = back->m_fDuration;
+        DeactivateNow(m_pkCurrentSequence);
+        DeactivateNow(m_pkNextSequence);
+        m_pkNextSequence->Activate(0, false, keepProgress ? progress : 1.0f, 0.0f, nullptr, false);
+        std::swap(m_iCurrentID, m_iNextID);
+        std::swap(m_pkCurrentSequence, m_pkNextSequence);
+        m_iTargetID = m_iNextID;
+        m_pkCurrentSequence->Deactivate(keepProgress ? duration * progress : duration, false);
+        if (keepProgress && easeInRemaining)
+        {
+            m_pkNextSequence->Activate(0, false, 1.0f, duration, nullptr, false);
+            m_pkNextSequence->SetEaseStartInPast(m_fCurrentTime, (1.0f - progress) * duration);
+            m_fTransitionStart = m_fCurrentTime - (1.0f - progress) * duration;
+            m_fTransitionEnd = m_fTransitionStart + duration;
+        }
+        else
+        {
+            m_pkNextSequence->Activate(0, true, 1.0f, keepProgress ? duration * progress : duration,
+                                       nullptr, false);
+        }
+        m_bQueueChanged = true;
+        return true;
+    }
+    // Towards a third sequence: the fade is cut short and the next update
+    // starts the transition from whichever sequence now plays.
+    if (keepProgress && progress >= 0.5f)
+    {
+        DeactivateNow(m_pkNextSequence);
+        m_pkNextSequence->Activate(0, false, progress, 0.0f, nullptr, false);
+        DeactivateNow(m_pkCurrentSequence);
+        m_iCurrentID = m_iNextID;
+        m_pkCurrentSequence = m_pkNextSequence;
+    }
+    else if (keepProgress)
+    {
+        DeactivateNow(m_pkNextSequence);
+        m_pkNextSequence->Activate(0, false, progress, 0.0f, nullptr, false);
+        m_pkNextSequence->Deactivate(m_fTransitionEnd - m_fCurrentTime, false);
+        DeactivateNow(m_pkCurrentSequence);
+        m_pkCurrentSequence->Activate(0, false, 1.0f - progress, 0.0f, nullptr, false);
+    }
+    else
+    {
+        DeactivateNow(m_pkCurrentSequence);
+        DeactivateNow(m_pkNextSequence);
+        m_pkNextSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+        m_iCurrentID = m_iNextID;
+        m_pkCurrentSequence = m_pkNextSequence;
+    }
+    m_eTransitionState = NO_TRANSITION;
+    m_iNextID = InvalidSequenceID;
+    m_pkNextSequence = nullptr;
+    m_iTargetID = InvalidSequenceID;
+    m_bQueueChanged = true;
+    if (NiControllerSequence* requested = GetSequence(sequenceID); requested != m_pkCurrentSequence)
+    {
+        DeactivateNow(requested);
+    }
+    return SetTargetSequenceID(sequenceID);
+}
+
 void NiKfmAnimator::Reset()
 {
     if (m_spControllerManager)
     {
         for (uint32_t i = 0; i < m_spControllerManager->GetSequenceArraySize(); ++i)
         {
-            if (NiControllerSequence* sequence = m_spControllerManager->GetSequenceAt(i))
-            {
-                sequence->Deactivate(0.0f, false);
-            }
+            DeactivateNow(m_spControllerManager->GetSequenceAt(i));
         }
     }
     m_iTargetID = InvalidSequenceID;
-    m_fCurrentTime = -FLT_MAX;
+    m_fCurrentTime = Never;
     m_bQueueChanged = false;
-    m_fNextEventTime = FLT_MAX;
-    m_uiTransitionState = 0;
+    m_fNextEventTime = NotYet;
+    m_eTransitionState = NO_TRANSITION;
     m_bBlendPending = false;
-    m_fTransitionStart = FLT_MAX;
-    m_fTransitionEnd = -FLT_MAX;
-    m_fSourceTimeAtStart = -FLT_MAX;
+    m_fTransitionStart = NotYet;
+    m_fTransitionEnd = Never;
+    m_fSourceTimeAtStart = Never;
     m_pcDestinationKey = nullptr;
     m_iCurrentID = InvalidSequenceID;
     m_pkCurrentSequence = nullptr;
     m_iNextID = InvalidSequenceID;
     m_pkNextSequence = nullptr;
     m_bChainActive = false;
-    m_fChainStepEnd = -FLT_MAX;
-    m_kChainIDs.RemoveAll();
-    m_kChainDurations.RemoveAll();
-    m_kActiveSequences.RemoveAll();
+    m_fChainStepEnd = Never;
+    m_kChainIDs.clear();
+    m_kChainDurations.clear();
+    m_kActiveSequences.clear();
+}
+
+// ---------------------------------------------------------------------------
+// The update
+
+void NiKfmAnimator::Update(float time)
+{
+    m_fCurrentTime = time;
+    DispatchEvents();
+    if (m_eTransitionState != NO_TRANSITION)
+    {
+        AdvanceTransition(time);
+        return;
+    }
+    if (time > m_fNextEventTime)
+    {
+        m_bQueueChanged = false;
+        RebuildEventQueue();
+    }
+    int32_t next = InvalidSequenceID;
+    if (!ChooseNextID(time, next))
+    {
+        return;
+    }
+    if (next == m_iCurrentID)
+    {
+        if (m_bQueueChanged)
+        {
+            m_bQueueChanged = false;
+            RebuildEventQueue();
+        }
+        return;
+    }
+    if (next == InvalidSequenceID)
+    {
+        StopIntoNothing();
+        return;
+    }
+    if (m_iCurrentID == InvalidSequenceID)
+    {
+        StartFromNothing(next);
+        return;
+    }
+    bool hasTransition = false;
+    if (m_spKfmData->HasTransition(m_iCurrentID, next, hasTransition) == NiKfmData::KFM_SUCCESS &&
+        hasTransition && GetSequence(next))
+    {
+        StartTransition(next);
+    }
+    if (m_bQueueChanged)
+    {
+        m_bQueueChanged = false;
+        RebuildEventQueue();
+    }
+}
+
+bool NiKfmAnimator::AdvanceTransition(float time)
+{
+    // A pending blend waits until the source reaches its start key.
+    if (m_bBlendPending && time >= m_fTransitionStart)
+    {
+        if (m_eTransitionState == BLENDING)
+        {
+            const float duration = m_fTransitionEnd - m_fTransitionStart;
+            m_pkCurrentSequence->StartBlendAtKey(m_pkNextSequence, duration, m_pcDestinationKey, 0,
+                                                 1.0f, 1.0f, nullptr);
+            m_fTransitionStart = time;
+            m_fTransitionEnd = time + duration;
+        }
+        m_bBlendPending = false;
+    }
+    if (time > m_fTransitionEnd)
+    {
+        m_eTransitionState = NO_TRANSITION;
+        m_iCurrentID = m_iNextID;
+        m_pkCurrentSequence = m_pkNextSequence;
+        m_iNextID = InvalidSequenceID;
+        m_pkNextSequence = nullptr;
+        m_bQueueChanged = true;
+    }
+    return false;
+}
+
+bool NiKfmAnimator::ChooseNextID(float time, int32_t& next)
+{
+    if (!m_bChainActive)
+    {
+        next = m_iTargetID;
+        return true;
+    }
+    if (m_fChainStepEnd == Never)
+    {
+        next = m_kChainIDs.front();
+        float duration = m_kChainDurations.front();
+        m_kChainIDs.pop_front();
+        m_kChainDurations.pop_front();
+        if (!m_kChainIDs.empty())
+        {
+            // The step plays for its time, or until just before its end.
+            if (duration == -1.0f)
+            {
+                NiControllerSequence* step = GetSequence(next);
+                duration = step ? step->GetNextKeyTime(EndKey, time) - time - ChainEndLead : 0.0f;
+                duration = std::max(duration, 0.0f);
+            }
+            m_fChainStepEnd = time + duration;
+            return false;
+        }
+        m_fChainStepEnd = Never;
+        m_bChainActive = false;
+        return true;
+    }
+    if (!(time > m_fChainStepEnd))
+    {
+        return false;
+    }
+    next = m_kChainIDs.front();
+    m_fChainStepEnd = Never;
+    return true;
+}
+
+void NiKfmAnimator::StopIntoNothing()
+{
+    NotifyImmediately(DEACTIVATED);
+    m_iCurrentID = InvalidSequenceID;
+    DeactivateNow(m_pkCurrentSequence);
+    m_pkCurrentSequence = nullptr;
+}
+
+void NiKfmAnimator::StartFromNothing(int32_t sequenceID)
+{
+    NiControllerSequence* sequence = GetSequence(sequenceID);
+    if (!sequence || !sequence->Activate(0, true, 1.0f, 0.0f, nullptr, false))
+    {
+        return;
+    }
+    m_iCurrentID = sequenceID;
+    m_pkCurrentSequence = sequence;
+    NotifyImmediately(ACTIVATED);
+    m_spControllerManager->Update(m_fCurrentTime);
+    m_bQueueChanged = false;
+    RebuildEventQueue();
+    DispatchEvents();
+}
+
+void NiKfmAnimator::StartTransition(int32_t destination)
+{
+    NiControllerSequence* next = GetSequence(destination);
+    NiKfmTransition* transition = m_spKfmData->GetTransition(m_iCurrentID, destination);
+    if (transition->m_eType == NiKfmTransition::TYPE_CHAIN)
+    {
+        m_kChainIDs.clear();
+        m_kChainDurations.clear();
+        for (const NiKfmChainStep& step : transition->m_kChainSteps)
+        {
+            m_kChainIDs.push_back(step.m_iSequenceID);
+            m_kChainDurations.push_back(step.m_fDuration);
+        }
+        m_kChainIDs.push_back(destination);
+        m_kChainDurations.push_back(-1.0f);
+        destination = m_kChainIDs.front();
+        next = GetSequence(destination);
+        transition = m_spKfmData->GetTransition(m_iCurrentID, destination);
+        m_fChainStepEnd = Never;
+        m_bChainActive = true;
+        if (!next || !transition)
+        {
+            // A step without a sequence or a way in: the chain waits on it.
+            return;
+        }
+    }
+    m_fTransitionStart = m_fCurrentTime;
+    m_pcDestinationKey = nullptr;
+    if (transition->m_eType == NiKfmTransition::TYPE_BLEND && !transition->m_kBlendPairs.empty())
+    {
+        m_pkCurrentSequence->Update(m_fCurrentTime, false);
+        m_fTransitionStart = NotYet;
+        for (const NiKfmBlendPair& pair : transition->m_kBlendPairs)
+        {
+            if (!pair.m_pcStartKey)
+            {
+                m_fTransitionStart = m_fCurrentTime;
+                m_pcDestinationKey = pair.m_pcTargetKey.get();
+                break;
+            }
+            const float at =
+                m_pkCurrentSequence->GetNextKeyTime(pair.m_pcStartKey.get(), m_fCurrentTime);
+            if (at != Never && at >= m_fCurrentTime && at < m_fTransitionStart)
+            {
+                m_fTransitionStart = at;
+                m_pcDestinationKey = pair.m_pcTargetKey.get();
+            }
+        }
+    }
+    m_fTransitionEnd = m_fTransitionStart + transition->m_fDuration;
+    next->Update(m_fCurrentTime, false);
+    m_fSourceTimeAtStart = m_pkCurrentSequence->GetLastScaledTime();
+    switch (transition->m_eType)
+    {
+    case NiKfmTransition::TYPE_BLEND:
+        if (m_fTransitionStart == m_fCurrentTime)
+        {
+            m_spControllerManager->BlendFromSequence(m_pkCurrentSequence, next,
+                                                     transition->m_fDuration, m_pcDestinationKey, 0,
+                                                     1.0f, 1.0f, nullptr);
+        }
+        else
+        {
+            m_fSourceTimeAtStart +=
+                m_pkCurrentSequence->ComputeScaledTime(m_fTransitionStart - m_fCurrentTime, false);
+            m_bBlendPending = true;
+        }
+        m_eTransitionState = BLENDING;
+        break;
+    case NiKfmTransition::TYPE_MORPH:
+        m_spControllerManager->Morph(m_pkCurrentSequence, next, transition->m_fDuration, 0, 1.0f,
+                                     1.0f);
+        m_eTransitionState = MORPHING;
+        break;
+    case NiKfmTransition::TYPE_CROSSFADE:
+        m_spControllerManager->CrossFade(m_pkCurrentSequence, next, transition->m_fDuration, 0,
+                                         true, 1.0f, nullptr);
+        m_eTransitionState = CROSSFADING;
+        break;
+    default:
+        break;
+    }
+    m_iNextID = destination;
+    m_pkNextSequence = next;
+    m_bQueueChanged = true;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void NiKfmAnimator::RegisterCallback(EventType type, int32_t sequenceID, const char* textKey)
+{
+    UnregisterCallback(type, sequenceID, textKey);
+    NiRefPtr<Registration> registration = new Registration;
+    registration->m_eType = type;
+    registration->m_iSequenceID = sequenceID;
+    registration->m_bHasKey = textKey != nullptr;
+    registration->m_kTextKey = textKey ? textKey : "";
+    m_kRegistrations.push_back(registration);
+    m_bQueueChanged = true;
+}
+
+void NiKfmAnimator::UnregisterCallback(EventType type, int32_t sequenceID, const char* textKey)
+{
+    auto matches = [&](const NiRefPtr<Registration>& registration) {
+        return registration->m_eType == type && registration->m_iSequenceID == sequenceID &&
+               (!textKey || (registration->m_bHasKey && registration->m_kTextKey == textKey));
+    };
+    auto found = std::find_if(m_kRegistrations.begin(), m_kRegistrations.end(), matches);
+    if (found != m_kRegistrations.end())
+    {
+        // Queued events name the registration: they go with it.
+        m_kEventQueue.remove_if(
+            [&](const Event& event) { return event.m_pkRegistration == found->Get(); });
+        m_kRegistrations.erase(found);
+    }
+    m_bQueueChanged = true;
+}
+
+void NiKfmAnimator::RebuildEventQueue()
+{
+    m_kEventQueue.clear();
+    for (const NiRefPtr<Registration>& registration : m_kRegistrations)
+    {
+        if (registration->m_iSequenceID != AnySequenceID)
+        {
+            QueueEvent(*registration, registration->m_iSequenceID);
+            continue;
+        }
+        for (auto pos = m_kSequenceMap.GetFirstPos(); pos;)
+        {
+            int32_t id = 0;
+            NiControllerSequence* sequence = nullptr;
+            m_kSequenceMap.GetNext(pos, id, sequence);
+            QueueEvent(*registration, id);
+        }
+    }
+    m_fNextEventTime = m_kEventQueue.empty() ? NotYet : m_kEventQueue.front().m_fTime;
+}
+
+void NiKfmAnimator::QueueEvent(const Registration& registration, int32_t sequenceID)
+{
+    const char* key = registration.m_bHasKey ? registration.m_kTextKey.c_str() : nullptr;
+    const float time = PredictEventTime(registration.m_eType, sequenceID, key);
+    if (time == Never)
+    {
+        return;
+    }
+    auto later = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                              [time](const Event& event) { return event.m_fTime > time; });
+    m_kEventQueue.insert(later, {time, registration.m_eType, sequenceID, &registration});
+}
+
+void NiKfmAnimator::DispatchEvents()
+{
+    if (!m_pkReceiver)
+    {
+        return;
+    }
+    bool dispatched = false;
+    while (!m_kEventQueue.empty() && m_fCurrentTime > m_kEventQueue.front().m_fTime)
+    {
+        const Event event = m_kEventQueue.front();
+        m_kEventQueue.pop_front();
+        dispatched = true;
+        switch (event.m_eType)
+        {
+        case ACTIVATED:
+            m_pkReceiver->OnActivated(this, event.m_iSequenceID, m_fCurrentTime, event.m_fTime);
+            break;
+        case DEACTIVATED:
+            m_pkReceiver->OnDeactivated(this, event.m_iSequenceID, m_fCurrentTime, event.m_fTime);
+            break;
+        case TEXTKEY_EVENT:
+            m_pkReceiver->OnTextKey(this, event.m_iSequenceID,
+                                    event.m_pkRegistration->m_kTextKey.c_str(), m_fCurrentTime,
+                                    event.m_fTime);
+            break;
+        case END_OF_SEQUENCE:
+            m_pkReceiver->OnEndOfSequence(this, event.m_iSequenceID, m_fCurrentTime, event.m_fTime);
+            break;
+        }
+    }
+    if (dispatched)
+    {
+        m_bQueueChanged = true;
+    }
+}
+
+void NiKfmAnimator::NotifyImmediately(EventType type)
+{
+    if (!m_pkReceiver)
+    {
+        return;
+    }
+    for (const NiRefPtr<Registration>& registration : m_kRegistrations)
+    {
+        if (registration->m_eType != type || (registration->m_iSequenceID != m_iCurrentID &&
+                                              registration->m_iSequenceID != AnySequenceID))
+        {
+            continue;
+        }
+        if (type == ACTIVATED)
+        {
+            m_pkReceiver->OnActivated(this, m_iCurrentID, m_fCurrentTime, m_fCurrentTime);
+        }
+        else
+        {
+            m_pkReceiver->OnDeactivated(this, m_iCurrentID, m_fCurrentTime, m_fCurrentTime);
+        }
+    }
+}
+
+float NiKfmAnimator::PredictEventTime(EventType type, int32_t sequenceID, const char* key) const
+{
+    switch (type)
+    {
+    case ACTIVATED:
+        if (IsActiveLayer(sequenceID) || sequenceID == m_iCurrentID)
+        {
+            return Never;
+        }
+        return sequenceID == m_iNextID ? m_fTransitionEnd : Never;
+    case DEACTIVATED:
+        if (IsActiveLayer(sequenceID) || sequenceID != m_iCurrentID ||
+            m_iNextID == InvalidSequenceID || m_fCurrentTime > m_fTransitionStart)
+        {
+            return Never;
+        }
+        return m_fTransitionStart;
+    case TEXTKEY_EVENT:
+        return key ? PredictTextKeyTime(sequenceID, key) : Never;
+    case END_OF_SEQUENCE:
+        return PredictTextKeyTime(sequenceID, EndKey);
+    }
+    return Never;
+}
+
+float NiKfmAnimator::PredictTextKeyTime(int32_t sequenceID, const char* key) const
+{
+    NiControllerSequence* sequence = GetSequence(sequenceID);
+    if (!sequence || (!IsActiveLayer(sequenceID) && sequenceID != m_iCurrentID))
+    {
+        return Never;
+    }
+    const float at = sequence->GetNextKeyTime(key, m_fCurrentTime);
+    if (at == Never || at < m_fCurrentTime)
+    {
+        return Never;
+    }
+    if (!IsActiveLayer(sequenceID))
+    {
+        // A key reached right now counts only at the sequence's start.
+        if (at == m_fCurrentTime && sequence->GetKeyTime(key) != sequence->GetBeginKeyTime())
+        {
+            return Never;
+        }
+        if (m_iNextID != InvalidSequenceID && at > m_fTransitionStart)
+        {
+            return Never;
+        }
+    }
+    return at;
+}
+
+// ---------------------------------------------------------------------------
+// Scene access and cloning
+
+NiAVObject* NiKfmAnimator::GetSceneRoot() const
+{
+    return NiDynamicCast<NiAVObject>(m_spSceneRoot.Get());
+}
+
+NiBoneLODController* NiKfmAnimator::GetBoneLODController() const
+{
+    return NiDynamicCast<NiBoneLODController>(m_spBoneLOD.Get());
+}
+
+NiControllerSequence* NiKfmAnimator::GetSequence(int32_t sequenceID) const
+{
+    NiControllerSequence* sequence = nullptr;
+    m_kSequenceMap.GetAt(sequenceID, sequence);
+    return sequence;
+}
+
+NiBoneLODController* NiKfmAnimator::FindBoneLODController(NiAVObject* object)
+{
+    return FindFirstController<NiBoneLODController>(object);
+}
+
+NiControllerManager* NiKfmAnimator::FindControllerManager(NiAVObject* object)
+{
+    return FindFirstController<NiControllerManager>(object);
+}
+
+NiRefPtr<NiKfmAnimator> NiKfmAnimator::Clone()
+{
+    NiRefPtr<NiKfmAnimator> clone = new NiKfmAnimator(m_spKfmData);
+    if (m_spSceneRoot)
+    {
+        clone->m_spSceneRoot = m_spSceneRoot->Clone();
+        auto* root = NiDynamicCast<NiAVObject>(clone->m_spSceneRoot.Get());
+        clone->m_spControllerManager = FindControllerManager(root);
+        clone->m_spBoneLOD = FindBoneLODController(root);
+    }
+    clone->m_pkReceiver = m_pkReceiver;
+    for (auto pos = m_kSequenceMap.GetFirstPos(); pos;)
+    {
+        int32_t id = 0;
+        NiControllerSequence* sequence = nullptr;
+        m_kSequenceMap.GetNext(pos, id, sequence);
+        NiControllerSequence* copy =
+            clone->m_spControllerManager && sequence
+                ? clone->m_spControllerManager->GetSequenceByName(sequence->GetName())
+                : nullptr;
+        clone->m_kSequenceMap.SetAt(id, copy);
+    }
+    clone->m_kRegistrations = m_kRegistrations;
+    clone->Reset();
+    return clone;
 }

@@ -1,56 +1,170 @@
 #pragma once
-// Plays the sequences that a KFM file describes on one actor: the caller
-// names the sequence it wants by id, and the animator moves there through
-// the transitions of the KFM data.
+// The actor manager: plays the sequences a KFM file describes on one actor.
+// It owns the actor's scene (the KFM's model), the controller manager that
+// drives it and the sequences loaded by KFM id. The caller names the
+// sequence it wants; each update moves the actor there by the transition
+// the KFM data defines (blend, morph, cross-fade or a chain through
+// intermediate sequences). Registered callbacks are told when sequences
+// become active, are left, reach a text key or their end.
 
 #include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiKfmCallbackReceiver.h"
 #include "engine/animation/NiKfmData.h"
 #include "engine/main/object/NiMapTpl.h"
-#include "engine/main/object/NiPrimArrayTpl.h"
-#include "engine/main/object/NiPtrListTpl.h"
+
+#include <cfloat>
+#include <deque>
+#include <list>
+#include <string>
+#include <vector>
+
+class NiAVObject;
+class NiBoneLODController;
+class NiSceneStream;
 
 class NiKfmAnimator : public NiRefObject
 {
 public:
+    enum EventType : int32_t
+    {
+        ACTIVATED = 0,
+        DEACTIVATED = 1,
+        TEXTKEY_EVENT = 2,
+        END_OF_SEQUENCE = 3
+    };
+    enum TransitionState : uint32_t
+    {
+        NO_TRANSITION = 0,
+        BLENDING = 1,
+        MORPHING = 2,
+        CROSSFADING = 3
+    };
+    // A registration for every loaded sequence.
+    static constexpr int32_t AnySequenceID = -1;
+    // Times: before everything, and not yet.
+    static constexpr float Never = -FLT_MAX;
+    static constexpr float NotYet = FLT_MAX;
+    // A chain step that plays to its end is left this long before it.
+    static constexpr float ChainEndLead = 0.0333f;
+
+    // Loads the KFM file and its model; null when either fails. With a
+    // cast root, model and KF paths must stay below it.
+    static NiRefPtr<NiKfmAnimator> Create(const char* kfmPath, bool cumulative, bool loadAll,
+                                          NiSceneStream* stream = nullptr,
+                                          const char* castRoot = nullptr);
+    static NiRefPtr<NiKfmAnimator> CreateFromData(NiKfmData* data, const char* kfmPath,
+                                                  bool cumulative, bool loadAll,
+                                                  NiSceneStream* stream = nullptr);
+
     explicit NiKfmAnimator(NiKfmData* data);
     ~NiKfmAnimator() override;
 
-    NiKfmData* GetKfmData() const { return m_spKfmData; }
-    NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
+    bool Initialize(bool cumulative, NiSceneStream& stream);
+    bool LoadAnimSequence(int32_t sequenceID, bool loadFile, NiSceneStream* stream);
+    bool LoadAnimSequenceFromStream(int32_t sequenceID, NiSceneStream& stream, bool loadFile);
+    void LoadAllAnimSequences(NiSceneStream& stream);
+    void UnloadAnimSequence(int32_t sequenceID);
 
-    // The sequence loaded under the id; null when none is.
+    // Layered sequences outside the transitions.
+    bool StartAnimSequence(int32_t sequenceID, int8_t priority, bool startOver, float weight,
+                           float easeInTime, int32_t synchronizeID);
+    bool StopAnimSequence(int32_t sequenceID, float easeOutTime);
+
+    // Names the sequence to move to; InvalidSequenceID names none. False
+    // for an id with no loaded sequence.
+    bool SetTargetSequenceID(int32_t sequenceID);
+    // During a cross-fade: reverses it (back to the playing sequence) or
+    // cuts it short towards a third sequence. False outside one.
+    bool SetTargetAnimSequence(int32_t sequenceID, bool keepProgress, bool easeInRemaining);
+
+    void Update(float time);
+    // Stops every sequence at once and forgets the transition in progress;
+    // registrations stay.
+    void Reset();
+    // A new animator over a copy of the scene sharing the KFM data and the
+    // registrations, in the reset state.
+    NiRefPtr<NiKfmAnimator> Clone();
+
+    void RegisterCallback(EventType type, int32_t sequenceID, const char* textKey = nullptr);
+    void UnregisterCallback(EventType type, int32_t sequenceID, const char* textKey = nullptr);
+    NiKfmCallbackReceiver* GetCallbackReceiver() const { return m_pkReceiver; }
+    void SetCallbackReceiver(NiKfmCallbackReceiver* receiver) { m_pkReceiver = receiver; }
+
+    NiKfmData* GetKfmData() const { return m_spKfmData; }
+    NiAVObject* GetSceneRoot() const;
+    NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
+    NiBoneLODController* GetBoneLODController() const;
     NiControllerSequence* GetSequence(int32_t sequenceID) const;
     int32_t GetTargetID() const { return m_iTargetID; }
-    // Names the sequence to move to; InvalidSequenceID names none. False for
-    // an id with no loaded sequence.
-    bool SetTargetID(int32_t sequenceID);
+    int32_t GetPlayingID() const { return m_iCurrentID; }
+    int32_t GetDestinationID() const { return m_iNextID; }
+    TransitionState GetTransitionState() const { return m_eTransitionState; }
+    float GetTransitionStart() const { return m_fTransitionStart; }
+    float GetTransitionEnd() const { return m_fTransitionEnd; }
+    bool IsChainActive() const { return m_bChainActive; }
 
-    // Stops every sequence at once and forgets every transition.
-    void Reset();
+    static NiBoneLODController* FindBoneLODController(NiAVObject* object);
+    static NiControllerManager* FindControllerManager(NiAVObject* object);
 
-protected:
+private:
+    struct Registration : NiRefObject
+    {
+        EventType m_eType;
+        int32_t m_iSequenceID;
+        std::string m_kTextKey;
+        bool m_bHasKey;
+    };
+    struct Event
+    {
+        float m_fTime;
+        EventType m_eType;
+        int32_t m_iSequenceID;
+        const Registration* m_pkRegistration;
+    };
+
+    // Steps of the update; each returns whether the update goes on.
+    bool AdvanceTransition(float time);
+    bool ChooseNextID(float time, int32_t& next);
+    void StartTransition(int32_t destination);
+    void StartFromNothing(int32_t sequenceID);
+    void StopIntoNothing();
+
+    void RebuildEventQueue();
+    void QueueEvent(const Registration& registration, int32_t sequenceID);
+    void DispatchEvents();
+    void NotifyImmediately(EventType type);
+    float PredictEventTime(EventType type, int32_t sequenceID, const char* key) const;
+    float PredictTextKeyTime(int32_t sequenceID, const char* key) const;
+    bool IsActiveLayer(int32_t sequenceID) const;
+    void DeactivateNow(NiControllerSequence* sequence);
+
     NiKfmDataPtr m_spKfmData;
+    NiObjectPtr m_spSceneRoot;
     NiControllerManagerPtr m_spControllerManager;
+    NiRefPtr<NiTimeController> m_spBoneLOD;
+    NiKfmCallbackReceiver* m_pkReceiver = nullptr;
     int32_t m_iTargetID = InvalidSequenceID;
-    float m_fCurrentTime = 0.0f;
+    float m_fCurrentTime = Never;
     bool m_bQueueChanged = false;
-    float m_fNextEventTime = 0.0f;
-    uint32_t m_uiTransitionState = 0;
+    float m_fNextEventTime = NotYet;
+    TransitionState m_eTransitionState = NO_TRANSITION;
     bool m_bBlendPending = false;
-    float m_fTransitionStart = 0.0f;
-    float m_fTransitionEnd = 0.0f;
-    float m_fSourceTimeAtStart = 0.0f;
+    float m_fTransitionStart = NotYet;
+    float m_fTransitionEnd = Never;
+    float m_fSourceTimeAtStart = Never;
     const char* m_pcDestinationKey = nullptr;
     int32_t m_iCurrentID = InvalidSequenceID;
     NiControllerSequence* m_pkCurrentSequence = nullptr;
     int32_t m_iNextID = InvalidSequenceID;
     NiControllerSequence* m_pkNextSequence = nullptr;
     bool m_bChainActive = false;
-    float m_fChainStepEnd = 0.0f;
-    NiPtrListTpl<int32_t> m_kChainIDs;
-    NiPtrListTpl<float> m_kChainDurations;
+    float m_fChainStepEnd = Never;
+    std::deque<int32_t> m_kChainIDs;
+    std::deque<float> m_kChainDurations;
     NiMapTpl<int32_t, NiControllerSequence*> m_kSequenceMap;
-    NiPrimArrayTpl<int32_t> m_kActiveSequences;
+    std::vector<NiRefPtr<Registration>> m_kRegistrations;
+    std::list<Event> m_kEventQueue;
+    std::vector<int32_t> m_kActiveSequences;
 };
 
 using NiKfmAnimatorPtr = NiRefPtr<NiKfmAnimator>;

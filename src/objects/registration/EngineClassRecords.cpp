@@ -7,6 +7,9 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiKeyframeManager.h"
+#include "engine/animation/NiSequence.h"
+#include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/blend/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/blend/NiBlendBoolInterpolator.h"
 #include "engine/animation/blend/NiBlendColorInterpolator.h"
@@ -15,13 +18,41 @@
 #include "engine/animation/blend/NiBlendPoint3Interpolator.h"
 #include "engine/animation/blend/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/blend/NiBlendTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineBasisData.h"
+#include "engine/animation/bspline/NiBSplineColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/bspline/NiBSplineData.h"
+#include "engine/animation/bspline/NiBSplineFloatInterpolator.h"
+#include "engine/animation/bspline/NiBSplineInterpolator.h"
+#include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/bspline/NiBSplineTransformInterpolator.h"
+#include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/animation/controllers/NiColorExtraDataController.h"
+#include "engine/animation/controllers/NiExtraDataController.h"
+#include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiFloatController.h"
+#include "engine/animation/controllers/NiFloatExtraDataController.h"
 #include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/animation/controllers/NiFloatsExtraDataController.h"
+#include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiInterpController.h"
+#include "engine/animation/controllers/NiLightColorController.h"
+#include "engine/animation/controllers/NiLookAtController.h"
+#include "engine/animation/controllers/NiMaterialColorController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiPathController.h"
 #include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/animation/controllers/NiRollController.h"
 #include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/animation/controllers/NiTextureTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/controllers/NiUVController.h"
+#include "engine/animation/controllers/NiVisController.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiColorData.h"
 #include "engine/animation/data/NiFloatData.h"
@@ -36,6 +67,8 @@
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/animation/interp/NiKeyBasedInterpolator.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiQuaternionInterpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
@@ -136,39 +169,6 @@ namespace {
 // names and of their bases' storage, so they are complete before any start-up
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
-extern const NiClassRecord kNiAlphaController;
-extern const NiClassRecord kNiBoneLODController;
-extern const NiClassRecord kNiBSplineBasisData;
-extern const NiClassRecord kNiBSplineColorInterpolator;
-extern const NiClassRecord kNiBSplineCompColorInterpolator;
-extern const NiClassRecord kNiBSplineCompFloatInterpolator;
-extern const NiClassRecord kNiBSplineCompPoint3Interpolator;
-extern const NiClassRecord kNiBSplineCompTransformInterpolator;
-extern const NiClassRecord kNiBSplineData;
-extern const NiClassRecord kNiBSplineFloatInterpolator;
-extern const NiClassRecord kNiBSplineInterpolator;
-extern const NiClassRecord kNiBSplinePoint3Interpolator;
-extern const NiClassRecord kNiBSplineTransformInterpolator;
-extern const NiClassRecord kNiColorExtraDataController;
-extern const NiClassRecord kNiExtraDataController;
-extern const NiClassRecord kNiFlipController;
-extern const NiClassRecord kNiFloatController;
-extern const NiClassRecord kNiFloatExtraDataController;
-extern const NiClassRecord kNiFloatsExtraDataController;
-extern const NiClassRecord kNiGeomMorpherController;
-extern const NiClassRecord kNiKeyframeManager;
-extern const NiClassRecord kNiLightColorController;
-extern const NiClassRecord kNiLookAtController;
-extern const NiClassRecord kNiLookAtInterpolator;
-extern const NiClassRecord kNiMaterialColorController;
-extern const NiClassRecord kNiPathController;
-extern const NiClassRecord kNiPathInterpolator;
-extern const NiClassRecord kNiRollController;
-extern const NiClassRecord kNiSequence;
-extern const NiClassRecord kNiSequenceStreamHelper;
-extern const NiClassRecord kNiTextureTransformController;
-extern const NiClassRecord kNiUVController;
-extern const NiClassRecord kNiVisController;
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiD3DShaderInterface;
 extern const NiClassRecord kNiD3DController;
@@ -246,70 +246,6 @@ extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
-constinit const NiClassRecord kNiAlphaController("NiAlphaController",
-                                                 &NiFloatInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiBoneLODController("NiBoneLODController",
-                                                   &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineBasisData("NiBSplineBasisData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineColorInterpolator("NiBSplineColorInterpolator",
-                                                          &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineCompColorInterpolator("NiBSplineCompColorInterpolator",
-                                                              &kNiBSplineColorInterpolator);
-constinit const NiClassRecord kNiBSplineCompFloatInterpolator("NiBSplineCompFloatInterpolator",
-                                                              &kNiBSplineFloatInterpolator);
-constinit const NiClassRecord kNiBSplineCompPoint3Interpolator("NiBSplineCompPoint3Interpolator",
-                                                               &kNiBSplinePoint3Interpolator);
-constinit const NiClassRecord
-    kNiBSplineCompTransformInterpolator("NiBSplineCompTransformInterpolator",
-                                        &kNiBSplineTransformInterpolator);
-constinit const NiClassRecord kNiBSplineData("NiBSplineData", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplineFloatInterpolator("NiBSplineFloatInterpolator",
-                                                          &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineInterpolator("NiBSplineInterpolator",
-                                                     &NiInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiBSplinePoint3Interpolator("NiBSplinePoint3Interpolator",
-                                                           &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiBSplineTransformInterpolator("NiBSplineTransformInterpolator",
-                                                              &kNiBSplineInterpolator);
-constinit const NiClassRecord kNiColorExtraDataController("NiColorExtraDataController",
-                                                          &kNiExtraDataController);
-constinit const NiClassRecord kNiExtraDataController("NiExtraDataController",
-                                                     &NiSingleInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiFlipController("NiFlipController",
-                                                &NiFloatInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiFloatController("NiFloatController",
-                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiFloatExtraDataController("NiFloatExtraDataController",
-                                                          &kNiExtraDataController);
-constinit const NiClassRecord kNiFloatsExtraDataController("NiFloatsExtraDataController",
-                                                           &kNiExtraDataController);
-constinit const NiClassRecord kNiGeomMorpherController("NiGeomMorpherController",
-                                                       &NiInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiKeyframeManager("NiKeyframeManager",
-                                                 &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLightColorController("NiLightColorController",
-                                                      &NiPoint3InterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtController("NiLookAtController",
-                                                  &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiLookAtInterpolator("NiLookAtInterpolator",
-                                                    &NiInterpolator::ms_kClassRecord);
-constinit const NiClassRecord
-    kNiMaterialColorController("NiMaterialColorController",
-                               &NiPoint3InterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathController("NiPathController",
-                                                &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPathInterpolator("NiPathInterpolator",
-                                                  &NiKeyBasedInterpolator::ms_kClassRecord);
-constinit const NiClassRecord kNiRollController("NiRollController", &kNiFloatController);
-constinit const NiClassRecord kNiSequence("NiSequence", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiSequenceStreamHelper("NiSequenceStreamHelper",
-                                                      &NiObjectNET::ms_kClassRecord);
-constinit const NiClassRecord
-    kNiTextureTransformController("NiTextureTransformController",
-                                  &NiFloatInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiUVController("NiUVController", &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiVisController("NiVisController",
-                                               &NiBoolInterpController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
                                                     &NiShader::ms_kClassRecord);
@@ -510,7 +446,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiZBufferProperty::ms_kClassRecord,
     &NiShader::ms_kClassRecord,
     // animation
-    &kNiAlphaController,
+    &NiAlphaController::ms_kClassRecord,
     &NiBlendAccumTransformInterpolator::ms_kClassRecord,
     &NiBlendBoolInterpolator::ms_kClassRecord,
     &NiBlendColorInterpolator::ms_kClassRecord,
@@ -519,66 +455,66 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiBlendPoint3Interpolator::ms_kClassRecord,
     &NiBlendQuaternionInterpolator::ms_kClassRecord,
     &NiBlendTransformInterpolator::ms_kClassRecord,
-    &kNiBoneLODController,
+    &NiBoneLODController::ms_kClassRecord,
     &NiBoolData::ms_kClassRecord,
     &NiBoolInterpController::ms_kClassRecord,
     &NiBoolInterpolator::ms_kClassRecord,
     &NiBoolTimelineInterpolator::ms_kClassRecord,
-    &kNiBSplineBasisData,
-    &kNiBSplineColorInterpolator,
-    &kNiBSplineCompColorInterpolator,
-    &kNiBSplineCompFloatInterpolator,
-    &kNiBSplineCompPoint3Interpolator,
-    &kNiBSplineCompTransformInterpolator,
-    &kNiBSplineData,
-    &kNiBSplineFloatInterpolator,
-    &kNiBSplineInterpolator,
-    &kNiBSplinePoint3Interpolator,
-    &kNiBSplineTransformInterpolator,
+    &NiBSplineBasisData::ms_kClassRecord,
+    &NiBSplineColorInterpolator::ms_kClassRecord,
+    &NiBSplineCompColorInterpolator::ms_kClassRecord,
+    &NiBSplineCompFloatInterpolator::ms_kClassRecord,
+    &NiBSplineCompPoint3Interpolator::ms_kClassRecord,
+    &NiBSplineCompTransformInterpolator::ms_kClassRecord,
+    &NiBSplineData::ms_kClassRecord,
+    &NiBSplineFloatInterpolator::ms_kClassRecord,
+    &NiBSplineInterpolator::ms_kClassRecord,
+    &NiBSplinePoint3Interpolator::ms_kClassRecord,
+    &NiBSplineTransformInterpolator::ms_kClassRecord,
     &NiColorData::ms_kClassRecord,
-    &kNiColorExtraDataController,
+    &NiColorExtraDataController::ms_kClassRecord,
     &NiColorInterpolator::ms_kClassRecord,
     &NiControllerManager::ms_kClassRecord,
     &NiControllerSequence::ms_kClassRecord,
-    &kNiExtraDataController,
-    &kNiFlipController,
-    &kNiFloatController,
+    &NiExtraDataController::ms_kClassRecord,
+    &NiFlipController::ms_kClassRecord,
+    &NiFloatController::ms_kClassRecord,
     &NiFloatData::ms_kClassRecord,
-    &kNiFloatExtraDataController,
+    &NiFloatExtraDataController::ms_kClassRecord,
     &NiFloatInterpController::ms_kClassRecord,
     &NiFloatInterpolator::ms_kClassRecord,
-    &kNiFloatsExtraDataController,
-    &kNiGeomMorpherController,
+    &NiFloatsExtraDataController::ms_kClassRecord,
+    &NiGeomMorpherController::ms_kClassRecord,
     &NiInterpController::ms_kClassRecord,
     &NiInterpolator::ms_kClassRecord,
     &NiKeyBasedInterpolator::ms_kClassRecord,
-    &kNiKeyframeManager,
-    &kNiLightColorController,
-    &kNiLookAtController,
-    &kNiLookAtInterpolator,
-    &kNiMaterialColorController,
+    &NiKeyframeManager::ms_kClassRecord,
+    &NiLightColorController::ms_kClassRecord,
+    &NiLookAtController::ms_kClassRecord,
+    &NiLookAtInterpolator::ms_kClassRecord,
+    &NiMaterialColorController::ms_kClassRecord,
     &NiMorphData::ms_kClassRecord,
     &NiMultiTargetTransformController::ms_kClassRecord,
-    &kNiPathController,
-    &kNiPathInterpolator,
+    &NiPathController::ms_kClassRecord,
+    &NiPathInterpolator::ms_kClassRecord,
     &NiPoint3InterpController::ms_kClassRecord,
     &NiPoint3Interpolator::ms_kClassRecord,
     &NiPosData::ms_kClassRecord,
     &NiQuaternionInterpolator::ms_kClassRecord,
-    &kNiRollController,
+    &NiRollController::ms_kClassRecord,
     &NiRotData::ms_kClassRecord,
-    &kNiSequence,
-    &kNiSequenceStreamHelper,
+    &NiSequence::ms_kClassRecord,
+    &NiSequenceStreamHelper::ms_kClassRecord,
     &NiSingleInterpController::ms_kClassRecord,
     &NiStringPalette::ms_kClassRecord,
     &NiTextKeyExtraData::ms_kClassRecord,
-    &kNiTextureTransformController,
+    &NiTextureTransformController::ms_kClassRecord,
     &NiTransformController::ms_kClassRecord,
     &NiTransformData::ms_kClassRecord,
     &NiTransformInterpolator::ms_kClassRecord,
-    &kNiUVController,
+    &NiUVController::ms_kClassRecord,
     &NiUVData::ms_kClassRecord,
-    &kNiVisController,
+    &NiVisController::ms_kClassRecord,
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,
     &kNiD3DShaderInterface,

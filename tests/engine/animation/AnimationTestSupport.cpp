@@ -1,10 +1,37 @@
 #include "engine/animation/AnimationTestSupport.h"
 
 #include "engine/animation/NiAnimationLibrary.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"
 
 #include <bit>
 #include <memory>
+
+NiRefPtr<NiTriShape> AnimTriShape(uint16_t vertices, uint16_t textureSets)
+{
+    auto points = std::make_unique<NiPoint3[]>(vertices);
+    for (uint16_t i = 0; i < vertices; ++i)
+    {
+        points[i] = NiPoint3(float(i), 0.0f, 0.0f);
+    }
+    std::unique_ptr<NiTexCoordPair[]> coordinates;
+    if (textureSets)
+    {
+        coordinates = std::make_unique<NiTexCoordPair[]>(size_t(vertices) * textureSets);
+        for (size_t i = 0; i < size_t(vertices) * textureSets; ++i)
+        {
+            coordinates[i] = NiTexCoordPair(float(i % vertices), float(i % vertices));
+        }
+    }
+    auto triangles = std::make_unique<uint16_t[]>(3);
+    triangles[0] = 0;
+    triangles[1] = vertices > 1 ? 1 : 0;
+    triangles[2] = vertices > 2 ? 2 : 0;
+    return new NiTriShape(new NiTriShapeData(vertices, std::move(points), nullptr, nullptr,
+                                             std::move(coordinates), textureSets, 0, 1,
+                                             std::move(triangles)));
+}
 
 void EnsureAnimationStarted()
 {

@@ -2,11 +2,20 @@
 // Shared pieces of the animation tests: engine start-up, NIF round trips
 // through memory and a builder of hand-made NIF bytes for older versions.
 
+#include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
+
+class NiTriShape;
+
+// A triangle list geometry of the given vertex count, vertices at (i, 0, 0),
+// with that many texture-coordinate sets whose pairs are (i, i).
+NiRefPtr<NiTriShape> AnimTriShape(uint16_t vertices, uint16_t textureSets = 0);
 
 // Starts the main and animation libraries once.
 void EnsureAnimationStarted();
@@ -46,3 +55,20 @@ private:
     std::vector<char> m_bytes;
     uint32_t m_uiVersion;
 };
+
+// A new key array of the key type with its derived values filled.
+template <class Key>
+NiAnimationKey* KeysOf(std::initializer_list<std::pair<float, typename Key::ValueType>> values)
+{
+    auto* keys = new Key[values.size()];
+    size_t i = 0;
+    for (const auto& [time, value] : values)
+    {
+        keys[i].m_fTime = time;
+        keys[i].m_kValue = value;
+        ++i;
+    }
+    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(Key::ValueTypeId, Key::KindId);
+    row.m_pfnFillDerived(keys, uint32_t(values.size()), row.m_ucKeySize);
+    return keys;
+}

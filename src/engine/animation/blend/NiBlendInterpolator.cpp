@@ -560,8 +560,11 @@ void NiBlendInterpolator::CheckLoadedCounts(NiSceneStream& stream)
         m_ucSingleIdx = InvalidIndex;
         return;
     }
-    // The entry holds the reference that keeps the single interpolator.
-    m_pkSingleInterpolator = single ? m_kEntries[m_ucSingleIdx].m_spInterpolator.Get() : nullptr;
+    // The entry holds the reference that keeps the single interpolator. A
+    // manager-controlled blend has none: its index was reset above.
+    m_pkSingleInterpolator = single && m_ucSingleIdx < m_kEntries.size()
+                                 ? m_kEntries[m_ucSingleIdx].m_spInterpolator.Get()
+                                 : nullptr;
     // Recomputed on first use rather than trusted from the file.
     m_ucFlags |= WEIGHTS_STALE;
 }

@@ -5,13 +5,14 @@
 //
 // Layer is the layer class; it reads the target's current value with
 // ReadTargetValue. Pose and Blend are the interpolator classes of the kind;
-// Supported is the interpolator's value-kind query.
+// Supported is the interpolator's value-kind query; Base the controller class
+// the layer extends.
 
 #include "engine/animation/controllers/NiSingleInterpController.h"
 
 template <class Layer, class Value, class Pose, class Blend,
-          bool (NiInterpolator::*Supported)() const>
-class NiValueInterpController : public NiSingleInterpController
+          bool (NiInterpolator::*Supported)() const, class Base = NiSingleInterpController>
+class NiValueInterpController : public Base
 {
 public:
     NiInterpolator* CreatePoseInterpolator(uint16_t) override

@@ -32,6 +32,8 @@ public:
     void SetSwitch(bool on) { m_bOn = on; }
     int32_t GetIndex() const { return m_iIndex; }
     uint32_t GetRevisionID() const { return m_uiRevID; }
+    // Tells the renderer the effect changed; colour controllers call it.
+    void IncrementRevisionID() { ++m_uiRevID; }
 
     // Both sides stay in step: the node lists the effect and the effect the
     // node. Attaching twice changes nothing.
@@ -52,7 +54,6 @@ public:
 protected:
     NiDynamicEffect();
     void CopyFieldsTo(NiDynamicEffect* destination, NiCloneContext& context) const;
-    void IncrementRevisionID() { ++m_uiRevID; }
 
 private:
     bool m_bOn = true;

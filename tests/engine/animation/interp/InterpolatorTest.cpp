@@ -14,22 +14,6 @@
 #include <cstring>
 
 namespace {
-template <class Key>
-NiAnimationKey* KeysOf(std::initializer_list<std::pair<float, typename Key::ValueType>> values)
-{
-    auto* keys = new Key[values.size()];
-    size_t i = 0;
-    for (const auto& [time, value] : values)
-    {
-        keys[i].m_fTime = time;
-        keys[i].m_kValue = value;
-        ++i;
-    }
-    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(Key::ValueTypeId, Key::KindId);
-    row.m_pfnFillDerived(keys, uint32_t(values.size()), row.m_ucKeySize);
-    return keys;
-}
-
 NiRefPtr<NiBoolData> BoolTimeline()
 {
     NiRefPtr<NiBoolData> data = new NiBoolData;

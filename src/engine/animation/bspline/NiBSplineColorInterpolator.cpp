@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineColorInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineColorInterpolator, NiBSplineInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineColorInterpolator)

@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineCompColorInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineCompColorInterpolator, NiBSplineColorInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineCompColorInterpolator)

@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineCompFloatInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineCompFloatInterpolator, NiBSplineFloatInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineCompFloatInterpolator)

@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineCompPoint3Interpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineCompPoint3Interpolator, NiBSplinePoint3Interpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineCompPoint3Interpolator)

@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineCompTransformInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineCompTransformInterpolator, NiBSplineTransformInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineCompTransformInterpolator)

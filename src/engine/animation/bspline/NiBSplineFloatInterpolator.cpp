@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplineFloatInterpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplineFloatInterpolator, NiBSplineInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplineFloatInterpolator)

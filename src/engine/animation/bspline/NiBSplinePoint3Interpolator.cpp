@@ -1,0 +1,4 @@
+#include "engine/animation/bspline/NiBSplinePoint3Interpolator.h"
+
+NI_IMPLEMENT_CLASS(NiBSplinePoint3Interpolator, NiBSplineInterpolator);
+NI_IMPLEMENT_STREAM_CREATE(NiBSplinePoint3Interpolator)

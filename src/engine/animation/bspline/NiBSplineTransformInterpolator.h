@@ -1,0 +1,53 @@
+#pragma once
+// A transform from three B-spline channels: translation (3 floats),
+// rotation (w, x, y, z, normalised after evaluation) and scale (1 float).
+// A channel without control points keeps its part of the constant
+// transform, valid or not; a transform invalid as a whole has no value.
+
+#include "engine/animation/bspline/NiBSplineInterpolator.h"
+
+class NiBSplineTransformInterpolator : public NiBSplineInterpolator
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    enum : uint16_t
+    {
+        POSITION_CHANNEL,
+        ROTATION_CHANNEL,
+        SCALE_CHANNEL
+    };
+
+    NiBSplineTransformInterpolator() = default;
+    NiBSplineTransformInterpolator(NiBSplineData* data, uint32_t translationHandle,
+                                   uint32_t rotationHandle, uint32_t scaleHandle,
+                                   NiBSplineBasisData* basis);
+
+    using NiInterpolator::Update;
+    bool Update(float time, NiObjectNET* target, NiQuatTransform& value) override;
+    bool IsTransformValueSupported() const override { return true; }
+
+    const NiQuatTransform& GetPoseValue() const { return m_kTransformValue; }
+    void SetPoseValue(const NiQuatTransform& pose) { m_kTransformValue = pose; }
+
+    uint16_t GetChannelCount() const override { return 3; }
+    uint16_t GetDimension(uint16_t channel) const override;
+    bool GetChannelPosed(uint16_t channel) const override;
+    uint32_t GetControlHandle(uint16_t channel) const override;
+    void SetControlHandle(uint32_t handle, uint16_t channel) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+protected:
+    void CopyValueFieldsTo(NiBSplineTransformInterpolator* copy, NiCloneContext& context) const;
+
+    NiQuatTransform m_kTransformValue;
+    uint32_t m_akHandles[3] = {InvalidHandle, InvalidHandle, InvalidHandle};
+};
+
+using NiBSplineTransformInterpolatorPtr = NiRefPtr<NiBSplineTransformInterpolator>;

@@ -1,0 +1,48 @@
+#pragma once
+// An older controller that turns its object so that one axis points at (or,
+// without the flip bit, away from) another object. It ignores the time: the
+// target may move while the game time stands still.
+
+#include "engine/animation/interp/NiLookAtInterpolator.h"
+#include "engine/main/object/NiTimeController.h"
+
+class NiAVObject;
+
+class NiLookAtController : public NiTimeController
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiLookAtController() = default;
+
+    uint16_t GetLookAtFlags() const { return m_usLookAtFlags; }
+    void SetLookAtFlags(uint16_t flags) { m_usLookAtFlags = flags; }
+    bool GetFlip() const { return (m_usLookAtFlags & 1) != 0; }
+    NiLookAtInterpolator::Axis GetAxis() const
+    {
+        return static_cast<NiLookAtInterpolator::Axis>((m_usLookAtFlags >> 1) & 3);
+    }
+    NiAVObject* GetLookAt() const { return m_pkLookAt; }
+    void SetLookAt(NiAVObject* object) { m_pkLookAt = object; }
+
+    void Update(float time) override;
+    bool IsTransformController() const override { return true; }
+    bool TargetIsRequiredType() const override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void FinishCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    uint16_t m_usLookAtFlags = 0;
+    // Owned by the scene.
+    NiAVObject* m_pkLookAt = nullptr;
+};
+
+using NiLookAtControllerPtr = NiRefPtr<NiLookAtController>;

@@ -1,0 +1,48 @@
+#pragma once
+// Animates one colour of a material property: ambient, diffuse, specular or
+// self-illumination, each component kept inside [0, 1].
+
+#include "engine/animation/controllers/NiPoint3InterpController.h"
+
+class NiMaterialProperty;
+
+class NiMaterialColorController : public NiPoint3InterpController
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    enum TargetColor : uint16_t
+    {
+        AMB,
+        DIFF,
+        SPEC,
+        SELF_ILLUM
+    };
+    // With this bit the controller names no colour and writes nothing.
+    static constexpr uint16_t NoColorBit = 0x4;
+
+    NiMaterialColorController() = default;
+
+    uint16_t GetTargetColor() const { return m_usTargetColor; }
+    void SetTargetColor(uint16_t color) { m_usTargetColor = color; }
+
+    void Update(float time) override;
+    bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
+    void GetTargetPoint3Value(NiPoint3& value) const override;
+    const char* GetControllerID() override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+
+private:
+    NiMaterialProperty* GetMaterial() const;
+
+    uint16_t m_usTargetColor = AMB;
+};
+
+using NiMaterialColorControllerPtr = NiRefPtr<NiMaterialColorController>;

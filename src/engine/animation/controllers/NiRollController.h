@@ -1,0 +1,23 @@
+#pragma once
+// An older controller that rolls its object about its own Z axis by float
+// keys (radians), on top of whatever rotation the object has.
+
+#include "engine/animation/controllers/NiFloatController.h"
+
+class NiRollController : public NiFloatController
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiRollController() = default;
+
+    void Update(float time) override;
+    bool IsTransformController() const override { return true; }
+    bool TargetIsRequiredType() const override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+};
+
+using NiRollControllerPtr = NiRefPtr<NiRollController>;

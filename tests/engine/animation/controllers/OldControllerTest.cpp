@@ -1,0 +1,206 @@
+#include "engine/animation/AnimationTestSupport.h"
+
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiKeyframeManager.h"
+#include "engine/animation/NiOldControllerConversion.h"
+#include "engine/animation/controllers/NiLookAtController.h"
+#include "engine/animation/controllers/NiPathController.h"
+#include "engine/animation/controllers/NiRollController.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/data/NiBoolData.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
+#include "engine/animation/interp/NiPathInterpolator.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/system/NiErrorReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+NiFloatData* ConstantRoll(float radians)
+{
+    auto* data = new NiFloatData;
+    data->ReplaceKeys(KeysOf<LinearFloatKey>({{0.0f, radians}, {10.0f, radians}}), 2, KEY_LINEAR);
+    return data;
+}
+
+int CountControllers(NiObjectNET& object)
+{
+    int count = 0;
+    for (NiTimeController* walk = object.GetControllers(); walk; walk = walk->GetNext())
+    {
+        ++count;
+    }
+    return count;
+}
+
+void ConvertAsOldStream(NiObject* root)
+{
+    NiSceneStream stream;
+    stream.SetFileVersion(NiSceneStream::GetVersion(10, 1, 0, 103));
+    NiOldControllerConversion::ConvertOldControllers(stream, root);
+}
+
+std::vector<std::string> g_oldControllerReports;
+void RecordOldControllerReport(const char* file, const char* reason)
+{
+    g_oldControllerReports.push_back(std::string(file) + ": " + reason);
+}
+} // namespace
+
+TEST(OldControllerTest, LookAtThenRollBecomesOneTransformControllerWithARoll)
+{
+    for (bool lookAtFirst : {true, false})
+    {
+        NiRefPtr<NiNode> root = new NiNode;
+        NiRefPtr<NiNode> object = new NiNode;
+        NiRefPtr<NiNode> target = new NiNode;
+        root->AttachChild(object);
+        root->AttachChild(target);
+        NiLookAtControllerPtr lookAt = new NiLookAtController;
+        lookAt->SetLookAt(target);
+        NiRollControllerPtr roll = new NiRollController;
+        roll->SetFloatData(ConstantRoll(0.5f));
+        // Each new target goes to the front of the list.
+        (lookAtFirst ? static_cast<NiTimeController*>(roll) : lookAt.Get())->SetTarget(object);
+        (lookAtFirst ? static_cast<NiTimeController*>(lookAt) : roll.Get())->SetTarget(object);
+
+        ConvertAsOldStream(root);
+        ASSERT_EQ(CountControllers(*object), 1) << lookAtFirst;
+        auto* controller = NiDynamicCast<NiTransformController>(object->GetControllers());
+        ASSERT_NE(controller, nullptr) << lookAtFirst;
+        auto* interpolator = NiDynamicCast<NiLookAtInterpolator>(controller->GetInterpolator(0));
+        ASSERT_NE(interpolator, nullptr) << lookAtFirst;
+        EXPECT_EQ(interpolator->GetLookAt(), target.Get());
+        EXPECT_EQ(interpolator->GetInterpolator(NiLookAtInterpolator::ROLL) != nullptr,
+                  lookAtFirst);
+    }
+}
+
+TEST(OldControllerTest, PathControllerIsReplacedInItsPlace)
+{
+    // The transform controller after the path already has an interpolator:
+    // a new one takes the path controller's place.
+    NiRefPtr<NiNode> object = new NiNode;
+    NiTransformControllerPtr after = new NiTransformController;
+    after->SetInterpolator(new NiTransformInterpolator, 0);
+    NiPathControllerPtr path = new NiPathController;
+    after->SetTarget(object);
+    path->SetTarget(object);
+    path->GetPath().SetFlag(NiPathInterpolator::FOLLOW, true);
+    path->SetFrequency(2.0f);
+    NiSceneStream stream;
+    stream.SetFileVersion(NiSceneStream::GetVersion(10, 1, 0, 103));
+    NiOldControllerConversion::ConvertOldControllers(stream, object);
+    // The list was path, after; now the new controller, after.
+    auto* controller = NiDynamicCast<NiTransformController>(object->GetControllers());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller, after.Get());
+    EXPECT_EQ(controller->GetNext(), after.Get());
+    EXPECT_EQ(controller->GetFrequency(), 2.0f);
+    auto* interpolator = NiDynamicCast<NiPathInterpolator>(controller->GetInterpolator(0));
+    ASSERT_NE(interpolator, nullptr);
+    EXPECT_TRUE(interpolator->GetFlag(NiPathInterpolator::FOLLOW));
+    EXPECT_EQ(CountControllers(*object), 2);
+}
+
+TEST(OldControllerTest, NewStreamsKeepOldControllers)
+{
+    NiRefPtr<NiNode> object = new NiNode;
+    NiRollControllerPtr roll = new NiRollController;
+    roll->SetTarget(object);
+    NiSceneStream stream;
+    stream.SetFileVersion(NiSceneStream::GetVersion(10, 1, 0, 104));
+    NiOldControllerConversion::ConvertOldControllers(stream, object);
+    EXPECT_EQ(object->GetControllers(), roll.Get());
+}
+
+TEST(OldControllerTest, RollsComposeOnTheCurrentRotation)
+{
+    NiRefPtr<NiNode> object = new NiNode;
+    NiRollControllerPtr roll = new NiRollController;
+    roll->SetFloatData(ConstantRoll(0.25f));
+    roll->SetTarget(object);
+    roll->SetKeyTimes(0.0f, 10.0f);
+    roll->Update(1.0f);
+    roll->Update(2.0f);
+    // Two rolls of 0.25 about Z: the X axis turned by -0.5.
+    EXPECT_NEAR(object->GetRotate().GetEntry(0, 0), std::cos(0.5f), 1e-5f);
+}
+
+TEST(OldControllerTest, KeyframeFileThatNamesItselfIsRefused)
+{
+    EnsureAnimationStarted();
+    // A keyframe manager whose one entry is the sequence 0 of its own file.
+    const std::string file = "old_controller_self.kf";
+    NiKeyframeManagerPtr manager = new NiKeyframeManager;
+    std::vector<char> bytes = AnimationSaveBytes(manager);
+    ASSERT_GE(bytes.size(), 8u);
+    std::vector<char> entry;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+        {
+            entry.push_back(char((v >> (8 * i)) & 0xFF));
+        }
+    };
+    auto text = [&](const std::string& s) {
+        u32(uint32_t(s.size()));
+        entry.insert(entry.end(), s.begin(), s.end());
+    };
+    u32(1);
+    entry.push_back(1);
+    text("walk");
+    text(file);
+    u32(0);
+    bytes.insert(bytes.end() - 8, entry.begin(), entry.end());
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    g_oldControllerReports.clear();
+    NiErrorReport::SetHandler(&RecordOldControllerReport);
+    NiKeyframeManagerPtr outer = new NiKeyframeManager;
+    EXPECT_FALSE(outer->AddSequence(file.c_str(), "walk", 0));
+    NiErrorReport::SetHandler(nullptr);
+    std::remove(file.c_str());
+    ASSERT_FALSE(g_oldControllerReports.empty());
+    EXPECT_NE(g_oldControllerReports.front().find("names itself"), std::string::npos);
+}
+
+TEST(OldControllerTest, LibraryRegistersItsNamesOnceAndRemovesThem)
+{
+    EnsureAnimationStarted();
+    ASSERT_EQ(NiAnimationLibrary::GetClassLoaderCount(), 61u);
+    EXPECT_STREQ(NiAnimationLibrary::GetClassLoaderName(0), "NiAlphaController");
+    EXPECT_STREQ(NiAnimationLibrary::GetClassLoaderName(60), "NiVisData");
+    struct Alias
+    {
+        const char* name;
+        const NiClassRecord& record;
+    };
+    for (const Alias& alias :
+         {Alias{"NiKeyframeData", NiTransformData::ms_kClassRecord},
+          Alias{"NiVisData", NiBoolData::ms_kClassRecord},
+          Alias{"NiKeyframeController", NiTransformController::ms_kClassRecord}})
+    {
+        NiObjectPtr object = NiSceneStream::CreateObjectByClassName(alias.name);
+        ASSERT_NE(object, nullptr) << alias.name;
+        EXPECT_EQ(object->GetClassRecord(), &alias.record) << alias.name;
+    }
+    NiAnimationLibrary::Startup();
+    NiAnimationLibrary::Shutdown();
+    for (uint32_t i = 0; i < NiAnimationLibrary::GetClassLoaderCount(); ++i)
+    {
+        EXPECT_EQ(NiSceneStream::CreateObjectByClassName(NiAnimationLibrary::GetClassLoaderName(i)),
+                  nullptr)
+            << NiAnimationLibrary::GetClassLoaderName(i);
+    }
+    NiAnimationLibrary::Shutdown();
+    EnsureAnimationStarted();
+    EXPECT_NE(NiObjectPtr(NiSceneStream::CreateObjectByClassName("NiPathInterpolator")), nullptr);
+}

@@ -1,0 +1,305 @@
+#include "graphicobjects/GraphicData.h"
+
+#include "engine/main/image/NiPixelData.h"
+
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/animation/keys/KeyTypeOps.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "platform/win32/FileSystem.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+// Cast roots in temporary folders, filled with files by relative path.
+class CastRoots
+{
+public:
+    explicit CastRoots(size_t count) : m_kRoots(count) {}
+
+    void Touch(size_t root, const std::string& relative, const std::string& bytes = "x")
+    {
+        const std::filesystem::path path = m_kRoots[root].Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // A NIF or KF of the objects, written by the engine.
+    void Save(size_t root, const std::string& relative, std::initializer_list<NiObject*> objects)
+    {
+        NiSceneStream stream;
+        for (NiObject* object : objects)
+        {
+            stream.AddRoot(object);
+        }
+        std::unique_ptr<char[]> data;
+        uint32_t size = 0;
+        ASSERT_TRUE(stream.SaveToBuffer(data, size));
+        Touch(root, relative, std::string(data.get(), size));
+    }
+    // A NIF with one node named Root.
+    void Model(size_t root, const std::string& relative)
+    {
+        NiRefPtr<NiNode> node = new NiNode;
+        node->SetName("Root");
+        Save(root, relative, {node});
+    }
+    WStringList Roots() const
+    {
+        WStringList roots;
+        for (const TempFolder& root : m_kRoots)
+        {
+            roots.push_back(WString(platform::FromHostPath(root.Path().string())));
+        }
+        return roots;
+    }
+
+private:
+    std::vector<TempFolder> m_kRoots;
+};
+
+// Lists every file of the "listed" cast; accepts all listed files.
+class ListedCast : public GraphicData::DataFileCheck
+{
+public:
+    bool IsListed(const WString& cast, const WString&) override { return cast == u"listed"; }
+    bool Verify(const WString&, const WString&) override { return true; }
+};
+
+class GraphicDataTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        NiMainLibrary::Startup();
+        NiAnimationLibrary::Startup();
+    }
+
+    void Scan(const CastRoots& roots, bool check = false)
+    {
+        m_kData.SetCastRoots(roots.Roots());
+        ASSERT_TRUE(m_kData.Initialize(check));
+    }
+
+    GraphicData m_kData;
+};
+} // namespace
+
+TEST_F(GraphicDataTest, EarlierRootWinsAndOneFolderRanksKfmNifKfBmpTgaPngDds)
+{
+    CastRoots roots(2);
+    roots.Touch(0, "objects/oak.nif");
+    roots.Touch(1, "objects/oak.nif");
+    const char* extensions[] = {"kfm", "nif", "kf", "bmp", "tga", "png", "dds"};
+    for (size_t first = 0; first < std::size(extensions); ++first)
+    {
+        for (size_t e = first; e < std::size(extensions); ++e)
+        {
+            roots.Touch(1, "rank/n" + std::to_string(first) + "." + extensions[e]);
+        }
+    }
+    roots.Touch(0, "top.spt");
+    Scan(roots);
+    const GraphicDataEntry* oak = m_kData.LookupEntry(u"objects", u"oak");
+    ASSERT_NE(oak, nullptr);
+    EXPECT_EQ(oak->GetCastRootIndex(), 0u);
+    const GraphicFileKind ranked[] = {GRAPHIC_KFM, GRAPHIC_NIF, GRAPHIC_KF, GRAPHIC_BMP,
+                                      GRAPHIC_TGA, GRAPHIC_PNG, GRAPHIC_DDS};
+    for (size_t first = 0; first < std::size(ranked); ++first)
+    {
+        const WString name = u"n" + WString(1, char16_t(u'0' + first));
+        EXPECT_EQ(m_kData.GetEntryKind(u"rank", name), ranked[first]) << first;
+    }
+    // Files directly in a root have the cast ".", and SPT is recorded.
+    EXPECT_EQ(m_kData.GetEntryKind(u".", u"top"), GRAPHIC_NONE);
+    EXPECT_GT(m_kData.GetNewestFileTime(), 0);
+}
+
+TEST_F(GraphicDataTest, QualityCastAndCaseInsensitiveRequests)
+{
+    CastRoots roots(1);
+    roots.Touch(0, "objects/oak/high/bark.dds");
+    roots.Touch(0, "objects/oak/high/leaf.dds");
+    roots.Touch(0, "objects/oak/leaf.dds");
+    roots.Touch(0, "objects/oak/stem.nif");
+    roots.Touch(0, "objects/oak/high/stem.dds");
+    m_kData.SetTextureQuality(u"High");
+    Scan(roots);
+    const GraphicDataEntry* bark = m_kData.LookupEntry(u"OBJECTS\\OAK", u"BARK");
+    ASSERT_NE(bark, nullptr);
+    EXPECT_EQ(bark->GetKind(), GRAPHIC_DDS);
+    EXPECT_NE(m_kData.LookupEntry(u"objects\\oak", u"leaf"),
+              m_kData.LookupEntry(u"objects\\oak\\high", u"leaf"));
+    // A model under the plain cast does not answer for a texture.
+    EXPECT_EQ(m_kData.LookupEntry(u"objects\\oak", u"stem")->GetKind(), GRAPHIC_NIF);
+    EXPECT_EQ(m_kData.LookupTextureEntry(u"objects\\oak", u"stem")->GetKind(), GRAPHIC_DDS);
+}
+
+TEST_F(GraphicDataTest, MixedCaseFilesLoadAndAreCountedPerRequest)
+{
+    CastRoots roots(1);
+    roots.Model(0, "Objects/Oak/Tree.NIF");
+    Scan(roots);
+    EXPECT_TRUE(m_kData.FindEntry(u"OBJECTS\\OAK", u"TREE"));
+    ASSERT_TRUE(m_kData.LoadResource(u"OBJECTS\\OAK", u"TREE", false));
+    const GraphicDataEntry* tree = m_kData.LookupEntry(u"objects\\oak", u"tree");
+    ASSERT_NE(tree->GetRoot(), nullptr);
+    EXPECT_TRUE(m_kData.LoadResource(u"objects\\oak", u"tree", false));
+    EXPECT_EQ(tree->GetLoadCount(), 2u);
+    EXPECT_TRUE(m_kData.ReleaseResource(u"objects\\oak", u"tree", false));
+    EXPECT_TRUE(m_kData.IsResourceLoaded(u"objects\\oak", u"tree", false));
+    EXPECT_TRUE(m_kData.ReleaseResource(u"objects\\oak", u"tree", false));
+    EXPECT_EQ(tree->GetRoot(), nullptr);
+    EXPECT_FALSE(m_kData.ReleaseResource(u"objects\\oak", u"tree", false));
+    EXPECT_EQ(m_kData.CountAllLoaded(), 0u);
+    m_kData.LoadCast(u"objects\\oak");
+    EXPECT_EQ(m_kData.CountAllLoaded(GRAPHIC_NIF), 1u);
+    EXPECT_EQ(m_kData.CountLoaded(u"objects\\oak", GRAPHIC_KF), 0u);
+    NiXform world;
+    EXPECT_TRUE(m_kData.GetNodeWorldTransform(u"objects\\oak", u"tree", "Root", world));
+    EXPECT_FALSE(m_kData.GetNodeWorldTransform(u"objects\\oak", u"tree", "Leaf", world));
+    EXPECT_EQ(m_kData.GetCastName(0), u"objects\\oak");
+    EXPECT_EQ(m_kData.GetEntryName(u"objects\\oak", 0), u"tree");
+    EXPECT_EQ(m_kData.GetEntryName(u"objects\\oak", 1), u"");
+    EXPECT_EQ(m_kData.GetCastName(1), u"");
+}
+
+TEST_F(GraphicDataTest, BrokenActorStaysUnavailableUntilReleased)
+{
+    CastRoots roots(1);
+    roots.Touch(0, "people/guest.kfm", ";not a kfm\n");
+    Scan(roots);
+    EXPECT_FALSE(m_kData.LoadResource(u"people", u"guest", false));
+    // The second request does not pretend the actor is there.
+    EXPECT_FALSE(m_kData.LoadResource(u"people", u"guest", false));
+    EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
+    EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
+    EXPECT_FALSE(m_kData.ReleaseResource(u"people", u"guest", false));
+}
+
+TEST_F(GraphicDataTest, LoadsDuringALoadAndMissingEntriesAreRefusedWithMessages)
+{
+    CastRoots roots(1);
+    roots.Touch(0, "objects/rock.nif");
+    Scan(roots);
+    CapturedLog log;
+    m_kData.BeginLoad(u"objects", 0);
+    EXPECT_FALSE(m_kData.LoadResource(u"objects", u"rock", false));
+    m_kData.EndLoad();
+    EXPECT_TRUE(log.HasConsole("graphicdata: recursion in load resource (objects/rock)"));
+    EXPECT_EQ(m_kData.LookupEntry(u"objects", u"rock")->GetLoadCount(), 0u);
+    EXPECT_FALSE(m_kData.LoadResource(u"objects", u"none", false));
+    EXPECT_TRUE(log.HasConsole("graphicdata: graphic resource not available (objects/none)"));
+}
+
+TEST_F(GraphicDataTest, SecurityCheckCoversModelsActorsAndAnimationsOnly)
+{
+    CastRoots roots(1);
+    roots.Touch(0, "listed/ok.nif");
+    for (const char* file : {"open/a.nif", "open/b.kfm", "open/c.kf", "open/d.dds", "open/e.png"})
+    {
+        roots.Touch(0, file);
+    }
+    ListedCast check;
+    m_kData.SetDataFileCheck(&check);
+    CapturedLog log;
+    Scan(roots, true);
+    EXPECT_TRUE(m_kData.FindEntry(u"listed", u"ok"));
+    for (const char16_t* name : {u"a", u"b", u"c"})
+    {
+        EXPECT_FALSE(m_kData.FindEntry(u"open", name));
+    }
+    EXPECT_TRUE(m_kData.FindEntry(u"open", u"d"));
+    EXPECT_TRUE(m_kData.FindEntry(u"open", u"e"));
+    size_t warnings = 0;
+    for (const std::string& line : log.console)
+    {
+        warnings += line.rfind("Warning: Security check failed for cast:\topen\t", 0) == 0;
+    }
+    EXPECT_EQ(warnings, 3u);
+}
+
+TEST_F(GraphicDataTest, TextureEstimateCountsTheMipmapChain)
+{
+    EXPECT_EQ(&GRAPHICDATA(), &GRAPHICDATA());
+    Singleton<GraphicData>::Destroy();
+    EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 256, 256), 349520u);
+    EXPECT_EQ(GraphicData::EstimateTextureBytes(4, 4, 4), 16u + 4u);
+    EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 2, 8), 64u + 32u + 16u);
+}
+
+TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
+{
+    // Root > base: "walk" moves base from x 0 to x 2 over one second.
+    CastRoots roots(1);
+    NiRefPtr<NiNode> scene = new NiNode;
+    scene->SetName("Root");
+    NiRefPtr<NiNode> base = new NiNode;
+    base->SetName("base");
+    scene->AttachChild(base);
+    roots.Save(0, "people/guest.nif", {scene});
+    NiRefPtr<NiTransformData> keys = new NiTransformData;
+    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(KEY_POINT3, KEY_LINEAR);
+    NiAnimationKey* positions = row.m_pfnCreateArray(2);
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        auto* key =
+            static_cast<NiValueKey<NiPoint3>*>(KeyTypeOps::KeyAt(positions, i, row.m_ucKeySize));
+        key->m_fTime = float(i);
+        key->m_kValue = NiPoint3(2.0f * float(i), 0.0f, 0.0f);
+    }
+    keys->GetPositions().ReplaceKeys(positions, 2, KEY_LINEAR);
+    NiRefPtr<NiTransformController> controller = new NiTransformController;
+    controller->SetInterpolator(NiInterpolatorPtr(new NiTransformInterpolator(keys)), 0);
+    NiRefPtr<NiControllerSequence> walk = new NiControllerSequence("walk", 1, 1);
+    walk->AddController("base", controller);
+    walk->SetKeyTimes(0.0f, 1.0f);
+    roots.Save(0, "people/walk.kf", {walk});
+    roots.Touch(0, "people/guest.kfm",
+                ";Radavado KFM File Version 1.0\nMODEL#guest.nif#Root\n"
+                "ANIMATION#EVENTCODE 4#walk#walk.kf#INDEX 0\n");
+    Scan(roots);
+    ASSERT_TRUE(m_kData.LoadResource(u"people", u"guest", false));
+    GraphicDataEntry* entry = m_kData.LookupEntry(u"people", u"guest");
+    ASSERT_NE(entry->GetActorManager(), nullptr);
+    EXPECT_FALSE(entry->CreatePathInterpolator(4));
+    entry->SetAccumulationRoot("base");
+    ASSERT_TRUE(entry->CreatePathInterpolator(4));
+    EXPECT_EQ(entry->GetActorManager()->GetSequence(4)->GetInterpolatorAt(0), nullptr);
+    PathInterpolator* path = m_kData.GetPathInterpolator(u"people", u"guest", 4);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->GetEndPosition(), NiPoint3(2.0f, 0.0f, 0.0f));
+    PathInterpolatorPtr copy = new PathInterpolator(*path);
+    copy->SetTime(0.25f);
+    EXPECT_EQ(copy->GetPosition(), NiPoint3(0.5f, 0.0f, 0.0f));
+    copy->SetTime(7.0f);
+    EXPECT_EQ(copy->GetTime(), 1.0f);
+    EXPECT_EQ(path->GetPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
+    EXPECT_EQ(m_kData.GetPathInterpolator(u"people", u"guest", 4), nullptr);
+}
+
+TEST(GraphicDataImageLoaderTest, MissingTextureIsReadBelowTheSearchFolder)
+{
+    // A 2 x 2 TGA of 32 bits, uncompressed.
+    std::string tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
+    tga += std::string(16, '\x7f');
+    TempFolder folder;
+    const std::filesystem::path fallback = folder.Path() / "cast" / "textures" / "bark.tga";
+    std::filesystem::create_directories(fallback.parent_path());
+    std::ofstream(fallback, std::ios::binary) << tga;
+
+    GraphicDataImageLoaderPtr loader = new GraphicDataImageLoader;
+    EXPECT_EQ(loader->ReadImage("textures/bark.bmp", nullptr), nullptr);
+    loader->SetSearchFolder((folder.Path() / "cast").string());
+    NiPixelDataPtr image = loader->ReadImage("textures/bark.bmp", nullptr);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 2u);
+}
