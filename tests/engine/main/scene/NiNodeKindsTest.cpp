@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class NiSpecialNodesTest : public testing::Test
+class NiNodeKindsTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -38,7 +38,7 @@ protected:
 };
 } // namespace
 
-TEST_F(NiSpecialNodesTest, SwitchShowsOnlyTheActiveChild)
+TEST_F(NiNodeKindsTest, SwitchShowsOnlyTheActiveChild)
 {
     NiSwitchNodePtr node = new NiSwitchNode;
     NiRefPtr<TestLeaf> a = Leaf("a");
@@ -60,7 +60,7 @@ TEST_F(NiSpecialNodesTest, SwitchShowsOnlyTheActiveChild)
     EXPECT_EQ(node->GetIndex(), -1);
 }
 
-TEST_F(NiSpecialNodesTest, NewlyActiveChildIsBroughtUpToDateBeforeItIsDrawn)
+TEST_F(NiNodeKindsTest, NewlyActiveChildIsBroughtUpToDateBeforeItIsDrawn)
 {
     NiSwitchNodePtr node = new NiSwitchNode;
     NiRefPtr<TestLeaf> a = Leaf("a");
@@ -84,7 +84,7 @@ TEST_F(NiSpecialNodesTest, NewlyActiveChildIsBroughtUpToDateBeforeItIsDrawn)
     EXPECT_EQ(controller->m_iUpdates, 1);
 }
 
-TEST_F(NiSpecialNodesTest, LODNodeSwitchesAtItsRanges)
+TEST_F(NiNodeKindsTest, LODNodeSwitchesAtItsRanges)
 {
     NiLODNodePtr node = new NiLODNode;
     NiRefPtr<NiRangeLODData> data = new NiRangeLODData;
@@ -113,7 +113,7 @@ TEST_F(NiSpecialNodesTest, LODNodeSwitchesAtItsRanges)
     EXPECT_EQ(NiLODNode::GetGlobalLOD(), -1);
 }
 
-TEST_F(NiSpecialNodesTest, LODLevelPastTheChildrenWalksDown)
+TEST_F(NiNodeKindsTest, LODLevelPastTheChildrenWalksDown)
 {
     NiLODNodePtr node = new NiLODNode;
     NiRefPtr<NiRangeLODData> data = new NiRangeLODData;
@@ -136,7 +136,7 @@ TEST_F(NiSpecialNodesTest, LODLevelPastTheChildrenWalksDown)
     EXPECT_EQ(node->GetIndex(), -1);
 }
 
-TEST_F(NiSpecialNodesTest, BillboardRotatingAboutUpFacesTheCamera)
+TEST_F(NiNodeKindsTest, BillboardRotatingAboutUpFacesTheCamera)
 {
     NiRefPtr<NiBillboardNode> node = new NiBillboardNode;
     node->SetMode(NiBillboardNode::ROTATE_ABOUT_UP);
@@ -163,7 +163,7 @@ TEST_F(NiSpecialNodesTest, BillboardRotatingAboutUpFacesTheCamera)
     EXPECT_EQ(above->GetWorldRotate(), NiRotMatrix::IDENTITY);
 }
 
-TEST_F(NiSpecialNodesTest, BillboardBoundIsCentredOnTheNode)
+TEST_F(NiNodeKindsTest, BillboardBoundIsCentredOnTheNode)
 {
     NiRefPtr<NiBillboardNode> node = new NiBillboardNode;
     NiRefPtr<TestLeaf> child = Leaf("child", 3.0f);
@@ -174,7 +174,7 @@ TEST_F(NiSpecialNodesTest, BillboardBoundIsCentredOnTheNode)
     EXPECT_NEAR(node->GetWorldBound().m_fRadius, 0.5f + 3.0f, 1e-5f);
 }
 
-TEST_F(NiSpecialNodesTest, BSPOrderFollowsTheCameraSide)
+TEST_F(NiNodeKindsTest, BSPOrderFollowsTheCameraSide)
 {
     NiRefPtr<NiBSPNode> node = new NiBSPNode;
     node->SetModelPlane(NiPlaneEq(NiPoint3(-1, 0, 0), -5.0f)); // x = 5, positive toward -x
@@ -191,7 +191,7 @@ TEST_F(NiSpecialNodesTest, BSPOrderFollowsTheCameraSide)
     EXPECT_EQ(m_spRenderer->m_calls, (std::vector<std::string>{"Visible one", "Visible zero"}));
 }
 
-TEST_F(NiSpecialNodesTest, SortAdjustChangesTheAccumulatorForItsSubtree)
+TEST_F(NiNodeKindsTest, SortAdjustChangesTheAccumulatorForItsSubtree)
 {
     NiRefPtr<CountingAccumulator> frame = new CountingAccumulator;
     NiRefPtr<CountingAccumulator> own = new CountingAccumulator;
@@ -207,7 +207,7 @@ TEST_F(NiSpecialNodesTest, SortAdjustChangesTheAccumulatorForItsSubtree)
     EXPECT_EQ(m_spRenderer->m_calls, (std::vector<std::string>{"Visible child"}));
 }
 
-TEST_F(NiSpecialNodesTest, StreamRoundTrips)
+TEST_F(NiNodeKindsTest, StreamRoundTrips)
 {
     NiSwitchNodePtr switchNode = new NiSwitchNode;
     switchNode->AttachChild(Leaf("a"));
