@@ -87,6 +87,18 @@ TEST_F(RecordingDeviceFixture, RecordsEveryCallWithItsArgumentsInOrder)
     }
 }
 
+TEST_F(RecordingDeviceFixture, ShaderKeepsItsCommentDataThatLooksLikeAnEndToken)
+{
+    // A comment block of two tokens, the first of them equal to the end token.
+    const DWORD tokens[] = {D3DVS_VERSION(2, 0), 0x0002FFFE, D3DVS_END(), 7, D3DVS_END()};
+    IDirect3DVertexShader9* shader = nullptr;
+    ASSERT_EQ(device->CreateVertexShader(tokens, &shader), D3D_OK);
+    UINT size = 0;
+    ASSERT_EQ(shader->GetFunction(nullptr, &size), D3D_OK);
+    EXPECT_EQ(size, sizeof tokens);
+    shader->Release();
+}
+
 TEST_F(RecordingDeviceFixture, CallMadeToFailReturnsItsResultAndChangesNothing)
 {
     log.FailCall("SetRenderState", D3DERR_INVALIDCALL, 1);

@@ -3,13 +3,11 @@
 // stream up to and with the end token.
 
 #include "platform/d3d9/D3D9CallLog.h"
+#include "platform/d3d9/shader/ShaderOpcodeTable.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
-
-// Streams longer than this are refused as having no end.
-constexpr size_t kD3DShaderMaxTokens = 1u << 20;
 
 template <class TInterface> class RecordingShader9 : public TInterface
 {
@@ -22,7 +20,9 @@ public:
     }
 
     // The number of tokens with the end token; 0 when there is no end token
-    // within kD3DShaderMaxTokens.
+    // within kD3DShaderMaxTokens. Comment blocks are stepped over whole, so
+    // data inside them (compiled code carries its GLSL and constant table
+    // there) is never taken for the end token.
     static size_t CountTokens(const DWORD* function)
     {
         for (size_t i = 0; function && i < kD3DShaderMaxTokens; ++i)
@@ -30,6 +30,10 @@ public:
             if (function[i] == D3DVS_END())
             {
                 return i + 1;
+            }
+            if (i > 0 && (function[i] & D3DSI_OPCODE_MASK) == D3DSIO_COMMENT)
+            {
+                i += (function[i] & D3DSI_COMMENTSIZE_MASK) >> D3DSI_COMMENTSIZE_SHIFT;
             }
         }
         return 0;

@@ -1,7 +1,7 @@
 #include "platform/d3dx9/D3DX9Shader.h"
 
-#include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/shader/ShaderCommentBlocks.h"
+#include "platform/d3d9/shader/ShaderOpcodeTable.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 #include "platform/d3dx9/D3DXMemoryBuffer.h"
 #include "platform/d3dx9/HlslCompiler.h"

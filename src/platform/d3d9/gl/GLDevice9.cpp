@@ -1,6 +1,5 @@
 #include "platform/d3d9/gl/GLDevice9.h"
 
-#include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/shader/ShaderTokenReader.h"
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 

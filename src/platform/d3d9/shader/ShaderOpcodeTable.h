@@ -6,7 +6,12 @@
 
 #include "platform/d3d9/D3D9Types.h"
 
+#include <cstddef>
 #include <string_view>
+
+// Streams given without a size that are longer than this are refused as
+// having no end.
+constexpr size_t kD3DShaderMaxTokens = 1u << 20;
 
 // Opcodes (low 16 bits of an instruction token).
 enum D3DSHADER_INSTRUCTION_OPCODE_TYPE : DWORD

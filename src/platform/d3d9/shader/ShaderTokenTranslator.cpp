@@ -1,7 +1,7 @@
 #include "platform/d3d9/shader/ShaderTokenTranslator.h"
 
-#include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/shader/ShaderCommentBlocks.h"
+#include "platform/d3d9/shader/ShaderOpcodeTable.h"
 #include "platform/d3d9/shader/ShaderSemantics.h"
 #include "platform/d3d9/shader/ShaderTokenReader.h"
 #include "platform/d3d9/shader/TranslatedShaderCodec.h"
