@@ -160,6 +160,7 @@
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/texture/NiTexture.h"
+#include "engine/renderer/NiD3DShaderInterface.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,6 @@ namespace {
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
 extern const NiClassRecord kNiDX9Renderer;
-extern const NiClassRecord kNiD3DShaderInterface;
 extern const NiClassRecord kNiD3DController;
 extern const NiClassRecord kNiDX9Direct3DTexture;
 extern const NiClassRecord kNiD3DDefaultShader;
@@ -247,14 +247,12 @@ extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
-constinit const NiClassRecord kNiD3DShaderInterface("NiD3DShaderInterface",
-                                                    &NiShader::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DController("NiD3DController",
                                                &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
                                                     &NiTexture::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DDefaultShader("NiD3DDefaultShader", &kNiD3DShader);
-constinit const NiClassRecord kNiD3DShader("NiD3DShader", &kNiD3DShaderInterface);
+constinit const NiClassRecord kNiD3DShader("NiD3DShader", &NiD3DShaderInterface::ms_kClassRecord);
 constinit const NiClassRecord kNiSCMExtraData("NiSCMExtraData", &NiExtraData::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
 constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
@@ -517,7 +515,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiVisController::ms_kClassRecord,
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,
-    &kNiD3DShaderInterface,
+    &NiD3DShaderInterface::ms_kClassRecord,
     &kNiD3DController,
     &kNiDX9Direct3DTexture,
     &kNiD3DDefaultShader,

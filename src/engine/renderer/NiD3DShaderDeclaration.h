@@ -1,0 +1,65 @@
+#pragma once
+// The vertex layout a programmable shader expects: per stream, a list of
+// entries binding an engine vertex parameter to a Direct3D declaration type,
+// usage and usage index. It builds the matching Direct3D vertex declaration
+// and packs engine geometry (or one skin partition) into its streams.
+
+#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/object/NiObject.h"
+#include "platform/d3d9/D3D9.h"
+
+#include <cstdint>
+
+class NiDX9GeometryBufferData;
+class NiDX9Renderer;
+class NiGeometryData;
+class NiSkinInstance;
+
+class NiD3DShaderDeclaration : public NiObject
+{
+public:
+    // Engine vertex parameters; a parameter with bit 31 set names extra vertex
+    // data by its index.
+    enum ShaderParameter : uint32_t
+    {
+        SHADERPARAM_NI_POSITION = 0,
+        SHADERPARAM_NI_BLENDWEIGHT = 1,
+        SHADERPARAM_NI_BLENDINDICES = 2,
+        SHADERPARAM_NI_NORMAL = 3,
+        SHADERPARAM_NI_COLOR = 4,
+        SHADERPARAM_NI_TEXCOORD0 = 5,
+        SHADERPARAM_NI_TANGENT = 13,
+        SHADERPARAM_NI_BINORMAL = 14,
+        SHADERPARAM_EXTRA_DATA_MASK = 0x80000000,
+        SHADERPARAM_INVALID = 0xFFFFFFFF
+    };
+
+    // None when the stream count exceeds what the renderer's device offers.
+    static NiD3DShaderDeclaration* Create(NiDX9Renderer* renderer, uint32_t entriesPerStream,
+                                          uint32_t streamCount);
+
+    virtual bool SetEntry(uint32_t stream, uint32_t entry, uint32_t parameter, uint32_t type,
+                          uint32_t usage, uint32_t usageIndex, uint32_t method);
+    // Usage and usage index follow from the parameter.
+    virtual bool SetEntry(uint32_t entry, uint32_t parameter, uint32_t type, uint32_t stream = 0);
+    virtual bool ClearEntry(uint32_t stream, uint32_t entry);
+    virtual void ClearStream(uint32_t stream);
+    // Builds first.
+    virtual uint32_t GetVertexStride(uint32_t stream);
+    virtual void SetSoftwareVertexProcessing(bool software);
+    virtual bool GetSoftwareVertexProcessing() const;
+
+    // Packs one stream of the geometry data, or of the partition when one is
+    // given; with a skin and no partition the skin writes positions, normals,
+    // binormals and tangents. Answers the buffer record, null on failure.
+    virtual NiDX9GeometryBufferData*
+    PackUntransformedVB(NiGeometryData* data, NiSkinInstance* skin,
+                        const NiSkinPartition::PartitionRecord* partition, uint16_t changeFlags,
+                        NiDX9GeometryBufferData* buffers, uint32_t stream);
+
+    // Builds when dirty; null when the device refuses the declaration.
+    virtual IDirect3DVertexDeclaration9* GetD3DDeclaration();
+    uint32_t GetStreamCount() const;
+};
+
+using NiD3DShaderDeclarationPtr = NiRefPtr<NiD3DShaderDeclaration>;
