@@ -1,10 +1,15 @@
 #include "graphicobjects/GraphicData.h"
 
+#include "graphicobjects/ApplicationDataFileCheck.h"
+
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/image/NiPixelData.h"
+#include "engine/main/image/NiPngFileReader.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "platform/win32/FileSystem.h"
@@ -50,7 +55,11 @@ int64_t GraphicFileStamp(const WString& path)
 }
 } // namespace
 
-GraphicData::GraphicData() = default;
+GraphicData::GraphicData()
+    : m_pkApplicationCheck(std::make_unique<ApplicationDataFileCheck>()),
+      m_pkDataFileCheck(m_pkApplicationCheck.get())
+{
+}
 
 GraphicData::~GraphicData()
 {
@@ -76,6 +85,8 @@ bool GraphicData::Initialize(bool checkDataFiles)
     Clear();
     m_spImageLoader = new GraphicDataImageLoader;
     NiImageHandler::SetImageHandler(m_spImageLoader);
+    // PNG files are read by their own reader before any other is asked.
+    m_spImageLoader->AddReader(new NiPngFileReader);
     ScanCastRoots(u".", true, checkDataFiles);
     CreateDefaultTextures();
     return true;
@@ -491,6 +502,138 @@ bool GraphicData::GetNodeWorldTransform(std::u16string_view cast, std::u16string
     }
     transform = node->GetWorldTransform();
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Texture memory
+
+namespace {
+// The folder the statistics key a resource's textures under: relative
+// resource folders lie below the program's folder, absolute ones stand as
+// they are.
+WString TextureStatisticsFolder(const WString& folder)
+{
+    const bool absolute = (!folder.empty() && (folder[0] == u'\\' || folder[0] == u'/')) ||
+                          (folder.size() > 1 && folder[1] == u':');
+    return absolute ? folder : GetModuleFolder() + u"\\" + folder;
+}
+
+void RecordTexture(GraphicData::TextureMemoryMap* map, const WString& key, const NiTexture& texture,
+                   uint32_t bytes)
+{
+    if (!map)
+    {
+        return;
+    }
+    GraphicData::TextureMemoryRecord& record = (*map)[key];
+    record.m_uiCount += 1;
+    record.m_uiMaxReferences = std::max(record.m_uiMaxReferences, texture.GetRefCount());
+    record.m_uiBytes = bytes;
+}
+
+bool HostFileSize(const WString& path, uint32_t& bytes)
+{
+    struct stat info;
+    if (stat(platform::ToHostPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        return false;
+    }
+    bytes = static_cast<uint32_t>(info.st_size);
+    return true;
+}
+} // namespace
+
+uint32_t GraphicData::GetTextureMemoryUsage(TextureMemoryMap* map) const
+{
+    uint32_t total = 0;
+    for (const auto& [cast, table] : m_kCasts)
+    {
+        for (const auto& [name, entry] : table)
+        {
+            if (entry->GetLoadCount() == 0)
+            {
+                continue;
+            }
+            const WString& path = entry->GetPath();
+            const size_t cut = path.find_last_of(u'\\');
+            const WString folder = cut == WString::npos ? path : path.substr(0, cut);
+            if (NiSourceTexture* texture = entry->GetTexture())
+            {
+                total += GetTextureMemorySize(texture, map, folder);
+            }
+            else if (const NiNode* root = entry->GetRoot())
+            {
+                uint32_t count = 0;
+                total += GetTreeTextureMemorySize(root, folder, map, count);
+            }
+        }
+    }
+    return total;
+}
+
+uint32_t GraphicData::GetTextureMemorySize(NiTexture* texture, TextureMemoryMap* map,
+                                           const WString& folder)
+{
+    const NiTextureDeviceData* data = texture ? texture->GetRendererData() : nullptr;
+    if (!data || !data->IsValid())
+    {
+        return 0;
+    }
+    if (auto* source = NiDynamicCast<NiSourceTexture>(texture))
+    {
+        const char* fileName =
+            source->GetPlatformFileName() ? source->GetPlatformFileName() : source->GetFileName();
+        const WString base = TextureStatisticsFolder(folder) + u"\\";
+        if (NiPixelData* pixels = source->GetSourcePixelData())
+        {
+            const uint32_t bytes = pixels->GetTotalSizeInBytes();
+            RecordTexture(map, base + NarrowToWide(fileName ? fileName : ""), *texture, bytes);
+            return bytes;
+        }
+        if (fileName && !folder.empty())
+        {
+            std::string_view stem(fileName);
+            stem = stem.substr(0, std::min(stem.size(), stem.find_last_of('.')));
+            for (const char16_t* extension : {u".dds", u".tga", u".png", u".bmp"})
+            {
+                const WString path = base + NarrowToWide(stem) + extension;
+                uint32_t bytes = 0;
+                if (HostFileSize(path, bytes))
+                {
+                    RecordTexture(map, path, *texture, bytes);
+                    return bytes;
+                }
+            }
+        }
+    }
+    return EstimateTextureBytes(data->GetBitsPerPixel(), data->GetWidth(), data->GetHeight());
+}
+
+uint32_t GraphicData::GetTreeTextureMemorySize(const NiNode* node, const WString& folder,
+                                               TextureMemoryMap* map, uint32_t& count)
+{
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < node->GetArrayCount(); ++i)
+    {
+        NiAVObject* child = node->GetAt(i);
+        if (auto* geometry = NiDynamicCast<NiGeometry>(child))
+        {
+            const auto* texturing =
+                static_cast<NiTexturingProperty*>(geometry->GetProperty(NiProperty::TEXTURING));
+            const NiTexturingProperty::Map* base =
+                texturing && texturing->GetMapCount() > 0 ? texturing->GetMap(0) : nullptr;
+            if (base && base->m_spTexture)
+            {
+                total += GetTextureMemorySize(base->m_spTexture, map, folder);
+                ++count;
+            }
+        }
+        else if (auto* childNode = NiDynamicCast<NiNode>(child))
+        {
+            total += GetTreeTextureMemorySize(childNode, folder, map, count);
+        }
+    }
+    return total;
 }
 
 uint32_t GraphicData::EstimateTextureBytes(uint32_t bitsPerPixel, uint32_t width, uint32_t height)

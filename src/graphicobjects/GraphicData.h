@@ -16,6 +16,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 class GraphicData
@@ -31,6 +33,15 @@ public:
         virtual bool Verify(const WString& name, const WString& cast) = 0;
     };
     using LoadCallback = std::function<void(GraphicDataEntry&)>;
+    // What the texture statistics keep per texture file: the most references
+    // any counted texture had, how often the file was counted, its bytes.
+    struct TextureMemoryRecord
+    {
+        uint32_t m_uiMaxReferences = 0;
+        uint32_t m_uiCount = 0;
+        uint32_t m_uiBytes = 0;
+    };
+    using TextureMemoryMap = std::map<WString, TextureMemoryRecord>;
     static constexpr uint32_t DefaultTextureCount = 5;
 
     GraphicData();
@@ -42,6 +53,7 @@ public:
     void SetCastRoots(WStringList roots) { m_kCastRoots = std::move(roots); }
     void SetTextureQuality(const WString& quality);
     void SetPreloadAnimations(bool preload) { m_bPreloadAnimations = preload; }
+    // The application's check unless another is set; null checks nothing.
     void SetDataFileCheck(DataFileCheck* check) { m_pkDataFileCheck = check; }
     void SetLoadCallback(GraphicFileKind kind, LoadCallback callback);
 
@@ -90,6 +102,18 @@ public:
     // The world transform of the named node of a loaded resource.
     bool GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,
                                const char* nodeName, NiXform& transform) const;
+    // Texture bytes of every loaded entry; each texture is recorded in the
+    // map when one is given.
+    uint32_t GetTextureMemoryUsage(TextureMemoryMap* map) const;
+    // A texture's bytes: its pixels while it keeps them, else the size of its
+    // file beside the resource (DDS, TGA, PNG, BMP), else an estimate from
+    // its device format. 0 without valid device data.
+    static uint32_t GetTextureMemorySize(NiTexture* texture, TextureMemoryMap* map,
+                                         const WString& folder);
+    // The base textures of the geometry below node; count grows by one per
+    // texture.
+    static uint32_t GetTreeTextureMemorySize(const NiNode* node, const WString& folder,
+                                             TextureMemoryMap* map, uint32_t& count);
     // The bytes of a texture and its mipmap chain down to 2 x 2.
     static uint32_t EstimateTextureBytes(uint32_t bitsPerPixel, uint32_t width, uint32_t height);
 
@@ -117,6 +141,7 @@ private:
     std::array<LoadCallback, 9> m_akLoadCallbacks;
     std::unordered_map<WString, CastTable, KeyHash> m_kCasts;
     std::array<NiRefPtr<NiSourceTexture>, DefaultTextureCount> m_aspDefaultTextures;
+    std::unique_ptr<DataFileCheck> m_pkApplicationCheck;
     DataFileCheck* m_pkDataFileCheck = nullptr;
     // Held by the engine as its image handler.
     GraphicDataImageLoaderPtr m_spImageLoader;

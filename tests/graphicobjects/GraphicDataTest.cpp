@@ -6,7 +6,9 @@
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/animation/keys/KeyTypeOps.h"
+#include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "platform/win32/FileSystem.h"
@@ -235,6 +237,76 @@ TEST_F(GraphicDataTest, TextureEstimateCountsTheMipmapChain)
     EXPECT_EQ(GraphicData::EstimateTextureBytes(32, 2, 8), 64u + 32u + 16u);
 }
 
+namespace {
+// Device data of a 256 x 256 texture.
+class FakeTextureDeviceData : public NiTextureDeviceData
+{
+public:
+    FakeTextureDeviceData(uint32_t bits, bool valid) : m_uiBits(bits), m_bValid(valid) {}
+    uint32_t GetWidth() const override { return 256; }
+    uint32_t GetHeight() const override { return 256; }
+    uint32_t GetBitsPerPixel() const override { return m_uiBits; }
+    bool IsValid() const override { return m_bValid; }
+
+private:
+    uint32_t m_uiBits;
+    bool m_bValid;
+};
+
+NiTriShape* EmptyShape()
+{
+    return new NiTriShape(0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+}
+
+NiSourceTexturePtr TextureWithDeviceData(NiSourceTexturePtr texture, bool valid = true)
+{
+    texture->SetRendererData(std::make_unique<FakeTextureDeviceData>(32, valid));
+    return texture;
+}
+} // namespace
+
+TEST_F(GraphicDataTest, TextureMemoryCountsPixelsThenTheFileThenTheDeviceEstimate)
+{
+    const bool preload = NiSourceTexture::GetPreload();
+    NiSourceTexture::SetPreload(false);
+    TempFolder folder;
+    std::ofstream(folder.Path() / "wall.dds", std::ios::binary) << std::string(1000, 'x');
+    const WString resourceFolder(platform::FromHostPath(folder.Path().string()));
+    GraphicData::TextureMemoryMap map;
+
+    NiSourceTexturePtr onDisk = TextureWithDeviceData(NiSourceTexture::Create("wall.tga"));
+    EXPECT_EQ(GraphicData::GetTextureMemorySize(onDisk, &map, resourceFolder), 1000u);
+    EXPECT_EQ(GraphicData::GetTextureMemorySize(onDisk, &map, resourceFolder), 1000u);
+    const GraphicData::TextureMemoryRecord& record = map[resourceFolder + u"\\wall.dds"];
+    EXPECT_EQ(record.m_uiCount, 2u);
+    EXPECT_EQ(record.m_uiBytes, 1000u);
+    EXPECT_GE(record.m_uiMaxReferences, 1u);
+
+    NiSourceTexturePtr gone = TextureWithDeviceData(NiSourceTexture::Create("gone.tga"));
+    EXPECT_EQ(GraphicData::GetTextureMemorySize(gone, &map, resourceFolder), 349520u);
+    NiSourceTexturePtr lost = TextureWithDeviceData(NiSourceTexture::Create("wall.tga"), false);
+    EXPECT_EQ(GraphicData::GetTextureMemorySize(lost, &map, resourceFolder), 0u);
+    NiSourceTexturePtr inMemory = TextureWithDeviceData(
+        NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelLayout::RGBA32)));
+    EXPECT_EQ(GraphicData::GetTextureMemorySize(inMemory, nullptr, resourceFolder), 64u);
+    EXPECT_EQ(map.size(), 1u);
+
+    // Geometry anywhere below a node counts its base texture once.
+    NiRefPtr<NiNode> root = new NiNode;
+    NiRefPtr<NiNode> branch = new NiNode;
+    NiRefPtr<NiTriShape> shape = EmptyShape();
+    NiRefPtr<NiTexturingProperty> texturing = new NiTexturingProperty;
+    texturing->SetMap(0, std::make_unique<NiTexturingProperty::Map>(inMemory, 0));
+    shape->AttachProperty(texturing);
+    branch->AttachChild(shape);
+    branch->AttachChild(EmptyShape());
+    root->AttachChild(branch);
+    uint32_t count = 0;
+    EXPECT_EQ(GraphicData::GetTreeTextureMemorySize(root, resourceFolder, nullptr, count), 64u);
+    EXPECT_EQ(count, 1u);
+    NiSourceTexture::SetPreload(preload);
+}
+
 TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
 {
     // Root > base: "walk" moves base from x 0 to x 2 over one second.
@@ -300,6 +372,23 @@ TEST(GraphicDataImageLoaderTest, MissingTextureIsReadBelowTheSearchFolder)
     EXPECT_EQ(loader->ReadImage("textures/bark.bmp", nullptr), nullptr);
     loader->SetSearchFolder((folder.Path() / "cast").string());
     NiPixelDataPtr image = loader->ReadImage("textures/bark.bmp", nullptr);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 2u);
+}
+
+TEST_F(GraphicDataTest, InstalledLoaderReadsPngTextures)
+{
+    // A 2 x 2 RGB PNG.
+    const char png[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
+                       "\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00"
+                       "\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x44\x60\xe2\x3f\x03\x00"
+                       "\x1d\xf0\x03\xfd\xa0\x33\x09\x89\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+                       "\x60\x82";
+    CastRoots roots(1);
+    roots.Touch(0, "textures/leaf.png", std::string(png, sizeof(png) - 1));
+    Scan(roots);
+    const std::string path = platform::ToHostPath(roots.Roots()[0] + u"\\textures\\leaf.png");
+    NiPixelDataPtr image = m_kData.GetImageLoader()->ReadImage(path.c_str(), nullptr);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetWidth(), 2u);
 }

@@ -39,6 +39,7 @@ NiDX9BltSourceData* NiDX9BltSourceData::Create(NiBltSource* source, NiDX9Rendere
     auto data = std::unique_ptr<NiDX9BltSourceData>(new NiDX9BltSourceData(source, renderer));
     data->m_uiWidth = converted->GetWidth();
     data->m_uiHeight = converted->GetHeight();
+    data->m_uiBitsPerPixel = layout.GetBitsPerPixel();
     HRESULT result = device->CreateOffscreenPlainSurface(
         data->m_uiWidth, data->m_uiHeight, format, D3DPOOL_SYSTEMMEM, &data->m_pkSurface, nullptr);
     if (FAILED(result))

@@ -20,6 +20,8 @@ public:
 
     uint32_t GetWidth() const override { return m_uiWidth; }
     uint32_t GetHeight() const override { return m_uiHeight; }
+    uint32_t GetBitsPerPixel() const override { return m_uiBitsPerPixel; }
+    bool IsValid() const override { return m_pkSurface != nullptr; }
     IDirect3DSurface9* GetSurface() const { return m_pkSurface; }
 
 private:
@@ -33,4 +35,5 @@ private:
     IDirect3DSurface9* m_pkSurface = nullptr;
     uint32_t m_uiWidth = 0;
     uint32_t m_uiHeight = 0;
+    uint32_t m_uiBitsPerPixel = 0;
 };

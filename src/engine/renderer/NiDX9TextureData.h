@@ -36,6 +36,8 @@ public:
     uint32_t GetWidth() const override { return m_uiWidth; }
     uint32_t GetHeight() const override { return m_uiHeight; }
     const NiPixelLayout& GetPixelFormat() const { return m_kPixelFormat; }
+    uint32_t GetBitsPerPixel() const override { return m_kPixelFormat.GetBitsPerPixel(); }
+    bool IsValid() const override { return HasD3DTexture(); }
     D3DFORMAT GetD3DFormat() const { return m_eD3DFormat; }
     uint32_t GetLevels() const { return m_uiLevels; }
     bool IsReplaced() const { return m_bReplacementData; }

@@ -23,6 +23,8 @@ public:
     RecordingDeviceData(uint32_t width, uint32_t height) : m_uiWidth(width), m_uiHeight(height) {}
     uint32_t GetWidth() const override { return m_uiWidth; }
     uint32_t GetHeight() const override { return m_uiHeight; }
+    uint32_t GetBitsPerPixel() const override { return 32; }
+    bool IsValid() const override { return true; }
 
 private:
     uint32_t m_uiWidth;
