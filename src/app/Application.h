@@ -74,6 +74,9 @@ public:
     void ReadSpecialFlags(std::u16string_view path);
     bool ReadVersionDef();
     bool CheckDataFiles();
+    // A data file the text database lists for its cast passes when the
+    // digest listed for it is empty or one the start-up check verified.
+    bool VerifyDataFile(std::u16string_view name, std::u16string_view cast) const;
     // The start-up configuration pass; always true.
     bool ReadConfig();
 
@@ -151,6 +154,7 @@ private:
     uint32_t m_slowFrames = 0;
     float m_timeScale = 1.0f;
     WStringList m_ancestorList;
+    StringList m_verifiedDataFileDigests;
     String m_startState;
     String m_startLevel;
     bool m_perfToolsAllowed = false;

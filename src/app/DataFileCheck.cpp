@@ -2,12 +2,15 @@
 
 #include "app/Application.h"
 #include "core/IniFile.h"
+#include "core/LanguageImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
+
 bool ComputeFingerprint(const StringList& files, std::u16string_view versionFilePath,
-                        String& fingerprint)
+                        String& fingerprint, StringList* digests)
 {
     fingerprint.clear();
     for (const String& file : files)
@@ -20,6 +23,10 @@ bool ComputeFingerprint(const StringList& files, std::u16string_view versionFile
             return false;
         }
         fingerprint += digest;
+        if (digests)
+        {
+            digests->push_back(digest);
+        }
     }
     WString name;
     GetFileBaseName(name, versionFilePath, true);
@@ -32,7 +39,7 @@ bool ComputeFingerprint(const StringList& files, std::u16string_view versionFile
     return true;
 }
 
-bool CheckVersionFileIntegrity(IniFile& versionFile)
+bool CheckVersionFileIntegrity(IniFile& versionFile, StringList* digests)
 {
     if (!versionFile.IsLoaded() || !versionFile.SelectKey("hkfiles"))
     {
@@ -54,12 +61,24 @@ bool CheckVersionFileIntegrity(IniFile& versionFile)
     }
     const String expected = versionFile.GetValue(0);
     String computed;
-    return ComputeFingerprint(files, versionFile.GetPath(), computed) && computed == expected;
+    StringList fileDigests;
+    if (!ComputeFingerprint(files, versionFile.GetPath(), computed, &fileDigests) ||
+        computed != expected)
+    {
+        return false;
+    }
+    if (digests)
+    {
+        digests->insert(digests->end(), fileDigests.begin(), fileDigests.end());
+    }
+    return true;
 }
 
 bool Application::CheckDataFiles()
 {
-    if (!m_versionFile || !m_versionFile->IsLoaded() || !CheckVersionFileIntegrity(*m_versionFile))
+    m_verifiedDataFileDigests.clear();
+    if (!m_versionFile || !m_versionFile->IsLoaded() ||
+        !CheckVersionFileIntegrity(*m_versionFile, &m_verifiedDataFileDigests))
     {
         return false;
     }
@@ -67,11 +86,29 @@ bool Application::CheckDataFiles()
     {
         const WString path = ancestor + u".def";
         IniFile file(false);
-        if (!file.Open(path, false, false, false) || !CheckVersionFileIntegrity(file))
+        if (!file.Open(path, false, false, false) ||
+            !CheckVersionFileIntegrity(file, &m_verifiedDataFileDigests))
         {
             m_versionFileName = path;
             return false;
         }
     }
     return true;
+}
+
+bool Application::VerifyDataFile(std::u16string_view name, std::u16string_view cast) const
+{
+    LanguageImpl& texts = LANGUAGE();
+    if (!texts.FindEntry(cast))
+    {
+        return false;
+    }
+    const WString& expected = texts.GetEntryText(name);
+    if (expected.empty())
+    {
+        return true;
+    }
+    const String digest = WideToNarrow(expected);
+    return std::find(m_verifiedDataFileDigests.begin(), m_verifiedDataFileDigests.end(), digest) !=
+           m_verifiedDataFileDigests.end();
 }

@@ -9,9 +9,11 @@
 
 class IniFile;
 
-bool CheckVersionFileIntegrity(IniFile& versionFile);
+// On a pass the digest texts of the listed files are added to digests.
+bool CheckVersionFileIntegrity(IniFile& versionFile, StringList* digests = nullptr);
 
 // The fingerprint text of the files and a version-file name; false when a
 // file cannot be read, lies outside the working folder, or the name is empty.
+// The files' own digest texts are added to digests when given.
 bool ComputeFingerprint(const StringList& files, std::u16string_view versionFilePath,
-                        String& fingerprint);
+                        String& fingerprint, StringList* digests = nullptr);

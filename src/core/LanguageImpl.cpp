@@ -141,6 +141,16 @@ bool LanguageImpl::HasEntryKey(std::u16string_view name) const
            m_foundEntry->find(std::u16string_view(ToLowerAscii(name))) != m_foundEntry->end();
 }
 
+const WString& LanguageImpl::GetEntryText(std::u16string_view name) const
+{
+    if (!m_loaded || !m_foundEntry)
+    {
+        return m_empty.textual;
+    }
+    const auto entry = m_foundEntry->find(std::u16string_view(ToLowerAscii(name)));
+    return entry == m_foundEntry->end() ? m_empty.textual : entry->second.textual;
+}
+
 bool LanguageImpl::SelectFolder(std::u16string_view name)
 {
     m_currentFolderName = ToLowerAscii(name);

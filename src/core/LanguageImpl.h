@@ -43,6 +43,8 @@ public:
     bool FindEntry(std::u16string_view key);
     // Whether the name is a key (label) of the entry FindEntry chose.
     bool HasEntryKey(std::u16string_view name) const;
+    // The text of that key in the chosen entry; empty when it has none.
+    const WString& GetEntryText(std::u16string_view name) const;
 
     bool IsLoaded() const { return m_loaded; }
     const WString& GetCurrentFolderName() const { return m_currentFolderName; }

@@ -1,6 +1,7 @@
 #include "app/DataFileCheck.h"
 #include "AppTestSupport.h"
 #include "WorkingFolder.h"
+#include "core/LanguageImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,36 @@ TEST_F(DataFileCheckTest, AncestorsAreCheckedAndAFailingOneIsNamed)
     ASSERT_TRUE(second.ReadVersionDef());
     EXPECT_FALSE(second.CheckDataFiles());
     EXPECT_EQ(second.GetVersionFileName(), u"gone.def");
+}
+
+TEST_F(DataFileCheckTest, ListedDataFilesPassWithAnEmptyOrVerifiedDigest)
+{
+    const std::string required = "lang = en\ninitpath = i\ncastpath = c\naudiopath = a\n"
+                                 "textpath = t\nlevelpath = l\nshaderpath = s\n"
+                                 "objectsetpath = o\n";
+    WriteVersionFile("app_tests.def", "data/a.txt", "app_tests.def", required);
+    // The text table lists, per cast, each file with the digest it must have.
+    const std::string table =
+        "folder\tlabel\ttextual\r\n"
+        "objects\toak\tA9 99 3E 36 47 06 81 6A BA 3E 25 71 78 50 C2 6C 9C D0 D8 9D\r\n"
+        "objects\telm\t\r\n"
+        "objects\tash\t00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : table)
+    {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    folder.Write("texts/English.txt", utf16);
+    ASSERT_TRUE(LANGUAGE().Load(u"English", {u"texts"}, false));
+
+    TestApplication app;
+    ASSERT_TRUE(app.ReadVersionDef());
+    EXPECT_FALSE(app.VerifyDataFile(u"oak", u"objects")) << "nothing verified yet";
+    ASSERT_TRUE(app.CheckDataFiles());
+    EXPECT_TRUE(app.VerifyDataFile(u"OAK", u"Objects"));
+    EXPECT_TRUE(app.VerifyDataFile(u"elm", u"objects"));
+    EXPECT_FALSE(app.VerifyDataFile(u"ash", u"objects"));
+    EXPECT_FALSE(app.VerifyDataFile(u"oak", u"casts"));
+    Singleton<LanguageImpl>::Destroy();
 }

@@ -68,6 +68,8 @@ TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)
     ASSERT_TRUE(language.SelectFolder(u"gui"));
     ASSERT_TRUE(language.FindEntry(u"OBJECTS\\OAK"));
     EXPECT_TRUE(language.HasEntryKey(u"TREE"));
+    EXPECT_EQ(Utf8(language.GetEntryText(u"Tree")), "x");
+    EXPECT_TRUE(language.GetEntryText(u"bush").empty());
     EXPECT_FALSE(language.HasEntryKey(u"menu"));
     // The current folder of the texts stays.
     EXPECT_EQ(Utf8(language.GetText(u"menu")), "y");
