@@ -4,10 +4,10 @@
 // interfaces fill. Every value is the published Direct3D 9 one, since the
 // engine passes them through and stores some of them.
 
+#include "platform/win32/ComTypes.h"
 #include "platform/win32/WinTypes.h"
 #include "platform/window/WinUser.h"
 
-using HRESULT = LONG;
 using INT = int;
 using D3DCOLOR = DWORD;
 
@@ -20,22 +20,7 @@ constexpr HRESULT MakeD3DError(DWORD code)
     return MakeD3DResult(0x876, code);
 }
 
-constexpr bool SUCCEEDED(HRESULT hr)
-{
-    return hr >= 0;
-}
-constexpr bool FAILED(HRESULT hr)
-{
-    return hr < 0;
-}
-
-constexpr HRESULT S_OK = 0;
 constexpr HRESULT D3D_OK = 0;
-constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001);
-constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
-constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E);
-constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 constexpr HRESULT D3DERR_OUTOFVIDEOMEMORY = MakeD3DError(380);
 constexpr HRESULT D3DERR_WASSTILLDRAWING = MakeD3DError(540);
 constexpr HRESULT D3DERR_WRONGTEXTUREFORMAT = MakeD3DError(2072);
@@ -321,14 +306,6 @@ struct D3DDISPLAYMODE
     UINT Height = 0;
     UINT RefreshRate = 0;
     D3DFORMAT Format = D3DFMT_UNKNOWN;
-};
-
-struct GUID
-{
-    DWORD Data1 = 0;
-    WORD Data2 = 0;
-    WORD Data3 = 0;
-    BYTE Data4[8] = {};
 };
 
 constexpr DWORD MAX_DEVICE_IDENTIFIER_STRING = 512;

@@ -5,6 +5,7 @@
 #include "platform/window/WinUser.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 // Null when the handle is not a live window.
@@ -12,4 +13,10 @@ SDL_Window* HostSdlWindow(HWND window);
 // Starts the host's video (SDL's offscreen driver without a display); false
 // when there is none.
 bool EnsureHostVideo();
+
+// Sees every host event the message pump takes, before it becomes a window
+// message: the input devices read raw mouse movement, buttons and keys here.
+using HostEventObserver = void (*)(const SDL_Event& event);
+// Adding the same observer twice keeps one.
+void AddHostEventObserver(HostEventObserver observer);
 } // namespace platform

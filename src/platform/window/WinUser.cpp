@@ -7,11 +7,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct WindowRecord
 {
@@ -36,6 +38,7 @@ struct State
     std::map<std::u16string, WindowClass> classes;
     std::map<Uint32, std::unique_ptr<WindowRecord>> windows;
     std::deque<MSG> queue;
+    std::vector<platform::HostEventObserver> observers;
 };
 
 State& GetState()
@@ -359,6 +362,10 @@ void Pump()
     {
         if (SDL_PollEvent(&event))
         {
+            for (const platform::HostEventObserver observer : state.observers)
+            {
+                observer(event);
+            }
             Translate(event);
         }
         else
@@ -758,4 +765,13 @@ SDL_Window* platform::HostSdlWindow(HWND window)
 bool platform::EnsureHostVideo()
 {
     return EnsureVideo();
+}
+
+void platform::AddHostEventObserver(HostEventObserver observer)
+{
+    auto& observers = GetState().observers;
+    if (observer && std::find(observers.begin(), observers.end(), observer) == observers.end())
+    {
+        observers.push_back(observer);
+    }
 }

@@ -1,0 +1,3 @@
+#include "engine/input/NiActionMap.h"
+
+NI_IMPLEMENT_CLASS(NiActionMap, NiObject);

@@ -1,0 +1,28 @@
+#pragma once
+// The result codes of the input layer, returned and kept as a last error.
+
+#include <cstdint>
+
+constexpr uint32_t NIIERR_MAPPEDUPDATE = 0x80000000;
+constexpr uint32_t NIIERR_NOTIMPLEMENTED = 0x80000001;
+constexpr uint32_t NIIERR_INVALIDPARAMS = 0x80000002;
+constexpr uint32_t NIIERR_CREATEFAILED = 0x80000003;
+constexpr uint32_t NIIERR_INVALIDDEVICE = 0x80000004;
+constexpr uint32_t NIIERR_DEVICENOTAVAILABLE = 0x80000005;
+constexpr uint32_t NIIERR_DEVICELOST = 0x80000006;
+constexpr uint32_t NIIERR_DEVICECREATEFAILED = 0x80000007;
+constexpr uint32_t NIIERR_DEVICESETUPFAILED = 0x80000008;
+constexpr uint32_t NIIERR_READFAILED = 0x80000009;
+constexpr uint32_t NIIERR_UNPLUGGED = 0x8000000a;
+constexpr uint32_t NIIERR_NOFREESLOT = 0x8000000b;
+constexpr uint32_t NIIERR_ACTIONMAPFAILED = 0x8000000c;
+constexpr uint32_t NIIERR_OUTOFMEMORY = 0x8000000d;
+constexpr uint32_t NIIERR_NOACTIONMAP = 0x8000000f;
+constexpr uint32_t NIIERR_ACTIONMAPINSTALLED = 0x80000010;
+constexpr uint32_t NIIERR_GAMEPADMAPFAILED = 0x80000011;
+constexpr uint32_t NIIERR_KEYBOARDMAPFAILED = 0x80000012;
+constexpr uint32_t NIIERR_MOUSEMAPFAILED = 0x80000013;
+constexpr uint32_t NIIERR_MAPPINGCONFLICT = 0x80000014;
+constexpr uint32_t NIIERR_ENUM_NOTCOMPLETE = 0x80000030;
+constexpr uint32_t NIIERR_ENUM_COMPLETE = 0x80000031;
+constexpr uint32_t NIIERR_ENUM_PENDING = 0x80000032;
