@@ -151,6 +151,18 @@ NiLines* OverlayLines(NiNode* node)
     return node && node->GetArrayCount() ? NiDynamicCast<NiLines>(node->GetAt(0)) : nullptr;
 }
 
+bool IsInSubtree(const NiAVObject* object, const NiAVObject* root)
+{
+    for (; object && root; object = object->GetParent())
+    {
+        if (object == root)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CullIfShown(NiNode* node, NiCamera& camera)
 {
     if (node)
@@ -510,45 +522,35 @@ void GraphicObject::SetFarDistance(float distance)
     SetChanged(m_fFarDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
 }
 
-void GraphicObject::SetDecay(float decay)
+void GraphicObject::SetWeatherValue(float& field, float value, uint32_t bits)
 {
-    if (decay != m_fDecay)
+    if (value != field)
     {
-        m_fDecay = decay;
-        m_uiUpdateBits |= UPDATE_DECAY;
+        field = value;
+        m_uiUpdateBits |= bits;
         RefreshWeatherKey();
         RefreshHash();
     }
+}
+
+void GraphicObject::SetDecay(float decay)
+{
+    SetWeatherValue(m_fDecay, decay, UPDATE_DECAY);
 }
 
 void GraphicObject::SetDehydration(float dehydration)
 {
-    if (dehydration != m_fDehydration)
-    {
-        m_fDehydration = dehydration;
-        RefreshWeatherKey();
-        RefreshHash();
-    }
+    SetWeatherValue(m_fDehydration, dehydration, 0);
 }
 
 void GraphicObject::SetSnowConstant(float snow)
 {
-    if (snow != m_fSnowConstant)
-    {
-        m_fSnowConstant = snow;
-        RefreshWeatherKey();
-        RefreshHash();
-    }
+    SetWeatherValue(m_fSnowConstant, snow, 0);
 }
 
 void GraphicObject::SetTerrainCellValue(float value)
 {
-    if (value != m_fTerrainCellValue)
-    {
-        m_fTerrainCellValue = value;
-        RefreshWeatherKey();
-        RefreshHash();
-    }
+    SetWeatherValue(m_fTerrainCellValue, value, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -1205,6 +1207,11 @@ bool GraphicObject::DetachGraphic(uint32_t key)
         return false;
     }
     AttachmentRecord& record = it->second;
+    // Hide groups found in the attachment's own geometry go with it, so no
+    // entry points into the subtree released below.
+    std::erase_if(m_kHideGroups, [&record](const auto& entry) {
+        return IsInSubtree(entry.second.geometry, record.graftedNode);
+    });
     if (record.parentNode)
     {
         if (record.graftedNode)

@@ -300,6 +300,8 @@ private:
     void RefreshTextureKey(bool withSlotZero);
     void RefreshTintKey();
     void RefreshWeatherKey();
+    // Stores a value of the weather bytes and refreshes the key when it changed.
+    void SetWeatherValue(float& field, float value, uint32_t bits);
     void RefreshHash() { m_uiRenderKeyHash = m_kRenderKey.ComputeHash(); }
     void ApplyTexture(NiAVObject* target, NiTexture* texture, bool asShaderMap,
                       uint32_t shaderMapSlot);

@@ -1,6 +1,7 @@
 #include "graphicobjects/GraphicObject.h"
 
 #include "FakeGraphicsCore.h"
+#include "FixtureTriangle.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/NiSkinData.h"
@@ -32,15 +33,7 @@ namespace {
 // alpha property that blends or tests.
 NiRefPtr<NiTriShape> MakeTexturedTriangle(const char* name, const char* textureFile, bool blends)
 {
-    auto positions = std::make_unique<NiPoint3[]>(3);
-    positions[1] = NiPoint3(1.0f, 0.0f, 0.0f);
-    positions[2] = NiPoint3(0.0f, 1.0f, 0.0f);
-    auto triangle = std::make_unique<uint16_t[]>(3);
-    triangle[1] = 1;
-    triangle[2] = 2;
-    NiRefPtr<NiTriShape> shape = new NiTriShape(3, std::move(positions), nullptr, nullptr, nullptr,
-                                                0, 0, 1, std::move(triangle));
-    shape->SetName(name);
+    NiRefPtr<NiTriShape> shape = MakeFixtureTriangle(name);
     if (textureFile)
     {
         auto* texturing = new NiTexturingProperty;
@@ -60,6 +53,32 @@ NiNodePtr MakeNamedNode(const char* name)
     NiNodePtr node = new NiNode;
     node->SetName(name);
     return node;
+}
+
+// clothes/hat: "hat" below "Bip01 Head", its mesh skinned to that bone and
+// in hide group 5; and
+// clothes/tail: "tail" skinned to a bone the guest lacks.
+void BuildClothes(NiNodePtr& hatRoot, NiNodePtr& tailRoot)
+{
+    auto skinned = [](const char* name, NiAVObject* bone, NiAVObject* rootParent) {
+        NiRefPtr<NiTriShape> shape = MakeTexturedTriangle(name, nullptr, false);
+        shape->SetSkinInstance(new NiSkinInstance(
+            new NiSkinData(NiXform(), std::vector<NiSkinData::BoneData>(1)), rootParent, {bone}));
+        return shape;
+    };
+    hatRoot = MakeNamedNode("Root");
+    NiNodePtr head = MakeNamedNode("Bip01 Head");
+    hatRoot->AttachChild(head);
+    NiNodePtr hat = MakeNamedNode("hat");
+    hat->AttachChild(skinned("hat_mesh:5", head, hatRoot));
+    head->AttachChild(hat);
+
+    tailRoot = MakeNamedNode("Root");
+    NiNodePtr tailBone = MakeNamedNode("Bip01 Tail");
+    tailRoot->AttachChild(tailBone);
+    NiNodePtr tail = MakeNamedNode("tail");
+    tail->AttachChild(skinned("tail_mesh", tailBone, tailRoot));
+    tailRoot->AttachChild(tail);
 }
 
 // Builds its tree as a copy of the registry's model and chooses its shader
@@ -161,6 +180,20 @@ protected:
     {
         return GRAPHICDATA().LookupEntry(cast, name)->GetTexture();
     }
+    // The guest scanned and loaded, with clothes/hat beside it when asked.
+    GraphicObjectPtr ScanAndLoadGuest(bool withHat = false)
+    {
+        WriteGuest();
+        if (withHat)
+        {
+            NiNodePtr hat;
+            NiNodePtr tail;
+            BuildClothes(hat, tail);
+            WriteModel("clothes/hat.nif", hat);
+        }
+        Scan();
+        return LoadGuest();
+    }
     GraphicObjectPtr LoadGuest()
     {
         GraphicObjectPtr guest = new ModelGraphicObject(u"people", u"guest");
@@ -189,9 +222,7 @@ TEST_F(GraphicObjectTest, MissingEntryFallsBackToWarningAndLeavesCountsAlone)
 
 TEST_F(GraphicObjectTest, LoadThenUnloadGivesEveryReferenceBack)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     EXPECT_FALSE(guest->Load(u"")) << "a second load changes nothing";
     EXPECT_EQ(LoadCount(u"people", u"guest"), 1u);
     EXPECT_EQ(guest->GetGeometryList().size(), 2u);
@@ -210,9 +241,7 @@ TEST_F(GraphicObjectTest, LoadThenUnloadGivesEveryReferenceBack)
 
 TEST_F(GraphicObjectTest, TranslucencyChangesAlphaBitsAndOpaqueRestoresThem)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     ASSERT_EQ(guest->GetAlphaList().size(), 2u);
     ASSERT_EQ(guest->GetPassList().size(), 2u) << "the hair blends, so passes are kept";
     const NiAlphaProperty* body = guest->GetAlphaList()[0].property;
@@ -235,9 +264,7 @@ TEST_F(GraphicObjectTest, TranslucencyChangesAlphaBitsAndOpaqueRestoresThem)
 
 TEST_F(GraphicObjectTest, RenderKeyHashFollowsTheKeyOnly)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     GraphicObjectPtr twin = LoadGuest();
     EXPECT_EQ(guest->GetRenderKey(), twin->GetRenderKey());
     EXPECT_EQ(guest->GetRenderKeyHash(), twin->GetRenderKeyHash());
@@ -322,9 +349,7 @@ TEST_F(GraphicObjectTest, PlacementSettersMarkOnlyRealChanges)
 
 TEST_F(GraphicObjectTest, SlotZeroRequestThenAutomaticGivesTheOwnTextureBack)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     NiAVObject* body = guest->GetGeometryList()[0];
     NiRefPtr<NiTexture> own = BaseTextureOf(body);
 
@@ -413,9 +438,7 @@ TEST_F(GraphicObjectTest, TextureUsedByAnotherObjectTakesNoSecondReference)
 
 TEST_F(GraphicObjectTest, OverridesRefuseASecondKeyAndLeaveTheEmptyTextureWhenRemoved)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     NiAVObject* key = guest->GetGeometryList()[0];
     NiAVObject* other = guest->GetGeometryList()[1];
     ASSERT_TRUE(guest->SetTextureOverride(key, u"people", 7, 2, key, u"red"));
@@ -436,31 +459,6 @@ TEST_F(GraphicObjectTest, OverridesRefuseASecondKeyAndLeaveTheEmptyTextureWhenRe
 }
 
 namespace {
-// clothes/hat: "hat" below "Bip01 Head", skinned to that bone; and
-// clothes/tail: "tail" skinned to a bone the guest lacks.
-void BuildClothes(NiNodePtr& hatRoot, NiNodePtr& tailRoot)
-{
-    auto skinned = [](const char* name, NiAVObject* bone, NiAVObject* rootParent) {
-        NiRefPtr<NiTriShape> shape = MakeTexturedTriangle(name, nullptr, false);
-        shape->SetSkinInstance(new NiSkinInstance(
-            new NiSkinData(NiXform(), std::vector<NiSkinData::BoneData>(1)), rootParent, {bone}));
-        return shape;
-    };
-    hatRoot = MakeNamedNode("Root");
-    NiNodePtr head = MakeNamedNode("Bip01 Head");
-    hatRoot->AttachChild(head);
-    NiNodePtr hat = MakeNamedNode("hat");
-    hat->AttachChild(skinned("hat_mesh", head, hatRoot));
-    head->AttachChild(hat);
-
-    tailRoot = MakeNamedNode("Root");
-    NiNodePtr tailBone = MakeNamedNode("Bip01 Tail");
-    tailRoot->AttachChild(tailBone);
-    NiNodePtr tail = MakeNamedNode("tail");
-    tail->AttachChild(skinned("tail_mesh", tailBone, tailRoot));
-    tailRoot->AttachChild(tail);
-}
-
 uint32_t CountChildren(const NiNode* node)
 {
     uint32_t count = 0;
@@ -474,13 +472,7 @@ uint32_t CountChildren(const NiNode* node)
 
 TEST_F(GraphicObjectTest, HideGroupStaysHiddenUntilEveryHiderIsDetached)
 {
-    WriteGuest();
-    NiNodePtr hat;
-    NiNodePtr tail;
-    BuildClothes(hat, tail);
-    WriteModel("clothes/hat.nif", hat);
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest(true);
     NiAVObject* hair = guest->GetRoot()->FindChildByName("hair:3");
     ASSERT_NE(hair, nullptr);
 
@@ -496,7 +488,7 @@ TEST_F(GraphicObjectTest, HideGroupStaysHiddenUntilEveryHiderIsDetached)
     EXPECT_EQ(record->parentNode.Get(), head);
     EXPECT_NE(record->graftedNode->GetExtraData("ID"), nullptr);
     const auto* skinned =
-        static_cast<NiGeometry*>(record->graftedNode->FindChildByName("hat_mesh"));
+        static_cast<NiGeometry*>(record->graftedNode->FindChildByName("hat_mesh:5"));
     EXPECT_EQ(skinned->GetSkinInstance()->GetBones()[0], head) << "bound to the wearer's bone";
 
     EXPECT_EQ(guest->FindStaleAttachment({10}), 11u);
@@ -513,13 +505,7 @@ TEST_F(GraphicObjectTest, HideGroupStaysHiddenUntilEveryHiderIsDetached)
 
 TEST_F(GraphicObjectTest, ReattachingUnderAUsedKeyReplacesTheEarlierGraft)
 {
-    WriteGuest();
-    NiNodePtr hat;
-    NiNodePtr tail;
-    BuildClothes(hat, tail);
-    WriteModel("clothes/hat.nif", hat);
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest(true);
     ASSERT_TRUE(guest->AttachGraphic(u"", u"hat", 10, u"clothes", "hat", {3}));
     ASSERT_TRUE(guest->AttachGraphic(u"", u"hat", 10, u"clothes", "hat", {3}));
     const auto* head = static_cast<NiNode*>(guest->GetRoot()->FindChildByName("Bip01 Head"));
@@ -528,6 +514,25 @@ TEST_F(GraphicObjectTest, ReattachingUnderAUsedKeyReplacesTheEarlierGraft)
     EXPECT_EQ(guest->GetHideGroups().at(3).counter, 1);
     ASSERT_TRUE(guest->DetachGraphic(10));
     EXPECT_FALSE(guest->GetRoot()->FindChildByName("hair:3")->GetAppCulled());
+}
+
+TEST_F(GraphicObjectTest, DetachingAnAttachmentDropsTheHideGroupsOfItsOwnGeometry)
+{
+    GraphicObjectPtr guest = ScanAndLoadGuest(true);
+    ASSERT_TRUE(guest->AttachGraphic(u"", u"hat", 10, u"clothes", "hat", {5}));
+    ASSERT_TRUE(guest->AttachGraphic(u"", u"hat", 11, u"clothes", "hat", {5}));
+    const NiGeometry* grouped = guest->GetHideGroups().at(5).geometry;
+    const uint32_t owner =
+        guest->FindAttachment(10)->graftedNode->FindChildByName("hat_mesh:5") == grouped ? 10 : 11;
+    ASSERT_TRUE(guest->DetachGraphic(owner));
+    const uint32_t other = owner == 10 ? 11 : 10;
+    const NiAVObject* remaining =
+        guest->FindAttachment(other)->graftedNode->FindChildByName("hat_mesh:5");
+    ASSERT_TRUE(guest->GetHideGroups().contains(5));
+    EXPECT_EQ(guest->GetHideGroups().at(5).geometry, remaining);
+    EXPECT_EQ(guest->GetHideGroups().at(5).counter, 1);
+    ASSERT_TRUE(guest->DetachGraphic(other));
+    EXPECT_FALSE(guest->GetHideGroups().contains(5));
 }
 
 TEST_F(GraphicObjectTest, FailedGraftLeavesTheWearerAsItWas)
@@ -552,9 +557,7 @@ TEST_F(GraphicObjectTest, FailedGraftLeavesTheWearerAsItWas)
 
 TEST_F(GraphicObjectTest, PassesSwitchToTheirVariantsAndBack)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     NiGeometry* body = guest->GetGeometryList()[0];
     ASSERT_EQ(body->GetShader(), m_kCore.GetShader(11));
     const std::pair<uint32_t, int32_t> passes[] = {{4, 8}, {5, 134}, {2, 13}, {0, 11}};
@@ -575,13 +578,7 @@ TEST_F(GraphicObjectTest, PassesSwitchToTheirVariantsAndBack)
 
 TEST_F(GraphicObjectTest, PassVisibilityModesSplitBlendingGeometryAndKeepAttachmentHiding)
 {
-    WriteGuest();
-    NiNodePtr hat;
-    NiNodePtr tail;
-    BuildClothes(hat, tail);
-    WriteModel("clothes/hat.nif", hat);
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest(true);
     NiGeometry* body = guest->GetGeometryList()[0];
     NiGeometry* hair = guest->GetGeometryList()[1];
     guest->SetPassVisibility(1);
@@ -648,9 +645,7 @@ TEST_F(GraphicObjectTest, PickingAsksForOwnColoursOnlyWhereAnIdIsCarried)
 
 TEST_F(GraphicObjectTest, PathOverlayDrawsAtMostSixtyFourSegments)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     guest->SetPathOverlay(true);
     NiLines* lines = NiDynamicCast<NiLines>(guest->GetPathOverlay()->GetAt(0));
     ASSERT_NE(lines, nullptr);
@@ -680,9 +675,7 @@ TEST_F(GraphicObjectTest, PathOverlayDrawsAtMostSixtyFourSegments)
 
 TEST_F(GraphicObjectTest, OverlaysFollowTheirStateBits)
 {
-    WriteGuest();
-    Scan();
-    GraphicObjectPtr guest = LoadGuest();
+    GraphicObjectPtr guest = ScanAndLoadGuest();
     guest->SetWireframe(true);
     EXPECT_NE(guest->GetRoot()->GetProperty(NiProperty::WIREFRAME), nullptr);
     guest->SetWireframe(false);

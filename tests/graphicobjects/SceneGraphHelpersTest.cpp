@@ -1,6 +1,7 @@
 #include "graphicobjects/SceneGraphHelpers.h"
 
 #include "FakeGraphicsCore.h"
+#include "FixtureTriangle.h"
 #include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiVisController.h"
 #include "engine/main/geometry/NiTriShape.h"
@@ -25,15 +26,7 @@
 namespace {
 NiRefPtr<NiTriShape> MakeHelperShape(const char* name)
 {
-    auto positions = std::make_unique<NiPoint3[]>(3);
-    positions[0] = NiPoint3(-1.0f, 2.0f, 0.0f);
-    positions[1] = NiPoint3(4.0f, 0.0f, -3.0f);
-    auto triangle = std::make_unique<uint16_t[]>(3);
-    triangle[1] = 1;
-    triangle[2] = 2;
-    NiRefPtr<NiTriShape> shape = new NiTriShape(3, std::move(positions), nullptr, nullptr, nullptr,
-                                                0, 0, 1, std::move(triangle));
-    shape->SetName(name);
+    NiRefPtr<NiTriShape> shape = MakeFixtureTriangle(name);
     shape->AttachProperty(new NiTexturingProperty);
     return shape;
 }
