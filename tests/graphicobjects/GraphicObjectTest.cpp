@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 // A triangle with a base texture of the given file (none for null) and an
@@ -533,6 +534,30 @@ TEST_F(GraphicObjectTest, DetachingAnAttachmentDropsTheHideGroupsOfItsOwnGeometr
     EXPECT_EQ(guest->GetHideGroups().at(5).counter, 1);
     ASSERT_TRUE(guest->DetachGraphic(other));
     EXPECT_FALSE(guest->GetHideGroups().contains(5));
+}
+
+namespace {
+// Counts the geometry data whose buffers are released.
+class PurgeCountingRenderer : public NullRenderer
+{
+public:
+    void PurgeGeometryData(NiGeometryData* data) override { ++purged[data]; }
+    std::map<NiGeometryData*, int> purged;
+};
+} // namespace
+
+TEST_F(GraphicObjectTest, ReleasingRendererDataVisitsEachAttachmentOnce)
+{
+    GraphicObjectPtr guest = ScanAndLoadGuest(true);
+    ASSERT_TRUE(guest->AttachGraphic(u"", u"hat", 10, u"clothes", "hat", {}));
+    PurgeCountingRenderer renderer;
+    EXPECT_TRUE(guest->ReleaseRendererData());
+    const AttachmentRecord* hat = guest->FindAttachment(10);
+    const auto* mesh = static_cast<NiGeometry*>(hat->graftedNode->FindChildByName("hat_mesh:5"));
+    EXPECT_EQ(renderer.purged.size(), 3u);
+    EXPECT_EQ(renderer.purged[mesh->GetModelData()], 1);
+    EXPECT_EQ(hat->graftedNode->GetParent(), hat->parentNode.Get()) << "grafted back";
+    NiRenderer::ResetCurrentRenderer();
 }
 
 TEST_F(GraphicObjectTest, FailedGraftLeavesTheWearerAsItWas)
