@@ -56,30 +56,33 @@ NiNodePtr MakeNamedNode(const char* name)
     return node;
 }
 
-// clothes/hat: "hat" below "Bip01 Head", its mesh skinned to that bone and
-// in hide group 5; and
-// clothes/tail: "tail" skinned to a bone the guest lacks.
-void BuildClothes(NiNodePtr& hatRoot, NiNodePtr& tailRoot)
+// A garment model: a bone node below the root and the garment node (below
+// the bone, or beside it) whose mesh is skinned to the bone.
+NiNodePtr BuildGarment(const char* boneName, const char* garmentName, const char* meshName,
+                       bool garmentUnderBone)
 {
-    auto skinned = [](const char* name, NiAVObject* bone, NiAVObject* rootParent) {
-        NiRefPtr<NiTriShape> shape = MakeTexturedTriangle(name, nullptr, false);
-        shape->SetSkinInstance(new NiSkinInstance(
-            new NiSkinData(NiXform(), std::vector<NiSkinData::BoneData>(1)), rootParent, {bone}));
-        return shape;
-    };
-    hatRoot = MakeNamedNode("Root");
-    NiNodePtr head = MakeNamedNode("Bip01 Head");
-    hatRoot->AttachChild(head);
-    NiNodePtr hat = MakeNamedNode("hat");
-    hat->AttachChild(skinned("hat_mesh:5", head, hatRoot));
-    head->AttachChild(hat);
+    NiNodePtr root = MakeNamedNode("Root");
+    NiNodePtr bone = MakeNamedNode(boneName);
+    root->AttachChild(bone);
+    NiRefPtr<NiTriShape> mesh = MakeTexturedTriangle(meshName, nullptr, false);
+    mesh->SetSkinInstance(new NiSkinInstance(
+        new NiSkinData(NiXform(), std::vector<NiSkinData::BoneData>(1)), root, {bone}));
+    NiNodePtr garment = MakeNamedNode(garmentName);
+    garment->AttachChild(mesh);
+    (garmentUnderBone ? bone : root)->AttachChild(garment);
+    return root;
+}
 
-    tailRoot = MakeNamedNode("Root");
-    NiNodePtr tailBone = MakeNamedNode("Bip01 Tail");
-    tailRoot->AttachChild(tailBone);
-    NiNodePtr tail = MakeNamedNode("tail");
-    tail->AttachChild(skinned("tail_mesh", tailBone, tailRoot));
-    tailRoot->AttachChild(tail);
+// clothes/hat: "hat" below "Bip01 Head", its mesh in hide group 5.
+NiNodePtr BuildHat()
+{
+    return BuildGarment("Bip01 Head", "hat", "hat_mesh:5", true);
+}
+
+// clothes/tail: "tail" skinned to a bone the guest lacks.
+NiNodePtr BuildTail()
+{
+    return BuildGarment("Bip01 Tail", "tail", "tail_mesh", false);
 }
 
 // Builds its tree as a copy of the registry's model and chooses its shader
@@ -187,10 +190,7 @@ protected:
         WriteGuest();
         if (withHat)
         {
-            NiNodePtr hat;
-            NiNodePtr tail;
-            BuildClothes(hat, tail);
-            WriteModel("clothes/hat.nif", hat);
+            WriteModel("clothes/hat.nif", BuildHat());
         }
         Scan();
         return LoadGuest();
@@ -563,10 +563,7 @@ TEST_F(GraphicObjectTest, ReleasingRendererDataVisitsEachAttachmentOnce)
 TEST_F(GraphicObjectTest, FailedGraftLeavesTheWearerAsItWas)
 {
     WriteGuest();
-    NiNodePtr hat;
-    NiNodePtr tail;
-    BuildClothes(hat, tail);
-    WriteModel("clothes/tail.nif", tail);
+    WriteModel("clothes/tail.nif", BuildTail());
     Scan();
     GraphicObjectPtr guest = LoadGuest();
     auto* root = static_cast<NiNode*>(guest->GetRoot());
