@@ -30,7 +30,11 @@ public:
     NiSkinPartition* GetSkinPartition() const { return m_spSkinPartition; }
     void SetSkinPartition(NiSkinPartition* partition) { m_spSkinPartition = partition; }
     NiAVObject* GetRootParent() const { return m_pkRootParent; }
+    void SetRootParent(NiAVObject* rootParent) { m_pkRootParent = rootParent; }
     const std::vector<NiAVObject*>& GetBones() const { return m_kBones; }
+    // Rebinds one bone, e.g. to the skeleton of another tree; the index must
+    // be below the bone count.
+    void SetBone(size_t index, NiAVObject* bone) { m_kBones[index] = bone; }
     // The renderer's bone matrices of this instance; the renderer owns them
     // and frees them when the instance goes. Never streamed, copied or compared.
     NiSkinInstanceRendererData* GetRendererData() const { return m_pkRendererData; }

@@ -1,0 +1,103 @@
+#pragma once
+// A graphics core for tests: shaders by number with a few variant mappings
+// taken from the program's shader table, precache answers chosen per
+// geometry, and a record of the global shader constants set.
+
+#include "core/StringConvert.h"
+#include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/render/NiShader.h"
+#include "engine/main/render/NiShaderCreator.h"
+#include "graphicobjects/GraphicsCoreLink.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class FakeGraphicsCore : public GraphicsCoreLink
+{
+public:
+    FakeGraphicsCore()
+    {
+        for (int32_t number = 1; number <= 136; ++number)
+        {
+            m_kShaders[number] = new NiShader(("shader" + std::to_string(number)).c_str(), 0);
+        }
+    }
+
+    NiShader* GetShader(int32_t number) override
+    {
+        auto it = m_kShaders.find(number);
+        return it != m_kShaders.end() ? it->second.Get() : nullptr;
+    }
+    String GetShaderName(int32_t number) override { return String("shader") + ToString(number); }
+    int32_t GetShaderNumber(std::string_view) override { return 0; }
+    bool IsShaderName(std::string_view) override { return false; }
+    int64_t GetNewestShaderTime() override { return 0; }
+    int32_t LodVariantOf(int32_t number, bool) override { return number == 22 ? 23 : 0; }
+    int32_t ShadowedVariantOf(int32_t number) override { return number == 11 ? 13 : 0; }
+    int32_t ShadowVariantOf(int32_t number) override { return number == 11 ? 116 : 0; }
+    int32_t PickingVariantOf(int32_t number) override
+    {
+        return number == 0 || number == 11 ? 8 : number == 22 ? 20 : 0;
+    }
+    int32_t HighlightVariantOf(int32_t number) override
+    {
+        return number == 11 || number == 22 ? 134 : 0;
+    }
+    int32_t NormalMapVariantOf(int32_t number) override { return number == 11 ? 22 : 0; }
+    int32_t DynamicTextureVariantOf(int32_t number) override { return number == 11 ? 27 : 0; }
+    bool IsNormalMapShader(int32_t number) override { return number >= 22 && number <= 26; }
+    NiCamera* GetCurrentCamera() override { return nullptr; }
+    Sun GetSun() override { return {}; }
+    uint32_t GetPostProcessBlurSize() override { return m_uiBlurSize; }
+    GraphicObject* CreateGraphicObject(GameObject&) override { return nullptr; }
+    void DestroyGraphicObject(GraphicObject*) override {}
+    void UpdateGraphicObject(GameObject&, float, GraphicObject&, NiCamera*, bool, bool,
+                             bool) override
+    {
+    }
+    bool IsObjectVisible(GraphicObject&, NiCamera*, bool) override { return true; }
+    void SetShaderConstants(NiCamera*, GraphicObject*) override {}
+    bool DrawLayerGeometry(const LayerRequest&) override { return false; }
+    NiTexture* GetGroundSurfaceTexture() override { return nullptr; }
+    uint32_t PrecacheGeometry(NiGeometry* geometry, uint32_t mask) override
+    {
+        m_kPrecached.push_back({geometry, mask});
+        return m_kFailingPrecache.contains(geometry) ? 0 : 1;
+    }
+    bool SetGlobalConstant(std::string_view name, uint32_t size, const void* data) override
+    {
+        const auto* floats = static_cast<const float*>(data);
+        m_kConstants.push_back({std::string(name), std::vector<float>(floats, floats + size / 4)});
+        return true;
+    }
+
+    struct Constant
+    {
+        std::string name;
+        std::vector<float> values;
+    };
+    std::map<int32_t, NiShaderPtr> m_kShaders;
+    uint32_t m_uiBlurSize = 128;
+    std::vector<std::pair<NiGeometry*, uint32_t>> m_kPrecached;
+    std::set<NiGeometry*> m_kFailingPrecache;
+    std::vector<Constant> m_kConstants;
+};
+
+// Binds shaders by setting them on the geometry, as the renderer's creator
+// does, so tests can read which shader a geometry has.
+class BindingShaderCreator : public NiShaderCreator
+{
+public:
+    bool BindShader(NiGeometry* geometry, NiShader* shader) override
+    {
+        geometry->SetShader(shader);
+        return true;
+    }
+    bool ReleaseGeometryShader(NiGeometry* geometry) override
+    {
+        geometry->SetShader(nullptr);
+        return true;
+    }
+};
