@@ -1,6 +1,8 @@
 #include "engine/renderer/NiD3DAsmVertexShader.h"
 
+#include "engine/renderer/NiD3DRenderState.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9ShaderConstantCache.h"
 #include "engine/renderer/NiProgramFactory.h"
 
 NiD3DAsmVertexShader::~NiD3DAsmVertexShader()
@@ -33,4 +35,26 @@ bool NiD3DAsmVertexShader::RecreateRendererData()
         return false;
     }
     return GetCreator()->RecreateVertexShader(this);
+}
+
+bool NiD3DAsmVertexShader::SetRegisters(RegisterSet set, uint32_t start, const void* data,
+                                        uint32_t count)
+{
+    NiDX9ShaderConstantCache* cache =
+        GetRenderState() ? GetRenderState()->GetShaderConstantCache() : nullptr;
+    if (!cache)
+    {
+        return false;
+    }
+    switch (set)
+    {
+    case REGISTERS_BOOL:
+        return cache->SetVertexShaderConstantB(start, static_cast<const BOOL*>(data), count, false);
+    case REGISTERS_INT:
+        return cache->SetVertexShaderConstantI(start, static_cast<const int*>(data), count, false);
+    case REGISTERS_FLOAT:
+        return cache->SetVertexShaderConstantF(start, static_cast<const float*>(data), count,
+                                               false);
+    }
+    return false;
 }

@@ -33,6 +33,9 @@ public:
     // True when a device shader is held or the factory made one again.
     virtual bool RecreateRendererData();
 
+protected:
+    bool SetRegisters(RegisterSet set, uint32_t start, const void* data, uint32_t count) override;
+
 private:
     void ReleaseVertexShader();
 

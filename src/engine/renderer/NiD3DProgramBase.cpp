@@ -80,3 +80,65 @@ bool NiD3DProgramBase::SetPixelShaderConstantArray(uint32_t, const float*, uint3
 {
     return false;
 }
+
+bool NiD3DProgramBase::SetShaderConstant(const NiD3DShaderConstantEntry& entry, const void* data,
+                                         uint32_t dataSize, uint32_t count)
+{
+    const NiD3DShaderConstantEntry::Data values = entry.ChooseData(data, dataSize);
+    if (count == 0)
+    {
+        count = entry.m_uiRegisterCount ? entry.m_uiRegisterCount : 1;
+    }
+    RegisterSet set = REGISTERS_FLOAT;
+    uint32_t bytesPerRegister = 4 * sizeof(float);
+    if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_BOOL)
+    {
+        set = REGISTERS_BOOL;
+        bytesPerRegister = sizeof(int32_t);
+    }
+    else if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_UNSIGNED_INT)
+    {
+        set = REGISTERS_INT;
+    }
+    if (!NiD3DShaderConstantEntry::ElementsInside(values, 1, uint64_t{count} * bytesPerRegister,
+                                                  nullptr))
+    {
+        return false;
+    }
+    return SetRegisters(set, entry.m_uiShaderRegister, values.m_pucData, count);
+}
+
+bool NiD3DProgramBase::SetShaderConstantArray(const NiD3DShaderConstantEntry& entry,
+                                              const void* data, uint32_t dataSize, uint32_t count,
+                                              uint32_t elementSize, const uint32_t* indices)
+{
+    if (!entry.IsMatrix())
+    {
+        return false;
+    }
+    if (elementSize == 0)
+    {
+        elementSize = entry.GetRegistersPerElement();
+    }
+    const NiD3DShaderConstantEntry::Data values = entry.ChooseData(data, dataSize);
+    const uint64_t elementBytes = uint64_t{elementSize} * 4 * sizeof(float);
+    if (!NiD3DShaderConstantEntry::ElementsInside(values, count, elementBytes, indices))
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        if (!SetRegisters(REGISTERS_FLOAT, entry.m_uiShaderRegister + i * elementSize,
+                          NiD3DShaderConstantEntry::Element(values, elementBytes, indices, i),
+                          elementSize))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NiD3DProgramBase::SetRegisters(RegisterSet, uint32_t, const void*, uint32_t)
+{
+    return false;
+}
