@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the program tests: program-form paths of a temporary
-// folder and a device description with shader model 2.0.
+// folder and a device description with shader model 2.0 and flow control
+// (so that it has boolean constant registers).
 
 #include "platform/d3d9/D3D9.h"
 #include "support/TempFolder.h"
@@ -20,5 +21,7 @@ inline D3DCAPS9 ShaderModel2Caps()
     caps.VertexShaderVersion = D3DVS_VERSION(2, 0);
     caps.PixelShaderVersion = D3DPS_VERSION(2, 0);
     caps.MaxVertexShaderConst = 32;
+    caps.VS20Caps.DynamicFlowControlDepth = 24;
+    caps.PS20Caps.DynamicFlowControlDepth = 24;
     return caps;
 }
