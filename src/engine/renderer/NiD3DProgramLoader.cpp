@@ -6,7 +6,6 @@
 #include "engine/renderer/NiD3DHLSLProgramLoader.h"
 #include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/system/NiStaticDataRegistry.h"
 #include "engine/system/NiText.h"
 #include "platform/d3d9/shader/ShaderTokenReader.h"
 #include "platform/d3dx9/D3DX9Shader.h"
@@ -92,11 +91,6 @@ void NiD3DProgramLoader::Shutdown()
     NiD3DShaderProgramFactory::UnregisterLoader(loaders.m_pkCompiled.get());
     loaders = NiD3DProgramLoaders{};
     SetRenderer(nullptr);
-}
-
-bool NiD3DProgramLoader::RegisterLibrary()
-{
-    return NiStaticDataRegistry::AddLibrary(&Startup, &Shutdown);
 }
 
 bool NiD3DProgramLoader::RecreateVertexShader(NiD3DAsmVertexShader* program)

@@ -45,8 +45,6 @@ public:
     // the renderer. Each runs once until the other runs.
     static void Startup();
     static void Shutdown();
-    // Hands Startup and Shutdown to the engine's static-data registry.
-    static bool RegisterLibrary();
 
     ~NiD3DProgramLoader() override = default;
 

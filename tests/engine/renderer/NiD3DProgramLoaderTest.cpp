@@ -2,8 +2,10 @@
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DHLSLPixelShader.h"
 #include "engine/renderer/NiD3DHLSLVertexShader.h"
+#include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/ProgramTestSupport.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
+#include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +160,34 @@ TEST_F(NiD3DProgramLoaderTest, WithoutRendererNoDeviceShaderIsMade)
     EXPECT_EQ(
         compiled->CreatePixelShaderFromBuffer(code.data(), code.size(), "p", nullptr, nullptr),
         nullptr);
+}
+
+TEST(NiD3DShaderModule, StartUpMakesTheFactoryAndTheThreeLoadersOnceAndShutDownRemovesThem)
+{
+    NiStaticDataRegistry::Clear();
+    ASSERT_TRUE(NiD3DShaderModule::RegisterLibrary());
+    NiStaticDataRegistry::Init();
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(NiShaderCreator::GetInstance(), factory);
+    NiD3DProgramLoader* hlsl = NiD3DShaderProgramFactory::FindLoader("a.hlsl");
+    ASSERT_NE(hlsl, nullptr);
+    EXPECT_EQ(NiD3DShaderProgramFactory::FindLoader("a.vsh"),
+              NiD3DShaderProgramFactory::FindLoader("a.psh"));
+    EXPECT_EQ(NiD3DShaderProgramFactory::FindLoader("a.vso"),
+              NiD3DShaderProgramFactory::FindLoader("a.pso"));
+    EXPECT_NE(NiD3DShaderProgramFactory::FindLoader("a.vso"),
+              NiD3DShaderProgramFactory::FindLoader("a.vsh"));
+    NiD3DShaderModule::Startup(); // a second start-up changes nothing
+    EXPECT_EQ(NiD3DShaderProgramFactory::FindLoader("a.hlsl"), hlsl);
+    EXPECT_EQ(NiD3DShaderFactory::GetD3DShaderFactory(), factory);
+
+    NiStaticDataRegistry::Shutdown();
+    EXPECT_EQ(NiD3DShaderFactory::GetD3DShaderFactory(), nullptr);
+    EXPECT_EQ(NiShaderCreator::GetInstance(), nullptr);
+    for (const char* name : {"a.hlsl", "a.vsh", "a.psh", "a.vso", "a.pso"})
+    {
+        EXPECT_EQ(NiD3DShaderProgramFactory::FindLoader(name), nullptr) << name;
+    }
+    NiStaticDataRegistry::Clear();
 }
