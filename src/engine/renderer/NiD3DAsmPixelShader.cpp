@@ -36,24 +36,3 @@ bool NiD3DAsmPixelShader::RecreateRendererData()
     }
     return GetCreator()->RecreatePixelShader(this);
 }
-
-bool NiD3DAsmPixelShader::SetRegisters(RegisterSet set, uint32_t start, const void* data,
-                                       uint32_t count)
-{
-    NiDX9ShaderConstantCache* cache =
-        GetRenderState() ? GetRenderState()->GetShaderConstantCache() : nullptr;
-    if (!cache)
-    {
-        return false;
-    }
-    switch (set)
-    {
-    case REGISTERS_BOOL:
-        return cache->SetPixelShaderConstantB(start, static_cast<const BOOL*>(data), count, false);
-    case REGISTERS_INT:
-        return cache->SetPixelShaderConstantI(start, static_cast<const int*>(data), count, false);
-    case REGISTERS_FLOAT:
-        return cache->SetPixelShaderConstantF(start, static_cast<const float*>(data), count, false);
-    }
-    return false;
-}

@@ -36,25 +36,3 @@ bool NiD3DAsmVertexShader::RecreateRendererData()
     }
     return GetCreator()->RecreateVertexShader(this);
 }
-
-bool NiD3DAsmVertexShader::SetRegisters(RegisterSet set, uint32_t start, const void* data,
-                                        uint32_t count)
-{
-    NiDX9ShaderConstantCache* cache =
-        GetRenderState() ? GetRenderState()->GetShaderConstantCache() : nullptr;
-    if (!cache)
-    {
-        return false;
-    }
-    switch (set)
-    {
-    case REGISTERS_BOOL:
-        return cache->SetVertexShaderConstantB(start, static_cast<const BOOL*>(data), count, false);
-    case REGISTERS_INT:
-        return cache->SetVertexShaderConstantI(start, static_cast<const int*>(data), count, false);
-    case REGISTERS_FLOAT:
-        return cache->SetVertexShaderConstantF(start, static_cast<const float*>(data), count,
-                                               false);
-    }
-    return false;
-}

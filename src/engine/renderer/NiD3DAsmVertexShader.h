@@ -34,7 +34,7 @@ public:
     virtual bool RecreateRendererData();
 
 protected:
-    bool SetRegisters(RegisterSet set, uint32_t start, const void* data, uint32_t count) override;
+    ProgramKind GetProgramKind() const override { return KIND_VERTEX; }
 
 private:
     void ReleaseVertexShader();

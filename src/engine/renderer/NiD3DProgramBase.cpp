@@ -1,6 +1,8 @@
 #include "engine/renderer/NiD3DProgramBase.h"
 
+#include "engine/renderer/NiD3DRenderState.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9ShaderConstantCache.h"
 
 #include <cstring>
 
@@ -138,7 +140,34 @@ bool NiD3DProgramBase::SetShaderConstantArray(const NiD3DShaderConstantEntry& en
     return true;
 }
 
-bool NiD3DProgramBase::SetRegisters(RegisterSet, uint32_t, const void*, uint32_t)
+bool NiD3DProgramBase::SetRegisters(RegisterSet set, uint32_t start, const void* data,
+                                    uint32_t count)
 {
+    NiDX9ShaderConstantCache* cache =
+        m_pkRenderState ? m_pkRenderState->GetShaderConstantCache() : nullptr;
+    const ProgramKind kind = GetProgramKind();
+    if (!cache || kind == KIND_NONE)
+    {
+        return false;
+    }
+    const bool pixel = kind == KIND_PIXEL;
+    switch (set)
+    {
+    case REGISTERS_BOOL: {
+        const auto* values = static_cast<const BOOL*>(data);
+        return pixel ? cache->SetPixelShaderConstantB(start, values, count, false)
+                     : cache->SetVertexShaderConstantB(start, values, count, false);
+    }
+    case REGISTERS_INT: {
+        const auto* values = static_cast<const int*>(data);
+        return pixel ? cache->SetPixelShaderConstantI(start, values, count, false)
+                     : cache->SetVertexShaderConstantI(start, values, count, false);
+    }
+    case REGISTERS_FLOAT: {
+        const auto* values = static_cast<const float*>(data);
+        return pixel ? cache->SetPixelShaderConstantF(start, values, count, false)
+                     : cache->SetVertexShaderConstantF(start, values, count, false);
+    }
+    }
     return false;
 }

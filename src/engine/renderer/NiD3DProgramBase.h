@@ -67,9 +67,17 @@ protected:
         REGISTERS_FLOAT
     };
 
+    enum ProgramKind
+    {
+        KIND_NONE,
+        KIND_VERTEX,
+        KIND_PIXEL
+    };
+    virtual ProgramKind GetProgramKind() const { return KIND_NONE; }
+
     // Sends registers to the state cache's shadow registers of the program's
-    // kind; false in the base.
-    virtual bool SetRegisters(RegisterSet set, uint32_t start, const void* data, uint32_t count);
+    // kind; false without kind or state cache.
+    bool SetRegisters(RegisterSet set, uint32_t start, const void* data, uint32_t count);
 
     // Takes the renderer, a reference to its device and its render-state
     // manager; a null renderer leaves all three null.

@@ -44,6 +44,29 @@ HRESULT CheckProgramCode(const NiD3DProgramBase* program)
     }
     return D3D_OK;
 }
+
+// Makes the device shader of a program's code and gives it to the program.
+template <class TProgram, class TShader>
+bool CreateDeviceShaderOf(TProgram* program,
+                          HRESULT (IDirect3DDevice9::*create)(const DWORD*, TShader**),
+                          void (TProgram::*store)(TShader*), const char* kind)
+{
+    HRESULT result = CheckProgramCode(program);
+    TShader* shader = nullptr;
+    if (SUCCEEDED(result))
+    {
+        result = (program->GetD3DDevice()->*create)(
+            reinterpret_cast<const DWORD*>(program->GetCode()), &shader);
+    }
+    if (FAILED(result) || !shader)
+    {
+        NiShaderCreator::ReportError(1, 0, "Failed to create %s shader\nError 0x%08x\n", kind,
+                                     static_cast<uint32_t>(result));
+        return false;
+    }
+    (program->*store)(shader);
+    return true;
+}
 } // namespace
 
 void NiD3DProgramLoader::SetRenderer(NiDX9Renderer* renderer)
@@ -171,40 +194,14 @@ void NiD3DProgramLoader::ApplyVertexSettings(NiD3DAsmVertexShader* program,
 
 bool NiD3DProgramLoader::CreateDeviceShader(NiD3DAsmVertexShader* program)
 {
-    HRESULT result = CheckProgramCode(program);
-    IDirect3DVertexShader9* shader = nullptr;
-    if (SUCCEEDED(result))
-    {
-        result = program->GetD3DDevice()->CreateVertexShader(
-            reinterpret_cast<const DWORD*>(program->GetCode()), &shader);
-    }
-    if (FAILED(result) || !shader)
-    {
-        NiShaderCreator::ReportError(1, 0, "Failed to create vertex shader\nError 0x%08x\n",
-                                     static_cast<uint32_t>(result));
-        return false;
-    }
-    program->SetVertexShader(shader);
-    return true;
+    return CreateDeviceShaderOf(program, &IDirect3DDevice9::CreateVertexShader,
+                                &NiD3DAsmVertexShader::SetVertexShader, "vertex");
 }
 
 bool NiD3DProgramLoader::CreateDeviceShader(NiD3DAsmPixelShader* program)
 {
-    HRESULT result = CheckProgramCode(program);
-    IDirect3DPixelShader9* shader = nullptr;
-    if (SUCCEEDED(result))
-    {
-        result = program->GetD3DDevice()->CreatePixelShader(
-            reinterpret_cast<const DWORD*>(program->GetCode()), &shader);
-    }
-    if (FAILED(result) || !shader)
-    {
-        NiShaderCreator::ReportError(1, 0, "Failed to create pixel shader\nError 0x%08x\n",
-                                     static_cast<uint32_t>(result));
-        return false;
-    }
-    program->SetPixelShader(shader);
-    return true;
+    return CreateDeviceShaderOf(program, &IDirect3DDevice9::CreatePixelShader,
+                                &NiD3DAsmPixelShader::SetPixelShader, "pixel");
 }
 
 void NiD3DProgramLoader::ReportCreationFailure(const char* kind, const char* programName)
