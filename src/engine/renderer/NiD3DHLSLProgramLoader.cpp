@@ -137,6 +137,11 @@ bool NiD3DHLSLProgramLoader::Compile(Compilation& compilation, bool vertex)
     }
     if (FAILED(result) || !shader)
     {
+        if (compilation.m_pkTable)
+        {
+            compilation.m_pkTable->Release();
+            compilation.m_pkTable = nullptr;
+        }
         const std::string error = TakeErrorText(errors);
         if (compilation.m_pcFileName)
         {

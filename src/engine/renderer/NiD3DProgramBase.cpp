@@ -93,12 +93,12 @@ bool NiD3DProgramBase::SetShaderConstant(const NiD3DShaderConstantEntry& entry, 
     }
     RegisterSet set = REGISTERS_FLOAT;
     uint32_t bytesPerRegister = 4 * sizeof(float);
-    if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_BOOL)
+    if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_TYPE_BOOL)
     {
         set = REGISTERS_BOOL;
         bytesPerRegister = sizeof(int32_t);
     }
-    else if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_UNSIGNED_INT)
+    else if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_TYPE_UNSIGNEDINT)
     {
         set = REGISTERS_INT;
     }
@@ -107,7 +107,7 @@ bool NiD3DProgramBase::SetShaderConstant(const NiD3DShaderConstantEntry& entry, 
     {
         return false;
     }
-    return SetRegisters(set, entry.m_uiShaderRegister, values.m_pucData, count);
+    return SetRegisters(set, entry.m_uiRegister, values.m_pucData, count);
 }
 
 bool NiD3DProgramBase::SetShaderConstantArray(const NiD3DShaderConstantEntry& entry,
@@ -130,7 +130,7 @@ bool NiD3DProgramBase::SetShaderConstantArray(const NiD3DShaderConstantEntry& en
     }
     for (uint32_t i = 0; i < count; ++i)
     {
-        if (!SetRegisters(REGISTERS_FLOAT, entry.m_uiShaderRegister + i * elementSize,
+        if (!SetRegisters(REGISTERS_FLOAT, entry.m_uiRegister + i * elementSize,
                           NiD3DShaderConstantEntry::Element(values, elementBytes, indices, i),
                           elementSize))
         {

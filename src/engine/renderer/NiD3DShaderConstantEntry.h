@@ -10,15 +10,15 @@ struct NiD3DShaderConstantEntry
 {
     enum AttributeType : uint32_t
     {
-        ATTRIB_BOOL = 1,
-        ATTRIB_UNSIGNED_INT = 3,
-        ATTRIB_FLOAT = 4,
-        ATTRIB_POINT2 = 5,
-        ATTRIB_POINT3 = 6,
-        ATTRIB_POINT4 = 7,
-        ATTRIB_MATRIX3 = 8,
-        ATTRIB_MATRIX4 = 9,
-        ATTRIB_COLOR = 10
+        ATTRIB_TYPE_BOOL = 1,
+        ATTRIB_TYPE_UNSIGNEDINT = 3,
+        ATTRIB_TYPE_FLOAT = 4,
+        ATTRIB_TYPE_POINT2 = 5,
+        ATTRIB_TYPE_POINT3 = 6,
+        ATTRIB_TYPE_POINT4 = 7,
+        ATTRIB_TYPE_MATRIX3 = 8,
+        ATTRIB_TYPE_MATRIX4 = 9,
+        ATTRIB_TYPE_COLOR = 10
     };
 
     // Mapping codes of matrix arrays that vertex programs set transposed.
@@ -28,14 +28,14 @@ struct NiD3DShaderConstantEntry
     const char* GetVariableName() const { return m_pcVariableName ? m_pcVariableName : m_pcKey; }
     bool IsMatrix() const
     {
-        return m_uiAttributeType == ATTRIB_MATRIX3 || m_uiAttributeType == ATTRIB_MATRIX4;
+        return m_uiAttributeType == ATTRIB_TYPE_MATRIX3 || m_uiAttributeType == ATTRIB_TYPE_MATRIX4;
     }
     // Registers one element takes: 3 for 3x3 matrices, 4 for 4x4, else 1.
     uint32_t GetRegistersPerElement() const
     {
-        return m_uiAttributeType == ATTRIB_MATRIX3   ? 3
-               : m_uiAttributeType == ATTRIB_MATRIX4 ? 4
-                                                     : 1;
+        return m_uiAttributeType == ATTRIB_TYPE_MATRIX3   ? 3
+               : m_uiAttributeType == ATTRIB_TYPE_MATRIX4 ? 4
+                                                          : 1;
     }
     bool IsTransposedMapping() const
     {
@@ -85,7 +85,7 @@ struct NiD3DShaderConstantEntry
     const char* m_pcKey = nullptr;
     const char* m_pcVariableName = nullptr; // the key when null
     uint32_t m_uiAttributeType = 0;
-    uint32_t m_uiShaderRegister = 0;
+    uint32_t m_uiRegister = 0;
     uint32_t m_uiRegisterCount = 0;
     const void* m_pvData = nullptr;
     uint32_t m_uiDataSize = 0; // bytes

@@ -66,7 +66,7 @@ NiD3DShaderConstantEntry ConstantsTestEntry(uint32_t type, uint32_t registerInde
     NiD3DShaderConstantEntry entry;
     entry.m_pcKey = "key";
     entry.m_uiAttributeType = type;
-    entry.m_uiShaderRegister = registerIndex;
+    entry.m_uiRegister = registerIndex;
     entry.m_pvData = data;
     entry.m_uiDataSize = size;
     return entry;

@@ -103,6 +103,13 @@ TEST_F(NiD3DProgramLoaderTest, CompileAndAssemblyErrorsAreReportedWithTheCompile
     EXPECT_TRUE(ShaderFactoryMessages::Contains("Failed to compile shader main in file " + path +
                                                 "\nError: "));
 
+    const char brokenHlsl[] = "float4 main() : COLOR { return nothing; }";
+    EXPECT_EQ(NiD3DShaderProgramFactory::FindLoader("a.hlsl")->CreatePixelShaderFromBuffer(
+                  brokenHlsl, sizeof(brokenHlsl) - 1, "b", "main", nullptr),
+              nullptr);
+    EXPECT_TRUE(
+        ShaderFactoryMessages::Contains("Failed to assemble shader main from memory\nError: "));
+
     NiD3DProgramLoader* assembly = NiD3DShaderProgramFactory::FindLoader("a.psh");
     const char broken[] = "ps_2_0\nnotAnInstruction r0\n";
     EXPECT_EQ(
