@@ -1,6 +1,8 @@
 #include "engine/renderer/NiD3DAsmPixelShader.h"
 
+#include "engine/renderer/NiD3DRenderState.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9ShaderConstantCache.h"
 #include "engine/renderer/NiProgramFactory.h"
 
 NiD3DAsmPixelShader::~NiD3DAsmPixelShader()

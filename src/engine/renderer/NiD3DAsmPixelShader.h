@@ -22,6 +22,9 @@ public:
     // True when a device shader is held or the factory made one again.
     virtual bool RecreateRendererData();
 
+protected:
+    ProgramKind GetProgramKind() const override { return KIND_PIXEL; }
+
 private:
     void ReleasePixelShader();
 

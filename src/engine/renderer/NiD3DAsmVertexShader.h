@@ -33,6 +33,9 @@ public:
     // True when a device shader is held or the factory made one again.
     virtual bool RecreateRendererData();
 
+protected:
+    ProgramKind GetProgramKind() const override { return KIND_VERTEX; }
+
 private:
     void ReleaseVertexShader();
 

@@ -21,6 +21,12 @@ public:
     // Copies size bytes; a buffer smaller than size is replaced. Null data
     // only sizes the buffer.
     void SetData(uint32_t size, const void* data);
+
+private:
+    std::unique_ptr<char[]> m_pcName;
+    uint32_t m_uiType = 0;
+    uint32_t m_uiDataSize = 0;
+    std::unique_ptr<uint8_t[]> m_pucData;
 };
 
 using NiD3DGlobalConstantPtr = NiRefPtr<NiD3DGlobalConstant>;

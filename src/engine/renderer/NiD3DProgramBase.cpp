@@ -1,6 +1,8 @@
 #include "engine/renderer/NiD3DProgramBase.h"
 
+#include "engine/renderer/NiD3DRenderState.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9ShaderConstantCache.h"
 
 #include <cstring>
 
@@ -78,5 +80,94 @@ bool NiD3DProgramBase::SetPixelShaderConstant(uint32_t, const float*, uint32_t)
 
 bool NiD3DProgramBase::SetPixelShaderConstantArray(uint32_t, const float*, uint32_t, uint32_t)
 {
+    return false;
+}
+
+bool NiD3DProgramBase::SetShaderConstant(const NiD3DShaderConstantEntry& entry, const void* data,
+                                         uint32_t dataSize, uint32_t count)
+{
+    const NiD3DShaderConstantEntry::Data values = entry.ChooseData(data, dataSize);
+    if (count == 0)
+    {
+        count = entry.m_uiRegisterCount ? entry.m_uiRegisterCount : 1;
+    }
+    RegisterSet set = REGISTERS_FLOAT;
+    uint32_t bytesPerRegister = 4 * sizeof(float);
+    if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_TYPE_BOOL)
+    {
+        set = REGISTERS_BOOL;
+        bytesPerRegister = sizeof(int32_t);
+    }
+    else if (entry.m_uiAttributeType == NiD3DShaderConstantEntry::ATTRIB_TYPE_UNSIGNEDINT)
+    {
+        set = REGISTERS_INT;
+    }
+    if (!NiD3DShaderConstantEntry::ElementsInside(values, 1, uint64_t{count} * bytesPerRegister,
+                                                  nullptr))
+    {
+        return false;
+    }
+    return SetRegisters(set, entry.m_uiRegister, values.m_pucData, count);
+}
+
+bool NiD3DProgramBase::SetShaderConstantArray(const NiD3DShaderConstantEntry& entry,
+                                              const void* data, uint32_t dataSize, uint32_t count,
+                                              uint32_t elementSize, const uint32_t* indices)
+{
+    if (!entry.IsMatrix())
+    {
+        return false;
+    }
+    if (elementSize == 0)
+    {
+        elementSize = entry.GetRegistersPerElement();
+    }
+    const NiD3DShaderConstantEntry::Data values = entry.ChooseData(data, dataSize);
+    const uint64_t elementBytes = uint64_t{elementSize} * 4 * sizeof(float);
+    if (!NiD3DShaderConstantEntry::ElementsInside(values, count, elementBytes, indices))
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        if (!SetRegisters(REGISTERS_FLOAT, entry.m_uiRegister + i * elementSize,
+                          NiD3DShaderConstantEntry::Element(values, elementBytes, indices, i),
+                          elementSize))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NiD3DProgramBase::SetRegisters(RegisterSet set, uint32_t start, const void* data,
+                                    uint32_t count)
+{
+    NiDX9ShaderConstantCache* cache =
+        m_pkRenderState ? m_pkRenderState->GetShaderConstantCache() : nullptr;
+    const ProgramKind kind = GetProgramKind();
+    if (!cache || kind == KIND_NONE)
+    {
+        return false;
+    }
+    const bool pixel = kind == KIND_PIXEL;
+    switch (set)
+    {
+    case REGISTERS_BOOL: {
+        const auto* values = static_cast<const BOOL*>(data);
+        return pixel ? cache->SetPixelShaderConstantB(start, values, count, false)
+                     : cache->SetVertexShaderConstantB(start, values, count, false);
+    }
+    case REGISTERS_INT: {
+        const auto* values = static_cast<const int*>(data);
+        return pixel ? cache->SetPixelShaderConstantI(start, values, count, false)
+                     : cache->SetVertexShaderConstantI(start, values, count, false);
+    }
+    case REGISTERS_FLOAT: {
+        const auto* values = static_cast<const float*>(data);
+        return pixel ? cache->SetPixelShaderConstantF(start, values, count, false)
+                     : cache->SetVertexShaderConstantF(start, values, count, false);
+    }
+    }
     return false;
 }

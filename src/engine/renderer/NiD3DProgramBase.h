@@ -5,6 +5,7 @@
 
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
+#include "engine/renderer/NiD3DShaderConstantEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,11 +41,44 @@ public:
     virtual bool SetPixelShaderConstantArray(uint32_t startRegister, const float* data,
                                              uint32_t registerCount, uint32_t elementCount);
 
+    // Sets the entry's registers from the data (the entry's own when null);
+    // count 0 takes the entry's register count, else 1. False, setting
+    // nothing, when the data is shorter than what would be read.
+    virtual bool SetShaderConstant(const NiD3DShaderConstantEntry& entry,
+                                   const void* data = nullptr, uint32_t dataSize = 0,
+                                   uint32_t count = 0);
+    // Matrix entries only: element i (of count) is the matrix at position
+    // indices[i] of the data (i itself without a list), elementSize
+    // registers each (0: the entry's); they fill consecutive registers from
+    // the entry's first. A position outside the data refuses the whole call.
+    virtual bool SetShaderConstantArray(const NiD3DShaderConstantEntry& entry, const void* data,
+                                        uint32_t dataSize, uint32_t count, uint32_t elementSize,
+                                        const uint32_t* indices);
+
     IDirect3DDevice9* GetD3DDevice() const { return m_pkD3DDevice; }
     NiDX9Renderer* GetRenderer() const { return m_pkRenderer; }
     NiD3DRenderState* GetRenderState() const { return m_pkRenderState; }
 
 protected:
+    enum RegisterSet
+    {
+        REGISTERS_BOOL,
+        REGISTERS_INT,
+        REGISTERS_FLOAT
+    };
+
+    enum ProgramKind
+    {
+        KIND_NONE,
+        KIND_VERTEX,
+        KIND_PIXEL
+    };
+    virtual ProgramKind GetProgramKind() const { return KIND_NONE; }
+
+    // Sends registers to the state cache's shadow registers of the program's
+    // kind; false without kind or state cache.
+    bool SetRegisters(RegisterSet set, uint32_t start, const void* data, uint32_t count);
+
     // Takes the renderer, a reference to its device and its render-state
     // manager; a null renderer leaves all three null.
     explicit NiD3DProgramBase(NiDX9Renderer* renderer);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class NiAlphaProperty;
+class NiDX9ShaderConstantCache;
 class NiDitherProperty;
 class NiFogProperty;
 class NiMaterialProperty;
@@ -50,6 +51,9 @@ public:
         SAMP_DMAPOFFSET,
         SAMP_DEVICE_STATES
     };
+
+    // The shadow registers programs set their constants into; none here.
+    virtual NiDX9ShaderConstantCache* GetShaderConstantCache() const { return nullptr; }
 
     // Applies wireframe, shade, alpha, z-buffer, dither, specular, stencil,
     // material and fog of the set, in that order.

@@ -52,7 +52,7 @@ public:
     NiDX9StateCache& operator=(const NiDX9StateCache&) = delete;
 
     uint32_t GetFlags() const { return m_uiFlags; }
-    NiDX9ShaderConstantCache* GetShaderConstantCache() const { return m_spConstantCache; }
+    NiDX9ShaderConstantCache* GetShaderConstantCache() const override { return m_spConstantCache; }
     // Blend modes whose device blend value the caps offer, bit per engine mode.
     uint16_t GetSourceBlendMask() const { return m_usSrcBlendMask; }
     uint16_t GetDestBlendMask() const { return m_usDestBlendMask; }

@@ -11,7 +11,11 @@
 class FakeDX9Renderer : public NullRendererOf<NiDX9Renderer>
 {
 public:
-    FakeDX9Renderer() : m_pkDevice(new RecordingDevice9) {}
+    // The device reports the caps given (shader versions among them).
+    explicit FakeDX9Renderer(const D3DCAPS9& caps = {})
+        : m_pkDevice(new RecordingDevice9(std::make_shared<D3D9CallLog>(), caps))
+    {
+    }
     ~FakeDX9Renderer() override { m_pkDevice->Release(); }
 
     IDirect3DDevice9* GetD3DDevice() const override { return m_pkDevice; }

@@ -47,6 +47,27 @@ void NiShaderCreator::Purge()
     }
 }
 
+bool NiShaderCreator::RegisterGlobalConstant(const char* name, uint32_t type, uint32_t size,
+                                             const void* data)
+{
+    return ms_pkCreator && ms_pkCreator->AddGlobalConstant(name, type, size, data);
+}
+
+bool NiShaderCreator::ReleaseGlobalConstant(const char* name)
+{
+    return ms_pkCreator && ms_pkCreator->DropGlobalConstant(name);
+}
+
+bool NiShaderCreator::GetGlobalConstant(const char* name, uint32_t& size, const void*& data)
+{
+    return ms_pkCreator && ms_pkCreator->ReadGlobalConstant(name, size, data);
+}
+
+bool NiShaderCreator::SetGlobalConstant(const char* name, uint32_t size, const void* data)
+{
+    return ms_pkCreator && ms_pkCreator->WriteGlobalConstant(name, size, data);
+}
+
 bool NiShaderCreator::SetClassCreateCallback(ClassCreateCallback callback)
 {
     if (!ms_pkCreator)

@@ -44,6 +44,17 @@ public:
                                              const char* directories[], bool recurse);
     static uint32_t RunShaderParser(const char* libraryData, const char* directory, bool recurse);
 
+    // Named blocks of shader data the renderer's creator keeps; each fails
+    // without a creator. Registering a name again with the same type counts
+    // one more registration, with another type fails; the constant goes with
+    // its last release. Setting more data than it holds enlarges its buffer;
+    // null data only sizes it.
+    static bool RegisterGlobalConstant(const char* name, uint32_t type, uint32_t size,
+                                       const void* data);
+    static bool ReleaseGlobalConstant(const char* name);
+    static bool GetGlobalConstant(const char* name, uint32_t& size, const void*& data);
+    static bool SetGlobalConstant(const char* name, uint32_t size, const void* data);
+
     // What a concrete creator does.
     virtual bool BindShader(NiGeometry*, NiShader*) { return true; }
     virtual bool BindShaderByName(NiGeometry*, const char*, uint32_t) { return true; }
@@ -54,6 +65,12 @@ public:
 
 protected:
     NiShaderCreator() = default;
+
+    // The global constants of a concrete creator; none in the base.
+    virtual bool AddGlobalConstant(const char*, uint32_t, uint32_t, const void*) { return false; }
+    virtual bool DropGlobalConstant(const char*) { return false; }
+    virtual bool ReadGlobalConstant(const char*, uint32_t&, const void*&) { return false; }
+    virtual bool WriteGlobalConstant(const char*, uint32_t, const void*) { return false; }
 
     ClassCreateCallback m_pfnClassCreate = nullptr;
     RunParserCallback m_pfnRunParser = nullptr;
