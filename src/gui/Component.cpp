@@ -128,7 +128,8 @@ Component::Reference Component::GetReference() const
 {
     if (m_parent)
     {
-        return {static_cast<float>(m_parent->GetPixelX()), static_cast<float>(m_parent->GetPixelY()),
+        return {static_cast<float>(m_parent->GetPixelX()),
+                static_cast<float>(m_parent->GetPixelY()),
                 static_cast<float>(m_parent->GetPixelWidth()),
                 static_cast<float>(m_parent->GetPixelHeight())};
     }
@@ -338,8 +339,8 @@ void Component::UpdateColor()
     const NiColorA& add = m_parent ? m_parent->GetEffectiveAddColor() : zero;
     m_effectiveColor = NiColorA(m_color.r * color.r, m_color.g * color.g, m_color.b * color.b,
                                 m_color.a * color.a);
-    m_effectiveAddColor = NiColorA(m_addColor.r + add.r, m_addColor.g + add.g,
-                                   m_addColor.b + add.b, m_addColor.a + add.a);
+    m_effectiveAddColor = NiColorA(m_addColor.r + add.r, m_addColor.g + add.g, m_addColor.b + add.b,
+                                   m_addColor.a + add.a);
     m_effectiveBackgroundColor = m_backgroundColor;
     if (m_parent && m_backgroundFollowsParent)
     {
@@ -781,8 +782,8 @@ void Component::SetAllColors(const NiColorA& color, const NiColorA& addColor,
     UpdateColor();
 }
 
-void Component::SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys,
-                             Component* widget, int32_t key)
+void Component::SetNeighbour(Component*& neighbour, std::vector<uint16_t>& keys, Component* widget,
+                             int32_t key)
 {
     neighbour = widget;
     AddAcceptedKey(key);
@@ -811,8 +812,8 @@ void Component::SetDownNeighbour(Component* widget)
 
 void Component::AddController(Controller* controller)
 {
-    if (controller && std::find(m_controllers.begin(), m_controllers.end(), controller) ==
-                          m_controllers.end())
+    if (controller &&
+        std::find(m_controllers.begin(), m_controllers.end(), controller) == m_controllers.end())
     {
         m_controllers.push_back(controller);
     }
@@ -886,8 +887,8 @@ void Component::QueueEvent(int32_t eventId)
     }
 }
 
-void Component::SetParent(Container* parent, bool detachFromOld, bool addToNew,
-                          bool keepPixelRect, bool updateColor)
+void Component::SetParent(Container* parent, bool detachFromOld, bool addToNew, bool keepPixelRect,
+                          bool updateColor)
 {
     if (m_parent && detachFromOld)
     {

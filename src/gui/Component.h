@@ -185,6 +185,7 @@ public:
     void SetColor(float r, float g, float b, float a, bool update);
     void SetAllColors(const NiColorA& color, const NiColorA& addColor,
                       const NiColorA& backgroundColor);
+    void SetBackgroundColor(const NiColorA& color) { SetAllColors(m_color, m_addColor, color); }
 
     // Set by controllers in the updates they apply in (see Update).
     bool IsColorAnimated() const { return m_colorAnimated; }

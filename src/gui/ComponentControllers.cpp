@@ -68,8 +68,7 @@ void AttachButtonLook(Component* widget, const ButtonLook& look)
     AddColor(widget, look.disabled, look.colorTicks)
         ->requireTrue.push_back(Is(widget, &Component::IsDisabled));
     auto* normal = AddColor(widget, kWhite, look.colorTicks);
-    normal->requireFalse = {Is(widget, &Component::IsPressed),
-                            Is(widget, &Component::IsMouseOver)};
+    normal->requireFalse = {Is(widget, &Component::IsPressed), Is(widget, &Component::IsMouseOver)};
     if (picture)
     {
         AddRect(picture, rect, look.rectTicks)->requireFalse = normal->requireFalse;
@@ -137,8 +136,8 @@ void Component::AttachDefaultControllers(Component* widget)
     AddColor(widget, kWhite, colorTicks, values.highlightColor)->anyTrue = {over, focused};
     if (picture)
     {
-        AddRect(picture, ScaleAboutCentre(rect, values.componentResizeOver), rectTicks)->anyTrue =
-            {over, focused};
+        AddRect(picture, ScaleAboutCentre(rect, values.componentResizeOver), rectTicks)->anyTrue = {
+            over, focused};
     }
     widget->Update();
 }
@@ -216,10 +215,9 @@ void Component::AttachModalDimControllers(Container* container)
     {
         return;
     }
-    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, 0.5f), 20)
-        ->requireTrue.push_back([container] {
-            return IsModalOpen() && !container->IsModalFront() && !InTransition(container);
-        });
+    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, 0.5f), 20)->requireTrue.push_back([container] {
+        return IsModalOpen() && !container->IsModalFront() && !InTransition(container);
+    });
     container->Update();
 }
 
@@ -229,10 +227,9 @@ void Component::AttachModalUndimControllers(Container* container, float alpha)
     {
         return;
     }
-    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, alpha), 20)
-        ->requireTrue.push_back([container] {
-            return !InTransition(container) && (container->IsModalFront() || !IsModalOpen());
-        });
+    AddColor(container, NiColorA(1.0f, 1.0f, 1.0f, alpha), 20)->requireTrue.push_back([container] {
+        return !InTransition(container) && (container->IsModalFront() || !IsModalOpen());
+    });
     container->Update();
 }
 

@@ -45,7 +45,7 @@ void Container::SetEnabled(bool enabled)
 }
 
 Component* Container::FindComponent(std::u16string_view name, int32_t kind, bool create,
-                                     bool report)
+                                    bool report)
 {
     if (kind == GetKind() && name == GetName())
     {
@@ -231,9 +231,8 @@ bool Container::OnMouseMove(int32_t x, int32_t y, bool covered)
         result = false;
         childrenCovered = true;
     }
-    return PassToChildren(result, childrenCovered, [x, y](Component* child, bool c) {
-        return child->OnMouseMove(x, y, c);
-    });
+    return PassToChildren(result, childrenCovered,
+                          [x, y](Component* child, bool c) { return child->OnMouseMove(x, y, c); });
 }
 
 template <typename Call> bool Container::DispatchButton(bool covered, bool alwaysFalse, Call call)
@@ -243,20 +242,20 @@ template <typename Call> bool Container::DispatchButton(bool covered, bool alway
         return false;
     }
     const bool own = call(static_cast<Component*>(this), covered, true);
-    const bool result = PassToChildren(own, own ? covered : true, [&call](Component* child, bool c) {
-        return call(child, c, false);
-    });
+    const bool result =
+        PassToChildren(own, own ? covered : true,
+                       [&call](Component* child, bool c) { return call(child, c, false); });
     return alwaysFalse ? false : result;
 }
 
 // Each button operation: the container's own component part first, then the children.
-#define TOLVENAR_GUI_BUTTON_DISPATCH(Operation, AlwaysFalse)                                      \
+#define TOLVENAR_GUI_BUTTON_DISPATCH(Operation, AlwaysFalse)                                       \
     bool Container::Operation(int32_t x, int32_t y, bool covered)                                  \
     {                                                                                              \
-        return DispatchButton(covered, AlwaysFalse, [this, x, y](Component* widget, bool c,        \
-                                                                 bool own) {                       \
-            return own ? Component::Operation(x, y, c) : widget->Operation(x, y, c);               \
-        });                                                                                        \
+        return DispatchButton(                                                                     \
+            covered, AlwaysFalse, [this, x, y](Component* widget, bool c, bool own) {              \
+                return own ? Component::Operation(x, y, c) : widget->Operation(x, y, c);           \
+            });                                                                                    \
     }
 
 TOLVENAR_GUI_BUTTON_DISPATCH(OnMouseLeftPress, false)
@@ -332,10 +331,9 @@ void Container::DropFocus()
 
 void Container::SortChildrenByLayer()
 {
-    std::stable_sort(m_children.begin(), m_children.end(),
-                     [](const Component* a, const Component* b) {
-                         return a->GetLayer() > b->GetLayer();
-                     });
+    std::stable_sort(
+        m_children.begin(), m_children.end(),
+        [](const Component* a, const Component* b) { return a->GetLayer() > b->GetLayer(); });
 }
 
 bool Container::IsChild(const Component* child) const
@@ -573,8 +571,8 @@ void Container::SetNrColls(int32_t count)
     {
         ERRORLOG()
             .At(kContainerSource, __LINE__)
-            .Console(u"SetNrColls(#) refused for GUI::Container [#]: a table needs a column",
-                     count, GetName());
+            .Console(u"SetNrColls(#) refused for GUI::Container [#]: a table needs a column", count,
+                     GetName());
         return;
     }
     std::vector<float> widths(static_cast<size_t>(count), 1.0f / static_cast<float>(count));
@@ -616,9 +614,7 @@ void Container::AddComponentInTable(Component* child, bool atFront, bool positio
     AddComponent(child, true, atFront);
     if (m_columnWidths.empty())
     {
-        ERRORLOG()
-            .At(kContainerSource, 500)
-            .Console(u"Did not call SetNrColls for GUI::Container");
+        ERRORLOG().At(kContainerSource, 500).Console(u"Did not call SetNrColls for GUI::Container");
         return;
     }
     NextTableCell();
@@ -641,8 +637,8 @@ float Container::GetTableWidth() const
     {
         width += column;
     }
-    return width + static_cast<float>(static_cast<int32_t>(m_columnWidths.size()) - 1) *
-                       m_rowSpacing;
+    return width +
+           static_cast<float>(static_cast<int32_t>(m_columnWidths.size()) - 1) * m_rowSpacing;
 }
 
 bool Container::RunModal()

@@ -28,8 +28,8 @@ void ControllerSirenColor::ApplyToward(const NiColorA& color, const NiColorA& ad
     {
         return;
     }
-    const NiColorA background = animateBackColor ? Interpolate(startBackColor, back, x)
-                                                 : NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    const NiColorA background =
+        animateBackColor ? Interpolate(startBackColor, back, x) : NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
     ApplyColors(*widget, Interpolate(startColor, color, x), Interpolate(startAddColor, add, x),
                 background);
 }

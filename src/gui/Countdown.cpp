@@ -63,8 +63,8 @@ void Countdown::Start(const WStringList& texts, float fadeIn, float hold, float 
     Begin(texts, fadeIn, hold, fadeOut, pause, color, font, modal);
 }
 
-void Countdown::StartWithRects(const WStringList& texts, float fadeIn, float hold,
-                               float fadeOut, float pause, const std::vector<GuiRect>& rects,
+void Countdown::StartWithRects(const WStringList& texts, float fadeIn, float hold, float fadeOut,
+                               float pause, const std::vector<GuiRect>& rects,
                                const NiColorA& color, int32_t font, bool modal)
 {
     m_textRects = rects;

@@ -57,8 +57,7 @@ void Manager::SelectCursor(int32_t id, bool force)
     }
 }
 
-bool Manager::Initialize(std::string_view fontName, uintptr_t window, int32_t width,
-                         int32_t height)
+bool Manager::Initialize(std::string_view fontName, uintptr_t window, int32_t width, int32_t height)
 {
     m_window = window;
     m_screenWidth = width;
@@ -89,12 +88,12 @@ void Manager::RegisterCallbacks()
     static const Registration registrations[] = {
         {"Manager::UpdateGui", &Manager::UpdateGui, evtTimer, 0, 0, 1, kGuiLevel},
         {"Manager::MouseMove", &Manager::MouseMove, evtMouseMove, 0, 0, 0, kGuiLevel},
-        {"Manager::MouseDoubleClickL", &Manager::MouseDoubleClick, evtDoubleClick, kKeyMouseLeft,
+        {"Manager::MouseDoubleClickL", &Manager::MouseDoubleClick, evtDoubleClick, kKeyMouseLeft, 0,
+         0, kGuiLevel},
+        {"Manager::MouseDoubleClickM", &Manager::MouseDoubleClick, evtDoubleClick, kKeyMouseMiddle,
          0, 0, kGuiLevel},
-        {"Manager::MouseDoubleClickM", &Manager::MouseDoubleClick, evtDoubleClick,
-         kKeyMouseMiddle, 0, 0, kGuiLevel},
-        {"Manager::MouseDoubleClickR", &Manager::MouseDoubleClick, evtDoubleClick,
-         kKeyMouseRight, 0, 0, kGuiLevel},
+        {"Manager::MouseDoubleClickR", &Manager::MouseDoubleClick, evtDoubleClick, kKeyMouseRight,
+         0, 0, kGuiLevel},
         {"Manager::MouseWheel", &Manager::MouseWheel, evtMouseWheel, 0, 0, 0, kGuiLevel},
         {"Manager::MouseReleaseL", &Manager::MouseReleaseL, evtKeyRelease, kKeyMouseLeft, 0, 0, 0},
         {"Manager::KeyPressChar", &Manager::KeyPressChar, evtChar, 0, 0, 0, kGuiLevel},
@@ -582,8 +581,7 @@ void Manager::SetUpFillPicture()
     m_fillPicture->SetTexture(m_fillTexture, 1.0f, 1.0f);
 }
 
-void Manager::FillRect(const NiColorA& color, int32_t x, int32_t y, int32_t width,
-                       int32_t height)
+void Manager::FillRect(const NiColorA& color, int32_t x, int32_t y, int32_t width, int32_t height)
 {
     if (!m_fillPicture)
     {

@@ -14,8 +14,7 @@ constexpr int32_t kCursorPressed = 4;
 } // namespace
 
 Radiobutton::Radiobutton(Container* parent, RadioGroup* group, bool toggle)
-    : ButtonBase(parent, 4, KindOf(WidgetKind::Radiobutton)), toggleAllowed(toggle),
-      m_group(group)
+    : ButtonBase(parent, 4, KindOf(WidgetKind::Radiobutton)), toggleAllowed(toggle), m_group(group)
 {
     if (m_group)
     {

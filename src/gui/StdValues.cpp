@@ -76,8 +76,12 @@ uint16_t StdValues::MillisecondsToTicks(uint32_t milliseconds)
 bool StdValues::Initialize()
 {
     const Application* application = GetApplication();
-    const int32_t width = application ? application->GetWidth() : 0;
-    const int32_t height = application ? application->GetHeight() : 0;
+    return InitializeFor(application ? application->GetWidth() : 0,
+                         application ? application->GetHeight() : 0);
+}
+
+bool StdValues::InitializeFor(int32_t width, int32_t height)
+{
     const WString resolution = NarrowToWide(std::to_string(width) + "x" + std::to_string(height));
     DataRef record(kRecord, WString(kFolder) + u"\\" + resolution);
     if (!record.GetObject() && !record.Set(kRecord, kFolder))
@@ -130,10 +134,9 @@ uint32_t StdValues::GetTextAlignmentFlags() const
 }
 
 uint32_t StdValues::GetTextAlignmentFlags(std::u16string_view horizontal,
-                                          std::u16string_view vertical,
-                                          std::u16string_view fitting)
+                                          std::u16string_view vertical, std::u16string_view fitting)
 {
-    uint32_t flags = horizontal == u"right" ? kAlignRight
+    uint32_t flags = horizontal == u"right"    ? kAlignRight
                      : horizontal == u"center" ? kAlignCenter
                                                : kAlignLeft;
     flags |= vertical == u"top" ? kAlignTop : vertical == u"bottom" ? kAlignBottom : kAlignVCenter;

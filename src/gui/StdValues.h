@@ -22,8 +22,10 @@ public:
     StdValues();
     virtual ~StdValues() = default;
 
-    // False, and the defaults kept, when neither record exists.
+    // Reads the record for the application's screen size; false, and the
+    // defaults kept, when neither record exists.
     virtual bool Initialize();
+    bool InitializeFor(int32_t screenWidth, int32_t screenHeight);
 
     WString GetFont() const { return font; }
     WString GetTextAlignmentHor() const { return textAlignmentHor; }

@@ -51,9 +51,8 @@ void Text::UpdateColor()
     {
         const NiColorA one(1.0f, 1.0f, 1.0f, 1.0f);
         const NiColorA& parent = m_parent ? m_parent->GetEffectiveColor() : one;
-        m_effectiveShadowColor =
-            NiColorA(m_shadowColor.r * parent.r, m_shadowColor.g * parent.g,
-                     m_shadowColor.b * parent.b, m_shadowColor.a * parent.a);
+        m_effectiveShadowColor = NiColorA(m_shadowColor.r * parent.r, m_shadowColor.g * parent.g,
+                                          m_shadowColor.b * parent.b, m_shadowColor.a * parent.a);
     }
 }
 
