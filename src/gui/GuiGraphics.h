@@ -2,8 +2,6 @@
 // The graphics services the GUI draws through. The graphics core installs
 // them at start-up; a GUI without them draws nothing and finds no textures.
 
-#include "core/Singleton.h"
-
 namespace gui {
 
 class GuiRenderer;
@@ -17,9 +15,11 @@ struct GuiGraphics
     GuiQuadStore* quads = nullptr;
 };
 
+// Plain pointers, never owned: safe to ask for from any destructor, even at exit.
 inline GuiGraphics& GUIGRAPHICS()
 {
-    return Singleton<GuiGraphics>::Instance();
+    static GuiGraphics graphics;
+    return graphics;
 }
 
 } // namespace gui
