@@ -17,6 +17,7 @@
 #include "gui/ToolTip.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -25,6 +26,21 @@ constexpr char16_t kManagerSource[] = u"Source\\Manager";
 constexpr int32_t kCursorStandard = 2;
 constexpr int32_t kHighlightTicks = 15;
 constexpr uint16_t kGuiLevel = 3;
+
+// Every callback the manager registers, by event type and name.
+constexpr std::pair<int32_t, const char*> kCallbackNames[] = {
+    {evtTimer, "Manager::UpdateGui"},
+    {evtMouseMove, "Manager::MouseMove"},
+    {evtDoubleClick, "Manager::MouseDoubleClickL"},
+    {evtDoubleClick, "Manager::MouseDoubleClickM"},
+    {evtDoubleClick, "Manager::MouseDoubleClickR"},
+    {evtMouseWheel, "Manager::MouseWheel"},
+    {evtKeyRelease, "Manager::MouseReleaseL"},
+    {evtChar, "Manager::KeyPressChar"},
+    {evtKeyPress, "Manager::KeyPress"},
+    {evtKeyRepeat, "Manager::KeyRepeat"},
+    {evtKeyRelease, "Manager::KeyRelease"},
+};
 
 } // namespace
 
@@ -35,6 +51,14 @@ Manager::Manager() : Container(nullptr)
 
 Manager::~Manager()
 {
+    // The event system may outlive the manager: it must not call a dead one.
+    if (Singleton<EventSystem>::Exists())
+    {
+        for (const auto& [type, name] : kCallbackNames)
+        {
+            EVENTSYSTEM().RemoveCallback(type, name);
+        }
+    }
     Shutdown();
     m_namedWidgets.clear();
     m_modals.clear();
@@ -211,14 +235,31 @@ bool Manager::UpdateGui(const EventData&)
     return HasModal();
 }
 
+template <typename Call> bool Manager::DispatchAtMouse(Call call, FocusAfter focus)
+{
+    const int32_t x = EVENTSYSTEM().GetMouseX();
+    const int32_t y = EVENTSYSTEM().GetMouseY();
+    const bool result = Dispatch(false, [&call, x, y](Component* widget, bool covered) {
+        return call(widget, x, y, covered);
+    });
+    if (focus != FocusAfter::Keep)
+    {
+        FocusStep();
+    }
+    if (focus == FocusAfter::StepAndClearPending)
+    {
+        m_pendingFocus = nullptr;
+    }
+    FlushEvents();
+    return result;
+}
+
 bool Manager::MouseMove(const EventData&)
 {
     if (!m_guiActive)
     {
         return false;
     }
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     if (m_mouseOverGui)
     {
         SelectCursor(kCursorStandard, true);
@@ -229,6 +270,8 @@ bool Manager::MouseMove(const EventData&)
         m_cursorRequested = false;
         SelectCursor(kCursorStandard, true);
     }
+    const int32_t x = EVENTSYSTEM().GetMouseX();
+    const int32_t y = EVENTSYSTEM().GetMouseY();
     ToolTip& tooltip = GUITOOLTIP();
     tooltip.BeginMove(x, y);
     m_mouseOverGui = Dispatch(false, [x, y](Component* widget, bool covered) {
@@ -246,29 +289,27 @@ void Manager::RedispatchMouseMove()
 
 bool Manager::LeftPress()
 {
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     m_leftHeld = true;
     m_leftPressTaken = false;
-    m_leftPressTaken = Dispatch(false, [x, y](Component* widget, bool covered) {
-        return widget->OnMouseLeftPress(x, y, covered);
-    });
-    FlushEvents();
+    m_leftPressTaken =
+        DispatchAtMouse([](Component* widget, int32_t x, int32_t y,
+                           bool covered) { return widget->OnMouseLeftPress(x, y, covered); },
+                        FocusAfter::Keep);
     return m_leftPressTaken;
 }
 
 bool Manager::LeftRelease()
 {
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     const bool taken = m_leftPressTaken;
     m_leftHeld = false;
     m_leftPressTaken = false;
+    const int32_t x = EVENTSYSTEM().GetMouseX();
+    const int32_t y = EVENTSYSTEM().GetMouseY();
     Dispatch(false, [x, y](Component* widget, bool covered) {
         return widget->OnMouseLeftRelease(x, y, covered);
     });
+    // Hover states follow the release.
     RedispatchMouseMove();
-    FlushEvents();
     return taken;
 }
 
@@ -283,22 +324,20 @@ bool Manager::MouseDoubleClick(const EventData& event)
     {
         return false;
     }
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     const int32_t key = event.key;
-    const bool result = Dispatch(false, [x, y, key](Component* widget, bool covered) {
-        if (key == kKeyMouseMiddle)
-        {
-            return widget->OnMouseMiddleDoubleClick(x, y, covered);
-        }
-        if (key == kKeyMouseRight)
-        {
-            return widget->OnMouseRightDoubleClick(x, y, covered);
-        }
-        return widget->OnMouseLeftDoubleClick(x, y, covered);
-    });
-    FlushEvents();
-    return result;
+    return DispatchAtMouse(
+        [key](Component* widget, int32_t x, int32_t y, bool covered) {
+            if (key == kKeyMouseMiddle)
+            {
+                return widget->OnMouseMiddleDoubleClick(x, y, covered);
+            }
+            if (key == kKeyMouseRight)
+            {
+                return widget->OnMouseRightDoubleClick(x, y, covered);
+            }
+            return widget->OnMouseLeftDoubleClick(x, y, covered);
+        },
+        FocusAfter::Keep);
 }
 
 bool Manager::MouseWheel(const EventData& event)
@@ -308,10 +347,10 @@ bool Manager::MouseWheel(const EventData& event)
         return false;
     }
     const int32_t delta = event.value;
-    const bool result = Dispatch(false, [delta](Component* widget, bool covered) {
-        return widget->OnMouseWheel(delta, covered);
-    });
-    FlushEvents();
+    const bool result =
+        DispatchAtMouse([delta](Component* widget, int32_t, int32_t,
+                                bool covered) { return widget->OnMouseWheel(delta, covered); },
+                        FocusAfter::Keep);
     return result || m_mouseOverGui || m_leftPressTaken;
 }
 
@@ -326,12 +365,9 @@ bool Manager::KeyPressChar(const EventData& event)
         return true;
     }
     const int32_t character = event.value;
-    const bool result = Dispatch(false, [character](Component* widget, bool covered) {
-        return widget->OnChar(character, covered);
-    });
-    FocusStep();
-    FlushEvents();
-    return result;
+    return DispatchAtMouse([character](Component* widget, int32_t, int32_t,
+                                       bool covered) { return widget->OnChar(character, covered); },
+                           FocusAfter::Step);
 }
 
 bool Manager::KeyPress(const EventData& event)
@@ -340,35 +376,28 @@ bool Manager::KeyPress(const EventData& event)
     {
         return false;
     }
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     const int32_t key = event.key;
-    bool result = false;
-    switch (key)
+    if (key == kKeyMouseLeft)
     {
-    case kKeyMouseLeft:
         return LeftPress();
-    case kKeyMouseMiddle:
-        m_middleHeld = true;
-        result = Dispatch(false, [x, y](Component* widget, bool covered) {
-            return widget->OnMouseMiddlePress(x, y, covered);
-        });
-        break;
-    case kKeyMouseRight:
-        m_rightHeld = true;
-        result = Dispatch(false, [x, y](Component* widget, bool covered) {
-            return widget->OnMouseRightPress(x, y, covered);
-        });
-        break;
-    default:
-        result = Dispatch(false, [key](Component* widget, bool covered) {
-            return widget->OnKeyPress(key, covered);
-        });
-        FocusStep();
-        break;
     }
-    FlushEvents();
-    return result;
+    if (key == kKeyMouseMiddle || key == kKeyMouseRight)
+    {
+        (key == kKeyMouseMiddle ? m_middleHeld : m_rightHeld) = true;
+    }
+    return DispatchAtMouse(
+        [key](Component* widget, int32_t x, int32_t y, bool covered) {
+            if (key == kKeyMouseMiddle)
+            {
+                return widget->OnMouseMiddlePress(x, y, covered);
+            }
+            if (key == kKeyMouseRight)
+            {
+                return widget->OnMouseRightPress(x, y, covered);
+            }
+            return widget->OnKeyPress(key, covered);
+        },
+        key == kKeyMouseMiddle || key == kKeyMouseRight ? FocusAfter::Keep : FocusAfter::Step);
 }
 
 bool Manager::KeyRepeat(const EventData& event)
@@ -377,26 +406,24 @@ bool Manager::KeyRepeat(const EventData& event)
     {
         return false;
     }
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     const int32_t key = event.key;
     if (key == kKeyMouseLeft)
     {
         return m_leftPressTaken;
     }
-    const bool result = Dispatch(false, [x, y, key](Component* widget, bool covered) {
-        if (key == kKeyMouseMiddle)
-        {
-            return widget->OnMouseMiddleRepeat(x, y, covered);
-        }
-        if (key == kKeyMouseRight)
-        {
-            return widget->OnMouseRightRepeat(x, y, covered);
-        }
-        return widget->OnKeyRepeat(key, covered);
-    });
-    FlushEvents();
-    return result;
+    return DispatchAtMouse(
+        [key](Component* widget, int32_t x, int32_t y, bool covered) {
+            if (key == kKeyMouseMiddle)
+            {
+                return widget->OnMouseMiddleRepeat(x, y, covered);
+            }
+            if (key == kKeyMouseRight)
+            {
+                return widget->OnMouseRightRepeat(x, y, covered);
+            }
+            return widget->OnKeyRepeat(key, covered);
+        },
+        FocusAfter::Keep);
 }
 
 bool Manager::KeyRelease(const EventData& event)
@@ -405,8 +432,6 @@ bool Manager::KeyRelease(const EventData& event)
     {
         return false;
     }
-    const int32_t x = EVENTSYSTEM().GetMouseX();
-    const int32_t y = EVENTSYSTEM().GetMouseY();
     const int32_t key = event.key;
     if (key == kKeyMouseLeft)
     {
@@ -415,20 +440,17 @@ bool Manager::KeyRelease(const EventData& event)
     if (key == kKeyMouseMiddle || key == kKeyMouseRight)
     {
         (key == kKeyMouseMiddle ? m_middleHeld : m_rightHeld) = false;
-        Dispatch(false, [x, y, key](Component* widget, bool covered) {
-            return key == kKeyMouseMiddle ? widget->OnMouseMiddleRelease(x, y, covered)
-                                          : widget->OnMouseRightRelease(x, y, covered);
-        });
-        FlushEvents();
+        DispatchAtMouse(
+            [key](Component* widget, int32_t x, int32_t y, bool covered) {
+                return key == kKeyMouseMiddle ? widget->OnMouseMiddleRelease(x, y, covered)
+                                              : widget->OnMouseRightRelease(x, y, covered);
+            },
+            FocusAfter::Keep);
         return false;
     }
-    const bool result = Dispatch(false, [key](Component* widget, bool covered) {
-        return widget->OnKeyRelease(key, covered);
-    });
-    FocusStep();
-    m_pendingFocus = nullptr;
-    FlushEvents();
-    return result;
+    return DispatchAtMouse([key](Component* widget, int32_t, int32_t,
+                                 bool covered) { return widget->OnKeyRelease(key, covered); },
+                           FocusAfter::StepAndClearPending);
 }
 
 void Manager::QueueEvent(Component* widget, int32_t eventId)

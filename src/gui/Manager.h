@@ -138,6 +138,15 @@ private:
     void RegisterCallbacks();
     // Offers an event to the modal windows, newest first, then to the children.
     template <typename Call> bool Dispatch(bool covered, Call call);
+    // What a dispatch does with the focus before the queued events are fired.
+    enum class FocusAfter
+    {
+        Keep,
+        Step,
+        StepAndClearPending
+    };
+    // Dispatches at the mouse position, then the focus work and the queue.
+    template <typename Call> bool DispatchAtMouse(Call call, FocusAfter focus);
     void FocusStep();
     bool LeftPress();
     bool LeftRelease();

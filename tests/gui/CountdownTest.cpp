@@ -2,6 +2,8 @@
 #include "GuiTestSupport.h"
 #include "gui/GuiKinds.h"
 
+#include <algorithm>
+
 using gui::Countdown;
 using gui::GuiRect;
 using guitest::GuiTest;
@@ -24,25 +26,31 @@ protected:
     }
 };
 
-TEST_F(CountdownTest, EachTextTakesItsPhasesPlusOneFrame)
+TEST_F(CountdownTest, EachTextTakesItsPhasesPlusOneFrameAndFinishesOnce)
 {
     countdown->Start({u"one", u"two"}, 1.0f, 2.0f, 1.0f, 0.5f, GuiRect{0, 0, 100, 20},
                      NiColorA(1.0f, 0.0f, 0.0f, 1.0f), 0, false);
     EXPECT_EQ(countdown->GetTotalFrames(), 225);
-    for (int frame = 1; frame <= 226; ++frame)
+    // The second text runs from its own frame 0, so it shows how long a text stays.
+    int updates = 0;
+    while (countdown->GetIndex() == 0 && updates < 1000)
     {
         countdown->Update();
+        ++updates;
     }
-    EXPECT_EQ(countdown->GetIndex(), 1);
-    for (int frame = 1; frame <= 199; ++frame)
+    std::vector<float> alphas;
+    for (updates = 0; finished == 0 && updates < 1000; ++updates)
     {
+        alphas.push_back(countdown->GetAlpha());
         countdown->Update();
     }
-    EXPECT_FLOAT_EQ(countdown->GetAlpha(), 0.0f) << "invisible during the last 26 frames";
-    for (int frame = 200; frame <= 226; ++frame)
-    {
-        countdown->Update();
-    }
+    ASSERT_EQ(alphas.size(), 226u);
+    EXPECT_FLOAT_EQ(alphas[0], 0.0f);
+    EXPECT_FLOAT_EQ(alphas[50], 1.0f);
+    EXPECT_FLOAT_EQ(alphas[175], 0.5f);
+    EXPECT_FLOAT_EQ(alphas[199], 0.02f);
+    EXPECT_TRUE(std::all_of(alphas.begin() + 200, alphas.end(), [](float a) { return a == 0.0f; }))
+        << "invisible during the last 26 frames";
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(countdown->IsHiding());
     countdown->Update();
