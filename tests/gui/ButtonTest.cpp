@@ -130,6 +130,17 @@ TEST_F(ButtonTest, ACloneOwnsItsCaption)
     EXPECT_EQ(button->GetStateCaption(0)->GetText(), u"Play");
 }
 
+TEST_F(ButtonTest, APartDeletedOnItsOwnLeavesTheButton)
+{
+    auto* button = Place<Button>();
+    auto* caption = new gui::Text();
+    button->SetCaptionText(caption);
+    delete caption;
+    EXPECT_EQ(button->GetStateCaption(0), nullptr);
+    button->Draw();
+    EXPECT_EQ(button->HitTest(110, 110), button) << "without parts the plain rectangle counts";
+}
+
 TEST_F(ButtonTest, RadioGroupsKeepOneSelection)
 {
     gui::RadioGroup group;

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "core/FileIndex.h"
 #include "gui/Component.h"
 #include "gui/GuiApplicationWin.h"
@@ -20,6 +21,21 @@ TEST_F(GuiApplicationTest, WithoutAnApplicationTheAnswersAreEmpty)
     EXPECT_TRUE(hooks.GetFileIndex().FindAllFolders(u"mainmenu.txt").empty());
     const gui::Component parentless(1, nullptr);
     EXPECT_EQ(parentless.GetPixelWidth(), 0);
+}
+
+TEST_F(GuiApplicationTest, AnswersFromTheRunningApplication)
+{
+    TestApplication application;
+    application.SetSize(1024, 768);
+    application.m_castPathList = {u"data", u"addon"};
+    gui::GuiApplicationWin& hooks = gui::GUIAPPLICATION();
+    EXPECT_EQ(hooks.GetScreenWidth(), 1024);
+    EXPECT_EQ(hooks.GetScreenHeight(), 768);
+    EXPECT_EQ(hooks.GetCastFolders(), application.m_castPathList);
+    EXPECT_EQ(&hooks.GetFileIndex(), &application.m_guiPaths);
+    const gui::Component parentless(1, nullptr);
+    EXPECT_EQ(parentless.GetPixelWidth(), 1024);
+    EXPECT_EQ(parentless.GetPixelHeight(), 768);
 }
 
 TEST_F(GuiApplicationTest, WidgetKindsFollowTheFixedOrder)

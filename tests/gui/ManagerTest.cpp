@@ -221,6 +221,36 @@ TEST_F(ManagerTest, AModalWindowWithoutAFrameCallbackDoesNotHang)
     EXPECT_TRUE(Gui().HasModal());
 }
 
+TEST_F(ManagerTest, AModalWindowDeletedInsideItsLoopEndsTheLoop)
+{
+    Container* modal = MakeWindow(0, 0, true);
+    int frames = 0;
+    Gui().SetApplicationCallbacks([] { return false; },
+                                  [&] {
+                                      ++frames;
+                                      delete modal;
+                                  });
+    modal->Show();
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(Gui().HasModal());
+}
+
+TEST_F(ManagerTest, AManagerGoneLeavesNoCallbacksBehind)
+{
+    Singleton<gui::Manager>::Destroy();
+    MoveMouse(5, 5);
+    PressLeft();
+    ReleaseLeft();
+    Ticks(1);
+    for (const int32_t type : {evtTimer, evtMouseMove, evtKeyPress, evtKeyRelease})
+    {
+        for (const EventCallbackEntry& entry : EVENTSYSTEM().GetCallbacks(type))
+        {
+            EXPECT_TRUE(entry.removed) << entry.name;
+        }
+    }
+}
+
 TEST_F(ManagerTest, DrawsTheBackdropJustBeforeTheNewestModal)
 {
     auto* backdrop = new Container(nullptr);
