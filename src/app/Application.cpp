@@ -83,6 +83,10 @@ void Application::QuitDialog(bool ask, bool restart, bool /*save*/)
 {
     m_restart = m_restart || restart;
     QuitConfirmation(ask);
+    if (!IsRunning() && FRAMESERVICES().guiStateReset)
+    {
+        FRAMESERVICES().guiStateReset();
+    }
 }
 
 ApplicationState* Application::GetState(std::string_view name) const

@@ -58,6 +58,8 @@ struct FrameServices
     GraphicSystemLink* graphics = nullptr;
     VideoPlayerLink* videoPlayer = nullptr;
     StartupConfigLink* startupConfig = nullptr;
+    // Ends the GUI's modal loops when the program quits.
+    std::function<void()> guiStateReset;
     // The AI clock's tick count.
     std::function<uint64_t()> aiTicks;
     // The data service: a list of unsigned integers of a record of a data

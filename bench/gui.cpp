@@ -1,0 +1,148 @@
+// The GUI's per-tick and per-frame costs: one timer tick of a tree of 1,000
+// buttons with the default look (7 tween controllers each), and one mouse move
+// plus the draw calls of a screen of 40 rows, each a button with a picture and
+// a caption. Graphics go to a renderer that only counts its calls.
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "core/SingletonRegistry.h"
+#include "gui/Button.h"
+#include "gui/Container.h"
+#include "gui/GuiGraphics.h"
+#include "gui/GuiQuadStore.h"
+#include "gui/GuiRenderer.h"
+#include "gui/GuiTexture.h"
+#include "gui/GuiTextureManager.h"
+#include "gui/Manager.h"
+#include "gui/Picture.h"
+#include "gui/Text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class BenchTexture final : public gui::GuiTexture
+{
+public:
+    int32_t GetWidth() const override { return 64; }
+    int32_t GetHeight() const override { return 64; }
+    bool IsOpaque(int32_t, int32_t) const override { return true; }
+    void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
+};
+
+class CountingGraphics final : public gui::GuiRenderer,
+                               public gui::GuiTextureManager,
+                               public gui::GuiQuadStore
+{
+public:
+    int64_t draws = 0;
+    BenchTexture texture;
+    gui::QuadHandle quads = 0;
+
+    void BeginGui() override {}
+    void EndGui() override {}
+    void DrawQuad(gui::GuiTexture*, gui::QuadHandle, const NiColorA&, const NiColorA&,
+                  const gui::GuiRect*) override
+    {
+        ++draws;
+    }
+    void DrawOutline(int32_t, int32_t, int32_t, int32_t, const NiColorA&, float) override {}
+    int32_t GetFont(std::string_view, int32_t, uint32_t) override { return 0; }
+    bool SelectFont(int32_t) override { return true; }
+    void DrawText(const gui::GuiRect&, const NiColorA&, uint32_t, std::u16string_view) override
+    {
+        ++draws;
+    }
+    void MeasureText(gui::GuiRect&, std::u16string_view, uint32_t) override {}
+    void SetViewport(int32_t, int32_t, int32_t, int32_t) override {}
+    void RestoreViewport() override {}
+    void WrapText(WString&, int32_t, int32_t) override {}
+    gui::GuiTexture* FindOrLoadTexture(std::u16string_view) override { return &texture; }
+    gui::GuiTexture* CreateTexture(int32_t, int32_t, const NiColorA&) override { return &texture; }
+    void ReleaseTexture(gui::GuiTexture*) override {}
+    gui::QuadHandle CreateQuad() override { return ++quads; }
+    void ReleaseQuad(gui::QuadHandle) override {}
+    void PlaceQuad(gui::QuadHandle, float, float, float, float) override {}
+};
+
+// A manager of 1024 x 768 drawing through the counting graphics.
+struct BenchGui
+{
+    CountingGraphics graphics;
+
+    BenchGui()
+    {
+        gui::GuiGraphics& services = gui::GUIGRAPHICS();
+        services.renderer = &graphics;
+        services.textures = &graphics;
+        services.quads = &graphics;
+        gui::GUIMANAGER().Initialize("Verdana", 0, 1024, 768);
+    }
+    ~BenchGui() { SingletonRegistry::Instance().DestroyAll(); }
+
+    gui::Button* AddButton(gui::Container* parent, float x, float y, float width, float height)
+    {
+        auto* button = new gui::Button(parent);
+        button->SetRelativeRect(x, y, width, height, true);
+        auto* picture = new gui::Picture();
+        picture->SetTexture(u"button.png", 0.0f, 0.0f, 1.0f, 1.0f);
+        button->SetPicture(picture);
+        picture->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
+        return button;
+    }
+};
+
+void UpdateGuiOfThousandButtons(benchmark::State& state)
+{
+    BenchGui bench;
+    gui::Manager& manager = gui::GUIMANAGER();
+    auto* screen = new gui::Container(&manager);
+    for (int i = 0; i < 1000; ++i)
+    {
+        gui::Button* button = bench.AddButton(screen, 0.03f * static_cast<float>(i % 32),
+                                              0.03f * static_cast<float>(i / 32), 0.025f, 0.025f);
+        gui::Component::AttachDefaultControllers(button);
+    }
+    const EventData tick;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(manager.UpdateGui(tick));
+    }
+    state.counters["controllers"] = 7000;
+}
+BENCHMARK(UpdateGuiOfThousandButtons)->Unit(benchmark::kMicrosecond);
+
+void MouseMoveAndDrawOfFortyRows(benchmark::State& state)
+{
+    BenchGui bench;
+    gui::Manager& manager = gui::GUIMANAGER();
+    auto* screen = new gui::Container(&manager);
+    for (int row = 0; row < 40; ++row)
+    {
+        gui::Button* button =
+            bench.AddButton(screen, 0.1f, 0.02f * static_cast<float>(row), 0.8f, 0.018f);
+        auto* caption = new gui::Text();
+        caption->SetText(u"A row of the list", true);
+        button->SetCaptionText(caption);
+    }
+    EventSystem& events = EVENTSYSTEM();
+    EventData move;
+    move.type = evtMouseMove;
+    int32_t y = 0;
+    for (auto _ : state)
+    {
+        // Every move crosses rows, so hover states change each time.
+        y = (y + 13) % 768;
+        move.value = 500 | (y << 16);
+        events.PostEvent(move);
+        events.Update(events.GetCurrentTime());
+        manager.Draw();
+    }
+    state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(bench.graphics.draws),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(MouseMoveAndDrawOfFortyRows)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The three colours of a widget that colour tweens move: its colour, its
+// additive colour and its background colour.
+
+#include "engine/main/math/NiColorA.h"
+#include "gui/Component.h"
+
+namespace gui {
+
+struct ColorSet
+{
+    NiColorA color{1.0f, 1.0f, 1.0f, 1.0f};
+    NiColorA add{0.0f, 0.0f, 0.0f, 0.0f};
+    NiColorA back{1.0f, 1.0f, 1.0f, 1.0f};
+
+    static ColorSet Of(const Component& widget)
+    {
+        return {widget.GetColor(), widget.GetAddColor(), widget.GetBackgroundColor()};
+    }
+};
+
+inline NiColorA Interpolate(const NiColorA& from, const NiColorA& to, float x)
+{
+    return NiColorA(from.r + (to.r - from.r) * x, from.g + (to.g - from.g) * x,
+                    from.b + (to.b - from.b) * x, from.a + (to.a - from.a) * x);
+}
+
+inline void ApplyColors(Component& widget, const NiColorA& color, const NiColorA& add,
+                        const NiColorA& back)
+{
+    widget.SetAllColors(color, add, back);
+    widget.SetColorAnimated();
+}
+
+} // namespace gui

@@ -1,0 +1,18 @@
+#pragma once
+// A screen or texel rectangle: left and top inside, right and bottom the far edges.
+
+#include <cstdint>
+
+namespace gui {
+
+struct GuiRect
+{
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    bool operator==(const GuiRect&) const = default;
+};
+
+} // namespace gui

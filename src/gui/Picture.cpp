@@ -1,0 +1,249 @@
+#include "gui/Picture.h"
+
+#include "gui/GuiGraphics.h"
+#include "gui/GuiKinds.h"
+#include "gui/GuiQuadStore.h"
+#include "gui/GuiRenderer.h"
+#include "gui/GuiTextureManager.h"
+#include "gui/Manager.h"
+
+#include <cstdlib>
+
+namespace gui {
+namespace {
+
+int32_t Fraction(int32_t extent, float fraction)
+{
+    return static_cast<int32_t>(static_cast<float>(extent) * fraction + 0.5f);
+}
+
+// The correction that brings [low, low + size) onto [0, screen).
+int32_t Correction(int32_t low, int32_t size, int32_t screen)
+{
+    if (low + size > screen)
+    {
+        return screen - size - low;
+    }
+    return low < 0 ? -low : 0;
+}
+
+} // namespace
+
+Picture::Picture() : Picture(KindOf(WidgetKind::Picture), nullptr) {}
+
+Picture::Picture(Container* parent) : Picture(KindOf(WidgetKind::Picture), parent) {}
+
+Picture::Picture(int32_t kind, Container* parent) : Component(kind, parent) {}
+
+Picture::~Picture()
+{
+    if (Manager* manager = Manager::Find())
+    {
+        manager->GetRectPool().Free(m_uvRect);
+    }
+    if (GuiQuadStore* quads = GUIGRAPHICS().quads; quads && m_quad)
+    {
+        quads->ReleaseQuad(m_quad);
+    }
+}
+
+Picture* Picture::CreateFromRecord(const Picture& source)
+{
+    auto* copy = new Picture();
+    copy->m_texture = source.m_texture;
+    const GuiRect rect = source.m_uvRect ? *source.m_uvRect : GuiRect();
+    copy->EnsureUVRect() = rect;
+    copy->CopyRect(&source, true);
+    copy->m_alphaHitTest = source.m_alphaHitTest;
+    return copy;
+}
+
+GuiRect& Picture::EnsureUVRect()
+{
+    if (!m_uvRect)
+    {
+        m_uvRect = GUIMANAGER().GetRectPool().Allocate();
+        if (m_texture)
+        {
+            *m_uvRect = {0, 0, m_texture->GetWidth(), m_texture->GetHeight()};
+        }
+    }
+    return *m_uvRect;
+}
+
+void Picture::SetTexture(std::u16string_view name, float offsetX, float offsetY, float scaleX,
+                         float scaleY)
+{
+    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    m_texture = textures ? textures->FindOrLoadTexture(name) : nullptr;
+    if (m_texture)
+    {
+        SetQuadPosition(offsetX, offsetY);
+        SetQuadSize(scaleX, scaleY, false);
+    }
+    RefreshLayout();
+}
+
+void Picture::SetTexture(GuiTexture* texture, float scaleX, float scaleY)
+{
+    m_texture = texture;
+    if (m_texture)
+    {
+        SetQuadPosition(0.0f, 0.0f);
+        SetQuadSize(scaleX, scaleY, false);
+    }
+    RefreshLayout();
+}
+
+void Picture::SetQuadPosition(float fx, float fy)
+{
+    if (!m_texture)
+    {
+        return;
+    }
+    GuiRect& rect = EnsureUVRect();
+    rect.left = Fraction(m_texture->GetWidth(), fx);
+    rect.top = Fraction(m_texture->GetHeight(), fy);
+}
+
+void Picture::SetQuadSize(float fx, float fy, bool refresh)
+{
+    if (!m_texture)
+    {
+        return;
+    }
+    GuiRect& rect = EnsureUVRect();
+    rect.right = Fraction(m_texture->GetWidth(), fx);
+    rect.bottom = Fraction(m_texture->GetHeight(), fy);
+    m_uvScaleX = fx;
+    m_uvScaleY = fy;
+    if (refresh)
+    {
+        RefreshLayout();
+    }
+}
+
+void Picture::SetUVRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    // Taken from the pool before the texture is known: no whole-texture default.
+    if (!m_uvRect)
+    {
+        m_uvRect = GUIMANAGER().GetRectPool().Allocate();
+    }
+    *m_uvRect = {left, top, right, bottom};
+    RefreshLayout();
+}
+
+bool Picture::IsOpaqueAt(int32_t x, int32_t y) const
+{
+    if (!m_texture)
+    {
+        return true;
+    }
+    if (m_pixelWidth == 0 || m_pixelHeight == 0)
+    {
+        return false;
+    }
+    const float rx = static_cast<float>(x - m_pixelX) / static_cast<float>(m_pixelWidth);
+    const float ry = static_cast<float>(y - m_pixelY) / static_cast<float>(m_pixelHeight);
+    int32_t tx = 0;
+    int32_t ty = 0;
+    if (m_uvRect)
+    {
+        tx = m_uvRect->left +
+             static_cast<int32_t>(static_cast<float>(m_uvRect->right - m_uvRect->left) * rx);
+        ty = m_uvRect->top +
+             static_cast<int32_t>(static_cast<float>(m_uvRect->bottom - m_uvRect->top) * ry);
+    }
+    else
+    {
+        tx = static_cast<int32_t>(static_cast<float>(m_texture->GetWidth()) * rx);
+        ty = static_cast<int32_t>(static_cast<float>(m_texture->GetHeight()) * ry);
+    }
+    // Offsets and scales of a layout can point past the texture: nothing is there to hit.
+    if (tx < 0 || ty < 0 || tx >= m_texture->GetWidth() || ty >= m_texture->GetHeight())
+    {
+        return false;
+    }
+    return m_texture->IsOpaque(tx, ty);
+}
+
+Component* Picture::HitTest(int32_t x, int32_t y)
+{
+    if (!Component::HitTest(x, y))
+    {
+        return nullptr;
+    }
+    return !m_alphaHitTest || IsOpaqueAt(x, y) ? this : nullptr;
+}
+
+void Picture::CollectByKind(std::vector<Component*>& list, int32_t kind)
+{
+    if (kind == GetKind() || kind == KindOf(WidgetKind::Animation))
+    {
+        list.push_back(this);
+    }
+}
+
+void Picture::GetScreenCorrection(int32_t& dx, int32_t& dy) const
+{
+    const Manager* manager = Manager::Find();
+    if (!m_visible || !manager)
+    {
+        return;
+    }
+    const int32_t cx = Correction(m_pixelX, m_pixelWidth, manager->GetScreenWidth());
+    const int32_t cy = Correction(m_pixelY, m_pixelHeight, manager->GetScreenHeight());
+    if (std::abs(cx) > std::abs(dx))
+    {
+        dx = cx;
+    }
+    if (std::abs(cy) > std::abs(dy))
+    {
+        dy = cy;
+    }
+}
+
+void Picture::RefreshLayout()
+{
+    if (!m_texture)
+    {
+        return;
+    }
+    Component::RefreshLayout();
+    GuiQuadStore* quads = GUIGRAPHICS().quads;
+    if (!quads)
+    {
+        return;
+    }
+    if (!m_quad)
+    {
+        m_quad = quads->CreateQuad();
+    }
+    quads->PlaceQuad(m_quad, static_cast<float>(m_pixelX), static_cast<float>(m_pixelY),
+                     static_cast<float>(m_pixelX + m_pixelWidth),
+                     static_cast<float>(m_pixelY + m_pixelHeight));
+    if (m_uvRect)
+    {
+        m_texture->SetQuadTexelSize(m_quad, m_uvRect->right - m_uvRect->left,
+                                    m_uvRect->bottom - m_uvRect->top);
+    }
+}
+
+void Picture::DrawTexture(GuiTexture* texture) const
+{
+    if (GuiRenderer* renderer = GUIGRAPHICS().renderer)
+    {
+        renderer->DrawQuad(texture, m_quad, m_effectiveColor, m_effectiveAddColor, m_uvRect);
+    }
+}
+
+void Picture::Draw()
+{
+    if (m_visible && m_texture)
+    {
+        DrawTexture(m_texture);
+    }
+}
+
+} // namespace gui

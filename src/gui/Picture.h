@@ -1,0 +1,60 @@
+#pragma once
+// A widget that shows a texture, or a rectangle of texels cut out of one,
+// stretched over its pixel rectangle. Hit tests can ask the texture whether
+// the texel under the point is opaque.
+
+#include "gui/Component.h"
+#include "gui/GuiRect.h"
+#include "gui/GuiTexture.h"
+
+#include <string_view>
+
+namespace gui {
+
+class Picture : public Component
+{
+public:
+    Picture();
+    explicit Picture(Container* parent);
+    ~Picture() override;
+
+    // A parentless copy that shares the source's texture; the caller owns it.
+    static Picture* CreateFromRecord(const Picture& source);
+
+    void SetTexture(std::u16string_view name, float offsetX, float offsetY, float scaleX,
+                    float scaleY);
+    void SetTexture(GuiTexture* texture, float scaleX, float scaleY);
+    void SetQuadPosition(float fx, float fy);
+    void SetQuadSize(float fx, float fy, bool refresh);
+    void SetUVRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    bool IsOpaqueAt(int32_t x, int32_t y) const;
+    void GetScreenCorrection(int32_t& dx, int32_t& dy) const;
+
+    Component* HitTest(int32_t x, int32_t y) override;
+    void CollectByKind(std::vector<Component*>& list, int32_t kind) override;
+    void GetContentOffset(int32_t& dx, int32_t& dy) override { GetScreenCorrection(dx, dy); }
+    void RefreshLayout() override;
+    void Draw() override;
+
+    GuiTexture* GetTexture() const { return m_texture; }
+    const GuiRect* GetUVRect() const { return m_uvRect; }
+    QuadHandle GetQuad() const { return m_quad; }
+    void SetAlphaHitTest(bool on) { m_alphaHitTest = on; }
+
+protected:
+    Picture(int32_t kind, Container* parent);
+    void DrawTexture(GuiTexture* texture) const;
+    void SetTextureMember(GuiTexture* texture) { m_texture = texture; }
+
+private:
+    GuiRect& EnsureUVRect();
+
+    GuiTexture* m_texture = nullptr;
+    GuiRect* m_uvRect = nullptr;
+    QuadHandle m_quad = 0;
+    bool m_alphaHitTest = true;
+    float m_uvScaleX = 1.0f;
+    float m_uvScaleY = 1.0f;
+};
+
+} // namespace gui

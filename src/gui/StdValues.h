@@ -1,0 +1,83 @@
+#pragma once
+// The default look of the GUI: colours of disabled, pressed and hovered
+// widgets, tween sizes and durations, the text font and alignment, tooltip
+// colours and the screens' animation timings. Built-in defaults first, then
+// the "stdvalues" record of the data folder "menucontrollers" (the one of
+// the screen resolution's sub-folder winning). Durations are kept in GUI ticks.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/math/NiPoint3.h"
+
+#include <cstdint>
+
+class DataRef;
+
+namespace gui {
+
+class StdValues
+{
+public:
+    StdValues();
+    virtual ~StdValues() = default;
+
+    // Reads the record for the application's screen size; false, and the
+    // defaults kept, when neither record exists.
+    virtual bool Initialize();
+    bool InitializeFor(int32_t screenWidth, int32_t screenHeight);
+
+    WString GetFont() const { return font; }
+    WString GetTextAlignmentHor() const { return textAlignmentHor; }
+    WString GetTextAlignmentVer() const { return textAlignmentVer; }
+    uint32_t GetTextAlignmentFlags() const;
+    static uint32_t GetTextAlignmentFlags(std::u16string_view horizontal,
+                                          std::u16string_view vertical,
+                                          std::u16string_view fitting);
+
+    // Milliseconds as whole ticks of the event system's timer, kept to 16 bits.
+    static uint16_t MillisecondsToTicks(uint32_t milliseconds);
+
+    NiColorA blinkColor{0.0f, 0.0f, 0.0f, 1.0f};
+    uint32_t blinkInterval = 50;
+    NiColorA disabledColor{1.0f, 1.0f, 1.0f, 0.2f};
+    float componentResizeOver = 1.1f;
+    float componentResizePressed = 1.0f;
+    uint16_t componentResizeTime;
+    uint16_t componentColorizeTime;
+    WString font = u"Arial";
+    uint16_t fontSize = 10;
+    NiColorA textColor{0.0f, 0.0f, 0.0f, 1.0f};
+    NiColorA textShadowColor{0.0f, 0.0f, 0.0f, 0.2f};
+    NiColorA comboboxBackColor{0.1f, 0.1f, 0.8f, 1.0f};
+    NiColorA comboboxHighlightColor{0.6f, 0.6f, 1.0f, 1.0f};
+    NiColorA pressedColor{0.5f, 0.5f, 0.5f, 1.0f};
+    NiColorA highlightColor{0.05f, 0.05f, 0.05f, 0.0f};
+    NiColorA tooltipBackColor{0.0f, 0.0f, 0.0f, 0.7f};
+    NiColorA tooltipOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    NiColorA tooltipTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    NiColorA tooltipTextShadow{0.14f, 0.14f, 0.14f, 1.0f};
+    float shadowStrength = 0.6f;
+    uint16_t timeMovingIn;
+    uint16_t timeMovingOut;
+    uint16_t timeTurningOnLight;
+    uint16_t timeTurningOffLight;
+    float itemsResizeOver = 0.0f;
+    float itemsResizePressed = 0.0f;
+    uint16_t itemsResizeTime = 0;
+    uint16_t itemsShowing = 0;
+    WString textAlignmentHor = u"left";
+    WString textAlignmentVer = u"center";
+    WString textAlignment = u"fit";
+    NiPoint3 startPosMovingIn{0.0f, 0.0f, 0.0f};
+
+private:
+    void Read(DataRef& record);
+};
+
+inline StdValues& GUISTDVALUES()
+{
+    return Singleton<StdValues>::Instance();
+}
+
+} // namespace gui
