@@ -8,6 +8,7 @@
 #include "engine/main/properties/NiTextureTransform.h"
 #include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/main/scene/NiTextureEffect.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9TextureBinder.h"
@@ -57,21 +58,6 @@ uint32_t DefaultPackBlend(uint32_t src, uint32_t dest)
     return src << 16 | dest;
 }
 
-// Row-vector product of two 4x4 matrices.
-D3DMATRIX DefaultMultiply(const D3DMATRIX& a, const D3DMATRIX& b)
-{
-    D3DMATRIX product;
-    for (uint32_t r = 0; r < 4; ++r)
-    {
-        for (uint32_t c = 0; c < 4; ++c)
-        {
-            for (uint32_t k = 0; k < 4; ++k)
-                product.m[r][c] += a.m[r][k] * b.m[k][c];
-        }
-    }
-    return product;
-}
-
 // Camera-space coordinates to the effect's projection: back to world space
 // through the camera-to-world matrix, then the effect's world projection.
 D3DMATRIX DefaultEffectMatrix(const NiTextureEffect& effect, const D3DMATRIX& cameraToWorld)
@@ -88,7 +74,7 @@ D3DMATRIX DefaultEffectMatrix(const NiTextureEffect& effect, const D3DMATRIX& ca
     projection.m[3][1] = translation.y;
     projection.m[3][2] = translation.z;
     projection.m[3][3] = 1.0f;
-    return DefaultMultiply(cameraToWorld, projection);
+    return NiDX9CameraMatrices::Multiply(cameraToWorld, projection);
 }
 
 // u = the signed distance of the world position from the plane + 0.5, so the
@@ -181,7 +167,7 @@ uint32_t NiD3DDefaultShader::PostRender(const NiD3DDrawContext& context)
 uint32_t NiD3DDefaultShader::ConstructPasses(const NiD3DDrawContext& context)
 {
     const NiDX9GeometryBufferData* buffers = context.m_pkBuffers;
-    if (!buffers ||
+    if (!IsInitialized() || !buffers ||
         (!context.m_pkGeometry && (buffers->GetStreamCount() == 0 || !context.m_pkProperties)))
         return FAILED_STEP;
     ClearPasses();
@@ -345,7 +331,10 @@ bool NiD3DDefaultShader::PassBlends(uint32_t srcBlend, uint32_t destBlend) const
 NiD3DPassStage* NiD3DDefaultShader::AddStage()
 {
     NiD3DPassStagePtr stage = NiD3DPassStage::Create();
-    m_pkPass->AppendStage(stage);
+    // A device without stages refuses it; the stage is then kept aside so the
+    // caller can still fill it, and is dropped with the next one.
+    if (m_pkPass->AppendStage(stage) != 0)
+        m_spRefusedStage = stage;
     m_uiStagesLeft -= m_uiStagesLeft ? 1 : 0;
     m_uiTexturesLeft -= m_uiTexturesLeft ? 1 : 0;
     return stage;

@@ -32,8 +32,9 @@ public:
     uint32_t UpdatePipeline(const NiD3DDrawContext& context) override;
     uint32_t PostRender(const NiD3DDrawContext& context) override;
 
-    // The passes for the geometry; FAILED_STEP without buffers, or without
-    // geometry when the buffers have no stream or no properties are given.
+    // The passes for the geometry; FAILED_STEP before initialisation, without
+    // buffers, or without geometry when the buffers have no stream or no
+    // properties are given.
     virtual uint32_t ConstructPasses(const NiD3DDrawContext& context);
 
     bool GetBlendTextureAlpha() const { return m_bBlendTextureAlpha; }
@@ -106,6 +107,7 @@ private:
     uint32_t m_uiTexturesLeft = 0;
     uint32_t m_uiMaxTexCoordIndex = 0;
     bool m_bDiffuseNeeded = false;
+    NiD3DPassStagePtr m_spRefusedStage;
     // Source and destination blend of every pass (the first one's is the
     // geometry's own: one / zero).
     std::vector<uint32_t> m_kPassBlends;

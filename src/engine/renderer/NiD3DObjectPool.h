@@ -3,7 +3,8 @@
 // objects wait on a stack; an empty pool makes a block of objects at once,
 // each block twice the size of the one before, so taking and giving back
 // allocate nothing once the pool has grown to the working set. The blocks are
-// freed with the pool.
+// freed with the pool. Objects taken through Create carry a pooled flag
+// (m_bPooled) and are cleared (Clear) when given back through Release.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,28 @@ public:
     }
     // The caller makes sure an object is given back once.
     void GiveBack(T* object) { m_kFree.push_back(object); }
+
+    // Takes from the pool, made on first use.
+    static T* Create(std::unique_ptr<NiD3DObjectPool>& pool, uint32_t firstBlockSize)
+    {
+        if (!pool)
+            pool = std::make_unique<NiD3DObjectPool>(firstBlockSize);
+        T* object = pool->Take();
+        object->m_bPooled = true;
+        return object;
+    }
+    // A pooled object is cleared and given back; one made with new is deleted.
+    static void Release(NiD3DObjectPool* pool, T* object)
+    {
+        if (!object->m_bPooled)
+        {
+            delete object;
+            return;
+        }
+        object->Clear();
+        object->m_bPooled = false;
+        pool->GiveBack(object);
+    }
 
     uint32_t GetNextBlockSize() const { return m_uiNextBlockSize; }
     size_t GetFreeCount() const { return m_kFree.size(); }

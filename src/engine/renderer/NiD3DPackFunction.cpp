@@ -135,26 +135,10 @@ void PackStoreWord(uint8_t* destination, uint32_t value)
     std::memcpy(destination, &value, sizeof value);
 }
 
-template <uint32_t N, uint32_t S>
-uint32_t PackFloats(const Source& source, uint8_t* destination, uint32_t stride, uint32_t count)
-{
-    constexpr uint32_t copied = std::min(N, PackComponents(S));
-    for (uint32_t v = 0; v < count; ++v)
-    {
-        float values[N] = {};
-        if (source.m_pucData)
-        {
-            const uint8_t* element = PackElement(source, v);
-            for (uint32_t c = 0; c < copied; ++c)
-                values[c] = PackReadFloat<S>(element, c);
-        }
-        std::memcpy(destination + size_t{v} * stride, values, sizeof values);
-    }
-    return count * static_cast<uint32_t>(sizeof(float)) * N;
-}
-
-template <class T, uint32_t N, uint32_t S>
-uint32_t PackIntegers(const Source& source, uint8_t* destination, uint32_t stride, uint32_t count)
+// N values of T for each element, converted by Read from the source's
+// components and padded with 0; all 0 without a source.
+template <class T, uint32_t N, uint32_t S, T (*Read)(const uint8_t*, uint32_t)>
+uint32_t PackConverted(const Source& source, uint8_t* destination, uint32_t stride, uint32_t count)
 {
     constexpr uint32_t copied = std::min(N, PackComponents(S));
     for (uint32_t v = 0; v < count; ++v)
@@ -164,7 +148,7 @@ uint32_t PackIntegers(const Source& source, uint8_t* destination, uint32_t strid
         {
             const uint8_t* element = PackElement(source, v);
             for (uint32_t c = 0; c < copied; ++c)
-                values[c] = PackReadInteger<S, T>(element, c);
+                values[c] = Read(element, c);
         }
         std::memcpy(destination + size_t{v} * stride, values, sizeof values);
     }
@@ -239,7 +223,7 @@ template <uint32_t D, uint32_t S> constexpr Routine PackChoose()
     if constexpr (S == 0)
         return nullptr;
     else if constexpr (D <= PACK_FLOAT4)
-        return &PackFloats<D + 1, S>;
+        return &PackConverted<float, D + 1, S, &PackReadFloat<S>>;
     else if constexpr (D == PACK_D3DCOLOR)
     {
         if constexpr (S == 3 || S == 4 || group == GROUP_COLOR_FLOAT)
@@ -254,11 +238,11 @@ template <uint32_t D, uint32_t S> constexpr Routine PackChoose()
             return nullptr;
     }
     else if constexpr (D == PACK_UBYTE4 && integerSource)
-        return &PackIntegers<uint8_t, 4, S>;
+        return &PackConverted<uint8_t, 4, S, &PackReadInteger<S, uint8_t>>;
     else if constexpr (D == PACK_SHORT2 && integerSource)
-        return &PackIntegers<int16_t, 2, S>;
+        return &PackConverted<int16_t, 2, S, &PackReadInteger<S, int16_t>>;
     else if constexpr (D == PACK_SHORT4 && integerSource)
-        return &PackIntegers<int16_t, 4, S>;
+        return &PackConverted<int16_t, 4, S, &PackReadInteger<S, int16_t>>;
     else
         return nullptr;
 }

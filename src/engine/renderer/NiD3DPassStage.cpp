@@ -3,31 +3,17 @@
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/renderer/NiD3DStageStateBlock.h"
+#include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9TextureBinder.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::unique_ptr<NiD3DObjectPool<NiD3DPassStage>> NiD3DPassStage::ms_pkPool;
 NiDX9Renderer* NiD3DPassStage::ms_pkRenderer = nullptr;
 
 namespace {
-
-D3DMATRIX StageMultiply(const D3DMATRIX& a, const D3DMATRIX& b, uint32_t rows)
-{
-    D3DMATRIX product = b;
-    for (uint32_t r = 0; r < rows; ++r)
-    {
-        for (uint32_t c = 0; c < 4; ++c)
-        {
-            float sum = 0.0f;
-            for (uint32_t k = 0; k < 4; ++k)
-                sum += a.m[r][k] * b.m[k][c];
-            product.m[r][c] = sum;
-        }
-    }
-    return product;
-}
 
 // The sphere-map matrix: (u, v) = (0.5 x + 0.5, 0.5 - 0.5 y) of a
 // camera-space normal.
@@ -58,11 +44,7 @@ bool StageGlobalMatrix(const NiD3DGlobalConstant*, D3DMATRIX&)
 
 NiRefPtr<NiD3DPassStage> NiD3DPassStage::Create()
 {
-    if (!ms_pkPool)
-        ms_pkPool = std::make_unique<NiD3DObjectPool<NiD3DPassStage>>(8);
-    NiD3DPassStage* stage = ms_pkPool->Take();
-    stage->m_bPooled = true;
-    return stage;
+    return NiD3DObjectPool<NiD3DPassStage>::Create(ms_pkPool, 8);
 }
 
 void NiD3DPassStage::ShutdownPool()
@@ -93,16 +75,8 @@ NiD3DPassStage::~NiD3DPassStage()
 
 void NiD3DPassStage::DecRefCount()
 {
-    if (--m_uiRefCount != 0)
-        return;
-    if (!m_bPooled)
-    {
-        delete this;
-        return;
-    }
-    Clear();
-    m_bPooled = false;
-    ms_pkPool->GiveBack(this);
+    if (--m_uiRefCount == 0)
+        NiD3DObjectPool<NiD3DPassStage>::Release(ms_pkPool.get(), this);
 }
 
 void NiD3DPassStage::Clear()
@@ -239,13 +213,16 @@ bool NiD3DPassStage::ComputeTransform(D3DMATRIX& matrix) const
     {
     case 1:
     case 2:
-        matrix = StageMultiply(camera, matrix, 4);
+        matrix = NiDX9CameraMatrices::Multiply(camera, matrix);
         break;
     case 3:
     case 5:
-    case 6:
-        matrix = StageMultiply(camera, matrix, 3);
+    case 6: {
+        // The camera turns the rotation rows; the translation stays the stage's.
+        const D3DMATRIX product = NiDX9CameraMatrices::Multiply(camera, matrix);
+        std::copy(&product.m[0][0], &product.m[3][0], &matrix.m[0][0]);
         break;
+    }
     case 4:
         matrix = StageSphereMatrix();
         break;

@@ -105,6 +105,7 @@ public:
     bool ComputeTransform(D3DMATRIX& matrix) const;
 
 private:
+    friend class NiD3DObjectPool<NiD3DPassStage>;
     void Clear();
 
     static std::unique_ptr<NiD3DObjectPool<NiD3DPassStage>> ms_pkPool;

@@ -13,10 +13,7 @@ NiDX9Renderer* NiD3DRenderPass::ms_pkRenderer = nullptr;
 
 NiRefPtr<NiD3DRenderPass> NiD3DRenderPass::Create()
 {
-    if (!ms_pkPool)
-        ms_pkPool = std::make_unique<NiD3DObjectPool<NiD3DRenderPass>>(8);
-    NiD3DRenderPass* pass = ms_pkPool->Take();
-    pass->m_bPooled = true;
+    NiD3DRenderPass* pass = NiD3DObjectPool<NiD3DRenderPass>::Create(ms_pkPool, 8);
     pass->m_pkRenderStateSet = NiD3DRenderStateSet::Create();
     return pass;
 }
@@ -44,16 +41,8 @@ NiD3DRenderPass::~NiD3DRenderPass()
 
 void NiD3DRenderPass::DecRefCount()
 {
-    if (--m_uiRefCount != 0)
-        return;
-    if (!m_bPooled)
-    {
-        delete this;
-        return;
-    }
-    Clear();
-    m_bPooled = false;
-    ms_pkPool->GiveBack(this);
+    if (--m_uiRefCount == 0)
+        NiD3DObjectPool<NiD3DRenderPass>::Release(ms_pkPool.get(), this);
 }
 
 void NiD3DRenderPass::Clear()

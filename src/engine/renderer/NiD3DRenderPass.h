@@ -84,6 +84,7 @@ protected:
     static NiDX9Renderer* ms_pkRenderer;
 
 private:
+    friend class NiD3DObjectPool<NiD3DRenderPass>;
     void Clear();
 
     static std::unique_ptr<NiD3DObjectPool<NiD3DRenderPass>> ms_pkPool;

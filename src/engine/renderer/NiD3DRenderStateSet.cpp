@@ -7,25 +7,13 @@ std::unique_ptr<NiD3DObjectPool<NiD3DRenderStateEntry>> NiD3DRenderStateSet::ms_
 
 NiD3DRenderStateSet* NiD3DRenderStateSet::Create()
 {
-    if (!ms_pkPool)
-        ms_pkPool = std::make_unique<NiD3DObjectPool<NiD3DRenderStateSet>>(8);
-    NiD3DRenderStateSet* set = ms_pkPool->Take();
-    set->m_bPooled = true;
-    return set;
+    return NiD3DObjectPool<NiD3DRenderStateSet>::Create(ms_pkPool, 8);
 }
 
 void NiD3DRenderStateSet::Release(NiD3DRenderStateSet* set)
 {
-    if (!set)
-        return;
-    if (!set->m_bPooled)
-    {
-        delete set;
-        return;
-    }
-    set->RemoveAll();
-    set->m_bPooled = false;
-    ms_pkPool->GiveBack(set);
+    if (set)
+        NiD3DObjectPool<NiD3DRenderStateSet>::Release(ms_pkPool.get(), set);
 }
 
 void NiD3DRenderStateSet::ShutdownPools()

@@ -48,6 +48,8 @@ public:
     void Restore(NiD3DRenderState* states) const;
 
 private:
+    friend class NiD3DObjectPool<NiD3DRenderStateSet>;
+    void Clear() { RemoveAll(); }
     NiD3DRenderStateEntry* Find(uint32_t state, bool& restore) const;
     NiD3DRenderStateEntry*& Head(bool restore) { return restore ? m_pkRestored : m_pkKept; }
     uint32_t& Count(bool restore) { return restore ? m_uiRestoredCount : m_uiKeptCount; }

@@ -6,25 +6,13 @@ std::unique_ptr<NiD3DObjectPool<NiD3DStageStateBlock>> NiD3DStageStateBlock::ms_
 
 NiD3DStageStateBlock* NiD3DStageStateBlock::Create()
 {
-    if (!ms_pkPool)
-        ms_pkPool = std::make_unique<NiD3DObjectPool<NiD3DStageStateBlock>>(8);
-    NiD3DStageStateBlock* block = ms_pkPool->Take();
-    block->m_bPooled = true;
-    return block;
+    return NiD3DObjectPool<NiD3DStageStateBlock>::Create(ms_pkPool, 8);
 }
 
 void NiD3DStageStateBlock::Release(NiD3DStageStateBlock* block)
 {
-    if (!block)
-        return;
-    if (!block->m_bPooled)
-    {
-        delete block;
-        return;
-    }
-    block->Clear();
-    block->m_bPooled = false;
-    ms_pkPool->GiveBack(block);
+    if (block)
+        NiD3DObjectPool<NiD3DStageStateBlock>::Release(ms_pkPool.get(), block);
 }
 
 void NiD3DStageStateBlock::ShutdownPool()

@@ -36,6 +36,8 @@ public:
     void Apply(uint32_t stage, NiD3DRenderState* states, bool stageStates) const;
 
 private:
+    friend class NiD3DObjectPool<NiD3DStageStateBlock>;
+
     // Values of one kind of state, each either kept or restored.
     template <size_t N> struct StateTable
     {

@@ -212,11 +212,16 @@ TEST(NiD3DDefaultShaderTest, FogOverSeveralPassesIsAddedOnceByAnExtraPass)
     }
 }
 
-TEST(NiD3DDefaultShaderTest, PassesNeedBuffersAndADrawState)
+TEST(NiD3DDefaultShaderTest, PassesNeedAnInitialisedShaderBuffersAndADrawState)
 {
     DefaultShaderScene scene;
     NiD3DDrawContext context;
     EXPECT_EQ(scene.m_spShader->ConstructPasses(context), NiD3DShader::FAILED_STEP);
+    context.m_pkBuffers = scene.m_kRenderer.Buffers();
+    context.m_pkProperties = scene.m_spProperties;
+    NiRefPtr<NiD3DDefaultShader> uninitialised = new NiD3DDefaultShader;
+    EXPECT_EQ(uninitialised->ConstructPasses(context), NiD3DShader::FAILED_STEP);
+    context = NiD3DDrawContext();
     context.m_pkBuffers = scene.m_kRenderer.Buffers();
     EXPECT_EQ(scene.m_spShader->ConstructPasses(context), NiD3DShader::FAILED_STEP);
     context.m_pkProperties = scene.m_spProperties;
