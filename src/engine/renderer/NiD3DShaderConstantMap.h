@@ -18,23 +18,11 @@ class NiD3DShaderDeclaration;
 class NiD3DShaderConstantMap : public NiRefObject
 {
 public:
-    enum AttributeType : uint32_t
-    {
-        ATTRIB_TYPE_BOOL = 1,
-        ATTRIB_TYPE_UNSIGNEDINT = 3,
-        ATTRIB_TYPE_FLOAT = 4,
-        ATTRIB_TYPE_POINT2 = 5,
-        ATTRIB_TYPE_POINT3 = 6,
-        ATTRIB_TYPE_POINT4 = 7,
-        ATTRIB_TYPE_MATRIX3 = 8,
-        ATTRIB_TYPE_MATRIX4 = 9,
-        ATTRIB_TYPE_COLOR = 10
-    };
-
     struct Entry
     {
         const char* m_pcKey = nullptr;
         const char* m_pcVariableName = nullptr;
+        // An NiShaderAttributeDesc::AttributeType.
         uint32_t m_uiAttributeType = 0;
         uint32_t m_uiRegister = 0;
         uint32_t m_uiRegisterCount = 0;
