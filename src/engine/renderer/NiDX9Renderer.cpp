@@ -4,6 +4,7 @@
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
+#include "engine/renderer/NiD3DRenderPass.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
 #include "engine/renderer/NiDX9BltSourceData.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
@@ -754,6 +755,7 @@ void NiDX9Renderer::SetStatics()
     // Will hand renderer, device and state cache to the pass, stage, state
     // block, program and render-state-set statics and to the shader factories.
     m_spStateCache->InitRenderState();
+    NiD3DRenderPass::SetD3DRenderer(this);
 }
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
@@ -989,6 +991,7 @@ void NiDX9Renderer::ClearStatics()
     // Will empty the shader factory's cache, clear the pass, stage, state
     // block, render-state-set and program statics and destroy the program
     // factory.
+    NiD3DRenderPass::SetD3DRenderer(nullptr);
 }
 
 void NiDX9Renderer::DestroyTextureData()

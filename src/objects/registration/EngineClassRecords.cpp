@@ -160,7 +160,11 @@
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/texture/NiTexture.h"
+#include "engine/renderer/NiD3DController.h"
+#include "engine/renderer/NiD3DDefaultShader.h"
+#include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
+#include "engine/renderer/NiSCMExtraData.h"
 
 #include <algorithm>
 #include <array>
@@ -171,11 +175,7 @@ namespace {
 // code runs, whatever the order of definition. The declarations only let a
 // record name a base defined below it.
 extern const NiClassRecord kNiDX9Renderer;
-extern const NiClassRecord kNiD3DController;
 extern const NiClassRecord kNiDX9Direct3DTexture;
-extern const NiClassRecord kNiD3DDefaultShader;
-extern const NiClassRecord kNiD3DShader;
-extern const NiClassRecord kNiSCMExtraData;
 extern const NiClassRecord kNiPSysAgeDeathModifier;
 extern const NiClassRecord kNiPSysAirFieldAirFrictionCtlr;
 extern const NiClassRecord kNiPSysAirFieldInheritVelocityCtlr;
@@ -247,13 +247,8 @@ extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
-constinit const NiClassRecord kNiD3DController("NiD3DController",
-                                               &NiTimeController::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
                                                     &NiTexture::ms_kClassRecord);
-constinit const NiClassRecord kNiD3DDefaultShader("NiD3DDefaultShader", &kNiD3DShader);
-constinit const NiClassRecord kNiD3DShader("NiD3DShader", &NiD3DShaderInterface::ms_kClassRecord);
-constinit const NiClassRecord kNiSCMExtraData("NiSCMExtraData", &NiExtraData::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
 constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
                                                              &kNiPSysModifierFloatCtlr);
@@ -349,10 +344,10 @@ constinit const NiClassRecord kNiInputMouse("NiInputMouse", &kNiInputDevice);
 constinit const NiClassRecord kNiInputKeyboard("NiInputKeyboard", &kNiInputDevice);
 constinit const NiClassRecord kNiInputGamePad("NiInputGamePad", &kNiInputDevice);
 constinit const NiClassRecord kNiCursor("NiCursor", nullptr);
-constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader", &kNiD3DShader);
-constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &kNiD3DShader);
+constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader", &NiD3DShader::ms_kClassRecord);
+constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DTimeSyncController("NiD3DTimeSyncController",
-                                                       &kNiD3DController);
+                                                       &NiD3DController::ms_kClassRecord);
 constinit const NiClassRecord kCursor("Cursor", &kNiCursor);
 
 // Start-up order: module by module, the game's cursor last.
@@ -516,11 +511,11 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     // Direct3D 9 renderer and its shader base
     &kNiDX9Renderer,
     &NiD3DShaderInterface::ms_kClassRecord,
-    &kNiD3DController,
+    &NiD3DController::ms_kClassRecord,
     &kNiDX9Direct3DTexture,
-    &kNiD3DDefaultShader,
-    &kNiD3DShader,
-    &kNiSCMExtraData,
+    &NiD3DDefaultShader::ms_kClassRecord,
+    &NiD3DShader::ms_kClassRecord,
+    &NiSCMExtraData::ms_kClassRecord,
     // collision
     &NiCollisionData::ms_kClassRecord,
     // particles

@@ -1,0 +1,357 @@
+#include "engine/renderer/NiD3DShader.h"
+
+#include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/properties/NiPropertySet.h"
+#include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/renderer/NiD3DRenderStateSet.h"
+#include "engine/renderer/NiDX9GeometryBufferData.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9VertexBufferManager.h"
+#include "engine/renderer/NiSCMExtraData.h"
+
+const NiClassRecord NiD3DShader::ms_kClassRecord("NiD3DShader",
+                                                 &NiD3DShaderInterface::ms_kClassRecord);
+
+namespace {
+
+// The per-object entries of the maps a pass's program sees: the shader's,
+// then the pass's own.
+void ShaderGatherEntries(const NiD3DShaderConstantMap* shaderMap,
+                         const NiD3DShaderConstantMap* passMap, NiGeometry& geometry,
+                         NiSCMExtraData& data, uint32_t& index,
+                         void (NiSCMExtraData::*set)(uint32_t, NiExtraData*))
+{
+    for (const NiD3DShaderConstantMap* map : {shaderMap, passMap})
+    {
+        for (uint32_t e = 0; map && e < map->GetPerObjectEntryCount(); ++e)
+        {
+            const NiD3DShaderConstantMap::Entry* entry = map->GetPerObjectEntryAt(e);
+            NiExtraData* extra =
+                entry && entry->m_pcKey ? geometry.GetExtraData(entry->m_pcKey) : nullptr;
+            (data.*set)(index++, extra);
+        }
+    }
+}
+
+uint32_t ShaderPerObjectCount(const NiD3DShaderConstantMap* map)
+{
+    return map ? map->GetPerObjectEntryCount() : 0;
+}
+
+} // namespace
+
+NiD3DShader::NiD3DShader() = default;
+
+NiD3DShader::NiD3DShader(const char* name, uint32_t implementation)
+    : NiD3DShaderInterface(name, implementation)
+{
+}
+
+NiD3DShader::~NiD3DShader()
+{
+    if (GetName())
+        RemoveFromShaderFactory();
+    NiD3DRenderStateSet::Release(m_pkRenderStateGroup);
+    ClearPasses();
+}
+
+void NiD3DShader::RemoveFromShaderFactory()
+{
+    // The shader factory's definitions are not linked into this module yet;
+    // until they are there is no factory cache to leave.
+}
+
+bool NiD3DShader::Initialize(NiDX9Renderer* renderer)
+{
+    return renderer && NiD3DShaderInterface::Initialize(renderer);
+}
+
+bool NiD3DShader::SetupGeometry(NiGeometry* geometry)
+{
+    if (!geometry)
+        return false;
+    geometry->RemoveExtraData(NiSCMExtraData::NAME);
+    uint32_t vertexEntries = ShaderPerObjectCount(m_spVertexConstantMap) * m_uiPassCount;
+    uint32_t pixelEntries = ShaderPerObjectCount(m_spPixelConstantMap) * m_uiPassCount;
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        vertexEntries += ShaderPerObjectCount(pass->GetVertexConstantMap());
+        pixelEntries += ShaderPerObjectCount(pass->GetPixelConstantMap());
+    }
+    if (vertexEntries == 0 && pixelEntries == 0)
+        return true;
+
+    NiRefPtr<NiSCMExtraData> data =
+        new NiSCMExtraData(NiSCMExtraData::NAME, vertexEntries, pixelEntries);
+    uint32_t vertexIndex = 0;
+    uint32_t pixelIndex = 0;
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        ShaderGatherEntries(m_spVertexConstantMap, pass->GetVertexConstantMap(), *geometry, *data,
+                            vertexIndex, &NiSCMExtraData::SetVertexEntry);
+        ShaderGatherEntries(m_spPixelConstantMap, pass->GetPixelConstantMap(), *geometry, *data,
+                            pixelIndex, &NiSCMExtraData::SetPixelEntry);
+    }
+    geometry->AddExtraData(data);
+    return true;
+}
+
+uint32_t NiD3DShader::UpdatePipeline(const NiD3DDrawContext& context)
+{
+    NiDX9StateCache* states = GetStateCache();
+    if (!IsInitialized() || !states)
+        return FAILED_STEP;
+    if (m_bUsesNiRenderState)
+        states->UpdateRenderState(context.m_pkProperties);
+    NiDX9DeviceLights* lights = GetD3DRenderer()->GetDeviceLights();
+    if (m_bUsesNiLightState && lights)
+    {
+        const NiPropertySet* properties = context.m_pkProperties;
+        lights->SetState(context.m_pkEffects,
+                         properties ? static_cast<const NiTexturingProperty*>(
+                                          properties->GetProperty(NiProperty::TEXTURING))
+                                    : nullptr,
+                         properties ? static_cast<const NiVertexColorProperty*>(
+                                          properties->GetProperty(NiProperty::VERTEX_COLOR))
+                                    : nullptr);
+    }
+    if (m_pkRenderStateGroup)
+        m_pkRenderStateGroup->Apply(states);
+    return 0;
+}
+
+uint32_t NiD3DShader::SetupRenderingPass(const NiD3DDrawContext& context)
+{
+    return m_spCurrentPass ? m_spCurrentPass->SetupRenderingPass(context) : FAILED_STEP;
+}
+
+uint32_t NiD3DShader::SetupTransformations(const NiD3DDrawContext& context)
+{
+    NiDX9StateCache* states = GetStateCache();
+    if (!states)
+        return FAILED_STEP;
+    if (m_uiCurrentPass != 0)
+        return 0;
+    if (context.m_pkPartition)
+    {
+        // The bone matrices of the partition are the renderer's to set.
+        states->SetBoneCount(context.m_pkPartition->m_usBonesPerVertex);
+        return 0;
+    }
+    states->SetBoneCount(0);
+    if (context.m_pkWorld)
+        GetD3DRenderer()->SetModelTransform(*context.m_pkWorld);
+    return 0;
+}
+
+NiDX9GeometryBufferData* NiD3DShader::PrepareGeometryForRendering(const NiD3DDrawContext& context)
+{
+    NiDX9GeometryBufferData* buffers = context.m_pkBuffers;
+    const NiGeometryData* data =
+        context.m_pkGeometry ? context.m_pkGeometry->GetModelData() : nullptr;
+    const bool repack =
+        context.m_pkPartition && data && data->GetConsistency() == NiGeometryData::VOLATILE;
+    if (!buffers || (m_uiCurrentPass != 0 && !repack))
+        return buffers;
+    buffers = PackGeometry(context);
+    IDirect3DDevice9* device = GetD3DDevice();
+    if (!buffers || !device)
+        return buffers;
+    for (uint32_t stream = 0; stream < buffers->GetStreamCount(); ++stream)
+        device->SetStreamSource(stream, buffers->GetStreamBuffer(stream)->GetVertexBuffer(), 0,
+                                buffers->GetStride(stream));
+    device->SetIndices(buffers->GetIndexBuffer());
+    return buffers;
+}
+
+NiDX9GeometryBufferData* NiD3DShader::PackGeometry(const NiD3DDrawContext& context)
+{
+    NiGeometryData* data = context.m_pkGeometry ? context.m_pkGeometry->GetModelData() : nullptr;
+    NiDX9GeometryBufferData* buffers = context.m_pkBuffers;
+    NiDX9VertexBufferManager* manager =
+        GetD3DRenderer() ? GetD3DRenderer()->GetVBManager() : nullptr;
+    if (!data || !buffers || !manager)
+        return buffers;
+    const uint16_t changes = data->GetConsistency() == NiGeometryData::VOLATILE
+                                 ? static_cast<uint16_t>(NiDX9VertexBufferManager::CHANGE_ALL)
+                                 : static_cast<uint16_t>(data->GetDirtyFlags() & 0xFF);
+    auto* skin = const_cast<NiSkinInstance*>(context.m_pkSkin);
+    if (m_spShaderDecl)
+    {
+        for (uint32_t stream = 0; stream < m_spShaderDecl->GetStreamCount(); ++stream)
+        {
+            if (!m_spShaderDecl->PackUntransformedVB(data, skin, context.m_pkPartition, changes,
+                                                     buffers, stream))
+                return nullptr;
+        }
+        return buffers;
+    }
+    const bool packed = context.m_pkPartition
+                            ? manager->PackSkinnedPartition(*data, *context.m_pkPartition, changes,
+                                                            *buffers) != nullptr
+                            : manager->PackGeometry(*data, skin, changes, *buffers) != nullptr;
+    return packed ? buffers : nullptr;
+}
+
+uint32_t NiD3DShader::SetupShaderPrograms(const NiD3DDrawContext& context)
+{
+    if (!m_spCurrentPass)
+        return FAILED_STEP;
+    if (context.m_pkGeometry)
+    {
+        if (auto* data = NiDynamicCast<NiSCMExtraData>(
+                context.m_pkGeometry->GetExtraData(NiSCMExtraData::NAME)))
+            data->Reset();
+    }
+    NiD3DRenderPass& pass = *m_spCurrentPass;
+    uint32_t result = pass.SetupShaderPrograms(context, m_spShaderDecl);
+    if (m_spVertexConstantMap && pass.GetVertexShader())
+        result |= m_spVertexConstantMap->SetShaderConstants(pass.GetVertexShader(), context,
+                                                            m_spShaderDecl, &pass);
+    if (m_spPixelConstantMap && pass.GetPixelShader())
+        result |= m_spPixelConstantMap->SetShaderConstants(pass.GetPixelShader(), context,
+                                                           m_spShaderDecl, &pass);
+    if (m_uiCurrentPass == 0 && m_spShaderDecl && GetStateCache())
+        GetStateCache()->SetDeclaration(m_spShaderDecl->GetD3DDeclaration());
+    return result;
+}
+
+uint32_t NiD3DShader::PostRender(const NiD3DDrawContext&)
+{
+    if (m_pkRenderStateGroup && GetStateCache())
+        m_pkRenderStateGroup->Restore(GetStateCache());
+    return 0;
+}
+
+uint32_t NiD3DShader::FirstPass()
+{
+    m_uiCurrentPass = 0;
+    m_spCurrentPass = GetPass(0);
+    return m_uiPassCount;
+}
+
+uint32_t NiD3DShader::NextPass()
+{
+    if (m_spCurrentPass)
+        m_spCurrentPass->PostProcessRenderingPass(NiD3DDrawContext());
+    if (++m_uiCurrentPass >= m_uiPassCount)
+    {
+        m_spCurrentPass = nullptr;
+        return 0;
+    }
+    m_spCurrentPass = GetPass(m_uiCurrentPass);
+    return m_uiPassCount - m_uiCurrentPass;
+}
+
+void NiD3DShader::SetShaderDecl(NiD3DShaderDeclaration* declaration)
+{
+    m_spShaderDecl = declaration;
+}
+
+void NiD3DShader::DestroyRendererData()
+{
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        if (pass->GetPixelShader())
+            pass->GetPixelShader()->DestroyRendererData();
+        if (pass->GetVertexShader())
+            pass->GetVertexShader()->DestroyRendererData();
+    }
+    SetInitialized(false);
+}
+
+void NiD3DShader::RecreateRendererData()
+{
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        if (pass->GetPixelShader())
+            pass->GetPixelShader()->RecreateRendererData();
+        if (pass->GetVertexShader())
+            pass->GetVertexShader()->RecreateRendererData();
+    }
+    SetInitialized(true);
+}
+
+bool NiD3DShader::AllPasses(bool (*has)(const NiD3DRenderPass&)) const
+{
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        if (!has(*pass))
+            return false;
+    }
+    return true;
+}
+
+bool NiD3DShader::AnyPass(bool (*has)(const NiD3DRenderPass&)) const
+{
+    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    {
+        if (has(*pass))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+bool ShaderPassHasVertexProgram(const NiD3DRenderPass& pass)
+{
+    return pass.GetVertexShader() != nullptr;
+}
+
+bool ShaderPassHasPixelProgram(const NiD3DRenderPass& pass)
+{
+    return pass.GetPixelShader() != nullptr;
+}
+} // namespace
+
+bool NiD3DShader::IsVertexShaderInAllPasses() const
+{
+    return AllPasses(&ShaderPassHasVertexProgram);
+}
+
+bool NiD3DShader::IsVertexShaderInAnyPass() const
+{
+    return AnyPass(&ShaderPassHasVertexProgram);
+}
+
+bool NiD3DShader::IsPixelShaderInAllPasses() const
+{
+    return AllPasses(&ShaderPassHasPixelProgram);
+}
+
+bool NiD3DShader::IsPixelShaderInAnyPass() const
+{
+    return AnyPass(&ShaderPassHasPixelProgram);
+}
+
+NiD3DRenderPass* NiD3DShader::GetPass(uint32_t index) const
+{
+    return index < m_uiPassCount ? m_kPasses[index].Get() : nullptr;
+}
+
+void NiD3DShader::AppendPass(NiD3DRenderPass* pass)
+{
+    if (!pass)
+        return;
+    if (m_kPasses.size() == m_kPasses.capacity())
+        m_kPasses.reserve(m_kPasses.size() + 2);
+    m_kPasses.emplace_back(pass);
+    m_uiPassCount = static_cast<uint32_t>(m_kPasses.size());
+}
+
+void NiD3DShader::ClearPasses()
+{
+    m_kPasses.clear();
+    m_spCurrentPass = nullptr;
+    m_uiCurrentPass = 0;
+    m_uiPassCount = 0;
+}
+
+NiD3DRenderStateSet* NiD3DShader::GetRenderStateGroup()
+{
+    if (!m_pkRenderStateGroup)
+        m_pkRenderStateGroup = NiD3DRenderStateSet::Create();
+    return m_pkRenderStateGroup;
+}
