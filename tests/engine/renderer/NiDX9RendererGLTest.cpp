@@ -10,6 +10,8 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,8 @@ protected:
                                     int(kNiDX9GLSize), int(kNiDX9GLSize), nullptr, nullptr, nullptr,
                                     nullptr);
         ASSERT_NE(m_hWindow, nullptr);
+        // Other suites may have left a scripted machine's factory behind.
+        Direct3D9Module::SetObjectFactory(&GLDirect3D9::Make);
         NiDX9Renderer::StartupDirect3D();
         m_spRenderer = NiDX9Renderer::Create(kNiDX9GLSize, kNiDX9GLSize, NiDX9Renderer::USE_STENCIL,
                                              m_hWindow, m_hWindow);
