@@ -25,13 +25,13 @@ public:
 
     uint32_t PreProcessPipeline(const NiD3DDrawContext&) override
     {
-        m_kSteps.push_back("pre");
+        Step("pre");
         return m_uiPreProcessResult;
     }
 
     uint32_t UpdatePipeline(const NiD3DDrawContext& context) override
     {
-        m_kSteps.push_back("update");
+        Step("update");
         NiDX9Renderer* renderer = GetD3DRenderer();
         if (renderer && context.m_pkProperties)
         {
@@ -45,7 +45,7 @@ public:
 
     uint32_t SetupRenderingPass(const NiD3DDrawContext& context) override
     {
-        m_kSteps.push_back("pass");
+        Step("pass");
         NiDX9Renderer* renderer = GetD3DRenderer();
         const auto* texturing = Property<NiTexturingProperty>(context, NiProperty::TEXTURING);
         const NiTexturingProperty::Map* map =
@@ -80,7 +80,7 @@ public:
 
     uint32_t SetupTransformations(const NiD3DDrawContext& context) override
     {
-        m_kSteps.push_back("transform");
+        Step("transform");
         NiDX9Renderer* renderer = GetD3DRenderer();
         if (!renderer)
         {
@@ -102,7 +102,7 @@ public:
 
     NiDX9GeometryBufferData* PrepareGeometryForRendering(const NiD3DDrawContext& context) override
     {
-        m_kSteps.push_back("prepare");
+        Step("prepare");
         NiDX9Renderer* renderer = GetD3DRenderer();
         NiDX9GeometryBufferData* buffers = context.m_pkBuffers;
         if (!renderer || !buffers)
@@ -127,19 +127,19 @@ public:
 
     uint32_t SetupShaderPrograms(const NiD3DDrawContext&) override
     {
-        m_kSteps.push_back("programs");
+        Step("programs");
         return 0;
     }
 
     uint32_t PostRender(const NiD3DDrawContext&) override
     {
-        m_kSteps.push_back("post");
+        Step("post");
         return 0;
     }
 
     uint32_t PostProcessPipeline(const NiD3DDrawContext&) override
     {
-        m_kSteps.push_back("end");
+        Step("end");
         return 0;
     }
 
@@ -156,9 +156,11 @@ public:
     }
 
     bool IsVertexShaderInAllPasses() const override { return m_bVertexProgram; }
-    void HandleLostDevice() override { m_kSteps.push_back("lost"); }
-    void HandleResetDevice() override { m_kSteps.push_back("reset"); }
+    void HandleLostDevice() override { Step("lost"); }
+    void HandleResetDevice() override { Step("reset"); }
 
+    // Benchmarks draw without the record.
+    bool m_bRecordSteps = true;
     uint32_t m_uiPasses;
     uint32_t m_uiPass = 0;
     uint32_t m_uiPreProcessResult = 0;
@@ -166,6 +168,14 @@ public:
     std::vector<std::string> m_kSteps;
 
 private:
+    void Step(const char* step)
+    {
+        if (m_bRecordSteps)
+        {
+            m_kSteps.push_back(step);
+        }
+    }
+
     template <class T> static const T* Property(const NiD3DDrawContext& context, uint32_t type)
     {
         return context.m_pkProperties
