@@ -1,5 +1,9 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticlesData.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriStrips.h"
@@ -43,6 +47,11 @@ namespace {
 
 // Change flags of a geometry data that mean its indices changed.
 constexpr uint32_t kNiDX9IndexChangeMask = 0x30;
+
+// Point quad vertices: position, normal, colour, one texture set.
+constexpr uint32_t kNiDX9PointFVF =
+    D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT);
+constexpr uint32_t kNiDX9PointStride = 36;
 
 // The Direct3D library, its creation export, the kept Direct3D object and the
 // adapter description, shared by every renderer of the process.
@@ -1552,8 +1561,164 @@ void NiDX9Renderer::DrawTriStrips(NiTriStrips* strips)
     RenderShape(strips);
 }
 
-void NiDX9Renderer::DrawLines(NiLines*) {}
-void NiDX9Renderer::DrawParticles(NiParticles*) {}
+void NiDX9Renderer::DrawLines(NiLines* lines)
+{
+    RenderPointsOrLines(lines);
+}
+
+void NiDX9Renderer::DrawParticles(NiParticles* particles)
+{
+    RenderPointsOrLines(particles);
+}
+
+void NiDX9Renderer::RenderPointsOrLines(NiGeometry* geometry)
+{
+    NiGeometryData* data = geometry ? geometry->GetModelData() : nullptr;
+    if (!m_bFrameOpen || !data || data->GetActiveVertexCount() == 0 || !m_spDefaultShader)
+    {
+        return;
+    }
+    if (!data->GetRendererData())
+    {
+        m_pkBufferGroupManager->AttachPointsOrLines(data, m_pkDynamicBufferGroup);
+    }
+    auto* buffers = static_cast<NiDX9GeometryBufferData*>(data->GetRendererData());
+    if (!buffers)
+    {
+        return;
+    }
+    // Quads face the camera in the model's space.
+    SetModelTransform(geometry->GetWorldTransform());
+    m_kShapeNodes.clear();
+    m_kShapeNodes.push_back({geometry, nullptr, buffers});
+    NiPropertySet* properties = m_spCurrProp ? m_spCurrProp.Get() : geometry->GetPropertyState();
+    NiEffectStateSet* effects =
+        m_spCurrEffects ? m_spCurrEffects.Get() : geometry->GetEffectState();
+    RunDrawLoop(*m_spDefaultShader, m_kShapeNodes, properties, effects);
+    m_kShapeNodes.clear();
+}
+
+uint8_t* NiDX9Renderer::LockFreshStream(NiDX9GeometryBufferData& buffers, uint32_t fvf,
+                                        uint32_t stride, uint32_t vertices)
+{
+    if (buffers.GetStreamCount() == 0)
+    {
+        buffers.ResizeStreams(1);
+    }
+    buffers.SetFVF(fvf);
+    buffers.SetStride(0, stride);
+    buffers.SetVertexCount(vertices);
+    if (!m_pkVBManager->ReallocateStream(0, buffers))
+    {
+        return nullptr;
+    }
+    NiDX9GeometryBufferData::VertexBufferRecord* record = buffers.GetStreamBuffer(0);
+    return static_cast<uint8_t*>(m_pkVBManager->Lock(record->GetVertexBuffer(), record->m_uiOffset,
+                                                     stride * vertices, record->m_uiLockFlags));
+}
+
+bool NiDX9Renderer::PackPointQuads(const NiGeometry& geometry, const NiParticlesData& data,
+                                   NiDX9GeometryBufferData& buffers)
+{
+    const uint32_t points =
+        std::min<uint32_t>(std::min(data.GetActiveVertexCount(), data.GetVertexCount()),
+                           NiDX9IndexBufferManager::MAX_POINTS);
+    IDirect3DIndexBuffer9* quads = m_pkIBManager->ResizeTempPointConnectivity(
+        points, false, D3DUSAGE_WRITEONLY, D3DPOOL_MANAGED);
+    uint8_t* out =
+        quads ? LockFreshStream(buffers, kNiDX9PointFVF, kNiDX9PointStride, 4 * points) : nullptr;
+    if (!out)
+    {
+        return false;
+    }
+    const NiPoint3& right = m_kModelRight;
+    const NiPoint3& up = m_kModelUp;
+    const NiPoint3 normal = right.Cross(up);
+    const float modelScale = geometry.GetWorldScale() != 0.0f ? geometry.GetWorldScale() : 1.0f;
+    const float corners[4][4] = {// up, right, u, v
+                                 {-1.0f, -1.0f, 0.0f, 1.0f},
+                                 {-1.0f, 1.0f, 1.0f, 1.0f},
+                                 {1.0f, 1.0f, 1.0f, 0.0f},
+                                 {1.0f, -1.0f, 0.0f, 0.0f}};
+    for (uint32_t point = 0; point < points; ++point)
+    {
+        const float radius = data.GetRadii() ? data.GetRadii()[point] : 1.0f;
+        const float size = data.GetSizes() ? data.GetSizes()[point] : 1.0f;
+        const float k = radius * size / modelScale;
+        const NiPoint3& centre = data.GetVertices()[point];
+        const uint32_t colour = data.GetColors()
+                                    ? NiDX9VertexBufferManager::PackColor(data.GetColors()[point])
+                                    : 0xFFFFFFFF;
+        for (const auto& corner : corners)
+        {
+            const NiPoint3 position = centre + (up * corner[0] + right * corner[1]) * k;
+            const float floats[6] = {position.x, position.y, position.z,
+                                     normal.x,   normal.y,   normal.z};
+            std::memcpy(out, floats, sizeof(floats));
+            std::memcpy(out + 24, &colour, sizeof(colour));
+            std::memcpy(out + 28, &corner[2], 2 * sizeof(float));
+            out += kNiDX9PointStride;
+        }
+    }
+    if (!m_pkVBManager->Unlock(buffers.GetStreamBuffer(0)->GetVertexBuffer()))
+    {
+        return false;
+    }
+    // The shared quad list stays the manager's; the buffer data holds its own
+    // reference.
+    quads->AddRef();
+    buffers.SetIndexBuffer(quads, 6 * points);
+    buffers.SetPrimitiveType(D3DPT_TRIANGLELIST);
+    buffers.SetPrimitiveCount(2 * points);
+    buffers.SetStripLengths(nullptr, 0);
+    return true;
+}
+
+bool NiDX9Renderer::PackLines(const NiLinesData& data, NiDX9GeometryBufferData& buffers)
+{
+    const uint32_t vertices = data.GetVertexCount();
+    const NiTexCoordPair* uvs = data.GetTextures();
+    const NiColorA* colours = data.GetColors();
+    uint32_t indexCount = 0;
+    IDirect3DIndexBuffer9* segments = m_pkIBManager->ResizeTempLineConnectivity(
+        vertices, data.GetFlags(), indexCount, D3DUSAGE_WRITEONLY, D3DPOOL_MANAGED);
+    // Direct3D's vertex order: position, colour, texture coordinates.
+    const uint32_t fvf =
+        D3DFVF_XYZ | (colours ? D3DFVF_DIFFUSE : 0) | (uvs ? 1u << D3DFVF_TEXCOUNT_SHIFT : 0);
+    const uint32_t stride = 12 + (colours ? 4 : 0) + (uvs ? 8 : 0);
+    uint8_t* out = segments ? LockFreshStream(buffers, fvf, stride, vertices) : nullptr;
+    if (!out)
+    {
+        return false;
+    }
+    for (uint32_t v = 0; v < vertices; ++v, out += stride)
+    {
+        std::memcpy(out, &data.GetVertices()[v].x, 12);
+        uint8_t* next = out + 12;
+        if (colours)
+        {
+            const uint32_t colour = NiDX9VertexBufferManager::PackColor(colours[v]);
+            std::memcpy(next, &colour, 4);
+            next += 4;
+        }
+        if (uvs)
+        {
+            const float pair[2] = {uvs[v].u, uvs[v].v};
+            std::memcpy(next, pair, sizeof(pair));
+        }
+    }
+    if (!m_pkVBManager->Unlock(buffers.GetStreamBuffer(0)->GetVertexBuffer()))
+    {
+        return false;
+    }
+    segments->AddRef();
+    buffers.SetIndexBuffer(segments, indexCount);
+    buffers.SetPrimitiveType(D3DPT_LINELIST);
+    buffers.SetPrimitiveCount(indexCount / 2);
+    buffers.SetStripLengths(nullptr, 0);
+    return true;
+}
+
 void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
 void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
 
@@ -1897,6 +2062,15 @@ bool NiDX9Renderer::PackGeometry(NiGeometry& geometry, NiDX9GeometryBufferData& 
     if (!data)
     {
         return false;
+    }
+    // Points and lines have layouts of their own, rebuilt for every draw.
+    if (const auto* particles = NiDynamicCast<NiParticlesData>(data))
+    {
+        return PackPointQuads(geometry, *particles, buffers);
+    }
+    if (const auto* lines = NiDynamicCast<NiLinesData>(data))
+    {
+        return PackLines(*lines, buffers);
     }
     const bool volatileData = data->GetConsistency() == NiGeometryData::VOLATILE;
     if (buffers.AllStreamsPresent() && buffers.GetIndexCount() > 0 &&

@@ -45,6 +45,8 @@ class NiDX9DeviceInfo;
 class NiDX9GeometryBufferData;
 class NiDX9SystemInfo;
 class NiGeometry;
+class NiLinesData;
+class NiParticlesData;
 class NiSkinInstanceRendererData;
 
 class NiDX9Renderer : public NiRenderer, public NiTextureRenderer
@@ -491,6 +493,18 @@ private:
     // The pass loop over the nodes; the pre-process result (0 when drawn).
     uint32_t RunDrawLoop(NiD3DShaderInterface& shader, const std::vector<DrawNode>& nodes,
                          const NiPropertySet* properties, const NiEffectStateSet* effects);
+    // Points and lines draw through the default shader from the dynamic
+    // group.
+    void RenderPointsOrLines(NiGeometry* geometry);
+    // Stream 0 with fresh space for the layout, locked; null on failure.
+    uint8_t* LockFreshStream(NiDX9GeometryBufferData& buffers, uint32_t fvf, uint32_t stride,
+                             uint32_t vertices);
+    // Camera-facing quads of the active particles, with the shared quad
+    // indices.
+    bool PackPointQuads(const NiGeometry& geometry, const NiParticlesData& data,
+                        NiDX9GeometryBufferData& buffers);
+    // The vertices with the segments their connection flags join.
+    bool PackLines(const NiLinesData& data, NiDX9GeometryBufferData& buffers);
     bool SkipsPartition(const NiD3DShaderInterface& shader, const DrawNode& node) const;
     void DrawBuffers(const NiDX9GeometryBufferData& buffers);
     // Copies the indices into the data's index buffer and records how they

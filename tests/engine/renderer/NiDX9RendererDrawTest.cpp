@@ -1,5 +1,9 @@
 #include "NiDX9RendererMachine.h"
 #include "NiDX9TestShader.h"
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticlesData.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -403,6 +408,97 @@ TEST_F(NiDX9RendererDrawTest, RegisteredShadersHearOfDeviceLossAndLeaveWithTheRe
 
     m_spRenderer = nullptr;
     EXPECT_EQ(m_spShader->GetD3DRenderer(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The floats of a vertex of the buffer data's stream 0.
+std::vector<float> NiDX9DrawVertexFloats(const NiDX9GeometryBufferData& buffers, uint32_t vertex,
+                                         uint32_t floats)
+{
+    const NiDX9GeometryBufferData::VertexBufferRecord* record = buffers.GetStreamBuffer(0);
+    void* bytes = nullptr;
+    const uint32_t offset = record->m_uiOffset + vertex * buffers.GetStride(0);
+    if (FAILED(record->GetVertexBuffer()->Lock(offset, floats * 4, &bytes, D3DLOCK_READONLY)))
+    {
+        return {};
+    }
+    std::vector<float> values(floats);
+    std::memcpy(values.data(), bytes, floats * 4);
+    record->GetVertexBuffer()->Unlock();
+    return values;
+}
+
+TEST_F(NiDX9RendererDrawTest, ParticlesBecomeCameraFacingQuadsOfTheDefaultShader)
+{
+    auto centres = std::make_unique<NiPoint3[]>(2);
+    centres[1] = NiPoint3(10.0f, 0.0f, 0.0f);
+    auto colours = std::make_unique<NiColorA[]>(2);
+    colours[0] = NiColorA(1.0f, 0.5f, 0.0f, 1.0f);
+    auto radii = std::make_unique<float[]>(2);
+    radii[0] = radii[1] = 2.0f;
+    auto sizes = std::make_unique<float[]>(2);
+    sizes[0] = sizes[1] = 0.5f;
+    NiRefPtr<NiParticles> particles =
+        new NiParticles(new NiParticlesData(2, std::move(centres), nullptr, std::move(colours),
+                                            std::move(radii), std::move(sizes), nullptr));
+    m_spRenderer->SetDefaultShader(m_spShader);
+    ClearCalls();
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    const NiViewFrustum frustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 10.0f, true);
+    ASSERT_TRUE(m_spRenderer->SetCameraData(NiPoint3(0.0f, 0.0f, -5.0f), NiPoint3(0.0f, 0.0f, 1.0f),
+                                            NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f),
+                                            frustum, NiFloatRect(0.0f, 1.0f, 1.0f, 0.0f)));
+    m_spRenderer->DrawParticles(particles);
+    m_spRenderer->EndFrame();
+
+    const auto* buffers =
+        static_cast<NiDX9GeometryBufferData*>(particles->GetModelData()->GetRendererData());
+    ASSERT_NE(buffers, nullptr);
+    EXPECT_EQ(buffers->GetBufferGroup(), m_spRenderer->GetDynamicBufferGroup());
+    EXPECT_EQ(buffers->GetFVF(), 0x152u);
+    EXPECT_EQ(Calls("DrawIndexedPrimitive").size(), 1u);
+    EXPECT_NE(Calls("DrawIndexedPrimitive").front().find(", 8, 0, 4)"), std::string::npos)
+        << Calls("DrawIndexedPrimitive").front();
+    // k = radius x size = 1: corner 0 at P - (U + R), normal R x U, texture
+    // (0, 1); corner 2 of the second particle at P + (U + R), texture (1, 0).
+    const std::vector<float> first = NiDX9DrawVertexFloats(*buffers, 0, 9);
+    ASSERT_EQ(first.size(), 9u);
+    EXPECT_EQ((std::vector<float>{first[0], first[1], first[2], first[3], first[4], first[5]}),
+              (std::vector<float>{-1.0f, -1.0f, 0.0f, 0.0f, 0.0f, 1.0f}));
+    uint32_t colour = 0;
+    std::memcpy(&colour, &first[6], 4);
+    EXPECT_EQ(colour, 0xFFFF8000u);
+    EXPECT_EQ(first[7], 0.0f);
+    EXPECT_EQ(first[8], 1.0f);
+    const std::vector<float> last = NiDX9DrawVertexFloats(*buffers, 6, 9);
+    ASSERT_EQ(last.size(), 9u);
+    EXPECT_EQ(last[0], 11.0f);
+    EXPECT_EQ(last[1], 1.0f);
+    EXPECT_EQ(last[7], 1.0f);
+    EXPECT_EQ(last[8], 0.0f);
+}
+
+TEST_F(NiDX9RendererDrawTest, LinesDrawTheSegmentsTheirFlagsJoin)
+{
+    auto points = std::make_unique<NiPoint3[]>(3);
+    auto flags = std::make_unique<uint8_t[]>(3);
+    flags[0] = flags[1] = 1;
+    NiRefPtr<NiLines> lines = new NiLines(
+        new NiLinesData(3, std::move(points), nullptr, nullptr, 0, 0, std::move(flags)));
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    m_spRenderer->DrawLines(lines);
+    EXPECT_TRUE(Calls("DrawIndexedPrimitive").empty()) << "no default shader";
+    m_spRenderer->SetDefaultShader(m_spShader);
+    m_spRenderer->DrawLines(lines);
+    m_spRenderer->EndFrame();
+    EXPECT_EQ(Calls("DrawIndexedPrimitive"),
+              std::vector<std::string>{"DrawIndexedPrimitive(2, 0, 0, 3, 0, 2)"});
+    const auto* buffers =
+        static_cast<NiDX9GeometryBufferData*>(lines->GetModelData()->GetRendererData());
+    EXPECT_EQ(buffers->GetStride(0), 12u);
 }
 
 } // namespace
