@@ -12,10 +12,6 @@ NiD3DShaderInterface::NiD3DShaderInterface(const char* name, uint32_t implementa
 
 NiD3DShaderInterface::~NiD3DShaderInterface()
 {
-    if (m_pkRenderer)
-    {
-        m_pkRenderer->ForgetShader(this);
-    }
     SetD3DRenderer(nullptr);
 }
 

@@ -2345,14 +2345,11 @@ void NiDX9Renderer::PurgeGeometryData(NiGeometryData* data)
         return;
     }
     DropPrecacheEntries([data](const PrecacheEntry& entry) { return entry.m_pkData == data; });
+    // Without the manager the groups are gone too: the data cannot be
+    // given back.
     if (m_pkBufferGroupManager)
     {
         m_pkBufferGroupManager->DetachGeometry(data, nullptr);
-    }
-    else
-    {
-        delete static_cast<NiDX9GeometryBufferData*>(data->GetRendererData());
-        data->SetRendererData(nullptr);
     }
 }
 
@@ -2370,11 +2367,6 @@ void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* partition)
         if (m_pkBufferGroupManager)
         {
             m_pkBufferGroupManager->DetachSkinPartition(*record);
-        }
-        else
-        {
-            delete record->m_pkRendererData;
-            record->m_pkRendererData = nullptr;
         }
     }
 }
@@ -2437,21 +2429,17 @@ bool NiDX9Renderer::SetBlendMatrices(NiSkinInstance& skin,
 
 void NiDX9Renderer::RegisterShader(NiD3DShaderInterface* shader)
 {
-    if (!shader || std::find(m_kShaders.begin(), m_kShaders.end(), shader) != m_kShaders.end())
+    if (shader && std::find(m_kShaders.begin(), m_kShaders.end(), shader) == m_kShaders.end())
     {
-        return;
+        m_kShaders.insert(m_kShaders.begin(), shader);
     }
-    // A shader knows its renderer, so that it leaves the list when destroyed.
-    if (!shader->GetD3DRenderer())
-    {
-        shader->SetD3DRenderer(this);
-    }
-    m_kShaders.insert(m_kShaders.begin(), shader);
 }
 
 void NiDX9Renderer::UnregisterShader(NiD3DShaderInterface* shader)
 {
-    ForgetShader(shader);
+    // Held here: the list's reference may be the last one.
+    const NiD3DShaderInterfacePtr held = shader;
+    m_kShaders.erase(std::remove(m_kShaders.begin(), m_kShaders.end(), held), m_kShaders.end());
     if (shader && shader->GetD3DRenderer() == this)
     {
         shader->SetD3DRenderer(nullptr);
@@ -2464,11 +2452,6 @@ void NiDX9Renderer::UnregisterAllShaders()
     {
         UnregisterShader(m_kShaders.front());
     }
-}
-
-void NiDX9Renderer::ForgetShader(NiD3DShaderInterface* shader)
-{
-    m_kShaders.erase(std::remove(m_kShaders.begin(), m_kShaders.end(), shader), m_kShaders.end());
 }
 
 void NiDX9Renderer::ClearDrawingState()

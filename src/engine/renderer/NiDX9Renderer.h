@@ -345,13 +345,11 @@ public:
     // What geometry without a shader of its own draws with.
     NiD3DShaderInterface* GetDefaultShader() const { return m_spDefaultShader; }
     void SetDefaultShader(NiD3DShaderInterface* shader) { m_spDefaultShader = shader; }
-    // Registered shaders hear of device loss and reset. Unregistering clears
-    // the shader's renderer; ForgetShader only drops it from the list (for a
-    // shader being destroyed).
+    // Registered shaders are kept and hear of device loss and reset, newest
+    // first. Unregistering lets go of the shader and clears its renderer.
     void RegisterShader(NiD3DShaderInterface* shader);
     void UnregisterShader(NiD3DShaderInterface* shader);
     void UnregisterAllShaders();
-    void ForgetShader(NiD3DShaderInterface* shader);
 
     // Renderer data, made under the texture lock when missing; each answers
     // whether the object has data now. Rendered textures are remembered so
@@ -636,7 +634,7 @@ private:
     NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;
 
     NiD3DShaderInterfacePtr m_spDefaultShader;
-    std::vector<NiD3DShaderInterface*> m_kShaders;
+    std::vector<NiD3DShaderInterfacePtr> m_kShaders;
     std::vector<DrawNode> m_kShapeNodes;
     bool m_bBatching = false;
     NiPropertySetPtr m_spBatchProperties;

@@ -395,17 +395,20 @@ TEST_F(NiDX9RendererDrawTest, BoneMatricesAreComputedOncePerFrameInTheAskedLayou
 
 TEST_F(NiDX9RendererDrawTest, RegisteredShadersHearOfDeviceLossAndLeaveWithTheRenderer)
 {
-    NiDX9TestShaderPtr gone = new NiDX9TestShader;
+    // The renderer keeps what it registered.
+    auto* kept = new NiDX9TestShader;
+    m_spRenderer->RegisterShader(kept);
     m_spRenderer->RegisterShader(m_spShader);
-    m_spRenderer->RegisterShader(gone);
-    gone = nullptr;
+    m_spRenderer->RegisterShader(m_spShader);
 
     D3D9CallLog& log = m_kMachine.m_pkD3D->GetLog();
     log.FailCall("TestCooperativeLevel", D3DERR_DEVICENOTRESET, 1);
     ASSERT_TRUE(m_spRenderer->BeginFrame());
     m_spRenderer->EndFrame();
     EXPECT_EQ(m_spShader->m_kSteps, (std::vector<std::string>{"lost", "reset"}));
+    EXPECT_EQ(kept->m_kSteps, (std::vector<std::string>{"lost", "reset"}));
 
+    m_spRenderer->UnregisterShader(kept);
     m_spRenderer = nullptr;
     EXPECT_EQ(m_spShader->GetD3DRenderer(), nullptr);
 }
