@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class IDirect3DIndexBuffer9;
 class IDirect3DVertexBuffer9;
@@ -103,6 +104,17 @@ public:
     uint32_t GetPrimitiveType() const { return m_uiPrimitiveType; }
     void SetPrimitiveType(uint32_t type) { m_uiPrimitiveType = type; }
 
+    // How the indices are drawn: the triangle count, and for strips the
+    // length of each strip in index order (none for lists).
+    uint32_t GetPrimitiveCount() const { return m_uiPrimitiveCount; }
+    void SetPrimitiveCount(uint32_t count) { m_uiPrimitiveCount = count; }
+    uint32_t GetStripCount() const { return static_cast<uint32_t>(m_kStripLengths.size()); }
+    const uint16_t* GetStripLengths() const { return m_kStripLengths.data(); }
+    void SetStripLengths(const uint16_t* lengths, uint32_t count)
+    {
+        m_kStripLengths.assign(lengths, lengths + (lengths ? count : 0));
+    }
+
     // Which pool of a shared group the vertices belong to: the FVF, or the
     // stride of stream 0 with bit 31 set; bit 30 for software processing.
     uint32_t GetVertexKey() const;
@@ -123,4 +135,6 @@ private:
     IDirect3DIndexBuffer9* m_pkIB = nullptr;
     uint32_t m_uiBaseVertexIndex = 0;
     uint32_t m_uiPrimitiveType = 4;
+    uint32_t m_uiPrimitiveCount = 0;
+    std::vector<uint16_t> m_kStripLengths;
 };

@@ -1,5 +1,12 @@
 #include "engine/renderer/NiDX9Renderer.h"
 
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/image/NiBltSource.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
@@ -17,11 +24,13 @@
 #include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9IndexBufferManager.h"
 #include "engine/renderer/NiDX9RenderedTextureData.h"
+#include "engine/renderer/NiDX9ShaderConstantCache.h"
 #include "engine/renderer/NiDX9SourceTextureData.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
 #include "engine/renderer/NiDX9TextureBinder.h"
 #include "engine/renderer/NiDX9TextureRenderTarget.h"
 #include "engine/renderer/NiDX9VertexBufferManager.h"
+#include "engine/renderer/NiSkinInstanceRendererData.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -30,10 +39,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <string>
 
 namespace {
+
+// Change flags of a geometry data that mean its indices changed.
+constexpr uint32_t kNiDX9IndexChangeMask = 0x30;
+
+// Point quad vertices: position, normal, colour, one texture set.
+constexpr uint32_t kNiDX9PointFVF =
+    D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT);
+constexpr uint32_t kNiDX9PointStride = 36;
 
 // The Direct3D library, its creation export, the kept Direct3D object and the
 // adapter description, shared by every renderer of the process.
@@ -760,7 +779,7 @@ void NiDX9Renderer::SetStatics()
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
 {
-    // Will make the default shader.
+    // Will make the default shader (NiD3DDefaultShader) and initialise it.
     m_pkVBManager =
         std::make_unique<NiDX9VertexBufferManager>(m_pkD3DDevice9, ms_uiMaxTextureBlendStages);
     m_pkIBManager = std::make_unique<NiDX9IndexBufferManager>(m_pkD3DDevice9);
@@ -831,7 +850,10 @@ void NiDX9Renderer::ReleaseDeviceObjects()
     {
         target->ReleaseForReset();
     }
-    // Will release the device resources of the registered shaders.
+    for (NiD3DShaderInterface* shader : m_kShaders)
+    {
+        shader->HandleLostDevice();
+    }
     if (m_pkDynamicBufferGroup)
     {
         m_pkDynamicBufferGroup->Purge();
@@ -853,7 +875,10 @@ void NiDX9Renderer::RestoreDeviceObjects()
     {
         data->RecreateDeviceObjects();
     }
-    // Will reset the registered shaders.
+    for (NiD3DShaderInterface* shader : m_kShaders)
+    {
+        shader->HandleResetDevice();
+    }
     m_spStateCache->InitRenderState();
     m_spDeviceLights->ResetState();
 }
@@ -982,8 +1007,8 @@ NiDX9Renderer::~NiDX9Renderer()
 
 void NiDX9Renderer::UnregisterShaders()
 {
-    // Will return the batch nodes to their pool, free the precache lists and
-    // unregister every registered shader.
+    ClearDrawingState();
+    UnregisterAllShaders();
 }
 
 void NiDX9Renderer::ClearStatics()
@@ -1006,6 +1031,7 @@ void NiDX9Renderer::DestroyTextureData()
 
 void NiDX9Renderer::DestroyDeviceObjects()
 {
+    m_spDefaultShader = nullptr;
     m_spCurrentTarget = nullptr;
     m_spDefaultTarget = nullptr;
     m_kWindowTargets.clear();
@@ -1027,7 +1053,7 @@ bool NiDX9Renderer::BeginFrame()
     {
         return false;
     }
-    // Will flush the geometry precache and start the default shader's frame.
+    FlushPrecache();
     m_spDeviceLights->DisableAllLights();
     if (SUCCEEDED(m_pkD3DDevice9->BeginScene()))
     {
@@ -1053,8 +1079,9 @@ bool NiDX9Renderer::DisplayFrame()
     {
         return false;
     }
-    // Will advance the vertex buffer manager's frame counter.
-    return m_spCurrentTarget->Present();
+    const bool presented = m_spCurrentTarget->Present();
+    m_pkVBManager->IncrementFrameID();
+    return presented;
 }
 
 bool NiDX9Renderer::ClearBuffer(const NiFloatRect* rect, uint32_t mask)
@@ -1341,13 +1368,6 @@ bool NiDX9Renderer::SetMipmapSkipLevel(uint32_t levels)
     return true;
 }
 
-void NiDX9Renderer::DrawTriShape(NiTriShape*) {}
-void NiDX9Renderer::DrawTriStrips(NiTriStrips*) {}
-void NiDX9Renderer::DrawLines(NiLines*) {}
-void NiDX9Renderer::DrawParticles(NiParticles*) {}
-void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
-void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
-void NiDX9Renderer::PurgeGeometryData(NiGeometryData*) {}
 void NiDX9Renderer::PurgeMaterialData(NiProperty* material)
 {
     if (m_spStateCache && material && material->Type() == NiProperty::MATERIAL)
@@ -1364,8 +1384,6 @@ void NiDX9Renderer::PurgeEffectData(NiDynamicEffect* effect)
     }
 }
 void NiDX9Renderer::PurgeScreenTextureData(NiObject*) {}
-void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition*) {}
-void NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {}
 void NiDX9Renderer::PurgeScreenPolygonData(NiObject*) {}
 void NiDX9Renderer::PurgeAllTextureData()
 {
@@ -1534,4 +1552,920 @@ void NiDX9Renderer::ForgetRenderedTexture(NiDX9RenderedTextureData* data)
 {
     NiEngineLockGuard guard(m_kRendererLock);
     m_kRenderedTextures.erase(data);
+}
+
+void NiDX9Renderer::DrawTriShape(NiTriShape* shape)
+{
+    RenderShape(shape);
+}
+
+void NiDX9Renderer::DrawTriStrips(NiTriStrips* strips)
+{
+    RenderShape(strips);
+}
+
+void NiDX9Renderer::DrawLines(NiLines* lines)
+{
+    RenderPointsOrLines(lines);
+}
+
+void NiDX9Renderer::DrawParticles(NiParticles* particles)
+{
+    RenderPointsOrLines(particles);
+}
+
+void NiDX9Renderer::RenderPointsOrLines(NiGeometry* geometry)
+{
+    NiGeometryData* data = geometry ? geometry->GetModelData() : nullptr;
+    if (!m_bFrameOpen || !data || data->GetActiveVertexCount() == 0 || !m_spDefaultShader)
+    {
+        return;
+    }
+    if (!data->GetRendererData())
+    {
+        m_pkBufferGroupManager->AttachPointsOrLines(data, m_pkDynamicBufferGroup);
+    }
+    auto* buffers = static_cast<NiDX9GeometryBufferData*>(data->GetRendererData());
+    if (!buffers)
+    {
+        return;
+    }
+    // Quads face the camera in the model's space.
+    SetModelTransform(geometry->GetWorldTransform());
+    m_kShapeNodes.clear();
+    m_kShapeNodes.push_back({geometry, nullptr, buffers});
+    NiPropertySet* properties = m_spCurrProp ? m_spCurrProp.Get() : geometry->GetPropertyState();
+    NiEffectStateSet* effects =
+        m_spCurrEffects ? m_spCurrEffects.Get() : geometry->GetEffectState();
+    RunDrawLoop(*m_spDefaultShader, m_kShapeNodes, properties, effects);
+    m_kShapeNodes.clear();
+}
+
+uint8_t* NiDX9Renderer::LockFreshStream(NiDX9GeometryBufferData& buffers, uint32_t fvf,
+                                        uint32_t stride, uint32_t vertices)
+{
+    if (buffers.GetStreamCount() == 0)
+    {
+        buffers.ResizeStreams(1);
+    }
+    buffers.SetFVF(fvf);
+    buffers.SetStride(0, stride);
+    buffers.SetVertexCount(vertices);
+    if (!m_pkVBManager->ReallocateStream(0, buffers))
+    {
+        return nullptr;
+    }
+    NiDX9GeometryBufferData::VertexBufferRecord* record = buffers.GetStreamBuffer(0);
+    return static_cast<uint8_t*>(m_pkVBManager->Lock(record->GetVertexBuffer(), record->m_uiOffset,
+                                                     stride * vertices, record->m_uiLockFlags));
+}
+
+bool NiDX9Renderer::PackPointQuads(const NiGeometry& geometry, const NiParticlesData& data,
+                                   NiDX9GeometryBufferData& buffers)
+{
+    const uint32_t points =
+        std::min<uint32_t>(std::min(data.GetActiveVertexCount(), data.GetVertexCount()),
+                           NiDX9IndexBufferManager::MAX_POINTS);
+    IDirect3DIndexBuffer9* quads = m_pkIBManager->ResizeTempPointConnectivity(
+        points, false, D3DUSAGE_WRITEONLY, D3DPOOL_MANAGED);
+    uint8_t* out =
+        quads ? LockFreshStream(buffers, kNiDX9PointFVF, kNiDX9PointStride, 4 * points) : nullptr;
+    if (!out)
+    {
+        return false;
+    }
+    const NiPoint3& right = m_kModelRight;
+    const NiPoint3& up = m_kModelUp;
+    const NiPoint3 normal = right.Cross(up);
+    const float modelScale = geometry.GetWorldScale() != 0.0f ? geometry.GetWorldScale() : 1.0f;
+    const float corners[4][4] = {// up, right, u, v
+                                 {-1.0f, -1.0f, 0.0f, 1.0f},
+                                 {-1.0f, 1.0f, 1.0f, 1.0f},
+                                 {1.0f, 1.0f, 1.0f, 0.0f},
+                                 {1.0f, -1.0f, 0.0f, 0.0f}};
+    for (uint32_t point = 0; point < points; ++point)
+    {
+        const float radius = data.GetRadii() ? data.GetRadii()[point] : 1.0f;
+        const float size = data.GetSizes() ? data.GetSizes()[point] : 1.0f;
+        const float k = radius * size / modelScale;
+        const NiPoint3& centre = data.GetVertices()[point];
+        const uint32_t colour = data.GetColors()
+                                    ? NiDX9VertexBufferManager::PackColor(data.GetColors()[point])
+                                    : 0xFFFFFFFF;
+        for (const auto& corner : corners)
+        {
+            const NiPoint3 position = centre + (up * corner[0] + right * corner[1]) * k;
+            const float floats[6] = {position.x, position.y, position.z,
+                                     normal.x,   normal.y,   normal.z};
+            std::memcpy(out, floats, sizeof(floats));
+            std::memcpy(out + 24, &colour, sizeof(colour));
+            std::memcpy(out + 28, &corner[2], 2 * sizeof(float));
+            out += kNiDX9PointStride;
+        }
+    }
+    if (!m_pkVBManager->Unlock(buffers.GetStreamBuffer(0)->GetVertexBuffer()))
+    {
+        return false;
+    }
+    // The shared quad list stays the manager's; the buffer data holds its own
+    // reference.
+    quads->AddRef();
+    buffers.SetIndexBuffer(quads, 6 * points);
+    buffers.SetPrimitiveType(D3DPT_TRIANGLELIST);
+    buffers.SetPrimitiveCount(2 * points);
+    buffers.SetStripLengths(nullptr, 0);
+    return true;
+}
+
+bool NiDX9Renderer::PackLines(const NiLinesData& data, NiDX9GeometryBufferData& buffers)
+{
+    const uint32_t vertices = data.GetVertexCount();
+    const NiTexCoordPair* uvs = data.GetTextures();
+    const NiColorA* colours = data.GetColors();
+    uint32_t indexCount = 0;
+    IDirect3DIndexBuffer9* segments = m_pkIBManager->ResizeTempLineConnectivity(
+        vertices, data.GetFlags(), indexCount, D3DUSAGE_WRITEONLY, D3DPOOL_MANAGED);
+    // Direct3D's vertex order: position, colour, texture coordinates.
+    const uint32_t fvf =
+        D3DFVF_XYZ | (colours ? D3DFVF_DIFFUSE : 0) | (uvs ? 1u << D3DFVF_TEXCOUNT_SHIFT : 0);
+    const uint32_t stride = 12 + (colours ? 4 : 0) + (uvs ? 8 : 0);
+    uint8_t* out = segments ? LockFreshStream(buffers, fvf, stride, vertices) : nullptr;
+    if (!out)
+    {
+        return false;
+    }
+    for (uint32_t v = 0; v < vertices; ++v, out += stride)
+    {
+        std::memcpy(out, &data.GetVertices()[v].x, 12);
+        uint8_t* next = out + 12;
+        if (colours)
+        {
+            const uint32_t colour = NiDX9VertexBufferManager::PackColor(colours[v]);
+            std::memcpy(next, &colour, 4);
+            next += 4;
+        }
+        if (uvs)
+        {
+            const float pair[2] = {uvs[v].u, uvs[v].v};
+            std::memcpy(next, pair, sizeof(pair));
+        }
+    }
+    if (!m_pkVBManager->Unlock(buffers.GetStreamBuffer(0)->GetVertexBuffer()))
+    {
+        return false;
+    }
+    segments->AddRef();
+    buffers.SetIndexBuffer(segments, indexCount);
+    buffers.SetPrimitiveType(D3DPT_LINELIST);
+    buffers.SetPrimitiveCount(indexCount / 2);
+    buffers.SetStripLengths(nullptr, 0);
+    return true;
+}
+
+void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
+void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
+
+NiD3DShaderInterface* NiDX9Renderer::GetShaderOf(const NiGeometry& geometry) const
+{
+    NiShader* shader = geometry.GetShader();
+    if (shader && shader->GetClassRecord()->DerivesFrom(NiD3DShaderInterface::ms_kClassRecord))
+    {
+        return static_cast<NiD3DShaderInterface*>(shader);
+    }
+    return m_spDefaultShader;
+}
+
+bool NiDX9Renderer::IsHardwareSkinned(const NiGeometry& geometry,
+                                      NiD3DShaderInterface* shader) const
+{
+    const NiGeometryData* data = geometry.GetModelData();
+    const NiSkinInstance* skin = geometry.GetSkinInstance();
+    const NiSkinPartition* partitions = skin ? skin->GetSkinPartition() : nullptr;
+    if (!data || data->GetRendererData() || !partitions || partitions->GetPartitionCount() == 0)
+    {
+        return false;
+    }
+    if (partitions->GetPartition(0).m_pkRendererData || (m_uiRendFlags & CAPS_HARDWARE_SKINNING))
+    {
+        return true;
+    }
+    if (!shader)
+    {
+        return false;
+    }
+    return (m_uiMaxVertexShaderVersion > D3DVS_VERSION(0, 0) &&
+            shader->IsVertexShaderInAllPasses()) ||
+           (m_bMixedVertexProcessing && shader->GetShaderDecl());
+}
+
+bool NiDX9Renderer::AttachBuffers(NiGeometryData& data, NiSkinInstance* skin, bool hardwareSkinned)
+{
+    NiDX9BufferGroup* group = m_pkDefaultBufferGroup;
+    if (skin && !hardwareSkinned)
+    {
+        // Skinned on the processor: new vertices every frame.
+        data.SetConsistency(NiGeometryData::VOLATILE);
+    }
+    if (data.GetConsistency() == NiGeometryData::VOLATILE)
+    {
+        group = m_pkDynamicBufferGroup;
+    }
+    if (!hardwareSkinned)
+    {
+        if (!data.GetRendererData())
+        {
+            m_pkBufferGroupManager->AttachGeometry(&data, nullptr, group);
+        }
+        return data.GetRendererData() != nullptr;
+    }
+    NiSkinPartition* partitions = skin->GetSkinPartition();
+    for (uint32_t i = 0; i < partitions->GetPartitionCount(); ++i)
+    {
+        NiSkinPartition::PartitionRecord& partition = partitions->GetPartition(i);
+        if (!partition.m_pkRendererData &&
+            !m_pkBufferGroupManager->AttachSkinPartition(partition, data, group))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NiDX9Renderer::PrepareShape(NiGeometry* geometry, NiD3DShaderInterface* shader,
+                                 std::vector<DrawNode>& nodes)
+{
+    NiGeometryData* data = geometry ? geometry->GetModelData() : nullptr;
+    if (!m_bFrameOpen || !data || data->GetActiveVertexCount() == 0)
+    {
+        return false;
+    }
+    NiSkinInstance* skin = geometry->GetSkinInstance();
+    const bool hardware = IsHardwareSkinned(*geometry, shader);
+    if (!shader || !AttachBuffers(*data, skin, hardware))
+    {
+        return false;
+    }
+    if (!hardware)
+    {
+        nodes.push_back(
+            {geometry, nullptr, static_cast<NiDX9GeometryBufferData*>(data->GetRendererData())});
+        return true;
+    }
+    NiSkinPartition* partitions = skin->GetSkinPartition();
+    for (uint32_t i = 0; i < partitions->GetPartitionCount(); ++i)
+    {
+        const NiSkinPartition::PartitionRecord& partition = partitions->GetPartition(i);
+        nodes.push_back({geometry, &partition, partition.m_pkRendererData});
+    }
+    return true;
+}
+
+void NiDX9Renderer::RenderShape(NiGeometry* geometry)
+{
+    m_kShapeNodes.clear();
+    NiD3DShaderInterface* shader = geometry ? GetShaderOf(*geometry) : nullptr;
+    if (!PrepareShape(geometry, shader, m_kShapeNodes))
+    {
+        return;
+    }
+    NiPropertySet* properties = m_spCurrProp ? m_spCurrProp.Get() : geometry->GetPropertyState();
+    NiEffectStateSet* effects =
+        m_spCurrEffects ? m_spCurrEffects.Get() : geometry->GetEffectState();
+    // A shader that refuses the geometry leaves it as it was.
+    if (RunDrawLoop(*shader, m_kShapeNodes, properties, effects) == 0)
+    {
+        NiGeometryData* data = geometry->GetModelData();
+        data->SetDirtyFlags(data->GetConsistency());
+    }
+    m_kShapeNodes.clear();
+}
+
+bool NiDX9Renderer::SkipsPartition(const NiD3DShaderInterface& shader, const DrawNode& node) const
+{
+    // The fixed-function pipeline blends at most the device's matrices.
+    return node.m_pkPartition && &shader == m_spDefaultShader.Get() &&
+           node.m_pkPartition->m_usBones > m_uiMaxVertexBlendMatrices;
+}
+
+uint32_t NiDX9Renderer::RunDrawLoop(NiD3DShaderInterface& shader,
+                                    const std::vector<DrawNode>& nodes,
+                                    const NiPropertySet* properties,
+                                    const NiEffectStateSet* effects)
+{
+    const auto contextOf = [&](const DrawNode& node) {
+        NiD3DDrawContext context;
+        context.m_pkGeometry = node.m_pkGeometry;
+        context.m_pkSkin = node.m_pkGeometry->GetSkinInstance();
+        context.m_pkPartition = node.m_pkPartition;
+        context.m_pkBuffers = node.m_pkBuffers;
+        context.m_pkProperties = properties;
+        context.m_pkEffects = effects;
+        context.m_pkWorld = &node.m_pkGeometry->GetWorldTransform();
+        context.m_pkWorldBound = &node.m_pkGeometry->GetWorldBound();
+        return context;
+    };
+    const NiD3DDrawContext first = contextOf(nodes.front());
+    if (const uint32_t result = shader.PreProcessPipeline(first))
+    {
+        return result;
+    }
+    shader.UpdatePipeline(first);
+    // A shader whose pass count never runs out still stops after its passes.
+    const uint32_t passes = shader.FirstPass();
+    uint32_t remaining = passes;
+    for (uint32_t pass = 0; remaining > 0 && pass < passes; ++pass)
+    {
+        shader.SetupRenderingPass(first);
+        for (const DrawNode& node : nodes)
+        {
+            if (SkipsPartition(shader, node))
+            {
+                continue;
+            }
+            NiD3DDrawContext context = contextOf(node);
+            shader.SetupTransformations(context);
+            context.m_pkBuffers = shader.PrepareGeometryForRendering(context);
+            shader.SetupShaderPrograms(context);
+            m_spStateCache->GetShaderConstantCache()->Commit(
+                m_spStateCache->GetSoftwareVertexProcessing());
+            if (context.m_pkBuffers)
+            {
+                DrawBuffers(*context.m_pkBuffers);
+            }
+        }
+        shader.PostRender(first);
+        remaining = shader.NextPass();
+    }
+    shader.PostProcessPipeline(first);
+    m_spStateCache->SetInternalNormalizeNormals(false);
+    return 0;
+}
+
+void NiDX9Renderer::DrawBuffers(const NiDX9GeometryBufferData& buffers)
+{
+    const auto type = static_cast<D3DPRIMITIVETYPE>(buffers.GetPrimitiveType());
+    const uint32_t base = buffers.GetBaseVertexIndex();
+    if (!buffers.GetIndexBuffer())
+    {
+        if (buffers.GetPrimitiveCount() > 0)
+        {
+            m_pkD3DDevice9->DrawPrimitive(type, base, buffers.GetPrimitiveCount());
+        }
+        return;
+    }
+    const uint32_t indices = buffers.GetIndexCount();
+    const uint32_t vertices = buffers.GetVertexCount();
+    if (buffers.GetStripCount() == 0)
+    {
+        const uint32_t perPrimitive = type == D3DPT_TRIANGLELIST ? 3 : 1;
+        const uint32_t count = std::min(buffers.GetPrimitiveCount(), indices / perPrimitive);
+        if (count > 0)
+        {
+            m_pkD3DDevice9->DrawIndexedPrimitive(type, static_cast<INT>(base), 0, vertices, 0,
+                                                 count);
+        }
+        return;
+    }
+    // A strip of fewer than three indices holds no triangle: it is skipped,
+    // but its indices still lie before the next strip's. No strip reaches
+    // past the packed indices.
+    uint32_t start = 0;
+    const uint16_t* lengths = buffers.GetStripLengths();
+    for (uint32_t strip = 0; strip < buffers.GetStripCount(); ++strip)
+    {
+        const uint32_t length = lengths[strip];
+        if (length > indices - start)
+        {
+            break;
+        }
+        if (length >= 3)
+        {
+            m_pkD3DDevice9->DrawIndexedPrimitive(type, static_cast<INT>(base), 0, vertices, start,
+                                                 length - 2);
+        }
+        start += length;
+    }
+}
+
+void NiDX9Renderer::BeginBatch(NiPropertySet* properties, NiEffectStateSet* effects)
+{
+    m_spBatchProperties = properties;
+    m_spBatchEffects = effects;
+    m_bBatching = true;
+}
+
+void NiDX9Renderer::BatchShape(NiGeometry* geometry)
+{
+    if (!m_bBatching)
+    {
+        return;
+    }
+    // The first shape chooses the shader the whole batch draws with.
+    NiD3DShaderInterface* shader =
+        m_spBatchShader ? m_spBatchShader.Get() : (geometry ? GetShaderOf(*geometry) : nullptr);
+    if (PrepareShape(geometry, shader, m_kBatchNodes))
+    {
+        m_spBatchShader = shader;
+    }
+}
+
+void NiDX9Renderer::EndBatch()
+{
+    if (!m_kBatchNodes.empty() && m_spBatchShader &&
+        RunDrawLoop(*m_spBatchShader, m_kBatchNodes, m_spBatchProperties, m_spBatchEffects) == 0)
+    {
+        for (const DrawNode& node : m_kBatchNodes)
+        {
+            NiGeometryData* data = node.m_pkGeometry->GetModelData();
+            data->SetDirtyFlags(data->GetConsistency());
+        }
+    }
+    m_kBatchNodes.clear();
+    m_spBatchShader = nullptr;
+    m_spBatchProperties = nullptr;
+    m_spBatchEffects = nullptr;
+    m_bBatching = false;
+    m_spStateCache->SetInternalNormalizeNormals(false);
+}
+
+bool NiDX9Renderer::PackIndices(const uint16_t* indices, uint32_t indexCount, uint32_t primitives,
+                                const uint16_t* stripLengths, uint32_t strips,
+                                NiDX9GeometryBufferData& buffers)
+{
+    buffers.SetPrimitiveCount(primitives);
+    buffers.SetStripLengths(stripLengths, strips);
+    if (!indices || indexCount == 0)
+    {
+        buffers.ReleaseIndexBuffer();
+        return true;
+    }
+    // The manager takes a reference of ours to the old buffer and hands it
+    // back with the result, or releases it.
+    IDirect3DIndexBuffer9* existing = buffers.GetIndexBuffer();
+    if (existing)
+    {
+        existing->AddRef();
+    }
+    uint32_t size = 0;
+    IDirect3DIndexBuffer9* packed = m_pkIBManager->PackBuffer(
+        indices, indexCount, indexCount, existing, size, D3DPOOL_MANAGED, D3DUSAGE_WRITEONLY);
+    if (packed && packed == existing)
+    {
+        packed->Release();
+    }
+    buffers.SetIndexBuffer(packed, indexCount);
+    return packed != nullptr;
+}
+
+bool NiDX9Renderer::PackGeometryIndices(const NiGeometryData& data,
+                                        NiDX9GeometryBufferData& buffers)
+{
+    const auto* triangles = NiDynamicCast<NiTriBasedGeomData>(const_cast<NiGeometryData*>(&data));
+    if (!triangles)
+    {
+        return PackIndices(nullptr, 0, 0, nullptr, 0, buffers);
+    }
+    uint16_t count = 0;
+    const uint16_t* lengths = nullptr;
+    const uint16_t* list = nullptr;
+    uint16_t indexCount = 0;
+    triangles->GetPrimitiveIndices(count, lengths, list, indexCount);
+    if (!lengths)
+    {
+        return PackIndices(list, indexCount, count, nullptr, 0, buffers);
+    }
+    // Strips too short for a triangle make the list shorter than the
+    // triangle count suggests: the lengths say how many indices there are.
+    const uint32_t stripIndices = std::accumulate(lengths, lengths + count, 0u);
+    return PackIndices(list, std::min<uint32_t>(indexCount, stripIndices),
+                       triangles->GetActiveTriangleCount(), lengths, count, buffers);
+}
+
+bool NiDX9Renderer::PackPartitionIndices(const NiSkinPartition::PartitionRecord& partition,
+                                         NiDX9GeometryBufferData& buffers)
+{
+    const uint32_t strips =
+        std::min<uint32_t>(partition.m_usStrips, uint32_t(partition.m_pusStripLengths.size()));
+    uint32_t indexCount = 3u * partition.m_usTriangles;
+    if (strips > 0)
+    {
+        indexCount = std::accumulate(partition.m_pusStripLengths.begin(),
+                                     partition.m_pusStripLengths.begin() + strips, 0u);
+    }
+    // The draw never reaches past what was packed.
+    indexCount = std::min<uint32_t>(indexCount, uint32_t(partition.m_pusTriList.size()));
+    return PackIndices(partition.m_pusTriList.data(), indexCount, partition.m_usTriangles,
+                       strips ? partition.m_pusStripLengths.data() : nullptr, strips, buffers);
+}
+
+bool NiDX9Renderer::PackGeometry(NiGeometry& geometry, NiDX9GeometryBufferData& buffers,
+                                 NiD3DShaderInterface* shader, uint32_t streamCount, bool force)
+{
+    NiGeometryData* data = geometry.GetModelData();
+    if (!data)
+    {
+        return false;
+    }
+    // Points and lines have layouts of their own, rebuilt for every draw.
+    if (const auto* particles = NiDynamicCast<NiParticlesData>(data))
+    {
+        return PackPointQuads(geometry, *particles, buffers);
+    }
+    if (const auto* lines = NiDynamicCast<NiLinesData>(data))
+    {
+        return PackLines(*lines, buffers);
+    }
+    const bool volatileData = data->GetConsistency() == NiGeometryData::VOLATILE;
+    if (buffers.AllStreamsPresent() && buffers.GetIndexCount() > 0 &&
+        data->GetConsistency() == NiGeometryData::STATIC && !force)
+    {
+        return true;
+    }
+    uint32_t flags = buffers.GetFlags() & ~(NiDX9GeometryBufferData::FLAG_HAS_NORMALS |
+                                            NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK);
+    flags |= data->GetNormals() ? NiDX9GeometryBufferData::FLAG_HAS_NORMALS : 0;
+    flags |= (uint32_t{data->GetTextureSets()} << NiDX9GeometryBufferData::FLAG_TEXTURE_SET_SHIFT) &
+             NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK;
+    buffers.SetFlags(flags);
+
+    streamCount = std::max(streamCount, 1u);
+    uint32_t dirty = data->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+    if (volatileData || force || streamCount != buffers.GetStreamCount())
+    {
+        dirty = NiGeometryData::DIRTY_MASK;
+        buffers.ResizeStreams(streamCount);
+    }
+    const bool newSpace = !buffers.AllStreamsPresent();
+    if (!newSpace && dirty == 0 && buffers.GetIndexBuffer())
+    {
+        return true;
+    }
+    // Skinned on the processor when it reaches here with its skin.
+    NiSkinInstance* skin = geometry.GetSkinInstance();
+    NiD3DShaderDeclaration* declaration = shader ? shader->GetShaderDecl() : nullptr;
+    const bool packed =
+        declaration
+            ? PackDeclaredStreams(*declaration, *data, skin, nullptr, dirty, buffers, streamCount)
+            : m_pkVBManager->PackGeometry(*data, skin, dirty, buffers) != nullptr;
+    if (!packed)
+    {
+        return false;
+    }
+    if ((newSpace || (dirty & kNiDX9IndexChangeMask) || !buffers.GetIndexBuffer()) &&
+        !PackGeometryIndices(*data, buffers))
+    {
+        return false;
+    }
+    data->SetDirtyFlags(data->GetConsistency());
+    return true;
+}
+
+bool NiDX9Renderer::PackSkinnedPartition(NiGeometry& geometry,
+                                         const NiSkinPartition::PartitionRecord& partition,
+                                         NiDX9GeometryBufferData& buffers,
+                                         NiD3DShaderInterface* shader, bool force)
+{
+    NiGeometryData* data = geometry.GetModelData();
+    if (!data)
+    {
+        return false;
+    }
+    const bool newSpace = !buffers.AllStreamsPresent();
+    uint32_t dirty = data->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+    if (newSpace || force || data->GetConsistency() == NiGeometryData::VOLATILE)
+    {
+        dirty = NiGeometryData::DIRTY_MASK;
+    }
+    if (dirty == 0 && buffers.GetIndexBuffer())
+    {
+        return true;
+    }
+    NiD3DShaderDeclaration* declaration = shader ? shader->GetShaderDecl() : nullptr;
+    const bool packed =
+        declaration
+            ? PackDeclaredStreams(*declaration, *data, geometry.GetSkinInstance(), &partition,
+                                  dirty, buffers, std::max(buffers.GetStreamCount(), 1u))
+            : m_pkVBManager->PackSkinnedPartition(*data, partition, dirty, buffers) != nullptr;
+    if (!packed)
+    {
+        return false;
+    }
+    return !(newSpace || (dirty & kNiDX9IndexChangeMask) || !buffers.GetIndexBuffer()) ||
+           PackPartitionIndices(partition, buffers);
+}
+
+bool NiDX9Renderer::PackDeclaredStreams(NiD3DShaderDeclaration&, NiGeometryData&, NiSkinInstance*,
+                                        const NiSkinPartition::PartitionRecord*, uint32_t,
+                                        NiDX9GeometryBufferData&, uint32_t)
+{
+    // Will pack each stream through the declaration's PackUntransformedVB.
+    return false;
+}
+
+bool NiDX9Renderer::PrecacheGeometry(NiGeometry* geometry)
+{
+    if (!NiDynamicCast<NiTriShape>(geometry) && !NiDynamicCast<NiTriStrips>(geometry))
+    {
+        return false;
+    }
+    NiGeometryData* data = geometry->GetModelData();
+    if (!data || !m_pkBufferGroupManager)
+    {
+        return false;
+    }
+    NiD3DShaderInterface* shader = GetShaderOf(*geometry);
+    NiSkinInstance* skin = geometry->GetSkinInstance();
+    const bool hardware = IsHardwareSkinned(*geometry, shader);
+    if (skin && !hardware)
+    {
+        data->SetConsistency(NiGeometryData::VOLATILE);
+    }
+    if (data->GetConsistency() == NiGeometryData::VOLATILE)
+    {
+        return true;
+    }
+    NiEngineLockGuard guard(m_kPrecacheLock);
+    if (!AttachBuffers(*data, skin, hardware))
+    {
+        return false;
+    }
+    // Without a declaration the vertex buffer manager's layout is known now,
+    // so the space is taken at once and packed with its neighbours.
+    const bool declared = shader && shader->GetShaderDecl();
+    PrecacheEntry entry;
+    entry.m_spGeometry = geometry;
+    entry.m_pkData = data;
+    entry.m_spShader = shader;
+    entry.m_uiChangeFlags = data->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+    if (!hardware)
+    {
+        entry.m_pkBuffers = static_cast<NiDX9GeometryBufferData*>(data->GetRendererData());
+        if (!declared &&
+            !m_pkVBManager->PrepareStream(*data, m_pkVBManager->GetLayout(*data, false),
+                                          data->GetActiveVertexCount(), *entry.m_pkBuffers,
+                                          entry.m_uiChangeFlags))
+        {
+            return false;
+        }
+        QueuePrecache(entry);
+        return true;
+    }
+    NiSkinPartition* partitions = skin->GetSkinPartition();
+    for (uint32_t i = 0; i < partitions->GetPartitionCount(); ++i)
+    {
+        NiSkinPartition::PartitionRecord& partition = partitions->GetPartition(i);
+        PrecacheEntry partEntry = entry;
+        partEntry.m_pkPartition = &partition;
+        partEntry.m_pkBuffers = partition.m_pkRendererData;
+        if (!declared && !m_pkVBManager->PrepareStream(
+                             *data, m_pkVBManager->GetLayout(*data, true), partition.m_usVertices,
+                             *partEntry.m_pkBuffers, partEntry.m_uiChangeFlags))
+        {
+            return false;
+        }
+        QueuePrecache(std::move(partEntry));
+    }
+    return true;
+}
+
+void NiDX9Renderer::QueuePrecache(PrecacheEntry entry)
+{
+    const bool declared = entry.m_spShader && entry.m_spShader->GetShaderDecl();
+    const uint32_t streams = std::max(entry.m_pkBuffers->GetStreamCount(), 1u);
+    for (uint32_t stream = 0; stream < streams; ++stream)
+    {
+        NiDX9GeometryBufferData::VertexBufferRecord* record =
+            entry.m_pkBuffers->GetStreamBuffer(stream);
+        IDirect3DVertexBuffer9* buffer = record ? record->GetVertexBuffer() : nullptr;
+        entry.m_uiStream = stream;
+        if (declared || !buffer)
+        {
+            // A declaration packs all its streams at once.
+            m_kPrecacheAlone.push_back(entry);
+            return;
+        }
+        m_kPrecache[buffer].push_back(entry);
+    }
+}
+
+bool NiDX9Renderer::PackPrecacheEntry(const PrecacheEntry& entry, uint8_t* destination)
+{
+    NiGeometry& geometry = *entry.m_spGeometry;
+    NiDX9GeometryBufferData& buffers = *entry.m_pkBuffers;
+    if (!destination)
+    {
+        return entry.m_pkPartition ? PackSkinnedPartition(geometry, *entry.m_pkPartition, buffers,
+                                                          entry.m_spShader, true)
+                                   : PackGeometry(geometry, buffers, entry.m_spShader,
+                                                  buffers.GetStreamCount(), true);
+    }
+    if (entry.m_pkPartition)
+    {
+        return m_pkVBManager->PackSkinnedPartition(*entry.m_pkData, *entry.m_pkPartition,
+                                                   entry.m_uiChangeFlags, buffers, destination) &&
+               PackPartitionIndices(*entry.m_pkPartition, buffers);
+    }
+    return m_pkVBManager->PackGeometry(*entry.m_pkData, nullptr, entry.m_uiChangeFlags, buffers,
+                                       destination) &&
+           PackGeometryIndices(*entry.m_pkData, buffers);
+}
+
+void NiDX9Renderer::FlushPrecache()
+{
+    NiEngineLockGuard guard(m_kPrecacheLock);
+    // Taken out first: packing may not queue, and whatever the entries
+    // release on the way out finds the map consistent.
+    auto queued = std::move(m_kPrecache);
+    auto alone = std::move(m_kPrecacheAlone);
+    m_kPrecache.clear();
+    m_kPrecacheAlone.clear();
+    for (auto& [buffer, entries] : queued)
+    {
+        // Entries whose space moved since they were queued go alone.
+        uint32_t low = UINT32_MAX;
+        uint32_t high = 0;
+        for (PrecacheEntry& entry : entries)
+        {
+            const auto* record = entry.m_pkBuffers->GetStreamBuffer(entry.m_uiStream);
+            if (!record || record->GetVertexBuffer() != buffer)
+            {
+                alone.push_back(entry);
+                entry.m_pkBuffers = nullptr;
+                continue;
+            }
+            low = std::min(low, record->m_uiOffset);
+            high = std::max(high, record->m_uiOffset + record->m_uiSize);
+        }
+        auto* locked = low < high
+                           ? static_cast<uint8_t*>(m_pkVBManager->Lock(buffer, low, high - low, 0))
+                           : nullptr;
+        if (!locked)
+        {
+            continue;
+        }
+        for (const PrecacheEntry& entry : entries)
+        {
+            if (entry.m_pkBuffers)
+            {
+                const uint32_t offset =
+                    entry.m_pkBuffers->GetStreamBuffer(entry.m_uiStream)->m_uiOffset;
+                PackPrecacheEntry(entry, locked + (offset - low));
+                entry.m_pkData->SetDirtyFlags(entry.m_pkData->GetConsistency());
+            }
+        }
+        m_pkVBManager->Unlock(buffer);
+    }
+    for (const PrecacheEntry& entry : alone)
+    {
+        PackPrecacheEntry(entry, nullptr);
+    }
+}
+
+void NiDX9Renderer::DropPrecacheEntries(const std::function<bool(const PrecacheEntry&)>& matches)
+{
+    std::vector<PrecacheEntry> dropped;
+    const auto moveOut = [&](std::vector<PrecacheEntry>& entries) {
+        const auto kept = std::stable_partition(
+            entries.begin(), entries.end(), [&](const PrecacheEntry& e) { return !matches(e); });
+        std::move(kept, entries.end(), std::back_inserter(dropped));
+        entries.erase(kept, entries.end());
+    };
+    NiEngineLockGuard guard(m_kPrecacheLock);
+    for (auto it = m_kPrecache.begin(); it != m_kPrecache.end();)
+    {
+        moveOut(it->second);
+        it = it->second.empty() ? m_kPrecache.erase(it) : std::next(it);
+    }
+    moveOut(m_kPrecacheAlone);
+    // The dropped entries release their geometry here, with the map whole.
+    dropped.clear();
+}
+
+void NiDX9Renderer::PurgeGeometryData(NiGeometryData* data)
+{
+    if (!data)
+    {
+        return;
+    }
+    DropPrecacheEntries([data](const PrecacheEntry& entry) { return entry.m_pkData == data; });
+    // Without the manager the groups are gone too: the data cannot be
+    // given back.
+    if (m_pkBufferGroupManager)
+    {
+        m_pkBufferGroupManager->DetachGeometry(data, nullptr);
+    }
+}
+
+void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* partition)
+{
+    if (!partition)
+    {
+        return;
+    }
+    for (uint32_t i = 0; i < partition->GetPartitionCount(); ++i)
+    {
+        NiSkinPartition::PartitionRecord* record = &partition->GetPartition(i);
+        DropPrecacheEntries(
+            [record](const PrecacheEntry& entry) { return entry.m_pkPartition == record; });
+        if (m_pkBufferGroupManager)
+        {
+            m_pkBufferGroupManager->DetachSkinPartition(*record);
+        }
+    }
+}
+
+void NiDX9Renderer::PurgeSkinInstance(NiSkinInstance* skin)
+{
+    if (skin)
+    {
+        delete skin->GetRendererData();
+        skin->SetRendererData(nullptr);
+    }
+}
+
+const NiSkinInstanceRendererData*
+NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& skin, const NiXform& world, bool transposed,
+                                     uint32_t kind, bool separateWorld)
+{
+    NiSkinInstanceRendererData* data = skin.GetRendererData();
+    if (!data)
+    {
+        data = new NiSkinInstanceRendererData;
+        skin.SetRendererData(data);
+    }
+    const uint32_t frame = m_pkVBManager ? m_pkVBManager->GetFrameID() : 0;
+    if (!data->Calculate(skin, world, transposed, kind, separateWorld, frame))
+    {
+        return nullptr;
+    }
+    if (data->NeedsRenormalizing())
+    {
+        m_spStateCache->SetInternalNormalizeNormals(true);
+    }
+    return data;
+}
+
+bool NiDX9Renderer::SetBlendMatrices(NiSkinInstance& skin,
+                                     const NiSkinPartition::PartitionRecord& partition,
+                                     const NiXform& world)
+{
+    const NiSkinInstanceRendererData* matrices =
+        CalculateBoneMatrices(skin, world, false, NiSkinInstanceRendererData::MATRIX_4X4, false);
+    if (!matrices)
+    {
+        return false;
+    }
+    const size_t count = std::min<size_t>(partition.m_pusBones.size(), 4);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const float* bone = matrices->GetMatrix(partition.m_pusBones[i]);
+        if (!bone)
+        {
+            return false;
+        }
+        D3DMATRIX matrix;
+        std::copy(bone, bone + 16, &matrix.m[0][0]);
+        m_pkD3DDevice9->SetTransform(D3DTS_WORLDMATRIX(static_cast<DWORD>(i)), &matrix);
+    }
+    return true;
+}
+
+void NiDX9Renderer::RegisterShader(NiD3DShaderInterface* shader)
+{
+    if (shader && std::find(m_kShaders.begin(), m_kShaders.end(), shader) == m_kShaders.end())
+    {
+        m_kShaders.insert(m_kShaders.begin(), shader);
+    }
+}
+
+void NiDX9Renderer::UnregisterShader(NiD3DShaderInterface* shader)
+{
+    // Held here: the list's reference may be the last one.
+    const NiD3DShaderInterfacePtr held = shader;
+    m_kShaders.erase(std::remove(m_kShaders.begin(), m_kShaders.end(), held), m_kShaders.end());
+    if (shader && shader->GetD3DRenderer() == this)
+    {
+        shader->SetD3DRenderer(nullptr);
+    }
+}
+
+void NiDX9Renderer::UnregisterAllShaders()
+{
+    while (!m_kShaders.empty())
+    {
+        UnregisterShader(m_kShaders.front());
+    }
+}
+
+void NiDX9Renderer::ClearDrawingState()
+{
+    m_kShapeNodes.clear();
+    m_kBatchNodes.clear();
+    m_spBatchShader = nullptr;
+    m_spBatchProperties = nullptr;
+    m_spBatchEffects = nullptr;
+    m_bBatching = false;
+    NiEngineLockGuard guard(m_kPrecacheLock);
+    m_kPrecache.clear();
+    m_kPrecacheAlone.clear();
 }

@@ -6,6 +6,7 @@
 // keeps the description of the machine's adapters, answers questions about
 // formats and holds the text of the last creation failure.
 
+#include "engine/main/geometry/NiSkinPartition.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiColorA.h"
@@ -14,6 +15,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiTextureRenderer.h"
 #include "engine/main/texture/NiSourceTexture.h"
+#include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiDX9CallbackList.h"
 #include "engine/renderer/NiDX9DefaultRenderTarget.h"
 #include "engine/renderer/NiDX9DeviceLights.h"
@@ -23,9 +25,11 @@
 #include "platform/d3d9/D3D9.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class NiD3DRenderState;
 class NiDX9BufferGroup;
@@ -38,7 +42,12 @@ class NiDX9VertexBufferManager;
 class NiDX9AdapterInfo;
 class NiRenderedTexture;
 class NiDX9DeviceInfo;
+class NiDX9GeometryBufferData;
 class NiDX9SystemInfo;
+class NiGeometry;
+class NiLinesData;
+class NiParticlesData;
+class NiSkinInstanceRendererData;
 
 class NiDX9Renderer : public NiRenderer, public NiTextureRenderer
 {
@@ -293,6 +302,55 @@ public:
     // Every live texture's renderer data.
     void PurgeAllTextureData() override;
 
+    // Drawing a triangle shape or strips through its shader (the default
+    // shader when it has none of the renderer's kind): nothing outside a
+    // frame or without active vertices.
+    void RenderShape(NiGeometry* geometry);
+    // Shapes batched between BeginBatch and EndBatch draw in one pass loop of
+    // the first shape's shader, with the states given to BeginBatch.
+    void BeginBatch(NiPropertySet* properties, NiEffectStateSet* effects);
+    void BatchShape(NiGeometry* geometry);
+    void EndBatch();
+    bool IsBatching() const { return m_bBatching; }
+    // Queues a triangle shape or strips to be packed at the next BeginFrame,
+    // one lock per shared vertex buffer; false for other geometry. Volatile
+    // geometry (and software-skinned, which becomes volatile) is packed when
+    // drawn instead.
+    bool PrecacheGeometry(NiGeometry* geometry);
+    void FlushPrecache();
+    // Writes the geometry's changed vertices and indices into the buffer
+    // data: by the shader's declaration into streamCount streams, else one
+    // stream by the vertex buffer manager. Static data packed before is left
+    // alone unless forced. False when a buffer cannot be had or locked.
+    bool PackGeometry(NiGeometry& geometry, NiDX9GeometryBufferData& buffers,
+                      NiD3DShaderInterface* shader, uint32_t streamCount, bool force = false);
+    bool PackSkinnedPartition(NiGeometry& geometry,
+                              const NiSkinPartition::PartitionRecord& partition,
+                              NiDX9GeometryBufferData& buffers, NiD3DShaderInterface* shader,
+                              bool force = false);
+    // Whether the geometry's skin partitions are blended on the device.
+    bool IsHardwareSkinned(const NiGeometry& geometry, NiD3DShaderInterface* shader) const;
+    // The skin's bone matrices for this frame (kind 3 or 4 of
+    // NiSkinInstanceRendererData); switches normal renormalisation on when a
+    // scale is far from 1. Null for an incomplete skin.
+    const NiSkinInstanceRendererData* CalculateBoneMatrices(NiSkinInstance& skin,
+                                                            const NiXform& world, bool transposed,
+                                                            uint32_t kind, bool separateWorld);
+    // The fixed-function blend matrices (world matrices 0 to 3) from the
+    // partition's first four bones; false for an incomplete skin or a bone
+    // index outside it.
+    bool SetBlendMatrices(NiSkinInstance& skin, const NiSkinPartition::PartitionRecord& partition,
+                          const NiXform& world);
+
+    // What geometry without a shader of its own draws with.
+    NiD3DShaderInterface* GetDefaultShader() const { return m_spDefaultShader; }
+    void SetDefaultShader(NiD3DShaderInterface* shader) { m_spDefaultShader = shader; }
+    // Registered shaders are kept and hear of device loss and reset, newest
+    // first. Unregistering lets go of the shader and clears its renderer.
+    void RegisterShader(NiD3DShaderInterface* shader);
+    void UnregisterShader(NiD3DShaderInterface* shader);
+    void UnregisterAllShaders();
+
     // Renderer data, made under the texture lock when missing; each answers
     // whether the object has data now. Rendered textures are remembered so
     // that their device objects can be made again after a reset.
@@ -400,7 +458,75 @@ private:
         uint32_t m_uiDeviceDesc = DEVDESC_PURE;
     };
 
+    // One geometry, or one hardware-skinned partition of it, to draw.
+    struct DrawNode
+    {
+        NiGeometry* m_pkGeometry = nullptr;
+        const NiSkinPartition::PartitionRecord* m_pkPartition = nullptr;
+        NiDX9GeometryBufferData* m_pkBuffers = nullptr;
+    };
+    // One stream of a geometry (or partition) waiting to be packed.
+    struct PrecacheEntry
+    {
+        NiRefPtr<NiGeometry> m_spGeometry;
+        NiGeometryData* m_pkData = nullptr;
+        NiSkinPartition::PartitionRecord* m_pkPartition = nullptr;
+        NiD3DShaderInterfacePtr m_spShader;
+        NiDX9GeometryBufferData* m_pkBuffers = nullptr;
+        uint32_t m_uiStream = 0;
+        uint32_t m_uiChangeFlags = 0;
+    };
+
     static void SetLastError(const char* text);
+    // The geometry's shader when it is one of the renderer's, else the
+    // default shader.
+    NiD3DShaderInterface* GetShaderOf(const NiGeometry& geometry) const;
+    // Gives the data (or its partitions) buffer data in the group its kind
+    // calls for; false when none could be had.
+    bool AttachBuffers(NiGeometryData& data, NiSkinInstance* skin, bool hardwareSkinned);
+    // Checks and attaches a shape for drawing with the shader and appends
+    // its nodes; false when there is nothing to draw.
+    bool PrepareShape(NiGeometry* geometry, NiD3DShaderInterface* shader,
+                      std::vector<DrawNode>& nodes);
+    // The pass loop over the nodes; the pre-process result (0 when drawn).
+    uint32_t RunDrawLoop(NiD3DShaderInterface& shader, const std::vector<DrawNode>& nodes,
+                         const NiPropertySet* properties, const NiEffectStateSet* effects);
+    // Points and lines draw through the default shader from the dynamic
+    // group.
+    void RenderPointsOrLines(NiGeometry* geometry);
+    // Stream 0 with fresh space for the layout, locked; null on failure.
+    uint8_t* LockFreshStream(NiDX9GeometryBufferData& buffers, uint32_t fvf, uint32_t stride,
+                             uint32_t vertices);
+    // Camera-facing quads of the active particles, with the shared quad
+    // indices.
+    bool PackPointQuads(const NiGeometry& geometry, const NiParticlesData& data,
+                        NiDX9GeometryBufferData& buffers);
+    // The vertices with the segments their connection flags join.
+    bool PackLines(const NiLinesData& data, NiDX9GeometryBufferData& buffers);
+    bool SkipsPartition(const NiD3DShaderInterface& shader, const DrawNode& node) const;
+    void DrawBuffers(const NiDX9GeometryBufferData& buffers);
+    // Copies the indices into the data's index buffer and records how they
+    // are drawn.
+    bool PackIndices(const uint16_t* indices, uint32_t indexCount, uint32_t primitives,
+                     const uint16_t* stripLengths, uint32_t strips,
+                     NiDX9GeometryBufferData& buffers);
+    // Packs streams 0 to streams - 1 of the geometry (or the partition) by
+    // the declaration; false when one fails.
+    bool PackDeclaredStreams(NiD3DShaderDeclaration& declaration, NiGeometryData& data,
+                             NiSkinInstance* skin,
+                             const NiSkinPartition::PartitionRecord* partition,
+                             uint32_t changeFlags, NiDX9GeometryBufferData& buffers,
+                             uint32_t streams);
+    bool PackGeometryIndices(const NiGeometryData& data, NiDX9GeometryBufferData& buffers);
+    bool PackPartitionIndices(const NiSkinPartition::PartitionRecord& partition,
+                              NiDX9GeometryBufferData& buffers);
+    void QueuePrecache(PrecacheEntry entry);
+    // Removes the matching entries; they are released once the map is whole
+    // again.
+    void DropPrecacheEntries(const std::function<bool(const PrecacheEntry&)>& matches);
+    // Packs one entry into locked memory at destination, or on its own.
+    bool PackPrecacheEntry(const PrecacheEntry& entry, uint8_t* destination);
+    void ClearDrawingState();
     // The render target of a rendered texture's data; null without.
     static NiDX9RenderTarget* GetTextureTarget(NiRenderedTexture* texture);
     // Makes a source texture's or cube map's data when missing.
@@ -506,6 +632,19 @@ private:
     std::unique_ptr<NiDX9BufferGroupManager> m_pkBufferGroupManager;
     NiDX9BufferGroup* m_pkDefaultBufferGroup = nullptr;
     NiDX9BufferGroup* m_pkDynamicBufferGroup = nullptr;
+
+    NiD3DShaderInterfacePtr m_spDefaultShader;
+    std::vector<NiD3DShaderInterfacePtr> m_kShaders;
+    std::vector<DrawNode> m_kShapeNodes;
+    bool m_bBatching = false;
+    NiPropertySetPtr m_spBatchProperties;
+    NiEffectStateSetPtr m_spBatchEffects;
+    NiD3DShaderInterfacePtr m_spBatchShader;
+    std::vector<DrawNode> m_kBatchNodes;
+    // Guarded by the precache lock: entries by the vertex buffer their space
+    // lies in; entries without one (packed by a declaration) go alone.
+    std::unordered_map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;
+    std::vector<PrecacheEntry> m_kPrecacheAlone;
 
     NiDX9CallbackList<bool> m_kResetNotifyFuncs;
     NiDX9CallbackList<> m_kLostDeviceNotifyFuncs;

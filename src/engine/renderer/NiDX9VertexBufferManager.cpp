@@ -151,10 +151,10 @@ void NiDX9VertexBufferManager::ReleaseAll()
     m_uiStagingSize = 0;
 }
 
-void* NiDX9VertexBufferManager::LockStream(NiGeometryData& data, const Layout& layout,
-                                           uint32_t vertexCount,
-                                           NiDX9GeometryBufferData& bufferData,
-                                           uint32_t& changeFlags)
+bool NiDX9VertexBufferManager::PrepareStream(NiGeometryData& data, const Layout& layout,
+                                             uint32_t vertexCount,
+                                             NiDX9GeometryBufferData& bufferData,
+                                             uint32_t& changeFlags)
 {
     if (bufferData.GetStreamCount() == 0)
     {
@@ -180,11 +180,25 @@ void* NiDX9VertexBufferManager::LockStream(NiGeometryData& data, const Layout& l
     {
         if (!ReallocateStream(0, bufferData))
         {
-            return nullptr;
+            return false;
         }
         changeFlags = CHANGE_ALL;
     }
-    return Lock(record->GetVertexBuffer(), record->m_uiOffset, bytes, record->m_uiLockFlags);
+    return true;
+}
+
+void* NiDX9VertexBufferManager::LockStream(NiGeometryData& data, const Layout& layout,
+                                           uint32_t vertexCount,
+                                           NiDX9GeometryBufferData& bufferData,
+                                           uint32_t& changeFlags)
+{
+    if (!PrepareStream(data, layout, vertexCount, bufferData, changeFlags))
+    {
+        return nullptr;
+    }
+    NiDX9GeometryBufferData::VertexBufferRecord* record = bufferData.GetStreamBuffer(0);
+    return Lock(record->GetVertexBuffer(), record->m_uiOffset, vertexCount * layout.m_uiStride,
+                record->m_uiLockFlags);
 }
 
 void NiDX9VertexBufferManager::WriteAttributes(const NiGeometryData& data, const Layout& layout,

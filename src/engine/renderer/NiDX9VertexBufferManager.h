@@ -82,10 +82,19 @@ public:
                          uint32_t changeFlags, NiDX9GeometryBufferData& bufferData,
                          void* destination = nullptr);
 
+    // Sets stream 0's layout and vertex count and makes sure its space holds
+    // them, taking new space when it does not (changeFlags then becomes
+    // CHANGE_ALL); false when no space could be had.
+    bool PrepareStream(NiGeometryData& data, const Layout& layout, uint32_t vertexCount,
+                       NiDX9GeometryBufferData& bufferData, uint32_t& changeFlags);
     // Returns stream i's space to the group and takes new space from it.
     bool ReallocateStream(uint32_t stream, NiDX9GeometryBufferData& bufferData);
     // Drops the staging block.
     void ReleaseAll();
+
+    // Counts displayed frames, so per-frame work (bone matrices) runs once.
+    uint32_t GetFrameID() const { return m_uiFrameID; }
+    void IncrementFrameID() { ++m_uiFrameID; }
 
 private:
     // Stream 0's space for vertexCount vertices of the layout, locked; null
@@ -108,4 +117,5 @@ private:
     CRITICAL_SECTION m_kSection;
     std::thread::id m_kOwner;
     uint32_t m_uiLockCount = 0;
+    uint32_t m_uiFrameID = 0;
 };
