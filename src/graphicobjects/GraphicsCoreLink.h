@@ -1,7 +1,8 @@
 #pragma once
 // What the graphic objects ask of the graphics core, which sits above them:
 // the shader system's shaders by number and name and their shadow variants,
-// the sun of the light system and the current camera. The graphics core
+// the sun of the light system, the current camera and the global shader
+// constants. The graphics core
 // implements it; tests fake it.
 
 #include "core/Strings.h"
@@ -33,4 +34,8 @@ public:
 
     // The engine camera of the camera system's current camera, or null.
     virtual NiCamera* GetCurrentCamera() const = 0;
+
+    // Sets a global shader constant of the shader system ("LIGHT_COLOR", "PickColor");
+    // false when the name is no global constant.
+    virtual bool SetGlobalConstant(const char* name, uint32_t size, const void* data) = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,14 @@ public:
     NiColor GetSunDiffuse() const override { return NiColor(0.5f, 0.75f, 0.25f); }
     float GetLightDimmer() const override { return 1.0f; }
     NiCamera* GetCurrentCamera() const override { return camera; }
+    bool SetGlobalConstant(const char* name, uint32_t size, const void* data) override
+    {
+        constants[name].assign(static_cast<const float*>(data),
+                               static_cast<const float*>(data) + size / sizeof(float));
+        return true;
+    }
 
+    std::map<std::string, std::vector<float>> constants;
     NiPoint3 sun{0.0f, 0.0f, -1.0f};
     NiCamera* camera = nullptr;
 };
