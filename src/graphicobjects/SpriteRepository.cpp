@@ -7,7 +7,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "graphicobjects/HeldSurface.h"
+#include "platform/d3d9/HeldSurface.h"
 #include "graphicobjects/SpriteAtlasLayout.h"
 #include "graphicobjects/TextureUtilities.h"
 #include "platform/d3dx9/D3DX9Tex.h"

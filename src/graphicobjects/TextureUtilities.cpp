@@ -6,7 +6,7 @@
 #include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9TextureData.h"
-#include "graphicobjects/HeldSurface.h"
+#include "platform/d3d9/HeldSurface.h"
 #include "platform/d3dx9/D3DX9Tex.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/d3dx9/D3DX9Tex.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/HeldSurface.h"
 #include "platform/d3dx9/ArgbImage.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 #include "platform/d3dx9/D3DXImageDecoderLink.h"
@@ -258,32 +259,6 @@ IDirect3DTexture9* AsTexture(IDirect3DBaseTexture9* texture)
                : nullptr;
 }
 
-// Level surfaces held for one call.
-class LevelSurface
-{
-public:
-    LevelSurface(IDirect3DTexture9* texture, UINT level)
-    {
-        if (texture)
-        {
-            texture->GetSurfaceLevel(level, &m_pkSurface);
-        }
-    }
-    ~LevelSurface()
-    {
-        if (m_pkSurface)
-        {
-            m_pkSurface->Release();
-        }
-    }
-    LevelSurface(const LevelSurface&) = delete;
-    LevelSurface& operator=(const LevelSurface&) = delete;
-    IDirect3DSurface9* Get() const { return m_pkSurface; }
-
-private:
-    IDirect3DSurface9* m_pkSurface = nullptr;
-};
-
 bool IsFileSize(UINT requested)
 {
     return requested == 0 || requested == D3DX_DEFAULT || requested == D3DX_DEFAULT_NONPOW2;
@@ -360,8 +335,8 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
                            format == D3DFMT_UNKNOWN ? top.Format : format, pool, &made);
     if (SUCCEEDED(hr))
     {
-        const LevelSurface from(loaded, 0);
-        const LevelSurface to(made, 0);
+        const HeldSurface from(loaded, 0);
+        const HeldSurface to(made, 0);
         hr = D3DXLoadSurfaceFromSurface(to.Get(), nullptr, nullptr, from.Get(), nullptr, nullptr,
                                         D3DX_DEFAULT, colorKey);
     }
@@ -435,11 +410,11 @@ HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, U
         return D3DERR_INVALIDCALL;
     }
     ArgbImage image;
-    HRESULT hr = image.Read(LevelSurface(texture2d, first).Get());
+    HRESULT hr = image.Read(HeldSurface(texture2d, first).Get());
     for (UINT level = first + 1; level < texture2d->GetLevelCount() && SUCCEEDED(hr); ++level)
     {
         image = image.Halved();
-        hr = image.Write(LevelSurface(texture2d, level).Get(), nullptr);
+        hr = image.Write(HeldSurface(texture2d, level).Get(), nullptr);
     }
     return hr;
 }
