@@ -4,7 +4,7 @@
 // "Billboard". Whatever loads must answer every query within its atlases.
 #include "FuzzSupport.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphicobjects/GraphicsCoreLink.h"
+#include "graphicobjects/FakeGraphicsCore.h"
 #include "graphicobjects/SpriteRepository.h"
 #include "graphicobjects/TextureUtilities.h"
 #include "platform/d3dx9/D3DX9Tex.h"
@@ -13,23 +13,6 @@
 #include <cstdlib>
 
 namespace {
-class SpriteFuzzCore : public GraphicsCoreLink
-{
-public:
-    uint32_t GetShaderNumber(const String& name) const override
-    {
-        return name == "Billboard" ? 36 : 0;
-    }
-    NiShader* GetShader(uint32_t) const override { return nullptr; }
-    uint32_t ShadowVariantOf(uint32_t) const override { return 0; }
-    NiPoint3 GetSunDirection() const override { return {}; }
-    NiColor GetSunAmbient() const override { return {}; }
-    NiColor GetSunDiffuse() const override { return {}; }
-    float GetLightDimmer() const override { return 1.0f; }
-    NiCamera* GetCurrentCamera() const override { return nullptr; }
-    bool SetGlobalConstant(const char*, uint32_t, const void*) override { return true; }
-};
-
 struct SpriteFuzzWorld
 {
     SpriteFuzzWorld()
@@ -51,7 +34,7 @@ struct SpriteFuzzWorld
 
     NiDX9RendererMachine m_kMachine;
     NiDX9RendererPtr m_spRenderer;
-    SpriteFuzzCore m_kCore;
+    FakeGraphicsCore m_kCore;
 };
 } // namespace
 

@@ -1,45 +1,18 @@
 #pragma once
 // A sprite repository over a recording-device renderer, whose textures come
 // from TGA files in a temporary cast root and whose atlases go to a temporary
-// user folder; the shader system knows "Billboard" (36) and "BillboardUnlit" (38).
+// user folder.
 
 #include "DeviceRendererFixture.h"
+#include "FakeGraphicsCore.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SpriteRepository.h"
 #include "platform/win32/FileSystem.h"
 #include "support/TempFolder.h"
 
-#include <map>
 #include <memory>
 #include <string>
-
-class FakeGraphicsCore : public GraphicsCoreLink
-{
-public:
-    uint32_t GetShaderNumber(const String& name) const override
-    {
-        return name == "Billboard" ? 36 : name == "BillboardUnlit" ? 38 : 0;
-    }
-    NiShader* GetShader(uint32_t) const override { return nullptr; }
-    uint32_t ShadowVariantOf(uint32_t number) const override { return number == 38 ? 120 : 0; }
-    NiPoint3 GetSunDirection() const override { return sun; }
-    NiColor GetSunAmbient() const override { return NiColor(0.25f, 0.5f, 0.5f); }
-    NiColor GetSunDiffuse() const override { return NiColor(0.5f, 0.75f, 0.25f); }
-    float GetLightDimmer() const override { return 1.0f; }
-    NiCamera* GetCurrentCamera() const override { return camera; }
-    bool SetGlobalConstant(const char* name, uint32_t size, const void* data) override
-    {
-        constants[name].assign(static_cast<const float*>(data),
-                               static_cast<const float*>(data) + size / sizeof(float));
-        return true;
-    }
-
-    std::map<std::string, std::vector<float>> constants;
-    NiPoint3 sun{0.0f, 0.0f, -1.0f};
-    NiCamera* camera = nullptr;
-};
 
 class SpriteFixture : public DeviceRendererFixture
 {
@@ -59,22 +32,10 @@ protected:
         GRAPHICDATA().Clear();
     }
 
-    // A square 32-bit TGA of one colour (ARGB) in the cast "icons".
+    // A square icon of one colour (ARGB) in the cast "icons".
     void AddIcon(const std::string& name, uint32_t edge, uint32_t argb)
     {
-        std::string tga(18, '\0');
-        tga[2] = 2;
-        tga[12] = char(edge & 0xFF);
-        tga[13] = char(edge >> 8);
-        tga[14] = char(edge & 0xFF);
-        tga[15] = char(edge >> 8);
-        tga[16] = 32;
-        tga[17] = 0x28;
-        for (uint32_t i = 0; i < edge * edge; ++i)
-        {
-            tga += {char(argb), char(argb >> 8), char(argb >> 16), char(argb >> 24)};
-        }
-        m_kCastRoot.Write("icons/" + name + ".tga", tga);
+        m_kCastRoot.Write("icons/" + name + ".tga", SolidTga(edge, argb));
     }
     // Scans the cast root and makes the repository.
     SpriteRepository& Start()
