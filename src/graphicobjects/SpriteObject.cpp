@@ -7,6 +7,6 @@ SpriteObject::~SpriteObject()
     m_kVariations.clear();
     if (m_bHoldsGraphicData)
     {
-        GRAPHICDATA().ReleaseResource(m_kFolder, m_kName, false);
+        GRAPHICDATA().ReleaseResource(m_kFolder, m_kName, true);
     }
 }

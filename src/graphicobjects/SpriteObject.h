@@ -11,13 +11,7 @@
 
 struct SpriteImage
 {
-    enum Kind : uint32_t
-    {
-        GRAPHIC_DATA = 0,
-        RENDERED = 1
-    };
-    Kind kind = GRAPHIC_DATA;
-    // The image's pixels: a registry texture, or a texture the object was rendered into.
+    // The image's pixels: a texture of the graphic resource registry.
     NiTexturePtr texture;
 };
 

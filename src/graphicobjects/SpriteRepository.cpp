@@ -7,9 +7,9 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "platform/d3d9/HeldSurface.h"
 #include "graphicobjects/SpriteAtlasLayout.h"
 #include "graphicobjects/TextureUtilities.h"
+#include "platform/d3d9/HeldSurface.h"
 #include "platform/d3dx9/D3DX9Tex.h"
 
 #include <algorithm>
@@ -21,9 +21,6 @@ constexpr char16_t kSpriteSource[] = u"Source\\SpriteRepository";
 constexpr int32_t kDefinitionsVersion = 2;
 // Sprite and set indices are 16 bits wide where stored.
 constexpr uint32_t kMaxStoredCount = 0x10000;
-// Pixels of the magenta background of rendered sprites (blue 255, green 0, red 255).
-constexpr uint32_t kBackground = 0x00FF00FF;
-constexpr uint32_t kTransparentFill = 0x00004000;
 
 bool IsPowerOfTwo(uint32_t value)
 {
@@ -181,7 +178,7 @@ bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, c
                    target->spriteSize);
         return false;
     }
-    sprite->GetVariations().push_back({SpriteImage{SpriteImage::GRAPHIC_DATA, texture}});
+    sprite->GetVariations().push_back({SpriteImage{texture}});
     target->pending.push_back(std::move(sprite));
     target->type = SpriteTextureSet::GRAPHIC_DATA;
     return true;
@@ -189,17 +186,7 @@ bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, c
 
 bool SpriteRepository::BuildSet(uint16_t set)
 {
-    SpriteTextureSet* target = FindSet(set);
-    if (!target)
-    {
-        return false;
-    }
-    if (target->type == SpriteTextureSet::OBJECTS)
-    {
-        std::sort(target->pending.begin(), target->pending.end(),
-                  [](const auto& a, const auto& b) { return a->GetSize() < b->GetSize(); });
-    }
-    return BuildAtlases(set);
+    return FindSet(set) && BuildAtlases(set);
 }
 
 bool SpriteRepository::BuildAtlases(uint16_t setIndex)
@@ -256,9 +243,8 @@ bool SpriteRepository::BuildPage(uint16_t setIndex, const SpriteAtlasLayout& lay
             {
                 const SpriteImage& image = variations[v][s];
                 IDirect3DTexture9* source = ThirtyTwoBitCopyOf(image.texture);
-                copied = source &&
-                         CopyIntoAtlas(source, atlas, layout.ImageX(column, v),
-                                       layout.ImageY(row, s), image.kind == SpriteImage::RENDERED);
+                copied = source && CopyIntoAtlas(source, atlas, layout.ImageX(column, v),
+                                                 layout.ImageY(row, s));
                 if (source)
                 {
                     source->Release();
@@ -291,7 +277,7 @@ bool SpriteRepository::BuildPage(uint16_t setIndex, const SpriteAtlasLayout& lay
 }
 
 bool SpriteRepository::CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture9* atlas,
-                                     uint32_t x, uint32_t y, bool colorKey)
+                                     uint32_t x, uint32_t y)
 {
     D3DSURFACE_DESC from;
     D3DSURFACE_DESC to;
@@ -321,15 +307,7 @@ bool SpriteRepository::CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out.pBits) + size_t(row) * out.Pitch);
         for (uint32_t column = 0; column < from.Width; ++column)
         {
-            const uint32_t colour = src[column] & 0x00FFFFFF;
-            if (!colorKey)
-            {
-                dst[column] = src[column] | alphaOfSource;
-            }
-            else
-            {
-                dst[column] = colour == kBackground ? kTransparentFill : colour | 0xFF000000;
-            }
+            dst[column] = src[column] | alphaOfSource;
         }
     }
     atlas->UnlockRect(0);

@@ -76,8 +76,9 @@ private:
     // Lays out one page of sprites; false when its atlas cannot be made.
     bool BuildPage(uint16_t setIndex, const SpriteAtlasLayout& layout,
                    std::vector<std::unique_ptr<SpriteObject>>& sprites);
+    // Copies a 32-bit image into the atlas at (x, y); X8 pixels become opaque.
     static bool CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture9* atlas, uint32_t x,
-                              uint32_t y, bool colorKey);
+                              uint32_t y);
     bool StoreAtlas(SpriteTextureSet& set, IDirect3DTexture9* atlas, uint32_t page, uint32_t width,
                     uint32_t height);
     void WriteDefinitions(XML& xml, int64_t newestFileTime) const;
