@@ -1,7 +1,10 @@
 #pragma once
-// A graphics core for tests: shaders by number with a few variant mappings
-// taken from the program's shader table, precache answers chosen per
-// geometry, and a record of the global shader constants set.
+// A graphics core for tests, benchmarks and fuzz targets of the graphic
+// objects: shaders by number with a few variant mappings taken from the
+// program's shader table, "Billboard" (36) and "BillboardUnlit" (38, shadow
+// variant 120) by name, a settable sun and camera, precache answers chosen per
+// geometry, and a record of the global shader constants set. Also the square
+// TGA icons the sprite tests are made of.
 
 #include "core/StringConvert.h"
 #include "engine/main/geometry/NiGeometry.h"
@@ -23,6 +26,9 @@ public:
         {
             m_kShaders[number] = new NiShader(("shader" + std::to_string(number)).c_str(), 0);
         }
+        m_kSun.direction = NiPoint3(0.0f, 0.0f, -1.0f);
+        m_kSun.ambient = NiColor(0.25f, 0.5f, 0.5f);
+        m_kSun.diffuse = NiColor(0.5f, 0.75f, 0.25f);
     }
 
     NiShader* GetShader(int32_t number) override
@@ -31,12 +37,18 @@ public:
         return it != m_kShaders.end() ? it->second.Get() : nullptr;
     }
     String GetShaderName(int32_t number) override { return String("shader") + ToString(number); }
-    int32_t GetShaderNumber(std::string_view) override { return 0; }
+    int32_t GetShaderNumber(std::string_view name) override
+    {
+        return name == "Billboard" ? 36 : name == "BillboardUnlit" ? 38 : 0;
+    }
     bool IsShaderName(std::string_view) override { return false; }
     int64_t GetNewestShaderTime() override { return 0; }
     int32_t LodVariantOf(int32_t number, bool) override { return number == 22 ? 23 : 0; }
     int32_t ShadowedVariantOf(int32_t number) override { return number == 11 ? 13 : 0; }
-    int32_t ShadowVariantOf(int32_t number) override { return number == 11 ? 116 : 0; }
+    int32_t ShadowVariantOf(int32_t number) override
+    {
+        return number == 11 ? 116 : number == 38 ? 120 : 0;
+    }
     int32_t PickingVariantOf(int32_t number) override
     {
         return number == 0 || number == 11 ? 8 : number == 22 ? 20 : 0;
@@ -48,8 +60,8 @@ public:
     int32_t NormalMapVariantOf(int32_t number) override { return number == 11 ? 22 : 0; }
     int32_t DynamicTextureVariantOf(int32_t number) override { return number == 11 ? 27 : 0; }
     bool IsNormalMapShader(int32_t number) override { return number >= 22 && number <= 26; }
-    NiCamera* GetCurrentCamera() override { return nullptr; }
-    Sun GetSun() override { return {}; }
+    NiCamera* GetCurrentCamera() override { return m_pkCamera; }
+    Sun GetSun() override { return m_kSun; }
     uint32_t GetPostProcessBlurSize() override { return m_uiBlurSize; }
     GraphicObject* CreateGraphicObject(GameObject&) override { return nullptr; }
     void DestroyGraphicObject(GraphicObject*) override {}
@@ -72,6 +84,18 @@ public:
         m_kConstants.push_back({std::string(name), std::vector<float>(floats, floats + size / 4)});
         return true;
     }
+    // The values last set under the name; empty when never set.
+    std::vector<float> LastConstant(std::string_view name) const
+    {
+        for (auto it = m_kConstants.rbegin(); it != m_kConstants.rend(); ++it)
+        {
+            if (it->name == name)
+            {
+                return it->values;
+            }
+        }
+        return {};
+    }
 
     struct Constant
     {
@@ -80,6 +104,8 @@ public:
     };
     std::map<int32_t, NiShaderPtr> m_kShaders;
     uint32_t m_uiBlurSize = 128;
+    Sun m_kSun;
+    NiCamera* m_pkCamera = nullptr;
     std::vector<std::pair<NiGeometry*, uint32_t>> m_kPrecached;
     std::set<NiGeometry*> m_kFailingPrecache;
     std::vector<Constant> m_kConstants;
@@ -101,3 +127,21 @@ public:
         return true;
     }
 };
+
+// A square 32-bit TGA file of one colour (ARGB), top row first.
+inline std::string SolidTga(uint32_t edge, uint32_t argb)
+{
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = char(edge & 0xFF);
+    tga[13] = char(edge >> 8);
+    tga[14] = char(edge & 0xFF);
+    tga[15] = char(edge >> 8);
+    tga[16] = 32;
+    tga[17] = 0x28;
+    for (uint32_t i = 0; i < edge * edge; ++i)
+    {
+        tga += {char(argb), char(argb >> 8), char(argb >> 16), char(argb >> 24)};
+    }
+    return tga;
+}

@@ -1,8 +1,12 @@
 #include "platform/gdi/Gdi.h"
+#include "platform/d3d9/RecordingDevice9.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr char16_t kDejaVuFolder[] = u"/usr/share/fonts/truetype/dejavu/";
@@ -13,6 +17,11 @@ class GdiFonts : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // Once for every suite built on this fixture.
+        if (registered != 0)
+        {
+            return;
+        }
         for (const char16_t* file :
              {u"DejaVuSans.ttf", u"DejaVuSans-Bold.ttf", u"DejaVuSansMono.ttf"})
         {
@@ -150,3 +159,136 @@ TEST_F(GdiFonts, UnknownFaceNameGetsASubstitute)
     EXPECT_GT(Measure(u"text").right, 0);
     DeleteObject(font);
 }
+
+namespace {
+// Text drawn on the context a 64 x 32 surface of X8R8G8B8 pixels hands out.
+class GdiSurfaceText : public GdiFonts
+{
+protected:
+    void SetUp() override
+    {
+        GdiFonts::SetUp();
+        ASSERT_EQ(device->CreateOffscreenPlainSurface(64, 32, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM,
+                                                      &surface, nullptr),
+                  D3D_OK);
+    }
+    void TearDown() override
+    {
+        surface->Release();
+        device->Release();
+        GdiFonts::TearDown();
+    }
+    // Draws the text with a font of the quality and hands back the pixels.
+    std::vector<uint32_t> Draw(const char16_t* text, DWORD quality, RECT rect, UINT format,
+                               int mode)
+    {
+        HDC target = nullptr;
+        EXPECT_EQ(surface->GetDC(&target), D3D_OK);
+        HFONT font = CreateFontW(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                                 DEFAULT_PITCH | FF_DONTCARE, u"DejaVu Sans");
+        SelectObject(target, font);
+        SetBkMode(target, mode);
+        EXPECT_EQ(SetTextColor(target, RGB(255, 0, 0)), RGB(0, 0, 0));
+        EXPECT_EQ(SetBkColor(target, RGB(0, 0, 255)), RGB(255, 255, 255));
+        height = DrawTextW(target, text, -1, &rect, format);
+        EXPECT_EQ(surface->ReleaseDC(target), D3D_OK);
+        DeleteObject(font);
+        std::vector<uint32_t> pixels(64 * 32);
+        D3DLOCKED_RECT locked;
+        EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        for (int y = 0; y < 32; ++y)
+        {
+            std::memcpy(&pixels[size_t(y) * 64],
+                        static_cast<BYTE*>(locked.pBits) + y * locked.Pitch, 64 * 4);
+        }
+        surface->UnlockRect();
+        return pixels;
+    }
+
+    RecordingDevice9* device = new RecordingDevice9;
+    IDirect3DSurface9* surface = nullptr;
+    int height = 0;
+};
+
+constexpr uint32_t kRed = 0x00FF0000;
+constexpr uint32_t kBlue = 0x000000FF;
+
+TEST_F(GdiSurfaceText, MonochromeTextOnAnOpaqueBackgroundHasOnlyTheTwoColours)
+{
+    const std::vector<uint32_t> pixels = Draw(u"Hi", NONANTIALIASED_QUALITY, {2, 1, 64, 32},
+                                              DT_LEFT | DT_TOP | DT_SINGLELINE, OPAQUE);
+    EXPECT_GE(height, 16);
+    size_t red = 0;
+    for (int y = 0; y < 32; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            const uint32_t pixel = pixels[size_t(y) * 64 + x];
+            const bool inLine = x >= 2 && y >= 1 && y < 1 + height;
+            if (!inLine)
+            {
+                EXPECT_EQ(pixel, 0u) << x << ", " << y;
+                continue;
+            }
+            EXPECT_TRUE(pixel == kRed || pixel == kBlue || pixel == 0) << x << ", " << y;
+            red += pixel == kRed;
+        }
+    }
+    EXPECT_GT(red, 20u);
+    EXPECT_EQ(pixels[1 * 64 + 2], kBlue) << "the line's cell is filled first";
+}
+
+TEST_F(GdiSurfaceText, AntialiasedTextBlendsItsEdgesOverATransparentBackground)
+{
+    const std::vector<uint32_t> pixels =
+        Draw(u"Ok", ANTIALIASED_QUALITY, {0, 0, 64, 32}, DT_LEFT | DT_TOP, TRANSPARENT);
+    std::set<uint32_t> reds;
+    for (uint32_t pixel : pixels)
+    {
+        EXPECT_EQ(pixel & 0xFF00FFFFu, 0u) << "only red, over black";
+        reds.insert(pixel);
+    }
+    EXPECT_GT(reds.size(), 3u);
+    EXPECT_TRUE(reds.count(kRed));
+}
+
+TEST_F(GdiSurfaceText, DrawingStaysInsideTheRectangleAndThePixels)
+{
+    // Text reaching past the surface's edges is cut, with or without DT_NOCLIP.
+    std::vector<uint32_t> pixels =
+        Draw(u"WWWWWWWW\nWWWW", NONANTIALIASED_QUALITY, {40, 20, 50, 32}, DT_LEFT | DT_TOP, OPAQUE);
+    for (int y = 0; y < 32; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            if (x < 40 || x >= 50 || y < 20)
+            {
+                EXPECT_EQ(pixels[size_t(y) * 64 + x], 0u) << x << ", " << y;
+            }
+        }
+    }
+    pixels = Draw(u"WWWWWWWW", NONANTIALIASED_QUALITY, {-30, -5, 0, 0}, DT_NOCLIP, OPAQUE);
+    EXPECT_NE(pixels[0], 0u);
+}
+
+TEST_F(GdiSurfaceText, ContextsAreHandedOutOnceAndOnlyFor32BitSurfaces)
+{
+    HDC first = nullptr;
+    HDC second = nullptr;
+    ASSERT_EQ(surface->GetDC(&first), D3D_OK);
+    EXPECT_NE(surface->GetDC(&second), D3D_OK);
+    EXPECT_NE(surface->ReleaseDC(dc), D3D_OK);
+    EXPECT_EQ(surface->ReleaseDC(first), D3D_OK);
+    RECT rect{0, 0, 10, 10};
+    EXPECT_EQ(DrawTextW(dc, u"x", -1, &rect, DT_LEFT), 0)
+        << "a context without pixels draws nothing";
+
+    IDirect3DSurface9* small = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(8, 8, D3DFMT_R5G6B5, D3DPOOL_SYSTEMMEM, &small,
+                                                  nullptr),
+              D3D_OK);
+    EXPECT_NE(small->GetDC(&second), D3D_OK);
+    small->Release();
+}
+} // namespace

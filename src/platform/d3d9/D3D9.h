@@ -9,6 +9,9 @@
 
 #include <atomic>
 
+struct HDC__;
+using HDC = HDC__*;
+
 // The counting base of every Direct3D object. A new object holds one
 // reference, which its creator hands to the caller; Release of the last
 // reference deletes it.
@@ -52,6 +55,13 @@ public:
     virtual HRESULT GetDesc(D3DSURFACE_DESC* desc) = 0;
     virtual HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) = 0;
     virtual HRESULT UnlockRect() = 0;
+    // A GDI context that draws into the pixels of a 32-bit surface (X8R8G8B8,
+    // A8R8G8B8); the surface stays locked until ReleaseDC gives the context back.
+    HRESULT GetDC(HDC* dc);
+    HRESULT ReleaseDC(HDC dc);
+
+private:
+    HDC m_hDC = nullptr;
 };
 
 class IDirect3DVolume9 : public IUnknown

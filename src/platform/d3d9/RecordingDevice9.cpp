@@ -34,6 +34,55 @@ HRESULT CopyWholeSurface(IDirect3DSurface9* source, IDirect3DSurface9* dest)
     return D3D_OK;
 }
 
+bool RectInside(const RECT& rect, const D3DSURFACE_DESC& desc)
+{
+    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
+           rect.right <= LONG(desc.Width) && rect.bottom <= LONG(desc.Height);
+}
+
+// Scales the source rectangle onto the destination rectangle, each target
+// pixel taking the source pixel under its centre; both surfaces must share
+// one uncompressed format.
+HRESULT StretchSurface(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest,
+                       const RECT* destRect)
+{
+    auto* from = dynamic_cast<RecordingSurface9*>(source);
+    auto* to = dynamic_cast<RecordingSurface9*>(dest);
+    D3DSURFACE_DESC fromDesc;
+    D3DSURFACE_DESC toDesc;
+    if (!from || !to || from == to || FAILED(from->GetDesc(&fromDesc)) ||
+        FAILED(to->GetDesc(&toDesc)) || fromDesc.Format != toDesc.Format ||
+        D3DFormatIsBlockCompressed(fromDesc.Format) || D3DFormatBitsPerPixel(fromDesc.Format) % 8)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    const RECT s =
+        sourceRect ? *sourceRect : RECT{0, 0, LONG(fromDesc.Width), LONG(fromDesc.Height)};
+    const RECT d = destRect ? *destRect : RECT{0, 0, LONG(toDesc.Width), LONG(toDesc.Height)};
+    if (!RectInside(s, fromDesc) || !RectInside(d, toDesc))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    const size_t pixelBytes = D3DFormatBitsPerPixel(fromDesc.Format) / 8;
+    const int64_t sw = s.right - s.left;
+    const int64_t sh = s.bottom - s.top;
+    const int64_t dw = d.right - d.left;
+    const int64_t dh = d.bottom - d.top;
+    for (int64_t y = 0; y < dh; ++y)
+    {
+        const int64_t sy = s.top + (2 * y + 1) * sh / (2 * dh);
+        for (int64_t x = 0; x < dw; ++x)
+        {
+            const int64_t sx = s.left + (2 * x + 1) * sw / (2 * dw);
+            std::memcpy(to->GetBytes().data() + size_t(d.top + y) * to->GetPitch() +
+                            size_t(d.left + x) * pixelBytes,
+                        from->GetBytes().data() + size_t(sy) * from->GetPitch() +
+                            size_t(sx) * pixelBytes,
+                        pixelBytes);
+        }
+    }
+    return D3D_OK;
+}
 } // namespace
 
 D3DPRESENT_PARAMETERS RecordingDevice9::DefaultParameters()
@@ -441,7 +490,7 @@ HRESULT RecordingDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sou
 {
     const HRESULT result =
         m_spLog->Record("StretchRect", source, sourceRect, dest, destRect, filter);
-    return FAILED(result) || (source && dest) ? result : D3DERR_INVALIDCALL;
+    return FAILED(result) ? result : StretchSurface(source, sourceRect, dest, destRect);
 }
 
 HRESULT RecordingDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)

@@ -1,13 +1,19 @@
 #include "platform/d3dx9/D3DX9Tex.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/HeldSurface.h"
+#include "platform/d3dx9/ArgbImage.h"
 #include "platform/d3dx9/D3DX9Shader.h"
 #include "platform/d3dx9/D3DXImageDecoderLink.h"
 #include "platform/d3dx9/DdsImage.h"
+#include "platform/d3dx9/DdsWriter.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/FileSystem.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <type_traits>
 
@@ -245,6 +251,18 @@ HRESULT CreateFromMemory(IDirect3DDevice9* device, const void* data, UINT size,
     *texture = made;
     return D3D_OK;
 }
+// The 2D texture behind a base texture, null for other kinds.
+IDirect3DTexture9* AsTexture(IDirect3DBaseTexture9* texture)
+{
+    return texture && texture->GetType() == D3DRTYPE_TEXTURE
+               ? static_cast<IDirect3DTexture9*>(texture)
+               : nullptr;
+}
+
+bool IsFileSize(UINT requested)
+{
+    return requested == 0 || requested == D3DX_DEFAULT || requested == D3DX_DEFAULT_NONPOW2;
+}
 } // namespace
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, UINT size, D3DXIMAGE_INFO* info)
@@ -274,4 +292,166 @@ HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const 
                                                 UINT size, IDirect3DVolumeTexture9** texture)
 {
     return CreateFromMemory(device, data, size, D3DRTYPE_VOLUMETEXTURE, texture);
+}
+
+HRESULT D3DXCreateTexture(IDirect3DDevice9* device, UINT width, UINT height, UINT mipLevels,
+                          DWORD usage, D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    if (!device || !texture || width == 0 || height == 0)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    const UINT levels =
+        D3DMipLevelCount(width, height, 1, mipLevels == D3DX_DEFAULT ? 0 : mipLevels);
+    return device->CreateTexture(width, height, levels, usage, format, pool, texture, nullptr);
+}
+
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, UINT size,
+                                            UINT width, UINT height, UINT mipLevels, DWORD usage,
+                                            D3DFORMAT format, D3DPOOL pool, DWORD /*filter*/,
+                                            DWORD /*mipFilter*/, D3DCOLOR colorKey,
+                                            D3DXIMAGE_INFO* info, void* palette,
+                                            IDirect3DTexture9** texture)
+{
+    if (!texture || palette || !IsFileSize(width) || !IsFileSize(height))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *texture = nullptr;
+    IDirect3DTexture9* loaded = nullptr;
+    HRESULT hr = CreateFromMemory(device, data, size, D3DRTYPE_TEXTURE, &loaded);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    D3DSURFACE_DESC top{};
+    loaded->GetLevelDesc(0, &top);
+    if (info)
+    {
+        D3DXGetImageInfoFromFileInMemory(data, size, info);
+    }
+    IDirect3DTexture9* made = nullptr;
+    hr = D3DXCreateTexture(device, top.Width, top.Height, mipLevels, usage,
+                           format == D3DFMT_UNKNOWN ? top.Format : format, pool, &made);
+    if (SUCCEEDED(hr))
+    {
+        const HeldSurface from(loaded, 0);
+        const HeldSurface to(made, 0);
+        hr = D3DXLoadSurfaceFromSurface(to.Get(), nullptr, nullptr, from.Get(), nullptr, nullptr,
+                                        D3DX_DEFAULT, colorKey);
+    }
+    if (SUCCEEDED(hr))
+    {
+        hr = D3DXFilterTexture(made, nullptr, 0, D3DX_FILTER_BOX);
+    }
+    loaded->Release();
+    if (FAILED(hr))
+    {
+        if (made)
+        {
+            made->Release();
+        }
+        return hr;
+    }
+    *texture = made;
+    return D3D_OK;
+}
+
+HRESULT D3DXLoadSurfaceFromSurface(IDirect3DSurface9* dest, const void* destPalette,
+                                   const RECT* destRect, IDirect3DSurface9* source,
+                                   const void* sourcePalette, const RECT* sourceRect, DWORD filter,
+                                   D3DCOLOR colorKey)
+{
+    D3DSURFACE_DESC destDesc{};
+    if (!dest || !source || destPalette || sourcePalette || FAILED(dest->GetDesc(&destDesc)))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    ArgbImage whole;
+    HRESULT hr = whole.Read(source);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    ArgbImage part;
+    if (!whole.Crop(sourceRect ? *sourceRect
+                               : RECT{0, 0, LONG(whole.GetWidth()), LONG(whole.GetHeight())},
+                    part))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    if (colorKey != 0)
+    {
+        part.ApplyColorKey(colorKey);
+    }
+    const RECT area =
+        destRect ? *destRect : RECT{0, 0, LONG(destDesc.Width), LONG(destDesc.Height)};
+    if (area.left < 0 || area.top < 0 || area.right <= area.left || area.bottom <= area.top ||
+        UINT(area.right) > destDesc.Width || UINT(area.bottom) > destDesc.Height)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    const bool box = filter != D3DX_FILTER_NONE && filter != D3DX_FILTER_POINT;
+    return part.Scaled(UINT(area.right - area.left), UINT(area.bottom - area.top), box)
+        .Write(dest, destRect);
+}
+
+HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, UINT sourceLevel,
+                          DWORD /*filter*/)
+{
+    IDirect3DTexture9* texture2d = AsTexture(texture);
+    if (!texture2d || palette)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    const UINT first = sourceLevel == D3DX_DEFAULT ? 0 : sourceLevel;
+    if (first >= texture2d->GetLevelCount())
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    ArgbImage image;
+    HRESULT hr = image.Read(HeldSurface(texture2d, first).Get());
+    for (UINT level = first + 1; level < texture2d->GetLevelCount() && SUCCEEDED(hr); ++level)
+    {
+        image = image.Halved();
+        hr = image.Write(HeldSurface(texture2d, level).Get(), nullptr);
+    }
+    return hr;
+}
+
+HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
+                               IDirect3DBaseTexture9* texture, const void* palette)
+{
+    if (!path || format != D3DXIFF_DDS || palette)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    std::vector<uint8_t> bytes;
+    const HRESULT hr = DdsWriter::Encode(AsTexture(texture), bytes);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    const std::filesystem::path target = platform::ToHostPath(path);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.flush())
+        {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return D3DERR_INVALIDCALL;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error)
+    {
+        std::filesystem::remove(temporary, error);
+        return D3DERR_INVALIDCALL;
+    }
+    return D3D_OK;
 }

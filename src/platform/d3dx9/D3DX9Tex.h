@@ -1,9 +1,21 @@
 #pragma once
 // D3DX textures from image files in memory: DDS files are read here (2D
 // textures, cube maps, volumes, with their mipmap levels); TGA and BMP files
-// go through the installed image decoder and get a full mipmap chain.
+// go through the installed image decoder and get a full mipmap chain. Also
+// blank textures, surface-to-surface loading with format change and colour
+// key, box filtering of mipmap chains and DDS saving, over the 32-bit ARGB
+// and DXT formats.
 
 #include "platform/d3d9/D3D9.h"
+#include "platform/win32/WinTypes.h"
+
+constexpr UINT D3DX_DEFAULT = 0xFFFFFFFF;
+constexpr UINT D3DX_DEFAULT_NONPOW2 = 0xFFFFFFFE;
+constexpr DWORD D3DX_FILTER_NONE = 1;
+constexpr DWORD D3DX_FILTER_POINT = 2;
+constexpr DWORD D3DX_FILTER_LINEAR = 3;
+constexpr DWORD D3DX_FILTER_TRIANGLE = 4;
+constexpr DWORD D3DX_FILTER_BOX = 5;
 
 enum D3DXIMAGE_FILEFORMAT : DWORD
 {
@@ -34,3 +46,32 @@ HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const vo
                                               IDirect3DCubeTexture9** texture);
 HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data,
                                                 UINT size, IDirect3DVolumeTexture9** texture);
+
+// Mip levels 0 or D3DX_DEFAULT make the whole chain.
+HRESULT D3DXCreateTexture(IDirect3DDevice9* device, UINT width, UINT height, UINT mipLevels,
+                          DWORD usage, D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture);
+// A 2D texture of the file's own size (width and height 0, D3DX_DEFAULT or
+// D3DX_DEFAULT_NONPOW2; others are refused) in the format and with the levels
+// asked for (D3DFMT_UNKNOWN: the file's); levels the file lacks are box
+// filtered. The filters are box filters; colour key 0 keys nothing.
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, UINT size,
+                                            UINT width, UINT height, UINT mipLevels, DWORD usage,
+                                            D3DFORMAT format, D3DPOOL pool, DWORD filter,
+                                            DWORD mipFilter, D3DCOLOR colorKey,
+                                            D3DXIMAGE_INFO* info, void* palette,
+                                            IDirect3DTexture9** texture);
+// Copies the source rectangle (null: all) into the destination rectangle
+// (null: all), scaled (D3DX_FILTER_NONE and _POINT sample, any other filter
+// averages) and converted; source pixels equal to the colour key (X8 pixels
+// read as opaque) become transparent black. Palettes are not supported.
+HRESULT D3DXLoadSurfaceFromSurface(IDirect3DSurface9* dest, const void* destPalette,
+                                   const RECT* destRect, IDirect3DSurface9* source,
+                                   const void* sourcePalette, const RECT* sourceRect, DWORD filter,
+                                   D3DCOLOR colorKey);
+// Refills every level below the source level (D3DX_DEFAULT: 0) of a 2D
+// texture from the one above it with a box filter.
+HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, UINT sourceLevel,
+                          DWORD filter);
+// Writes a 2D texture as a DDS file, through a temporary file renamed over the target.
+HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
+                               IDirect3DBaseTexture9* texture, const void* palette);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct HFONT__
@@ -26,6 +27,13 @@ struct HDC__
 {
     HFONT font = nullptr;
     int backgroundMode = OPAQUE;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF backgroundColor = RGB(255, 255, 255);
+    // The 32-bit pixels drawn into, when the context has any.
+    uint8_t* bits = nullptr;
+    size_t pitch = 0;
+    LONG width = 0;
+    LONG height = 0;
 };
 
 namespace {
@@ -295,11 +303,176 @@ int SetBkMode(HDC dc, int mode)
     return previous;
 }
 
+namespace {
+// The lines of a text: where each starts and ends, line breaks left out.
+std::vector<std::u16string_view> SplitLines(std::u16string_view all, bool singleLine)
+{
+    std::vector<std::u16string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        if (singleLine || (all[i] != u'\n' && all[i] != u'\r'))
+        {
+            continue;
+        }
+        lines.push_back(all.substr(start, i - start));
+        if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+        {
+            ++i;
+        }
+        start = i + 1;
+    }
+    lines.push_back(all.substr(start));
+    return lines;
+}
+
+LONG LineWidth(HFONT font, std::u16string_view line)
+{
+    LONG width = 0;
+    for (size_t i = 0; i < line.size();)
+    {
+        width += Advance(font, NextCodePoint(line, i));
+    }
+    return width;
+}
+
+// Draws into a context's pixels, cut to a clip rectangle inside them.
+class PixelPainter
+{
+public:
+    PixelPainter(HDC dc, const RECT& clip)
+        : m_dc(dc), m_clip{std::max(clip.left, LONG(0)), std::max(clip.top, LONG(0)),
+                           std::min(clip.right, dc->width), std::min(clip.bottom, dc->height)}
+    {
+    }
+
+    void Fill(LONG left, LONG top, LONG right, LONG bottom, COLORREF color)
+    {
+        for (LONG y = std::max(top, m_clip.top); y < std::min(bottom, m_clip.bottom); ++y)
+        {
+            for (LONG x = std::max(left, m_clip.left); x < std::min(right, m_clip.right); ++x)
+            {
+                Blend(x, y, color, 255);
+            }
+        }
+    }
+
+    // The rendered glyph with its top left at (x, y).
+    void Glyph(const FT_Bitmap& bitmap, LONG x, LONG y, COLORREF color)
+    {
+        for (LONG row = 0; row < LONG(bitmap.rows); ++row)
+        {
+            const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
+            for (LONG column = 0; column < LONG(bitmap.width); ++column)
+            {
+                const uint8_t coverage =
+                    bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                        ? ((line[column / 8] >> (7 - column % 8)) & 1 ? 255 : 0)
+                        : line[column];
+                if (coverage && Inside(x + column, y + row))
+                {
+                    Blend(x + column, y + row, color, coverage);
+                }
+            }
+        }
+    }
+
+private:
+    bool Inside(LONG x, LONG y) const
+    {
+        return x >= m_clip.left && x < m_clip.right && y >= m_clip.top && y < m_clip.bottom;
+    }
+    // Bytes blue, green, red; the fourth byte is left as GDI leaves it, 0.
+    void Blend(LONG x, LONG y, COLORREF color, uint32_t coverage)
+    {
+        uint8_t* pixel = m_dc->bits + size_t(y) * m_dc->pitch + size_t(x) * 4;
+        const uint8_t channels[3] = {uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color)};
+        for (int c = 0; c < 3; ++c)
+        {
+            pixel[c] = uint8_t((channels[c] * coverage + pixel[c] * (255 - coverage) + 127) / 255);
+        }
+        pixel[3] = 0;
+    }
+
+    HDC m_dc;
+    RECT m_clip;
+};
+
+void DrawLines(HDC dc, const std::vector<std::u16string_view>& lines, const RECT& rect, UINT format)
+{
+    HFONT font = dc->font;
+    const RECT clip = (format & DT_NOCLIP) ? RECT{LONG(0), LONG(0), dc->width, dc->height} : rect;
+    PixelPainter painter(dc, clip);
+    const LONG ascender = CeilPixels(font->face->size->metrics.ascender);
+    const FT_Int32 flags =
+        FT_LOAD_RENDER | (font->monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    LONG top = rect.top;
+    for (std::u16string_view line : lines)
+    {
+        LONG pen = rect.left;
+        if (dc->backgroundMode == OPAQUE)
+        {
+            painter.Fill(pen, top, pen + LineWidth(font, line), top + font->lineHeight,
+                         dc->backgroundColor);
+        }
+        for (size_t i = 0; i < line.size();)
+        {
+            const char32_t c = NextCodePoint(line, i);
+            if (FT_Load_Char(font->face, c, flags) == 0)
+            {
+                const FT_GlyphSlot glyph = font->face->glyph;
+                painter.Glyph(glyph->bitmap, pen + glyph->bitmap_left,
+                              top + ascender - glyph->bitmap_top, dc->textColor);
+            }
+            pen += Advance(font, c);
+        }
+        top += font->lineHeight;
+    }
+}
+} // namespace
+
+HDC CreateSurfaceDC(void* bits, int pitch, UINT width, UINT height)
+{
+    if (!bits || pitch < 0 || size_t(pitch) < size_t(width) * 4)
+    {
+        return nullptr;
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    dc->bits = static_cast<uint8_t*>(bits);
+    dc->pitch = size_t(pitch);
+    dc->width = LONG(width);
+    dc->height = LONG(height);
+    return dc;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color)
+{
+    FontSystem& system = Fonts();
+    std::lock_guard<std::mutex> hold(system.lock);
+    if (!system.dcs.count(dc))
+    {
+        return CLR_INVALID;
+    }
+    return std::exchange(dc->textColor, color);
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color)
+{
+    FontSystem& system = Fonts();
+    std::lock_guard<std::mutex> hold(system.lock);
+    if (!system.dcs.count(dc))
+    {
+        return CLR_INVALID;
+    }
+    return std::exchange(dc->backgroundColor, color);
+}
+
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
 {
     FontSystem& system = Fonts();
     std::lock_guard<std::mutex> hold(system.lock);
-    if (!text || !rect || !system.dcs.count(dc) || !dc->font || !(format & DT_CALCRECT))
+    const bool measure = (format & DT_CALCRECT) != 0;
+    if (!text || !rect || !system.dcs.count(dc) || !dc->font || (!measure && !dc->bits))
     {
         return 0;
     }
@@ -307,32 +480,25 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
         count < 0 ? std::u16string_view(text) : std::u16string_view(text, size_t(count));
     if (all.empty())
     {
-        rect->right = rect->left;
-        rect->bottom = rect->top;
+        if (measure)
+        {
+            rect->right = rect->left;
+            rect->bottom = rect->top;
+        }
         return 0;
     }
-    const bool singleLine = (format & DT_SINGLELINE) != 0;
-    LONG widest = 0;
-    LONG line = 0;
-    LONG lines = 1;
-    for (size_t i = 0; i < all.size();)
+    const std::vector<std::u16string_view> lines = SplitLines(all, (format & DT_SINGLELINE) != 0);
+    const LONG height = LONG(lines.size()) * dc->font->lineHeight;
+    if (!measure)
     {
-        const char32_t c = NextCodePoint(all, i);
-        if (!singleLine && (c == u'\n' || c == u'\r'))
-        {
-            if (c == u'\r' && i < all.size() && all[i] == u'\n')
-            {
-                ++i;
-            }
-            widest = std::max(widest, line);
-            line = 0;
-            ++lines;
-            continue;
-        }
-        line += Advance(dc->font, c);
+        DrawLines(dc, lines, *rect, format);
+        return int(height);
     }
-    widest = std::max(widest, line);
-    const LONG height = lines * dc->font->lineHeight;
+    LONG widest = 0;
+    for (std::u16string_view line : lines)
+    {
+        widest = std::max(widest, LineWidth(dc->font, line));
+    }
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
     return int(height);

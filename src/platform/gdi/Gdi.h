@@ -9,6 +9,8 @@
 #include "platform/win32/WinTypes.h"
 #include "platform/window/WinUser.h"
 
+using COLORREF = DWORD;
+
 struct HFONT__;
 struct HDC__;
 using HFONT = HFONT__*;
@@ -33,6 +35,13 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
 constexpr UINT DT_CALCRECT = 0x0400;
 constexpr DWORD FR_PRIVATE = 0x10;
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// A colour as GDI stores it: red in the low byte, then green, then blue.
+constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
+{
+    return COLORREF(red) | COLORREF(green) << 8 | COLORREF(blue) << 16;
+}
 
 // Registers every face of a font file (TrueType, OpenType or collections) for
 // CreateFontW. Returns the number of faces added, 0 when the file cannot be read.
@@ -54,13 +63,26 @@ HDC CreateCompatibleDC(HDC reference);
 BOOL DeleteDC(HDC dc);
 // Selects a font into the context and returns the one selected before (null at first).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// A context that draws into 32-bit pixels (bytes blue, green, red, unused),
+// rows at the pitch; what Direct3D surfaces hand out from GetDC. Deleted by DeleteDC.
+HDC CreateSurfaceDC(void* bits, int pitch, UINT width, UINT height);
 // Sets the background mode and returns the previous one (OPAQUE at first); 0 on failure.
 int SetBkMode(HDC dc, int mode);
+// Set the colours of text and of the opaque background, returning the
+// previous ones (black and white at first); CLR_INVALID on failure.
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF SetBkColor(HDC dc, COLORREF color);
 
 // With DT_CALCRECT: sets rect's right and bottom to the size of the text in
 // the selected font, left and top staying, and returns the height. A line
 // break ("\r\n", "\n" or "\r") starts a new line unless DT_SINGLELINE is set;
 // the width is that of the widest line. count -1 means a zero-terminated text.
-// Without a selected font, without DT_CALCRECT or for an empty text the
-// result is 0 and rect is left alone, except that an empty text measures 0 x 0.
+// Without DT_CALCRECT on a context that draws into pixels: draws the text from
+// the rectangle's top left, each line's cells filled with the background
+// colour first in OPAQUE mode, glyphs in the text colour: monochrome for a
+// font of NONANTIALIASED_QUALITY, else blended by coverage. Drawing is cut to
+// the rectangle (not with DT_NOCLIP) and always to the pixels; the result is
+// the height of the text. Without a selected font, on a context without pixels
+// or for an empty text the result is 0 and rect is left alone, except that an
+// empty text measures 0 x 0 with DT_CALCRECT.
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format);

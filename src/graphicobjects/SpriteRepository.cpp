@@ -1,0 +1,657 @@
+#include "graphicobjects/SpriteRepository.h"
+
+#include "core/ErrorImpl.h"
+#include "core/FileAccess.h"
+#include "core/StringConvert.h"
+#include "core/XML.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicsCoreLink.h"
+#include "graphicobjects/SpriteAtlasLayout.h"
+#include "graphicobjects/TextureUtilities.h"
+#include "platform/d3d9/HeldSurface.h"
+#include "platform/d3dx9/D3DX9Tex.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr char16_t kSpriteSource[] = u"Source\\SpriteRepository";
+constexpr int32_t kDefinitionsVersion = 2;
+// Sprite and set indices are 16 bits wide where stored.
+constexpr uint32_t kMaxStoredCount = 0x10000;
+
+bool IsPowerOfTwo(uint32_t value)
+{
+    return value != 0 && (value & (value - 1)) == 0;
+}
+
+std::string Decimal(uint32_t value)
+{
+    return std::to_string(value);
+}
+
+WString Lower(std::u16string_view text)
+{
+    WString lower(text);
+    for (char16_t& c : lower)
+    {
+        if (c >= u'A' && c <= u'Z')
+        {
+            c = char16_t(c - u'A' + u'a');
+        }
+    }
+    return lower;
+}
+
+// "<digits>_<digits>_<digits>x<digits>.dds", the rest of an atlas file name after "BBTex_".
+bool IsAtlasNameRest(std::u16string_view rest)
+{
+    const char16_t separators[] = {u'_', u'_', u'x', u'.'};
+    size_t at = 0;
+    for (char16_t separator : separators)
+    {
+        const size_t digits = at;
+        while (at < rest.size() && rest[at] >= u'0' && rest[at] <= u'9')
+        {
+            ++at;
+        }
+        if (at == digits || at >= rest.size() || rest[at] != separator)
+        {
+            return false;
+        }
+        ++at;
+    }
+    return rest.substr(at) == u"dds";
+}
+
+// The 32-bit form of an image to copy; a reference the caller releases.
+IDirect3DTexture9* ThirtyTwoBitCopyOf(NiTexture* texture)
+{
+    IDirect3DTexture9* device = GetDeviceTexture(texture);
+    D3DSURFACE_DESC desc;
+    if (!device || FAILED(device->GetLevelDesc(0, &desc)))
+    {
+        return nullptr;
+    }
+    if (desc.Format == D3DFMT_A8R8G8B8 || desc.Format == D3DFMT_X8R8G8B8)
+    {
+        device->AddRef();
+        return device;
+    }
+    return ConvertDeviceTexture(false, device, false, 0);
+}
+} // namespace
+
+SpriteRepository::SpriteRepository(NiDX9Renderer* renderer, GraphicsCoreLink* core,
+                                   WString userFolder)
+    : m_spRenderer(renderer), m_pkCore(core), m_kUserFolder(std::move(userFolder)),
+      m_kFilePath(m_kUserFolder + u"sprites.def"), m_bInitialised(renderer != nullptr)
+{
+}
+
+SpriteRepository::~SpriteRepository()
+{
+    Clear();
+}
+
+void SpriteRepository::Clear()
+{
+    m_kSets.clear();
+    m_kSprites.clear();
+    m_bInitialised = false;
+}
+
+SpriteTextureSet* SpriteRepository::FindSet(uint16_t set) const
+{
+    return m_bInitialised && set < m_kSets.size() ? m_kSets[set].get() : nullptr;
+}
+
+uint16_t SpriteRepository::AddTextureSet(int32_t type, const WString& shaderName,
+                                         uint32_t spriteSize, uint16_t width, uint16_t height)
+{
+    if (!IsPowerOfTwo(spriteSize) || !IsPowerOfTwo(width) || !IsPowerOfTwo(height) ||
+        spriteSize > width || spriteSize > height || m_kSets.size() >= kMaxStoredCount)
+    {
+        return 0;
+    }
+    auto set = std::make_unique<SpriteTextureSet>();
+    set->type = type;
+    set->shaderName = shaderName;
+    set->spriteSize = spriteSize;
+    set->width = width;
+    set->height = height;
+    m_kSets.push_back(std::move(set));
+    return uint16_t(m_kSets.size() - 1);
+}
+
+bool SpriteRepository::AddFolder(uint16_t set, const WString& folder)
+{
+    const SpriteTextureSet* target = FindSet(set);
+    if (!target || target->type == SpriteTextureSet::OBJECTS)
+    {
+        return false;
+    }
+    const WString cast = Lower(folder);
+    GraphicData& data = GRAPHICDATA();
+    uint32_t index = 0;
+    for (WString name = data.GetEntryName(cast, index); !name.empty();
+         name = data.GetEntryName(cast, ++index))
+    {
+        AddGraphicDataSprite(set, name, cast);
+    }
+    return index > 0;
+}
+
+bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, const WString& cast)
+{
+    SpriteTextureSet* target = FindSet(set);
+    if (!target || target->type == SpriteTextureSet::OBJECTS)
+    {
+        return false;
+    }
+    GraphicData& data = GRAPHICDATA();
+    if (!data.LoadResource(cast, name, true))
+    {
+        ERRORLOG().At(kSpriteSource, __LINE__).Error(u"load graphic data (#/#) failed", name, cast);
+        data.ReleaseResource(cast, name, true);
+        return false;
+    }
+    auto sprite = std::make_unique<SpriteObject>(name, cast, 0.0f);
+    sprite->HoldGraphicData();
+    const GraphicDataEntry* entry = data.LookupTextureEntry(cast, name);
+    NiTexture* texture = entry ? entry->GetTexture() : nullptr;
+    if (!texture || !m_spRenderer->PrecacheTexture(texture))
+    {
+        return false;
+    }
+    // An image larger than the set's cells would be cut or spill into its neighbours.
+    D3DSURFACE_DESC desc;
+    IDirect3DTexture9* device = GetDeviceTexture(texture);
+    if (!device || FAILED(device->GetLevelDesc(0, &desc)) || desc.Width > target->spriteSize ||
+        desc.Height > target->spriteSize)
+    {
+        ERRORLOG()
+            .At(kSpriteSource, __LINE__)
+            .Error(u"sprite (#/#) does not fit the set's sprite size #", name, cast,
+                   target->spriteSize);
+        return false;
+    }
+    sprite->GetVariations().push_back({SpriteImage{texture}});
+    target->pending.push_back(std::move(sprite));
+    target->type = SpriteTextureSet::GRAPHIC_DATA;
+    return true;
+}
+
+bool SpriteRepository::BuildSet(uint16_t set)
+{
+    return FindSet(set) && BuildAtlases(set);
+}
+
+bool SpriteRepository::BuildAtlases(uint16_t setIndex)
+{
+    SpriteTextureSet& set = *m_kSets[setIndex];
+    const SpriteAtlasLayout layout(set.width, set.height, set.spriteSize, set.numVariations,
+                                   set.numStages);
+    if (!GetDeviceRenderer() || !layout.IsValid())
+    {
+        return false;
+    }
+    std::vector<std::unique_ptr<SpriteObject>> pending = std::move(set.pending);
+    set.pending.clear();
+    for (size_t first = 0; first < pending.size(); first += layout.GetSpritesPerPage())
+    {
+        const size_t end = std::min(pending.size(), first + layout.GetSpritesPerPage());
+        std::vector<std::unique_ptr<SpriteObject>> page;
+        std::move(pending.begin() + ptrdiff_t(first), pending.begin() + ptrdiff_t(end),
+                  std::back_inserter(page));
+        BuildPage(setIndex, layout, page);
+    }
+    return true;
+}
+
+bool SpriteRepository::BuildPage(uint16_t setIndex, const SpriteAtlasLayout& layout,
+                                 std::vector<std::unique_ptr<SpriteObject>>& sprites)
+{
+    SpriteTextureSet& set = *m_kSets[setIndex];
+    const uint32_t page = set.pageCount++;
+    const uint32_t width = layout.PageWidth(uint32_t(sprites.size()));
+    const uint32_t height = layout.PageHeight(uint32_t(sprites.size()));
+    IDirect3DTexture9* atlas = CreateDeviceTexture(width, height, false, false);
+    if (!atlas)
+    {
+        return false;
+    }
+    const uint16_t texidx = uint16_t(set.atlases.size());
+    std::vector<SpriteInfo> infos;
+    for (uint32_t i = 0; i < sprites.size(); ++i)
+    {
+        SpriteObject& sprite = *sprites[i];
+        const uint32_t row = i / layout.GetColumns();
+        const uint32_t column = i % layout.GetColumns();
+        // A sprite without all its images would leave part of its cell empty: it is left out.
+        auto& variations = sprite.GetVariations();
+        const bool complete =
+            variations.size() == set.numVariations &&
+            std::all_of(variations.begin(), variations.end(),
+                        [&](const auto& stages) { return stages.size() == set.numStages; });
+        bool copied = complete;
+        for (uint32_t v = 0; copied && v < set.numVariations; ++v)
+        {
+            for (uint32_t s = 0; copied && s < set.numStages; ++s)
+            {
+                const SpriteImage& image = variations[v][s];
+                IDirect3DTexture9* source = ThirtyTwoBitCopyOf(image.texture);
+                copied = source && CopyIntoAtlas(source, atlas, layout.ImageX(column, v),
+                                                 layout.ImageY(row, s));
+                if (source)
+                {
+                    source->Release();
+                }
+            }
+        }
+        if (copied)
+        {
+            infos.push_back({sprite.GetName(), sprite.GetFolder(), setIndex, texidx,
+                             uint16_t(column), uint16_t(layout.ImageX(column, 0)),
+                             uint16_t(layout.ImageY(row, 0)), set.spriteSize, sprite.GetSize()});
+        }
+        sprites[i].reset();
+    }
+    const bool stored = StoreAtlas(set, atlas, page, width, height);
+    atlas->Release();
+    if (!stored)
+    {
+        return false;
+    }
+    for (SpriteInfo& info : infos)
+    {
+        if (m_kSprites.size() < kMaxStoredCount - 1)
+        {
+            m_kSprites.push_back(std::move(info));
+            ++set.spriteCount;
+        }
+    }
+    return true;
+}
+
+bool SpriteRepository::CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture9* atlas,
+                                     uint32_t x, uint32_t y)
+{
+    D3DSURFACE_DESC from;
+    D3DSURFACE_DESC to;
+    if (FAILED(source->GetLevelDesc(0, &from)) || FAILED(atlas->GetLevelDesc(0, &to)) ||
+        x + from.Width > to.Width || y + from.Height > to.Height)
+    {
+        return false;
+    }
+    D3DLOCKED_RECT in;
+    if (FAILED(source->LockRect(0, &in, nullptr, D3DLOCK_READONLY)))
+    {
+        return false;
+    }
+    const RECT area{LONG(x), LONG(y), LONG(x + from.Width), LONG(y + from.Height)};
+    D3DLOCKED_RECT out;
+    if (FAILED(atlas->LockRect(0, &out, &area, 0)))
+    {
+        source->UnlockRect(0);
+        return false;
+    }
+    const uint32_t alphaOfSource = from.Format == D3DFMT_X8R8G8B8 ? 0xFF000000u : 0u;
+    for (uint32_t row = 0; row < from.Height; ++row)
+    {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in.pBits) +
+                                                            size_t(row) * in.Pitch);
+        auto* dst =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out.pBits) + size_t(row) * out.Pitch);
+        for (uint32_t column = 0; column < from.Width; ++column)
+        {
+            dst[column] = src[column] | alphaOfSource;
+        }
+    }
+    atlas->UnlockRect(0);
+    source->UnlockRect(0);
+    return true;
+}
+
+bool SpriteRepository::StoreAtlas(SpriteTextureSet& set, IDirect3DTexture9* atlas, uint32_t page,
+                                  uint32_t width, uint32_t height)
+{
+    IDirect3DTexture9* compressed = ConvertDeviceTexture(true, atlas, true, 0);
+    if (!compressed || FAILED(D3DXFilterTexture(compressed, nullptr, 0, D3DX_FILTER_BOX)))
+    {
+        if (compressed)
+        {
+            compressed->Release();
+        }
+        return false;
+    }
+    const WString path = m_kUserFolder + u"BBTex_" + ToWideString(Decimal(m_uiAtlasCounter++)) +
+                         u"_" + ToWideString(Decimal(page)) + u"_" + ToWideString(Decimal(width)) +
+                         u"x" + ToWideString(Decimal(height)) + u".dds";
+    if (set.save && FAILED(D3DXSaveTextureToFileW(path.c_str(), D3DXIFF_DDS, compressed, nullptr)))
+    {
+        ERRORLOG().At(kSpriteSource, __LINE__).Error(u"atlas # could not be saved", path);
+    }
+    NiTexturePtr texture = m_spRenderer->WrapDeviceTexture(compressed);
+    compressed->Release();
+    if (!texture)
+    {
+        return false;
+    }
+    set.atlases.push_back({texture, path});
+    return true;
+}
+
+void SpriteRepository::Save(int64_t newestFileTime)
+{
+    if (m_kSprites.empty() || m_kSets.empty())
+    {
+        return;
+    }
+    XML xml;
+    WriteDefinitions(xml, newestFileTime);
+    xml.Save(m_kFilePath);
+}
+
+void SpriteRepository::WriteDefinitions(XML& xml, int64_t newestFileTime) const
+{
+    xml.SetValue("version", kDefinitionsVersion, nullptr);
+    xml.SetValue("newestfiletime", newestFileTime, nullptr);
+    XMLLevel* infos = xml.AddChild("spriteinfos", nullptr);
+    xml.SetValue("numinfos", uint32_t(m_kSprites.size()), infos);
+    for (uint32_t i = 0; i < m_kSprites.size(); ++i)
+    {
+        const SpriteInfo& info = m_kSprites[i];
+        XMLLevel* tag = xml.AddChild(Decimal(i), infos);
+        xml.SetValue("name", info.name, tag);
+        xml.SetValue("folder", info.folder, tag);
+        xml.SetValue("setidx", info.setidx, tag);
+        xml.SetValue("texidx", info.texidx, tag);
+        xml.SetValue("objinfoidx", info.objinfoidx, tag);
+        xml.SetValue("offx", info.offx, tag);
+        xml.SetValue("offy", info.offy, tag);
+        xml.SetValue("size", info.size, tag);
+        xml.SetValue("objsize", info.objsize, tag);
+    }
+    XMLLevel* sets = xml.AddChild("texsets", nullptr);
+    xml.SetValue("numsets", uint32_t(m_kSets.size()), sets);
+    for (uint32_t i = 0; i < m_kSets.size(); ++i)
+    {
+        const SpriteTextureSet& set = *m_kSets[i];
+        XMLLevel* tag = xml.AddChild(Decimal(i), sets);
+        xml.SetValue("type", set.type, tag);
+        xml.SetValue("shadername", set.shaderName, tag);
+        xml.SetValue("spritesize", set.spriteSize, tag);
+        xml.SetValue("numstages", set.numStages, tag);
+        xml.SetValue("numvariations", set.numVariations, tag);
+        xml.SetValue("numtex", uint32_t(set.atlases.size()), tag);
+        for (uint32_t t = 0; t < set.atlases.size(); ++t)
+        {
+            xml.SetValue("texname", set.atlases[t].path, xml.AddChild(Decimal(t), tag));
+        }
+    }
+}
+
+bool SpriteRepository::Load(int64_t newestFileTime)
+{
+    XML xml;
+    if (!m_bInitialised || !IsReadableFile(m_kFilePath) || !xml.Load(m_kFilePath) ||
+        !ReadDefinitions(xml, newestFileTime))
+    {
+        m_kSets.clear();
+        m_kSprites.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SpriteRepository::ReadDefinitions(XML& xml, int64_t newestFileTime)
+{
+    int32_t version = 0;
+    int64_t fileTime = 0;
+    if (!xml.GetValue(nullptr, version, "version", true) || version < kDefinitionsVersion ||
+        !xml.GetValue(nullptr, fileTime, "newestfiletime", true) || fileTime < newestFileTime)
+    {
+        return false;
+    }
+    if (XMLLevel* infos = xml.FindChild(nullptr, "spriteinfos", true);
+        infos && !ReadSprites(xml, infos))
+    {
+        return false;
+    }
+    // Without set descriptions the sprites are known but have no atlases, which
+    // every query answers as "nothing"; with them, every sprite must lie in its page.
+    XMLLevel* sets = xml.FindChild(nullptr, "texsets", true);
+    return !sets || (ReadSets(xml, sets) && SpritesFitTheirAtlases());
+}
+
+bool SpriteRepository::ReadSprites(XML& xml, XMLLevel* infos)
+{
+    uint32_t count = 0;
+    if (!xml.GetValue(infos, count, "numinfos", true) || count >= kMaxStoredCount)
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        XMLLevel* tag = xml.FindChild(infos, Decimal(i), true);
+        if (!tag)
+        {
+            continue;
+        }
+        SpriteInfo info;
+        if (!xml.GetValue(tag, info.name, "name", true) ||
+            !xml.GetValue(tag, info.folder, "folder", true) ||
+            !xml.GetValue(tag, info.setidx, "setidx", true) ||
+            !xml.GetValue(tag, info.texidx, "texidx", true) ||
+            !xml.GetValue(tag, info.objinfoidx, "objinfoidx", true) ||
+            !xml.GetValue(tag, info.offx, "offx", true) ||
+            !xml.GetValue(tag, info.offy, "offy", true) ||
+            !xml.GetValue(tag, info.size, "size", true) ||
+            !xml.GetValue(tag, info.objsize, "objsize", true))
+        {
+            return false;
+        }
+        m_kSprites.push_back(std::move(info));
+    }
+    return true;
+}
+
+bool SpriteRepository::ReadSets(XML& xml, XMLLevel* sets)
+{
+    uint32_t count = 0;
+    if (!xml.GetValue(sets, count, "numsets", true) || count >= kMaxStoredCount)
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        XMLLevel* tag = xml.FindChild(sets, Decimal(i), true);
+        if (!tag)
+        {
+            continue;
+        }
+        auto set = std::make_unique<SpriteTextureSet>();
+        uint32_t textures = 0;
+        if (!xml.GetValue(tag, set->type, "type", true) ||
+            !xml.GetValue(tag, set->shaderName, "shadername", true) || !m_pkCore ||
+            m_pkCore->GetShaderNumber(WStringToString(set->shaderName)) == 0 ||
+            !xml.GetValue(tag, set->spriteSize, "spritesize", true) ||
+            !xml.GetValue(tag, set->numStages, "numstages", true) ||
+            !xml.GetValue(tag, set->numVariations, "numvariations", true) ||
+            !xml.GetValue(tag, textures, "numtex", true) || textures >= kMaxStoredCount ||
+            !IsPowerOfTwo(set->spriteSize) || set->numStages == 0 || set->numVariations == 0)
+        {
+            return false;
+        }
+        for (uint32_t t = 0; t < textures; ++t)
+        {
+            XMLLevel* textureTag = xml.FindChild(tag, Decimal(t), true);
+            if (!textureTag)
+            {
+                continue;
+            }
+            WString stored;
+            WString path;
+            if (!xml.GetValue(textureTag, stored, "texname", true) || !AtlasPathOf(stored, path))
+            {
+                return false;
+            }
+            NiTexturePtr texture = LoadTextureFromFile(path);
+            if (!texture)
+            {
+                return false;
+            }
+            set->atlases.push_back({texture, path});
+        }
+        m_kSets.push_back(std::move(set));
+    }
+    return true;
+}
+
+bool SpriteRepository::AtlasPathOf(const WString& storedName, WString& path) const
+{
+    // Names come back lower-cased from the document; the folder must be the user
+    // folder itself and the file one of the atlas names this repository makes.
+    const WString folder = Lower(m_kUserFolder);
+    const WString name = Lower(storedName);
+    constexpr std::u16string_view prefix = u"bbtex_";
+    if (name.size() <= folder.size() + prefix.size() || name.compare(0, folder.size(), folder) ||
+        name.compare(folder.size(), prefix.size(), prefix.data(), prefix.size()) ||
+        !IsAtlasNameRest(std::u16string_view(name).substr(folder.size() + prefix.size())))
+    {
+        ERRORLOG()
+            .At(kSpriteSource, __LINE__)
+            .Error(u"sprites.def names an atlas outside the user folder: #", storedName);
+        return false;
+    }
+    path = m_kUserFolder + u"BBTex_" + name.substr(folder.size() + prefix.size());
+    return true;
+}
+
+bool SpriteRepository::SpritesFitTheirAtlases() const
+{
+    for (const SpriteInfo& info : m_kSprites)
+    {
+        const SpriteTextureSet* set =
+            info.setidx < m_kSets.size() ? m_kSets[info.setidx].get() : nullptr;
+        const NiTexture* atlas = set && info.texidx < set->atlases.size()
+                                     ? set->atlases[info.texidx].texture.Get()
+                                     : nullptr;
+        if (!atlas || info.size != set->spriteSize ||
+            uint64_t(info.offx) + uint64_t(set->numVariations) * info.size > atlas->GetWidth() ||
+            uint64_t(info.offy) + uint64_t(set->numStages) * info.size > atlas->GetHeight())
+        {
+            ERRORLOG()
+                .At(kSpriteSource, __LINE__)
+                .Error(u"sprites.def: sprite # lies outside its atlas", info.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SpriteRepository::FindSprite(const WString& name, const WString& folder, uint16_t& index) const
+{
+    if (!m_bInitialised)
+    {
+        return false;
+    }
+    const auto found = std::find_if(m_kSprites.begin(), m_kSprites.end(), [&](const SpriteInfo& s) {
+        return s.name == name && s.folder == folder;
+    });
+    if (found == m_kSprites.end())
+    {
+        return false;
+    }
+    index = uint16_t(found - m_kSprites.begin());
+    return true;
+}
+
+const SpriteInfo* SpriteRepository::GetSpriteInfo(uint16_t sprite) const
+{
+    return m_bInitialised && sprite < m_kSprites.size() ? &m_kSprites[sprite] : nullptr;
+}
+
+float SpriteRepository::GetSpriteSize(uint16_t sprite) const
+{
+    const SpriteInfo* info = GetSpriteInfo(sprite);
+    return info ? info->objsize : 0.0f;
+}
+
+NiTexture* SpriteRepository::GetSpriteTexture(uint16_t sprite) const
+{
+    const SpriteInfo* info = GetSpriteInfo(sprite);
+    return info ? GetSetTexture(info->setidx, info->texidx) : nullptr;
+}
+
+NiTexture* SpriteRepository::GetSetTexture(uint16_t set, uint16_t texture) const
+{
+    const SpriteTextureSet* found = FindSet(set);
+    return found && texture < found->atlases.size() ? found->atlases[texture].texture.Get()
+                                                    : nullptr;
+}
+
+const WString& SpriteRepository::GetAtlasPath(uint16_t set, uint16_t texture) const
+{
+    static const WString none;
+    const SpriteTextureSet* found = FindSet(set);
+    return found && texture < found->atlases.size() ? found->atlases[texture].path : none;
+}
+
+WString SpriteRepository::GetSetShaderName(uint16_t set) const
+{
+    const SpriteTextureSet* found = FindSet(set);
+    return found ? found->shaderName : WString();
+}
+
+uint32_t SpriteRepository::GetSetTextureCount(uint16_t set) const
+{
+    const SpriteTextureSet* found = FindSet(set);
+    return found ? uint32_t(found->atlases.size()) : 0;
+}
+
+int32_t SpriteRepository::GetSetType(uint16_t set) const
+{
+    const SpriteTextureSet* found = FindSet(set);
+    return found ? found->type : -1;
+}
+
+bool SpriteRepository::GetSpriteTexCoords(uint16_t sprite, uint32_t stage, float& uMin, float& vMin,
+                                          float& uMax, float& vMax) const
+{
+    const SpriteInfo* info = GetSpriteInfo(sprite);
+    const NiTexture* atlas = info ? GetSetTexture(info->setidx, info->texidx) : nullptr;
+    if (!atlas || atlas->GetWidth() == 0 || atlas->GetHeight() == 0)
+    {
+        return false;
+    }
+    const float width = float(atlas->GetWidth());
+    const float height = float(atlas->GetHeight());
+    const float size = float(m_kSets[info->setidx]->spriteSize);
+    uMin = float(info->offx) / width;
+    vMin = (float(stage) * size + float(info->offy)) / height;
+    uMax = uMin + size / width;
+    vMax = vMin + size / height;
+    return true;
+}
+
+uint32_t SpriteRepository::GetMemoryUsage() const
+{
+    uint32_t bytes = 32;
+    for (const auto& set : m_kSets)
+    {
+        bytes += 108 + uint32_t(set->atlases.size() * sizeof(SpriteTextureSet::Atlas));
+        for (const auto& sprite : set->pending)
+        {
+            bytes += 116;
+            for (const auto& stages : sprite->GetVariations())
+            {
+                bytes += 12 + 16 * uint32_t(stages.size());
+            }
+        }
+    }
+    return bytes + 104 * uint32_t(m_kSprites.size());
+}
