@@ -282,3 +282,36 @@ TEST_F(AudioLevelTest, TheSameEntriesInAnotherOrderDoNotRestartTheMusic)
     LoadLevel(49);
     EXPECT_EQ(audio.GetMusicState(), AudioSystem::kMusicFading);
 }
+
+TEST_F(AudioLevelTest, EnvironmentSoundsFollowTheCameraHeightAndTheWater)
+{
+    WriteLevel({{"envsndentry0", "birds"}, {"uwenvsndentry0", "underwater"}});
+    LoadLevel(58);
+    services.cameras.currentFrame.translation = NiPoint3(0.0f, 0.0f, 2250.0f);
+    audio.UpdateMusicAndCam();
+    const uint32_t birds = audio.GetEnvironmentSound();
+    ASSERT_NE(birds, 0u);
+    EXPECT_EQ(Sound(birds)->GetPath(), audio.FindSoundFilePath(u"birds", u"environment"));
+    EXPECT_FLOAT_EQ(Sound(birds)->GetGain(), 0.625f);
+    EXPECT_FALSE(Sound(birds)->HasFlag(AudioSound::kLoop));
+    EXPECT_TRUE(Sound(birds)->IsPlaying());
+
+    // Under water the environment sound stops and the underwater sound loops.
+    audio.SetCameraDepthBelowWater(5.0f);
+    audio.UpdateMusicAndCam();
+    EXPECT_FALSE(Sound(birds)->IsPlaying());
+    const uint32_t underwater = audio.GetUnderwaterSound();
+    ASSERT_NE(underwater, 0u);
+    EXPECT_TRUE(Sound(underwater)->HasFlag(AudioSound::kLoop));
+    EXPECT_FLOAT_EQ(Sound(underwater)->GetGain(), 1.0f);
+    EXPECT_TRUE(Sound(underwater)->IsPlaying());
+
+    // Back above water a stopped environment sound is replaced by a new pick.
+    audio.SetCameraDepthBelowWater(0.0f);
+    audio.UpdateMusicAndCam();
+    EXPECT_FALSE(Sound(underwater)->IsPlaying());
+    EXPECT_EQ(audio.GetEnvironmentSound(), 0u);
+    audio.UpdateMusicAndCam();
+    EXPECT_NE(audio.GetEnvironmentSound(), 0u);
+    EXPECT_NE(audio.GetEnvironmentSound(), birds);
+}
