@@ -1,5 +1,6 @@
 #include "audio/AudioDevice.h"
 
+#include <algorithm>
 #include <chrono>
 
 std::atomic<uint32_t> AudioDevice::s_handleCounter{0};

@@ -184,6 +184,7 @@ void AudioSystem::ClearAllSounds()
     m_transientSounds.clear();
     m_pendingSounds.clear();
     m_currentSpeech = 0;
+    m_musicFadeFloor = 1.0f;
     m_environmentSound = 0;
     m_underwaterSound = 0;
     for (OneShot& entry : m_oneShots)

@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -84,7 +85,7 @@ public:
     void UpdateOneShotSounds();
 
     // Volumes; v runs from 0 to 1, the stored volumes are whole percentages.
-    void SetMusicVolume(uint32_t percent) { m_musicVolume = percent; }
+    void SetMusicVolume(uint32_t percent) { m_musicVolume = std::min(percent, 100u); }
     void SetSoundVolume(float v);
     void SetSpeechVolume(float v);
     void UpdateFade(float volume);

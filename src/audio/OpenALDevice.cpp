@@ -380,9 +380,15 @@ void OpenALDevice::Command(uint32_t handle, int32_t command)
     }
 }
 
+void OpenALDevice::FreeSlot(SourceSlot& slot) const
+{
+    // The music source stays the music's until the music is destroyed.
+    slot.sound = &slot == &m_musicSlot ? m_musicHandle : 0;
+}
+
 void OpenALDevice::StopSource(SourceSlot& slot)
 {
-    slot.sound = slot.sound == m_musicHandle && &slot == &m_musicSlot ? m_musicHandle : 0;
+    FreeSlot(slot);
     alSourcef(slot.source, AL_GAIN, 0.0f);
     alSourceStop(slot.source);
     alSourcei(slot.source, AL_BUFFER, 0);
@@ -412,7 +418,7 @@ void OpenALDevice::Play(OpenALSound& sound, SourceSlot& slot)
     if (const ALenum error = alGetError(); error != AL_NO_ERROR)
     {
         OutputDebugStringA(ErrorText(error));
-        slot.sound = &slot == &m_musicSlot ? m_musicHandle : 0;
+        FreeSlot(slot);
         alSourcef(source, AL_GAIN, 0.0f);
         alSourcei(source, AL_BUFFER, 0);
         return;

@@ -51,6 +51,7 @@ private:
     void Play(class OpenALSound& sound, SourceSlot& slot);
     void StreamUpdate(OpenALSound& sound, SourceSlot& slot);
     void StopSource(SourceSlot& slot);
+    void FreeSlot(SourceSlot& slot) const;
     float Rolloff(const AudioSound& sound) const;
     void ApplyRolloff(const AudioSound& sound, uint32_t source) const;
 
