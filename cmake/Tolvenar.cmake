@@ -152,4 +152,7 @@ function(tolvenar_add_thread_tests)
     target_link_libraries(threads_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     tolvenar_warnings(threads_tests)
     add_test(NAME threads_tests COMMAND threads_tests --gtest_filter=*Threads.*)
+    # Headless audio, and the suppressions of races inside uninstrumented libraries.
+    set_tests_properties(threads_tests PROPERTIES ENVIRONMENT
+        "ALSOFT_DRIVERS=null;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan.supp")
 endfunction()

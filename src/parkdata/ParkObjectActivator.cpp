@@ -7,7 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/StateMachine.h"
 #include "ai/services/AppTerrain.h"
-#include "ai/services/AudioSystem.h"
+#include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/CameraSystem.h"
 #include "ai/services/ClientLocationManager.h"
@@ -139,7 +139,7 @@ void ActivationRunEffects(GameObjectPtr object, bool start, ActivationPath& path
     }
     if (services.audio)
     {
-        if (const AudioSystem::SoundId sound = services.audio->GetObjectSound(object->id))
+        if (const AudioSystemLink::SoundId sound = services.audio->GetObjectSound(object->id))
         {
             if (!start)
             {
@@ -163,7 +163,7 @@ void ActivationRunEffects(GameObjectPtr object, bool start, ActivationPath& path
 // animation's sound loops.
 void ActivationPlayAnimationSound(GameObject& object)
 {
-    AudioSystem* audio = PARKSERVICES().audio;
+    AudioSystemLink* audio = PARKSERVICES().audio;
     if (!audio || !object.HasVariable<AnimCode>(ANIMATION))
     {
         return;
@@ -174,7 +174,7 @@ void ActivationPlayAnimationSound(GameObject& object)
     {
         return;
     }
-    if (const AudioSystem::SoundId sound =
+    if (const AudioSystemLink::SoundId sound =
             audio->FindObjectSound(object.id, AnimCodes::SoundKey[code]))
     {
         audio->PlayObjectSound(sound, object, AnimCodes::LoopSound[code]);

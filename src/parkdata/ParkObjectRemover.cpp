@@ -6,7 +6,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrain.h"
-#include "ai/services/AudioSystem.h"
+#include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSim.h"
@@ -420,7 +420,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
         }
         if (services.audio && !object->GetFlag(VISITOR) && !object->GetFlag(STAFF))
         {
-            services.audio->PlayOneShotSound(AudioSystem::kSellSound, false, false,
+            services.audio->PlayOneShotSound(AudioSystemLink::kSellSound, false, false,
                                              kRemovalSellVolume);
         }
     }

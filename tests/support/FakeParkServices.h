@@ -9,7 +9,7 @@
 
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrain.h"
-#include "ai/services/AudioSystem.h"
+#include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/CameraSystem.h"
 #include "ai/services/ClientLocationManager.h"
@@ -518,6 +518,17 @@ public:
         m_log.Add("CameraSystem::CreateCamera", object);
     }
     void RemoveCamera(uint32_t id) override { m_log.Add("CameraSystem::RemoveCamera", id); }
+    // The current camera's frame; none until a test sets one.
+    bool hasCurrentCamera = false;
+    CameraFrame currentFrame;
+    bool GetCurrentCameraFrame(CameraFrame& frame) const override
+    {
+        if (hasCurrentCamera)
+        {
+            frame = currentFrame;
+        }
+        return hasCurrentCamera;
+    }
 };
 
 class FakeLightSystem : public LightSystem, FakeParkService
@@ -651,7 +662,7 @@ public:
     void AddLine(const WString& text) override { m_log.Add("GuiConsole::AddLine", text); }
 };
 
-class FakeAudioSystem : public AudioSystem, FakeParkService
+class FakeAudioSystem : public AudioSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -696,16 +707,50 @@ public:
         const auto found = ownSounds.find(objectId);
         return found == ownSounds.end() ? 0 : found->second;
     }
-    void PlayObjectSound(SoundId sound, GameObject& object, bool loop) override
+    bool PlayObjectSound(SoundId sound, GameObject& object, bool loop) override
     {
         m_log.Add("AudioSystem::PlayObjectSound", sound, object, loop);
         playing.insert(sound);
+        return true;
     }
     bool IsSoundPlaying(SoundId sound) const override { return playing.contains(sound); }
     void StopSound(SoundId sound) override
     {
         m_log.Add("AudioSystem::StopSound", sound);
         playing.erase(sound);
+    }
+    void PlaySoundFile(const WString& name, const WString& folder, int32_t kind,
+                       float volume) override
+    {
+        m_log.Add("AudioSystem::PlaySoundFile", name, folder, kind, volume);
+        speechPlaying = speechPlaying || kind == kSpeechSound;
+    }
+    // Names of the files that exist, as folder then name.
+    std::set<std::pair<WString, WString>> soundFiles;
+    bool SoundFileExists(const WString& name, const WString& folder) const override
+    {
+        return soundFiles.contains({folder, name});
+    }
+    bool speechPlaying = false;
+    void StopSpeech() override
+    {
+        m_log.Add("AudioSystem::StopSpeech");
+        speechPlaying = false;
+    }
+    bool IsSpeechPlaying() const override { return speechPlaying; }
+    WStringList musicList;
+    void SetMusicList(const WStringList& list) override
+    {
+        m_log.Add("AudioSystem::SetMusicList", list.size());
+        musicList = list;
+    }
+    uint32_t GetMusicList(WStringList& out) const override
+    {
+        if (!musicList.empty())
+        {
+            out = musicList;
+        }
+        return static_cast<uint32_t>(musicList.size());
     }
 };
 

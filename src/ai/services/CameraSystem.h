@@ -1,6 +1,7 @@
 #pragma once
 // The cameras that CAMERA objects describe.
 
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObject.h"
 
 #include <cstdint>
@@ -14,4 +15,14 @@ public:
     // Forgets the object's camera; when it was the current camera, the camera
     // system falls back to its default.
     virtual void RemoveCamera(uint32_t objectId) = 0;
+
+    // The current camera's world direction, up vector and translation.
+    struct CameraFrame
+    {
+        NiPoint3 direction;
+        NiPoint3 up;
+        NiPoint3 translation;
+    };
+    // False when there is no current camera.
+    virtual bool GetCurrentCameraFrame(CameraFrame& frame) const = 0;
 };

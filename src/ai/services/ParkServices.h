@@ -9,7 +9,7 @@
 
 class ActorActions;
 class AppTerrain;
-class AudioSystem;
+class AudioSystemLink;
 class BuildSystem;
 class CameraSystem;
 class ClientLocationManager;
@@ -74,7 +74,7 @@ struct ParkServices
     GuiManager* gui = nullptr;
     GuiConsole* console = nullptr;
     // Audio
-    AudioSystem* audio = nullptr;
+    AudioSystemLink* audio = nullptr;
     // Online services
     LocationServiceLocationManager* locationService = nullptr;
     ClientLocationManager* client = nullptr;

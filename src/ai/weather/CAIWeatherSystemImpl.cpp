@@ -2,7 +2,7 @@
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/AudioSystem.h"
+#include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
 #include "ai/services/WeatherSystem.h"
@@ -336,22 +336,22 @@ void CAIWeatherSystemImpl::ApplyWindToVisual(WeatherSystem& visual, float windVa
 
 void CAIWeatherSystemImpl::UpdateRainSound()
 {
-    AudioSystem* audio = PARKSERVICES().audio;
+    AudioSystemLink* audio = PARKSERVICES().audio;
     if (!audio)
     {
         return;
     }
-    const bool playing = audio->IsOneShotSoundPlaying(AudioSystem::kRainSound);
+    const bool playing = audio->IsOneShotSoundPlaying(AudioSystemLink::kRainSound);
     if (precipitation > kWeatherRainThreshold && temperature >= 0.0f && audio->IsActive())
     {
         if (!playing)
         {
-            audio->PlayOneShotSound(AudioSystem::kRainSound, true, false, kWeatherRainVolume);
+            audio->PlayOneShotSound(AudioSystemLink::kRainSound, true, false, kWeatherRainVolume);
         }
     }
     else if (playing)
     {
-        audio->StopOneShotSound(AudioSystem::kRainSound);
+        audio->StopOneShotSound(AudioSystemLink::kRainSound);
     }
 }
 
@@ -474,10 +474,10 @@ void CAIWeatherSystemImpl::PlayThunder(float elapsed)
     {
         return;
     }
-    if (AudioSystem* audio = PARKSERVICES().audio)
+    if (AudioSystemLink* audio = PARKSERVICES().audio)
     {
-        audio->PlayOneShotSound(bigBolt ? AudioSystem::kThunderAggressiveSound
-                                        : AudioSystem::kThunderSound,
+        audio->PlayOneShotSound(bigBolt ? AudioSystemLink::kThunderAggressiveSound
+                                        : AudioSystemLink::kThunderSound,
                                 false, false, kWeatherThunderVolume);
     }
     thunderPlayed = true;
