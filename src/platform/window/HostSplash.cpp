@@ -5,6 +5,41 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+// Pictures larger than this on a side are refused before the reader makes
+// room for their pixels: a damaged header cannot ask for gigabytes.
+constexpr long kLargestSide = 16384;
+
+bool HasSaneSize(const std::string& hostPath)
+{
+    unsigned char header[26] = {};
+    std::ifstream file(hostPath, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)))
+    {
+        return false;
+    }
+    const auto field = [&header](int offset, int size) {
+        long value = 0;
+        for (int i = size - 1; i >= 0; --i)
+        {
+            value = (value << 8) | header[offset + i];
+        }
+        // Sizes of 32 bits are signed: a negative height is a top-down picture.
+        return size == 4 ? static_cast<long>(static_cast<int32_t>(value)) : value;
+    };
+    // The old 12-byte header keeps 16-bit sizes; the later ones 32-bit.
+    const int size = field(14, 4) == 12 ? 2 : 4;
+    const long width = field(18, size);
+    const long height = field(18 + size, size);
+    return width > 0 && width <= kLargestSide && height != 0 && std::labs(height) <= kLargestSide;
+}
+} // namespace
+
 namespace platform {
 std::unique_ptr<HostSplash> HostSplash::Show(HWND window, std::u16string_view bitmapPath, int width,
                                              int height)
@@ -14,7 +49,8 @@ std::unique_ptr<HostSplash> HostSplash::Show(HWND window, std::u16string_view bi
     {
         return nullptr;
     }
-    SDL_Surface* picture = SDL_LoadBMP(ToHostPath(bitmapPath).c_str());
+    const std::string hostPath = ToHostPath(bitmapPath);
+    SDL_Surface* picture = HasSaneSize(hostPath) ? SDL_LoadBMP(hostPath.c_str()) : nullptr;
     if (!picture)
     {
         return nullptr;

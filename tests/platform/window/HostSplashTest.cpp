@@ -56,6 +56,16 @@ TEST_F(HostSplashTest, RefusesWhatItCannotShow)
 {
     std::ofstream(folder.Host("text.bmp")) << "not a bitmap";
     WriteSolidBitmap(folder.Host("ok.bmp"), 2, 2, 0x00FF00);
+    // A header that claims 60000 by 60000 pixels (about 10 GB) over a 2 by 2 picture.
+    WriteSolidBitmap(folder.Host("huge.bmp"), 2, 2, 0x00FF00);
+    {
+        std::fstream huge(folder.Host("huge.bmp"), std::ios::in | std::ios::out | std::ios::binary);
+        huge.seekp(18);
+        const char side[4] = {0x60, char(0xEA), 0x00, 0x00};
+        huge.write(side, 4);
+        huge.write(side, 4);
+    }
+    EXPECT_EQ(platform::HostSplash::Show(window, File("huge.bmp"), 64, 48), nullptr);
     EXPECT_EQ(platform::HostSplash::Show(window, File("text.bmp"), 64, 48), nullptr);
     EXPECT_EQ(platform::HostSplash::Show(window, File("missing.bmp"), 64, 48), nullptr);
     EXPECT_EQ(platform::HostSplash::Show(window, File("ok.bmp"), 0, 48), nullptr);
