@@ -1,10 +1,12 @@
 #include "app/CVideoSystem.h"
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "platform/dshow/DShow.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/window/HostSplash.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,23 +18,6 @@ template <typename T> void ReleaseInterface(T*& object)
         object->Release();
         object = nullptr;
     }
-}
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
-{
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; };
-    if (a.size() != b.size())
-    {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        if (lower(a[i]) != lower(b[i]))
-        {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The names come from the version file: they must stay inside the folder.
@@ -75,6 +60,7 @@ bool FindFileIgnoringCase(std::u16string_view name, std::u16string_view folder, 
     {
         return false;
     }
+    const WString wanted = ToLowerAscii(name);
     bool found = false;
     do
     {
@@ -83,7 +69,7 @@ bool FindFileIgnoringCase(std::u16string_view name, std::u16string_view folder, 
             continue;
         }
         const std::u16string_view file(entry.cFileName);
-        if (EqualsIgnoringCase(file.substr(0, file.find_last_of(u'.')), name))
+        if (ToLowerAscii(file.substr(0, file.find_last_of(u'.'))) == wanted)
         {
             result = WString(folder);
             result += u'\\';

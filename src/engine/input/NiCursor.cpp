@@ -5,7 +5,8 @@
 
 #include <memory>
 
-NI_IMPLEMENT_CLASS(NiCursor, NiObject);
+// The cursor's record stands alone: it names no base record.
+const NiClassRecord NiCursor::ms_kClassRecord("NiCursor", nullptr);
 
 NiCursor::NiCursor(NiRenderer* renderer) : m_spRenderer(renderer)
 {
