@@ -11,6 +11,14 @@
 #include <string>
 
 namespace {
+// Counts the shapes the cursor's camera hands to the renderer.
+class ShapeCountingRenderer : public NullRenderer
+{
+public:
+    void DrawTriShape(NiTriShape*) override { ++shapes; }
+    int shapes = 0;
+};
+
 class CursorTest : public ::testing::Test
 {
 protected:
@@ -47,7 +55,7 @@ protected:
     }
 
     TempFolder folder;
-    NiRefPtr<NullRenderer> renderer = new NullRenderer;
+    NiRefPtr<ShapeCountingRenderer> renderer = new ShapeCountingRenderer;
     NiCursorPtr cursor = new NiCursor(renderer);
 };
 
@@ -99,6 +107,20 @@ TEST_F(CursorTest, ShowCountsAndAttachesThePolygonOnlyWhilePositive)
     EXPECT_TRUE(IsInScene());
     EXPECT_EQ(cursor->Show(false), 0);
     EXPECT_FALSE(IsInScene());
+}
+
+TEST_F(CursorTest, DrawsItsPolygonOnlyWhileShown)
+{
+    ASSERT_TRUE(cursor->SetImage(Bitmap(8, 8).c_str()));
+    cursor->SetPosition(0.0f, 400, 300);
+    cursor->Draw();
+    EXPECT_EQ(renderer->shapes, 0);
+    cursor->Show(true);
+    cursor->Draw();
+    EXPECT_EQ(renderer->shapes, 1);
+    cursor->Show(false);
+    cursor->Draw();
+    EXPECT_EQ(renderer->shapes, 1);
 }
 
 TEST_F(CursorTest, ImageIsSqueezedIntoA32PixelSquareAroundTheHotSpot)
