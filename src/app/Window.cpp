@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/Application.h"
+#include "app/CVideoSystem.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "platform/win32/FileSystem.h"
@@ -11,9 +12,6 @@
 HINSTANCE Window::s_instance = nullptr;
 
 namespace {
-// The video graph's notification message.
-constexpr UINT kVideoGraphMessage = 0x8002;
-
 bool FileExists(const WString& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -163,7 +161,7 @@ LRESULT Window::VideoProcedure(UINT message, WPARAM wParam)
             return 1;
         }
         return 0;
-    case kVideoGraphMessage:
+    case CVideoSystem::kGraphMessage:
         if (player)
         {
             player->Notify(0);

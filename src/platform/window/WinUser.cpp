@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -31,6 +32,16 @@ struct WindowClass
     UINT style = 0;
 };
 
+// A window's timer: WM_TIMER is made when the queue holds nothing else for
+// the window, as Windows does, and then waits for the next interval.
+struct Timer
+{
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    std::chrono::milliseconds interval{0};
+    std::chrono::steady_clock::time_point due;
+};
+
 struct State
 {
     bool videoReady = false;
@@ -39,6 +50,7 @@ struct State
     std::map<Uint32, std::unique_ptr<WindowRecord>> windows;
     std::deque<MSG> queue;
     std::vector<platform::HostEventObserver> observers;
+    std::vector<Timer> timers;
 };
 
 State& GetState()
@@ -452,6 +464,7 @@ BOOL DestroyWindow(HWND window)
         window->procedure(window, WM_DESTROY, 0, 0);
     }
     std::erase_if(state.queue, [window](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(state.timers, [window](const Timer& timer) { return timer.window == window; });
     const Uint32 id = SDL_GetWindowID(window->window);
     SDL_DestroyWindow(window->window);
     state.windows.erase(id);
@@ -597,6 +610,64 @@ HWND GetForegroundWindow()
     return focus ? Find(SDL_GetWindowID(focus)) : nullptr;
 }
 
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void* /*timerProc*/)
+{
+    if (!Valid(window))
+    {
+        return 0;
+    }
+    State& state = GetState();
+    // Windows keeps the interval within 10 ms and about 24.8 days.
+    const auto interval = std::chrono::milliseconds(std::clamp<UINT>(elapse, 10, 0x7FFFFFFF));
+    const auto due = std::chrono::steady_clock::now() + interval;
+    for (Timer& timer : state.timers)
+    {
+        if (timer.window == window && timer.id == id)
+        {
+            timer.interval = interval;
+            timer.due = due;
+            return id == 0 ? 1 : id;
+        }
+    }
+    state.timers.push_back({window, id, interval, due});
+    return id == 0 ? 1 : id;
+}
+
+BOOL KillTimer(HWND window, UINT_PTR id)
+{
+    return std::erase_if(GetState().timers,
+                         [window, id](const Timer& timer) {
+                             return timer.window == window && timer.id == id;
+                         }) > 0
+               ? TRUE
+               : FALSE;
+}
+
+namespace {
+bool TakeDueTimer(MSG* message, HWND window, UINT remove)
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (Timer& timer : GetState().timers)
+    {
+        if ((window && timer.window != window) || timer.due > now)
+        {
+            continue;
+        }
+        *message = MSG{};
+        message->hwnd = timer.window;
+        message->message = WM_TIMER;
+        message->wParam = timer.id;
+        message->time = SDL_GetTicks();
+        if (remove & PM_REMOVE)
+        {
+            timer.due = now + timer.interval;
+        }
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 BOOL PeekMessageW(MSG* message, HWND window, UINT, UINT, UINT remove)
 {
     State& state = GetState();
@@ -614,7 +685,7 @@ BOOL PeekMessageW(MSG* message, HWND window, UINT, UINT, UINT remove)
         }
         return TRUE;
     }
-    return FALSE;
+    return TakeDueTimer(message, window, remove) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* message)

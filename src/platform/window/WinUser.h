@@ -21,6 +21,7 @@ using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 using ATOM = WORD;
+using UINT_PTR = uintptr_t;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -189,6 +190,11 @@ HWND GetForegroundWindow();
 
 // Takes the next message of the queue; FALSE when none is waiting.
 BOOL PeekMessageW(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+// A repeating timer: WM_TIMER with the id in wParam, each time the interval
+// has passed and no other message of the window is waiting. Setting an id
+// again restarts it. Returns the id (1 for id 0), 0 for a dead window.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void* timerProc);
+BOOL KillTimer(HWND window, UINT_PTR id);
 // Characters come as their own messages already; nothing to add here.
 BOOL TranslateMessage(const MSG* message);
 // Calls the window procedure of the message's window.

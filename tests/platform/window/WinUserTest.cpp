@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -173,3 +175,49 @@ TEST_F(WinUserTest, FocusSizeAndCloseMessages)
     ASSERT_FALSE(Journal().empty());
     EXPECT_EQ(Journal().back().message, WM_DESTROY);
 }
+
+namespace {
+// Waits (bounded) for the next message of the window.
+bool NextMessage(HWND window, MSG& msg)
+{
+    for (int attempt = 0; attempt < 400; ++attempt)
+    {
+        if (PeekMessageW(&msg, window, 0, 0, PM_REMOVE))
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST_F(WinUserTest, TimerRepeatsBehindQueuedMessagesUntilKilled)
+{
+    ASSERT_EQ(SetTimer(window, 7, 10, nullptr), 7u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    PostMessageW(window, WM_APP + 2, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(NextMessage(window, msg));
+    EXPECT_EQ(msg.message, WM_APP + 2) << "a due timer waits for the queue";
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(NextMessage(window, msg));
+        EXPECT_EQ(msg.message, WM_TIMER);
+        EXPECT_EQ(msg.wParam, 7u);
+    }
+    EXPECT_TRUE(KillTimer(window, 7));
+    EXPECT_FALSE(KillTimer(window, 7));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(PeekMessageW(&msg, window, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WinUserTest, TimersEndWithTheirWindow)
+{
+    ASSERT_NE(SetTimer(window, 3, 10, nullptr), 0u);
+    DestroyWindow(window);
+    EXPECT_EQ(SetTimer(window, 3, 10, nullptr), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+} // namespace
