@@ -3,8 +3,8 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "platform/d3d9/HeldSurface.h"
 #include "graphicobjects/TextureUtilities.h"
+#include "platform/d3d9/HeldSurface.h"
 
 namespace {
 constexpr uint32_t kIdStep = 4;

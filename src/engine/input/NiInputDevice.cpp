@@ -3,7 +3,8 @@
 #include "engine/input/NiInputErrors.h"
 #include "engine/input/NiInputSystem.h"
 
-NI_IMPLEMENT_CLASS(NiInputDevice, NiObject);
+// Devices head a tree of their own in the class table.
+const NiClassRecord NiInputDevice::ms_kClassRecord("NiInputDevice", nullptr);
 
 void NiInputDevice::Button::KeepPrevious()
 {

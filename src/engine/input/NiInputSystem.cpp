@@ -2,8 +2,10 @@
 
 #include "engine/input/NiInputErrors.h"
 
-NI_IMPLEMENT_CLASS(NiInputSystem, NiObject);
-NI_IMPLEMENT_CLASS(NiInputSystem::CreateParams, NiObject);
+// Input classes head trees of their own in the class table.
+const NiClassRecord NiInputSystem::ms_kClassRecord("NiInputSystem", nullptr);
+const NiClassRecord NiInputSystem::CreateParams::ms_kClassRecord("NiInputSystem::CreateParams",
+                                                                 nullptr);
 
 namespace {
 // Shared by every system of the process.

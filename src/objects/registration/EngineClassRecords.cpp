@@ -75,6 +75,11 @@
 #include "engine/animation/text/NiStringPalette.h"
 #include "engine/animation/text/NiTextKeyExtraData.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/input/NiCursor.h"
+#include "engine/input/NiDI8InputSystem.h"
+#include "engine/input/NiInputDI8GamePad.h"
+#include "engine/input/NiInputDI8Keyboard.h"
+#include "engine/input/NiInputDI8Mouse.h"
 #include "engine/main/extradata/NiBinaryExtraData.h"
 #include "engine/main/extradata/NiBooleanExtraData.h"
 #include "engine/main/extradata/NiColorExtraData.h"
@@ -229,18 +234,6 @@ extern const NiClassRecord kNiPSysVortexFieldModifier;
 extern const NiClassRecord kNiParticleSystem;
 extern const NiClassRecord kNiMeshPSysData;
 extern const NiClassRecord kNiMeshParticleSystem;
-extern const NiClassRecord kNiInputSystem;
-extern const NiClassRecord kNiInputSystem_CreateParams;
-extern const NiClassRecord kNiDI8InputSystem;
-extern const NiClassRecord kNiDI8InputSystem_DI8CreateParams;
-extern const NiClassRecord kNiInputDevice;
-extern const NiClassRecord kNiInputDI8Mouse;
-extern const NiClassRecord kNiInputDI8Keyboard;
-extern const NiClassRecord kNiInputDI8GamePad;
-extern const NiClassRecord kNiInputMouse;
-extern const NiClassRecord kNiInputKeyboard;
-extern const NiClassRecord kNiInputGamePad;
-extern const NiClassRecord kNiCursor;
 extern const NiClassRecord kNiD3DXEffectShader;
 extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kNiD3DTimeSyncController;
@@ -331,24 +324,12 @@ constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModif
 constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
 constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
 constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
-constinit const NiClassRecord kNiInputSystem("NiInputSystem", nullptr);
-constinit const NiClassRecord kNiInputSystem_CreateParams("NiInputSystem::CreateParams", nullptr);
-constinit const NiClassRecord kNiDI8InputSystem("NiDI8InputSystem", &kNiInputSystem);
-constinit const NiClassRecord kNiDI8InputSystem_DI8CreateParams("NiDI8InputSystem::DI8CreateParams",
-                                                                &kNiInputSystem_CreateParams);
-constinit const NiClassRecord kNiInputDevice("NiInputDevice", nullptr);
-constinit const NiClassRecord kNiInputDI8Mouse("NiInputDI8Mouse", &kNiInputMouse);
-constinit const NiClassRecord kNiInputDI8Keyboard("NiInputDI8Keyboard", &kNiInputKeyboard);
-constinit const NiClassRecord kNiInputDI8GamePad("NiInputDI8GamePad", &kNiInputGamePad);
-constinit const NiClassRecord kNiInputMouse("NiInputMouse", &kNiInputDevice);
-constinit const NiClassRecord kNiInputKeyboard("NiInputKeyboard", &kNiInputDevice);
-constinit const NiClassRecord kNiInputGamePad("NiInputGamePad", &kNiInputDevice);
-constinit const NiClassRecord kNiCursor("NiCursor", nullptr);
-constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader", &NiD3DShader::ms_kClassRecord);
+constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader",
+                                                  &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kNiD3DTimeSyncController("NiD3DTimeSyncController",
                                                        &NiD3DController::ms_kClassRecord);
-constinit const NiClassRecord kCursor("Cursor", &kNiCursor);
+constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
 constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRecords{
@@ -573,18 +554,18 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiMeshPSysData,
     &kNiMeshParticleSystem,
     // input
-    &kNiInputSystem,
-    &kNiInputSystem_CreateParams,
-    &kNiDI8InputSystem,
-    &kNiDI8InputSystem_DI8CreateParams,
-    &kNiInputDevice,
-    &kNiInputDI8Mouse,
-    &kNiInputDI8Keyboard,
-    &kNiInputDI8GamePad,
-    &kNiInputMouse,
-    &kNiInputKeyboard,
-    &kNiInputGamePad,
-    &kNiCursor,
+    &NiInputSystem::ms_kClassRecord,
+    &NiInputSystem::CreateParams::ms_kClassRecord,
+    &NiDI8InputSystem::ms_kClassRecord,
+    &NiDI8InputSystem::DI8CreateParams::ms_kClassRecord,
+    &NiInputDevice::ms_kClassRecord,
+    &NiInputDI8Mouse::ms_kClassRecord,
+    &NiInputDI8Keyboard::ms_kClassRecord,
+    &NiInputDI8GamePad::ms_kClassRecord,
+    &NiInputMouse::ms_kClassRecord,
+    &NiInputKeyboard::ms_kClassRecord,
+    &NiInputGamePad::ms_kClassRecord,
+    &NiCursor::ms_kClassRecord,
     // effect-file and NSB shader libraries
     &kNiD3DXEffectShader,
     &kNiBinaryShader,

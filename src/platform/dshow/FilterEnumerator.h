@@ -3,6 +3,7 @@
 
 #include "platform/dshow/DShow.h"
 
+#include <cstddef>
 #include <vector>
 
 class FilterEnumerator final : public IEnumFilters
@@ -23,5 +24,5 @@ private:
 
     ULONG m_references = 1;
     std::vector<IBaseFilter*> m_filters;
-    size_t m_cursor = 0;
+    std::size_t m_cursor = 0;
 };
