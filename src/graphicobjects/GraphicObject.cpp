@@ -522,6 +522,16 @@ void GraphicObject::SetFarDistance(float distance)
     SetChanged(m_fFarDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
 }
 
+void GraphicObject::SetNearDistance(float distance)
+{
+    SetChanged(m_fNearDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
+void GraphicObject::SetHideDistance(float distance)
+{
+    SetChanged(m_fHideDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
 void GraphicObject::SetWeatherValue(float& field, float value, uint32_t bits)
 {
     if (value != field)
