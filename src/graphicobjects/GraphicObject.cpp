@@ -426,6 +426,20 @@ void GraphicObject::Update(float time, NiCamera*, bool)
 
 void GraphicObject::UpdateAnimation(float) {}
 
+void GraphicObject::RefreshRequestedStates(NiAVObject& root)
+{
+    if (m_uiUpdateBits & UPDATE_PROPERTIES)
+    {
+        root.RefreshPropertyStates();
+        m_uiUpdateBits &= ~UPDATE_PROPERTIES;
+    }
+    if (m_uiUpdateBits & UPDATE_EFFECTS)
+    {
+        root.RefreshEffectLists();
+        m_uiUpdateBits &= ~UPDATE_EFFECTS;
+    }
+}
+
 void GraphicObject::Cull(NiCamera& camera)
 {
     if (m_spRoot)

@@ -301,6 +301,8 @@ protected:
     void SetShaderId(int32_t shader) { m_iShaderId = shader; }
     std::vector<NiAVObject*>& LodNodes() { return m_kLodNodes; }
     std::vector<NiGeometry*>& GeometryList() { return m_kGeometry; }
+    // Applies the requested property-state and effect-list refreshes to the tree.
+    void RefreshRequestedStates(NiAVObject& root);
     void SetLodLevel(int32_t level) { m_iLodLevel = level; }
     void SetLodCount(int32_t count) { m_iLodCount = count; }
     void CollectAlphaStates();

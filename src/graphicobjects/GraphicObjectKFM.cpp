@@ -475,16 +475,7 @@ void GraphicObjectKFM::Update(float time, NiCamera* camera, bool)
             ApplyBendRotations(root, false);
         }
     }
-    if (GetUpdateBits() & UPDATE_PROPERTIES)
-    {
-        root->RefreshPropertyStates();
-        ClearUpdateBits(UPDATE_PROPERTIES);
-    }
-    if (GetUpdateBits() & UPDATE_EFFECTS)
-    {
-        root->RefreshEffectLists();
-        ClearUpdateBits(UPDATE_EFFECTS);
-    }
+    RefreshRequestedStates(*root);
     if ((m_uiState & STATE_ACTOR) && levelChanged)
     {
         for (const auto& [id, group] : GetHideGroups())

@@ -402,16 +402,7 @@ void GraphicObjectNIF::Update(float time, NiCamera* camera, bool lodOnly)
         ClearUpdateBits(UPDATE_TRANSFORM | UPDATE_TIME);
         RaiseUpdateBits(UPDATE_TREE_UPDATED);
     }
-    if (GetUpdateBits() & UPDATE_PROPERTIES)
-    {
-        root->RefreshPropertyStates();
-        ClearUpdateBits(UPDATE_PROPERTIES);
-    }
-    if (GetUpdateBits() & UPDATE_EFFECTS)
-    {
-        root->RefreshEffectLists();
-        ClearUpdateBits(UPDATE_EFFECTS);
-    }
+    RefreshRequestedStates(*root);
 }
 
 NiPoint3 GraphicObjectNIF::JambTilt() const
@@ -438,10 +429,29 @@ NiPoint3 GraphicObjectNIF::JambTilt() const
     return NiPoint3(decay * kx * 0.75f * ax, decay * ky * 0.75f * ay, 0.0f);
 }
 
-bool GraphicObjectNIF::PairSourceGeometry(std::vector<NiGeometry*>& source) const
+bool GraphicObjectNIF::PairSourceGeometry(std::vector<DataPair>& pairs, bool& allPaired) const
 {
-    return CollectSourceGeometry(GetCast(), GetName(), source) &&
-           source.size() == GetGeometryList().size();
+    std::vector<NiGeometry*> source;
+    if (!CollectSourceGeometry(GetCast(), GetName(), source) ||
+        source.size() != GetGeometryList().size())
+    {
+        return false;
+    }
+    allPaired = true;
+    for (size_t i = 0; i < source.size(); ++i)
+    {
+        const NiGeometryData* from = source[i]->GetModelData();
+        NiGeometryData* to = GetGeometryList()[i]->GetModelData();
+        if (from && to && from->GetVertexCount() == to->GetVertexCount())
+        {
+            pairs.push_back({from, to});
+        }
+        else
+        {
+            allPaired = false;
+        }
+    }
+    return true;
 }
 
 void GraphicObjectNIF::ApplyFenceRow()
@@ -451,55 +461,43 @@ void GraphicObjectNIF::ApplyFenceRow()
                       : decay < 0.5f ? m_afRowOffsets[1]
                                      : m_afRowOffsets[2];
     const float vOffset = row / m_fTextureHeight;
-    std::vector<NiGeometry*> source;
-    if (!PairSourceGeometry(source))
+    std::vector<DataPair> pairs;
+    bool allPaired = false;
+    if (!PairSourceGeometry(pairs, allPaired))
     {
         return;
     }
-    for (size_t i = 0; i < source.size(); ++i)
+    for (const auto& [from, to] : pairs)
     {
-        const NiGeometryData* from = source[i]->GetModelData();
-        NiGeometryData* to = GetGeometryList()[i]->GetModelData();
-        if (!from || !to || !HasTextureCoordinates(*from) || !HasTextureCoordinates(*to) ||
-            from->GetVertexCount() != to->GetVertexCount())
+        if (HasTextureCoordinates(*from) && HasTextureCoordinates(*to))
         {
-            continue;
+            for (uint16_t v = 0; v < to->GetVertexCount(); ++v)
+            {
+                to->GetTextures()[v].v = from->GetTextures()[v].v + vOffset;
+            }
+            to->MarkAsChanged(NiGeometryData::DIRTY_MASK);
         }
-        for (uint16_t v = 0; v < to->GetVertexCount(); ++v)
-        {
-            to->GetTextures()[v].v = from->GetTextures()[v].v + vOffset;
-        }
-        to->MarkAsChanged(NiGeometryData::DIRTY_MASK);
     }
 }
 
-void GraphicObjectNIF::FinishDeformation(NiGeometry& copy)
+void GraphicObjectNIF::FinishDeformation(NiGeometryData& copy)
 {
-    NiGeometryData* data = copy.GetModelData();
-    data->MarkAsChanged(NiGeometryData::DIRTY_MASK);
+    copy.MarkAsChanged(NiGeometryData::DIRTY_MASK);
     NiSphereBound bound;
     bound.m_kCenter =
         NiPoint3(GetTranslation().x, GetTranslation().y, GetTranslation().z + GetDimension().z);
     bound.m_fRadius = GetDimension().Length();
-    data->SetBound(bound);
+    copy.SetBound(bound);
     RaiseUpdateBits(UPDATE_TRANSFORM | UPDATE_WORLD);
 }
 
 void GraphicObjectNIF::BendFence(float frontHeight, float backHeight)
 {
-    std::vector<NiGeometry*> source;
-    if (!PairSourceGeometry(source))
+    std::vector<DataPair> pairs;
+    bool allPaired = false;
+    if (!PairSourceGeometry(pairs, allPaired) || !allPaired)
     {
         return;
-    }
-    for (size_t i = 0; i < source.size(); ++i)
-    {
-        const NiGeometryData* from = source[i]->GetModelData();
-        NiGeometryData* to = GetGeometryList()[i]->GetModelData();
-        if (!from || !to || from->GetVertexCount() != to->GetVertexCount())
-        {
-            return;
-        }
     }
     const float tF = ShearTangent(m_fFrontRotation);
     const float tB = ShearTangent(m_fBackRotation);
@@ -507,14 +505,11 @@ void GraphicObjectNIF::BendFence(float frontHeight, float backHeight)
     const float tBY = ShearTangent(m_fBackYRotation);
     const float length = GetDimension().x / GetScale();
     const float z0 = GetTranslation().z;
-    for (size_t i = 0; i < source.size(); ++i)
+    for (const auto& [from, to] : pairs)
     {
-        const NiGeometryData* from = source[i]->GetModelData();
-        NiGeometryData* to = GetGeometryList()[i]->GetModelData();
         const bool withUV = HasTextureCoordinates(*from) && HasTextureCoordinates(*to);
         const uint16_t sets = std::min(from->GetTextureSets(), to->GetTextureSets());
-        const uint16_t count = to->GetVertexCount();
-        for (uint16_t v = 0; v < count; ++v)
+        for (uint16_t v = 0; v < to->GetVertexCount(); ++v)
         {
             const NiPoint3& s = from->GetVertices()[v];
             NiPoint3& d = to->GetVertices()[v];
@@ -539,7 +534,7 @@ void GraphicObjectNIF::BendFence(float frontHeight, float backHeight)
                 to->GetTextureSet(set)[v].u = from->GetTextureSet(set)[v].u * ratio;
             }
         }
-        FinishDeformation(*GetGeometryList()[i]);
+        FinishDeformation(*to);
     }
     GetRoot()->ComputeWorldBound();
     ClearUpdateBits(UPDATE_DEFORM | UPDATE_FRONT_END | UPDATE_BACK_END);
@@ -547,8 +542,9 @@ void GraphicObjectNIF::BendFence(float frontHeight, float backHeight)
 
 void GraphicObjectNIF::BendFlightPath()
 {
-    std::vector<NiGeometry*> source;
-    if (!PairSourceGeometry(source))
+    std::vector<DataPair> pairs;
+    bool allPaired = false;
+    if (!PairSourceGeometry(pairs, allPaired))
     {
         return;
     }
@@ -557,18 +553,13 @@ void GraphicObjectNIF::BendFlightPath()
     {
         return;
     }
-    NiRotMatrix rotation;
-    rotation.SetFromAnglesXYZ(GetRotation().x, GetRotation().y, GetRotation().z);
-    path->m_kRotation = rotation;
+    path->m_kRotation.SetFromAnglesXYZ(GetRotation().x, GetRotation().y, GetRotation().z);
     path->m_kTranslation = GetTranslation();
     path->m_fScale = GetScale();
     const float scale = GetScale();
-    for (size_t i = 0; i < source.size(); ++i)
+    for (const auto& [from, to] : pairs)
     {
-        const NiGeometryData* from = source[i]->GetModelData();
-        NiGeometryData* to = GetGeometryList()[i]->GetModelData();
-        if (!from || !to || from->GetVertexCount() != to->GetVertexCount() ||
-            from->GetTextureSets() != to->GetTextureSets() || !HasTextureCoordinates(*from))
+        if (from->GetTextureSets() != to->GetTextureSets() || !HasTextureCoordinates(*from))
         {
             continue;
         }
@@ -578,7 +569,7 @@ void GraphicObjectNIF::BendFlightPath()
             const NiPoint3& s = from->GetVertices()[v];
             to->GetVertices()[v] = NiPoint3(p.x / scale, p.y / scale + s.y, p.z / scale + s.z);
         }
-        FinishDeformation(*GetGeometryList()[i]);
+        FinishDeformation(*to);
     }
     GetRoot()->ComputeWorldBound();
     ClearUpdateBits(UPDATE_DEFORM);

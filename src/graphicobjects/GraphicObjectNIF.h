@@ -12,6 +12,7 @@
 
 #include <array>
 
+class NiGeometryData;
 class NiRangeLODData;
 
 class GraphicObjectNIF : public GraphicObject
@@ -46,9 +47,16 @@ private:
     void ApplyFenceRow();
     void BendFence(float frontHeight, float backHeight);
     void BendFlightPath();
-    // Source and copy geometry in pairs; false when they do not match up.
-    bool PairSourceGeometry(std::vector<NiGeometry*>& source) const;
-    void FinishDeformation(NiGeometry& copy);
+    // The registry's and this object's data of one geometry.
+    struct DataPair
+    {
+        const NiGeometryData* source;
+        NiGeometryData* copy;
+    };
+    // The pairs of equal vertex count; false when the geometry counts differ.
+    // allPaired tells whether every geometry made a pair.
+    bool PairSourceGeometry(std::vector<DataPair>& pairs, bool& allPaired) const;
+    void FinishDeformation(NiGeometryData& copy);
 
     float m_fTextureWidth = 1.0f;
     float m_fTextureHeight = 1.0f;

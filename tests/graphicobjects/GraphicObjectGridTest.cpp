@@ -59,6 +59,8 @@ protected:
     GraphicObjectPtr m_spGraphic = new PlainGraphicObject;
     std::vector<GameObjectPtr> m_kObjects;
 };
+// The suite that starts worker threads, also run under ThreadSanitizer.
+using GraphicObjectGridThreads = GraphicObjectGridTest;
 } // namespace
 
 TEST_F(GraphicObjectGridTest, LevelsAndNodesFollowTheCellsPerSide)
@@ -141,7 +143,7 @@ TEST_F(GraphicObjectGridTest, RefreshMovesEntriesOnceAndStaticOnesOnlyWhenDirty)
     EXPECT_EQ(grid.GetNodes()[cellBase + 15].bound, grid.GetNodes()[cellBase + 15].base);
 }
 
-TEST_F(GraphicObjectGridTest, ThreadedCollectEqualsInlineAndSkipsChildrenAndMirrors)
+TEST_F(GraphicObjectGridThreads, ThreadedCollectEqualsInlineAndSkipsChildrenAndMirrors)
 {
     ThreadManager workers;
     ASSERT_TRUE(workers.Start(4));

@@ -13,6 +13,7 @@
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/ImageGraphicObject.h"
 #include "graphicobjects/ShaderVariantTable.h"
+#include "graphicobjects/SplinePathManager.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,23 @@ TEST_F(GraphicObjectNIFTest, JambTiltsWithDecayAndStandsStraightAtZero)
     jamb->Update(0.0f, nullptr, false);
     own.SetFromAnglesXYZ(0.3f, 0.2f, 0.2f);
     EXPECT_EQ(jamb->GetRoot()->GetRotate(), own) << "a later move uses its own angles";
+}
+
+TEST_F(GraphicObjectNIFTest, FlightPathModelFollowsItsOwnersSplineByItsU)
+{
+    WriteModel("flight", {MakePlank(true)});
+    NiRefPtr<GraphicObjectNIF> flight =
+        Load(u"flight", GraphicObject::STATE_FLIGHT_PATH | GraphicObject::STATE_COPY);
+    flight->SetOwnerId(7);
+    SPLINEPATHMANAGER().AddPath(
+        7, std::make_unique<SplinePath>(std::vector<NiPoint3>{{0, 0, 0}, {10, 0, 4}}));
+    flight->SetTranslation(NiPoint3(0.0f, 0.0f, 0.0f), false);
+    flight->RaiseUpdateBits(GraphicObject::UPDATE_DEFORM);
+    flight->Update(0.0f, nullptr, false);
+    const NiPoint3* vertices = DataOf(*flight).GetVertices();
+    EXPECT_EQ(vertices[0], NiPoint3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(vertices[3], NiPoint3(10.0f, 0.5f, 5.0f)) << "the path's end, raised by y and z";
+    SPLINEPATHMANAGER().AddPath(7, nullptr);
 }
 
 TEST_F(GraphicObjectNIFTest, EntryWithoutModelDoesNotBuild)
