@@ -14,6 +14,7 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "graphicobjects/FixtureTriangle.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicObjectGrid.h"
 #include "graphicobjects/GraphicObjectKFM.h"
@@ -176,7 +177,8 @@ std::string SaveBenchObject(NiObject* object)
     return std::string(data.get(), size);
 }
 
-// people/walker: a chain of 60 bones and one sequence that moves every bone.
+// people/walker: a chain of 60 bones holding a mesh, and one sequence that
+// moves every bone.
 std::filesystem::path WriteBenchActor()
 {
     const std::filesystem::path root =
@@ -208,6 +210,10 @@ std::filesystem::path WriteBenchActor()
         walk->AddController(name.c_str(), controller);
     }
     walk->SetKeyTimes(0.0f, 1.0f);
+    NiNodePtr mesh = new NiNode;
+    mesh->SetName("lod");
+    mesh->AttachChild(MakeFixtureTriangle("body"));
+    parent->AttachChild(mesh);
     WriteBenchFile(root / "people" / "walker.nif", SaveBenchObject(scene));
     WriteBenchFile(root / "people" / "walk.kf", SaveBenchObject(walk));
     WriteBenchFile(root / "people" / "walker.kfm",
