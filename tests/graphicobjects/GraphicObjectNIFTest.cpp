@@ -7,6 +7,7 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiLODNode.h"
 #include "engine/main/scene/NiRangeLODData.h"
 #include "engine/main/texture/NiSourceTexture.h"
@@ -179,6 +180,33 @@ TEST_F(GraphicObjectNIFTest, ChangedDistancesRefitTheRangesOnUpdate)
     EXPECT_EQ(RangesOf(object->GetLodNodes()[0]),
               (std::vector<std::pair<float, float>>{{0, 50}, {50, 1e9f}}));
     EXPECT_FALSE(object->GetUpdateBits() & GraphicObject::UPDATE_DISTANCES);
+}
+
+TEST_F(GraphicObjectNIFTest, AllLevelNodesShowTheFarthestLevelAnyOfThemChooses)
+{
+    // A camera at the origin looks along x: the near node stands 1500 away
+    // (level 1), the far one 2500 (level 2).
+    NiRefPtr<NiLODNode> nearNode = MakeLodNode({{0, 1}, {1, 2}, {2, 3}});
+    NiRefPtr<NiLODNode> farNode = MakeLodNode({{0, 1}, {1, 2}, {2, 3}});
+    nearNode->SetTranslate(NiPoint3(1500.0f, 0.0f, 0.0f));
+    farNode->SetTranslate(NiPoint3(2500.0f, 0.0f, 0.0f));
+    WriteModel("tower", {nearNode, farNode});
+    NiRefPtr<GraphicObjectNIF> tower = Load(u"tower");
+    tower->SetFarDistance(2000.0f);
+    NiCamera camera;
+    tower->Update(0.0f, &camera, false);
+    tower->Update(0.0f, &camera, false);
+    EXPECT_EQ(tower->GetLodLevel(), 2);
+    for (NiAVObject* node : tower->GetLodNodes())
+    {
+        EXPECT_EQ(static_cast<NiLODNode*>(node)->GetIndex(), 2);
+    }
+
+    NiLODNode::SetGlobalLOD(0);
+    tower->Update(0.0f, &camera, true);
+    NiLODNode::SetGlobalLOD(-1);
+    EXPECT_EQ(tower->GetLodLevel(), 0) << "the global override wins";
+    EXPECT_EQ(static_cast<NiLODNode*>(tower->GetLodNodes()[1])->GetIndex(), 0);
 }
 
 TEST_F(GraphicObjectNIFTest, ShaderIsStandardWithoutTextureCoordinatesNoTexture)
