@@ -6,6 +6,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -251,4 +252,27 @@ TEST_F(GraphicObjectKFMTest, BoneLevelRangesSplitNearToFarEvenly)
         EXPECT_EQ(data->GetRange(i).m_fNear, expected[i].first) << i;
         EXPECT_EQ(data->GetRange(i).m_fFar, expected[i].second) << i;
     }
+}
+
+TEST(FindMultiTargetTransformControllerTest, NodesControllersComeBeforeTheirChildren)
+{
+    NiMainLibrary::Startup();
+    NiAnimationLibrary::Startup();
+    // Root > [Arm > Hand, Leg]: Hand and Leg carry one each, Arm only another kind.
+    NiNodePtr hand = MakeKfmNode("Hand");
+    NiNodePtr arm = MakeKfmNode("Arm", hand);
+    NiNodePtr leg = MakeKfmNode("Leg");
+    NiNodePtr root = MakeKfmNode("Root", arm);
+    root->AttachChild(leg);
+    arm->PrependController(new NiTransformController);
+    NiRefPtr<NiMultiTargetTransformController> handBones = new NiMultiTargetTransformController;
+    NiRefPtr<NiMultiTargetTransformController> legBones = new NiMultiTargetTransformController;
+    hand->PrependController(handBones);
+    leg->PrependController(legBones);
+    EXPECT_EQ(FindMultiTargetTransformController(root), handBones.Get()) << "depth first";
+    EXPECT_EQ(FindMultiTargetTransformController(leg), legBones.Get());
+    NiRefPtr<NiMultiTargetTransformController> rootBones = new NiMultiTargetTransformController;
+    root->PrependController(rootBones);
+    EXPECT_EQ(FindMultiTargetTransformController(root), rootBones.Get());
+    EXPECT_EQ(FindMultiTargetTransformController(nullptr), nullptr);
 }
