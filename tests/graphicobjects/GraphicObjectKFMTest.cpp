@@ -79,12 +79,20 @@ protected:
         InstallGraphicsCore(nullptr);
     }
 
-    // people/body_x: Root > Spine1 > Spine2, lod2 > mesh, body_lod1 > mesh,
-    // body > mesh, other > mesh; sequences 3 (idle), 5 (wave), 7 (nod).
+    // people/body_x: Root > Spine1 > Spine2 (both targets of the root's bone
+    // controller), lod2 > mesh, body_lod1 > mesh, body > mesh, other > mesh;
+    // sequences 3 (idle), 5 (wave), 7 (nod).
     void WriteActor()
     {
         NiNodePtr root = MakeKfmNode("Root");
-        root->AttachChild(MakeKfmNode("Spine1", MakeKfmNode("Spine2")));
+        NiNodePtr spine2 = MakeKfmNode("Spine2");
+        NiNodePtr spine1 = MakeKfmNode("Spine1", spine2);
+        root->AttachChild(spine1);
+        NiRefPtr<NiMultiTargetTransformController> bones = new NiMultiTargetTransformController;
+        bones->AllocateInterpolators(2);
+        bones->AddTarget(spine1);
+        bones->AddTarget(spine2);
+        root->PrependController(bones);
         for (const char* group : {"lod2", "body_lod1", "body", "other"})
         {
             root->AttachChild(MakeKfmNode(group, MakeFixtureTriangle("mesh")));
@@ -237,6 +245,21 @@ TEST_F(GraphicObjectKFMTest, BendsShareTheirRotationAndSmallOnesAreIgnored)
             EXPECT_NEAR(bent.GetEntry(row, column), wanted.GetEntry(row, column), 1e-5f);
         }
     }
+}
+
+TEST_F(GraphicObjectKFMTest, BoneScalesGoToTheirNamedTargetsAndOthersGetOne)
+{
+    NiRefPtr<GraphicObjectKFM> actor = LoadActor();
+    NiMultiTargetTransformController* bones = FindMultiTargetTransformController(actor->GetRoot());
+    ASSERT_NE(bones, nullptr);
+    bones->SetScaleFactor(0, 3.0f);
+    actor->RequestBoneScales();
+    actor->SetBoneScales({"Head", "Spine2"}, {2.0f, 1.5f});
+    EXPECT_EQ(bones->GetScaleFactor(0), 1.0f) << "Spine1 is not listed";
+    EXPECT_EQ(bones->GetScaleFactor(1), 1.5f);
+    EXPECT_FALSE(actor->AreBoneScalesPending());
+    actor->SetBoneScales({"Spine1"}, {});
+    EXPECT_EQ(bones->GetScaleFactor(0), 1.0f) << "a name without a scale keeps 1";
 }
 
 TEST_F(GraphicObjectKFMTest, BoneLevelRangesSplitNearToFarEvenly)
