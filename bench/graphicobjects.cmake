@@ -1,3 +1,4 @@
-# The graphic resource registry: the scan of the cast roots and lookups.
+# The graphic resource registry (scan and lookups), the graphic object grid
+# and animated graphic objects.
 tolvenar_add_bench(graphicobjects SOURCES ${CMAKE_CURRENT_LIST_DIR}/graphicobjects.cpp
     LIBS tolvenar_graphicobjects)

@@ -53,6 +53,7 @@ public:
     void SetCastRoots(WStringList roots) { m_kCastRoots = std::move(roots); }
     void SetTextureQuality(const WString& quality);
     void SetPreloadAnimations(bool preload) { m_bPreloadAnimations = preload; }
+    bool GetPreloadAnimations() const { return m_bPreloadAnimations; }
     // The application's check unless another is set; null checks nothing.
     void SetDataFileCheck(DataFileCheck* check) { m_pkDataFileCheck = check; }
     void SetLoadCallback(GraphicFileKind kind, LoadCallback callback);

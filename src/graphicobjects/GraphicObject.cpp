@@ -426,6 +426,20 @@ void GraphicObject::Update(float time, NiCamera*, bool)
 
 void GraphicObject::UpdateAnimation(float) {}
 
+void GraphicObject::RefreshRequestedStates(NiAVObject& root)
+{
+    if (m_uiUpdateBits & UPDATE_PROPERTIES)
+    {
+        root.RefreshPropertyStates();
+        m_uiUpdateBits &= ~UPDATE_PROPERTIES;
+    }
+    if (m_uiUpdateBits & UPDATE_EFFECTS)
+    {
+        root.RefreshEffectLists();
+        m_uiUpdateBits &= ~UPDATE_EFFECTS;
+    }
+}
+
 void GraphicObject::Cull(NiCamera& camera)
 {
     if (m_spRoot)
@@ -520,6 +534,16 @@ void GraphicObject::SetScale(float scale)
 void GraphicObject::SetFarDistance(float distance)
 {
     SetChanged(m_fFarDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
+void GraphicObject::SetNearDistance(float distance)
+{
+    SetChanged(m_fNearDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
+void GraphicObject::SetHideDistance(float distance)
+{
+    SetChanged(m_fHideDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
 }
 
 void GraphicObject::SetWeatherValue(float& field, float value, uint32_t bits)

@@ -207,6 +207,15 @@ public:
     float GetFarDistance() const { return m_fFarDistance; }
     void SetFarDistance(float distance);
     float GetHideDistance() const { return m_fHideDistance; }
+    float GetNearDistance() const { return m_fNearDistance; }
+    void SetNearDistance(float distance);
+    void SetHideDistance(float distance);
+    float GetTimeScale() const { return m_fTimeScale; }
+    void SetTimeScale(float scale) { m_fTimeScale = scale; }
+    // The level-of-detail level chosen in the last update, and the count.
+    int32_t GetLodLevel() const { return m_iLodLevel; }
+    int32_t GetLodCount() const { return m_iLodCount; }
+    const std::vector<NiAVObject*>& GetLodNodes() const { return m_kLodNodes; }
     float GetTime() const { return m_fTime; }
     uint8_t GetPassMask() const { return m_ucPassMask; }
     void SetPassMask(uint8_t mask) { m_ucPassMask = mask; }
@@ -290,6 +299,12 @@ protected:
     void SetRoot(NiAVObject* root) { m_spRoot = root; }
     void SetSubclassObject(NiObject* object) { m_spSubclassObject = object; }
     void SetShaderId(int32_t shader) { m_iShaderId = shader; }
+    std::vector<NiAVObject*>& LodNodes() { return m_kLodNodes; }
+    std::vector<NiGeometry*>& GeometryList() { return m_kGeometry; }
+    // Applies the requested property-state and effect-list refreshes to the tree.
+    void RefreshRequestedStates(NiAVObject& root);
+    void SetLodLevel(int32_t level) { m_iLodLevel = level; }
+    void SetLodCount(int32_t count) { m_iLodCount = count; }
     void CollectAlphaStates();
     void CollectMaterialProperties(NiAVObject* node);
 

@@ -1,5 +1,6 @@
 #include "graphicobjects/GraphicObject.h"
 
+#include "CastFolder.h"
 #include "FakeGraphicsCore.h"
 #include "FixtureTriangle.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
@@ -128,24 +129,12 @@ protected:
 
     void WriteFile(const std::string& relative, const std::string& bytes)
     {
-        const std::filesystem::path path = m_kRoot.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        m_kRoot.WriteFile(relative, bytes);
     }
-    // A 2 x 2 TGA of 32 bits.
-    void WriteTexture(const std::string& relative)
-    {
-        std::string tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
-        WriteFile(relative, tga + std::string(16, '\x7f'));
-    }
+    void WriteTexture(const std::string& relative) { m_kRoot.WriteTexture(relative); }
     void WriteModel(const std::string& relative, NiNode* root)
     {
-        NiSceneStream stream;
-        stream.AddRoot(root);
-        std::unique_ptr<char[]> data;
-        uint32_t size = 0;
-        ASSERT_TRUE(stream.SaveToBuffer(data, size));
-        WriteFile(relative, std::string(data.get(), size));
+        m_kRoot.WriteModel(relative, root);
     }
     // people/guest: a body that tests alpha, hair of hide group 3 that
     // blends and a head node for attachments; with the textures it names.
@@ -162,13 +151,7 @@ protected:
             WriteTexture(texture);
         }
     }
-    void Scan()
-    {
-        GraphicData& data = GRAPHICDATA();
-        data.Clear();
-        data.SetCastRoots({WString(platform::FromHostPath(m_kRoot.Path().string()))});
-        ASSERT_TRUE(data.Initialize(false));
-    }
+    void Scan() { m_kRoot.Scan(); }
     static uint32_t LoadCount(std::u16string_view cast, std::u16string_view name)
     {
         const GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(cast, name);
@@ -204,7 +187,7 @@ protected:
 
     FakeGraphicsCore m_kCore;
     NiRefPtr<BindingShaderCreator> m_spCreator = new BindingShaderCreator;
-    TempFolder m_kRoot;
+    CastFolder m_kRoot;
 };
 } // namespace
 

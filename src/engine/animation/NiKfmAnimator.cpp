@@ -1,6 +1,7 @@
 #include "engine/animation/NiKfmAnimator.h"
 
 #include "engine/animation/controllers/NiBoneLODController.h"
+#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
@@ -804,7 +805,11 @@ NiRefPtr<NiKfmAnimator> NiKfmAnimator::Clone()
     NiRefPtr<NiKfmAnimator> clone = new NiKfmAnimator(m_spKfmData);
     if (m_spSceneRoot)
     {
-        clone->m_spSceneRoot = m_spSceneRoot->Clone();
+        // The copy keeps the node names: callers find bones, level-of-detail
+        // groups and text-key nodes of their actor by name.
+        NiCloneContext context;
+        context.m_eNameCopyMode = NiCloneContext::COPY_EXACT;
+        clone->m_spSceneRoot = m_spSceneRoot->Clone(context);
         auto* root = NiDynamicCast<NiAVObject>(clone->m_spSceneRoot.Get());
         clone->m_spControllerManager = FindControllerManager(root);
         clone->m_spBoneLOD = FindBoneLODController(root);

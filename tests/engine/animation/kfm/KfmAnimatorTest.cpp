@@ -214,6 +214,9 @@ TEST_F(KfmAnimatorTest, CloneSharesTheDataAndStartsReset)
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->GetKfmData(), m_spAnimator->GetKfmData());
     EXPECT_NE(clone->GetSceneRoot(), m_spAnimator->GetSceneRoot());
+    ASSERT_NE(m_spAnimator->GetSceneRoot()->GetName(), nullptr);
+    EXPECT_STREQ(clone->GetSceneRoot()->GetName(), m_spAnimator->GetSceneRoot()->GetName())
+        << "the copy keeps the names its users find nodes by";
     EXPECT_NE(clone->GetControllerManager(), nullptr);
     EXPECT_EQ(clone->GetPlayingID(), InvalidSequenceID);
     EXPECT_EQ(clone->GetTargetID(), InvalidSequenceID);
