@@ -82,11 +82,16 @@ bool FxCompiler::Build(std::string_view source, const std::string& fileName, Eff
     {
         const std::set<std::string> reached = ReachedNames(parsed, request.entry);
         std::string hlsl = parsed.hlsl;
-        for (const FxParsedEffect::Global& global : parsed.globals)
+        // The HLSL compiler reads every function, so those the shader does
+        // not reach go with the parameters it does not reach.
+        for (const auto* spans : {&parsed.globals, &parsed.functionSpans})
         {
-            if (!reached.count(global.name))
+            for (const FxParsedEffect::Global& span : *spans)
             {
-                BlankRange(hlsl, global.begin, global.end);
+                if (!reached.count(span.name) && span.name != request.entry)
+                {
+                    BlankRange(hlsl, span.begin, span.end);
+                }
             }
         }
         std::vector<DWORD> tokens;

@@ -442,7 +442,7 @@ void FxParser::Declaration()
     const std::string name(ExpectIdentifier("a name"));
     if (IsPunct('('))
     {
-        Function(name);
+        Function(name, begin);
         return;
     }
     if (isStatic)
@@ -543,7 +543,7 @@ void FxParser::Declaration()
     m_pkParsed->data.parameters.push_back(std::move(parameter));
 }
 
-void FxParser::Function(const std::string& name)
+void FxParser::Function(const std::string& name, size_t begin)
 {
     std::set<std::string>& identifiers = m_pkParsed->functions[name];
     const size_t first = m_uiPos;
@@ -559,6 +559,7 @@ void FxParser::Function(const std::string& name)
         return; // a declaration ahead of the definition
     }
     SkipBalanced('{', '}');
+    m_pkParsed->functionSpans.push_back({name, begin, EndOfPrevious()});
     for (size_t i = first; i < m_uiPos && !m_bFailed; ++i)
     {
         if (m_kTokens[i].type == TokenType::Identifier)

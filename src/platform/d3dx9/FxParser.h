@@ -39,6 +39,7 @@ struct FxParsedEffect
     EffectData data;
     std::string hlsl;
     std::vector<Global> globals;
+    std::vector<Global> functionSpans; // each function's definition
     // The identifiers each function (overloads together) mentions.
     std::map<std::string, std::set<std::string>> functions;
     std::vector<ShaderRequest> shaders;
@@ -85,7 +86,7 @@ private:
 
     void TopLevel();
     void Declaration();
-    void Function(const std::string& name);
+    void Function(const std::string& name, size_t begin);
     bool TypeOf(std::string_view type, bool rowMajor, EffectParameterData& parameter) const;
     void Annotations(std::vector<EffectParameterData>& annotations);
     void NumericValues(EffectParameterData& parameter);
