@@ -14,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 // An image file read into levels of one format: a DDS file in place, or a
@@ -263,6 +265,165 @@ bool IsFileSize(UINT requested)
 {
     return requested == 0 || requested == D3DX_DEFAULT || requested == D3DX_DEFAULT_NONPOW2;
 }
+
+// Texture files larger than this are refused rather than read.
+constexpr std::streamoff kMaxTextureFileBytes = 256 << 20;
+
+bool ReadTextureFile(const char* fileName, std::vector<uint8_t>& bytes)
+{
+    std::ifstream file(fileName ? fileName : "", std::ios::binary);
+    if (!file)
+    {
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || size > kMaxTextureFileBytes)
+    {
+        return false;
+    }
+    file.seekg(0);
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+void CopyPitchedRows(uint8_t* destination, INT destinationPitch, const uint8_t* source,
+                     INT sourcePitch, D3DFORMAT format, UINT width, UINT height)
+{
+    const UINT rowBytes = D3DFormatPitch(format, width);
+    for (UINT row = 0; row < D3DFormatRows(format, height); ++row)
+    {
+        std::memcpy(destination + size_t(row) * destinationPitch,
+                    source + size_t(row) * sourcePitch, rowBytes);
+    }
+}
+
+// Copies the first levels of a volume or cube texture into a new one of
+// the same format with that many levels.
+HRESULT KeepLevels(IDirect3DDevice9* device, IDirect3DVolumeTexture9* loaded, UINT levels,
+                   IDirect3DVolumeTexture9** made)
+{
+    D3DVOLUME_DESC top{};
+    loaded->GetLevelDesc(0, &top);
+    HRESULT hr = device->CreateVolumeTexture(top.Width, top.Height, top.Depth, levels, 0,
+                                             top.Format, D3DPOOL_MANAGED, made, nullptr);
+    for (UINT level = 0; level < levels && SUCCEEDED(hr); ++level)
+    {
+        D3DVOLUME_DESC desc{};
+        loaded->GetLevelDesc(level, &desc);
+        D3DLOCKED_BOX from{};
+        D3DLOCKED_BOX to{};
+        hr = loaded->LockBox(level, &from, nullptr, D3DLOCK_READONLY);
+        if (SUCCEEDED(hr) && SUCCEEDED(hr = (*made)->LockBox(level, &to, nullptr, 0)))
+        {
+            for (UINT slice = 0; slice < desc.Depth; ++slice)
+            {
+                CopyPitchedRows(
+                    static_cast<uint8_t*>(to.pBits) + size_t(slice) * to.SlicePitch, to.RowPitch,
+                    static_cast<const uint8_t*>(from.pBits) + size_t(slice) * from.SlicePitch,
+                    from.RowPitch, desc.Format, desc.Width, desc.Height);
+            }
+            (*made)->UnlockBox(level);
+        }
+        loaded->UnlockBox(level);
+    }
+    return hr;
+}
+
+HRESULT KeepLevels(IDirect3DDevice9* device, IDirect3DCubeTexture9* loaded, UINT levels,
+                   IDirect3DCubeTexture9** made)
+{
+    D3DSURFACE_DESC top{};
+    loaded->GetLevelDesc(0, &top);
+    HRESULT hr =
+        device->CreateCubeTexture(top.Width, levels, 0, top.Format, D3DPOOL_MANAGED, made, nullptr);
+    for (UINT face = 0; face < 6 && SUCCEEDED(hr); ++face)
+    {
+        for (UINT level = 0; level < levels && SUCCEEDED(hr); ++level)
+        {
+            const auto cubeFace = D3DCUBEMAP_FACES(face);
+            D3DSURFACE_DESC desc{};
+            loaded->GetLevelDesc(level, &desc);
+            D3DLOCKED_RECT from{};
+            D3DLOCKED_RECT to{};
+            hr = loaded->LockRect(cubeFace, level, &from, nullptr, D3DLOCK_READONLY);
+            if (SUCCEEDED(hr) &&
+                SUCCEEDED(hr = (*made)->LockRect(cubeFace, level, &to, nullptr, 0)))
+            {
+                CopyPitchedRows(static_cast<uint8_t*>(to.pBits), to.Pitch,
+                                static_cast<const uint8_t*>(from.pBits), from.Pitch, desc.Format,
+                                desc.Width, desc.Height);
+                (*made)->UnlockRect(cubeFace, level);
+            }
+            loaded->UnlockRect(cubeFace, level);
+        }
+    }
+    return hr;
+}
+
+// A volume or cube texture from a file, with the file's size and format.
+template <class TTexture>
+HRESULT CreateFromFile(IDirect3DDevice9* device, const char* fileName, bool fileSize,
+                       UINT mipLevels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                       D3DCOLOR colorKey, D3DXIMAGE_INFO* info, void* palette, TTexture** texture)
+{
+    if (!texture)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *texture = nullptr;
+    if (!fileSize || usage != 0 || pool != D3DPOOL_MANAGED || colorKey != 0 || palette)
+    {
+        return Refuse("only the file's own size, the managed pool and no colour key are supported");
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadTextureFile(fileName, bytes))
+    {
+        return D3DERR_NOTFOUND;
+    }
+    D3DXIMAGE_INFO fileInfo;
+    HRESULT hr = D3DXGetImageInfoFromFileInMemory(bytes.data(), UINT(bytes.size()), &fileInfo);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    if (format != D3DFMT_UNKNOWN && format != fileInfo.Format)
+    {
+        return Refuse("format conversion of volume and cube textures is not supported");
+    }
+    TTexture* loaded = nullptr;
+    constexpr D3DRESOURCETYPE type = std::is_same_v<TTexture, IDirect3DVolumeTexture9>
+                                         ? D3DRTYPE_VOLUMETEXTURE
+                                         : D3DRTYPE_CUBETEXTURE;
+    hr = CreateFromMemory(device, bytes.data(), UINT(bytes.size()), type, &loaded);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    const bool fewer =
+        mipLevels != 0 && mipLevels != D3DX_DEFAULT && mipLevels < loaded->GetLevelCount();
+    if (fewer)
+    {
+        TTexture* made = nullptr;
+        hr = KeepLevels(device, loaded, mipLevels, &made);
+        loaded->Release();
+        if (FAILED(hr))
+        {
+            if (made)
+            {
+                made->Release();
+            }
+            return hr;
+        }
+        loaded = made;
+    }
+    if (info)
+    {
+        *info = fileInfo;
+    }
+    *texture = loaded;
+    return D3D_OK;
+}
 } // namespace
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, UINT size, D3DXIMAGE_INFO* info)
@@ -454,4 +615,45 @@ HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
         return D3DERR_INVALIDCALL;
     }
     return D3D_OK;
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT width,
+                                     UINT height, UINT mipLevels, DWORD usage, D3DFORMAT format,
+                                     D3DPOOL pool, DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
+                                     D3DXIMAGE_INFO* info, void* palette,
+                                     IDirect3DTexture9** texture)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadTextureFile(fileName, bytes))
+    {
+        if (texture)
+        {
+            *texture = nullptr;
+        }
+        return D3DERR_NOTFOUND;
+    }
+    return D3DXCreateTextureFromFileInMemoryEx(device, bytes.data(), UINT(bytes.size()), width,
+                                               height, mipLevels, usage, format, pool, filter,
+                                               mipFilter, colorKey, info, palette, texture);
+}
+
+HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,
+                                           UINT width, UINT height, UINT depth, UINT mipLevels,
+                                           DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD,
+                                           DWORD, D3DCOLOR colorKey, D3DXIMAGE_INFO* info,
+                                           void* palette, IDirect3DVolumeTexture9** texture)
+{
+    return CreateFromFile(device, fileName,
+                          IsFileSize(width) && IsFileSize(height) && IsFileSize(depth), mipLevels,
+                          usage, format, pool, colorKey, info, palette, texture);
+}
+
+HRESULT D3DXCreateCubeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT size,
+                                         UINT mipLevels, DWORD usage, D3DFORMAT format,
+                                         D3DPOOL pool, DWORD, DWORD, D3DCOLOR colorKey,
+                                         D3DXIMAGE_INFO* info, void* palette,
+                                         IDirect3DCubeTexture9** texture)
+{
+    return CreateFromFile(device, fileName, IsFileSize(size), mipLevels, usage, format, pool,
+                          colorKey, info, palette, texture);
 }

@@ -75,3 +75,24 @@ HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, U
 // Writes a 2D texture as a DDS file, through a temporary file renamed over the target.
 HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
                                IDirect3DBaseTexture9* texture, const void* palette);
+
+// From a file: the file's own size (0, D3DX_DEFAULT or D3DX_DEFAULT_NONPOW2)
+// and format (D3DFMT_UNKNOWN or the file's), managed pool, no colour key and
+// no palette. Mip levels 0 or D3DX_DEFAULT keep the file's levels; a smaller
+// count keeps that many of them. The 2D form is the ...InMemoryEx above.
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT width,
+                                     UINT height, UINT mipLevels, DWORD usage, D3DFORMAT format,
+                                     D3DPOOL pool, DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
+                                     D3DXIMAGE_INFO* info, void* palette,
+                                     IDirect3DTexture9** texture);
+HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,
+                                           UINT width, UINT height, UINT depth, UINT mipLevels,
+                                           DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                                           DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
+                                           D3DXIMAGE_INFO* info, void* palette,
+                                           IDirect3DVolumeTexture9** texture);
+HRESULT D3DXCreateCubeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT size,
+                                         UINT mipLevels, DWORD usage, D3DFORMAT format,
+                                         D3DPOOL pool, DWORD filter, DWORD mipFilter,
+                                         D3DCOLOR colorKey, D3DXIMAGE_INFO* info, void* palette,
+                                         IDirect3DCubeTexture9** texture);

@@ -1,0 +1,150 @@
+#include "platform/d3dx9/D3DX9Effect.h"
+
+#include "platform/d3dx9/D3DXEffect.h"
+#include "platform/d3dx9/D3DXEffectCompiler.h"
+#include "platform/d3dx9/D3DXMemoryBuffer.h"
+#include "platform/d3dx9/FxCompiler.h"
+#include "platform/d3dx9/FxParser.h"
+#include "platform/d3dx9/FxoCodec.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+bool ReadEffectFile(const char* fileName, std::vector<uint8_t>& bytes)
+{
+    std::ifstream file(fileName ? fileName : "", std::ios::binary);
+    if (!file)
+    {
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || size_t(size) > FxParser::kMaxSourceBytes)
+    {
+        return false;
+    }
+    file.seekg(0);
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+HRESULT RefuseEffect(const std::string& errors, LPD3DXBUFFER* errorBuffer)
+{
+    if (errorBuffer)
+    {
+        *errorBuffer = D3DXMemoryBuffer::FromText(errors);
+    }
+    return D3DXERR_INVALIDDATA;
+}
+
+// The effect's data from its compiled form or its text.
+HRESULT LoadData(const uint8_t* bytes, size_t size, const std::string& fileName,
+                 const D3DXMACRO* defines, EffectData& data, LPD3DXBUFFER* errorBuffer)
+{
+    if (errorBuffer)
+    {
+        *errorBuffer = nullptr;
+    }
+    if (defines && defines->Name)
+    {
+        return RefuseEffect(fileName + "(1): preprocessor definitions are not supported\n", errorBuffer);
+    }
+    std::string errors;
+    if (FxoCodec::IsCompiled(bytes, size))
+    {
+        if (!FxoCodec::Decode(std::vector<uint8_t>(bytes, bytes + size), data, errors))
+        {
+            return RefuseEffect(fileName + "(1): " + errors + "\n", errorBuffer);
+        }
+        return D3D_OK;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    return FxCompiler::Build(text, fileName, data, errors) ? D3D_OK : RefuseEffect(errors, errorBuffer);
+}
+
+HRESULT MakeEffect(IDirect3DDevice9* device, const uint8_t* bytes, size_t size,
+                   const std::string& fileName, const D3DXMACRO* defines, LPD3DXEFFECT* effect,
+                   LPD3DXBUFFER* errors)
+{
+    if (!device || !effect)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *effect = nullptr;
+    EffectData data;
+    const HRESULT hr = LoadData(bytes, size, fileName, defines, data, errors);
+    if (FAILED(hr))
+    {
+        return hr;
+    }
+    std::string error;
+    *effect = D3DXEffect::Create(device, std::move(data), error);
+    return *effect ? D3D_OK : RefuseEffect(fileName + "(1): " + error + "\n", errors);
+}
+
+HRESULT MakeCompiler(const uint8_t* bytes, size_t size, const std::string& fileName,
+                     const D3DXMACRO* defines, LPD3DXEFFECTCOMPILER* compiler, LPD3DXBUFFER* errors)
+{
+    if (!compiler)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *compiler = nullptr;
+    EffectData data;
+    const HRESULT hr = LoadData(bytes, size, fileName, defines, data, errors);
+    if (SUCCEEDED(hr))
+    {
+        *compiler = new D3DXEffectCompiler(std::move(data));
+    }
+    return hr;
+}
+} // namespace
+
+HRESULT D3DXCreateEffectFromFileA(IDirect3DDevice9* device, const char* fileName,
+                                  const D3DXMACRO* defines, LPD3DXINCLUDE, DWORD,
+                                  LPD3DXEFFECTPOOL pool, LPD3DXEFFECT* effect, LPD3DXBUFFER* errors)
+{
+    std::vector<uint8_t> bytes;
+    if (pool || !ReadEffectFile(fileName, bytes))
+    {
+        return pool ? D3DERR_INVALIDCALL : D3DERR_NOTFOUND;
+    }
+    return MakeEffect(device, bytes.data(), bytes.size(), fileName, defines, effect, errors);
+}
+
+HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length,
+                         const D3DXMACRO* defines, LPD3DXINCLUDE, DWORD, LPD3DXEFFECTPOOL pool,
+                         LPD3DXEFFECT* effect, LPD3DXBUFFER* errors)
+{
+    if (!data || pool)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    return MakeEffect(device, static_cast<const uint8_t*>(data), length, "memory", defines, effect,
+                      errors);
+}
+
+HRESULT D3DXCreateEffectCompilerFromFileA(const char* fileName, const D3DXMACRO* defines,
+                                          LPD3DXINCLUDE, DWORD, LPD3DXEFFECTCOMPILER* compiler,
+                                          LPD3DXBUFFER* errors)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadEffectFile(fileName, bytes))
+    {
+        return D3DERR_NOTFOUND;
+    }
+    return MakeCompiler(bytes.data(), bytes.size(), fileName, defines, compiler, errors);
+}
+
+HRESULT D3DXCreateEffectCompiler(const char* data, UINT length, const D3DXMACRO* defines,
+                                 LPD3DXINCLUDE, DWORD, LPD3DXEFFECTCOMPILER* compiler,
+                                 LPD3DXBUFFER* errors)
+{
+    if (!data)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    return MakeCompiler(reinterpret_cast<const uint8_t*>(data), length, "memory", defines, compiler,
+                        errors);
+}
