@@ -48,7 +48,8 @@ HRESULT LoadData(const uint8_t* bytes, size_t size, const std::string& fileName,
     }
     if (defines && defines->Name)
     {
-        return RefuseEffect(fileName + "(1): preprocessor definitions are not supported\n", errorBuffer);
+        return RefuseEffect(fileName + "(1): preprocessor definitions are not supported\n",
+                            errorBuffer);
     }
     std::string errors;
     if (FxoCodec::IsCompiled(bytes, size))
@@ -60,7 +61,8 @@ HRESULT LoadData(const uint8_t* bytes, size_t size, const std::string& fileName,
         return D3D_OK;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    return FxCompiler::Build(text, fileName, data, errors) ? D3D_OK : RefuseEffect(errors, errorBuffer);
+    return FxCompiler::Build(text, fileName, data, errors) ? D3D_OK
+                                                           : RefuseEffect(errors, errorBuffer);
 }
 
 HRESULT MakeEffect(IDirect3DDevice9* device, const uint8_t* bytes, size_t size,
