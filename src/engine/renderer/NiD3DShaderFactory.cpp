@@ -78,6 +78,7 @@ NiD3DShaderInterface* NiD3DShaderFactory::RetrieveShader(const char* name, uint3
         if (shader)
         {
             InsertShaderIntoCache(shader, implementation);
+            m_pkRenderer->RegisterShader(shader);
             shader->SetD3DRenderer(m_pkRenderer);
             return shader;
         }
@@ -118,6 +119,11 @@ bool NiD3DShaderFactory::InsertShader(NiGeometry* geometry, NiD3DShaderInterface
     NiD3DShaderInterface* cached = FindShaderInCache(shader->GetName(), implementation);
     if (!cached)
     {
+        // Registered shaders hear of device loss and reset.
+        if (m_pkRenderer)
+        {
+            m_pkRenderer->RegisterShader(shader);
+        }
         InsertShaderIntoCache(shader, implementation);
     }
     else if (cached != shader)
@@ -206,6 +212,10 @@ void NiD3DShaderFactory::ReinitializeShaders()
         {
             shader->SetD3DRenderer(m_pkRenderer);
             shader->RecreateRendererData();
+            if (m_pkRenderer)
+            {
+                m_pkRenderer->RegisterShader(shader);
+            }
         }
     }
 }
