@@ -244,7 +244,7 @@ void NiD3DDefaultShader::BeginFrame()
 void NiD3DDefaultShader::ForgetEffects()
 {
     m_bEffectsGathered = false;
-    m_pkGatheredEffects = nullptr;
+    m_spGatheredEffects = nullptr;
     m_kClippedLights.clear();
     m_kUnclippedLights.clear();
     m_kClippedShadows.clear();
@@ -255,11 +255,11 @@ void NiD3DDefaultShader::ForgetEffects()
 
 void NiD3DDefaultShader::GatherEffects(const NiD3DDrawContext& context)
 {
-    if (m_bEffectsGathered && context.m_pkEffects == m_pkGatheredEffects)
+    if (m_bEffectsGathered && context.m_pkEffects == m_spGatheredEffects.Get())
         return;
     ForgetEffects();
     m_bEffectsGathered = true;
-    m_pkGatheredEffects = context.m_pkEffects;
+    m_spGatheredEffects = const_cast<NiEffectStateSet*>(context.m_pkEffects);
     const NiEffectStateSet* effects = context.m_pkEffects;
     if (!effects || !effects->HasTextureEffects())
         return;

@@ -8,13 +8,13 @@
 // that the passes together compose the maps.
 
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/renderer/NiD3DShader.h"
 
 #include <cstdint>
 #include <vector>
 
 class NiAlphaProperty;
-class NiEffectStateSet;
 class NiTextureEffect;
 
 class NiD3DDefaultShader : public NiD3DShader
@@ -105,8 +105,9 @@ private:
     NiTextureEffect* m_pkEnvironmentMap = nullptr;
     NiTextureEffect* m_pkFogMap = nullptr;
     // The effect state the lists were gathered from; the lists are kept
-    // while geometry of the same state follows.
-    const NiEffectStateSet* m_pkGatheredEffects = nullptr;
+    // while geometry of the same state follows. Held, so that no other state
+    // takes its address until the frame ends.
+    NiRefPtr<NiEffectStateSet> m_spGatheredEffects;
     bool m_bEffectsGathered = false;
 
     // The pass being filled, its blend, what room it has left, and whether

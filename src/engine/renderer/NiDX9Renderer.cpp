@@ -2307,7 +2307,7 @@ bool NiDX9Renderer::PackGeometry(NiGeometry& geometry, NiDX9GeometryBufferData& 
     }
     uint32_t flags = buffers.GetFlags() & ~(NiDX9GeometryBufferData::FLAG_HAS_NORMALS |
                                             NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK);
-    flags |= data->GetNormals() ? NiDX9GeometryBufferData::FLAG_HAS_NORMALS : 0;
+    flags |= data->GetNormals() ? uint32_t{NiDX9GeometryBufferData::FLAG_HAS_NORMALS} : 0u;
     flags |= (uint32_t{data->GetTextureSets()} << NiDX9GeometryBufferData::FLAG_TEXTURE_SET_SHIFT) &
              NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK;
     buffers.SetFlags(flags);
@@ -2368,7 +2368,7 @@ bool NiDX9Renderer::PackSkinnedPartition(NiGeometry& geometry,
     const bool packed =
         declaration
             ? PackDeclaredStreams(*declaration, *data, geometry.GetSkinInstance(), &partition,
-                                  dirty, buffers, std::max(buffers.GetStreamCount(), 1u))
+                                  dirty, buffers, declaration->GetStreamCount())
             : m_pkVBManager->PackSkinnedPartition(*data, partition, dirty, buffers) != nullptr;
     if (!packed)
     {
@@ -2487,10 +2487,15 @@ bool NiDX9Renderer::PackPrecacheEntry(const PrecacheEntry& entry, uint8_t* desti
     NiDX9GeometryBufferData& buffers = *entry.m_pkBuffers;
     if (!destination)
     {
+        // A declaration packs all of its streams.
+        const NiD3DShaderDeclaration* declaration =
+            entry.m_spShader ? entry.m_spShader->GetShaderDecl() : nullptr;
         return entry.m_pkPartition ? PackSkinnedPartition(geometry, *entry.m_pkPartition, buffers,
                                                           entry.m_spShader, true)
                                    : PackGeometry(geometry, buffers, entry.m_spShader,
-                                                  buffers.GetStreamCount(), true);
+                                                  declaration ? declaration->GetStreamCount()
+                                                              : buffers.GetStreamCount(),
+                                                  true);
     }
     if (entry.m_pkPartition)
     {

@@ -13,6 +13,7 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/renderer/NiD3DShader.h"
+#include "engine/renderer/NiD3DShaderDeclaration.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiSkinInstanceRendererData.h"
@@ -360,6 +361,42 @@ TEST_F(NiDX9RendererDrawTest, EveryPassOfABatchBindsEachShapesOwnStreams)
     EXPECT_NE(binds[0], binds[2]);
     EXPECT_EQ(binds[4], binds[0]);
     EXPECT_EQ(binds[6], binds[2]);
+}
+
+TEST_F(NiDX9RendererDrawTest, APrecachedShapeOfATwoStreamDeclarationGetsBothStreams)
+{
+    NiD3DShaderDeclarationPtr declaration = NiD3DShaderDeclaration::Create(m_spRenderer, 1, 2);
+    ASSERT_NE(declaration, nullptr);
+    ASSERT_TRUE(declaration->SetEntry(0, NiD3DShaderDeclaration::SHADERPARAM_NI_POSITION,
+                                      D3DDECLTYPE_FLOAT3, 0));
+    ASSERT_TRUE(declaration->SetEntry(0, NiD3DShaderDeclaration::SHADERPARAM_NI_NORMAL,
+                                      D3DDECLTYPE_FLOAT3, 1));
+    NiRefPtr<NiD3DShader> shader = new NiD3DShader("declared", 0);
+    shader->SetShaderDecl(declaration);
+    shader->AppendPass(NiD3DRenderPass::Create());
+    ASSERT_TRUE(shader->Initialize(m_spRenderer));
+    NiRefPtr<NiTriShape> shape =
+        new NiTriShape(new NiTriShapeData(3, NiDX9DrawPositions(3), NiDX9DrawPositions(3), nullptr,
+                                          nullptr, 0, 0, 1, NiDX9DrawArray<uint16_t>({0, 1, 2})));
+    shape->GetModelData()->SetConsistency(NiGeometryData::STATIC);
+    shape->SetShader(shader);
+
+    ASSERT_TRUE(m_spRenderer->PrecacheGeometry(shape));
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    m_spRenderer->EndFrame();
+    const auto* buffers =
+        static_cast<NiDX9GeometryBufferData*>(shape->GetModelData()->GetRendererData());
+    ASSERT_NE(buffers, nullptr);
+    ASSERT_EQ(buffers->GetStreamCount(), 2u);
+    EXPECT_TRUE(buffers->AllStreamsPresent());
+    EXPECT_EQ(buffers->GetStride(1), 12u);
+    EXPECT_NE(buffers->GetIndexBuffer(), nullptr);
+
+    // Drawn from the precached streams without packing again.
+    ClearCalls();
+    Draw(shape);
+    EXPECT_TRUE(Calls("Lock(vertexbuffer").empty());
+    EXPECT_EQ(Calls("DrawIndexedPrimitive").size(), 1u);
 }
 
 TEST_F(NiDX9RendererDrawTest, ScreenItemsDrawInScreenSpaceAndGiveTheCameraBack)
