@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -128,7 +129,10 @@ private:
 class NiDX9GLTintShader : public NiD3DShader
 {
 public:
-    explicit NiDX9GLTintShader(const float (&tint)[4]) : NiD3DShader("tint", 0), m_kTint(tint) {}
+    explicit NiDX9GLTintShader(const float (&tint)[4]) : NiD3DShader("tint", 0)
+    {
+        std::copy(tint, tint + 4, m_afTint);
+    }
 
     bool Initialize(NiDX9Renderer* renderer) override
     {
@@ -155,7 +159,7 @@ public:
             "tintvs.hlsl", "tintVS", "VSMain", "vs_2_0", 0, nullptr, false));
         pass->SetPixelShader(NiD3DShaderProgramFactory::CreatePixelShader("tintps.hlsl", "tintPS",
                                                                           "PSMain", "ps_2_0"));
-        pass->SetPixelConstantMap(new NiDX9GLTintMap(m_kTint));
+        pass->SetPixelConstantMap(new NiDX9GLTintMap(m_afTint));
         NiD3DPassStagePtr stage = NiD3DPassStage::Create();
         stage->SetTextureSource(NiD3DPassStage::TEXTURE_BASE);
         stage->SetClampMode(0);
@@ -166,7 +170,7 @@ public:
     }
 
 private:
-    const float (&m_kTint)[4];
+    float m_afTint[4] = {};
 };
 
 class NiDX9RendererGLTest : public ::testing::Test
