@@ -2,6 +2,7 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/object/NiOwnedText.h"
+#include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "platform/win32/DebugOutput.h"
@@ -115,7 +116,11 @@ bool NiD3DShaderFactory::InsertShader(NiGeometry* geometry, NiD3DShaderInterface
         std::snprintf(name, sizeof(name), "NiD3DShader%u", m_uiUnnamedShaders++);
         shader->SetName(name);
     }
-    const uint32_t implementation = shader->GetImplementation();
+    // A shader that is its name's best implementation stands for any.
+    const bool best = shader->GetClassRecord()->DerivesFrom(NiD3DShader::ms_kClassRecord) &&
+                      static_cast<NiD3DShader*>(shader)->GetIsBestImplementation();
+    const uint32_t implementation =
+        best ? NiD3DShader::ANY_IMPLEMENTATION : shader->GetImplementation();
     NiD3DShaderInterface* cached = FindShaderInCache(shader->GetName(), implementation);
     if (!cached)
     {

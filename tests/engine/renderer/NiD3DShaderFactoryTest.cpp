@@ -3,6 +3,7 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DGlobalConstant.h"
+#include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ TEST_F(NiD3DShaderFactoryTest, UnnamedShadersAreNumberedAndBoundToTheGeometry)
     EXPECT_TRUE(m_pkFactory->RemoveShader(m_spGeometry));
     EXPECT_EQ(m_spGeometry->GetShader(), nullptr);
     EXPECT_FALSE(m_pkFactory->RemoveShader(nullptr));
+}
+
+TEST_F(NiD3DShaderFactoryTest, ABestImplementationIsCachedForAnyImplementation)
+{
+    NiRefPtr<NiD3DShader> best = new NiD3DShader("water", 2);
+    best->SetIsBestImplementation(true);
+    ASSERT_TRUE(m_pkFactory->InsertShader(m_spGeometry, best));
+    EXPECT_EQ(m_pkFactory->FindShaderInCache("water", NiD3DShader::ANY_IMPLEMENTATION), best);
+    EXPECT_EQ(m_pkFactory->FindShaderInCache("water", 2), nullptr);
+    EXPECT_EQ(m_spGeometry->GetShader(), best);
 }
 
 TEST_F(NiD3DShaderFactoryTest, ImplementationsOfOneNameAreSeparateEntries)
