@@ -1,8 +1,10 @@
 // The renderer's drawing paths, timed per iteration: a frame of 10,000 shape
-// draws through a one-pass fixed-function shader on the recording device
-// (reporting the device calls it makes) and on the GL device (headless runs
-// draw on Mesa's llvmpipe); a precache flush of 1,000 static shapes into the
-// shared buffers; and the bone matrices of a 30-bone skin, once per frame.
+// draws on the recording device (reporting the device calls it makes) through
+// a one-pass fixed-function test shader (argument 0) or the renderer's
+// default shader, which builds its passes for every draw (argument 1), and
+// through the test shader on the GL device (headless runs draw on Mesa's
+// llvmpipe); a precache flush of 1,000 static shapes into the shared
+// buffers; and the bone matrices of a 30-bone skin, once per frame.
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
@@ -71,7 +73,8 @@ void BM_RendererDrawsOnTheRecordingDevice(benchmark::State& state)
     NiDX9TestShaderPtr shader = new NiDX9TestShader;
     shader->m_bRecordSteps = false;
     shader->Initialize(renderer);
-    const auto shapes = MakeBenchShapes(shader, 10);
+    // Shapes without a shader of their own draw with the default shader.
+    const auto shapes = MakeBenchShapes(state.range(0) == 0 ? shader.Get() : nullptr, 10);
     D3D9CallLog& log = machine.m_pkD3D->GetLog();
     DrawBenchFrame(*renderer, shapes);
     size_t calls = 0;
@@ -83,7 +86,7 @@ void BM_RendererDrawsOnTheRecordingDevice(benchmark::State& state)
     }
     state.counters["device_calls_per_10k_draws"] = double(calls);
 }
-BENCHMARK(BM_RendererDrawsOnTheRecordingDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RendererDrawsOnTheRecordingDevice)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 LRESULT DrawBenchWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -205,6 +205,8 @@ void NiD3DDefaultShader::GatherInputs(const NiD3DDrawContext& context)
         const auto* fog =
             static_cast<const NiFogProperty*>(properties->GetProperty(NiProperty::FOG));
         inputs.m_bFog = fog && fog->GetFog();
+        if (inputs.m_bFog)
+            inputs.m_uiFogColor = NiDX9StateCache::PackFogColor(fog->GetFogColor());
     }
     if (const NiTexturingProperty* texturing = inputs.m_pkTexturing)
     {
@@ -234,14 +236,30 @@ void NiD3DDefaultShader::GatherInputs(const NiD3DDrawContext& context)
     m_uiMaxTexCoordIndex = sets ? sets - 1 : 0;
 }
 
-void NiD3DDefaultShader::GatherEffects(const NiD3DDrawContext& context)
+void NiD3DDefaultShader::BeginFrame()
 {
+    ForgetEffects();
+}
+
+void NiD3DDefaultShader::ForgetEffects()
+{
+    m_bEffectsGathered = false;
+    m_spGatheredEffects = nullptr;
     m_kClippedLights.clear();
     m_kUnclippedLights.clear();
     m_kClippedShadows.clear();
     m_kUnclippedShadows.clear();
     m_pkEnvironmentMap = nullptr;
     m_pkFogMap = nullptr;
+}
+
+void NiD3DDefaultShader::GatherEffects(const NiD3DDrawContext& context)
+{
+    if (m_bEffectsGathered && context.m_pkEffects == m_spGatheredEffects.Get())
+        return;
+    ForgetEffects();
+    m_bEffectsGathered = true;
+    m_spGatheredEffects = const_cast<NiEffectStateSet*>(context.m_pkEffects);
     const NiEffectStateSet* effects = context.m_pkEffects;
     if (!effects || !effects->HasTextureEffects())
         return;
@@ -765,8 +783,10 @@ void NiD3DDefaultShader::FixUpFog()
             pass->SetRenderState(D3DRS_FOGCOLOR, kDefaultOpaqueBlack, true);
     }
 
-    // One more pass adds the fog colour once, by the fog factor.
-    const uint32_t fogColor = GetStateCache()->GetRenderState(D3DRS_FOGCOLOR);
+    // One more pass adds the fog colour once, by the fog factor. The colour
+    // is the geometry's own: its fog property reaches the state cache only
+    // after the passes are built.
+    const uint32_t fogColor = m_kInputs.m_uiFogColor;
     const uint32_t src =
         m_kInputs.m_pkAlpha ? DefaultBlend(m_kInputs.m_pkAlpha->GetSrcBlendMode()) : D3DBLEND_ONE;
     NewPass(src, D3DBLEND_ONE, false);

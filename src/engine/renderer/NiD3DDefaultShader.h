@@ -8,6 +8,7 @@
 // that the passes together compose the maps.
 
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/scene/NiEffectStateSet.h"
 #include "engine/renderer/NiD3DShader.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
 
     // Once per renderer: reads which texture operations the device offers.
     bool Initialize(NiDX9Renderer* renderer) override;
+    // The texture effects are gathered again for the first geometry of a
+    // frame: between frames effect states may change or go away.
+    void BeginFrame();
     // Builds the passes for the geometry.
     uint32_t PreProcessPipeline(const NiD3DDrawContext& context) override;
     // The geometry's properties and lights always apply.
@@ -54,6 +58,8 @@ private:
         bool m_bAlphaTested = false;
         bool m_bReserve = false;
         bool m_bFog = false;
+        // The colour the fog pass adds: the fog property's.
+        uint32_t m_uiFogColor = 0;
 
         const Map* Base() const { return m_apkMaps[NiTexturingProperty::BASE_INDEX]; }
         bool AlphaConditions() const { return m_bAlphaBlended || m_bAlphaTested; }
@@ -62,6 +68,7 @@ private:
 
     void GatherInputs(const NiD3DDrawContext& context);
     void GatherEffects(const NiD3DDrawContext& context);
+    void ForgetEffects();
 
     // Pass building blocks.
     void NewPass(uint32_t srcBlend, uint32_t destBlend, bool reserve);
@@ -97,6 +104,11 @@ private:
     std::vector<NiTextureEffect*> m_kUnclippedShadows;
     NiTextureEffect* m_pkEnvironmentMap = nullptr;
     NiTextureEffect* m_pkFogMap = nullptr;
+    // The effect state the lists were gathered from; the lists are kept
+    // while geometry of the same state follows. Held, so that no other state
+    // takes its address until the frame ends.
+    NiRefPtr<NiEffectStateSet> m_spGatheredEffects;
+    bool m_bEffectsGathered = false;
 
     // The pass being filled, its blend, what room it has left, and whether
     // its next stage is its first.

@@ -16,7 +16,8 @@ class NiXform;
 struct NiD3DDrawContext
 {
     NiGeometry* m_pkGeometry = nullptr;
-    const NiSkinInstance* m_pkSkin = nullptr;
+    // Its bone matrices are computed (and kept) while drawing.
+    NiSkinInstance* m_pkSkin = nullptr;
     // Null unless a hardware-skinned partition is drawn.
     const NiSkinPartition::PartitionRecord* m_pkPartition = nullptr;
     NiDX9GeometryBufferData* m_pkBuffers = nullptr;

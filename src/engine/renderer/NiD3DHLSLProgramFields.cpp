@@ -76,27 +76,27 @@ bool NiD3DHLSLProgramFields::SetConstant(IDirect3DDevice9* device, const char* c
     HRESULT result = E_FAIL;
     switch (entry.m_uiAttributeType)
     {
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_MATRIX3:
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_MATRIX4: {
+    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4: {
         const D3DXMATRIX matrix = HLSLValueOf<D3DXMATRIX>(values);
         result = m_pkConstantTable->SetMatrix(device, handle, &matrix);
         break;
     }
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_POINT2:
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_POINT3:
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_POINT4:
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_COLOR: {
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT2:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT3:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT4:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_COLOR: {
         const D3DXVECTOR4 vector = HLSLValueOf<D3DXVECTOR4>(values);
         result = m_pkConstantTable->SetVector(device, handle, &vector);
         break;
     }
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_FLOAT:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_FLOAT:
         result = m_pkConstantTable->SetFloat(device, handle, HLSLValueOf<float>(values));
         break;
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_UNSIGNEDINT:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT:
         result = m_pkConstantTable->SetInt(device, handle, HLSLValueOf<INT>(values));
         break;
-    case NiD3DShaderConstantEntry::ATTRIB_TYPE_BOOL:
+    case NiShaderAttributeDesc::ATTRIB_TYPE_BOOL:
         result = m_pkConstantTable->SetBool(device, handle, HLSLValueOf<BOOL>(values));
         break;
     default:

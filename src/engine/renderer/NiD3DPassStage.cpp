@@ -2,6 +2,7 @@
 
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiD3DStageStateBlock.h"
 #include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -27,17 +28,14 @@ D3DMATRIX StageSphereMatrix()
     return matrix;
 }
 
-// The global constants live in the shader factory, whose definitions are not
-// linked into this module yet: until they are, no constant is found and a
-// stage that names one sets no transform.
-NiD3DGlobalConstant* StageFindGlobalConstant(const char*)
+// A constant too small for a 4x4 matrix gives none: its data is not read
+// past its size.
+bool StageGlobalMatrix(const NiD3DGlobalConstant* constant, D3DMATRIX& matrix)
 {
-    return nullptr;
-}
-
-bool StageGlobalMatrix(const NiD3DGlobalConstant*, D3DMATRIX&)
-{
-    return false;
+    if (!constant || !constant->GetData() || constant->GetDataSize() < sizeof(D3DMATRIX))
+        return false;
+    std::memcpy(&matrix, constant->GetData(), sizeof(D3DMATRIX));
+    return true;
 }
 
 } // namespace
@@ -150,7 +148,7 @@ void NiD3DPassStage::SetTextureTransformFlags(uint32_t code, const char* globalN
 {
     m_uiTextureTransformFlags = code;
     if ((code & TRANSFORM_KIND_MASK) == TRANSFORM_GLOBAL && globalName)
-        m_spGlobalConstant = StageFindGlobalConstant(globalName);
+        m_spGlobalConstant = NiD3DShaderFactory::FindGlobalConstant(globalName);
     else if ((code & TRANSFORM_KIND_MASK) != TRANSFORM_GLOBAL)
         m_spGlobalConstant = nullptr;
     m_bUseTextureTransformation = code != 0;

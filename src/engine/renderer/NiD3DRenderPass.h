@@ -30,6 +30,7 @@ public:
     static NiRefPtr<NiD3DRenderPass> Create();
     // The renderer passes and their stages draw for; null forgets it.
     static void SetD3DRenderer(NiDX9Renderer* renderer);
+    static NiDX9Renderer* GetD3DRenderer() { return ms_pkRenderer; }
     // Frees the pass, stage, state block and render-state-set pools.
     static void ShutdownPools();
     static const NiD3DObjectPool<NiD3DRenderPass>* GetPool() { return ms_pkPool.get(); }

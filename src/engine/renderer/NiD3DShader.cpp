@@ -6,9 +6,9 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9VertexBufferManager.h"
 #include "engine/renderer/NiSCMExtraData.h"
 
 const NiClassRecord NiD3DShader::ms_kClassRecord("NiD3DShader",
@@ -59,8 +59,18 @@ NiD3DShader::~NiD3DShader()
 
 void NiD3DShader::RemoveFromShaderFactory()
 {
-    // The shader factory's definitions are not linked into this module yet;
-    // until they are there is no factory cache to leave.
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    if (!factory)
+        return;
+    // Only entries that are this shader: another shader of the name keeps its
+    // place.
+    const auto leave = [this, factory](uint32_t implementation) {
+        if (factory->FindShaderInCache(GetName(), implementation) == this)
+            factory->RemoveShaderFromCache(GetName(), implementation);
+    };
+    leave(GetImplementation());
+    if (m_bIsBestImplementation)
+        leave(ANY_IMPLEMENTATION);
 }
 
 bool NiD3DShader::Initialize(NiDX9Renderer* renderer)
@@ -132,18 +142,28 @@ uint32_t NiD3DShader::SetupTransformations(const NiD3DDrawContext& context)
     NiDX9StateCache* states = GetStateCache();
     if (!states)
         return FAILED_STEP;
-    if (m_uiCurrentPass != 0)
+    if (!IsNewNode(context))
         return 0;
     if (context.m_pkPartition)
     {
-        // The bone matrices of the partition are the renderer's to set.
         states->SetBoneCount(context.m_pkPartition->m_usBonesPerVertex);
+        if (context.m_pkSkin && context.m_pkWorld &&
+            !GetD3DRenderer()->SetBlendMatrices(*context.m_pkSkin, *context.m_pkPartition,
+                                                *context.m_pkWorld))
+            return FAILED_STEP;
         return 0;
     }
     states->SetBoneCount(0);
     if (context.m_pkWorld)
         GetD3DRenderer()->SetModelTransform(*context.m_pkWorld);
     return 0;
+}
+
+bool NiD3DShader::IsNewNode(const NiD3DDrawContext& context) const
+{
+    // Later passes keep what the first set, unless several shapes or
+    // partitions take turns in each pass.
+    return m_uiCurrentPass == 0 || context.m_pkBuffers != m_pkBoundBuffers;
 }
 
 NiDX9GeometryBufferData* NiD3DShader::PrepareGeometryForRendering(const NiD3DDrawContext& context)
@@ -153,9 +173,11 @@ NiDX9GeometryBufferData* NiD3DShader::PrepareGeometryForRendering(const NiD3DDra
         context.m_pkGeometry ? context.m_pkGeometry->GetModelData() : nullptr;
     const bool repack =
         context.m_pkPartition && data && data->GetConsistency() == NiGeometryData::VOLATILE;
-    if (!buffers || (m_uiCurrentPass != 0 && !repack))
+    if (!buffers || (!IsNewNode(context) && !repack))
         return buffers;
-    buffers = PackGeometry(context);
+    if (m_uiCurrentPass == 0 || repack)
+        buffers = PackGeometry(context);
+    m_pkBoundBuffers = buffers;
     IDirect3DDevice9* device = GetD3DDevice();
     if (!buffers || !device)
         return buffers;
@@ -168,30 +190,18 @@ NiDX9GeometryBufferData* NiD3DShader::PrepareGeometryForRendering(const NiD3DDra
 
 NiDX9GeometryBufferData* NiD3DShader::PackGeometry(const NiD3DDrawContext& context)
 {
-    NiGeometryData* data = context.m_pkGeometry ? context.m_pkGeometry->GetModelData() : nullptr;
+    NiDX9Renderer* renderer = GetD3DRenderer();
+    NiGeometry* geometry = context.m_pkGeometry;
     NiDX9GeometryBufferData* buffers = context.m_pkBuffers;
-    NiDX9VertexBufferManager* manager =
-        GetD3DRenderer() ? GetD3DRenderer()->GetVBManager() : nullptr;
-    if (!data || !buffers || !manager)
+    if (!renderer || !geometry || !buffers)
         return buffers;
-    const uint16_t changes = data->GetConsistency() == NiGeometryData::VOLATILE
-                                 ? static_cast<uint16_t>(NiDX9VertexBufferManager::CHANGE_ALL)
-                                 : static_cast<uint16_t>(data->GetDirtyFlags() & 0xFF);
-    auto* skin = const_cast<NiSkinInstance*>(context.m_pkSkin);
-    if (m_spShaderDecl)
-    {
-        for (uint32_t stream = 0; stream < m_spShaderDecl->GetStreamCount(); ++stream)
-        {
-            if (!m_spShaderDecl->PackUntransformedVB(data, skin, context.m_pkPartition, changes,
-                                                     buffers, stream))
-                return nullptr;
-        }
-        return buffers;
-    }
-    const bool packed = context.m_pkPartition
-                            ? manager->PackSkinnedPartition(*data, *context.m_pkPartition, changes,
-                                                            *buffers) != nullptr
-                            : manager->PackGeometry(*data, skin, changes, *buffers) != nullptr;
+    // The renderer packs by the declaration when there is one, else in the
+    // fixed-function layout, and packs the indices with the vertices.
+    const bool packed =
+        context.m_pkPartition
+            ? renderer->PackSkinnedPartition(*geometry, *context.m_pkPartition, *buffers, this)
+            : renderer->PackGeometry(*geometry, *buffers, this,
+                                     m_spShaderDecl ? m_spShaderDecl->GetStreamCount() : 1);
     return packed ? buffers : nullptr;
 }
 

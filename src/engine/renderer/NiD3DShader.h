@@ -88,6 +88,9 @@ protected:
     NiDX9GeometryBufferData* PackGeometry(const NiD3DDrawContext& context);
 
 private:
+    // Whether the node drawn needs its transformations and streams set: on
+    // the first pass, and when another node was drawn last.
+    bool IsNewNode(const NiD3DDrawContext& context) const;
     bool AllPasses(bool (*has)(const NiD3DRenderPass&)) const;
     bool AnyPass(bool (*has)(const NiD3DRenderPass&)) const;
     void RemoveFromShaderFactory();
@@ -103,6 +106,8 @@ private:
     uint32_t m_uiPassCount = 0;
     NiD3DRenderPassPtr m_spCurrentPass;
     std::vector<NiD3DRenderPassPtr> m_kPasses;
+    // Compared only, never used: the buffers whose streams were bound last.
+    const NiDX9GeometryBufferData* m_pkBoundBuffers = nullptr;
 };
 
 using NiD3DShaderPtr = NiRefPtr<NiD3DShader>;

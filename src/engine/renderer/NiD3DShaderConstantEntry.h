@@ -1,26 +1,15 @@
 #pragma once
-// What a program needs of one shader-constant-map entry to set it: the
-// names it is found under, what kind of value it holds, the registers it
-// fills and its data. The data comes from shader files, so its size travels
-// with it and nothing is read beyond it.
+// One entry of a shader constant map: the names its value is found under,
+// what kind of value it holds (an NiShaderAttributeDesc::AttributeType), the
+// registers it fills and its data. The data comes from shader files, so its
+// size travels with it and nothing is read beyond it.
+
+#include "engine/renderer/NiShaderAttributeDesc.h"
 
 #include <cstdint>
 
 struct NiD3DShaderConstantEntry
 {
-    enum AttributeType : uint32_t
-    {
-        ATTRIB_TYPE_BOOL = 1,
-        ATTRIB_TYPE_UNSIGNEDINT = 3,
-        ATTRIB_TYPE_FLOAT = 4,
-        ATTRIB_TYPE_POINT2 = 5,
-        ATTRIB_TYPE_POINT3 = 6,
-        ATTRIB_TYPE_POINT4 = 7,
-        ATTRIB_TYPE_MATRIX3 = 8,
-        ATTRIB_TYPE_MATRIX4 = 9,
-        ATTRIB_TYPE_COLOR = 10
-    };
-
     // Mapping codes of matrix arrays that vertex programs set transposed.
     static constexpr uint32_t FIRST_TRANSPOSED_MAPPING = 33;
     static constexpr uint32_t LAST_TRANSPOSED_MAPPING = 36;
@@ -28,14 +17,15 @@ struct NiD3DShaderConstantEntry
     const char* GetVariableName() const { return m_pcVariableName ? m_pcVariableName : m_pcKey; }
     bool IsMatrix() const
     {
-        return m_uiAttributeType == ATTRIB_TYPE_MATRIX3 || m_uiAttributeType == ATTRIB_TYPE_MATRIX4;
+        return m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3 ||
+               m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4;
     }
     // Registers one element takes: 3 for 3x3 matrices, 4 for 4x4, else 1.
     uint32_t GetRegistersPerElement() const
     {
-        return m_uiAttributeType == ATTRIB_TYPE_MATRIX3   ? 3
-               : m_uiAttributeType == ATTRIB_TYPE_MATRIX4 ? 4
-                                                          : 1;
+        return m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3   ? 3
+               : m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4 ? 4
+                                                                                 : 1;
     }
     bool IsTransposedMapping() const
     {

@@ -8,6 +8,7 @@
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/renderer/NiD3DDrawContext.h"
+#include "engine/renderer/NiD3DShaderConstantEntry.h"
 
 #include <cstdint>
 
@@ -18,18 +19,7 @@ class NiD3DShaderDeclaration;
 class NiD3DShaderConstantMap : public NiRefObject
 {
 public:
-    struct Entry
-    {
-        const char* m_pcKey = nullptr;
-        const char* m_pcVariableName = nullptr;
-        // An NiShaderAttributeDesc::AttributeType.
-        uint32_t m_uiAttributeType = 0;
-        uint32_t m_uiRegister = 0;
-        uint32_t m_uiRegisterCount = 0;
-        const void* m_pvData = nullptr;
-        // 33 to 36 set transposed matrix arrays.
-        uint32_t m_uiMapping = 0;
-    };
+    using Entry = NiD3DShaderConstantEntry;
 
     virtual uint32_t GetEntryCount() const = 0;
     virtual const Entry* GetEntryAt(uint32_t index) const = 0;

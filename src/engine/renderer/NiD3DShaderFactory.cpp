@@ -2,6 +2,7 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/object/NiOwnedText.h"
+#include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "platform/win32/DebugOutput.h"
@@ -78,6 +79,7 @@ NiD3DShaderInterface* NiD3DShaderFactory::RetrieveShader(const char* name, uint3
         if (shader)
         {
             InsertShaderIntoCache(shader, implementation);
+            m_pkRenderer->RegisterShader(shader);
             shader->SetD3DRenderer(m_pkRenderer);
             return shader;
         }
@@ -114,10 +116,19 @@ bool NiD3DShaderFactory::InsertShader(NiGeometry* geometry, NiD3DShaderInterface
         std::snprintf(name, sizeof(name), "NiD3DShader%u", m_uiUnnamedShaders++);
         shader->SetName(name);
     }
-    const uint32_t implementation = shader->GetImplementation();
+    // A shader that is its name's best implementation stands for any.
+    const bool best = shader->GetClassRecord()->DerivesFrom(NiD3DShader::ms_kClassRecord) &&
+                      static_cast<NiD3DShader*>(shader)->GetIsBestImplementation();
+    const uint32_t implementation =
+        best ? NiD3DShader::ANY_IMPLEMENTATION : shader->GetImplementation();
     NiD3DShaderInterface* cached = FindShaderInCache(shader->GetName(), implementation);
     if (!cached)
     {
+        // Registered shaders hear of device loss and reset.
+        if (m_pkRenderer)
+        {
+            m_pkRenderer->RegisterShader(shader);
+        }
         InsertShaderIntoCache(shader, implementation);
     }
     else if (cached != shader)
@@ -206,6 +217,10 @@ void NiD3DShaderFactory::ReinitializeShaders()
         {
             shader->SetD3DRenderer(m_pkRenderer);
             shader->RecreateRendererData();
+            if (m_pkRenderer)
+            {
+                m_pkRenderer->RegisterShader(shader);
+            }
         }
     }
 }

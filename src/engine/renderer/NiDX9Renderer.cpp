@@ -4,14 +4,26 @@
 #include "engine/main/geometry/NiLinesData.h"
 #include "engine/main/geometry/NiParticles.h"
 #include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/NiScreenPolygon.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/image/NiBltSource.h"
+#include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/properties/NiZBufferProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
+#include "engine/renderer/NiD3DDefaultShader.h"
+#include "engine/renderer/NiD3DProgramLoader.h"
 #include "engine/renderer/NiD3DRenderPass.h"
+#include "engine/renderer/NiD3DShaderDeclaration.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
+#include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9AdapterInfo.h"
 #include "engine/renderer/NiDX9BltSourceData.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
@@ -771,15 +783,21 @@ void NiDX9Renderer::CreateStateCache()
 
 void NiDX9Renderer::SetStatics()
 {
-    // Will hand renderer, device and state cache to the pass, stage, state
-    // block, program and render-state-set statics and to the shader factories.
     m_spStateCache->InitRenderState();
     NiD3DRenderPass::SetD3DRenderer(this);
+    NiD3DProgramLoader::SetRenderer(this);
+    if (NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory())
+    {
+        factory->SetRenderer(this);
+    }
+    NiD3DShaderProgramFactory::Create();
 }
 
 void NiDX9Renderer::CreateDefaultShaderAndManagers()
 {
-    // Will make the default shader (NiD3DDefaultShader) and initialise it.
+    NiD3DDefaultShaderPtr shader = new NiD3DDefaultShader;
+    shader->Initialize(this);
+    m_spDefaultShader = shader.Get();
     m_pkVBManager =
         std::make_unique<NiDX9VertexBufferManager>(m_pkD3DDevice9, ms_uiMaxTextureBlendStages);
     m_pkIBManager = std::make_unique<NiDX9IndexBufferManager>(m_pkD3DDevice9);
@@ -1013,10 +1031,23 @@ void NiDX9Renderer::UnregisterShaders()
 
 void NiDX9Renderer::ClearStatics()
 {
-    // Will empty the shader factory's cache, clear the pass, stage, state
-    // block, render-state-set and program statics and destroy the program
-    // factory.
-    NiD3DRenderPass::SetD3DRenderer(nullptr);
+    // Only what this renderer set: a renderer that never made a device (or
+    // another renderer's statics) is left alone.
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    if (factory && factory->GetRenderer() == this)
+    {
+        factory->ClearShaderCache();
+        factory->SetRenderer(nullptr);
+    }
+    if (NiD3DProgramLoader::GetRenderer() == this)
+    {
+        NiD3DProgramLoader::SetRenderer(nullptr);
+    }
+    if (NiD3DRenderPass::GetD3DRenderer() == this)
+    {
+        NiD3DRenderPass::SetD3DRenderer(nullptr);
+        NiD3DShaderProgramFactory::Destroy();
+    }
 }
 
 void NiDX9Renderer::DestroyTextureData()
@@ -1036,7 +1067,13 @@ void NiDX9Renderer::DestroyDeviceObjects()
     m_spDefaultTarget = nullptr;
     m_kWindowTargets.clear();
     NiDX9RenderTarget::ForgetBindings();
-    // Will release the screen-texture state.
+    if (m_spScreenShape)
+    {
+        PurgeGeometryData(m_spScreenShape->GetModelData());
+    }
+    m_spScreenShape = nullptr;
+    m_spScreenTexturing = nullptr;
+    m_spScreenTextureState = nullptr;
     m_pkVBManager.reset();
     m_pkIBManager.reset();
     m_pkDefaultBufferGroup = nullptr;
@@ -1055,6 +1092,11 @@ bool NiDX9Renderer::BeginFrame()
     }
     FlushPrecache();
     m_spDeviceLights->DisableAllLights();
+    if (m_spDefaultShader &&
+        m_spDefaultShader->GetClassRecord()->DerivesFrom(NiD3DDefaultShader::ms_kClassRecord))
+    {
+        static_cast<NiD3DDefaultShader&>(*m_spDefaultShader).BeginFrame();
+    }
     if (SUCCEEDED(m_pkD3DDevice9->BeginScene()))
     {
         m_bFrameOpen = true;
@@ -1722,8 +1764,190 @@ bool NiDX9Renderer::PackLines(const NiLinesData& data, NiDX9GeometryBufferData& 
     return true;
 }
 
-void NiDX9Renderer::DrawScreenPolygon(NiObject*) {}
-void NiDX9Renderer::RenderScreenTexture(NiObject*) {}
+void NiDX9Renderer::DrawScreenPolygon(NiObject* screenPolygon)
+{
+    auto* polygon = NiDynamicCast<NiScreenPolygon>(screenPolygon);
+    if (!m_bFrameOpen || !polygon || polygon->GetVertexCount() < 3)
+    {
+        return;
+    }
+    // A fan from the first vertex.
+    const uint16_t vertices = polygon->GetVertexCount();
+    const auto triangles = static_cast<uint16_t>(vertices - 2);
+    NiTriShapeData* data = ScreenData(vertices, triangles, polygon->GetColors() != nullptr,
+                                      polygon->GetTextures() != nullptr);
+    std::copy_n(polygon->GetVertices(), vertices, data->GetVertices());
+    if (polygon->GetColors())
+    {
+        std::copy_n(polygon->GetColors(), vertices, data->GetColors());
+    }
+    if (polygon->GetTextures())
+    {
+        std::copy_n(polygon->GetTextures(), vertices, data->GetTextures());
+    }
+    uint16_t* list = data->GetTriList();
+    for (uint16_t t = 0; t < triangles; ++t)
+    {
+        list[3 * t] = 0;
+        list[3 * t + 1] = static_cast<uint16_t>(t + 1);
+        list[3 * t + 2] = static_cast<uint16_t>(t + 2);
+    }
+    DrawScreenShape(m_spCurrProp ? m_spCurrProp.Get() : polygon->GetPropertyState());
+}
+
+void NiDX9Renderer::RenderScreenTexture(NiObject* screenTexture)
+{
+    auto* screen = NiDynamicCast<NiScreenTexture>(screenTexture);
+    if (!m_bFrameOpen || !screen || screen->GetNumScreenRects() == 0 || !m_spCurrentTarget)
+    {
+        return;
+    }
+    // Four vertices a rectangle, all within 16-bit indices.
+    const uint32_t rects = std::min<uint32_t>(screen->GetNumScreenRects(), 0xFFFF / 4);
+    NiTriShapeData* data =
+        ScreenData(static_cast<uint16_t>(4 * rects), static_cast<uint16_t>(2 * rects), true, true);
+    const auto width = static_cast<int32_t>(m_spCurrentTarget->GetWidth());
+    const auto height = static_cast<int32_t>(m_spCurrentTarget->GetHeight());
+    NiTexture* texture = screen->GetTexture();
+    const float texWidth = texture && texture->GetWidth() ? float(texture->GetWidth()) : 1.0f;
+    const float texHeight = texture && texture->GetHeight() ? float(texture->GetHeight()) : 1.0f;
+    // A position outside the target wraps by its size.
+    const auto wrap = [](int32_t value, int32_t size) {
+        return size > 0 ? ((value % size) + size) % size : value;
+    };
+    NiPoint3* positions = data->GetVertices();
+    NiColorA* colors = data->GetColors();
+    NiTexCoordPair* uvs = data->GetTextures();
+    uint16_t* list = data->GetTriList();
+    for (uint32_t r = 0; r < rects; ++r)
+    {
+        const NiScreenTexture::ScreenRect& rect = screen->GetScreenRect(r);
+        // Pixel centres lie on whole numbers: the corners half a pixel before.
+        const float left = float(wrap(rect.m_sPixLeft, width)) - 0.5f;
+        const float top = float(wrap(rect.m_sPixTop, height)) - 0.5f;
+        const float right = left + rect.m_usPixWidth;
+        const float bottom = top + rect.m_usPixHeight;
+        const float u0 = rect.m_usTexLeft / texWidth;
+        const float v0 = rect.m_usTexTop / texHeight;
+        const float u1 = (rect.m_usTexLeft + rect.m_usPixWidth) / texWidth;
+        const float v1 = (rect.m_usTexTop + rect.m_usPixHeight) / texHeight;
+        // Upper left, lower left, upper right, lower right; as fractions of
+        // the target from its lower left, at the near plane.
+        const float corners[4][4] = {{left, top, u0, v0},
+                                     {left, bottom, u0, v1},
+                                     {right, top, u1, v0},
+                                     {right, bottom, u1, v1}};
+        for (uint32_t c = 0; c < 4; ++c)
+        {
+            const uint32_t v = 4 * r + c;
+            positions[v] = NiPoint3(corners[c][0] / float(width),
+                                    1.0f - corners[c][1] / float(height), m_fNearPlane);
+            colors[v] = rect.m_kColor;
+            uvs[v] = NiTexCoordPair(corners[c][2], corners[c][3]);
+        }
+        const uint16_t quad[6] = {0, 1, 2, 2, 1, 3};
+        for (uint32_t i = 0; i < 6; ++i)
+        {
+            list[6 * r + i] = static_cast<uint16_t>(4 * r + quad[i]);
+        }
+    }
+    DrawScreenShape(ScreenTextureState(texture));
+}
+
+NiTriShapeData* NiDX9Renderer::ScreenData(uint16_t vertices, uint16_t triangles, bool colors,
+                                          bool textures)
+{
+    auto* data =
+        m_spScreenShape ? static_cast<NiTriShapeData*>(m_spScreenShape->GetModelData()) : nullptr;
+    if (data && data->GetVertexCount() == vertices && data->GetTriangleCount() == triangles &&
+        (data->GetColors() != nullptr) == colors && (data->GetTextures() != nullptr) == textures)
+    {
+        return data;
+    }
+    if (data)
+    {
+        PurgeGeometryData(data);
+    }
+    data = new NiTriShapeData(vertices, std::make_unique<NiPoint3[]>(vertices), nullptr,
+                              colors ? std::make_unique<NiColorA[]>(vertices) : nullptr,
+                              textures ? std::make_unique<NiTexCoordPair[]>(vertices) : nullptr,
+                              textures ? 1 : 0, 0, triangles,
+                              std::make_unique<uint16_t[]>(3u * triangles));
+    data->SetConsistency(NiGeometryData::VOLATILE);
+    if (m_spScreenShape)
+    {
+        m_spScreenShape->SetModelData(data);
+    }
+    else
+    {
+        m_spScreenShape = new NiTriShape(data);
+    }
+    return data;
+}
+
+NiPropertySet* NiDX9Renderer::ScreenTextureState(NiTexture* texture)
+{
+    if (!m_spScreenTextureState)
+    {
+        m_spScreenTextureState = new NiPropertySet;
+        NiRefPtr<NiAlphaProperty> alpha = new NiAlphaProperty;
+        alpha->SetAlphaBlending(true);
+        alpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+        alpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+        m_spScreenTextureState->SetProperty(alpha);
+        NiRefPtr<NiZBufferProperty> depth = new NiZBufferProperty;
+        depth->SetZBufferTest(false);
+        depth->SetZBufferWrite(false);
+        m_spScreenTextureState->SetProperty(depth);
+        NiRefPtr<NiVertexColorProperty> vertexColors = new NiVertexColorProperty;
+        vertexColors->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+        vertexColors->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+        m_spScreenTextureState->SetProperty(vertexColors);
+        m_spScreenTexturing = new NiTexturingProperty;
+        m_spScreenTexturing->SetMap(NiTexturingProperty::BASE_INDEX,
+                                    std::make_unique<NiTexturingProperty::Map>());
+        m_spScreenTextureState->SetProperty(m_spScreenTexturing);
+    }
+    m_spScreenTexturing->GetMap(NiTexturingProperty::BASE_INDEX)->m_spTexture = texture;
+    return m_spScreenTextureState;
+}
+
+D3DMATRIX NiDX9Renderer::ScreenProjection() const
+{
+    D3DMATRIX projection = {};
+    projection.m[0][0] = 2.0f;
+    projection.m[1][1] = 2.0f;
+    projection.m[3][0] = -1.0f;
+    projection.m[3][1] = -1.0f;
+    projection.m[2][2] = m_kProjection.m[2][2];
+    projection.m[3][2] = m_kProjection.m[3][2];
+    projection.m[3][3] = 1.0f;
+    return projection;
+}
+
+void NiDX9Renderer::DrawScreenShape(NiPropertySet* properties)
+{
+    if (!m_spDefaultShader)
+    {
+        return;
+    }
+    m_kShapeNodes.clear();
+    if (PrepareShape(m_spScreenShape, m_spDefaultShader, m_kShapeNodes))
+    {
+        D3DMATRIX identity = {};
+        for (int i = 0; i < 4; ++i)
+        {
+            identity.m[i][i] = 1.0f;
+        }
+        const D3DMATRIX projection = ScreenProjection();
+        m_pkD3DDevice9->SetTransform(D3DTS_VIEW, &identity);
+        m_pkD3DDevice9->SetTransform(D3DTS_PROJECTION, &projection);
+        RunDrawLoop(*m_spDefaultShader, m_kShapeNodes, properties, nullptr);
+        m_pkD3DDevice9->SetTransform(D3DTS_VIEW, &m_kView);
+        m_pkD3DDevice9->SetTransform(D3DTS_PROJECTION, &m_kProjection);
+    }
+    m_kShapeNodes.clear();
+}
 
 NiD3DShaderInterface* NiDX9Renderer::GetShaderOf(const NiGeometry& geometry) const
 {
@@ -2083,7 +2307,7 @@ bool NiDX9Renderer::PackGeometry(NiGeometry& geometry, NiDX9GeometryBufferData& 
     }
     uint32_t flags = buffers.GetFlags() & ~(NiDX9GeometryBufferData::FLAG_HAS_NORMALS |
                                             NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK);
-    flags |= data->GetNormals() ? NiDX9GeometryBufferData::FLAG_HAS_NORMALS : 0;
+    flags |= data->GetNormals() ? uint32_t{NiDX9GeometryBufferData::FLAG_HAS_NORMALS} : 0u;
     flags |= (uint32_t{data->GetTextureSets()} << NiDX9GeometryBufferData::FLAG_TEXTURE_SET_SHIFT) &
              NiDX9GeometryBufferData::FLAG_TEXTURE_SET_MASK;
     buffers.SetFlags(flags);
@@ -2144,7 +2368,7 @@ bool NiDX9Renderer::PackSkinnedPartition(NiGeometry& geometry,
     const bool packed =
         declaration
             ? PackDeclaredStreams(*declaration, *data, geometry.GetSkinInstance(), &partition,
-                                  dirty, buffers, std::max(buffers.GetStreamCount(), 1u))
+                                  dirty, buffers, declaration->GetStreamCount())
             : m_pkVBManager->PackSkinnedPartition(*data, partition, dirty, buffers) != nullptr;
     if (!packed)
     {
@@ -2154,12 +2378,21 @@ bool NiDX9Renderer::PackSkinnedPartition(NiGeometry& geometry,
            PackPartitionIndices(partition, buffers);
 }
 
-bool NiDX9Renderer::PackDeclaredStreams(NiD3DShaderDeclaration&, NiGeometryData&, NiSkinInstance*,
-                                        const NiSkinPartition::PartitionRecord*, uint32_t,
-                                        NiDX9GeometryBufferData&, uint32_t)
+bool NiDX9Renderer::PackDeclaredStreams(NiD3DShaderDeclaration& declaration, NiGeometryData& data,
+                                        NiSkinInstance* skin,
+                                        const NiSkinPartition::PartitionRecord* partition,
+                                        uint32_t changeFlags, NiDX9GeometryBufferData& buffers,
+                                        uint32_t streams)
 {
-    // Will pack each stream through the declaration's PackUntransformedVB.
-    return false;
+    for (uint32_t stream = 0; stream < streams; ++stream)
+    {
+        if (!declaration.PackUntransformedVB(&data, skin, partition,
+                                             static_cast<uint16_t>(changeFlags), &buffers, stream))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool NiDX9Renderer::PrecacheGeometry(NiGeometry* geometry)
@@ -2254,10 +2487,15 @@ bool NiDX9Renderer::PackPrecacheEntry(const PrecacheEntry& entry, uint8_t* desti
     NiDX9GeometryBufferData& buffers = *entry.m_pkBuffers;
     if (!destination)
     {
+        // A declaration packs all of its streams.
+        const NiD3DShaderDeclaration* declaration =
+            entry.m_spShader ? entry.m_spShader->GetShaderDecl() : nullptr;
         return entry.m_pkPartition ? PackSkinnedPartition(geometry, *entry.m_pkPartition, buffers,
                                                           entry.m_spShader, true)
                                    : PackGeometry(geometry, buffers, entry.m_spShader,
-                                                  buffers.GetStreamCount(), true);
+                                                  declaration ? declaration->GetStreamCount()
+                                                              : buffers.GetStreamCount(),
+                                                  true);
     }
     if (entry.m_pkPartition)
     {

@@ -47,7 +47,12 @@ class NiDX9SystemInfo;
 class NiGeometry;
 class NiLinesData;
 class NiParticlesData;
+class NiScreenPolygon;
+class NiScreenTexture;
 class NiSkinInstanceRendererData;
+class NiTexturingProperty;
+class NiTriShape;
+class NiTriShapeData;
 
 class NiDX9Renderer : public NiRenderer, public NiTextureRenderer
 {
@@ -290,6 +295,10 @@ public:
     void DrawTriStrips(NiTriStrips* strips) override;
     void DrawLines(NiLines* lines) override;
     void DrawParticles(NiParticles* particles) override;
+    // Screen polygons (x and y 0 to 1 across the target from its lower
+    // left, with a depth) and screen textures (pixel rectangles from the
+    // upper left) draw through the default shader with the fixed screen view
+    // and projection; the camera's are restored afterwards.
     void DrawScreenPolygon(NiObject* screenPolygon) override;
     void RenderScreenTexture(NiObject* screenTexture) override;
     void PurgeGeometryData(NiGeometryData* data) override;
@@ -503,6 +512,17 @@ private:
                         NiDX9GeometryBufferData& buffers);
     // The vertices with the segments their connection flags join.
     bool PackLines(const NiLinesData& data, NiDX9GeometryBufferData& buffers);
+    // The scratch shape screen elements are drawn from, with room for
+    // exactly that many vertices and triangles; its data is made again when
+    // a size or an array changes.
+    NiTriShapeData* ScreenData(uint16_t vertices, uint16_t triangles, bool colors, bool textures);
+    // Blended, without depth test or write, unlit vertex colours, and the
+    // texture as base map.
+    NiPropertySet* ScreenTextureState(NiTexture* texture);
+    // Fractions of the target to clip space; the depth terms are the
+    // camera's.
+    D3DMATRIX ScreenProjection() const;
+    void DrawScreenShape(NiPropertySet* properties);
     bool SkipsPartition(const NiD3DShaderInterface& shader, const DrawNode& node) const;
     void DrawBuffers(const NiDX9GeometryBufferData& buffers);
     // Copies the indices into the data's index buffer and records how they
@@ -636,6 +656,9 @@ private:
     NiD3DShaderInterfacePtr m_spDefaultShader;
     std::vector<NiD3DShaderInterfacePtr> m_kShaders;
     std::vector<DrawNode> m_kShapeNodes;
+    NiPropertySetPtr m_spScreenTextureState;
+    NiRefPtr<NiTexturingProperty> m_spScreenTexturing;
+    NiRefPtr<NiTriShape> m_spScreenShape;
     bool m_bBatching = false;
     NiPropertySetPtr m_spBatchProperties;
     NiEffectStateSetPtr m_spBatchEffects;

@@ -393,8 +393,13 @@ void NiDX9StateCache::SetWireframe(const NiWireframeProperty* wireframe)
 void NiDX9StateCache::SetFogColor(const NiColor& color)
 {
     m_kFogColor = color;
+    m_uiFogColor = PackFogColor(color);
+}
+
+uint32_t NiDX9StateCache::PackFogColor(const NiColor& color)
+{
     const auto channel = [](float value) { return static_cast<uint32_t>(value * 255.0f) & 0xFF; };
-    m_uiFogColor = 0xFF000000 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+    return 0xFF000000 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
 void NiDX9StateCache::SetFog(const NiFogProperty* fog)

@@ -64,6 +64,8 @@ public:
     void SetAlpha(const NiAlphaProperty* alpha) override;
     void SetDither(const NiDitherProperty* dither) override;
     void SetFog(const NiFogProperty* fog) override;
+    // The FOGCOLOR value of a fog colour: opaque, channels truncated.
+    static uint32_t PackFogColor(const NiColor& color);
     void SetMaterial(NiMaterialProperty* material) override;
     void SetShade(const NiShadeProperty* shade) override;
     void SetSpecular(const NiSpecularProperty* specular) override;

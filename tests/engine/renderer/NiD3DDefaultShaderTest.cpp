@@ -1,6 +1,7 @@
 #include "engine/renderer/NiD3DDefaultShader.h"
 
 #include "D3DShaderTestRenderer.h"
+#include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/scene/NiEffectStateSet.h"
@@ -48,10 +49,11 @@ public:
         m_spEffects->AddEffect(light);
         m_kEffects.push_back(light);
     }
-    void SetFog()
+    void SetFog(const NiColor& color = NiColor())
     {
         NiRefPtr<NiFogProperty> fog = new NiFogProperty;
         fog->SetFog(true);
+        fog->SetFogColor(color);
         m_spProperties->SetProperty(fog);
     }
 
@@ -91,6 +93,28 @@ public:
 };
 
 const std::pair<uint32_t, uint32_t> kDecalBlend{D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA};
+
+TEST(NiD3DDefaultShaderTest, TheRenderersNewFrameGathersTheEffectsAgain)
+{
+    DefaultShaderScene scene;
+    scene.AddMap(Texturing::BASE_INDEX);
+    NiRefPtr<NiTriShape> shape = new NiTriShape(D3DShaderTestRenderer::MakeShapeData());
+    NiDX9Renderer* renderer = scene.m_kRenderer.Get();
+    auto* shader = static_cast<NiD3DDefaultShader*>(renderer->GetDefaultShader());
+    const auto drawFrame = [&]() {
+        ASSERT_TRUE(renderer->BeginFrame());
+        renderer->SetCurrentStates(scene.m_spProperties, scene.m_spEffects);
+        renderer->RenderShape(shape);
+        renderer->EndFrame();
+        ASSERT_GT(shader->GetPassCount(), 0u);
+    };
+    drawFrame();
+    EXPECT_EQ(shader->GetPass(0)->GetStageCount(), 1u);
+    // The same effect state gains a projected light between frames.
+    scene.AddProjectedLight();
+    drawFrame();
+    EXPECT_GT(shader->GetPass(0)->GetStageCount(), 1u) << "the light has a stage";
+}
 
 TEST(NiD3DDefaultShaderTest, BaseMapModulatesTheDiffuseInOnePass)
 {
@@ -193,8 +217,10 @@ TEST(NiD3DDefaultShaderTest, FogOverSeveralPassesIsAddedOnceByAnExtraPass)
         scene.AddMap(Texturing::DECAL_BASE);
         scene.AddMap(Texturing::DECAL_BASE + 1);
         if (fog)
-            scene.SetFog();
-        scene.m_kRenderer.States()->SetRenderState(D3DRS_FOGCOLOR, 0xFF336699);
+            scene.SetFog(NiColor(0.2f, 0.4f, 1.0f));
+        // Not what the fog pass adds: the fog property's colour reaches the
+        // device only after the passes are built.
+        scene.m_kRenderer.States()->SetRenderState(D3DRS_FOGCOLOR, 0xFF123456);
         ASSERT_EQ(scene.Construct(), 0u);
         ASSERT_EQ(scene.m_spShader->GetPassCount(), fog ? 4u : 3u);
         if (!fog)
@@ -206,7 +232,7 @@ TEST(NiD3DDefaultShaderTest, FogOverSeveralPassesIsAddedOnceByAnExtraPass)
             EXPECT_EQ(scene.PassState(pass, D3DRS_FOGCOLOR), 0xFF000000u) << pass;
         }
         EXPECT_EQ(scene.PassState(3, D3DRS_FOGENABLE), uint32_t{TRUE});
-        EXPECT_EQ(scene.PassState(3, D3DRS_FOGCOLOR), 0xFF336699u);
+        EXPECT_EQ(scene.PassState(3, D3DRS_FOGCOLOR), 0xFF3366FFu);
         EXPECT_EQ(scene.PassState(3, D3DRS_DESTBLEND), uint32_t{D3DBLEND_ONE});
         EXPECT_EQ(scene.StageState(3, 0, D3DTSS_COLORARG1), D3DTA_TFACTOR);
     }

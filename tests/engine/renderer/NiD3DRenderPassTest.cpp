@@ -1,6 +1,7 @@
 #include "engine/renderer/NiD3DRenderPass.h"
 
 #include "D3DShaderTestRenderer.h"
+#include "ShaderFactoryMessages.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
@@ -186,6 +187,46 @@ TEST_F(NiD3DRenderPassTest, ComputedTextureTransforms)
     EXPECT_FALSE(stage->ComputeTransform(matrix));
     stage->SetTextureTransformFlags(0);
     EXPECT_FALSE(stage->GetUseTextureTransformation());
+}
+
+TEST_F(NiD3DRenderPassTest, GlobalConstantTransformsReadWholeMatricesOnly)
+{
+    ShaderFactoryMessages factory;
+    float matrixData[16] = {};
+    matrixData[0] = 3.0f;
+    matrixData[13] = 5.0f; // row 3, column 1
+    const float vector[4] = {1, 2, 3, 4};
+    ASSERT_TRUE(NiShaderCreator::RegisterGlobalConstant("projector", 9, 64, matrixData));
+    ASSERT_TRUE(NiShaderCreator::RegisterGlobalConstant("tint", 7, 16, vector));
+
+    struct Case
+    {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {{"projector", true}, {"tint", false}, {"missing", false}};
+    for (const Case& test : cases)
+    {
+        NiD3DPassStagePtr stage = NiD3DPassStage::Create();
+        stage->SetTextureTransformFlags(NiD3DPassStage::TRANSFORM_GLOBAL, test.name);
+        D3DMATRIX matrix;
+        ASSERT_EQ(stage->ComputeTransform(matrix), test.found) << test.name;
+        if (test.found)
+        {
+            EXPECT_EQ(matrix.m[0][0], 3.0f);
+            EXPECT_EQ(matrix.m[3][1], 5.0f);
+        }
+    }
+    // The stage holds the constant: a later value is what it reads.
+    NiD3DPassStagePtr stage = NiD3DPassStage::Create();
+    stage->SetTextureTransformFlags(NiD3DPassStage::TRANSFORM_GLOBAL, "projector");
+    matrixData[0] = 4.0f;
+    ASSERT_TRUE(NiShaderCreator::SetGlobalConstant("projector", 64, matrixData));
+    D3DMATRIX matrix;
+    ASSERT_TRUE(stage->ComputeTransform(matrix));
+    EXPECT_EQ(matrix.m[0][0], 4.0f);
+    EXPECT_TRUE(NiShaderCreator::ReleaseGlobalConstant("projector"));
+    EXPECT_TRUE(NiShaderCreator::ReleaseGlobalConstant("tint"));
 }
 
 TEST_F(NiD3DRenderPassTest, StageRoomFollowsTheDeviceLimits)

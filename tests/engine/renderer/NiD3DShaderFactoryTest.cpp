@@ -1,11 +1,16 @@
+#include "D3DShaderTestRenderer.h"
+#include "NiDX9TestShader.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DGlobalConstant.h"
+#include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/ShaderFactoryMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 // A shader whose geometry set-up can be made to fail.
@@ -77,6 +82,16 @@ TEST_F(NiD3DShaderFactoryTest, UnnamedShadersAreNumberedAndBoundToTheGeometry)
     EXPECT_TRUE(m_pkFactory->RemoveShader(m_spGeometry));
     EXPECT_EQ(m_spGeometry->GetShader(), nullptr);
     EXPECT_FALSE(m_pkFactory->RemoveShader(nullptr));
+}
+
+TEST_F(NiD3DShaderFactoryTest, ABestImplementationIsCachedForAnyImplementation)
+{
+    NiRefPtr<NiD3DShader> best = new NiD3DShader("water", 2);
+    best->SetIsBestImplementation(true);
+    ASSERT_TRUE(m_pkFactory->InsertShader(m_spGeometry, best));
+    EXPECT_EQ(m_pkFactory->FindShaderInCache("water", NiD3DShader::ANY_IMPLEMENTATION), best);
+    EXPECT_EQ(m_pkFactory->FindShaderInCache("water", 2), nullptr);
+    EXPECT_EQ(m_spGeometry->GetShader(), best);
 }
 
 TEST_F(NiD3DShaderFactoryTest, ImplementationsOfOneNameAreSeparateEntries)
@@ -189,6 +204,37 @@ TEST_F(NiD3DShaderFactoryTest, GlobalConstantsCountRegistrationsAndGrowTheirData
     EXPECT_FALSE(NiShaderCreator::ReleaseGlobalConstant("sun"));
     EXPECT_FALSE(NiShaderCreator::GetGlobalConstant("sun", size, data));
     EXPECT_FALSE(NiShaderCreator::SetGlobalConstant("sun", 4, sixteen));
+}
+
+TEST(NiD3DShaderFactory, ShadersItHandsOutHearOfDeviceLossAndReset)
+{
+    ShaderFactoryMessages messages;
+    D3DShaderTestRenderer renderer;
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    // Renderer creation hands the factory its renderer.
+    ASSERT_EQ(factory->GetRenderer(), renderer.Get());
+    NiDX9TestShaderPtr fromLibrary = new NiDX9TestShader;
+    NiDX9TestShaderPtr inserted = new NiDX9TestShader;
+    inserted->SetName("inserted");
+    factory->RegisterShaderLibrary(new FactoryTestLibrary("lib", fromLibrary));
+    ASSERT_EQ(factory->RetrieveShader("test", 0, true), fromLibrary);
+    NiRefPtr<NiTriShape> geometry = new NiTriShape(nullptr);
+    ASSERT_TRUE(factory->InsertShader(geometry, inserted));
+
+    ASSERT_TRUE(renderer->Recreate());
+    const std::vector<std::string> lostAndReset = {"lost", "reset"};
+    EXPECT_EQ(fromLibrary->m_kSteps, lostAndReset);
+    EXPECT_EQ(inserted->m_kSteps, lostAndReset);
+
+    // Re-initialising registers the shaders that are not initialised again.
+    renderer->UnregisterAllShaders();
+    fromLibrary->m_kSteps.clear();
+    inserted->m_kSteps.clear();
+    factory->ReinitializeShaders();
+    EXPECT_EQ(fromLibrary->GetD3DRenderer(), renderer.Get());
+    ASSERT_TRUE(renderer->Recreate());
+    EXPECT_EQ(fromLibrary->m_kSteps, lostAndReset);
+    EXPECT_TRUE(inserted->m_kSteps.empty());
 }
 
 TEST(NiD3DShaderFactory, WithoutFactoryGlobalConstantsFail)

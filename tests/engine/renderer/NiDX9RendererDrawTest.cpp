@@ -4,12 +4,16 @@
 #include "engine/main/geometry/NiLinesData.h"
 #include "engine/main/geometry/NiParticles.h"
 #include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/NiScreenPolygon.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/geometry/NiTriStripsData.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/texture/NiScreenTexture.h"
+#include "engine/renderer/NiD3DShader.h"
+#include "engine/renderer/NiD3DShaderDeclaration.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiSkinInstanceRendererData.h"
@@ -211,8 +215,9 @@ TEST_F(NiDX9RendererDrawTest, GeometryWithoutARendererShaderUsesTheDefaultShader
     NiRefPtr<NiTriShape> shape = NiDX9DrawTriangle();
     shape->SetShader(new NiShader("fromfile", 0));
     Draw(shape);
-    EXPECT_TRUE(Calls("DrawIndexedPrimitive").empty()) << "no default shader yet";
+    EXPECT_EQ(Calls("DrawIndexedPrimitive").size(), 1u) << "the renderer's own default shader";
 
+    ClearCalls();
     m_spRenderer->SetDefaultShader(m_spShader);
     Draw(shape);
     EXPECT_EQ(Calls("DrawIndexedPrimitive").size(), 1u);
@@ -314,6 +319,131 @@ TEST_F(NiDX9RendererDrawTest, ABatchDrawsItsShapesInOnePassLoop)
     m_spRenderer->EndBatch();
     EXPECT_TRUE(Calls("DrawIndexedPrimitive").empty()) << "the refused nodes were freed";
     m_spRenderer->EndFrame();
+}
+
+TEST_F(NiDX9RendererDrawTest, EveryPassOfABatchBindsEachShapesOwnStreams)
+{
+    NiRefPtr<NiD3DShader> shader = new NiD3DShader("twopass", 0);
+    shader->AppendPass(NiD3DRenderPass::Create());
+    shader->AppendPass(NiD3DRenderPass::Create());
+    ASSERT_TRUE(shader->Initialize(m_spRenderer));
+    // Different layouts: the shapes lie in different vertex buffers.
+    NiRefPtr<NiTriShape> first = NiDX9DrawTriangle();
+    NiRefPtr<NiTriShape> second =
+        new NiTriShape(new NiTriShapeData(3, NiDX9DrawPositions(3), NiDX9DrawPositions(3), nullptr,
+                                          nullptr, 0, 0, 1, NiDX9DrawArray<uint16_t>({0, 1, 2})));
+    first->SetShader(shader);
+    second->SetShader(shader);
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    ClearCalls();
+    m_spRenderer->BeginBatch(nullptr, nullptr);
+    m_spRenderer->BatchShape(first);
+    m_spRenderer->BatchShape(second);
+    m_spRenderer->EndBatch();
+    m_spRenderer->EndFrame();
+
+    std::vector<std::string> binds;
+    for (const std::string& call : m_kMachine.m_pkD3D->GetLog().GetCalls())
+    {
+        if (call.rfind("SetStreamSource(0", 0) == 0 || call.rfind("DrawIndexed", 0) == 0)
+        {
+            binds.push_back(call);
+        }
+    }
+    // Bind, draw, bind, draw in each pass: the second pass does not draw
+    // the first shape from the second shape's streams.
+    ASSERT_EQ(binds.size(), 8u);
+    for (size_t i = 0; i < binds.size(); i += 2)
+    {
+        EXPECT_EQ(binds[i].rfind("SetStreamSource", 0), 0u) << i;
+        EXPECT_EQ(binds[i + 1].rfind("DrawIndexed", 0), 0u) << i;
+    }
+    EXPECT_NE(binds[0], binds[2]);
+    EXPECT_EQ(binds[4], binds[0]);
+    EXPECT_EQ(binds[6], binds[2]);
+}
+
+TEST_F(NiDX9RendererDrawTest, APrecachedShapeOfATwoStreamDeclarationGetsBothStreams)
+{
+    NiD3DShaderDeclarationPtr declaration = NiD3DShaderDeclaration::Create(m_spRenderer, 1, 2);
+    ASSERT_NE(declaration, nullptr);
+    ASSERT_TRUE(declaration->SetEntry(0, NiD3DShaderDeclaration::SHADERPARAM_NI_POSITION,
+                                      D3DDECLTYPE_FLOAT3, 0));
+    ASSERT_TRUE(declaration->SetEntry(0, NiD3DShaderDeclaration::SHADERPARAM_NI_NORMAL,
+                                      D3DDECLTYPE_FLOAT3, 1));
+    NiRefPtr<NiD3DShader> shader = new NiD3DShader("declared", 0);
+    shader->SetShaderDecl(declaration);
+    shader->AppendPass(NiD3DRenderPass::Create());
+    ASSERT_TRUE(shader->Initialize(m_spRenderer));
+    NiRefPtr<NiTriShape> shape =
+        new NiTriShape(new NiTriShapeData(3, NiDX9DrawPositions(3), NiDX9DrawPositions(3), nullptr,
+                                          nullptr, 0, 0, 1, NiDX9DrawArray<uint16_t>({0, 1, 2})));
+    shape->GetModelData()->SetConsistency(NiGeometryData::STATIC);
+    shape->SetShader(shader);
+
+    ASSERT_TRUE(m_spRenderer->PrecacheGeometry(shape));
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    m_spRenderer->EndFrame();
+    const auto* buffers =
+        static_cast<NiDX9GeometryBufferData*>(shape->GetModelData()->GetRendererData());
+    ASSERT_NE(buffers, nullptr);
+    ASSERT_EQ(buffers->GetStreamCount(), 2u);
+    EXPECT_TRUE(buffers->AllStreamsPresent());
+    EXPECT_EQ(buffers->GetStride(1), 12u);
+    EXPECT_NE(buffers->GetIndexBuffer(), nullptr);
+
+    // Drawn from the precached streams without packing again.
+    ClearCalls();
+    Draw(shape);
+    EXPECT_TRUE(Calls("Lock(vertexbuffer").empty());
+    EXPECT_EQ(Calls("DrawIndexedPrimitive").size(), 1u);
+}
+
+TEST_F(NiDX9RendererDrawTest, ScreenItemsDrawInScreenSpaceAndGiveTheCameraBack)
+{
+    NiRefPtr<NiScreenTexture> screen = new NiScreenTexture;
+    NiScreenTexture::ScreenRect rect;
+    rect.m_usPixWidth = 16;
+    rect.m_usPixHeight = 8;
+    screen->AddScreenRect(rect);
+    screen->AddScreenRect(rect);
+    std::vector<NiPoint3> corners = {{0.25f, 0.25f, 0.1f},
+                                     {0.75f, 0.25f, 0.1f},
+                                     {0.75f, 0.75f, 0.1f},
+                                     {0.5f, 0.9f, 0.1f},
+                                     {0.25f, 0.75f, 0.1f}};
+    NiRefPtr<NiScreenPolygon> polygon = new NiScreenPolygon(5, corners.data(), nullptr, nullptr);
+
+    m_spRenderer->RenderScreenTexture(screen);
+    m_spRenderer->DrawScreenPolygon(polygon);
+    EXPECT_TRUE(Calls("DrawIndexedPrimitive").empty()) << "outside a frame";
+
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    ASSERT_TRUE(m_spRenderer->SetCameraData(
+        NiPoint3(0.0f, 0.0f, -5.0f), NiPoint3(0.0f, 0.0f, 1.0f), NiPoint3(0.0f, 1.0f, 0.0f),
+        NiPoint3(1.0f, 0.0f, 0.0f), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 10.0f, false),
+        NiFloatRect(0.0f, 1.0f, 1.0f, 0.0f)));
+    std::vector<std::string> camera = Calls("SetTransform(");
+    camera.erase(camera.begin(), camera.end() - 2);
+    ClearCalls();
+    m_spRenderer->RenderScreenTexture(screen);
+    m_spRenderer->DrawScreenPolygon(polygon);
+    m_spRenderer->EndFrame();
+
+    // Two quads of four vertices, then a fan of three triangles.
+    const std::vector<std::string> draws = Calls("DrawIndexedPrimitive");
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_NE(draws[0].find(", 8, 0, 4)"), std::string::npos) << draws[0];
+    EXPECT_NE(draws[1].find(", 5, 0, 3)"), std::string::npos) << draws[1];
+    // The camera's view and projection are the last ones set.
+    const std::vector<std::string> transforms = Calls("SetTransform(");
+    ASSERT_GE(transforms.size(), 2u);
+    EXPECT_EQ(transforms[transforms.size() - 2], camera[0]);
+    EXPECT_EQ(transforms.back(), camera[1]);
+    EXPECT_NE(std::find(transforms.begin(), transforms.end(),
+                        "SetTransform(2, {1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1})"),
+              transforms.end())
+        << "the screen view is the identity";
 }
 
 struct NiDX9BoneScaleCase
@@ -447,7 +577,6 @@ TEST_F(NiDX9RendererDrawTest, ParticlesBecomeCameraFacingQuadsOfTheDefaultShader
     NiRefPtr<NiParticles> particles =
         new NiParticles(new NiParticlesData(2, std::move(centres), nullptr, std::move(colours),
                                             std::move(radii), std::move(sizes), nullptr));
-    m_spRenderer->SetDefaultShader(m_spShader);
     ClearCalls();
     ASSERT_TRUE(m_spRenderer->BeginFrame());
     const NiViewFrustum frustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 10.0f, true);
@@ -492,9 +621,6 @@ TEST_F(NiDX9RendererDrawTest, LinesDrawTheSegmentsTheirFlagsJoin)
     NiRefPtr<NiLines> lines = new NiLines(
         new NiLinesData(3, std::move(points), nullptr, nullptr, 0, 0, std::move(flags)));
     ASSERT_TRUE(m_spRenderer->BeginFrame());
-    m_spRenderer->DrawLines(lines);
-    EXPECT_TRUE(Calls("DrawIndexedPrimitive").empty()) << "no default shader";
-    m_spRenderer->SetDefaultShader(m_spShader);
     m_spRenderer->DrawLines(lines);
     m_spRenderer->EndFrame();
     EXPECT_EQ(Calls("DrawIndexedPrimitive"),

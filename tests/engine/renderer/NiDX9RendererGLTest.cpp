@@ -1,23 +1,36 @@
 // Drawing for real: the renderer on the GL device (Mesa through SDL's
-// offscreen driver when headless), read back with TakeScreenshot.
-#include "NiDX9TestShader.h"
+// offscreen driver when headless) with its default shader and with a shader
+// of HLSL programs, read back with TakeScreenshot.
+#include "engine/main/geometry/NiScreenPolygon.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/image/NiFullImageHandler.h"
+#include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiDirectionalLight.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceTexture.h"
+#include "engine/renderer/NiD3DDefaultShader.h"
+#include "engine/renderer/NiD3DShader.h"
+#include "engine/renderer/NiD3DShaderModule.h"
+#include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/ProgramTestSupport.h"
+#include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +58,121 @@ bool NiDX9GLNear(uint32_t actual, uint32_t expected, int tolerance = 6)
     return true;
 }
 
+// A colour of 0 to 1 channels as the back buffer holds it.
+uint32_t NiDX9GLPacked(float r, float g, float b)
+{
+    const auto channel = [](float value) { return uint32_t(value * 255.0f + 0.5f); };
+    return channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+// A 1x1 texture of one RGBA colour.
+NiRefPtr<NiTexture> NiDX9GLTexel(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    auto* pixels = new NiPixelData(1, 1, NiPixelLayout::RGBA32, 1);
+    const uint8_t texel[4] = {r, g, b, a};
+    std::memcpy(pixels->GetPixels(), texel, sizeof(texel));
+    return NiSourceTexture::Create(pixels, NiTexture::ms_kDefaultPrefs).Get();
+}
+
+// Positions pass straight to clip space; the base map times the "Tint"
+// constant colours the pixels.
+constexpr char kNiDX9GLTintVertexHlsl[] =
+    R"(struct VIn { float4 pos : POSITION; float2 uv : TEXCOORD0; };
+struct VOut { float4 pos : POSITION; float2 uv : TEXCOORD0; };
+VOut VSMain(VIn v)
+{
+    VOut o;
+    o.pos = float4(v.pos.xy, 0.5, 1.0);
+    o.uv = v.uv;
+    return o;
+}
+)";
+constexpr char kNiDX9GLTintPixelHlsl[] = R"(sampler2D BaseMap : register(s0);
+float4 Tint;
+float4 PSMain(float2 uv : TEXCOORD0) : COLOR0
+{
+    return tex2D(BaseMap, uv) * Tint;
+}
+)";
+
+// The pixel constant map of the tint shader: one float4 entry.
+class NiDX9GLTintMap : public NiD3DShaderConstantMap
+{
+public:
+    explicit NiDX9GLTintMap(const float (&tint)[4])
+    {
+        std::copy(tint, tint + 4, m_afTint);
+        m_kEntry.m_pcKey = "Tint";
+        m_kEntry.m_uiAttributeType = NiShaderAttributeDesc::ATTRIB_TYPE_POINT4;
+        m_kEntry.m_uiRegisterCount = 1;
+        m_kEntry.m_pvData = m_afTint;
+        m_kEntry.m_uiDataSize = sizeof(m_afTint);
+    }
+    uint32_t GetEntryCount() const override { return 1; }
+    const Entry* GetEntryAt(uint32_t index) const override { return index ? nullptr : &m_kEntry; }
+    uint32_t GetPerObjectEntryCount() const override { return 0; }
+    const Entry* GetPerObjectEntryAt(uint32_t) const override { return nullptr; }
+    uint32_t SetShaderConstants(NiD3DProgramBase* program, const NiD3DDrawContext&,
+                                NiD3DShaderDeclaration*, NiD3DRenderPass*) override
+    {
+        return program->SetShaderConstant(m_kEntry) ? 0 : 1;
+    }
+
+private:
+    float m_afTint[4] = {};
+    Entry m_kEntry;
+};
+
+// A shader of one pass whose programs come from HLSL files in the program
+// directories: positions and the first texture set by its declaration, the
+// geometry's base map on stage 0.
+class NiDX9GLTintShader : public NiD3DShader
+{
+public:
+    explicit NiDX9GLTintShader(const float (&tint)[4]) : NiD3DShader("tint", 0)
+    {
+        std::copy(tint, tint + 4, m_afTint);
+    }
+
+    bool Initialize(NiDX9Renderer* renderer) override
+    {
+        if (!NiD3DShader::Initialize(renderer))
+        {
+            return false;
+        }
+        if (GetPassCount() > 0)
+        {
+            return true;
+        }
+        NiD3DShaderDeclarationPtr declaration = NiD3DShaderDeclaration::Create(renderer, 2, 1);
+        if (!declaration ||
+            !declaration->SetEntry(0, NiD3DShaderDeclaration::SHADERPARAM_NI_POSITION,
+                                   D3DDECLTYPE_FLOAT3) ||
+            !declaration->SetEntry(1, NiD3DShaderDeclaration::SHADERPARAM_NI_TEXCOORD0,
+                                   D3DDECLTYPE_FLOAT2))
+        {
+            return false;
+        }
+        SetShaderDecl(declaration);
+        NiD3DRenderPassPtr pass = NiD3DRenderPass::Create();
+        pass->SetVertexShader(NiD3DShaderProgramFactory::CreateVertexShader(
+            "tintvs.hlsl", "tintVS", "VSMain", "vs_2_0", 0, nullptr, false));
+        pass->SetPixelShader(NiD3DShaderProgramFactory::CreatePixelShader("tintps.hlsl", "tintPS",
+                                                                          "PSMain", "ps_2_0"));
+        pass->SetPixelConstantMap(new NiDX9GLTintMap(m_afTint));
+        NiD3DPassStagePtr stage = NiD3DPassStage::Create();
+        stage->SetTextureSource(NiD3DPassStage::TEXTURE_BASE);
+        stage->SetClampMode(0);
+        stage->SetFilterMode(0);
+        pass->AppendStage(stage);
+        AppendPass(pass);
+        return pass->GetVertexShader() && pass->GetPixelShader();
+    }
+
+private:
+    float m_afTint[4] = {};
+};
+
 class NiDX9RendererGLTest : public ::testing::Test
 {
 protected:
@@ -61,11 +189,15 @@ protected:
         ASSERT_NE(m_hWindow, nullptr);
         // Other suites may have left a scripted machine's factory behind.
         Direct3D9Module::SetObjectFactory(&GLDirect3D9::Make);
-        NiDX9Renderer::StartupDirect3D();
+        // The renderer module and the shader module start as the program's
+        // entry starts them.
+        NiStaticDataRegistry::Clear();
+        ASSERT_TRUE(NiDX9Renderer::RegisterLibrary());
+        ASSERT_TRUE(NiD3DShaderModule::RegisterLibrary());
+        NiStaticDataRegistry::Init();
         m_spRenderer = NiDX9Renderer::Create(kNiDX9GLSize, kNiDX9GLSize, NiDX9Renderer::USE_STENCIL,
                                              m_hWindow, m_hWindow);
         ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
-        m_spShader->Initialize(m_spRenderer);
 
         m_spProperties = new NiPropertySet;
         NiRefPtr<NiMaterialProperty> material = new NiMaterialProperty;
@@ -79,6 +211,8 @@ protected:
             std::memcpy(pixels->GetPixels() + texel * 3, kNiDX9GLTexels[texel], 3);
         }
         NiTexturingProperty* texturing = new NiTexturingProperty(pixels);
+        texturing->GetMap(NiTexturingProperty::BASE_INDEX)->m_eFilterMode =
+            NiTexturingProperty::FILTER_NEAREST;
         m_spProperties->SetProperty(texturing);
 
         // A light shining along +x onto normals facing -x.
@@ -92,9 +226,9 @@ protected:
 
     void TearDown() override
     {
-        m_spShader = nullptr;
         m_spRenderer = nullptr;
-        NiDX9Renderer::ReleaseDirect3D();
+        NiStaticDataRegistry::Shutdown();
+        NiStaticDataRegistry::Clear();
         NiImageHandler::SetImageHandler(nullptr);
         if (m_hWindow)
         {
@@ -124,16 +258,16 @@ protected:
                                         std::move(uvs), 1, 0, 2, std::move(triangles));
         data->SetConsistency(NiGeometryData::STATIC);
         NiRefPtr<NiTriShape> shape = new NiTriShape(data);
-        shape->SetShader(m_spShader);
         shape->SetPropertyState(m_spProperties);
         shape->SetEffectState(m_spEffects);
         shape->Update(0.0f);
         return shape;
     }
 
-    // Clears to black, draws the shape under an orthographic camera looking
-    // along +z that sees -1 to 1, and reads the back buffer.
-    NiPixelDataPtr DrawAndRead(NiGeometry* shape)
+    // Clears to black, draws under an orthographic camera 5 units before
+    // the origin looking along +z that sees -1 to 1 (near 1, far 10), and
+    // reads the back buffer.
+    NiPixelDataPtr DrawAndRead(const std::function<void()>& draw)
     {
         m_spRenderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 0.0f));
         EXPECT_TRUE(m_spRenderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
@@ -143,10 +277,31 @@ protected:
         EXPECT_TRUE(m_spRenderer->SetCameraData(
             NiPoint3(0.0f, 0.0f, -5.0f), NiPoint3(0.0f, 0.0f, 1.0f), NiPoint3(0.0f, 1.0f, 0.0f),
             NiPoint3(1.0f, 0.0f, 0.0f), frustum, port));
-        m_spRenderer->SetCurrentStates(shape->GetPropertyState(), shape->GetEffectState());
-        m_spRenderer->RenderShape(shape);
+        draw();
         EXPECT_TRUE(m_spRenderer->EndFrame());
         return m_spRenderer->TakeScreenshot(nullptr);
+    }
+    NiPixelDataPtr DrawAndRead(NiGeometry* shape)
+    {
+        return DrawAndRead([&]() {
+            m_spRenderer->SetCurrentStates(shape->GetPropertyState(), shape->GetEffectState());
+            m_spRenderer->RenderShape(shape);
+        });
+    }
+    // Draws the shape, resets the device and draws it again; both pictures
+    // must show the expected colours.
+    void
+    ExpectBeforeAndAfterReset(NiGeometry* shape,
+                              const std::function<void(NiPixelData&, const std::string&)>& check)
+    {
+        NiPixelDataPtr pixels = DrawAndRead(shape);
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_EQ(pixels->GetWidth(), kNiDX9GLSize);
+        check(*pixels, "first frame");
+        ASSERT_TRUE(m_spRenderer->Recreate());
+        pixels = DrawAndRead(shape);
+        ASSERT_NE(pixels, nullptr);
+        check(*pixels, "after reset");
     }
 
     static uint32_t PixelAt(NiPixelData& pixels, uint32_t x, uint32_t y)
@@ -156,24 +311,29 @@ protected:
         return value;
     }
 
-    // The lit texel colours in the square's four quarters; black outside.
-    void ExpectLitSquare(NiPixelData& pixels, int offsetX, const std::string& when)
+    // The given colours in the square's four quarters; black outside.
+    static void ExpectSquare(NiPixelData& pixels, const uint32_t (&colours)[4], int offsetX,
+                             const std::string& when)
     {
-        const uint32_t lit[4] = {0x800000, 0x00FF00, 0x000040, 0x80FF40};
         const uint32_t quarter[4][2] = {{40, 40}, {88, 40}, {40, 88}, {88, 88}};
         for (int q = 0; q < 4; ++q)
         {
             const uint32_t x = uint32_t(int(quarter[q][0]) + offsetX);
-            EXPECT_TRUE(NiDX9GLNear(PixelAt(pixels, x, quarter[q][1]), lit[q]))
-                << when << " quarter " << q << ": " << std::hex
-                << PixelAt(pixels, x, quarter[q][1]);
+            EXPECT_TRUE(NiDX9GLNear(PixelAt(pixels, x, quarter[q][1]), colours[q]))
+                << when << " quarter " << q << ": " << std::hex << PixelAt(pixels, x, quarter[q][1])
+                << " for " << colours[q];
         }
         EXPECT_TRUE(NiDX9GLNear(PixelAt(pixels, 4, 4), 0)) << when << " outside";
+    }
+    // The texels times the light (0.5, 1, 0.25).
+    static void ExpectLitSquare(NiPixelData& pixels, int offsetX, const std::string& when)
+    {
+        const uint32_t lit[4] = {0x800000, 0x00FF00, 0x000040, 0x80FF40};
+        ExpectSquare(pixels, lit, offsetX, when);
     }
 
     HWND m_hWindow = nullptr;
     NiDX9RendererPtr m_spRenderer;
-    NiDX9TestShaderPtr m_spShader = new NiDX9TestShader;
     NiPropertySetPtr m_spProperties;
     NiEffectStateSetPtr m_spEffects;
     NiRefPtr<NiDirectionalLight> m_spLight;
@@ -182,16 +342,11 @@ protected:
 TEST_F(NiDX9RendererGLTest, ALitBaseTexturedShapeShowsItsTexelsTimesTheLight)
 {
     NiRefPtr<NiTriShape> square = MakeSquare();
-    NiPixelDataPtr pixels = DrawAndRead(square);
-    ASSERT_NE(pixels, nullptr);
-    ASSERT_EQ(pixels->GetWidth(), kNiDX9GLSize);
-    ExpectLitSquare(*pixels, 0, "first frame");
-
-    // After a device reset the managed buffers and texture draw the same.
-    ASSERT_TRUE(m_spRenderer->Recreate());
-    pixels = DrawAndRead(square);
-    ASSERT_NE(pixels, nullptr);
-    ExpectLitSquare(*pixels, 0, "after reset");
+    // The managed buffers and texture draw the same after a device reset.
+    ExpectBeforeAndAfterReset(square, [](NiPixelData& pixels, const std::string& when) {
+        ExpectLitSquare(pixels, 0, when);
+    });
+    EXPECT_EQ(static_cast<NiD3DShader*>(m_spRenderer->GetDefaultShader())->GetPassCount(), 1u);
 }
 
 TEST_F(NiDX9RendererGLTest, ASkinnedShapeFollowsItsBone)
@@ -213,17 +368,119 @@ TEST_F(NiDX9RendererGLTest, ASkinnedShapeFollowsItsBone)
                                    *skin->GetSkinData(), 4, 4, false));
     skin->SetSkinPartition(partitions);
     square->SetSkinInstance(skin);
-    ASSERT_TRUE(m_spRenderer->IsHardwareSkinned(*square, m_spShader));
+    ASSERT_TRUE(m_spRenderer->IsHardwareSkinned(*square, m_spRenderer->GetDefaultShader()));
 
-    NiPixelDataPtr pixels = DrawAndRead(square);
-    ASSERT_NE(pixels, nullptr);
-    ExpectLitSquare(*pixels, 32, "skinned");
-    EXPECT_TRUE(NiDX9GLNear(PixelAt(*pixels, 40, 40), 0)) << "the rest place stays empty";
+    ExpectBeforeAndAfterReset(square, [](NiPixelData& pixels, const std::string& when) {
+        ExpectLitSquare(pixels, 32, when);
+        EXPECT_TRUE(NiDX9GLNear(PixelAt(pixels, 40, 40), 0)) << when << ": the rest place";
+    });
+}
 
-    ASSERT_TRUE(m_spRenderer->Recreate());
-    pixels = DrawAndRead(square);
+TEST_F(NiDX9RendererGLTest, AFoggedShapeOfThreePassesAddsTheFogColourOnce)
+{
+    // Two decals on the modulated base map: a pass each. The first decal is
+    // clear, the second white at half alpha.
+    auto* texturing =
+        static_cast<NiTexturingProperty*>(m_spProperties->GetProperty(NiProperty::TEXTURING));
+    texturing->SetMap(NiTexturingProperty::DECAL_BASE,
+                      std::make_unique<NiTexturingProperty::Map>(NiDX9GLTexel(0, 0, 0, 0), 0));
+    texturing->SetMap(
+        NiTexturingProperty::DECAL_BASE + 1,
+        std::make_unique<NiTexturingProperty::Map>(NiDX9GLTexel(255, 255, 255, 128), 0));
+    // Linear fog from 0 to 10 units away: half fog at the square, 5 units
+    // from the camera.
+    NiRefPtr<NiFogProperty> fog = new NiFogProperty;
+    fog->SetFog(true);
+    fog->SetDepth(10.0f / 9.0f);
+    fog->SetFogColor(NiColor(0.0f, 0.0f, 1.0f));
+    m_spProperties->SetProperty(fog);
+    NiRefPtr<NiTriShape> square = MakeSquare();
+
+    // Each quarter: the lit texel, half covered by the lit white decal, then
+    // half fog.
+    const float light[3] = {0.5f, 1.0f, 0.25f};
+    const float blue[3] = {0.0f, 0.0f, 1.0f};
+    uint32_t fogged[4];
+    for (int q = 0; q < 4; ++q)
+    {
+        float channel[3];
+        for (int c = 0; c < 3; ++c)
+        {
+            const float lit = kNiDX9GLTexels[q][c] / 255.0f * light[c];
+            const float decal = 0.5f * light[c] + (1.0f - 128.0f / 255.0f) * lit;
+            channel[c] = 0.5f * decal + 0.5f * blue[c];
+        }
+        fogged[q] = NiDX9GLPacked(channel[0], channel[1], channel[2]);
+    }
+    ExpectBeforeAndAfterReset(square, [&](NiPixelData& pixels, const std::string& when) {
+        ExpectSquare(pixels, fogged, 0, when);
+    });
+    EXPECT_EQ(static_cast<NiD3DShader*>(m_spRenderer->GetDefaultShader())->GetPassCount(), 4u)
+        << "three passes and the fog pass";
+}
+
+TEST_F(NiDX9RendererGLTest, AShapeOfHlslProgramsShowsItsTintedTexels)
+{
+    TempFolder folder;
+    folder.Write("tintvs.hlsl", kNiDX9GLTintVertexHlsl);
+    folder.Write("tintps.hlsl", kNiDX9GLTintPixelHlsl);
+    NiD3DShaderProgramFactory::GetInstance()->AddDirectory(ProgramPathOf(folder).c_str());
+    const float tint[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+    NiRefPtr<NiDX9GLTintShader> shader = new NiDX9GLTintShader(tint);
+    NiRefPtr<NiTriShape> square = MakeSquare();
+    ASSERT_TRUE(NiShaderCreator::SetShader(square, shader));
+    ASSERT_TRUE(shader->IsVertexShaderInAllPasses());
+
+    const uint32_t tinted[4] = {0xFF0000, 0x008000, 0x000040, 0xFF8040};
+    ExpectBeforeAndAfterReset(square, [&](NiPixelData& pixels, const std::string& when) {
+        ExpectSquare(pixels, tinted, 0, when);
+    });
+}
+
+TEST_F(NiDX9RendererGLTest, ScreenItemsCoverTheirPixelsOverTheScene)
+{
+    // A rectangle 16 by 8 pixels from (10, 20), in its own colour.
+    NiRefPtr<NiScreenTexture> screen = new NiScreenTexture;
+    NiScreenTexture::ScreenRect rect;
+    rect.m_sPixLeft = 10;
+    rect.m_sPixTop = 20;
+    rect.m_usPixWidth = 16;
+    rect.m_usPixHeight = 8;
+    rect.m_kColor = NiColorA(0.0f, 1.0f, 0.0f, 1.0f);
+    screen->AddScreenRect(rect);
+    // A red triangle in the lower left quarter of the screen.
+    const NiPoint3 corners[3] = {{0.0f, 0.0f, 2.0f}, {0.5f, 0.0f, 2.0f}, {0.0f, 0.5f, 2.0f}};
+    const NiColorA red[3] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    NiRefPtr<NiScreenPolygon> polygon = new NiScreenPolygon(3, corners, nullptr, red);
+    NiRefPtr<NiVertexColorProperty> unlit = new NiVertexColorProperty;
+    unlit->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+    unlit->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+    polygon->AttachProperty(unlit);
+    NiRefPtr<NiTriShape> square = MakeSquare();
+
+    NiPixelDataPtr pixels = DrawAndRead([&]() {
+        m_spRenderer->SetCurrentStates(square->GetPropertyState(), square->GetEffectState());
+        m_spRenderer->RenderShape(square);
+        polygon->Draw(m_spRenderer);
+        m_spRenderer->RenderScreenTexture(screen);
+        // The scene's camera is back for what follows.
+        m_spRenderer->SetCurrentStates(square->GetPropertyState(), square->GetEffectState());
+        m_spRenderer->RenderShape(square);
+    });
     ASSERT_NE(pixels, nullptr);
-    ExpectLitSquare(*pixels, 32, "skinned after reset");
+    struct Probe
+    {
+        uint32_t x, y, colour;
+    };
+    const Probe probes[] = {{10, 20, 0x00FF00}, {25, 27, 0x00FF00}, {9, 20, 0},
+                            {26, 24, 0},        {17, 19, 0},        {17, 28, 0},
+                            {8, 120, 0xFF0000}, {40, 40, 0x800000}, {120, 120, 0},
+                            {88, 88, 0x80FF40}};
+    for (const Probe& probe : probes)
+    {
+        EXPECT_TRUE(NiDX9GLNear(PixelAt(*pixels, probe.x, probe.y), probe.colour))
+            << probe.x << ", " << probe.y << ": " << std::hex << PixelAt(*pixels, probe.x, probe.y);
+    }
 }
 
 } // namespace

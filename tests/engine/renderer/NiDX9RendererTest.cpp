@@ -2,6 +2,10 @@
 #include "NiDX9RendererMachine.h"
 #include "engine/main/image/NiFullImageHandler.h"
 #include "engine/main/texture/NiRenderedTexture.h"
+#include "engine/renderer/NiD3DDefaultShader.h"
+#include "engine/renderer/NiD3DProgramLoader.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
+#include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9CameraMatrices.h"
 #include "engine/renderer/NiDX9Direct3DTexture.h"
@@ -863,6 +867,33 @@ TEST(NiDX9RendererTest, TeardownUnbindsTheDeviceAndReleasesIt)
     EXPECT_EQ(calls[23], "SetStreamSource(15, null, 0, 0)");
     EXPECT_EQ(calls.back(), "SetIndices(null)");
     EXPECT_EQ(device->Release(), 0u);
+}
+
+TEST(NiDX9RendererTest, CreationHandsTheShaderStaticsTheRendererAndTeardownTakesItBack)
+{
+    NiDX9RendererMachine machine;
+    NiD3DShaderFactory::CreateFactory();
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    NiDX9RendererPtr renderer = machine.Create();
+    ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
+    EXPECT_EQ(factory->GetRenderer(), renderer);
+    EXPECT_EQ(NiD3DProgramLoader::GetRenderer(), renderer);
+    EXPECT_EQ(NiD3DProgramLoader::GetD3DDevice(), renderer->GetD3DDevice());
+    EXPECT_EQ(NiD3DRenderPass::GetD3DRenderer(), renderer);
+    EXPECT_NE(NiD3DShaderProgramFactory::GetInstance(), nullptr);
+    NiD3DShaderInterface* shader = renderer->GetDefaultShader();
+    ASSERT_NE(shader, nullptr);
+    EXPECT_TRUE(shader->GetClassRecord()->DerivesFrom(NiD3DDefaultShader::ms_kClassRecord));
+    EXPECT_TRUE(shader->IsInitialized());
+    EXPECT_EQ(shader->GetD3DRenderer(), renderer);
+
+    renderer = nullptr;
+    EXPECT_EQ(factory->GetRenderer(), nullptr);
+    EXPECT_EQ(NiD3DProgramLoader::GetRenderer(), nullptr);
+    EXPECT_EQ(NiD3DProgramLoader::GetD3DDevice(), nullptr);
+    EXPECT_EQ(NiD3DRenderPass::GetD3DRenderer(), nullptr);
+    EXPECT_EQ(NiD3DShaderProgramFactory::GetInstance(), nullptr);
+    NiD3DShaderFactory::DestroyFactory();
 }
 
 TEST(NiDX9RendererTest, RegistersTheModuleWithTheStaticDataRegistry)

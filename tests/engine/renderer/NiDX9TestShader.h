@@ -89,8 +89,8 @@ public:
         if (context.m_pkPartition)
         {
             renderer->GetStateCache()->SetBoneCount(context.m_pkPartition->m_usBonesPerVertex);
-            renderer->SetBlendMatrices(*const_cast<NiSkinInstance*>(context.m_pkSkin),
-                                       *context.m_pkPartition, *context.m_pkWorld);
+            renderer->SetBlendMatrices(*context.m_pkSkin, *context.m_pkPartition,
+                                       *context.m_pkWorld);
         }
         else
         {
