@@ -6,8 +6,10 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/image/NiFullImageHandler.h"
+#include "engine/main/math/NiPlaneEq.h"
 #include "engine/main/properties/NiFogProperty.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/properties/NiStencilProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiDirectionalLight.h"
@@ -484,3 +486,47 @@ TEST_F(NiDX9RendererGLTest, ScreenItemsCoverTheirPixelsOverTheScene)
 }
 
 } // namespace
+
+TEST_F(NiDX9RendererGLTest, AFlippedFrameMirrorsXOnly)
+{
+    // The stencil property carries the cull mode, which the flip turns round
+    // so the mirrored square still faces the camera.
+    m_spProperties->SetProperty(new NiStencilProperty);
+    NiRefPtr<NiTriShape> square = MakeSquare();
+    ASSERT_TRUE(m_spRenderer->SetFlipHorizontal(true));
+    NiPixelDataPtr pixels = DrawAndRead(square);
+    ASSERT_NE(pixels, nullptr);
+    // Left and right quarters trade places; top and bottom stay.
+    const uint32_t mirrored[4] = {0x00FF00, 0x800000, 0x80FF40, 0x000040};
+    ExpectSquare(*pixels, mirrored, 0, "flipped");
+}
+
+TEST_F(NiDX9RendererGLTest, AnObliqueClipPlaneClipsWhatTheNearPlaneKeeps)
+{
+    NiRefPtr<NiTriShape> square = MakeSquare();
+    // A perspective view of the same extent at the square's distance.
+    const NiViewFrustum perspective(-0.2f, 0.2f, 0.2f, -0.2f, 1.0f, 10.0f, false);
+    const NiFloatRect port(0.0f, 1.0f, 1.0f, 0.0f);
+    auto drawWith = [&](const NiPlaneEq* plane) {
+        return DrawAndRead([&]() {
+            EXPECT_TRUE(m_spRenderer->SetCameraData(
+                NiPoint3(0.0f, 0.0f, -5.0f), NiPoint3(0.0f, 0.0f, 1.0f), NiPoint3(0.0f, 1.0f, 0.0f),
+                NiPoint3(1.0f, 0.0f, 0.0f), perspective, port, plane));
+            m_spRenderer->SetCurrentStates(square->GetPropertyState(), square->GetEffectState());
+            m_spRenderer->RenderShape(square);
+        });
+    };
+    NiPoint3 normal(0.2f, 0.0f, 1.0f);
+    normal.Unitize();
+    // The near plane (z = -4) keeps the square at z = 0; a tilted plane
+    // beyond it clips the square, one before it keeps the square.
+    const NiPlaneEq beyond(normal, NiPoint3(0.0f, 0.0f, 1.0f));
+    const NiPlaneEq before(normal, NiPoint3(0.0f, 0.0f, -1.0f));
+    NiPixelDataPtr open = drawWith(nullptr);
+    NiPixelDataPtr clipped = drawWith(&beyond);
+    NiPixelDataPtr kept = drawWith(&before);
+    ASSERT_TRUE(open && clipped && kept);
+    ExpectLitSquare(*open, 0, "no plane");
+    EXPECT_TRUE(NiDX9GLNear(PixelAt(*clipped, 64, 64), 0)) << std::hex << PixelAt(*clipped, 64, 64);
+    EXPECT_TRUE(NiDX9GLNear(PixelAt(*kept, 64, 64), PixelAt(*open, 64, 64)));
+}
