@@ -895,6 +895,13 @@ float NiKfmAnimator::PredictTextKeyTime(int32_t sequenceID, const char* key) con
         {
             return Never;
         }
+        // Nor is a key after the chain step playing is left.
+        UpcomingStep step;
+        if (m_iNextID == InvalidSequenceID && FindUpcomingStep(sequenceID, step, true) &&
+            at > step.m_fLeave)
+        {
+            return Never;
+        }
     }
     return at;
 }
@@ -964,7 +971,8 @@ bool NiKfmAnimator::BeginStepWalk(UpcomingStep& step, float& playTime, size_t& n
     return true;
 }
 
-bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found) const
+bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found,
+                                     bool includePlaying) const
 {
     UpcomingStep step;
     float playTime = 0.0f;
@@ -985,7 +993,7 @@ bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found) co
             break;
         }
         step.m_fLeave = timing.m_fTransitionBegin;
-        if (entered && step.m_iID == sequenceID)
+        if ((entered || includePlaying) && step.m_iID == sequenceID)
         {
             found = step;
             return true;
@@ -997,7 +1005,7 @@ bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found) co
     }
     // The walk ends in a sequence that is not left (again).
     step.m_fLeave = NotYet;
-    if (entered && step.m_iID == sequenceID)
+    if ((entered || includePlaying) && step.m_iID == sequenceID)
     {
         found = step;
         return true;
@@ -1077,7 +1085,9 @@ bool NiKfmAnimator::ComputeTiming(int32_t sourceID, int32_t destinationID,
         timing.m_fBegin = KfmKeySpanToSeconds(*source, r - s);
         break;
     case NiKfmTransition::TYPE_CHAIN:
-        return ComputeChainTiming(sourceID, destinationID, transition, s, r, depth, timing);
+        return ComputeChainTiming(sourceID, destinationID, transition, s,
+                                  KfmNonNegative(KfmKeySpanToSeconds(*source, r - s)), depth,
+                                  timing);
     default:
         return false;
     }
@@ -1087,20 +1097,17 @@ bool NiKfmAnimator::ComputeTiming(int32_t sourceID, int32_t destinationID,
 
 bool NiKfmAnimator::ComputeChainTiming(int32_t sourceID, int32_t destinationID,
                                        const NiKfmTransition& transition, float sourceKeyTime,
-                                       float referenceKeyTime, uint32_t depth,
+                                       float playTime, uint32_t depth,
                                        NiKfmTransitionTiming& timing) const
 {
-    NiControllerSequence* source = GetSequence(sourceID);
-    NiControllerSequence* destination = GetSequence(destinationID);
     // Loaded chains are checked to expand finitely; the bound keeps chains
     // changed afterwards from recursing without end.
-    if (!source || !destination || depth >= NiKfmData::MaxChainEntries)
+    if (depth >= NiKfmData::MaxChainEntries)
     {
         return false;
     }
     int32_t from = sourceID;
     float keyTime = sourceKeyTime;
-    float playTime = KfmNonNegative(KfmKeySpanToSeconds(*source, referenceKeyTime - sourceKeyTime));
     float start = 0.0f;
     const size_t count = transition.m_kChainSteps.size();
     for (size_t i = 0; i <= count; ++i)
@@ -1126,8 +1133,9 @@ bool NiKfmAnimator::ComputeChainTiming(int32_t sourceID, int32_t destinationID,
     timing.m_fBegin = first.m_fTransitionBegin;
     timing.m_fSpan = start;
     timing.m_fDestinationKeyTime = keyTime;
-    timing.m_fTotal = KfmKeySpanToSeconds(*destination, destination->GetEndKeyTime()) -
-                      KfmKeySpanToSeconds(*destination, keyTime) + start;
+    const NiControllerSequence& destination = *GetSequence(destinationID);
+    timing.m_fTotal = KfmKeySpanToSeconds(destination, destination.GetEndKeyTime()) -
+                      KfmKeySpanToSeconds(destination, keyTime) + start;
     return true;
 }
 

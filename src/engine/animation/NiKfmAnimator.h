@@ -170,21 +170,26 @@ private:
         float m_fLeave = NotYet;
     };
     // Walks the transition in progress and the chain steps still to come
-    // to the first time the actor enters the sequence.
-    bool FindUpcomingStep(int32_t sequenceID, UpcomingStep& found) const;
+    // to the first time the actor enters the sequence, or, with
+    // `includePlaying`, starting at the chain step that plays.
+    bool FindUpcomingStep(int32_t sequenceID, UpcomingStep& found,
+                          bool includePlaying = false) const;
     // Where the walk begins: the sequence being entered or the chain step
     // playing, with the index of the chain entry that follows it.
     bool BeginStepWalk(UpcomingStep& step, float& playTime, size_t& next, bool& entered) const;
     bool ComputeTiming(int32_t sourceID, int32_t destinationID, const NiKfmTransition& transition,
                        float sourceKeyTime, float referenceKeyTime, uint32_t depth,
                        NiKfmTransitionTiming& timing) const;
+    // A chain whose source plays `playTime` seconds from `sourceKeyTime`
+    // before the first step.
     bool ComputeChainTiming(int32_t sourceID, int32_t destinationID,
-                            const NiKfmTransition& transition, float sourceKeyTime,
-                            float referenceKeyTime, uint32_t depth,
-                            NiKfmTransitionTiming& timing) const;
-    // One chain step: the source, entered at `start` with key time
-    // `sourceKeyTime`, plays for `playTime` seconds, then the transition to
-    // the destination runs.
+                            const NiKfmTransition& transition, float sourceKeyTime, float playTime,
+                            uint32_t depth, NiKfmTransitionTiming& timing) const;
+    // One chain step, timed as the update walks a chain: the source,
+    // entered at `start` with key time `sourceKeyTime`, plays for
+    // `playTime` seconds (its stored duration, or for -1.0 until
+    // ChainEndLead before it next reaches "end"), then the transition to
+    // the destination runs as ComputeTransitionTiming times it.
     bool ComputeChainStepTiming(int32_t sourceID, int32_t destinationID, float sourceKeyTime,
                                 float playTime, float start, uint32_t depth,
                                 NiKfmChainStepTiming& step) const;

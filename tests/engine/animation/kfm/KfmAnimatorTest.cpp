@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,101 +258,35 @@ TEST_F(KfmAnimatorTest, TransitionTimingFollowsEachTransitionType)
     m_spAnimator->GetSequence(3)->SetTextKeys(new NiTextKeyExtraData(
         {NiTextKey(0.0f, "start"), NiTextKey(0.2f, "morph:a"), NiTextKey(0.5f, "foot"),
          NiTextKey(0.8f, "morph:b"), NiTextKey(1.0f, "end")}));
+    // Pairs read "start:target" ("" for a missing key); expected are the
+    // seconds until the transition begins and until it has completed, and
+    // the key times of source and destination then.
     struct Case
     {
         const char* name;
         int32_t type;
         float duration;
-        std::vector<std::pair<const char*, const char*>> pairs;
+        const char* pairs;
         bool clampSource, clampDestination;
         float s, r;
         float begin, span, sourceKey, destinationKey;
     };
+    using T = NiKfmTransition;
     const Case cases[] = {
-        {"blend without pairs",
-         NiKfmTransition::TYPE_BLEND,
-         0.25f,
-         {},
-         false,
-         false,
-         0.2f,
-         0.4f,
-         0.2f,
-         0.45f,
-         0.4f,
-         0.0f},
-        {"blend at the start key reached first, asked past the end",
-         NiKfmTransition::TYPE_BLEND,
-         0.25f,
-         {{"foot", "foot"}, {"end", "start"}},
-         false,
-         false,
-         0.2f,
-         1.55f,
-         1.8f,
-         2.05f,
-         1.0f,
-         0.0f},
-        {"blend pair without start key begins at once",
-         NiKfmTransition::TYPE_BLEND,
-         0.25f,
-         {{"foot", "start"}, {nullptr, "foot"}},
-         false,
-         false,
-         0.2f,
-         0.4f,
-         0.2f,
-         0.45f,
-         0.4f,
-         0.5f},
-        {"blend from a clamped source past its end has no pair",
-         NiKfmTransition::TYPE_BLEND,
-         0.25f,
-         {{"foot", "foot"}},
-         true,
-         false,
-         0.2f,
-         1.5f,
-         1.3f,
-         1.55f,
-         1.0f,
-         0.0f},
-        {"morph starts at the matching frame",
-         NiKfmTransition::TYPE_MORPH,
-         0.25f,
-         {},
-         false,
-         false,
-         0.2f,
-         0.3f,
-         0.1f,
-         0.35f,
-         0.3f,
-         0.81f},
-        {"cross-fade wraps a looping destination",
-         NiKfmTransition::TYPE_CROSSFADE,
-         1.3f,
-         {},
-         false,
-         false,
-         0.2f,
-         0.2f,
-         0.0f,
-         1.3f,
-         0.2f,
-         0.3f},
-        {"cross-fade holds a clamped destination at its end",
-         NiKfmTransition::TYPE_CROSSFADE,
-         1.3f,
-         {},
-         false,
-         true,
-         0.2f,
-         0.2f,
-         0.0f,
-         1.3f,
-         0.2f,
-         1.0f},
+        {"blend without pairs", T::TYPE_BLEND, 0.25f, "", false, false, 0.2f, 0.4f, 0.2f, 0.45f,
+         0.4f, 0.0f},
+        {"blend at the start key reached first, asked past the end", T::TYPE_BLEND, 0.25f,
+         "foot:foot end:start", false, false, 0.2f, 1.55f, 1.8f, 2.05f, 1.0f, 0.0f},
+        {"blend pair without start key begins at once", T::TYPE_BLEND, 0.25f, "foot:start :foot",
+         false, false, 0.2f, 0.4f, 0.2f, 0.45f, 0.4f, 0.5f},
+        {"blend from a clamped source past its end has no pair", T::TYPE_BLEND, 0.25f, "foot:foot",
+         true, false, 0.2f, 1.5f, 1.3f, 1.55f, 1.0f, 0.0f},
+        {"morph starts at the matching frame", T::TYPE_MORPH, 0.25f, "", false, false, 0.2f, 0.3f,
+         0.1f, 0.35f, 0.3f, 0.81f},
+        {"cross-fade wraps a looping destination", T::TYPE_CROSSFADE, 1.3f, "", false, false, 0.2f,
+         0.2f, 0.0f, 1.3f, 0.2f, 0.3f},
+        {"cross-fade holds a clamped destination at its end", T::TYPE_CROSSFADE, 1.3f, "", false,
+         true, 0.2f, 0.2f, 0.0f, 1.3f, 0.2f, 1.0f},
     };
     NiKfmData* data = m_spAnimator->GetKfmData();
     for (const Case& c : cases)
@@ -362,9 +297,14 @@ TEST_F(KfmAnimatorTest, TransitionTimingFollowsEachTransitionType)
         m_spAnimator->GetSequence(3)->SetCycleType(c.clampDestination ? NiControllerSequence::CLAMP
                                                                       : NiControllerSequence::LOOP);
         ASSERT_EQ(data->AddTransition(2, 3, c.type, c.duration), NiKfmData::KFM_SUCCESS);
-        for (const auto& [start, target] : c.pairs)
+        std::istringstream pairs(c.pairs);
+        for (std::string pair; pairs >> pair;)
         {
-            ASSERT_EQ(data->AddBlendPair(2, 3, start, target), NiKfmData::KFM_SUCCESS);
+            const std::string start = pair.substr(0, pair.find(':'));
+            const std::string target = pair.substr(pair.find(':') + 1);
+            ASSERT_EQ(data->AddBlendPair(2, 3, start.empty() ? nullptr : start.c_str(),
+                                         target.empty() ? nullptr : target.c_str()),
+                      NiKfmData::KFM_SUCCESS);
         }
         NiKfmTransitionTiming timing;
         ASSERT_TRUE(m_spAnimator->ComputeTransitionTiming(2, 3, *data->GetTransition(2, 3), c.s,
@@ -495,6 +435,16 @@ TEST_F(KfmAnimatorTest, KeyAfterAChainStepIsLeftIsNeverPredicted)
     // Run, the final destination, is not left: it enters at key 0.25.
     const float runEnters = 0.75f + 1.0f - NiKfmAnimator::ChainEndLead + 0.25f;
     EXPECT_NEAR(Predict(NiKfmAnimator::END_OF_SEQUENCE, 3), runEnters + 0.75f, 1e-5f);
+
+    for (float time : {0.5f, 0.8f, 0.85f})
+    {
+        Step(time);
+    }
+    // Walk now plays from 0.8 and is left before its "end" at 1.8 comes.
+    ASSERT_EQ(m_spAnimator->GetPlayingID(), 2);
+    ASSERT_TRUE(m_spAnimator->IsChainActive());
+    EXPECT_NEAR(Predict(NiKfmAnimator::TEXTKEY_EVENT, 2, "foot"), 1.3f, 1e-5f);
+    EXPECT_EQ(Predict(NiKfmAnimator::END_OF_SEQUENCE, 2), NiKfmAnimator::Never);
 }
 
 TEST_F(KfmAnimatorTest, SequenceStandingStillDoesNotHoldUpLaterEvents)
