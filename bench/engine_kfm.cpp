@@ -1,6 +1,7 @@
 // Actors: reading a KFM file, loading an actor (KFM, its NIF and a KF of two
 // sequences) and cloning it as each graphic object does, and updating 200
-// actors that move between their sequences.
+// actors that move between their sequences, without and with callbacks
+// registered (the event predictions of every sequence).
 
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiKfmAnimator.h"
@@ -104,6 +105,17 @@ void BM_KfmActorLoadAndClone(benchmark::State& state)
 }
 BENCHMARK(BM_KfmActorLoadAndClone);
 
+// Counts what the actors report.
+class KfmBenchReceiver : public NiKfmCallbackReceiver
+{
+public:
+    void OnActivated(NiKfmAnimator*, int32_t, float, float) override { ++m_iEvents; }
+    void OnDeactivated(NiKfmAnimator*, int32_t, float, float) override { ++m_iEvents; }
+    void OnTextKey(NiKfmAnimator*, int32_t, const char*, float, float) override { ++m_iEvents; }
+    void OnEndOfSequence(NiKfmAnimator*, int32_t, float, float) override { ++m_iEvents; }
+    int64_t m_iEvents = 0;
+};
+
 void BM_KfmAnimatorUpdate200(benchmark::State& state)
 {
     NiKfmAnimatorPtr actor = NiKfmAnimator::Create(KfmBenchActor().c_str(), false, true);
@@ -111,6 +123,17 @@ void BM_KfmAnimatorUpdate200(benchmark::State& state)
     {
         state.SkipWithError("the actor did not load");
         return;
+    }
+    KfmBenchReceiver receiver;
+    if (state.range(0) != 0)
+    {
+        // Clones share the receiver and the registrations.
+        actor->SetCallbackReceiver(&receiver);
+        actor->RegisterCallback(NiKfmAnimator::ACTIVATED, NiKfmAnimator::AnySequenceID);
+        actor->RegisterCallback(NiKfmAnimator::DEACTIVATED, NiKfmAnimator::AnySequenceID);
+        actor->RegisterCallback(NiKfmAnimator::END_OF_SEQUENCE, NiKfmAnimator::AnySequenceID);
+        actor->RegisterCallback(NiKfmAnimator::TEXTKEY_EVENT, NiKfmAnimator::AnySequenceID,
+                                "start");
     }
     std::vector<NiKfmAnimatorPtr> actors;
     for (int i = 0; i < 200; ++i)
@@ -136,6 +159,7 @@ void BM_KfmAnimatorUpdate200(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(actors.size()));
+    state.counters["events"] = double(receiver.m_iEvents);
 }
-BENCHMARK(BM_KfmAnimatorUpdate200);
+BENCHMARK(BM_KfmAnimatorUpdate200)->Arg(0)->Arg(1);
 } // namespace

@@ -317,7 +317,16 @@ float NiControllerSequence::GetNextKeyTime(const char* text, float globalTime)
     {
         return -FLT_MAX;
     }
-    const float now = ComputeScaledTime(globalTime + m_fOffset, false);
+    const float span = GetKeySpanToNextKey(text, ComputeScaledTime(globalTime + m_fOffset, false));
+    return span == -FLT_MAX ? -FLT_MAX : (span - m_fPhase) / m_fFrequency + globalTime;
+}
+
+float NiControllerSequence::GetKeySpanToNextKey(const char* text, float fromKeyTime) const
+{
+    if (!text || !m_spTextKeys)
+    {
+        return -FLT_MAX;
+    }
     const NiTextKey* first = nullptr;
     for (const NiTextKey& key : m_spTextKeys->GetKeys())
     {
@@ -325,9 +334,9 @@ float NiControllerSequence::GetNextKeyTime(const char* text, float globalTime)
         {
             continue;
         }
-        if (key.GetTime() >= now)
+        if (key.GetTime() >= fromKeyTime)
         {
-            return (key.GetTime() - now - m_fPhase) / m_fFrequency + globalTime;
+            return key.GetTime() - fromKeyTime;
         }
         first = first ? first : &key;
     }
@@ -337,7 +346,7 @@ float NiControllerSequence::GetNextKeyTime(const char* text, float globalTime)
     }
     // The next one comes in the following cycle.
     const float span = m_iCycleType == LOOP ? m_fEndKeyTime - m_fBeginKeyTime : 0.0f;
-    return (first->GetTime() + span - now - m_fPhase) / m_fFrequency + globalTime;
+    return first->GetTime() + span - fromKeyTime;
 }
 
 // ---------------------------------------------------------------------------

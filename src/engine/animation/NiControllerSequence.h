@@ -141,6 +141,11 @@ public:
     // Text-key times; -FLT_MAX for a missing key.
     float GetKeyTime(const char* text) const;
     float GetNextKeyTime(const char* text, float globalTime);
+    // How far the sequence plays, in key time, from the key time until it
+    // next reaches the key: a later cycle when the key lies behind a
+    // looping sequence, negative when it lies behind a clamped one.
+    // -FLT_MAX for a missing key.
+    float GetKeySpanToNextKey(const char* text, float fromKeyTime) const;
 
     bool Activate(int8_t priority, bool startOver, float weight, float easeInTime,
                   NiControllerSequence* timeSync, bool transition);

@@ -6,11 +6,95 @@
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 namespace {
 constexpr const char* EndKey = "end";
+// The key a blend starts the destination at when its pair names none.
+constexpr const char* StartKey = "start";
+
+// Key-time differences of a sequence in seconds and back, measured as the
+// sequence's own next-key search measures them.
+float KfmKeySpanToSeconds(const NiControllerSequence& sequence, float keySpan)
+{
+    return (keySpan - sequence.GetPhase()) / sequence.GetFrequency();
+}
+
+float KfmSecondsToKeySpan(const NiControllerSequence& sequence, float seconds)
+{
+    return seconds * sequence.GetFrequency() + sequence.GetPhase();
+}
+
+// The key time brought into the sequence's range: by whole lengths when it
+// loops, held at the ends when it clamps.
+float KfmWrapKeyTime(const NiControllerSequence& sequence, float keyTime)
+{
+    const float begin = sequence.GetBeginKeyTime();
+    const float end = sequence.GetEndKeyTime();
+    const float length = end - begin;
+    if (sequence.GetCycleType() == NiControllerSequence::LOOP && length > 0.0f)
+    {
+        if (keyTime > end)
+        {
+            keyTime -= std::ceil((keyTime - end) / length) * length;
+        }
+        else if (keyTime < begin)
+        {
+            keyTime += std::ceil((begin - keyTime) / length) * length;
+        }
+    }
+    return std::max(begin, std::min(keyTime, end));
+}
+
+// The key's time in the sequence; 0, where a blend starts the sequence,
+// when it has no such key.
+float KfmKeyTimeOrZero(const NiControllerSequence& sequence, const char* key)
+{
+    const float time = sequence.GetKeyTime(key);
+    return time == NiKfmAnimator::Never ? 0.0f : time;
+}
+
+// The playing sequence's key time at the global time.
+float KfmKeyTimeAt(NiControllerSequence& sequence, float time)
+{
+    const float offset = sequence.GetTimeOffset();
+    return sequence.ComputeScaledTime(offset == -FLT_MAX ? 0.0f : time + offset, false);
+}
+
+// Seconds that are not a number (a sequence of frequency 0) count as none,
+// so a chain step is never waited on for ever.
+float KfmNonNegative(float seconds)
+{
+    return seconds > 0.0f ? seconds : 0.0f;
+}
+
+// How long a chain step plays once the actor is in it at `time`: its
+// stored duration, or, for -1.0, until just before it next reaches "end".
+float KfmPlayingStepTime(NiControllerSequence* step, float duration, float time)
+{
+    if (duration != -1.0f)
+    {
+        return duration;
+    }
+    const float end = step ? step->GetNextKeyTime(EndKey, time) : NiKfmAnimator::Never;
+    return end == NiKfmAnimator::Never ? 0.0f
+                                       : KfmNonNegative(end - time - NiKfmAnimator::ChainEndLead);
+}
+
+// The same for a step entered at a key time in the future.
+float KfmPlannedStepTime(const NiControllerSequence& step, float duration, float entryKeyTime)
+{
+    if (duration != -1.0f)
+    {
+        return duration;
+    }
+    const float span = step.GetKeySpanToNextKey(EndKey, entryKeyTime);
+    return span == NiKfmAnimator::Never
+               ? 0.0f
+               : KfmNonNegative(KfmKeySpanToSeconds(step, span) - NiKfmAnimator::ChainEndLead);
+}
 
 template <class T> T* FindFirstController(NiAVObject* object)
 {
@@ -458,14 +542,7 @@ bool NiKfmAnimator::ChooseNextID(float time, int32_t& next)
         m_kChainDurations.pop_front();
         if (!m_kChainIDs.empty())
         {
-            // The step plays for its time, or until just before its end.
-            if (duration == -1.0f)
-            {
-                NiControllerSequence* step = GetSequence(next);
-                duration = step ? step->GetNextKeyTime(EndKey, time) - time - ChainEndLead : 0.0f;
-                duration = std::max(duration, 0.0f);
-            }
-            m_fChainStepEnd = time + duration;
+            m_fChainStepEnd = time + KfmPlayingStepTime(GetSequence(next), duration, time);
             return false;
         }
         m_fChainStepEnd = Never;
@@ -649,7 +726,9 @@ void NiKfmAnimator::QueueEvent(const Registration& registration, int32_t sequenc
 {
     const char* key = registration.m_bHasKey ? registration.m_kTextKey.c_str() : nullptr;
     const float time = PredictEventTime(registration.m_eType, sequenceID, key);
-    if (time == Never)
+    // A time that is not a number (a sequence of frequency 0) would stop
+    // every later event in the queue.
+    if (time == Never || std::isnan(time))
     {
         return;
     }
@@ -723,18 +802,9 @@ float NiKfmAnimator::PredictEventTime(EventType type, int32_t sequenceID, const 
     switch (type)
     {
     case ACTIVATED:
-        if (IsActiveLayer(sequenceID) || sequenceID == m_iCurrentID)
-        {
-            return Never;
-        }
-        return sequenceID == m_iNextID ? m_fTransitionEnd : Never;
+        return PredictActivationTime(sequenceID);
     case DEACTIVATED:
-        if (IsActiveLayer(sequenceID) || sequenceID != m_iCurrentID ||
-            m_iNextID == InvalidSequenceID || m_fCurrentTime > m_fTransitionStart)
-        {
-            return Never;
-        }
-        return m_fTransitionStart;
+        return PredictDeactivationTime(sequenceID);
     case TEXTKEY_EVENT:
         return key ? PredictTextKeyTime(sequenceID, key) : Never;
     case END_OF_SEQUENCE:
@@ -743,12 +813,72 @@ float NiKfmAnimator::PredictEventTime(EventType type, int32_t sequenceID, const 
     return Never;
 }
 
+float NiKfmAnimator::PredictActivationTime(int32_t sequenceID) const
+{
+    if (IsActiveLayer(sequenceID) || sequenceID == m_iCurrentID)
+    {
+        return Never;
+    }
+    if (sequenceID == m_iNextID)
+    {
+        return m_fTransitionEnd;
+    }
+    UpcomingStep step;
+    if (!FindUpcomingStep(sequenceID, step) || step.m_fActivation < m_fCurrentTime)
+    {
+        return Never;
+    }
+    return step.m_fActivation;
+}
+
+float NiKfmAnimator::PredictDeactivationTime(int32_t sequenceID) const
+{
+    if (IsActiveLayer(sequenceID))
+    {
+        return Never;
+    }
+    if (sequenceID == m_iCurrentID)
+    {
+        // A chain step that plays is reported once its outgoing transition
+        // has really begun, not also at the moment the walk expects it.
+        if (m_iNextID == InvalidSequenceID || m_fCurrentTime > m_fTransitionStart)
+        {
+            return Never;
+        }
+        return m_fTransitionStart;
+    }
+    UpcomingStep step;
+    if (!FindUpcomingStep(sequenceID, step) || step.m_fLeave == NotYet ||
+        step.m_fLeave < m_fCurrentTime)
+    {
+        return Never;
+    }
+    return step.m_fLeave;
+}
+
 float NiKfmAnimator::PredictTextKeyTime(int32_t sequenceID, const char* key) const
 {
     NiControllerSequence* sequence = GetSequence(sequenceID);
-    if (!sequence || (!IsActiveLayer(sequenceID) && sequenceID != m_iCurrentID))
+    if (!sequence)
     {
         return Never;
+    }
+    if (!IsActiveLayer(sequenceID) && sequenceID != m_iCurrentID)
+    {
+        // A sequence still to come reaches the key counted from where it
+        // enters; a key after the sequence is left again is never reached.
+        UpcomingStep step;
+        if (!FindUpcomingStep(sequenceID, step))
+        {
+            return Never;
+        }
+        const float span = sequence->GetKeySpanToNextKey(key, step.m_fEntryKeyTime);
+        if (span == Never || span < 0.0f)
+        {
+            return Never;
+        }
+        const float at = step.m_fActivation + KfmKeySpanToSeconds(*sequence, span);
+        return at > step.m_fLeave || at < m_fCurrentTime ? Never : at;
     }
     const float at = sequence->GetNextKeyTime(key, m_fCurrentTime);
     if (at == Never || at < m_fCurrentTime)
@@ -766,8 +896,306 @@ float NiKfmAnimator::PredictTextKeyTime(int32_t sequenceID, const char* key) con
         {
             return Never;
         }
+        // Nor is a key after the chain step playing is left.
+        UpcomingStep step;
+        if (m_iNextID == InvalidSequenceID && FindUpcomingStep(sequenceID, step, true) &&
+            at > step.m_fLeave)
+        {
+            return Never;
+        }
     }
     return at;
+}
+
+// ---------------------------------------------------------------------------
+// Transition timing and the chain walk
+
+bool NiKfmAnimator::BeginStepWalk(UpcomingStep& step, float& playTime, size_t& next,
+                                  bool& entered) const
+{
+    if (m_iNextID != InvalidSequenceID)
+    {
+        // The sequence being entered: a blend holds it at the frame its
+        // destination key names; other transitions are timed from where
+        // the source stood when they were set up.
+        NiControllerSequence* destination = m_pkNextSequence;
+        const NiKfmTransition* transition = m_spKfmData->GetTransition(m_iCurrentID, m_iNextID);
+        if (!destination || !transition)
+        {
+            return false;
+        }
+        step.m_iID = m_iNextID;
+        step.m_fActivation = m_fTransitionEnd;
+        if (transition->m_eType == NiKfmTransition::TYPE_BLEND)
+        {
+            step.m_fEntryKeyTime = KfmKeyTimeOrZero(*destination, m_pcDestinationKey);
+        }
+        else
+        {
+            const float source = m_fSourceTimeAtStart == Never ? 0.0f : m_fSourceTimeAtStart;
+            NiKfmTransitionTiming timing;
+            if (!ComputeTransitionTiming(m_iCurrentID, m_iNextID, *transition, source, source,
+                                         timing))
+            {
+                return false;
+            }
+            step.m_fEntryKeyTime = timing.m_fDestinationKeyTime;
+        }
+        next = 1;
+        entered = true;
+        if (m_bChainActive && !m_kChainIDs.empty())
+        {
+            playTime =
+                KfmPlannedStepTime(*destination, m_kChainDurations.front(), step.m_fEntryKeyTime);
+        }
+        return true;
+    }
+    if (!m_bChainActive || !m_pkCurrentSequence || m_kChainIDs.empty())
+    {
+        return false;
+    }
+    // The chain step playing: left at the chain step end, or, before the
+    // update has taken the step from the chain, after the step's time.
+    float leave = m_fChainStepEnd;
+    next = 0;
+    if (leave == Never)
+    {
+        leave = m_fCurrentTime + KfmPlayingStepTime(GetSequence(m_kChainIDs.front()),
+                                                    m_kChainDurations.front(), m_fCurrentTime);
+        next = 1;
+    }
+    step.m_iID = m_iCurrentID;
+    step.m_fActivation = m_fCurrentTime;
+    step.m_fEntryKeyTime = KfmKeyTimeAt(*m_pkCurrentSequence, m_fCurrentTime);
+    playTime = KfmNonNegative(leave - m_fCurrentTime);
+    entered = false;
+    return true;
+}
+
+bool NiKfmAnimator::FindUpcomingStep(int32_t sequenceID, UpcomingStep& found,
+                                     bool includePlaying) const
+{
+    UpcomingStep step;
+    float playTime = 0.0f;
+    size_t next = 0;
+    bool entered = false;
+    if (!BeginStepWalk(step, playTime, next, entered))
+    {
+        return false;
+    }
+    // Without a chain the sequence being entered is the last one.
+    const size_t count = m_bChainActive ? m_kChainIDs.size() : 0;
+    for (; next < count; ++next)
+    {
+        NiKfmChainStepTiming timing;
+        if (!ComputeChainStepTiming(step.m_iID, m_kChainIDs[next], step.m_fEntryKeyTime, playTime,
+                                    step.m_fActivation, 0, timing))
+        {
+            break;
+        }
+        step.m_fLeave = timing.m_fTransitionBegin;
+        if ((entered || includePlaying) && step.m_iID == sequenceID)
+        {
+            found = step;
+            return true;
+        }
+        step = {m_kChainIDs[next], timing.m_fTransitionEnd, timing.m_fDestinationKeyTime, NotYet};
+        NiControllerSequence* sequence = GetSequence(step.m_iID);
+        playTime = KfmPlannedStepTime(*sequence, m_kChainDurations[next], step.m_fEntryKeyTime);
+        entered = true;
+    }
+    // The walk ends in a sequence that is not left (again).
+    step.m_fLeave = NotYet;
+    if ((entered || includePlaying) && step.m_iID == sequenceID)
+    {
+        found = step;
+        return true;
+    }
+    return false;
+}
+
+bool NiKfmAnimator::ComputeTransitionTiming(int32_t sourceID, int32_t destinationID,
+                                            const NiKfmTransition& transition, float sourceKeyTime,
+                                            float referenceKeyTime,
+                                            NiKfmTransitionTiming& timing) const
+{
+    return ComputeTiming(sourceID, destinationID, transition, sourceKeyTime, referenceKeyTime, 0,
+                         timing);
+}
+
+bool NiKfmAnimator::ComputeTiming(int32_t sourceID, int32_t destinationID,
+                                  const NiKfmTransition& transition, float sourceKeyTime,
+                                  float referenceKeyTime, uint32_t depth,
+                                  NiKfmTransitionTiming& timing) const
+{
+    NiControllerSequence* source = GetSequence(sourceID);
+    NiControllerSequence* destination = GetSequence(destinationID);
+    if (!source || !destination)
+    {
+        return false;
+    }
+    const float s = sourceKeyTime;
+    const float r = referenceKeyTime;
+    const float duration = transition.m_fDuration;
+    timing = NiKfmTransitionTiming();
+    switch (transition.m_eType)
+    {
+    case NiKfmTransition::TYPE_BLEND: {
+        float startKeyTime = r;
+        const NiKfmBlendPair* pair = nullptr;
+        if (!transition.m_kBlendPairs.empty())
+        {
+            pair = ChooseBlendPair(*source, transition, r, startKeyTime);
+        }
+        if (!transition.m_kBlendPairs.empty() && !pair)
+        {
+            // No start key is ever reached: the source runs to its end.
+            timing.m_fSourceKeyTime = source->GetEndKeyTime();
+            timing.m_fDestinationKeyTime = destination->GetBeginKeyTime();
+        }
+        else
+        {
+            const char* startKey = pair ? pair->m_pcStartKey.get() : nullptr;
+            const char* targetKey = pair ? pair->m_pcTargetKey.get() : nullptr;
+            timing.m_fSourceKeyTime = startKey ? source->GetKeyTime(startKey) : r;
+            timing.m_fDestinationKeyTime =
+                KfmKeyTimeOrZero(*destination, targetKey ? targetKey : StartKey);
+        }
+        timing.m_pkBlendPair = pair;
+        timing.m_fBegin = KfmKeySpanToSeconds(*source, startKeyTime - s);
+        break;
+    }
+    case NiKfmTransition::TYPE_MORPH: {
+        // The destination starts at the frame matching the source's and runs
+        // on for the duration.
+        const float frame = destination->FindCorrespondingMorphFrame(
+            source, (r - source->GetPhase()) / source->GetFrequency());
+        const float run = duration == -1.0f
+                              ? destination->GetEndKeyTime() - destination->GetBeginKeyTime() - s
+                              : KfmSecondsToKeySpan(*destination, duration);
+        timing.m_fSourceKeyTime = r;
+        timing.m_fDestinationKeyTime = KfmWrapKeyTime(*destination, frame + run);
+        timing.m_fBegin = KfmKeySpanToSeconds(*source, r - s);
+        break;
+    }
+    case NiKfmTransition::TYPE_CROSSFADE:
+        // The destination starts over and has run for the duration.
+        timing.m_fSourceKeyTime = r;
+        timing.m_fDestinationKeyTime =
+            KfmWrapKeyTime(*destination, KfmSecondsToKeySpan(*destination, duration));
+        timing.m_fBegin = KfmKeySpanToSeconds(*source, r - s);
+        break;
+    case NiKfmTransition::TYPE_CHAIN:
+        return ComputeChainTiming(sourceID, destinationID, transition, s,
+                                  KfmNonNegative(KfmKeySpanToSeconds(*source, r - s)), depth,
+                                  timing);
+    default:
+        return false;
+    }
+    timing.m_fSpan = timing.m_fBegin + duration;
+    return true;
+}
+
+bool NiKfmAnimator::ComputeChainTiming(int32_t sourceID, int32_t destinationID,
+                                       const NiKfmTransition& transition, float sourceKeyTime,
+                                       float playTime, uint32_t depth,
+                                       NiKfmTransitionTiming& timing) const
+{
+    // Loaded chains are checked to expand finitely; the bound keeps chains
+    // changed afterwards from recursing without end.
+    if (depth >= NiKfmData::MaxChainEntries)
+    {
+        return false;
+    }
+    int32_t from = sourceID;
+    float keyTime = sourceKeyTime;
+    float start = 0.0f;
+    const size_t count = transition.m_kChainSteps.size();
+    for (size_t i = 0; i <= count; ++i)
+    {
+        const int32_t to = i < count ? transition.m_kChainSteps[i].m_iSequenceID : destinationID;
+        NiKfmChainStepTiming step;
+        if (!ComputeChainStepTiming(from, to, keyTime, playTime, start, depth + 1, step))
+        {
+            return false;
+        }
+        timing.m_kSteps.push_back(step);
+        from = to;
+        keyTime = step.m_fDestinationKeyTime;
+        start = step.m_fTransitionEnd;
+        if (i < count)
+        {
+            playTime = KfmPlannedStepTime(*GetSequence(to), transition.m_kChainSteps[i].m_fDuration,
+                                          keyTime);
+        }
+    }
+    const NiKfmChainStepTiming& first = timing.m_kSteps.front();
+    timing.m_fSourceKeyTime = first.m_fSourceKeyTime;
+    timing.m_fBegin = first.m_fTransitionBegin;
+    timing.m_fSpan = start;
+    timing.m_fDestinationKeyTime = keyTime;
+    const NiControllerSequence& destination = *GetSequence(destinationID);
+    timing.m_fTotal = KfmKeySpanToSeconds(destination, destination.GetEndKeyTime()) -
+                      KfmKeySpanToSeconds(destination, keyTime) + start;
+    return true;
+}
+
+bool NiKfmAnimator::ComputeChainStepTiming(int32_t sourceID, int32_t destinationID,
+                                           float sourceKeyTime, float playTime, float start,
+                                           uint32_t depth, NiKfmChainStepTiming& step) const
+{
+    NiControllerSequence* source = GetSequence(sourceID);
+    const NiKfmTransition* transition = m_spKfmData->GetTransition(sourceID, destinationID);
+    if (!source || !transition)
+    {
+        return false;
+    }
+    NiKfmTransitionTiming timing;
+    if (!ComputeTiming(sourceID, destinationID, *transition, sourceKeyTime,
+                       sourceKeyTime + KfmSecondsToKeySpan(*source, playTime), depth, timing))
+    {
+        return false;
+    }
+    step.m_fStart = start;
+    step.m_fTransitionBegin = start + timing.m_fBegin;
+    step.m_fTransitionEnd = start + timing.m_fSpan;
+    step.m_fSourceKeyTime = timing.m_fSourceKeyTime;
+    step.m_fDestinationKeyTime = timing.m_fDestinationKeyTime;
+    step.m_iSourceID = sourceID;
+    step.m_iDestinationID = destinationID;
+    step.m_pkTransition = transition;
+    return true;
+}
+
+const NiKfmBlendPair* NiKfmAnimator::ChooseBlendPair(NiControllerSequence& source,
+                                                     const NiKfmTransition& transition,
+                                                     float referenceKeyTime, float& startKeyTime)
+{
+    // Key times of the reference's cycle; the result is moved back by the
+    // same whole lengths.
+    const float wrapped = KfmWrapKeyTime(source, referenceKeyTime);
+    const float shift = referenceKeyTime - wrapped;
+    const bool clampedPastEnd = source.GetCycleType() != NiControllerSequence::LOOP &&
+                                referenceKeyTime > source.GetEndKeyTime();
+    const NiKfmBlendPair* chosen = nullptr;
+    float nearest = 0.0f;
+    if (!clampedPastEnd)
+    {
+        for (const NiKfmBlendPair& pair : transition.m_kBlendPairs)
+        {
+            const float span = pair.m_pcStartKey
+                                   ? source.GetKeySpanToNextKey(pair.m_pcStartKey.get(), wrapped)
+                                   : 0.0f;
+            if (span != Never && span >= 0.0f && (!chosen || span < nearest))
+            {
+                chosen = &pair;
+                nearest = span;
+            }
+        }
+    }
+    startKeyTime =
+        chosen ? wrapped + nearest + shift : std::max(source.GetEndKeyTime(), wrapped) + shift;
+    return chosen;
 }
 
 // ---------------------------------------------------------------------------

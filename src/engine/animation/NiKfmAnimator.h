@@ -10,6 +10,7 @@
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiKfmCallbackReceiver.h"
 #include "engine/animation/NiKfmData.h"
+#include "engine/animation/NiKfmTransitionTiming.h"
 #include "engine/main/object/NiMapTpl.h"
 
 #include <cfloat>
@@ -106,6 +107,27 @@ public:
     static NiBoneLODController* FindBoneLODController(NiAVObject* object);
     static NiControllerManager* FindControllerManager(NiAVObject* object);
 
+    // When the event is expected on the caller's clock; Never when it is not.
+    float PredictEventTime(EventType type, int32_t sequenceID, const char* key) const;
+
+    // When the transition from source to destination takes place, counted
+    // from the moment the source stood at key time `sourceKeyTime`, when it
+    // is asked for once the source has played on to `referenceKeyTime`
+    // (unwrapped: the difference is how far the source plays first). False
+    // when a sequence is not loaded, a chain step cannot be followed or the
+    // type is unknown.
+    bool ComputeTransitionTiming(int32_t sourceID, int32_t destinationID,
+                                 const NiKfmTransition& transition, float sourceKeyTime,
+                                 float referenceKeyTime, NiKfmTransitionTiming& timing) const;
+    // The blend pair whose start key the source reaches first from the
+    // reference key time (a pair without start key is reached at once; ties
+    // go to the earlier pair), with the unwrapped key time `startKeyTime` at
+    // which it is reached. Null when no start key is ever reached; the key
+    // time is then where the source reaches its end.
+    static const NiKfmBlendPair* ChooseBlendPair(NiControllerSequence& source,
+                                                 const NiKfmTransition& transition,
+                                                 float referenceKeyTime, float& startKeyTime);
+
 private:
     struct Registration : NiRefObject
     {
@@ -133,8 +155,44 @@ private:
     void QueueEvent(const Registration& registration, int32_t sequenceID);
     void DispatchEvents();
     void NotifyImmediately(EventType type);
-    float PredictEventTime(EventType type, int32_t sequenceID, const char* key) const;
+    float PredictActivationTime(int32_t sequenceID) const;
+    float PredictDeactivationTime(int32_t sequenceID) const;
     float PredictTextKeyTime(int32_t sequenceID, const char* key) const;
+
+    // A sequence the actor is going to enter: when it becomes active, its
+    // key time then, and when its outgoing transition begins (NotYet when
+    // it is not left).
+    struct UpcomingStep
+    {
+        int32_t m_iID = InvalidSequenceID;
+        float m_fActivation = NotYet;
+        float m_fEntryKeyTime = 0.0f;
+        float m_fLeave = NotYet;
+    };
+    // Walks the transition in progress and the chain steps still to come
+    // to the first time the actor enters the sequence, or, with
+    // `includePlaying`, starting at the chain step that plays.
+    bool FindUpcomingStep(int32_t sequenceID, UpcomingStep& found,
+                          bool includePlaying = false) const;
+    // Where the walk begins: the sequence being entered or the chain step
+    // playing, with the index of the chain entry that follows it.
+    bool BeginStepWalk(UpcomingStep& step, float& playTime, size_t& next, bool& entered) const;
+    bool ComputeTiming(int32_t sourceID, int32_t destinationID, const NiKfmTransition& transition,
+                       float sourceKeyTime, float referenceKeyTime, uint32_t depth,
+                       NiKfmTransitionTiming& timing) const;
+    // A chain whose source plays `playTime` seconds from `sourceKeyTime`
+    // before the first step.
+    bool ComputeChainTiming(int32_t sourceID, int32_t destinationID,
+                            const NiKfmTransition& transition, float sourceKeyTime, float playTime,
+                            uint32_t depth, NiKfmTransitionTiming& timing) const;
+    // One chain step, timed as the update walks a chain: the source,
+    // entered at `start` with key time `sourceKeyTime`, plays for
+    // `playTime` seconds (its stored duration, or for -1.0 until
+    // ChainEndLead before it next reaches "end"), then the transition to
+    // the destination runs as ComputeTransitionTiming times it.
+    bool ComputeChainStepTiming(int32_t sourceID, int32_t destinationID, float sourceKeyTime,
+                                float playTime, float start, uint32_t depth,
+                                NiKfmChainStepTiming& step) const;
     bool IsActiveLayer(int32_t sequenceID) const;
     void DeactivateNow(NiControllerSequence* sequence);
 
