@@ -730,11 +730,13 @@ void IndicationSystem::ProcessPendingRemovals()
 
 void IndicationSystem::ClearIndicationObjects()
 {
-    for (const auto& [parentId, id] : m_kObjectIndications)
+    // Taken out first: a deletion may reach back into the table.
+    ParentMap entries;
+    entries.swap(m_kObjectIndications);
+    for (const auto& [parentId, id] : entries)
     {
         DeleteObject(id);
         ReleaseIds(id);
     }
-    m_kObjectIndications.clear();
     m_kIdPool.Refill();
 }

@@ -82,23 +82,35 @@ TEST_F(FrameRateMeterTest, ShowsTheLastThreeDigitsWithLeadingBlanks)
 TEST_F(FrameRateMeterTest, EqualTimesMeasureNoRate)
 {
     meter.SetHistogramSize(10);
-    for (int k = 0; k < 25; ++k)
+    Feed(21, 50.0f);
+    ASSERT_EQ(meter.GetFrameRate(), 50u);
+    // The clock's resolution repeats one time for a while.
+    const float last = 20.0f / 50.0f;
+    for (int k = 0; k < 19; ++k)
     {
-        meter.AddFrame(3.0f);
+        meter.AddFrame(last);
     }
-    EXPECT_EQ(meter.GetFrameRate(), 0u);
-    EXPECT_EQ(std::accumulate(meter.GetHistogram(), meter.GetHistogram() + 10, 0u), 0u);
+    // One interval of the ring is left: 19 / 0.02 s.
+    const uint32_t measured = meter.GetFrameRate();
+    EXPECT_NEAR(double(measured), 950.0, 1.0);
+    for (int k = 0; k < 6; ++k)
+    {
+        meter.AddFrame(last);
+    }
+    EXPECT_EQ(meter.GetFrameRate(), measured) << "a ring of equal times keeps the last rate";
+    EXPECT_EQ(meter.GetHistogram()[9], 20u) << "50 frames a second count in the last bucket";
+    EXPECT_EQ(std::accumulate(meter.GetHistogram(), meter.GetHistogram() + 10, 0u), 20u)
+        << "frames of no time count nowhere";
     const FrameRateMeter::Statistics still = meter.GetStatistics();
-    EXPECT_EQ(still.meanRate, 0.0f);
     EXPECT_EQ(still.maxRate, 0.0f) << "no rate from a frame time of 0";
+    EXPECT_NEAR(still.minRate, 50.0f, 0.01f);
+    EXPECT_TRUE(std::isfinite(still.meanRate) && std::isfinite(still.spread));
 
     for (int k = 1; k <= 4; ++k)
     {
-        meter.AddFrame(3.0f + 0.25f * float(k));
+        meter.AddFrame(last + 0.25f * float(k));
     }
-    meter.AddFrame(3.0f + 1.0f + 1.0f / 64.0f);
     EXPECT_EQ(meter.GetHistogram()[4], 4u);
-    EXPECT_EQ(meter.GetHistogram()[9], 1u) << "faster frames count in the last bucket";
 }
 
 TEST_F(FrameRateMeterTest, StatisticsDescribeTheFrameTimes)

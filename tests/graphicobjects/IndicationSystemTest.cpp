@@ -1,8 +1,10 @@
 #include "graphicobjects/IndicationSystem.h"
 
 #include "FakeGraphicsCore.h"
+#include "SpriteFixture.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
+#include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicDataEntry.h"
 #include "objects/GameObject.h"
@@ -364,5 +366,48 @@ TEST_F(IndicationSystemTest, LayersHoldOneTextureReferenceEachHoweverManyFrames)
     EXPECT_EQ(references(), 0u) << "given back when the items go";
     InstallGraphicsCore(nullptr);
     data.Clear();
+}
+
+class IndicationSpriteTest : public SpriteFixture
+{
+protected:
+    void SetUp() override
+    {
+        UseFixtureRecords();
+        for (const char* name : {"0", "1"})
+        {
+            AddIcon(name, 8, 0xFF0000FF);
+        }
+        BuildIconSet(Start(), 2);
+        m_pkBillboards = std::make_unique<BillboardSystem>(*m_pkRepository, m_kCore);
+        ASSERT_TRUE(m_pkBillboards->Initialize(nullptr));
+    }
+    void TearDown() override { GAMEOBJECTMANAGER().RemoveAllObjects(); }
+
+    std::unique_ptr<BillboardSystem> m_pkBillboards;
+};
+
+TEST_F(IndicationSpriteTest, SpriteFormDrawsASpriteForTheParentInsteadOfAnObject)
+{
+    IndicationSystem system;
+    system.ClearIndicationObjects();
+    GameObjectPtr parent = GAMEOBJECTMANAGER().RegisterObject(u"indicationobject", u"parent", 0);
+    ASSERT_TRUE(parent);
+    const IndicationObjectSettings icon{u"1", u"icons", {0.0f, 0.0f, 0.0f}, true};
+    system.UpdateObjectIndication(parent->id, icon);
+    EXPECT_EQ(parent->indicationKind, 0) << "nothing without the billboard system";
+
+    system.SetBillboardSystem(m_pkBillboards.get());
+    system.UpdateObjectIndication(parent->id, icon);
+    uint16_t sprite = 0;
+    ASSERT_TRUE(m_pkRepository->FindSprite(u"1", u"icons", sprite));
+    EXPECT_EQ(parent->indicationKind, IndicationSystem::kSpriteIndicationKind);
+    EXPECT_EQ(parent->indicationValue, int32_t(sprite));
+    EXPECT_EQ(system.GetIndicationObjectId(parent->id, IndicationSystem::kObjectIndications), 0u);
+    EXPECT_EQ(system.GetFreeIdCount(), kAllIds) << "the sprite form makes no object";
+
+    const IndicationObjectSettings unknown{u"nope", u"icons", {0.0f, 0.0f, 0.0f}, true};
+    system.UpdateObjectIndication(parent->id, unknown);
+    EXPECT_EQ(parent->indicationValue, int32_t(sprite)) << "an unknown sprite changes nothing";
 }
 } // namespace
