@@ -7,6 +7,7 @@
 // graphics core owns one system for the whole run; the game installs the
 // callbacks through which indication objects are created and deleted.
 
+#include "core/AllocObject.h"
 #include "core/Strings.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/math/NiPoint3.h"
@@ -29,7 +30,8 @@ class BillboardSystem;
 class GameObject;
 class NiCamera;
 
-class IndicationSystem
+// Lives on a heap of its own, as the graphics core's other long-lived services.
+class IndicationSystem : public AllocObject<IndicationSystem>
 {
 public:
     static constexpr uint32_t kSlotCount = 9;
