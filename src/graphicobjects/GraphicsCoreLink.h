@@ -95,3 +95,10 @@ public:
 // "graphics core not available" to the console log.
 GraphicsCoreLink* GRAPHICSCORE();
 void InstallGraphicsCore(GraphicsCoreLink* core);
+
+// Not built yet: the graphics core's selection highlight. Its singleton's
+// destructor ends, after releasing its references, with
+// HighlightVisualisation::RemoveInstance(), which takes the instance out of
+// the singleton registry and clears the instance pointer so that the next
+// HIGHLIGHTVISUALISATION() makes a new one; that routine comes with the
+// highlight itself.
