@@ -19,6 +19,18 @@ enum class EffectStateKind : DWORD
 
 // One assignment of a pass or a sampler_state block. The value is `value`, or
 // the current value of the named parameter when `parameter` is not empty.
+// Numbers (bool, int, float) and textures are the parameter types that hold
+// values of their own.
+inline bool IsNumericEffectType(uint32_t type)
+{
+    return type == D3DXPT_BOOL || type == D3DXPT_INT || type == D3DXPT_FLOAT;
+}
+
+inline bool IsTextureEffectType(uint32_t type)
+{
+    return type >= D3DXPT_TEXTURE && type <= D3DXPT_TEXTURECUBE;
+}
+
 struct EffectState
 {
     EffectStateKind kind = EffectStateKind::Render;

@@ -6,17 +6,6 @@
 #include <strings.h>
 
 namespace {
-bool IsNumericParameter(const EffectParameterData& parameter)
-{
-    return parameter.type == D3DXPT_BOOL || parameter.type == D3DXPT_INT ||
-           parameter.type == D3DXPT_FLOAT;
-}
-
-bool IsTextureParameter(const EffectParameterData& parameter)
-{
-    return parameter.type >= D3DXPT_TEXTURE && parameter.type <= D3DXPT_TEXTURECUBE;
-}
-
 // The value of a stored number as the parameter's type holds it.
 float Stored(const EffectParameterData& parameter, float value)
 {
@@ -193,8 +182,8 @@ HRESULT EffectParameterStore::GetParameterDesc(D3DXHANDLE parameter, D3DXPARAMET
     desc->Columns = p.columns;
     desc->Elements = elements;
     desc->Annotations = entry->isElement ? 0 : UINT(p.annotations.size());
-    desc->Bytes = IsNumericParameter(p) ? 4 * p.rows * p.columns * std::max<UINT>(elements, 1)
-                                        : UINT(sizeof(void*));
+    desc->Bytes = IsNumericEffectType(p.type) ? 4 * p.rows * p.columns * std::max<UINT>(elements, 1)
+                                              : UINT(sizeof(void*));
     return D3D_OK;
 }
 
@@ -343,7 +332,7 @@ D3DXHANDLE EffectParameterStore::GetAnnotationByName(D3DXHANDLE object, const ch
 bool EffectParameterStore::Numeric(D3DXHANDLE handle, Values& values)
 {
     const Entry* entry = FindParameterEntry(handle);
-    if (!entry || !IsNumericParameter(*entry->parameter))
+    if (!entry || !IsNumericEffectType(entry->parameter->type))
     {
         return false;
     }
@@ -377,7 +366,7 @@ HRESULT EffectParameterStore::SetValue(D3DXHANDLE parameter, const void* data, U
     {
         const size_t index = ParameterIndexOf(parameter);
         if (data && bytes == sizeof(IDirect3DBaseTexture9*) && index != kNoIndex &&
-            IsTextureParameter(m_kData.parameters[index]))
+            IsTextureEffectType(m_kData.parameters[index].type))
         {
             IDirect3DBaseTexture9* texture = nullptr;
             std::memcpy(&texture, data, sizeof texture);
@@ -628,7 +617,7 @@ HRESULT EffectParameterStore::GetString(D3DXHANDLE parameter, const char** text)
 HRESULT EffectParameterStore::SetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9* texture)
 {
     const size_t index = ParameterIndexOf(parameter);
-    if (index == kNoIndex || !IsTextureParameter(m_kData.parameters[index]))
+    if (index == kNoIndex || !IsTextureEffectType(m_kData.parameters[index].type))
     {
         return D3DERR_INVALIDCALL;
     }
@@ -648,7 +637,7 @@ HRESULT EffectParameterStore::SetTexture(D3DXHANDLE parameter, IDirect3DBaseText
 HRESULT EffectParameterStore::GetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9** texture)
 {
     const size_t index = ParameterIndexOf(parameter);
-    if (!texture || index == kNoIndex || !IsTextureParameter(m_kData.parameters[index]))
+    if (!texture || index == kNoIndex || !IsTextureEffectType(m_kData.parameters[index].type))
     {
         return D3DERR_INVALIDCALL;
     }

@@ -112,16 +112,6 @@ bool IsSampler(D3DXPARAMETER_TYPE type)
            type == D3DXPT_SAMPLER3D || type == D3DXPT_SAMPLERCUBE;
 }
 
-bool IsTexture(D3DXPARAMETER_TYPE type)
-{
-    return type >= D3DXPT_TEXTURE && type <= D3DXPT_TEXTURECUBE;
-}
-
-bool IsNumeric(D3DXPARAMETER_TYPE type)
-{
-    return type == D3DXPT_BOOL || type == D3DXPT_INT || type == D3DXPT_FLOAT;
-}
-
 DWORD FloatBits(float value)
 {
     DWORD bits = 0;
@@ -477,7 +467,7 @@ void FxParser::Declaration()
         parameter.elements = UINT(elements);
         Expect(']');
     }
-    if (IsNumeric(parameter.type))
+    if (IsNumericEffectType(parameter.type))
     {
         parameter.values.assign(size_t(parameter.rows) * parameter.columns *
                                     std::max<UINT>(parameter.elements, 1),
@@ -515,7 +505,7 @@ void FxParser::Declaration()
             const std::string_view text = Next().text;
             parameter.text.assign(text.substr(1, text.size() - 2));
         }
-        else if (IsNumeric(parameter.type))
+        else if (IsNumericEffectType(parameter.type))
         {
             NumericValues(parameter);
         }
@@ -531,7 +521,7 @@ void FxParser::Declaration()
     }
     Expect(';');
     const size_t end = EndOfPrevious();
-    if (IsNumeric(parameter.type) || IsSampler(parameter.type) ||
+    if (IsNumericEffectType(parameter.type) || IsSampler(parameter.type) ||
         parameter.parameterClass == D3DXPC_STRUCT)
     {
         m_pkParsed->globals.push_back({parameter.name, begin, end});
@@ -617,7 +607,7 @@ void FxParser::Annotations(std::vector<EffectParameterData>& annotations)
             const std::string_view text = Next().text;
             annotation.text.assign(text.substr(1, text.size() - 2));
         }
-        else if (IsNumeric(annotation.type))
+        else if (IsNumericEffectType(annotation.type))
         {
             annotation.values.assign(size_t(annotation.rows) * annotation.columns, 0.0f);
             NumericValues(annotation);
@@ -931,8 +921,8 @@ void FxParser::ParameterReference(EffectState& assignment, bool texture)
     const Token& nameToken = Peek();
     assignment.parameter = ExpectIdentifier("a parameter name");
     const EffectParameterData* parameter = FindParameter(assignment.parameter);
-    if (!m_bFailed &&
-        (!parameter || (texture ? !IsTexture(parameter->type) : !IsNumeric(parameter->type))))
+    if (!m_bFailed && (!parameter || (texture ? !IsTextureEffectType(parameter->type)
+                                              : !IsNumericEffectType(parameter->type))))
     {
         Fail(nameToken, "'" + assignment.parameter + "' is no " +
                             (texture ? "texture" : "numeric") + " parameter");

@@ -26,11 +26,6 @@ float FromBits(uint32_t bits)
     return value;
 }
 
-bool IsNumericType(uint32_t type)
-{
-    return type == D3DXPT_BOOL || type == D3DXPT_INT || type == D3DXPT_FLOAT;
-}
-
 class FxoWriter
 {
 public:
@@ -154,7 +149,7 @@ public:
                 m_kIn.U32(field);
             }
             const auto [parameterClass, type, rows, columns, elements, values] = fields;
-            const bool numeric = IsNumericType(type);
+            const bool numeric = IsNumericEffectType(type);
             if (!m_kIn.IsGood() || parameterClass > D3DXPC_STRUCT || type > D3DXPT_SAMPLERCUBE ||
                 rows < 1 || rows > 4 || columns < 1 || columns > 4 || elements > kMaxFxoElements ||
                 values != (numeric ? rows * columns * std::max<uint32_t>(elements, 1) : 0))
