@@ -38,6 +38,16 @@ int32_t ToPixel(float extent, float fraction, float origin)
     return static_cast<int32_t>(extent * fraction + origin + 0.5f);
 }
 
+// The correction that brings [low, low + size) onto [0, screen).
+int32_t Correction(int32_t low, int32_t size, int32_t screen)
+{
+    if (low + size > screen)
+    {
+        return screen - size - low;
+    }
+    return low < 0 ? -low : 0;
+}
+
 } // namespace
 
 Component::Component(int32_t kind, Container* parent) : m_kind(kind)
@@ -980,6 +990,25 @@ void Component::SetGrid(int32_t copiesX, int32_t copiesY, int32_t column, int32_
     m_gridCopiesY = copiesY;
     m_gridColumn = column;
     m_gridRow = row;
+}
+
+void Component::GetOwnScreenCorrection(int32_t& dx, int32_t& dy) const
+{
+    const Manager* manager = Manager::Find();
+    if (!m_visible || !manager)
+    {
+        return;
+    }
+    const int32_t cx = Correction(m_pixelX, m_pixelWidth, manager->GetScreenWidth());
+    const int32_t cy = Correction(m_pixelY, m_pixelHeight, manager->GetScreenHeight());
+    if (std::abs(cx) > std::abs(dx))
+    {
+        dx = cx;
+    }
+    if (std::abs(cy) > std::abs(dy))
+    {
+        dy = cy;
+    }
 }
 
 } // namespace gui

@@ -120,6 +120,9 @@ protected:
     // Draws the children from the back to the front, skipping those the caller draws itself.
     void DrawChildren(const std::vector<const Component*>& skip = {});
     void DrawBackground();
+    // Takes the widget from its old parent and lists it here, at the front (drawn last) or the
+    // back.
+    void AdoptChild(Component* child, bool atFront);
 
 private:
     template <typename Call> bool PassToChildren(bool result, bool covered, Call call);

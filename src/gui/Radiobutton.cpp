@@ -37,6 +37,10 @@ Radiobutton::~Radiobutton()
         {
             m_group->erase(found);
         }
+        if (m_freesGroup && m_group->empty())
+        {
+            delete m_group;
+        }
     }
 }
 

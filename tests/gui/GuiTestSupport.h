@@ -31,7 +31,7 @@ constexpr int32_t kGlyphHeight = 16;
 
 struct DrawCall
 {
-    std::string kind; // "quad", "outline", "text"
+    std::string kind; // "quad", "outline", "text", "viewport", "restore"
     gui::GuiRect rect;
     NiColorA color;
     uint32_t flags = 0;
@@ -106,8 +106,11 @@ public:
         rect.right = rect.left + static_cast<int32_t>(longest) * kGlyphWidth;
         rect.bottom = rect.top + lines * kGlyphHeight;
     }
-    void SetViewport(int32_t, int32_t, int32_t, int32_t) override {}
-    void RestoreViewport() override {}
+    void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override
+    {
+        calls.push_back({"viewport", {x, y, x + width, y + height}, NiColorA(), 0, u""});
+    }
+    void RestoreViewport() override { calls.push_back({"restore", {}, NiColorA(), 0, u""}); }
     // Breaks at the last space of a line before the overflowing glyph, or at the glyph itself.
     void WrapText(WString& text, int32_t width, int32_t) override
     {
