@@ -101,7 +101,6 @@ bool MessageBoxW::Initialize()
         auto* button = static_cast<Button*>(FindComponent(name, buttonKind, true, true));
         auto* caption = static_cast<Text*>(FindComponent(name + u"text", textKind, true, true));
         m_buttons[n] = button;
-        m_buttonTexts[n] = caption;
         if (!button || !caption)
         {
             continue;
@@ -188,7 +187,8 @@ int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text,
         {
             button->AddAcceptedKey(kKeyEscape);
         }
-        SetButtonLabel(m_buttonTexts[n], translate ? section : std::u16string_view(), codes[n]);
+        SetButtonLabel(button->GetStateCaption(0), translate ? section : std::u16string_view(),
+                       codes[n]);
     }
     if (centreOnShow)
     {
@@ -267,10 +267,6 @@ void MessageBoxW::ChildRemoved(const Component* child)
         if (child == m_buttons[n])
         {
             m_buttons[n] = nullptr;
-        }
-        if (child == m_buttonTexts[n])
-        {
-            m_buttonTexts[n] = nullptr;
         }
     }
     if (child == m_textWidget)

@@ -65,7 +65,6 @@ private:
     void PlayVoice(std::u16string_view text);
 
     std::array<Button*, 3> m_buttons{};
-    std::array<Text*, 3> m_buttonTexts{};
     Text* m_textWidget = nullptr;
     Text* m_captionWidget = nullptr;
     bool m_speaking = false;

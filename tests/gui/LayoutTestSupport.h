@@ -5,9 +5,11 @@
 
 #include "GuiTestSupport.h"
 #include "core/FileIndex.h"
+#include "core/LanguageImpl.h"
 #include "gui/IGuiApplication.h"
 #include "platform/win32/Utf.h"
 #include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -54,6 +56,7 @@ protected:
     {
         GuiTest::SetUp();
         application.castFolders = {data.Wide("cast")};
+        UseFixtureRecords();
     }
 
     // Writes layouts\<layer>.txt and indexes the folder.
@@ -64,6 +67,18 @@ protected:
         application.index.m_roots.push_back(data.Wide(folder));
         application.index.Rebuild();
         return data.Wide(folder + "/" + layer + ".txt");
+    }
+    // Loads the text database from TAB-separated rows "folder, label, textual, hint, audio".
+    void WriteTexts(std::string_view rows)
+    {
+        data.Write("texts/en.txt", Utf16File(std::string("folder\tlabel\ttextual\thint\taudio\n") +
+                                             std::string(rows)));
+        ASSERT_TRUE(LANGUAGE().Load(u"en", {data.Wide("texts")}, false));
+    }
+    void TearDown() override
+    {
+        Singleton<LanguageImpl>::Destroy();
+        GuiTest::TearDown();
     }
     // A 4 x 4 texture file that the texture fake loads under its program path.
     void WriteTexture(const std::string& relative)
