@@ -4,8 +4,10 @@
 #include "app/EventSystem.h"
 #include "gui/Container.h"
 #include "gui/Controller.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
+#include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/ToolTip.h"
 
@@ -14,13 +16,6 @@
 
 namespace gui {
 namespace {
-
-constexpr int32_t kKeyReturn = 13;
-constexpr int32_t kKeyLeft = 37;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyRight = 39;
-constexpr int32_t kKeyDown = 40;
-constexpr int32_t kCursorDragging = 4;
 
 bool HoldsKey(const std::vector<uint16_t>& keys, int32_t key)
 {
@@ -413,7 +408,7 @@ bool Component::OnMouseMove(int32_t x, int32_t y, bool covered)
     if (m_dragging)
     {
         SetPixelPos(x + m_dragOffsetX, y + m_dragOffsetY, true);
-        Manager::SelectCursor(kCursorDragging, false);
+        Manager::SelectCursor(kCursorPressed, false);
         ApplyContentOffset(true);
         return true;
     }

@@ -1,9 +1,11 @@
 #include "gui/EditText.h"
 
 #include "app/EventSystem.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiRenderer.h"
+#include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
 
@@ -12,19 +14,8 @@
 namespace gui {
 namespace {
 
-constexpr int32_t kKeyReturn = 13;
-constexpr int32_t kKeyEscape = 27;
-constexpr int32_t kKeyEnd = 35;
-constexpr int32_t kKeyHome = 36;
-constexpr int32_t kKeyLeft = 37;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyRight = 39;
-constexpr int32_t kKeyDown = 40;
-constexpr int32_t kKeyDelete = 46;
 constexpr int32_t kCharBackspace = 8;
 constexpr char16_t kLineBreak = u'\n';
-constexpr int32_t kCursorOver = 3;
-constexpr int32_t kCursorPressed = 4;
 // Sideways scrolling gives up after this many characters.
 constexpr int32_t kMaxScrollSteps = 1000;
 

@@ -9,6 +9,9 @@
 #include "gui/ComboBox.h"
 #include "gui/Countdown.h"
 #include "gui/GuiKinds.h"
+#include "gui/LifeBar.h"
+#include "gui/LoadBar.h"
+#include "gui/MessageBoxW.h"
 #include "gui/Radiobutton.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
@@ -30,6 +33,11 @@ struct FactoryEntry
 template <typename T> Component* Make()
 {
     return new T();
+}
+
+Component* MakeLifeBar()
+{
+    return new LifeBar(nullptr, true);
 }
 
 Component* MakeRadiobutton()
@@ -56,6 +64,9 @@ constexpr std::array kEntries{
     FactoryEntry{WidgetKind::Checkbox, &Make<Checkbox>},
     FactoryEntry{WidgetKind::ComboBox, &Make<ComboBox>},
     FactoryEntry{WidgetKind::Countdown, &Make<Countdown>},
+    FactoryEntry{WidgetKind::LifeBar, &MakeLifeBar},
+    FactoryEntry{WidgetKind::LoadBar, &Make<LoadBar>},
+    FactoryEntry{WidgetKind::MessageBox, &Make<MessageBoxW>},
     FactoryEntry{WidgetKind::Picture, &Make<Picture>},
     FactoryEntry{WidgetKind::Radiobutton, &MakeRadiobutton},
     FactoryEntry{WidgetKind::ScrollBar, &Make<ScrollBar>},

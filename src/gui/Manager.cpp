@@ -9,6 +9,7 @@
 #include "gui/Button.h"
 #include "gui/ControllerSirenColor.h"
 #include "gui/ControllerSirenPosSize.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiRenderer.h"
@@ -23,7 +24,6 @@ namespace gui {
 namespace {
 
 constexpr char16_t kManagerSource[] = u"Source\\Manager";
-constexpr int32_t kCursorStandard = 2;
 constexpr int32_t kHighlightTicks = 15;
 constexpr uint16_t kGuiLevel = 3;
 

@@ -7,6 +7,7 @@
 #include "gui/ContainerLoad.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiRenderer.h"
+#include "gui/KeyCodes.h"
 #include "gui/StdValues.h"
 #include "gui/Text.h"
 #include "objects/DataRef.h"
@@ -15,8 +16,6 @@ namespace gui {
 namespace {
 
 constexpr char16_t kLayout[] = u"messagebox";
-constexpr int32_t kKeyReturn = 13;
-constexpr int32_t kKeyEscape = 27;
 constexpr std::array<const char16_t*, 8> kAnswerKeys{u"Ok", u"Ignore", u"Cancel", u"Yes",
                                                      u"No", u"Retry",  u"Abort",  u"Next"};
 constexpr std::array<const char16_t*, 3> kPlaceholders{u"Yes", u"No", u"Cancel"};

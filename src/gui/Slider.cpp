@@ -2,6 +2,7 @@
 
 #include "app/EventSystem.h"
 #include "gui/ButtonBase.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 
@@ -10,8 +11,6 @@
 namespace gui {
 namespace {
 
-constexpr int32_t kCursorOver = 3;
-constexpr int32_t kCursorPressed = 4;
 constexpr float kFirstRepeatSeconds = 0.8f;
 constexpr float kRepeatSeconds = 0.3f;
 
