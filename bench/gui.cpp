@@ -30,6 +30,7 @@ public:
     int32_t GetHeight() const override { return 64; }
     bool IsOpaque(int32_t, int32_t) const override { return true; }
     void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
+    void SetDeviceTexture(uintptr_t) override {}
 };
 
 class CountingGraphics final : public gui::GuiRenderer,
@@ -61,6 +62,7 @@ public:
     void WrapText(WString&, int32_t, int32_t) override {}
     gui::GuiTexture* FindOrLoadTexture(std::u16string_view) override { return &texture; }
     gui::GuiTexture* CreateTexture(int32_t, int32_t, const NiColorA&) override { return &texture; }
+    gui::GuiTexture* CreateEmptyTexture() override { return &texture; }
     void ReleaseTexture(gui::GuiTexture*) override {}
     gui::QuadHandle CreateQuad() override { return ++quads; }
     void ReleaseQuad(gui::QuadHandle) override {}

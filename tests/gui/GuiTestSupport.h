@@ -169,11 +169,13 @@ public:
         return mask[static_cast<size_t>(y * m_width + x)];
     }
     void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
+    void SetDeviceTexture(uintptr_t texture) override { deviceTexture = texture; }
 
     int32_t m_width;
     int32_t m_height;
     std::vector<bool> mask;
     int references = 0;
+    uintptr_t deviceTexture = 0;
 };
 
 class FakeTextureManager final : public gui::GuiTextureManager
@@ -205,6 +207,7 @@ public:
         created.back()->references = 1;
         return created.back().get();
     }
+    gui::GuiTexture* CreateEmptyTexture() override { return CreateTexture(0, 0, NiColorA()); }
     void ReleaseTexture(gui::GuiTexture* texture) override
     {
         --static_cast<MaskTexture*>(texture)->references;
