@@ -55,7 +55,8 @@ TEST_F(TextureViewTest, OnlyPressesOnThePictureHideTheView)
     view.GetPicture()->SetAlphaHitTest(false);
     view.Show();
     Ticks(15);
-    auto* behind = new gui::Container(&Gui());
+    auto* behind = new gui::Picture(&Gui());
+    behind->SetAlphaHitTest(false);
     behind->SetPixelRect(0, 0, 100, 100, true);
     Gui().BringToFront(&view);
     guitest::EventLog presses;
