@@ -593,6 +593,14 @@ void Container::SetNrColls(int32_t count)
     m_columnWidths = std::move(widths);
 }
 
+void Container::ResetTable()
+{
+    m_cursorColumn = 0;
+    m_cursorX = 0.0f;
+    m_cursorY = 0.0f;
+    m_tableOriginX = 0.0f;
+}
+
 void Container::SetColumnWidth(int32_t column, float width)
 {
     if (column >= 0 && static_cast<size_t>(column) < m_columnWidths.size())

@@ -77,6 +77,8 @@ public:
 
     // Refuses a count below 1 with a console entry.
     void SetNrColls(int32_t count);
+    // Starts the table afresh at its top-left cell.
+    void ResetTable();
     void AddComponentInTable(Component* child, bool atFront, bool positionOnly);
     void NextTableCell();
     float GetTableWidth() const;

@@ -20,19 +20,6 @@ constexpr std::array<const char16_t*, 8> kAnswerKeys{u"Ok", u"Ignore", u"Cancel"
                                                      u"No", u"Retry",  u"Abort",  u"Next"};
 constexpr std::array<const char16_t*, 3> kPlaceholders{u"Yes", u"No", u"Cancel"};
 
-// Milliseconds of a record key as GUI ticks; false when the key is missing.
-bool ReadTicks(DataRef& record, const char* key, int32_t& ticks)
-{
-    if (!record.HasVariable<uint16_t>(key))
-    {
-        return false;
-    }
-    bool found = false;
-    const uint16_t milliseconds = record.Get<uint16_t>(key, found, 0);
-    ticks = StdValues::MillisecondsToTicks(milliseconds);
-    return found;
-}
-
 void ReadChannel(DataRef& record, const std::string& key, float& channel, float fallback)
 {
     if (record.HasVariable<float>(key))
@@ -75,8 +62,8 @@ bool MessageBoxW::ReadStyle(std::u16string_view recordName)
     {
         return false;
     }
-    if (!ReadTicks(record, "guitimemovingin", m_showTicks) ||
-        !ReadTicks(record, "guitimemovingout", m_hideTicks))
+    if (!StdValues::ReadMilliseconds(record, "guitimemovingin", m_showTicks) ||
+        !StdValues::ReadMilliseconds(record, "guitimemovingout", m_hideTicks))
     {
         return false;
     }
@@ -85,23 +72,23 @@ bool MessageBoxW::ReadStyle(std::u16string_view recordName)
     return true;
 }
 
-bool MessageBoxW::Initialize()
+bool MessageBoxW::SetUpButtons(bool create)
 {
-    SetInitialised(false);
-    if (!ReadStyle(kLayout) || !LoadLayout(this, kLayout, false))
-    {
-        return false;
-    }
-    const int32_t buttonKind = KindOf(WidgetKind::Button);
-    const int32_t textKind = KindOf(WidgetKind::Text);
     for (size_t n = 0; n < 3; ++n)
     {
         const WString name = u"button" + WString(1, static_cast<char16_t>(u'1' + n));
-        auto* button = static_cast<Button*>(FindComponent(name, buttonKind, true, true));
-        auto* caption = static_cast<Text*>(FindComponent(name + u"text", textKind, true, true));
+        auto* button =
+            static_cast<Button*>(FindComponent(name, KindOf(WidgetKind::Button), create, true));
+        auto* caption = static_cast<Text*>(
+            FindComponent(name + u"text", KindOf(WidgetKind::Text), create, true));
         m_buttons[n] = button;
         if (!button || !caption)
         {
+            // A box stands blank widgets in for missing ones; only a dialog insists.
+            if (!create)
+            {
+                return false;
+            }
             continue;
         }
         Component::AttachDefaultControllers(button);
@@ -113,15 +100,18 @@ bool MessageBoxW::Initialize()
             n == 0 ? OnButton1() : n == 1 ? OnButton2() : OnButton3();
         });
     }
-    Component* exit = FindComponent(u"exit", buttonKind, true, true);
-    m_textWidget = static_cast<Text*>(FindComponent(u"text", textKind, true, true));
-    m_captionWidget = static_cast<Text*>(FindComponent(u"captiontext", textKind, true, true));
-    if (!exit || !m_textWidget || !m_captionWidget)
+    return true;
+}
+
+bool MessageBoxW::SetUpTexts(bool create)
+{
+    const int32_t textKind = KindOf(WidgetKind::Text);
+    m_textWidget = static_cast<Text*>(FindComponent(u"text", textKind, create, true));
+    m_captionWidget = static_cast<Text*>(FindComponent(u"captiontext", textKind, create, true));
+    if (!m_textWidget || !m_captionWidget)
     {
         return false;
     }
-    SetCloseButton(exit);
-    Component::AttachDefaultControllers(exit);
     const std::array<std::pair<Text*, const char16_t*>, 2> texts{
         std::pair{m_textWidget, u"This is the text."},
         std::pair{m_captionWidget, u"This is the label."}};
@@ -134,23 +124,39 @@ bool MessageBoxW::Initialize()
         text->AddHandler(EventOf(GuiEvent::Release), [this] { StopDrag(); });
         BringToFront(text);
     }
+    return true;
+}
+
+void MessageBoxW::AttachLook()
+{
     Component::AttachShowHideControllers(this, 0.9f, m_showTicks, m_hideTicks);
     Component::AttachModalDimControllers(this);
     Component::AttachHoverAlphaControllers(this, 0.9f);
+}
+
+bool MessageBoxW::Initialize()
+{
+    SetInitialised(false);
+    if (!ReadStyle(kLayout) || !LoadLayout(this, kLayout, false) || !SetUpButtons(true))
+    {
+        return false;
+    }
+    Component* exit = FindComponent(u"exit", KindOf(WidgetKind::Button), true, true);
+    if (!exit || !SetUpTexts(true))
+    {
+        return false;
+    }
+    SetCloseButton(exit);
+    Component::AttachDefaultControllers(exit);
+    AttachLook();
     SetTextColors(m_textColor, m_shadowColor);
     SetInitialised(true);
     return true;
 }
 
-int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text, int32_t code1,
-                          int32_t code2, int32_t code3, bool modal, std::u16string_view section)
+void MessageBoxW::PutTexts(std::u16string_view caption, std::u16string_view text,
+                           std::u16string_view section)
 {
-    if (!IsInitialised())
-    {
-        return kCancel;
-    }
-    SetModal(modal);
-    m_result = -1;
     const bool translate = section != kNoTranslation;
     WString shownCaption(caption);
     WString shownText(text);
@@ -164,7 +170,12 @@ int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text,
     }
     m_captionWidget->SetText(shownCaption, true);
     m_textWidget->SetText(shownText, true);
-    const std::array<int32_t, 3> codes{code1, code2, code3};
+}
+
+void MessageBoxW::ShowButtons(const std::array<int32_t, 3>& codes, std::u16string_view section)
+{
+    const std::u16string_view labelSection =
+        section != kNoTranslation ? section : std::u16string_view();
     for (size_t n = 0; n < 3; ++n)
     {
         Button* button = m_buttons[n];
@@ -186,9 +197,12 @@ int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text,
         {
             button->AddAcceptedKey(kKeyEscape);
         }
-        SetButtonLabel(button->GetStateCaption(0), translate ? section : std::u16string_view(),
-                       codes[n]);
+        SetButtonLabel(button->GetStateCaption(0), labelSection, codes[n]);
     }
+}
+
+int32_t MessageBoxW::RunShow(const std::array<int32_t, 3>& codes, bool modal)
+{
     if (centreOnShow)
     {
         CenterOnScreen();
@@ -200,6 +214,21 @@ int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text,
         return kNoButton;
     }
     return m_result < 0 ? kNoButton : codes[static_cast<size_t>(m_result)];
+}
+
+int32_t MessageBoxW::Show(std::u16string_view caption, std::u16string_view text, int32_t code1,
+                          int32_t code2, int32_t code3, bool modal, std::u16string_view section)
+{
+    if (!IsInitialised())
+    {
+        return kCancel;
+    }
+    SetModal(modal);
+    m_result = -1;
+    PutTexts(caption, text, section);
+    const std::array<int32_t, 3> codes{code1, code2, code3};
+    ShowButtons(codes, section);
+    return RunShow(codes, modal);
 }
 
 void MessageBoxW::SetButtonLabel(Text* caption, std::u16string_view section, int32_t code)

@@ -58,6 +58,18 @@ public:
 protected:
     // Reads the durations and colours of the record of the data folder "menucontrollers".
     bool ReadStyle(std::u16string_view record);
+    // The three buttons and their captions; with create, blank widgets stand in for missing ones.
+    bool SetUpButtons(bool create);
+    bool SetUpTexts(bool create);
+    void AttachLook();
+    // Caption and text, translated unless the section is "notrans"; a translated text speaks.
+    void PutTexts(std::u16string_view caption, std::u16string_view text,
+                  std::u16string_view section);
+    void ShowButtons(const std::array<int32_t, 3>& codes, std::u16string_view section);
+    // Shows the box; modal, the answer of the closing button.
+    int32_t RunShow(const std::array<int32_t, 3>& codes, bool modal);
+    const NiColorA& GetTextColor() const { return m_textColor; }
+    const NiColorA& GetShadowColor() const { return m_shadowColor; }
     void ChildRemoved(const Component* child) override;
 
 private:

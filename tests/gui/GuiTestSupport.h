@@ -7,6 +7,7 @@
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/Singleton.h"
+#include "gui/Console.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiQuadStore.h"
 #include "gui/GuiRenderer.h"
@@ -274,6 +275,7 @@ protected:
     static void ResetServices()
     {
         Singleton<gui::Manager>::Destroy();
+        Singleton<gui::Console>::Destroy();
         Singleton<gui::ToolTip>::Destroy();
         Singleton<gui::StdValues>::Destroy();
         Singleton<EventSystem>::Destroy();

@@ -157,9 +157,9 @@ protected:
 
 TEST_F(ConsoleTest, KeepsTwentyNumberedLines)
 {
+    // The manager set the console up, hidden.
     gui::Console& console = gui::GUICONSOLE();
-    console.SetPixelRect(0, 0, 400, 300, true);
-    console.SetUpText();
+    console.SetVisible(true);
     for (int i = 1; i <= 21; ++i)
     {
         console.AddLine(u"line");
@@ -173,9 +173,7 @@ TEST_F(ConsoleTest, KeepsTwentyNumberedLines)
 TEST_F(ConsoleTest, LinesLoggedWhileHiddenShowOnTheNextShow)
 {
     gui::Console& console = gui::GUICONSOLE();
-    console.SetPixelRect(0, 0, 400, 300, true);
-    console.SetUpText();
-    console.SetVisible(false);
+    ASSERT_FALSE(console.IsVisible());
     console.Append(u"a");
     console.Append(u"b");
     console.EndLine();
