@@ -258,16 +258,20 @@ WString LoadSave::ComposeFileName() const
     return name;
 }
 
+bool LoadSave::HasPlainName() const
+{
+    return m_fileName && IsPlainFileName(m_fileName->GetText()) &&
+           IsPlainFileName(ComposeFileName());
+}
+
 WString LoadSave::ChosenPath() const
 {
-    const WString name = ComposeFileName();
-    return IsPlainFileName(name) ? m_folder + u"\\" + name : WString();
+    return HasPlainName() ? m_folder + u"\\" + ComposeFileName() : WString();
 }
 
 bool LoadSave::ChosenFileExists() const
 {
-    const WString name = ComposeFileName();
-    return IsPlainFileName(name) && FileExists(m_folder, name);
+    return HasPlainName() && FileExists(m_folder, ComposeFileName());
 }
 
 void LoadSave::UpdateButtons()
@@ -280,8 +284,7 @@ void LoadSave::UpdateButtons()
     m_loadButton->SetVisible(m_loadMode);
     m_loadButton->SetEnabled(m_loadMode && exists);
     m_saveButton->SetVisible(m_saveMode);
-    m_saveButton->SetEnabled(m_saveMode && IsPlainFileName(ComposeFileName()) &&
-                             !m_fileName->GetText().empty());
+    m_saveButton->SetEnabled(m_saveMode && HasPlainName());
     m_deleteButton->SetEnabled(exists);
 }
 
@@ -435,7 +438,7 @@ void LoadSave::OnLoad()
     }
     m_result = kLoad;
     m_fileName->Deselect();
-    if (!IsPlainFileName(ComposeFileName()) || m_fileName->GetText().empty())
+    if (!HasPlainName())
     {
         return;
     }
@@ -450,7 +453,7 @@ void LoadSave::OnSave()
     }
     m_result = kSave;
     m_fileName->Deselect();
-    if (!IsPlainFileName(ComposeFileName()) || m_fileName->GetText().empty())
+    if (!HasPlainName())
     {
         return;
     }

@@ -63,6 +63,8 @@ private:
     bool FindWidgets();
     bool BuildScrollBar();
     void AddEntry(std::u16string_view shownName, bool isFolder);
+    // A typed name that is a file of the folder: not empty, no separator or drive, not only dots.
+    bool HasPlainName() const;
     // The file the typed name stands for, in the folder; empty for a name that is not plain.
     WString ChosenPath() const;
     bool ChosenFileExists() const;

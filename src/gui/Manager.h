@@ -143,6 +143,7 @@ public:
     void OpenTestLayout(std::u16string_view fileName, Container* parent,
                         std::u16string_view folder);
     const std::vector<MessageBoxW*>& GetMessageBoxes() const { return m_messageBoxes; }
+    LoadSave* GetLoadSave() const { return m_loadSave; }
     Text* GetReplayNotice() const { return m_replayNotice.get(); }
 
     void RegisterNamedWidget(Component* widget);

@@ -27,15 +27,15 @@ protected:
         bar->SetPixelRect(200, 50, 10, 200, true);
         auto* slider = new Slider();
         bar->SetSlider(slider);
-        auto* top = new Button();
+        auto* top = new gui::Button();
         top->SetPixelRect(200, 50, 10, 10, true);
-        auto* bottom = new Button();
+        auto* bottom = new gui::Button();
         bottom->SetPixelRect(200, 240, 10, 10, true);
         bar->SetTopButton(top);
         bar->SetBottomButton(bottom);
         bar->orientation = 1;
         bar->LayoutParts();
-        auto* thumb = new Button();
+        auto* thumb = new gui::Button();
         thumb->SetPixelRect(200, 60, 10, 10, true);
         slider->SetThumb(thumb);
         list->SetVerticalScrollBar(bar);
