@@ -245,6 +245,7 @@ private:
     bool m_report;
     RadioGroup* m_radioGroup = nullptr;
     bool m_radioRunOpen = false;
+    uint32_t m_built = 0;
 
     std::optional<uint16_t> m_type, m_parent, m_name, m_texture;
     std::optional<uint16_t> m_pixelPosX, m_pixelPosY, m_uvPosX, m_uvPosY;
@@ -361,7 +362,7 @@ bool LayoutReader::ReadGrid(size_t row, WString& type, Grid& grid) const
     if (grid.countX * grid.countY > kMaxLayoutCopies)
     {
         ERRORLOG()
-            .At(kLoadSource, 0)
+            .At(kLoadSource, __LINE__)
             .Debug(u"Layout # asks for # x # copies of #; the row is skipped", m_layer,
                    ToWString(grid.countX), ToWString(grid.countY), Cell(m_name, row));
         return false;
@@ -389,6 +390,16 @@ void LayoutReader::LoadRow(Container* root, size_t row)
     {
         return;
     }
+    const uint32_t copies = grid.countX * grid.countY;
+    if (m_built + copies > kMaxLayoutWidgets)
+    {
+        ERRORLOG()
+            .At(kLoadSource, __LINE__)
+            .Debug(u"Layout # would hold more than # widgets; row # is skipped", m_layer,
+                   ToWString(kMaxLayoutWidgets), Cell(m_name, row));
+        return;
+    }
+    m_built += copies;
     const WString& baseName = Cell(m_name, row);
     for (uint32_t iy = 0; iy < grid.countY; ++iy)
     {

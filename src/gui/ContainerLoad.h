@@ -12,8 +12,10 @@ namespace gui {
 
 class Container;
 
-// A row may not ask for more copies than this; larger grids are refused.
+// A row may not ask for more copies than this, nor a table for more widgets in
+// all; the rows beyond are refused.
 constexpr uint32_t kMaxLayoutCopies = 4096;
+constexpr uint32_t kMaxLayoutWidgets = 8192;
 
 // Finds the layer's table for the current resolution and loads it into root
 // (a new container when null); null when nothing was built.

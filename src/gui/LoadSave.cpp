@@ -15,7 +15,6 @@
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
-#include "gui/Slider.h"
 #include "gui/StdValues.h"
 #include "gui/Text.h"
 #include "objects/DataRef.h"
@@ -140,21 +139,8 @@ bool LoadSave::BuildScrollBar()
     };
     Button* bottom = makeButton(this, bottomPicture);
     Button* top = makeButton(this, topPicture);
-    auto* bar = new ScrollBar(this);
-    bar->CopyRect(backPicture, true);
-    bar->orientation = 1;
-    auto* slider = new Slider();
-    slider->vertical = true;
-    bar->SetSlider(slider);
-    bar->SetTopButton(top);
-    bar->SetBottomButton(bottom);
-    Component::AttachDefaultControllers(top);
-    Component::AttachDefaultControllers(bottom);
-    bar->LayoutParts();
-    Button* thumb = makeButton(nullptr, thumbPicture);
-    Component::AttachFixedButtonControllers(thumb);
-    slider->SetThumb(thumb);
-    slider->SetTrack(backPicture);
+    ScrollBar* bar = ScrollBar::BuildVertical(this, *backPicture, top, bottom,
+                                              makeButton(nullptr, thumbPicture), backPicture);
     m_fileList->SetVerticalScrollBar(bar);
     m_fileList->ContentChanged();
     return true;

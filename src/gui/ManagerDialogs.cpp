@@ -8,7 +8,6 @@
 #include "gui/Console.h"
 #include "gui/ContainerLoad.h"
 #include "gui/ControllerSirenColor.h"
-#include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiRenderer.h"
 #include "gui/LoadBar.h"
@@ -17,13 +16,11 @@
 #include "gui/MessageBoxW.h"
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"
-#include "gui/Slider.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
 #include "platform/win32/MessageBox.h"
 
 #include <algorithm>
-#include <array>
 
 namespace gui {
 namespace {
@@ -206,25 +203,15 @@ void Manager::SetUpConsole()
     console.SetVisible(false);
     console.SetBackground(ConsolePicture(u"cast/menu/console/back.png", console));
 
-    gui::Button* bottom = ConsoleButton(u"cast/menu/console/scroll_bottom_tsb.tga", width - 30, 190);
-    gui::Button* top = ConsoleButton(u"cast/menu/console/scroll_top_tsb.tga", width - 30, 10);
-    auto* bar = new ScrollBar();
-    bar->SetPixelRect(width - 30, 10, 20, 200, true);
-    bar->orientation = 1;
+    Picture placeholder;
+    placeholder.SetPixelRect(width - 30, 10, 20, 200, true);
     auto* track = new Picture();
-    track->CopyRect(bar, true);
-    auto* slider = new Slider();
-    slider->vertical = true;
-    bar->SetSlider(slider);
-    bar->SetTopButton(top);
-    bar->SetBottomButton(bottom);
-    Component::AttachDefaultControllers(top);
-    Component::AttachDefaultControllers(bottom);
-    bar->LayoutParts();
-    gui::Button* thumb = ConsoleButton(u"cast/menu/console/scroll_thumb_tsb.tga", width - 30, 10);
-    Component::AttachFixedButtonControllers(thumb);
-    slider->SetThumb(thumb);
-    slider->SetTrack(track);
+    track->CopyRect(&placeholder, true);
+    ScrollBar* bar = ScrollBar::BuildVertical(
+        nullptr, placeholder,
+        ConsoleButton(u"cast/menu/console/scroll_top_tsb.tga", width - 30, 10),
+        ConsoleButton(u"cast/menu/console/scroll_bottom_tsb.tga", width - 30, 190),
+        ConsoleButton(u"cast/menu/console/scroll_thumb_tsb.tga", width - 30, 10), track);
     console.SetVerticalScrollBar(bar);
     Component::AttachShowHideControllers(&console, 0.8f, kConsoleFadeTicks, kConsoleFadeTicks);
     Component::AttachModalDimControllers(&console);

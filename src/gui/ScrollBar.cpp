@@ -20,6 +20,26 @@ bool LeftMouseHeld()
 
 ScrollBar::ScrollBar(Container* parent) : Container(KindOf(WidgetKind::ScrollBar), parent) {}
 
+ScrollBar* ScrollBar::BuildVertical(Container* parent, const Component& placeholder, Button* top,
+                                    Button* bottom, Button* thumb, Component* track)
+{
+    auto* bar = new ScrollBar(parent);
+    bar->CopyRect(&placeholder, true);
+    bar->orientation = 1;
+    auto* slider = new Slider();
+    slider->vertical = true;
+    bar->SetSlider(slider);
+    bar->SetTopButton(top);
+    bar->SetBottomButton(bottom);
+    Component::AttachDefaultControllers(top);
+    Component::AttachDefaultControllers(bottom);
+    bar->LayoutParts();
+    Component::AttachFixedButtonControllers(thumb);
+    slider->SetThumb(thumb);
+    slider->SetTrack(track);
+    return bar;
+}
+
 void ScrollBar::AttachArrow(Button*& slot, Button* button, bool top)
 {
     if (!button)

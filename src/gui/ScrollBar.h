@@ -17,6 +17,12 @@ class ScrollBar : public Container
 public:
     explicit ScrollBar(Container* parent = nullptr);
 
+    // A vertical bar over the rectangle of the placeholder, assembled in the order its
+    // parts need: slider, arrows (with the default look), then the thumb (with the fixed
+    // button look) and the track.
+    static ScrollBar* BuildVertical(Container* parent, const Component& placeholder, Button* top,
+                                    Button* bottom, Button* thumb, Component* track);
+
     void SetTopButton(Button* button);
     void SetBottomButton(Button* button);
     void SetSlider(Slider* slider);

@@ -1,5 +1,6 @@
 #include "LayoutTestSupport.h"
 #include "gui/Button.h"
+#include "gui/Console.h"
 #include "gui/EditText.h"
 #include "gui/GuiFactory.h"
 #include "gui/GuiKinds.h"
@@ -7,7 +8,10 @@
 #include "gui/LoadSave.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
+#include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
+#include "gui/Slider.h"
+#include "gui/Text.h"
 #include "gui/TextEditDialog.h"
 #include "gui/Window.h"
 
@@ -188,6 +192,37 @@ TEST_F(DialogServicesTest, LoadBarIsMadeOnceInFront)
     EXPECT_EQ(bar->GetLayer(), 10000);
 }
 
+TEST_F(DialogServicesTest, InitialiseSetsUpTheConsoleAndTheReplayNotice)
+{
+    gui::Console& console = gui::GUICONSOLE();
+    EXPECT_FALSE(console.IsVisible());
+    EXPECT_EQ(console.GetPixelWidth(), 800 - 40);
+    ASSERT_NE(console.GetVerticalScrollBar(), nullptr);
+    EXPECT_NE(console.GetVerticalScrollBar()->GetSlider()->GetThumb(), nullptr);
+    ASSERT_NE(Gui().GetReplayNotice(), nullptr);
+    EXPECT_EQ(Gui().GetReplayNotice()->GetText(), u"Press ESC to stop replay");
+}
+
+TEST_F(DialogServicesTest, TestLayoutsTakeTheirResolutionFromTheFolder)
+{
+    WriteLayout("Probe",
+                "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                "Text|probe|caption||0|0|1|1\n"
+                "Picture|probe|icon|icon|0|0|1|1\n",
+                "gui/1024x768");
+    WriteTexture("cast/menu/1024x768/probe/icon.tga");
+    Gui().OpenTestLayout(u"Probe.txt", &Gui(), data.Wide("gui/1024x768"));
+    const gui::Component* test = Gui().GetChildren().front();
+    ASSERT_EQ(test->GetKind(), gui::KindOf(gui::WidgetKind::TestContainer));
+    EXPECT_EQ(test->GetName(), u"probe");
+    auto* root = static_cast<gui::Container*>(Gui().GetChildren().front());
+    const gui::Component* text =
+        root->FindComponent(u"caption", gui::KindOf(gui::WidgetKind::Text), false, false);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), u"caption") << "texts show their own names";
+    EXPECT_TRUE(log.debugs.empty()) << "the icon was found in the resolution's folder";
+}
+
 TEST_F(DialogServicesTest, FactoryBuildsBlankWidgetsOfKnownKinds)
 {
     std::unique_ptr<gui::Component> window(gui::GuiFactory(gui::KindOf(gui::WidgetKind::Window)));
@@ -297,7 +332,8 @@ TEST_F(LoadSaveTest, NamesThatLeaveTheFolderAreRefused)
                           window.OnDelete();
                           window.OnLoad();
                           window.OnSave();
-                          EXPECT_TRUE(window.IsModalFront()) << "nothing was chosen for " << platform::Utf16ToUtf8(typed);
+                          EXPECT_TRUE(window.IsModalFront())
+                              << "nothing was chosen for " << platform::Utf16ToUtf8(typed);
                           window.OnCancel();
                       },
                       name),

@@ -208,6 +208,20 @@ TEST_F(LayoutTableTest, OversizedGridsAreRefused)
     EXPECT_NE(log.debugs[0].find("huge"), std::string::npos);
 }
 
+TEST_F(LayoutTableTest, TablesStopBuildingAtTheirWidgetBudget)
+{
+    std::string rows;
+    for (uint32_t i = 0; i <= gui::kMaxLayoutWidgets / gui::kMaxLayoutCopies; ++i)
+    {
+        rows += "Text_Vector|main|t" + std::to_string(i) + "||0|0|1|1|64|64|||\n";
+    }
+    auto root = Load(rows);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetChildren().size(), gui::kMaxLayoutWidgets);
+    ASSERT_EQ(log.debugs.size(), 1u);
+    EXPECT_NE(log.debugs[0].find("t2"), std::string::npos);
+}
+
 TEST_F(LayoutTableTest, UVCellsCountOnlyWhenBothAreFilled)
 {
     const WString path = WriteLayout("uv", "Type|Parent|Name|Texture|PixelPosX|PixelPosY|UVPosX|"
