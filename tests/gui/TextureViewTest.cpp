@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
+#include "gui/GuiKinds.h"
 #include "gui/GuiRenderTexture.h"
 #include "gui/GuiTextureView.h"
-#include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 
 using gui::GuiTextureView;

@@ -1,6 +1,6 @@
 #include "screens/GuiAppContainer.h"
-#include "gui/LayoutTestSupport.h"
 #include "gui/GuiKinds.h"
+#include "gui/LayoutTestSupport.h"
 #include "gui/Text.h"
 
 using guitest::LayoutTest;
