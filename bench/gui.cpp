@@ -1,12 +1,16 @@
 // The GUI's per-tick and per-frame costs: one timer tick of a tree of 1,000
 // buttons with the default look (7 tween controllers each), and one mouse move
 // plus the draw calls of a screen of 40 rows, each a button with a picture and
-// a caption. Graphics go to a renderer that only counts its calls.
+// a caption; loading a layout layer of 500 "_Vector" rows; typing into a field
+// of 200 characters. Graphics go to a renderer that only counts its calls.
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "core/SingletonRegistry.h"
+#include "core/StringConvert.h"
 #include "gui/Button.h"
 #include "gui/Container.h"
+#include "gui/ContainerLoad.h"
+#include "gui/EditText.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiQuadStore.h"
 #include "gui/GuiRenderer.h"
@@ -18,8 +22,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +39,7 @@ public:
     int32_t GetHeight() const override { return 64; }
     bool IsOpaque(int32_t, int32_t) const override { return true; }
     void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
+    void SetDeviceTexture(uintptr_t) override {}
 };
 
 class CountingGraphics final : public gui::GuiRenderer,
@@ -55,12 +65,23 @@ public:
     {
         ++draws;
     }
-    void MeasureText(gui::GuiRect&, std::u16string_view, uint32_t) override {}
+    // Glyphs of 8 x 16 pixels.
+    void MeasureText(gui::GuiRect& rect, std::u16string_view text, uint32_t) override
+    {
+        rect.right = rect.left + 8 * static_cast<int32_t>(text.size());
+        rect.bottom = rect.top + 16;
+    }
     void SetViewport(int32_t, int32_t, int32_t, int32_t) override {}
     void RestoreViewport() override {}
     void WrapText(WString&, int32_t, int32_t) override {}
-    gui::GuiTexture* FindOrLoadTexture(std::u16string_view) override { return &texture; }
+    gui::GuiTexture* FindOrLoadTexture(std::u16string_view) override
+    {
+        ++opens;
+        return &texture;
+    }
+    int64_t opens = 0;
     gui::GuiTexture* CreateTexture(int32_t, int32_t, const NiColorA&) override { return &texture; }
+    gui::GuiTexture* CreateEmptyTexture() override { return &texture; }
     void ReleaseTexture(gui::GuiTexture*) override {}
     gui::QuadHandle CreateQuad() override { return ++quads; }
     void ReleaseQuad(gui::QuadHandle) override {}
@@ -144,5 +165,58 @@ void MouseMoveAndDrawOfFortyRows(benchmark::State& state)
                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MouseMoveAndDrawOfFortyRows)->Unit(benchmark::kMicrosecond);
+
+// A layer of 500 button rows, each a 2 x 2 grid with a texture in a texture folder.
+void LoadVectorLayerOfFiveHundredRows(benchmark::State& state)
+{
+    BenchGui bench;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tolvenar_bench_layout_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "textures");
+    std::ofstream(folder / "textures" / "slot.tga") << "texture";
+    std::u16string table = u"\xFEFFType|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|"
+                           u"PixelSizeY|VecNumX|VecNumY|VecPixelOffsetX|VecPixelOffsetY\n";
+    for (int row = 0; row < 500; ++row)
+    {
+        const std::string line = "Button_Vector|layer|row" + std::to_string(row) +
+                                 "|menu\\slot.png|0|0|20|20|2|2|20|20\n";
+        table.append(line.begin(), line.end());
+    }
+    std::ofstream(folder / "layer.txt", std::ios::binary)
+        .write(reinterpret_cast<const char*>(table.data()),
+               static_cast<std::streamsize>(table.size() * sizeof(char16_t)));
+    const WString path = NarrowToWide((folder / "layer.txt").string());
+    const WStringList textures{NarrowToWide((folder / "textures").string())};
+    for (auto _ : state)
+    {
+        std::unique_ptr<gui::Container> root(
+            gui::LoadLayoutTable(nullptr, path, u"layer", textures, false, true));
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.counters["opens"] = benchmark::Counter(static_cast<double>(bench.graphics.opens),
+                                                 benchmark::Counter::kAvgIterations);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(LoadVectorLayerOfFiveHundredRows)->Unit(benchmark::kMillisecond);
+
+// One character typed into a multi-line field that already holds 200 characters.
+void TypeIntoFieldOfTwoHundredCharacters(benchmark::State& state)
+{
+    BenchGui bench;
+    auto* field = new gui::EditText(&gui::GUIMANAGER());
+    field->SetPixelRect(0, 0, 400, 20, true);
+    field->SetMaxLines(-1);
+    field->Select();
+    const WString text(200, u'a');
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        field->SetText(text);
+        field->SetCursor(100);
+        state.ResumeTiming();
+        field->OnChar(u'x', false);
+    }
+}
+BENCHMARK(TypeIntoFieldOfTwoHundredCharacters)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -17,6 +17,8 @@ public:
     virtual ~LoadBarLink() = default;
     virtual bool IsRunning() const = 0;
     virtual void Start(int steps) = 0;
+    // One step: the text of key (section "loadscreen") with parameter for its placeholder.
+    virtual void Increment(std::u16string_view parameter, std::u16string_view key) = 0;
     virtual void Hide() = 0;
 };
 

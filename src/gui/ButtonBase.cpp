@@ -30,8 +30,7 @@ ButtonBase::~ButtonBase()
 
 void ButtonBase::Adopt(Component* part)
 {
-    part->SetParent(this, true, false, true, true);
-    AddComponent(part, false, false);
+    AdoptChild(part, false);
 }
 
 void ButtonBase::SetPicture(Component* picture)

@@ -4,8 +4,10 @@
 #include "app/EventSystem.h"
 #include "gui/Container.h"
 #include "gui/Controller.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/IGuiApplication.h"
+#include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/ToolTip.h"
 
@@ -14,13 +16,6 @@
 
 namespace gui {
 namespace {
-
-constexpr int32_t kKeyReturn = 13;
-constexpr int32_t kKeyLeft = 37;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyRight = 39;
-constexpr int32_t kKeyDown = 40;
-constexpr int32_t kCursorDragging = 4;
 
 bool HoldsKey(const std::vector<uint16_t>& keys, int32_t key)
 {
@@ -36,6 +31,16 @@ float Clamp01(float value)
 int32_t ToPixel(float extent, float fraction, float origin)
 {
     return static_cast<int32_t>(extent * fraction + origin + 0.5f);
+}
+
+// The correction that brings [low, low + size) onto [0, screen).
+int32_t Correction(int32_t low, int32_t size, int32_t screen)
+{
+    if (low + size > screen)
+    {
+        return screen - size - low;
+    }
+    return low < 0 ? -low : 0;
 }
 
 } // namespace
@@ -403,7 +408,7 @@ bool Component::OnMouseMove(int32_t x, int32_t y, bool covered)
     if (m_dragging)
     {
         SetPixelPos(x + m_dragOffsetX, y + m_dragOffsetY, true);
-        Manager::SelectCursor(kCursorDragging, false);
+        Manager::SelectCursor(kCursorPressed, false);
         ApplyContentOffset(true);
         return true;
     }
@@ -980,6 +985,25 @@ void Component::SetGrid(int32_t copiesX, int32_t copiesY, int32_t column, int32_
     m_gridCopiesY = copiesY;
     m_gridColumn = column;
     m_gridRow = row;
+}
+
+void Component::GetOwnScreenCorrection(int32_t& dx, int32_t& dy) const
+{
+    const Manager* manager = Manager::Find();
+    if (!m_visible || !manager)
+    {
+        return;
+    }
+    const int32_t cx = Correction(m_pixelX, m_pixelWidth, manager->GetScreenWidth());
+    const int32_t cy = Correction(m_pixelY, m_pixelHeight, manager->GetScreenHeight());
+    if (std::abs(cx) > std::abs(dx))
+    {
+        dx = cx;
+    }
+    if (std::abs(cy) > std::abs(dy))
+    {
+        dy = cy;
+    }
 }
 
 } // namespace gui

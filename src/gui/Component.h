@@ -153,6 +153,7 @@ public:
     void SetAutoDelete(bool on) { m_autoDelete = on; }
     void SetConsumesMouse(bool on) { m_consumesMouse = on; }
     void SetMovable(bool on) { m_movable = on; }
+    bool IsMovable() const { return m_movable; }
     void SetBringToFront(bool on) { m_bringToFront = on; }
     bool BringsToFront() const { return m_bringToFront; }
     void SetTakesFirstFocus(bool on) { m_takesFirstFocus = on; }
@@ -250,6 +251,11 @@ protected:
     Reference GetReference() const;
     void SetPixelMembers(int32_t x, int32_t y, int32_t width, int32_t height);
     bool HasNavigationKey(int32_t key) const;
+    // The shift that would bring the widget's own rectangle onto the screen, where it is
+    // larger than the one already in dx, dy.
+    void GetOwnScreenCorrection(int32_t& dx, int32_t& dy) const;
+    // The next Deselect then queues no deselect event.
+    void MarkDeselecting() { m_deselecting = true; }
     // Whether a linked widget is set and its text equals the given one.
     bool MatchesLinkedText(std::u16string_view text) const;
 

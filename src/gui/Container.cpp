@@ -2,6 +2,7 @@
 
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
+#include "gui/GuiFactory.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
@@ -77,8 +78,13 @@ Component* Container::FindComponent(std::u16string_view name, int32_t kind, bool
             .Console(u"Gui problem in Container [#]. Could not get [#]", GetName(), WString(name));
         m_missingReported = true;
     }
-    // No blank stand-in is made for a missing widget: the caller gets null.
-    return nullptr;
+    // A blank widget of the kind stands in, so the caller can go on.
+    Component* blank = GuiFactory(kind);
+    if (blank)
+    {
+        AddComponent(blank, true, true);
+    }
+    return blank;
 }
 
 Component* Container::HitTest(int32_t x, int32_t y)
@@ -519,6 +525,12 @@ bool Container::AddComponent(Component* child, bool detach, bool atFront)
     return true;
 }
 
+void Container::AdoptChild(Component* child, bool atFront)
+{
+    child->SetParent(this, true, false, true, true);
+    AddComponent(child, false, atFront);
+}
+
 bool Container::BringToFront(Component* child)
 {
     if (!child)
@@ -579,6 +591,14 @@ void Container::SetNrColls(int32_t count)
     std::copy_n(m_columnWidths.begin(), std::min(m_columnWidths.size(), widths.size()),
                 widths.begin());
     m_columnWidths = std::move(widths);
+}
+
+void Container::ResetTable()
+{
+    m_cursorColumn = 0;
+    m_cursorX = 0.0f;
+    m_cursorY = 0.0f;
+    m_tableOriginX = 0.0f;
 }
 
 void Container::SetColumnWidth(int32_t column, float width)

@@ -77,6 +77,8 @@ public:
 
     // Refuses a count below 1 with a console entry.
     void SetNrColls(int32_t count);
+    // Starts the table afresh at its top-left cell.
+    void ResetTable();
     void AddComponentInTable(Component* child, bool atFront, bool positionOnly);
     void NextTableCell();
     float GetTableWidth() const;
@@ -120,6 +122,9 @@ protected:
     // Draws the children from the back to the front, skipping those the caller draws itself.
     void DrawChildren(const std::vector<const Component*>& skip = {});
     void DrawBackground();
+    // Takes the widget from its old parent and lists it here, at the front (drawn last) or the
+    // back.
+    void AdoptChild(Component* child, bool atFront);
 
 private:
     template <typename Call> bool PassToChildren(bool result, bool covered, Call call);

@@ -18,6 +18,8 @@ public:
     virtual bool IsOpaque(int32_t x, int32_t y) const = 0;
     // The texel size of the part of the texture a quad shows.
     virtual void SetQuadTexelSize(QuadHandle quad, int32_t width, int32_t height) = 0;
+    // Shows the device texture of a render target (such as the water reflection).
+    virtual void SetDeviceTexture(uintptr_t deviceTexture) = 0;
 };
 
 } // namespace gui

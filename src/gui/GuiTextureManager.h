@@ -20,6 +20,9 @@ public:
     virtual GuiTexture* FindOrLoadTexture(std::u16string_view path) = 0;
     // A new texture of one colour, recorded in the cache's list of created textures.
     virtual GuiTexture* CreateTexture(int32_t width, int32_t height, const NiColorA& color) = 0;
+    // A new texture without content, recorded in the cache's list of created
+    // textures, to be bound to a render target's device texture.
+    virtual GuiTexture* CreateEmptyTexture() = 0;
     // Drops one reference; the cache frees the texture with its last one.
     virtual void ReleaseTexture(GuiTexture* texture) = 0;
 };

@@ -7,13 +7,16 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
+#include "gui/Console.h"
 #include "gui/ControllerSirenColor.h"
 #include "gui/ControllerSirenPosSize.h"
+#include "gui/CursorIds.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiRenderer.h"
 #include "gui/GuiTextureManager.h"
 #include "gui/Picture.h"
+#include "gui/Text.h"
 #include "gui/ToolTip.h"
 
 #include <algorithm>
@@ -23,7 +26,6 @@ namespace gui {
 namespace {
 
 constexpr char16_t kManagerSource[] = u"Source\\Manager";
-constexpr int32_t kCursorStandard = 2;
 constexpr int32_t kHighlightTicks = 15;
 constexpr uint16_t kGuiLevel = 3;
 
@@ -94,6 +96,8 @@ bool Manager::Initialize(std::string_view fontName, uintptr_t window, int32_t wi
     RegisterCallbacks();
     SetUpFillPicture();
     SetInitialised(true);
+    SetUpConsole();
+    SetUpReplayNotice();
     return true;
 }
 
@@ -154,6 +158,7 @@ void Manager::Shutdown()
     }
     delete std::exchange(m_fillPicture, nullptr);
     delete std::exchange(m_backdrop, nullptr);
+    m_replayNotice.reset();
     Container::Shutdown();
 }
 
@@ -179,7 +184,9 @@ void Manager::RunFrame()
 
 template <typename Call> bool Manager::Dispatch(bool covered, Call call)
 {
-    bool result = false;
+    // The console is offered every event first.
+    bool result = Singleton<Console>::Exists() && call(&GUICONSOLE(), covered);
+    covered = covered || result;
     // Handlers may open or close modal windows while the walk goes on.
     for (size_t i = 0; i < m_modals.size();)
     {
@@ -228,6 +235,14 @@ bool Manager::UpdateGui(const EventData&)
         return false;
     }
     Container::Update();
+    if (Singleton<Console>::Exists())
+    {
+        GUICONSOLE().Update();
+    }
+    if (m_replayNotice && EVENTSYSTEM().IsReplaying())
+    {
+        m_replayNotice->Update();
+    }
     if (ToolTip* tooltip = ToolTip::Find())
     {
         tooltip->Tick();
@@ -509,6 +524,15 @@ void Manager::ForgetWidget(Component* widget)
     {
         m_fillPicture = nullptr;
     }
+    std::erase(m_messageBoxes, widget);
+    if (widget == m_loadSave)
+    {
+        m_loadSave = nullptr;
+    }
+    if (widget == m_loadBar)
+    {
+        m_loadBar = nullptr;
+    }
     const auto modal = std::find(m_modals.begin(), m_modals.end(), widget);
     if (modal != m_modals.end())
     {
@@ -634,6 +658,14 @@ void Manager::Draw()
         }
         (*it)->Draw();
     }
+    if (Singleton<Console>::Exists())
+    {
+        GUICONSOLE().Draw();
+    }
+    if (m_replayNotice && EVENTSYSTEM().IsReplaying())
+    {
+        m_replayNotice->Draw();
+    }
     if (ToolTip* tooltip = ToolTip::Find())
     {
         tooltip->Draw();
@@ -679,7 +711,7 @@ void Manager::DeleteHighlight()
     m_highlightedButton = nullptr;
 }
 
-void Manager::SetHighlight(Button* button)
+void Manager::SetHighlight(gui::Button* button)
 {
     DeleteHighlight();
     Component* picture = button ? button->GetStatePicture(0) : nullptr;

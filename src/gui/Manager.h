@@ -7,6 +7,7 @@
 // registry of named buttons, the button highlight, the hooks that report
 // clicks and shown or hidden screens, and the fill picture for background boxes.
 
+#include "ai/services/GuiManager.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "gui/Container.h"
@@ -25,9 +26,13 @@ namespace gui {
 class Button;
 class Controller;
 class GuiTexture;
+class LoadBar;
+class LoadSave;
+class MessageBoxW;
 class Picture;
+class Text;
 
-class Manager final : public Container
+class Manager final : public Container, public ::GuiManager
 {
 public:
     using ClickedHook = std::function<void(const String& name, const String& layout)>;
@@ -114,11 +119,38 @@ public:
     void FillRect(const NiColorA& color, int32_t x, int32_t y, int32_t width, int32_t height);
     GuiTexture* GetFillTexture() const { return m_fillTexture; }
 
+    // Dialog services. Each shows its window modally and returns its answer code.
+    int32_t ShowMessageBox(const WString& caption, const WString& text, int32_t button1,
+                           int32_t button2, int32_t button3) override;
+    int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text, int32_t button1,
+                           int32_t button2, int32_t button3, std::u16string_view label1,
+                           std::u16string_view label2, std::u16string_view label3,
+                           std::u16string_view section);
+    static int32_t ShowNativeMessageBox(int32_t button1, int32_t button2, int32_t button3,
+                                        std::u16string_view caption, std::u16string_view text);
+    int32_t ShowLoadSave(std::u16string_view extension, std::u16string_view caption, WString& name,
+                         WString& folder, bool loadAllowed, bool saveAllowed,
+                         std::u16string_view defaultName);
+    // 12 when the dialog could not be set up.
+    int32_t ShowTextEditDialog(WString& text, std::u16string_view caption,
+                               std::u16string_view message, int32_t button1, int32_t button2,
+                               int32_t button3, std::u16string_view label1,
+                               std::u16string_view label2, std::u16string_view label3,
+                               std::u16string_view section);
+    LoadBar* GetLoadBar();
+    void SetUpConsole();
+    void SetUpReplayNotice();
+    void OpenTestLayout(std::u16string_view fileName, Container* parent,
+                        std::u16string_view folder);
+    const std::vector<MessageBoxW*>& GetMessageBoxes() const { return m_messageBoxes; }
+    LoadSave* GetLoadSave() const { return m_loadSave; }
+    Text* GetReplayNotice() const { return m_replayNotice.get(); }
+
     void RegisterNamedWidget(Component* widget);
     void UnregisterNamedWidget(const Component* widget);
     Component* FindNamedWidget(std::string_view name, std::string_view layout) const;
-    void SetHighlight(Button* button);
-    Button* GetHighlightedButton() const { return m_highlightedButton; }
+    void SetHighlight(gui::Button* button);
+    gui::Button* GetHighlightedButton() const { return m_highlightedButton; }
     // Ticks the highlight controllers that belong to the widget's update.
     void TickHighlight(const Component* widget);
 
@@ -168,7 +200,7 @@ private:
     int32_t m_screenHeight = 1;
     std::unique_ptr<Controller> m_highlightColor;
     std::unique_ptr<Controller> m_highlightGeometry;
-    Button* m_highlightedButton = nullptr;
+    gui::Button* m_highlightedButton = nullptr;
     ClickedHook m_clickedHook;
     LayoutHook m_shownHook;
     LayoutHook m_hiddenHook;
@@ -189,6 +221,10 @@ private:
     Picture* m_fillPicture = nullptr;
     GuiTexture* m_fillTexture = nullptr;
     std::vector<NamedWidget> m_namedWidgets;
+    std::vector<MessageBoxW*> m_messageBoxes;
+    LoadSave* m_loadSave = nullptr;
+    LoadBar* m_loadBar = nullptr;
+    std::unique_ptr<Text> m_replayNotice;
 };
 
 inline Manager& GUIMANAGER()

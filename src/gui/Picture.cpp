@@ -17,16 +17,6 @@ int32_t Fraction(int32_t extent, float fraction)
     return static_cast<int32_t>(static_cast<float>(extent) * fraction + 0.5f);
 }
 
-// The correction that brings [low, low + size) onto [0, screen).
-int32_t Correction(int32_t low, int32_t size, int32_t screen)
-{
-    if (low + size > screen)
-    {
-        return screen - size - low;
-    }
-    return low < 0 ? -low : 0;
-}
-
 } // namespace
 
 Picture::Picture() : Picture(KindOf(WidgetKind::Picture), nullptr) {}
@@ -187,21 +177,7 @@ void Picture::CollectByKind(std::vector<Component*>& list, int32_t kind)
 
 void Picture::GetScreenCorrection(int32_t& dx, int32_t& dy) const
 {
-    const Manager* manager = Manager::Find();
-    if (!m_visible || !manager)
-    {
-        return;
-    }
-    const int32_t cx = Correction(m_pixelX, m_pixelWidth, manager->GetScreenWidth());
-    const int32_t cy = Correction(m_pixelY, m_pixelHeight, manager->GetScreenHeight());
-    if (std::abs(cx) > std::abs(dx))
-    {
-        dx = cx;
-    }
-    if (std::abs(cy) > std::abs(dy))
-    {
-        dy = cy;
-    }
+    GetOwnScreenCorrection(dx, dy);
 }
 
 void Picture::RefreshLayout()

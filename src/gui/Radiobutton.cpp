@@ -1,18 +1,12 @@
 #include "gui/Radiobutton.h"
 
+#include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 
 #include <algorithm>
 
 namespace gui {
-namespace {
-
-constexpr int32_t kCursorHover = 3;
-constexpr int32_t kCursorPressed = 4;
-
-} // namespace
-
 Radiobutton::Radiobutton(Container* parent, RadioGroup* group, bool toggle)
     : ButtonBase(parent, 4, KindOf(WidgetKind::Radiobutton)), toggleAllowed(toggle), m_group(group)
 {
@@ -36,6 +30,10 @@ Radiobutton::~Radiobutton()
         if (found != m_group->end())
         {
             m_group->erase(found);
+        }
+        if (m_freesGroup && m_group->empty())
+        {
+            delete m_group;
         }
     }
 }
@@ -144,7 +142,7 @@ void Radiobutton::Release()
 {
     if (IsEnabled() && IsMouseOver())
     {
-        Manager::SelectCursor(kCursorHover, false);
+        Manager::SelectCursor(kCursorOver, false);
         if (IsPressed() && (toggleAllowed || !IsSelected()))
         {
             SetSelected(!IsSelected());

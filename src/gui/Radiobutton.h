@@ -34,6 +34,8 @@ public:
     // Clears the group of every member and empties it; owners call it before deleting a group.
     static void ReleaseGroup(RadioGroup* group);
     static void UnselectOtherButtons(RadioGroup* group, const Radiobutton* keep);
+    // The group has no other owner: the last member to go deletes it.
+    void SetGroupFreedByLastMember() { m_freesGroup = true; }
 
     void ShowTooltip(int32_t x, int32_t y) override;
     void SetEnabled(bool enabled) override;
@@ -46,6 +48,7 @@ private:
     void TakeStateTooltip();
 
     RadioGroup* m_group;
+    bool m_freesGroup = false;
     std::array<WString, 4> m_stateTooltips;
 };
 

@@ -35,10 +35,10 @@ void ReadColor(DataRef& record, const std::string& stem, NiColorA& color)
 
 void ReadTicks(DataRef& record, const char* key, uint16_t& ticks)
 {
-    if (record.HasVariable<uint16_t>(key))
+    int32_t value = ticks;
+    if (StdValues::ReadMilliseconds(record, key, value))
     {
-        bool found = false;
-        ticks = StdValues::MillisecondsToTicks(record.Get<uint16_t>(key, found, 0));
+        ticks = static_cast<uint16_t>(value);
     }
 }
 
@@ -71,6 +71,21 @@ uint16_t StdValues::MillisecondsToTicks(uint32_t milliseconds)
     const float ticks = static_cast<float>(milliseconds) * 0.001f / interval;
     return static_cast<uint16_t>(
         std::min(ticks, static_cast<float>(std::numeric_limits<uint16_t>::max())));
+}
+
+bool StdValues::ReadMilliseconds(DataRef& record, const char* key, int32_t& ticks)
+{
+    if (!record.HasVariable<uint16_t>(key))
+    {
+        return false;
+    }
+    bool found = false;
+    const uint16_t milliseconds = record.Get<uint16_t>(key, found, 0);
+    if (found)
+    {
+        ticks = MillisecondsToTicks(milliseconds);
+    }
+    return found;
 }
 
 bool StdValues::Initialize()

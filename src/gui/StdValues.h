@@ -37,6 +37,8 @@ public:
 
     // Milliseconds as whole ticks of the event system's timer, kept to 16 bits.
     static uint16_t MillisecondsToTicks(uint32_t milliseconds);
+    // A record's milliseconds as ticks; false, and ticks unchanged, when the key is missing.
+    static bool ReadMilliseconds(DataRef& record, const char* key, int32_t& ticks);
 
     NiColorA blinkColor{0.0f, 0.0f, 0.0f, 1.0f};
     uint32_t blinkInterval = 50;

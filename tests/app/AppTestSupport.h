@@ -87,10 +87,15 @@ public:
         running = true;
         starts.push_back(steps);
     }
+    void Increment(std::u16string_view, std::u16string_view key) override
+    {
+        steps.emplace_back(key);
+    }
     void Hide() override { running = false; }
 
     bool running = false;
     std::vector<int> starts;
+    std::vector<std::u16string> steps;
 };
 
 // A text table of the text database, in UTF-16 with its byte-order mark:

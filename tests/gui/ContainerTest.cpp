@@ -110,9 +110,18 @@ TEST_F(ContainerTest, MissingComponentsAreReportedOnceToDebugAndEachTimeToConsol
     EXPECT_EQ(box.FindComponent(u"title", gui::KindOf(gui::WidgetKind::Text), true, true), named);
     EXPECT_EQ(box.FindComponent(u"title", gui::KindOf(gui::WidgetKind::Button), false, true),
               nullptr);
-    EXPECT_EQ(box.FindComponent(u"a", 1, true, true), nullptr);
-    EXPECT_EQ(box.FindComponent(u"b", 1, true, true), nullptr);
-    EXPECT_EQ(log.debugs.size(), 1u);
+    // A blank widget of the kind stands in where the factory builds the kind.
+    Component* blank = box.FindComponent(u"a", gui::KindOf(gui::WidgetKind::Text), true, true);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->GetParent(), &box);
+    EXPECT_EQ(blank->GetName(), u"");
+    EXPECT_EQ(box.FindComponent(u"b", gui::KindOf(gui::WidgetKind::Console), true, true), nullptr);
+    EXPECT_EQ(log.debugs,
+              (std::vector<std::string>{
+                  "Gui problem in Container [menu]. Could not get [a].\nFurther missing "
+                  "components can be found in the console.log",
+                  "Error in GuiFactory! Could not find specified type. Did you add the new type to "
+                  "GuiFactory?"}));
     EXPECT_EQ(log.console,
               (std::vector<std::string>{"Gui problem in Container [menu]. Could not get [a]",
                                         "Gui problem in Container [menu]. Could not get [b]"}));

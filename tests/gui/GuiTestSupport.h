@@ -7,6 +7,7 @@
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/Singleton.h"
+#include "gui/Console.h"
 #include "gui/GuiGraphics.h"
 #include "gui/GuiQuadStore.h"
 #include "gui/GuiRenderer.h"
@@ -31,7 +32,7 @@ constexpr int32_t kGlyphHeight = 16;
 
 struct DrawCall
 {
-    std::string kind; // "quad", "outline", "text"
+    std::string kind; // "quad", "outline", "text", "viewport", "restore"
     gui::GuiRect rect;
     NiColorA color;
     uint32_t flags = 0;
@@ -106,8 +107,11 @@ public:
         rect.right = rect.left + static_cast<int32_t>(longest) * kGlyphWidth;
         rect.bottom = rect.top + lines * kGlyphHeight;
     }
-    void SetViewport(int32_t, int32_t, int32_t, int32_t) override {}
-    void RestoreViewport() override {}
+    void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override
+    {
+        calls.push_back({"viewport", {x, y, x + width, y + height}, NiColorA(), 0, u""});
+    }
+    void RestoreViewport() override { calls.push_back({"restore", {}, NiColorA(), 0, u""}); }
     // Breaks at the last space of a line before the overflowing glyph, or at the glyph itself.
     void WrapText(WString& text, int32_t width, int32_t) override
     {
@@ -166,11 +170,13 @@ public:
         return mask[static_cast<size_t>(y * m_width + x)];
     }
     void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
+    void SetDeviceTexture(uintptr_t texture) override { deviceTexture = texture; }
 
     int32_t m_width;
     int32_t m_height;
     std::vector<bool> mask;
     int references = 0;
+    uintptr_t deviceTexture = 0;
 };
 
 class FakeTextureManager final : public gui::GuiTextureManager
@@ -202,6 +208,7 @@ public:
         created.back()->references = 1;
         return created.back().get();
     }
+    gui::GuiTexture* CreateEmptyTexture() override { return CreateTexture(0, 0, NiColorA()); }
     void ReleaseTexture(gui::GuiTexture* texture) override
     {
         --static_cast<MaskTexture*>(texture)->references;
@@ -268,6 +275,7 @@ protected:
     static void ResetServices()
     {
         Singleton<gui::Manager>::Destroy();
+        Singleton<gui::Console>::Destroy();
         Singleton<gui::ToolTip>::Destroy();
         Singleton<gui::StdValues>::Destroy();
         Singleton<EventSystem>::Destroy();

@@ -1,10 +1,91 @@
 #include "platform/win32/MessageBox.h"
 
-#include <cstdio>
+#include "platform/win32/Utf.h"
 
-int MessageBoxA(void*, LPCSTR text, LPCSTR caption, UINT)
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BoxButton
 {
-    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    int id;
+    const char* label;
+};
+
+// The buttons of a box type, first button first.
+std::vector<BoxButton> ButtonsOf(UINT type)
+{
+    switch (type & 0x0F)
+    {
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+    case MB_YESNO:
+        return {{IDYES, "Yes"}, {IDNO, "No"}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+        return {{IDOK, "OK"}};
+    }
+}
+
+// A person can answer only on a real display.
+bool HasWindowSystem()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+int ShowBox(const std::string& text, const std::string& caption, UINT type)
+{
+    const std::vector<BoxButton> buttons = ButtonsOf(type);
+    if (HasWindowSystem())
+    {
+        std::vector<SDL_MessageBoxButtonData> data;
+        for (const BoxButton& button : buttons)
+        {
+            data.push_back({0, button.id, button.label});
+        }
+        const SDL_MessageBoxData box{(type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR
+                                                           : SDL_MESSAGEBOX_INFORMATION,
+                                     nullptr,
+                                     caption.c_str(),
+                                     text.c_str(),
+                                     static_cast<int>(data.size()),
+                                     data.data(),
+                                     nullptr};
+        int answer = 0;
+        if (SDL_ShowMessageBox(&box, &answer) == 0 && answer > 0)
+        {
+            return answer;
+        }
+        // Closed without a button: the box's cancel, or its only button.
+        return buttons.size() > 1 ? buttons.back().id : buttons.front().id;
+    }
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
-    return IDOK;
+    return buttons.front().id;
+}
+
+} // namespace
+
+int MessageBoxA(void*, LPCSTR text, LPCSTR caption, UINT type)
+{
+    return ShowBox(text ? text : "", caption ? caption : "", type);
+}
+
+int MessageBoxW(void*, LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    return ShowBox(text ? platform::Utf16ToUtf8(text) : std::string(),
+                   caption ? platform::Utf16ToUtf8(caption) : std::string(), type);
 }

@@ -1,12 +1,24 @@
 #pragma once
-// Win32 message boxes. Without a window system the box is written to the
-// standard error stream as "caption: text" and answered at once with IDOK.
+// Win32 message boxes. With a window system (SDL's video initialised on a
+// real display) the box is SDL's; otherwise the box is written to the standard
+// error stream as "caption: text" and answered at once with its first button.
 
 #include "platform/win32/WinTypes.h"
 
 constexpr UINT MB_OK = 0x00000000;
+constexpr UINT MB_OKCANCEL = 0x00000001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
+constexpr UINT MB_YESNO = 0x00000004;
+constexpr UINT MB_RETRYCANCEL = 0x00000005;
 constexpr UINT MB_ICONERROR = 0x00000010;
 constexpr UINT MB_TOPMOST = 0x00040000;
 constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 int MessageBoxA(void* owner, LPCSTR text, LPCSTR caption, UINT type);
+int MessageBoxW(void* owner, LPCWSTR text, LPCWSTR caption, UINT type);

@@ -1,0 +1,76 @@
+#include "gui/GuiTextureView.h"
+
+#include "gui/GuiGraphics.h"
+#include "gui/GuiKinds.h"
+#include "gui/GuiRenderTexture.h"
+#include "gui/GuiTexture.h"
+#include "gui/GuiTextureManager.h"
+#include "gui/Picture.h"
+
+namespace gui {
+namespace {
+
+constexpr int32_t kViewFadeTicks = 13;
+
+} // namespace
+
+GuiTextureView::GuiTextureView() : Container(KindOf(WidgetKind::Container), nullptr)
+{
+    // The singleton registry deletes the view, never a parent.
+    SetAutoDelete(false);
+}
+
+GuiTextureView::~GuiTextureView()
+{
+    ReleaseTexture();
+}
+
+void GuiTextureView::ReleaseTexture()
+{
+    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    if (m_texture && textures)
+    {
+        textures->ReleaseTexture(m_texture);
+    }
+    m_texture = nullptr;
+}
+
+bool GuiTextureView::Initialize()
+{
+    // Parentless, the view takes the whole screen.
+    RefreshLayout();
+    m_picture = new Picture(this);
+    m_picture->SetRelativeRect(0.7f, 0.01f, 0.29f, 0.29f, true);
+    Component::AttachShowHideControllers(this, 1.0f, kViewFadeTicks, kViewFadeTicks);
+    Update();
+    AddHandler(EventOf(GuiEvent::Press), [this] { Hide(); });
+    SetInitialised(true);
+    return true;
+}
+
+void GuiTextureView::SetTexture(const GuiRenderTexture* texture)
+{
+    if (!IsInitialised() || !texture)
+    {
+        return;
+    }
+    const uintptr_t device = texture->GetDeviceTexture();
+    ReleaseTexture();
+    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    m_texture = textures ? textures->CreateEmptyTexture() : nullptr;
+    if (m_texture && m_picture)
+    {
+        m_texture->SetDeviceTexture(device);
+        m_picture->SetTexture(m_texture, 1.0f, 1.0f);
+    }
+}
+
+void GuiTextureView::ChildRemoved(const Component* child)
+{
+    if (child == m_picture)
+    {
+        m_picture = nullptr;
+    }
+}
+
+} // namespace gui

@@ -1,0 +1,317 @@
+#include "screens/GuiAppContainer.h"
+
+#include "core/ErrorImpl.h"
+#include "core/FolderRelations.h"
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "gui/ContainerLoad.h"
+#include "gui/ControllerSetColor.h"
+#include "gui/ControllerSetUVPosSize.h"
+#include "gui/GuiKinds.h"
+#include "gui/IGuiApplication.h"
+#include "gui/Manager.h"
+#include "gui/StdValues.h"
+#include "gui/Text.h"
+#include "objects/DataRef.h"
+
+namespace {
+
+constexpr char16_t kScreenSource[] = u"Source\\GuiAppContainer";
+constexpr char16_t kStyleFolder[] = u"menucontrollers";
+
+template <typename T> void ReadSetting(DataRef& record, const char* key, T& field)
+{
+    if (record.HasVariable<T>(key))
+    {
+        bool found = false;
+        field = record.Get<T>(key, found, field);
+    }
+}
+
+void ReadSetting(DataRef& record, const char* key, WString& field)
+{
+    String narrow;
+    if (record.HasVariable<String>(key))
+    {
+        ReadSetting(record, key, narrow);
+        field = NarrowToWide(narrow);
+    }
+}
+
+void ReadTicks(DataRef& record, const char* key, uint32_t& ticks)
+{
+    int32_t value = static_cast<int32_t>(ticks);
+    if (gui::StdValues::ReadMilliseconds(record, key, value))
+    {
+        ticks = static_cast<uint16_t>(value);
+    }
+}
+
+void ReadColor(DataRef& record, const std::string& stem, NiColorA& color)
+{
+    ReadSetting(record, (stem + "r").c_str(), color.r);
+    ReadSetting(record, (stem + "g").c_str(), color.g);
+    ReadSetting(record, (stem + "b").c_str(), color.b);
+    ReadSetting(record, (stem + "a").c_str(), color.a);
+}
+
+// Entry i of a list setting, or the fallback where the list is missing or shorter.
+template <typename T> T ListEntry(DataRef& record, const char* key, size_t i, const T& fallback)
+{
+    STDvector<T> list;
+    ReadSetting(record, key, list);
+    return i < list.size() ? list[i] : fallback;
+}
+
+} // namespace
+
+GuiAppContainer::GuiAppContainer(std::u16string_view layerName)
+    : Container(gui::KindOf(gui::WidgetKind::Container), nullptr), m_layerName(layerName)
+{
+    const gui::StdValues& values = gui::GUISTDVALUES();
+    textColor = values.textColor;
+    textShadowColor = values.textShadowColor;
+    startPosX = values.startPosMovingIn.x;
+    startPosY = values.startPosMovingIn.y;
+    shadowStrength = values.shadowStrength;
+    timeMovingIn = values.timeMovingIn;
+    timeMovingOut = values.timeMovingOut;
+    timeTurningOnLight = values.timeTurningOnLight;
+    timeTurningOffLight = values.timeTurningOffLight;
+    font = values.font;
+    alignmentHorizontal = values.textAlignmentHor;
+    alignmentVertical = values.textAlignmentVer;
+    fontSize = values.fontSize;
+    itemsResizeOver = values.itemsResizeOver;
+    itemsResizePressed = values.itemsResizePressed;
+    itemsResizeTime = values.itemsResizeTime;
+    itemsShowingTime = values.itemsShowing;
+}
+
+GuiAppContainer::~GuiAppContainer()
+{
+    const auto entry = Registry().find(std::u16string(m_layerName));
+    if (entry != Registry().end() && entry->second == this)
+    {
+        Registry().erase(entry);
+    }
+}
+
+std::unordered_map<std::u16string, GuiAppContainer*>& GuiAppContainer::Registry()
+{
+    static std::unordered_map<std::u16string, GuiAppContainer*> screens;
+    return screens;
+}
+
+GuiAppContainer* GuiAppContainer::FindScreen(std::u16string_view layerName)
+{
+    const auto entry = Registry().find(std::u16string(layerName));
+    return entry == Registry().end() ? nullptr : entry->second;
+}
+
+void GuiAppContainer::RegisterScreen()
+{
+    Registry()[std::u16string(m_layerName)] = this;
+}
+
+bool GuiAppContainer::LoadLayer(bool deferred)
+{
+    if (IsLoaded())
+    {
+        return true;
+    }
+    m_deferred = deferred;
+    RegisterScreen();
+    if (deferred)
+    {
+        return true;
+    }
+    if (!ReadStyle())
+    {
+        ERRORLOG().At(kScreenSource, __LINE__).Console(m_layerName);
+    }
+    if (!m_layerName.empty())
+    {
+        if (!gui::LoadLayout(this, m_layerName, true))
+        {
+            ERRORLOG()
+                .At(kScreenSource, __LINE__)
+                .Debug(u"Could not load gui layer: #", m_layerName);
+        }
+        LANGUAGE().SelectFolder(m_layerName);
+    }
+    SetInitialised(Init());
+    FinishLoad();
+    return IsLoaded();
+}
+
+void GuiAppContainer::FinishLoad()
+{
+    CreateShowControllers();
+    SetTextColors(textColor, textShadowColor);
+    SetFont(WideToNarrow(font), fontSize);
+    SetTextAlignment(alignmentHorizontal, alignmentVertical, alignmentMode);
+    ApplyCustomTexts();
+    Container::Update();
+}
+
+bool GuiAppContainer::EnsureLoaded()
+{
+    if (!IsLoaded() && m_deferred)
+    {
+        const bool loaded = LoadLayer(false);
+        m_deferred = true;
+        return loaded;
+    }
+    return IsLoaded();
+}
+
+void GuiAppContainer::Show()
+{
+    if (EnsureLoaded())
+    {
+        OnShow();
+    }
+}
+
+void GuiAppContainer::Hide()
+{
+    OnHide();
+}
+
+void GuiAppContainer::OnShow()
+{
+    Container::Show();
+    if (s_frontScreen)
+    {
+        gui::GUIMANAGER().BringToFront(s_frontScreen);
+    }
+}
+
+bool GuiAppContainer::FindStyleRecord(DataRef& record) const
+{
+    const gui::IGuiApplication* application = gui::IGuiApplication::Installed();
+    const int32_t width = application ? application->GetScreenWidth() : 0;
+    const int32_t height = application ? application->GetScreenHeight() : 0;
+    const WString resolution =
+        GetGuiRelation(ToLowerAscii(ToWString(width) + u"x" + ToWString(height)));
+    return record.Set(m_layerName, WString(kStyleFolder) + u"\\" + resolution) ||
+           record.Set(m_layerName, kStyleFolder);
+}
+
+bool GuiAppContainer::ReadStyle()
+{
+    DataRef record;
+    if (m_layerName.empty() || !FindStyleRecord(record))
+    {
+        return true;
+    }
+    ReadSetting(record, "guishadowstrength", shadowStrength);
+    ReadTicks(record, "guitimemovingin", timeMovingIn);
+    ReadTicks(record, "guitimemovingout", timeMovingOut);
+    ReadTicks(record, "guitimeturningonlight", timeTurningOnLight);
+    ReadTicks(record, "guitimeturningofflight", timeTurningOffLight);
+    if (record.HasVariable<NiPoint3>("guistartposmoveingin"))
+    {
+        NiPoint3 start(startPosX, startPosY, 0.0f);
+        ReadSetting(record, "guistartposmoveingin", start);
+        startPosX = start.x;
+        startPosY = start.y;
+    }
+    ReadColor(record, "guitextcolor", textColor);
+    ReadColor(record, "guitextshadowcolor", textShadowColor);
+    ReadSetting(record, "guifont", font);
+    ReadSetting(record, "guifontsize", fontSize);
+    ReadSetting(record, "guitextalignmenthor", alignmentHorizontal);
+    ReadSetting(record, "guitextalignmentver", alignmentVertical);
+    ReadSetting(record, "guitextalignment", alignmentMode);
+    ReadTicks(record, "guiitemsresizetime", itemsResizeTime);
+    ReadSetting(record, "guiitemsresizover", itemsResizeOver);
+    ReadSetting(record, "guiitemsresizepressed", itemsResizePressed);
+    ReadTicks(record, "guiitemsshowing", itemsShowingTime);
+    return ReadOwnStyle(record);
+}
+
+void GuiAppContainer::CreateShowControllers()
+{
+    SetRelativePos(startPosX, startPosY, true);
+    auto* moveIn = new gui::ControllerSetUVPosSize(this);
+    moveIn->duration = static_cast<int32_t>(timeMovingIn);
+    moveIn->requireTrue.push_back([this] { return IsShowing(); });
+    moveIn->target = {0.0f, 0.0f, 1.0f, 1.0f};
+    moveIn->AddHandler([this] { ShowImmediately(); });
+    auto* moveOut = new gui::ControllerSetUVPosSize(this);
+    moveOut->duration = static_cast<int32_t>(timeMovingOut);
+    moveOut->requireTrue.push_back([this] { return IsHiding(); });
+    moveOut->target = {startPosX, startPosY, 1.0f, 1.0f};
+    moveOut->AddHandler([this] { HideImmediately(); });
+    auto* lightOn = new gui::ControllerSetColor(this);
+    lightOn->duration = static_cast<int32_t>(timeTurningOnLight);
+    lightOn->anyTrue = {[this] { return IsShowing(); }, [this] { return IsShownAtOnce(); }};
+    lightOn->targetColor = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    auto* lightOff = new gui::ControllerSetColor(this);
+    lightOff->duration = static_cast<int32_t>(timeTurningOffLight);
+    lightOff->anyTrue = {[this] { return IsHiddenAtOnce(); }, [this] { return IsHiding(); }};
+    lightOff->targetColor = NiColorA(shadowStrength, shadowStrength, shadowStrength, 1.0f);
+}
+
+void GuiAppContainer::ApplyCustomTexts()
+{
+    DataRef record;
+    if (m_layerName.empty() || !FindStyleRecord(record))
+    {
+        return;
+    }
+    STDvector<String> names;
+    ReadSetting(record, "customtext", names);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const WString mode =
+            NarrowToWide(ListEntry(record, "customtextalignment", i, WideToNarrow(alignmentMode)));
+        const WString horizontal = NarrowToWide(
+            ListEntry(record, "customtextalignmenthor", i, WideToNarrow(alignmentHorizontal)));
+        const WString vertical = NarrowToWide(
+            ListEntry(record, "customtextalignmentver", i, WideToNarrow(alignmentVertical)));
+        const String face = ListEntry(record, "customtextfont", i, WideToNarrow(font));
+        uint16_t size = ListEntry<uint16_t>(record, "customtextsize", i, 0);
+        size = size == 0 ? fontSize : size;
+        const NiColorA color(ListEntry(record, "customtextcolorr", i, textColor.r),
+                             ListEntry(record, "customtextcolorg", i, textColor.g),
+                             ListEntry(record, "customtextcolorb", i, textColor.b),
+                             ListEntry(record, "customtextcolora", i, textColor.a));
+        const WString name = NarrowToWide(names[i]);
+        for (gui::Component* child : GetChildren())
+        {
+            if (child->GetName() == name && child->GetKind() == gui::KindOf(gui::WidgetKind::Text))
+            {
+                child->SetFont(face, size);
+                child->SetTextAlignment(horizontal, vertical, mode);
+                child->SetTextColors(color, textShadowColor);
+                break;
+            }
+        }
+    }
+}
+
+bool GuiAppContainer::Reload()
+{
+    if (!IsLoaded())
+    {
+        return false;
+    }
+    if (!ReadStyle())
+    {
+        ERRORLOG().At(kScreenSource, __LINE__).Console(m_layerName);
+    }
+    DeleteControllers();
+    SetInitialised(false);
+    SetInitialised(Init());
+    FinishLoad();
+    return IsLoaded();
+}
+
+uint8_t GuiAppContainer::GetTextAlignmentFlags() const
+{
+    return static_cast<uint8_t>(gui::StdValues::GetTextAlignmentFlags(
+        alignmentHorizontal, alignmentVertical, alignmentMode));
+}

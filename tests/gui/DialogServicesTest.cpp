@@ -1,0 +1,360 @@
+#include "LayoutTestSupport.h"
+#include "gui/Button.h"
+#include "gui/Console.h"
+#include "gui/EditText.h"
+#include "gui/GuiFactory.h"
+#include "gui/GuiKinds.h"
+#include "gui/LoadBar.h"
+#include "gui/LoadSave.h"
+#include "gui/Manager.h"
+#include "gui/MessageBoxW.h"
+#include "gui/ScrollBar.h"
+#include "gui/ScrollableContainer.h"
+#include "gui/Slider.h"
+#include "gui/Text.h"
+#include "gui/TextEditDialog.h"
+#include "gui/Window.h"
+
+#include <filesystem>
+#include <functional>
+
+using gui::LoadSave;
+using gui::MessageBoxW;
+using guitest::LayoutTest;
+
+namespace {
+
+constexpr char kBoxLayout[] = "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
+                              "Text|messagebox|captiontext||10|10|280|20\n"
+                              "Text|messagebox|text||10|40|280|100\n"
+                              "Button|messagebox|button1||10|160|80|30\n"
+                              "Text|messagebox|button1text||10|160|80|30\n"
+                              "Button|messagebox|button2||110|160|80|30\n"
+                              "Text|messagebox|button2text||110|160|80|30\n"
+                              "Button|messagebox|button3||210|160|80|30\n"
+                              "Text|messagebox|button3text||210|160|80|30\n"
+                              "Button|messagebox|exit||280|0|20|20\n";
+
+constexpr char kEditLayout[] =
+    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
+    "Picture|texteditdialog|texteditdialogback||0|0|300|200\n"
+    "Text|texteditdialog|captiontext||10|10|280|20\n"
+    "Text|texteditdialog|text||10|40|280|40\n"
+    "EditText|texteditdialog|texteditbox||10|90|280|20\n"
+    "Button|texteditdialog|button1||10|160|80|30\n"
+    "Text|texteditdialog|button1text||10|160|80|30\n"
+    "Button|texteditdialog|button2||110|160|80|30\n"
+    "Text|texteditdialog|button2text||110|160|80|30\n"
+    "Button|texteditdialog|button3||210|160|80|30\n"
+    "Text|texteditdialog|button3text||210|160|80|30\n";
+
+constexpr char kLoadSaveLayout[] =
+    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
+    "Picture|loadsavemenu|loadsaveback||0|0|400|300\n"
+    "Button|loadsavemenu|exit||380|0|20|20\n"
+    "Text|loadsavemenu|captiontext||10|10|300|20\n"
+    "Button|loadsavemenu|loadbutton||10|260|80|30\n"
+    "Button|loadsavemenu|savebutton||100|260|80|30\n"
+    "Button|loadsavemenu|cancelbutton||190|260|80|30\n"
+    "Button|loadsavemenu|deletebutton||280|260|80|30\n"
+    "Text|loadsavemenu|loadbuttontext||10|260|80|30\n"
+    "EditText|loadsavemenu|filename||10|220|300|20\n"
+    "ScrollableContainer|loadsavemenu|scrolltext||10|40|300|170\n"
+    "Picture|loadsavemenu|scroll_top||320|40|20|20\n"
+    "Picture|loadsavemenu|scroll_bottom||320|190|20|20\n"
+    "Picture|loadsavemenu|scroll_back||320|40|20|170\n"
+    "Picture|loadsavemenu|scroll_thumb||320|60|20|20\n";
+
+class DialogServicesTest : public LayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        WriteLayout("messagebox", kBoxLayout);
+        WriteTexts("global\tYes\tYes\t\t\n");
+    }
+    // Each step runs in the first frame of the next modal loop that opens; a step may open
+    // a nested one, which runs the following step.
+    void OnModalFrames(std::vector<std::function<void()>> steps)
+    {
+        m_steps = std::move(steps);
+        m_next = 0;
+        m_frames = 0;
+        Gui().SetApplicationCallbacks([] { return false; },
+                                      [this] {
+                                          if (m_next < m_steps.size() &&
+                                              Gui().GetModals().size() == m_next + 1)
+                                          {
+                                              m_steps[m_next++]();
+                                          }
+                                          else if (++m_frames > 200)
+                                          {
+                                              ADD_FAILURE() << "the modal window never closed";
+                                              gui::GUIMANAGER().EndModal();
+                                          }
+                                      });
+    }
+    void OnFirstFrame(std::function<void()> action) { OnModalFrames({std::move(action)}); }
+    std::vector<std::function<void()>> m_steps;
+    size_t m_next = 0;
+    int m_frames = 0;
+
+    static gui::Container* FrontModal()
+    {
+        return gui::GUIMANAGER().GetModals().empty() ? nullptr
+                                                     : gui::GUIMANAGER().GetModals().front();
+    }
+};
+
+TEST_F(DialogServicesTest, BeforeInitialiseBoxesFallBack)
+{
+    Singleton<gui::Manager>::Destroy();
+    gui::Manager& fresh = gui::GUIMANAGER();
+    fresh.SetFullscreen(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fresh.ShowMessageBox(u"c", u"t", 4, 3, 11, u"", u"", u"", u""), 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is shown in full screen";
+
+    fresh.SetFullscreen(false);
+    struct Case
+    {
+        int32_t b1, b2, b3;
+        int32_t answer;
+    };
+    // Headless, the system's box answers its first button; the largest type wins.
+    for (const Case& c :
+         {Case{3, 4, 11, 3}, Case{0, 2, 11, 0}, Case{0, 3, 5, 5}, Case{1, 11, 11, 6}})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fresh.ShowMessageBox(u"Caption", u"Text", c.b1, c.b2, c.b3, u"", u"", u"", u""),
+                  c.answer)
+            << c.b1 << c.b2 << c.b3;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption: Text\n");
+    }
+}
+
+TEST_F(DialogServicesTest, NestedBoxesTakeASecondPooledBoxAndLaterCallsReuseTheFirst)
+{
+    int32_t inner = -1;
+    OnModalFrames({[&] {
+                       gui::Container* outer = FrontModal();
+                       inner = Gui().ShowMessageBox(u"b", u"b", 0, 11, 11, u"", u"", u"", u"");
+                       static_cast<MessageBoxW*>(outer)->OnButton3();
+                   },
+                   [&] { static_cast<MessageBoxW*>(FrontModal())->OnButton1(); }});
+    EXPECT_EQ(Gui().ShowMessageBox(u"a", u"a", 3, 11, 2, u"", u"", u"", u""), 2);
+    EXPECT_EQ(inner, 0);
+    ASSERT_EQ(Gui().GetMessageBoxes().size(), 2u);
+    MessageBoxW* first = Gui().GetMessageBoxes()[0];
+    OnFirstFrame([&] {
+        EXPECT_EQ(FrontModal(), first);
+        first->OnButton1();
+    });
+    EXPECT_EQ(Gui().ShowMessageBox(u"c", u"c", 4, 11, 11, u"", u"", u"", u""), 4);
+    EXPECT_EQ(Gui().GetMessageBoxes().size(), 2u);
+}
+
+TEST_F(DialogServicesTest, FailingTextEditDialogAnswersTwelve)
+{
+    WString text = u"keep";
+    EXPECT_EQ(Gui().ShowTextEditDialog(text, u"c", u"m", 0, 11, 2, u"", u"", u"", u""), 12);
+    EXPECT_EQ(log.debugs.back(), "edit dialog could not be initialized");
+    EXPECT_EQ(log.debugLines.back(), 2029u);
+    EXPECT_EQ(text, u"keep");
+}
+
+TEST_F(DialogServicesTest, TextEditDialogActsOnlyOnAText)
+{
+    WriteLayout("texteditdialog", kEditLayout);
+    WString text;
+    OnFirstFrame([&] {
+        auto* dialog = static_cast<gui::TextEditDialog*>(FrontModal());
+        EXPECT_FALSE(dialog->GetButton(0)->IsEnabled());
+        EXPECT_FALSE(dialog->GetButton(1)->IsVisible()) << "code 11 stays hidden";
+        dialog->OnButton1();
+        EXPECT_TRUE(dialog->IsModalFront()) << "an empty text is not accepted";
+        Post(evtChar, 0, u'a');
+        EXPECT_TRUE(dialog->GetButton(0)->IsEnabled());
+        Post(evtChar, 0, 8);
+        EXPECT_FALSE(dialog->GetButton(0)->IsEnabled());
+        Post(evtChar, 0, u'b');
+        dialog->OnButton1();
+    });
+    EXPECT_EQ(Gui().ShowTextEditDialog(text, u"c", u"m", 3, 11, 2, u"", u"", u"", u""), 3);
+    EXPECT_EQ(text, u"b");
+}
+
+TEST_F(DialogServicesTest, LoadBarIsMadeOnceInFront)
+{
+    gui::LoadBar* bar = Gui().GetLoadBar();
+    EXPECT_EQ(Gui().GetLoadBar(), bar);
+    EXPECT_EQ(bar->GetLayer(), 10000);
+}
+
+TEST_F(DialogServicesTest, InitialiseSetsUpTheConsoleAndTheReplayNotice)
+{
+    gui::Console& console = gui::GUICONSOLE();
+    EXPECT_FALSE(console.IsVisible());
+    EXPECT_EQ(console.GetPixelWidth(), 800 - 40);
+    ASSERT_NE(console.GetVerticalScrollBar(), nullptr);
+    EXPECT_NE(console.GetVerticalScrollBar()->GetSlider()->GetThumb(), nullptr);
+    ASSERT_NE(Gui().GetReplayNotice(), nullptr);
+    EXPECT_EQ(Gui().GetReplayNotice()->GetText(), u"Press ESC to stop replay");
+}
+
+TEST_F(DialogServicesTest, TestLayoutsTakeTheirResolutionFromTheFolder)
+{
+    WriteLayout("Probe",
+                "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                "Text|probe|caption||0|0|1|1\n"
+                "Picture|probe|icon|icon|0|0|1|1\n",
+                "gui/1024x768");
+    WriteTexture("cast/menu/1024x768/probe/icon.tga");
+    Gui().OpenTestLayout(u"Probe.txt", &Gui(), data.Wide("gui/1024x768"));
+    const gui::Component* test = Gui().GetChildren().front();
+    ASSERT_EQ(test->GetKind(), gui::KindOf(gui::WidgetKind::TestContainer));
+    EXPECT_EQ(test->GetName(), u"probe");
+    auto* root = static_cast<gui::Container*>(Gui().GetChildren().front());
+    const gui::Component* text =
+        root->FindComponent(u"caption", gui::KindOf(gui::WidgetKind::Text), false, false);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), u"caption") << "texts show their own names";
+    EXPECT_TRUE(log.debugs.empty()) << "the icon was found in the resolution's folder";
+}
+
+TEST_F(DialogServicesTest, FactoryBuildsBlankWidgetsOfKnownKinds)
+{
+    std::unique_ptr<gui::Component> window(gui::GuiFactory(gui::KindOf(gui::WidgetKind::Window)));
+    ASSERT_NE(dynamic_cast<gui::Window*>(window.get()), nullptr);
+    EXPECT_EQ(window->GetKind(), gui::KindOf(gui::WidgetKind::Window));
+    for (const gui::WidgetKind kind :
+         {gui::WidgetKind::Animation, gui::WidgetKind::Box, gui::WidgetKind::Checkbox,
+          gui::WidgetKind::LifeBar, gui::WidgetKind::LoadBar, gui::WidgetKind::MessageBox,
+          gui::WidgetKind::ScrollBar, gui::WidgetKind::Slider, gui::WidgetKind::Text})
+    {
+        std::unique_ptr<gui::Component> widget(gui::GuiFactory(gui::KindOf(kind)));
+        ASSERT_NE(widget, nullptr) << static_cast<int>(kind);
+        EXPECT_EQ(widget->GetKind(), gui::KindOf(kind));
+        EXPECT_EQ(widget->GetParent(), nullptr);
+        EXPECT_EQ(widget->GetPixelWidth(), 0);
+    }
+    log.Clear();
+    EXPECT_EQ(gui::GuiFactory(gui::KindOf(gui::WidgetKind::Container)), nullptr);
+    EXPECT_EQ(log.debugs,
+              std::vector<std::string>{"Error in GuiFactory! Could not find specified "
+                                       "type. Did you add the new type to GuiFactory?"});
+}
+
+class LoadSaveTest : public DialogServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogServicesTest::SetUp();
+        WriteLayout("loadsavemenu", kLoadSaveLayout);
+        for (const char* file : {"saves/a.SAV", "saves/b.c.sav", "saves/a.sav.bak", "saves/nodot",
+                                 "saves/game.sav", "victim.sav"})
+        {
+            data.Write(file, "x");
+        }
+        folder = data.Wide("saves");
+    }
+    int32_t Run(std::function<void(LoadSave&)> action, WString& name, bool load = true,
+                bool save = true)
+    {
+        OnFirstFrame([action] { action(*gui::GUIMANAGER().GetLoadSave()); });
+        return Gui().ShowLoadSave(u"sav", u"Load", name, folder, load, save, u"");
+    }
+    static std::vector<std::u16string> Listed(const LoadSave& window)
+    {
+        std::vector<std::u16string> names;
+        for (const gui::Component* child : window.GetFileList()->GetChildren())
+        {
+            if (const auto* button = dynamic_cast<const gui::Button*>(child))
+            {
+                names.emplace_back(button->GetStateCaption(0)->GetText());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    WString folder;
+};
+
+TEST_F(LoadSaveTest, ListsFilesOfTheExtensionWithoutIt)
+{
+    WString name;
+    std::vector<std::u16string> listed;
+    EXPECT_EQ(Run(
+                  [&](LoadSave& window) {
+                      listed = Listed(window);
+                      window.OnCancel();
+                  },
+                  name),
+              LoadSave::kCancelled);
+    EXPECT_EQ(listed, (std::vector<std::u16string>{u"a", u"b.c", u"game"}));
+    EXPECT_TRUE(name.empty());
+}
+
+TEST_F(LoadSaveTest, ReturnsTheNameItChecked)
+{
+    struct Case
+    {
+        const char16_t* typed;
+        const char16_t* returned;
+    };
+    for (const Case& c : {Case{u"game", u"game.sav"}, Case{u"game.sav", u"game.sav"}})
+    {
+        WString name;
+        EXPECT_EQ(Run(
+                      [&](LoadSave& window) {
+                          window.SetFileName(c.typed);
+                          EXPECT_TRUE(window.GetLoadButton()->IsEnabled());
+                          window.OnLoad();
+                      },
+                      name),
+                  LoadSave::kLoad);
+        EXPECT_EQ(name, c.returned);
+    }
+}
+
+TEST_F(LoadSaveTest, NamesThatLeaveTheFolderAreRefused)
+{
+    for (const char16_t* typed : {u"..\\victim", u"../victim", u"c:victim", u"..", u"\\victim"})
+    {
+        WString name;
+        EXPECT_EQ(Run(
+                      [&](LoadSave& window) {
+                          window.SetFileName(typed);
+                          EXPECT_FALSE(window.GetLoadButton()->IsEnabled());
+                          EXPECT_FALSE(window.GetDeleteButton()->IsEnabled());
+                          window.OnDelete();
+                          window.OnLoad();
+                          window.OnSave();
+                          EXPECT_TRUE(window.IsModalFront())
+                              << "nothing was chosen for " << platform::Utf16ToUtf8(typed);
+                          window.OnCancel();
+                      },
+                      name),
+                  LoadSave::kCancelled);
+        EXPECT_TRUE(std::filesystem::exists(data.Host("victim.sav")));
+    }
+}
+
+TEST_F(LoadSaveTest, ASecondRequestWhileOpenIsRefused)
+{
+    WString name;
+    int32_t nested = -1;
+    Run(
+        [&](LoadSave& window) {
+            WString other;
+            // Refused at once: no loop of its own runs.
+            nested = Gui().ShowLoadSave(u"sav", u"x", other, folder, true, true, u"");
+            window.OnCancel();
+        },
+        name);
+    EXPECT_EQ(nested, LoadSave::kCancelled);
+}
+
+} // namespace
