@@ -61,7 +61,7 @@ public:
     void DrawOutline(int32_t left, int32_t top, int32_t right, int32_t bottom,
                      const NiColorA& color, float) override
     {
-        calls.push_back({"outline", {left, top, right, bottom}, color});
+        calls.push_back({"outline", {left, top, right, bottom}, color, 0, u""});
     }
     int32_t GetFont(std::string_view face, int32_t size, uint32_t) override
     {
