@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 std::u16string Wide(const std::filesystem::path& path)
@@ -58,4 +61,47 @@ TEST(FileMove, ResolvesNamesWithoutRegardToCase)
     const std::u16string to = Wide(folder.Path()) + u"\\data\\lion.ini.bak";
     EXPECT_TRUE(MoveFileW(from.c_str(), to.c_str()));
     EXPECT_EQ("x", Content(folder.Path() / "Data" / "lion.ini.bak"));
+}
+
+TEST(FileMoveThreads, OnlyOneOfManyMovesOntoOneNameSucceeds)
+{
+    // Several threads move their own files onto one new name at once: a test
+    // for the name and a rename after it would let later moves replace earlier ones.
+    TempFolder folder;
+    constexpr int kMovers = 6;
+    for (int round = 0; round < 30; ++round)
+    {
+        const auto target = folder.Path() / ("target" + std::to_string(round));
+        std::vector<std::u16string> sources;
+        for (int i = 0; i < kMovers; ++i)
+        {
+            sources.push_back(Wide(folder.Write("source" + std::to_string(i), std::to_string(i))));
+        }
+        const std::u16string to = Wide(target);
+        std::atomic<int> moved{0};
+        std::atomic<bool> go{false};
+        std::vector<std::thread> movers;
+        for (int i = 0; i < kMovers; ++i)
+        {
+            movers.emplace_back([&, i] {
+                while (!go.load())
+                {
+                }
+                moved += MoveFileW(sources[i].c_str(), to.c_str()) ? 1 : 0;
+            });
+        }
+        go = true;
+        for (std::thread& mover : movers)
+        {
+            mover.join();
+        }
+        ASSERT_EQ(moved.load(), 1) << "round " << round;
+        // The files that were not moved are still there.
+        int left = 0;
+        for (const std::u16string& source : sources)
+        {
+            left += std::filesystem::exists(platform::ToHostPath(source.c_str())) ? 1 : 0;
+        }
+        EXPECT_EQ(left, kMovers - 1);
+    }
 }

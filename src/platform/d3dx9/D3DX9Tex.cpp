@@ -7,6 +7,7 @@
 #include "platform/d3dx9/D3DXImageDecoderLink.h"
 #include "platform/d3dx9/DdsImage.h"
 #include "platform/d3dx9/DdsWriter.h"
+#include "platform/d3dx9/ImageFileEncoder.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
 
@@ -424,6 +425,33 @@ HRESULT CreateFromFile(IDirect3DDevice9* device, const char* fileName, bool file
     *texture = loaded;
     return D3D_OK;
 }
+// Writes the bytes under a temporary name beside the target, then renames
+// that over the target; on any failure the temporary goes and the target stays.
+HRESULT WriteImageFile(LPCWSTR path, const std::vector<uint8_t>& bytes)
+{
+    const std::filesystem::path target = platform::ToHostPath(path);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.flush())
+        {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return D3DERR_INVALIDCALL;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error)
+    {
+        std::filesystem::remove(temporary, error);
+        return D3DERR_INVALIDCALL;
+    }
+    return D3D_OK;
+}
 } // namespace
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, UINT size, D3DXIMAGE_INFO* info)
@@ -583,38 +611,48 @@ HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, U
 HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
                                IDirect3DBaseTexture9* texture, const void* palette)
 {
-    if (!path || format != D3DXIFF_DDS || palette)
+    IDirect3DTexture9* texture2D = AsTexture(texture);
+    if (!path || !texture2D || palette)
     {
         return D3DERR_INVALIDCALL;
     }
-    std::vector<uint8_t> bytes;
-    const HRESULT hr = DdsWriter::Encode(AsTexture(texture), bytes);
+    if (format == D3DXIFF_DDS)
+    {
+        std::vector<uint8_t> bytes;
+        const HRESULT hr = DdsWriter::Encode(texture2D, bytes);
+        return FAILED(hr) ? hr : WriteImageFile(path, bytes);
+    }
+    HeldSurface top(texture2D, 0);
+    return D3DXSaveSurfaceToFileW(path, format, top.Get(), nullptr, nullptr);
+}
+
+HRESULT D3DXSaveSurfaceToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
+                               IDirect3DSurface9* surface, const void* palette,
+                               const RECT* sourceRect)
+{
+    D3DSURFACE_DESC desc{};
+    if (!path || !surface || palette || FAILED(surface->GetDesc(&desc)))
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    ArgbImage image;
+    HRESULT hr = image.Read(surface);
     if (FAILED(hr))
     {
         return hr;
     }
-    const std::filesystem::path target = platform::ToHostPath(path);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
+    if (sourceRect)
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush())
+        ArgbImage part;
+        if (!image.Crop(*sourceRect, part))
         {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
             return D3DERR_INVALIDCALL;
         }
+        image = std::move(part);
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error)
-    {
-        std::filesystem::remove(temporary, error);
-        return D3DERR_INVALIDCALL;
-    }
-    return D3D_OK;
+    std::vector<uint8_t> bytes;
+    hr = ImageFileEncoder::Encode(image, format, desc.Format != D3DFMT_X8R8G8B8, bytes);
+    return FAILED(hr) ? hr : WriteImageFile(path, bytes);
 }
 
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT width,

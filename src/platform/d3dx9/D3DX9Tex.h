@@ -72,9 +72,16 @@ HRESULT D3DXLoadSurfaceFromSurface(IDirect3DSurface9* dest, const void* destPale
 // texture from the one above it with a box filter.
 HRESULT D3DXFilterTexture(IDirect3DBaseTexture9* texture, const void* palette, UINT sourceLevel,
                           DWORD filter);
-// Writes a 2D texture as a DDS file, through a temporary file renamed over the target.
+// Writes a 2D texture as an image file: DDS with every level, the other
+// formats (BMP, JPG, TGA, PNG) from level 0. The file is written under a
+// temporary name beside the target and renamed over it when complete, so a
+// failure leaves the old file as it was. Palettes are not supported.
 HRESULT D3DXSaveTextureToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
                                IDirect3DBaseTexture9* texture, const void* palette);
+// Writes the rectangle (null: all) of a surface as an image file, as above.
+HRESULT D3DXSaveSurfaceToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
+                               IDirect3DSurface9* surface, const void* palette,
+                               const RECT* sourceRect);
 
 // From a file: the file's own size (0, D3DX_DEFAULT or D3DX_DEFAULT_NONPOW2)
 // and format (D3DFMT_UNKNOWN or the file's), managed pool, no colour key and

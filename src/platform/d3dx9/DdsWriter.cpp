@@ -110,3 +110,20 @@ HRESULT DdsWriter::Encode(IDirect3DTexture9* texture, std::vector<uint8_t>& byte
     }
     return D3D_OK;
 }
+
+void DdsWriter::EncodeImage(const ArgbImage& image, bool withAlpha, std::vector<uint8_t>& bytes)
+{
+    D3DSURFACE_DESC top{};
+    top.Format = withAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+    top.Width = image.GetWidth();
+    top.Height = image.GetHeight();
+    bytes.clear();
+    PutHeader(bytes, top, 1);
+    for (UINT y = 0; y < image.GetHeight(); ++y)
+    {
+        for (UINT x = 0; x < image.GetWidth(); ++x)
+        {
+            Put(bytes, withAlpha ? image.At(x, y) : image.At(x, y) | 0xFF000000);
+        }
+    }
+}

@@ -2,9 +2,38 @@
 
 #include "platform/win32/FileSystem.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Renames unless the new name exists, as one step: no other writer can slip a
+// file in between the test and the rename. File systems without the kernel's
+// no-replace rename get a hard link (which fails on an existing name) and the
+// removal of the old name.
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+    {
+        return false;
+    }
+#endif
+    if (::link(from.c_str(), to.c_str()) != 0)
+    {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+} // namespace
 
 BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName)
 {
@@ -24,9 +53,9 @@ BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags)
     {
         return FALSE;
     }
-    if (!(flags & MOVEFILE_REPLACE_EXISTING) && ::stat(to.c_str(), &st) == 0)
+    if (!(flags & MOVEFILE_REPLACE_EXISTING))
     {
-        return FALSE;
+        return RenameNoReplace(from, to) ? TRUE : FALSE;
     }
     return std::rename(from.c_str(), to.c_str()) == 0 ? TRUE : FALSE;
 }
