@@ -39,6 +39,10 @@ public:
     virtual void SetDeveloperSwitch(bool on) = 0;
     // The two replay views, switched by F5 and F7 during a replay.
     virtual void ToggleReplayView(int which) = 0;
+    // Writes the back buffer at once as folder\name plus the screenshot
+    // extension, or into the screenshot folder by date when folder is empty;
+    // an empty name is the date. False when nothing was written.
+    virtual bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) = 0;
 };
 
 class VideoPlayerLink
