@@ -11,24 +11,24 @@
 namespace {
 constexpr char16_t kDeviceDialogSource[] = u"Source\\DeviceSelection";
 
-void AddListEntry(HWND dialog, int list, const WString& text, LPARAM data)
+void AddDeviceListEntry(HWND dialog, int list, const WString& text, LPARAM data)
 {
     const LRESULT index =
         SendDlgItemMessageW(dialog, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendDlgItemMessageW(dialog, list, CB_SETITEMDATA, static_cast<WPARAM>(index), data);
 }
 
-void EmptyList(HWND dialog, int list)
+void EmptyDeviceList(HWND dialog, int list)
 {
     SendDlgItemMessageW(dialog, list, CB_RESETCONTENT, 0, 0);
 }
 
-WString AsciiText(const std::string& text)
+WString DeviceListText(const std::string& text)
 {
     return WString(text.begin(), text.end());
 }
 
-bool IsPerfHud(const NiDX9AdapterInfo* adapter)
+bool IsPerfHudAdapter(const NiDX9AdapterInfo* adapter)
 {
     const char* description = adapter ? adapter->GetDescription() : nullptr;
     return description &&
@@ -123,7 +123,7 @@ DeviceSelectionDialog::MakeRequest(const Choice& choice, HWND mainWindow, HWND r
     // OK in windowed mode with no adapter listed gets adapter 0 and the
     // hardware kind rather than reading through a missing adapter.
     uint32_t kind = 0;
-    if (IsPerfHud(choice.adapter))
+    if (IsPerfHudAdapter(choice.adapter))
     {
         kind = kPerfHudDevice;
     }
@@ -213,9 +213,9 @@ INT_PTR DeviceSelectionDialog::DialogProcedure(HWND dialog, UINT message, WPARAM
 void DeviceSelectionDialog::OnInitDialog(HWND dialog)
 {
     SetWindowTextW(dialog, u"Select DX9 Display Device");
-    EmptyList(dialog, kModeList);
-    AddListEntry(dialog, kModeList, u"Windowed", 0);
-    AddListEntry(dialog, kModeList, u"Fullscreen", 1);
+    EmptyDeviceList(dialog, kModeList);
+    AddDeviceListEntry(dialog, kModeList, u"Windowed", 0);
+    AddDeviceListEntry(dialog, kModeList, u"Fullscreen", 1);
     SendDlgItemMessageW(dialog, kModeList, CB_SETCURSEL, 0, 0);
     m_kChosen.fullscreen = false;
     m_bActive = true;
@@ -297,14 +297,14 @@ void DeviceSelectionDialog::Finish(HWND dialog, INT_PTR result)
     m_bActive = false;
     for (const int list : {kModeList, kAdapterList, kResolutionList, kMultiSampleList})
     {
-        EmptyList(dialog, list);
+        EmptyDeviceList(dialog, list);
     }
     EndDialog(dialog, result);
 }
 
 void DeviceSelectionDialog::FillAdapters(HWND dialog)
 {
-    EmptyList(dialog, kAdapterList);
+    EmptyDeviceList(dialog, kAdapterList);
     m_kChosen.adapter = nullptr;
     m_kChosen.device = nullptr;
     const UINT count = m_pkSystem ? m_pkSystem->GetAdapterCount() : 0;
@@ -316,7 +316,7 @@ void DeviceSelectionDialog::FillAdapters(HWND dialog)
         {
             continue;
         }
-        AddListEntry(dialog, kAdapterList, NarrowToWide(adapter->GetDescription()), ordinal);
+        AddDeviceListEntry(dialog, kAdapterList, NarrowToWide(adapter->GetDescription()), ordinal);
         if (!m_kChosen.adapter)
         {
             m_kChosen.adapter = adapter;
@@ -328,7 +328,7 @@ void DeviceSelectionDialog::FillAdapters(HWND dialog)
 
 void DeviceSelectionDialog::FillResolutions(HWND dialog)
 {
-    EmptyList(dialog, kResolutionList);
+    EmptyDeviceList(dialog, kResolutionList);
     m_kChosen.mode = nullptr;
     if (!m_kChosen.fullscreen || !m_kChosen.adapter)
     {
@@ -341,11 +341,11 @@ void DeviceSelectionDialog::FillResolutions(HWND dialog)
     {
         const NiDX9DisplayModeGroup* mode = adapter.GetModeGroup(index);
         const int bits = mode->GetBitDepth();
-        AddListEntry(dialog, kResolutionList,
-                     AsciiText(std::to_string(mode->GetWidth()) + " x " +
-                               std::to_string(mode->GetHeight()) + " x " + std::to_string(bits) +
-                               " bpp"),
-                     static_cast<LPARAM>(index));
+        AddDeviceListEntry(dialog, kResolutionList,
+                           DeviceListText(std::to_string(mode->GetWidth()) + " x " +
+                                          std::to_string(mode->GetHeight()) + " x " +
+                                          std::to_string(bits) + " bpp"),
+                           static_cast<LPARAM>(index));
         const bool vga = mode->GetWidth() == 640 && mode->GetHeight() == 480;
         if (vga && bits == 32 && preferred32 < 0)
         {
@@ -364,7 +364,7 @@ void DeviceSelectionDialog::FillResolutions(HWND dialog)
 
 void DeviceSelectionDialog::FillMultiSamples(HWND dialog)
 {
-    EmptyList(dialog, kMultiSampleList);
+    EmptyDeviceList(dialog, kMultiSampleList);
     m_kChosen.multiSample = 0;
     const NiDX9DeviceInfo* device = m_kChosen.device;
     if (!device)
@@ -383,23 +383,23 @@ void DeviceSelectionDialog::FillMultiSamples(HWND dialog)
         format = NiDX9Renderer::GetD3DFormat(device->FindFrameBufferFormat(true, depthBits));
     }
     const D3DFORMAT depth = device->FindDepthStencilFormat(format, format, depthBits, false);
-    AddListEntry(dialog, kMultiSampleList, u"No Multisampling", 0);
+    AddDeviceListEntry(dialog, kMultiSampleList, u"No Multisampling", 0);
     if (const NiDX9DisplayFormatInfo* info = device->GetFormatInfo(format))
     {
         const uint8_t levels = info->GetQualityLevels(windowed, format, depth);
         for (uint32_t level = 0; level < levels; ++level)
         {
-            AddListEntry(dialog, kMultiSampleList,
-                         AsciiText("Nonmaskable Level " + std::to_string(level)),
-                         static_cast<LPARAM>(level | NiDX9Renderer::FBMODE_QUALITY));
+            AddDeviceListEntry(dialog, kMultiSampleList,
+                               DeviceListText("Nonmaskable Level " + std::to_string(level)),
+                               static_cast<LPARAM>(level | NiDX9Renderer::FBMODE_QUALITY));
         }
         for (uint32_t samples = 2; samples <= 16; ++samples)
         {
             if (info->IsMultiSampleSupported(windowed, samples, format, depth))
             {
-                AddListEntry(dialog, kMultiSampleList,
-                             AsciiText(std::to_string(samples) + " Multisamples"),
-                             static_cast<LPARAM>(samples));
+                AddDeviceListEntry(dialog, kMultiSampleList,
+                                   DeviceListText(std::to_string(samples) + " Multisamples"),
+                                   static_cast<LPARAM>(samples));
             }
         }
     }

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-using Step = platform::DialogStep;
-using Request = DeviceSelectionDialog::CreationRequest;
+using DeviceStep = platform::DialogStep;
+using DeviceRequest = DeviceSelectionDialog::CreationRequest;
 
 // A further adapter: a hardware device on an X8R8G8B8 desktop with the modes
 // 800 x 600 x 32, 640 x 480 x 32 and 640 x 480 x 16, windowed or not, with 2x
@@ -66,9 +66,9 @@ protected:
     // One scripted run ending in OK, then Cancel for the shown-again dialog.
     NiRefPtr<NiDX9Renderer> ShowAndAccept(platform::DialogScript steps)
     {
-        steps.push_back(Step::Click(IDOK));
+        steps.push_back(DeviceStep::Click(IDOK));
         platform::PushDialogScript(std::move(steps));
-        platform::PushDialogScript({Step::Click(IDCANCEL)});
+        platform::PushDialogScript({DeviceStep::Click(IDCANCEL)});
         return Show();
     }
 
@@ -76,9 +76,9 @@ protected:
     NiDX9RendererMachine machine;
     QuietWindow mainWindow{640, 480};
     QuietWindow renderWindow{640, 480};
-    std::vector<Request> requests;
+    std::vector<DeviceRequest> requests;
     bool realCreation = false;
-    DeviceSelectionDialog dialog{[this](const Request& request) -> NiRefPtr<NiDX9Renderer> {
+    DeviceSelectionDialog dialog{[this](const DeviceRequest& request) -> NiRefPtr<NiDX9Renderer> {
         requests.push_back(request);
         if (!realCreation)
         {
@@ -99,14 +99,15 @@ TEST_F(DeviceSelectionDialogTest, WindowedChoiceListsNoResolutionsAndRendersInto
     machine.Script();
     AddDialogAdapter(*machine.m_pkD3D, "Fullscreen only", false);
     AddDialogAdapter(*machine.m_pkD3D, "Multisampling", true);
-    ShowAndAccept(
-        {Step::Select(DeviceSelectionDialog::kAdapterList, 1), Step::Inspect([&](HWND window) {
-             adapters = DialogListTexts(window, DeviceSelectionDialog::kAdapterList);
-             resolutions = DialogListTexts(window, DeviceSelectionDialog::kResolutionList);
-             samples = DialogListTexts(window, DeviceSelectionDialog::kMultiSampleList);
-             EXPECT_EQ(IsDlgButtonChecked(window, DeviceSelectionDialog::kDepthBufferBox),
-                       BST_CHECKED);
-         })});
+    ShowAndAccept({DeviceStep::Select(DeviceSelectionDialog::kAdapterList, 1),
+                   DeviceStep::Inspect([&](HWND window) {
+                       adapters = DialogListTexts(window, DeviceSelectionDialog::kAdapterList);
+                       resolutions =
+                           DialogListTexts(window, DeviceSelectionDialog::kResolutionList);
+                       samples = DialogListTexts(window, DeviceSelectionDialog::kMultiSampleList);
+                       EXPECT_EQ(IsDlgButtonChecked(window, DeviceSelectionDialog::kDepthBufferBox),
+                                 BST_CHECKED);
+                   })});
     EXPECT_EQ(adapters, (std::vector<std::u16string>{u"Scripted adapter", u"Multisampling"}))
         << "an adapter that cannot render in a window is left out";
     EXPECT_TRUE(resolutions.empty());
@@ -117,7 +118,7 @@ TEST_F(DeviceSelectionDialogTest, WindowedChoiceListsNoResolutionsAndRendersInto
     EXPECT_EQ(platform::DialogRuns()[0].parent, mainWindow.Get());
 
     ASSERT_EQ(requests.size(), 1u);
-    const Request& request = requests[0];
+    const DeviceRequest& request = requests[0];
     EXPECT_EQ(request.useFlags, 0x28u);
     EXPECT_EQ(request.width, 0u);
     EXPECT_EQ(request.height, 0u);
@@ -129,6 +130,22 @@ TEST_F(DeviceSelectionDialogTest, WindowedChoiceListsNoResolutionsAndRendersInto
     EXPECT_EQ(request.frameBufferMode, 0u);
 }
 
+TEST(DeviceSelectionTemplateTest, ControlsInTemplateOrderWithTheDialogStyle)
+{
+    const DialogTemplate dialog = DeviceSelectionDialog::BuildTemplate();
+    EXPECT_EQ(dialog.style, 0x90C80BC4u);
+    EXPECT_EQ(dialog.cx, 200);
+    EXPECT_EQ(dialog.cy, 140);
+    EXPECT_EQ(dialog.fontName, u"Arial");
+    std::vector<int> ids;
+    for (const DialogItemTemplate& item : dialog.items)
+    {
+        ids.push_back(item.id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1001, -1, 1000, -1, 1002, -1, 1003, 1004, -1, 2, 1}));
+    EXPECT_EQ(dialog.items[6].style & BS_TYPEMASK, BS_AUTOCHECKBOX);
+}
+
 TEST_F(DeviceSelectionDialogTest, FullscreenTakesTheSelectedModeAndItsFormatCode)
 {
     machine.Script();
@@ -136,15 +153,16 @@ TEST_F(DeviceSelectionDialogTest, FullscreenTakesTheSelectedModeAndItsFormatCode
     std::vector<std::u16string> adapters;
     std::vector<std::u16string> resolutions;
     LRESULT selected = -2;
-    ShowAndAccept(
-        {Step::Select(DeviceSelectionDialog::kModeList, 1),
-         Step::Select(DeviceSelectionDialog::kAdapterList, 1), Step::Inspect([&](HWND window) {
-             adapters = DialogListTexts(window, DeviceSelectionDialog::kAdapterList);
-             resolutions = DialogListTexts(window, DeviceSelectionDialog::kResolutionList);
-             selected = SendDlgItemMessageW(window, DeviceSelectionDialog::kResolutionList,
-                                            CB_GETCURSEL, 0, 0);
-         }),
-         Step::Click(DeviceSelectionDialog::kDepthBufferBox)});
+    ShowAndAccept({DeviceStep::Select(DeviceSelectionDialog::kModeList, 1),
+                   DeviceStep::Select(DeviceSelectionDialog::kAdapterList, 1),
+                   DeviceStep::Inspect([&](HWND window) {
+                       adapters = DialogListTexts(window, DeviceSelectionDialog::kAdapterList);
+                       resolutions =
+                           DialogListTexts(window, DeviceSelectionDialog::kResolutionList);
+                       selected = SendDlgItemMessageW(
+                           window, DeviceSelectionDialog::kResolutionList, CB_GETCURSEL, 0, 0);
+                   }),
+                   DeviceStep::Click(DeviceSelectionDialog::kDepthBufferBox)});
     EXPECT_EQ(adapters, (std::vector<std::u16string>{u"Scripted adapter", u"Fullscreen only"}));
     EXPECT_EQ(resolutions,
               (std::vector<std::u16string>{u"800 x 600 x 32 bpp", u"640 x 480 x 32 bpp",
@@ -152,7 +170,7 @@ TEST_F(DeviceSelectionDialogTest, FullscreenTakesTheSelectedModeAndItsFormatCode
     EXPECT_EQ(selected, 1) << "640 x 480 x 32 is preselected";
 
     ASSERT_EQ(requests.size(), 1u);
-    const Request& request = requests[0];
+    const DeviceRequest& request = requests[0];
     EXPECT_EQ(request.useFlags, 0x38u | 0x04u) << "depth box unchecked";
     EXPECT_EQ(request.width, 640u);
     EXPECT_EQ(request.height, 480u);
@@ -170,8 +188,8 @@ TEST_F(DeviceSelectionDialogTest, FullscreenWithoutAModeFallsBackToVga)
     adapter.SetDesktopMode(1024, 768, 60, D3DFMT_X8R8G8B8)
         .AddMode(800, 600, 60, D3DFMT_X8R8G8B8)
         .SetCaps(D3DDEVTYPE_HAL, D3DCAPS9{});
-    ShowAndAccept({Step::Select(DeviceSelectionDialog::kModeList, 1),
-                   Step::Select(DeviceSelectionDialog::kAdapterList, 1)});
+    ShowAndAccept({DeviceStep::Select(DeviceSelectionDialog::kModeList, 1),
+                   DeviceStep::Select(DeviceSelectionDialog::kAdapterList, 1)});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].useFlags, 0x2Cu);
     EXPECT_EQ(requests[0].width, 640u);
@@ -191,7 +209,7 @@ TEST_F(DeviceSelectionDialogTest, PerfHudAdapterAsksForDeviceKindFiveInBothModes
         platform::DialogScript steps;
         if (fullscreen)
         {
-            steps.push_back(Step::Select(DeviceSelectionDialog::kModeList, 1));
+            steps.push_back(DeviceStep::Select(DeviceSelectionDialog::kModeList, 1));
         }
         ShowAndAccept(steps);
         ASSERT_EQ(requests.size(), 1u) << fullscreen;
@@ -203,20 +221,20 @@ TEST_F(DeviceSelectionDialogTest, MultisampleChoiceReachesTheRenderer)
 {
     machine.Script();
     AddDialogAdapter(*machine.m_pkD3D, "Multisampling", true);
-    ShowAndAccept({Step::Select(DeviceSelectionDialog::kAdapterList, 1),
-                   Step::Select(DeviceSelectionDialog::kMultiSampleList, 3)});
+    ShowAndAccept({DeviceStep::Select(DeviceSelectionDialog::kAdapterList, 1),
+                   DeviceStep::Select(DeviceSelectionDialog::kMultiSampleList, 3)});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].frameBufferMode, 2u);
     requests.clear();
-    ShowAndAccept({Step::Select(DeviceSelectionDialog::kAdapterList, 1),
-                   Step::Select(DeviceSelectionDialog::kMultiSampleList, 2)});
+    ShowAndAccept({DeviceStep::Select(DeviceSelectionDialog::kAdapterList, 1),
+                   DeviceStep::Select(DeviceSelectionDialog::kMultiSampleList, 2)});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].frameBufferMode, 0x80000001u);
 }
 
 TEST_F(DeviceSelectionDialogTest, CancelGivesNoRendererAndFailuresShowTheDialogAgain)
 {
-    platform::PushDialogScript({Step::Click(IDCANCEL)});
+    platform::PushDialogScript({DeviceStep::Click(IDCANCEL)});
     EXPECT_EQ(Show(), nullptr);
     EXPECT_TRUE(requests.empty());
 
@@ -234,7 +252,7 @@ TEST_F(DeviceSelectionDialogTest, WindowedOkWithoutAnAdapterUsesAdapterZero)
 {
     machine.m_bWindowed = false;
     std::vector<std::u16string> adapters{u"not read"};
-    ShowAndAccept({Step::Inspect([&](HWND window) {
+    ShowAndAccept({DeviceStep::Inspect([&](HWND window) {
         adapters = DialogListTexts(window, DeviceSelectionDialog::kAdapterList);
     })});
     EXPECT_TRUE(adapters.empty());
@@ -254,7 +272,7 @@ TEST_F(DeviceSelectionDialogTest, WithoutDirect3DNoDialogRuns)
 TEST_F(DeviceSelectionDialogTest, TheChoiceCreatesARealRenderer)
 {
     realCreation = true;
-    platform::PushDialogScript({Step::Click(IDOK)});
+    platform::PushDialogScript({DeviceStep::Click(IDOK)});
     NiRefPtr<NiDX9Renderer> renderer = Show();
     ASSERT_NE(renderer, nullptr) << NiDX9Renderer::GetLastError();
     EXPECT_EQ(renderer->GetPresentParameters().hDeviceWindow, renderWindow.Get());

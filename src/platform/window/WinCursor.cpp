@@ -27,7 +27,7 @@ struct CursorState
     platform::HostCursorRecord record;
 };
 
-CursorState& Cursors()
+CursorState& CursorRegistry()
 {
     static CursorState state;
     return state;
@@ -35,7 +35,7 @@ CursorState& Cursors()
 
 HostCursorObject* FindCursor(HCURSOR cursor)
 {
-    auto& live = Cursors().live;
+    auto& live = CursorRegistry().live;
     const auto found = live.find(cursor);
     return found == live.end() ? nullptr : found->second.get();
 }
@@ -97,7 +97,7 @@ HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
     {
         return nullptr;
     }
-    CursorState& state = Cursors();
+    CursorState& state = CursorRegistry();
     platform::CursorLoad& load = state.record.loads.emplace_back();
     load.path = name;
     std::vector<uint8_t> bytes;
@@ -115,7 +115,7 @@ HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
-    platform::HostCursorRecord& record = Cursors().record;
+    platform::HostCursorRecord& record = CursorRegistry().record;
     const HCURSOR previous = record.current;
     HostCursorObject* object = FindCursor(cursor);
     record.current = object ? cursor : nullptr;
@@ -132,7 +132,7 @@ HCURSOR SetCursor(HCURSOR cursor)
 
 BOOL DestroyCursor(HCURSOR cursor)
 {
-    CursorState& state = Cursors();
+    CursorState& state = CursorRegistry();
     const auto found = state.live.find(cursor);
     if (found == state.live.end())
     {
@@ -158,7 +158,7 @@ BOOL DestroyCursor(HCURSOR cursor)
 
 int ShowCursor(BOOL show)
 {
-    int& count = Cursors().record.displayCount;
+    int& count = CursorRegistry().record.displayCount;
     count += show ? 1 : -1;
     if (HasCursorDisplay())
     {
@@ -173,7 +173,7 @@ DWORD SetClassLongW(HWND window, int index, LONG value)
     {
         return 0;
     }
-    LONG& slot = Cursors().record.classCursors[window];
+    LONG& slot = CursorRegistry().record.classCursors[window];
     const auto previous = static_cast<DWORD>(slot);
     slot = value;
     return previous;
@@ -181,12 +181,12 @@ DWORD SetClassLongW(HWND window, int index, LONG value)
 
 const platform::HostCursorRecord& platform::HostCursors()
 {
-    return Cursors().record;
+    return CursorRegistry().record;
 }
 
 void platform::ResetHostCursors()
 {
-    Cursors().record = HostCursorRecord{};
+    CursorRegistry().record = HostCursorRecord{};
     SetCursor(nullptr);
 }
 

@@ -67,7 +67,7 @@ OpenDialog* FindDialog(HWND handle)
     return nullptr;
 }
 
-DialogControl* FindControl(HWND handle, int id)
+DialogControl* FindDialogControl(HWND handle, int id)
 {
     OpenDialog* dialog = FindDialog(handle);
     if (!dialog)
@@ -84,7 +84,7 @@ DialogControl* FindControl(HWND handle, int id)
     return nullptr;
 }
 
-LRESULT ListMessage(DialogControl& control, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ComboBoxMessage(DialogControl& control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto& entries = control.entries;
     const bool valid = wParam < entries.size();
@@ -131,22 +131,22 @@ LRESULT ListMessage(DialogControl& control, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-void Command(HWND handle, DLGPROC procedure, int id, WORD notification)
+void SendDialogCommand(HWND handle, DLGPROC procedure, int id, WORD notification)
 {
     procedure(handle, WM_COMMAND, MAKEWPARAM(id, notification), 0);
 }
 
-void PlayStep(OpenDialog& dialog, DLGPROC procedure, const platform::DialogStep& step)
+void PlayDialogStep(OpenDialog& dialog, DLGPROC procedure, const platform::DialogStep& step)
 {
     const HWND handle = DialogHandle(&dialog);
-    DialogControl* control = FindControl(handle, step.id);
+    DialogControl* control = FindDialogControl(handle, step.id);
     switch (step.kind)
     {
     case platform::DialogStep::Kind::Select:
         if (control && step.index >= 0 && static_cast<size_t>(step.index) < control->entries.size())
         {
             control->selection = step.index;
-            Command(handle, procedure, step.id, CBN_SELCHANGE);
+            SendDialogCommand(handle, procedure, step.id, CBN_SELCHANGE);
         }
         break;
     case platform::DialogStep::Kind::Click:
@@ -155,7 +155,7 @@ void PlayStep(OpenDialog& dialog, DLGPROC procedure, const platform::DialogStep&
             control->check = control->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         }
         // OK and Cancel reach the dialog as Enter and Escape would, button or not.
-        Command(handle, procedure, step.id, BN_CLICKED);
+        SendDialogCommand(handle, procedure, step.id, BN_CLICKED);
         break;
     case platform::DialogStep::Kind::Inspect:
         if (step.inspect)
@@ -166,7 +166,7 @@ void PlayStep(OpenDialog& dialog, DLGPROC procedure, const platform::DialogStep&
     }
 }
 
-platform::DialogScript NextScript()
+platform::DialogScript NextDialogScript()
 {
     DialogState& state = Dialogs();
     if (!state.scripts.empty())
@@ -196,17 +196,17 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE, const DialogTemplate* dialogTemplate,
     state.open.push_back(dialog.get());
     const HWND handle = DialogHandle(dialog.get());
     procedure(handle, WM_INITDIALOG, 0, initParam);
-    for (const platform::DialogStep& step : NextScript())
+    for (const platform::DialogStep& step : NextDialogScript())
     {
         if (dialog->ended)
         {
             break;
         }
-        PlayStep(*dialog, procedure, step);
+        PlayDialogStep(*dialog, procedure, step);
     }
     if (!dialog->ended)
     {
-        Command(handle, procedure, IDCANCEL, BN_CLICKED);
+        SendDialogCommand(handle, procedure, IDCANCEL, BN_CLICKED);
     }
     if (!dialog->ended)
     {
@@ -231,7 +231,7 @@ BOOL EndDialog(HWND handle, INT_PTR result)
 
 LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogControl* control = FindControl(dialog, id);
+    DialogControl* control = FindDialogControl(dialog, id);
     if (!control)
     {
         return 0;
@@ -245,12 +245,12 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
         control->check = static_cast<UINT>(wParam);
         return 0;
     }
-    return ListMessage(*control, message, wParam, lParam);
+    return ComboBoxMessage(*control, message, wParam, lParam);
 }
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check)
 {
-    DialogControl* control = FindControl(dialog, id);
+    DialogControl* control = FindDialogControl(dialog, id);
     if (!control)
     {
         return FALSE;
@@ -261,7 +261,7 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check)
 
 UINT IsDlgButtonChecked(HWND dialog, int id)
 {
-    const DialogControl* control = FindControl(dialog, id);
+    const DialogControl* control = FindDialogControl(dialog, id);
     return control ? control->check : BST_UNCHECKED;
 }
 
