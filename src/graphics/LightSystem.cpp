@@ -1,6 +1,7 @@
 #include "graphics/LightSystem.h"
 
 #include "core/XMLDocument.h"
+#include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiMath.h"
 #include "engine/main/scene/NiAmbientLight.h"
 #include "engine/main/scene/NiDirectionalLight.h"
@@ -18,22 +19,6 @@ constexpr float kLightHeight = 100000.0f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // The save games' version of the master object's variables.
 constexpr int32_t kLightSaveVersion = 0x7FFFFFFF;
-
-// Into [0, 2 pi) in one step, however large the angle; a value that is not
-// finite gives 0.
-float WrapLightAngle(float angle)
-{
-    if (!std::isfinite(angle))
-    {
-        return 0.0f;
-    }
-    float wrapped = std::fmod(angle, NI_TWO_PI);
-    if (wrapped < 0.0f)
-    {
-        wrapped += NI_TWO_PI;
-    }
-    return wrapped < NI_TWO_PI ? wrapped : 0.0f;
-}
 
 NiColor ColorOf(const NiPoint3& point)
 {
@@ -89,7 +74,6 @@ bool LightSystem::Initialize()
 {
     Release();
     m_spMasterObject = NewGameObject(u"master", u"light");
-    m_spMasterObject->Initialize(true, false);
     AddLight(m_spMasterObject);
     Update();
     return true;
@@ -120,9 +104,9 @@ bool LightSystem::AddLight(GameObjectPtr object)
     object->GetVariable<NiPoint3>(TRANSLATION).z = kLightHeight;
     NiPoint3& rotation = object->GetVariable<NiPoint3>(ROTATION);
     rotation =
-        NiPoint3(WrapLightAngle(0.0f),
-                 WrapLightAngle(object->GetVariable<float>(DEFAULTPITCH) * kDegreesToRadians),
-                 WrapLightAngle(object->GetVariable<float>(DEFAULTDIRECTION) * kDegreesToRadians));
+        NiPoint3(WrapAngleTwoPi(0.0f),
+                 WrapAngleTwoPi(object->GetVariable<float>(DEFAULTPITCH) * kDegreesToRadians),
+                 WrapAngleTwoPi(object->GetVariable<float>(DEFAULTDIRECTION) * kDegreesToRadians));
     if (object->recordName == u"master")
     {
         m_spMasterLight = light;

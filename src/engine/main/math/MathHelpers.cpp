@@ -113,3 +113,17 @@ int ScaleToIndex(int count, float x)
     const int index = static_cast<int>(x * static_cast<float>(count) + 0.5f);
     return index == count ? count - 1 : index;
 }
+
+float WrapAngleTwoPi(float angle)
+{
+    if (!std::isfinite(angle))
+    {
+        return 0.0f;
+    }
+    float wrapped = std::fmod(angle, NI_TWO_PI);
+    if (wrapped < 0.0f)
+    {
+        wrapped += NI_TWO_PI;
+    }
+    return wrapped >= NI_TWO_PI ? 0.0f : wrapped;
+}

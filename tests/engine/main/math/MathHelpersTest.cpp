@@ -119,3 +119,24 @@ TEST(MathHelpers, ScaleToIndexRoundsAndKeepsOneInside)
         EXPECT_EQ(ScaleToIndex(c.count, c.x), c.expected) << c.count << " " << c.x;
     }
 }
+
+TEST(MathHelpers, WrapAngleTwoPiEndsInOneTurnForAnyAngle)
+{
+    struct Case
+    {
+        float angle;
+        float expected;
+    };
+    for (const Case& c :
+         {Case{-NI_HALF_PI, 3.0f * NI_HALF_PI}, Case{NI_TWO_PI, 0.0f}, Case{5.0f * NI_PI, NI_PI},
+          Case{NAN, 0.0f}, Case{INFINITY, 0.0f}, Case{-INFINITY, 0.0f}})
+    {
+        EXPECT_NEAR(WrapAngleTwoPi(c.angle), c.expected, 1e-5f) << c.angle;
+    }
+    for (const float huge : {1e30f, -1e30f, FLT_MAX})
+    {
+        const float wrapped = WrapAngleTwoPi(huge);
+        EXPECT_GE(wrapped, 0.0f) << huge;
+        EXPECT_LT(wrapped, NI_TWO_PI) << huge;
+    }
+}
