@@ -7,6 +7,7 @@
 #include "ai/collision/CollisionKindContexts.h"
 #include "ai/collision/CollisionObstacles.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
@@ -17,21 +18,6 @@
 #include <limits>
 
 namespace {
-// The angle brought into [0, 2π); fmod keeps huge angles from looping.
-float QueryWrapHeading(float heading)
-{
-    if (!std::isfinite(heading))
-    {
-        return 0.0f;
-    }
-    float wrapped = std::fmod(heading, TwoPi);
-    if (wrapped < 0.0f)
-    {
-        wrapped += TwoPi;
-    }
-    return wrapped >= TwoPi ? 0.0f : wrapped;
-}
-
 // The heading of a vector: direction a points along (cos a, -sin a).
 float QueryHeadingOf(float dx, float dy)
 {
@@ -43,7 +29,7 @@ float QueryHeadingOf(float dx, float dy)
         }
         return dy > 0.0f ? 3.0f * HalfPi : HalfPi;
     }
-    return QueryWrapHeading(-std::atan2(dy, dx));
+    return WrapAngleTwoPi(-std::atan2(dy, dx));
 }
 
 // A float variable, or the fallback when the object lacks it; reach terms may be absent.
@@ -214,7 +200,7 @@ bool CollisionPathQueries::GetInteractionPoint(GameObjectPtr actor, GameObjectPt
     {
         facing -= HalfPi;
     }
-    heading = object->GetFlag(INTERACTORANYDIRECTION) ? -1.0f : QueryWrapHeading(facing);
+    heading = object->GetFlag(INTERACTORANYDIRECTION) ? -1.0f : WrapAngleTwoPi(facing);
 
     position = ground.PositionForPoint(
         CollisionGroundMesh::FloorToMesh(static_cast<float>(place.x) + offsetX),
@@ -608,7 +594,7 @@ bool CollisionPathQueries::FindNeighbourCell(GameObjectPtr object, float heading
                                              std::string_view kind, bool full, int32_t& cell,
                                              float& outHeading)
 {
-    heading = QueryWrapHeading(heading);
+    heading = WrapAngleTwoPi(heading);
     cell = -1;
     outHeading = -1.0f;
     const int32_t side = TERRAIN().GetVerticesPerSide();

@@ -104,3 +104,39 @@ TEST(MathHelpers, QuatTransformStartsUnset)
     EXPECT_EQ(transform.m_kRotate.m_fW, -FLT_MAX);
     EXPECT_EQ(transform.m_kRotate.m_fZ, -FLT_MAX);
 }
+
+TEST(MathHelpers, ScaleToIndexRoundsAndKeepsOneInside)
+{
+    struct Case
+    {
+        int count;
+        float x;
+        int expected;
+    };
+    for (const Case& c : {Case{10, 1.0f, 9}, Case{10, 0.04f, 0}, Case{10, 0.05f, 1},
+                          Case{10, 0.0f, 0}, Case{8, 0.94f, 7}, Case{8, 0.5f, 4}})
+    {
+        EXPECT_EQ(ScaleToIndex(c.count, c.x), c.expected) << c.count << " " << c.x;
+    }
+}
+
+TEST(MathHelpers, WrapAngleTwoPiEndsInOneTurnForAnyAngle)
+{
+    struct Case
+    {
+        float angle;
+        float expected;
+    };
+    for (const Case& c :
+         {Case{-NI_HALF_PI, 3.0f * NI_HALF_PI}, Case{NI_TWO_PI, 0.0f}, Case{5.0f * NI_PI, NI_PI},
+          Case{NAN, 0.0f}, Case{INFINITY, 0.0f}, Case{-INFINITY, 0.0f}})
+    {
+        EXPECT_NEAR(WrapAngleTwoPi(c.angle), c.expected, 1e-5f) << c.angle;
+    }
+    for (const float huge : {1e30f, -1e30f, FLT_MAX})
+    {
+        const float wrapped = WrapAngleTwoPi(huge);
+        EXPECT_GE(wrapped, 0.0f) << huge;
+        EXPECT_LT(wrapped, NI_TWO_PI) << huge;
+    }
+}
