@@ -1,11 +1,11 @@
 #include "engine/shaders/NiD3DXEffectFile.h"
 
+#include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/shaders/NiD3DXEffectFactory.h"
 #include "engine/shaders/NiD3DXEffectParameter.h"
 #include "engine/shaders/NiD3DXEffectParameterDesc.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "engine/shaders/NiD3DXEffectTechniqueDesc.h"
-#include "platform/win32/DebugOutput.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +20,7 @@ NiD3DXEffectFile::NiD3DXEffectFile(const char* name) : m_kName(name ? name : "")
 
 NiD3DXEffectFile::~NiD3DXEffectFile()
 {
-    OutputDebugStringA(("Killing NiD3DXEffectFile " + m_kName + "\n").c_str());
+    NiDX9DebugOutput::Output("Killing NiD3DXEffectFile %s\n", m_kName.c_str());
     ReleaseEffect();
     for (const NiD3DXEffectTechniqueSetPtr& set : m_kTechniqueSets)
     {
@@ -135,9 +135,9 @@ bool NiD3DXEffectFile::ParseEffect()
         }
         if (record.m_uiImplementation > kMaxEffectImplementation)
         {
-            OutputDebugStringA(("Effect " + m_kName + ": technique " + record.m_kTechniqueName +
-                                " has an implementation number out of range\n")
-                                   .c_str());
+            NiDX9DebugOutput::Output("%s: technique %s has implementation %u, above %u\n",
+                                     m_kName.c_str(), record.m_kTechniqueName.c_str(),
+                                     record.m_uiImplementation, kMaxEffectImplementation);
             continue;
         }
         NiD3DXEffectTechniquePtr technique = new NiD3DXEffectTechnique;

@@ -3,6 +3,7 @@
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
+#include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9StateCache.h"
@@ -11,7 +12,6 @@
 #include "engine/shaders/NiD3DXEffectParameter.h"
 #include "engine/shaders/NiD3DXEffectStateManager.h"
 #include "engine/shaders/NiD3DXEffectTechnique.h"
-#include "platform/win32/DebugOutput.h"
 
 #include <algorithm>
 #include <string>
@@ -40,9 +40,8 @@ NiD3DXEffectShader::~NiD3DXEffectShader()
 
 void NiD3DXEffectShader::Warn(const char* operation, const char* what) const
 {
-    OutputDebugStringA((std::string("NiD3DXEffectShader::") + operation + " - " +
-                        (GetName() ? GetName() : "") + " - " + what + "\n")
-                           .c_str());
+    NiDX9DebugOutput::Output("NiD3DXEffectShader::%s - %s - %s\n", operation,
+                             GetName() ? GetName() : "", what);
 }
 
 void NiD3DXEffectShader::SetBoneLayout(uint32_t registersPerBone, bool worldSpace)

@@ -1,12 +1,12 @@
 #include "engine/shaders/NiD3DXEffectShaderLib.h"
 
+#include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/FindShaderFiles.h"
 #include "engine/shaders/NiD3DXEffectFactory.h"
 #include "engine/shaders/NiD3DXEffectFile.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
-#include "platform/win32/DebugOutput.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -42,17 +42,17 @@ bool NiD3DXEffectShaderLib::LoadFromDirectory(const char* directory, bool recurs
         const std::string base = NiD3DXEffectFile::BaseNameOf(path);
         if (FindEffectFile(base.c_str()))
         {
-            OutputDebugStringA((base + " (" + path + ") already loaded?\n").c_str());
+            NiDX9DebugOutput::Output("%s (%s) already loaded?\n", base.c_str(), path.c_str());
             continue;
         }
-        OutputDebugStringA(("Attempting to load " + path + "\n").c_str());
+        NiDX9DebugOutput::Output("Attempting to load %s\n", path.c_str());
         NiD3DXEffectFile* file = NiD3DXEffectFactory::LoadEffectFile(path.c_str());
         if (!file)
         {
-            OutputDebugStringA(("Failed to load " + path + "\n").c_str());
+            NiDX9DebugOutput::Output("Failed to load %s\n", path.c_str());
             continue;
         }
-        OutputDebugStringA(("Loaded " + path + "\n").c_str());
+        NiDX9DebugOutput::Output("Loaded %s\n", path.c_str());
         InsertEffectFile(file);
     }
     return true;
@@ -78,8 +78,7 @@ bool NiD3DXEffectShaderLib::InsertEffectFile(NiD3DXEffectFile* file)
     }
     if (std::find(m_kFiles.begin(), m_kFiles.end(), file) != m_kFiles.end())
     {
-        OutputDebugStringA(
-            ("File " + std::string(file->GetName()) + " already in list??\n").c_str());
+        NiDX9DebugOutput::Output("File %s already in list??\n", file->GetName());
         return false;
     }
     m_kFiles.push_back(file);

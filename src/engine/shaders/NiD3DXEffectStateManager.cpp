@@ -5,6 +5,7 @@
 #include "engine/renderer/NiDX9ShaderConstantCache.h"
 
 #include <cstring>
+#include <utility>
 
 NiD3DXEffectStateManager* NiD3DXEffectStateManager::ms_pkManager = nullptr;
 
@@ -22,7 +23,18 @@ HRESULT ConstantResult(bool stored)
 
 NiD3DXEffectStateManager* NiD3DXEffectStateManager::GetInstance(NiDX9Renderer* renderer)
 {
-    if (!ms_pkManager && renderer && renderer->GetRenderState() && renderer->GetD3DDevice())
+    if (!renderer || !renderer->GetRenderState() || !renderer->GetD3DDevice())
+    {
+        return ms_pkManager;
+    }
+    // A manager of another renderer would write to its state cache: effects
+    // that still hold the old one keep it alive until they let go.
+    if (ms_pkManager && (ms_pkManager->m_pkRenderState != renderer->GetRenderState() ||
+                         ms_pkManager->m_pkDevice != renderer->GetD3DDevice()))
+    {
+        Shutdown();
+    }
+    if (!ms_pkManager)
     {
         ms_pkManager =
             new NiD3DXEffectStateManager(renderer->GetRenderState(), renderer->GetD3DDevice());
@@ -32,9 +44,10 @@ NiD3DXEffectStateManager* NiD3DXEffectStateManager::GetInstance(NiDX9Renderer* r
 
 void NiD3DXEffectStateManager::Shutdown()
 {
-    if (ms_pkManager)
+    NiD3DXEffectStateManager* manager = std::exchange(ms_pkManager, nullptr);
+    if (manager)
     {
-        ms_pkManager->Release();
+        manager->Release();
     }
 }
 

@@ -14,8 +14,9 @@ class NiDX9Renderer;
 class NiD3DXEffectStateManager : public ID3DXEffectStateManager
 {
 public:
-    // The existing manager, else a new one over the renderer's state cache
-    // and device; null without a renderer, state cache or device.
+    // The manager of the renderer's state cache and device, made when there
+    // is none or the existing one serves another renderer; without a
+    // renderer, state cache or device the existing one (or null).
     static NiD3DXEffectStateManager* GetInstance(NiDX9Renderer* renderer);
     static NiD3DXEffectStateManager* GetExisting() { return ms_pkManager; }
     // Drops the module's reference; the manager goes with its last one.

@@ -1,13 +1,13 @@
 #include "engine/shaders/NiD3DXEffectTechnique.h"
 
 #include "engine/renderer/NiD3DRenderState.h"
+#include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NiD3DXEffectFile.h"
 #include "engine/shaders/NiD3DXEffectParameter.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "engine/shaders/NiD3DXEffectStateManager.h"
 #include "engine/shaders/NiD3DXEffectTechniqueDesc.h"
-#include "platform/win32/DebugOutput.h"
 
 #include <string>
 
@@ -27,8 +27,7 @@ NiD3DXEffectTechnique::NiD3DXEffectTechnique() = default;
 
 NiD3DXEffectTechnique::~NiD3DXEffectTechnique()
 {
-    OutputDebugStringA(
-        ("Killing NiD3DXEffectTechnique " + std::to_string(m_uiImplementation) + "\n").c_str());
+    NiDX9DebugOutput::Output("Killing NiD3DXEffectTechnique %u\n", m_uiImplementation);
 }
 
 void NiD3DXEffectTechnique::Initialize(const NiD3DXEffectTechniqueDesc& desc)

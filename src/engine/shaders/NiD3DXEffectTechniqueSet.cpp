@@ -1,14 +1,14 @@
 #include "engine/shaders/NiD3DXEffectTechniqueSet.h"
 
+#include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/shaders/NSBAttributeTable.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
-#include "platform/win32/DebugOutput.h"
 
 NiD3DXEffectTechniqueSet::NiD3DXEffectTechniqueSet(const char* name) : m_kName(name ? name : "") {}
 
 NiD3DXEffectTechniqueSet::~NiD3DXEffectTechniqueSet()
 {
-    OutputDebugStringA(("Killing NiD3DXEffectTechniqueSet " + m_kName + "\n").c_str());
+    NiDX9DebugOutput::Output("Killing NiD3DXEffectTechniqueSet %s\n", m_kName.c_str());
 }
 
 void NiD3DXEffectTechniqueSet::SetTechnique(NiD3DXEffectTechnique* technique)

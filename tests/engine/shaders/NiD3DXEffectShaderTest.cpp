@@ -1,0 +1,90 @@
+#include "EffectTestBed.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
+#include "engine/shaders/NiD3DXEffectTechnique.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// "Passes" of passes.fx, implementation by implementation.
+struct PassesEffect
+{
+    explicit PassesEffect(DWORD pixelShaderMajor = 3) : bed(pixelShaderMajor)
+    {
+        file = bed.Load(kEffectFolder + "passes.fx");
+    }
+
+    NiD3DXEffectShader* Shader(uint32_t implementation)
+    {
+        return file ? file->GetShader(bed.Renderer(), "Passes", implementation) : nullptr;
+    }
+    // Whether the effect is between Begin and End: a second Begin is refused.
+    bool Begun() const
+    {
+        auto* effect = static_cast<ID3DXEffect*>(file->GetEffect());
+        UINT passes = 0;
+        if (FAILED(effect->Begin(&passes, 0)))
+        {
+            return true;
+        }
+        effect->End();
+        return false;
+    }
+
+    EffectTestBed bed;
+    NiD3DXEffectFile* file = nullptr;
+};
+} // namespace
+
+TEST(NiD3DXEffectShaderTest, AnUnknownImplementationGivesTheFirstThatValidates)
+{
+    PassesEffect passes(2);
+    ASSERT_NE(passes.file, nullptr);
+    EXPECT_EQ(passes.Shader(0), nullptr);
+    NiD3DXEffectShader* shader = passes.Shader(5);
+    ASSERT_NE(shader, nullptr);
+    EXPECT_STREQ(shader->GetTechnique()->GetTechniqueName(), "TwoPasses");
+    EXPECT_EQ(shader->GetImplementation(), NiD3DShader::ANY_IMPLEMENTATION);
+    EXPECT_EQ(passes.Shader(7), shader);
+}
+
+TEST(NiD3DXEffectShaderTest, BeginWithoutPassesEndsAtOnce)
+{
+    PassesEffect passes;
+    NiD3DXEffectShader* shader = passes.Shader(2);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_TRUE(shader->Initialize(passes.bed.Renderer()));
+    EXPECT_EQ(shader->PreProcessPipeline(NiD3DDrawContext()), 0u);
+    EXPECT_EQ(shader->FirstPass(), 0u);
+    EXPECT_FALSE(passes.Begun());
+}
+
+TEST(NiD3DXEffectShaderTest, MaximumPassesEndTheEffectEarly)
+{
+    PassesEffect passes;
+    NiD3DXEffectShader* shader = passes.Shader(1);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_TRUE(shader->Initialize(passes.bed.Renderer()));
+    EXPECT_TRUE(shader->IsVertexShaderInAllPasses());
+    EXPECT_TRUE(shader->IsPixelShaderInAnyPass());
+    const NiD3DDrawContext context;
+    shader->PreProcessPipeline(context);
+
+    for (const uint32_t limit : {NiD3DXEffectShader::NO_PASS_LIMIT, 1u})
+    {
+        shader->SetMaxPasses(limit);
+        ASSERT_EQ(shader->FirstPass(), 2u) << limit;
+        shader->SetupShaderPrograms(context);
+        shader->PostRender(context);
+        const uint32_t left = shader->NextPass();
+        EXPECT_EQ(left, limit == 1 ? 0u : 1u) << limit;
+        EXPECT_EQ(passes.Begun(), left > 0) << limit;
+        if (left > 0)
+        {
+            shader->SetupShaderPrograms(context);
+            shader->PostRender(context);
+            EXPECT_EQ(shader->NextPass(), 0u);
+            EXPECT_FALSE(passes.Begun());
+        }
+    }
+    shader->PostProcessPipeline(context);
+}
