@@ -169,6 +169,7 @@
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
+#include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiSCMExtraData.h"
 
 #include <algorithm>
@@ -236,7 +237,6 @@ extern const NiClassRecord kNiMeshPSysData;
 extern const NiClassRecord kNiMeshParticleSystem;
 extern const NiClassRecord kNiD3DXEffectShader;
 extern const NiClassRecord kNiBinaryShader;
-extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
@@ -327,8 +327,6 @@ constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNi
 constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader",
                                                   &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
-constinit const NiClassRecord kNiD3DTimeSyncController("NiD3DTimeSyncController",
-                                                       &NiD3DController::ms_kClassRecord);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -569,7 +567,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     // effect-file and NSB shader libraries
     &kNiD3DXEffectShader,
     &kNiBinaryShader,
-    &kNiD3DTimeSyncController,
+    &NiD3DTimeSyncController::ms_kClassRecord,
     // game cursor system
     &kCursor,
 };
