@@ -2,7 +2,9 @@
 
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
+#include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiDX9DebugOutput.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -25,6 +27,20 @@ namespace {
 // The effect saves no device, shader or sampler state at Begin.
 constexpr DWORD kBeginFlags =
     D3DXFX_DONOTSAVESTATE | D3DXFX_DONOTSAVESHADERSTATE | D3DXFX_DONOTSAVESAMPLERSTATE;
+
+// Whether a time controller already keeps the geometry's time.
+bool HasTimeSync(NiGeometry& geometry)
+{
+    for (NiTimeController* controller = geometry.GetControllers(); controller;
+         controller = controller->GetNext())
+    {
+        if (NiDynamicCast<NiD3DTimeSyncController>(controller))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 NiD3DXEffectShader::NiD3DXEffectShader(NiD3DXEffectTechnique* technique, const char* name,
@@ -189,6 +205,16 @@ void NiD3DXEffectShader::BuildVertexDeclaration()
 
 bool NiD3DXEffectShader::SetupGeometry(NiGeometry* geometry)
 {
+    if (geometry && m_pkTechnique && m_pkTechnique->GetUsesTime() && !HasTimeSync(*geometry))
+    {
+        NiRefPtr<NiD3DTimeSyncController> controller = new NiD3DTimeSyncController;
+        controller->SetTarget(geometry);
+        // Scene updates reach the controller only through flagged ancestors.
+        for (NiAVObject* object = geometry; object; object = object->GetParent())
+        {
+            object->SetFlags(object->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK);
+        }
+    }
     BuildVertexDeclaration();
     return NiD3DShader::SetupGeometry(geometry);
 }

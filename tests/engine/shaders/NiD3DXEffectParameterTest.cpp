@@ -131,8 +131,7 @@ TEST(NiD3DXEffectParameterTest, TextureNamesOutsideTheDataFoldersAreNotOpened)
         std::filesystem::relative(texture, std::filesystem::current_path()).generic_string();
     ASSERT_NE(climbing.find(".."), std::string::npos);
     const std::string text = "texture Absolute < string name = \"" + texture.generic_string() +
-                             "\"; >;\ntexture Climbing < string name = \"" + climbing +
-                             "\"; >;\n";
+                             "\"; >;\ntexture Climbing < string name = \"" + climbing + "\"; >;\n";
     ID3DXEffectCompiler* compiler = nullptr;
     ASSERT_EQ(D3DXCreateEffectCompiler(text.data(), static_cast<UINT>(text.size()), nullptr,
                                        nullptr, 0, &compiler, nullptr),
@@ -195,8 +194,8 @@ TEST(NiD3DXEffectParameterTest, GlobalValuesAreSentBySize)
 TEST(NiD3DXEffectParameterTest, BoneMatricesFillThePartitionAndSendAtMostTheArray)
 {
     EffectTestBed bed;
-    ID3DXEffect* effect = EffectFromText(bed.Renderer()->GetD3DDevice(),
-                                         "float4x3 Bones[2] : SkinBoneMatrix3;\n");
+    ID3DXEffect* effect =
+        EffectFromText(bed.Renderer()->GetD3DDevice(), "float4x3 Bones[2] : SkinBoneMatrix3;\n");
     ASSERT_NE(effect, nullptr);
     NSBAttributeTable attributes;
     auto bones = ParameterOf(effect, "Bones", attributes);

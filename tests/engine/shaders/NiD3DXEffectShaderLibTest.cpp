@@ -20,8 +20,7 @@ void WriteCompiledEffect(const std::string& source, const std::filesystem::path&
     ID3DXBuffer* compiled = nullptr;
     ASSERT_EQ(compiler->CompileEffect(0, &compiled, nullptr), D3D_OK);
     std::ofstream(path, std::ios::binary)
-        .write(static_cast<const char*>(compiled->GetBufferPointer()),
-               compiled->GetBufferSize());
+        .write(static_cast<const char*>(compiled->GetBufferPointer()), compiled->GetBufferSize());
     compiled->Release();
     compiler->Release();
 }
@@ -74,9 +73,9 @@ TEST(NiD3DXEffectShaderLibTest, LoadsTheFolderAndHandsOutItsTechniqueSets)
     NiD3DXEffectShaderLibPtr library = LoadD3DXEffectFiles(bed.Renderer(), 1, folders, false);
     ASSERT_NE(library, nullptr);
     EXPECT_STREQ(library->GetName(), "NiD3DXEffectShaderLib");
-    EXPECT_EQ(library->GetEffectFileCount(), 2u);
+    EXPECT_EQ(library->GetEffectFileCount(), 3u);
     ASSERT_NE(library->GetShaderLibraryDesc(), nullptr);
-    EXPECT_EQ(library->GetShaderLibraryDesc()->GetShaderCount(), 2u);
+    EXPECT_EQ(library->GetShaderLibraryDesc()->GetShaderCount(), 3u);
 
     NiShader* shader = library->GetShader(bed.Renderer(), "Params", 0);
     ASSERT_NE(dynamic_cast<NiD3DXEffectShader*>(shader), nullptr);
@@ -103,7 +102,8 @@ TEST(NiD3DXEffectShaderLibTest, FilesThatCannotLoadAreReported)
     EXPECT_TRUE(ShaderFactoryMessages::Contains("Invalid D3D Effect file " + text + "\n"));
 
     EXPECT_EQ(bed.Load(kEffectFolder + "bad/broken.fx"), nullptr);
-    EXPECT_TRUE(ShaderFactoryMessages::Contains("Failed to compile D3D Effect using Temp Device:\n "));
+    EXPECT_TRUE(
+        ShaderFactoryMessages::Contains("Failed to compile D3D Effect using Temp Device:\n "));
     EXPECT_TRUE(ShaderFactoryMessages::Contains("broken.fx(7)"));
 
     EXPECT_EQ(bed.Load(kEffectFolder + "missing.fx"), nullptr);

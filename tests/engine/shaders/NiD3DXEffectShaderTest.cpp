@@ -1,5 +1,10 @@
-#include "EffectTestBed.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
+#include "EffectTestBed.h"
+#include "engine/main/extradata/NiFloatExtraData.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/renderer/D3DShaderTestRenderer.h"
 #include "engine/shaders/NiD3DXEffectTechnique.h"
 
 #include <gtest/gtest.h>
@@ -86,5 +91,42 @@ TEST(NiD3DXEffectShaderTest, MaximumPassesEndTheEffectEarly)
             EXPECT_FALSE(passes.Begun());
         }
     }
+    shader->PostProcessPipeline(context);
+}
+
+TEST(NiD3DXEffectShaderTest, TimedGeometryGetsOneTimeControllerAndFeedsTheEffect)
+{
+    EffectTestBed bed;
+    NiD3DXEffectFile* file = bed.Load(kEffectFolder + "timed.fx");
+    ASSERT_NE(file, nullptr);
+    NiD3DXEffectShader* shader = file->GetShader(bed.Renderer(), "Timed", 0);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_TRUE(shader->Initialize(bed.Renderer()));
+    EXPECT_FALSE(shader->IsPixelShaderInAnyPass());
+
+    NiRefPtr<NiNode> parent = new NiNode;
+    NiRefPtr<NiTriShape> shape = new NiTriShape(D3DShaderTestRenderer::MakeShapeData());
+    parent->AttachChild(shape);
+    ASSERT_TRUE(shader->SetupGeometry(shape));
+    ASSERT_TRUE(shader->SetupGeometry(shape));
+    auto* time = NiDynamicCast<NiFloatExtraData>(shape->GetExtraData("NDL_UpdateTime"));
+    ASSERT_NE(time, nullptr);
+    ASSERT_NE(shape->GetControllers(), nullptr);
+    EXPECT_EQ(shape->GetControllers()->GetNext(), nullptr);
+    EXPECT_TRUE(shape->GetSelectiveUpdate());
+    EXPECT_TRUE(parent->GetSelectiveUpdate());
+
+    time->SetValue(2.5f);
+    NiD3DDrawContext context;
+    context.m_pkGeometry = shape;
+    shader->PreProcessPipeline(context);
+    ASSERT_EQ(shader->FirstPass(), 1u);
+    EXPECT_EQ(shader->SetupTransformations(context), 0u);
+    float value = 0.0f;
+    ASSERT_EQ(static_cast<ID3DXEffect*>(file->GetEffect())->GetFloat("Time", &value), D3D_OK);
+    EXPECT_EQ(value, 2.5f);
+    shader->SetupShaderPrograms(context);
+    shader->PostRender(context);
+    EXPECT_EQ(shader->NextPass(), 0u);
     shader->PostProcessPipeline(context);
 }

@@ -67,9 +67,9 @@ TEST(NiD3DXEffectStateManagerTest, VertexShaderResetsTheStagesCoordinatesUnlessN
     D3DXPASS_DESC pass;
     ASSERT_EQ(effect->GetPassDesc(effect->GetPass(effect->GetTechnique(0), 0), &pass), D3D_OK);
     IDirect3DVertexShader9* shader = nullptr;
-    ASSERT_EQ(bed.Renderer()->GetD3DDevice()->CreateVertexShader(pass.pVertexShaderFunction,
-                                                                 &shader),
-              D3D_OK);
+    ASSERT_EQ(
+        bed.Renderer()->GetD3DDevice()->CreateVertexShader(pass.pVertexShaderFunction, &shader),
+        D3D_OK);
     manager->SetVertexShader(shader);
     EXPECT_EQ(states->GetVertexShader(), shader);
     EXPECT_EQ(states->GetTextureStageState(3, D3DTSS_TEXCOORDINDEX), 3u);
