@@ -75,7 +75,7 @@ TEST(NiD3DXEffectShaderLibTest, LoadsTheFolderAndHandsOutItsTechniqueSets)
     EXPECT_STREQ(library->GetName(), "NiD3DXEffectShaderLib");
     EXPECT_EQ(library->GetEffectFileCount(), 3u);
     ASSERT_NE(library->GetShaderLibraryDesc(), nullptr);
-    EXPECT_EQ(library->GetShaderLibraryDesc()->GetShaderCount(), 3u);
+    EXPECT_EQ(library->GetShaderLibraryDesc()->GetShaderCount(), 4u);
 
     NiShader* shader = library->GetShader(bed.Renderer(), "Params", 0);
     ASSERT_NE(dynamic_cast<NiD3DXEffectShader*>(shader), nullptr);
@@ -164,4 +164,21 @@ TEST(NiD3DXEffectShaderLibTest, DeviceEventsReachEachEffectOncePerResetCount)
     EXPECT_EQ(effect->m_iReset, 1);
     factory->HandleLostDevice(2);
     EXPECT_EQ(effect->m_iLost, 2);
+}
+
+TEST(NiD3DXEffectShaderLibTest, WithoutADeviceFilesAreParsedAndCompiledAtTheFirstRequest)
+{
+    EffectTestBed bed;
+    const std::string path = kEffectFolder + "params.fx";
+    NiD3DXEffectFile* file = NiD3DXEffectFactory::LoadEffectFile(path.c_str());
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->HasDeviceEffect());
+    EXPECT_EQ(file->GetEffect(), nullptr);
+    // A compiler cannot tell what a technique reads: every parameter stays.
+    EXPECT_NE(EffectTestBed::FindParameter(*file, "Unread"), nullptr);
+    EXPECT_EQ(NiD3DXEffectFactory::LoadEffectFile(path.c_str()), file);
+
+    EXPECT_NE(file->GetShader(bed.Renderer(), "Params", 0), nullptr);
+    EXPECT_TRUE(file->HasDeviceEffect());
+    EXPECT_NE(EffectTestBed::FindParameter(*file, "Tint")->GetHandle(), nullptr);
 }

@@ -52,6 +52,14 @@ TEST(NiD3DXEffectShaderTest, AnUnknownImplementationGivesTheFirstThatValidates)
     EXPECT_EQ(passes.Shader(7), shader);
 }
 
+TEST(NiD3DXEffectShaderTest, SoftwareProcessingRequiredNeedsARendererThatHasIt)
+{
+    PassesEffect passes;
+    ASSERT_FALSE(passes.bed.Renderer()->IsSoftwareVertexProcessing());
+    ASSERT_FALSE(passes.bed.Renderer()->IsMixedVertexProcessing());
+    EXPECT_EQ(passes.file->GetShader(passes.bed.Renderer(), "Software", 0), nullptr);
+}
+
 TEST(NiD3DXEffectShaderTest, BeginWithoutPassesEndsAtOnce)
 {
     PassesEffect passes;

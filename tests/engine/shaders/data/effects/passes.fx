@@ -1,5 +1,6 @@
 // Three implementations of "Passes": the first needs pixel shader 3.0, the
-// second runs two passes, the third none.
+// second runs two passes, the third none; and "Software", which needs
+// software vertex processing.
 float4 Tint : GLOBAL = {1.0, 1.0, 1.0, 1.0};
 
 float4 VS(float4 pos : POSITION) : POSITION
@@ -38,4 +39,13 @@ technique TwoPasses < string shadername = "Passes"; int implementation = 1; >
 
 technique Empty < string shadername = "Passes"; int implementation = 2; >
 {
+}
+
+technique SoftwareOnly < string shadername = "Software"; bool softwarevprequired = true; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 VS();
+        PixelShader = compile ps_2_0 PS();
+    }
 }
