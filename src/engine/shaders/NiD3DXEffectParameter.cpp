@@ -199,7 +199,7 @@ bool NiD3DXEffectParameter::Initialize(const NiD3DXEffectParameterDesc& desc,
                          : attributes.AddAttribDesc_Point4(name, text, hidden, value, low, high);
     }
     case Desc::KIND_FLOAT: {
-        const float same = desc.m_afMin[0] == desc.m_afMax[0];
+        const bool same = desc.m_afMin[0] == desc.m_afMax[0];
         return m_bGlobal ? RegisterGlobal(kGlobalFloat, 4, desc.m_afValue)
                          : attributes.AddAttribDesc_Float(name, text, hidden, desc.m_afValue[0],
                                                           same ? 0.0f : desc.m_afMin[0],
