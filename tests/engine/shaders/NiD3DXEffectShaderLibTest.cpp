@@ -182,3 +182,18 @@ TEST(NiD3DXEffectShaderLibTest, WithoutADeviceFilesAreParsedAndCompiledAtTheFirs
     EXPECT_TRUE(file->HasDeviceEffect());
     EXPECT_NE(EffectTestBed::FindParameter(*file, "Tint")->GetHandle(), nullptr);
 }
+
+TEST(NiD3DXEffectShaderLibTest, ImplementationNumbersBeyondTheLimitAreRefused)
+{
+    const std::string text = "technique Huge < int implementation = 2000000000; > { }\n"
+                             "technique Fine < int implementation = 3; > { }\n";
+    ID3DXEffectCompiler* compiler = nullptr;
+    ASSERT_EQ(D3DXCreateEffectCompiler(text.data(), static_cast<UINT>(text.size()), nullptr,
+                                       nullptr, 0, &compiler, nullptr),
+              D3D_OK);
+    NiD3DXEffectFile file("huge.fx");
+    ASSERT_TRUE(file.SetEffect(compiler, nullptr));
+    EXPECT_EQ(file.GetTechniqueSet("Huge"), nullptr);
+    ASSERT_NE(file.GetTechniqueSet("Fine"), nullptr);
+    EXPECT_EQ(file.GetTechniqueSet("Fine")->GetTechniqueArraySize(), 4u);
+}
