@@ -1,8 +1,15 @@
 // Start-up costs of the shader libraries: the park's water NSF compiled 100
-// times, and a folder of 200 binary shader files loaded into a library.
+// times, and a folder of 200 binary shader files loaded into a library. Draw
+// costs: an effect's parameters set for 1,000 objects.
+#include "engine/main/extradata/NiFloatExtraData.h"
+#include "engine/main/extradata/NiFloatsExtraData.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/renderer/D3DShaderTestRenderer.h"
+#include "engine/shaders/EffectTestBed.h"
 #include "engine/shaders/NSBShaderLib.h"
 #include "engine/shaders/NSBShaderLibModule.h"
 #include "engine/shaders/NSFParser.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,4 +77,72 @@ void BM_Load200NSBFiles(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Load200NSBFiles)->Unit(benchmark::kMillisecond);
+
+// A typical object effect: predefined matrices, a global colour, attribute
+// values of the object and the time.
+constexpr const char* kObjectEffect = R"(
+float4x4 WorldViewProj : WorldViewProjection;
+float4x4 World : World;
+float4 Tint : GLOBAL = {1, 1, 1, 1};
+float4 Shade = {1, 1, 1, 1};
+float Glow = 0;
+float Time : time;
+float4 VS(float4 pos : POSITION) : POSITION
+{
+    return mul(pos, WorldViewProj) + mul(pos, World) * (Glow + Time) * Shade;
+}
+float4 PS() : COLOR0
+{
+    return Tint;
+}
+technique Object
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 VS();
+        PixelShader = compile ps_2_0 PS();
+    }
+}
+)";
+
+void BM_EffectParametersPerObject(benchmark::State& state)
+{
+    constexpr int kObjects = 1000;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("tolvenar-fx-bench-" + std::to_string(getpid()) + ".fx");
+    std::ofstream(file) << kObjectEffect;
+    EffectTestBed bed;
+    NiD3DXEffectFile* effect = bed.Load(file.string());
+    NiD3DXEffectShader* shader = effect ? effect->GetShader(bed.Renderer(), "Object", 0) : nullptr;
+    if (!shader || !shader->Initialize(bed.Renderer()))
+    {
+        state.SkipWithError("the object effect did not load");
+        return;
+    }
+    std::vector<NiRefPtr<NiTriShape>> objects;
+    std::vector<NiXform> worlds(kObjects);
+    const float shade[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    for (int i = 0; i < kObjects; ++i)
+    {
+        objects.push_back(new NiTriShape(D3DShaderTestRenderer::MakeShapeData()));
+        objects.back()->AddExtraData("Shade", new NiFloatsExtraData(4, shade));
+        objects.back()->AddExtraData("Glow", new NiFloatExtraData(0.25f * i));
+        shader->SetupGeometry(objects.back());
+        worlds[i].m_Translate = NiPoint3(float(i), 0.0f, 0.0f);
+    }
+    NiD3DDrawContext context;
+    shader->PreProcessPipeline(context);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kObjects; ++i)
+        {
+            context.m_pkGeometry = objects[i];
+            context.m_pkWorld = &worlds[i];
+            benchmark::DoNotOptimize(shader->SetupTransformations(context));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_EffectParametersPerObject)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/renderer/NiD3DDefaultShader.h"
+#include "engine/renderer/NiD3DPredefinedMatrices.h"
 #include "engine/renderer/NiD3DProgramLoader.h"
 #include "engine/renderer/NiD3DRenderPass.h"
 #include "engine/renderer/NiD3DShaderDeclaration.h"
@@ -1214,20 +1215,8 @@ bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3&
 
 void NiDX9Renderer::SetModelTransform(const NiXform& transform, bool setDevice)
 {
-    // Row vectors: the rotation's columns, scaled, become the rows.
+    m_kWorld = NiD3DPredefinedMatrices::World(transform);
     const NiRotMatrix& rotation = transform.m_Rotate;
-    for (int row = 0; row < 3; ++row)
-    {
-        for (int column = 0; column < 3; ++column)
-        {
-            m_kWorld.m[row][column] = rotation.GetEntry(column, row) * transform.m_fScale;
-        }
-        m_kWorld.m[row][3] = 0.0f;
-    }
-    m_kWorld.m[3][0] = transform.m_Translate.x;
-    m_kWorld.m[3][1] = transform.m_Translate.y;
-    m_kWorld.m[3][2] = transform.m_Translate.z;
-    m_kWorld.m[3][3] = 1.0f;
     if (setDevice)
     {
         m_pkD3DDevice9->SetTransform(D3DTS_WORLD, &m_kWorld);

@@ -29,6 +29,17 @@ void NiShaderRequirementDesc::AddUserVersion(uint32_t version)
     Widen(m_uiMinUserVersion, m_uiMaxUserVersion, version);
 }
 
+void NiShaderRequirementDesc::WidenTo(const NiShaderRequirementDesc& other)
+{
+    AddPixelShaderVersion(other.m_uiMinPixelShaderVersion);
+    AddPixelShaderVersion(other.m_uiMaxPixelShaderVersion);
+    AddVertexShaderVersion(other.m_uiMinVertexShaderVersion);
+    AddVertexShaderVersion(other.m_uiMaxVertexShaderVersion);
+    AddUserVersion(other.m_uiMinUserVersion);
+    AddUserVersion(other.m_uiMaxUserVersion);
+    AddPlatformFlags(other.m_uiPlatformFlags);
+}
+
 bool NiShaderRequirementDesc::SaveBinary(NiBinaryShaderStream& stream) const
 {
     return NiShaderDescBase::SaveBinary(stream) && stream.WriteU32(m_uiMinPixelShaderVersion) &&

@@ -39,6 +39,9 @@ public:
     void AddVertexShaderVersion(uint32_t version);
     void AddUserVersion(uint32_t version);
     void AddPlatformFlags(uint32_t flags) { m_uiPlatformFlags |= flags; }
+    // Widens the three version ranges to cover the other's and takes its
+    // platforms too.
+    void WidenTo(const NiShaderRequirementDesc& other);
     void RemovePlatformFlags(uint32_t flags) { m_uiPlatformFlags &= ~flags; }
     void SetPlatformDX8(bool on) { SetPlatform(PLATFORM_DX8, on); }
     void SetPlatformDX9(bool on) { SetPlatform(PLATFORM_DX9, on); }

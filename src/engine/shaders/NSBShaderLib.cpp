@@ -146,12 +146,6 @@ bool NSBShaderLib::InsertShader(NSBShader* shader)
     NiShaderLibraryDesc* library = GetShaderLibraryDesc();
     NiShaderDesc* desc = shader->GetShaderDesc();
     library->AddShaderDesc(desc);
-    library->AddPixelShaderVersion(desc->GetMinPixelShaderVersion());
-    library->AddPixelShaderVersion(desc->GetMaxPixelShaderVersion());
-    library->AddVertexShaderVersion(desc->GetMinVertexShaderVersion());
-    library->AddVertexShaderVersion(desc->GetMaxVertexShaderVersion());
-    library->AddUserVersion(desc->GetMinUserVersion());
-    library->AddUserVersion(desc->GetMaxUserVersion());
-    library->AddPlatformFlags(desc->GetPlatformFlags());
+    library->WidenTo(*desc);
     return true;
 }

@@ -169,7 +169,9 @@
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShader.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
+#include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiSCMExtraData.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
 
 #include <algorithm>
 #include <array>
@@ -234,9 +236,7 @@ extern const NiClassRecord kNiPSysVortexFieldModifier;
 extern const NiClassRecord kNiParticleSystem;
 extern const NiClassRecord kNiMeshPSysData;
 extern const NiClassRecord kNiMeshParticleSystem;
-extern const NiClassRecord kNiD3DXEffectShader;
 extern const NiClassRecord kNiBinaryShader;
-extern const NiClassRecord kNiD3DTimeSyncController;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
@@ -324,11 +324,7 @@ constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModif
 constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
 constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
 constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
-constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader",
-                                                  &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
-constinit const NiClassRecord kNiD3DTimeSyncController("NiD3DTimeSyncController",
-                                                       &NiD3DController::ms_kClassRecord);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -567,9 +563,9 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiInputGamePad::ms_kClassRecord,
     &NiCursor::ms_kClassRecord,
     // effect-file and NSB shader libraries
-    &kNiD3DXEffectShader,
+    &NiD3DXEffectShader::ms_kClassRecord,
     &kNiBinaryShader,
-    &kNiD3DTimeSyncController,
+    &NiD3DTimeSyncController::ms_kClassRecord,
     // game cursor system
     &kCursor,
 };
