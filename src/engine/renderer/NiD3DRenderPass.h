@@ -44,8 +44,11 @@ public:
     // At 0 the pass is cleared and goes back to its pool (or is deleted).
     void DecRefCount();
 
+    // Sets the programs and their constants; the pass index keys what the
+    // constant maps read from the geometry.
     virtual uint32_t SetupShaderPrograms(const NiD3DDrawContext& context,
-                                         NiD3DShaderDeclaration* declaration);
+                                         NiD3DShaderDeclaration* declaration,
+                                         uint32_t passIndex = 0);
     virtual uint32_t SetupRenderingPass(const NiD3DDrawContext& context);
     virtual uint32_t PostProcessRenderingPass(const NiD3DDrawContext& context);
 

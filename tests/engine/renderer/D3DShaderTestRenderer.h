@@ -21,6 +21,7 @@ public:
     {
         m_kMachine.m_kCaps.MaxSimultaneousTextures = textures;
         m_kMachine.m_kCaps.TextureOpCaps = textureOpCaps;
+        m_kMachine.m_kCaps.MaxVertexShaderConst = 256;
         for (const D3DFORMAT format : {D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8})
             m_kMachine.m_kExtraTextureFormats.emplace_back(D3DRTYPE_TEXTURE, format);
         m_spRenderer = m_kMachine.Create();
