@@ -1212,22 +1212,30 @@ bool NiDX9Renderer::SetCameraData(const NiPoint3& worldPosition, const NiPoint3&
     return m_spStateCache->SetCameraNearAndFar(frustum.m_fNear, frustum.m_fFar);
 }
 
-void NiDX9Renderer::SetModelTransform(const NiXform& transform, bool setDevice)
+D3DMATRIX NiDX9Renderer::GetD3DMatrix(const NiXform& transform)
 {
     // Row vectors: the rotation's columns, scaled, become the rows.
+    D3DMATRIX matrix;
     const NiRotMatrix& rotation = transform.m_Rotate;
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
         {
-            m_kWorld.m[row][column] = rotation.GetEntry(column, row) * transform.m_fScale;
+            matrix.m[row][column] = rotation.GetEntry(column, row) * transform.m_fScale;
         }
-        m_kWorld.m[row][3] = 0.0f;
+        matrix.m[row][3] = 0.0f;
     }
-    m_kWorld.m[3][0] = transform.m_Translate.x;
-    m_kWorld.m[3][1] = transform.m_Translate.y;
-    m_kWorld.m[3][2] = transform.m_Translate.z;
-    m_kWorld.m[3][3] = 1.0f;
+    matrix.m[3][0] = transform.m_Translate.x;
+    matrix.m[3][1] = transform.m_Translate.y;
+    matrix.m[3][2] = transform.m_Translate.z;
+    matrix.m[3][3] = 1.0f;
+    return matrix;
+}
+
+void NiDX9Renderer::SetModelTransform(const NiXform& transform, bool setDevice)
+{
+    const NiRotMatrix& rotation = transform.m_Rotate;
+    m_kWorld = GetD3DMatrix(transform);
     if (setDevice)
     {
         m_pkD3DDevice9->SetTransform(D3DTS_WORLD, &m_kWorld);

@@ -254,6 +254,8 @@ public:
                        const NiPlaneEq* clipPlane);
     // The model's world matrix; the camera's right and up in model space.
     void SetModelTransform(const NiXform& transform, bool setDevice = true);
+    // The world matrix of a transform, for row vectors.
+    static D3DMATRIX GetD3DMatrix(const NiXform& transform);
     const D3DMATRIX& GetViewMatrix() const { return m_kView; }
     const D3DMATRIX& GetProjectionMatrix() const { return m_kProjection; }
     const D3DMATRIX& GetInverseViewMatrix() const { return m_kInverseView; }
