@@ -81,6 +81,10 @@ public:
     void SetVertexShaderProgramName(const char* file, const char* entry, const char* target);
     const std::string& GetPixelShaderProgramFile() const { return m_kPixelNames[0]; }
     const std::string& GetVertexShaderProgramFile() const { return m_kVertexNames[0]; }
+    const std::string& GetPixelShaderEntryPoint() const { return m_kPixelNames[1]; }
+    const std::string& GetPixelShaderTarget() const { return m_kPixelNames[2]; }
+    const std::string& GetVertexShaderEntryPoint() const { return m_kVertexNames[1]; }
+    const std::string& GetVertexShaderTarget() const { return m_kVertexNames[2]; }
     bool GetSoftwareVertexProcessing() const { return m_bSoftwareVP; }
     void SetSoftwareVertexProcessing(bool software) { m_bSoftwareVP = software; }
 

@@ -171,6 +171,7 @@
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiSCMExtraData.h"
+#include "engine/shaders/NiBinaryShader.h"
 
 #include <algorithm>
 #include <array>
@@ -236,7 +237,6 @@ extern const NiClassRecord kNiParticleSystem;
 extern const NiClassRecord kNiMeshPSysData;
 extern const NiClassRecord kNiMeshParticleSystem;
 extern const NiClassRecord kNiD3DXEffectShader;
-extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
@@ -326,7 +326,6 @@ constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
 constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
 constinit const NiClassRecord kNiD3DXEffectShader("NiD3DXEffectShader",
                                                   &NiD3DShader::ms_kClassRecord);
-constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -566,7 +565,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiCursor::ms_kClassRecord,
     // effect-file and NSB shader libraries
     &kNiD3DXEffectShader,
-    &kNiBinaryShader,
+    &NiBinaryShader::ms_kClassRecord,
     &NiD3DTimeSyncController::ms_kClassRecord,
     // game cursor system
     &kCursor,
