@@ -29,12 +29,7 @@ uint32_t NiD3DPixelShaderConstantMap::SetupPredefinedEntry(Entry& entry)
     entry.m_uiMapping = id;
     entry.SetValueType(NiShaderAttributeDesc::ATTRIB_TYPE_POINT4);
     if (id == PIXEL_TAYLOR_SIN || id == PIXEL_TAYLOR_COS)
-    {
-        entry.SetData(id == PIXEL_TAYLOR_SIN ? NiD3DPredefinedValues::TaylorSin
-                                             : NiD3DPredefinedValues::TaylorCos,
-                      16, false);
-        entry.m_uiElementSize = 16;
-    }
+        NiD3DPredefinedValues::SetTaylorData(entry, id == PIXEL_TAYLOR_SIN);
     return SUCCESS;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/main/properties/NiTextureTransform.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/renderer/NiD3DDrawContext.h"
+#include "engine/renderer/NiD3DShaderConstantEntry.h"
 #include "engine/renderer/NiD3DTimeSyncController.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ const float NiD3DPredefinedValues::TaylorSin[4] = {1.0f, -0.16161616f, 0.0083333
                                                    -0.00019840999f};
 const float NiD3DPredefinedValues::TaylorCos[4] = {-0.5f, -0.041666664f, -0.0013888889f,
                                                    0.000024801588f};
+
+void NiD3DPredefinedValues::SetTaylorData(NiD3DShaderConstantEntry& entry, bool sine)
+{
+    entry.SetData(sine ? TaylorSin : TaylorCos, sizeof(TaylorSin), false);
+    entry.m_uiElementSize = sizeof(TaylorSin);
+}
 
 namespace {
 const NiProperty* PredefinedProperty(const NiD3DDrawContext& context, uint32_t type)

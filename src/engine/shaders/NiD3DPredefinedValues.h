@@ -10,12 +10,15 @@
 #include <cstdint>
 
 struct NiD3DDrawContext;
+struct NiD3DShaderConstantEntry;
 
 class NiD3DPredefinedValues
 {
 public:
     static const float TaylorSin[4];
     static const float TaylorCos[4];
+    // Gives the entry the shared coefficients as its own (not owned) data.
+    static void SetTaylorData(NiD3DShaderConstantEntry& entry, bool sine);
 
     enum TimeValue : uint32_t
     {

@@ -63,12 +63,7 @@ uint32_t NiD3DVertexShaderConstantMap::SetupPredefinedEntry(Entry& entry)
     else if (id == VERTEX_BONE_MATRIX4 || id == VERTEX_SKIN_BONE_MATRIX4)
         entry.m_uiRegisterCount = 4 * bones;
     if (id == VERTEX_TAYLOR_SIN || id == VERTEX_TAYLOR_COS)
-    {
-        entry.SetData(id == VERTEX_TAYLOR_SIN ? NiD3DPredefinedValues::TaylorSin
-                                              : NiD3DPredefinedValues::TaylorCos,
-                      16, false);
-        entry.m_uiElementSize = 16;
-    }
+        NiD3DPredefinedValues::SetTaylorData(entry, id == VERTEX_TAYLOR_SIN);
     return SUCCESS;
 }
 
