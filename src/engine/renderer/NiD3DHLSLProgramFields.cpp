@@ -74,7 +74,7 @@ bool NiD3DHLSLProgramFields::SetConstant(IDirect3DDevice9* device, const char* c
         return false;
     }
     HRESULT result = E_FAIL;
-    switch (entry.m_uiAttributeType)
+    switch (entry.GetValueType())
     {
     case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3:
     case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4: {

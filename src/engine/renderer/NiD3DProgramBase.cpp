@@ -93,12 +93,12 @@ bool NiD3DProgramBase::SetShaderConstant(const NiD3DShaderConstantEntry& entry, 
     }
     RegisterSet set = REGISTERS_FLOAT;
     uint32_t bytesPerRegister = 4 * sizeof(float);
-    if (entry.m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_BOOL)
+    if (entry.GetValueType() == NiShaderAttributeDesc::ATTRIB_TYPE_BOOL)
     {
         set = REGISTERS_BOOL;
         bytesPerRegister = sizeof(int32_t);
     }
-    else if (entry.m_uiAttributeType == NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT)
+    else if (entry.GetValueType() == NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT)
     {
         set = REGISTERS_INT;
     }

@@ -131,7 +131,8 @@ void NiD3DRenderPass::SetVertexShaderProgramName(const char* file, const char* e
 }
 
 uint32_t NiD3DRenderPass::SetupShaderPrograms(const NiD3DDrawContext& context,
-                                              NiD3DShaderDeclaration* declaration)
+                                              NiD3DShaderDeclaration* declaration,
+                                              uint32_t passIndex)
 {
     NiD3DRenderState* states = ms_pkRenderer ? ms_pkRenderer->GetRenderState() : nullptr;
     if (!states)
@@ -141,8 +142,7 @@ uint32_t NiD3DRenderPass::SetupShaderPrograms(const NiD3DDrawContext& context,
     {
         states->SetPixelShader(m_spPixelShader->GetPixelShader());
         if (m_spPixelConstantMap)
-            result |= m_spPixelConstantMap->SetShaderConstants(m_spPixelShader, context,
-                                                               declaration, this);
+            result |= m_spPixelConstantMap->SetShaderConstants(m_spPixelShader, context, passIndex);
     }
     else
         states->SetPixelShader(nullptr);
@@ -165,8 +165,7 @@ uint32_t NiD3DRenderPass::SetupShaderPrograms(const NiD3DDrawContext& context,
 
     states->SetVertexShader(m_spVertexShader->GetVertexShader());
     if (m_spVertexConstantMap)
-        result |=
-            m_spVertexConstantMap->SetShaderConstants(m_spVertexShader, context, declaration, this);
+        result |= m_spVertexConstantMap->SetShaderConstants(m_spVertexShader, context, passIndex);
     // A vertex program writes its own coordinates: stage i reads set i, and
     // only the projection of a stage's transform still applies.
     for (uint32_t i = 0; i < NiDX9Renderer::GetMaxTextureBlendStages(); ++i)

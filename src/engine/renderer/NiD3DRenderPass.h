@@ -44,8 +44,11 @@ public:
     // At 0 the pass is cleared and goes back to its pool (or is deleted).
     void DecRefCount();
 
+    // Sets the programs and their constants; the pass index keys what the
+    // constant maps read from the geometry.
     virtual uint32_t SetupShaderPrograms(const NiD3DDrawContext& context,
-                                         NiD3DShaderDeclaration* declaration);
+                                         NiD3DShaderDeclaration* declaration,
+                                         uint32_t passIndex = 0);
     virtual uint32_t SetupRenderingPass(const NiD3DDrawContext& context);
     virtual uint32_t PostProcessRenderingPass(const NiD3DDrawContext& context);
 
@@ -78,6 +81,10 @@ public:
     void SetVertexShaderProgramName(const char* file, const char* entry, const char* target);
     const std::string& GetPixelShaderProgramFile() const { return m_kPixelNames[0]; }
     const std::string& GetVertexShaderProgramFile() const { return m_kVertexNames[0]; }
+    const std::string& GetPixelShaderEntryPoint() const { return m_kPixelNames[1]; }
+    const std::string& GetPixelShaderTarget() const { return m_kPixelNames[2]; }
+    const std::string& GetVertexShaderEntryPoint() const { return m_kVertexNames[1]; }
+    const std::string& GetVertexShaderTarget() const { return m_kVertexNames[2]; }
     bool GetSoftwareVertexProcessing() const { return m_bSoftwareVP; }
     void SetSoftwareVertexProcessing(bool software) { m_bSoftwareVP = software; }
 

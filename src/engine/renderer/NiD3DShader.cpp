@@ -16,28 +16,36 @@ const NiClassRecord NiD3DShader::ms_kClassRecord("NiD3DShader",
 
 namespace {
 
-// The per-object entries of the maps a pass's program sees: the shader's,
-// then the pass's own.
-void ShaderGatherEntries(const NiD3DShaderConstantMap* shaderMap,
-                         const NiD3DShaderConstantMap* passMap, NiGeometry& geometry,
-                         NiSCMExtraData& data, uint32_t& index,
-                         void (NiSCMExtraData::*set)(uint32_t, NiExtraData*))
+// The attribute entries of the maps a pass's program sees, in the order the
+// maps set them: the pass's own map, then the shader's.
+void ShaderGatherEntries(const NiD3DShaderConstantMap* passMap,
+                         const NiD3DShaderConstantMap* shaderMap, uint32_t pass,
+                         NiGeometry& geometry, NiSCMExtraData& data, uint32_t& index)
 {
-    for (const NiD3DShaderConstantMap* map : {shaderMap, passMap})
+    for (const NiD3DShaderConstantMap* map : {passMap, shaderMap})
     {
-        for (uint32_t e = 0; map && e < map->GetPerObjectEntryCount(); ++e)
+        for (uint32_t e = 0; map && e < map->GetEntryCount(); ++e)
         {
-            const NiD3DShaderConstantMap::Entry* entry = map->GetPerObjectEntryAt(e);
-            NiExtraData* extra =
-                entry && entry->m_pcKey ? geometry.GetExtraData(entry->m_pcKey) : nullptr;
-            (data.*set)(index++, extra);
+            const NiD3DShaderConstantMap::Entry* entry = map->GetEntryAtIndex(e);
+            if (!entry || entry->GetKind() != NiD3DShaderConstantEntry::KIND_ATTRIBUTE)
+                continue;
+            NiExtraData* extra = entry->GetKey() ? geometry.GetExtraData(entry->GetKey()) : nullptr;
+            data.SetEntry(map->GetExtraDataList(), index++,
+                          NiSCMExtraData::MakeKey(pass, entry->m_uiRegister), extra);
         }
     }
 }
 
-uint32_t ShaderPerObjectCount(const NiD3DShaderConstantMap* map)
+uint32_t ShaderAttributeCount(const NiD3DShaderConstantMap* map)
 {
-    return map ? map->GetPerObjectEntryCount() : 0;
+    uint32_t count = 0;
+    for (uint32_t e = 0; map && e < map->GetEntryCount(); ++e)
+    {
+        const NiD3DShaderConstantMap::Entry* entry = map->GetEntryAtIndex(e);
+        if (entry && entry->GetKind() == NiD3DShaderConstantEntry::KIND_ATTRIBUTE)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -83,12 +91,13 @@ bool NiD3DShader::SetupGeometry(NiGeometry* geometry)
     if (!geometry)
         return false;
     geometry->RemoveExtraData(NiSCMExtraData::NAME);
-    uint32_t vertexEntries = ShaderPerObjectCount(m_spVertexConstantMap) * m_uiPassCount;
-    uint32_t pixelEntries = ShaderPerObjectCount(m_spPixelConstantMap) * m_uiPassCount;
+    // The shader's maps are set again on every pass.
+    uint32_t vertexEntries = ShaderAttributeCount(m_spVertexConstantMap) * m_uiPassCount;
+    uint32_t pixelEntries = ShaderAttributeCount(m_spPixelConstantMap) * m_uiPassCount;
     for (const NiD3DRenderPassPtr& pass : m_kPasses)
     {
-        vertexEntries += ShaderPerObjectCount(pass->GetVertexConstantMap());
-        pixelEntries += ShaderPerObjectCount(pass->GetPixelConstantMap());
+        vertexEntries += ShaderAttributeCount(pass->GetVertexConstantMap());
+        pixelEntries += ShaderAttributeCount(pass->GetPixelConstantMap());
     }
     if (vertexEntries == 0 && pixelEntries == 0)
         return true;
@@ -97,12 +106,13 @@ bool NiD3DShader::SetupGeometry(NiGeometry* geometry)
         new NiSCMExtraData(NiSCMExtraData::NAME, vertexEntries, pixelEntries);
     uint32_t vertexIndex = 0;
     uint32_t pixelIndex = 0;
-    for (const NiD3DRenderPassPtr& pass : m_kPasses)
+    for (uint32_t pass = 0; pass < m_kPasses.size(); ++pass)
     {
-        ShaderGatherEntries(m_spVertexConstantMap, pass->GetVertexConstantMap(), *geometry, *data,
-                            vertexIndex, &NiSCMExtraData::SetVertexEntry);
-        ShaderGatherEntries(m_spPixelConstantMap, pass->GetPixelConstantMap(), *geometry, *data,
-                            pixelIndex, &NiSCMExtraData::SetPixelEntry);
+        const NiD3DRenderPass& renderPass = *m_kPasses[pass];
+        ShaderGatherEntries(renderPass.GetVertexConstantMap(), m_spVertexConstantMap, pass,
+                            *geometry, *data, vertexIndex);
+        ShaderGatherEntries(renderPass.GetPixelConstantMap(), m_spPixelConstantMap, pass, *geometry,
+                            *data, pixelIndex);
     }
     geometry->AddExtraData(data);
     return true;
@@ -209,20 +219,21 @@ uint32_t NiD3DShader::SetupShaderPrograms(const NiD3DDrawContext& context)
 {
     if (!m_spCurrentPass)
         return FAILED_STEP;
-    if (context.m_pkGeometry)
+    // The geometry's constant-map data is walked through all passes of a draw.
+    if (context.m_pkGeometry && m_uiCurrentPass == 0)
     {
         if (auto* data = NiDynamicCast<NiSCMExtraData>(
                 context.m_pkGeometry->GetExtraData(NiSCMExtraData::NAME)))
             data->Reset();
     }
     NiD3DRenderPass& pass = *m_spCurrentPass;
-    uint32_t result = pass.SetupShaderPrograms(context, m_spShaderDecl);
+    uint32_t result = pass.SetupShaderPrograms(context, m_spShaderDecl, m_uiCurrentPass);
     if (m_spVertexConstantMap && pass.GetVertexShader())
         result |= m_spVertexConstantMap->SetShaderConstants(pass.GetVertexShader(), context,
-                                                            m_spShaderDecl, &pass);
+                                                            m_uiCurrentPass);
     if (m_spPixelConstantMap && pass.GetPixelShader())
         result |= m_spPixelConstantMap->SetShaderConstants(pass.GetPixelShader(), context,
-                                                           m_spShaderDecl, &pass);
+                                                           m_uiCurrentPass);
     if (m_uiCurrentPass == 0 && m_spShaderDecl && GetStateCache())
         GetStateCache()->SetDeclaration(m_spShaderDecl->GetD3DDeclaration());
     return result;

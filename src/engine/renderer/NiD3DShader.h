@@ -72,6 +72,8 @@ public:
     // Made on first use; applied after the pipeline update, restored after
     // rendering.
     NiD3DRenderStateSet* GetRenderStateGroup();
+    // Null until made.
+    NiD3DRenderStateSet* FindRenderStateGroup() const { return m_pkRenderStateGroup; }
     NiD3DShaderConstantMap* GetVertexConstantMap() const { return m_spVertexConstantMap; }
     void SetVertexConstantMap(NiD3DShaderConstantMap* map) { m_spVertexConstantMap = map; }
     NiD3DShaderConstantMap* GetPixelConstantMap() const { return m_spPixelConstantMap; }

@@ -3,31 +3,38 @@
 NI_IMPLEMENT_CLASS(NiSCMExtraData, NiExtraData);
 
 NiSCMExtraData::NiSCMExtraData(const char* name, uint32_t vertexEntries, uint32_t pixelEntries)
-    : m_uiVertexEntries(vertexEntries), m_uiPixelEntries(pixelEntries),
-      m_pspVertexEntries(std::make_unique<NiExtraDataPtr[]>(vertexEntries)),
-      m_pspPixelEntries(std::make_unique<NiExtraDataPtr[]>(pixelEntries))
 {
     SetName(name);
+    m_akLists[VERTEX_LIST].m_uiSize = vertexEntries;
+    m_akLists[VERTEX_LIST].m_pkPairs = std::make_unique<Pair[]>(vertexEntries);
+    m_akLists[PIXEL_LIST].m_uiSize = pixelEntries;
+    m_akLists[PIXEL_LIST].m_pkPairs = std::make_unique<Pair[]>(pixelEntries);
 }
 
-void NiSCMExtraData::SetVertexEntry(uint32_t index, NiExtraData* extra)
+void NiSCMExtraData::SetEntry(List list, uint32_t index, uint32_t key, NiExtraData* extra)
 {
-    if (index < m_uiVertexEntries)
-        m_pspVertexEntries[index] = extra;
+    PairList& pairs = m_akLists[list];
+    if (index < pairs.m_uiSize)
+        pairs.m_pkPairs[index] = {key, extra};
 }
 
-void NiSCMExtraData::SetPixelEntry(uint32_t index, NiExtraData* extra)
+uint32_t NiSCMExtraData::GetKey(List list, uint32_t index) const
 {
-    if (index < m_uiPixelEntries)
-        m_pspPixelEntries[index] = extra;
+    const PairList& pairs = m_akLists[list];
+    return index < pairs.m_uiSize ? pairs.m_pkPairs[index].m_uiKey : 0;
 }
 
-NiExtraData* NiSCMExtraData::GetVertexEntry(uint32_t index) const
+NiExtraData* NiSCMExtraData::GetEntry(List list, uint32_t index) const
 {
-    return index < m_uiVertexEntries ? m_pspVertexEntries[index].Get() : nullptr;
+    const PairList& pairs = m_akLists[list];
+    return index < pairs.m_uiSize ? pairs.m_pkPairs[index].m_spExtra.Get() : nullptr;
 }
 
-NiExtraData* NiSCMExtraData::GetPixelEntry(uint32_t index) const
+bool NiSCMExtraData::TakeNextEntry(List list, uint32_t key, NiExtraData*& extra)
 {
-    return index < m_uiPixelEntries ? m_pspPixelEntries[index].Get() : nullptr;
+    PairList& pairs = m_akLists[list];
+    if (pairs.m_uiPosition >= pairs.m_uiSize || pairs.m_pkPairs[pairs.m_uiPosition].m_uiKey != key)
+        return false;
+    extra = pairs.m_pkPairs[pairs.m_uiPosition++].m_spExtra;
+    return true;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiShaderDesc.h"
+#include "engine/shaders/NiD3DPixelShaderConstantMap.h"
+#include "engine/shaders/NiD3DVertexShaderConstantMap.h"
 
 #include <cstring>
 
@@ -212,4 +215,171 @@ bool NSBConstantMap::LoadBinary(NiBinaryShaderStream& stream)
     }
     return LoadBinaryEntries(stream, m_kDX8Entries) && LoadBinaryEntries(stream, m_kDX9Entries) &&
            LoadBinaryEntries(stream, m_kXBoxEntries);
+}
+
+NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Pixel(NiDX9Renderer* renderer,
+                                                        NiShaderDesc* description) const
+{
+    if (!renderer || m_uiProgramType != NSB_PIXEL || !HasAnyEntry())
+        return nullptr;
+    auto* map = new NiD3DPixelShaderConstantMap(renderer);
+    FillD3DSCM(*map, description, "GetD3DSCM_Pixel");
+    return map;
+}
+
+NiD3DShaderConstantMap* NSBConstantMap::GetD3DSCM_Vertex(NiDX9Renderer* renderer,
+                                                         NiShaderDesc* description) const
+{
+    if (!renderer || m_uiProgramType != NSB_VERTEX || !HasAnyEntry())
+        return nullptr;
+    auto* map = new NiD3DVertexShaderConstantMap(renderer);
+    FillD3DSCM(*map, description, "GetD3DSCM_Vertex");
+    return map;
+}
+
+bool NSBConstantMap::HasAnyEntry() const
+{
+    return !m_kEntries.empty() || !m_kDX8Entries.empty() || !m_kDX9Entries.empty() ||
+           !m_kXBoxEntries.empty();
+}
+
+bool NSBConstantMap::FillD3DSCM(NiD3DShaderConstantMap& map, NiShaderDesc* description,
+                                const char* operation) const
+{
+    bool all = true;
+    // The renderer is Direct3D 9: the DX8 and XBOX entries are not its own.
+    for (const EntryList* list : {&m_kEntries, &m_kDX9Entries})
+    {
+        for (const NSBConstantMapEntryPtr& entry : *list)
+        {
+            if (entry && AddToD3DSCM(map, *entry, description))
+                continue;
+            all = false;
+            NiShaderCreator::ReportError(1, 1,
+                                         "* ERROR: NSBConstantMap::%s\n"
+                                         "    Failed processing of entry %.256s\n",
+                                         operation, entry ? entry->m_kKey.c_str() : "");
+        }
+    }
+    return all;
+}
+
+namespace {
+
+// An attribute's value as bytes, with its element size; empty for types
+// without a value.
+std::vector<uint8_t> ConstantMapAttributeValue(const NiShaderAttributeDesc& attribute,
+                                               uint32_t& elementSize)
+{
+    std::vector<uint8_t> bytes;
+    elementSize = 4;
+    const auto append = [&bytes](const void* data, size_t size) {
+        const auto* first = static_cast<const uint8_t*>(data);
+        bytes.assign(first, first + size);
+    };
+    float floats[16] = {};
+    switch (attribute.GetType())
+    {
+    case NiShaderAttributeDesc::ATTRIB_TYPE_BOOL: {
+        bool value = false;
+        attribute.GetValue_Bool(value);
+        const uint8_t byte = value ? 1 : 0;
+        append(&byte, 1);
+        elementSize = 1;
+        break;
+    }
+    case NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT: {
+        uint32_t value = 0;
+        attribute.GetValue_UnsignedInt(value);
+        append(&value, sizeof(value));
+        break;
+    }
+    case NiShaderAttributeDesc::ATTRIB_TYPE_FLOAT:
+        attribute.GetValue_Float(floats[0]);
+        append(floats, 4);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT2:
+        attribute.GetValue_Point2(floats);
+        append(floats, 8);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT3:
+        attribute.GetValue_Point3(floats);
+        append(floats, 12);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_POINT4:
+        attribute.GetValue_Point4(floats);
+        append(floats, 16);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_COLOR:
+        attribute.GetValue_ColorA(floats);
+        append(floats, 16);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX3:
+        attribute.GetValue_Matrix3(floats);
+        append(floats, 36);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_MATRIX4:
+        attribute.GetValue_Matrix4(floats);
+        append(floats, 64);
+        break;
+    case NiShaderAttributeDesc::ATTRIB_TYPE_STRING: {
+        const char* text = nullptr;
+        attribute.GetValue_String(text);
+        if (text)
+            append(text, std::strlen(text));
+        elementSize = 1;
+        break;
+    }
+    default:
+        // Textures have no constant value; other types none at all.
+        elementSize = attribute.GetType() == NiShaderAttributeDesc::ATTRIB_TYPE_TEXTURE ? 1 : 0;
+        break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool NSBConstantMap::AddToD3DSCM(NiD3DShaderConstantMap& map, const NSBConstantMapEntry& entry,
+                                 NiShaderDesc* description)
+{
+    const char* key = entry.m_kKey.empty() ? nullptr : entry.m_kKey.c_str();
+    const char* variable = entry.m_kVariableName.empty() ? nullptr : entry.m_kVariableName.c_str();
+    const void* data = entry.m_kData.empty() ? nullptr : entry.m_kData.data();
+    const uint32_t dataSize = data ? entry.m_uiDataSize : 0;
+    switch (entry.GetKind())
+    {
+    case NSBConstantMapEntry::SCM_GLOBAL: {
+        if (!key ||
+            !NiShaderCreator::RegisterGlobalConstant(key, entry.GetValueType(), dataSize, data))
+            return false;
+        const uint32_t result =
+            map.AddEntry(key, entry.m_uiFlags, 0, entry.m_uiShaderRegister, entry.m_uiRegisterCount,
+                         variable, dataSize, dataSize, data, false);
+        if (result != NiD3DShaderConstantMap::SUCCESS)
+        {
+            NiShaderCreator::ReleaseGlobalConstant(key);
+            return false;
+        }
+        return true;
+    }
+    case NSBConstantMapEntry::SCM_ATTRIBUTE: {
+        const NiShaderAttributeDesc* attribute =
+            description && key ? description->GetAttribute(key) : nullptr;
+        if (!attribute)
+            return false;
+        uint32_t elementSize = 0;
+        const std::vector<uint8_t> value = ConstantMapAttributeValue(*attribute, elementSize);
+        return map.AddEntry(key, entry.m_uiFlags, 0, entry.m_uiShaderRegister,
+                            entry.m_uiRegisterCount, variable, static_cast<uint32_t>(value.size()),
+                            elementSize, value.empty() ? nullptr : value.data(),
+                            true) == NiD3DShaderConstantMap::SUCCESS;
+    }
+    default:
+        // The renderer map points at this entry's data, which lives as long
+        // as the binary shader.
+        return map.AddEntry(key, entry.m_uiFlags, entry.m_uiExtra, entry.m_uiShaderRegister,
+                            entry.m_uiRegisterCount, variable, dataSize, entry.m_uiDataStride, data,
+                            false) == NiD3DShaderConstantMap::SUCCESS;
+    }
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 class NiBinaryShaderStream;
+class NiD3DShaderConstantMap;
+class NiDX9Renderer;
+class NiShaderDesc;
 
 class NSBConstantMap : public NiRefObject
 {
@@ -53,6 +56,14 @@ public:
     const EntryList* GetPlatformEntries(uint32_t platform) const;
     NSBConstantMapEntry* GetPlatformEntryByKey(uint32_t platform, const char* key) const;
 
+    // A new renderer map of the main and DX9 entries (reference count 0);
+    // null without renderer, for a map of the other program type or one
+    // without entries. Entries that fail are reported and left out.
+    virtual NiD3DShaderConstantMap* GetD3DSCM_Pixel(NiDX9Renderer* renderer,
+                                                    NiShaderDesc* description) const;
+    virtual NiD3DShaderConstantMap* GetD3DSCM_Vertex(NiDX9Renderer* renderer,
+                                                     NiShaderDesc* description) const;
+
     virtual bool SaveBinary(NiBinaryShaderStream& stream) const;
     virtual bool LoadBinary(NiBinaryShaderStream& stream);
 
@@ -67,6 +78,11 @@ protected:
     bool AppendToMain(const char* operation, NSBConstantMapEntry* entry);
     // False (with a report) when the list cannot take another entry.
     static bool HasRoom(const EntryList& list, const char* key);
+    bool HasAnyEntry() const;
+    bool FillD3DSCM(NiD3DShaderConstantMap& map, NiShaderDesc* description,
+                    const char* operation) const;
+    static bool AddToD3DSCM(NiD3DShaderConstantMap& map, const NSBConstantMapEntry& entry,
+                            NiShaderDesc* description);
     static bool SaveBinaryEntries(NiBinaryShaderStream& stream, const EntryList& list);
     static bool LoadBinaryEntries(NiBinaryShaderStream& stream, EntryList& list);
 

@@ -1,7 +1,10 @@
 #include "engine/shaders/NSBImplementation.h"
 
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DRenderPass.h"
+#include "engine/renderer/NiD3DShaderConstantMap.h"
 #include "engine/shaders/NSBOptionalRecord.h"
+#include "engine/shaders/NiBinaryShader.h"
 
 NSBRequirements* NSBImplementation::GetRequirements()
 {
@@ -136,4 +139,38 @@ bool NSBImplementation::LoadBinary(NiBinaryShaderStream& stream)
         m_kPasses.push_back(std::move(pass));
     }
     return version < 0x00010007 || stream.ReadBool(m_bSoftwareVP);
+}
+
+bool NSBImplementation::SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDesc* description)
+{
+    const NSBRequirements none;
+    const NSBRequirements& requirements = m_pkRequirements ? *m_pkRequirements : none;
+    shader.SetUsesNiRenderState(requirements.m_bUsesNiRenderState);
+    shader.SetUsesNiLightState(requirements.m_bUsesNiLightState);
+    shader.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
+    shader.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+    shader.SetBoneMatrixRegisters(requirements.m_uiBoneMatrixRegisters);
+    shader.SetBoneCalcMethod(requirements.m_uiBoneCalcMethod);
+
+    NiDX9Renderer* renderer = shader.GetD3DRenderer();
+    shader.SetPixelConstantMap(m_spPixelMap ? m_spPixelMap->GetD3DSCM_Pixel(renderer, description)
+                                            : nullptr);
+    shader.SetVertexConstantMap(
+        m_spVertexMap ? m_spVertexMap->GetD3DSCM_Vertex(renderer, description) : nullptr);
+    if (m_pkRenderStates && m_pkRenderStates->GetStateCount() &&
+        !m_pkRenderStates->SetupRenderStateGroup(*shader.GetRenderStateGroup()))
+        return false;
+
+    for (const std::unique_ptr<NSBPass>& pass : m_kPasses)
+    {
+        if (!pass)
+            continue;
+        if (m_bSoftwareVP)
+            pass->SetSoftwareVertexProcessing(true);
+        NiD3DRenderPassPtr renderPass = NiD3DRenderPass::Create();
+        if (!renderPass || !pass->SetupNiD3DPass(*renderPass, renderer, description))
+            return false;
+        shader.AppendPass(renderPass);
+    }
+    return true;
 }

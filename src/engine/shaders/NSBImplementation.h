@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class NiBinaryShader;
 class NiBinaryShaderStream;
+class NiShaderDesc;
 
 class NSBImplementation
 {
@@ -43,6 +45,11 @@ public:
     uint32_t GetPassCount() const;
     uint32_t GetPassArraySize() const { return static_cast<uint32_t>(m_kPasses.size()); }
     NSBPass* GetPass(uint32_t index, bool create);
+
+    // Fills the shader from the implementation: requirements, constant maps,
+    // render states and passes (numbered 0, 1, ... over the passes held);
+    // false when render states or a pass cannot be converted.
+    bool SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDesc* description);
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);

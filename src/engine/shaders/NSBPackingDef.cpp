@@ -2,6 +2,9 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DShaderDeclaration.h"
+
+#include <algorithm>
 
 bool NSBPackingDef::ReportStreamWithoutSlot(const std::string& name, uint32_t stream)
 {
@@ -119,4 +122,38 @@ bool NSBPackingDef::LoadBinary(NiBinaryShaderStream& stream)
         m_kEntries.push_back(e);
     }
     return true;
+}
+
+NiD3DShaderDeclaration* NSBPackingDef::GetD3DShaderDeclaration(NiDX9Renderer* renderer) const
+{
+    uint32_t perStream[MaxStreams] = {};
+    uint32_t streams = 0;
+    uint32_t largest = 0;
+    for (const NSBPackingDefEntry& entry : m_kEntries)
+    {
+        // Entries are refused a stream without a slot when added.
+        if (entry.m_uiStream >= MaxStreams)
+            return nullptr;
+        if (perStream[entry.m_uiStream]++ == 0)
+            ++streams;
+        largest = std::max(largest, perStream[entry.m_uiStream]);
+    }
+    NiD3DShaderDeclaration* declaration =
+        NiD3DShaderDeclaration::Create(renderer, largest, streams);
+    if (!declaration)
+        return nullptr;
+    // Each stream counts its own entries, so an entry of a stream met again
+    // after another stream does not overwrite that stream's first entry.
+    uint32_t next[MaxStreams] = {};
+    for (const NSBPackingDefEntry& entry : m_kEntries)
+    {
+        const uint32_t index = next[entry.m_uiStream]++;
+        const uint32_t type = GetD3DDeclarationType(entry.m_uiType);
+        if (entry.m_uiUsage == NoUsage)
+            declaration->SetEntry(index, entry.m_uiInput, type, entry.m_uiStream);
+        else
+            declaration->SetEntry(entry.m_uiStream, index, entry.m_uiInput, type, entry.m_uiUsage,
+                                  entry.m_uiUsageIndex, entry.m_uiTesselator);
+    }
+    return declaration;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class NiBinaryShaderStream;
+class NiD3DShaderDeclaration;
+class NiDX9Renderer;
 
 struct NSBPackingDefEntry
 {
@@ -44,6 +46,9 @@ public:
     static const char* GetParameterName(uint32_t input);
     // The Direct3D 9 declaration type of a packing type; 0xFFFFFFFF for none.
     static uint32_t GetD3DDeclarationType(uint32_t type);
+    // The renderer's vertex declaration of the entries, each stream's entries
+    // numbered from 0 in list order; null when the renderer cannot make it.
+    NiD3DShaderDeclaration* GetD3DShaderDeclaration(NiDX9Renderer* renderer) const;
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);

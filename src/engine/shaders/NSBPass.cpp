@@ -1,6 +1,10 @@
 #include "engine/shaders/NSBPass.h"
 
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DRenderPass.h"
+#include "engine/renderer/NiD3DRenderStateSet.h"
+#include "engine/renderer/NiD3DShaderConstantMap.h"
+#include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NSBOptionalRecord.h"
 
 namespace {
@@ -153,6 +157,41 @@ bool NSBPass::LoadBinary(NiBinaryShaderStream& stream)
             return false;
         }
         m_kStages.push_back(std::move(stage));
+    }
+    return true;
+}
+
+bool NSBPass::SetupNiD3DPass(NiD3DRenderPass& pass, NiDX9Renderer* renderer,
+                             NiShaderDesc* description) const
+{
+    if (m_pkRenderStates && m_pkRenderStates->GetStateCount())
+    {
+        NiD3DRenderStateSet* group = pass.GetRenderStateSet();
+        if (!group || !m_pkRenderStates->SetupRenderStateGroup(*group))
+            return false;
+    }
+    pass.SetPixelConstantMap(m_spPixelMap ? m_spPixelMap->GetD3DSCM_Pixel(renderer, description)
+                                          : nullptr);
+    pass.SetVertexConstantMap(m_spVertexMap ? m_spVertexMap->GetD3DSCM_Vertex(renderer, description)
+                                            : nullptr);
+    pass.SetPixelShaderProgramName(m_kPixelProgram.m_akFile[PROGRAM_DX9].c_str(),
+                                   m_kPixelProgram.m_kEntryPoint.c_str(),
+                                   m_kPixelProgram.m_kShaderTarget.c_str());
+    pass.SetVertexShaderProgramName(m_kVertexProgram.m_akFile[PROGRAM_DX9].c_str(),
+                                    m_kVertexProgram.m_kEntryPoint.c_str(),
+                                    m_kVertexProgram.m_kShaderTarget.c_str());
+    pass.SetSoftwareVertexProcessing(m_bSoftwareVP);
+    if (m_kStages.size() > NiDX9Renderer::GetMaxTextureBlendStages())
+        return false;
+    for (uint32_t i = 0; i < m_kStages.size(); ++i)
+    {
+        if (!m_kStages[i])
+            continue;
+        NiD3DPassStagePtr stage = pass.GetStage(i);
+        if (!stage)
+            stage = NiD3DPassStage::Create();
+        if (!m_kStages[i]->SetupNiD3DTextureStage(*stage) || pass.SetStage(i, stage) != 0)
+            return false;
     }
     return true;
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 class NiBinaryShaderStream;
+class NiD3DRenderPass;
+class NiDX9Renderer;
+class NiShaderDesc;
 
 class NSBPass
 {
@@ -54,6 +57,12 @@ public:
     // The stage at the position; with create, a position at or beyond the end
     // grows the array with stages numbered by their positions.
     NSBTextureStage* GetStage(uint32_t index, bool create);
+
+    // Fills a renderer pass: render states, constant maps, the DX9 program
+    // names and the texture stages; false when a stage cannot be set or the
+    // pass has more stages than the renderer.
+    bool SetupNiD3DPass(NiD3DRenderPass& pass, NiDX9Renderer* renderer,
+                        NiShaderDesc* description) const;
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);

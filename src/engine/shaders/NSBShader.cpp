@@ -2,7 +2,10 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DShaderDeclaration.h"
+#include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NSBOptionalRecord.h"
+#include "engine/shaders/NiBinaryShader.h"
 #include "engine/system/NiBufferedFile.h"
 
 namespace {
@@ -244,9 +247,106 @@ NiShaderDesc* NSBShader::GetShaderDesc()
     return m_spShaderDesc;
 }
 
-NiShader* NSBShader::GetD3DShader(NiRenderer*, uint32_t)
+NSBHardwareInfo NSBShader::GetHardwareInfo(const NiDX9Renderer& renderer)
 {
-    return nullptr;
+    NSBHardwareInfo hardware;
+    hardware.m_uiMaxPSVersion = hardware.m_uiPSCap = renderer.GetPixelShaderVersion();
+    hardware.m_uiMaxVSVersion = hardware.m_uiVSCap = renderer.GetVertexShaderVersion();
+    hardware.m_bSWVertexProcessing = renderer.IsSoftwareVertexProcessing();
+    hardware.ClampCaps();
+    return hardware;
+}
+
+NiShader* NSBShader::GetD3DShader(NiRenderer* renderer, uint32_t implementation)
+{
+    auto* d3dRenderer = dynamic_cast<NiDX9Renderer*>(renderer);
+    if (!d3dRenderer)
+        return nullptr;
+    const NSBHardwareInfo hardware = GetHardwareInfo(*d3dRenderer);
+    NSBImplementation* chosen = nullptr;
+    if (implementation != NiD3DShader::ANY_IMPLEMENTATION &&
+        implementation < GetImplementationArraySize())
+    {
+        chosen = GetImplementationAt(implementation);
+        if (chosen && IsImplementationValid(chosen, hardware) == 0)
+            chosen = nullptr;
+    }
+    if (!chosen)
+        chosen = GetBestImplementation(hardware);
+    if (!chosen)
+        return nullptr;
+
+    // The caller takes the first reference; a shader that cannot be built
+    // is deleted here.
+    auto shader = std::make_unique<NiBinaryShader>(GetName(), implementation);
+    shader->SetD3DRenderer(d3dRenderer);
+    shader->SetShaderUserDefinedDataSet(m_spUserData);
+    shader->SetImplementationUserDefinedDataSet(chosen->GetUserDefinedDataSet());
+    for (uint32_t i = 0; i < chosen->GetPassArraySize(); ++i)
+    {
+        if (const NSBPass* pass = chosen->GetPass(i, false))
+            shader->SetPassUserDefinedDataSet(i, pass->GetUserDefinedDataSet());
+    }
+    // The stages look their global matrices up while they are set up.
+    RegisterGlobalTextureStageVariables(*chosen);
+    const bool built = chosen->SetupNiBinaryShader(*shader, GetShaderDesc()) && [&] {
+        if (chosen->GetPackingDef().empty())
+        {
+            shader->SetShaderDecl(nullptr);
+            return true;
+        }
+        const auto definition = m_kPackingDefs.find(chosen->GetPackingDef());
+        if (definition == m_kPackingDefs.end())
+            return false;
+        NiD3DShaderDeclarationPtr declaration =
+            definition->second->GetD3DShaderDeclaration(d3dRenderer);
+        shader->SetShaderDecl(declaration);
+        return declaration != nullptr;
+    }();
+    ReleaseGlobalTextureStageVariables(*chosen);
+    return built ? shader.release() : nullptr;
+}
+
+template <class Operation>
+bool NSBShader::ForEachGlobalTextureStage(NSBImplementation& implementation, Operation operation)
+{
+    bool all = true;
+    for (uint32_t p = 0; p < implementation.GetPassArraySize(); ++p)
+    {
+        NSBPass* pass = implementation.GetPass(p, false);
+        for (uint32_t s = 0; pass && s < pass->GetStageArraySize(); ++s)
+        {
+            const NSBTextureStage* stage = pass->GetStage(s, false);
+            if (!stage || (stage->GetTextureTransformFlags() & 0xF0000000) !=
+                              NSBTextureStage::TransformSourceGlobal)
+                continue;
+            NiShaderAttributeDesc* attribute =
+                m_kGlobalAttributes.GetAttributeByName(stage->GetGlobalName().c_str());
+            if (attribute)
+                operation(*attribute);
+            else
+                all = false;
+        }
+    }
+    return all;
+}
+
+bool NSBShader::RegisterGlobalTextureStageVariables(NSBImplementation& implementation)
+{
+    return ForEachGlobalTextureStage(implementation, [](const NiShaderAttributeDesc& attribute) {
+        // An attribute of another type has no matrix: a zero one stands in.
+        float matrix[16] = {};
+        attribute.GetValue_Matrix4(matrix);
+        NiShaderCreator::RegisterGlobalConstant(attribute.GetName(), attribute.GetType(),
+                                                sizeof(matrix), matrix);
+    });
+}
+
+bool NSBShader::ReleaseGlobalTextureStageVariables(NSBImplementation& implementation)
+{
+    return ForEachGlobalTextureStage(implementation, [](const NiShaderAttributeDesc& attribute) {
+        NiShaderCreator::ReleaseGlobalConstant(attribute.GetName());
+    });
 }
 
 bool NSBShader::SaveBinary(NiBinaryShaderStream& stream) const

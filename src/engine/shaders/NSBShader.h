@@ -19,6 +19,7 @@
 #include <vector>
 
 class NiBinaryShaderStream;
+class NiDX9Renderer;
 class NiRenderer;
 class NiShader;
 class NSBShader;
@@ -80,9 +81,18 @@ public:
     // Built at the first call; later calls hand out the same description.
     NiShaderDesc* GetShaderDesc();
 
-    // The renderer shader of the given implementation; null when this binary
-    // shader cannot give one for the renderer.
+    // What the renderer's device offers, as implementations are chosen.
+    static NSBHardwareInfo GetHardwareInfo(const NiDX9Renderer& renderer);
+    // A new renderer shader (reference count 0) of the implementation, or of
+    // the best one when the number is 0xFFFFFFFF, lies outside or is not
+    // valid on the hardware; the number asked for is recorded either way.
+    // Null when this binary shader cannot give one for the renderer.
     virtual NiShader* GetD3DShader(NiRenderer* renderer, uint32_t implementation);
+    // Registers (or releases) the global matrix of every texture stage of
+    // the implementation whose transform comes from a global attribute; false
+    // when any such attribute is missing.
+    bool RegisterGlobalTextureStageVariables(NSBImplementation& implementation);
+    bool ReleaseGlobalTextureStageVariables(NSBImplementation& implementation);
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);
@@ -92,6 +102,11 @@ public:
     static NSBShaderPtr LoadShaderFile(const char* path);
 
 private:
+    // Calls the operation for the global attribute of each stage with a
+    // global transform; false when an attribute is missing.
+    template <class Operation>
+    bool ForEachGlobalTextureStage(NSBImplementation& implementation, Operation operation);
+
     std::string m_kName;
     std::string m_kDescription;
     uint32_t m_uiMinPSVersion = 0xFFFFFFFF;

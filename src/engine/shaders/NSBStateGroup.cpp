@@ -2,6 +2,10 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DPassStage.h"
+#include "engine/renderer/NiD3DRenderStateSet.h"
+#include "engine/shaders/NSBStateConversion.h"
+#include "engine/shaders/NSFStateNames.h"
 
 void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save)
 {
@@ -75,4 +79,51 @@ bool NSBStateGroup::LoadBinary(NiBinaryShaderStream& stream)
         m_kStates.push_back(std::move(entry));
     }
     return true;
+}
+
+namespace {
+// Entries with no Direct3D equivalent carry this state number.
+constexpr uint32_t kNoD3DState = 0x7FFFFFFF;
+} // namespace
+
+bool NSBStateGroup::SetupRenderStateGroup(NiD3DRenderStateSet& group) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t state = 0;
+        uint32_t value = 0;
+        if (!entry.UsesMapValue() && NSFStateNames::GetD3DRenderState(entry.m_uiState, state) &&
+            NSBStateConversion::ConvertRenderStateValue(entry.m_uiState, entry.m_uiValue, value) &&
+            state != kNoD3DState)
+            group.SetRenderState(state, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
+}
+
+bool NSBStateGroup::SetupTextureStageGroup(NiD3DPassStage& stage) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t state = 0;
+        uint32_t value = 0;
+        if (!entry.UsesMapValue() &&
+            NSBStateConversion::GetD3DTextureStageState(entry.m_uiState, state) &&
+            NSBStateConversion::ConvertTextureStageValue(entry.m_uiState, entry.m_uiValue, value) &&
+            state != kNoD3DState)
+            stage.SetStageState(state, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
+}
+
+bool NSBStateGroup::SetupTextureSamplerGroup(NiD3DPassStage& stage) const
+{
+    for (const NSBStateGroupEntry& entry : m_kStates)
+    {
+        uint32_t value = 0;
+        // The renderer's samplers use the engine numbering.
+        if (!entry.UsesMapValue() && entry.m_uiState != kNoD3DState &&
+            NSBStateConversion::ConvertSamplerValue(entry.m_uiState, entry.m_uiValue, value))
+            stage.SetSamplerState(entry.m_uiState, value, entry.IsSaved());
+    }
+    return !m_kStates.empty();
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class NiBinaryShaderStream;
+class NiD3DPassStage;
+class NiD3DRenderStateSet;
 
 struct NSBStateGroupEntry
 {
@@ -30,6 +32,13 @@ public:
     const NSBStateGroupEntry* FindStateInGroup(uint32_t state) const;
     const std::vector<NSBStateGroupEntry>& GetStates() const { return m_kStates; }
     uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kStates.size()); }
+
+    // Translate every entry that has a Direct3D 9 form into the renderer's
+    // states (entries without one are skipped); false only for an empty
+    // group.
+    bool SetupRenderStateGroup(NiD3DRenderStateSet& group) const;
+    bool SetupTextureStageGroup(NiD3DPassStage& stage) const;
+    bool SetupTextureSamplerGroup(NiD3DPassStage& stage) const;
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);

@@ -1,9 +1,11 @@
 #include "engine/shaders/NSBTextureStage.h"
 
 #include "engine/renderer/NiBinaryShaderStream.h"
+#include "engine/renderer/NiD3DPassStage.h"
 #include "engine/shaders/NSBOptionalRecord.h"
 
 #include <algorithm>
+#include <cstring>
 
 NSBTextureStage::NSBTextureStage() : m_afTransform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
 {
@@ -55,5 +57,23 @@ bool NSBTextureStage::LoadBinary(NiBinaryShaderStream& stream)
     }
     // Only the exact value 1 marks a transform.
     m_bTextureTransform = transform == 1;
+    return true;
+}
+
+bool NSBTextureStage::SetupNiD3DTextureStage(NiD3DPassStage& stage) const
+{
+    stage.SetStageIndex(m_uiStage);
+    stage.SetTextureSource(m_uiTextureFlags);
+    stage.SetTextureTransformFlags(m_uiTransformFlags,
+                                   m_kGlobalName.empty() ? nullptr : m_kGlobalName.c_str());
+    if (m_pkStageGroup && m_pkStageGroup->GetStateCount() &&
+        !m_pkStageGroup->SetupTextureStageGroup(stage))
+        return false;
+    if (m_pkSamplerGroup && m_pkSamplerGroup->GetStateCount() &&
+        !m_pkSamplerGroup->SetupTextureSamplerGroup(stage))
+        return false;
+    D3DMATRIX matrix;
+    std::memcpy(&matrix.m[0][0], m_afTransform, sizeof(m_afTransform));
+    stage.SetTextureTransformation(matrix);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class NiBinaryShaderStream;
+class NiD3DPassStage;
 
 class NSBTextureStage
 {
@@ -41,6 +42,10 @@ public:
     void SetTextureTransformFlags(uint32_t flags) { m_uiTransformFlags = flags; }
     const std::string& GetGlobalName() const { return m_kGlobalName; }
     void SetGlobalName(const char* name) { m_kGlobalName = name ? name : ""; }
+
+    // Fills a renderer stage: number, texture source, transform flags and
+    // global name, the translated states and the transform matrix.
+    bool SetupNiD3DTextureStage(NiD3DPassStage& stage) const;
 
     bool SaveBinary(NiBinaryShaderStream& stream) const;
     bool LoadBinary(NiBinaryShaderStream& stream);

@@ -172,6 +172,7 @@
 #include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiSCMExtraData.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
+#include "engine/shaders/NiBinaryShader.h"
 
 #include <algorithm>
 #include <array>
@@ -236,7 +237,6 @@ extern const NiClassRecord kNiPSysVortexFieldModifier;
 extern const NiClassRecord kNiParticleSystem;
 extern const NiClassRecord kNiMeshPSysData;
 extern const NiClassRecord kNiMeshParticleSystem;
-extern const NiClassRecord kNiBinaryShader;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
@@ -324,7 +324,6 @@ constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModif
 constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
 constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
 constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
-constinit const NiClassRecord kNiBinaryShader("NiBinaryShader", &NiD3DShader::ms_kClassRecord);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -564,7 +563,7 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiCursor::ms_kClassRecord,
     // effect-file and NSB shader libraries
     &NiD3DXEffectShader::ms_kClassRecord,
-    &kNiBinaryShader,
+    &NiBinaryShader::ms_kClassRecord,
     &NiD3DTimeSyncController::ms_kClassRecord,
     // game cursor system
     &kCursor,

@@ -12,15 +12,26 @@
 #include "engine/renderer/NiDX9BufferGroup.h"
 #include "engine/renderer/NiDX9GeometryBufferData.h"
 
+#include <functional>
 #include <memory>
 
 class D3DShaderTestRenderer
 {
 public:
     explicit D3DShaderTestRenderer(uint32_t textures = 8, uint32_t textureOpCaps = 0xFFFFFFFF)
+        : D3DShaderTestRenderer([textures, textureOpCaps](D3DCAPS9& caps) {
+              caps.MaxSimultaneousTextures = textures;
+              caps.TextureOpCaps = textureOpCaps;
+          })
     {
-        m_kMachine.m_kCaps.MaxSimultaneousTextures = textures;
-        m_kMachine.m_kCaps.TextureOpCaps = textureOpCaps;
+    }
+    // The caps adjusted before the device is made.
+    explicit D3DShaderTestRenderer(const std::function<void(D3DCAPS9&)>& adjustCaps)
+    {
+        m_kMachine.m_kCaps.MaxSimultaneousTextures = 8;
+        m_kMachine.m_kCaps.TextureOpCaps = 0xFFFFFFFF;
+        m_kMachine.m_kCaps.MaxVertexShaderConst = 256;
+        adjustCaps(m_kMachine.m_kCaps);
         for (const D3DFORMAT format : {D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8})
             m_kMachine.m_kExtraTextureFormats.emplace_back(D3DRTYPE_TEXTURE, format);
         m_spRenderer = m_kMachine.Create();

@@ -64,8 +64,8 @@ NiD3DShaderConstantEntry ConstantsTestEntry(uint32_t type, uint32_t registerInde
                                             uint32_t size)
 {
     NiD3DShaderConstantEntry entry;
-    entry.m_pcKey = "key";
-    entry.m_uiAttributeType = type;
+    entry.m_kKey = "key";
+    entry.m_uiFlags = type;
     entry.m_uiRegister = registerIndex;
     entry.m_pvData = data;
     entry.m_uiDataSize = size;
@@ -141,14 +141,14 @@ TEST_F(NiD3DProgramConstantsTest, HlslProgramsSetVariablesByNameAndReportMissing
     NiRefPtr<NiD3DHLSLVertexShader> program = CompiledProgram();
     const float tint[4] = {1, 0, 0, 1};
     NiD3DShaderConstantEntry entry = ConstantsTestEntry(7, 0, tint, sizeof(tint));
-    entry.m_pcVariableName = "tint";
+    entry.m_kVariableName = "tint";
     EXPECT_TRUE(program->SetShaderConstant(entry));
     ASSERT_EQ(Log().GetCalls().size(), 1u);
     EXPECT_EQ(Log().GetCalls()[0].rfind("SetVertexShaderConstantF(", 0), 0u);
 
     const BOOL flag = TRUE;
     NiD3DShaderConstantEntry missing = ConstantsTestEntry(1, 0, &flag, sizeof(flag));
-    missing.m_pcVariableName = "missing";
+    missing.m_kVariableName = "missing";
     EXPECT_FALSE(program->SetShaderConstant(missing));
     EXPECT_EQ(ShaderFactoryMessages::Texts(),
               std::vector<std::string>{"debug: NiD3DHLSLVertexShader::SetVertexShaderConstant - "
@@ -161,7 +161,7 @@ TEST_F(NiD3DProgramConstantsTest, HlslMatrixArraysRefusePositionsOutsideTheData)
     float matrices[32];
     std::iota(matrices, matrices + 32, 0.0f);
     NiD3DShaderConstantEntry entry = ConstantsTestEntry(9, 0, matrices, sizeof(matrices));
-    entry.m_pcVariableName = "bones";
+    entry.m_kVariableName = "bones";
 
     const uint32_t outside[2] = {1, 2};
     EXPECT_FALSE(program->SetShaderConstantArray(entry, nullptr, 0, 2, 0, outside));
@@ -171,7 +171,7 @@ TEST_F(NiD3DProgramConstantsTest, HlslMatrixArraysRefusePositionsOutsideTheData)
     EXPECT_TRUE(program->SetShaderConstantArray(entry, nullptr, 0, 2, 0, swapped));
     EXPECT_EQ(Log().GetCalls().size(), 2u);
 
-    entry.m_pcVariableName = "nothing";
+    entry.m_kVariableName = "nothing";
     EXPECT_FALSE(program->SetShaderConstantArray(entry, nullptr, 0, 2, 0, swapped));
     EXPECT_TRUE(ShaderFactoryMessages::Contains(
         "NiD3DHLSLVertexShader::SetVertexShaderConstantArray - skin - variable nothing not found"));

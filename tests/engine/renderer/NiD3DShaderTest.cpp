@@ -1,6 +1,7 @@
 #include "engine/renderer/NiD3DShader.h"
 
 #include "D3DShaderTestRenderer.h"
+#include "PlainShaderConstantMap.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/properties/NiPropertySet.h"
 #include "engine/renderer/NiD3DRenderStateSet.h"
@@ -13,39 +14,37 @@
 
 namespace {
 
-// A constant map whose entries are all per-object, with the given keys; it
-// records which program it set constants for and where the geometry's
-// constant-map data stood at that moment.
-class FakeShaderConstantMap : public NiD3DShaderConstantMap
+// A vertex map of one attribute entry; it records where the geometry's
+// constant-map data stood each time it set constants.
+class FakeShaderConstantMap : public PlainShaderConstantMap
 {
 public:
-    FakeShaderConstantMap(std::vector<std::string> keys, std::vector<std::string>* calls)
-        : m_kKeys(std::move(keys)), m_pkCalls(calls)
+    FakeShaderConstantMap(NiDX9Renderer* renderer, const char* key, uint32_t shaderRegister,
+                          std::vector<std::string>* calls)
+        : PlainShaderConstantMap(renderer), m_kKey(key), m_pkCalls(calls)
     {
-        for (const std::string& key : m_kKeys)
-        {
-            Entry entry;
-            entry.m_pcKey = key.c_str();
-            m_kEntries.push_back(entry);
-        }
+        static const float kDefault[4] = {1, 2, 3, 4};
+        AddEntry(key,
+                 NiD3DShaderConstantEntry::KIND_ATTRIBUTE |
+                     NiShaderAttributeDesc::ATTRIB_TYPE_UNSIGNEDINT,
+                 0, shaderRegister, 1, nullptr, sizeof(kDefault), sizeof(kDefault), kDefault,
+                 false);
+        // Constants are not read from the geometry.
+        AddEntry("Fixed", NiD3DShaderConstantEntry::KIND_CONSTANT, 0, 9, 1, nullptr,
+                 sizeof(kDefault), sizeof(float), kDefault, false);
     }
-    uint32_t GetEntryCount() const override { return static_cast<uint32_t>(m_kEntries.size()); }
-    const Entry* GetEntryAt(uint32_t index) const override { return &m_kEntries.at(index); }
-    uint32_t GetPerObjectEntryCount() const override { return GetEntryCount(); }
-    const Entry* GetPerObjectEntryAt(uint32_t index) const override { return GetEntryAt(index); }
-    uint32_t SetShaderConstants(NiD3DProgramBase*, const NiD3DDrawContext& context,
-                                NiD3DShaderDeclaration*, NiD3DRenderPass*) override
+    uint32_t SetShaderConstants(NiD3DProgramBase* program, const NiD3DDrawContext& context,
+                                uint32_t passIndex) override
     {
-        const auto* data =
+        auto* data =
             static_cast<NiSCMExtraData*>(context.m_pkGeometry->GetExtraData(NiSCMExtraData::NAME));
-        m_pkCalls->push_back(m_kKeys.front() + " at " +
-                             std::to_string(const_cast<NiSCMExtraData*>(data)->NextVertexEntry()));
-        return 0;
+        m_pkCalls->push_back(m_kKey + " at " +
+                             std::to_string(data->GetPosition(NiSCMExtraData::VERTEX_LIST)));
+        return PlainShaderConstantMap::SetShaderConstants(program, context, passIndex);
     }
 
 private:
-    std::vector<std::string> m_kKeys;
-    std::vector<Entry> m_kEntries;
+    std::string m_kKey;
     std::vector<std::string>* m_pkCalls;
 };
 
@@ -123,27 +122,41 @@ TEST_F(NiD3DShaderTest, GeometryGetsConstantMapDataOnlyWhenMapsReadIt)
     EXPECT_EQ(shape->GetExtraData(NiSCMExtraData::NAME), nullptr);
 
     std::vector<std::string> calls;
-    shader->SetVertexConstantMap(new FakeShaderConstantMap({"Tint"}, &calls));
+    shader->SetVertexConstantMap(new FakeShaderConstantMap(m_kRenderer.Get(), "Tint", 5, &calls));
     for (uint32_t i = 0; i < 2; ++i)
-        shader->GetPass(i)->SetVertexConstantMap(new FakeShaderConstantMap({"Wind"}, &calls));
+        shader->GetPass(i)->SetVertexConstantMap(
+            new FakeShaderConstantMap(m_kRenderer.Get(), "Wind", 2, &calls));
     ASSERT_TRUE(shader->SetupGeometry(shape));
     auto* data = NiDynamicCast<NiSCMExtraData>(shape->GetExtraData(NiSCMExtraData::NAME));
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->GetVertexEntryCount(), 4u); // the shader's entry once per pass
-    EXPECT_EQ(data->GetPixelEntryCount(), 0u);
-    EXPECT_EQ(data->GetVertexEntry(0), nullptr); // no "Tint" on the shape
-    EXPECT_EQ(data->GetVertexEntry(1), wind.Get());
-    EXPECT_EQ(data->GetVertexEntry(3), wind.Get());
+    // Per pass, in the order the maps are set: the pass's map, then the
+    // shader's (once per pass); keyed by pass and register.
+    ASSERT_EQ(data->GetEntryCount(NiSCMExtraData::VERTEX_LIST), 4u);
+    EXPECT_EQ(data->GetEntryCount(NiSCMExtraData::PIXEL_LIST), 0u);
+    const uint32_t keys[] = {0x00002, 0x00005, 0x10002, 0x10005};
+    const NiExtraData* extras[] = {wind.Get(), nullptr, wind.Get(), nullptr};
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(data->GetKey(NiSCMExtraData::VERTEX_LIST, i), keys[i]) << i;
+        EXPECT_EQ(data->GetEntry(NiSCMExtraData::VERTEX_LIST, i), extras[i]) << i;
+    }
 
-    // Setting constants starts the maps at the data's first entry.
+    // A draw starts at the data's first pair (wherever it stood) and walks
+    // past the pairs it uses, through both passes.
     ASSERT_TRUE(shader->Initialize(m_kRenderer.Get()));
     shader->GetPass(0)->SetVertexShader(new NiD3DAsmVertexShader(m_kRenderer.Get()));
-    data->NextVertexEntry() = 3;
+    shader->GetPass(1)->SetVertexShader(new NiD3DAsmVertexShader(m_kRenderer.Get()));
     NiD3DDrawContext context;
     context.m_pkGeometry = shape;
+    NiExtraData* taken = nullptr;
+    data->TakeNextEntry(NiSCMExtraData::VERTEX_LIST, 0x00002, taken);
     shader->FirstPass();
     EXPECT_EQ(shader->SetupShaderPrograms(context), 0u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Wind at 0", "Tint at 0"}));
+    shader->NextPass();
+    EXPECT_EQ(shader->SetupShaderPrograms(context), 0u);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Wind at 0", "Tint at 1", "Wind at 2", "Tint at 3"}));
+    EXPECT_EQ(data->GetPosition(NiSCMExtraData::VERTEX_LIST), 4u);
 }
 
 TEST_F(NiD3DShaderTest, GeometryIsBoundOnTheFirstPassOnlyUnlessAVolatilePartition)

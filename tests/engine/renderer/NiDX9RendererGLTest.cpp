@@ -1,6 +1,7 @@
 // Drawing for real: the renderer on the GL device (Mesa through SDL's
 // offscreen driver when headless) with its default shader and with a shader
 // of HLSL programs, read back with TakeScreenshot.
+#include "PlainShaderConstantMap.h"
 #include "engine/main/geometry/NiScreenPolygon.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiTriShape.h"
@@ -97,33 +98,15 @@ float4 PSMain(float2 uv : TEXCOORD0) : COLOR0
 }
 )";
 
-// The pixel constant map of the tint shader: one float4 entry.
-class NiDX9GLTintMap : public NiD3DShaderConstantMap
+// The pixel constant map of the tint shader: one float4 constant.
+NiD3DShaderConstantMap* NiDX9GLTintMap(NiDX9Renderer* renderer, const float (&tint)[4])
 {
-public:
-    explicit NiDX9GLTintMap(const float (&tint)[4])
-    {
-        std::copy(tint, tint + 4, m_afTint);
-        m_kEntry.m_pcKey = "Tint";
-        m_kEntry.m_uiAttributeType = NiShaderAttributeDesc::ATTRIB_TYPE_POINT4;
-        m_kEntry.m_uiRegisterCount = 1;
-        m_kEntry.m_pvData = m_afTint;
-        m_kEntry.m_uiDataSize = sizeof(m_afTint);
-    }
-    uint32_t GetEntryCount() const override { return 1; }
-    const Entry* GetEntryAt(uint32_t index) const override { return index ? nullptr : &m_kEntry; }
-    uint32_t GetPerObjectEntryCount() const override { return 0; }
-    const Entry* GetPerObjectEntryAt(uint32_t) const override { return nullptr; }
-    uint32_t SetShaderConstants(NiD3DProgramBase* program, const NiD3DDrawContext&,
-                                NiD3DShaderDeclaration*, NiD3DRenderPass*) override
-    {
-        return program->SetShaderConstant(m_kEntry) ? 0 : 1;
-    }
-
-private:
-    float m_afTint[4] = {};
-    Entry m_kEntry;
-};
+    auto* map = new PlainShaderConstantMap(renderer, NiSCMExtraData::PIXEL_LIST);
+    map->AddEntry(
+        "Tint", NiD3DShaderConstantEntry::KIND_CONSTANT | NiShaderAttributeDesc::ATTRIB_TYPE_POINT4,
+        0, 0, 1, nullptr, sizeof(tint), sizeof(float), tint, true);
+    return map;
+}
 
 // A shader of one pass whose programs come from HLSL files in the program
 // directories: positions and the first texture set by its declaration, the
@@ -161,7 +144,7 @@ public:
             "tintvs.hlsl", "tintVS", "VSMain", "vs_2_0", 0, nullptr, false));
         pass->SetPixelShader(NiD3DShaderProgramFactory::CreatePixelShader("tintps.hlsl", "tintPS",
                                                                           "PSMain", "ps_2_0"));
-        pass->SetPixelConstantMap(new NiDX9GLTintMap(m_afTint));
+        pass->SetPixelConstantMap(NiDX9GLTintMap(renderer, m_afTint));
         NiD3DPassStagePtr stage = NiD3DPassStage::Create();
         stage->SetTextureSource(NiD3DPassStage::TEXTURE_BASE);
         stage->SetClampMode(0);

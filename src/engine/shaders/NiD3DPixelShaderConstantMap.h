@@ -1,0 +1,24 @@
+#pragma once
+// The constant map of a pixel program: engine-defined values from the short
+// pixel table (Taylor coefficients, time and material), set through the
+// program's pixel constants.
+
+#include "engine/renderer/NiD3DShaderConstantMap.h"
+
+class NiD3DPixelShaderConstantMap : public NiD3DShaderConstantMap
+{
+public:
+    explicit NiD3DPixelShaderConstantMap(NiDX9Renderer* renderer);
+
+    NiSCMExtraData::List GetExtraDataList() const override { return NiSCMExtraData::PIXEL_LIST; }
+
+    // The mapping's value in register layout; hasValue false when the
+    // mapping sets nothing (and succeeds).
+    uint32_t ComputeDefinedValue(const Entry& entry, const NiD3DDrawContext& context,
+                                 float (&out)[16], bool& hasValue) const;
+
+protected:
+    uint32_t SetupPredefinedEntry(Entry& entry) override;
+    uint32_t SetDefinedConstant(Entry& entry, const NiD3DDrawContext& context) override;
+    uint32_t SetOperatorConstant(Entry& entry, const NiD3DDrawContext& context) override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The constant map of a vertex program: engine-defined values from the full
+// predefined table (transforms, skinning, texture transforms, material,
+// Taylor coefficients and time), set through the program's vertex constants.
+
+#include "engine/renderer/NiD3DShaderConstantMap.h"
+#include "engine/shaders/NiD3DOperatorConstant.h"
+
+class NiD3DVertexShaderConstantMap : public NiD3DShaderConstantMap
+{
+public:
+    explicit NiD3DVertexShaderConstantMap(NiDX9Renderer* renderer);
+
+    NiSCMExtraData::List GetExtraDataList() const override { return NiSCMExtraData::VERTEX_LIST; }
+
+    // The mapping's value in register layout; hasValue false when the
+    // mapping sets nothing (and succeeds).
+    uint32_t ComputeDefinedValue(const Entry& entry, const NiD3DDrawContext& context,
+                                 float (&out)[16], bool& hasValue) const;
+
+protected:
+    uint32_t SetupPredefinedEntry(Entry& entry) override;
+    uint32_t SetDefinedConstant(Entry& entry, const NiD3DDrawContext& context) override;
+    uint32_t SetOperatorConstant(Entry& entry, const NiD3DDrawContext& context) override;
+
+private:
+    uint32_t SetBoneMatrices(const Entry& entry, const NiD3DDrawContext& context);
+};
