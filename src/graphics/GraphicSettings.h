@@ -1,0 +1,69 @@
+#pragma once
+// The game-wide graphic settings: what the device can do (capabilities) and
+// what the player switched on (options), as flag words, and the values the
+// graphics core reads. The start-up configuration fills it; the graphic
+// system reads it and clears the bits of features that fail to start.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+
+struct GraphicsStartupSettings;
+
+// Bits of the capability and option words.
+constexpr uint32_t kGraphicIcons = 0x1;
+constexpr uint32_t kGraphicPlantsA = 0x2;
+constexpr uint32_t kGraphicPlantsB = 0x4;
+constexpr uint32_t kGraphicAlphaBlendGrass = 0x8;
+constexpr uint32_t kGraphicBillboardTextures = 0x10;
+constexpr uint32_t kGraphicNormalMapping = 0x20;
+constexpr uint32_t kGraphicPostProcessing = 0x40;
+constexpr uint32_t kGraphicFur = 0x80;
+constexpr uint32_t kGraphicEnvironmentWater = 0x100;
+constexpr uint32_t kGraphicShadow = 0x400;
+constexpr uint32_t kGraphicBlooming = 0x800;
+constexpr uint32_t kGraphicDepthOfField = 0x1000;
+constexpr uint32_t kGraphicVolumeLight = 0x2000;
+constexpr uint32_t kGraphicHighQualityShadow = 0x8000;
+
+struct GraphicSettings
+{
+    static constexpr uint32_t DefaultBits = 0x1 | 0x2 | 0x4 | 0x10 | 0x200;
+
+    WStringList initFolders;
+    WStringList castFolders;
+    // Handed to the shader system.
+    WStringList shaderFolders;
+    WStringList extraFolders;
+    String windUsage = "sw";
+    uint32_t capabilities = DefaultBits;
+    uint32_t options = DefaultBits;
+    float vertexShaderVersion = 0.0f;
+    float pixelShaderVersion = 0.0f;
+    float mirrorHideDistanceFactor = 0.3f;
+    float mirrorMinObjectSize = 75.0f;
+    int32_t textureFilter = 1;
+    float lodFactors[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    int32_t anisotropy = 1;
+    int32_t shadowDetail = 2;
+    // "low" 0, "medium" 1, "high" 2; -1 switches the mirror off.
+    int32_t waterReflection = 2;
+    int32_t waterQuality = 1;
+    int32_t furQuality = 1;
+    bool advancedShaders = false;
+    uint16_t highlightType = 1;
+    int32_t batchRendering = 0;
+    bool cullShadowBySize = false;
+    uint16_t shadowTextureSize = 2048;
+    uint16_t mirrorTextureSize = 256;
+    uint8_t furQualityLevels = 10;
+    int32_t terrainResolution = 0;
+    int32_t textureReduction = 2;
+
+    // Copies the values the start-up configuration read; the defaults stay
+    // for what it does not carry.
+    void Apply(const GraphicsStartupSettings& settings);
+};
+
+// The one record of the process.
+GraphicSettings& GRAPHICSETTINGS();
