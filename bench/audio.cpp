@@ -5,7 +5,7 @@
 #include "SoundWriter.h"
 #include "ai/AITime.h"
 #include "ai/codes/AnimCodes.h"
-#include "ai/services/CameraSystem.h"
+#include "ai/services/CameraSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioSystem.h"
@@ -26,7 +26,7 @@
 namespace {
 using soundwriter::PcmLayout;
 
-class BenchCamera : public CameraSystem
+class BenchCamera : public CameraSystemLink
 {
 public:
     void CreateCamera(GameObject&) override {}

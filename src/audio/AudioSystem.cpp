@@ -1,6 +1,6 @@
 #include "audio/AudioSystem.h"
 
-#include "ai/services/CameraSystem.h"
+#include "ai/services/CameraSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
@@ -227,8 +227,8 @@ void AudioSystem::UpdateMusicAndCam()
     }
     const float volume = StepMusic();
     UpdateListener();
-    CameraSystem* cameras = PARKSERVICES().cameras;
-    CameraSystem::CameraFrame frame;
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    CameraSystemLink::CameraFrame frame;
     const bool hasCamera = cameras && cameras->GetCurrentCameraFrame(frame);
     UpdateEnvironmentSounds(hasCamera ? frame.translation.z : 0.0f);
     UpdateFade(volume);
@@ -236,8 +236,8 @@ void AudioSystem::UpdateMusicAndCam()
 
 void AudioSystem::UpdateListener()
 {
-    CameraSystem* cameras = PARKSERVICES().cameras;
-    CameraSystem::CameraFrame frame;
+    CameraSystemLink* cameras = PARKSERVICES().cameras;
+    CameraSystemLink::CameraFrame frame;
     if (cameras && cameras->GetCurrentCameraFrame(frame))
     {
         m_listener[0] = frame.translation.x;

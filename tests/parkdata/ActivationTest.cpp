@@ -38,8 +38,8 @@ TEST_F(Activation, RegistersWithTheSystemsInOrder)
     AppGameObject::ActivateObject(object, false);
 
     const std::vector<std::string> expected = {"BuildSystem::LayOutFence 3",
-                                               "LightSystem::AddObjectLight 3",
-                                               "CameraSystem::CreateCamera 3",
+                                               "LightSystemLink::AddObjectLight 3",
+                                               "CameraSystemLink::CreateCamera 3",
                                                "GraphicSystem::AddObject 3",
                                                "AudioSystem::AddObjectSounds 3",
                                                "GraphicSystem::EnableParticles 3 true",
@@ -72,8 +72,8 @@ TEST_F(Activation, UnregistersFromTheSystemsInOrder)
 
     const std::vector<std::string> expected = {
         "GraphicSystem::RemoveObject 4", "TerraformSystem::UnlockObjectGround 4",
-        "AudioSystem::RemoveObjectSounds 4", "CameraSystem::RemoveCamera 4",
-        "LightSystem::RemoveObjectLights 4"};
+        "AudioSystem::RemoveObjectSounds 4", "CameraSystemLink::RemoveCamera 4",
+        "LightSystemLink::RemoveObjectLights 4"};
     EXPECT_EQ(Calls(), expected);
     EXPECT_FALSE(AppGameObject::IsObjectActive(object));
 }

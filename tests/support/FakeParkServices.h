@@ -11,7 +11,7 @@
 #include "ai/services/AppTerrain.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
-#include "ai/services/CameraSystem.h"
+#include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSim.h"
@@ -22,7 +22,7 @@
 #include "ai/services/Inventory.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/Kontor.h"
-#include "ai/services/LightSystem.h"
+#include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStates.h"
@@ -509,15 +509,15 @@ public:
     void SetActivationHook(ActivationHook activationHook) override { hook = activationHook; }
 };
 
-class FakeCameraSystem : public CameraSystem, FakeParkService
+class FakeCameraSystem : public CameraSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
     void CreateCamera(GameObject& object) override
     {
-        m_log.Add("CameraSystem::CreateCamera", object);
+        m_log.Add("CameraSystemLink::CreateCamera", object);
     }
-    void RemoveCamera(uint32_t id) override { m_log.Add("CameraSystem::RemoveCamera", id); }
+    void RemoveCamera(uint32_t id) override { m_log.Add("CameraSystemLink::RemoveCamera", id); }
     // The current camera's frame; none until a test sets one.
     bool hasCurrentCamera = false;
     CameraFrame currentFrame;
@@ -531,17 +531,17 @@ public:
     }
 };
 
-class FakeLightSystem : public LightSystem, FakeParkService
+class FakeLightSystem : public LightSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
     void AddObjectLight(GameObject& object) override
     {
-        m_log.Add("LightSystem::AddObjectLight", object);
+        m_log.Add("LightSystemLink::AddObjectLight", object);
     }
     void RemoveObjectLights(uint32_t id) override
     {
-        m_log.Add("LightSystem::RemoveObjectLights", id);
+        m_log.Add("LightSystemLink::RemoveObjectLights", id);
     }
 };
 

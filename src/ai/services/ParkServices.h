@@ -11,7 +11,7 @@ class ActorActions;
 class AppTerrain;
 class AudioSystemLink;
 class BuildSystem;
-class CameraSystem;
+class CameraSystemLink;
 class ClientLocationManager;
 class DialogSystem;
 class EcoSim;
@@ -22,7 +22,7 @@ class GuiManager;
 class Inventory;
 class ItemRegistry;
 class Kontor;
-class LightSystem;
+class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStates;
 class ObjectSetManager;
@@ -63,8 +63,8 @@ struct ParkServices
     QuestSystem* quests = nullptr;
     // Graphics core
     GraphicSystem* graphics = nullptr;
-    CameraSystem* cameras = nullptr;
-    LightSystem* lights = nullptr;
+    CameraSystemLink* cameras = nullptr;
+    LightSystemLink* lights = nullptr;
     FocusSystem* focus = nullptr;
     PlantSway* plants = nullptr;
     // Terrain rendering and environment

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-class CameraSystem
+class CameraSystemLink
 {
 public:
-    virtual ~CameraSystem() = default;
+    virtual ~CameraSystemLink() = default;
 
     virtual void CreateCamera(GameObject& object) = 0;
     // Forgets the object's camera; when it was the current camera, the camera

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-class LightSystem
+class LightSystemLink
 {
 public:
-    virtual ~LightSystem() = default;
+    virtual ~LightSystemLink() = default;
 
     virtual void AddObjectLight(GameObject& object) = 0;
     virtual void RemoveObjectLights(uint32_t objectId) = 0;
