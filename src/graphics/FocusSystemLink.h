@@ -3,6 +3,8 @@
 // start-up and shutdown, the ids of the focused objects, the ground its layer
 // geometries lie on, the pass switches and its drawing steps in the frame.
 
+#include "graphicobjects/GraphicsCoreLink.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,4 +29,6 @@ public:
     // Highlights the focused object (hovered false) or the hovered one.
     virtual void DrawSelectionHighlight(NiCamera& camera, bool hovered) = 0;
     virtual bool ReapplyShaders() = 0;
+    // Shows a ground patch on the focus layer in this frame.
+    virtual bool DrawLayerGeometry(const GraphicsCoreLink::LayerRequest& request) = 0;
 };

@@ -43,22 +43,17 @@ struct GraphicSettings
     float mirrorHideDistanceFactor = 0.3f;
     float mirrorMinObjectSize = 75.0f;
     int32_t textureFilter = 1;
-    float lodFactors[4] = {0.5f, 0.5f, 0.5f, 0.5f};
     int32_t anisotropy = 1;
     int32_t shadowDetail = 2;
     // "low" 0, "medium" 1, "high" 2; -1 switches the mirror off.
     int32_t waterReflection = 2;
-    int32_t waterQuality = 1;
     int32_t furQuality = 1;
     bool advancedShaders = false;
     uint16_t highlightType = 1;
-    int32_t batchRendering = 0;
+    bool batchRendering = false;
     bool cullShadowBySize = false;
     uint16_t shadowTextureSize = 2048;
     uint16_t mirrorTextureSize = 256;
-    uint8_t furQualityLevels = 10;
-    int32_t terrainResolution = 0;
-    int32_t textureReduction = 2;
 
     // Copies the values the start-up configuration read; the defaults stay
     // for what it does not carry.

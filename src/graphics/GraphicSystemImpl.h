@@ -40,6 +40,7 @@
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/ImageGraphicObject.h"
+#include "graphics/DeviceCaps.h"
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
 #include "objects/GameObjectPtr.h"
@@ -80,6 +81,8 @@ public:
     static constexpr uint16_t DrawListStartSize = 1024;
     static constexpr uint16_t DrawListMaxSize = 65535;
     static constexpr uint32_t IconCategoryCount = 10;
+    // Bit of a graphic's state word: brought up to date in this frame.
+    static constexpr uint32_t FrameMark = 0x1000;
 
     struct RegistryEntry
     {
@@ -163,7 +166,7 @@ public:
     void ReleaseGraphic(uint32_t id);
     // Detached from the lights and its batch group, reset, and given back
     // to the pool of its kind.
-    void RecycleGraphic(GraphicObject* graphic);
+    void RecycleGraphic(GraphicObjectPtr graphic);
     bool AttachChildGraphic(const String& nodeName, GameObject& object, NiXform& out,
                             bool updateFirst);
     void SetParticlesActive(GameObject& object, bool on);
@@ -227,6 +230,7 @@ public:
     void SetTerrainObject(uint32_t id);
     uint32_t GetTerrainObject() const { return m_uiTerrainObject; }
     void ApplyTextureFiltering(int32_t mode, int32_t anisotropy);
+    const DeviceCaps::TextureFiltering& GetTextureFiltering() const { return m_kFiltering; }
     bool CreateRayPicker();
 
     // Icons (GraphicSystemIcons.cpp).
@@ -326,6 +330,15 @@ private:
     bool IsFocused(uint32_t id) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;
+    // The ground viewer's root node, or null.
+    NiNode* GroundRoot() const;
+    void ApplyDistances(GraphicObject& graphic, const GameObject& object) const;
+    static void PlaceOnParent(GameObject& object, GraphicObject& graphic, GraphicObject& parent);
+    static void UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic, float time);
+    // Particle systems of a model emit while shown.
+    static void SetParticleSystemsShown(NiAVObject* tree, bool on);
+    static bool AnyParticleSystemShown(const NiAVObject* tree);
+    void ReadBillboardSettings();
 
     GraphicObjectPool<ImageGraphicObject> m_kImagePool;
     GraphicObjectPool<GraphicObjectNIF> m_kModelPool;
@@ -390,9 +403,14 @@ private:
     std::vector<uint32_t> m_kPendingAdditions;
     std::vector<uint32_t> m_kPendingRemovals;
     FrameValues m_kFrame;
+    // The filters the shaders are told (global constants point at them).
+    DeviceCaps::TextureFiltering m_kFiltering;
 
     GraphicServiceSlots m_kSlots;
     ActivationHook m_pfnActivationHook = nullptr;
+    bool m_bCoreInstalled = false;
+    // The post-processing level last set; -1 before the first.
+    int32_t m_iPostProcessQuality = -1;
 };
 
 // The one graphic system, created on first use.

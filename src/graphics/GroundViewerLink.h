@@ -5,6 +5,7 @@
 
 class NiCamera;
 class NiNode;
+class NiTexture;
 
 class GroundViewerLink
 {
@@ -23,4 +24,6 @@ public:
     virtual float GetDeepSeaFactor() const = 0;
     virtual bool ReapplyShaders() = 0;
     virtual void ReleaseTiles() = 0;
+    // The texture of the current ground surface, or null.
+    virtual NiTexture* GetSurfaceTexture() const = 0;
 };

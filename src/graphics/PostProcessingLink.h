@@ -23,4 +23,6 @@ public:
     // The scene copy for refraction; null when the copy fails.
     virtual NiTexture* CopyScene() = 0;
     virtual bool ReapplyShaders() = 0;
+    // The blur kernel's size in pixels.
+    virtual uint32_t GetBlurSize() const = 0;
 };
