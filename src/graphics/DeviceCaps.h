@@ -40,9 +40,11 @@ public:
     // Reads the caps of the current renderer's device and probes instancing;
     // false without a renderer or when the device refuses.
     bool ReadDeviceCaps();
-    // Reads the caps of the given device (the renderer's, or one in a test).
-    bool ReadDeviceCaps(IDirect3DDevice9* device);
-    void ProbeInstancing(IDirect3DDevice9* device);
+    // The same for a device and the Direct3D object that made it.
+    bool ReadDeviceCaps(IDirect3DDevice9* device, IDirect3D9* direct3D);
+    // A device with vertex shader 3.0 instances; an older one only when the
+    // driver knows the "INST" format, which then switches instancing on.
+    void ProbeInstancing(IDirect3DDevice9* device, IDirect3D9* direct3D);
 
     bool AreCapsRead() const { return m_bCapsRead; }
     const D3DCAPS9& GetCaps() const { return m_kCaps; }
@@ -54,7 +56,7 @@ public:
     bool SupportsAnyTextureSize() const;
     // The filters of a texture filter option (mode 0 to 5) and anisotropy,
     // each lowered to what the device supports; (0, 0, 0, 1) with unread caps.
-    TextureFiltering ChooseTextureFiltering(int32_t mode, uint32_t anisotropy) const;
+    TextureFiltering ChooseTextureFiltering(int32_t mode, int32_t anisotropy) const;
 
     // Forgets what was read (at shutdown).
     void Reset();

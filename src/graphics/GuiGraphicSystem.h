@@ -7,7 +7,7 @@
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 
 class NiAVObject;
-class NiObject;
+class NiScreenTexture;
 
 class GuiGraphicSystem
 {
@@ -27,8 +27,8 @@ public:
     void DetachNode(NiAVObject* node);
     // Puts the element in the first empty slot of the camera's screen
     // elements (or at the end) and sets bit 0 of its flags.
-    void AddScreenElement(NiObject* element);
-    void RemoveScreenElement(NiObject* element);
+    void AddScreenElement(NiScreenTexture* element);
+    void RemoveScreenElement(NiScreenTexture* element);
 
     NiScreenSpaceCamera* GetScreenCamera() const { return m_spScreenCamera; }
     bool IsInitialized() const { return m_bInitialized; }

@@ -83,7 +83,8 @@ public:
 
 private:
     static int32_t SetIndex(int32_t index) { return index == kUnderwaterColors ? 1 : 0; }
-    void ClearLights();
+    // The master light first, then the others in map order.
+    template <typename Operation> void ForEachLight(Operation operation) const;
 
     NiMapTpl<uint32_t, NiRefPtr<NiLight>> m_kLights{13};
     GameObjectPtr m_spMasterObject;

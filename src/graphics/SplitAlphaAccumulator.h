@@ -19,11 +19,9 @@ public:
     SplitAlphaAccumulator();
     ~SplitAlphaAccumulator() override;
 
-    // Starts the above half, then the below half; the AND of both.
+    // Starts the above half, then the below half; the AND of both. Finishing
+    // the split draws nothing: the main scene finishes each half in its turn.
     bool StartAccumulating(const NiCamera* camera) override;
-    // Finishes (draws) both halves; the main scene finishes them one by one
-    // through GetHalf instead.
-    void FinishAccumulating() override;
     // By the height of the object's parent (or its own without one) against
     // the split height; false while the split is off or the half refuses it.
     bool RegisterObject(NiGeometry* geometry) override;

@@ -107,3 +107,9 @@ void QuaternionToRotationMatrix(const float q[4], NiRotMatrix& out)
                     2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z - w * x),
                     2.0f * (x * z - w * y), 2.0f * (y * z + w * x), 1.0f - 2.0f * (x * x + y * y));
 }
+
+int ScaleToIndex(int count, float x)
+{
+    const int index = static_cast<int>(x * static_cast<float>(count) + 0.5f);
+    return index == count ? count - 1 : index;
+}

@@ -27,3 +27,7 @@ bool RayPlaneIntersection(const NiPoint3& direction, const NiPlaneEq& plane, NiP
 // The rotation of a unit quaternion given as w, x, y, z, into a row-major
 // matrix.
 void QuaternionToRotationMatrix(const float quaternion[4], NiRotMatrix& out);
+
+// The index of the fraction x of count slots, rounded to the nearest; x = 1
+// gives the last index, not one past it.
+int ScaleToIndex(int count, float x);

@@ -112,3 +112,9 @@ NiObject* NiBackToFrontAccumulator::CreateCopy(NiCloneContext& context)
     NiObject::CopyFieldsTo(copy, context);
     return copy;
 }
+
+void NiBackToFrontAccumulator::DiscardItems()
+{
+    m_kItems.RemoveAll();
+    NiAccumulator::FinishAccumulating();
+}

@@ -17,6 +17,8 @@ public:
 
     bool RegisterObject(NiGeometry* geometry) override;
     void FinishAccumulating() override;
+    // Ends the accumulation without drawing what was gathered.
+    void DiscardItems();
     virtual void Sort();
 
     NiObject* CreateCopy(NiCloneContext& context) override;

@@ -164,6 +164,20 @@ void NiCamera::ComputeWorldBound()
     m_kWorldBound.m_kCenter = m_kWorld.m_Translate;
 }
 
+void NiCamera::SetViewFrustum(const NiViewFrustum& frustum)
+{
+    m_kViewFrustum = frustum;
+    m_kViewFrustum.m_fNear =
+        std::max({frustum.m_fNear, frustum.m_fFar / ms_fMaxFarNearRatio, ms_fMinNearPlane});
+    UpdateFrustumPlanes();
+}
+
+void NiCamera::SetFrustumLimits(float minNearPlane, float maxFarNearRatio)
+{
+    ms_fMinNearPlane = minNearPlane;
+    ms_fMaxFarNearRatio = maxFarNearRatio;
+}
+
 void NiCamera::UpdateWorldData()
 {
     UpdateFrustumPlanes();
@@ -347,6 +361,12 @@ void NiCamera::CullScene(NiAVObject* scene)
         accumulator->FinishAccumulating();
     }
     m_spRenderer->SetSorter(saved);
+}
+
+void NiCamera::CompactScreenItems()
+{
+    m_kScreenPolygons.Compact();
+    m_kScreenTextures.Compact();
 }
 
 void NiCamera::DrawScreenItems()

@@ -35,7 +35,13 @@ public:
     ~NiCamera() override;
 
     const NiViewFrustum& GetViewFrustum() const { return m_kViewFrustum; }
-    void SetViewFrustum(const NiViewFrustum& frustum) { m_kViewFrustum = frustum; }
+    // Keeps the near plane at or beyond the minimum distance and within the
+    // largest far-to-near ratio, then recomputes the frustum planes.
+    void SetViewFrustum(const NiViewFrustum& frustum);
+    // The engine-wide limits SetViewFrustum keeps (0.1 and 10000 unless set).
+    static void SetFrustumLimits(float minNearPlane, float maxFarNearRatio);
+    static float GetMinNearPlane() { return ms_fMinNearPlane; }
+    static float GetMaxFarNearRatio() { return ms_fMaxFarNearRatio; }
     const NiFloatRect& GetViewPort() const { return m_kPort; }
     void SetViewPort(const NiFloatRect& port) { m_kPort = port; }
     NiAVObject* GetScene() const { return m_spScene; }
@@ -63,6 +69,12 @@ public:
     void AddScreenTexture(NiObject* texture) { m_kScreenTextures.Add(texture); }
     void RemoveScreenTexture(NiObject* texture);
     const NiObjArrayTpl<NiObject>& GetScreenTextures() const { return m_kScreenTextures; }
+    // Puts the texture in the first empty slot, or at the end.
+    void InsertScreenTexture(NiObject* texture) { m_kScreenTextures.AddFirstEmpty(texture); }
+    // Squeezes the empty slots out of both screen arrays.
+    void CompactScreenItems();
+    // Draws the screen polygons, then the screen textures, inside a begun frame.
+    void DrawScreenItems();
 
     void ClearViewport(uint32_t mask = NiRenderer::CLEAR_ALL);
     int DisplayFrame();
@@ -98,7 +110,6 @@ protected:
     void UpdateWorldToScreen();
     // Culls the scene with the renderer's accumulator gathering what is seen.
     void CullScene(NiAVObject* scene);
-    void DrawScreenItems();
 
     uint16_t m_usStreamValue = 0;
     float m_aafWorldToCam[4][4] = {};
@@ -116,6 +127,9 @@ protected:
     NiPlaneEq m_akPlanes[MAX_PLANES];
     uint32_t m_uiActivePlanes = ALL_PLANES;
     float m_fLODAdjust = 1.0f;
+
+    static inline float ms_fMinNearPlane = 0.1f;
+    static inline float ms_fMaxFarNearRatio = 10000.0f;
 };
 
 using NiCameraPtr = NiRefPtr<NiCamera>;
