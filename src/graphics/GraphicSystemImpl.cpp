@@ -126,6 +126,11 @@ GraphicSystemImpl::GraphicSystemImpl()
 GraphicSystemImpl::~GraphicSystemImpl()
 {
     Shutdown();
+    // Graphics registered without a start-up live in the pools' storage,
+    // which destroys nothing by itself.
+    ReleaseAllGraphics();
+    // A start-up that failed late leaves its timer callback registered.
+    EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
     if (m_bCoreInstalled && GRAPHICSCORE() == this)
     {
         InstallGraphicsCore(nullptr);
@@ -153,7 +158,7 @@ bool GraphicSystemImpl::Initialize()
     {
         return StartupFailed(__LINE__, u"GRAPHICSYSTEM: GetD3DDevice9() failed!");
     }
-    if (!DEVICECAPS().ReadDeviceCaps(m_pkDevice))
+    if (!DEVICECAPS().ReadDeviceCaps())
     {
         return StartupFailed(__LINE__, u"GRAPHICSYSTEM: CDXUtils::Initialize failed!");
     }
@@ -353,11 +358,9 @@ void GraphicSystemImpl::Shutdown()
     for (uint32_t id : ids)
     {
         RemoveObject(id);
-        ReleaseGraphic(id);
-        m_kVisibleSet.Remove(id);
     }
     m_kPendingRemovals.clear();
-    m_kRegistry.clear();
+    ReleaseAllGraphics();
     if (m_kSlots.batching)
     {
         m_kSlots.batching->Clear();

@@ -164,6 +164,8 @@ public:
     GraphicObject* CreateResourceGraphic(bool isCamera, bool usePools, const WString& folder,
                                          const WString& file);
     void ReleaseGraphic(uint32_t id);
+    // Releases every registered graphic without the registry's queues.
+    void ReleaseAllGraphics();
     // Detached from the lights and its batch group, reset, and given back
     // to the pool of its kind.
     void RecycleGraphic(GraphicObjectPtr graphic);

@@ -98,7 +98,7 @@ void GraphicSystemImpl::SetTerrainObject(uint32_t id)
 void GraphicSystemImpl::ApplyTextureFiltering(int32_t mode, int32_t anisotropy)
 {
     const DeviceCaps::TextureFiltering filtering =
-        DEVICECAPS().ChooseTextureFiltering(mode, static_cast<uint32_t>(std::max(anisotropy, 0)));
+        DEVICECAPS().ChooseTextureFiltering(mode, anisotropy);
     m_kFiltering = filtering;
     NiShaderCreator::SetGlobalConstant("MIN_FILTERTYPE", 4, &m_kFiltering.minFilter);
     NiShaderCreator::SetGlobalConstant("MAG_FILTERTYPE", 4, &m_kFiltering.magFilter);

@@ -10,6 +10,7 @@
 #include "engine/main/object/NiClassRecord.h"
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphics/BatchRendererLink.h"
 #include "graphics/CameraSystem.h"
@@ -181,6 +182,22 @@ void GraphicSystemImpl::UnregisterGraphic(uint32_t id)
         m_pkIndications->RemoveObjectIndication(id);
         m_pkIndications->RemoveQuestMarker(id);
     }
+}
+
+void GraphicSystemImpl::ReleaseAllGraphics()
+{
+    std::vector<uint32_t> ids;
+    ids.reserve(m_kRegistry.size());
+    for (const auto& [id, entry] : m_kRegistry)
+    {
+        ids.push_back(id);
+    }
+    for (uint32_t id : ids)
+    {
+        m_kVisibleSet.Remove(id);
+        ReleaseGraphic(id);
+    }
+    m_kAnimated.clear();
 }
 
 GraphicObject* GraphicSystemImpl::GetGraphic(uint32_t id) const

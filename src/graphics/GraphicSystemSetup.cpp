@@ -9,6 +9,7 @@
 #include "core/StringConvert.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/object/NiClassRecord.h"
+#include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/GraphicSettings.h"

@@ -1,0 +1,53 @@
+#pragma once
+// A graphic system over a renderer on a recording device, with every service
+// slot filled by a journalling stand-in and the settings at their defaults
+// (the sprite atlas switched off, as it would read the data folders).
+
+#include "graphics/FakeGraphicServices.h"
+
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
+#include "engine/renderer/NiDX9RendererMachine.h"
+#include "graphics/GraphicSettings.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "support/CapturedLog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class GraphicSystemFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { NiMainLibrary::Startup(); }
+
+    GraphicSystemFixture()
+    {
+        m_spRenderer = m_kMachine.Create();
+        NiD3DShaderFactory::CreateFactory();
+        NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(m_spRenderer);
+        GraphicSettings& settings = GRAPHICSETTINGS();
+        settings = GraphicSettings();
+        settings.capabilities &= ~kGraphicBillboardTextures;
+        settings.options &= ~kGraphicBillboardTextures;
+        m_pkSystem->SetServiceSlots(m_kServices.Slots());
+    }
+    ~GraphicSystemFixture() override
+    {
+        m_pkSystem.reset();
+        NiD3DShaderFactory::DestroyFactory();
+        m_spRenderer = nullptr;
+    }
+
+    static void SetFeatures(uint32_t capabilities, uint32_t options)
+    {
+        GRAPHICSETTINGS().capabilities |= capabilities;
+        GRAPHICSETTINGS().options |= options;
+    }
+
+    FakeGraphicServices m_kServices;
+    NiDX9RendererMachine m_kMachine;
+    NiDX9RendererPtr m_spRenderer;
+    CapturedLog m_kLog;
+    std::unique_ptr<GraphicSystemImpl> m_pkSystem = std::make_unique<GraphicSystemImpl>();
+};
