@@ -23,6 +23,16 @@ namespace {
 
 // Beyond this the visibility grid would exceed its cell limit anyway.
 constexpr uint16_t kMaxSubdivision = 8;
+constexpr uint32_t kUnsignedConstant = 3;
+
+// Sets a 32-bit global shader constant, registering it the first time.
+void PublishFilter(const char* name, const uint32_t& value)
+{
+    if (!NiShaderCreator::SetGlobalConstant(name, sizeof(value), &value))
+    {
+        NiShaderCreator::RegisterGlobalConstant(name, kUnsignedConstant, sizeof(value), &value);
+    }
+}
 
 } // namespace
 
@@ -100,10 +110,10 @@ void GraphicSystemImpl::ApplyTextureFiltering(int32_t mode, int32_t anisotropy)
     const DeviceCaps::TextureFiltering filtering =
         DEVICECAPS().ChooseTextureFiltering(mode, anisotropy);
     m_kFiltering = filtering;
-    NiShaderCreator::SetGlobalConstant("MIN_FILTERTYPE", 4, &m_kFiltering.minFilter);
-    NiShaderCreator::SetGlobalConstant("MAG_FILTERTYPE", 4, &m_kFiltering.magFilter);
-    NiShaderCreator::SetGlobalConstant("MIP_FILTERTYPE", 4, &m_kFiltering.mipFilter);
-    NiShaderCreator::SetGlobalConstant("MAX_ANISOTROPY", 4, &m_kFiltering.maxAnisotropy);
+    PublishFilter("MIN_FILTERTYPE", m_kFiltering.minFilter);
+    PublishFilter("MAG_FILTERTYPE", m_kFiltering.magFilter);
+    PublishFilter("MIP_FILTERTYPE", m_kFiltering.mipFilter);
+    PublishFilter("MAX_ANISOTROPY", m_kFiltering.maxAnisotropy);
 }
 
 bool GraphicSystemImpl::CreateRayPicker()

@@ -23,6 +23,13 @@ protected:
 
     GraphicSystemFixture()
     {
+        // A device that filters anisotropically up to 4.
+        m_kMachine.m_kCaps.TextureFilterCaps =
+            D3DPTFILTERCAPS_MINFPOINT | D3DPTFILTERCAPS_MINFLINEAR |
+            D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFPOINT |
+            D3DPTFILTERCAPS_MAGFLINEAR | D3DPTFILTERCAPS_MAGFANISOTROPIC |
+            D3DPTFILTERCAPS_MIPFPOINT | D3DPTFILTERCAPS_MIPFLINEAR;
+        m_kMachine.m_kCaps.MaxAnisotropy = 4;
         m_spRenderer = m_kMachine.Create();
         NiD3DShaderFactory::CreateFactory();
         NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(m_spRenderer);
