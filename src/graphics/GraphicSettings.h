@@ -4,27 +4,19 @@
 // graphics core reads. The start-up configuration fills it; the graphic
 // system reads it and clears the bits of features that fail to start.
 
+#include "app/OptionTargets.h"
 #include "core/Strings.h"
 
 #include <cstdint>
 
 struct GraphicsStartupSettings;
 
-// Bits of the capability and option words.
-constexpr uint32_t kGraphicIcons = 0x1;
-constexpr uint32_t kGraphicPlantsA = 0x2;
-constexpr uint32_t kGraphicPlantsB = 0x4;
-constexpr uint32_t kGraphicAlphaBlendGrass = 0x8;
-constexpr uint32_t kGraphicBillboardTextures = 0x10;
-constexpr uint32_t kGraphicNormalMapping = 0x20;
-constexpr uint32_t kGraphicPostProcessing = 0x40;
-constexpr uint32_t kGraphicFur = 0x80;
-constexpr uint32_t kGraphicEnvironmentWater = 0x100;
-constexpr uint32_t kGraphicShadow = 0x400;
-constexpr uint32_t kGraphicBlooming = 0x800;
-constexpr uint32_t kGraphicDepthOfField = 0x1000;
-constexpr uint32_t kGraphicVolumeLight = 0x2000;
-constexpr uint32_t kGraphicHighQualityShadow = 0x8000;
+// Bits of the capability and option words beyond the options' own
+// (app/OptionTargets.h): the plant options handed to the plant system, and
+// the environment water, which the options call terrain.
+constexpr uint32_t kFeaturePlantsA = 0x2;
+constexpr uint32_t kFeaturePlantsB = 0x4;
+constexpr uint32_t kFeatureEnvironmentWater = kFeatureTerrain;
 
 struct GraphicSettings
 {

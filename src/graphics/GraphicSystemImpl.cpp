@@ -201,13 +201,13 @@ bool GraphicSystemImpl::Initialize()
     if (PlantSystemLink* plants = m_kSlots.plants)
     {
         plants->SetShadingFactor(0.5f);
-        plants->SetOptionBits(kGraphicPlantsB | kGraphicAlphaBlendGrass,
-                              OptionSet(kGraphicPlantsB | kGraphicAlphaBlendGrass));
+        plants->SetOptionBits(kFeaturePlantsB | kFeatureAlphaBlendGrass,
+                              OptionSet(kFeaturePlantsB | kFeatureAlphaBlendGrass));
         if (plants->IsInitialized() || !plants->Initialize())
         {
             return StartupFailed(__LINE__, u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
         }
-        plants->SetOptionBits(kGraphicPlantsA, OptionSet(kGraphicPlantsA));
+        plants->SetOptionBits(kFeaturePlantsA, OptionSet(kFeaturePlantsA));
     }
     if (LensFlareLink* flare = m_kSlots.lensFlare)
     {
@@ -222,7 +222,7 @@ bool GraphicSystemImpl::Initialize()
     }
     if (m_kSlots.exterior)
     {
-        const NiColorA colour = CapabilitySet(kGraphicPostProcessing)
+        const NiColorA colour = CapabilitySet(kFeaturePostProcessing)
                                     ? NiColorA(0.3f, 0.5f, 0.8f, 1.0f)
                                     : NiColorA(0.79f, 0.82f, 0.94f, 1.0f);
         if (!m_kSlots.exterior->Initialize(colour))
@@ -247,7 +247,7 @@ bool GraphicSystemImpl::Initialize()
             StartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!");
         }
     }
-    if (OptionSet(kGraphicPostProcessing) && m_kSlots.post)
+    if (OptionSet(kFeaturePostProcessing) && m_kSlots.post)
     {
         m_kSlots.post->Create();
         SetPostProcessQuality(true);
@@ -256,12 +256,12 @@ bool GraphicSystemImpl::Initialize()
     {
         ApplyTextureFiltering(settings.textureFilter <= 1 ? 1 : 2, settings.anisotropy);
     }
-    if (OptionSet(kGraphicBillboardTextures))
+    if (OptionSet(kFeatureBillboardTextures))
     {
         ReadBillboardSettings();
         BuildSpriteAtlas();
     }
-    if (CapabilitySet(kGraphicEnvironmentWater) && m_kSlots.water && !m_kSlots.water->Initialize())
+    if (CapabilitySet(kFeatureEnvironmentWater) && m_kSlots.water && !m_kSlots.water->Initialize())
     {
         return false;
     }
@@ -275,23 +275,23 @@ bool GraphicSystemImpl::Initialize()
                               kTimerEvent, 0, 0, kAnimationTimerInterval, 0);
 
     ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (CapabilitySet(kGraphicShadow) && (!shadow || !shadow->IsSupported()))
+    if (CapabilitySet(kFeatureShadow) && (!shadow || !shadow->IsSupported()))
     {
         StartupNote(__LINE__, u"ShadowMapping not supported!");
-        ClearFeatures(kGraphicShadow | kGraphicVolumeLight);
+        ClearFeatures(kFeatureShadow | kFeatureVolumeLight);
     }
     if (shadow &&
-        (OptionSet(kGraphicShadow) || OptionSet(kGraphicVolumeLight | kGraphicPostProcessing)))
+        (OptionSet(kFeatureShadow) || OptionSet(kFeatureVolumeLight | kFeaturePostProcessing)))
     {
         StartupNote(__LINE__, u"Init ShadowMapping");
-        if (!shadow->Initialize(settings.shadowTextureSize, OptionSet(kGraphicHighQualityShadow)))
+        if (!shadow->Initialize(settings.shadowTextureSize, OptionSet(kFeatureHighQualityShadow)))
         {
             return StartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
         }
         StartupNote(__LINE__, u"SHADOWMAPPING initialized");
     }
-    if (OptionSet(kGraphicPostProcessing) &&
-        (settings.options & (kGraphicDepthOfField | kGraphicVolumeLight)) != 0)
+    if (OptionSet(kFeaturePostProcessing) &&
+        (settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
     {
         StartupNote(__LINE__, u"Init DepthMap");
         if (m_kSlots.depth && m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(),
@@ -303,7 +303,7 @@ bool GraphicSystemImpl::Initialize()
         else
         {
             StartupNote(__LINE__, u"DepthMap().Initialize() failed!");
-            ClearFeatures(kGraphicDepthOfField | kGraphicVolumeLight);
+            ClearFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
         }
     }
 
@@ -639,15 +639,15 @@ void GraphicSystemImpl::ToggleShadows()
 {
     BusyCursor busy;
     m_bShadows = !m_bShadows;
-    if (!CapabilitySet(kGraphicShadow))
+    if (!CapabilitySet(kFeatureShadow))
     {
         return;
     }
     m_bShadowMapUsed = m_bShadows;
-    SetOption(kGraphicShadow, m_bShadows);
+    SetOption(kFeatureShadow, m_bShadows);
     if (m_kSlots.shadow)
     {
-        m_kSlots.shadow->SetActive(m_bShadows || OptionSet(kGraphicVolumeLight));
+        m_kSlots.shadow->SetActive(m_bShadows || OptionSet(kFeatureVolumeLight));
     }
     if (m_kSlots.ground)
     {
@@ -664,27 +664,27 @@ void GraphicSystemImpl::ApplyShadowDetail()
     BusyCursor busy;
     GraphicSettings& settings = GRAPHICSETTINGS();
     ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (!CapabilitySet(kGraphicShadow))
+    if (!CapabilitySet(kFeatureShadow))
     {
         m_bShadowMapUsed = false;
         if (shadow)
         {
-            shadow->SetActive(OptionSet(kGraphicVolumeLight));
+            shadow->SetActive(OptionSet(kFeatureVolumeLight));
         }
         return;
     }
-    if (CapabilitySet(kGraphicHighQualityShadow))
+    if (CapabilitySet(kFeatureHighQualityShadow))
     {
-        SetOption(kGraphicHighQualityShadow, settings.shadowDetail == 3 &&
+        SetOption(kFeatureHighQualityShadow, settings.shadowDetail == 3 &&
                                                  settings.advancedShaders &&
                                                  settings.pixelShaderVersion >= 3.0f);
     }
-    SetOption(kGraphicShadow, true);
+    SetOption(kFeatureShadow, true);
     if (shadow)
     {
         if (!shadow->IsCreated())
         {
-            shadow->Initialize(2048, OptionSet(kGraphicHighQualityShadow));
+            shadow->Initialize(2048, OptionSet(kFeatureHighQualityShadow));
         }
         shadow->SetActive(true);
     }
@@ -693,11 +693,11 @@ void GraphicSystemImpl::ApplyShadowDetail()
 
 void GraphicSystemImpl::SetNormalMapping(bool on)
 {
-    if (!CapabilitySet(kGraphicNormalMapping) || OptionSet(kGraphicNormalMapping) == on)
+    if (!CapabilitySet(kFeatureNormalMapping) || OptionSet(kFeatureNormalMapping) == on)
     {
         return;
     }
-    SetOption(kGraphicNormalMapping, on);
+    SetOption(kFeatureNormalMapping, on);
     if (m_kSlots.ground)
     {
         m_kSlots.ground->SetNormalMapping(on);
@@ -706,16 +706,16 @@ void GraphicSystemImpl::SetNormalMapping(bool on)
 
 void GraphicSystemImpl::SetFur(bool on)
 {
-    if (CapabilitySet(kGraphicFur) && OptionSet(kGraphicFur) != on)
+    if (CapabilitySet(kFeatureFur) && OptionSet(kFeatureFur) != on)
     {
-        SetOption(kGraphicFur, on);
+        SetOption(kFeatureFur, on);
     }
 }
 
 void GraphicSystemImpl::SetPostProcessing(bool on)
 {
     PostProcessingLink* post = m_kSlots.post;
-    if (!post || !CapabilitySet(kGraphicPostProcessing) || post->IsCreated() == on)
+    if (!post || !CapabilitySet(kFeaturePostProcessing) || post->IsCreated() == on)
     {
         return;
     }
@@ -728,22 +728,22 @@ void GraphicSystemImpl::SetPostProcessing(bool on)
     if (!post->Initialize())
     {
         post->Destroy();
-        SetOption(kGraphicPostProcessing, false);
+        SetOption(kFeaturePostProcessing, false);
         return;
     }
-    post->SetBloom(OptionSet(kGraphicBlooming));
-    post->SetDepthOfField(OptionSet(kGraphicDepthOfField));
+    post->SetBloom(OptionSet(kFeatureBlooming));
+    post->SetDepthOfField(OptionSet(kFeatureDepthOfField));
 }
 
 void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
 {
     PostProcessingLink* post = m_kSlots.post;
-    if (!post || !post->IsCreated() || !OptionSet(kGraphicPostProcessing))
+    if (!post || !post->IsCreated() || !OptionSet(kFeaturePostProcessing))
     {
         return;
     }
-    static constexpr uint32_t kEffectBits[] = {kGraphicBlooming, kGraphicDepthOfField,
-                                               kGraphicVolumeLight};
+    static constexpr uint32_t kEffectBits[] = {kFeatureBlooming, kFeatureDepthOfField,
+                                               kFeatureVolumeLight};
     if (effect >= 0 && effect <= 2 && CapabilitySet(kEffectBits[effect]))
     {
         SetOption(kEffectBits[effect], on);
@@ -762,14 +762,14 @@ void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
     }
     GraphicSettings& settings = GRAPHICSETTINGS();
     DepthMapLink* depth = m_kSlots.depth;
-    if ((settings.options & (kGraphicDepthOfField | kGraphicVolumeLight)) != 0)
+    if ((settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
     {
         NiRenderer* renderer = NiRenderer::GetCurrentRenderer();
         if (depth && !depth->IsCreated() &&
             (!renderer ||
              !depth->Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight())))
         {
-            settings.options &= ~(kGraphicDepthOfField | kGraphicVolumeLight);
+            settings.options &= ~(kFeatureDepthOfField | kFeatureVolumeLight);
         }
         if (depth && depth->IsCreated() && !depth->IsInUse() && !m_bExteriorSuppressed)
         {
@@ -781,15 +781,15 @@ void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
         depth->Reset();
     }
     ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (!shadow || OptionSet(kGraphicShadow))
+    if (!shadow || OptionSet(kFeatureShadow))
     {
         return;
     }
-    if (OptionSet(kGraphicVolumeLight))
+    if (OptionSet(kFeatureVolumeLight))
     {
         if (!shadow->IsCreated())
         {
-            shadow->Initialize(2048, OptionSet(kGraphicHighQualityShadow));
+            shadow->Initialize(2048, OptionSet(kFeatureHighQualityShadow));
         }
         if (shadow->IsCreated())
         {
@@ -839,11 +839,4 @@ bool GraphicSystemImpl::NeedsBackgroundClear() const
         return true;
     }
     return !m_kSlots.exterior || !m_kSlots.exterior->CoversBackground();
-}
-
-void GraphicSystemImpl::SetDistanceMultipliers(float nearFactor, float farFactor, float hideFactor)
-{
-    m_fNearMultiplier = nearFactor;
-    m_fFarMultiplier = farFactor;
-    m_fHideMultiplier = hideFactor;
 }

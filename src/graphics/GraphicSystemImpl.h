@@ -267,8 +267,14 @@ public:
     bool GetFurDetail() const { return m_bFurDetail; }
     void SetSizeMultiplier(float value) { m_fSizeMultiplier = value; }
     float GetSizeMultiplier() const { return m_fSizeMultiplier; }
-    void SetDistanceMultipliers(float nearFactor, float farFactor, float hideFactor);
+    // The options' factors of objects' far and hide distances.
+    void SetFarMultiplier(float factor) { m_fFarMultiplier = factor; }
+    float GetFarMultiplier() const { return m_fFarMultiplier; }
+    void SetHideMultiplier(float factor) { m_fHideMultiplier = factor; }
     float GetHideMultiplier() const { return m_fHideMultiplier; }
+    bool GetShadows() const { return m_bShadows; }
+    bool GetLodForAll() const { return m_bLodForAll; }
+    int32_t GetHighlightType() const { return m_iHighlightType; }
     void SetUnderwaterDepth(float depth) { m_fUnderwaterDepth = depth; }
     float GetUnderwaterDepth() const { return m_fUnderwaterDepth; }
     void SetFogFollowsDepth(bool on) { m_bFogFollowsDepth = on; }

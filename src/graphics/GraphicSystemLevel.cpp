@@ -52,7 +52,7 @@ void GraphicSystemImpl::SetupLevelGraphics()
     }
     if (GroundViewerLink* ground = m_kSlots.ground)
     {
-        if (ground->SetNormalMapping((GRAPHICSETTINGS().options & kGraphicNormalMapping) != 0))
+        if (ground->SetNormalMapping((GRAPHICSETTINGS().options & kFeatureNormalMapping) != 0))
         {
             GROUNDPICKER().SetGround(NiNodePtr(ground->GetRootNode()));
         }

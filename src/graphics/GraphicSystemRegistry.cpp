@@ -4,6 +4,7 @@
 
 #include "graphics/GraphicSystemImpl.h"
 
+#include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"

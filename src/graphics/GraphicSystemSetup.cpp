@@ -326,8 +326,8 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     }
     graphic->SetOwnerId(object.id);
     const uint32_t options = GRAPHICSETTINGS().options;
-    graphic->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, (options & kGraphicNormalMapping) != 0);
-    graphic->SetStateBits(GraphicObject::STATE_FUR, (options & kGraphicFur) != 0);
+    graphic->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, (options & kFeatureNormalMapping) != 0);
+    graphic->SetStateBits(GraphicObject::STATE_FUR, (options & kFeatureFur) != 0);
 
     graphic->SetStateBits(GraphicObject::STATE_SHADOW, Flag(object, SHADOW));
     graphic->SetStateBits(GraphicObject::STATE_COPY, Flag(object, COPY));

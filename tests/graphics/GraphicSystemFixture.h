@@ -35,8 +35,8 @@ protected:
         NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(m_spRenderer);
         GraphicSettings& settings = GRAPHICSETTINGS();
         settings = GraphicSettings();
-        settings.capabilities &= ~kGraphicBillboardTextures;
-        settings.options &= ~kGraphicBillboardTextures;
+        settings.capabilities &= ~kFeatureBillboardTextures;
+        settings.options &= ~kFeatureBillboardTextures;
         m_pkSystem->SetServiceSlots(m_kServices.Slots());
     }
     ~GraphicSystemFixture() override

@@ -31,9 +31,9 @@ const FailingStep kFailingSteps[] = {
     {"exterior", [](FakeGraphicServices& s) -> JournalledService& { return s.exterior; }, 0,
      "GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!", "bubbles.Initialize"},
     {"water", [](FakeGraphicServices& s) -> JournalledService& { return s.water; },
-     kGraphicEnvironmentWater, "", "screenshots.Create"},
+     kFeatureEnvironmentWater, "", "screenshots.Create"},
     {"shadow", [](FakeGraphicServices& s) -> JournalledService& { return s.shadow; },
-     kGraphicShadow, "SHADOWMAPPING().Initialize() failed!", "depth.Initialize 640x480"},
+     kFeatureShadow, "SHADOWMAPPING().Initialize() failed!", "depth.Initialize 640x480"},
 };
 } // namespace
 
@@ -46,7 +46,7 @@ TEST_F(GraphicSystemStartupTest, AFailingStepStopsStartUpWithItsMessage)
         step.service(services).fails = true;
         GRAPHICSETTINGS() = GraphicSettings();
         GRAPHICSETTINGS().capabilities = step.features;
-        GRAPHICSETTINGS().options = step.features | kGraphicPostProcessing | kGraphicDepthOfField;
+        GRAPHICSETTINGS().options = step.features | kFeaturePostProcessing | kFeatureDepthOfField;
         GraphicSystemImpl system;
         system.SetServiceSlots(services.Slots());
         m_kLog.Clear();
@@ -123,8 +123,8 @@ TEST_F(GraphicSystemStartupTest, UnsupportedShadowsSwitchShadowAndVolumeLightOff
         FakeGraphicServices services;
         services.shadow.supported = false;
         GRAPHICSETTINGS() = GraphicSettings();
-        const uint32_t wanted = kGraphicShadow | kGraphicVolumeLight | kGraphicPostProcessing |
-                                (depthOfField ? kGraphicDepthOfField : 0);
+        const uint32_t wanted = kFeatureShadow | kFeatureVolumeLight | kFeaturePostProcessing |
+                                (depthOfField ? kFeatureDepthOfField : 0);
         GRAPHICSETTINGS().capabilities = wanted;
         GRAPHICSETTINGS().options = wanted;
         GraphicSystemImpl system;
@@ -133,8 +133,8 @@ TEST_F(GraphicSystemStartupTest, UnsupportedShadowsSwitchShadowAndVolumeLightOff
 
         ASSERT_TRUE(system.Initialize());
         EXPECT_TRUE(m_kLog.HasConsole("ShadowMapping not supported!"));
-        EXPECT_EQ(GRAPHICSETTINGS().capabilities & (kGraphicShadow | kGraphicVolumeLight), 0u);
-        EXPECT_EQ(GRAPHICSETTINGS().options & (kGraphicShadow | kGraphicVolumeLight), 0u);
+        EXPECT_EQ(GRAPHICSETTINGS().capabilities & (kFeatureShadow | kFeatureVolumeLight), 0u);
+        EXPECT_EQ(GRAPHICSETTINGS().options & (kFeatureShadow | kFeatureVolumeLight), 0u);
         EXPECT_FALSE(m_kLog.HasConsole("Init ShadowMapping"));
         EXPECT_EQ(m_kLog.HasConsole("Init DepthMap"), depthOfField);
         EXPECT_EQ(services.Called("depth.Initialize 640x480"), depthOfField);
@@ -146,23 +146,23 @@ TEST_F(GraphicSystemStartupTest, OptionalStepsOnlyLogAndSwitchTheirOptionsOff)
     m_kServices.bubbles.fails = true;
     m_kServices.volumes.fails = true;
     m_kServices.depth.fails = true;
-    SetFeatures(kGraphicPostProcessing | kGraphicDepthOfField | kGraphicVolumeLight,
-                kGraphicPostProcessing | kGraphicDepthOfField | kGraphicVolumeLight);
+    SetFeatures(kFeaturePostProcessing | kFeatureDepthOfField | kFeatureVolumeLight,
+                kFeaturePostProcessing | kFeatureDepthOfField | kFeatureVolumeLight);
 
     ASSERT_TRUE(m_pkSystem->Initialize());
     EXPECT_TRUE(m_kLog.errors.empty());
     EXPECT_TRUE(m_kLog.HasConsole("GRAPHICSYSTEM: DEEP_SEA_BUBBLES().Initialize() failed!"));
     EXPECT_TRUE(m_kLog.HasConsole("GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!"));
     EXPECT_TRUE(m_kLog.HasConsole("DepthMap().Initialize() failed!"));
-    const uint32_t dependent = kGraphicDepthOfField | kGraphicVolumeLight;
+    const uint32_t dependent = kFeatureDepthOfField | kFeatureVolumeLight;
     EXPECT_EQ(GRAPHICSETTINGS().options & dependent, 0u);
     EXPECT_EQ(GRAPHICSETTINGS().capabilities & dependent, 0u);
 }
 
 TEST_F(GraphicSystemStartupTest, ShadowsStartWithTheConfiguredSize)
 {
-    SetFeatures(kGraphicShadow | kGraphicHighQualityShadow,
-                kGraphicShadow | kGraphicHighQualityShadow);
+    SetFeatures(kFeatureShadow | kFeatureHighQualityShadow,
+                kFeatureShadow | kFeatureHighQualityShadow);
     GRAPHICSETTINGS().shadowTextureSize = 1024;
 
     ASSERT_TRUE(m_pkSystem->Initialize());
