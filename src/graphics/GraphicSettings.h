@@ -41,7 +41,6 @@ struct GraphicSettings
     int32_t waterReflection = 2;
     int32_t furQuality = 1;
     bool advancedShaders = false;
-    uint16_t highlightType = 1;
     bool batchRendering = false;
     bool cullShadowBySize = false;
     uint16_t shadowTextureSize = 2048;

@@ -332,7 +332,7 @@ public:
     void ToggleReplayView(int which) override;
 
 private:
-    bool IsDrawn(GameObject& object) const;
+    bool IsDrawn(const GameObject& object) const;
     bool IsPendingAddition(uint32_t id) const;
     bool IsPendingRemoval(uint32_t id) const;
     bool IsFocused(uint32_t id) const;

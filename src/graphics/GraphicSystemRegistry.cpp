@@ -40,7 +40,7 @@ template <typename T> bool ReleaseToPool(GraphicObjectPool<T>& pool, GraphicObje
 
 } // namespace
 
-bool GraphicSystemImpl::IsDrawn(GameObject& object) const
+bool GraphicSystemImpl::IsDrawn(const GameObject& object) const
 {
     return m_bDrawAll || object.GetFlag(GRAPHIC);
 }
@@ -65,7 +65,7 @@ void GraphicSystemImpl::AddObject(GameObjectPtr object)
 
 bool GraphicSystemImpl::HasObject(const GameObject& object) const
 {
-    if (!IsDrawn(const_cast<GameObject&>(object)) || object.id == 0)
+    if (!IsDrawn(object) || object.id == 0)
     {
         return false;
     }
