@@ -189,6 +189,12 @@ public:
     GraphicObject* CreateGraphic(GameObject& object);
     void UpdateGraphic(GameObject& object, float time, GraphicObject* graphic, NiCamera* camera,
                        GraphicObject* parent, bool force, bool keepFrameMark, bool flag);
+    // Nearest and farthest depth of an object along the view direction: the
+    // graphic's world bound, or without a model the object's placement and
+    // DIMENSION.
+    static void GetObjectDepthRange(const NiPoint3& cameraPosition, const GraphicObject* graphic,
+                                    const GameObject* object, const NiPoint3& direction,
+                                    float& nearDepth, float& farDepth);
 
     // Indications and billboards (GraphicSystemFrame.cpp).
     void UpdateIndications(GameObject* object, NiAVObject* node, GraphicObject* graphic);

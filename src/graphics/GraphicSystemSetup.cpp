@@ -16,6 +16,7 @@
 #include "graphics/LightSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,23 +99,6 @@ std::vector<int32_t> HideList(const GameObject& limb)
     return list;
 }
 
-// TEXTUREINDEX takes the position of DEFAULTTEXTURE in TEXTURELIST.
-void SetTextureIndexFromDefault(GameObject& object)
-{
-    const String* texture = Find<String>(object, DEFAULTTEXTURE);
-    const auto* list = Find<STDvector<String>>(object, TEXTURELIST);
-    int32_t* index = object.FindVariableQuiet<int32_t>(TEXTUREINDEX);
-    if (!texture || !list || !index)
-    {
-        return;
-    }
-    const auto found = std::find(list->begin(), list->end(), *texture);
-    if (found != list->end())
-    {
-        *index = static_cast<int32_t>(found - list->begin());
-    }
-}
-
 // The current index applied to a slot of the graphic or of one of its limbs;
 // -1 for a limb that is not attached.
 int32_t AppliedIndex(const GraphicObject& graphic, uint32_t slot, uint32_t limbId)
@@ -187,7 +171,7 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
                                                          reference->c_str(), HideList(*limb));
             if (attached)
             {
-                SetTextureIndexFromDefault(*limb);
+                AppGameObject::UpdateTextureIndex(*limb);
                 ApplyTextureSet(0, graphic, limb, true);
                 continue;
             }
@@ -208,7 +192,7 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
                 graphic->DetachGraphic(limbId);
                 return false;
             }
-            SetTextureIndexFromDefault(*limb);
+            AppGameObject::UpdateTextureIndex(*limb);
             ApplyTextureSet(0, graphic, limb, true);
         }
     }
@@ -630,4 +614,34 @@ bool GraphicSystemImpl::AnyParticleSystemShown(const NiAVObject* tree)
         }
     }
     return false;
+}
+
+void GraphicSystemImpl::GetObjectDepthRange(const NiPoint3& cameraPosition,
+                                            const GraphicObject* graphic, const GameObject* object,
+                                            const NiPoint3& direction, float& nearDepth,
+                                            float& farDepth)
+{
+    NiPoint3 centre;
+    float radius = 0.0f;
+    const NiAVObject* root = graphic ? graphic->GetRoot() : nullptr;
+    if (root)
+    {
+        centre = root->GetWorldBound().m_kCenter;
+        radius = root->GetWorldBound().m_fRadius;
+    }
+    else if (object)
+    {
+        if (const NiPoint3* translation = Find<NiPoint3>(*object, TRANSLATION))
+        {
+            centre = *translation;
+        }
+        if (const NiPoint3* dimension = Find<NiPoint3>(*object, DIMENSION))
+        {
+            centre.z += dimension->z * 0.5f;
+            radius = std::max({dimension->x, dimension->y, dimension->z * 0.5f});
+        }
+    }
+    const float depth = direction * (centre - cameraPosition);
+    nearDepth = depth - radius;
+    farDepth = depth + radius;
 }

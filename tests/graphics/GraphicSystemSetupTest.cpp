@@ -138,3 +138,25 @@ TEST_F(GraphicSystemSetupTest, TextureNamesSplitAtTheirFirstSeparatorAndEmptyLis
         EXPECT_EQ(graphic->GetTextureBlock().state[0], c.index);
     }
 }
+
+TEST(GraphicObjectDepthRange, FromTheWorldBoundOrFromPlacementAndDimension)
+{
+    const NiPoint3 camera(0.0f, 0.0f, 0.0f);
+    const NiPoint3 along(0.0f, 1.0f, 0.0f);
+    float nearDepth = 0.0f;
+    float farDepth = 0.0f;
+
+    GameObjectPtr object = new GameObject(u"hut", u"houses");
+    object->AddVariable<NiPoint3>("translation", NiPoint3(0.0f, 100.0f, 0.0f));
+    GraphicSystemImpl::GetObjectDepthRange(camera, nullptr, object.Get(), along, nearDepth,
+                                           farDepth);
+    EXPECT_FLOAT_EQ(nearDepth, 100.0f) << "no DIMENSION: a point";
+    EXPECT_FLOAT_EQ(farDepth, 100.0f);
+
+    // Raised by half its height; the radius is the largest of x, y and z / 2.
+    object->AddVariable<NiPoint3>("dimension", NiPoint3(4.0f, 6.0f, 20.0f));
+    GraphicSystemImpl::GetObjectDepthRange(camera, nullptr, object.Get(), along, nearDepth,
+                                           farDepth);
+    EXPECT_FLOAT_EQ(nearDepth, 90.0f);
+    EXPECT_FLOAT_EQ(farDepth, 110.0f);
+}
