@@ -481,6 +481,19 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         }
     }
 
+    if (object.HasVariable<STDvector<uint32_t>>(LAYERIDLIST))
+    {
+        const HashKey setColours[] = {COLORFORTEXSET0, COLORFORTEXSET1, COLORFORTEXSET2,
+                                      COLORFORTEXSET3};
+        for (uint32_t set = 0; set < std::size(setColours); ++set)
+        {
+            if (const NiColorA* colour = Find<NiColorA>(object, setColours[set]))
+            {
+                graphic->SetTintColor(set, *colour);
+            }
+        }
+    }
+
     // The animation runs on the object's own clock, behind by its latency.
     float animationTime = time;
     if (const float* objectTime = Find<float>(object, TIME))

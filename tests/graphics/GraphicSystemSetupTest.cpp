@@ -160,3 +160,17 @@ TEST(GraphicObjectDepthRange, FromTheWorldBoundOrFromPlacementAndDimension)
     EXPECT_FLOAT_EQ(nearDepth, 90.0f);
     EXPECT_FLOAT_EQ(farDepth, 110.0f);
 }
+
+TEST_F(GraphicSystemSetupTest, TextureSetColoursApplyToObjectsWithTextureLayers)
+{
+    const NiColorA red(1.0f, 0.0f, 0.0f, 1.0f);
+    m_spObject->AddVariable<NiColorA>("colorfortexset2", red);
+    GraphicObject* plain = Create();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->GetTintColor(2) == red) << "no LAYERIDLIST";
+
+    m_spObject->AddVariable<STDvector<uint32_t>>("layeridlist", {});
+    GraphicObject* layered = Create();
+    ASSERT_NE(layered, nullptr);
+    EXPECT_TRUE(layered->GetTintColor(2) == red);
+}
