@@ -9,15 +9,15 @@
 
 namespace {
 
-int32_t AsInt(double value)
+int32_t OptionValueInt(double value)
 {
     return std::isfinite(value) ? static_cast<int32_t>(value) : 0;
 }
 
 // Effect numbers of SetPostProcessEffect.
-constexpr int32_t kBloom = 0;
-constexpr int32_t kDepthOfField = 1;
-constexpr int32_t kVolumeLight = 2;
+constexpr int32_t kBloomEffect = 0;
+constexpr int32_t kDepthOfFieldEffect = 1;
+constexpr int32_t kVolumeLightEffect = 2;
 
 } // namespace
 
@@ -34,15 +34,15 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
     switch (target)
     {
     case OptionTarget::TextureFilter:
-        settings.textureFilter = AsInt(value);
+        settings.textureFilter = OptionValueInt(value);
         ApplyTextureFiltering();
         return true;
     case OptionTarget::Anisotropy:
-        settings.anisotropy = AsInt(value);
+        settings.anisotropy = OptionValueInt(value);
         ApplyTextureFiltering();
         return true;
     case OptionTarget::ShadowDetail:
-        settings.shadowDetail = AsInt(value);
+        settings.shadowDetail = OptionValueInt(value);
         m_kSystem.ApplyShadowDetail();
         return true;
     case OptionTarget::Shadow:
@@ -52,25 +52,25 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
         }
         return true;
     case OptionTarget::ShadowTextureSize:
-        settings.shadowTextureSize = static_cast<uint16_t>(AsInt(value));
+        settings.shadowTextureSize = static_cast<uint16_t>(OptionValueInt(value));
         return true;
     case OptionTarget::MirrorTextureSize:
-        settings.mirrorTextureSize = static_cast<uint16_t>(AsInt(value));
+        settings.mirrorTextureSize = static_cast<uint16_t>(OptionValueInt(value));
         return true;
     case OptionTarget::WaterQuality:
-        m_iWaterQuality = AsInt(value);
+        m_iWaterQuality = OptionValueInt(value);
         return true;
     case OptionTarget::WaterReflection:
         settings.waterReflection = on ? m_iWaterQuality : -1;
         return true;
     case OptionTarget::Blooming:
-        m_kSystem.SetPostProcessEffect(on, kBloom);
+        m_kSystem.SetPostProcessEffect(on, kBloomEffect);
         return true;
     case OptionTarget::DepthOfField:
-        m_kSystem.SetPostProcessEffect(on, kDepthOfField);
+        m_kSystem.SetPostProcessEffect(on, kDepthOfFieldEffect);
         return true;
     case OptionTarget::VolumeLight:
-        m_kSystem.SetPostProcessEffect(on, kVolumeLight);
+        m_kSystem.SetPostProcessEffect(on, kVolumeLightEffect);
         return true;
     case OptionTarget::DepthMap: {
         // The effect setters make or drop the depth pass; this tells whether
@@ -85,7 +85,7 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
         m_kSystem.SetFur(on);
         return true;
     case OptionTarget::FurQuality:
-        settings.furQuality = AsInt(value);
+        settings.furQuality = OptionValueInt(value);
         return true;
     case OptionTarget::LODShader:
         m_kSystem.SetLodForAll(on);
@@ -97,7 +97,7 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
         m_kSystem.SetHideMultiplier(static_cast<float>(value));
         return true;
     case OptionTarget::HighlightType:
-        m_kSystem.SetHighlightType(AsInt(value));
+        m_kSystem.SetHighlightType(OptionValueInt(value));
         return true;
     case OptionTarget::BatchRendering:
         settings.batchRendering = on;

@@ -51,36 +51,36 @@ constexpr int32_t kTimerEvent = 2;
 constexpr uint16_t kAnimationTimerInterval = 15;
 
 // Fatal start-up failures go to the error log, optional ones to the console.
-bool StartupFailed(uint32_t line, const char16_t* message)
+bool GraphicStartupFailed(uint32_t line, const char16_t* message)
 {
     ERRORLOG().At(kGraphicSystemSource, line).Error(message);
     return false;
 }
 
-void StartupNote(uint32_t line, const char16_t* message)
+void GraphicStartupNote(uint32_t line, const char16_t* message)
 {
     ERRORLOG().At(kGraphicSystemSource, line).Console(message);
 }
 
 // Clears feature bits in both the capability and the option word.
-void ClearFeatures(uint32_t bits)
+void ClearGraphicFeatures(uint32_t bits)
 {
     GraphicSettings& settings = GRAPHICSETTINGS();
     settings.capabilities &= ~bits;
     settings.options &= ~bits;
 }
 
-bool OptionSet(uint32_t bits)
+bool GraphicOptionOn(uint32_t bits)
 {
     return (GRAPHICSETTINGS().options & bits) == bits;
 }
 
-bool CapabilitySet(uint32_t bits)
+bool GraphicCapabilityOn(uint32_t bits)
 {
     return (GRAPHICSETTINGS().capabilities & bits) == bits;
 }
 
-void SetOption(uint32_t bit, bool on)
+void SetGraphicOption(uint32_t bit, bool on)
 {
     uint32_t& options = GRAPHICSETTINGS().options;
     options = on ? options | bit : options & ~bit;
@@ -88,13 +88,13 @@ void SetOption(uint32_t bit, bool on)
 
 // The cursor system shows its busy cursor (5) while a pass is rebuilt and
 // returns to the standard cursor (2) afterwards.
-class BusyCursor
+class GraphicBusyCursor
 {
 public:
-    BusyCursor() { SetCursor(5); }
-    ~BusyCursor() { SetCursor(2); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    GraphicBusyCursor() { SetCursor(5); }
+    ~GraphicBusyCursor() { SetCursor(2); }
+    GraphicBusyCursor(const GraphicBusyCursor&) = delete;
+    GraphicBusyCursor& operator=(const GraphicBusyCursor&) = delete;
 
 private:
     static void SetCursor(int kind)
@@ -106,7 +106,7 @@ private:
     }
 };
 
-NiDX9Renderer* CurrentDX9Renderer()
+NiDX9Renderer* CurrentGraphicRenderer()
 {
     return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
 }
@@ -146,26 +146,26 @@ bool GraphicSystemImpl::Initialize()
 {
     if (m_bInitialized)
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: Already initialized!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: Already initialized!");
     }
-    NiDX9Renderer* renderer = CurrentDX9Renderer();
+    NiDX9Renderer* renderer = CurrentGraphicRenderer();
     if (!renderer)
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: GetRenderer() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetRenderer() failed!");
     }
     m_pkDevice = renderer->GetD3DDevice();
     if (!m_pkDevice)
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: GetD3DDevice9() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetD3DDevice9() failed!");
     }
     if (!DEVICECAPS().ReadDeviceCaps())
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: CDXUtils::Initialize failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: CDXUtils::Initialize failed!");
     }
     m_spAlphaAccumulator = new SplitAlphaAccumulator;
     if (!InitializePicker())
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: InitializePicker() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: InitializePicker() failed!");
     }
     m_spScreenOverlay = new NiNode;
     m_spWireframe = new NiWireframeProperty;
@@ -174,18 +174,18 @@ bool GraphicSystemImpl::Initialize()
     GraphicSettings& settings = GRAPHICSETTINGS();
     if (!SHADERSYSTEM().Initialize(settings.shaderFolders))
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
     }
     if (m_kSlots.focus && !m_kSlots.focus->Initialize())
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: FOCUSSYSTEM().Initialize() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: FOCUSSYSTEM().Initialize() failed!");
     }
     if (m_kSlots.highlight)
     {
         if (!m_kSlots.highlight->Initialize())
         {
-            return StartupFailed(__LINE__,
-                                 u"GRAPHICSYSTEM: HIGHLIGHTVISUALISATION().Initialize() failed!");
+            return GraphicStartupFailed(
+                __LINE__, u"GRAPHICSYSTEM: HIGHLIGHTVISUALISATION().Initialize() failed!");
         }
         m_kSlots.highlight->SetEnabled(m_iHighlightType == 1);
     }
@@ -201,19 +201,22 @@ bool GraphicSystemImpl::Initialize()
     if (PlantSystemLink* plants = m_kSlots.plants)
     {
         plants->SetShadingFactor(0.5f);
-        plants->SetOptionBits(kFeaturePlantsB | kFeatureAlphaBlendGrass,
-                              OptionSet(kFeaturePlantsB | kFeatureAlphaBlendGrass));
+        for (const uint32_t bit : {kFeaturePlantsB, kFeatureAlphaBlendGrass})
+        {
+            plants->SetOptionBits(bit, GraphicOptionOn(bit));
+        }
         if (plants->IsInitialized() || !plants->Initialize())
         {
-            return StartupFailed(__LINE__, u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
+            return GraphicStartupFailed(__LINE__,
+                                        u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
         }
-        plants->SetOptionBits(kFeaturePlantsA, OptionSet(kFeaturePlantsA));
+        plants->SetOptionBits(kFeaturePlantsA, GraphicOptionOn(kFeaturePlantsA));
     }
     if (LensFlareLink* flare = m_kSlots.lensFlare)
     {
         if (!flare->Initialize())
         {
-            return StartupFailed(__LINE__, u"GRAPHICSYSTEM: LENSFLARE.Initialize() failed!");
+            return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: LENSFLARE.Initialize() failed!");
         }
         for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)
         {
@@ -222,12 +225,13 @@ bool GraphicSystemImpl::Initialize()
     }
     if (m_kSlots.exterior)
     {
-        const NiColorA colour = CapabilitySet(kFeaturePostProcessing)
+        const NiColorA colour = GraphicCapabilityOn(kFeaturePostProcessing)
                                     ? NiColorA(0.3f, 0.5f, 0.8f, 1.0f)
                                     : NiColorA(0.79f, 0.82f, 0.94f, 1.0f);
         if (!m_kSlots.exterior->Initialize(colour))
         {
-            return StartupFailed(__LINE__, u"GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!");
+            return GraphicStartupFailed(__LINE__,
+                                        u"GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!");
         }
     }
     if (DeepSeaEffectLink* bubbles = m_kSlots.deepSeaBubbles)
@@ -236,7 +240,7 @@ bool GraphicSystemImpl::Initialize()
         bubbles->ResetTimer();
         if (!bubbles->Initialize())
         {
-            StartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_BUBBLES().Initialize() failed!");
+            GraphicStartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_BUBBLES().Initialize() failed!");
         }
     }
     if (DeepSeaEffectLink* volumes = m_kSlots.deepSeaVolumes)
@@ -244,10 +248,10 @@ bool GraphicSystemImpl::Initialize()
         volumes->ClearList();
         if (!volumes->Initialize())
         {
-            StartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!");
+            GraphicStartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!");
         }
     }
-    if (OptionSet(kFeaturePostProcessing) && m_kSlots.post)
+    if (GraphicOptionOn(kFeaturePostProcessing) && m_kSlots.post)
     {
         m_kSlots.post->Create();
         SetPostProcessQuality(true);
@@ -256,12 +260,13 @@ bool GraphicSystemImpl::Initialize()
     {
         ApplyTextureFiltering(settings.textureFilter <= 1 ? 1 : 2, settings.anisotropy);
     }
-    if (OptionSet(kFeatureBillboardTextures))
+    if (GraphicOptionOn(kFeatureBillboardTextures))
     {
         ReadBillboardSettings();
         BuildSpriteAtlas();
     }
-    if (CapabilitySet(kFeatureEnvironmentWater) && m_kSlots.water && !m_kSlots.water->Initialize())
+    if (GraphicCapabilityOn(kFeatureEnvironmentWater) && m_kSlots.water &&
+        !m_kSlots.water->Initialize())
     {
         return false;
     }
@@ -274,36 +279,39 @@ bool GraphicSystemImpl::Initialize()
                                   this, &GraphicSystemImpl::UpdateAnimationStateMachine),
                               kTimerEvent, 0, 0, kAnimationTimerInterval, 0);
 
-    ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (CapabilitySet(kFeatureShadow) && (!shadow || !shadow->IsSupported()))
+    if (ShadowMappingLink* shadow = m_kSlots.shadow)
     {
-        StartupNote(__LINE__, u"ShadowMapping not supported!");
-        ClearFeatures(kFeatureShadow | kFeatureVolumeLight);
-    }
-    if (shadow &&
-        (OptionSet(kFeatureShadow) || OptionSet(kFeatureVolumeLight | kFeaturePostProcessing)))
-    {
-        StartupNote(__LINE__, u"Init ShadowMapping");
-        if (!shadow->Initialize(settings.shadowTextureSize, OptionSet(kFeatureHighQualityShadow)))
+        if (GraphicCapabilityOn(kFeatureShadow) && !shadow->IsSupported())
         {
-            return StartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
+            GraphicStartupNote(__LINE__, u"ShadowMapping not supported!");
+            ClearGraphicFeatures(kFeatureShadow | kFeatureVolumeLight);
         }
-        StartupNote(__LINE__, u"SHADOWMAPPING initialized");
+        if (GraphicOptionOn(kFeatureShadow) ||
+            GraphicOptionOn(kFeatureVolumeLight | kFeaturePostProcessing))
+        {
+            GraphicStartupNote(__LINE__, u"Init ShadowMapping");
+            if (!shadow->Initialize(settings.shadowTextureSize,
+                                    GraphicOptionOn(kFeatureHighQualityShadow)))
+            {
+                return GraphicStartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
+            }
+            GraphicStartupNote(__LINE__, u"SHADOWMAPPING initialized");
+        }
     }
-    if (OptionSet(kFeaturePostProcessing) &&
+    if (m_kSlots.depth && GraphicOptionOn(kFeaturePostProcessing) &&
         (settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
     {
-        StartupNote(__LINE__, u"Init DepthMap");
-        if (m_kSlots.depth && m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(),
-                                                         renderer->GetBackBufferHeight()))
+        GraphicStartupNote(__LINE__, u"Init DepthMap");
+        if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(),
+                                       renderer->GetBackBufferHeight()))
         {
             m_kSlots.depth->SetInUse(false);
-            StartupNote(__LINE__, u"DepthMap initialized");
+            GraphicStartupNote(__LINE__, u"DepthMap initialized");
         }
         else
         {
-            StartupNote(__LINE__, u"DepthMap().Initialize() failed!");
-            ClearFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
+            GraphicStartupNote(__LINE__, u"DepthMap().Initialize() failed!");
+            ClearGraphicFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
         }
     }
 
@@ -464,7 +472,7 @@ bool GraphicSystemImpl::ReloadShaders()
     shaders.ReleaseShaders();
     if (!shaders.Initialize(GRAPHICSETTINGS().shaderFolders))
     {
-        return StartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
     }
     BuildShaderVariantTable(*this);
     bool result = true;
@@ -563,7 +571,7 @@ void GraphicSystemImpl::SetWireframe(bool on)
 bool GraphicSystemImpl::ToggleSceneDrawing()
 {
     m_bSceneDrawing = !m_bSceneDrawing;
-    if (NiDX9Renderer* renderer = CurrentDX9Renderer())
+    if (NiDX9Renderer* renderer = CurrentGraphicRenderer())
     {
         renderer->SetBackgroundColor(m_bSceneDrawing ? NiColor(0.2f, 0.7f, 0.2f)
                                                      : NiColor(0.2f, 0.2f, 0.2f));
@@ -637,17 +645,17 @@ void GraphicSystemImpl::RefreshLightReceivers()
 
 void GraphicSystemImpl::ToggleShadows()
 {
-    BusyCursor busy;
+    GraphicBusyCursor busy;
     m_bShadows = !m_bShadows;
-    if (!CapabilitySet(kFeatureShadow))
+    if (!GraphicCapabilityOn(kFeatureShadow))
     {
         return;
     }
     m_bShadowMapUsed = m_bShadows;
-    SetOption(kFeatureShadow, m_bShadows);
+    SetGraphicOption(kFeatureShadow, m_bShadows);
     if (m_kSlots.shadow)
     {
-        m_kSlots.shadow->SetActive(m_bShadows || OptionSet(kFeatureVolumeLight));
+        m_kSlots.shadow->SetActive(m_bShadows || GraphicOptionOn(kFeatureVolumeLight));
     }
     if (m_kSlots.ground)
     {
@@ -661,30 +669,30 @@ void GraphicSystemImpl::ApplyShadowDetail()
     {
         return;
     }
-    BusyCursor busy;
+    GraphicBusyCursor busy;
     GraphicSettings& settings = GRAPHICSETTINGS();
     ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (!CapabilitySet(kFeatureShadow))
+    if (!GraphicCapabilityOn(kFeatureShadow))
     {
         m_bShadowMapUsed = false;
         if (shadow)
         {
-            shadow->SetActive(OptionSet(kFeatureVolumeLight));
+            shadow->SetActive(GraphicOptionOn(kFeatureVolumeLight));
         }
         return;
     }
-    if (CapabilitySet(kFeatureHighQualityShadow))
+    if (GraphicCapabilityOn(kFeatureHighQualityShadow))
     {
-        SetOption(kFeatureHighQualityShadow, settings.shadowDetail == 3 &&
-                                                 settings.advancedShaders &&
-                                                 settings.pixelShaderVersion >= 3.0f);
+        SetGraphicOption(kFeatureHighQualityShadow, settings.shadowDetail == 3 &&
+                                                        settings.advancedShaders &&
+                                                        settings.pixelShaderVersion >= 3.0f);
     }
-    SetOption(kFeatureShadow, true);
+    SetGraphicOption(kFeatureShadow, true);
     if (shadow)
     {
         if (!shadow->IsCreated())
         {
-            shadow->Initialize(2048, OptionSet(kFeatureHighQualityShadow));
+            shadow->Initialize(2048, GraphicOptionOn(kFeatureHighQualityShadow));
         }
         shadow->SetActive(true);
     }
@@ -693,11 +701,11 @@ void GraphicSystemImpl::ApplyShadowDetail()
 
 void GraphicSystemImpl::SetNormalMapping(bool on)
 {
-    if (!CapabilitySet(kFeatureNormalMapping) || OptionSet(kFeatureNormalMapping) == on)
+    if (!GraphicCapabilityOn(kFeatureNormalMapping) || GraphicOptionOn(kFeatureNormalMapping) == on)
     {
         return;
     }
-    SetOption(kFeatureNormalMapping, on);
+    SetGraphicOption(kFeatureNormalMapping, on);
     if (m_kSlots.ground)
     {
         m_kSlots.ground->SetNormalMapping(on);
@@ -706,47 +714,52 @@ void GraphicSystemImpl::SetNormalMapping(bool on)
 
 void GraphicSystemImpl::SetFur(bool on)
 {
-    if (CapabilitySet(kFeatureFur) && OptionSet(kFeatureFur) != on)
+    if (GraphicCapabilityOn(kFeatureFur) && GraphicOptionOn(kFeatureFur) != on)
     {
-        SetOption(kFeatureFur, on);
+        SetGraphicOption(kFeatureFur, on);
     }
 }
 
 void GraphicSystemImpl::SetPostProcessing(bool on)
 {
     PostProcessingLink* post = m_kSlots.post;
-    if (!post || !CapabilitySet(kFeaturePostProcessing) || post->IsCreated() == on)
+    if (!post || !GraphicCapabilityOn(kFeaturePostProcessing) ||
+        GraphicOptionOn(kFeaturePostProcessing) == on)
     {
         return;
     }
+    SetGraphicOption(kFeaturePostProcessing, on);
     if (!on)
     {
         post->ReleaseResources();
         return;
     }
-    post->Create();
+    if (!post->IsCreated())
+    {
+        post->Create();
+    }
     if (!post->Initialize())
     {
         post->Destroy();
-        SetOption(kFeaturePostProcessing, false);
+        SetGraphicOption(kFeaturePostProcessing, false);
         return;
     }
-    post->SetBloom(OptionSet(kFeatureBlooming));
-    post->SetDepthOfField(OptionSet(kFeatureDepthOfField));
+    post->SetBloom(GraphicOptionOn(kFeatureBlooming));
+    post->SetDepthOfField(GraphicOptionOn(kFeatureDepthOfField));
 }
 
 void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
 {
     PostProcessingLink* post = m_kSlots.post;
-    if (!post || !post->IsCreated() || !OptionSet(kFeaturePostProcessing))
+    if (!post || !post->IsCreated() || !GraphicOptionOn(kFeaturePostProcessing))
     {
         return;
     }
     static constexpr uint32_t kEffectBits[] = {kFeatureBlooming, kFeatureDepthOfField,
                                                kFeatureVolumeLight};
-    if (effect >= 0 && effect <= 2 && CapabilitySet(kEffectBits[effect]))
+    if (effect >= 0 && effect <= 2 && GraphicCapabilityOn(kEffectBits[effect]))
     {
-        SetOption(kEffectBits[effect], on);
+        SetGraphicOption(kEffectBits[effect], on);
         switch (effect)
         {
         case 0:
@@ -781,15 +794,15 @@ void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
         depth->Reset();
     }
     ShadowMappingLink* shadow = m_kSlots.shadow;
-    if (!shadow || OptionSet(kFeatureShadow))
+    if (!shadow || GraphicOptionOn(kFeatureShadow))
     {
         return;
     }
-    if (OptionSet(kFeatureVolumeLight))
+    if (GraphicOptionOn(kFeatureVolumeLight))
     {
         if (!shadow->IsCreated())
         {
-            shadow->Initialize(2048, OptionSet(kFeatureHighQualityShadow));
+            shadow->Initialize(2048, GraphicOptionOn(kFeatureHighQualityShadow));
         }
         if (shadow->IsCreated())
         {

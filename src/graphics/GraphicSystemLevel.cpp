@@ -26,7 +26,7 @@ constexpr uint16_t kMaxSubdivision = 8;
 constexpr uint32_t kUnsignedConstant = 3;
 
 // Sets a 32-bit global shader constant, registering it the first time.
-void PublishFilter(const char* name, const uint32_t& value)
+void PublishTextureFilter(const char* name, const uint32_t& value)
 {
     if (!NiShaderCreator::SetGlobalConstant(name, sizeof(value), &value))
     {
@@ -110,10 +110,10 @@ void GraphicSystemImpl::ApplyTextureFiltering(int32_t mode, int32_t anisotropy)
     const DeviceCaps::TextureFiltering filtering =
         DEVICECAPS().ChooseTextureFiltering(mode, anisotropy);
     m_kFiltering = filtering;
-    PublishFilter("MIN_FILTERTYPE", m_kFiltering.minFilter);
-    PublishFilter("MAG_FILTERTYPE", m_kFiltering.magFilter);
-    PublishFilter("MIP_FILTERTYPE", m_kFiltering.mipFilter);
-    PublishFilter("MAX_ANISOTROPY", m_kFiltering.maxAnisotropy);
+    PublishTextureFilter("MIN_FILTERTYPE", m_kFiltering.minFilter);
+    PublishTextureFilter("MAG_FILTERTYPE", m_kFiltering.magFilter);
+    PublishTextureFilter("MIP_FILTERTYPE", m_kFiltering.mipFilter);
+    PublishTextureFilter("MAX_ANISOTROPY", m_kFiltering.maxAnisotropy);
 }
 
 bool GraphicSystemImpl::CreateRayPicker()

@@ -28,12 +28,12 @@
 
 namespace {
 
-bool Contains(const std::vector<uint32_t>& ids, uint32_t id)
+bool RegistryHasId(const std::vector<uint32_t>& ids, uint32_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-template <typename T> bool ReleaseToPool(GraphicObjectPool<T>& pool, GraphicObject* graphic)
+template <typename T> bool ReleaseToGraphicPool(GraphicObjectPool<T>& pool, GraphicObject* graphic)
 {
     return pool.Owns(graphic) && pool.Release(static_cast<T*>(graphic));
 }
@@ -47,12 +47,12 @@ bool GraphicSystemImpl::IsDrawn(const GameObject& object) const
 
 bool GraphicSystemImpl::IsPendingAddition(uint32_t id) const
 {
-    return Contains(m_kPendingAdditions, id);
+    return RegistryHasId(m_kPendingAdditions, id);
 }
 
 bool GraphicSystemImpl::IsPendingRemoval(uint32_t id) const
 {
-    return Contains(m_kPendingRemovals, id);
+    return RegistryHasId(m_kPendingRemovals, id);
 }
 
 void GraphicSystemImpl::AddObject(GameObjectPtr object)
@@ -343,8 +343,8 @@ void GraphicSystemImpl::RecycleGraphic(GraphicObjectPtr graphic)
     const bool pooled =
         m_kImagePool.Owns(raw) || m_kModelPool.Owns(raw) || m_kAnimatedPool.Owns(raw);
     graphic = nullptr;
-    if (pooled && !ReleaseToPool(m_kImagePool, raw) && !ReleaseToPool(m_kModelPool, raw) &&
-        !ReleaseToPool(m_kAnimatedPool, raw))
+    if (pooled && !ReleaseToGraphicPool(m_kImagePool, raw) &&
+        !ReleaseToGraphicPool(m_kModelPool, raw) && !ReleaseToGraphicPool(m_kAnimatedPool, raw))
     {
         ERRORLOG()
             .At(u"Source\\GraphicSystem", __LINE__)

@@ -29,7 +29,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // A negative angle is raised by whole turns until it is not negative, in one
 // step however large it is; other angles stay. A non-finite angle becomes 0.
-void WrapAngle(float& angle)
+void WrapHeadingAngle(float& angle)
 {
     if (!std::isfinite(angle))
     {
@@ -47,20 +47,20 @@ void WrapAngle(float& angle)
     }
 }
 
-template <typename T> const T* Find(const GameObject& object, HashKey key)
+template <typename T> const T* FindObjectValue(const GameObject& object, HashKey key)
 {
     return object.FindVariableQuiet<T>(key);
 }
 
-bool Flag(const GameObject& object, HashKey key)
+bool ObjectFlag(const GameObject& object, HashKey key)
 {
-    const bool* value = Find<bool>(object, key);
+    const bool* value = FindObjectValue<bool>(object, key);
     return value && *value;
 }
 
 // A texture list entry "folder\name" (or with "/") splits at its first
 // separator; without one it is a name in the default folder.
-void SplitTextureName(const WString& text, WString& name, WString& folder)
+void SplitTextureListName(const WString& text, WString& name, WString& folder)
 {
     const size_t separator = text.find_first_of(u"\\/");
     if (separator == WString::npos)
@@ -73,7 +73,7 @@ void SplitTextureName(const WString& text, WString& name, WString& folder)
 }
 
 // The resource of a limb: its record name unless a cast names another.
-void LimbResource(const GameObject& limb, const String* cast, WString& name, WString& folder)
+void LimbResourceName(const GameObject& limb, const String* cast, WString& name, WString& folder)
 {
     name = limb.recordName;
     folder.clear();
@@ -89,10 +89,10 @@ void LimbResource(const GameObject& limb, const String* cast, WString& name, WSt
     }
 }
 
-std::vector<int32_t> HideList(const GameObject& limb)
+std::vector<int32_t> LimbHideList(const GameObject& limb)
 {
     std::vector<int32_t> list;
-    if (const auto* ids = Find<STDvector<uint32_t>>(limb, HIDEIDLIST))
+    if (const auto* ids = FindObjectValue<STDvector<uint32_t>>(limb, HIDEIDLIST))
     {
         list.assign(ids->begin(), ids->end());
     }
@@ -101,7 +101,7 @@ std::vector<int32_t> HideList(const GameObject& limb)
 
 // The current index applied to a slot of the graphic or of one of its limbs;
 // -1 for a limb that is not attached.
-int32_t AppliedIndex(const GraphicObject& graphic, uint32_t slot, uint32_t limbId)
+int32_t AppliedTextureIndex(const GraphicObject& graphic, uint32_t slot, uint32_t limbId)
 {
     if (limbId == 0)
     {
@@ -111,8 +111,8 @@ int32_t AppliedIndex(const GraphicObject& graphic, uint32_t slot, uint32_t limbI
     return limb ? limb->textures.state[slot] : -1;
 }
 
-void SetSlot(GraphicObject& graphic, uint32_t slot, int32_t index, const WString& name,
-             const WString& folder, uint32_t limbId, bool isDefault)
+void SetTextureSlot(GraphicObject& graphic, uint32_t slot, int32_t index, const WString& name,
+                    const WString& folder, uint32_t limbId, bool isDefault)
 {
     GraphicObject::TextureRequest request;
     request.slot = slot;
@@ -131,7 +131,7 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
     {
         return false;
     }
-    const auto* limbs = Find<STDvector<uint32_t>>(*object, LIMBIDLIST);
+    const auto* limbs = FindObjectValue<STDvector<uint32_t>>(*object, LIMBIDLIST);
     if (!limbs)
     {
         return true;
@@ -139,7 +139,7 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
     // Attachments that are neither limbs nor texture layers of the object
     // are stale; one that refuses to come off ends the sweep.
     std::vector<uint32_t> keep(limbs->begin(), limbs->end());
-    if (const auto* layers = Find<STDvector<uint32_t>>(*object, LAYERIDLIST))
+    if (const auto* layers = FindObjectValue<STDvector<uint32_t>>(*object, LAYERIDLIST))
     {
         keep.insert(keep.end(), layers->begin(), layers->end());
     }
@@ -163,12 +163,13 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
         }
         WString name;
         WString folder;
-        if (const String* reference = Find<String>(*limb, PARENTGRAPHICREFERENCE))
+        if (const String* reference = FindObjectValue<String>(*limb, PARENTGRAPHICREFERENCE))
         {
-            const auto* casts = Find<STDvector<String>>(*limb, GRAPHICCAST);
-            LimbResource(*limb, casts && !casts->empty() ? &casts->front() : nullptr, name, folder);
+            const auto* casts = FindObjectValue<STDvector<String>>(*limb, GRAPHICCAST);
+            LimbResourceName(*limb, casts && !casts->empty() ? &casts->front() : nullptr, name,
+                             folder);
             const bool attached = graphic->AttachGraphic(WString(), name, limbId, folder,
-                                                         reference->c_str(), HideList(*limb));
+                                                         reference->c_str(), LimbHideList(*limb));
             if (attached)
             {
                 AppGameObject::UpdateTextureIndex(*limb);
@@ -176,18 +177,18 @@ bool GraphicSystemImpl::UpdateLimbs(GraphicObject* graphic, GameObjectPtr object
                 continue;
             }
         }
-        if (const String* sourceNode = Find<String>(*limb, SOURCENODENAME))
+        if (const String* sourceNode = FindObjectValue<String>(*limb, SOURCENODENAME))
         {
-            const String* cast = Find<String>(*limb, CAST);
+            const String* cast = FindObjectValue<String>(*limb, CAST);
             if (!cast || cast->empty())
             {
-                const auto* casts = Find<STDvector<String>>(*limb, GRAPHICCAST);
+                const auto* casts = FindObjectValue<STDvector<String>>(*limb, GRAPHICCAST);
                 cast = casts && !casts->empty() ? &casts->front() : nullptr;
             }
-            LimbResource(*limb, cast, name, folder);
-            const String* normalMap = Find<String>(*limb, NORMALMAP);
+            LimbResourceName(*limb, cast, name, folder);
+            const String* normalMap = FindObjectValue<String>(*limb, NORMALMAP);
             if (!graphic->AttachGraphic(normalMap ? ToWideString(*normalMap) : WString(), name,
-                                        limbId, folder, sourceNode->c_str(), HideList(*limb)))
+                                        limbId, folder, sourceNode->c_str(), LimbHideList(*limb)))
             {
                 graphic->DetachGraphic(limbId);
                 return false;
@@ -207,26 +208,28 @@ void GraphicSystemImpl::ApplyTextureSet(int32_t listKind, GraphicObject* graphic
         return;
     }
     const bool textures = listKind == 0;
-    const int32_t* index = Find<int32_t>(*object, textures ? TEXTUREINDEX : FURTEXTUREINDEX);
+    const int32_t* index =
+        FindObjectValue<int32_t>(*object, textures ? TEXTUREINDEX : FURTEXTUREINDEX);
     const uint32_t slot = textures ? 0 : 2;
     const uint32_t limbId = asLimb ? object->id : 0;
-    if (!index || *index == AppliedIndex(*graphic, slot, limbId))
+    if (!index || *index == AppliedTextureIndex(*graphic, slot, limbId))
     {
         return;
     }
     WString folder = graphic->GetCast();
     WString name;
-    const auto* list = Find<STDvector<String>>(*object, textures ? TEXTURELIST : FURTEXTURELIST);
+    const auto* list =
+        FindObjectValue<STDvector<String>>(*object, textures ? TEXTURELIST : FURTEXTURELIST);
     // An index past the end takes the last entry; an empty list has none.
     if (*index >= 0 && list && !list->empty())
     {
         const size_t entry = std::min(static_cast<size_t>(*index), list->size() - 1);
-        SplitTextureName(ToWideString((*list)[entry]), name, folder);
+        SplitTextureListName(ToWideString((*list)[entry]), name, folder);
     }
-    const String* defaultTexture = Find<String>(*object, DEFAULTTEXTURE);
+    const String* defaultTexture = FindObjectValue<String>(*object, DEFAULTTEXTURE);
     const bool isDefault =
         textures && !name.empty() && defaultTexture && ToWideString(*defaultTexture) == name;
-    SetSlot(*graphic, slot, *index, name, folder, limbId, isDefault);
+    SetTextureSlot(*graphic, slot, *index, name, folder, limbId, isDefault);
     if (!textures)
     {
         return;
@@ -238,7 +241,7 @@ void GraphicSystemImpl::ApplyTextureSet(int32_t listKind, GraphicObject* graphic
     if (*index >= 0)
     {
         WString wanted;
-        if (const String* normalMap = Find<String>(*object, NORMALMAP))
+        if (const String* normalMap = FindObjectValue<String>(*object, NORMALMAP))
         {
             wanted = ToWideString(*normalMap);
         }
@@ -254,11 +257,11 @@ void GraphicSystemImpl::ApplyTextureSet(int32_t listKind, GraphicObject* graphic
         {
             wanted = object->recordName + u"_n";
         }
-        SplitTextureName(wanted, normalName, normalFolder);
+        SplitTextureListName(wanted, normalName, normalFolder);
     }
     if (TextureExists(normalFolder, normalName))
     {
-        SetSlot(*graphic, 1, *index, normalName, normalFolder, limbId, false);
+        SetTextureSlot(*graphic, 1, *index, normalName, normalFolder, limbId, false);
     }
 
     if (*index < 0)
@@ -267,9 +270,9 @@ void GraphicSystemImpl::ApplyTextureSet(int32_t listKind, GraphicObject* graphic
     }
     WString dynamicName;
     WString dynamicFolder = resourceFolder;
-    if (const String* dynamic = Find<String>(*object, DYNAMICTEXTURE))
+    if (const String* dynamic = FindObjectValue<String>(*object, DYNAMICTEXTURE))
     {
-        SplitTextureName(ToWideString(*dynamic), dynamicName, dynamicFolder);
+        SplitTextureListName(ToWideString(*dynamic), dynamicName, dynamicFolder);
     }
     else if (TextureExists(resourceFolder, name + u"_dyn"))
     {
@@ -277,7 +280,7 @@ void GraphicSystemImpl::ApplyTextureSet(int32_t listKind, GraphicObject* graphic
     }
     if (!dynamicName.empty() && TextureExists(dynamicFolder, dynamicName))
     {
-        SetSlot(*graphic, 3, *index, dynamicName, dynamicFolder, limbId, false);
+        SetTextureSlot(*graphic, 3, *index, dynamicName, dynamicFolder, limbId, false);
     }
 }
 
@@ -289,7 +292,7 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     }
     WString folder = object.folderName;
     WString file = object.recordName;
-    if (const String* cast = Find<String>(object, CAST))
+    if (const String* cast = FindObjectValue<String>(object, CAST))
     {
         WString castFolder;
         WString castFile;
@@ -303,7 +306,7 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
             file = castFile;
         }
     }
-    GraphicObject* graphic = CreateResourceGraphic(Flag(object, CAMERA), true, folder, file);
+    GraphicObject* graphic = CreateResourceGraphic(ObjectFlag(object, CAMERA), true, folder, file);
     if (!graphic)
     {
         return nullptr;
@@ -313,45 +316,46 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     graphic->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, (options & kFeatureNormalMapping) != 0);
     graphic->SetStateBits(GraphicObject::STATE_FUR, (options & kFeatureFur) != 0);
 
-    graphic->SetStateBits(GraphicObject::STATE_SHADOW, Flag(object, SHADOW));
-    graphic->SetStateBits(GraphicObject::STATE_COPY, Flag(object, COPY));
-    graphic->SetStateBits(GraphicObject::STATE_PREPACKED, Flag(object, PREPACK));
-    graphic->SetStateBits(GraphicObject::STATE_PLAY, Flag(object, PLAY));
-    graphic->SetStateBits(GraphicObject::STATE_LOOPING, Flag(object, LOOP));
-    const bool door = Flag(object, DOOR);
+    graphic->SetStateBits(GraphicObject::STATE_SHADOW, ObjectFlag(object, SHADOW));
+    graphic->SetStateBits(GraphicObject::STATE_COPY, ObjectFlag(object, COPY));
+    graphic->SetStateBits(GraphicObject::STATE_PREPACKED, ObjectFlag(object, PREPACK));
+    graphic->SetStateBits(GraphicObject::STATE_PLAY, ObjectFlag(object, PLAY));
+    graphic->SetStateBits(GraphicObject::STATE_LOOPING, ObjectFlag(object, LOOP));
+    const bool door = ObjectFlag(object, DOOR);
     const auto raise = [graphic](uint32_t bit, bool on) {
         if (on)
         {
             graphic->SetStateBits(bit, true);
         }
     };
-    raise(GraphicObject::STATE_JAMB, !door && Flag(object, JAMB));
+    raise(GraphicObject::STATE_JAMB, !door && ObjectFlag(object, JAMB));
     raise(GraphicObject::STATE_FENCE,
-          !door && (Flag(object, FENCE) || Flag(object, JAMBLESSRAIL)) && !Flag(object, FENCEPART));
-    raise(GraphicObject::STATE_PARTICLE, Flag(object, PARTICLE));
-    raise(GraphicObject::STATE_FLIGHT_PATH, Flag(object, FLIGHTPATH));
-    raise(GraphicObject::STATE_NO_LOD_MESH, Flag(object, HASNOLODMESH));
+          !door && (ObjectFlag(object, FENCE) || ObjectFlag(object, JAMBLESSRAIL)) &&
+              !ObjectFlag(object, FENCEPART));
+    raise(GraphicObject::STATE_PARTICLE, ObjectFlag(object, PARTICLE));
+    raise(GraphicObject::STATE_FLIGHT_PATH, ObjectFlag(object, FLIGHTPATH));
+    raise(GraphicObject::STATE_NO_LOD_MESH, ObjectFlag(object, HASNOLODMESH));
 
-    if (const NiPoint3* translation = Find<NiPoint3>(object, TRANSLATION))
+    if (const NiPoint3* translation = FindObjectValue<NiPoint3>(object, TRANSLATION))
     {
         graphic->SetTranslation(*translation, false);
     }
     if (NiPoint3* rotation = object.FindVariableQuiet<NiPoint3>(ROTATION))
     {
-        WrapAngle(rotation->z);
+        WrapHeadingAngle(rotation->z);
         graphic->SetRotation(*rotation);
     }
-    if (const NiPoint3* dimension = Find<NiPoint3>(object, DIMENSION))
+    if (const NiPoint3* dimension = FindObjectValue<NiPoint3>(object, DIMENSION))
     {
         graphic->SetDimension(*dimension);
     }
     ApplyDistances(*graphic, object);
-    if (const float* scale = Find<float>(object, SCALE))
+    if (const float* scale = FindObjectValue<float>(object, SCALE))
     {
         graphic->SetScale(*scale * m_fSizeMultiplier);
     }
 
-    const String* normalMap = Find<String>(object, NORMALMAP);
+    const String* normalMap = FindObjectValue<String>(object, NORMALMAP);
     if (!graphic->Load(normalMap ? ToWideString(*normalMap) : WString()))
     {
         ERRORLOG()
@@ -367,9 +371,9 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
             LIGHTSYSTEM().AttachAffectedNode(node);
         }
     }
-    if (Flag(object, PARTICLE))
+    if (ObjectFlag(object, PARTICLE))
     {
-        SetParticleSystemsShown(graphic->GetRoot(), Flag(object, STARTED));
+        SetParticleSystemsShown(graphic->GetRoot(), ObjectFlag(object, STARTED));
     }
     UpdateGraphic(object, GameTimeSeconds(), graphic, CAMERASYSTEM().GetCurrentCamera(), nullptr,
                   false, false, false);
@@ -425,34 +429,34 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         (state & (GraphicObject::STATE_FENCE | GraphicObject::STATE_JAMB |
                   GraphicObject::STATE_FLIGHT_PATH)) != 0)
     {
-        if (const NiPoint3* front = Find<NiPoint3>(object, FRONTTRANSLATION))
+        if (const NiPoint3* front = FindObjectValue<NiPoint3>(object, FRONTTRANSLATION))
         {
             graphic->SetFrontTranslation(*front);
         }
-        if (const NiPoint3* back = Find<NiPoint3>(object, BACKTRANSLATION))
+        if (const NiPoint3* back = FindObjectValue<NiPoint3>(object, BACKTRANSLATION))
         {
             graphic->SetBackTranslation(*back);
         }
     }
-    if (const NiPoint3* pivot = Find<NiPoint3>(object, PIVOTROTATION))
+    if (const NiPoint3* pivot = FindObjectValue<NiPoint3>(object, PIVOTROTATION))
     {
         graphic->SetPivotRotation(*pivot);
     }
-    if (const NiPoint3* dimension = Find<NiPoint3>(object, DIMENSION))
+    if (const NiPoint3* dimension = FindObjectValue<NiPoint3>(object, DIMENSION))
     {
         graphic->SetDimension(*dimension);
     }
-    if (const float* scale = Find<float>(object, SCALE))
+    if (const float* scale = FindObjectValue<float>(object, SCALE))
     {
         graphic->SetScale(*scale * m_fSizeMultiplier);
     }
-    if (const float* timeScale = Find<float>(object, TIMESCALE);
+    if (const float* timeScale = FindObjectValue<float>(object, TIMESCALE);
         timeScale && *timeScale != graphic->GetTimeScale())
     {
         graphic->SetTimeScale(*timeScale);
         graphic->RaiseUpdateBits(GraphicObject::UPDATE_TIME);
     }
-    graphic->SetStateBits(GraphicObject::STATE_OUTDOORS, !Flag(object, INDOOR));
+    graphic->SetStateBits(GraphicObject::STATE_OUTDOORS, !ObjectFlag(object, INDOOR));
     const GameObjectPtr handle(&object);
     for (int32_t kind = 0; kind < 4; ++kind)
     {
@@ -464,18 +468,18 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     }
 
     ApplyDistances(*graphic, object);
-    graphic->SetStateBits(GraphicObject::STATE_ACTOR, Flag(object, ACTOR));
-    if (const float* decay = Find<float>(object, DECAY))
+    graphic->SetStateBits(GraphicObject::STATE_ACTOR, ObjectFlag(object, ACTOR));
+    if (const float* decay = FindObjectValue<float>(object, DECAY))
     {
         graphic->SetDecay(*decay);
     }
-    if (const float* dehydration = Find<float>(object, DEHYDRATION))
+    if (const float* dehydration = FindObjectValue<float>(object, DEHYDRATION))
     {
         graphic->SetDehydration(*dehydration);
     }
-    if (!Flag(object, ACTOR))
+    if (!ObjectFlag(object, ACTOR))
     {
-        if (const float* snow = Find<float>(object, SNOWCONST))
+        if (const float* snow = FindObjectValue<float>(object, SNOWCONST))
         {
             graphic->SetSnowConstant(*snow);
         }
@@ -487,7 +491,7 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
                                       COLORFORTEXSET3};
         for (uint32_t set = 0; set < std::size(setColours); ++set)
         {
-            if (const NiColorA* colour = Find<NiColorA>(object, setColours[set]))
+            if (const NiColorA* colour = FindObjectValue<NiColorA>(object, setColours[set]))
             {
                 graphic->SetTintColor(set, *colour);
             }
@@ -496,10 +500,11 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
 
     // The animation runs on the object's own clock, behind by its latency.
     float animationTime = time;
-    if (const float* objectTime = Find<float>(object, TIME))
+    if (const float* objectTime = FindObjectValue<float>(object, TIME))
     {
         animationTime = *objectTime;
-        if (const float* latency = Find<float>(object, LATENCY); latency && *latency <= *objectTime)
+        if (const float* latency = FindObjectValue<float>(object, LATENCY);
+            latency && *latency <= *objectTime)
         {
             animationTime -= *latency;
         }
@@ -516,10 +521,10 @@ void GraphicSystemImpl::PlaceOnParent(GameObject& object, GraphicObject& graphic
                                       GraphicObject& parent)
 {
     const NiAVObject* node = parent.GetRoot();
-    if (const String* nodeName = Find<String>(object, PARENTNODENAME))
+    if (const String* nodeName = FindObjectValue<String>(object, PARENTNODENAME))
     {
         String name = *nodeName;
-        if (const String* variation = Find<String>(object, PARENTNODENAMEVARIATION))
+        if (const String* variation = FindObjectValue<String>(object, PARENTNODENAMEVARIATION))
         {
             name += *variation;
         }
@@ -531,7 +536,7 @@ void GraphicSystemImpl::PlaceOnParent(GameObject& object, GraphicObject& graphic
     NiPoint3 angles;
     node->GetWorldRotate().GetAnglesZYX(angles.z, angles.y, angles.x);
     NiPoint3 position = node->GetWorldTranslate();
-    if (const float* deepness = Find<float>(object, DEEPNESS))
+    if (const float* deepness = FindObjectValue<float>(object, DEEPNESS))
     {
         position.z -= *deepness;
     }
@@ -550,7 +555,7 @@ void GraphicSystemImpl::PlaceOnParent(GameObject& object, GraphicObject& graphic
 void GraphicSystemImpl::UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic,
                                                  float time)
 {
-    if (const AnimCode* animation = Find<AnimCode>(object, ANIMATION))
+    if (const AnimCode* animation = FindObjectValue<AnimCode>(object, ANIMATION))
     {
         bool* direct = object.FindVariableQuiet<bool>(SETANIMDIRECT);
         bool* forced = object.FindVariableQuiet<bool>(FORCEANIMUPDATE);
@@ -563,8 +568,8 @@ void GraphicSystemImpl::UpdateAnimationVariables(GameObject& object, GraphicObje
             }
         }
     }
-    const auto* layerIds = Find<STDvector<AnimCode>>(object, LAYERANIMTYPELIST);
-    const auto* layerWeights = Find<STDvector<float>>(object, LAYERANIMWEIGHTLIST);
+    const auto* layerIds = FindObjectValue<STDvector<AnimCode>>(object, LAYERANIMTYPELIST);
+    const auto* layerWeights = FindObjectValue<STDvector<float>>(object, LAYERANIMWEIGHTLIST);
     if (layerIds && layerWeights)
     {
         graphic.SetLayeredAnimations(std::vector<int32_t>(layerIds->begin(), layerIds->end()),
@@ -573,8 +578,8 @@ void GraphicSystemImpl::UpdateAnimationVariables(GameObject& object, GraphicObje
     bool* boneScalesChanged = object.FindVariableQuiet<bool>(BONESCALECHANGED);
     if ((boneScalesChanged && *boneScalesChanged) || graphic.AreBoneScalesPending())
     {
-        const auto* names = Find<STDvector<String>>(object, BONENAMELIST);
-        const auto* scales = Find<STDvector<float>>(object, BONESCALELIST);
+        const auto* names = FindObjectValue<STDvector<String>>(object, BONENAMELIST);
+        const auto* scales = FindObjectValue<STDvector<float>>(object, BONESCALELIST);
         if (names && scales)
         {
             graphic.SetBoneScales(std::vector<std::string>(names->begin(), names->end()), *scales);
@@ -644,11 +649,11 @@ void GraphicSystemImpl::GetObjectDepthRange(const NiPoint3& cameraPosition,
     }
     else if (object)
     {
-        if (const NiPoint3* translation = Find<NiPoint3>(*object, TRANSLATION))
+        if (const NiPoint3* translation = FindObjectValue<NiPoint3>(*object, TRANSLATION))
         {
             centre = *translation;
         }
-        if (const NiPoint3* dimension = Find<NiPoint3>(*object, DIMENSION))
+        if (const NiPoint3* dimension = FindObjectValue<NiPoint3>(*object, DIMENSION))
         {
             centre.z += dimension->z * 0.5f;
             radius = std::max({dimension->x, dimension->y, dimension->z * 0.5f});

@@ -151,6 +151,37 @@ public:
     bool inUse = true;
 };
 
+class FakePost : public PostProcessingLink, public JournalledService
+{
+public:
+    using JournalledService::JournalledService;
+    bool IsCreated() const override { return created; }
+    void Create() override
+    {
+        created = true;
+        Note("Create");
+    }
+    void Destroy() override
+    {
+        created = false;
+        Note("Destroy");
+    }
+    bool Initialize() override { return Start(); }
+    void ReleaseResources() override { Note("ReleaseResources"); }
+    bool OnDeviceLost(bool) override { return true; }
+    void SetBloom(bool) override {}
+    void SetDepthOfField(bool) override {}
+    void SetLightRays(bool) override {}
+    void SetQuality(uint32_t level, uint32_t size) override
+    {
+        Note("SetQuality " + std::to_string(level) + " " + std::to_string(size));
+    }
+    NiTexture* CopyScene() override { return nullptr; }
+    bool ReapplyShaders() override { return true; }
+    uint32_t GetBlurSize() const override { return 0; }
+    bool created = false;
+};
+
 class FakeLensFlare : public LensFlareLink, public JournalledService
 {
 public:
@@ -244,6 +275,7 @@ struct FakeGraphicServices
     FakePlants plants{journal, "plants"};
     FakeShadow shadow{journal, "shadow"};
     FakeDepth depth{journal, "depth"};
+    FakePost post{journal, "post"};
     FakeLensFlare lensFlare{journal, "lensflare"};
     FakeExterior exterior{journal, "exterior"};
     FakeDeepSea bubbles{journal, "bubbles"};
@@ -260,6 +292,7 @@ struct FakeGraphicServices
         slots.plants = &plants;
         slots.shadow = &shadow;
         slots.depth = &depth;
+        slots.post = &post;
         slots.lensFlare = &lensFlare;
         slots.exterior = &exterior;
         slots.deepSeaBubbles = &bubbles;

@@ -85,9 +85,9 @@ TEST_F(GraphicSystemStartupTest, StartsOnceAndShutsDownInOrder)
     m_pkSystem->Shutdown();
     EXPECT_FALSE(m_pkSystem->IsInitialized());
     const GraphicJournal expected = {
-        "screenshots.Destroy", "water.Destroy",     "ground.ReleaseTiles",
-        "lensflare.Shutdown",  "bubbles.ClearList", "volumes.ClearList",
-        "focus.Shutdown",      "exterior.Shutdown", "highlight.Release"};
+        "screenshots.Destroy", "water.Destroy",     "post.Destroy",      "ground.ReleaseTiles",
+        "lensflare.Shutdown",  "bubbles.ClearList", "volumes.ClearList", "focus.Shutdown",
+        "exterior.Shutdown",   "highlight.Release"};
     EXPECT_EQ(m_kServices.journal, expected);
 }
 

@@ -60,3 +60,26 @@ TEST_F(GraphicSystemSwitchesTest, TheBackgroundIsClearedUnlessTheExteriorCoversI
     m_pkSystem->SetGroundDrawing(false);
     EXPECT_TRUE(m_pkSystem->NeedsBackgroundClear());
 }
+
+TEST_F(GraphicSystemSwitchesTest, PostProcessingCanBeSwitchedOffAndOnAgain)
+{
+    SetFeatures(kFeaturePostProcessing, 0);
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    m_kServices.journal.clear();
+
+    m_pkSystem->SetPostProcessing(true);
+    m_pkSystem->SetPostProcessing(false);
+    EXPECT_EQ(GRAPHICSETTINGS().options & kFeaturePostProcessing, 0u);
+    m_pkSystem->SetPostProcessing(true);
+    EXPECT_NE(GRAPHICSETTINGS().options & kFeaturePostProcessing, 0u);
+    const GraphicJournal expected = {"post.Create", "post.Initialize", "post.ReleaseResources",
+                                     "post.Initialize"};
+    EXPECT_EQ(m_kServices.journal, expected);
+
+    // A chain that cannot start is dropped with its option.
+    m_pkSystem->SetPostProcessing(false);
+    m_kServices.post.fails = true;
+    m_pkSystem->SetPostProcessing(true);
+    EXPECT_FALSE(m_kServices.post.created);
+    EXPECT_EQ(GRAPHICSETTINGS().options & kFeaturePostProcessing, 0u);
+}
