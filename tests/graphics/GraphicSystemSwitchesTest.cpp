@@ -83,3 +83,14 @@ TEST_F(GraphicSystemSwitchesTest, PostProcessingCanBeSwitchedOffAndOnAgain)
     EXPECT_FALSE(m_kServices.post.created);
     EXPECT_EQ(GRAPHICSETTINGS().options & kFeaturePostProcessing, 0u);
 }
+
+TEST_F(GraphicSystemSwitchesTest, ShadersReloadOnlyWithAShaderFactory)
+{
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    EXPECT_TRUE(m_pkSystem->ReloadShaders());
+    EXPECT_TRUE(m_kLog.errors.empty());
+
+    NiD3DShaderFactory::DestroyFactory();
+    EXPECT_FALSE(m_pkSystem->ReloadShaders());
+    EXPECT_EQ(m_kLog.errors.back(), "GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+}
