@@ -44,6 +44,7 @@
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/HashKey.h"
 
 #include <cstdint>
 #include <memory>
@@ -117,8 +118,12 @@ public:
         float gameTime = 0.0f;
         float plantShadingFactor = 0.0f;
     };
-    // What the game's draw hands to Render: the water's textures and values.
-    struct FrameData;
+    // What the game's draw hands to Render: the water's textures.
+    struct FrameData
+    {
+        NiTexture* reflectionTexture = nullptr;
+        NiTexture* refractionTexture = nullptr;
+    };
 
     GraphicSystemImpl();
     ~GraphicSystemImpl() override;
@@ -202,6 +207,11 @@ public:
                         uint32_t id, float radius);
     void DrawBillboard(GraphicObject* graphic, const NiPoint3& cameraPosition);
     static float DistanceFade(const GraphicObject& graphic);
+    // 1 up to the last share of the limit, then falling linearly to 0 at the
+    // limit; 0 for a limit that is not positive.
+    static float FadeOver(float limit, float share, float distance);
+    // The cell row of a billboard with the given share of a full turn.
+    static uint32_t BillboardFrame(float fraction, uint32_t frames);
 
     // Draw traversal and render mode (GraphicSystemFrame.cpp).
     void UpdateObjectTree(GameObjectManager& objects, float time, GameObject* object,
@@ -246,6 +256,11 @@ public:
     bool LoadObjectIcons();
     void DrawObjectIcon(const DrawRecord& record, const NiPoint3& position);
     const std::vector<uint16_t>& GetIconIndices() const { return m_kIconIndices; }
+    // The atlas index of an icon category's icon (11: the object's own);
+    // false for a category without an icon.
+    bool IconIndexOf(int32_t category, uint16_t customIcon, uint16_t& index) const;
+    // Size of an icon seen from the distance.
+    float IconSize(float distance) const;
 
     // Picking (GraphicSystemPicking.cpp).
     bool InitializePicker();
@@ -255,6 +270,14 @@ public:
                       NiPoint3& position, bool& hit);
     static void CollectChildIds(GameObjectManager& objects, std::vector<uint32_t>& ids,
                                 GameObject& object);
+    // Whether the colour pass leaves the object out: the chased object
+    // (id 0 for none) while near, NOPICK unless pick-everything, loose
+    // obstacles.
+    bool IsLeftOutOfPick(const GameObject& object, const GraphicObject& graphic,
+                         uint32_t chasedId) const;
+    // The registered object a picked model belongs to, climbed to the part
+    // that answers picks; 0 for none.
+    uint32_t ResolvePickedId(const NiAVObject* model) const;
 
     // Switches and values.
     bool IsInitialized() const { return m_bInitialized; }
@@ -342,6 +365,13 @@ private:
     bool IsPendingAddition(uint32_t id) const;
     bool IsPendingRemoval(uint32_t id) const;
     bool IsFocused(uint32_t id) const;
+    static bool ObjectFlag(const GameObject& object, HashKey key);
+    void WalkSubObject(GameObjectManager& objects, float time, uint32_t id, GameObject* object,
+                       GraphicObject* graphic, NiCamera* camera, GraphicObject* parent);
+    void DrawScenePasses(const NiPoint3* clipPlane, NiCamera& camera, FrameData* frameData,
+                         bool underWater);
+    void DrawAlphaPass(NiCamera& camera);
+    void SetDepthWrites(bool on) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;
     // The ground viewer's root node, or null.
@@ -412,6 +442,9 @@ private:
     int32_t m_iHighlightType = 0;
     uint32_t m_uiRenderMode = RenderMain;
     DrawList m_kDrawList;
+    // Ids of the objects on the current draw walk's path; a sub-object
+    // already on it (a cycle in ids read from a save) is not walked again.
+    std::vector<uint32_t> m_kWalkPath;
     GraphicObjectGrid m_kVisibleSet;
     std::vector<GraphicObjectGrid::VisiblePair> m_kVisiblePairs;
     std::vector<uint32_t> m_kPendingAdditions;

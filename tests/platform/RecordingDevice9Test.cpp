@@ -1,4 +1,5 @@
 #include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3d9/D3D9Perf.h"
 
 #include <gtest/gtest.h>
 
@@ -287,4 +288,23 @@ TEST_F(RecordingDeviceFixture, GettersAnswerWhatWasSetAndResetStartsOver)
 
     log.FailCall("TestCooperativeLevel", D3DERR_DEVICELOST);
     EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICELOST);
+}
+
+TEST_F(RecordingDeviceFixture, PerformanceMarkersLandInTheNewestLivingDevicesList)
+{
+    log.ClearCalls();
+    EXPECT_EQ(D3DPERF_SetMarker(0xFF00FF00, u"starting alpha blended objects..."), 0);
+    EXPECT_EQ(log.GetCalls(),
+              (std::vector<std::string>{
+                  "D3DPERF_SetMarker(4278255360, \"starting alpha blended objects...\")"}));
+
+    RecordingDevice9* newer = new RecordingDevice9;
+    D3DPERF_SetMarker(0, u"second");
+    EXPECT_EQ(log.GetCalls().size(), 1u);
+    EXPECT_EQ(newer->GetLog().GetCalls().back(), "D3DPERF_SetMarker(0, \"second\")");
+    newer->Release();
+    // With the newest device gone the markers are dropped.
+    D3DPERF_SetMarker(0, u"third");
+    EXPECT_EQ(log.GetCalls().size(), 1u);
+    EXPECT_EQ(D3DPERF_GetMarkerLog(), nullptr);
 }

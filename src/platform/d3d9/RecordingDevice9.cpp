@@ -1,6 +1,7 @@
 #include "platform/d3d9/RecordingDevice9.h"
 
 #include "platform/d3d9/D3D9Formats.h"
+#include "platform/d3d9/D3D9Perf.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 #include "platform/d3d9/RecordingCubeTexture9.h"
 #include "platform/d3d9/RecordingShader9.h"
@@ -105,6 +106,7 @@ RecordingDevice9::RecordingDevice9(std::shared_ptr<D3D9CallLog> log, const D3DCA
 {
     m_spLog->Register(this, "device");
     CreateSwapChain();
+    D3DPERF_SetMarkerLog(m_spLog.get());
 }
 
 RecordingDevice9::~RecordingDevice9()
@@ -119,6 +121,10 @@ RecordingDevice9::~RecordingDevice9()
         m_pkAutoDepthStencil->Release();
     }
     m_spLog->Unregister(this);
+    if (D3DPERF_GetMarkerLog() == m_spLog.get())
+    {
+        D3DPERF_SetMarkerLog(nullptr);
+    }
 }
 
 void RecordingDevice9::CreateSwapChain()

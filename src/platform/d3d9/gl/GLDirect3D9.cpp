@@ -279,6 +279,10 @@ HRESULT GLDirect3D9::FillCaps(D3DDEVTYPE type, D3DCAPS9* caps)
                         D3DPTEXTURECAPS_PROJECTED | D3DPTEXTURECAPS_CUBEMAP |
                         D3DPTEXTURECAPS_VOLUMEMAP | D3DPTEXTURECAPS_MIPMAP |
                         D3DPTEXTURECAPS_MIPCUBEMAP;
+    // Point and linear filtering at every stage; no anisotropy.
+    caps->TextureFilterCaps = D3DPTFILTERCAPS_MINFPOINT | D3DPTFILTERCAPS_MINFLINEAR |
+                              D3DPTFILTERCAPS_MAGFPOINT | D3DPTFILTERCAPS_MAGFLINEAR |
+                              D3DPTFILTERCAPS_MIPFPOINT | D3DPTFILTERCAPS_MIPFLINEAR;
     caps->MaxTextureWidth = 8192;
     caps->MaxTextureHeight = 8192;
     caps->MaxVolumeExtent = 2048;

@@ -104,3 +104,18 @@ TEST(MathHelpers, QuatTransformStartsUnset)
     EXPECT_EQ(transform.m_kRotate.m_fW, -FLT_MAX);
     EXPECT_EQ(transform.m_kRotate.m_fZ, -FLT_MAX);
 }
+
+TEST(MathHelpers, ScaleToIndexRoundsAndKeepsOneInside)
+{
+    struct Case
+    {
+        int count;
+        float x;
+        int expected;
+    };
+    for (const Case& c : {Case{10, 1.0f, 9}, Case{10, 0.04f, 0}, Case{10, 0.05f, 1},
+                          Case{10, 0.0f, 0}, Case{8, 0.94f, 7}, Case{8, 0.5f, 4}})
+    {
+        EXPECT_EQ(ScaleToIndex(c.count, c.x), c.expected) << c.count << " " << c.x;
+    }
+}

@@ -371,3 +371,33 @@ TEST_F(NiCameraTest, LoadRefusesCyclesThroughTheCamera)
     EXPECT_FALSE(stream.LoadFromBuffer(leafItem.data(), static_cast<uint32_t>(leafItem.size())));
     EXPECT_EQ(stream.GetLastError(), NiSceneStream::DAMAGED_FILE);
 }
+
+TEST_F(NiCameraTest, SetViewFrustumKeepsTheNearPlaneLimits)
+{
+    struct Case
+    {
+        float minNear;
+        float maxRatio;
+        float nearPlane;
+        float farPlane;
+        float expected;
+    };
+    const Case cases[] = {{0.1f, 10000.0f, 0.01f, 100.0f, 0.1f},
+                          {0.1f, 10000.0f, 0.5f, 100000.0f, 10.0f},
+                          {1.0f, 100000.0f, 0.5f, 1000.0f, 1.0f},
+                          {1.0f, 100000.0f, 2.0f, 1000000.0f, 10.0f},
+                          {1.0f, 100000.0f, 5.0f, 1000.0f, 5.0f}};
+    NiCameraPtr camera = new NiCamera;
+    camera->Update(0.0f);
+    for (const Case& c : cases)
+    {
+        NiCamera::SetFrustumLimits(c.minNear, c.maxRatio);
+        camera->SetViewFrustum(NiViewFrustum(-1, 1, 1, -1, c.nearPlane, c.farPlane, false));
+        EXPECT_FLOAT_EQ(camera->GetViewFrustum().m_fNear, c.expected) << c.nearPlane;
+        EXPECT_FLOAT_EQ(camera->GetViewFrustum().m_fFar, c.farPlane);
+        // The planes follow at once.
+        EXPECT_NEAR(camera->GetFrustumPlane(NiCamera::NEAR_PLANE).m_fConstant, c.expected,
+                    1e-3f * c.expected);
+    }
+    NiCamera::SetFrustumLimits(0.1f, 10000.0f);
+}
