@@ -242,3 +242,26 @@ TEST_F(GraphicSystemFrameTest, UpdateListsTheVisibleObjectsAndBoundsTheScene)
     EXPECT_FALSE(m_pkSystem->HasGroundHit()) << "a level ray misses the ground";
     EXPECT_EQ(m_pkSystem->GetGroundPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
 }
+
+TEST_F(GraphicSystemFrameTest, AnUndefinedIndicationNameIsReportedOnceAndCleared)
+{
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    GameObject& hut = Make(1);
+    hut.AddVariable<WString>("indicationkeyvisualisation", u"nosuch");
+    Register(hut);
+    GraphicObject* graphic = m_pkSystem->GetGraphic(1);
+    ASSERT_NE(graphic, nullptr);
+    graphic->SetIndicationIndex(4, 3);
+    const std::string message =
+        "invalid indication detected (INDICATIONKEYVISUALISATION): nosuch, resetting";
+
+    m_kLog.Clear();
+    m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
+    EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1);
+    EXPECT_EQ(hut.GetVariable<WString>(INDICATIONKEYVISUALISATION), u"");
+    EXPECT_EQ(graphic->GetIndicationIndex(4), -1);
+
+    m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
+    EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1)
+        << "the cleared name is not reported again";
+}
