@@ -3,6 +3,7 @@
 
 #include "graphics/GraphicSystemImpl.h"
 
+#include "app/Application.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -163,6 +164,12 @@ void GraphicSystemImpl::UpdateIndications(GameObject* object, NiAVObject* node,
                                           GraphicObject* graphic)
 {
     if (!object || !node || !graphic || !m_pkIndications)
+    {
+        return;
+    }
+    // The location-service server shows nothing.
+    const Application* application = GetApplication();
+    if (application && (application->GetNetworkRole() & BaseApplication::kRoleServer) != 0)
     {
         return;
     }
@@ -838,7 +845,6 @@ void GraphicSystemImpl::Render(const NiPoint3* clipPlane, NiCamera* camera, Fram
                            camera->GetWorldUpVector(), camera->GetWorldRightVector(),
                            camera->GetViewFrustum(), camera->GetViewPort());
     renderer.SetSorter(nullptr);
-    (void)clipPlane;
 
     const bool underWater = UpdateUnderwater(m_fUnderwaterDepth);
     LIGHTSYSTEM().Update();

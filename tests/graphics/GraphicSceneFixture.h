@@ -34,6 +34,8 @@ protected:
         frustum.m_fFar = 10000.0f;
         m_spCamera->SetViewFrustum(frustum);
         m_spCamera->Update(0.0f);
+        m_spCamera->LookAt(NiPoint3(1000.0f, 0.0f, 0.0f), NiPoint3(0.0f, 0.0f, 1.0f));
+        m_spCamera->Update(0.0f);
     }
     ~GraphicSceneFixture() override
     {

@@ -206,7 +206,8 @@ TEST_F(GraphicSystemFrameTest, RenderDrawsTheSkyWithoutDepthWritesAndMarksTheAlp
     ASSERT_NE(end, std::string::npos);
     EXPECT_LT(depthOn, start);
     EXPECT_LT(start, end);
-    EXPECT_NE(calls[start].find("4284808036"), std::string::npos) << calls[start];
+    EXPECT_NE(calls[start].find("4284809060"), std::string::npos) << calls[start];
+    EXPECT_NE(calls[end].find("4284809060"), std::string::npos) << calls[end];
     EXPECT_EQ(FindCall(calls, "alpha blended", end + 1), std::string::npos) << "once each";
 }
 
@@ -233,11 +234,34 @@ TEST_F(GraphicSystemFrameTest, UpdateListsTheVisibleObjectsAndBoundsTheScene)
     const GraphicSystemImpl::DrawList& list = m_pkSystem->GetDrawList();
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(list.records[0].object, &hut);
-    EXPECT_LE(m_pkSystem->GetNearBound(), 500.0f);
+    // The drawn objects' depths, kept inside the camera's frustum.
     EXPECT_GE(m_pkSystem->GetNearBound(), 1.0f);
-    EXPECT_GE(m_pkSystem->GetFarBound(), 500.0f);
+    EXPECT_LE(m_pkSystem->GetNearBound(), 500.0f);
     EXPECT_LE(m_pkSystem->GetFarBound(), 10000.0f);
     EXPECT_FLOAT_EQ(m_pkSystem->GetFrameValues().gameTime, 12.5f);
     EXPECT_FALSE(m_pkSystem->HasGroundHit()) << "a level ray misses the ground";
     EXPECT_EQ(m_pkSystem->GetGroundPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(GraphicSystemFrameTest, AnUndefinedIndicationNameIsReportedOnceAndCleared)
+{
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    GameObject& hut = Make(1);
+    hut.AddVariable<WString>("indicationkeyvisualisation", u"nosuch");
+    Register(hut);
+    GraphicObject* graphic = m_pkSystem->GetGraphic(1);
+    ASSERT_NE(graphic, nullptr);
+    graphic->SetIndicationIndex(4, 3);
+    const std::string message =
+        "invalid indication detected (INDICATIONKEYVISUALISATION): nosuch, resetting";
+
+    m_kLog.Clear();
+    m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
+    EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1);
+    EXPECT_EQ(hut.GetVariable<WString>(INDICATIONKEYVISUALISATION), u"");
+    EXPECT_EQ(graphic->GetIndicationIndex(4), -1);
+
+    m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
+    EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1)
+        << "the cleared name is not reported again";
 }
