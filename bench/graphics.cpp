@@ -1,0 +1,159 @@
+// The graphic system's frame over 1,000, 5,000 and 10,000 registered park
+// objects spread over the camera's view: PrepareFrame, Update and Render on
+// the recording device. The sort of a draw list of 10,000 records at
+// shuffled distances.
+
+#include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/renderer/NiD3DShaderFactory.h"
+#include "engine/renderer/NiDX9RendererMachine.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicObjectNIF.h"
+#include "graphics/GraphicSettings.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "objects/GameObjectManager.h"
+#include "platform/win32/FileSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr float FrameBenchWorld = 8000.0f;
+
+// A cast folder with one empty model, scanned into the graphic data.
+class FrameBenchCast
+{
+public:
+    FrameBenchCast()
+        : m_kRoot(std::filesystem::temp_directory_path() /
+                  ("tolvenar_frame_bench_" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(m_kRoot / "houses");
+        NiNodePtr root = new NiNode;
+        NiSceneStream stream;
+        stream.AddRoot(root);
+        std::unique_ptr<char[]> data;
+        uint32_t size = 0;
+        stream.SaveToBuffer(data, size);
+        std::ofstream(m_kRoot / "houses" / "hut.nif", std::ios::binary)
+            .write(data.get(), static_cast<std::streamsize>(size));
+        GraphicData& registry = GRAPHICDATA();
+        registry.Clear();
+        registry.SetCastRoots({WString(platform::FromHostPath(m_kRoot.string()))});
+        registry.Initialize(false);
+    }
+    ~FrameBenchCast()
+    {
+        GRAPHICDATA().Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_kRoot, ignored);
+    }
+    FrameBenchCast(const FrameBenchCast&) = delete;
+    FrameBenchCast& operator=(const FrameBenchCast&) = delete;
+
+private:
+    std::filesystem::path m_kRoot;
+};
+
+void BM_GraphicSystemFrame(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
+    NiD3DShaderFactory::CreateFactory();
+    NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(renderer);
+    GRAPHICSETTINGS() = GraphicSettings();
+    GRAPHICSETTINGS().options &= ~kFeatureBillboardTextures;
+    FrameBenchCast cast;
+    {
+        GraphicSystemImpl system;
+        if (!system.Initialize())
+        {
+            state.SkipWithError("the graphic system did not start");
+            return;
+        }
+        system.GetVisibleSet().Initialize(16, FrameBenchWorld / 16.0f);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> across(0.0f, FrameBenchWorld);
+        const auto count = static_cast<uint32_t>(state.range(0));
+        for (uint32_t id = 1; id <= count; ++id)
+        {
+            GameObjectPtr object = new GameObject(u"hut", u"houses");
+            object->id = id;
+            object->AddVariable<bool>("graphic", true);
+            const NiPoint3 position(across(random), across(random), 0.0f);
+            object->AddVariable<NiPoint3>("translation", position);
+            object->boundCenter = position;
+            object->boundRadius = 5.0f;
+            object->hideDistance = 2.0f * FrameBenchWorld;
+            GAMEOBJECTMANAGER().AddObject(object);
+            system.AddObject(object);
+        }
+        system.ProcessPendingObjects();
+
+        // Above the park's corner looking across it.
+        NiCameraPtr camera = new NiCamera;
+        camera->SetRenderer(renderer);
+        NiViewFrustum frustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 20000.0f, false);
+        camera->SetViewFrustum(frustum);
+        camera->SetTranslate(NiPoint3(-100.0f, -100.0f, 500.0f));
+        camera->Update(0.0f);
+        camera->LookAt(NiPoint3(FrameBenchWorld / 2, FrameBenchWorld / 2, 0.0f),
+                       NiPoint3(0.0f, 0.0f, 1.0f));
+        camera->Update(0.0f);
+
+        GraphicSystemImpl::FrameData frame;
+        for (auto _ : state)
+        {
+            system.PrepareFrame();
+            system.Update(camera, 1.0f, nullptr);
+            system.Render(nullptr, camera, &frame);
+            benchmark::DoNotOptimize(system.GetDrawList().count);
+        }
+        state.counters["drawn"] = system.GetDrawList().count;
+        system.Shutdown();
+    }
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    NiD3DShaderFactory::DestroyFactory();
+}
+BENCHMARK(BM_GraphicSystemFrame)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawListSort(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    constexpr int Records = 10000;
+    std::vector<GraphicObjectPtr> graphics;
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> distance(0.0f, 5000.0f);
+    for (int i = 0; i < Records; ++i)
+    {
+        GraphicObjectPtr graphic = new GraphicObjectNIF(u"houses", u"hut");
+        graphic->SetCameraDistance(distance(random));
+        graphics.push_back(graphic);
+    }
+    GraphicSystemImpl system;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::shuffle(graphics.begin(), graphics.end(), random);
+        system.ResetDrawList();
+        for (GraphicObject* graphic : graphics)
+        {
+            system.AddDrawRecord(graphic, nullptr);
+        }
+        state.ResumeTiming();
+        system.SortDrawList();
+        benchmark::DoNotOptimize(system.GetDrawList().records.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Records);
+}
+BENCHMARK(BM_DrawListSort)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The shadow-map pass.
+
+#include <cstdint>
+
+class NiCamera;
+class NiTexture;
+
+class ShadowMappingLink
+{
+public:
+    virtual ~ShadowMappingLink() = default;
+    // Whether the device can run the pass at all.
+    virtual bool IsSupported() const = 0;
+    virtual bool IsCreated() const = 0;
+    virtual bool Initialize(uint32_t textureSize, bool highQuality) = 0;
+    virtual void SetActive(bool on) = 0;
+    virtual bool OnDeviceLost(bool before) = 0;
+    virtual void Release() = 0;
+    virtual NiTexture* GetTexture() const = 0;
+    // The texture drawn with when shadows are off.
+    virtual NiTexture* GetDefaultTexture() const = 0;
+    virtual const float* GetLightViewProj() const = 0;
+    virtual NiCamera* GetLightCamera() const = 0;
+};
