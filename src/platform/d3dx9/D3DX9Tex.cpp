@@ -637,6 +637,15 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileN
                                                mipFilter, colorKey, info, palette, texture);
 }
 
+HRESULT D3DXCreateTextureFromFileW(IDirect3DDevice9* device, LPCWSTR fileName,
+                                   IDirect3DTexture9** texture)
+{
+    const std::string hostPath = platform::ToHostPath(fileName ? fileName : u"");
+    return D3DXCreateTextureFromFileExA(device, hostPath.c_str(), D3DX_DEFAULT, D3DX_DEFAULT,
+                                        D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+                                        D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, texture);
+}
+
 HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,
                                            UINT width, UINT height, UINT depth, UINT mipLevels,
                                            DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD,

@@ -85,6 +85,10 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileN
                                      D3DPOOL pool, DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
                                      D3DXIMAGE_INFO* info, void* palette,
                                      IDirect3DTexture9** texture);
+// A managed 2D texture of a file's own size and format with a full mipmap
+// chain; the path is a program path (wide, "\" between levels).
+HRESULT D3DXCreateTextureFromFileW(IDirect3DDevice9* device, LPCWSTR fileName,
+                                   IDirect3DTexture9** texture);
 HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,
                                            UINT width, UINT height, UINT depth, UINT mipLevels,
                                            DWORD usage, D3DFORMAT format, D3DPOOL pool,
