@@ -1,7 +1,8 @@
 #pragma once
 // D3DX textures from image files in memory: DDS files are read here (2D
-// textures, cube maps, volumes, with their mipmap levels); TGA and BMP files
-// go through the installed image decoder and get a full mipmap chain. Also
+// textures, cube maps, volumes, with their mipmap levels), and PNG files with
+// libpng; TGA and BMP files go through the installed image decoder. Decoded
+// images get a full mipmap chain. Also
 // blank textures, surface-to-surface loading with format change and colour
 // key, box filtering of mipmap chains and DDS saving, over the 32-bit ARGB
 // and DXT formats.

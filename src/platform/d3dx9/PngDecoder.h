@@ -1,0 +1,17 @@
+#pragma once
+// PNG files for the D3DX texture loaders, read by libpng into A8R8G8B8 pixels.
+
+#include "platform/d3dx9/D3DXImageDecoderLink.h"
+
+#include <cstddef>
+
+class PngDecoder
+{
+public:
+    // The largest image read, in pixels a side.
+    static constexpr UINT kMaxSide = 16384;
+
+    static bool HasSignature(const void* data, size_t size);
+    // False for a damaged file or one beyond the size limit.
+    static bool Decode(const void* data, size_t size, D3DXDecodedImage& image);
+};
