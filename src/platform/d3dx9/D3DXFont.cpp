@@ -146,7 +146,7 @@ bool D3DXFont::MakeRoom(LONG width)
 bool D3DXFont::RenderGlyph(char16_t c, Glyph& glyph)
 {
     const LONG width = glyph.advance;
-    if (width == 0 || !MakeRoom(width))
+    if (width == 0)
     {
         return false;
     }
@@ -159,6 +159,13 @@ bool D3DXFont::RenderGlyph(char16_t c, Glyph& glyph)
     RECT area{0, 0, width, m_iLineHeight};
     ::DrawTextW(target, &c, 1, &area, DT_SINGLELINE | DT_NOCLIP);
     DeleteDC(target);
+    // Blank glyphs (spaces) only advance: they take no room and no draw.
+    const bool ink = std::any_of(pixels.begin(), pixels.end(),
+                                 [](DWORD pixel) { return (pixel & 0x00FFFFFF) != 0; });
+    if (!ink || !MakeRoom(width))
+    {
+        return false;
+    }
 
     glyph.page = int(m_kPages.size() - 1);
     glyph.cell = RECT{m_iPenX, m_iPenY, m_iPenX + width, m_iPenY + m_iLineHeight};

@@ -8,8 +8,9 @@
 class PngDecoder
 {
 public:
-    // The largest image read, in pixels a side.
-    static constexpr UINT kMaxSide = 16384;
+    // The largest image read, in pixels a side: a small file cannot ask for
+    // more than 64 MiB of pixels.
+    static constexpr UINT kMaxSide = 4096;
 
     static bool HasSignature(const void* data, size_t size);
     // False for a damaged file or one beyond the size limit.
