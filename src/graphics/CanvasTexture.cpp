@@ -9,12 +9,12 @@ const NiPixelLayout CanvasTexture::kRgb565(0xF800, 0x07E0, 0x001F, 0, 16);
 
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr uint32_t kRight = 2;
-constexpr uint32_t kBelow = 4;
-constexpr uint32_t kAbove = 8;
+constexpr uint32_t kCanvasLeft = 1;
+constexpr uint32_t kCanvasRight = 2;
+constexpr uint32_t kCanvasBelow = 4;
+constexpr uint32_t kCanvasAbove = 8;
 
-NiDX9Renderer* CurrentDX9Renderer()
+NiDX9Renderer* CurrentCanvasRenderer()
 {
     NiDX9Renderer* renderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetCurrentRenderer());
     return renderer && !renderer->IsDeviceLost() ? renderer : nullptr;
@@ -24,7 +24,7 @@ NiDX9Renderer* CurrentDX9Renderer()
 
 bool CanvasTexture::Create(uint32_t width, uint32_t height)
 {
-    const NiDX9Renderer* renderer = CurrentDX9Renderer();
+    const NiDX9Renderer* renderer = CurrentCanvasRenderer();
     if (!renderer)
     {
         return false;
@@ -39,7 +39,7 @@ bool CanvasTexture::Create(uint32_t width, uint32_t height, const NiPixelLayout&
     Release();
     const uint32_t bits = layout.GetBitsPerPixel();
     if (width == 0 || height == 0 || (bits != 16 && bits != 24 && bits != 32) ||
-        !CurrentDX9Renderer())
+        !CurrentCanvasRenderer())
     {
         return false;
     }
@@ -127,10 +127,10 @@ void CanvasTexture::SetPixel(int32_t x, int32_t y, uint8_t c0, uint8_t c1, uint8
 uint32_t CanvasTexture::OutsideCode(int32_t x, int32_t y) const
 {
     uint32_t code = 0;
-    code |= x < 0 ? kLeft : 0;
-    code |= int64_t(x) >= int64_t(m_uiWidth) ? kRight : 0;
-    code |= int64_t(y) >= int64_t(m_uiHeight) ? kBelow : 0;
-    code |= y < 0 ? kAbove : 0;
+    code |= x < 0 ? kCanvasLeft : 0;
+    code |= int64_t(x) >= int64_t(m_uiWidth) ? kCanvasRight : 0;
+    code |= int64_t(y) >= int64_t(m_uiHeight) ? kCanvasBelow : 0;
+    code |= y < 0 ? kCanvasAbove : 0;
     return code;
 }
 
@@ -157,17 +157,17 @@ bool CanvasTexture::ClipLine(int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1)
         int64_t y = 0;
         const int64_t dx = int64_t(x1) - x0;
         const int64_t dy = int64_t(y1) - y0;
-        if (code & kAbove)
+        if (code & kCanvasAbove)
         {
             y = 0;
             x = x0 + dx * (0 - y0) / dy;
         }
-        else if (code & kBelow)
+        else if (code & kCanvasBelow)
         {
             y = bottom;
             x = x0 + dx * (bottom - y0) / dy;
         }
-        else if (code & kLeft)
+        else if (code & kCanvasLeft)
         {
             x = 0;
             y = y0 + dy * (0 - x0) / dx;

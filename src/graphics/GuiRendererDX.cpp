@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr char16_t kSource[] = u"Source\\GuiDX\\GuiRendererDX";
+constexpr char16_t kGuiRendererSource[] = u"Source\\GuiDX\\GuiRendererDX";
 
-RECT ToRect(const GuiRect& rect)
+RECT GuiRectToRect(const GuiRect& rect)
 {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-DWORD TextFormat(uint32_t flags, bool drawing)
+DWORD GuiTextFormat(uint32_t flags, bool drawing)
 {
     DWORD format = 0;
     format |= (flags & kAlignBottom) ? DT_BOTTOM : 0;
@@ -34,7 +34,7 @@ DWORD TextFormat(uint32_t flags, bool drawing)
     return format;
 }
 
-template <class T> void ReleaseAndClear(T*& object)
+template <class T> void ReleaseD3DXObject(T*& object)
 {
     if (object)
     {
@@ -64,7 +64,7 @@ GuiRendererDX::~GuiRendererDX()
 {
     for (FontEntry& entry : m_kFonts)
     {
-        ReleaseAndClear(entry.font);
+        ReleaseD3DXObject(entry.font);
     }
     ReleaseDrawers();
     if (GUIGRAPHICS().renderer == this)
@@ -108,9 +108,9 @@ void GuiRendererDX::CreateDrawers()
 
 void GuiRendererDX::ReleaseDrawers()
 {
-    ReleaseAndClear(m_pkPictureSprite);
-    ReleaseAndClear(m_pkTextSprite);
-    ReleaseAndClear(m_pkLine);
+    ReleaseD3DXObject(m_pkPictureSprite);
+    ReleaseD3DXObject(m_pkTextSprite);
+    ReleaseD3DXObject(m_pkLine);
 }
 
 void GuiRendererDX::OnLostDevice()
@@ -254,7 +254,7 @@ int32_t GuiRendererDX::FindOrCreateFont(std::u16string_view face, int32_t size, 
     if (FAILED(created))
     {
         entry.font = nullptr;
-        ErrorImpl& log = ERRORLOG().At(kSource, __LINE__);
+        ErrorImpl& log = ERRORLOG().At(kGuiRendererSource, __LINE__);
         log.Error(u"Could not create font");
         if (const char16_t* reason = FontFailureReason(created))
         {
@@ -307,9 +307,9 @@ int32_t GuiRendererDX::DrawText(const GuiRect& rect, const NiColorA& color, uint
         m_pkTextSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
         m_eBatchMode = kBatchText;
     }
-    RECT area = ToRect(rect);
+    RECT area = GuiRectToRect(rect);
     return font->DrawTextW(m_pkTextSprite, text.data(), int(text.size()), &area,
-                           TextFormat(flags, true), PackGuiColor(color));
+                           GuiTextFormat(flags, true), PackGuiColor(color));
 }
 
 void GuiRendererDX::MeasureText(GuiRect& rect, std::u16string_view text, uint32_t flags)
@@ -319,9 +319,9 @@ void GuiRendererDX::MeasureText(GuiRect& rect, std::u16string_view text, uint32_
     {
         return;
     }
-    RECT area = ToRect(rect);
+    RECT area = GuiRectToRect(rect);
     font->DrawTextW(nullptr, text.data(), int(text.size()), &area,
-                    TextFormat(flags, false) | DT_CALCRECT | DT_NOCLIP, 0xFFFFFFFF);
+                    GuiTextFormat(flags, false) | DT_CALCRECT | DT_NOCLIP, 0xFFFFFFFF);
     rect = GuiRect{area.left, area.top, area.right, area.bottom};
 }
 
@@ -348,7 +348,7 @@ void GuiRendererDX::DrawImage(const SpriteTransform* transform, GuiTexture* text
     }
     const D3DXMATRIX matrix(transform ? transform->matrix : SpriteTransform().matrix);
     m_pkPictureSprite->SetTransform(&matrix);
-    const RECT part = source ? ToRect(*source) : RECT();
+    const RECT part = source ? GuiRectToRect(*source) : RECT();
     m_pkPictureSprite->Draw(deviceTexture, source ? &part : nullptr, nullptr, nullptr,
                             PackGuiColor(color));
 }

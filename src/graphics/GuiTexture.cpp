@@ -7,7 +7,7 @@
 namespace {
 
 // Scale to the screen rectangle, then move to its rounded origin (row vectors).
-D3DMATRIX ScaleAndMove(const GuiRect& screen, int32_t texelWidth, int32_t texelHeight)
+D3DMATRIX ScaleSpriteAndMove(const GuiRect& screen, int32_t texelWidth, int32_t texelHeight)
 {
     D3DMATRIX m = SpriteTransform().matrix;
     // An empty part shows nothing rather than dividing by zero.
@@ -36,13 +36,13 @@ void GuiTexture::PlaceSprite(SpriteTransform& transform, const GuiRect& screen) 
 void GuiTexture::PlaceSprite(SpriteTransform& transform, const GuiRect& screen, int32_t texelWidth,
                              int32_t texelHeight) const
 {
-    transform.matrix = ScaleAndMove(screen, texelWidth, texelHeight);
+    transform.matrix = ScaleSpriteAndMove(screen, texelWidth, texelHeight);
 }
 
 void GuiTexture::PlaceRotatedSprite(SpriteTransform& transform, const GuiRect& screen,
                                     float angle) const
 {
-    const D3DMATRIX placed = ScaleAndMove(screen, GetWidth(), GetHeight());
+    const D3DMATRIX placed = ScaleSpriteAndMove(screen, GetWidth(), GetHeight());
     const float halfWidth = float(screen.right - screen.left) * 0.5f;
     const float halfHeight = float(screen.bottom - screen.top) * 0.5f;
     const float c = std::cos(angle);

@@ -7,7 +7,7 @@
 
 namespace {
 
-int32_t MeasuredWidth(GuiRenderer& renderer, std::u16string_view text)
+int32_t MeasuredTextWidth(GuiRenderer& renderer, std::u16string_view text)
 {
     GuiRect rect;
     renderer.MeasureText(rect, text, 0);
@@ -27,8 +27,8 @@ void WrapGuiText(WString& text, int32_t maxWidth, int32_t font)
     renderer->SelectFont(font);
 
     // Measuring drops trailing spaces, so spaces are measured between two "_".
-    const int32_t underscore = MeasuredWidth(*renderer, u"_");
-    const int32_t spaceWidth = std::max(MeasuredWidth(*renderer, u"_ _") - 2 * underscore, 0);
+    const int32_t underscore = MeasuredTextWidth(*renderer, u"_");
+    const int32_t spaceWidth = std::max(MeasuredTextWidth(*renderer, u"_ _") - 2 * underscore, 0);
 
     int32_t lineWidth = 0;
     size_t lastSpace = 0;
@@ -49,7 +49,7 @@ void WrapGuiText(WString& text, int32_t maxWidth, int32_t font)
             spaceRecorded = true;
             widthBeforeSpace = lineWidth;
         }
-        int32_t width = MeasuredWidth(*renderer, std::u16string_view(&text[i], 1));
+        int32_t width = MeasuredTextWidth(*renderer, std::u16string_view(&text[i], 1));
         if (width == 0)
         {
             if (c == u' ')
@@ -59,8 +59,9 @@ void WrapGuiText(WString& text, int32_t maxWidth, int32_t font)
             else
             {
                 const char16_t framed[3] = {u'_', c, u'_'};
-                width = std::max(
-                    MeasuredWidth(*renderer, std::u16string_view(framed, 3)) - 2 * underscore, 0);
+                width = std::max(MeasuredTextWidth(*renderer, std::u16string_view(framed, 3)) -
+                                     2 * underscore,
+                                 0);
             }
         }
         const bool startsLine = lineWidth == 0;

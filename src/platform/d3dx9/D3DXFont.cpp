@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kMaxFaceName = 31;
+constexpr size_t kMaxFontFaceName = 31;
 
 // The cell of one character in the font: its advance and the line height.
 RECT MeasureCharacter(HDC dc, char16_t c)
@@ -24,7 +24,7 @@ HRESULT D3DXCreateFontW(IDirect3DDevice9* device, int height, UINT width, UINT w
                         BOOL italic, DWORD charSet, DWORD outputPrecision, DWORD quality,
                         DWORD pitchAndFamily, LPCWSTR faceName, ID3DXFont** font)
 {
-    if (!device || !font || (faceName && std::u16string_view(faceName).size() > kMaxFaceName))
+    if (!device || !font || (faceName && std::u16string_view(faceName).size() > kMaxFontFaceName))
     {
         return D3DERR_INVALIDCALL;
     }

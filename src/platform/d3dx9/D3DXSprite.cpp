@@ -4,7 +4,7 @@
 
 namespace {
 
-D3DXMATRIX Identity()
+D3DXMATRIX SpriteIdentity()
 {
     D3DXMATRIX m;
     for (int i = 0; i < 4; ++i)
@@ -26,7 +26,8 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite)
     return D3D_OK;
 }
 
-D3DXSprite::D3DXSprite(IDirect3DDevice9* device) : m_pkDevice(device), m_kTransform(Identity())
+D3DXSprite::D3DXSprite(IDirect3DDevice9* device)
+    : m_pkDevice(device), m_kTransform(SpriteIdentity())
 {
     m_pkDevice->AddRef();
 }
