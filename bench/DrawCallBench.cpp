@@ -4,10 +4,9 @@
 // device (headless runs draw on Mesa's llvmpipe) and on the recording device.
 // The GL run also reports its program cache's hits per frame and its misses
 // after a first, untimed frame has built the programs.
+#include "BenchGLDevice.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/gl/GLDevice9.h"
-#include "platform/d3d9/gl/GLDirect3D9.h"
-#include "platform/window/WinUser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,36 +64,13 @@ void DrawFrame(IDirect3DDevice9& device, IDirect3DVertexBuffer9* buffer)
     device.Present(nullptr, nullptr, nullptr, nullptr);
 }
 
-LRESULT BenchWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 void BM_GLDeviceDraws(benchmark::State& state)
 {
-    WNDCLASSEXW windowClass;
-    windowClass.lpfnWndProc = &BenchWindowProcedure;
-    windowClass.lpszClassName = u"DrawBench";
-    RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, u"DrawBench", u"Draw bench", WS_CAPTION, 0, 0, 256, 256,
-                                  nullptr, nullptr, nullptr, nullptr);
-    IDirect3D9* d3d = GLDirect3D9::Make();
-    D3DPRESENT_PARAMETERS parameters;
-    parameters.BackBufferWidth = 256;
-    parameters.BackBufferHeight = 256;
-    parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    parameters.hDeviceWindow = window;
-    parameters.Windowed = TRUE;
-    parameters.EnableAutoDepthStencil = TRUE;
-    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-    IDirect3DDevice9* device = nullptr;
-    if (!window ||
-        FAILED(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                 &parameters, &device)))
+    BenchGLDevice gl(256);
+    IDirect3DDevice9* device = gl.Get();
+    if (!device)
     {
         state.SkipWithError("no GL device");
-        d3d->Release();
         return;
     }
     IDirect3DVertexBuffer9* buffer = MakeQuadBuffer(*device);
@@ -113,9 +89,6 @@ void BM_GLDeviceDraws(benchmark::State& state)
     state.counters["cache_hits_per_frame"] = double(cache.GetHits() - hitsBefore) / frames;
     state.counters["cache_misses"] = double(cache.GetMisses() - missesBefore);
     buffer->Release();
-    device->Release();
-    d3d->Release();
-    DestroyWindow(window);
 }
 BENCHMARK(BM_GLDeviceDraws)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,15 +7,15 @@
 #include "app/EventSystem.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/GuiTexture.h"
+#include "graphics/SpriteTransformPool.h"
+#include "graphics/TextureManager.h"
 #include "gui/Button.h"
 #include "gui/Container.h"
 #include "gui/ContainerLoad.h"
 #include "gui/EditText.h"
-#include "gui/GuiGraphics.h"
-#include "gui/GuiQuadStore.h"
-#include "gui/GuiRenderer.h"
-#include "gui/GuiTexture.h"
-#include "gui/GuiTextureManager.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
@@ -32,60 +32,97 @@
 
 namespace {
 
-class BenchTexture final : public gui::GuiTexture
+// Owned by the bench: its last release leaves it alive. Every name matches, so
+// each lookup after the first load is one name comparison.
+class BenchTexture final : public GuiTexture
 {
 public:
+    mutable int64_t lookups = 0;
+
+    void Release() override { DropReference(); }
+    void OnDeviceLost(bool) override {}
+    bool IsValid() const override { return true; }
+    bool IsNamed(std::u16string_view) const override
+    {
+        ++lookups;
+        return true;
+    }
     int32_t GetWidth() const override { return 64; }
     int32_t GetHeight() const override { return 64; }
-    bool IsOpaque(int32_t, int32_t) const override { return true; }
-    void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
-    void SetDeviceTexture(uintptr_t) override {}
+    bool IsOpaqueAt(int32_t, int32_t) const override { return true; }
+    bool HasAlpha() const override { return true; }
+    void Wrap(IDirect3DTexture9*) override {}
+    IDirect3DTexture9* GetTexture() const override { return nullptr; }
 };
 
-class CountingGraphics final : public gui::GuiRenderer,
-                               public gui::GuiTextureManager,
-                               public gui::GuiQuadStore
+class BenchTextures final : public TextureManager
+{
+public:
+    BenchTexture texture;
+    int64_t loads = 0;
+
+    ~BenchTextures() override { Clear(); }
+    GuiTexture* CreateTextureFromFile(std::u16string_view) override
+    {
+        ++loads;
+        AddLoaded(&texture);
+        return &texture;
+    }
+    GuiTexture* CreateSolidColorTexture(int32_t, int32_t, const NiColorA&) override
+    {
+        return CreateTexture();
+    }
+    GuiTexture* CreateTexture() override
+    {
+        texture.AddRef();
+        AddCreated(&texture);
+        return &texture;
+    }
+    int64_t Opens() const { return loads + texture.lookups; }
+};
+
+class CountingRenderer final : public GuiRenderer
 {
 public:
     int64_t draws = 0;
-    BenchTexture texture;
-    gui::QuadHandle quads = 0;
 
-    void BeginGui() override {}
-    void EndGui() override {}
-    void DrawQuad(gui::GuiTexture*, gui::QuadHandle, const NiColorA&, const NiColorA&,
-                  const gui::GuiRect*) override
+    void BeginRender() override {}
+    void EndRender() override {}
+    void DrawImage(const SpriteTransform*, GuiTexture*, const NiColorA&, const NiColorA&,
+                   const GuiRect*) override
     {
         ++draws;
     }
-    void DrawOutline(int32_t, int32_t, int32_t, int32_t, const NiColorA&, float) override {}
-    int32_t GetFont(std::string_view, int32_t, uint32_t) override { return 0; }
+    void DrawPolyline(const GuiPoint*, int32_t, const NiColorA&, float) override {}
+    void DrawRectOutline(int32_t, int32_t, int32_t, int32_t, const NiColorA&, float) override {}
+    const WString& GetFontName(int32_t) const override { return m_noName; }
+    int32_t GetFontSize(int32_t) const override { return 0; }
+    int32_t FindOrCreateFont(std::u16string_view, int32_t, uint32_t) override { return 0; }
     bool SelectFont(int32_t) override { return true; }
-    void DrawText(const gui::GuiRect&, const NiColorA&, uint32_t, std::u16string_view) override
+    int32_t GetCurrentFont() const override { return 0; }
+    int32_t DrawText(const GuiRect&, const NiColorA&, uint32_t, std::u16string_view) override
     {
         ++draws;
+        return 16;
     }
     // Glyphs of 8 x 16 pixels.
-    void MeasureText(gui::GuiRect& rect, std::u16string_view text, uint32_t) override
+    void MeasureText(GuiRect& rect, std::u16string_view text, uint32_t) override
     {
         rect.right = rect.left + 8 * static_cast<int32_t>(text.size());
         rect.bottom = rect.top + 16;
     }
-    void SetViewport(int32_t, int32_t, int32_t, int32_t) override {}
-    void RestoreViewport() override {}
-    void WrapText(WString&, int32_t, int32_t) override {}
-    gui::GuiTexture* FindOrLoadTexture(std::u16string_view) override
-    {
-        ++opens;
-        return &texture;
-    }
-    int64_t opens = 0;
-    gui::GuiTexture* CreateTexture(int32_t, int32_t, const NiColorA&) override { return &texture; }
-    gui::GuiTexture* CreateEmptyTexture() override { return &texture; }
-    void ReleaseTexture(gui::GuiTexture*) override {}
-    gui::QuadHandle CreateQuad() override { return ++quads; }
-    void ReleaseQuad(gui::QuadHandle) override {}
-    void PlaceQuad(gui::QuadHandle, float, float, float, float) override {}
+    void SetClipRect(int32_t, int32_t, int32_t, int32_t) override {}
+    void ResetClipRect() override {}
+
+private:
+    WString m_noName;
+};
+
+struct CountingGraphics
+{
+    CountingRenderer renderer;
+    BenchTextures textures;
+    SpriteTransformPool transforms;
 };
 
 // A manager of 1024 x 768 drawing through the counting graphics.
@@ -95,13 +132,17 @@ struct BenchGui
 
     BenchGui()
     {
-        gui::GuiGraphics& services = gui::GUIGRAPHICS();
-        services.renderer = &graphics;
-        services.textures = &graphics;
-        services.quads = &graphics;
+        GuiGraphics& services = GUIGRAPHICS();
+        services.renderer = &graphics.renderer;
+        services.textures = &graphics.textures;
+        services.transforms = &graphics.transforms;
         gui::GUIMANAGER().Initialize("Verdana", 0, 1024, 768);
     }
-    ~BenchGui() { SingletonRegistry::Instance().DestroyAll(); }
+    ~BenchGui()
+    {
+        SingletonRegistry::Instance().DestroyAll();
+        GUIGRAPHICS() = GuiGraphics();
+    }
 
     gui::Button* AddButton(gui::Container* parent, float x, float y, float width, float height)
     {
@@ -161,8 +202,8 @@ void MouseMoveAndDrawOfFortyRows(benchmark::State& state)
         events.Update(events.GetCurrentTime());
         manager.Draw();
     }
-    state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(bench.graphics.draws),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["draws/frame"] = benchmark::Counter(
+        static_cast<double>(bench.graphics.renderer.draws), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MouseMoveAndDrawOfFortyRows)->Unit(benchmark::kMicrosecond);
 
@@ -193,8 +234,8 @@ void LoadVectorLayerOfFiveHundredRows(benchmark::State& state)
             gui::LoadLayoutTable(nullptr, path, u"layer", textures, false, true));
         benchmark::DoNotOptimize(root.get());
     }
-    state.counters["opens"] = benchmark::Counter(static_cast<double>(bench.graphics.opens),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["opens"] = benchmark::Counter(
+        static_cast<double>(bench.graphics.textures.Opens()), benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(LoadVectorLayerOfFiveHundredRows)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// Feeds any bytes to the D3DX texture loader as a file in memory, and makes
+// Feeds any bytes (DDS, PNG) to the D3DX texture loader as a file in memory, and makes
 // the kind of texture the file says it holds on a recording device.
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3dx9/D3DX9Tex.h"

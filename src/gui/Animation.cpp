@@ -2,9 +2,9 @@
 
 #include "core/ErrorImpl.h"
 #include "core/FileExists.h"
-#include "gui/GuiGraphics.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/TextureManager.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiTextureManager.h"
 
 #include <string>
 
@@ -54,7 +54,7 @@ Animation::~Animation()
 
 void Animation::ReleaseFrames()
 {
-    if (GuiTextureManager* textures = GUIGRAPHICS().textures)
+    if (TextureManager* textures = GUIGRAPHICS().textures)
     {
         for (GuiTexture* frame : m_frames)
         {
@@ -94,7 +94,7 @@ bool Animation::HasFrames(std::u16string_view folder, std::u16string_view baseNa
 
 void Animation::AddFrame(std::u16string_view path)
 {
-    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    TextureManager* textures = GUIGRAPHICS().textures;
     GuiTexture* texture = textures ? textures->FindOrLoadTexture(path) : nullptr;
     if (!texture)
     {

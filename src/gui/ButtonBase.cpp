@@ -1,7 +1,7 @@
 #include "gui/ButtonBase.h"
 
+#include "graphics/GuiRenderer.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/Manager.h"
 #include "gui/Text.h"
 

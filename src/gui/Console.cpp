@@ -1,8 +1,8 @@
 #include "gui/Console.h"
 
 #include "core/StringConvert.h"
+#include "graphics/GuiRenderer.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"
 #include "gui/Text.h"

@@ -1,9 +1,9 @@
 #include "gui/Countdown.h"
 
 #include "app/EventSystem.h"
-#include "gui/GuiGraphics.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 
 #include <algorithm>
 #include <limits>

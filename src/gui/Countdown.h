@@ -3,8 +3,8 @@
 // fading out and followed by a pause, drawn straight through the GUI renderer.
 // After the last text it starts again (loop) or fires finished and hides.
 
+#include "graphics/GuiRect.h"
 #include "gui/Container.h"
-#include "gui/GuiRect.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "gui/EditText.h"
 
 #include "app/EventSystem.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
 #include "gui/CursorIds.h"
-#include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
@@ -595,7 +595,7 @@ void EditText::Draw()
     {
         return;
     }
-    renderer->SetViewport(m_pixelX, m_pixelY, m_pixelWidth, m_pixelHeight);
+    renderer->SetClipRect(m_pixelX, m_pixelY, m_pixelWidth, m_pixelHeight);
     renderer->SelectFont(m_font);
     for (size_t i = static_cast<size_t>(m_firstIndex); i < m_text.size(); ++i)
     {
@@ -613,7 +613,7 @@ void EditText::Draw()
     {
         m_caret->Draw();
     }
-    renderer->RestoreViewport();
+    renderer->ResetClipRect();
 }
 
 void EditText::ChildRemoved(const Component* child)

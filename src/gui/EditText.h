@@ -4,14 +4,14 @@
 // caret, an optional password look, limits on length and lines, and sideways
 // scrolling for single-line fields. Changes are announced as queued events.
 
+#include "graphics/GuiRect.h"
 #include "gui/Container.h"
-#include "gui/GuiRect.h"
 
 #include <vector>
 
-namespace gui {
-
 class GuiTexture;
+
+namespace gui {
 
 class EditText : public Container
 {

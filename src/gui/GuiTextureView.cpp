@@ -1,10 +1,10 @@
 #include "gui/GuiTextureView.h"
 
-#include "gui/GuiGraphics.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderTexture.h"
+#include "graphics/GuiTexture.h"
+#include "graphics/TextureManager.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderTexture.h"
-#include "gui/GuiTexture.h"
-#include "gui/GuiTextureManager.h"
 #include "gui/Picture.h"
 
 namespace gui {
@@ -27,7 +27,7 @@ GuiTextureView::~GuiTextureView()
 
 void GuiTextureView::ReleaseTexture()
 {
-    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    TextureManager* textures = GUIGRAPHICS().textures;
     if (m_texture && textures)
     {
         textures->ReleaseTexture(m_texture);
@@ -54,13 +54,13 @@ void GuiTextureView::SetTexture(const GuiRenderTexture* texture)
     {
         return;
     }
-    const uintptr_t device = texture->GetDeviceTexture();
+    IDirect3DTexture9* device = texture->GetDeviceTexture();
     ReleaseTexture();
-    GuiTextureManager* textures = GUIGRAPHICS().textures;
-    m_texture = textures ? textures->CreateEmptyTexture() : nullptr;
+    TextureManager* textures = GUIGRAPHICS().textures;
+    m_texture = textures ? textures->CreateTexture() : nullptr;
     if (m_texture && m_picture)
     {
-        m_texture->SetDeviceTexture(device);
+        m_texture->Wrap(device);
         m_picture->SetTexture(m_texture, 1.0f, 1.0f);
     }
 }

@@ -6,10 +6,11 @@
 #include "core/Singleton.h"
 #include "gui/Container.h"
 
-namespace gui {
-
 class GuiRenderTexture;
 class GuiTexture;
+
+namespace gui {
+
 class Picture;
 
 class GuiTextureView final : public Container

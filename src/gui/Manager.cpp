@@ -6,15 +6,15 @@
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/TextureManager.h"
 #include "gui/Button.h"
 #include "gui/Console.h"
 #include "gui/ControllerSirenColor.h"
 #include "gui/ControllerSirenPosSize.h"
 #include "gui/CursorIds.h"
-#include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
-#include "gui/GuiTextureManager.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "gui/ToolTip.h"
@@ -150,7 +150,7 @@ void Manager::Shutdown()
     m_hiddenHook = nullptr;
     if (m_fillTexture)
     {
-        if (GuiTextureManager* textures = GUIGRAPHICS().textures)
+        if (TextureManager* textures = GUIGRAPHICS().textures)
         {
             textures->ReleaseTexture(m_fillTexture);
         }
@@ -612,7 +612,7 @@ void Manager::OnButtonClicked(const Component* button)
 
 void Manager::SetUpFillPicture()
 {
-    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    TextureManager* textures = GUIGRAPHICS().textures;
     if (m_fillTexture && textures)
     {
         textures->ReleaseTexture(m_fillTexture);
@@ -622,7 +622,7 @@ void Manager::SetUpFillPicture()
     m_fillPicture = new Picture();
     if (textures)
     {
-        m_fillTexture = textures->CreateTexture(4, 4, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
+        m_fillTexture = textures->CreateSolidColorTexture(4, 4, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
     }
     m_fillPicture->SetTexture(m_fillTexture, 1.0f, 1.0f);
 }
@@ -646,7 +646,7 @@ void Manager::Draw()
     {
         return;
     }
-    renderer->BeginGui();
+    renderer->BeginRender();
     SetModalsVisible(false);
     DrawChildren();
     SetModalsVisible(true);
@@ -670,7 +670,7 @@ void Manager::Draw()
     {
         tooltip->Draw();
     }
-    renderer->EndGui();
+    renderer->EndRender();
 }
 
 void Manager::RegisterNamedWidget(Component* widget)

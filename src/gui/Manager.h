@@ -21,11 +21,12 @@
 
 struct EventData;
 
+class GuiTexture;
+
 namespace gui {
 
 class Button;
 class Controller;
-class GuiTexture;
 class LoadBar;
 class LoadSave;
 class MessageBoxW;

@@ -4,12 +4,12 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "graphics/GuiRenderer.h"
 #include "gui/Button.h"
 #include "gui/Console.h"
 #include "gui/ContainerLoad.h"
 #include "gui/ControllerSirenColor.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/LoadBar.h"
 #include "gui/LoadSave.h"
 #include "gui/Manager.h"

@@ -1,10 +1,11 @@
 #include "gui/Picture.h"
 
-#include "gui/GuiGraphics.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/GuiTexture.h"
+#include "graphics/SpriteTransformPool.h"
+#include "graphics/TextureManager.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiQuadStore.h"
-#include "gui/GuiRenderer.h"
-#include "gui/GuiTextureManager.h"
 #include "gui/Manager.h"
 
 #include <cstdlib>
@@ -30,10 +31,6 @@ Picture::~Picture()
     if (Manager* manager = Manager::Find())
     {
         manager->GetRectPool().Free(m_uvRect);
-    }
-    if (GuiQuadStore* quads = GUIGRAPHICS().quads; quads && m_quad)
-    {
-        quads->ReleaseQuad(m_quad);
     }
 }
 
@@ -64,7 +61,7 @@ GuiRect& Picture::EnsureUVRect()
 void Picture::SetTexture(std::u16string_view name, float offsetX, float offsetY, float scaleX,
                          float scaleY)
 {
-    GuiTextureManager* textures = GUIGRAPHICS().textures;
+    TextureManager* textures = GUIGRAPHICS().textures;
     m_texture = textures ? textures->FindOrLoadTexture(name) : nullptr;
     if (m_texture)
     {
@@ -155,7 +152,7 @@ bool Picture::IsOpaqueAt(int32_t x, int32_t y) const
     {
         return false;
     }
-    return m_texture->IsOpaque(tx, ty);
+    return m_texture->IsOpaqueAt(tx, ty);
 }
 
 Component* Picture::HitTest(int32_t x, int32_t y)
@@ -187,22 +184,24 @@ void Picture::RefreshLayout()
         return;
     }
     Component::RefreshLayout();
-    GuiQuadStore* quads = GUIGRAPHICS().quads;
-    if (!quads)
+    SpriteTransformPool* transforms = GUIGRAPHICS().transforms;
+    if (!transforms)
     {
         return;
     }
     if (!m_quad)
     {
-        m_quad = quads->CreateQuad();
+        m_quad = transforms->Allocate();
     }
-    quads->PlaceQuad(m_quad, static_cast<float>(m_pixelX), static_cast<float>(m_pixelY),
-                     static_cast<float>(m_pixelX + m_pixelWidth),
-                     static_cast<float>(m_pixelY + m_pixelHeight));
+    const GuiRect screen{m_pixelX, m_pixelY, m_pixelX + m_pixelWidth, m_pixelY + m_pixelHeight};
     if (m_uvRect)
     {
-        m_texture->SetQuadTexelSize(m_quad, m_uvRect->right - m_uvRect->left,
-                                    m_uvRect->bottom - m_uvRect->top);
+        m_texture->PlaceSprite(*m_quad, screen, m_uvRect->right - m_uvRect->left,
+                               m_uvRect->bottom - m_uvRect->top);
+    }
+    else
+    {
+        m_texture->PlaceSprite(*m_quad, screen);
     }
 }
 
@@ -210,7 +209,7 @@ void Picture::DrawTexture(GuiTexture* texture) const
 {
     if (GuiRenderer* renderer = GUIGRAPHICS().renderer)
     {
-        renderer->DrawQuad(texture, m_quad, m_effectiveColor, m_effectiveAddColor, m_uvRect);
+        renderer->DrawImage(m_quad, texture, m_effectiveColor, m_effectiveAddColor, m_uvRect);
     }
 }
 

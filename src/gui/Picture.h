@@ -3,9 +3,9 @@
 // stretched over its pixel rectangle. Hit tests can ask the texture whether
 // the texel under the point is opaque.
 
+#include "graphics/GuiRect.h"
+#include "graphics/GuiTexture.h"
 #include "gui/Component.h"
-#include "gui/GuiRect.h"
-#include "gui/GuiTexture.h"
 
 #include <string_view>
 
@@ -38,7 +38,7 @@ public:
 
     GuiTexture* GetTexture() const { return m_texture; }
     const GuiRect* GetUVRect() const { return m_uvRect; }
-    QuadHandle GetQuad() const { return m_quad; }
+    SpriteTransform* GetQuad() const { return m_quad; }
     void SetAlphaHitTest(bool on) { m_alphaHitTest = on; }
 
 protected:
@@ -51,7 +51,7 @@ private:
 
     GuiTexture* m_texture = nullptr;
     GuiRect* m_uvRect = nullptr;
-    QuadHandle m_quad = 0;
+    SpriteTransform* m_quad = nullptr;
     bool m_alphaHitTest = true;
     float m_uvScaleX = 1.0f;
     float m_uvScaleY = 1.0f;

@@ -1,9 +1,9 @@
 #include "gui/ScrollableContainer.h"
 
 #include "app/EventSystem.h"
-#include "gui/GuiGraphics.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/Manager.h"
 #include "gui/ScrollBar.h"
 #include "gui/Slider.h"
@@ -239,7 +239,7 @@ void ScrollableContainer::Draw()
     const bool clipped = m_clip && renderer && width > 0 && height > 0;
     if (clipped)
     {
-        renderer->SetViewport(x0, y0, width, height);
+        renderer->SetClipRect(x0, y0, width, height);
     }
     const std::vector<Component*>& children = GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -251,7 +251,7 @@ void ScrollableContainer::Draw()
     }
     if (clipped)
     {
-        renderer->RestoreViewport();
+        renderer->ResetClipRect();
     }
     for (ScrollBar* bar : {m_horizontalBar, m_verticalBar})
     {

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/EventSystem.h"
 #include "core/StringConvert.h"
-#include "gui/GuiRenderer.h"
+#include "graphics/GuiRenderer.h"
 #include "objects/DataRef.h"
 
 #include <algorithm>

@@ -1,9 +1,11 @@
 #include "gui/Text.h"
 
+#include "core/StringConvert.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/WrapGuiText.h"
 #include "gui/Container.h"
-#include "gui/GuiGraphics.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderer.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 
@@ -29,9 +31,9 @@ void Text::RefreshLayout()
     {
         return;
     }
-    if (GuiRenderer* renderer = GUIGRAPHICS().renderer)
+    if (GUIGRAPHICS().renderer)
     {
-        renderer->WrapText(m_text, m_pixelWidth, m_font);
+        WrapGuiText(m_text, m_pixelWidth, m_font);
         m_length = m_text.size();
         // In a scrollable container the text grows to its lines, so it can be scrolled over.
         if (m_parent && m_parent->GetKind() == KindOf(WidgetKind::ScrollableContainer))
@@ -67,7 +69,7 @@ void Text::SetFont(std::string_view name, int32_t size)
 {
     if (GuiRenderer* renderer = GUIGRAPHICS().renderer)
     {
-        m_font = renderer->GetFont(name, size, 0);
+        m_font = renderer->FindOrCreateFont(NarrowToWide(name), size, 0);
     }
     m_needsFit = false;
     RefreshLayout();

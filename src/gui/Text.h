@@ -3,8 +3,8 @@
 // alignment made of keywords, optional wrapping to its width, a drop shadow
 // and an optional background box. It never takes the mouse.
 
+#include "graphics/GuiRect.h"
 #include "gui/Component.h"
-#include "gui/GuiRect.h"
 
 namespace gui {
 

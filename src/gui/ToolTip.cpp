@@ -1,9 +1,10 @@
 #include "gui/ToolTip.h"
 
-#include "gui/GuiGraphics.h"
-#include "gui/GuiQuadStore.h"
-#include "gui/GuiRenderer.h"
-#include "gui/GuiTextureManager.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/GuiTexture.h"
+#include "graphics/SpriteTransformPool.h"
+#include "graphics/TextureManager.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 
@@ -23,19 +24,15 @@ NiColorA WithAlpha(const NiColorA& color, float alpha)
 
 ToolTip::ToolTip()
 {
-    if (GuiQuadStore* quads = GUIGRAPHICS().quads)
+    if (SpriteTransformPool* transforms = GUIGRAPHICS().transforms)
     {
-        m_quad = quads->CreateQuad();
+        m_quad = transforms->Allocate();
     }
 }
 
 ToolTip::~ToolTip()
 {
     GuiGraphics& graphics = GUIGRAPHICS();
-    if (m_quad && graphics.quads)
-    {
-        graphics.quads->ReleaseQuad(m_quad);
-    }
     if (m_background && graphics.textures)
     {
         graphics.textures->ReleaseTexture(m_background);
@@ -54,13 +51,13 @@ void ToolTip::Init()
     m_textColor = values.tooltipTextColor;
     m_shadowColor = values.tooltipTextShadow;
     m_outlineColor = values.tooltipOutlineColor;
-    if (GuiTextureManager* textures = GUIGRAPHICS().textures)
+    if (TextureManager* textures = GUIGRAPHICS().textures)
     {
         if (m_background)
         {
             textures->ReleaseTexture(m_background);
         }
-        m_background = textures->CreateTexture(2, 2, m_backColor);
+        m_background = textures->CreateSolidColorTexture(2, 2, m_backColor);
     }
 }
 
@@ -106,10 +103,9 @@ void ToolTip::Show(std::u16string_view text, Component* widget, int32_t x, int32
         m_textRect.left -= left;
         m_textRect.right -= left;
     }
-    if (GuiQuadStore* quads = GUIGRAPHICS().quads; quads && m_quad)
+    if (m_quad && m_background)
     {
-        quads->PlaceQuad(m_quad, static_cast<float>(m_box.left), static_cast<float>(m_box.top),
-                         static_cast<float>(m_box.right), static_cast<float>(m_box.bottom));
+        m_background->PlaceSprite(*m_quad, m_box);
     }
 }
 
@@ -238,10 +234,10 @@ void ToolTip::Draw()
         return;
     }
     const float back = FadeAlpha(m_backColor.a);
-    renderer->DrawQuad(m_background, m_quad, WithAlpha(m_backColor, back),
-                       NiColorA(0.0f, 0.0f, 0.0f, 0.0f), nullptr);
-    renderer->DrawOutline(m_box.left, m_box.top, m_box.right, m_box.bottom,
-                          WithAlpha(m_outlineColor, back), 1.0f);
+    renderer->DrawImage(m_quad, m_background, WithAlpha(m_backColor, back),
+                        NiColorA(0.0f, 0.0f, 0.0f, 0.0f), nullptr);
+    renderer->DrawRectOutline(m_box.left, m_box.top, m_box.right, m_box.bottom,
+                              WithAlpha(m_outlineColor, back), 1.0f);
     const float text = FadeAlpha(m_textColor.a);
     renderer->SelectFont(m_font);
     const GuiRect shadow{m_textRect.left + 1, m_textRect.top + 1, m_textRect.right + 1,

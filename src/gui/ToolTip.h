@@ -8,8 +8,8 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
-#include "gui/GuiRect.h"
-#include "gui/GuiTexture.h"
+#include "graphics/GuiRect.h"
+#include "graphics/GuiTexture.h"
 
 #include <cstdint>
 #include <string_view>
@@ -71,7 +71,7 @@ private:
     GuiTexture* m_background = nullptr;
     NiColorA m_backColor{0.0f, 0.0f, 0.0f, 0.0f};
     GuiRect m_box;
-    QuadHandle m_quad = 0;
+    SpriteTransform* m_quad = nullptr;
     int32_t m_font = 0;
     NiColorA m_textColor{0.0f, 0.0f, 0.0f, 0.0f};
     NiColorA m_shadowColor{0.0f, 0.0f, 0.0f, 0.0f};

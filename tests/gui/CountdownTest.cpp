@@ -5,7 +5,6 @@
 #include <algorithm>
 
 using gui::Countdown;
-using gui::GuiRect;
 using guitest::GuiTest;
 
 namespace {

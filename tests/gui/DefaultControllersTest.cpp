@@ -20,7 +20,7 @@ protected:
         if (withPicture)
         {
             auto* picture = new gui::Picture();
-            picture->SetTexture(textures.CreateTexture(8, 8, NiColorA()), 1.0f, 1.0f);
+            picture->SetTexture(textures.CreateSolidColorTexture(8, 8, NiColorA()), 1.0f, 1.0f);
             button->SetPicture(picture);
             picture->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
         }

@@ -7,12 +7,14 @@
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/Singleton.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiRenderer.h"
+#include "graphics/GuiTexture.h"
+#include "graphics/SpriteTransform.h"
+#include "graphics/SpriteTransformPool.h"
+#include "graphics/TextureManager.h"
+#include "graphics/WrapGuiText.h"
 #include "gui/Console.h"
-#include "gui/GuiGraphics.h"
-#include "gui/GuiQuadStore.h"
-#include "gui/GuiRenderer.h"
-#include "gui/GuiTexture.h"
-#include "gui/GuiTextureManager.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
@@ -33,39 +35,49 @@ constexpr int32_t kGlyphHeight = 16;
 struct DrawCall
 {
     std::string kind; // "quad", "outline", "text", "viewport", "restore"
-    gui::GuiRect rect;
+    GuiRect rect;
     NiColorA color;
     uint32_t flags = 0;
     std::u16string text;
-    const gui::GuiTexture* texture = nullptr;
+    const GuiTexture* texture = nullptr;
     bool wholeTexture = true;
+    const SpriteTransform* transform = nullptr;
 };
 
-class RecordingRenderer final : public gui::GuiRenderer
+class RecordingRenderer final : public GuiRenderer
 {
 public:
     std::vector<DrawCall> calls;
-    std::vector<std::pair<std::string, int32_t>> fonts;
+    std::vector<std::pair<std::u16string, int32_t>> fonts;
     int32_t selectedFont = 0;
     int begins = 0;
     int ends = 0;
 
-    void BeginGui() override { ++begins; }
-    void EndGui() override { ++ends; }
-    void DrawQuad(gui::GuiTexture* texture, gui::QuadHandle, const NiColorA& color, const NiColorA&,
-                  const gui::GuiRect* texels) override
+    void BeginRender() override { ++begins; }
+    void EndRender() override { ++ends; }
+    void DrawImage(const SpriteTransform* transform, GuiTexture* texture, const NiColorA& color,
+                   const NiColorA&, const GuiRect* texels) override
     {
-        calls.push_back(
-            {"quad", texels ? *texels : gui::GuiRect(), color, 0, u"", texture, texels == nullptr});
+        calls.push_back({"quad", texels ? *texels : GuiRect(), color, 0, u"", texture,
+                         texels == nullptr, transform});
     }
-    void DrawOutline(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     const NiColorA& color, float) override
+    void DrawPolyline(const GuiPoint*, int32_t, const NiColorA& color, float) override
+    {
+        calls.push_back({"polyline", {}, color, 0, u""});
+    }
+    void DrawRectOutline(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                         const NiColorA& color, float) override
     {
         calls.push_back({"outline", {left, top, right, bottom}, color, 0, u""});
     }
-    int32_t GetFont(std::string_view face, int32_t size, uint32_t) override
+    const WString& GetFontName(int32_t) const override { return m_noName; }
+    int32_t GetFontSize(int32_t index) const override
     {
-        const std::pair<std::string, int32_t> key(face, size);
+        return index >= 0 && size_t(index) < fonts.size() ? fonts[size_t(index)].second : 0;
+    }
+    int32_t FindOrCreateFont(std::u16string_view face, int32_t size, uint32_t) override
+    {
+        const std::pair<std::u16string, int32_t> key(face, size);
         const auto found = std::find(fonts.begin(), fonts.end(), key);
         if (found != fonts.end())
         {
@@ -79,17 +91,20 @@ public:
         selectedFont = index;
         return true;
     }
-    void DrawText(const gui::GuiRect& rect, const NiColorA& color, uint32_t flags,
-                  std::u16string_view text) override
+    int32_t GetCurrentFont() const override { return selectedFont; }
+    int32_t DrawText(const GuiRect& rect, const NiColorA& color, uint32_t flags,
+                     std::u16string_view text) override
     {
         calls.push_back({"text", rect, color, flags, std::u16string(text)});
+        return kGlyphHeight;
     }
-    void MeasureText(gui::GuiRect& rect, std::u16string_view text, uint32_t flags) override
+    // Glyphs of 8 x 16; wraps through the program's word wrapping.
+    void MeasureText(GuiRect& rect, std::u16string_view text, uint32_t flags) override
     {
         WString wrapped(text);
-        if (flags & gui::kAlignFit)
+        if (flags & kAlignFit)
         {
-            WrapText(wrapped, rect.right - rect.left, selectedFont);
+            WrapGuiText(wrapped, rect.right - rect.left, selectedFont);
         }
         int32_t lines = 1;
         size_t longest = 0;
@@ -107,50 +122,25 @@ public:
         rect.right = rect.left + static_cast<int32_t>(longest) * kGlyphWidth;
         rect.bottom = rect.top + lines * kGlyphHeight;
     }
-    void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override
+    void SetClipRect(int32_t x, int32_t y, int32_t width, int32_t height) override
     {
         calls.push_back({"viewport", {x, y, x + width, y + height}, NiColorA(), 0, u""});
     }
-    void RestoreViewport() override { calls.push_back({"restore", {}, NiColorA(), 0, u""}); }
-    // Breaks at the last space of a line before the overflowing glyph, or at the glyph itself.
-    void WrapText(WString& text, int32_t width, int32_t) override
-    {
-        const size_t perLine = static_cast<size_t>(std::max(width / kGlyphWidth, 1));
-        size_t lineStart = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-        {
-            if (text[i] == u'\n')
-            {
-                lineStart = i + 1;
-                continue;
-            }
-            if (i - lineStart < perLine)
-            {
-                continue;
-            }
-            const size_t space = text.rfind(u' ', i);
-            if (space != WString::npos && space >= lineStart && space < i)
-            {
-                text[space] = u'\n';
-                lineStart = space + 1;
-            }
-            else
-            {
-                text.insert(i, 1, u'\n');
-                lineStart = i + 1;
-            }
-        }
-    }
+    void ResetClipRect() override { calls.push_back({"restore", {}, NiColorA(), 0, u""}); }
 
     size_t Count(const std::string& kind) const
     {
         return static_cast<size_t>(std::count_if(
             calls.begin(), calls.end(), [&](const DrawCall& c) { return c.kind == kind; }));
     }
+
+private:
+    WString m_noName;
 };
 
-// A texture whose opaque texels are given by a mask; reading outside it is a fault.
-class MaskTexture final : public gui::GuiTexture
+// A texture whose opaque texels are given by a mask; reading outside it is a
+// fault. The test owns it: its last release leaves it alive at count 0.
+class MaskTexture final : public GuiTexture
 {
 public:
     MaskTexture(int32_t width, int32_t height, bool opaque = true)
@@ -158,9 +148,13 @@ public:
           mask(static_cast<size_t>(width) * static_cast<size_t>(height), opaque)
     {
     }
+    void Release() override { DropReference(); }
+    void OnDeviceLost(bool) override {}
+    bool IsValid() const override { return true; }
+    bool IsNamed(std::u16string_view name) const override { return name == path; }
     int32_t GetWidth() const override { return m_width; }
     int32_t GetHeight() const override { return m_height; }
-    bool IsOpaque(int32_t x, int32_t y) const override
+    bool IsOpaqueAt(int32_t x, int32_t y) const override
     {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         {
@@ -169,69 +163,62 @@ public:
         }
         return mask[static_cast<size_t>(y * m_width + x)];
     }
-    void SetQuadTexelSize(gui::QuadHandle, int32_t, int32_t) override {}
-    void SetDeviceTexture(uintptr_t texture) override { deviceTexture = texture; }
+    bool HasAlpha() const override { return true; }
+    void Wrap(IDirect3DTexture9* texture) override { deviceTexture = texture; }
+    IDirect3DTexture9* GetTexture() const override { return deviceTexture; }
+    int References() const { return GetRefCount(); }
 
     int32_t m_width;
     int32_t m_height;
     std::vector<bool> mask;
-    int references = 0;
-    uintptr_t deviceTexture = 0;
+    std::u16string path;
+    IDirect3DTexture9* deviceTexture = nullptr;
 };
 
-class FakeTextureManager final : public gui::GuiTextureManager
+// The real manager's lists over textures the test owns.
+class FakeTextureManager final : public TextureManager
 {
 public:
     // Files that "load"; paths are compared as given.
     std::map<std::u16string, std::unique_ptr<MaskTexture>> files;
     std::vector<std::unique_ptr<MaskTexture>> created;
 
+    ~FakeTextureManager() override { Clear(); }
+
+    // A file that loads; it holds no reference until it is loaded. Adding a
+    // file again keeps the texture, which the manager may list already.
     MaskTexture* AddFile(const std::u16string& path, int32_t width, int32_t height)
     {
         auto& texture = files[path];
-        texture = std::make_unique<MaskTexture>(width, height);
+        if (!texture)
+        {
+            texture = std::make_unique<MaskTexture>(width, height);
+            texture->path = path;
+            texture->Release();
+        }
+        texture->m_width = width;
+        texture->m_height = height;
+        texture->mask.assign(static_cast<size_t>(width) * static_cast<size_t>(height), true);
         return texture.get();
     }
-    gui::GuiTexture* FindOrLoadTexture(std::u16string_view path) override
+    GuiTexture* CreateTextureFromFile(std::u16string_view path) override
     {
         const auto found = files.find(std::u16string(path));
         if (found == files.end())
         {
             return nullptr;
         }
-        ++found->second->references;
+        found->second->AddRef();
+        AddLoaded(found->second.get());
         return found->second.get();
     }
-    gui::GuiTexture* CreateTexture(int32_t width, int32_t height, const NiColorA&) override
+    GuiTexture* CreateSolidColorTexture(int32_t width, int32_t height, const NiColorA&) override
     {
         created.push_back(std::make_unique<MaskTexture>(width, height));
-        created.back()->references = 1;
+        AddCreated(created.back().get());
         return created.back().get();
     }
-    gui::GuiTexture* CreateEmptyTexture() override { return CreateTexture(0, 0, NiColorA()); }
-    void ReleaseTexture(gui::GuiTexture* texture) override
-    {
-        --static_cast<MaskTexture*>(texture)->references;
-    }
-};
-
-class CountingQuadStore final : public gui::GuiQuadStore
-{
-public:
-    gui::QuadHandle CreateQuad() override
-    {
-        ++live;
-        return ++last;
-    }
-    void ReleaseQuad(gui::QuadHandle) override { --live; }
-    void PlaceQuad(gui::QuadHandle quad, float left, float top, float right, float bottom) override
-    {
-        placed[quad] = {static_cast<int32_t>(left), static_cast<int32_t>(top),
-                        static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
-    }
-    gui::QuadHandle last = 0;
-    int live = 0;
-    std::map<gui::QuadHandle, gui::GuiRect> placed;
+    GuiTexture* CreateTexture() override { return CreateSolidColorTexture(0, 0, NiColorA()); }
 };
 
 class RecordingCursor final : public CursorLink
@@ -249,16 +236,16 @@ class GuiTest : public ::testing::Test
 protected:
     RecordingRenderer renderer;
     FakeTextureManager textures;
-    CountingQuadStore quads;
+    SpriteTransformPool transforms;
     RecordingCursor cursor;
 
     void SetUp() override
     {
         ResetServices();
-        gui::GuiGraphics& graphics = gui::GUIGRAPHICS();
+        GuiGraphics& graphics = GUIGRAPHICS();
         graphics.renderer = &renderer;
         graphics.textures = &textures;
-        graphics.quads = &quads;
+        graphics.transforms = &transforms;
         FRAMESERVICES().cursor = &cursor;
         // The first update only sets the event clock going.
         EVENTSYSTEM().Update(0.0f);
@@ -268,7 +255,7 @@ protected:
     void TearDown() override
     {
         ResetServices();
-        gui::GUIGRAPHICS() = gui::GuiGraphics();
+        GUIGRAPHICS() = GuiGraphics();
         FRAMESERVICES().cursor = nullptr;
     }
 

@@ -287,7 +287,13 @@ TEST_F(ManagerTest, FillRectDrawsTheColourUnclamped)
     Gui().FillRect(NiColorA(2.0f, 0.0f, 0.0f, 0.5f), 1, 2, 3, 4);
     ASSERT_EQ(renderer.calls.size(), 1u);
     EXPECT_EQ(renderer.calls[0].color, NiColorA(2.0f, 0.0f, 0.0f, 0.5f));
-    EXPECT_EQ(quads.placed[quads.last], (gui::GuiRect{1, 2, 4, 6}));
+    // The 4 x 4 fill texture stretched over (1, 2)-(4, 6).
+    ASSERT_NE(renderer.calls[0].transform, nullptr);
+    const D3DMATRIX& placed = renderer.calls[0].transform->matrix;
+    EXPECT_FLOAT_EQ(placed.m[0][0], 3.0f / 4.0f);
+    EXPECT_FLOAT_EQ(placed.m[1][1], 1.0f);
+    EXPECT_FLOAT_EQ(placed.m[3][0], 1.0f);
+    EXPECT_FLOAT_EQ(placed.m[3][1], 2.0f);
 }
 
 TEST_F(ManagerTest, HooksHearOfClicksAndShownScreens)
@@ -311,7 +317,7 @@ TEST_F(ManagerTest, DeletingAFocusedHighlightedModalWidgetWithQueuedEventsIsClea
     Gui().AddComponent(window, true, true);
     auto* button = new gui::Button(window);
     auto* picture = new gui::Picture();
-    picture->SetTexture(textures.CreateTexture(8, 8, NiColorA()), 1.0f, 1.0f);
+    picture->SetTexture(textures.CreateSolidColorTexture(8, 8, NiColorA()), 1.0f, 1.0f);
     button->SetPicture(picture);
     Gui().RegisterNamedWidget(button);
     Gui().SetHighlight(button);

@@ -19,7 +19,7 @@ protected:
         if (withPicture)
         {
             auto* picture = new gui::Picture();
-            picture->SetTexture(textures.CreateTexture(16, 16, NiColorA()), 1.0f, 1.0f);
+            picture->SetTexture(textures.CreateSolidColorTexture(16, 16, NiColorA()), 1.0f, 1.0f);
             button->SetPicture(picture);
             picture->SetRelativeRect(0.2f, 0.2f, 0.4f, 0.4f, true);
         }

@@ -5,7 +5,6 @@
 #include "support/TempFolder.h"
 
 using gui::Animation;
-using gui::GuiRect;
 using gui::Picture;
 using guitest::GuiTest;
 
@@ -28,7 +27,7 @@ TEST_F(PictureTest, QuadPositionAndSizeCutTexelsFromTheTexture)
     Picture whole;
     whole.SetTexture(textures.files[u"strip.png"].get(), 1.0f, 1.0f);
     Picture bare;
-    bare.SetTexture(static_cast<gui::GuiTexture*>(nullptr), 1.0f, 1.0f);
+    bare.SetTexture(static_cast<GuiTexture*>(nullptr), 1.0f, 1.0f);
     std::unique_ptr<Picture> bareCopy(Picture::CreateFromRecord(bare));
     EXPECT_EQ(*bareCopy->GetUVRect(), GuiRect()) << "no rectangle copies as {0, 0, 0, 0}";
 }
@@ -128,7 +127,7 @@ TEST_F(AnimationTest, ReloadingReleasesTheEarlierFrames)
     for (const auto& [path, texture] : textures.files)
     {
         const bool walk = path.find(u"walk") != std::u16string::npos;
-        EXPECT_EQ(texture->references, walk ? 0 : 1) << std::string(path.begin(), path.end());
+        EXPECT_EQ(texture->References(), walk ? 0 : 1) << std::string(path.begin(), path.end());
     }
 }
 

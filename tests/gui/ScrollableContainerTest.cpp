@@ -140,7 +140,7 @@ TEST_F(ScrollableContainerTest, DrawClipsToTheScreen)
     list->Draw();
     ASSERT_EQ(renderer.calls.size(), 3u);
     EXPECT_EQ(renderer.calls[0].kind, "viewport");
-    EXPECT_EQ(renderer.calls[0].rect, (gui::GuiRect{0, 500, 100, 600}));
+    EXPECT_EQ(renderer.calls[0].rect, (GuiRect{0, 500, 100, 600}));
     EXPECT_EQ(renderer.calls[1].kind, "quad");
     EXPECT_EQ(renderer.calls[2].kind, "restore");
 }

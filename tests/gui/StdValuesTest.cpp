@@ -22,8 +22,7 @@ TEST_F(StdValuesTest, DefaultsAreConvertedToTicksOfTheTimer)
     const StdValues values;
     EXPECT_EQ(values.componentResizeTime, 7);
     EXPECT_EQ(values.timeMovingIn, 12);
-    EXPECT_EQ(values.GetTextAlignmentFlags(),
-              gui::kAlignLeft | gui::kAlignVCenter | gui::kAlignFit);
+    EXPECT_EQ(values.GetTextAlignmentFlags(), kAlignLeft | kAlignVCenter | kAlignFit);
 }
 
 TEST_F(StdValuesTest, MillisecondsBecomeWholeTicks)
@@ -52,7 +51,7 @@ TEST_F(StdValuesTest, OtherResolutionsReadTheCommonRecordKeyByKey)
     EXPECT_FLOAT_EQ(values.itemsResizeOver, 1.25f);
     EXPECT_FLOAT_EQ(values.startPosMovingIn.y, -1.0f);
     EXPECT_EQ(values.GetFont(), u"Arial");
-    EXPECT_EQ(values.GetTextAlignmentFlags() & 0x1Au, gui::kAlignRight);
+    EXPECT_EQ(values.GetTextAlignmentFlags() & 0x1Au, kAlignRight);
 }
 
 TEST_F(StdValuesTest, WithoutARecordTheDefaultsStay)

@@ -63,8 +63,8 @@ TEST_F(TextTest, DrawsTheShadowFirstOnePixelRightAndDown)
     text.SetText(u"hi", true);
     text.Draw();
     ASSERT_EQ(renderer.calls.size(), 2u);
-    EXPECT_EQ(renderer.calls[0].rect, (gui::GuiRect{11, 21, 111, 37}));
-    EXPECT_EQ(renderer.calls[1].rect, (gui::GuiRect{10, 20, 110, 36}));
+    EXPECT_EQ(renderer.calls[0].rect, (GuiRect{11, 21, 111, 37}));
+    EXPECT_EQ(renderer.calls[1].rect, (GuiRect{10, 20, 110, 36}));
     EXPECT_EQ(renderer.calls[1].text, u"hi");
     renderer.calls.clear();
     text.SetShadow(false);

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
+#include "graphics/GuiRenderTexture.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiRenderTexture.h"
 #include "gui/GuiTextureView.h"
 #include "gui/Picture.h"
 
@@ -9,14 +9,18 @@ using guitest::GuiTest;
 
 namespace {
 
-class FakeRenderTexture final : public gui::GuiRenderTexture
+class FakeRenderTexture final : public GuiRenderTexture
 {
 public:
-    explicit FakeRenderTexture(uintptr_t device) : m_device(device) {}
-    uintptr_t GetDeviceTexture() const override { return m_device; }
+    // A device texture the view only passes on, never reads.
+    explicit FakeRenderTexture(uintptr_t device)
+        : m_device(reinterpret_cast<IDirect3DTexture9*>(device))
+    {
+    }
+    IDirect3DTexture9* GetDeviceTexture() const override { return m_device; }
 
 private:
-    uintptr_t m_device;
+    IDirect3DTexture9* m_device;
 };
 
 class TextureViewTest : public GuiTest
@@ -42,9 +46,9 @@ TEST_F(TextureViewTest, EachTextureReplacesTheLastOne)
     const FakeRenderTexture shadow(9);
     view.SetTexture(&shadow);
     ASSERT_EQ(textures.created.size(), before + 2);
-    EXPECT_EQ(textures.created[before]->references, 0) << "the first texture went back";
-    EXPECT_EQ(textures.created[before + 1]->references, 1);
-    EXPECT_EQ(textures.created[before + 1]->deviceTexture, 9u);
+    EXPECT_EQ(textures.created[before]->References(), 0) << "the first texture went back";
+    EXPECT_EQ(textures.created[before + 1]->References(), 1);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(textures.created[before + 1]->deviceTexture), 9u);
     EXPECT_EQ(view.GetPicture()->GetTexture(), textures.created[before + 1].get());
 }
 

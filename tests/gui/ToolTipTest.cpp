@@ -77,7 +77,7 @@ TEST_F(ToolTipTest, WrapsLongTextsAndFlipsNearTheCorner)
     ToolTip& tooltip = gui::GUITOOLTIP();
     const std::u16string words(120, u'w');
     tooltip.Show(words, widget, 10, 10);
-    const gui::GuiRect text = tooltip.GetTextRect();
+    const GuiRect text = tooltip.GetTextRect();
     EXPECT_EQ(text.right - text.left, 400);
     EXPECT_EQ(text.bottom - text.top, 3 * guitest::kGlyphHeight);
     EXPECT_EQ(tooltip.GetBox().right - tooltip.GetBox().left, 406);

@@ -260,3 +260,42 @@ TEST_F(TextureDeviceFixture, OtherFilesGoThroughTheInstalledDecoderWithMadeMipma
     texture->UnlockRect(1);
     texture->Release();
 }
+
+TEST_F(TextureDeviceFixture, PngFilesAreReadWithoutADecoder)
+{
+    // 2 x 2 RGBA: red, half-transparent green / blue, transparent white.
+    const uint8_t png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                           0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02,
+                           0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xB6, 0x0D, 0x24, 0x00, 0x00, 0x00,
+                           0x15, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
+                           0x1F, 0x08, 0x1B, 0x18, 0x80, 0x34, 0x08, 0x30, 0x00, 0x00, 0x43, 0xD3,
+                           0x08, 0x79, 0xC9, 0x15, 0x1C, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
+                           0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    D3DXSetImageDecoder(nullptr);
+    D3DXIMAGE_INFO info;
+    ASSERT_EQ(D3DXGetImageInfoFromFileInMemory(png, sizeof png, &info), D3D_OK);
+    EXPECT_EQ(info.ImageFileFormat, D3DXIFF_PNG);
+    EXPECT_EQ(info.Format, D3DFMT_A8R8G8B8);
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(D3DXCreateTextureFromFileInMemory(device, png, sizeof png, &texture), D3D_OK);
+    D3DLOCKED_RECT locked;
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+    DWORD texels[4] = {};
+    for (int y = 0; y < 2; ++y)
+    {
+        std::memcpy(&texels[y * 2], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
+                    8);
+    }
+    texture->UnlockRect(0);
+    texture->Release();
+    EXPECT_EQ(texels[0], 0xFFFF0000u);
+    EXPECT_EQ(texels[1], 0x8000FF00u);
+    EXPECT_EQ(texels[2], 0xFF0000FFu);
+    EXPECT_EQ(texels[3] >> 24, 0u);
+    for (const UINT cut : {8u, 40u, UINT(sizeof png) - 13})
+    {
+        EXPECT_EQ(D3DXCreateTextureFromFileInMemory(device, png, cut, &texture),
+                  D3DXERR_INVALIDDATA)
+            << "a file cut after " << cut << " bytes";
+    }
+}

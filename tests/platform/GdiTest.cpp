@@ -292,3 +292,24 @@ TEST_F(GdiSurfaceText, ContextsAreHandedOutOnceAndOnlyFor32BitSurfaces)
     small->Release();
 }
 } // namespace
+
+TEST(GdiMetrics, MulDivRoundsHalfAwayFromZeroAndRefusesOverflow)
+{
+    struct Case
+    {
+        int number, numerator, denominator, result;
+    };
+    for (const Case& c : {Case{12, 96, 72, 16}, Case{24, 96, 72, 32}, Case{1, 3, 2, 2},
+                          Case{-1, 3, 2, -2}, Case{1, -3, -2, 2}, Case{5, 1, 0, -1},
+                          Case{0x7FFFFFFF, 4, 2, -1}, Case{0x7FFFFFFF, 4, 4, 0x7FFFFFFF}})
+    {
+        EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
+            << c.number << " * " << c.numerator << " / " << c.denominator;
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(dc, 12), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 0) << "a deleted context";
+}

@@ -99,7 +99,7 @@ TEST_F(GuiAppContainerTest, CustomTextsStyleTheirTexts)
     EXPECT_FLOAT_EQ(text(u"sub")->GetColor().r, screen.textColor.r) << "the list is shorter";
     ASSERT_GE(renderer.fonts.size(), 1u);
     EXPECT_NE(std::find(renderer.fonts.begin(), renderer.fonts.end(),
-                        std::pair<std::string, int32_t>(WideToNarrow(screen.font), 20)),
+                        std::pair<std::u16string, int32_t>(screen.font, 20)),
               renderer.fonts.end());
 }
 

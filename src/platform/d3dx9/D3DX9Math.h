@@ -13,6 +13,12 @@ struct D3DXMATRIX : D3DMATRIX
     float operator()(UINT row, UINT column) const { return m[row][column]; }
 };
 
+struct D3DXVECTOR2
+{
+    float x = 0;
+    float y = 0;
+};
+
 struct D3DXVECTOR3
 {
     float x = 0;

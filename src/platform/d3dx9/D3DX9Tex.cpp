@@ -8,6 +8,7 @@
 #include "platform/d3dx9/DdsImage.h"
 #include "platform/d3dx9/DdsWriter.h"
 #include "platform/d3dx9/ImageFileEncoder.h"
+#include "platform/d3dx9/PngDecoder.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
 
@@ -102,13 +103,16 @@ HRESULT Load(const void* data, UINT size, LoadedImage& image)
         info.ImageFileFormat = D3DXIFF_DDS;
         return D3D_OK;
     }
+    const bool png = PngDecoder::HasSignature(data, size);
     D3DXImageDecoderLink* decoder = D3DXGetImageDecoder();
-    if (!decoder)
+    if (!png && !decoder)
     {
         return Refuse("no image decoder is installed for this file type");
     }
     D3DXDecodedImage decoded;
-    if (!decoder->Decode(data, size, decoded) || decoded.width == 0 || decoded.height == 0 ||
+    const bool read =
+        png ? PngDecoder::Decode(data, size, decoded) : decoder->Decode(data, size, decoded);
+    if (!read || decoded.width == 0 || decoded.height == 0 ||
         decoded.pixels.size() != size_t(decoded.width) * decoded.height)
     {
         return Refuse("the image decoder refused the file");
@@ -121,8 +125,9 @@ HRESULT Load(const void* data, UINT size, LoadedImage& image)
     info.Format = decoded.hasAlpha ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
     info.ResourceType = D3DRTYPE_TEXTURE;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    info.ImageFileFormat =
-        size >= 2 && bytes[0] == 'B' && bytes[1] == 'M' ? D3DXIFF_BMP : D3DXIFF_TGA;
+    info.ImageFileFormat = png                                               ? D3DXIFF_PNG
+                           : size >= 2 && bytes[0] == 'B' && bytes[1] == 'M' ? D3DXIFF_BMP
+                                                                             : D3DXIFF_TGA;
     image.levels.push_back(std::move(decoded.pixels));
     for (UINT level = 1; level < info.MipLevels; ++level)
     {
@@ -673,6 +678,15 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileN
     return D3DXCreateTextureFromFileInMemoryEx(device, bytes.data(), UINT(bytes.size()), width,
                                                height, mipLevels, usage, format, pool, filter,
                                                mipFilter, colorKey, info, palette, texture);
+}
+
+HRESULT D3DXCreateTextureFromFileW(IDirect3DDevice9* device, LPCWSTR fileName,
+                                   IDirect3DTexture9** texture)
+{
+    const std::string hostPath = platform::ToHostPath(fileName ? fileName : u"");
+    return D3DXCreateTextureFromFileExA(device, hostPath.c_str(), D3DX_DEFAULT, D3DX_DEFAULT,
+                                        D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+                                        D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, texture);
 }
 
 HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,

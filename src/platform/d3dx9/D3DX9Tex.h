@@ -1,7 +1,8 @@
 #pragma once
 // D3DX textures from image files in memory: DDS files are read here (2D
-// textures, cube maps, volumes, with their mipmap levels); TGA and BMP files
-// go through the installed image decoder and get a full mipmap chain. Also
+// textures, cube maps, volumes, with their mipmap levels), and PNG files with
+// libpng; TGA and BMP files go through the installed image decoder. Decoded
+// images get a full mipmap chain. Also
 // blank textures, surface-to-surface loading with format change and colour
 // key, box filtering of mipmap chains and DDS saving, over the 32-bit ARGB
 // and DXT formats.
@@ -92,6 +93,10 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileN
                                      D3DPOOL pool, DWORD filter, DWORD mipFilter, D3DCOLOR colorKey,
                                      D3DXIMAGE_INFO* info, void* palette,
                                      IDirect3DTexture9** texture);
+// A managed 2D texture of a file's own size and format with a full mipmap
+// chain; the path is a program path (wide, "\" between levels).
+HRESULT D3DXCreateTextureFromFileW(IDirect3DDevice9* device, LPCWSTR fileName,
+                                   IDirect3DTexture9** texture);
 HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName,
                                            UINT width, UINT height, UINT depth, UINT mipLevels,
                                            DWORD usage, D3DFORMAT format, D3DPOOL pool,

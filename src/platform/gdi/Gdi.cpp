@@ -6,6 +6,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -262,6 +264,34 @@ HDC CreateCompatibleDC(HDC)
     HDC dc = std::make_unique<HDC__>().release();
     system.dcs.insert(dc);
     return dc;
+}
+
+int GetDeviceCaps(HDC dc, int index)
+{
+    FontSystem& system = Fonts();
+    std::lock_guard<std::mutex> hold(system.lock);
+    if (!system.dcs.count(dc))
+    {
+        return 0;
+    }
+    return index == LOGPIXELSX || index == LOGPIXELSY ? 96 : 0;
+}
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+    {
+        return -1;
+    }
+    const int64_t product = int64_t(number) * numerator;
+    const int64_t magnitude = (std::llabs(product) + std::llabs(int64_t(denominator)) / 2) /
+                              std::llabs(int64_t(denominator));
+    const int64_t result = (product < 0) != (denominator < 0) ? -magnitude : magnitude;
+    if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
+    {
+        return -1;
+    }
+    return int(result);
 }
 
 BOOL DeleteDC(HDC dc)

@@ -31,10 +31,17 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 constexpr UINT DT_TOP = 0x0000;
 constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
 constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
 constexpr UINT DT_CALCRECT = 0x0400;
 constexpr DWORD FR_PRIVATE = 0x10;
+constexpr DWORD FF_MODERN = 0x30;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // A colour as GDI stores it: red in the low byte, then green, then blue.
@@ -61,6 +68,12 @@ BOOL DeleteObject(HGDIOBJ object);
 // A memory device context without a font selected. The reference context is not used.
 HDC CreateCompatibleDC(HDC reference);
 BOOL DeleteDC(HDC dc);
+// LOGPIXELSX and LOGPIXELSY of any live context: 96, the screen's pixels per
+// inch at the standard text size. 0 for other indices and dead contexts.
+int GetDeviceCaps(HDC dc, int index);
+// number x numerator / denominator in 64 bits, rounded half away from zero;
+// -1 for a zero denominator or a result beyond 32 bits.
+int MulDiv(int number, int numerator, int denominator);
 // Selects a font into the context and returns the one selected before (null at first).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // A context that draws into 32-bit pixels (bytes blue, green, red, unused),

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-namespace gui {
-
 struct GuiRect
 {
     int32_t left = 0;
@@ -14,5 +12,3 @@ struct GuiRect
 
     bool operator==(const GuiRect&) const = default;
 };
-
-} // namespace gui
