@@ -1,0 +1,480 @@
+#include "game/DirectCameraControllerImpl.h"
+
+#include "app/EventCallback.h"
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "game/CameraControlLink.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr char kHandlerName[] = "DirectCameraControllerImpl::EventHandler";
+constexpr int32_t kCameraKeyShift = 16;
+constexpr int32_t kCameraKeyPageUp = 33;
+constexpr int32_t kCameraKeyPageDown = 34;
+constexpr int32_t kCameraKeyLeftButton = 256;
+constexpr int32_t kCameraKeyMiddleButton = 257;
+constexpr int32_t kAnimStand = 110;
+constexpr int32_t kAnimFlyStand = 148;
+constexpr int32_t kAnimFlyUp = 154;
+constexpr int32_t kAnimFlyDown = 155;
+constexpr float kDragPitch = -0.15f;
+// Below this the view ray runs level and meets no ground plane.
+constexpr float kLevelRay = 1.0e-6f;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float Radians(float degrees)
+{
+    return kPi / 180.0f * degrees;
+}
+
+float WrapAngle(float angle)
+{
+    angle = std::fmod(angle, 2.0f * kPi);
+    return angle < 0.0f ? angle + 2.0f * kPi : angle;
+}
+
+struct Registration
+{
+    int32_t type;
+    int32_t key;
+    int32_t modifier;
+    uint16_t interval;
+    uint16_t level;
+};
+
+constexpr Registration kRegistrations[] = {
+    {evtTimer, 0, 0, 1, 1},
+    {evtMouseWheel, 0, 0, 0, 0},
+    {evtDirectMouseMoveX, 0, 0, 0, 0},
+    {evtDirectMouseMoveY, 0, 0, 0, 0},
+    {evtKeyPress, kCameraKeyLeftButton, 0, 0, 0},
+    {evtKeyPress, kCameraKeyMiddleButton, 0, 0, 0},
+    {evtKeyPress, kCameraKeyMiddleButton, kCameraKeyShift, 0, 0},
+    {evtKeyPress, kCameraKeyPageDown, 0, 0, 0},
+    {evtKeyPress, kCameraKeyPageUp, 0, 0, 0},
+    {evtKeyRepeat, kCameraKeyMiddleButton, 0, 0, 0},
+    {evtKeyRepeat, kCameraKeyMiddleButton, kCameraKeyShift, 0, 0},
+    {evtKeyRepeat, kCameraKeyPageDown, 0, 0, 0},
+    {evtKeyRepeat, kCameraKeyPageUp, 0, 0, 0},
+    {evtKeyRelease, kCameraKeyLeftButton, 0, 0, 0},
+    {evtKeyRelease, kCameraKeyMiddleButton, 0, 0, 0},
+    {evtKeyRelease, kCameraKeyMiddleButton, kCameraKeyShift, 0, 0},
+    {evtKeyRelease, kCameraKeyPageDown, 0, 0, 0},
+    {evtKeyRelease, kCameraKeyPageUp, 0, 0, 0},
+};
+
+// A variable of the camera, or a shared default when the camera lacks it.
+template <typename T> T& Var(GameObject& camera, HashKey key)
+{
+    bool found = false;
+    return camera.FindVariable<T>(key, found);
+}
+
+bool Flag(GameObject& camera, HashKey key)
+{
+    const bool* value = camera.FindVariableQuiet<bool>(key);
+    return value && *value;
+}
+} // namespace
+
+DirectCameraControllerImpl::~DirectCameraControllerImpl() = default;
+
+GameObject* DirectCameraControllerImpl::FindCamera() const
+{
+    if (!s_link)
+    {
+        return nullptr;
+    }
+    GameObjectPtr camera = GAMEOBJECTMANAGER().FindObject(s_link->GetMasterCameraId());
+    return camera ? camera.Get() : nullptr;
+}
+
+bool DirectCameraControllerImpl::Locked(const GameObject& camera, uint32_t lockKey) const
+{
+    const bool* value = const_cast<GameObject&>(camera).FindVariableQuiet<bool>(lockKey);
+    return value && *value && !m_editMode;
+}
+
+bool DirectCameraControllerImpl::Initialize()
+{
+    EventSystem& events = EVENTSYSTEM();
+    for (const Registration& entry : kRegistrations)
+    {
+        events.AddCallback(kHandlerName,
+                           std::make_unique<MethodEventCallback<DirectCameraControllerImpl>>(
+                               this, &DirectCameraControllerImpl::EventHandler),
+                           entry.type, entry.key, entry.modifier, entry.interval, entry.level);
+    }
+    return true;
+}
+
+void DirectCameraControllerImpl::Release()
+{
+    for (const int32_t type : {evtTimer, evtMouseWheel, evtDirectMouseMoveX, evtDirectMouseMoveY,
+                               evtKeyPress, evtKeyRepeat, evtKeyRelease})
+    {
+        EVENTSYSTEM().RemoveCallback(type, kHandlerName);
+    }
+}
+
+bool DirectCameraControllerImpl::EventHandler(const EventData& event)
+{
+    GameObject* camera = FindCamera();
+    if ((!m_enabled && !m_editMode) || !camera)
+    {
+        return false;
+    }
+    const EventSystem& events = EVENTSYSTEM();
+    switch (event.type)
+    {
+    case evtMouseWheel:
+        if (!Locked(*camera, LOCKZOOM))
+        {
+            if (event.value < 0)
+            {
+                ZoomOut(static_cast<float>(-event.value));
+            }
+            else if (event.value > 0)
+            {
+                ZoomIn(static_cast<float>(event.value));
+            }
+        }
+        break;
+    case evtKeyPress:
+        if (event.key == kCameraKeyLeftButton && !Locked(*camera, LOCKMOVE) &&
+            Var<float>(*camera, PITCH) < kDragPitch && !Flag(*camera, CHASEMODE) &&
+            !(s_link && s_link->IsBuildToolActive()))
+        {
+            StartDrag();
+        }
+        if (Flag(*camera, LOCKMOVE))
+        {
+            break;
+        }
+        if (event.key == kCameraKeyMiddleButton || event.key == kCameraKeyPageDown ||
+            event.key == kCameraKeyPageUp)
+        {
+            StartRotate();
+        }
+        break;
+    case evtKeyRepeat: {
+        if (events.IsKeyDown(kCameraKeyShift, false) || !Flag(*camera, ROTATEMODE))
+        {
+            break;
+        }
+        const float heading = Var<NiPoint3>(*camera, ROTATION).z;
+        float angle = 0.0f;
+        if (event.key == kCameraKeyPageDown)
+        {
+            angle = kPi / 2.0f - heading;
+        }
+        else if (event.key == kCameraKeyPageUp)
+        {
+            angle = -heading - kPi / 2.0f;
+        }
+        else if (event.key == kCameraKeyMiddleButton)
+        {
+            angle = static_cast<float>(events.GetMouseX() - Var<int32_t>(*camera, ROTATEPOSX)) *
+                        m_turnSpeed +
+                    (Var<float>(*camera, ROTATESTART) - heading);
+        }
+        if (angle != 0.0f)
+        {
+            Rotate(angle);
+        }
+        break;
+    }
+    case evtKeyRelease:
+        if (event.key == kCameraKeyLeftButton)
+        {
+            m_dragging = false;
+        }
+        else
+        {
+            EndRotate();
+        }
+        break;
+    case evtTimer:
+        UpdateDrag();
+        Update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void DirectCameraControllerImpl::ZoomIn(float amount)
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Locked(*camera, LOCKZOOM))
+    {
+        return;
+    }
+    if (Flag(*camera, GRAVITYMODE))
+    {
+        m_zoomVelocity += m_zoomSpeed * amount;
+        return;
+    }
+    NiPoint3 movement, rotation, stepMovement, stepRotation;
+    s_link->GetCurrentMove(*camera, movement, rotation);
+    s_link->GetAnimStep(*camera, kAnimFlyDown, stepMovement, stepRotation);
+    const float factor = m_flySpeed * amount;
+    s_link->SetMoveTarget(*camera, movement + stepMovement * factor,
+                          rotation + stepRotation * factor, kAnimFlyStand);
+}
+
+void DirectCameraControllerImpl::ZoomOut(float amount)
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Locked(*camera, LOCKZOOM))
+    {
+        return;
+    }
+    if (Flag(*camera, GRAVITYMODE))
+    {
+        m_zoomVelocity -= m_zoomSpeed * amount;
+        return;
+    }
+    if (Locked(*camera, LOCKTAKEOFF))
+    {
+        return;
+    }
+    NiPoint3 movement, rotation, stepMovement, stepRotation;
+    s_link->GetCurrentMove(*camera, movement, rotation);
+    s_link->GetAnimStep(*camera, kAnimFlyUp, stepMovement, stepRotation);
+    const float factor = m_flySpeed * amount;
+    s_link->SetMoveTarget(*camera, movement + stepMovement * factor,
+                          rotation + stepRotation * factor, kAnimFlyStand);
+}
+
+void DirectCameraControllerImpl::SetFlying(bool fly)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<bool>(*camera, GRAVITYMODE) = !fly;
+    }
+}
+
+bool DirectCameraControllerImpl::IsFlying() const
+{
+    GameObject* camera = FindCamera();
+    return !camera || !Flag(*camera, GRAVITYMODE);
+}
+
+void DirectCameraControllerImpl::StartDrag()
+{
+    NiPoint3 point;
+    if (!s_link || !s_link->GetGroundPointUnderCursor(point))
+    {
+        return;
+    }
+    m_dragAnchor = point;
+    m_dragging = true;
+}
+
+void DirectCameraControllerImpl::UpdateDrag()
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Locked(*camera, LOCKMOVE) || !m_dragging)
+    {
+        return;
+    }
+    const EventSystem& events = EVENTSYSTEM();
+    NiPoint3 origin, direction;
+    if (!s_link->PickRayFromScreen(events.GetMouseX(), events.GetMouseY(), origin, direction))
+    {
+        return;
+    }
+    // A level ray never reaches the anchor's height: no step this tick.
+    if (std::fabs(direction.z) < kLevelRay)
+    {
+        return;
+    }
+    const float k = (m_dragAnchor.z - origin.z) / direction.z;
+    const float hitX = origin.x + direction.x * k;
+    const float hitY = origin.y + direction.y * k;
+    NiPoint3& translation = Var<NiPoint3>(*camera, TRANSLATION);
+    translation += NiPoint3(m_dragAnchor.x - hitX, m_dragAnchor.y - hitY, 0.0f);
+    s_link->UpdateFromObject(*camera);
+    if (!m_editMode)
+    {
+        s_link->ClampToBounds(*camera);
+    }
+}
+
+void DirectCameraControllerImpl::StartRotate()
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Flag(*camera, ROTATEMODE))
+    {
+        return;
+    }
+    // The orbit centre of a flying camera is left to the look-at and chase
+    // parts of the controller; a walking camera turns about itself.
+    Var<NiPoint3>(*camera, ROTATECENTER) = Var<NiPoint3>(*camera, TRANSLATION);
+    Var<int32_t>(*camera, ROTATEPOSX) = EVENTSYSTEM().GetMouseX();
+    Var<float>(*camera, ROTATESTART) = Var<NiPoint3>(*camera, ROTATION).z;
+    Var<bool>(*camera, ROTATEMODE) = true;
+    s_link->SetCursor(12);
+}
+
+void DirectCameraControllerImpl::Rotate(float angle)
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Flag(*camera, LOCKMOVE) || !Flag(*camera, ROTATEMODE))
+    {
+        return;
+    }
+    NiPoint3& rotation = Var<NiPoint3>(*camera, ROTATION);
+    if (!Flag(*camera, GRAVITYMODE))
+    {
+        const NiPoint3 centre = Var<NiPoint3>(*camera, ROTATECENTER);
+        NiPoint3& translation = Var<NiPoint3>(*camera, TRANSLATION);
+        const NiPoint3 offset = translation - centre;
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        translation =
+            centre + NiPoint3(offset.x * c + offset.y * s, -offset.x * s + offset.y * c, offset.z);
+    }
+    rotation.z = WrapAngle(rotation.z + angle);
+}
+
+void DirectCameraControllerImpl::EndRotate()
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<bool>(*camera, ROTATEMODE) = false;
+        s_link->SetCursor(2);
+    }
+}
+
+void DirectCameraControllerImpl::SetZoomBlend(GameObject& camera, float fraction)
+{
+    const float* ego = camera.FindVariableQuiet<float>(ZOOMEGOVIEW);
+    const float* god = camera.FindVariableQuiet<float>(ZOOMGODVIEW);
+    if (!ego || !god)
+    {
+        return;
+    }
+    const float f = std::clamp(fraction, 0.0f, 1.0f);
+    Var<float>(camera, ZOOM) = (1.0f - f) * *ego + f * *god;
+}
+
+void DirectCameraControllerImpl::UpdateGroundZoom(GameObject& camera)
+{
+    NiPoint3& offset = Var<NiPoint3>(camera, OFFSET);
+    float& pitch = Var<float>(camera, PITCH);
+    const float minDistance = Var<float>(camera, MINDISTANCE);
+    const float maxDistance = Var<float>(camera, MAXDISTANCE);
+    const float defaultPitch = Radians(Var<float>(camera, DEFAULTPITCH));
+    const auto distancePitch = [&] {
+        return maxDistance > minDistance
+                   ? defaultPitch * (-offset.x - minDistance) / (maxDistance - minDistance)
+                   : defaultPitch;
+    };
+    const float z = m_zoomVelocity;
+    if (z > 0.0f)
+    {
+        offset.x += z;
+        if (offset.x >= -minDistance)
+        {
+            offset.x = -minDistance;
+            pitch = 0.0f;
+            m_zoomVelocity = std::max(0.0f, -m_zoomAttenuation);
+        }
+        else
+        {
+            pitch = distancePitch();
+            m_zoomVelocity = std::max(0.0f, z - m_zoomAttenuation);
+        }
+    }
+    else if (z < 0.0f)
+    {
+        offset.x += z;
+        if (offset.x <= -maxDistance)
+        {
+            offset.x = -maxDistance;
+            pitch = defaultPitch;
+            if (!Locked(camera, LOCKTAKEOFF))
+            {
+                s_link->SetMoveTarget(camera, NiPoint3(), NiPoint3(), kAnimFlyStand);
+                SetFlying(true);
+                ZoomOut(-z);
+            }
+            m_zoomVelocity = std::min(0.0f, m_zoomAttenuation);
+        }
+        else
+        {
+            pitch = distancePitch();
+            m_zoomVelocity = std::min(0.0f, z + m_zoomAttenuation);
+        }
+    }
+    if (pitch > -kPi / 2.0f && pitch < kPi / 2.0f)
+    {
+        offset.z = std::tan(pitch) * (minDistance + offset.x) + Var<float>(camera, VIEWHEIGHT);
+    }
+    Var<NiPoint3>(camera, HEADING) = NiPoint3(0.0f, pitch, 0.0f);
+    SetZoomBlend(camera, offset.x < -minDistance && maxDistance != minDistance
+                             ? (-offset.x - minDistance) / (maxDistance - minDistance)
+                             : 0.0f);
+}
+
+void DirectCameraControllerImpl::Update()
+{
+    GameObject* camera = FindCamera();
+    if ((!m_enabled && !m_editMode) || !camera)
+    {
+        return;
+    }
+    float& minHeight = Var<float>(*camera, MINHEIGHT);
+    minHeight = Flag(*camera, DIVEMODE) ? s_link->GetGroundHeight(*camera)
+                                        : s_link->GetSurfaceHeight(*camera);
+    if (const float* lift = camera->FindVariableQuiet<float>(LIFTHEIGHT))
+    {
+        minHeight += *lift;
+    }
+    const bool ground = Flag(*camera, GRAVITYMODE);
+    Var<float>(*camera, MAXHEIGHT) = ground       ? minHeight
+                                     : m_editMode ? 100000.0f
+                                                  : m_maxCameraHeight;
+    Var<float>(*camera, MOVETIME) += EVENTSYSTEM().GetTimerInterval();
+    s_link->MoveActor(*camera);
+    if (!m_editMode)
+    {
+        s_link->ClampToBounds(*camera);
+    }
+    if (ground)
+    {
+        UpdateGroundZoom(*camera);
+    }
+    else
+    {
+        float& pitch = Var<float>(*camera, PITCH);
+        NiPoint3& offset = Var<NiPoint3>(*camera, OFFSET);
+        pitch = Radians(Var<float>(*camera, DEFAULTPITCH));
+        offset.x = -Var<float>(*camera, MAXDISTANCE);
+        if (pitch > -kPi / 2.0f && pitch < kPi / 2.0f)
+        {
+            offset.z = std::tan(pitch) * (Var<float>(*camera, MINDISTANCE) + offset.x) +
+                       Var<float>(*camera, VIEWHEIGHT);
+        }
+        Var<NiPoint3>(*camera, HEADING) = NiPoint3(0.0f, pitch, 0.0f);
+        NiPoint3 movement, rotation;
+        s_link->GetCurrentMove(*camera, movement, rotation);
+        if (minHeight >= Var<NiPoint3>(*camera, TRANSLATION).z && movement.z < 0.0f &&
+            !Locked(*camera, LOCKTOUCHDOWN))
+        {
+            SetFlying(false);
+            s_link->SetMoveTarget(*camera, NiPoint3(), NiPoint3(), kAnimStand);
+            ZoomIn(-movement.z);
+        }
+        SetZoomBlend(*camera, 1.0f);
+    }
+    s_link->SetCameraFlying(IsFlying());
+}
