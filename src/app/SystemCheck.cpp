@@ -1,5 +1,6 @@
 #include "app/SystemCheck.h"
 
+#include "app/Application.h"
 #include "app/Options.h"
 #include "core/ErrorImpl.h"
 #include "engine/renderer/NiDX9SystemInfo.h"
@@ -111,7 +112,7 @@ String SystemCheck::ArchitectureText(uint32_t code, bool threeDNow, bool mmx, bo
 void SystemCheck::ReadHardwareModes(int32_t colourDepth, std::deque<DisplayMode>& modes) const
 {
     SystemCheckLog(__LINE__).Console("Init Resolutions: Getting GFX Description:");
-    const NiDX9AdapterInfo* adapter = FirstAdapter(m_system);
+    const NiDX9AdapterInfo* adapter = FirstAdapter(m_system());
     if (!adapter)
     {
         return;
@@ -137,7 +138,7 @@ void SystemCheck::Run(Machine& machine, std::deque<DisplayMode>& configuredModes
                       const std::deque<DisplayMode>& hardwareModes) const
 {
     SystemCheckLog(__LINE__).Console("SystemCheck: Getting GFX Description:");
-    const NiDX9AdapterInfo* adapter = FirstAdapter(m_system);
+    const NiDX9AdapterInfo* adapter = FirstAdapter(m_system());
     if (!adapter)
     {
         return;
@@ -255,5 +256,42 @@ void SystemCheck::Run(Machine& machine, std::deque<DisplayMode>& configuredModes
         option->value = value;
         option->storedValue = value;
         options.Save();
+    }
+}
+
+void SystemCheck::ReadHardwareModes(std::deque<DisplayMode>& modes)
+{
+    ReadHardwareModes(Machine().colourDepth, modes);
+}
+
+void SystemCheck::RunSystemCheck(float& vertexShaderVersion, float& pixelShaderVersion)
+{
+    ApplicationSettings& settings = m_application.GetSettings();
+    AppConfig& config = m_application.GetAppConfig();
+    Machine machine;
+    machine.fullscreen = settings.fullscreen;
+    machine.width = settings.resolutionWidth;
+    machine.height = settings.resolutionHeight;
+    Run(machine, config.m_configuredModes, config.m_hardwareModes);
+    settings.resolutionWidth = machine.width;
+    settings.resolutionHeight = machine.height;
+    OPTIONS().SetMaxAnisotropy(static_cast<int32_t>(machine.maxAnisotropy));
+    vertexShaderVersion = machine.vertexShaderVersion;
+    pixelShaderVersion = machine.pixelShaderVersion;
+}
+
+void SystemCheck::AddAudioFolder(const WString& folder)
+{
+    if (audioFolders)
+    {
+        audioFolders(folder);
+    }
+}
+
+void SystemCheck::ApplyGraphicsSettings(const GraphicsStartupSettings& settings)
+{
+    if (graphicsSettings)
+    {
+        graphicsSettings(settings);
     }
 }

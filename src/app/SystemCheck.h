@@ -7,14 +7,17 @@
 // the recommended mode and written back to the option "ScreenResolution".
 
 #include "app/AppConfig.h"
+#include "app/StartupConfig.h"
 #include "core/Strings.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
+class Application;
 class NiDX9SystemInfo;
 
-class SystemCheck
+class SystemCheck : public StartupConfigLink
 {
 public:
     // What the check reads and measures.
@@ -31,8 +34,24 @@ public:
         uint64_t virtualMemory = 0;
     };
 
-    // The description may be null, as on a machine without Direct3D.
-    explicit SystemCheck(const NiDX9SystemInfo* system) : m_system(system) {}
+    // The description is asked for when the check runs; it may be null, as
+    // on a machine without Direct3D.
+    using SystemSource = std::function<const NiDX9SystemInfo*()>;
+    SystemCheck(Application& application, SystemSource system)
+        : m_application(application), m_system(std::move(system))
+    {
+    }
+
+    // The start-up configuration pass's questions: the modes of the
+    // configured colour depth, and the check over the application's settings
+    // (a replaced resolution becomes the setting).
+    void ReadHardwareModes(std::deque<DisplayMode>& modes) override;
+    void RunSystemCheck(float& vertexShaderVersion, float& pixelShaderVersion) override;
+    // The audio folders and graphics settings go to the services above.
+    void AddAudioFolder(const WString& folder) override;
+    void ApplyGraphicsSettings(const GraphicsStartupSettings& settings) override;
+    std::function<void(const WString&)> audioFolders;
+    std::function<void(const GraphicsStartupSettings&)> graphicsSettings;
 
     // Appends the adapter's modes of the colour depth, without multisample kinds.
     void ReadHardwareModes(int32_t colourDepth, std::deque<DisplayMode>& modes) const;
@@ -44,5 +63,6 @@ public:
     static String ArchitectureText(uint32_t code, bool threeDNow, bool mmx, bool sse, bool sse2);
 
 private:
-    const NiDX9SystemInfo* m_system;
+    Application& m_application;
+    SystemSource m_system;
 };

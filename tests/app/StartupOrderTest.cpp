@@ -280,6 +280,22 @@ TEST(StartupInstanceTest, ASecondInstanceEndsSilentlyUnlessItIsAServer)
     }
 }
 
+TEST(StartupShadersTest, AFailedCacheBuildInstallsThePlainShaderFolder)
+{
+    StartupScene scene;
+    scene.folder.Write("init/options.ini", "[BinaryShaders]\nDefaultvalue = \"1\"\n");
+    scene.folder.Write("shader/water.fx", "technique T { pass P0 { VertexShader = none; } }\n");
+    StartupApplication app(scene.journal);
+    ASSERT_TRUE(app.Initialize());
+    // This test program has no compiler beside it, so nothing is compiled.
+    ASSERT_EQ(scene.shaderFolders.size(), 1u);
+    const WString& folder = scene.shaderFolders.front();
+    EXPECT_EQ(folder.substr(folder.size() - 7), u"\\shader");
+    EXPECT_TRUE(Contains(scene.log.errors, "failed to create process 'fxc'"));
+    EXPECT_TRUE(Contains(scene.log.errors, "not all shaders did finish compiling correct - please "
+                                           "check back! First error @ 'water'"));
+}
+
 TEST(StartupEventFilesTest, RecordingNamesThatLeaveTheLogFolderAreRefused)
 {
     StartupScene scene;
