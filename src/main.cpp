@@ -5,7 +5,10 @@
 #include "app/DataRecordList.h"
 #include "app/EngineErrorLog.h"
 #include "app/FrameServices.h"
+#include "app/OptionTargets.h"
+#include "app/Options.h"
 #include "app/ServiceLink.h"
+#include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
 #include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"
@@ -17,11 +20,13 @@
 #include "game/Game.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
+#include "gui/ToolTip.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <utility>
@@ -51,6 +56,51 @@ private:
     std::function<void()> m_stop;
 };
 
+// Where applied options go: the volumes to the audio system, the tooltip
+// options to the GUI's tooltip. The graphics and terrain targets wait for the
+// graphics core; until then their values and the feature words are kept here.
+class ProgramOptionTargets final : public OptionTargets
+{
+public:
+    bool Set(OptionTarget target, double value) override
+    {
+        m_values[target] = value;
+        AudioSystem& audio = AUDIOSYSTEM();
+        switch (target)
+        {
+        case OptionTarget::MusicVolume:
+            audio.SetMusicVolume(static_cast<uint32_t>(value));
+            break;
+        case OptionTarget::SoundVolume:
+            audio.SetSoundVolume(static_cast<float>(value));
+            break;
+        case OptionTarget::SpeechVolume:
+            audio.SetSpeechVolume(static_cast<float>(value));
+            break;
+        case OptionTarget::Tooltip:
+        case OptionTarget::TooltipDelay:
+            return gui::GUITOOLTIP().ApplyOption(target, value);
+        default:
+            break;
+        }
+        return true;
+    }
+    double Get(OptionTarget target) const override
+    {
+        const auto found = m_values.find(target);
+        return found == m_values.end() ? 0.0 : found->second;
+    }
+    uint32_t GetAvailableFeatures() const override { return m_available; }
+    uint32_t GetEnabledFeatures() const override { return m_enabled; }
+    void SetEnabledFeatures(uint32_t bits) override { m_enabled = bits & m_available; }
+    void SetAvailableFeatures(uint32_t bits) { m_available = bits; }
+
+private:
+    std::map<OptionTarget, double> m_values;
+    uint32_t m_available = 0;
+    uint32_t m_enabled = 0;
+};
+
 std::vector<std::unique_ptr<ServiceLink>>& InstalledServices()
 {
     static std::vector<std::unique_ptr<ServiceLink>> services;
@@ -67,9 +117,10 @@ void InstallService(const char* name, std::function<bool()> start, std::function
 // The services of the areas built so far. The GUI's graphics pointers stay
 // null until the GUI renderer of the graphics core lands: the GUI manager
 // then draws nothing, and the frame is cleared and presented by the game.
-void InstallServices(Game& game)
+void InstallServices(Game& game, ProgramOptionTargets& targets)
 {
     FrameServices& frame = FRAMESERVICES();
+    OPTIONS().SetTargets(&targets);
     frame.guiStateReset = [] {
         if (gui::Manager* manager = gui::Manager::Find())
         {
@@ -117,6 +168,13 @@ void InstallServices(Game& game)
             }
         });
     InstallService(
+        "GUISCREENS",
+        [] {
+            gui::GUITOOLTIP().Init();
+            return true;
+        },
+        nullptr);
+    InstallService(
         "AUDIOSYSTEM", [&game] { return AUDIOSYSTEM().Initialize(game.GetHandle()); },
         [] { AUDIOSYSTEM().Release(); });
 }
@@ -133,7 +191,15 @@ int RunGame()
     NiDX9Renderer::RegisterLibrary();
     NiD3DShaderModule::RegisterLibrary();
     InstallEngineErrorLog();
-    InstallServices(*game);
+    ProgramOptionTargets targets;
+    InstallServices(*game, targets);
+    SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
+    systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
+    systemCheck.graphicsSettings = [&targets](const GraphicsStartupSettings& graphics) {
+        targets.SetAvailableFeatures(graphics.availableFeatures);
+        targets.SetEnabledFeatures(graphics.enabledFeatures);
+    };
+    FRAMESERVICES().startupConfig = &systemCheck;
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -148,6 +214,8 @@ int RunGame()
     }
     game->Shutdown();
     game.reset();
+    OPTIONS().SetTargets(nullptr);
+    FRAMESERVICES().startupConfig = nullptr;
     FRAMESERVICES().services.clear();
     InstalledServices().clear();
     SingletonRegistry::Instance().DestroyAll();

@@ -179,6 +179,8 @@ protected:
     bool StartService(std::string_view name);
     void StopService(std::string_view name);
     void OpenEventFiles(bool replay);
+    // Starts a program by its full path; false when it could not start.
+    virtual bool StartProgram(const std::string& path);
 
     void TickState() override;
     void LeaveState(const String& oldName, const String& newName) override;

@@ -242,13 +242,18 @@ void Application::Shutdown()
     }
 }
 
+bool Application::StartProgram(const std::string& path)
+{
+    return platform::StartProcess(path, {}) >= 0;
+}
+
 void Application::Restart()
 {
     // The lock goes first so that the new instance passes its check; the
     // program is started by its own full path, never looked up by name.
     m_instanceLock.Release();
     const std::string program = platform::OwnProgramPath();
-    if (platform::StartProcess(program, {}) < 0)
+    if (!StartProgram(program))
     {
         ERRORLOG().At(u"Source\\Application", __LINE__).Error("Could not restart #", program);
     }

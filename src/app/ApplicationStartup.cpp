@@ -18,6 +18,7 @@
 #include "core/DataImpl.h"
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
+#include "core/FolderRelations.h"
 #include "core/IniFile.h"
 #include "core/LanguageImpl.h"
 #include "core/MTRand.h"
@@ -413,7 +414,15 @@ bool Application::Initialize()
         return false;
     }
     StartupLog(__LINE__).Console("Renderer created");
-    StartService("GUIFOLDERS");
+    const WString resolution =
+        NarrowToWide(String(std::to_string(GetWidth()) + "x" + std::to_string(GetHeight())));
+    const WString resolutionFolder = GetGuiRelation(resolution);
+    for (const WString& folder : m_initPathList)
+    {
+        m_guiPaths.m_roots.push_back(folder + u"\\menu");
+        m_guiPaths.m_roots.push_back(folder + u"\\" + resolutionFolder);
+    }
+    m_guiPaths.Rebuild();
 
     StartupLog(__LINE__).Console("Init Mirrorwater");
     if (!StartService("MIRRORWATER"))

@@ -221,12 +221,7 @@ void DirectCameraControllerImpl::ZoomIn(float amount)
         m_zoomVelocity += m_zoomSpeed * amount;
         return;
     }
-    NiPoint3 movement, rotation, stepMovement, stepRotation;
-    s_link->GetCurrentMove(*camera, movement, rotation);
-    s_link->GetAnimStep(*camera, kAnimFlyDown, stepMovement, stepRotation);
-    const float factor = m_flySpeed * amount;
-    s_link->SetMoveTarget(*camera, movement + stepMovement * factor,
-                          rotation + stepRotation * factor, kAnimFlyStand);
+    FlyStep(*camera, kAnimFlyDown, amount);
 }
 
 void DirectCameraControllerImpl::ZoomOut(float amount)
@@ -245,11 +240,16 @@ void DirectCameraControllerImpl::ZoomOut(float amount)
     {
         return;
     }
+    FlyStep(*camera, kAnimFlyUp, amount);
+}
+
+void DirectCameraControllerImpl::FlyStep(GameObject& camera, int32_t animCode, float amount)
+{
     NiPoint3 movement, rotation, stepMovement, stepRotation;
-    s_link->GetCurrentMove(*camera, movement, rotation);
-    s_link->GetAnimStep(*camera, kAnimFlyUp, stepMovement, stepRotation);
+    s_link->GetCurrentMove(camera, movement, rotation);
+    s_link->GetAnimStep(camera, animCode, stepMovement, stepRotation);
     const float factor = m_flySpeed * amount;
-    s_link->SetMoveTarget(*camera, movement + stepMovement * factor,
+    s_link->SetMoveTarget(camera, movement + stepMovement * factor,
                           rotation + stepRotation * factor, kAnimFlyStand);
 }
 

@@ -58,6 +58,8 @@ private:
     GameObject* FindCamera() const;
     bool Locked(const GameObject& camera, uint32_t lockKey) const;
     void UpdateGroundZoom(GameObject& camera);
+    // A climb or descent step of a flying camera, added to its current move.
+    void FlyStep(GameObject& camera, int32_t animCode, float amount);
 
     static inline CameraControlLink* s_link = nullptr;
 };

@@ -243,6 +243,21 @@ void Game::Draw()
     renderer->DisplayFrame();
 }
 
+bool Game::SetIcon(std::u16string_view /*name*/)
+{
+    const WString own = GetApplicationName() + u".ico";
+    HANDLE icon = LoadImageW(nullptr, own.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE);
+    if (!icon)
+    {
+        icon = LoadImageW(nullptr, u"Game.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE);
+    }
+    if (!icon)
+    {
+        return false;
+    }
+    return SetClassLongW(GetHandle(), GCL_HICON, reinterpret_cast<intptr_t>(icon)) != 0;
+}
+
 bool Game::GetTestLocation(WString& /*location*/)
 {
     return false;

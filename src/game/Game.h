@@ -30,6 +30,10 @@ public:
     int GetDLCCount() const override { return 1; }
     const char16_t* GetDLCName(int index) const override;
 
+    // The icon file named after the application, else "Game.ico", as the
+    // window's class icon; true when an icon was set before.
+    bool SetIcon(std::u16string_view name) override;
+
     uint32_t GetAddOnFlags() const { return m_addOnFlags; }
 
     // The settings file whose password is read; a password in a file others

@@ -1,4 +1,5 @@
 #include "StartupTestSupport.h"
+#include "platform/win32/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,50 @@ TEST(ShutdownOrderTest, ShutdownAfterAFailedStartTakesDownWhatExists)
     ASSERT_FALSE(app.Initialize());
     app.Shutdown();
     EXPECT_EQ(scene.journal.back(), "~AUDIOSYSTEM");
+}
+
+} // namespace
+
+namespace {
+
+class RestartingApplication : public StartupApplication
+{
+public:
+    using StartupApplication::StartupApplication;
+
+    bool StartProgram(const std::string& path) override
+    {
+        started.push_back(path);
+        // The new instance must pass its single-instance check.
+        platform::InstanceLock next;
+        lockFree = next.Acquire("app_tests");
+        return true;
+    }
+
+    std::vector<std::string> started;
+    bool lockFree = false;
+};
+
+TEST(ShutdownRestartTest, TheProgramRestartsByItsFullPathAfterReleasingItsLock)
+{
+    StartupScene scene;
+    RestartingApplication app(scene.journal);
+    ASSERT_TRUE(app.Initialize());
+    app.SetRunning(true);
+    app.QuitDialog(false, true, false);
+    app.Shutdown();
+    ASSERT_EQ(app.started.size(), 1u);
+    EXPECT_EQ(app.started[0], std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_TRUE(app.lockFree);
+}
+
+TEST(ShutdownRestartTest, WithoutARestartRequestNothingStarts)
+{
+    StartupScene scene;
+    RestartingApplication app(scene.journal);
+    ASSERT_TRUE(app.Initialize());
+    app.Shutdown();
+    EXPECT_TRUE(app.started.empty());
 }
 
 } // namespace

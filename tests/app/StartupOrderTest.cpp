@@ -131,7 +131,6 @@ TEST_F(StartupOrderTest, EveryStepLogsItsLinesInOrderAndRequestsTheStartState)
     EXPECT_EQ(scene.journal, (std::vector<std::string>{"GUIINTERFACES",
                                                        "CURSORSYSTEM",
                                                        "CreateRenderer",
-                                                       "GUIFOLDERS",
                                                        "MIRRORWATER",
                                                        "GUISTDVALUES",
                                                        "GUIRENDERERDX",
@@ -172,6 +171,9 @@ TEST_F(StartupOrderTest, EveryStepLogsItsLinesInOrderAndRequestsTheStartState)
     EXPECT_FALSE(scene.loadBar.running);
     EXPECT_TRUE(INPUTSYSTEM().IsEnabled());
     EXPECT_TRUE(DIRECTINPUTSYSTEM().IsActive());
+    // The GUI folders of the init folder: its menus and its resolution's folder.
+    ASSERT_EQ(app.m_guiPaths.m_roots.size(), 2u);
+    EXPECT_EQ(app.m_guiPaths.m_roots[0].substr(app.m_guiPaths.m_roots[0].size() - 5), u"\\menu");
 }
 
 struct ServiceFailure

@@ -95,7 +95,6 @@ inline const std::vector<std::string>& StartupServiceNames()
 {
     static const std::vector<std::string> names = {"GUIINTERFACES",
                                                    "CURSORSYSTEM",
-                                                   "GUIFOLDERS",
                                                    "MIRRORWATER",
                                                    "GUISTDVALUES",
                                                    "GUIRENDERERDX",
