@@ -26,6 +26,8 @@ public:
     virtual void MoveActor(GameObject& camera) = 0;
     // Ground height under the camera, and the surface height (ground or water).
     virtual float GetGroundHeight(GameObject& camera) = 0;
+    // The ground's tilt across the camera's heading.
+    virtual float GetAcrossTilt(GameObject& camera) = 0;
     virtual float GetSurfaceHeight(GameObject& camera) = 0;
     // The camera system.
     virtual void UpdateFromObject(GameObject& camera) = 0;

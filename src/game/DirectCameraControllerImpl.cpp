@@ -1,5 +1,6 @@
 #include "game/DirectCameraControllerImpl.h"
 
+#include "app/Application.h"
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
@@ -18,7 +19,24 @@ constexpr int32_t kCameraKeyPageUp = 33;
 constexpr int32_t kCameraKeyPageDown = 34;
 constexpr int32_t kCameraKeyLeftButton = 256;
 constexpr int32_t kCameraKeyMiddleButton = 257;
+constexpr int32_t kCameraKeyControl = 17;
+constexpr int32_t kCameraKeyLeft = 37;
+constexpr int32_t kCameraKeyUp = 38;
+constexpr int32_t kCameraKeyRight = 39;
+constexpr int32_t kCameraKeyDown = 40;
 constexpr int32_t kAnimStand = 110;
+constexpr int32_t kAnimTurnLeft = 111;
+constexpr int32_t kAnimTurnRight = 112;
+constexpr int32_t kAnimWalk = 114;
+constexpr int32_t kAnimWalkBack = 116;
+constexpr int32_t kAnimSideLeft = 127;
+constexpr int32_t kAnimSideRight = 128;
+constexpr int32_t kAnimFly = 152;
+constexpr int32_t kAnimFlyBack = 158;
+constexpr int32_t kAnimSideFlyLeft = 156;
+constexpr int32_t kAnimSideFlyRight = 157;
+// Sideways steps only while the ground across the heading is flatter than this.
+constexpr float kSideTilt = 0.7f;
 constexpr int32_t kAnimFlyStand = 148;
 constexpr int32_t kAnimFlyUp = 154;
 constexpr int32_t kAnimFlyDown = 155;
@@ -37,6 +55,14 @@ float WrapAngle(float angle)
     angle = std::fmod(angle, 2.0f * kPi);
     return angle < 0.0f ? angle + 2.0f * kPi : angle;
 }
+
+float NormalizeAngle(float angle)
+{
+    return WrapAngle(angle);
+}
+
+// The speed of a flying camera grows with this factor and its height.
+constexpr float kFlyHeightFactor = 4.0f;
 
 struct Registration
 {
@@ -79,6 +105,50 @@ bool Flag(GameObject& camera, HashKey key)
 {
     const bool* value = camera.FindVariableQuiet<bool>(key);
     return value && *value;
+}
+
+bool Held(int32_t key)
+{
+    return EVENTSYSTEM().IsKeyDown(key, false);
+}
+
+bool HeldLetter(char letter)
+{
+    return Held(static_cast<int32_t>(letter));
+}
+
+// The cursor within the screen margin of each window edge; the second of a
+// pair is tested only when the first fails.
+struct Margins
+{
+    bool top = false;
+    bool bottom = false;
+    bool left = false;
+    bool right = false;
+};
+
+Margins CursorMargins(float margin)
+{
+    Margins margins;
+    const Application* application = GetApplication();
+    if (!application)
+    {
+        return margins;
+    }
+    const EventSystem& events = EVENTSYSTEM();
+    const auto x = static_cast<float>(events.GetMouseX());
+    const auto y = static_cast<float>(events.GetMouseY());
+    margins.top = y <= margin;
+    margins.bottom = !margins.top && y >= static_cast<float>(application->GetHeight()) - margin;
+    margins.left = x <= margin;
+    margins.right = !margins.left && x >= static_cast<float>(application->GetWidth()) - margin;
+    return margins;
+}
+
+bool IsFullscreenWindow()
+{
+    const Application* application = GetApplication();
+    return application && application->IsFullscreen();
 }
 } // namespace
 
@@ -199,14 +269,311 @@ bool DirectCameraControllerImpl::EventHandler(const EventData& event)
             EndRotate();
         }
         break;
+    case evtDirectMouseMoveX:
+    case evtDirectMouseMoveY:
+        MouseLook(*camera, event);
+        break;
     case evtTimer:
-        UpdateDrag();
+        SteeringStep();
         Update();
         break;
     default:
         break;
     }
     return false;
+}
+
+void DirectCameraControllerImpl::MouseLook(GameObject& camera, const EventData& event)
+{
+    if (Locked(camera, LOCKMOVE))
+    {
+        return;
+    }
+    const bool shift = Held(kCameraKeyShift);
+    const bool middle = Held(kCameraKeyMiddleButton);
+    const bool looking = Flag(camera, DIRECTMODE) || (event.type == evtDirectMouseMoveY && middle);
+    const bool lookable = Flag(camera, GRAVITYMODE) && !IsDetachedView();
+    const auto delta = static_cast<float>(event.value);
+    if (event.type == evtDirectMouseMoveX)
+    {
+        if (Flag(camera, DIRECTMODE))
+        {
+            if (lookable)
+            {
+                NiPoint3& rotation = Var<NiPoint3>(camera, ROTATION);
+                rotation.z = WrapAngle(rotation.z + delta * m_turnSpeed);
+            }
+        }
+        else if (m_editMode && middle && shift)
+        {
+            s_link->SetMoveTarget(camera, NiPoint3(0.0f, delta, 0.0f), NiPoint3(), kAnimStand);
+            StartRotate();
+        }
+        return;
+    }
+    if (looking && !shift)
+    {
+        if (!lookable)
+        {
+            return;
+        }
+        float& pitch = Var<float>(camera, PITCH);
+        pitch -= delta * m_pitchSpeed;
+        if (delta < 0.0f)
+        {
+            pitch = std::min(pitch, Var<float>(camera, MAXPITCH));
+        }
+        else if (delta > 0.0f)
+        {
+            pitch = std::max(pitch, Var<float>(camera, MINPITCH));
+        }
+    }
+    else if (m_editMode && middle && shift)
+    {
+        float& lift = Var<float>(camera, LIFTHEIGHT);
+        const float old = lift;
+        lift = std::max(0.0f, old - delta);
+        if (!Flag(camera, GRAVITYMODE))
+        {
+            Var<NiPoint3>(camera, TRANSLATION).z += lift - old;
+        }
+    }
+}
+
+bool DirectCameraControllerImpl::IsDetachedView() const
+{
+    GameObject* camera = FindCamera();
+    if (!camera || Locked(*camera, LOCKZOOM))
+    {
+        return false;
+    }
+    const bool nearView = Flag(*camera, GRAVITYMODE) &&
+                          Var<NiPoint3>(*camera, OFFSET).x >= -Var<float>(*camera, MINDISTANCE);
+    return !nearView;
+}
+
+float DirectCameraControllerImpl::GetViewHeight() const
+{
+    GameObject* camera = FindCamera();
+    if (!camera)
+    {
+        return 0.0f;
+    }
+    if (Flag(*camera, GRAVITYMODE))
+    {
+        return Var<float>(*camera, VIEWHEIGHT);
+    }
+    const float pitch = Var<float>(*camera, PITCH);
+    if (pitch <= -kPi / 2.0f || pitch >= kPi / 2.0f)
+    {
+        return 0.0f;
+    }
+    return std::tan(pitch) * Var<float>(*camera, MAXDISTANCE) + Var<NiPoint3>(*camera, OFFSET).z +
+           Var<float>(*camera, LIFTHEIGHT);
+}
+
+void DirectCameraControllerImpl::SteeringStep()
+{
+    UpdateDrag();
+    GameObject* camera = FindCamera();
+    if (!camera || Locked(*camera, LOCKMOVE) ||
+        Var<float>(*camera, MOVETIME) < EVENTSYSTEM().GetTimerInterval())
+    {
+        return;
+    }
+    if (!Flag(*camera, GRAVITYMODE))
+    {
+        SteerFlying(*camera);
+        return;
+    }
+    SteerOnGround(*camera, Var<NiPoint3>(*camera, OFFSET).x >= -Var<float>(*camera, MINDISTANCE));
+}
+
+void DirectCameraControllerImpl::SteerOnGround(GameObject& camera, bool nearView)
+{
+    NiPoint3 movement, rotation;
+    const auto add = [&](int32_t code) {
+        NiPoint3 stepMovement, stepRotation;
+        s_link->GetAnimStep(camera, code, stepMovement, stepRotation);
+        movement += stepMovement;
+        rotation += stepRotation;
+    };
+    const bool shift = Held(kCameraKeyShift);
+    const bool fullscreen = IsFullscreenWindow();
+    const bool direct = Flag(camera, DIRECTMODE);
+    const Margins margins = CursorMargins(m_screenMargin);
+    if (!Flag(camera, CHASEMODE))
+    {
+        const float tilt = s_link->GetAcrossTilt(camera);
+        const bool sideways = tilt > -kSideTilt && tilt < kSideTilt;
+        // The near view strafes with Shift and the arrows, the far view with the arrows alone.
+        const bool strafeArrows = !nearView || shift;
+        if (Held(kCameraKeyUp) || HeldLetter('W'))
+        {
+            add(kAnimWalk);
+        }
+        if (Held(kCameraKeyDown) || HeldLetter('S'))
+        {
+            add(kAnimWalkBack);
+        }
+        if ((HeldLetter('A') || (Held(kCameraKeyLeft) && strafeArrows)) && sideways)
+        {
+            add(kAnimSideLeft);
+        }
+        if ((HeldLetter('D') || (Held(kCameraKeyRight) && strafeArrows)) && sideways)
+        {
+            add(kAnimSideRight);
+        }
+        if (!direct && fullscreen)
+        {
+            if (margins.top)
+            {
+                add(kAnimWalk);
+            }
+            if (margins.bottom)
+            {
+                add(kAnimWalkBack);
+            }
+        }
+        if (!nearView && fullscreen)
+        {
+            for (const auto& [edge, code] :
+                 {std::pair{margins.top, kAnimWalk}, std::pair{margins.bottom, kAnimWalkBack},
+                  std::pair{margins.left, kAnimSideLeft}, std::pair{margins.right, kAnimSideRight}})
+            {
+                if (edge)
+                {
+                    add(code);
+                }
+            }
+        }
+    }
+    if (nearView)
+    {
+        if (!shift)
+        {
+            if (Held(kCameraKeyLeft) || HeldLetter('Q'))
+            {
+                add(kAnimTurnLeft);
+            }
+            if (Held(kCameraKeyRight) || HeldLetter('E'))
+            {
+                add(kAnimTurnRight);
+            }
+        }
+        if (!direct && fullscreen)
+        {
+            if (margins.left)
+            {
+                add(kAnimTurnLeft);
+            }
+            if (margins.right)
+            {
+                add(kAnimTurnRight);
+            }
+        }
+    }
+    if (shift)
+    {
+        movement *= 2.0f;
+        rotation *= 2.0f;
+    }
+    s_link->SetMoveTarget(camera, movement, rotation, kAnimStand);
+}
+
+void DirectCameraControllerImpl::SteerFlying(GameObject& camera)
+{
+    NiPoint3 movement, rotation;
+    const auto add = [&](int32_t code) {
+        NiPoint3 stepMovement, stepRotation;
+        s_link->GetAnimStep(camera, code, stepMovement, stepRotation);
+        movement += stepMovement;
+        rotation += stepRotation;
+    };
+    const bool shift = Held(kCameraKeyShift);
+    const bool control = Held(kCameraKeyControl);
+    if (!control)
+    {
+        if (Held(kCameraKeyUp) || HeldLetter('W'))
+        {
+            add(kAnimFly);
+        }
+        if (Held(kCameraKeyDown) || HeldLetter('S'))
+        {
+            add(kAnimFlyBack);
+        }
+        if (Held(kCameraKeyLeft) || HeldLetter('A'))
+        {
+            add(kAnimSideFlyLeft);
+        }
+        if (Held(kCameraKeyRight) || HeldLetter('D'))
+        {
+            add(kAnimSideFlyRight);
+        }
+        if (shift)
+        {
+            movement *= 2.0f;
+            rotation *= 2.0f;
+        }
+    }
+    if (IsFullscreenWindow())
+    {
+        const Margins margins = CursorMargins(m_screenMargin);
+        for (const auto& [edge, code] :
+             {std::pair{margins.top, kAnimFly}, std::pair{margins.bottom, kAnimFlyBack},
+              std::pair{margins.left, kAnimSideFlyLeft},
+              std::pair{margins.right, kAnimSideFlyRight}})
+        {
+            if (edge)
+            {
+                add(code);
+            }
+        }
+    }
+    if (movement.x != 0.0f || movement.y != 0.0f || movement.z != 0.0f)
+    {
+        const float z = Var<NiPoint3>(camera, TRANSLATION).z;
+        const float reference = Flag(camera, DIVEMODE) ? s_link->GetGroundHeight(camera)
+                                                       : s_link->GetSurfaceHeight(camera);
+        if (z > reference)
+        {
+            movement *= ((z - reference) * 0.001f + 1.0f) * kFlyHeightFactor;
+        }
+    }
+    s_link->SetMoveTarget(camera, movement, rotation, kAnimFlyStand);
+
+    float angle = 0.0f;
+    if (Locked(camera, LOCKDIRECTION))
+    {
+        if (Held(kCameraKeyMiddleButton))
+        {
+            return;
+        }
+        angle = NormalizeAngle(Radians(Var<float>(camera, DEFAULTDIRECTION)) +
+                               Radians(Var<float>(camera, TWISTANGLE))) -
+                Var<NiPoint3>(camera, ROTATION).z;
+    }
+    else
+    {
+        if ((control && Held(kCameraKeyLeft)) || HeldLetter('Q'))
+        {
+            angle = m_turnSpeed;
+        }
+        else if ((control && Held(kCameraKeyRight)) || HeldLetter('E'))
+        {
+            angle = -m_turnSpeed;
+        }
+        if (shift)
+        {
+            angle *= 2.0f;
+        }
+    }
+    if (angle != 0.0f)
+    {
+        StartRotate();
+        Rotate(angle);
+        EndRotate();
+    }
 }
 
 void DirectCameraControllerImpl::ZoomIn(float amount)

@@ -33,6 +33,12 @@ public:
     bool IsFlying() const;
     void SetZoomBlend(GameObject& camera, float fraction);
 
+    // The tick's movement from the keys and the screen margins.
+    void SteeringStep();
+    // True outside the near view unless the zoom is locked: mouse-look is off.
+    bool IsDetachedView() const;
+    float GetViewHeight() const;
+
     void StartDrag();
     void UpdateDrag();
     void StartRotate();
@@ -60,6 +66,10 @@ private:
     void UpdateGroundZoom(GameObject& camera);
     // A climb or descent step of a flying camera, added to its current move.
     void FlyStep(GameObject& camera, int32_t animCode, float amount);
+    void MouseLook(GameObject& camera, const EventData& event);
+    // The ground steps of the near and far views; false when nothing moves.
+    void SteerOnGround(GameObject& camera, bool nearView);
+    void SteerFlying(GameObject& camera);
 
     static inline CameraControlLink* s_link = nullptr;
 };

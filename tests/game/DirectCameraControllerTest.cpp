@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -20,16 +21,19 @@ class FakeCameraLink : public CameraControlLink
 {
 public:
     uint32_t GetMasterCameraId() const override { return kCameraId; }
-    void SetMoveTarget(GameObject&, const NiPoint3& movement, const NiPoint3&,
+    void SetMoveTarget(GameObject&, const NiPoint3& movement, const NiPoint3& rotation,
                        int32_t code) override
     {
         moveTargets.push_back(code);
         lastMovement = movement;
+        lastRotation = rotation;
     }
-    void GetAnimStep(GameObject&, int32_t, NiPoint3& movement, NiPoint3& rotation) override
+    // Each code's step is a distinct movement (x = code), turns a rotation.
+    void GetAnimStep(GameObject&, int32_t code, NiPoint3& movement, NiPoint3& rotation) override
     {
-        movement = NiPoint3(0.0f, 0.0f, 1.0f);
-        rotation = NiPoint3();
+        const bool turn = code == 111 || code == 112;
+        movement = turn ? NiPoint3() : NiPoint3(static_cast<float>(code), 0.0f, 1.0f);
+        rotation = turn ? NiPoint3(0.0f, 0.0f, static_cast<float>(code)) : NiPoint3();
     }
     void GetCurrentMove(GameObject&, NiPoint3& movement, NiPoint3& rotation) override
     {
@@ -38,6 +42,7 @@ public:
     }
     void MoveActor(GameObject&) override {}
     float GetGroundHeight(GameObject&) override { return 0.0f; }
+    float GetAcrossTilt(GameObject&) override { return tilt; }
     float GetSurfaceHeight(GameObject&) override { return 0.0f; }
     void UpdateFromObject(GameObject&) override {}
     void ClampToBounds(GameObject&) override {}
@@ -59,6 +64,8 @@ public:
     std::vector<int32_t> moveTargets;
     std::vector<int32_t> cursors;
     NiPoint3 lastMovement;
+    NiPoint3 lastRotation;
+    float tilt = 0.0f;
     NiPoint3 currentMove;
     NiPoint3 rayOrigin{0.0f, 0.0f, 10.0f};
     NiPoint3 rayDirection{0.0f, 0.0f, -1.0f};
@@ -82,7 +89,7 @@ protected:
             camera->AddVariable<bool>(flag, false);
         }
         for (const char* value :
-             {"pitch", "viewheight", "rotatestart", "zoom", "minheight", "maxheight", "movetime"})
+             {"pitch", "viewheight", "rotatestart", "zoom", "minheight", "maxheight"})
         {
             camera->AddVariable<float>(value, 0.0f);
         }
@@ -94,11 +101,20 @@ protected:
         {
             camera->AddVariable<NiPoint3>(point, NiPoint3());
         }
+        camera->AddVariable<float>("movetime", 1.0f);
+        for (const char* extra : {"directmode", "lockdirection"})
+        {
+            camera->AddVariable<bool>(extra, false);
+        }
+        camera->AddVariable<float>("minpitch", -1.0f);
+        camera->AddVariable<float>("maxpitch", 0.5f);
         GAMEOBJECTMANAGER().AddObject(camera);
         controller.m_zoomSpeed = 1.0f;
+        Singleton<EventSystem>::Destroy();
     }
     ~DirectCameraControllerTest() override
     {
+        Singleton<EventSystem>::Destroy();
         GAMEOBJECTMANAGER().RemoveObject(kCameraId);
         DirectCameraControllerImpl::SetLink(nullptr);
     }
@@ -212,6 +228,88 @@ TEST_F(DirectCameraControllerTest, ALevelRayMovesNothing)
     EXPECT_TRUE(std::isfinite(translation.x) && std::isfinite(translation.y));
     EXPECT_EQ(translation.x, 0.0f);
     EXPECT_EQ(translation.y, 0.0f);
+}
+
+// Holds keys as the event system sees them.
+void HoldKeys(std::initializer_list<int32_t> keys)
+{
+    EventSystem& events = EVENTSYSTEM();
+    for (const int32_t key : keys)
+    {
+        EventData press;
+        press.type = evtKeyPress;
+        press.key = key;
+        events.PostEvent(press);
+    }
+    events.Update(0.001f);
+}
+
+TEST_F(DirectCameraControllerTest, WalkingKeysMoveByTheirStepsAndShiftDoubles)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<int32_t> keys;
+        float movementX;
+        float rotationZ;
+    };
+    const Case cases[] = {
+        {"W walks", {'W'}, 114.0f, 0.0f},
+        {"Left turns in the near view", {37}, 0.0f, 111.0f},
+        {"Shift and Left strafe, doubled", {16, 37}, 254.0f, 0.0f},
+        {"W and S", {'W', 'S'}, 230.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Singleton<EventSystem>::Destroy();
+        Var<NiPoint3>(OFFSET).x = -5.0f;
+        HoldKeys(c.keys);
+        controller.SteeringStep();
+        EXPECT_EQ(link.moveTargets.back(), 110) << c.name;
+        EXPECT_FLOAT_EQ(link.lastMovement.x, c.movementX) << c.name;
+        EXPECT_FLOAT_EQ(link.lastRotation.z, c.rotationZ) << c.name;
+    }
+}
+
+TEST_F(DirectCameraControllerTest, FarViewStrafesAndSteepGroundStopsIt)
+{
+    Var<NiPoint3>(OFFSET).x = -20.0f;
+    HoldKeys({37});
+    controller.SteeringStep();
+    EXPECT_FLOAT_EQ(link.lastMovement.x, 127.0f);
+    link.tilt = 0.8f;
+    controller.SteeringStep();
+    EXPECT_FLOAT_EQ(link.lastMovement.x, 0.0f);
+}
+
+TEST_F(DirectCameraControllerTest, WithDefaultSpeedsWheelAndMouseLookChangeNothing)
+{
+    controller.m_zoomSpeed = 0.0f;
+    Var<NiPoint3>(OFFSET).x = -20.0f;
+    Var<bool>(DIRECTMODE) = true;
+    Var<float>(PITCH) = -0.3f;
+    Send(evtMouseWheel, 0, 120);
+    controller.Update();
+    EXPECT_FLOAT_EQ(Var<NiPoint3>(OFFSET).x, -20.0f);
+    // Near view, so mouse-look applies, but with a pitch speed of 0.
+    Var<NiPoint3>(OFFSET).x = -5.0f;
+    Send(evtDirectMouseMoveY, 0, 40);
+    EXPECT_FLOAT_EQ(Var<float>(PITCH), -0.3f);
+}
+
+TEST_F(DirectCameraControllerTest, MouseLookStaysWithinThePitchLimits)
+{
+    controller.m_pitchSpeed = 0.1f;
+    Var<bool>(DIRECTMODE) = true;
+    Var<NiPoint3>(OFFSET).x = -5.0f;
+    Send(evtDirectMouseMoveY, 0, 100);
+    EXPECT_FLOAT_EQ(Var<float>(PITCH), -1.0f);
+    Send(evtDirectMouseMoveY, 0, -100);
+    EXPECT_FLOAT_EQ(Var<float>(PITCH), 0.5f);
+    // In the far view the mouse does not look around.
+    Var<NiPoint3>(OFFSET).x = -20.0f;
+    Send(evtDirectMouseMoveY, 0, 3);
+    EXPECT_FLOAT_EQ(Var<float>(PITCH), 0.5f);
 }
 
 TEST_F(DirectCameraControllerTest, ZoomBlendUsesTheNearestEndOutsideTheRange)
