@@ -4,6 +4,7 @@
 // system, the picking of the graphics core, the cursor and the build tools.
 // The composition root installs the real services; tests install fakes.
 
+#include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
@@ -39,4 +40,13 @@ public:
     virtual void SetCursor(int32_t kind) = 0;
     virtual bool IsBuildToolActive() = 0;
     virtual void SetCameraFlying(bool flying) = 0;
+    // The world translation and rotation (x, y, z angles) of a node of an
+    // object's model; false when the object has no such node.
+    virtual bool GetNodeTransform(uint32_t objectId, const String& node, NiPoint3& position,
+                                  NiPoint3& rotation) = 0;
+    // The camera system's placement of a flying camera and its turn to a point.
+    virtual void PlaceAt(GameObject& camera, const NiPoint3& position) = 0;
+    virtual void LookAt(GameObject& camera, const NiPoint3& point) = 0;
+    // The ground point on the camera's view ray; false when the ray meets no ground.
+    virtual bool PickViewCenter(GameObject& camera, NiPoint3& point) = 0;
 };

@@ -94,11 +94,18 @@ constexpr Registration kRegistrations[] = {
     {evtKeyRelease, kCameraKeyPageUp, 0, 0, 0},
 };
 
-// A variable of the camera, or a shared default when the camera lacks it.
-template <typename T> T& Var(GameObject& camera, HashKey key)
+// A variable of an object. When the object lacks it, a zeroed scratch value
+// stands in, so that reads see zero and writes are dropped without touching
+// the defaults shared by all objects.
+template <typename T> T& Var(GameObject& object, HashKey key)
 {
-    bool found = false;
-    return camera.FindVariable<T>(key, found);
+    if (T* value = object.FindVariableQuiet<T>(key))
+    {
+        return *value;
+    }
+    static T scratch;
+    scratch = T();
+    return scratch;
 }
 
 bool Flag(GameObject& camera, HashKey key)
@@ -361,7 +368,10 @@ float DirectCameraControllerImpl::GetViewHeight() const
     }
     if (Flag(*camera, GRAVITYMODE))
     {
-        return Var<float>(*camera, VIEWHEIGHT);
+        // The look-at object's own eye height, when it has one.
+        GameObjectPtr lookAt = GAMEOBJECTMANAGER().FindObject(Var<uint32_t>(*camera, LOOKATID));
+        const float* height = lookAt ? lookAt->FindVariableQuiet<float>(VIEWHEIGHT) : nullptr;
+        return height ? *height : Var<float>(*camera, VIEWHEIGHT);
     }
     const float pitch = Var<float>(*camera, PITCH);
     if (pitch <= -kPi / 2.0f || pitch >= kPi / 2.0f)
@@ -682,9 +692,31 @@ void DirectCameraControllerImpl::StartRotate()
     {
         return;
     }
-    // The orbit centre of a flying camera is left to the look-at and chase
-    // parts of the controller; a walking camera turns about itself.
-    Var<NiPoint3>(*camera, ROTATECENTER) = Var<NiPoint3>(*camera, TRANSLATION);
+    NiPoint3& centre = Var<NiPoint3>(*camera, ROTATECENTER);
+    NiPoint3 rotation;
+    GameObjectPtr lookAt = GAMEOBJECTMANAGER().FindObject(Var<uint32_t>(*camera, LOOKATID));
+    if (Flag(*camera, GRAVITYMODE))
+    {
+        centre = Var<NiPoint3>(*camera, TRANSLATION);
+    }
+    else if (lookAt)
+    {
+        centre = Var<NiPoint3>(*lookAt, TRANSLATION);
+        centre.z += GetViewHeight();
+    }
+    else if (!Flag(*camera, CHASEMODE) ||
+             !GetFollowPoint(Var<uint32_t>(*camera, INTERACTORID),
+                             Var<String>(*camera, INTERACTORNODENAME), centre, rotation))
+    {
+        // The ground point the camera looks at; without one the orbit does
+        // not start (the centre is still written).
+        const bool hit = s_link->PickViewCenter(*camera, centre);
+        centre.z += GetViewHeight();
+        if (!hit)
+        {
+            return;
+        }
+    }
     Var<int32_t>(*camera, ROTATEPOSX) = EVENTSYSTEM().GetMouseX();
     Var<float>(*camera, ROTATESTART) = Var<NiPoint3>(*camera, ROTATION).z;
     Var<bool>(*camera, ROTATEMODE) = true;
@@ -787,9 +819,16 @@ void DirectCameraControllerImpl::UpdateGroundZoom(GameObject& camera)
         offset.z = std::tan(pitch) * (minDistance + offset.x) + Var<float>(camera, VIEWHEIGHT);
     }
     Var<NiPoint3>(camera, HEADING) = NiPoint3(0.0f, pitch, 0.0f);
-    SetZoomBlend(camera, offset.x < -minDistance && maxDistance != minDistance
-                             ? (-offset.x - minDistance) / (maxDistance - minDistance)
-                             : 0.0f);
+}
+
+float DirectCameraControllerImpl::ZoomFraction(GameObject& camera) const
+{
+    const float x = Var<NiPoint3>(camera, OFFSET).x;
+    const float minDistance = Var<float>(camera, MINDISTANCE);
+    const float maxDistance = Var<float>(camera, MAXDISTANCE);
+    return x < -minDistance && maxDistance != minDistance
+               ? (-x - minDistance) / (maxDistance - minDistance)
+               : 0.0f;
 }
 
 void DirectCameraControllerImpl::Update()
@@ -799,17 +838,46 @@ void DirectCameraControllerImpl::Update()
     {
         return;
     }
-    float& minHeight = Var<float>(*camera, MINHEIGHT);
-    minHeight = Flag(*camera, DIVEMODE) ? s_link->GetGroundHeight(*camera)
-                                        : s_link->GetSurfaceHeight(*camera);
-    if (const float* lift = camera->FindVariableQuiet<float>(LIFTHEIGHT))
+    uint32_t& interactor = Var<uint32_t>(*camera, INTERACTORID);
+    String& interactorNode = Var<String>(*camera, INTERACTORNODENAME);
+    if (!GAMEOBJECTMANAGER().FindObject(interactor))
     {
-        minHeight += *lift;
+        interactor = 0;
+        interactorNode.clear();
+    }
+    const bool chasing = Flag(*camera, CHASEMODE) && interactor != 0;
+    float& minHeight = Var<float>(*camera, MINHEIGHT);
+    if (chasing)
+    {
+        NiPoint3 position, rotation;
+        if (GetFollowPoint(interactor, interactorNode, position, rotation))
+        {
+            minHeight = position.z;
+        }
+    }
+    else
+    {
+        minHeight = Flag(*camera, DIVEMODE) ? s_link->GetGroundHeight(*camera)
+                                            : s_link->GetSurfaceHeight(*camera);
+        if (const float* lift = camera->FindVariableQuiet<float>(LIFTHEIGHT))
+        {
+            minHeight += *lift;
+        }
     }
     const bool ground = Flag(*camera, GRAVITYMODE);
-    Var<float>(*camera, MAXHEIGHT) = ground       ? minHeight
-                                     : m_editMode ? 100000.0f
-                                                  : m_maxCameraHeight;
+    float& maxHeight = Var<float>(*camera, MAXHEIGHT);
+    if (ground)
+    {
+        maxHeight = minHeight;
+    }
+    else if (m_editMode)
+    {
+        maxHeight = 100000.0f;
+    }
+    else
+    {
+        maxHeight = chasing ? m_maxCameraHeight + minHeight : m_maxCameraHeight;
+    }
     Var<float>(*camera, MOVETIME) += EVENTSYSTEM().GetTimerInterval();
     s_link->MoveActor(*camera);
     if (!m_editMode)
@@ -819,6 +887,15 @@ void DirectCameraControllerImpl::Update()
     if (ground)
     {
         UpdateGroundZoom(*camera);
+        if (chasing)
+        {
+            FollowObject(interactor, interactorNode, true);
+        }
+        if (Flag(*camera, LOOKATMODE))
+        {
+            LookAtObject(Var<uint32_t>(*camera, LOOKATID));
+        }
+        SetZoomBlend(*camera, ZoomFraction(*camera));
     }
     else
     {
@@ -832,6 +909,14 @@ void DirectCameraControllerImpl::Update()
                        Var<float>(*camera, VIEWHEIGHT);
         }
         Var<NiPoint3>(*camera, HEADING) = NiPoint3(0.0f, pitch, 0.0f);
+        if (Flag(*camera, CHASEMODE))
+        {
+            FollowObject(interactor, interactorNode, false);
+        }
+        if (Flag(*camera, LOOKATMODE))
+        {
+            LookAtObject(Var<uint32_t>(*camera, LOOKATID));
+        }
         NiPoint3 movement, rotation;
         s_link->GetCurrentMove(*camera, movement, rotation);
         if (minHeight >= Var<NiPoint3>(*camera, TRANSLATION).z && movement.z < 0.0f &&
@@ -844,4 +929,197 @@ void DirectCameraControllerImpl::Update()
         SetZoomBlend(*camera, 1.0f);
     }
     s_link->SetCameraFlying(IsFlying());
+}
+
+void DirectCameraControllerImpl::ZoomOutAndUpdate()
+{
+    ZoomOut(10000.0f);
+    Update();
+}
+
+void DirectCameraControllerImpl::SetCameraInteractor(uint32_t objectId, std::string_view node)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<uint32_t>(*camera, INTERACTORID) = objectId;
+        Var<String>(*camera, INTERACTORNODENAME) = String(node);
+        Var<int32_t>(*camera, INTERACTORDIFF) = -1;
+    }
+}
+
+uint32_t DirectCameraControllerImpl::GetInteractorId() const
+{
+    GameObject* camera = FindCamera();
+    return camera ? Var<uint32_t>(*camera, INTERACTORID) : 0;
+}
+
+void DirectCameraControllerImpl::SetLookAt(uint32_t objectId, std::string_view node)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<uint32_t>(*camera, LOOKATID) = objectId;
+        Var<String>(*camera, LOOKATNODE) = String(node);
+    }
+}
+
+uint32_t DirectCameraControllerImpl::GetLookAtId() const
+{
+    GameObject* camera = FindCamera();
+    return camera ? Var<uint32_t>(*camera, LOOKATID) : 0;
+}
+
+void DirectCameraControllerImpl::SetLockZoom(bool on)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<bool>(*camera, LOCKZOOM) = on;
+    }
+}
+
+void DirectCameraControllerImpl::SetLockMove(bool on)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<bool>(*camera, LOCKMOVE) = on;
+    }
+}
+
+void DirectCameraControllerImpl::SetChaseMode(bool on)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        Var<bool>(*camera, CHASEMODE) = on;
+    }
+}
+
+bool DirectCameraControllerImpl::GetChaseMode() const
+{
+    GameObject* camera = FindCamera();
+    return camera && Flag(*camera, CHASEMODE);
+}
+
+bool DirectCameraControllerImpl::GetFollowPoint(uint32_t objectId, const String& node,
+                                                NiPoint3& position, NiPoint3& rotation) const
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(objectId);
+    if (!object)
+    {
+        return false;
+    }
+    position = Var<NiPoint3>(*object, TRANSLATION);
+    rotation = Var<NiPoint3>(*object, ROTATION);
+    NiPoint3 nodePosition, nodeRotation;
+    if (!node.empty() && s_link &&
+        s_link->GetNodeTransform(objectId, node, nodePosition, nodeRotation))
+    {
+        position = nodePosition;
+        rotation = nodeRotation;
+        rotation.z = WrapAngle(rotation.z);
+    }
+    float height = GetViewHeight();
+    if (GameObject* camera = FindCamera())
+    {
+        if (const float* lift = camera->FindVariableQuiet<float>(LIFTHEIGHT))
+        {
+            height += *lift;
+        }
+    }
+    // Rz * Ry * Rx applied to (0, 0, height).
+    const float sx = std::sin(rotation.x), cx = std::cos(rotation.x);
+    const float sy = std::sin(rotation.y), cy = std::cos(rotation.y);
+    const float sz = std::sin(rotation.z), cz = std::cos(rotation.z);
+    const NiPoint3 afterX(0.0f, -sx * height, cx * height);
+    const NiPoint3 afterY(cy * afterX.x + sy * afterX.z, afterX.y, -sy * afterX.x + cy * afterX.z);
+    position += NiPoint3(cz * afterY.x - sz * afterY.y, sz * afterY.x + cz * afterY.y, afterY.z);
+    return true;
+}
+
+void DirectCameraControllerImpl::FollowObject(uint32_t objectId, const String& node, bool turn)
+{
+    GameObject* camera = FindCamera();
+    NiPoint3 position, rotation;
+    if (!camera || !GetFollowPoint(objectId, node, position, rotation))
+    {
+        return;
+    }
+    SetCameraPosition(position);
+    if (!turn)
+    {
+        return;
+    }
+    NiPoint3& cameraRotation = Var<NiPoint3>(*camera, ROTATION);
+    const float twist = Radians(Var<float>(*camera, TWISTANGLE));
+    if (Locked(*camera, LOCKDIRECTION))
+    {
+        // A full turn with the object at the near distance, none at the far one.
+        const float minDistance = Var<float>(*camera, MINDISTANCE);
+        const float maxDistance = Var<float>(*camera, MAXDISTANCE);
+        const float k =
+            maxDistance > minDistance
+                ? (Var<NiPoint3>(*camera, OFFSET).x + minDistance) / (maxDistance - minDistance) +
+                      1.0f
+                : 1.0f;
+        const float base = NormalizeAngle(Radians(Var<float>(*camera, DEFAULTDIRECTION)) + twist);
+        float difference = NormalizeAngle(rotation.z - base);
+        if (difference >= kPi)
+        {
+            difference -= 2.0f * kPi;
+        }
+        cameraRotation.z = WrapAngle(difference * k + base);
+        return;
+    }
+    if (!Held(kCameraKeyMiddleButton) && !Flag(*camera, DIRECTMODE))
+    {
+        cameraRotation.z = WrapAngle(rotation.z + twist);
+    }
+    cameraRotation.x = rotation.x;
+    cameraRotation.y = rotation.y;
+}
+
+void DirectCameraControllerImpl::SetCameraPosition(const NiPoint3& position)
+{
+    GameObject* camera = FindCamera();
+    if (!camera || m_editMode || Flag(*camera, LOCKMOVE))
+    {
+        return;
+    }
+    if (Flag(*camera, GRAVITYMODE))
+    {
+        Var<NiPoint3>(*camera, TRANSLATION) = position;
+    }
+    else
+    {
+        s_link->PlaceAt(*camera, position);
+    }
+    s_link->ClampToBounds(*camera);
+}
+
+void DirectCameraControllerImpl::LookAtPoint(const NiPoint3& point)
+{
+    if (GameObject* camera = FindCamera())
+    {
+        s_link->LookAt(*camera, point);
+    }
+}
+
+void DirectCameraControllerImpl::LookAtObject(uint32_t objectId)
+{
+    GameObject* camera = FindCamera();
+    GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(objectId);
+    if (!camera || !object)
+    {
+        return;
+    }
+    NiPoint3 point = Var<NiPoint3>(*object, TRANSLATION);
+    const String& node = Var<String>(*camera, LOOKATNODE);
+    NiPoint3 nodePosition, nodeRotation;
+    if (node.empty())
+    {
+        point.z += GetViewHeight();
+    }
+    else if (s_link->GetNodeTransform(objectId, node, nodePosition, nodeRotation))
+    {
+        point = nodePosition;
+    }
+    LookAtPoint(point);
 }

@@ -9,7 +9,10 @@
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 
+#include "core/Strings.h"
+
 #include <cstdint>
+#include <string_view>
 
 class CameraControlLink;
 class GameObject;
@@ -28,10 +31,29 @@ public:
     bool EventHandler(const EventData& event);
     void Update();
     void ZoomIn(float amount);
+    void ZoomOutAndUpdate();
     void ZoomOut(float amount);
     void SetFlying(bool fly);
     bool IsFlying() const;
     void SetZoomBlend(GameObject& camera, float fraction);
+
+    // The chased object, its node, and the object the camera turns to.
+    void SetCameraInteractor(uint32_t objectId, std::string_view node);
+    uint32_t GetInteractorId() const;
+    void SetLookAt(uint32_t objectId, std::string_view node);
+    uint32_t GetLookAtId() const;
+    void SetLockZoom(bool on);
+    void SetLockMove(bool on);
+    void SetChaseMode(bool on);
+    bool GetChaseMode() const;
+    // The point the camera follows an object at, with the object's (or its
+    // node's) rotation; false when the object does not exist.
+    bool GetFollowPoint(uint32_t objectId, const String& node, NiPoint3& position,
+                        NiPoint3& rotation) const;
+    void FollowObject(uint32_t objectId, const String& node, bool turn);
+    void SetCameraPosition(const NiPoint3& position);
+    void LookAtPoint(const NiPoint3& point);
+    void LookAtObject(uint32_t objectId);
 
     // The tick's movement from the keys and the screen margins.
     void SteeringStep();
@@ -64,6 +86,8 @@ private:
     GameObject* FindCamera() const;
     bool Locked(const GameObject& camera, uint32_t lockKey) const;
     void UpdateGroundZoom(GameObject& camera);
+    // How far the ground camera is zoomed out, 0 at the near to 1 at the far distance.
+    float ZoomFraction(GameObject& camera) const;
     // A climb or descent step of a flying camera, added to its current move.
     void FlyStep(GameObject& camera, int32_t animCode, float amount);
     void MouseLook(GameObject& camera, const EventData& event);

@@ -60,12 +60,23 @@ public:
     void SetCursor(int32_t kind) override { cursors.push_back(kind); }
     bool IsBuildToolActive() override { return buildTool; }
     void SetCameraFlying(bool) override {}
+    bool GetNodeTransform(uint32_t, const String&, NiPoint3&, NiPoint3&) override { return false; }
+    void PlaceAt(GameObject&, const NiPoint3& position) override { placed = position; }
+    void LookAt(GameObject&, const NiPoint3& point) override { lookedAt = point; }
+    bool PickViewCenter(GameObject&, NiPoint3& point) override
+    {
+        point = viewCenter;
+        return true;
+    }
 
     std::vector<int32_t> moveTargets;
     std::vector<int32_t> cursors;
     NiPoint3 lastMovement;
     NiPoint3 lastRotation;
     float tilt = 0.0f;
+    NiPoint3 placed;
+    NiPoint3 lookedAt;
+    NiPoint3 viewCenter;
     NiPoint3 currentMove;
     NiPoint3 rayOrigin{0.0f, 0.0f, 10.0f};
     NiPoint3 rayDirection{0.0f, 0.0f, -1.0f};
@@ -102,7 +113,12 @@ protected:
             camera->AddVariable<NiPoint3>(point, NiPoint3());
         }
         camera->AddVariable<float>("movetime", 1.0f);
-        for (const char* extra : {"directmode", "lockdirection"})
+        camera->AddVariable<uint32_t>("interactorid", 0);
+        camera->AddVariable<String>("interactornodename", String());
+        camera->AddVariable<int32_t>("interactordiff", 0);
+        camera->AddVariable<uint32_t>("lookatid", 0);
+        camera->AddVariable<String>("lookatnode", String());
+        for (const char* extra : {"directmode", "lockdirection", "lookatmode"})
         {
             camera->AddVariable<bool>(extra, false);
         }
@@ -310,6 +326,44 @@ TEST_F(DirectCameraControllerTest, MouseLookStaysWithinThePitchLimits)
     Var<NiPoint3>(OFFSET).x = -20.0f;
     Send(evtDirectMouseMoveY, 0, 3);
     EXPECT_FLOAT_EQ(Var<float>(PITCH), 0.5f);
+}
+
+TEST_F(DirectCameraControllerTest, AChasedObjectIsFollowedAndForgottenWhenGone)
+{
+    GameObjectPtr horse = new GameObject(u"horse", u"animals");
+    horse->id = 4712;
+    horse->AddVariable<NiPoint3>("translation", NiPoint3(10.0f, 20.0f, 0.0f));
+    horse->AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 1.0f));
+    GAMEOBJECTMANAGER().AddObject(horse);
+    Var<float>(VIEWHEIGHT) = 2.0f;
+    Var<bool>(CHASEMODE) = true;
+    controller.SetCameraInteractor(4712, "");
+    controller.Update();
+    // The eye sits at the object, raised by the view height, turned with it.
+    EXPECT_FLOAT_EQ(Var<NiPoint3>(TRANSLATION).x, 10.0f);
+    EXPECT_FLOAT_EQ(Var<NiPoint3>(TRANSLATION).z, 2.0f);
+    EXPECT_FLOAT_EQ(Var<NiPoint3>(ROTATION).z, 1.0f);
+    EXPECT_FLOAT_EQ(Var<float>(MINHEIGHT), 2.0f);
+
+    GAMEOBJECTMANAGER().RemoveObject(4712);
+    controller.Update();
+    EXPECT_EQ(controller.GetInteractorId(), 0u);
+}
+
+TEST_F(DirectCameraControllerTest, AFlyingOrbitCirclesTheGroundPointInView)
+{
+    Var<bool>(GRAVITYMODE) = false;
+    Var<NiPoint3>(TRANSLATION) = NiPoint3(10.0f, 0.0f, 50.0f);
+    Var<NiPoint3>(OFFSET).z = 0.0f;
+    link.viewCenter = NiPoint3(0.0f, 0.0f, 0.0f);
+    Send(evtKeyPress, 34);
+    Send(evtKeyRepeat, 34);
+    // A quarter turn about the centre; the height stays.
+    const NiPoint3& position = Var<NiPoint3>(TRANSLATION);
+    EXPECT_NEAR(position.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(position.y, -10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(position.z, 50.0f);
+    EXPECT_NEAR(Var<NiPoint3>(ROTATION).z, kPi / 2.0f, 1e-5f);
 }
 
 TEST_F(DirectCameraControllerTest, ZoomBlendUsesTheNearestEndOutsideTheRange)
