@@ -222,8 +222,7 @@ void Application::ReleaseFonts()
 bool Application::InitExternShaders()
 {
     m_hasShaderHelper = true;
-    const bool binary = ParseFlag(OPTIONS().GetValue("BinaryShaders"));
-    return UpdateShaders(false) || !binary ? m_hasShaderHelper && !m_shaderFolder.empty() : false;
+    return UpdateShaders(false);
 }
 
 bool Application::UpdateShaders(bool force)

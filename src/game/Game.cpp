@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "app/EventData.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
@@ -219,6 +220,20 @@ void Game::ReadSettings(IniFile& settings)
             "userpassword of # ignored: the file is readable by others than its owner",
             WString(kSettingsFile));
     }
+}
+
+void Game::Update()
+{
+    UpdateGraphic(EventData());
+}
+
+bool Game::UpdateGraphic(const EventData& /*event*/)
+{
+    if (GAMESERVICES().updateGraphic)
+    {
+        GAMESERVICES().updateGraphic();
+    }
+    return false;
 }
 
 void Game::Draw()

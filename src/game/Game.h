@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct EventData;
+
 class Game : public Application
 {
 public:
@@ -22,7 +24,10 @@ public:
     bool IsDeveloperMode() const override { return HasSpecialFlag(kFlagDeveloperGame); }
     bool NeedsDataFileCheck() const override { return !IsDeveloperMode(); }
     bool NeedsCastCheck() const override { return !IsDeveloperMode(); }
+    void Update() override;
     void Draw() override;
+    // The per-frame graphics update; always false.
+    bool UpdateGraphic(const EventData& event);
     bool GetTestLocation(WString& location) override;
     void AddApplicationStates() override {}
     void ActivateDLC(std::u16string_view name) override;

@@ -15,6 +15,9 @@ struct GameServices
     // the presentation; false when a level shot ended the frame, which is
     // then not presented.
     std::function<bool()> drawFrame;
+    // The frame's graphics update: camera, mirror and shadow passes,
+    // environment layers and graphic objects.
+    std::function<void()> updateGraphic;
     // The login screen's fields, from the settings file.
     std::function<void(const WString& name)> setLoginUserName;
     std::function<void(const WString& password)> setLoginPassword;

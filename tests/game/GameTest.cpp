@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "app/FrameServices.h"
+#include "app/ServiceLink.h"
 #include "core/IniFile.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/DirectCameraControllerImpl.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +81,54 @@ TEST_F(GameTest, TheNetworkRoleFixesTheFirstState)
         DIRECTCAMERACONTROLLER().Release();
         player.SetRenderer(nullptr);
     }
+}
+
+class FailingConnection : public ServiceLink
+{
+public:
+    bool Initialize() override { return false; }
+};
+
+TEST_F(GameTest, AFailedConnectionStillFixesTheState)
+{
+    FailingConnection connection;
+    FRAMESERVICES().services["CLIENTCONNECTION"] = &connection;
+    FRAMESERVICES().services["LOCATIONSERVICECONNECTION"] = &connection;
+    for (const auto& [role, state, message] :
+         {std::tuple{BaseApplication::kRoleClient, "login",
+                     "Could not initialize Client Connection"},
+          std::tuple{BaseApplication::kRoleServer, "locationservice",
+                     "Could not initialize LocationService Connection"}})
+    {
+        game.SetNetworkRole(role);
+        ASSERT_TRUE(game.InitializeGame());
+        DIRECTCAMERACONTROLLER().Release();
+        EXPECT_EQ(game.GetStartState(), state);
+        EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), message), log.debugs.end());
+    }
+    FRAMESERVICES().services.clear();
+}
+
+TEST_F(GameTest, NetworkRecordingsStayInTheLogFolder)
+{
+    std::vector<WString> opened;
+    GAMESERVICES().openNetRecording = [&opened](const WString& path, bool) {
+        opened.push_back(path);
+    };
+    game.SetNetworkRole(BaseApplication::kRoleClient);
+    game.GetSettings().record = u"../../outside";
+    ASSERT_TRUE(game.InitializeGame());
+    DIRECTCAMERACONTROLLER().Release();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(),
+                        "network recording name refused: ../../outside"),
+              log.errors.end());
+
+    game.GetSettings().record = u"session.bin";
+    ASSERT_TRUE(game.InitializeGame());
+    DIRECTCAMERACONTROLLER().Release();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].substr(opened[0].size() - 15), u"net_session.bin");
 }
 
 TEST_F(GameTest, WithoutARendererTheGameDoesNotStart)
