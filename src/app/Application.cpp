@@ -7,6 +7,7 @@
 #include "core/LanguageImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "engine/renderer/NiDX9Renderer.h"
 #include "platform/win32/FileSystem.h"
 
 #include <chrono>
@@ -77,16 +78,6 @@ bool Application::IsDeveloperMode() const
 {
     return (m_specialFlags & (kFlagDeveloperA | kFlagDeveloperB)) ==
            (kFlagDeveloperA | kFlagDeveloperB);
-}
-
-void Application::QuitDialog(bool ask, bool restart, bool /*save*/)
-{
-    m_restart = m_restart || restart;
-    QuitConfirmation(ask);
-    if (!IsRunning() && FRAMESERVICES().guiStateReset)
-    {
-        FRAMESERVICES().guiStateReset();
-    }
 }
 
 ApplicationState* Application::GetState(std::string_view name) const

@@ -10,10 +10,13 @@
 #include "app/BaseApplication.h"
 #include "app/EventData.h"
 #include "app/SpecialFlags.h"
+#include "app/StartupConfig.h"
 #include "app/StringStateMachine.h"
 #include "app/Window.h"
 #include "core/FileIndex.h"
 #include "core/Strings.h"
+#include "engine/main/object/NiRefPtr.h"
+#include "platform/win32/InstanceLock.h"
 
 #include <memory>
 #include <set>
@@ -23,6 +26,7 @@
 class ApplicationState;
 class LoadBarLink;
 class IniFile;
+class NiDX9Renderer;
 
 // A search-path list with an index of the files found in its folders.
 using PathList = FileIndex;
@@ -61,6 +65,37 @@ public:
     virtual int GetDLCCount() const { return 0; }
     virtual const char16_t* GetDLCName(int /*index*/) const { return nullptr; }
 
+    // The start-up order; false ends the program before its main loop.
+    virtual bool Initialize();
+    // Takes the services down after the main loop, and restarts when asked.
+    virtual void Shutdown();
+    // One pass of message handling; true when something was handled.
+    bool PumpMessage();
+    // One frame: device check, event system, update, pacing and draw.
+    void Tick();
+    struct FrameCheck
+    {
+        bool skip = false;
+        bool active = true;
+    };
+    FrameCheck CheckDeviceAndFocus();
+    // Paces the frame to the timer interval and advances the game time.
+    void WaitForFrame();
+    // The single-instance check under the executable's name; false when
+    // another instance holds it.
+    bool AcquireSingleInstance();
+
+    NiDX9Renderer* GetRenderer() const;
+    void SetRenderer(NiDX9Renderer* renderer);
+    const GraphicsStartupSettings& GetGraphicsSettings() const { return m_graphicsSettings; }
+    GraphicsStartupSettings& GetGraphicsSettings() { return m_graphicsSettings; }
+    // The shader folder installed at start-up.
+    const WString& GetShaderFolder() const { return m_shaderFolder; }
+    // Plays the videos of the version file's key ("intro" or "extro").
+    void PlayVideoSequence(std::string_view key, int32_t width, int32_t height, bool fullscreen);
+    // Regenerates the shader header and cache and sets the shader system up again.
+    bool UpdateShaders(bool force);
+
     ApplicationState* GetState(std::string_view name) const;
     // Registers a state under its name; the registry does not own it.
     void AddState(std::string_view name, ApplicationState* state);
@@ -95,6 +130,7 @@ public:
     ApplicationSettings& GetSettings() { return m_settings; }
     AppConfig& GetAppConfig() { return m_appConfig; }
     const String& GetStartState() const { return m_startState; }
+    void SetStartState(std::string_view name) { m_startState = String(name); }
     const String& GetStartLevel() const { return m_startLevel; }
     const WStringList& GetAncestorList() const { return m_ancestorList; }
     const std::set<WString>& GetActiveDLCs() const { return m_activeDLCs; }
@@ -129,6 +165,23 @@ public:
     WStringList m_objectSetPathList;
 
 protected:
+    // The engine clock in seconds and the pause of the frame pacing; tests
+    // replace them.
+    virtual float ReadFrameClock() const;
+    virtual void SleepMilliseconds(uint32_t milliseconds);
+    // Creates the renderer on the main window; false without one.
+    virtual bool CreateRenderer();
+    bool InitFonts();
+    void ReleaseFonts();
+    bool InitExternShaders();
+    // Starts the service of that name: false only when it is installed and
+    // fails. A service not installed logs "<name> not available" once.
+    bool StartService(std::string_view name);
+    void StopService(std::string_view name);
+    void OpenEventFiles(bool replay);
+    // Starts a program by its full path; false when it could not start.
+    virtual bool StartProgram(const std::string& path);
+
     void TickState() override;
     void LeaveState(const String& oldName, const String& newName) override;
     void EnterState(const String& newName, const String& oldName) override;
@@ -137,7 +190,18 @@ private:
     bool InitPathNames(bool split);
     bool FailVersionDef(const char* text);
     LoadBarLink* LoadBarOrQuit();
+    void LoadBarStep(std::u16string_view key);
+    bool InitializeServices();
+    void Restart();
 
+    NiRefPtr<NiDX9Renderer> m_spRenderer;
+    GraphicsStartupSettings m_graphicsSettings;
+    WString m_shaderFolder;
+    bool m_hasShaderHelper = false;
+    WStringList m_fonts;
+    platform::InstanceLock m_instanceLock;
+    std::set<String, std::less<>> m_missingServices;
+    bool m_wasActive = true;
     std::unique_ptr<IniFile> m_versionFile;
     WString m_language = u"en";
     WString m_applicationName = u"Quennick Application";
@@ -183,3 +247,6 @@ Application* GetApplication();
 WString GetExecutableName();
 // The file name of the running program, without its folder.
 WString GetProgramFileName();
+// Whether a file name taken from a settings or version file stays in the
+// folder it is joined to: no "..", no separator, not absolute, not empty.
+bool IsPlainFileName(std::u16string_view name);

@@ -194,6 +194,7 @@ bool Application::ReadConfig()
     {
         link->ApplyGraphicsSettings(graphics);
     }
+    m_graphicsSettings = graphics;
 
     SetFullscreen(m_settings.fullscreen);
     if (m_settings.fullscreen && GetHandle())

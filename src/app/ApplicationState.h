@@ -15,4 +15,6 @@ public:
     virtual int GetEnterSteps() const { return 2; }
     virtual int GetLeaveSteps() const { return 1; }
     virtual void Release() = 0;
+    // The level a location state shows; other states ignore it.
+    virtual void SetLocation(const WString& /*location*/) {}
 };

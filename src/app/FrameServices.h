@@ -4,10 +4,13 @@
 // layers install their links at start-up; a link that is not installed reads
 // as absent and the frame goes on without it.
 
+#include "app/ServiceLink.h"
 #include "core/Singleton.h"
+#include "core/Strings.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +77,25 @@ struct FrameServices
                        std::string_view variable, std::vector<uint32_t>& values)>
         readDataList;
 
+    // The services start-up brings up by name ("AUDIOSYSTEM", "GUIMANAGER", ...).
+    std::map<String, ServiceLink*, std::less<>> services;
+    // The GUI's quit question: 8 save and exit, 9 exit, anything else cancel.
+    std::function<int32_t()> quitQuestion;
+    // The GUI message box of a start-up failure, with the texts of the keys.
+    std::function<void(std::u16string_view captionKey, std::u16string_view textKey)> guiWarning;
+    // Pauses or resumes the audio output while the program is inactive.
+    std::function<void(bool pause)> pauseAudio;
+    // Writes "statistics.log", and "memory.log" when asked, into the folder.
+    std::function<void(const WString& folder, bool memory)> writeReports;
+    // Sets the shader system up from the shader folders; false on failure.
+    std::function<bool(const WStringList& folders)> setupShaderSystem;
+
     LoadBarLink* GetLoadBar() const { return loadBar ? loadBar() : nullptr; }
+    ServiceLink* FindService(std::string_view name) const
+    {
+        const auto found = services.find(name);
+        return found == services.end() ? nullptr : found->second;
+    }
 };
 
 inline FrameServices& FRAMESERVICES()

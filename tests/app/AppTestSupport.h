@@ -46,7 +46,7 @@ public:
     }
 
     // The state machine's step, as the timer callback runs it.
-    void Tick() { ChangeState(); }
+    void TickStateMachine() { ChangeState(); }
 
     int settingsRead = 0;
     std::string userName;

@@ -30,7 +30,7 @@ TEST_F(StateMachineTest, StartsInInitAndChangesAtTheNextTick)
     EXPECT_EQ(app.GetCurrentState(), "init");
     app.RequestState("mainmenu", false);
     EXPECT_EQ(app.GetCurrentState(), "init");
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(app.GetCurrentState(), "mainmenu");
     EXPECT_EQ(app.GetPreviousState(), "init");
     EXPECT_EQ(journal, (std::vector<std::string>{"mainmenu.Enter(init)", "mainmenu.Tick"}));
@@ -44,7 +44,7 @@ TEST_F(StateMachineTest, TwoRequestsInOneTickTheLastWins)
 {
     app.RequestState("park", false);
     app.RequestState("mainmenu", false);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(app.GetCurrentState(), "mainmenu");
     EXPECT_EQ(app.permissionAsked, std::vector<std::string>{"init>mainmenu"});
 }
@@ -52,29 +52,29 @@ TEST_F(StateMachineTest, TwoRequestsInOneTickTheLastWins)
 TEST_F(StateMachineTest, RefusedRequestIsDroppedWithoutATick)
 {
     app.RequestState("mainmenu", false);
-    app.Tick();
+    app.TickStateMachine();
     journal.clear();
     app.RequestState("nowhere", false);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(app.GetCurrentState(), "mainmenu");
     EXPECT_EQ(app.GetRequestedState(), "mainmenu");
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(log.HasConsole("Perform state change to state nowhere failed"));
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(journal, std::vector<std::string>{"mainmenu.Tick"});
 }
 
 TEST_F(StateMachineTest, ForcedRequestReentersTheSameState)
 {
     app.RequestState("park", false);
-    app.Tick();
+    app.TickStateMachine();
     journal.clear();
     loadBar.starts.clear();
     app.RequestState("park", false);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(journal, std::vector<std::string>{"park.Tick"});
     app.RequestState("park", true);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(journal, (std::vector<std::string>{"park.Tick", "park.Leave(park)",
                                                  "park.Enter(park)", "park.Tick"}));
     // Leaving and entering steps together, and the running bar is not started again.
@@ -84,9 +84,9 @@ TEST_F(StateMachineTest, ForcedRequestReentersTheSameState)
 TEST_F(StateMachineTest, UnknownStateIsLoggedEveryTick)
 {
     app.RequestState("limbo", false);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(app.GetCurrentState(), "limbo");
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_EQ(std::count(log.console.begin(), log.console.end(), "Unknown State limbo ticked"), 2);
 }
 
@@ -94,7 +94,7 @@ TEST_F(StateMachineTest, MissingLoadBarQuits)
 {
     withLoadBar = false;
     app.RequestState("mainmenu", false);
-    app.Tick();
+    app.TickStateMachine();
     EXPECT_TRUE(log.HasError("Could not get Loadbar, App will quit"));
     EXPECT_FALSE(app.IsRunning());
     // Nothing is entered without a load bar; the new current state still ticks.
@@ -104,7 +104,7 @@ TEST_F(StateMachineTest, MissingLoadBarQuits)
 TEST_F(StateMachineTest, ShutdownLeavesTheCurrentStateWithoutEnteringAnother)
 {
     app.RequestState("park", false);
-    app.Tick();
+    app.TickStateMachine();
     journal.clear();
     app.LeaveCurrentState();
     EXPECT_EQ(journal, std::vector<std::string>{"park.Leave()"});

@@ -1,0 +1,260 @@
+// The main loop's frame, quitting and shutdown.
+#include "app/Application.h"
+
+#include "app/DirectInputSystemImpl.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "app/InputSystemImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "core/UserFolders.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "engine/system/NiStaticDataRegistry.h"
+#include "engine/system/NiSystem.h"
+#include "platform/win32/Process.h"
+#include "platform/win32/Timing.h"
+
+namespace {
+constexpr int32_t kAnswerSaveAndExit = 8;
+constexpr int32_t kAnswerExit = 9;
+constexpr int kMaxPacingRounds = 100;
+
+// The services of higher layers that shutdown takes down, in its order.
+constexpr const char* kShutdownOrder[] = {
+    "THREADMANAGER",
+    "MIRRORWATER",
+    "GUIMANAGER",
+    "GUIRENDERERDX",
+    "RADARMAP",
+    "QUESTSYSTEM",
+    "WEATHERSYSTEM",
+    "GAMEOBJECTMANAGER",
+    "GRAPHICSYSTEM",
+    "LIGHTSYSTEM",
+    "CAMERASYSTEM",
+    "AISYSTEM",
+    "GLOBALDATE",
+    "COLLISIONSYSTEM",
+    "CELLPARTITIONSYSTEM",
+    "TERRAIN",
+    "PERFORMANCESTATISTICS",
+    "CURSORSYSTEM",
+    "GRAPHICDATA",
+    "GUIGRAPHICSYSTEM",
+    "CODES",
+    "AUDIOSYSTEM",
+};
+} // namespace
+
+float Application::ReadFrameClock() const
+{
+    return NiSecondsSinceStart();
+}
+
+void Application::SleepMilliseconds(uint32_t milliseconds)
+{
+    Sleep(milliseconds);
+}
+
+bool Application::PumpMessage()
+{
+    if (DIRECTINPUTSYSTEM().Poll())
+    {
+        return true;
+    }
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    {
+        return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+void Application::Tick()
+{
+    if (CheckDeviceAndFocus().skip)
+    {
+        return;
+    }
+    EVENTSYSTEM().Update(m_gameTime);
+    Update();
+    WaitForFrame();
+    Draw();
+}
+
+Application::FrameCheck Application::CheckDeviceAndFocus()
+{
+    FrameCheck check;
+    IDirect3DDevice9* device = m_spRenderer ? m_spRenderer->GetD3DDevice() : nullptr;
+    if (!device)
+    {
+        check.skip = true;
+        return check;
+    }
+    const HRESULT level = device->TestCooperativeLevel();
+    if (level == D3DERR_DRIVERINTERNALERROR)
+    {
+        QuitDialog(false, false, false);
+        check.skip = true;
+    }
+    else if (level == D3DERR_DEVICELOST)
+    {
+        SleepMilliseconds(250);
+        check = {true, false};
+    }
+    else if (GetForegroundWindow() == GetHandle())
+    {
+        check = {false, true};
+    }
+    else if (m_settings.fullscreen)
+    {
+        CloseWindow(GetHandle());
+        check = {true, false};
+    }
+    else
+    {
+        check = {false, m_settings.debug};
+    }
+    if (check.active != m_wasActive)
+    {
+        if (FRAMESERVICES().pauseAudio)
+        {
+            FRAMESERVICES().pauseAudio(!check.active);
+        }
+        m_wasActive = check.active;
+    }
+    return check;
+}
+
+void Application::WaitForFrame()
+{
+    EventSystem& events = EVENTSYSTEM();
+    const float interval = events.GetTimerInterval();
+    const float maxFrameTime = events.GetMaxFrameTime();
+    const bool pacing = !HasSpecialFlag(kFlagNoSync);
+    float clock = m_lastFrameTime;
+    float frameTime = 0.0f;
+    for (int round = 0; round < kMaxPacingRounds; ++round)
+    {
+        clock = ReadFrameClock();
+        frameTime = clock - m_lastFrameTime;
+        if (frameTime > maxFrameTime)
+        {
+            ++m_slowFrames;
+            frameTime = maxFrameTime;
+        }
+        else
+        {
+            m_slowFrames = 0;
+        }
+        if (pacing && frameTime < interval)
+        {
+            SleepMilliseconds(static_cast<uint32_t>((interval - frameTime) * 1000.0f));
+        }
+        else
+        {
+            SleepMilliseconds(0);
+        }
+        if (frameTime >= interval || !pacing)
+        {
+            break;
+        }
+    }
+    m_lastFrameTime = clock;
+    m_gameTime += frameTime * m_timeScale;
+}
+
+void Application::QuitDialog(bool ask, bool restart, bool save)
+{
+    if (IsRunning() && ask)
+    {
+        if (save && GetCurrentState() != "mainmenu")
+        {
+            const int32_t answer =
+                FRAMESERVICES().quitQuestion ? FRAMESERVICES().quitQuestion() : kAnswerExit;
+            if (answer == kAnswerSaveAndExit)
+            {
+                SaveGame();
+            }
+            else if (answer != kAnswerExit)
+            {
+                return;
+            }
+        }
+    }
+    else if (save)
+    {
+        SaveGame();
+    }
+    if (FRAMESERVICES().guiStateReset)
+    {
+        FRAMESERVICES().guiStateReset();
+    }
+    m_restart = restart;
+    SetRunning(false);
+}
+
+void Application::Shutdown()
+{
+    if (GetCurrentState() != "init")
+    {
+        LeaveCurrentState();
+    }
+    if (FRAMESERVICES().writeReports)
+    {
+        FRAMESERVICES().writeReports(GetFolderPath(kFolderLog, true), m_settings.logging);
+    }
+    if (!HasSpecialFlag(kFlagNoVideo) && !m_settings.debug)
+    {
+        if (m_settings.fullscreen)
+        {
+            RestoreDefaultSize();
+        }
+        PlayVideoSequence("extro", 1024, 768, m_settings.fullscreen);
+    }
+    ShutdownGame();
+    for (const char* service : kShutdownOrder)
+    {
+        StopService(service);
+        if (std::string_view(service) == "GUIRENDERERDX")
+        {
+            ReleaseFonts();
+        }
+        else if (std::string_view(service) == "RADARMAP")
+        {
+            DIRECTINPUTSYSTEM().SetActive(false);
+        }
+        else if (std::string_view(service) == "QUESTSYSTEM")
+        {
+            INPUTSYSTEM().SetEnabled(false);
+        }
+    }
+    DIRECTINPUTSYSTEM().Release();
+    EVENTSYSTEM().Reset();
+    DestroyStates();
+    m_spRenderer = nullptr;
+    NiStaticDataRegistry::Shutdown();
+    if (m_restart)
+    {
+        Restart();
+    }
+}
+
+bool Application::StartProgram(const std::string& path)
+{
+    return platform::StartProcess(path, {}) >= 0;
+}
+
+void Application::Restart()
+{
+    // The lock goes first so that the new instance passes its check; the
+    // program is started by its own full path, never looked up by name.
+    m_instanceLock.Release();
+    const std::string program = platform::OwnProgramPath();
+    if (!StartProgram(program))
+    {
+        ERRORLOG().At(u"Source\\Application", __LINE__).Error("Could not restart #", program);
+    }
+}

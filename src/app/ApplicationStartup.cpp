@@ -1,0 +1,661 @@
+// The start-up order: every service comes up in one fixed, logged order; the
+// failures of a few services are logged and start-up goes on, every other
+// failure ends it. Services of higher layers are reached through the links of
+// FRAMESERVICES(); one that is not installed is a subsystem not built yet.
+#include "app/Application.h"
+
+#include "app/CalendarLogic.h"
+#include "app/DirectInputSystemImpl.h"
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "app/InputSystemImpl.h"
+#include "app/JobManager.h"
+#include "app/Options.h"
+#include "app/ShaderDefinesGenerator.h"
+#include "app/StartupConfig.h"
+#include "app/VariationSets.h"
+#include "core/DataImpl.h"
+#include "core/DirectoryWalk.h"
+#include "core/ErrorImpl.h"
+#include "core/FolderRelations.h"
+#include "core/IniFile.h"
+#include "core/LanguageImpl.h"
+#include "core/MTRand.h"
+#include "core/PathHelpers.h"
+#include "core/StringConvert.h"
+#include "core/UserFolders.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "engine/system/NiStaticDataRegistry.h"
+#include "objects/HashKeyCache.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win32/FileSystem.h"
+#include "platform/win32/Process.h"
+
+#include <filesystem>
+
+namespace {
+ErrorImpl& StartupLog(uint32_t line)
+{
+    return ERRORLOG().At(u"Source\\Application", line);
+}
+
+// How a step's failure is logged, and whether it ends start-up.
+enum class FailureLog
+{
+    Error,
+    Debug,
+    None
+};
+
+// A step that only starts one service of a higher layer.
+struct ServiceStep
+{
+    const char* before;
+    const char16_t* loadBarKey;
+    const char* service;
+    const char* failure;
+    FailureLog log;
+    bool ends;
+    const char* after;
+};
+
+// The services of steps 38 to 54, in order; the steps with their own work
+// between them are named by a null service and run by the caller.
+constexpr ServiceStep kWorldSteps[] = {
+    {nullptr, nullptr, "GUIGRAPHICSYSTEM", "GUIGRAPHICSYSTEM().Initialize() failed!",
+     FailureLog::Error, true, "GUIGRAPHICSYSTEM initialized"},
+    {"Init Terrain", u"InitTerrain", "TERRAIN", nullptr, FailureLog::None, false,
+     "TERRAIN initialized"},
+    {"Init CellpartitionSystem", nullptr, "CELLPARTITIONSYSTEM",
+     "CELLPARTITIONSYSTEM().Initialize() failed!", FailureLog::Error, true,
+     "CELLPARTTIONSYSTEM initialized"},
+    {"Init Collision System", u"InitCollisionSystem", "COLLISIONSYSTEM", nullptr, FailureLog::None,
+     false, "COLLISIONSYSTEM initialized"},
+    {nullptr, nullptr, "GROUNDSURFACEMANAGER", "Could not initialize GROUNDSURFACEMANAGER",
+     FailureLog::Debug, true, nullptr},
+    {nullptr, nullptr, "CODES", nullptr, FailureLog::None, false, nullptr},
+    {"Init AISystem", u"InitAISystem", "AISYSTEM", "AISYSTEM()..Initialize() failed!",
+     FailureLog::Error, true, "AISYSTEM initialized"},
+    {"Init CameraSystem", u"InitCameraSystem", "CAMERASYSTEM", nullptr, FailureLog::None, false,
+     "CAMERASYSTEM initialized"},
+    {"Init LightSystem", u"InitLightSystem", "LIGHTSYSTEM",
+     "GRAPHICSYSTEM: LIGHTSYSTEM().Initialize() failed!", FailureLog::Error, true,
+     "LIGHTSYSTEM initialized"},
+    {"Init GraphicSystem", u"InitGraphicSystem", "GRAPHICSYSTEM",
+     "GRAPHICSYSTEM().Initialize() failed!", FailureLog::Error, true, "GRAPHICSYSTEM initialized"},
+    {"Init ObjectManager", u"InitObjectManager", "GAMEOBJECTMANAGER", nullptr, FailureLog::None,
+     false, "GAMEOBJECTMANAGER initialized"},
+    {"Init WeatherSystem", u"InitWeathersystem", "WEATHERSYSTEM",
+     "WEATHERSYSTEM.Initialize() failed!", FailureLog::Error, true, "WEATHERSYSTEM initialized"},
+    {"Init AiWeatherSystem", nullptr, "AIWEATHERSYSTEM", "AIWEATHERSYSTEM().Initialize() failed!",
+     FailureLog::Error, true, "AIWEATHERSYSTEM initialized"},
+    {"Init GlobalDate", nullptr, "GLOBALDATE", nullptr, FailureLog::None, false,
+     "GLOBALDATE initialized"},
+};
+
+bool IsSet(const WString& setting)
+{
+    return !setting.empty() && setting != u"none";
+}
+
+// The effect compiler beside the running program.
+std::string EffectCompilerPath()
+{
+    return (std::filesystem::path(platform::OwnProgramPath()).parent_path() / kEffectCompilerName)
+        .string();
+}
+} // namespace
+
+bool IsPlainFileName(std::u16string_view name)
+{
+    return !name.empty() && name != u"." && name != u".." &&
+           name.find_first_of(u"/\\:") == std::u16string_view::npos;
+}
+
+NiDX9Renderer* Application::GetRenderer() const
+{
+    return m_spRenderer;
+}
+
+void Application::SetRenderer(NiDX9Renderer* renderer)
+{
+    m_spRenderer = renderer;
+}
+
+bool Application::AcquireSingleInstance()
+{
+    return m_instanceLock.Acquire(WideToNarrow(GetExecutableName()).c_str());
+}
+
+bool Application::StartService(std::string_view name)
+{
+    ServiceLink* service = FRAMESERVICES().FindService(name);
+    if (!service)
+    {
+        if (m_missingServices.emplace(name).second)
+        {
+            StartupLog(__LINE__).Console("# not available", String(name));
+        }
+        return true;
+    }
+    return service->Initialize();
+}
+
+void Application::StopService(std::string_view name)
+{
+    if (ServiceLink* service = FRAMESERVICES().FindService(name))
+    {
+        service->Shutdown();
+    }
+}
+
+void Application::LoadBarStep(std::u16string_view key)
+{
+    if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
+    {
+        loadBar->Increment(u"", key);
+    }
+}
+
+bool Application::CreateRenderer()
+{
+    StartupLog(__LINE__).Console("Creating Renderer");
+    uint32_t flags = NiDX9Renderer::USE_MULTITHREADED;
+    if (m_settings.fullscreen)
+    {
+        flags |= NiDX9Renderer::USE_FULLSCREEN;
+    }
+    const uint32_t interval = HasSpecialFlag(kFlagNoSync)
+                                  ? NiDX9Renderer::PRESENT_INTERVAL_IMMEDIATE
+                                  : NiDX9Renderer::PRESENT_INTERVAL_ONE;
+    const auto create = [&](uint32_t width, uint32_t height) {
+        return NiDX9Renderer::Create(width, height, flags, GetHandle(), GetHandle(), 0,
+                                     NiDX9Renderer::DEVDESC_PURE, 0, D3DFMT_UNKNOWN, interval,
+                                     NiDX9Renderer::SWAPEFFECT_DISCARD, m_settings.multisample, 1,
+                                     0);
+    };
+    m_spRenderer = create(static_cast<uint32_t>(m_settings.resolutionWidth),
+                          static_cast<uint32_t>(m_settings.resolutionHeight));
+    if (!m_spRenderer)
+    {
+        m_spRenderer = create(1024, 768);
+    }
+    if (!m_spRenderer)
+    {
+        StartupLog(__LINE__).Error("Could not create the renderer!");
+        return false;
+    }
+    SetSize(static_cast<int32_t>(m_spRenderer->GetBackBufferWidth()),
+            static_cast<int32_t>(m_spRenderer->GetBackBufferHeight()));
+    StartupLog(__LINE__).Console("Created Renderer: #", String(m_spRenderer->GetDriverInfo()));
+    return true;
+}
+
+bool Application::InitFonts()
+{
+    WString folder = DATA().GetBasePath();
+    if (folder.empty())
+    {
+        folder = u".";
+    }
+    WStringList fonts;
+    CollectFiles(folder + u"\\init\\menucontrollers", u".ttf", true, fonts, false);
+    for (const WString& font : fonts)
+    {
+        if (AddFontResourceExW(font.c_str(), 0, nullptr) == 0)
+        {
+            return false;
+        }
+        m_fonts.push_back(font);
+    }
+    return true;
+}
+
+void Application::ReleaseFonts()
+{
+    // The font stand-in keeps its faces for the life of the process; the
+    // list only records what was added.
+    m_fonts.clear();
+}
+
+bool Application::InitExternShaders()
+{
+    m_hasShaderHelper = true;
+    return UpdateShaders(false);
+}
+
+bool Application::UpdateShaders(bool force)
+{
+    if (!m_hasShaderHelper)
+    {
+        return false;
+    }
+    bool binary = ParseFlag(OPTIONS().GetValue("BinaryShaders"));
+    const WString userFolder = GetFolderPath(kFolderCommonSettings, false);
+    ShaderDefinesGenerator generator(platform::ToHostPath(userFolder),
+                                     WideToNarrow(m_applicationVersion).c_str(),
+                                     EffectCompilerPath());
+    ShaderDefinesGenerator::Settings settings;
+    for (const WString& folder : m_shaderPathList)
+    {
+        settings.sourceFolders.emplace_back(platform::ToHostPath(folder));
+    }
+    settings.vertexShaderVersion = m_graphicsSettings.vertexShaderVersion;
+    settings.pixelShaderVersion = m_graphicsSettings.pixelShaderVersion;
+    settings.enabledFeatures = m_graphicsSettings.enabledFeatures;
+    settings.advancedShaders = m_graphicsSettings.advancedShaders;
+    if (!generator.Generate(settings, binary, force))
+    {
+        StartupLog(__LINE__).Error("ShaderHelper->SetupShaderSystem() failed!");
+        return false;
+    }
+    binary = binary && !settings.compiledFolders.empty();
+    m_shaderFolder = userFolder + (binary ? u"\\shadercache" : u"\\shader");
+    const auto& setup = FRAMESERVICES().setupShaderSystem;
+    if (!setup)
+    {
+        if (m_missingServices.emplace("SHADERSYSTEM").second)
+        {
+            StartupLog(__LINE__).Console("# not available", String("SHADERSYSTEM"));
+        }
+        StartupLog(__LINE__).Console("ShaderHelper initialized");
+        return true;
+    }
+    if (!setup(WStringList{m_shaderFolder}))
+    {
+        StartupLog(__LINE__).Error("ShaderHelper->SetupShaderSystem() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("ShaderHelper initialized");
+    return true;
+}
+
+void Application::OpenEventFiles(bool replay)
+{
+    EventSystem& events = EVENTSYSTEM();
+    const WString folder = GetFolderPath(kFolderLog, true);
+    const auto open = [&](const WString& name, const char* what, auto opener) {
+        if (!IsPlainFileName(name))
+        {
+            StartupLog(__LINE__).Error("# file name refused: #", String(what), name);
+            return false;
+        }
+        return (events.*opener)(folder + name);
+    };
+    if (IsSet(m_settings.eventLog))
+    {
+        open(m_settings.eventLog, "EventLog", &EventSystem::OpenEventLog);
+    }
+    if (replay && open(m_settings.replay, "Replay", &EventSystem::OpenReplay))
+    {
+        if (CursorLink* cursor = FRAMESERVICES().cursor)
+        {
+            cursor->SetRenderedCursor(true);
+        }
+    }
+    if (IsSet(m_settings.record) && (!replay || m_settings.record != m_settings.replay))
+    {
+        open(m_settings.record, "Record", &EventSystem::OpenRecording);
+    }
+}
+
+bool Application::Initialize()
+{
+    ErrorImpl& log = ERRORLOG();
+    log.SetConsoleFlag(true);
+
+    ReadSpecialFlags(u"settings/config.ini");
+    StartupLog(__LINE__).Console("Checked Special Flags");
+    StartupLog(__LINE__).Console("ReadVersionDef");
+    if (!ReadVersionDef())
+    {
+        StartupLog(__LINE__).Error("Error reading version.def!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("Reading Version.def succeed");
+    StartupLog(__LINE__).Console(GetVersionText());
+    if (!HasSpecialFlag(kFlagServer) && !AcquireSingleInstance())
+    {
+        return false;
+    }
+
+    StartupLog(__LINE__).Console("Init Radavado");
+    NiStaticDataRegistry::Init();
+    StartupLog(__LINE__).Console("Init EventSystem");
+    EVENTSYSTEM().Reset();
+    StartupLog(__LINE__).Console("Init gui basic interfaces");
+    StartService("GUIINTERFACES");
+    StartupLog(__LINE__).Console("Setup Game Callbacks");
+    SetupGameCallbacks();
+
+    StartupLog(__LINE__).Console("Init LANGUAGE");
+    LanguageImpl& language = LANGUAGE();
+    if (!language.Load(m_language, m_textPathList, IsDeveloperMode()))
+    {
+        StartupLog(__LINE__).Error(
+            "Failed to initialize language system! Please check right working directory.");
+        return false;
+    }
+    language.FindEntry(u"Error");
+    StartupLog(__LINE__).Console("LANGUAGE initialized");
+
+    StartupLog(__LINE__).Console("Init DATA");
+    DataImpl& data = DATA();
+    for (const WString& folder : m_initPathList)
+    {
+        data.AddDataRoot(folder);
+        data.AddTypeRoot(folder);
+    }
+    if (!data.Init(u"."))
+    {
+        StartupLog(__LINE__).Error("DATA().Init() failed!");
+    }
+    StartupLog(__LINE__).Console("DATA initialized");
+
+    StartupLog(__LINE__).Console("Init OPTIONS");
+    Options& options = OPTIONS();
+    if (!options.Initialize(WStringList(m_initPathList)))
+    {
+        StartupLog(__LINE__).Error("OPTIONS().Initialize() failed!");
+    }
+    StartupLog(__LINE__).Console("OPTIONS initialized");
+    const bool client = ParseFlag(options.GetValue("Client"));
+    const bool server = HasSpecialFlag(kFlagServer);
+    uint32_t role = GetNetworkRole();
+    role = client ? role | kRoleClient : role & ~kRoleClient;
+    role = server ? role | kRoleServer : role & ~kRoleServer;
+    if (client || server)
+    {
+        role &= ~kRoleStandAlone;
+    }
+    SetNetworkRole(role);
+
+    StartupLog(__LINE__).Console("Load Config File");
+    ReadConfig();
+    StartupLog(__LINE__).Console("Config loaded");
+
+    StartupLog(__LINE__).Console("Init Com-System");
+    StartupLog(__LINE__).Console("CO initialized");
+
+    StartupLog(__LINE__).Console("Init CursorSystem");
+    if (!StartService("CURSORSYSTEM"))
+    {
+        StartupLog(__LINE__).Error("CURSORSYSTEM().Initialize() failed!");
+    }
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(5, false);
+    }
+    StartupLog(__LINE__).Console("CURSORSYSTEM initialized");
+
+    StartupLog(__LINE__).Console("Create Window");
+    Create();
+    StartupLog(__LINE__).Console("Window created");
+    if (!HasSpecialFlag(kFlagNoVideo) && !m_settings.debug)
+    {
+        if (CursorLink* cursor = FRAMESERVICES().cursor)
+        {
+            cursor->SetCursor(0, false);
+        }
+        PlayVideoSequence("intro", m_settings.resolutionWidth, m_settings.resolutionHeight,
+                          m_settings.fullscreen);
+        if (CursorLink* cursor = FRAMESERVICES().cursor)
+        {
+            cursor->SetCursor(2, true);
+        }
+    }
+
+    StartupLog(__LINE__).Console("Create Renderer");
+    if (!CreateRenderer())
+    {
+        StartupLog(__LINE__).Error("CreateRenderer() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("Renderer created");
+    const WString resolution =
+        NarrowToWide(String(std::to_string(GetWidth()) + "x" + std::to_string(GetHeight())));
+    const WString resolutionFolder = GetGuiRelation(resolution);
+    for (const WString& folder : m_initPathList)
+    {
+        m_guiPaths.m_roots.push_back(folder + u"\\menu");
+        m_guiPaths.m_roots.push_back(folder + u"\\" + resolutionFolder);
+    }
+    m_guiPaths.Rebuild();
+
+    StartupLog(__LINE__).Console("Init Mirrorwater");
+    if (!StartService("MIRRORWATER"))
+    {
+        StartupLog(__LINE__).Error("MIRRORWATER().Initialize() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("MIRRORWATER initialized");
+
+    StartupLog(__LINE__).Console("Init Inputsystem");
+    INPUTSYSTEM();
+    if (!DIRECTINPUTSYSTEM().Initialize(GetHandle(), s_instance, GetRenderer()))
+    {
+        StartupLog(__LINE__).Error("DIRECTINPUTSYSTEM().Initialize() failed!");
+        return false;
+    }
+    EVENTSYSTEM().AddCallback("Application::DoStateTickWithEventSys",
+                              std::make_unique<MethodEventCallback<Application>>(
+                                  this, &Application::DoStateTickWithEventSys),
+                              evtTimer, 0, 0, 1, 0);
+    StartupLog(__LINE__).Console("INPUTSYSTEM created");
+    if (!StartService("GUISTDVALUES"))
+    {
+        StartupLog(__LINE__).Debug("Gui std values initialization failed!");
+    }
+
+    StartupLog(__LINE__).Console("Init fonts");
+    if (!InitFonts())
+    {
+        StartupLog(__LINE__).Error("InitFonts() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("InitFonts succeeded");
+    StartupLog(__LINE__).Console("Init DX Moduls");
+    if (!StartService("GUIRENDERERDX"))
+    {
+        StartupLog(__LINE__).Error("InitDxModuls() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("InitDxModuls succeeded");
+    if (!StartService("GUIMANAGER"))
+    {
+        return false;
+    }
+    for (const char* window : {"GUIBROWSERFOLDER", "GUIBROWSEROBJECT", "GUIEDITOBJECT"})
+    {
+        if (!StartService(window))
+        {
+            StartupLog(__LINE__).Debug("Init # failed!", String(window));
+        }
+    }
+    StartupLog(__LINE__).Console("GUI Gameobjectbrowser initialized");
+    if (!StartService("GUITEXTUREVIEW"))
+    {
+        StartupLog(__LINE__).Debug("Init GUITEXTUREVIEW failed!");
+    }
+    StartupLog(__LINE__).Console("GUI textureview initialized");
+    StartService("GUICALLBACKS");
+
+    if (NeedsDataFileCheck() && !CheckDataFiles())
+    {
+        StartupLog(__LINE__).Error(
+            "\n\n   Security check within # failed!\n   One or more data files are corrupted or "
+            "not original.\n   Application reinstall may solve the problem.\n   Closing program "
+            "now!",
+            m_versionFileName);
+        return false;
+    }
+
+    StartupLog(__LINE__).Console("Init LoadBar");
+    if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
+    {
+        StartupLog(__LINE__).Console("LoadBar creation succeeded");
+        loadBar->Start(GetLoadSteps());
+    }
+    else
+    {
+        StartupLog(__LINE__).Console("# not available", String("LOADBAR"));
+    }
+
+    StartupLog(__LINE__).Console("Init PerformanceStatistics");
+    LoadBarStep(u"InitPerformanceStatistics");
+    if (!StartService("PERFORMANCESTATISTICS"))
+    {
+        StartupLog(__LINE__).Error("PERFORMANCESTATISTICS().Initialize() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("PERFORMANCESTATISTICS initialized");
+
+    StartupLog(__LINE__).Console("Init AudioSystem");
+    LoadBarStep(u"InitAudioSystem");
+    if (HasSpecialFlag(kFlagNoAudio) || StartService("AUDIOSYSTEM"))
+    {
+        StartupLog(__LINE__).Console("AUDIOSYSTEM initialized");
+    }
+    else
+    {
+        StartupLog(__LINE__).Debug("AUDIOSYSTEM().Initialize() failed!\nStarting without "
+                                   "AudioSystem!");
+    }
+
+    StartupLog(__LINE__).Console("Init Extern Shaders");
+    LoadBarStep(u"InitExternShaders");
+    if (!InitExternShaders())
+    {
+        return false;
+    }
+    return InitializeServices();
+}
+
+bool Application::InitializeServices()
+{
+    StartupLog(__LINE__).Console("Init GraphicData");
+    LoadBarStep(u"InitGraphicData");
+    if (!StartService("GRAPHICDATA"))
+    {
+        StartupLog(__LINE__).Error("GRAPHICDATA().Initialize() failed!");
+        return false;
+    }
+    StartupLog(__LINE__).Console("GRAPHICDATA initialized");
+    if (!StartService("THREADMANAGER"))
+    {
+        StartupLog(__LINE__).Debug("Could not initialize ThreadManager");
+    }
+    const bool replay = IsSet(m_settings.replay);
+    if (replay && !StartService("RENDERCURSOR"))
+    {
+        StartupLog(__LINE__).Error("CURSORSYSTEM().InitializeRenderCursor() failed!");
+    }
+
+    for (const ServiceStep& step : kWorldSteps)
+    {
+        if (step.before)
+        {
+            StartupLog(__LINE__).Console(step.before);
+        }
+        if (step.loadBarKey)
+        {
+            LoadBarStep(step.loadBarKey);
+        }
+        if (std::string_view(step.service) == "CODES")
+        {
+            BuildVariationSetNames();
+        }
+        if (!StartService(step.service))
+        {
+            if (step.log == FailureLog::Error)
+            {
+                StartupLog(__LINE__).Error(step.failure);
+            }
+            else if (step.log == FailureLog::Debug)
+            {
+                StartupLog(__LINE__).Debug(step.failure);
+            }
+            if (step.ends)
+            {
+                return false;
+            }
+        }
+        if (step.after)
+        {
+            StartupLog(__LINE__).Console(step.after);
+        }
+    }
+
+    StartupLog(__LINE__).Console("Init CalendarLogic");
+    CALENDARLOGIC().Reset();
+    StartupLog(__LINE__).Console("CALENDARLOGIC initialized");
+
+    StartupLog(__LINE__).Console("Init QuestSystem");
+    LoadBarStep(u"InitQuestSystem");
+    if (!StartService("QUESTSYSTEM"))
+    {
+        StartupLog(__LINE__).Error("QUESTSYSTEM().Initialize() failed!");
+        return false;
+    }
+    MTRAND().Seed(1337);
+    JobManager::Update(EventData());
+    String scopes = "|";
+    for (const WString& scope : GetActiveDLCs())
+    {
+        scopes += WideToNarrow(scope) + "|";
+    }
+    StartupLog(__LINE__).Console("list of activated scopes: #", scopes);
+
+    if (!m_settings.noPreload)
+    {
+        StartupLog(__LINE__).Console("Preload Graphic Data");
+        LoadBarStep(u"PreloadGraphicData");
+        StartService("PRELOAD");
+    }
+    LoadBarStep(u"AddApplicationStates");
+    AddApplicationStates();
+
+    StartupLog(__LINE__).Console("Init Game");
+    LoadBarStep(u"InitGame");
+    if (!InitializeGame())
+    {
+        StartupLog(__LINE__).Console("InitializeGame() failed!");
+        LANGUAGE().FindEntry(u"Error");
+        if (FRAMESERVICES().guiWarning)
+        {
+            FRAMESERVICES().guiWarning(u"Warning", u"InitializationFailed");
+        }
+        return false;
+    }
+    StartupLog(__LINE__).Console("InitializeGame succeeded");
+    OPTIONS().ApplyAll();
+    OpenEventFiles(IsSet(m_settings.replay));
+    INPUTSYSTEM().SetEnabled(true);
+    DIRECTINPUTSYSTEM().SetActive(true);
+
+    LoadBarStep(u"InitRadarmap");
+    if (!StartService("RADARMAP"))
+    {
+        StartupLog(__LINE__).Error("GRAPHICSYSTEM: RADARMAP.Initialize() failed!");
+        return false;
+    }
+    LoadBarStep(u"InitSuccessful");
+    if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
+    {
+        loadBar->Hide();
+    }
+    StartupLog(__LINE__).Console("Size of the hashkeycache (in bytes): #",
+                                 HashKeyCache::GetSizeInBytes());
+    StartupLog(__LINE__).Console("Application::Initialize succeeded, setting state: #",
+                                 GetStartState());
+    RequestState(GetStartState(), false);
+    if (!GetStartLevel().empty())
+    {
+        if (ApplicationState* state = GetState(GetStartState()))
+        {
+            state->SetLocation(NarrowToWide(GetStartLevel()));
+        }
+    }
+    return true;
+}

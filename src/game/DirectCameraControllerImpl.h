@@ -1,0 +1,104 @@
+#pragma once
+// Steers the park's camera (the master camera object of the camera system)
+// from mouse and keyboard: zoom with the wheel, orbit with the middle
+// button and Page Up/Down, drag the ground with the left button, and once a
+// tick apply the zoom, pitch and eye offset. The camera walks on the ground
+// (GRAVITYMODE set) or flies; zooming out past its far limit takes off. The
+// camera object is looked up by id on every call and never held.
+
+#include "core/Singleton.h"
+#include "engine/main/math/NiPoint3.h"
+
+#include "core/Strings.h"
+
+#include <cstdint>
+#include <string_view>
+
+class CameraControlLink;
+class GameObject;
+struct EventData;
+
+class DirectCameraControllerImpl
+{
+public:
+    DirectCameraControllerImpl() = default;
+    virtual ~DirectCameraControllerImpl();
+
+    // Registers the event handler; always true.
+    bool Initialize();
+    void Release();
+
+    bool EventHandler(const EventData& event);
+    void Update();
+    void ZoomIn(float amount);
+    void ZoomOutAndUpdate();
+    void ZoomOut(float amount);
+    void SetFlying(bool fly);
+    bool IsFlying() const;
+    void SetZoomBlend(GameObject& camera, float fraction);
+
+    // The chased object, its node, and the object the camera turns to.
+    void SetCameraInteractor(uint32_t objectId, std::string_view node);
+    uint32_t GetInteractorId() const;
+    void SetLookAt(uint32_t objectId, std::string_view node);
+    uint32_t GetLookAtId() const;
+    void SetLockZoom(bool on);
+    void SetLockMove(bool on);
+    void SetChaseMode(bool on);
+    bool GetChaseMode() const;
+    // The point the camera follows an object at, with the object's (or its
+    // node's) rotation; false when the object does not exist.
+    bool GetFollowPoint(uint32_t objectId, const String& node, NiPoint3& position,
+                        NiPoint3& rotation) const;
+    void FollowObject(uint32_t objectId, const String& node, bool turn);
+    void SetCameraPosition(const NiPoint3& position);
+    void LookAtPoint(const NiPoint3& point);
+    void LookAtObject(uint32_t objectId);
+
+    // The tick's movement from the keys and the screen margins.
+    void SteeringStep();
+    // True outside the near view unless the zoom is locked: mouse-look is off.
+    bool IsDetachedView() const;
+    float GetViewHeight() const;
+
+    void StartDrag();
+    void UpdateDrag();
+    void StartRotate();
+    void Rotate(float angle);
+    void EndRotate();
+
+    static void SetLink(CameraControlLink* link) { s_link = link; }
+
+    bool m_enabled = true;
+    bool m_editMode = false;
+    float m_screenMargin = 2.0f;
+    float m_turnSpeed = 0.0f;
+    float m_flySpeed = 0.0f;
+    float m_zoomSpeed = 0.0f;
+    float m_zoomAttenuation = 0.0f;
+    float m_pitchSpeed = 0.0f;
+    float m_maxCameraHeight = 1000000.0f;
+    float m_zoomVelocity = 0.0f;
+    bool m_dragging = false;
+    NiPoint3 m_dragAnchor;
+
+private:
+    GameObject* FindCamera() const;
+    bool Locked(const GameObject& camera, uint32_t lockKey) const;
+    void UpdateGroundZoom(GameObject& camera);
+    // How far the ground camera is zoomed out, 0 at the near to 1 at the far distance.
+    float ZoomFraction(GameObject& camera) const;
+    // A climb or descent step of a flying camera, added to its current move.
+    void FlyStep(GameObject& camera, int32_t animCode, float amount);
+    void MouseLook(GameObject& camera, const EventData& event);
+    // The ground steps of the near and far views; false when nothing moves.
+    void SteerOnGround(GameObject& camera, bool nearView);
+    void SteerFlying(GameObject& camera);
+
+    static inline CameraControlLink* s_link = nullptr;
+};
+
+inline DirectCameraControllerImpl& DIRECTCAMERACONTROLLER()
+{
+    return Singleton<DirectCameraControllerImpl>::Instance();
+}

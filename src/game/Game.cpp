@@ -1,0 +1,297 @@
+#include "game/Game.h"
+
+#include "app/EventData.h"
+#include "app/FrameServices.h"
+#include "core/ErrorImpl.h"
+#include "core/IniFile.h"
+#include "core/StringConvert.h"
+#include "core/UserFolders.h"
+#include "engine/main/math/NiColor.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "game/DirectCameraControllerImpl.h"
+#include "game/GameServices.h"
+#include "platform/win32/FileSystem.h"
+
+#include <sys/stat.h>
+
+namespace {
+ErrorImpl& GameLog(uint32_t line)
+{
+    return ERRORLOG().At(u"Source\\Game", line);
+}
+
+enum class StepLog
+{
+    Error,
+    Debug,
+    Console,
+    None
+};
+
+struct GameStep
+{
+    const char* console;
+    const char16_t* loadBar;
+    const char* service;
+    const char* failure;
+    StepLog log;
+    bool ends;
+};
+
+// The game's own start-up, in order; the camera controller is the game's own
+// (null service), every other step a service of another area.
+constexpr GameStep kGameSteps[] = {
+    {"Init AppAI.", u"InitApplicationAI", "APPAI", "AppAI().Initialize() failed!", StepLog::Error,
+     true},
+    {"InitBuildSystem", u"initbuildsystem", "BUILDSYSTEM", "BUILDSYSTEM().Initialize() failed!",
+     StepLog::Error, true},
+    {"Init BUILDTOOLS.", u"initbuildtools", "BUILDTOOLS", "BUILDTOOLS().Initialize() failed!",
+     StepLog::Error, true},
+    {"Init DIRECTCAMERACONTROLLER.", u"initcameracontroller", nullptr,
+     "DIRECTCAMERACONTROLLER().Initialize() failed!", StepLog::Error, true},
+    {"Init Ecosim.", u"InitEcoSim", "ECOSIM", "ECOSIM.Init() failed!", StepLog::Error, true},
+    {"Init Statistic.", u"InitStatistic", "STATISTIC", "STATISTIC.Init() failed!", StepLog::Error,
+     true},
+    {"Init MarketingSystem.", u"InitMarketingSystem", "MARKETINGSYSTEM", nullptr, StepLog::None,
+     false},
+    {"Init Screenshot Handler.", u"InitScreenshotHandler", "SCREENSHOTHANDLER",
+     "SCREENSHOTHANDLER().Initialize() failed!", StepLog::Debug, false},
+    {"Init TERRAFORMSYSTEM.", u"InitTerraformSystem", "TERRAFORMSYSTEM",
+     "TERRAFORMSYSTEM().Initialize() failed!", StepLog::Error, true},
+    {"Init Dialogsystem.", u"InitDialogsystem", "DIALOGSYSTEM", nullptr, StepLog::None, false},
+    {"Init Test.", u"InitTestEnvironment", "TEST", "TEST().InitializeAfterGUI() failed!",
+     StepLog::Console, true},
+    {"Init Usermanager.", u"InitUsermanager", "USERMANAGER", "USERMANAGER().Initialize() failed!",
+     StepLog::Error, true},
+    {"Init AppQuestSystem.", u"InitApplicationQuestSystem", "APPQUESTSYSTEM",
+     "AppQuestSystem()::Initialize() failed!", StepLog::Error, true},
+    {nullptr, nullptr, "RECORDSYSTEM", nullptr, StepLog::None, false},
+    {"Init GUI.", u"InitGUI", "GUISCREENS", nullptr, StepLog::None, false},
+};
+
+bool IsSetting(const WString& value)
+{
+    return !value.empty() && value != u"none";
+}
+
+// Whether anyone but the owner may read the file.
+bool ReadableByOthers(std::u16string_view path)
+{
+    struct stat status;
+    if (stat(platform::ToHostPath(path).c_str(), &status) != 0)
+    {
+        return true;
+    }
+    return (status.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+} // namespace
+
+Game::Game() : Application(u"Application") {}
+
+void Game::SetupGameCallbacks()
+{
+    StartService("GAMECALLBACKS");
+}
+
+bool Game::InitializeGame()
+{
+    StartService("GAMEPRESTART");
+    for (const GameStep& step : kGameSteps)
+    {
+        if (step.console)
+        {
+            GameLog(__LINE__).Console(step.console);
+        }
+        if (step.loadBar)
+        {
+            if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
+            {
+                loadBar->Increment(u"", step.loadBar);
+            }
+        }
+        if (step.service && std::string_view(step.service) == "SCREENSHOTHANDLER" && !GetRenderer())
+        {
+            return false;
+        }
+        const bool started =
+            step.service ? StartService(step.service) : DIRECTCAMERACONTROLLER().Initialize();
+        if (started || !step.failure)
+        {
+            continue;
+        }
+        if (step.log == StepLog::Error)
+        {
+            GameLog(__LINE__).Error(step.failure);
+        }
+        else if (step.log == StepLog::Debug)
+        {
+            GameLog(__LINE__).Debug(step.failure);
+        }
+        else
+        {
+            GameLog(__LINE__).Console(step.failure);
+        }
+        if (step.ends)
+        {
+            return false;
+        }
+    }
+
+    const uint32_t role = GetNetworkRole();
+    const char* connection = nullptr;
+    if (role & kRoleClient)
+    {
+        if (!StartService("CLIENTCONNECTION"))
+        {
+            GameLog(__LINE__).Debug("Could not initialize Client Connection");
+        }
+        SetStartState("login");
+        connection = "client";
+    }
+    else if (role & kRoleServer)
+    {
+        if (!StartService("LOCATIONSERVICECONNECTION"))
+        {
+            GameLog(__LINE__).Debug("Could not initialize LocationService Connection");
+        }
+        SetStartState("locationservice");
+        connection = "server";
+    }
+    else if (GetStartState().empty())
+    {
+        SetStartState("mainmenu");
+    }
+
+    const ApplicationSettings& settings = GetSettings();
+    const bool replay = IsSetting(settings.replay);
+    const WString& name = replay ? settings.replay : settings.record;
+    if (connection && (replay || IsSetting(settings.record)))
+    {
+        if (!IsPlainFileName(name))
+        {
+            GameLog(__LINE__).Error("network recording name refused: #", name);
+        }
+        else if (GAMESERVICES().openNetRecording)
+        {
+            GAMESERVICES().openNetRecording(GetFolderPath(kFolderLog, true) + u"net_" + name,
+                                            replay);
+        }
+    }
+    SetGameInitialised(true);
+    return true;
+}
+
+void Game::ShutdownGame()
+{
+    DIRECTCAMERACONTROLLER().Release();
+    StopService("GAMESHUTDOWN");
+}
+
+void Game::ReadSettings(IniFile& settings)
+{
+    const bool passwordAllowed = !ReadableByOthers(kSettingsFile);
+    bool passwordRefused = false;
+    for (const auto& [key, values] : settings.GetDefaultKeys())
+    {
+        if (values.empty() || values.front().empty())
+        {
+            continue;
+        }
+        const WString value = NarrowToWide(values.front());
+        if (key == "userpassword")
+        {
+            if (!passwordAllowed)
+            {
+                passwordRefused = true;
+            }
+            else if (GAMESERVICES().setLoginPassword)
+            {
+                GAMESERVICES().setLoginPassword(value);
+            }
+        }
+        else if (key == "username" && GAMESERVICES().setLoginUserName)
+        {
+            GAMESERVICES().setLoginUserName(value);
+        }
+    }
+    if (passwordRefused)
+    {
+        GameLog(__LINE__).Error(
+            "userpassword of # ignored: the file is readable by others than its owner",
+            WString(kSettingsFile));
+    }
+}
+
+void Game::Update()
+{
+    UpdateGraphic(EventData());
+}
+
+bool Game::UpdateGraphic(const EventData& /*event*/)
+{
+    if (GAMESERVICES().updateGraphic)
+    {
+        GAMESERVICES().updateGraphic();
+    }
+    return false;
+}
+
+void Game::Draw()
+{
+    NiDX9Renderer* renderer = GetRenderer();
+    if (!renderer)
+    {
+        return;
+    }
+    renderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 0.0f));
+    if (!renderer->BeginFrame())
+    {
+        return;
+    }
+    renderer->ClearBuffer(nullptr, 5);
+    if (GAMESERVICES().drawFrame && !GAMESERVICES().drawFrame())
+    {
+        renderer->EndFrame();
+        return;
+    }
+    renderer->EndFrame();
+    renderer->DisplayFrame();
+}
+
+bool Game::SetIcon(std::u16string_view /*name*/)
+{
+    const WString own = GetApplicationName() + u".ico";
+    HANDLE icon = LoadImageW(nullptr, own.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE);
+    if (!icon)
+    {
+        icon = LoadImageW(nullptr, u"Game.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE);
+    }
+    if (!icon)
+    {
+        return false;
+    }
+    return SetClassLongW(GetHandle(), GCL_HICON, reinterpret_cast<intptr_t>(icon)) != 0;
+}
+
+bool Game::GetTestLocation(WString& /*location*/)
+{
+    return false;
+}
+
+void Game::ActivateDLC(std::u16string_view name)
+{
+    if (name == kAddOnName)
+    {
+        m_addOnFlags |= 0x1;
+    }
+}
+
+void Game::GetDLCNames(WStringList& names) const
+{
+    names.emplace_back(kAddOnName);
+}
+
+const char16_t* Game::GetDLCName(int index) const
+{
+    return index == 0 ? kAddOnName : nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The services above the game that it reaches through links: the GUI, the
+// screens and the online connections. The composition root installs them; a
+// link left empty is a subsystem not built yet.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+
+#include <functional>
+#include <string_view>
+
+struct GameServices
+{
+    // Draws the frame's scene, overlay, GUI and cursor between the clear and
+    // the presentation; false when a level shot ended the frame, which is
+    // then not presented.
+    std::function<bool()> drawFrame;
+    // The frame's graphics update: camera, mirror and shadow passes,
+    // environment layers and graphic objects.
+    std::function<void()> updateGraphic;
+    // The login screen's fields, from the settings file.
+    std::function<void(const WString& name)> setLoginUserName;
+    std::function<void(const WString& password)> setLoginPassword;
+    // The network recording of the connection: its file, for replay or record.
+    std::function<void(const WString& path, bool replay)> openNetRecording;
+};
+
+inline GameServices& GAMESERVICES()
+{
+    return Singleton<GameServices>::Instance();
+}
