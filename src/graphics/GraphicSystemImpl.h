@@ -359,6 +359,7 @@ public:
     // The application frame's link (GraphicSystemLinks.cpp).
     void SetDeveloperSwitch(bool on) override;
     void ToggleReplayView(int which) override;
+    bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) override;
 
 private:
     bool IsDrawn(const GameObject& object) const;

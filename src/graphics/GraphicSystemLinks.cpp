@@ -3,6 +3,7 @@
 // frame's switches.
 
 #include "graphics/GraphicSystemImpl.h"
+#include "graphics/ScreenshotWriterLink.h"
 
 #include "core/StringConvert.h"
 #include "engine/main/render/NiRenderer.h"
@@ -191,6 +192,11 @@ void GraphicSystemImpl::SetActivationHook(ActivationHook hook)
 void GraphicSystemImpl::SetDeveloperSwitch(bool on)
 {
     m_bDrawAll = on;
+}
+
+bool GraphicSystemImpl::SaveScreenshot(std::u16string_view folder, std::u16string_view name)
+{
+    return m_kSlots.screenshots && m_kSlots.screenshots->SaveScreenshot(folder, name);
 }
 
 void GraphicSystemImpl::ToggleReplayView(int which)

@@ -1,6 +1,8 @@
 #pragma once
 // The screenshot writer object shared with the screenshot code.
 
+#include <string_view>
+
 class ScreenshotWriterLink
 {
 public:
@@ -8,4 +10,7 @@ public:
     virtual void Create() = 0;
     virtual void Destroy() = 0;
     virtual bool OnDeviceLost(bool before) = 0;
+    // Takes the back buffer and writes it at once: folder\name, or a dated
+    // name when either is empty. False when nothing was written.
+    virtual bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) = 0;
 };

@@ -245,6 +245,11 @@ public:
     void Create() override { Note("Create"); }
     void Destroy() override { Note("Destroy"); }
     bool OnDeviceLost(bool) override { return true; }
+    bool SaveScreenshot(std::u16string_view, std::u16string_view) override
+    {
+        Note("SaveScreenshot");
+        return true;
+    }
 };
 
 class FakeGround : public GroundViewerLink, public JournalledService

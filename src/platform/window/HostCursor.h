@@ -26,7 +26,7 @@ struct HostCursorRecord
     int refusedDestroys = 0;
     HCURSOR current = nullptr;
     int displayCount = 0;
-    std::map<HWND, LONG> classCursors;
+    std::map<HWND, intptr_t> classCursors;
 };
 
 const HostCursorRecord& HostCursors();

@@ -91,12 +91,8 @@ bool ReadCursorBytes(LPCWSTR path, std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
+HCURSOR platform::LoadCursorFile(LPCWSTR name)
 {
-    if (type != IMAGE_CURSOR || (flags & LR_LOADFROMFILE) == 0 || !name)
-    {
-        return nullptr;
-    }
     CursorState& state = CursorRegistry();
     platform::CursorLoad& load = state.record.loads.emplace_back();
     load.path = name;
@@ -167,14 +163,14 @@ int ShowCursor(BOOL show)
     return count;
 }
 
-DWORD SetClassLongW(HWND window, int index, LONG value)
+uintptr_t platform::SetClassCursor(HWND window, intptr_t value)
 {
-    if (index != GCL_HCURSOR || !IsWindow(window))
+    if (!IsWindow(window))
     {
         return 0;
     }
-    LONG& slot = CursorRegistry().record.classCursors[window];
-    const auto previous = static_cast<DWORD>(slot);
+    intptr_t& slot = CursorRegistry().record.classCursors[window];
+    const auto previous = static_cast<uintptr_t>(slot);
     slot = value;
     return previous;
 }

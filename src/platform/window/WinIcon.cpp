@@ -2,6 +2,7 @@
 #include "platform/win32/FileSystem.h"
 #include "platform/window/HostWindow.h"
 #include "platform/window/IconFile.h"
+#include "platform/window/WinCursor.h"
 #include "platform/window/WinUser.h"
 
 #include <SDL.h>
@@ -46,7 +47,15 @@ HICON& ClassIcon()
 
 HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
 {
-    if (!name || !(flags & LR_LOADFROMFILE) || (type != IMAGE_ICON && type != IMAGE_BITMAP))
+    if (!name || !(flags & LR_LOADFROMFILE))
+    {
+        return nullptr;
+    }
+    if (type == IMAGE_CURSOR)
+    {
+        return platform::LoadCursorFile(name);
+    }
+    if (type != IMAGE_ICON && type != IMAGE_BITMAP)
     {
         return nullptr;
     }
@@ -97,6 +106,10 @@ BOOL DestroyIcon(HICON icon)
 
 uintptr_t SetClassLongW(HWND window, int index, intptr_t value)
 {
+    if (index == GCL_HCURSOR)
+    {
+        return platform::SetClassCursor(window, value);
+    }
     if (index != GCL_HICON)
     {
         return 0;

@@ -203,14 +203,18 @@ LRESULT DispatchMessageW(const MSG* message);
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Images from files: icons (".ico") and bitmaps (".bmp"). Only loading from
-// a file is served; null when the file cannot be read or decoded.
+// Images from files: icons (".ico"), bitmaps (".bmp") and cursors (".cur",
+// ".ani", see WinCursor.h). Only loading from a file is served; null when the
+// file cannot be read or decoded.
 constexpr UINT IMAGE_BITMAP = 0;
 constexpr UINT IMAGE_ICON = 1;
+constexpr UINT IMAGE_CURSOR = 2;
 constexpr UINT LR_LOADFROMFILE = 0x10;
+constexpr int GCL_HCURSOR = -12;
 constexpr int GCL_HICON = -14;
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int height, UINT flags);
 BOOL DestroyIcon(HICON icon);
-// GCL_HICON sets the icon of the window's class, shown on its windows; the
-// result is the previous icon (0 for none). Other indices are not served.
+// GCL_HICON sets the icon of the window's class, shown on its windows;
+// GCL_HCURSOR keeps its cursor. The result is the previous value (0 for
+// none). Other indices are not served.
 uintptr_t SetClassLongW(HWND window, int index, intptr_t value);
