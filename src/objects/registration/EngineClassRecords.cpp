@@ -171,8 +171,8 @@
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiD3DTimeSyncController.h"
 #include "engine/renderer/NiSCMExtraData.h"
-#include "engine/shaders/NiD3DXEffectShader.h"
 #include "engine/shaders/NiBinaryShader.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
 
 #include <algorithm>
 #include <array>
