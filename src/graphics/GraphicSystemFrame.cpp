@@ -606,6 +606,11 @@ void GraphicSystemImpl::FitCameraToScene(NiCamera& camera)
         smallestNear = std::min(smallestNear, nearDepth);
         largestFar = std::max(largestFar, farDepth);
     }
+    if (smallestNear > largestFar)
+    {
+        // Nothing takes part in this mode: the frustum stays as it is.
+        return;
+    }
     NiViewFrustum frustum = camera.GetViewFrustum();
     if (smallestNear < 1.0f && frustum.m_bOrtho)
     {

@@ -1,6 +1,7 @@
 #include "graphics/GraphicSceneFixture.h"
 
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphics/LightSystem.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
 
@@ -264,4 +265,23 @@ TEST_F(GraphicSystemFrameTest, AnUndefinedIndicationNameIsReportedOnceAndCleared
     m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
     EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1)
         << "the cleared name is not reported again";
+}
+
+TEST_F(GraphicSystemFrameTest, FittingACameraToAnEmptyPassKeepsItsFrustum)
+{
+    m_pkSystem->SetRenderMode(GraphicSystemImpl::RenderShadow);
+    m_pkSystem->FitCameraToScene(*m_spCamera);
+    EXPECT_FLOAT_EQ(m_spCamera->GetViewFrustum().m_fNear, 1.0f);
+    EXPECT_FLOAT_EQ(m_spCamera->GetViewFrustum().m_fFar, 10000.0f);
+}
+
+TEST_F(GraphicSystemFrameTest, UnderWaterTheSunShowsTheUnderwaterColours)
+{
+    LightSystem& lights = LIGHTSYSTEM();
+    EXPECT_TRUE(m_pkSystem->UpdateUnderwater(5.0f));
+    EXPECT_EQ(lights.GetActiveColorSet(), LightSystem::kUnderwaterColors);
+    EXPECT_TRUE(m_pkSystem->UpdateUnderwater(8.0f));
+    EXPECT_EQ(lights.GetActiveColorSet(), LightSystem::kUnderwaterColors);
+    EXPECT_FALSE(m_pkSystem->UpdateUnderwater(0.0f));
+    EXPECT_EQ(lights.GetActiveColorSet(), LightSystem::kObjectColors);
 }
