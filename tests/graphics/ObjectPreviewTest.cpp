@@ -362,6 +362,20 @@ protected:
     std::unique_ptr<ObjectPreview> m_pkPreview;
 };
 
+TEST_F(ObjectPreviewGLTest, InitializeNeedsARendererAndATexture)
+{
+    const NiDX9RendererPtr renderer = m_spRenderer;
+    host.renderer = nullptr;
+    EXPECT_FALSE(ObjectPreview(host).Initialize(kTextureSize, kTextureSize));
+    host.renderer = renderer;
+    // A side that is not a power of two gets no texture, and nothing would be
+    // drawn into but the back buffer.
+    ObjectPreview uneven(host);
+    EXPECT_FALSE(uneven.Initialize(100, kTextureSize));
+    EXPECT_FALSE(uneven.IsInitialised());
+    EXPECT_EQ(uneven.GetTexture(), nullptr);
+}
+
 TEST_F(ObjectPreviewGLTest, TheOrbitTurnsWithTheStepTime)
 {
     GameObjectPtr object = MakeAnimated();
