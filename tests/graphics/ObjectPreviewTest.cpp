@@ -17,6 +17,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/d3d9/Direct3D9Module.h"
+#include "platform/d3d9/gl/GLDevice9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/window/WinUser.h"
 
@@ -457,6 +458,24 @@ TEST_F(ObjectPreviewGLTest, TheObjectFillsTheCentreOfTheTextureOverTheBackground
     EXPECT_FLOAT_EQ(object->GetVariable<float>(TIME), 5.5f) << "the step time is added";
     m_pkPreview->Render(false);
     EXPECT_FLOAT_EQ(object->GetVariable<float>(TIME), 5.5f);
+}
+
+TEST_F(ObjectPreviewGLTest, NothingHappensWhileTheDeviceAwaitsReset)
+{
+    GameObjectPtr object = MakeAnimated();
+    host.made = new PreviewTestGraphic(MakePreviewBox(NiPoint3(-20.0f, -20.0f, -20.0f),
+                                                      NiPoint3(20.0f, 20.0f, 20.0f),
+                                                      NiColor(1.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(m_pkPreview->SetObject(object->id));
+    auto* device = static_cast<GLDevice9*>(m_spRenderer->GetD3DDevice());
+    device->LoseDevice();
+    device->RegainDevice();
+    ASSERT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+
+    m_pkPreview->Render(true);
+    EXPECT_TRUE(host.constants.empty());
+    EXPECT_TRUE(host.walks.empty());
+    EXPECT_FLOAT_EQ(object->GetVariable<float>(TIME), 5.0f);
 }
 
 TEST_F(ObjectPreviewGLTest, AFurGraphicIsDrawnTwiceOnlyWithTheSecondPass)
