@@ -17,7 +17,8 @@ constexpr const char* kShaderParserNames[] = {"NSFParserLib.np9"};
 constexpr const char* kShaderLibraryNames[] = {"NSBShaderLib.nl9", "NiD3DXEffectShaderLib.nl9"};
 
 // The factory takes the library as a raw pointer; this reference keeps a
-// freshly created library alive until the factory holds its own.
+// freshly created library alive until the factory holds its own. It is let go
+// after each registration and before each creation.
 NiShaderLibBasePtr g_spShaderHelperHandoff;
 
 // Module names are matched by their base name anywhere in the requested name,
