@@ -17,6 +17,8 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/shaders/NSBShaderLibModule.h"
+#include "engine/shaders/NiD3DXEffectShaderLibModule.h"
 #include "game/Game.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
@@ -190,6 +192,8 @@ int RunGame()
     NiAnimationLibrary::Register();
     NiDX9Renderer::RegisterLibrary();
     NiD3DShaderModule::RegisterLibrary();
+    NSBShaderLibModule::Register();
+    NiD3DXEffectShaderLibModule::Register();
     InstallEngineErrorLog();
     ProgramOptionTargets targets;
     InstallServices(*game, targets);

@@ -4,7 +4,9 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NiD3DXEffectFile.h"
 #include "engine/system/NiBufferedFile.h"
+#include "engine/system/NiText.h"
 #include "platform/d3dx9/D3DX9Effect.h"
+#include "platform/win32/FileSystem.h"
 
 #include <cstring>
 #include <strings.h>
@@ -162,20 +164,23 @@ ID3DXBaseEffect* NiD3DXEffectFactory::CompileEffect(const char* name)
         NiShaderCreator::ReportError(1, 0, "Failed to find D3D Effect file %s\n", name);
         return nullptr;
     }
+    // The effect compiler opens host files; the path may be in the program's
+    // form, as the shader folders are given.
+    const std::string hostPath = platform::ToHostPath(NiWidenPath(path.c_str()));
     ID3DXBuffer* errors = nullptr;
     ID3DXBaseEffect* effect = nullptr;
     HRESULT result = E_FAIL;
     if (ms_pkDevice)
     {
         ID3DXEffect* deviceEffect = nullptr;
-        result = D3DXCreateEffectFromFileA(ms_pkDevice, path.c_str(), nullptr, nullptr, 0, nullptr,
-                                           &deviceEffect, &errors);
+        result = D3DXCreateEffectFromFileA(ms_pkDevice, hostPath.c_str(), nullptr, nullptr, 0,
+                                           nullptr, &deviceEffect, &errors);
         effect = deviceEffect;
     }
     else
     {
         ID3DXEffectCompiler* compiler = nullptr;
-        result = D3DXCreateEffectCompilerFromFileA(path.c_str(), nullptr, nullptr, 0, &compiler,
+        result = D3DXCreateEffectCompilerFromFileA(hostPath.c_str(), nullptr, nullptr, 0, &compiler,
                                                    &errors);
         effect = compiler;
     }
