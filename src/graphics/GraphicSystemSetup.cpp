@@ -52,12 +52,6 @@ template <typename T> const T* FindObjectValue(const GameObject& object, HashKey
     return object.FindVariableQuiet<T>(key);
 }
 
-bool ObjectFlag(const GameObject& object, HashKey key)
-{
-    const bool* value = FindObjectValue<bool>(object, key);
-    return value && *value;
-}
-
 // A texture list entry "folder\name" (or with "/") splits at its first
 // separator; without one it is a name in the default folder.
 void SplitTextureListName(const WString& text, WString& name, WString& folder)

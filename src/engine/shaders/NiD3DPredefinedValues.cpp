@@ -97,7 +97,7 @@ D3DXMATRIX NiD3DPredefinedValues::GetTextureTransform(uint32_t map, uint32_t num
         transform->UpdateMatrix();
     const float(&t)[3][3] = transform->m_aafMatrix;
     // Columns 0 and 1 are (t0, t1, 0, t2) and (t3, t4, 0, t5).
-    std::memset(&matrix, 0, sizeof(matrix));
+    std::memset(static_cast<void*>(&matrix), 0, sizeof(matrix));
     matrix(0, 0) = t[0][0];
     matrix(1, 0) = t[0][1];
     matrix(3, 0) = t[0][2];

@@ -885,7 +885,7 @@ void FxParser::StateValue(const Token& state, FxValueKind kind, EffectState& ass
             const std::string text(token.text);
             const bool isFloat =
                 kind == FxValueKind::Float ||
-                text.find_first_of(".eEfF") != std::string::npos && text.compare(0, 2, "0x") != 0;
+                (text.find_first_of(".eEfF") != std::string::npos && text.compare(0, 2, "0x") != 0);
             if (isFloat)
             {
                 const float number = std::strtof(text.c_str(), nullptr);
