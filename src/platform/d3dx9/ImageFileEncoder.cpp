@@ -142,7 +142,7 @@ void ImageFileEncoder::EncodeTga(const ArgbImage& image, bool withAlpha,
     bytes.push_back(0);              // no identification field
     bytes.push_back(0);              // no colour map
     bytes.push_back(2);              // uncompressed true colour
-    bytes.insert(bytes.end(), 5, 0); // colour map specification
+    bytes.insert(bytes.end(), 5, 0); // no colour map: first entry, length and entry size all 0
     PutLittle(bytes, 0, 2);          // origin x, y
     PutLittle(bytes, 0, 2);
     PutLittle(bytes, image.GetWidth(), 2);

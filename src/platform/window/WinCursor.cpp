@@ -1,12 +1,12 @@
 #include "platform/window/WinCursor.h"
 
 #include "platform/window/HostCursor.h"
+#include "platform/window/ImageFileBytes.h"
 
 #include "platform/win32/FileSystem.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -72,23 +72,6 @@ SDL_Cursor* MakeHostCursor(const platform::CursorImage& image)
     return cursor;
 }
 
-bool ReadCursorBytes(LPCWSTR path, std::vector<uint8_t>& bytes)
-{
-    FILE* file = _wfopen(path, u"rb");
-    if (!file)
-    {
-        return false;
-    }
-    uint8_t block[16384];
-    size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0 &&
-           bytes.size() <= kMaxCursorFileBytes)
-    {
-        bytes.insert(bytes.end(), block, block + got);
-    }
-    std::fclose(file);
-    return bytes.size() <= kMaxCursorFileBytes;
-}
 } // namespace
 
 HCURSOR platform::LoadCursorFile(LPCWSTR name)
@@ -99,7 +82,8 @@ HCURSOR platform::LoadCursorFile(LPCWSTR name)
     std::vector<uint8_t> bytes;
     auto object = std::make_unique<HostCursorObject>();
     std::string error;
-    if (!ReadCursorBytes(name, bytes) || !object->file.Read(bytes.data(), bytes.size(), error))
+    if (!platform::ReadImageFileBytes(name, kMaxCursorFileBytes, bytes) ||
+        !object->file.Read(bytes.data(), bytes.size(), error))
     {
         return nullptr;
     }

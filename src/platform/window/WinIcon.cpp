@@ -2,12 +2,12 @@
 #include "platform/win32/FileSystem.h"
 #include "platform/window/HostWindow.h"
 #include "platform/window/IconFile.h"
+#include "platform/window/ImageFileBytes.h"
 #include "platform/window/WinCursor.h"
 #include "platform/window/WinUser.h"
 
 #include <SDL.h>
 
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -15,7 +15,7 @@
 
 namespace {
 // Icon files are small; anything larger is not read.
-constexpr std::streamoff kMaxImageFileBytes = 16 << 20;
+constexpr size_t kMaxImageFileBytes = 16 << 20;
 
 std::mutex& LoadedImagesLock()
 {
@@ -59,19 +59,8 @@ HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
     {
         return nullptr;
     }
-    std::ifstream file(platform::ToHostPath(name), std::ios::binary | std::ios::ate);
-    if (!file)
-    {
-        return nullptr;
-    }
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || size > kMaxImageFileBytes)
-    {
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadImageFileBytes(name, kMaxImageFileBytes, bytes))
     {
         return nullptr;
     }
