@@ -247,6 +247,6 @@ Application* GetApplication();
 WString GetExecutableName();
 // The file name of the running program, without its folder.
 WString GetProgramFileName();
-// Whether a file name taken from a settings or version file stays in the
-// folder it is joined to: no "..", no separator, not absolute, not empty.
+// Whether a file name stays in the folder it is joined to: no separator or
+// drive, not only dots, not empty.
 bool IsPlainFileName(std::u16string_view name);

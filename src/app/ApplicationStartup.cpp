@@ -109,7 +109,7 @@ std::string EffectCompilerPath()
 
 bool IsPlainFileName(std::u16string_view name)
 {
-    return !name.empty() && name != u"." && name != u".." &&
+    return !name.empty() && name.find_first_not_of(u'.') != std::u16string_view::npos &&
            name.find_first_of(u"/\\:") == std::u16string_view::npos;
 }
 

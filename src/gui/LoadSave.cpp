@@ -1,5 +1,7 @@
 #include "gui/LoadSave.h"
 
+#include "app/Application.h"
+
 #include "core/FileExists.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -27,16 +29,6 @@ namespace {
 
 constexpr char16_t kLoadSaveLayout[] = u"loadsavemenu";
 constexpr char16_t kParentFolder[] = u"\\..";
-
-// A name that stays inside the folder: no separator, no drive, not only dots.
-bool IsPlainFileName(std::u16string_view name)
-{
-    if (name.empty() || name.find_first_of(u"\\/:") != std::u16string_view::npos)
-    {
-        return false;
-    }
-    return name.find_first_not_of(u'.') != std::u16string_view::npos;
-}
 
 template <typename T> T* FindWidget(Container& root, std::u16string_view name, WidgetKind kind)
 {
