@@ -1,6 +1,12 @@
 // The program entry and the composition root: it makes the Game, installs
 // the services of the built areas in the links of the lower layers, runs the
 // start-up order, the main loop and the shutdown. The command line is not read.
+#include "ai/AISystemImpl.h"
+#include "ai/CDateImpl.h"
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/controllers/ObjectScanController.h"
+#include "ai/services/ParkServices.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/CVideoSystem.h"
 #include "app/DataRecordList.h"
 #include "app/EngineErrorLog.h"
@@ -10,8 +16,11 @@
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
+#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"
+#include "core/StringConvert.h"
+#include "core/ThreadManager.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -20,9 +29,27 @@
 #include "engine/shaders/NSBShaderLibModule.h"
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
 #include "game/Game.h"
+#include "game/GameServices.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphics/CameraSystem.h"
+#include "graphics/CursorSystemImpl.h"
+#include "graphics/DXDevice.h"
+#include "graphics/DXTextureFactory.h"
+#include "graphics/GraphicOptionTargets.h"
+#include "graphics/GraphicSettings.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "graphics/GuiGraphicSystem.h"
+#include "graphics/GuiRendererDX.h"
+#include "graphics/LightSystem.h"
+#include "graphics/ScreenshotService.h"
+#include "graphics/ShaderHelper.h"
+#include "graphics/SpriteTransformPool.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
+#include "gui/StdValues.h"
 #include "gui/ToolTip.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 
@@ -31,17 +58,20 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// A service started and stopped by two functions of its area.
+// A service started and stopped by functions of its area; reset, when
+// given, answers the device's reset.
 class FunctionService final : public ServiceLink
 {
 public:
-    FunctionService(std::function<bool()> start, std::function<void()> stop)
-        : m_start(std::move(start)), m_stop(std::move(stop))
+    FunctionService(std::function<bool()> start, std::function<void()> stop,
+                    std::function<bool(bool)> reset)
+        : m_start(std::move(start)), m_stop(std::move(stop)), m_reset(std::move(reset))
     {
     }
     bool Initialize() override { return m_start(); }
@@ -52,15 +82,17 @@ public:
             m_stop();
         }
     }
+    bool OnDeviceReset(bool before) override { return !m_reset || m_reset(before); }
 
 private:
     std::function<bool()> m_start;
     std::function<void()> m_stop;
+    std::function<bool(bool)> m_reset;
 };
 
-// Where applied options go: the volumes to the audio system, the tooltip
-// options to the GUI's tooltip. The graphics and terrain targets wait for the
-// graphics core; until then their values and the feature words are kept here.
+// Where applied options go that are not the graphic system's: the volumes
+// to the audio system, the tooltip options to the GUI's tooltip; the values of
+// services not built yet are kept here.
 class ProgramOptionTargets final : public OptionTargets
 {
 public:
@@ -92,15 +124,13 @@ public:
         const auto found = m_values.find(target);
         return found == m_values.end() ? 0.0 : found->second;
     }
-    uint32_t GetAvailableFeatures() const override { return m_available; }
-    uint32_t GetEnabledFeatures() const override { return m_enabled; }
-    void SetEnabledFeatures(uint32_t bits) override { m_enabled = bits & m_available; }
-    void SetAvailableFeatures(uint32_t bits) { m_available = bits; }
+    // The feature words are the graphic settings', read through the graphic targets.
+    uint32_t GetAvailableFeatures() const override { return 0; }
+    uint32_t GetEnabledFeatures() const override { return 0; }
+    void SetEnabledFeatures(uint32_t /*bits*/) override {}
 
 private:
     std::map<OptionTarget, double> m_values;
-    uint32_t m_available = 0;
-    uint32_t m_enabled = 0;
 };
 
 std::vector<std::unique_ptr<ServiceLink>>& InstalledServices()
@@ -109,20 +139,185 @@ std::vector<std::unique_ptr<ServiceLink>>& InstalledServices()
     return services;
 }
 
-void InstallService(const char* name, std::function<bool()> start, std::function<void()> stop)
+void InstallService(const char* name, std::function<bool()> start, std::function<void()> stop,
+                    std::function<bool(bool)> reset = nullptr)
 {
     auto& services = InstalledServices();
-    services.push_back(std::make_unique<FunctionService>(std::move(start), std::move(stop)));
+    services.push_back(
+        std::make_unique<FunctionService>(std::move(start), std::move(stop), std::move(reset)));
     FRAMESERVICES().services[String(name)] = services.back().get();
 }
 
-// The services of the areas built so far. The GUI's graphics pointers stay
-// null until the GUI renderer of the graphics core lands: the GUI manager
-// then draws nothing, and the frame is cleared and presented by the game.
-void InstallServices(Game& game, ProgramOptionTargets& targets)
+ErrorImpl& StartupLog(uint32_t line)
+{
+    return ERRORLOG().At(u"Source\\Application", line);
+}
+
+// The GUI's Direct3D modules on the renderer's device: the text renderer
+// with the style defaults' font, then the device object, the texture
+// factory and the sprite-transform pool.
+bool InitDxModuls(Game& game)
+{
+    NiDX9Renderer* renderer = game.GetRenderer();
+    if (!renderer)
+    {
+        return false;
+    }
+    const gui::StdValues& style = gui::GUISTDVALUES();
+    GuiRendererDX& text = GUIRENDERERDX();
+    text.SetScreenHeight(game.GetHeight());
+    if (!text.Initialize(renderer->GetD3DDevice(), style.GetFont(), style.fontSize))
+    {
+        StartupLog(__LINE__).Error("Init dx moduls. Could not create GUIRENDERERDX!");
+        return false;
+    }
+    IDirect3DDevice9* device = renderer->GetD3DDevice();
+    if (!device)
+    {
+        StartupLog(__LINE__).Error("Init dx moduls. Could not create dxdevice!");
+        return false;
+    }
+    DXDEVICE().SetDevice(device);
+    DXTEXTUREFACTORY();
+    SPRITETRANSFORMPOOL();
+    return true;
+}
+
+// The graphics core: cursors, the GUI's Direct3D modules, the shader set-up,
+// the GUI graphic system, the camera, light and graphic systems, and the
+// links through which the lower layers reach them.
+void InstallGraphicsServices(Game& game, ScreenshotService& screenshots)
+{
+    FrameServices& frame = FRAMESERVICES();
+    ParkServices& park = PARKSERVICES();
+    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    frame.cursor = &CURSORSYSTEM();
+    frame.graphics = &graphics;
+    park.graphics = &graphics;
+    park.cameras = &CAMERASYSTEM();
+    park.lights = &LIGHTSYSTEM();
+    frame.setupShaderSystem = [](const WStringList& folders) {
+        GRAPHICSETTINGS().shaderFolders = folders;
+        std::vector<std::string> narrow;
+        for (const WString& folder : folders)
+        {
+            narrow.emplace_back(WideToNarrow(folder).c_str());
+        }
+        return ShaderHelper::SetupShaderSystem(narrow);
+    };
+    GraphicServiceSlots slots;
+    slots.screenshots = &screenshots;
+    graphics.SetServiceSlots(slots);
+
+    InstallService(
+        "CURSORSYSTEM",
+        [&game] { return CURSORSYSTEM().Initialize(game.GetHandle(), game.m_castPathList); },
+        [] { CURSORSYSTEM().Release(); });
+    InstallService(
+        "RENDERCURSOR",
+        [&game] {
+            return CURSORSYSTEM().InitializeRenderCursor(game.GetRenderer(), game.GetWidth(),
+                                                         game.GetHeight());
+        },
+        nullptr);
+    InstallService(
+        "GUIRENDERERDX", [&game] { return InitDxModuls(game); }, nullptr,
+        [](bool before) {
+            if (before)
+            {
+                GUIRENDERERDX().OnLostDevice();
+            }
+            else
+            {
+                GUIRENDERERDX().OnResetDevice();
+            }
+            return true;
+        });
+    InstallService(
+        "GUIGRAPHICSYSTEM", [] { return GUIGRAPHICSYSTEM().Initialize(); }, nullptr);
+    InstallService(
+        "CAMERASYSTEM",
+        [] {
+            CAMERASYSTEM().Initialize();
+            return true;
+        },
+        [] { CAMERASYSTEM().Initialize(); });
+    InstallService(
+        "LIGHTSYSTEM", [] { return LIGHTSYSTEM().Initialize(); }, [] { LIGHTSYSTEM().Release(); });
+    InstallService(
+        "GRAPHICSYSTEM", [] { return GRAPHICSYSTEM().Initialize(); },
+        [] { GRAPHICSYSTEM().Shutdown(); },
+        [](bool before) { return GRAPHICSYSTEM().OnDeviceReset(before); });
+}
+
+// The world below the game: the graphic data registry, the worker threads,
+// the cell partition, the AI system and its clock, weather and date, and the
+// object manager.
+void InstallWorldServices(Game& game)
+{
+    InstallService(
+        "GUISTDVALUES", [] { return gui::GUISTDVALUES().Initialize(); }, nullptr);
+    InstallService(
+        "GRAPHICDATA",
+        [&game] {
+            GraphicData& data = GRAPHICDATA();
+            data.SetCastRoots(game.m_castPathList);
+            const WString& quality = game.GetSettings().textureQuality;
+            if (!quality.empty() && quality != u"none")
+            {
+                data.SetTextureQuality(quality);
+            }
+            return data.Initialize(game.NeedsCastCheck());
+        },
+        [] { GRAPHICDATA().Clear(); });
+    InstallService(
+        "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
+    InstallService(
+        "CELLPARTITIONSYSTEM",
+        [] {
+            return CELLPARTITIONSYSTEM().Initialize(
+                {static_cast<int32_t>(HEATRADIATOR), static_cast<int32_t>(COOLINGUNIT)});
+        },
+        [] { CELLPARTITIONSYSTEM().Release(); });
+    InstallService(
+        "AISYSTEM",
+        [] {
+            AISystemImpl& ai = AISYSTEM();
+            ai.AddController("objectscan", new ObjectScanController, 0);
+            return ai.Initialize();
+        },
+        [] { AISYSTEM().Release(); });
+    InstallService(
+        "GAMEOBJECTMANAGER",
+        [] {
+            GAMEOBJECTMANAGER();
+            return true;
+        },
+        [] { GAMEOBJECTMANAGER().RemoveAllObjects(); });
+    InstallService(
+        "AIWEATHERSYSTEM", [] { return AIWEATHERSYSTEM().Initialize(); }, nullptr);
+    InstallService(
+        "GLOBALDATE",
+        [] {
+            CDateImpl& date = GLOBALDATE();
+            date.SetTicksPerDay(500);
+            date.SetDate(2012, 1, 1);
+            return true;
+        },
+        nullptr);
+}
+
+// The services of the areas built so far.
+void InstallServices(Game& game, OptionTargets& targets)
 {
     FrameServices& frame = FRAMESERVICES();
     OPTIONS().SetTargets(&targets);
+    GAMESERVICES().drawGui = [] {
+        if (gui::Manager* manager = gui::Manager::Find())
+        {
+            manager->Draw();
+        }
+    };
     frame.guiStateReset = [] {
         if (gui::Manager* manager = gui::Manager::Find())
         {
@@ -195,13 +390,16 @@ int RunGame()
     NSBShaderLibModule::Register();
     NiD3DXEffectShaderLibModule::Register();
     InstallEngineErrorLog();
-    ProgramOptionTargets targets;
+    ProgramOptionTargets programTargets;
+    GraphicOptionTargets targets(GRAPHICSYSTEM(), &programTargets);
+    ScreenshotService screenshots;
+    InstallGraphicsServices(*game, screenshots);
+    InstallWorldServices(*game);
     InstallServices(*game, targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
-    systemCheck.graphicsSettings = [&targets](const GraphicsStartupSettings& graphics) {
-        targets.SetAvailableFeatures(graphics.availableFeatures);
-        targets.SetEnabledFeatures(graphics.enabledFeatures);
+    systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
+        GRAPHICSETTINGS().Apply(graphics);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
     if (game->Initialize())

@@ -81,6 +81,14 @@ public:
     FrameCheck CheckDeviceAndFocus();
     // Paces the frame to the timer interval and advances the game time.
     void WaitForFrame();
+    // Releases the device objects of the frame's services before the device
+    // is reset (before true) and restores them after; true when every
+    // service managed.
+    bool DeviceReset(bool before);
+    // The renderer's lost-device and reset notifications, with the
+    // application as data; false without one.
+    static bool OnDeviceLost(void* application);
+    static bool OnDeviceReset(bool before, void* application);
     // The single-instance check under the executable's name; false when
     // another instance holds it.
     bool AcquireSingleInstance();

@@ -11,6 +11,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "engine/system/NiSystem.h"
+#include "platform/win32/DebugOutput.h"
 #include "platform/win32/Process.h"
 #include "platform/win32/Timing.h"
 
@@ -43,6 +44,15 @@ constexpr const char* kShutdownOrder[] = {
     "GUIGRAPHICSYSTEM",
     "CODES",
     "AUDIOSYSTEM",
+};
+
+// The services told of a device reset, in order: the GUI's text renderer
+// first, the weather last (it restores its resources after the reset).
+constexpr const char* kDeviceResetOrder[] = {
+    "GUIRENDERERDX",
+    "PERFORMANCESTATISTICS",
+    "GRAPHICSYSTEM",
+    "WEATHERSYSTEM",
 };
 } // namespace
 
@@ -257,4 +267,36 @@ void Application::Restart()
     {
         ERRORLOG().At(u"Source\\Application", __LINE__).Error("Could not restart #", program);
     }
+}
+
+bool Application::DeviceReset(bool before)
+{
+    bool succeeded = true;
+    for (const char* name : kDeviceResetOrder)
+    {
+        if (ServiceLink* service = FRAMESERVICES().FindService(name))
+        {
+            succeeded = service->OnDeviceReset(before) && succeeded;
+        }
+        if (std::string_view(name) == "GUIRENDERERDX")
+        {
+            const char* text = before ? "device reset before...\n" : "device reset after...\n";
+            OutputDebugStringA(text);
+            ERRORLOG()
+                .At(u"Source\\Application", __LINE__)
+                .Console(before ? "Device reset before...\n" : "Device reset after...\n");
+        }
+    }
+    return succeeded;
+}
+
+bool Application::OnDeviceLost(void* application)
+{
+    OutputDebugStringA("*** device is lost...\n");
+    return application && static_cast<Application*>(application)->DeviceReset(true);
+}
+
+bool Application::OnDeviceReset(bool before, void* application)
+{
+    return application && static_cast<Application*>(application)->DeviceReset(before);
 }

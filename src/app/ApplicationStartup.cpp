@@ -430,6 +430,11 @@ bool Application::Initialize()
         return false;
     }
     StartupLog(__LINE__).Console("MIRRORWATER initialized");
+    if (m_spRenderer)
+    {
+        m_spRenderer->AddLostDeviceNotificationFunc(&Application::OnDeviceLost, this);
+        m_spRenderer->AddResetNotificationFunc(&Application::OnDeviceReset, this);
+    }
 
     StartupLog(__LINE__).Console("Init Inputsystem");
     INPUTSYSTEM();

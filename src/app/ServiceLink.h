@@ -11,4 +11,7 @@ public:
     virtual bool Initialize() = 0;
     // Takes down whatever part of the service exists; safe after a failed start.
     virtual void Shutdown() {}
+    // Releases the service's device objects before the device is reset
+    // (before true) and restores them after; false when that failed.
+    virtual bool OnDeviceReset(bool /*before*/) { return true; }
 };

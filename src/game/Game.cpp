@@ -1,12 +1,10 @@
 #include "game/Game.h"
 
-#include "app/EventData.h"
 #include "app/FrameServices.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
-#include "engine/main/math/NiColor.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
@@ -220,42 +218,6 @@ void Game::ReadSettings(IniFile& settings)
             "userpassword of # ignored: the file is readable by others than its owner",
             WString(kSettingsFile));
     }
-}
-
-void Game::Update()
-{
-    UpdateGraphic(EventData());
-}
-
-bool Game::UpdateGraphic(const EventData& /*event*/)
-{
-    if (GAMESERVICES().updateGraphic)
-    {
-        GAMESERVICES().updateGraphic();
-    }
-    return false;
-}
-
-void Game::Draw()
-{
-    NiDX9Renderer* renderer = GetRenderer();
-    if (!renderer)
-    {
-        return;
-    }
-    renderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 0.0f));
-    if (!renderer->BeginFrame())
-    {
-        return;
-    }
-    renderer->ClearBuffer(nullptr, 5);
-    if (GAMESERVICES().drawFrame && !GAMESERVICES().drawFrame())
-    {
-        renderer->EndFrame();
-        return;
-    }
-    renderer->EndFrame();
-    renderer->DisplayFrame();
 }
 
 bool Game::SetIcon(std::u16string_view /*name*/)

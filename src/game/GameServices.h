@@ -9,15 +9,14 @@
 #include <functional>
 #include <string_view>
 
+class NiCamera;
+
 struct GameServices
 {
-    // Draws the frame's scene, overlay, GUI and cursor between the clear and
-    // the presentation; false when a level shot ended the frame, which is
-    // then not presented.
-    std::function<bool()> drawFrame;
-    // The frame's graphics update: camera, mirror and shadow passes,
-    // environment layers and graphic objects.
-    std::function<void()> updateGraphic;
+    // The GUI's part of the frame, drawn after the scene and the overlay.
+    std::function<void()> drawGui;
+    // Places the 3D pie menu at its object while the GUI is shown.
+    std::function<void(NiCamera& camera)> placePieMenu;
     // The login screen's fields, from the settings file.
     std::function<void(const WString& name)> setLoginUserName;
     std::function<void(const WString& password)> setLoginPassword;

@@ -129,8 +129,12 @@ GraphicSystemImpl::~GraphicSystemImpl()
     // Graphics registered without a start-up live in the pools' storage,
     // which destroys nothing by itself.
     ReleaseAllGraphics();
-    // A start-up that failed late leaves its timer callback registered.
-    EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
+    // A start-up that failed late leaves its timer callback registered; an
+    // event system already destroyed at exit holds none.
+    if (Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
+    }
     if (m_bCoreInstalled && GRAPHICSCORE() == this)
     {
         InstallGraphicsCore(nullptr);

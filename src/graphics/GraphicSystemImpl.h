@@ -25,6 +25,8 @@
 //   GraphicSystemVisibility.cpp  object visibility and distance culling
 //   GraphicSystemIcons.cpp       sprite atlas and object icons
 //   GraphicSystemPicking.cpp     picker set-up, object and ground picking
+//   GraphicSystemHosts.cpp       what the statistics and the object previews
+//                                read of the system, and the frame timer
 
 #include "ai/services/GraphicSystem.h"
 #include "app/FrameServices.h"
@@ -43,6 +45,8 @@
 #include "graphics/DeviceCaps.h"
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
+#include "graphics/GraphicStatisticsSource.h"
+#include "graphics/ObjectPreviewHost.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
 
@@ -69,7 +73,9 @@ struct EventData;
 class GraphicSystemImpl : public AllocObject<GraphicSystemImpl>,
                           public GraphicsCoreLink,
                           public GraphicSystem,
-                          public GraphicSystemLink
+                          public GraphicSystemLink,
+                          public GraphicStatisticsSource,
+                          public ObjectPreviewHost
 {
 public:
     // Render modes: one bit set while a pass runs.
@@ -164,7 +170,7 @@ public:
     void ProcessPendingObjects();
     bool RegisterGraphic(GameObject& object);
     void UnregisterGraphic(uint32_t id);
-    GraphicObject* GetGraphic(uint32_t id) const;
+    GraphicObject* GetGraphic(uint32_t id) const override;
     GraphicObject* GetOrCreateGraphic(GameObject& object);
     GraphicObject* CreateResourceGraphic(bool isCamera, bool usePools, const WString& folder,
                                          const WString& file);
@@ -173,7 +179,7 @@ public:
     void ReleaseAllGraphics();
     // Detached from the lights and its batch group, reset, and given back
     // to the pool of its kind.
-    void RecycleGraphic(GraphicObjectPtr graphic);
+    void RecycleGraphic(GraphicObjectPtr graphic) override;
     bool AttachChildGraphic(const String& nodeName, GameObject& object, NiXform& out,
                             bool updateFirst);
     void SetParticlesActive(GameObject& object, bool on);
@@ -191,7 +197,7 @@ public:
     bool UpdateLimbs(GraphicObject* graphic, GameObjectPtr object);
     void ApplyTextureSet(int32_t listKind, GraphicObject* graphic, GameObjectPtr object,
                          bool asLimb);
-    GraphicObject* CreateGraphic(GameObject& object);
+    GraphicObject* CreateGraphic(GameObject& object) override;
     void UpdateGraphic(GameObject& object, float time, GraphicObject* graphic, NiCamera* camera,
                        GraphicObject* parent, bool force, bool keepFrameMark, bool flag);
     // Nearest and farthest depth of an object along the view direction: the
@@ -216,13 +222,13 @@ public:
     // Draw traversal and render mode (GraphicSystemFrame.cpp).
     void UpdateObjectTree(GameObjectManager& objects, float time, GameObject* object,
                           GraphicObject* graphic, NiCamera* camera, GraphicObject* parent,
-                          bool inherited, NiCamera* cameraOverride);
+                          bool inherited, NiCamera* cameraOverride) override;
     void SetRenderMode(uint32_t mode);
     uint32_t GetRenderMode() const { return m_uiRenderMode; }
     void SetExteriorSuppressed(bool on);
     bool IsExteriorSuppressed() const { return m_bExteriorSuppressed; }
     void FitCameraToScene(NiCamera& camera);
-    void ResetDrawList();
+    void ResetDrawList() override;
     // False when the list is full.
     bool AddDrawRecord(GraphicObject* graphic, GameObject* object);
     void SortDrawList();
@@ -236,7 +242,7 @@ public:
     void PrepareFrame();
     void Update(NiCamera* camera, float time, NiCamera* viewCamera);
     void Render(const NiPoint3* clipPlane, NiCamera* camera, FrameData* frameData);
-    void SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic);
+    void SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic) override;
     // Whether the camera is under water; the light system's part of the frame.
     bool UpdateUnderwater(float depth);
     const FrameValues& GetFrameValues() const { return m_kFrame; }
@@ -361,6 +367,25 @@ public:
     void ToggleReplayView(int which) override;
     bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) override;
 
+    // The statistics' source (GraphicSystemHosts.cpp).
+    uint32_t GetRegisteredCount() const override;
+    void CollectModelRoots(std::vector<NiAVObject*>& roots) const override;
+    NiAVObject* FindModelRoot(uint32_t objectId) const override;
+    uint32_t GetTextureMemory(GraphicData::TextureMemoryMap& textures) const override;
+    uint32_t GetRenderTextureMemory() const override;
+    GraphicStatistics::RenderTargets GetRenderTargets() const override;
+    GraphicStatistics::FrameTimes GetFrameTimes() const override { return m_kFrameTimes; }
+    // The frame timer: one presented frame at the time in seconds.
+    void CountFrame(float time);
+
+    // The object previews' host (GraphicSystemHosts.cpp).
+    NiDX9Renderer* GetRenderer() override;
+    NiCamera* GetMainCamera() override;
+    void RequestBoneScales(GraphicObject& graphic) override;
+    bool IsLoDShader(int32_t shader) override;
+    float GetStepTime() override;
+    float GetGameTime() override { return GameTimeSeconds(); }
+
 private:
     bool IsDrawn(const GameObject& object) const;
     bool IsPendingAddition(uint32_t id) const;
@@ -459,6 +484,7 @@ private:
     bool m_bCoreInstalled = false;
     // The post-processing level last set; -1 before the first.
     int32_t m_iPostProcessQuality = -1;
+    GraphicStatistics::FrameTimes m_kFrameTimes;
 };
 
 // The one graphic system, created on first use.

@@ -24,7 +24,7 @@ public:
     virtual NiCamera* GetMainCamera() = 0;
 
     // The graphic registered for the object id; null without one.
-    virtual GraphicObject* GetGraphic(uint32_t id) = 0;
+    virtual GraphicObject* GetGraphic(uint32_t id) const = 0;
     // A new graphic set up for the object, not registered; null when none can be made.
     virtual GraphicObject* CreateGraphic(GameObject& object) = 0;
     // Detached from the lights and its batch group, reset, and given back to its pool.

@@ -48,8 +48,14 @@ public:
         return result;
     }
     void Shutdown() override { m_journal.push_back("~" + m_name); }
+    bool OnDeviceReset(bool before) override
+    {
+        m_journal.push_back((before ? "before " : "after ") + m_name);
+        return resetResult;
+    }
 
     bool result = true;
+    bool resetResult = true;
 
 private:
     std::string m_name;

@@ -138,19 +138,16 @@ TEST_F(GameTest, WithoutARendererTheGameDoesNotStart)
     EXPECT_FALSE(game.IsGameInitialised());
 }
 
-TEST_F(GameTest, ALevelShotEndsTheFrameUnpresented)
+TEST_F(GameTest, WithoutTheGraphicsCoreTheFrameIsClearedAndTheGuiDrawn)
 {
-    GAMESERVICES().drawFrame = [] { return false; };
+    int guiDraws = 0;
+    GAMESERVICES().drawGui = [&guiDraws] { ++guiDraws; };
     game.Draw();
-    EXPECT_EQ(renderer->presented, 0);
-    GAMESERVICES().drawFrame = [] { return true; };
     game.Draw();
-    EXPECT_EQ(renderer->presented, 1);
-    // Without the graphics core the frame is cleared and presented.
-    GAMESERVICES().drawFrame = nullptr;
-    game.Draw();
+    GAMESERVICES().drawGui = nullptr;
+    EXPECT_EQ(guiDraws, 2);
     EXPECT_EQ(renderer->presented, 2);
-    EXPECT_EQ(renderer->clears, (std::vector<uint32_t>{5, 5, 5}));
+    EXPECT_EQ(renderer->clears, (std::vector<uint32_t>{5, 5}));
 }
 
 TEST_F(GameTest, TheAddOnIsNamedExactly)

@@ -159,3 +159,23 @@ TEST_F(GraphicSystemRegistryTest, NodeTransformsComeFromTheGraphicOrTheModelData
     EXPECT_FALSE(
         m_pkSystem->GetNodeTransform("no such node", GameObjectPtr(&hut), false, transform, world));
 }
+
+TEST_F(GraphicSystemRegistryTest, StatisticsCountTheRegisteredModelsAndTheFrameTimer)
+{
+    Register(Make(7, u"hut"));
+    Register(Make(8, u"tower"));
+    for (const float time : {1.0f, 1.25f, 1.75f, 2.0f})
+    {
+        m_pkSystem->CountFrame(time);
+    }
+    GraphicStatistics::Record record;
+    GraphicStatistics::CollectStatistics(*m_pkSystem, record);
+    EXPECT_EQ(record.registered, 2u);
+    EXPECT_EQ(record.withModel, 2u);
+    EXPECT_EQ(record.frames, 4u);
+    EXPECT_FLOAT_EQ(record.fastestRate, 4.0f);
+    EXPECT_FLOAT_EQ(record.slowestRate, 2.0f);
+    EXPECT_FLOAT_EQ(record.averageRate, 4.0f);
+    EXPECT_EQ(m_pkSystem->FindModelRoot(7), m_pkSystem->GetGraphic(7)->GetRoot());
+    EXPECT_EQ(m_pkSystem->FindModelRoot(9), nullptr);
+}

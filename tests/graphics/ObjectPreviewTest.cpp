@@ -105,7 +105,7 @@ class FakePreviewHost : public ObjectPreviewHost
 public:
     NiDX9Renderer* GetRenderer() override { return renderer; }
     NiCamera* GetMainCamera() override { return mainCamera; }
-    GraphicObject* GetGraphic(uint32_t id) override
+    GraphicObject* GetGraphic(uint32_t id) const override
     {
         const auto found = registered.find(id);
         return found == registered.end() ? nullptr : found->second.Get();

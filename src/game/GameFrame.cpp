@@ -1,0 +1,123 @@
+// The game's per-frame update and draw: the camera, the graphic system's
+// frame preparation, the environment layers and the graphic objects; then
+// the clear, the main scene, the GUI overlay, the GUI and the cursor, and the
+// presentation. The mirror, shadow, depth, post-processing and outline passes
+// join through the graphic system's slots once their services exist.
+#include "game/Game.h"
+
+#include "ai/AITime.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "audio/AudioSystem.h"
+#include "engine/main/math/NiColor.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "game/GameServices.h"
+#include "graphics/CameraSystem.h"
+#include "graphics/CursorSystemImpl.h"
+#include "graphics/FocusSystemLink.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "graphics/GuiGraphicSystem.h"
+#include "graphics/PlantSystemLink.h"
+
+namespace {
+// Clear masks of NiRenderer::ClearBuffer.
+constexpr uint32_t kClearDepth = 4;
+constexpr uint32_t kClearAll = 5;
+} // namespace
+
+void Game::Update()
+{
+    UpdateGraphic(EventData());
+}
+
+bool Game::UpdateGraphic(const EventData& /*event*/)
+{
+    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    if (!graphics.IsInitialized())
+    {
+        return false;
+    }
+    CameraSystem& cameras = CAMERASYSTEM();
+    cameras.Update();
+    NiCamera* camera = cameras.GetCurrentCamera();
+    if (!camera)
+    {
+        return false;
+    }
+    graphics.PrepareFrame();
+
+    const float time =
+        static_cast<float>(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
+    const float depthBelowWater = TERRAIN().GetWaterLevel() - camera->GetWorldLocation().z;
+    const GraphicServiceSlots& slots = graphics.GetServiceSlots();
+    if (slots.focus)
+    {
+        slots.focus->Update(*camera, time);
+    }
+    if (slots.plants)
+    {
+        slots.plants->Update(*camera, time);
+    }
+    AUDIOSYSTEM().SetCameraDepthBelowWater(depthBelowWater);
+    graphics.SetUnderwaterDepth(depthBelowWater);
+    graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
+    graphics.Update(camera, time, nullptr);
+    return false;
+}
+
+void Game::Draw()
+{
+    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    NiDX9Renderer* renderer = GetRenderer();
+    if (!renderer)
+    {
+        return;
+    }
+    NiCamera* camera = graphics.IsInitialized() ? CAMERASYSTEM().GetCurrentCamera() : nullptr;
+    uint32_t clearMask = kClearAll;
+    if (camera && !graphics.NeedsBackgroundClear())
+    {
+        const NiFloatRect& port = camera->GetViewPort();
+        clearMask = port.m_fTop - port.m_fBottom < 1.0f ? kClearAll : kClearDepth;
+    }
+    const float grey = graphics.GetWireframe() ? 0.2f : 0.0f;
+    renderer->SetBackgroundColor(NiColor(grey, grey, grey));
+    if (!renderer->BeginFrame())
+    {
+        return;
+    }
+    renderer->ClearBuffer(nullptr, clearMask);
+    if (camera)
+    {
+        GraphicSystemImpl::FrameData water;
+        graphics.Render(nullptr, camera, &water);
+    }
+    const GameServices& services = GAMESERVICES();
+    if (camera && services.placePieMenu)
+    {
+        services.placePieMenu(*camera);
+    }
+    GuiGraphicSystem& overlay = GUIGRAPHICSYSTEM();
+    if (overlay.IsInitialized())
+    {
+        overlay.Draw();
+    }
+    if (services.drawGui)
+    {
+        services.drawGui();
+    }
+    renderer->EndFrame();
+    const EventSystem& events = EVENTSYSTEM();
+    CURSORSYSTEM().DrawRenderCursor(events.GetMouseX(), events.GetMouseY());
+    if (IsBurnOn())
+    {
+        BurnFrameTime(GetBurnTime());
+    }
+    renderer->DisplayFrame();
+    if (graphics.IsInitialized())
+    {
+        graphics.CountFrame(ReadFrameClock());
+    }
+}

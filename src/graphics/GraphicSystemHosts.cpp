@@ -1,0 +1,100 @@
+// What the graphic statistics and the object previews read of the graphic
+// system, and its frame timer.
+#include "graphics/GraphicSystemImpl.h"
+
+#include "app/EventSystem.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/GraphicObjectKFM.h"
+#include "graphics/CShaderSystem.h"
+#include "graphics/CameraSystem.h"
+
+uint32_t GraphicSystemImpl::GetRegisteredCount() const
+{
+    return static_cast<uint32_t>(m_kRegistry.size());
+}
+
+void GraphicSystemImpl::CollectModelRoots(std::vector<NiAVObject*>& roots) const
+{
+    for (const auto& [id, entry] : m_kRegistry)
+    {
+        if (entry.graphic && entry.graphic->GetRoot())
+        {
+            roots.push_back(entry.graphic->GetRoot());
+        }
+    }
+}
+
+NiAVObject* GraphicSystemImpl::FindModelRoot(uint32_t objectId) const
+{
+    const GraphicObject* graphic = GetGraphic(objectId);
+    return graphic ? graphic->GetRoot() : nullptr;
+}
+
+uint32_t GraphicSystemImpl::GetTextureMemory(GraphicData::TextureMemoryMap& textures) const
+{
+    return GRAPHICDATA().GetTextureMemoryUsage(&textures);
+}
+
+// No render-to-texture object and no pass reports its target's format yet:
+// the shadow, depth and mirror passes count from when they do.
+uint32_t GraphicSystemImpl::GetRenderTextureMemory() const
+{
+    return 0;
+}
+
+GraphicStatistics::RenderTargets GraphicSystemImpl::GetRenderTargets() const
+{
+    return {};
+}
+
+void GraphicSystemImpl::CountFrame(float time)
+{
+    GraphicStatistics::FrameTimes& times = m_kFrameTimes;
+    if (times.frames == 0)
+    {
+        times.firstTime = time;
+    }
+    else
+    {
+        const float frame = time - times.lastTime;
+        if (times.frames == 1 || frame < times.shortest)
+        {
+            times.shortest = frame;
+        }
+        if (times.frames == 1 || frame > times.longest)
+        {
+            times.longest = frame;
+        }
+    }
+    times.lastTime = time;
+    ++times.frames;
+}
+
+NiDX9Renderer* GraphicSystemImpl::GetRenderer()
+{
+    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+}
+
+NiCamera* GraphicSystemImpl::GetMainCamera()
+{
+    return CAMERASYSTEM().GetCurrentCamera();
+}
+
+void GraphicSystemImpl::RequestBoneScales(GraphicObject& graphic)
+{
+    if (auto* animated = dynamic_cast<GraphicObjectKFM*>(&graphic))
+    {
+        animated->RequestBoneScales();
+    }
+}
+
+bool GraphicSystemImpl::IsLoDShader(int32_t shader)
+{
+    return CShaderSystem::IsLoDShader(static_cast<EShader>(shader));
+}
+
+float GraphicSystemImpl::GetStepTime()
+{
+    return EVENTSYSTEM().GetTimerInterval();
+}

@@ -1,0 +1,48 @@
+#include "graphics/ScreenshotService.h"
+
+#include "engine/renderer/NiDX9Renderer.h"
+#include "graphics/ScreenshotCapture.h"
+
+NiDX9Renderer* ScreenshotService::Renderer()
+{
+    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+}
+
+void ScreenshotService::Create()
+{
+    NiDX9Renderer* renderer = Renderer();
+    if (!renderer || !renderer->GetD3DDevice())
+    {
+        return;
+    }
+    m_pkWriter = std::make_unique<ScreenshotWriter>(
+        renderer->GetD3DDevice(), renderer->GetBackBufferWidth(),
+        renderer->GetBackBufferHeight(), ScreenshotWriter::Settings::Read());
+}
+
+void ScreenshotService::Destroy()
+{
+    m_pkWriter.reset();
+}
+
+bool ScreenshotService::OnDeviceLost(bool before)
+{
+    NiDX9Renderer* renderer = Renderer();
+    if (!m_pkWriter || !renderer)
+    {
+        return true;
+    }
+    return m_pkWriter->OnDeviceLost(before, renderer->GetBackBufferWidth(),
+                                    renderer->GetBackBufferHeight());
+}
+
+bool ScreenshotService::SaveScreenshot(std::u16string_view folder, std::u16string_view name)
+{
+    NiDX9Renderer* renderer = Renderer();
+    if (!m_pkWriter || !renderer)
+    {
+        return false;
+    }
+    return ScreenshotCapture(renderer->GetD3DDevice(), m_pkWriter.get())
+        .SaveScreenshot(folder, name);
+}
