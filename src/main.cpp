@@ -34,6 +34,7 @@
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/DXDevice.h"
+#include "graphics/DeviceSelectionDialog.h"
 #include "graphics/DXTextureFactory.h"
 #include "graphics/GraphicOptionTargets.h"
 #include "graphics/GraphicSettings.h"
@@ -196,6 +197,9 @@ void InstallGraphicsServices(Game& game, ScreenshotService& screenshots)
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
     park.lights = &LIGHTSYSTEM();
+    frame.selectDevice = [](HWND window) {
+        return DeviceSelectionDialog().ShowDeviceSelection(window, window);
+    };
     frame.setupShaderSystem = [](const WStringList& folders) {
         GRAPHICSETTINGS().shaderFolders = folders;
         std::vector<std::string> narrow;

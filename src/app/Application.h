@@ -177,8 +177,10 @@ protected:
     // replace them.
     virtual float ReadFrameClock() const;
     virtual void SleepMilliseconds(uint32_t milliseconds);
-    // Creates the renderer on the main window; false without one.
+    // Creates the renderer on the main window; false without one. With the
+    // "Debug" setting the user picks the device in the selection dialog.
     virtual bool CreateRenderer();
+    bool CreateRendererThroughDialog();
     bool InitFonts();
     void ReleaseFonts();
     bool InitExternShaders();

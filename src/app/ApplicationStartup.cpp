@@ -158,9 +158,46 @@ void Application::LoadBarStep(std::u16string_view key)
     }
 }
 
+bool Application::CreateRendererThroughDialog()
+{
+    m_spRenderer = FRAMESERVICES().selectDevice(GetHandle());
+    if (!m_spRenderer)
+    {
+        return false;
+    }
+    SetSize(static_cast<int32_t>(m_spRenderer->GetBackBufferWidth()),
+            static_cast<int32_t>(m_spRenderer->GetBackBufferHeight()));
+    const bool fullscreen = !m_spRenderer->GetPresentParameters().Windowed;
+    if (fullscreen != IsFullscreen())
+    {
+        SetWindowLongW(GetHandle(), GWL_STYLE, static_cast<LONG>(WS_POPUP));
+        SetWindowPos(GetHandle(), HWND_TOPMOST, 0, 0, GetWidth(), GetHeight(),
+                     SWP_FRAMECHANGED | SWP_NOMOVE);
+        SetFullscreen(fullscreen);
+        if (fullscreen)
+        {
+            RECT area{};
+            GetWindowRect(GetHandle(), &area);
+            ClipCursor(&area);
+        }
+    }
+    return true;
+}
+
 bool Application::CreateRenderer()
 {
     StartupLog(__LINE__).Console("Creating Renderer");
+    if (m_settings.debug)
+    {
+        if (FRAMESERVICES().selectDevice)
+        {
+            return CreateRendererThroughDialog();
+        }
+        if (m_missingServices.emplace("DEVICESELECTION").second)
+        {
+            StartupLog(__LINE__).Console("# not available", String("DEVICESELECTION"));
+        }
+    }
     uint32_t flags = NiDX9Renderer::USE_MULTITHREADED;
     if (m_settings.fullscreen)
     {

@@ -7,6 +7,8 @@
 #include "app/ServiceLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "engine/main/object/NiRefPtr.h"
+#include "platform/window/WinUser.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +59,7 @@ public:
     virtual uintptr_t GetTimerId() const = 0;
 };
 
+class NiDX9Renderer;
 class StartupConfigLink;
 
 struct FrameServices
@@ -89,6 +92,9 @@ struct FrameServices
     std::function<void(const WString& folder, bool memory)> writeReports;
     // Sets the shader system up from the shader folders; false on failure.
     std::function<bool(const WStringList& folders)> setupShaderSystem;
+    // The renderer made through the device-selection dialog over the main
+    // window (the "Debug" setting); null when the user cancelled.
+    std::function<NiRefPtr<NiDX9Renderer>(HWND window)> selectDevice;
 
     LoadBarLink* GetLoadBar() const { return loadBar ? loadBar() : nullptr; }
     ServiceLink* FindService(std::string_view name) const

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Starts the program headless (SDL's offscreen video, Mesa, no sound device)
-# on a copy of the data tree, lets it run its frames, then asks it to close
-# as the window system would (SDL turns the termination signal into a quit
-# request). Passes when start-up succeeded and the program exited with 0.
+# on a copy of the data tree, waits until start-up has succeeded, lets it run
+# its frames for a while, then asks it to close as the window system would
+# (SDL turns the termination signal into a quit request). Passes when
+# start-up succeeded and the program exited with 0.
 set -u
 program="$1"
 data="$2"
-seconds="${3:-6}"
+seconds="${3:-3}"
+limit=120
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$data" "$work/data"
@@ -17,16 +19,35 @@ export SDL_VIDEODRIVER=offscreen
 export ALSOFT_DRIVERS=null
 export XDG_DATA_HOME="$work/userdata"
 export XDG_RUNTIME_DIR="$work"
-timeout --preserve-status -s TERM "$seconds" ./"$(basename "$program")"
+./"$(basename "$program")" &
+pid=$!
+started=0
+waited=0
+while [ "$waited" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
+    if grep -rqa "Application::Initialize succeeded" "$work/userdata" 2>/dev/null; then
+        started=1
+        break
+    fi
+    sleep 1
+    waited=$((waited + 1))
+done
+if [ "$started" -eq 1 ]; then
+    sleep "$seconds"
+fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
 status=$?
-if [ "$status" -ne 0 ]; then
-    echo "the program exited with $status"
+show_logs() {
     find "$work" -name '*.log' -exec sh -c 'echo "== $1"; tail -n 40 "$1"' _ {} \;
+}
+if [ "$started" -ne 1 ]; then
+    echo "start-up did not succeed"
+    show_logs
     exit 1
 fi
-if ! grep -rqa "Application::Initialize succeeded" "$work"; then
-    echo "start-up did not succeed"
-    find "$work" -name '*.log' -exec sh -c 'echo "== $1"; tail -n 40 "$1"' _ {} \;
+if [ "$status" -ne 0 ]; then
+    echo "the program exited with $status"
+    show_logs
     exit 1
 fi
 exit 0

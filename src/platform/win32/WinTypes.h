@@ -36,3 +36,7 @@ struct FILETIME
     DWORD dwLowDateTime = 0;
     DWORD dwHighDateTime = 0;
 };
+
+// The answers of the OK and Cancel buttons, in dialogs and message boxes.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;

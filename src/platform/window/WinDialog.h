@@ -14,8 +14,6 @@ using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 // Notifications in the high word of WM_COMMAND's wParam.
 constexpr WORD BN_CLICKED = 0;

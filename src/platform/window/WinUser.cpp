@@ -508,13 +508,20 @@ BOOL CloseWindow(HWND window)
     return ShowWindow(window, SW_MINIMIZE) || Valid(window);
 }
 
-BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT)
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags)
 {
     if (!Valid(window))
     {
         return FALSE;
     }
-    SDL_SetWindowPosition(window->window, x, y);
+    if (insertAfter == HWND_TOPMOST)
+    {
+        SDL_SetWindowAlwaysOnTop(window->window, SDL_TRUE);
+    }
+    if ((flags & SWP_NOMOVE) == 0)
+    {
+        SDL_SetWindowPosition(window->window, x, y);
+    }
     SDL_SetWindowSize(window->window, width > 0 ? width : 1, height > 0 ? height : 1);
     return TRUE;
 }
@@ -531,6 +538,18 @@ LONG GetWindowLongW(HWND window, int index)
         return 0;
     }
     return static_cast<LONG>(window->style);
+}
+
+LONG SetWindowLongW(HWND window, int index, LONG value)
+{
+    if (!Valid(window) || index != GWL_STYLE)
+    {
+        return 0;
+    }
+    const LONG previous = static_cast<LONG>(window->style);
+    window->style = static_cast<DWORD>(value);
+    SDL_SetWindowBordered(window->window, (window->style & WS_POPUP) != 0 ? SDL_FALSE : SDL_TRUE);
+    return previous;
 }
 
 BOOL GetWindowRect(HWND window, RECT* rect)

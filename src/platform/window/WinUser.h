@@ -124,7 +124,11 @@ constexpr int GWL_STYLE = -16;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
+// The insert-after value of SetWindowPos that keeps the window above others.
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_FRAMECHANGED = 0x0020;
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
@@ -180,6 +184,9 @@ BOOL CloseWindow(HWND window);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 LONG GetWindowLongW(HWND window, int index);
+// Only GWL_STYLE: WS_POPUP takes the frame off the window. The previous
+// style, 0 for another index.
+LONG SetWindowLongW(HWND window, int index, LONG value);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
