@@ -48,8 +48,7 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     }
     graphics.PrepareFrame();
 
-    const float time =
-        static_cast<float>(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
+    const float time = static_cast<float>(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
     const float depthBelowWater = TERRAIN().GetWaterLevel() - camera->GetWorldLocation().z;
     const GraphicServiceSlots& slots = graphics.GetServiceSlots();
     if (slots.focus)

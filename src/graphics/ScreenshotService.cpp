@@ -16,8 +16,8 @@ void ScreenshotService::Create()
         return;
     }
     m_pkWriter = std::make_unique<ScreenshotWriter>(
-        renderer->GetD3DDevice(), renderer->GetBackBufferWidth(),
-        renderer->GetBackBufferHeight(), ScreenshotWriter::Settings::Read());
+        renderer->GetD3DDevice(), renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight(),
+        ScreenshotWriter::Settings::Read());
 }
 
 void ScreenshotService::Destroy()
