@@ -99,6 +99,8 @@ public:
     GraphicsStartupSettings& GetGraphicsSettings() { return m_graphicsSettings; }
     // The shader folder installed at start-up.
     const WString& GetShaderFolder() const { return m_shaderFolder; }
+    // Switches the display to the size; true without a change for height 0.
+    bool ChangeDisplayMode(int32_t height, int32_t width, bool fullscreen);
     // Plays the videos of the version file's key ("intro" or "extro").
     void PlayVideoSequence(std::string_view key, int32_t width, int32_t height, bool fullscreen);
     // Regenerates the shader header and cache and sets the shader system up again.

@@ -14,6 +14,7 @@
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/Process.h"
 #include "platform/win32/Timing.h"
+#include "platform/window/WinCursor.h"
 
 namespace {
 constexpr int32_t kAnswerSaveAndExit = 8;
@@ -220,9 +221,15 @@ void Application::Shutdown()
     {
         if (m_settings.fullscreen)
         {
+            ChangeDisplayMode(768, 1024, true);
+            SleepMilliseconds(1000);
             RestoreDefaultSize();
         }
+        while (ShowCursor(FALSE) >= 0)
+        {
+        }
         PlayVideoSequence("extro", 1024, 768, m_settings.fullscreen);
+        ShowCursor(TRUE);
     }
     ShutdownGame();
     for (const char* service : kShutdownOrder)

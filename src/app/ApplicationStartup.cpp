@@ -435,6 +435,11 @@ bool Application::Initialize()
         {
             cursor->SetCursor(0, false);
         }
+        if (m_settings.fullscreen && m_settings.resolutionWidth > 0)
+        {
+            ChangeDisplayMode(m_settings.resolutionHeight, m_settings.resolutionWidth, true);
+            SleepMilliseconds(1000);
+        }
         PlayVideoSequence("intro", m_settings.resolutionWidth, m_settings.resolutionHeight,
                           m_settings.fullscreen);
         if (CursorLink* cursor = FRAMESERVICES().cursor)

@@ -2,9 +2,12 @@
 #include "app/Application.h"
 
 #include "app/CVideoSystem.h"
+#include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
 #include "platform/window/WinUser.h"
+
+#include <utility>
 
 void Application::PlayVideoSequence(std::string_view key, int32_t width, int32_t height,
                                     bool fullscreen)
@@ -52,4 +55,45 @@ void Application::PlayVideoSequence(std::string_view key, int32_t width, int32_t
     player.Run();
     player.Shutdown();
     SetVideoPlaying(false);
+}
+
+bool Application::ChangeDisplayMode(int32_t height, int32_t width, bool fullscreen)
+{
+    if (height == 0)
+    {
+        return true;
+    }
+    DEVMODEW mode;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmPelsWidth = static_cast<DWORD>(width);
+    mode.dmPelsHeight = static_cast<DWORD>(height);
+    const LONG result = ChangeDisplaySettingsW(&mode, fullscreen ? CDS_FULLSCREEN : 0);
+    if (result == DISP_CHANGE_SUCCESSFUL)
+    {
+        return true;
+    }
+    static constexpr std::pair<LONG, const char*> kResultTexts[] = {
+        {DISP_CHANGE_RESTART,
+         "The computer must be restarted in order for the graphics mode to work."},
+        {DISP_CHANGE_BADDUALVIEW,
+         "The settings change was unsuccessful because system is DualView capable."},
+        {DISP_CHANGE_BADPARAM, "An invalid parameter was passed in. This can include an invalid "
+                               "flag or combination of flags."},
+        {DISP_CHANGE_BADFLAGS, "An invalid set of flags was passed in."},
+        {DISP_CHANGE_NOTUPDATED, "Unable to write settings to the registry."},
+        {DISP_CHANGE_BADMODE, "The graphics mode is not supported."},
+        {DISP_CHANGE_FAILED, "The display driver failed the specified graphics mode."},
+    };
+    const char* text = "";
+    for (const auto& [code, description] : kResultTexts)
+    {
+        if (code == result)
+        {
+            text = description;
+        }
+    }
+    ErrorImpl& log = ERRORLOG().At(u"Source\\Application", __LINE__);
+    log.Console("ChangeDisplaySetting failed:");
+    log.Console(text);
+    return false;
 }

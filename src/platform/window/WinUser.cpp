@@ -540,6 +540,38 @@ LONG GetWindowLongW(HWND window, int index)
     return static_cast<LONG>(window->style);
 }
 
+LONG ChangeDisplaySettingsW(const DEVMODEW* mode, DWORD flags)
+{
+    if (!mode)
+    {
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    if ((flags & ~CDS_FULLSCREEN) != 0)
+    {
+        return DISP_CHANGE_BADFLAGS;
+    }
+    if ((mode->dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT))
+    {
+        return DISP_CHANGE_BADPARAM;
+    }
+    if (!EnsureVideo())
+    {
+        return DISP_CHANGE_FAILED;
+    }
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int index = 0; index < count; ++index)
+    {
+        SDL_DisplayMode available{};
+        if (SDL_GetDisplayMode(0, index, &available) == 0 &&
+            static_cast<DWORD>(available.w) == mode->dmPelsWidth &&
+            static_cast<DWORD>(available.h) == mode->dmPelsHeight)
+        {
+            return DISP_CHANGE_SUCCESSFUL;
+        }
+    }
+    return count < 0 ? DISP_CHANGE_FAILED : DISP_CHANGE_BADMODE;
+}
+
 LONG SetWindowLongW(HWND window, int index, LONG value)
 {
     if (!Valid(window) || index != GWL_STYLE)

@@ -184,6 +184,28 @@ BOOL CloseWindow(HWND window);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 LONG GetWindowLongW(HWND window, int index);
+// Display modes: only the pixel size is read.
+struct DEVMODEW
+{
+    DWORD dmFields = 0;
+    DWORD dmPelsWidth = 0;
+    DWORD dmPelsHeight = 0;
+};
+constexpr DWORD DM_PELSWIDTH = 0x00080000;
+constexpr DWORD DM_PELSHEIGHT = 0x00100000;
+constexpr DWORD CDS_FULLSCREEN = 0x00000004;
+constexpr LONG DISP_CHANGE_SUCCESSFUL = 0;
+constexpr LONG DISP_CHANGE_RESTART = 1;
+constexpr LONG DISP_CHANGE_FAILED = -1;
+constexpr LONG DISP_CHANGE_BADMODE = -2;
+constexpr LONG DISP_CHANGE_NOTUPDATED = -3;
+constexpr LONG DISP_CHANGE_BADFLAGS = -4;
+constexpr LONG DISP_CHANGE_BADPARAM = -5;
+constexpr LONG DISP_CHANGE_BADDUALVIEW = -6;
+// The display's own modes decide: a size the first display does not offer is
+// a bad mode; no mode (null) restores the desktop's. The change itself is
+// SDL's, made when a window goes full screen, so nothing is switched here.
+LONG ChangeDisplaySettingsW(const DEVMODEW* mode, DWORD flags);
 // Only GWL_STYLE: WS_POPUP takes the frame off the window. The previous
 // style, 0 for another index.
 LONG SetWindowLongW(HWND window, int index, LONG value);
