@@ -46,6 +46,8 @@ bool CollisionSystemImpl::LoadPathEngine(int32_t tiles, int32_t verticesPerTileS
     if (ground.Mesh())
     {
         contexts.Build();
+        pathStore = std::make_unique<CollisionPathStore>(*ground.Mesh());
+        GameObject::SetPathStore(pathStore.get());
     }
     layers.Allocate();
     LoadFrontierMap();
@@ -73,6 +75,11 @@ void CollisionSystemImpl::Release()
     obstacles.ReleaseObjectAgents();
     layers.Release();
     contexts.Release();
+    if (pathStore && GameObject::GetPathStore() == pathStore.get())
+    {
+        GameObject::SetPathStore(nullptr);
+    }
+    pathStore.reset();
     ground.Release();
 }
 

@@ -20,6 +20,7 @@
 #include "ai/collision/CollisionNames.h"
 #include "ai/collision/CollisionObstacles.h"
 #include "ai/collision/CollisionPathQueries.h"
+#include "ai/collision/CollisionPathStore.h"
 #include "ai/collision/CollisionShapes.h"
 #include "ai/collision/cPathQueryCallBack.h"
 #include "core/Singleton.h"
@@ -28,6 +29,7 @@
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -261,6 +263,8 @@ private:
     CollisionGroundPose groundPose;
     CollisionObstacles obstacles{ground, shapes, contexts, colliders};
     CollisionPathQueries queries{ground, contexts, obstacles, layers, cellTests, groundPose};
+    // Installed for the game objects while the ground mesh exists.
+    std::unique_ptr<CollisionPathStore> pathStore;
 };
 
 inline CollisionSystemImpl& COLLISIONSYSTEM()

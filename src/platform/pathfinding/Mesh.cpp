@@ -9,6 +9,7 @@
 #include "platform/pathfinding/Context.h"
 #include "platform/pathfinding/ObstacleSet.h"
 #include "platform/pathfinding/Path.h"
+#include "platform/pathfinding/PathCodec.h"
 #include "platform/pathfinding/PathEngine.h"
 #include "platform/pathfinding/PathSearch.h"
 #include "platform/pathfinding/Shape.h"
@@ -298,6 +299,40 @@ iPath* Mesh::findPathAwayLimited(iShape* shape, iContext* context, const cPositi
     return found == nullptr ? nullptr
                             : PathAway(*found, FindContext(context), start, awayFrom, distance,
                                        callBack, nullptr);
+}
+
+void Mesh::savePath(iPath* path, iOutputStream* stream) const
+{
+    // Every path the library hands out is a Path; anything else has no saved form.
+    const auto* own = dynamic_cast<const Path*>(path);
+    if (own == nullptr || stream == nullptr)
+    {
+        return;
+    }
+    const std::string bytes = PathCodec::Encode(*own);
+    stream->put(bytes.data(), uint32_t(bytes.size()));
+}
+
+iPath* Mesh::loadPath(const char* data, uint32_t dataSize) const
+{
+    // The terminating zero is counted by the size but is not part of the saved bytes.
+    std::optional<PathCodec::Decoded> decoded;
+    if (data != nullptr && dataSize > 0 && data[dataSize - 1] == '\0')
+    {
+        decoded = PathCodec::Decode(reinterpret_cast<const uint8_t*>(data), dataSize - 1);
+    }
+    const bool onMesh =
+        decoded && std::all_of(decoded->positions.begin(), decoded->positions.end(),
+                               [this](const cPosition& p) { return isValidPosition(p); });
+    if (!onMesh)
+    {
+        engine_.ReportError("NonFatal", "The saved path is damaged or does not lie on this mesh.");
+        return nullptr;
+    }
+    auto* path = new Path(std::move(decoded->positions));
+    path->fractionX = decoded->fractionX;
+    path->fractionY = decoded->fractionY;
+    return path;
 }
 
 Agent* Mesh::FindAgent(const iAgent* agent) const

@@ -72,6 +72,8 @@ public:
     iPath* findPathAwayLimited(iShape* shape, iContext* context, const cPosition& start,
                                const cPosition& awayFrom, int32_t distance,
                                iQueryCallBack* callBack) const override;
+    void savePath(iPath* path, iOutputStream* stream) const override;
+    iPath* loadPath(const char* data, uint32_t dataSize) const override;
 
     // Lookups that also check that the object belongs here; null otherwise.
     Agent* FindAgent(const iAgent* agent) const;

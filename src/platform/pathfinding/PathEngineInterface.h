@@ -29,6 +29,14 @@ struct cPosition
 class iAgent;
 class iMesh;
 
+// Receives bytes that the library writes out, e.g. a saved path.
+class iOutputStream
+{
+public:
+    virtual ~iOutputStream() = default;
+    virtual void put(const char* data, uint32_t dataSize) = 0;
+};
+
 // Receives the library's error reports; the answer tells the library to go on or stop.
 class iErrorHandler
 {
@@ -252,6 +260,12 @@ public:
     virtual iPath* findPathAwayLimited(iShape* shape, iContext* context, const cPosition& start,
                                        const cPosition& awayFrom, int32_t distance,
                                        iQueryCallBack* callBack) const = 0;
+
+    // Writes the path's bytes through the stream, in one or more puts.
+    virtual void savePath(iPath* path, iOutputStream* stream) const = 0;
+    // A new path, owned by the caller, from saved bytes followed by a terminating zero that
+    // dataSize counts; null with an error report when the bytes are no path of this mesh.
+    virtual iPath* loadPath(const char* data, uint32_t dataSize) const = 0;
 
 protected:
     virtual ~iMesh() = default;

@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes, as a message stream, to the message factory under every one of the
+// 256 ids and under the id the stream starts with. The first byte selects the packed form
+// (bit 0); the rest is the stream. The recorded object update is registered and reads into a
+// game object with a variable of every data-type code.
+#include "FuzzSupport.h"
+#include "OnlineFuzzObject.h"
+#include "online/NetMessageFactory.h"
+#include "online/NetStream.h"
+#include "online/RecordUpdateGameObject.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory>();
+    static const bool ready = [] {
+        NetMessageFactory::Initialize();
+        return NetMessageFactory::Register(MID_RECORD_UPDATEGAMEOBJECT,
+                                           &RecordUpdateGameObject::Create);
+    }();
+    if (!ready || size < 1)
+    {
+        return 0;
+    }
+    const bool packed = (data[0] & 1) != 0;
+    const GameObjectPtr object = fuzzing::MakeOnlineObject();
+    for (uint32_t id = 0; id < 257; ++id)
+    {
+        BitStream bits(data + 1, int32_t(size - 1));
+        NetStream stream(bits, packed);
+        uint8_t first = 0;
+        const uint32_t asked = id < 256 ? id : (stream.PeekRaw8(first) ? first : 0);
+        if (auto message = NetMessageFactory::Create(asked, stream))
+        {
+            String text;
+            message->Dump(text);
+            NetStream out(std::make_unique<BitStream>(), packed);
+            message->WriteHeader(out);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "online/NetworkPing.h"
+
+#include "online/NetStream.h"
+
+void NetworkPing::WriteHeader(NetStream& stream)
+{
+    WriteRoleHeader(stream, ClientNetMessage::roleId);
+    stream.Write(LocationServiceNetMessage::roleId);
+    stream.Write(sendTime);
+}
+
+bool NetworkPing::ReadHeader(NetStream& stream)
+{
+    return ReadRoleHeader(stream, ClientNetMessage::roleId) &&
+           stream.Read(LocationServiceNetMessage::roleId) && stream.Read(sendTime);
+}
