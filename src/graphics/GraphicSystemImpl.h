@@ -43,6 +43,7 @@
 #include "graphics/DeviceCaps.h"
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
+#include "graphics/WaterPlaneDescription.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
 
@@ -118,12 +119,8 @@ public:
         float gameTime = 0.0f;
         float plantShadingFactor = 0.0f;
     };
-    // What the game's draw hands to Render: the water's textures.
-    struct FrameData
-    {
-        NiTexture* reflectionTexture = nullptr;
-        NiTexture* refractionTexture = nullptr;
-    };
+    // What the game's draw hands to Render: the water plane and its textures.
+    using FrameData = WaterPlaneDescription;
 
     GraphicSystemImpl();
     ~GraphicSystemImpl() override;
