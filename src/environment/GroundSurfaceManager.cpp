@@ -55,6 +55,8 @@ bool GroundSurfaceManager::Initialize(const WString& folder)
 bool GroundSurfaceManager::LoadSurfaceTexture(const WString& entryName,
                                               const WString& surfaceName) const
 {
+    // A failed load still counts with the registry and is released likewise.
+    m_kLoadedEntries.push_back(entryName);
     if (GRAPHICDATA().LoadResource(textureFolder, entryName, false))
     {
         return true;
@@ -67,16 +69,11 @@ bool GroundSurfaceManager::LoadSurfaceTexture(const WString& entryName,
 
 void GroundSurfaceManager::Shutdown()
 {
-    GraphicData& data = GRAPHICDATA();
-    for (const WString& name : surfaceNames)
+    for (const WString& name : m_kLoadedEntries)
     {
-        data.ReleaseResource(textureFolder, name, false);
-        const WString normal = name + kNormalSuffix;
-        if (data.FindEntry(textureFolder, normal))
-        {
-            data.ReleaseResource(textureFolder, normal, false);
-        }
+        GRAPHICDATA().ReleaseResource(textureFolder, name, false);
     }
+    m_kLoadedEntries.clear();
     surfaceNames.clear();
     surfaceGlossiness.clear();
 }
@@ -199,6 +196,7 @@ NiTexture* GroundSurfaceManager::GetSurfaceTexture(uint32_t index) const
     // Loaded once; a second load would add a reference no one gives back.
     if (!data.IsResourceLoaded(textureFolder, name, false))
     {
+        m_kLoadedEntries.push_back(name);
         data.LoadResource(textureFolder, name, false);
     }
     return EntryTexture(name);

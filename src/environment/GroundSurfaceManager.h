@@ -77,6 +77,10 @@ public:
 private:
     bool LoadSurfaceTexture(const WString& entryName, const WString& surfaceName) const;
     NiTexture* EntryTexture(const WString& name) const;
+
+    // The entries this table loaded, each released once by Shutdown: an entry
+    // another owner had loaded keeps that owner's reference.
+    mutable std::vector<WString> m_kLoadedEntries;
 };
 
 inline GroundSurfaceManager& GROUNDSURFACEMANAGER()

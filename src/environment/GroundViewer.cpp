@@ -341,9 +341,10 @@ void GroundViewer::SetDeepSeaEffect(bool on)
     }
 }
 
+// Graphic objects take the snow surface's texture for their ground shader map.
 NiTexture* GroundViewer::GetSurfaceTexture() const
 {
-    return m_kSurfaces.GetSurfaceTexture(static_cast<uint32_t>(m_kSurfaces.defaultSurface));
+    return m_kSurfaces.GetSurfaceTexture(static_cast<uint32_t>(m_kSurfaces.snowSurface));
 }
 
 NiTexturingProperty* GroundViewer::GetTileProperty(int32_t tile) const

@@ -29,6 +29,18 @@ TEST_F(GroundSurfaceManagerTest, SettingsEndAtTheFirstGapAndNamesAreLowerCased)
     EXPECT_FALSE(GRAPHICDATA().IsResourceLoaded(u"ground", u"grass", false));
 }
 
+TEST_F(GroundSurfaceManagerTest, ShutdownKeepsTexturesOthersLoaded)
+{
+    GraphicData& data = GRAPHICDATA();
+    ASSERT_TRUE(data.LoadResource(u"ground", u"grass", false));
+    ASSERT_TRUE(surfaces.Initialize(u"ground"));
+    surfaces.Shutdown();
+    EXPECT_TRUE(data.IsResourceLoaded(u"ground", u"grass", false));
+    EXPECT_FALSE(data.IsResourceLoaded(u"ground", u"rock_a", false));
+    EXPECT_FALSE(data.IsResourceLoaded(u"ground", u"grass_n", false));
+    data.ReleaseResource(u"ground", u"grass", false);
+}
+
 TEST_F(GroundSurfaceManagerTest, UnknownLayerGetsBlackToWhiteAndKeepsIt)
 {
     GroundSurfaceManager::LayerColorPair& pair = surfaces.GetLayerColors(255);

@@ -2,6 +2,7 @@
 #include "GroundFixture.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/FakeDX9Renderer.h"
+#include "environment/GroundOptionTargets.h"
 
 #include <algorithm>
 
@@ -122,4 +123,42 @@ TEST_F(GroundViewerTest, DrawingSwitchesDeviceFogOffAndBack)
     log.ClearCalls();
     ground.DrawGround(*camera);
     EXPECT_TRUE(log.GetCalls().empty());
+}
+
+TEST_F(GroundViewerTest, GroundOptionsRebuildOrWaitAndPassOthersOn)
+{
+    // Records what reaches the next targets.
+    class NextTargets : public OptionTargets
+    {
+    public:
+        bool Set(OptionTarget target, double) override
+        {
+            last = target;
+            return true;
+        }
+        double Get(OptionTarget) const override { return 7.0; }
+        uint32_t GetAvailableFeatures() const override { return 0; }
+        uint32_t GetEnabledFeatures() const override { return 0; }
+        void SetEnabledFeatures(uint32_t) override {}
+        OptionTarget last = OptionTarget::MusicVolume;
+    } next;
+
+    terrain = MakeTerrain(1, 5);
+    viewer = std::make_unique<GroundViewer>(*terrain, surfaces);
+    GroundOptionTargets options(*viewer, &next);
+    // Before the tiles exist the resolution waits for the build.
+    EXPECT_TRUE(options.Set(OptionTarget::TerrainResolution, 9.0));
+    EXPECT_FALSE(viewer->IsBuilt());
+    ASSERT_TRUE(viewer->Initialize(viewer->terrainResolution, false));
+    EXPECT_EQ(viewer->GetVertsPerTile(), 21);
+    EXPECT_TRUE(options.Set(OptionTarget::TerrainResolution, 2.0));
+    EXPECT_EQ(viewer->GetVertsPerTile(), 9);
+    EXPECT_EQ(options.Get(OptionTarget::TerrainResolution), 2.0);
+    EXPECT_FALSE(options.Set(OptionTarget::TerrainResolution, -1.0));
+
+    EXPECT_TRUE(options.Set(OptionTarget::DeepSeaEffect, 1.0));
+    EXPECT_EQ(options.Get(OptionTarget::DeepSeaEffect), 1.0);
+    EXPECT_TRUE(options.Set(OptionTarget::Fur, 1.0));
+    EXPECT_EQ(next.last, OptionTarget::Fur);
+    EXPECT_EQ(options.Get(OptionTarget::Fur), 7.0);
 }
