@@ -1,6 +1,8 @@
 #pragma once
 // The environment water, created when the device supports it.
 
+#include "graphics/WaterPlaneDescription.h"
+
 class GraphicObject;
 class NiCamera;
 
@@ -13,6 +15,8 @@ public:
     // The graphic of the mirror object; null returns to the default node.
     virtual void SetMirrorNode(GraphicObject* graphic) = 0;
     virtual bool ReapplyShaders() = 0;
-    virtual void Draw(NiCamera& camera, bool underWater) = 0;
-    virtual void DrawDepth(NiCamera& camera, bool underWater) = 0;
+    // The water sets its own shader constants and textures from the plane.
+    virtual void Draw(const WaterPlaneDescription& plane, NiCamera& camera, bool underWater) = 0;
+    virtual void DrawDepth(const WaterPlaneDescription& plane, NiCamera& camera,
+                           bool underWater) = 0;
 };

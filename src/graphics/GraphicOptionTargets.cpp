@@ -62,7 +62,8 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
         return true;
     case OptionTarget::WaterReflection:
         settings.waterReflection = on ? m_iWaterQuality : -1;
-        return true;
+        // The water surface changes its shader with it.
+        return !m_pkOthers || m_pkOthers->Set(target, value);
     case OptionTarget::Blooming:
         m_kSystem.SetPostProcessEffect(on, kBloomEffect);
         return true;

@@ -1024,9 +1024,9 @@ void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& cam
         {
             m_kSlots.focus->DrawArrow(camera);
         }
-        if (m_uiRenderMode == RenderDepth && m_kSlots.water)
+        if (m_uiRenderMode == RenderDepth && m_kSlots.water && frameData)
         {
-            m_kSlots.water->DrawDepth(camera, underWater);
+            m_kSlots.water->DrawDepth(*frameData, camera, underWater);
         }
         return;
     }
@@ -1072,7 +1072,7 @@ void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& cam
     const auto drawWater = [&] {
         if (m_kSlots.water && frameData && frameData->reflectionTexture)
         {
-            m_kSlots.water->Draw(camera, underWater);
+            m_kSlots.water->Draw(*frameData, camera, underWater);
         }
     };
     const auto drawAbove = [&] {

@@ -47,6 +47,7 @@
 #include "graphics/GraphicServiceSlots.h"
 #include "graphics/GraphicStatisticsSource.h"
 #include "graphics/ObjectPreviewHost.h"
+#include "graphics/WaterPlaneDescription.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
 
@@ -124,12 +125,8 @@ public:
         float gameTime = 0.0f;
         float plantShadingFactor = 0.0f;
     };
-    // What the game's draw hands to Render: the water's textures.
-    struct FrameData
-    {
-        NiTexture* reflectionTexture = nullptr;
-        NiTexture* refractionTexture = nullptr;
-    };
+    // What the game's draw hands to Render: the water plane and its textures.
+    using FrameData = WaterPlaneDescription;
 
     GraphicSystemImpl();
     ~GraphicSystemImpl() override;

@@ -233,8 +233,8 @@ public:
     void Destroy() override { Note("Destroy"); }
     void SetMirrorNode(GraphicObject* graphic) override { mirror = graphic; }
     bool ReapplyShaders() override { return true; }
-    void Draw(NiCamera&, bool) override {}
-    void DrawDepth(NiCamera&, bool) override {}
+    void Draw(const WaterPlaneDescription&, NiCamera&, bool) override {}
+    void DrawDepth(const WaterPlaneDescription&, NiCamera&, bool) override {}
     GraphicObject* mirror = nullptr;
 };
 

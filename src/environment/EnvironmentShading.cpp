@@ -1,0 +1,81 @@
+#include "environment/EnvironmentShading.h"
+
+#include "engine/main/render/NiShaderCreator.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "graphicobjects/SceneGraphHelpers.h"
+#include "graphics/CShaderSystem.h"
+#include "graphics/LightSystem.h"
+
+#include <algorithm>
+
+bool AttachEnvironmentShader(NiAVObject* tree, EShader shader)
+{
+    NiShader* loaded = SHADERSYSTEM().GetShader(shader);
+    if (!loaded)
+    {
+        return false;
+    }
+    SetTreeShader(tree, loaded, false);
+    return true;
+}
+
+void RefreshEnvironmentPiece(NiAVObject& piece)
+{
+    piece.Update(0.0f, true);
+    piece.RefreshPropertyStates();
+    piece.RefreshEffectLists();
+}
+
+void SetEnvironmentConstant(const char* name, float value)
+{
+    NiShaderCreator::SetGlobalConstant(name, sizeof(value), &value);
+}
+
+void SetEnvironmentConstant(const char* name, int32_t value)
+{
+    NiShaderCreator::SetGlobalConstant(name, sizeof(value), &value);
+}
+
+void SetEnvironmentConstant(const char* name, const NiPoint3& value)
+{
+    const float data[3] = {value.x, value.y, value.z};
+    NiShaderCreator::SetGlobalConstant(name, sizeof(data), data);
+}
+
+void SetEnvironmentConstant(const char* name, const NiColorA& value)
+{
+    const float data[4] = {value.r, value.g, value.b, value.a};
+    NiShaderCreator::SetGlobalConstant(name, sizeof(data), data);
+}
+
+namespace {
+
+const LightSystem::ColorSet& SunColors()
+{
+    return LIGHTSYSTEM().GetColorSet(LIGHTSYSTEM().GetActiveColorSet());
+}
+
+} // namespace
+
+NiColorA SunAmbientColor()
+{
+    const NiColor& ambient = SunColors().ambient;
+    const float dimmer = LIGHTSYSTEM().GetDimmer();
+    return NiColorA(ambient.r * dimmer, ambient.g * dimmer, ambient.b * dimmer, 1.0f);
+}
+
+NiColorA SunDiffuseColor()
+{
+    const NiColor& diffuse = SunColors().diffuse;
+    const float dimmer = LIGHTSYSTEM().GetDimmer();
+    return NiColorA(diffuse.r * dimmer, diffuse.g * dimmer, diffuse.b * dimmer, 1.0f);
+}
+
+NiColorA SunLightColor(float lit)
+{
+    const NiColorA ambient = SunAmbientColor();
+    const NiColorA diffuse = SunDiffuseColor();
+    const auto channel = [lit](float a, float d) { return std::clamp(a + d * lit, 0.0f, 1.0f); };
+    return NiColorA(channel(ambient.r, diffuse.r), channel(ambient.g, diffuse.g),
+                    channel(ambient.b, diffuse.b), 1.0f);
+}

@@ -1,0 +1,62 @@
+#include "environment/GraphicResourceHold.h"
+
+#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/SceneGraphHelpers.h"
+
+#include <algorithm>
+
+NiTexturePtr GraphicResourceHold::LoadTexture(std::u16string_view cast, std::u16string_view name)
+{
+    NiTexturePtr texture = GetGraphicDataTexture(cast, name);
+    if (texture)
+    {
+        m_kHeld.push_back({WString(cast), WString(name), true});
+    }
+    return texture;
+}
+
+NiNode* GraphicResourceHold::LoadScene(std::u16string_view cast, std::u16string_view name)
+{
+    GraphicData& data = GRAPHICDATA();
+    if (!data.FindEntry(cast, name))
+    {
+        return nullptr;
+    }
+    const bool loaded = data.LoadResource(cast, name, false);
+    m_kHeld.push_back({WString(cast), WString(name), false});
+    const GraphicDataEntry* entry = loaded ? data.LookupEntry(cast, name) : nullptr;
+    return entry ? entry->GetRoot() : nullptr;
+}
+
+void GraphicResourceHold::Release(std::u16string_view cast, std::u16string_view name)
+{
+    const auto same = [&](const Held& held) { return held.cast == cast && held.name == name; };
+    for (const Held& held : m_kHeld)
+    {
+        if (same(held))
+        {
+            GRAPHICDATA().ReleaseResource(held.cast, held.name, held.texturesOnly);
+        }
+    }
+    std::erase_if(m_kHeld, same);
+}
+
+void GraphicResourceHold::ReleaseAll()
+{
+    if (m_kHeld.empty())
+    {
+        return;
+    }
+    GraphicData& data = GRAPHICDATA();
+    for (const Held& held : m_kHeld)
+    {
+        data.ReleaseResource(held.cast, held.name, held.texturesOnly);
+    }
+    m_kHeld.clear();
+}
+
+bool GraphicResourceHold::Holds(std::u16string_view cast, std::u16string_view name) const
+{
+    return std::any_of(m_kHeld.begin(), m_kHeld.end(),
+                       [&](const Held& held) { return held.cast == cast && held.name == name; });
+}
