@@ -32,7 +32,7 @@ class QuestSystem;
 class TargetStateListener;
 class TerraformSystem;
 class UndoSystem;
-class UserManager;
+class UserManagerLink;
 class WaterQueries;
 class WayManager;
 class WeatherSystem;
@@ -42,7 +42,7 @@ struct ParkServices
     // Game application
     LocationStates* locationStates = nullptr;
     ObjectSetManager* objectSets = nullptr;
-    UserManager* users = nullptr;
+    UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
     // Actor AI
