@@ -26,7 +26,7 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStates.h"
-#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
@@ -149,7 +149,7 @@ public:
     }
 };
 
-class FakeObjectSetManager : public ObjectSetManager, FakeParkService
+class FakeObjectSetManager : public ObjectSetManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -541,6 +541,9 @@ public:
         }
         return hasCurrentCamera;
     }
+    uint32_t master = 0;
+    void SetMaster(uint32_t objectId) override { master = objectId; }
+    uint32_t GetMaster() const override { return master; }
 };
 
 class FakeLightSystem : public LightSystemLink, FakeParkService
