@@ -4,11 +4,16 @@
 // generator's state and the achievements are read after them. The world is
 // emptied after every input.
 #include "FuzzSupport.h"
+#include "ai/services/ParkServices.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "core/MTRand.h"
+#include "game/LevelLists.h"
 #include "game/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
+#include "parkdata/AppError.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>
@@ -35,7 +40,9 @@ bool MakeRecords()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, HashKeyCache, MTRand, GameObjectManager, UserManager>();
+    // Every service a load reaches, so that all of them go at exit.
+    fuzzing::QuietServices<DataImpl, HashKeyCache, MTRand, GameObjectManager, UserManager,
+                           LevelLists, TerrainImpl, ParkServices, ObjectSubordinator, AppError>();
     static const bool ready = [] {
         const bool made = MakeRecords();
         AppGameObject::Initialize();
