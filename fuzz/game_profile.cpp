@@ -4,8 +4,11 @@
 // generator's state and the achievements are read after them. The world is
 // emptied after every input.
 #include "FuzzSupport.h"
+#include "ai/AISystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "game/LevelLists.h"
 #include "game/UserManager.h"
@@ -42,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Every service a load reaches, so that all of them go at exit.
     fuzzing::QuietServices<DataImpl, HashKeyCache, MTRand, GameObjectManager, UserManager,
-                           LevelLists, TerrainImpl, ParkServices, ObjectSubordinator, AppError>();
+                           LevelLists, TerrainImpl, ParkServices, ObjectSubordinator, AppError,
+                           LanguageImpl, AISystemImpl, CollisionSystemImpl>();
     static const bool ready = [] {
         const bool made = MakeRecords();
         AppGameObject::Initialize();
