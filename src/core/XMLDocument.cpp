@@ -49,6 +49,15 @@ bool XMLDocument::Close()
     return result;
 }
 
+void XMLDocument::Discard()
+{
+    if (m_mode == kStream)
+    {
+        m_writer.Discard();
+    }
+    Reset();
+}
+
 void XMLDocument::Reset()
 {
     m_tree.Clear(nullptr);
@@ -97,4 +106,19 @@ bool XMLDocument::CloseTag()
         m_levelStack.pop_back();
     }
     return true;
+}
+
+StringList XMLDocument::GetEntryNames() const
+{
+    StringList names;
+    if (m_mode == kStream)
+    {
+        return names;
+    }
+    const XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
+    for (const auto& entry : level.entries)
+    {
+        names.push_back(entry.first);
+    }
+    return names;
 }

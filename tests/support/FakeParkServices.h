@@ -26,7 +26,7 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStates.h"
-#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
@@ -35,7 +35,7 @@
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/services/WayManager.h"
 #include "ai/services/WeatherSystem.h"
@@ -141,9 +141,15 @@ public:
         portalId = found->second;
         return true;
     }
+    WString currentLocation;
+    bool GetCurrentLocation(WString& location) const override
+    {
+        location = currentLocation;
+        return isLocationState;
+    }
 };
 
-class FakeObjectSetManager : public ObjectSetManager, FakeParkService
+class FakeObjectSetManager : public ObjectSetManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -165,7 +171,7 @@ public:
     }
 };
 
-class FakeUserManager : public UserManager, FakeParkService
+class FakeUserManager : public UserManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -476,6 +482,16 @@ public:
         m_log.Add("QuestSystem::RemoveQuest", questId);
         return quests.erase(questId) > 0;
     }
+    uint32_t CreateQuest(const WString& name, const WString& userName) override
+    {
+        m_log.Add("QuestSystem::CreateQuest", name, userName);
+        return 0;
+    }
+    QuestLink* FindQuest(uint32_t) override { return nullptr; }
+    void SetLocationName(const String& location) override
+    {
+        m_log.Add("QuestSystem::SetLocationName", location);
+    }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService
@@ -529,6 +545,9 @@ public:
         }
         return hasCurrentCamera;
     }
+    uint32_t master = 0;
+    void SetMaster(uint32_t objectId) override { master = objectId; }
+    uint32_t GetMaster() const override { return master; }
 };
 
 class FakeLightSystem : public LightSystemLink, FakeParkService

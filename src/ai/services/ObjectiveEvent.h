@@ -11,9 +11,13 @@ struct ObjectiveEvent
     static constexpr int32_t kDayChange = 425;
     // An object went away: its record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectDestroyed = 418;
+    // Items of a record and folder came into or left the user's inventory.
+    static constexpr int32_t kItemsInInventory = 303;
 
     int32_t typeCode = 0;
     WString recordName;
     WString folderName;
     WString marker;
+    // ItemsInInventory: +1 for an addition, -1 for a removal.
+    int32_t amount = 0;
 };

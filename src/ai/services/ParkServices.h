@@ -25,14 +25,16 @@ class Kontor;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStates;
-class ObjectSetManager;
+class LocationSection;
+class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
 class QuestSystem;
 class TargetStateListener;
+class TerrainSectionLink;
 class TerraformSystem;
 class UndoSystem;
-class UserManager;
+class UserManagerLink;
 class WaterQueries;
 class WayManager;
 class WeatherSystem;
@@ -41,8 +43,8 @@ struct ParkServices
 {
     // Game application
     LocationStates* locationStates = nullptr;
-    ObjectSetManager* objectSets = nullptr;
-    UserManager* users = nullptr;
+    ObjectSetManagerLink* objectSets = nullptr;
+    UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
     // Actor AI
@@ -80,6 +82,18 @@ struct ParkServices
     ClientLocationManager* client = nullptr;
     // Level editor
     DialogSystem* dialogs = nullptr;
+    // Sections of save games and location files, in the order they are
+    // written; an empty slot is neither written nor read.
+    TerrainSectionLink* terrainSection = nullptr;
+    LocationSection* weatherSection = nullptr;
+    LocationSection* economySection = nullptr;
+    LocationSection* marketingSection = nullptr;
+    LocationSection* statisticsSection = nullptr;
+    LocationSection* levelSettingsSection = nullptr;
+    LocationSection* graphicSettingsSection = nullptr;
+    LocationSection* audioSection = nullptr;
+    LocationSection* messageSection = nullptr;
+    LocationSection* lightSection = nullptr;
 };
 
 inline ParkServices& PARKSERVICES()
