@@ -7,9 +7,12 @@
 
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/math/NiXform.h"
 #include "engine/particle/NiPSysModifier.h"
 
 #include <cstdint>
+
+class NiAVObject;
 
 class NiPSysEmitter : public NiPSysModifier
 {
@@ -58,6 +61,9 @@ protected:
     // Receives the new particle's velocity in the emitter's frame and writes
     // its position and velocity in the system's particle space.
     virtual void PlaceNewParticle(NiPoint3& position, NiPoint3& velocity) = 0;
+    // The frame of a scene object expressed in the target system's particle
+    // space; the identity without an object.
+    NiXform FrameInParticleSpace(const NiAVObject* object) const;
 
     float m_fSpeed = 0.0f;
     float m_fSpeedVar = 0.0f;

@@ -36,8 +36,10 @@ protected:
     // with the velocity turned, through the transform into particle space.
     virtual void PlaceInVolume(const NiXform& transform, NiPoint3& position,
                                NiPoint3& velocity) = 0;
-    // The emitter object's frame expressed in the system's particle space.
-    NiXform ComputeVolumeTransform() const;
+    // Writes a point of the shape, given in the emitter object's frame, to
+    // position and turns (never scales) the velocity.
+    static void MapToParticleSpace(const NiXform& transform, const NiPoint3& local,
+                                   NiPoint3& position, NiPoint3& velocity);
 
     NiAVObject* m_pkEmitterObj = nullptr;
 };
