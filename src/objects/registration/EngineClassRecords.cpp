@@ -165,6 +165,20 @@
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/texture/NiTexture.h"
+#include "engine/particle/NiMeshPSysData.h"
+#include "engine/particle/NiMeshParticleSystem.h"
+#include "engine/particle/NiPSysBoxEmitter.h"
+#include "engine/particle/NiPSysCylinderEmitter.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysEmitter.h"
+#include "engine/particle/NiPSysMeshEmitter.h"
+#include "engine/particle/NiPSysMeshUpdateModifier.h"
+#include "engine/particle/NiPSysModifier.h"
+#include "engine/particle/NiPSysResetOnLoopCtlr.h"
+#include "engine/particle/NiPSysSphereEmitter.h"
+#include "engine/particle/NiPSysUpdateCtlr.h"
+#include "engine/particle/NiPSysVolumeEmitter.h"
+#include "engine/particle/NiParticleSystem.h"
 #include "engine/renderer/NiD3DController.h"
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShader.h"
@@ -191,15 +205,11 @@ extern const NiClassRecord kNiPSysAirFieldModifier;
 extern const NiClassRecord kNiPSysAirFieldSpreadCtlr;
 extern const NiClassRecord kNiPSysBombModifier;
 extern const NiClassRecord kNiPSysBoundUpdateModifier;
-extern const NiClassRecord kNiPSysBoxEmitter;
 extern const NiClassRecord kNiPSysCollider;
 extern const NiClassRecord kNiPSysColliderManager;
 extern const NiClassRecord kNiPSysColorModifier;
-extern const NiClassRecord kNiPSysCylinderEmitter;
-extern const NiClassRecord kNiPSysData;
 extern const NiClassRecord kNiPSysDragFieldModifier;
 extern const NiClassRecord kNiPSysDragModifier;
-extern const NiClassRecord kNiPSysEmitter;
 extern const NiClassRecord kNiPSysEmitterCtlr;
 extern const NiClassRecord kNiPSysEmitterCtlrData;
 extern const NiClassRecord kNiPSysEmitterDeclinationCtlr;
@@ -215,9 +225,6 @@ extern const NiClassRecord kNiPSysGravityFieldModifier;
 extern const NiClassRecord kNiPSysGravityModifier;
 extern const NiClassRecord kNiPSysGravityStrengthCtlr;
 extern const NiClassRecord kNiPSysGrowFadeModifier;
-extern const NiClassRecord kNiPSysMeshEmitter;
-extern const NiClassRecord kNiPSysMeshUpdateModifier;
-extern const NiClassRecord kNiPSysModifier;
 extern const NiClassRecord kNiPSysModifierActiveCtlr;
 extern const NiClassRecord kNiPSysModifierBoolCtlr;
 extern const NiClassRecord kNiPSysModifierCtlr;
@@ -225,24 +232,18 @@ extern const NiClassRecord kNiPSysModifierFloatCtlr;
 extern const NiClassRecord kNiPSysPlanarCollider;
 extern const NiClassRecord kNiPSysPositionModifier;
 extern const NiClassRecord kNiPSysRadialFieldModifier;
-extern const NiClassRecord kNiPSysResetOnLoopCtlr;
 extern const NiClassRecord kNiPSysRotationModifier;
 extern const NiClassRecord kNiPSysSpawnModifier;
-extern const NiClassRecord kNiPSysSphereEmitter;
 extern const NiClassRecord kNiPSysSphericalCollider;
 extern const NiClassRecord kNiPSysTurbulenceFieldModifier;
-extern const NiClassRecord kNiPSysUpdateCtlr;
-extern const NiClassRecord kNiPSysVolumeEmitter;
 extern const NiClassRecord kNiPSysVortexFieldModifier;
-extern const NiClassRecord kNiParticleSystem;
-extern const NiClassRecord kNiMeshPSysData;
-extern const NiClassRecord kNiMeshParticleSystem;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
                                                     &NiTexture::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier",
+                                                      &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
                                                              &kNiPSysModifierFloatCtlr);
 constinit const NiClassRecord
@@ -252,20 +253,19 @@ constinit const NiClassRecord kNiPSysAirFieldModifier("NiPSysAirFieldModifier",
                                                       &kNiPSysFieldModifier);
 constinit const NiClassRecord kNiPSysAirFieldSpreadCtlr("NiPSysAirFieldSpreadCtlr",
                                                         &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysBombModifier("NiPSysBombModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysBombModifier("NiPSysBombModifier",
+                                                  &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysBoundUpdateModifier("NiPSysBoundUpdateModifier",
-                                                         &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysBoxEmitter("NiPSysBoxEmitter", &kNiPSysVolumeEmitter);
+                                                         &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysCollider("NiPSysCollider", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysColliderManager("NiPSysColliderManager", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysColorModifier("NiPSysColorModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysCylinderEmitter("NiPSysCylinderEmitter",
-                                                     &kNiPSysVolumeEmitter);
-constinit const NiClassRecord kNiPSysData("NiPSysData", &NiParticlesData::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysColliderManager("NiPSysColliderManager",
+                                                     &NiPSysModifier::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysColorModifier("NiPSysColorModifier",
+                                                   &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysDragFieldModifier("NiPSysDragFieldModifier",
                                                        &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysDragModifier("NiPSysDragModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysEmitter("NiPSysEmitter", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysDragModifier("NiPSysDragModifier",
+                                                  &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysEmitterCtlr("NiPSysEmitterCtlr", &kNiPSysModifierCtlr);
 constinit const NiClassRecord kNiPSysEmitterCtlrData("NiPSysEmitterCtlrData",
                                                      &NiObject::ms_kClassRecord);
@@ -285,17 +285,16 @@ constinit const NiClassRecord kNiPSysFieldMagnitudeCtlr("NiPSysFieldMagnitudeCtl
                                                         &kNiPSysModifierFloatCtlr);
 constinit const NiClassRecord kNiPSysFieldMaxDistanceCtlr("NiPSysFieldMaxDistanceCtlr",
                                                           &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysFieldModifier("NiPSysFieldModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysFieldModifier("NiPSysFieldModifier",
+                                                   &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysGravityFieldModifier("NiPSysGravityFieldModifier",
                                                           &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysGravityModifier("NiPSysGravityModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysGravityModifier("NiPSysGravityModifier",
+                                                     &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysGravityStrengthCtlr("NiPSysGravityStrengthCtlr",
                                                          &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysGrowFadeModifier("NiPSysGrowFadeModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysMeshEmitter("NiPSysMeshEmitter", &kNiPSysEmitter);
-constinit const NiClassRecord kNiPSysMeshUpdateModifier("NiPSysMeshUpdateModifier",
-                                                        &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysModifier("NiPSysModifier", &NiObject::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysGrowFadeModifier("NiPSysGrowFadeModifier",
+                                                      &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysModifierActiveCtlr("NiPSysModifierActiveCtlr",
                                                         &kNiPSysModifierBoolCtlr);
 constinit const NiClassRecord kNiPSysModifierBoolCtlr("NiPSysModifierBoolCtlr",
@@ -305,25 +304,19 @@ constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr",
 constinit const NiClassRecord kNiPSysModifierFloatCtlr("NiPSysModifierFloatCtlr",
                                                        &kNiPSysModifierCtlr);
 constinit const NiClassRecord kNiPSysPlanarCollider("NiPSysPlanarCollider", &kNiPSysCollider);
-constinit const NiClassRecord kNiPSysPositionModifier("NiPSysPositionModifier", &kNiPSysModifier);
+constinit const NiClassRecord kNiPSysPositionModifier("NiPSysPositionModifier",
+                                                      &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysRadialFieldModifier("NiPSysRadialFieldModifier",
                                                          &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysResetOnLoopCtlr("NiPSysResetOnLoopCtlr",
-                                                     &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysRotationModifier("NiPSysRotationModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysSpawnModifier("NiPSysSpawnModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysSphereEmitter("NiPSysSphereEmitter", &kNiPSysVolumeEmitter);
+constinit const NiClassRecord kNiPSysRotationModifier("NiPSysRotationModifier",
+                                                      &NiPSysModifier::ms_kClassRecord);
+constinit const NiClassRecord kNiPSysSpawnModifier("NiPSysSpawnModifier",
+                                                   &NiPSysModifier::ms_kClassRecord);
 constinit const NiClassRecord kNiPSysSphericalCollider("NiPSysSphericalCollider", &kNiPSysCollider);
 constinit const NiClassRecord kNiPSysTurbulenceFieldModifier("NiPSysTurbulenceFieldModifier",
                                                              &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysUpdateCtlr("NiPSysUpdateCtlr",
-                                                &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysVolumeEmitter("NiPSysVolumeEmitter", &kNiPSysEmitter);
 constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModifier",
                                                          &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
-constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
-constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -502,15 +495,15 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiPSysAirFieldSpreadCtlr,
     &kNiPSysBombModifier,
     &kNiPSysBoundUpdateModifier,
-    &kNiPSysBoxEmitter,
+    &NiPSysBoxEmitter::ms_kClassRecord,
     &kNiPSysCollider,
     &kNiPSysColliderManager,
     &kNiPSysColorModifier,
-    &kNiPSysCylinderEmitter,
-    &kNiPSysData,
+    &NiPSysCylinderEmitter::ms_kClassRecord,
+    &NiPSysData::ms_kClassRecord,
     &kNiPSysDragFieldModifier,
     &kNiPSysDragModifier,
-    &kNiPSysEmitter,
+    &NiPSysEmitter::ms_kClassRecord,
     &kNiPSysEmitterCtlr,
     &kNiPSysEmitterCtlrData,
     &kNiPSysEmitterDeclinationCtlr,
@@ -526,9 +519,9 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiPSysGravityModifier,
     &kNiPSysGravityStrengthCtlr,
     &kNiPSysGrowFadeModifier,
-    &kNiPSysMeshEmitter,
-    &kNiPSysMeshUpdateModifier,
-    &kNiPSysModifier,
+    &NiPSysMeshEmitter::ms_kClassRecord,
+    &NiPSysMeshUpdateModifier::ms_kClassRecord,
+    &NiPSysModifier::ms_kClassRecord,
     &kNiPSysModifierActiveCtlr,
     &kNiPSysModifierBoolCtlr,
     &kNiPSysModifierCtlr,
@@ -536,18 +529,18 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &kNiPSysPlanarCollider,
     &kNiPSysPositionModifier,
     &kNiPSysRadialFieldModifier,
-    &kNiPSysResetOnLoopCtlr,
+    &NiPSysResetOnLoopCtlr::ms_kClassRecord,
     &kNiPSysRotationModifier,
     &kNiPSysSpawnModifier,
-    &kNiPSysSphereEmitter,
+    &NiPSysSphereEmitter::ms_kClassRecord,
     &kNiPSysSphericalCollider,
     &kNiPSysTurbulenceFieldModifier,
-    &kNiPSysUpdateCtlr,
-    &kNiPSysVolumeEmitter,
+    &NiPSysUpdateCtlr::ms_kClassRecord,
+    &NiPSysVolumeEmitter::ms_kClassRecord,
     &kNiPSysVortexFieldModifier,
-    &kNiParticleSystem,
-    &kNiMeshPSysData,
-    &kNiMeshParticleSystem,
+    &NiParticleSystem::ms_kClassRecord,
+    &NiMeshPSysData::ms_kClassRecord,
+    &NiMeshParticleSystem::ms_kClassRecord,
     // input
     &NiInputSystem::ms_kClassRecord,
     &NiInputSystem::CreateParams::ms_kClassRecord,
