@@ -1,7 +1,7 @@
 #include "engine/particle/ModifierRig.h"
 
 #include "engine/animation/AnimationTestSupport.h"
-#include "engine/particle/NiParticleLibrary.h"
+#include "engine/particle/ParticleTestSupport.h"
 
 ModifierRig::ModifierRig(uint16_t maxCount)
     : m_spData(new NiPSysData(maxCount, true, true)), m_spSystem(new NiParticleSystem(m_spData))
@@ -41,8 +41,9 @@ NiRefPtr<NiNode> PlacedNode(const char* name, const NiPoint3& position)
     return node;
 }
 
-void EnsureParticlesStarted()
+void EnsureParticlesAndAnimationStarted()
 {
+    // The engine first: it registers the engine tests' own classes too.
+    EnsureParticlesStarted();
     EnsureAnimationStarted();
-    NiParticleLibrary::Startup();
 }

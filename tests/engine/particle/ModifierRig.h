@@ -33,5 +33,5 @@ private:
 // A named node whose world transform puts it at the position.
 NiRefPtr<NiNode> PlacedNode(const char* name, const NiPoint3& position);
 
-// Starts the main, animation and particle libraries once.
-void EnsureParticlesStarted();
+// Starts the engine, animation and particle libraries once.
+void EnsureParticlesAndAnimationStarted();

@@ -48,7 +48,7 @@ namespace {
 class ModifierStreamTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { EnsureParticlesStarted(); }
+    static void SetUpTestSuite() { EnsureParticlesAndAnimationStarted(); }
 
     // Names and orders the modifier, gives its scene-object reference the
     // object, and adds it.
