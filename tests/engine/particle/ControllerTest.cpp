@@ -148,6 +148,7 @@ TEST(ModifierCtlrTest, ControllersWriteTheirFieldsWithClampsAndSquares)
         NiRefPtr<NiPSysAirFieldSpreadCtlr> spread = new NiPSysAirFieldSpreadCtlr;
         spread->SetModifierName("air");
         spread->SetInterpolator(new NiFloatInterpolator(c.value), 0);
+        spread->SetKeyTimes(0.0f, 10.0f);
         spread->SetTarget(&rig.System());
         spread->Update(1.0f);
         EXPECT_FLOAT_EQ(air->GetSpread(), c.spread) << "driven to " << c.value;
@@ -156,6 +157,7 @@ TEST(ModifierCtlrTest, ControllersWriteTheirFieldsWithClampsAndSquares)
     NiRefPtr<NiPSysFieldMaxDistanceCtlr> distance = new NiPSysFieldMaxDistanceCtlr;
     distance->SetModifierName("air");
     distance->SetInterpolator(new NiFloatInterpolator(3.0f), 0);
+    distance->SetKeyTimes(0.0f, 10.0f);
     distance->SetTarget(&rig.System());
     distance->Update(1.0f);
     EXPECT_FLOAT_EQ(air->GetMaxDistance(), 3.0f);
@@ -180,6 +182,7 @@ TEST(ModifierCtlrTest, BindingNeedsTheNameAndTheModifierClass)
     NiRefPtr<NiPSysModifierActiveCtlr> active = new NiPSysModifierActiveCtlr;
     active->SetModifierName("gravity");
     active->SetInterpolator(new NiBoolInterpolator(uint8_t(0)), 0);
+    active->SetKeyTimes(0.0f, 10.0f);
     active->SetTarget(&rig.System());
     EXPECT_TRUE(active->TargetIsRequiredType());
     active->Update(1.0f);
