@@ -1,7 +1,8 @@
 #include "engine/particle/NiPSysBoundUpdateModifier.h"
 
+#include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiMeshPSysData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,10 @@ NI_IMPLEMENT_CLASS(NiPSysBoundUpdateModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysBoundUpdateModifier)
 
 namespace {
-// Particles per group the automatic group count aims at.
+// Particles per group the automatic group count aims at; mesh particles
+// cost more each.
 constexpr uint32_t ParticlesPerBoundGroup = 50;
+constexpr uint32_t MeshParticlesPerBoundGroup = 20;
 
 float ParticleExtent(const NiPSysData& data, uint16_t i)
 {
@@ -30,6 +33,10 @@ void NiPSysBoundUpdateModifier::SetUpdateSkip(int16_t skip)
 NiSphereBound NiPSysBoundUpdateModifier::ComputeGroupSphere(const NiPSysData& data,
                                                             uint16_t groupCount) const
 {
+    if (const auto* meshes = NiDynamicCast<NiMeshPSysData>(const_cast<NiPSysData*>(&data)))
+    {
+        return ComputeMeshGroupSphere(*meshes, groupCount);
+    }
     const NiPoint3* positions = data.GetVertices();
     NiPoint3 low = positions[0];
     NiPoint3 high = positions[0];
@@ -43,21 +50,53 @@ NiSphereBound NiPSysBoundUpdateModifier::ComputeGroupSphere(const NiPSysData& da
     return NiSphereBound((low + high) * 0.5f, (high - low).Length() * 0.5f);
 }
 
+NiSphereBound NiPSysBoundUpdateModifier::ComputeMeshGroupSphere(const NiMeshPSysData& data,
+                                                                uint16_t groupCount) const
+{
+    const NiNode* container = data.GetContainerNode();
+    const NiAVObject* first = container ? container->GetAt(0) : nullptr;
+    NiSphereBound sphere = first ? first->GetWorldBound() : NiSphereBound();
+    for (uint32_t i = m_usUpdateCount; container && i < data.GetActiveVertexCount();
+         i += groupCount)
+    {
+        if (const NiAVObject* mesh = container->GetAt(i))
+        {
+            sphere.Merge(mesh->GetWorldBound());
+        }
+    }
+    return sphere;
+}
+
+void NiPSysBoundUpdateModifier::StoreBound(NiPSysData& data, const NiSphereBound& bound) const
+{
+    auto* meshes = NiDynamicCast<NiMeshPSysData>(&data);
+    if (!meshes)
+    {
+        data.SetBound(bound);
+    }
+    else if (NiNode* container = meshes->GetContainerNode())
+    {
+        container->SetWorldBound(bound);
+    }
+}
+
 void NiPSysBoundUpdateModifier::Update(float, NiPSysData* data)
 {
     const uint16_t active = data->GetActiveVertexCount();
     if (active == 0)
     {
-        data->SetBound(NiSphereBound());
+        StoreBound(*data, NiSphereBound());
         m_usUpdateCount = 0;
         return;
     }
+    const uint32_t perGroup =
+        NiDynamicCast<NiMeshPSysData>(data) ? MeshParticlesPerBoundGroup : ParticlesPerBoundGroup;
     if (m_sUpdateSkip == AutomaticSkip)
     {
-        SetUpdateSkip(int16_t(data->GetMaxParticleCount() / ParticlesPerBoundGroup + 1));
+        SetUpdateSkip(int16_t(data->GetMaxParticleCount() / perGroup + 1));
     }
-    const uint16_t groupCount = uint16_t(
-        std::max<int>(1, std::min<int>(m_sUpdateSkip, active / ParticlesPerBoundGroup + 1)));
+    const uint16_t groupCount =
+        uint16_t(std::max<int>(1, std::min<int>(m_sUpdateSkip, active / perGroup + 1)));
     if (m_usUpdateCount >= groupCount)
     {
         m_usUpdateCount = 0;
@@ -85,7 +124,7 @@ void NiPSysBoundUpdateModifier::Update(float, NiPSysData* data)
     {
         bound.m_fRadius = ParticleExtent(*data, 0);
     }
-    data->SetBound(bound);
+    StoreBound(*data, bound);
     if (++m_usUpdateCount >= groupCount)
     {
         m_usUpdateCount = 0;

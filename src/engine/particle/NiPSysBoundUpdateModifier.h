@@ -1,5 +1,6 @@
 #pragma once
-// Keeps the particle data's model bound current. The particles are split
+// Keeps the particle data's model bound (for mesh particles: their
+// container's world bound) current. The particles are split
 // into groups (every c-th particle); each update refreshes one group's sphere
 // and merges all group spheres, so large systems spread the work.
 
@@ -7,6 +8,8 @@
 #include "engine/particle/NiPSysModifier.h"
 
 #include <vector>
+
+class NiMeshPSysData;
 
 class NiPSysBoundUpdateModifier : public NiPSysModifier
 {
@@ -33,6 +36,11 @@ public:
 
 private:
     NiSphereBound ComputeGroupSphere(const NiPSysData& data, uint16_t groupCount) const;
+    // Mesh particles: the world bounds of the group's meshes.
+    NiSphereBound ComputeMeshGroupSphere(const NiMeshPSysData& data, uint16_t groupCount) const;
+    // Plain data keeps the bound as its model bound, mesh data as its
+    // container's world bound.
+    void StoreBound(NiPSysData& data, const NiSphereBound& bound) const;
 
     int16_t m_sUpdateSkip = 0;
     uint16_t m_usUpdateCount = 0;

@@ -10,6 +10,17 @@
 
 #include <vector>
 
+namespace {
+// A field of the class anchored at the object, with the magnitude.
+template <class Field> NiRefPtr<Field> FieldAt(NiAVObject* object, float magnitude)
+{
+    NiRefPtr<Field> field = new Field;
+    field->SetFieldObj(object);
+    field->SetMagnitude(magnitude);
+    return field;
+}
+} // namespace
+
 TEST(SpawnModifierTest, TwoToFourChildrenWithChancesQuarterHalfQuarter)
 {
     ModifierRig rig(8);
@@ -66,9 +77,8 @@ TEST(FieldModifierTest, GravityFieldPullsByAttenuatedDistance)
         SCOPED_TRACE(c.distance);
         ModifierRig rig;
         NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
-        NiRefPtr<NiPSysGravityFieldModifier> gravity = new NiPSysGravityFieldModifier;
-        gravity->SetFieldObj(object);
-        gravity->SetMagnitude(9.8f);
+        NiRefPtr<NiPSysGravityFieldModifier> gravity =
+            FieldAt<NiPSysGravityFieldModifier>(object, 9.8f);
         gravity->SetAttenuation(2.0f);
         gravity->SetUseMaxDistance(true);
         gravity->SetMaxDistance(100.0f);
@@ -82,9 +92,7 @@ TEST(FieldModifierTest, DragFieldBeyondTheWholeVelocityStopsDead)
 {
     ModifierRig rig;
     NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
-    NiRefPtr<NiPSysDragFieldModifier> drag = new NiPSysDragFieldModifier;
-    drag->SetFieldObj(object);
-    drag->SetMagnitude(2.0f);
+    NiRefPtr<NiPSysDragFieldModifier> drag = FieldAt<NiPSysDragFieldModifier>(object, 2.0f);
     const uint16_t i = rig.Add(NiPoint3(1.0f, 0.0f, 0.0f), NiPoint3(3.0f, 0.0f, 0.0f), 0.0f);
     rig.Run(*drag, 0.6f);
     EXPECT_EQ(rig.Record(i).m_kVelocity, NiPoint3(0.0f, 0.0f, 0.0f));
@@ -94,9 +102,7 @@ TEST(FieldModifierTest, VortexTurnsAroundItsAxisAndLeavesTheAxisAlone)
 {
     ModifierRig rig;
     NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
-    NiRefPtr<NiPSysVortexFieldModifier> vortex = new NiPSysVortexFieldModifier;
-    vortex->SetFieldObj(object);
-    vortex->SetMagnitude(1.0f);
+    NiRefPtr<NiPSysVortexFieldModifier> vortex = FieldAt<NiPSysVortexFieldModifier>(object, 1.0f);
     vortex->SetDirection(NiPoint3(0.0f, 0.0f, 1.0f));
     const uint16_t side = rig.Add(NiPoint3(2.0f, 0.0f, 0.0f), NiPoint3(), 0.0f);
     const uint16_t onAxis = rig.Add(NiPoint3(0.0f, 0.0f, 3.0f), NiPoint3(), 0.0f);
@@ -109,9 +115,8 @@ TEST(FieldModifierTest, TurbulenceAtTenHertzChangesEverySixthFrameOfSixty)
 {
     ModifierRig rig;
     NiRefPtr<NiNode> object = PlacedNode("field", NiPoint3());
-    NiRefPtr<NiPSysTurbulenceFieldModifier> turbulence = new NiPSysTurbulenceFieldModifier;
-    turbulence->SetFieldObj(object);
-    turbulence->SetMagnitude(10.0f);
+    NiRefPtr<NiPSysTurbulenceFieldModifier> turbulence =
+        FieldAt<NiPSysTurbulenceFieldModifier>(object, 10.0f);
     turbulence->SetFrequency(10.0f);
     const uint16_t i = rig.Add(NiPoint3(1.0f, 0.0f, 0.0f), NiPoint3(), -1.0f);
     std::vector<int> changed;
