@@ -7,6 +7,9 @@
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiPSysSpawnModifier.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "engine/system/NiErrorReport.h"
+
+#include <string>
 
 NI_IMPLEMENT_CLASS(NiPSysCollider, NiObject);
 
@@ -90,6 +93,38 @@ void NiPSysCollider::LinkObjects(NiSceneStream& stream)
     m_pkSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
     m_pkManager = stream.LookupLinkedObjectAs<NiPSysColliderManager>();
     m_spNext = stream.LookupLinkedObjectAs<NiPSysCollider>();
+    // A loop closes when its last collider links: refuse it then, before it
+    // keeps itself alive.
+    uint32_t length = 1;
+    for (const NiPSysCollider* walk = m_spNext; walk && length <= MaxChainLength;
+         walk = walk->m_spNext, ++length)
+    {
+        if (walk == this)
+        {
+            m_spNext = nullptr;
+            stream.SetDamaged("particle colliders form a loop");
+            return;
+        }
+    }
+}
+
+void NiPSysCollider::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiObject::AfterLinkObjects(stream);
+    // Every collider of a file gets here, so every over-long chain (and a
+    // loop too long to be seen while linking) is cut into pieces.
+    uint32_t length = 1;
+    for (const NiPSysCollider* walk = m_spNext; walk; walk = walk->m_spNext)
+    {
+        if (++length > MaxChainLength)
+        {
+            m_spNext = nullptr;
+            const std::string& name = stream.GetFileName();
+            NiErrorReport::Report(name.empty() ? NiSceneStream::MemoryName : name.c_str(),
+                                  "a particle collider chain is too long; it is cut.");
+            return;
+        }
+    }
 }
 
 void NiPSysCollider::LoadColliderObject(NiSceneStream& stream)

@@ -17,6 +17,10 @@ class NiPSysCollider : public NiObject
     NI_DECLARE_CLASS;
 
 public:
+    // Every collider call walks the chain recursively: a file's chain may be
+    // no longer than this.
+    static constexpr uint32_t MaxChainLength = 256;
+
     // Looks for a collision of particle index between previousTime and
     // collisionTime, lowering collisionTime to an earlier one found; the
     // collider of the earliest collision in the chain, or null.
@@ -48,6 +52,8 @@ public:
     void FinishCopy(NiCloneContext& context) override;
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
+    // Cuts a chain that runs on past MaxChainLength colliders.
+    void AfterLinkObjects(NiSceneStream& stream) override;
     bool RegisterForStream(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;

@@ -33,8 +33,10 @@ void NiPSysColorModifier::Update(float, NiPSysData* data)
     const NiPSysParticleRecord* records = data->GetParticleInfo();
     for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
     {
+        // A life span of 0 gives no fraction: such a particle takes the
+        // first key.
         const float life = records[i].m_fAge / records[i].m_fLifeSpan;
-        const float t = std::clamp(life, m_fFirstKeyTime, m_fLastKeyTime);
+        const float t = life > m_fFirstKeyTime ? std::min(life, m_fLastKeyTime) : m_fFirstKeyTime;
         uint32_t hint = 0;
         colors[i] = EvaluateColorKeysWithHint(
             t, m_spColorData->GetKeys(), m_spColorData->GetKeyKind(), m_spColorData->GetNumKeys(),

@@ -25,6 +25,12 @@ const char* const EmitterCtlrIDs[] = {"BirthRate", "EmitterActive"};
 // Birth counts are worked out in 64 bits; no schedule comes near this.
 constexpr double LargestBirthCount = 4.0e18;
 
+// The births up to a point of the schedule; 0 for none or no number.
+int64_t BirthsUpTo(double births)
+{
+    return births > 0.0 ? int64_t(std::min(births, LargestBirthCount)) : 0;
+}
+
 // The interpolator of slot value kind Plain: the interpolator itself, or the
 // highest-weighted one of a blend, whose update time is then blendTime.
 template <class Plain, class Blend>
@@ -119,8 +125,8 @@ void NiPSysEmitterCtlr::EmitInterval(float emitTime, float windowEnd, float wind
     // rates neither wrap the counts nor lose the ages.
     const double end = double(std::min(windowEnd, spanEnd)) - spanStart;
     const double start = windowStart >= spanStart ? double(windowStart) - spanStart : 0.0;
-    const int64_t before = int64_t(std::min(start * rate, LargestBirthCount));
-    const int64_t upTo = int64_t(std::min(end * rate, LargestBirthCount));
+    const int64_t before = BirthsUpTo(start * rate);
+    const int64_t upTo = BirthsUpTo(end * rate);
     int64_t count = std::max<int64_t>(upTo - before, 0);
     // The data cannot take more than its free slots: the youngest of the
     // particles are kept.

@@ -36,6 +36,12 @@ NiPoint3 TurnTowardsVelocity(const NiPoint3& local, const NiPoint3& v, float spe
 void NiPSysSpawnModifier::SpawnFromParticle(float time, float eventTime, uint16_t index,
                                             NiParticleSystem* source)
 {
+    // A spawn modifier a file names without putting it in a system has
+    // nowhere to put children.
+    if (!source || !m_pkTarget || !source->GetPSysData() || !m_pkTarget->GetPSysData())
+    {
+        return;
+    }
     const NiPSysParticleRecord& parent = source->GetPSysData()->GetParticleInfo()[index];
     if (parent.m_usGeneration >= m_usNumSpawnGenerations ||
         NiPSysRandom::Unit() > m_fPercentageSpawned)

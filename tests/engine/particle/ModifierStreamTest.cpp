@@ -287,3 +287,21 @@ TEST_F(ModifierStreamTest, ControllersOfOlderFilesGetInterpolatorsFromTheirKeyDa
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->IsEqual(emitterCtlr));
 }
+
+TEST_F(ModifierStreamTest, CollidersThatLoopAreRefused)
+{
+    AnimNifBytes bytes(NiSceneStream::CurrentVersion,
+                       {"NiPSysPlanarCollider", "NiPSysSphericalCollider"});
+    auto common = [&bytes](uint32_t next) {
+        bytes.Float(1).U8(0).U8(0).U32(0xFFFFFFFF).U32(0xFFFFFFFF).U32(next).U32(0xFFFFFFFF);
+    };
+    common(1);
+    bytes.Float(1).Float(1).Float(1).Float(0).Float(0).Float(0).Float(1).Float(0);
+    bytes.NextObject();
+    common(0);
+    bytes.Float(2);
+    NiSceneStream stream;
+    EXPECT_FALSE(bytes.Load(stream));
+    EXPECT_NE(stream.GetLastErrorMessage().find("loop"), std::string::npos)
+        << stream.GetLastErrorMessage();
+}
