@@ -1,4 +1,5 @@
 #include "engine/particle/ModifierRig.h"
+#include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiPSysAgeDeathModifier.h"
 #include "engine/particle/NiPSysBombModifier.h"
 #include "engine/particle/NiPSysBoundUpdateModifier.h"
@@ -174,6 +175,26 @@ TEST(MotionModifierTest, BoundUpdateWithoutSkipCoversEveryParticle)
     const NiSphereBound& result = rig.Data().GetBound();
     EXPECT_NEAR(result.m_kCenter.x, 59.5f, 1e-4f);
     EXPECT_NEAR(result.m_fRadius, std::sqrt(121.0f * 121.0f + 8.0f) * 0.5f, 1e-3f);
+}
+
+TEST(MotionModifierTest, BoundUpdateOfMeshParticlesMergesTheirMeshesIntoTheContainer)
+{
+    NiRefPtr<NiMeshPSysData> data = new NiMeshPSysData(4);
+    const NiSphereBound bounds[] = {{NiPoint3(0.0f, 0.0f, 0.0f), 1.0f},
+                                    {NiPoint3(10.0f, 0.0f, 0.0f), 1.0f}};
+    for (const NiSphereBound& bound : bounds)
+    {
+        const uint16_t i = data->AddParticle();
+        NiRefPtr<NiNode> mesh = new NiNode;
+        mesh->SetWorldBound(bound);
+        data->GetContainerNode()->SetAt(i, mesh);
+    }
+    data->ActivateAddedParticles();
+    NiRefPtr<NiPSysBoundUpdateModifier> update = new NiPSysBoundUpdateModifier;
+    update->Update(0.0f, data);
+    const NiSphereBound& result = data->GetContainerNode()->GetWorldBound();
+    EXPECT_NEAR(result.m_kCenter.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(result.m_fRadius, 6.0f, 1e-5f);
 }
 
 TEST(MotionModifierTest, RotationAngleBeyondTenPiRestartsAtZero)
