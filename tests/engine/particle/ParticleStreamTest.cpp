@@ -173,13 +173,13 @@ TEST(ParticleStream, EveryClassRoundTripsByteForByte)
 {
     EnsureParticlesStarted();
     const NiNodePtr root = MakeParticleScene();
-    const std::vector<char> saved = SceneBytes(root);
+    const std::vector<char> saved = SaveBytes(root);
     ASSERT_FALSE(saved.empty());
 
     const NiObjectPtr loaded = LoadScene(saved);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsEqual(root));
-    EXPECT_EQ(SceneBytes(loaded), saved);
+    EXPECT_EQ(SaveBytes(loaded), saved);
 
     // Linking restores the targets and the order numbers' order.
     auto* system = NiDynamicCast<NiParticleSystem>(static_cast<NiNode*>(loaded.Get())->GetAt(2));
@@ -330,7 +330,7 @@ TEST(ParticleStream, AContainerHoldingItsOwnSystemIsRefused)
     root->AttachChild(system);
     // The container's only child is the node that holds the system.
     data->GetContainerNode()->AttachChild(root);
-    const std::vector<char> bytes = SceneBytes(root);
+    const std::vector<char> bytes = SaveBytes(root);
     data->GetContainerNode()->DetachChild(root); // lets the test's scene go
     ASSERT_FALSE(bytes.empty());
 
