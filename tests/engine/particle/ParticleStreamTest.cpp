@@ -341,3 +341,26 @@ TEST(ParticleStream, AContainerHoldingItsOwnSystemIsRefused)
     ASSERT_FALSE(reports.entries.empty());
     EXPECT_NE(reports.entries[0].find("container"), std::string::npos) << reports.entries[0];
 }
+
+TEST(ParticleStream, DataLoadedWithoutPositionsTakesNoParticles)
+{
+    EnsureParticlesStarted();
+    NiParticleSystemPtr source = MakeSystem(2);
+    std::vector<char> bytes = WriteRecord(source->GetPSysData());
+    // Allocation group, count, keep and compress flags, then the presence
+    // byte of the positions and the two positions.
+    const size_t presence = 4 + 2 + 1 + 1;
+    bytes[presence] = 0;
+    bytes.erase(bytes.begin() + presence + 1, bytes.begin() + presence + 1 + 24);
+    const NiObjectPtr loaded = ReadRecord("NiPSysData", bytes, NiSceneStream::CurrentVersion);
+    ASSERT_NE(loaded, nullptr) << g_lastRefusal;
+    auto* data = static_cast<NiPSysData*>(loaded.Get());
+    ASSERT_EQ(data->GetVertices(), nullptr);
+
+    NiParticleSystemPtr system = new NiParticleSystem(data);
+    NiRefPtr<NiPSysBoxEmitter> emitter = MakePointEmitter(1.0f, 5.0f);
+    system->AddModifier(emitter);
+    const float ages[2] = {0.0f, 0.0f};
+    emitter->Emit(0.0f, 2, ages);
+    EXPECT_EQ(data->GetNumAddedParticles(), 0);
+}
