@@ -8,7 +8,7 @@ NI_IMPLEMENT_CLASS(NiPSysData, NiParticlesData);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysData);
 
 namespace {
-template <class T> std::unique_ptr<T[]> CopyOf(const T* source, uint32_t count)
+template <class T> std::unique_ptr<T[]> PSysDataCopyOf(const T* source, uint32_t count)
 {
     if (!source)
     {
@@ -107,20 +107,20 @@ void NiPSysData::CopyFieldsTo(NiPSysData* destination, NiCloneContext& context) 
     // A particle system never shares its particles: every array is copied.
     NiObject::CopyFieldsTo(destination, context);
     const uint16_t count = m_usVertices;
-    destination->Replace(count, CopyOf(GetVertices(), count), CopyOf(GetNormals(), count),
-                         CopyOf(GetColors(), count),
-                         CopyOf(GetTextures(), uint32_t{count} * GetTextureSets()),
+    destination->Replace(count, PSysDataCopyOf(GetVertices(), count),
+                         PSysDataCopyOf(GetNormals(), count), PSysDataCopyOf(GetColors(), count),
+                         PSysDataCopyOf(GetTextures(), uint32_t{count} * GetTextureSets()),
                          GetTextureSets(), GetNormalBinormalTangentMethod());
     destination->m_kBound = m_kBound;
     destination->m_usDirtyFlags = m_usDirtyFlags;
     destination->m_ucKeepFlags = m_ucKeepFlags;
     destination->m_ucCompressFlags = m_ucCompressFlags;
     destination->m_bRotationsExpected = m_bRotationsExpected;
-    destination->m_pfRadii = CopyOf(m_pfRadii.get(), count);
-    destination->m_pfSizes = CopyOf(m_pfSizes.get(), count);
-    destination->m_pkRotations = CopyOf(m_pkRotations.get(), count);
+    destination->m_pfRadii = PSysDataCopyOf(m_pfRadii.get(), count);
+    destination->m_pfSizes = PSysDataCopyOf(m_pfSizes.get(), count);
+    destination->m_pkRotations = PSysDataCopyOf(m_pkRotations.get(), count);
     destination->m_usActive = m_usActive;
-    destination->m_pkParticleInfo = CopyOf(m_pkParticleInfo.get(), count);
+    destination->m_pkParticleInfo = PSysDataCopyOf(m_pkParticleInfo.get(), count);
     destination->m_usNumAddedParticles = m_usNumAddedParticles;
     destination->m_usAddedParticlesBase = m_usAddedParticlesBase;
 }

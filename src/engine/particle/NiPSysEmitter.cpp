@@ -26,7 +26,8 @@ void NiPSysEmitter::Update(float, NiPSysData*) {}
 void NiPSysEmitter::Emit(float time, uint32_t count, const float* ages)
 {
     NiPSysData* data = m_pkTarget ? m_pkTarget->GetPSysData() : nullptr;
-    if (!data || !ages)
+    // Data loaded without positions has nowhere to put a particle.
+    if (!data || !ages || !data->GetVertices() || !data->GetParticleInfo())
     {
         return;
     }

@@ -15,10 +15,10 @@ NI_IMPLEMENT_CLASS(NiPSysMeshEmitter, NiPSysEmitter);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshEmitter);
 
 namespace {
-constexpr float kOneThird = 0.33333334f;
+constexpr float kMeshEmitterOneThird = 0.33333334f;
 // The vertex and normal arrays stay readable after the renderer takes them.
-constexpr uint8_t kKeepPositionsAndNormals = 0x33;
-constexpr int kDegenerateTriangleTries = 6;
+constexpr uint8_t kMeshEmitterKeepFlags = 0x33;
+constexpr int kMeshEmitterTriangleTries = 6;
 
 NiPoint3 MeshEmitterUnit(NiPoint3 vector)
 {
@@ -38,7 +38,7 @@ bool MeshEmitterPickTriangle(const NiTriBasedGeomData& data, uint16_t (&corners)
     }
     uint32_t triangle = NiPSysRandom::Pick(count);
     bool read = false;
-    for (int tries = 0; tries < kDegenerateTriangleTries; ++tries)
+    for (int tries = 0; tries < kMeshEmitterTriangleTries; ++tries)
     {
         read = data.GetTriangleIndices(static_cast<uint16_t>(triangle), corners[0], corners[1],
                                        corners[2]);
@@ -83,7 +83,7 @@ void NiPSysMeshEmitter::AppendMesh(NiGeometry* mesh)
     m_kSkinPartitions.emplace_back(skin ? skin->GetSkinPartition() : nullptr);
     if (NiGeometryData* data = mesh ? mesh->GetModelData() : nullptr)
     {
-        data->SetKeepFlags(data->GetKeepFlags() | kKeepPositionsAndNormals);
+        data->SetKeepFlags(data->GetKeepFlags() | kMeshEmitterKeepFlags);
     }
 }
 
@@ -263,10 +263,11 @@ void NiPSysMeshEmitter::PointOnTriangle(const NiPoint3* positions, const NiPoint
                     hasNormals ? &normals[edge[1]] : nullptr, point);
         return;
     }
-    point.m_kPosition = (positions[0] + positions[1] + positions[2]) * kOneThird;
+    point.m_kPosition = (positions[0] + positions[1] + positions[2]) * kMeshEmitterOneThird;
     if (hasNormals)
     {
-        point.m_kNormal = MeshEmitterUnit((normals[0] + normals[1] + normals[2]) * kOneThird);
+        point.m_kNormal =
+            MeshEmitterUnit((normals[0] + normals[1] + normals[2]) * kMeshEmitterOneThird);
         point.m_bHasNormal = true;
     }
     if (m_eEmissionType == NI_EMIT_FROM_FACE_SURFACE)

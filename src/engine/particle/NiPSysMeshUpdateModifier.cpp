@@ -35,7 +35,7 @@ NiAVObject* NiPSysMeshUpdateModifier::GetMeshAt(uint32_t index) const
 void NiPSysMeshUpdateModifier::Update(float, NiPSysData* data)
 {
     auto* meshData = NiDynamicCast<NiMeshPSysData>(data);
-    if (!meshData)
+    if (!meshData || !meshData->GetVertices())
     {
         return;
     }

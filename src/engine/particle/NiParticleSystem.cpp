@@ -13,7 +13,7 @@ NI_IMPLEMENT_STREAM_CREATE(NiParticleSystem);
 
 namespace {
 // Positions, colours and radii or sizes changed for the renderer.
-constexpr uint16_t kParticleArraysChanged = (1u << 1) | (1u << 2) | (1u << 4);
+constexpr uint16_t kPSysArraysChanged = (1u << 1) | (1u << 2) | (1u << 4);
 } // namespace
 
 NiParticleSystem::NiParticleSystem(NiPSysData* data, bool worldSpace)
@@ -117,7 +117,7 @@ void NiParticleSystem::UpdateParticles(float time)
             modifier->Update(time, data);
         }
     }
-    data->MarkAsChanged(kParticleArraysChanged);
+    data->MarkAsChanged(kPSysArraysChanged);
     m_fLastTime = time;
 }
 

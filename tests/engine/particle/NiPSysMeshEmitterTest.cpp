@@ -2,6 +2,9 @@
 
 #include "engine/main/GeometryTestSupport.h"
 #include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiSkinData.h"
+#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/particle/NiPSysMeshEmitter.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +138,28 @@ TEST(NiPSysMeshEmitter, AMeshWithoutVerticesPlacesNothing)
                                         NiPSysMeshEmitter::NI_EMIT_FROM_FACE_SURFACE);
     EXPECT_EQ(emitted.position, NiPoint3(-7.0f, -7.0f, -7.0f));
     EXPECT_TRUE(PointsNear(emitted.velocity, NiPoint3(0.0f, 0.0f, 4.0f), 1e-5f));
+}
+
+TEST(NiPSysMeshEmitter, SkinnedMeshesEmitWhereTheirBonesPutThem)
+{
+    EnsureParticlesStarted();
+    NiRefPtr<NiTriShape> mesh = new NiTriShape(
+        MakeTriShapeData({NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)}, {0, 1, 2}));
+    NiXform identity;
+    identity.m_Translate = NiPoint3(0.0f, 0.0f, 0.0f);
+    NiSkinData::BoneData bone;
+    bone.m_kSkinToBone = identity;
+    bone.m_kBound = NiSphereBound(NiPoint3(0.0f, 0.0f, 0.0f), 3.0f);
+    bone.m_kWeights = {{0, 1.0f}, {1, 1.0f}, {2, 1.0f}};
+    NiRefPtr<NiNode> root = new NiNode;
+    NiRefPtr<NiNode> boneNode = new NiNode;
+    boneNode->SetTranslate(NiPoint3(0.0f, 0.0f, 3.0f));
+    root->AttachChild(boneNode);
+    root->Update(0.0f);
+    // No partition yet: the emitter makes one from the skin data.
+    mesh->SetSkinInstance(new NiSkinInstance(new NiSkinData(identity, {bone}), root, {boneNode}));
+
+    const Emitted emitted = EmitOneFrom(mesh, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS,
+                                        NiPSysMeshEmitter::NI_EMIT_FROM_FACE_CENTER);
+    EXPECT_TRUE(PointsNear(emitted.position, NiPoint3(2.0f / 3.0f, 2.0f / 3.0f, 3.0f), 1e-5f));
 }

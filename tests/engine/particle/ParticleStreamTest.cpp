@@ -173,13 +173,13 @@ TEST(ParticleStream, EveryClassRoundTripsByteForByte)
 {
     EnsureParticlesStarted();
     const NiNodePtr root = MakeParticleScene();
-    const std::vector<char> saved = SceneBytes(root);
+    const std::vector<char> saved = SaveBytes(root);
     ASSERT_FALSE(saved.empty());
 
     const NiObjectPtr loaded = LoadScene(saved);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsEqual(root));
-    EXPECT_EQ(SceneBytes(loaded), saved);
+    EXPECT_EQ(SaveBytes(loaded), saved);
 
     // Linking restores the targets and the order numbers' order.
     auto* system = NiDynamicCast<NiParticleSystem>(static_cast<NiNode*>(loaded.Get())->GetAt(2));
@@ -330,7 +330,7 @@ TEST(ParticleStream, AContainerHoldingItsOwnSystemIsRefused)
     root->AttachChild(system);
     // The container's only child is the node that holds the system.
     data->GetContainerNode()->AttachChild(root);
-    const std::vector<char> bytes = SceneBytes(root);
+    const std::vector<char> bytes = SaveBytes(root);
     data->GetContainerNode()->DetachChild(root); // lets the test's scene go
     ASSERT_FALSE(bytes.empty());
 
@@ -340,4 +340,27 @@ TEST(ParticleStream, AContainerHoldingItsOwnSystemIsRefused)
     EXPECT_EQ(stream.GetLastError(), NiSceneStream::DAMAGED_FILE);
     ASSERT_FALSE(reports.entries.empty());
     EXPECT_NE(reports.entries[0].find("container"), std::string::npos) << reports.entries[0];
+}
+
+TEST(ParticleStream, DataLoadedWithoutPositionsTakesNoParticles)
+{
+    EnsureParticlesStarted();
+    NiParticleSystemPtr source = MakeSystem(2);
+    std::vector<char> bytes = WriteRecord(source->GetPSysData());
+    // Allocation group, count, keep and compress flags, then the presence
+    // byte of the positions and the two positions.
+    const size_t presence = 4 + 2 + 1 + 1;
+    bytes[presence] = 0;
+    bytes.erase(bytes.begin() + presence + 1, bytes.begin() + presence + 1 + 24);
+    const NiObjectPtr loaded = ReadRecord("NiPSysData", bytes, NiSceneStream::CurrentVersion);
+    ASSERT_NE(loaded, nullptr) << g_lastRefusal;
+    auto* data = static_cast<NiPSysData*>(loaded.Get());
+    ASSERT_EQ(data->GetVertices(), nullptr);
+
+    NiParticleSystemPtr system = new NiParticleSystem(data);
+    NiRefPtr<NiPSysBoxEmitter> emitter = MakePointEmitter(1.0f, 5.0f);
+    system->AddModifier(emitter);
+    const float ages[2] = {0.0f, 0.0f};
+    emitter->Emit(0.0f, 2, ages);
+    EXPECT_EQ(data->GetNumAddedParticles(), 0);
 }

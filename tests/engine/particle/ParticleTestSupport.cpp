@@ -33,19 +33,6 @@ void FillActive(NiPSysData& data, uint16_t count)
     data.ActivateAddedParticles();
 }
 
-std::vector<char> SceneBytes(NiObject* root)
-{
-    NiSceneStream stream;
-    stream.AddRoot(root);
-    std::unique_ptr<char[]> buffer;
-    uint32_t size = 0;
-    if (!stream.SaveToBuffer(buffer, size))
-    {
-        return {};
-    }
-    return std::vector<char>(buffer.get(), buffer.get() + size);
-}
-
 NiObjectPtr LoadScene(const std::vector<char>& bytes)
 {
     NiSceneStream stream;

@@ -49,6 +49,5 @@ NiRefPtr<NiPSysBoxEmitter> MakePointEmitter(float speed, float lifeSpan);
 // Makes count particles active at once, particle i at (i, 0, 0) with age i.
 void FillActive(NiPSysData& data, uint16_t count);
 
-// A whole scene file with the object as its root, and the root loaded back.
-std::vector<char> SceneBytes(NiObject* root);
+// The root of a whole scene file.
 NiObjectPtr LoadScene(const std::vector<char>& bytes);
