@@ -5,15 +5,17 @@
 
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/particle/NiParticleLibrary.h"
 #include "engine/system/NiStaticDataRegistry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool started = [] {
         // As at engine start: the libraries register, the registry starts
-        // them, the collision module among them.
+        // them, the collision and particle modules among them.
         NiMainLibrary::Register();
         NiCollisionLibrary::Register();
+        NiParticleLibrary::Register();
         NiStaticDataRegistry::Init();
         return true;
     }();

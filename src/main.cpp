@@ -24,6 +24,7 @@
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/particle/NiParticleLibrary.h"
 #include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NSBShaderLibModule.h"
@@ -389,6 +390,7 @@ int RunGame()
     NiMainLibrary::Register();
     NiCollisionLibrary::Register();
     NiAnimationLibrary::Register();
+    NiParticleLibrary::Register();
     NiDX9Renderer::RegisterLibrary();
     NiD3DShaderModule::RegisterLibrary();
     NSBShaderLibModule::Register();

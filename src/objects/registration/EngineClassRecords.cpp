@@ -1,6 +1,6 @@
 // The table of the program's engine class records. Classes the engine builds
 // already answer with their own record; the records of the classes still to
-// come (animation, renderer, particles, input, shader libraries and the game's
+// come (animation, renderer, input, shader libraries and the game's
 // cursor) are kept here until their classes exist and bring their own.
 
 #include "objects/registration/EngineClassRecords.h"
@@ -165,6 +165,59 @@
 #include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/texture/NiTexture.h"
+#include "engine/particle/NiMeshPSysData.h"
+#include "engine/particle/NiMeshParticleSystem.h"
+#include "engine/particle/NiPSysAgeDeathModifier.h"
+#include "engine/particle/NiPSysAirFieldAirFrictionCtlr.h"
+#include "engine/particle/NiPSysAirFieldInheritVelocityCtlr.h"
+#include "engine/particle/NiPSysAirFieldModifier.h"
+#include "engine/particle/NiPSysAirFieldSpreadCtlr.h"
+#include "engine/particle/NiPSysBombModifier.h"
+#include "engine/particle/NiPSysBoundUpdateModifier.h"
+#include "engine/particle/NiPSysBoxEmitter.h"
+#include "engine/particle/NiPSysCollider.h"
+#include "engine/particle/NiPSysColliderManager.h"
+#include "engine/particle/NiPSysColorModifier.h"
+#include "engine/particle/NiPSysCylinderEmitter.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysDragFieldModifier.h"
+#include "engine/particle/NiPSysDragModifier.h"
+#include "engine/particle/NiPSysEmitter.h"
+#include "engine/particle/NiPSysEmitterCtlr.h"
+#include "engine/particle/NiPSysEmitterCtlrData.h"
+#include "engine/particle/NiPSysEmitterDeclinationCtlr.h"
+#include "engine/particle/NiPSysEmitterInitialRadiusCtlr.h"
+#include "engine/particle/NiPSysEmitterLifeSpanCtlr.h"
+#include "engine/particle/NiPSysEmitterPlanarAngleCtlr.h"
+#include "engine/particle/NiPSysEmitterSpeedCtlr.h"
+#include "engine/particle/NiPSysFieldAttenuationCtlr.h"
+#include "engine/particle/NiPSysFieldMagnitudeCtlr.h"
+#include "engine/particle/NiPSysFieldMaxDistanceCtlr.h"
+#include "engine/particle/NiPSysFieldModifier.h"
+#include "engine/particle/NiPSysGravityFieldModifier.h"
+#include "engine/particle/NiPSysGravityModifier.h"
+#include "engine/particle/NiPSysGravityStrengthCtlr.h"
+#include "engine/particle/NiPSysGrowFadeModifier.h"
+#include "engine/particle/NiPSysMeshEmitter.h"
+#include "engine/particle/NiPSysMeshUpdateModifier.h"
+#include "engine/particle/NiPSysModifier.h"
+#include "engine/particle/NiPSysModifierActiveCtlr.h"
+#include "engine/particle/NiPSysModifierBoolCtlr.h"
+#include "engine/particle/NiPSysModifierCtlr.h"
+#include "engine/particle/NiPSysModifierFloatCtlr.h"
+#include "engine/particle/NiPSysPlanarCollider.h"
+#include "engine/particle/NiPSysPositionModifier.h"
+#include "engine/particle/NiPSysRadialFieldModifier.h"
+#include "engine/particle/NiPSysResetOnLoopCtlr.h"
+#include "engine/particle/NiPSysRotationModifier.h"
+#include "engine/particle/NiPSysSpawnModifier.h"
+#include "engine/particle/NiPSysSphereEmitter.h"
+#include "engine/particle/NiPSysSphericalCollider.h"
+#include "engine/particle/NiPSysTurbulenceFieldModifier.h"
+#include "engine/particle/NiPSysUpdateCtlr.h"
+#include "engine/particle/NiPSysVolumeEmitter.h"
+#include "engine/particle/NiPSysVortexFieldModifier.h"
+#include "engine/particle/NiParticleSystem.h"
 #include "engine/renderer/NiD3DController.h"
 #include "engine/renderer/NiD3DDefaultShader.h"
 #include "engine/renderer/NiD3DShader.h"
@@ -184,146 +237,11 @@ namespace {
 // record name a base defined below it.
 extern const NiClassRecord kNiDX9Renderer;
 extern const NiClassRecord kNiDX9Direct3DTexture;
-extern const NiClassRecord kNiPSysAgeDeathModifier;
-extern const NiClassRecord kNiPSysAirFieldAirFrictionCtlr;
-extern const NiClassRecord kNiPSysAirFieldInheritVelocityCtlr;
-extern const NiClassRecord kNiPSysAirFieldModifier;
-extern const NiClassRecord kNiPSysAirFieldSpreadCtlr;
-extern const NiClassRecord kNiPSysBombModifier;
-extern const NiClassRecord kNiPSysBoundUpdateModifier;
-extern const NiClassRecord kNiPSysBoxEmitter;
-extern const NiClassRecord kNiPSysCollider;
-extern const NiClassRecord kNiPSysColliderManager;
-extern const NiClassRecord kNiPSysColorModifier;
-extern const NiClassRecord kNiPSysCylinderEmitter;
-extern const NiClassRecord kNiPSysData;
-extern const NiClassRecord kNiPSysDragFieldModifier;
-extern const NiClassRecord kNiPSysDragModifier;
-extern const NiClassRecord kNiPSysEmitter;
-extern const NiClassRecord kNiPSysEmitterCtlr;
-extern const NiClassRecord kNiPSysEmitterCtlrData;
-extern const NiClassRecord kNiPSysEmitterDeclinationCtlr;
-extern const NiClassRecord kNiPSysEmitterInitialRadiusCtlr;
-extern const NiClassRecord kNiPSysEmitterLifeSpanCtlr;
-extern const NiClassRecord kNiPSysEmitterPlanarAngleCtlr;
-extern const NiClassRecord kNiPSysEmitterSpeedCtlr;
-extern const NiClassRecord kNiPSysFieldAttenuationCtlr;
-extern const NiClassRecord kNiPSysFieldMagnitudeCtlr;
-extern const NiClassRecord kNiPSysFieldMaxDistanceCtlr;
-extern const NiClassRecord kNiPSysFieldModifier;
-extern const NiClassRecord kNiPSysGravityFieldModifier;
-extern const NiClassRecord kNiPSysGravityModifier;
-extern const NiClassRecord kNiPSysGravityStrengthCtlr;
-extern const NiClassRecord kNiPSysGrowFadeModifier;
-extern const NiClassRecord kNiPSysMeshEmitter;
-extern const NiClassRecord kNiPSysMeshUpdateModifier;
-extern const NiClassRecord kNiPSysModifier;
-extern const NiClassRecord kNiPSysModifierActiveCtlr;
-extern const NiClassRecord kNiPSysModifierBoolCtlr;
-extern const NiClassRecord kNiPSysModifierCtlr;
-extern const NiClassRecord kNiPSysModifierFloatCtlr;
-extern const NiClassRecord kNiPSysPlanarCollider;
-extern const NiClassRecord kNiPSysPositionModifier;
-extern const NiClassRecord kNiPSysRadialFieldModifier;
-extern const NiClassRecord kNiPSysResetOnLoopCtlr;
-extern const NiClassRecord kNiPSysRotationModifier;
-extern const NiClassRecord kNiPSysSpawnModifier;
-extern const NiClassRecord kNiPSysSphereEmitter;
-extern const NiClassRecord kNiPSysSphericalCollider;
-extern const NiClassRecord kNiPSysTurbulenceFieldModifier;
-extern const NiClassRecord kNiPSysUpdateCtlr;
-extern const NiClassRecord kNiPSysVolumeEmitter;
-extern const NiClassRecord kNiPSysVortexFieldModifier;
-extern const NiClassRecord kNiParticleSystem;
-extern const NiClassRecord kNiMeshPSysData;
-extern const NiClassRecord kNiMeshParticleSystem;
 extern const NiClassRecord kCursor;
 
 constinit const NiClassRecord kNiDX9Renderer("NiDX9Renderer", &NiRenderer::ms_kClassRecord);
 constinit const NiClassRecord kNiDX9Direct3DTexture("NiDX9Direct3DTexture",
                                                     &NiTexture::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysAgeDeathModifier("NiPSysAgeDeathModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysAirFieldAirFrictionCtlr("NiPSysAirFieldAirFrictionCtlr",
-                                                             &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord
-    kNiPSysAirFieldInheritVelocityCtlr("NiPSysAirFieldInheritVelocityCtlr",
-                                       &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysAirFieldModifier("NiPSysAirFieldModifier",
-                                                      &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysAirFieldSpreadCtlr("NiPSysAirFieldSpreadCtlr",
-                                                        &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysBombModifier("NiPSysBombModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysBoundUpdateModifier("NiPSysBoundUpdateModifier",
-                                                         &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysBoxEmitter("NiPSysBoxEmitter", &kNiPSysVolumeEmitter);
-constinit const NiClassRecord kNiPSysCollider("NiPSysCollider", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysColliderManager("NiPSysColliderManager", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysColorModifier("NiPSysColorModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysCylinderEmitter("NiPSysCylinderEmitter",
-                                                     &kNiPSysVolumeEmitter);
-constinit const NiClassRecord kNiPSysData("NiPSysData", &NiParticlesData::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysDragFieldModifier("NiPSysDragFieldModifier",
-                                                       &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysDragModifier("NiPSysDragModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysEmitter("NiPSysEmitter", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysEmitterCtlr("NiPSysEmitterCtlr", &kNiPSysModifierCtlr);
-constinit const NiClassRecord kNiPSysEmitterCtlrData("NiPSysEmitterCtlrData",
-                                                     &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysEmitterDeclinationCtlr("NiPSysEmitterDeclinationCtlr",
-                                                            &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysEmitterInitialRadiusCtlr("NiPSysEmitterInitialRadiusCtlr",
-                                                              &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysEmitterLifeSpanCtlr("NiPSysEmitterLifeSpanCtlr",
-                                                         &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysEmitterPlanarAngleCtlr("NiPSysEmitterPlanarAngleCtlr",
-                                                            &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysEmitterSpeedCtlr("NiPSysEmitterSpeedCtlr",
-                                                      &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysFieldAttenuationCtlr("NiPSysFieldAttenuationCtlr",
-                                                          &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysFieldMagnitudeCtlr("NiPSysFieldMagnitudeCtlr",
-                                                        &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysFieldMaxDistanceCtlr("NiPSysFieldMaxDistanceCtlr",
-                                                          &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysFieldModifier("NiPSysFieldModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysGravityFieldModifier("NiPSysGravityFieldModifier",
-                                                          &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysGravityModifier("NiPSysGravityModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysGravityStrengthCtlr("NiPSysGravityStrengthCtlr",
-                                                         &kNiPSysModifierFloatCtlr);
-constinit const NiClassRecord kNiPSysGrowFadeModifier("NiPSysGrowFadeModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysMeshEmitter("NiPSysMeshEmitter", &kNiPSysEmitter);
-constinit const NiClassRecord kNiPSysMeshUpdateModifier("NiPSysMeshUpdateModifier",
-                                                        &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysModifier("NiPSysModifier", &NiObject::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysModifierActiveCtlr("NiPSysModifierActiveCtlr",
-                                                        &kNiPSysModifierBoolCtlr);
-constinit const NiClassRecord kNiPSysModifierBoolCtlr("NiPSysModifierBoolCtlr",
-                                                      &kNiPSysModifierCtlr);
-constinit const NiClassRecord kNiPSysModifierCtlr("NiPSysModifierCtlr",
-                                                  &NiSingleInterpController::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysModifierFloatCtlr("NiPSysModifierFloatCtlr",
-                                                       &kNiPSysModifierCtlr);
-constinit const NiClassRecord kNiPSysPlanarCollider("NiPSysPlanarCollider", &kNiPSysCollider);
-constinit const NiClassRecord kNiPSysPositionModifier("NiPSysPositionModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysRadialFieldModifier("NiPSysRadialFieldModifier",
-                                                         &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysResetOnLoopCtlr("NiPSysResetOnLoopCtlr",
-                                                     &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysRotationModifier("NiPSysRotationModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysSpawnModifier("NiPSysSpawnModifier", &kNiPSysModifier);
-constinit const NiClassRecord kNiPSysSphereEmitter("NiPSysSphereEmitter", &kNiPSysVolumeEmitter);
-constinit const NiClassRecord kNiPSysSphericalCollider("NiPSysSphericalCollider", &kNiPSysCollider);
-constinit const NiClassRecord kNiPSysTurbulenceFieldModifier("NiPSysTurbulenceFieldModifier",
-                                                             &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiPSysUpdateCtlr("NiPSysUpdateCtlr",
-                                                &NiTimeController::ms_kClassRecord);
-constinit const NiClassRecord kNiPSysVolumeEmitter("NiPSysVolumeEmitter", &kNiPSysEmitter);
-constinit const NiClassRecord kNiPSysVortexFieldModifier("NiPSysVortexFieldModifier",
-                                                         &kNiPSysFieldModifier);
-constinit const NiClassRecord kNiParticleSystem("NiParticleSystem", &NiParticles::ms_kClassRecord);
-constinit const NiClassRecord kNiMeshPSysData("NiMeshPSysData", &kNiPSysData);
-constinit const NiClassRecord kNiMeshParticleSystem("NiMeshParticleSystem", &kNiParticleSystem);
 constinit const NiClassRecord kCursor("Cursor", &NiCursor::ms_kClassRecord);
 
 // Start-up order: module by module, the game's cursor last.
@@ -495,59 +413,59 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     // collision
     &NiCollisionData::ms_kClassRecord,
     // particles
-    &kNiPSysAgeDeathModifier,
-    &kNiPSysAirFieldAirFrictionCtlr,
-    &kNiPSysAirFieldInheritVelocityCtlr,
-    &kNiPSysAirFieldModifier,
-    &kNiPSysAirFieldSpreadCtlr,
-    &kNiPSysBombModifier,
-    &kNiPSysBoundUpdateModifier,
-    &kNiPSysBoxEmitter,
-    &kNiPSysCollider,
-    &kNiPSysColliderManager,
-    &kNiPSysColorModifier,
-    &kNiPSysCylinderEmitter,
-    &kNiPSysData,
-    &kNiPSysDragFieldModifier,
-    &kNiPSysDragModifier,
-    &kNiPSysEmitter,
-    &kNiPSysEmitterCtlr,
-    &kNiPSysEmitterCtlrData,
-    &kNiPSysEmitterDeclinationCtlr,
-    &kNiPSysEmitterInitialRadiusCtlr,
-    &kNiPSysEmitterLifeSpanCtlr,
-    &kNiPSysEmitterPlanarAngleCtlr,
-    &kNiPSysEmitterSpeedCtlr,
-    &kNiPSysFieldAttenuationCtlr,
-    &kNiPSysFieldMagnitudeCtlr,
-    &kNiPSysFieldMaxDistanceCtlr,
-    &kNiPSysFieldModifier,
-    &kNiPSysGravityFieldModifier,
-    &kNiPSysGravityModifier,
-    &kNiPSysGravityStrengthCtlr,
-    &kNiPSysGrowFadeModifier,
-    &kNiPSysMeshEmitter,
-    &kNiPSysMeshUpdateModifier,
-    &kNiPSysModifier,
-    &kNiPSysModifierActiveCtlr,
-    &kNiPSysModifierBoolCtlr,
-    &kNiPSysModifierCtlr,
-    &kNiPSysModifierFloatCtlr,
-    &kNiPSysPlanarCollider,
-    &kNiPSysPositionModifier,
-    &kNiPSysRadialFieldModifier,
-    &kNiPSysResetOnLoopCtlr,
-    &kNiPSysRotationModifier,
-    &kNiPSysSpawnModifier,
-    &kNiPSysSphereEmitter,
-    &kNiPSysSphericalCollider,
-    &kNiPSysTurbulenceFieldModifier,
-    &kNiPSysUpdateCtlr,
-    &kNiPSysVolumeEmitter,
-    &kNiPSysVortexFieldModifier,
-    &kNiParticleSystem,
-    &kNiMeshPSysData,
-    &kNiMeshParticleSystem,
+    &NiPSysAgeDeathModifier::ms_kClassRecord,
+    &NiPSysAirFieldAirFrictionCtlr::ms_kClassRecord,
+    &NiPSysAirFieldInheritVelocityCtlr::ms_kClassRecord,
+    &NiPSysAirFieldModifier::ms_kClassRecord,
+    &NiPSysAirFieldSpreadCtlr::ms_kClassRecord,
+    &NiPSysBombModifier::ms_kClassRecord,
+    &NiPSysBoundUpdateModifier::ms_kClassRecord,
+    &NiPSysBoxEmitter::ms_kClassRecord,
+    &NiPSysCollider::ms_kClassRecord,
+    &NiPSysColliderManager::ms_kClassRecord,
+    &NiPSysColorModifier::ms_kClassRecord,
+    &NiPSysCylinderEmitter::ms_kClassRecord,
+    &NiPSysData::ms_kClassRecord,
+    &NiPSysDragFieldModifier::ms_kClassRecord,
+    &NiPSysDragModifier::ms_kClassRecord,
+    &NiPSysEmitter::ms_kClassRecord,
+    &NiPSysEmitterCtlr::ms_kClassRecord,
+    &NiPSysEmitterCtlrData::ms_kClassRecord,
+    &NiPSysEmitterDeclinationCtlr::ms_kClassRecord,
+    &NiPSysEmitterInitialRadiusCtlr::ms_kClassRecord,
+    &NiPSysEmitterLifeSpanCtlr::ms_kClassRecord,
+    &NiPSysEmitterPlanarAngleCtlr::ms_kClassRecord,
+    &NiPSysEmitterSpeedCtlr::ms_kClassRecord,
+    &NiPSysFieldAttenuationCtlr::ms_kClassRecord,
+    &NiPSysFieldMagnitudeCtlr::ms_kClassRecord,
+    &NiPSysFieldMaxDistanceCtlr::ms_kClassRecord,
+    &NiPSysFieldModifier::ms_kClassRecord,
+    &NiPSysGravityFieldModifier::ms_kClassRecord,
+    &NiPSysGravityModifier::ms_kClassRecord,
+    &NiPSysGravityStrengthCtlr::ms_kClassRecord,
+    &NiPSysGrowFadeModifier::ms_kClassRecord,
+    &NiPSysMeshEmitter::ms_kClassRecord,
+    &NiPSysMeshUpdateModifier::ms_kClassRecord,
+    &NiPSysModifier::ms_kClassRecord,
+    &NiPSysModifierActiveCtlr::ms_kClassRecord,
+    &NiPSysModifierBoolCtlr::ms_kClassRecord,
+    &NiPSysModifierCtlr::ms_kClassRecord,
+    &NiPSysModifierFloatCtlr::ms_kClassRecord,
+    &NiPSysPlanarCollider::ms_kClassRecord,
+    &NiPSysPositionModifier::ms_kClassRecord,
+    &NiPSysRadialFieldModifier::ms_kClassRecord,
+    &NiPSysResetOnLoopCtlr::ms_kClassRecord,
+    &NiPSysRotationModifier::ms_kClassRecord,
+    &NiPSysSpawnModifier::ms_kClassRecord,
+    &NiPSysSphereEmitter::ms_kClassRecord,
+    &NiPSysSphericalCollider::ms_kClassRecord,
+    &NiPSysTurbulenceFieldModifier::ms_kClassRecord,
+    &NiPSysUpdateCtlr::ms_kClassRecord,
+    &NiPSysVolumeEmitter::ms_kClassRecord,
+    &NiPSysVortexFieldModifier::ms_kClassRecord,
+    &NiParticleSystem::ms_kClassRecord,
+    &NiMeshPSysData::ms_kClassRecord,
+    &NiMeshParticleSystem::ms_kClassRecord,
     // input
     &NiInputSystem::ms_kClassRecord,
     &NiInputSystem::CreateParams::ms_kClassRecord,

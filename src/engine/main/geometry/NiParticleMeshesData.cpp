@@ -81,7 +81,7 @@ void NiParticleMeshesData::AfterLinkObjects(NiSceneStream& stream)
     {
         return;
     }
-    if (IsDrawnBelow(container))
+    if (IsDrawnBelow(this, container))
     {
         stream.SetDamaged("particle meshes are kept inside their own container");
         return;
@@ -89,7 +89,7 @@ void NiParticleMeshesData::AfterLinkObjects(NiSceneStream& stream)
     m_spParticleMeshes = container;
 }
 
-bool NiParticleMeshesData::IsDrawnBelow(NiAVObject* object) const
+bool NiParticleMeshesData::IsDrawnBelow(const NiGeometryData* data, NiAVObject* object)
 {
     // A loop rather than recursion: a scene file may nest nodes very deeply.
     std::vector<NiAVObject*> pending{object};
@@ -99,7 +99,7 @@ bool NiParticleMeshesData::IsDrawnBelow(NiAVObject* object) const
         pending.pop_back();
         if (const auto* geometry = NiDynamicCast<NiGeometry>(next))
         {
-            if (geometry->GetModelData() == this)
+            if (geometry->GetModelData() == data)
             {
                 return true;
             }

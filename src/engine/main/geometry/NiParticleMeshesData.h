@@ -33,6 +33,10 @@ public:
     bool IsEqual(const NiObject* other) const override;
     void GetDebugStrings(NiDebugStrings& strings) const override;
 
+    // True when the object is, or has below it, a geometry drawing the data:
+    // such a container would keep itself alive for ever.
+    static bool IsDrawnBelow(const NiGeometryData* data, NiAVObject* object);
+
 protected:
     NiParticleMeshesData();
 
@@ -40,9 +44,6 @@ protected:
     bool m_bRefreshPending = false;
 
 private:
-    // True when the object is, or has below it, a geometry drawing this data.
-    bool IsDrawnBelow(NiAVObject* object) const;
-
     // The container read by the link pass, held by the stream until the
     // post-link pass takes it.
     NiNode* m_pkLinkedContainer = nullptr;

@@ -1,0 +1,160 @@
+#include "engine/particle/NiParticleLibrary.h"
+
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/particle/NiMeshPSysData.h"
+#include "engine/particle/NiMeshParticleSystem.h"
+#include "engine/particle/NiPSysAgeDeathModifier.h"
+#include "engine/particle/NiPSysAirFieldAirFrictionCtlr.h"
+#include "engine/particle/NiPSysAirFieldInheritVelocityCtlr.h"
+#include "engine/particle/NiPSysAirFieldModifier.h"
+#include "engine/particle/NiPSysAirFieldSpreadCtlr.h"
+#include "engine/particle/NiPSysBombModifier.h"
+#include "engine/particle/NiPSysBoundUpdateModifier.h"
+#include "engine/particle/NiPSysBoxEmitter.h"
+#include "engine/particle/NiPSysColliderManager.h"
+#include "engine/particle/NiPSysColorModifier.h"
+#include "engine/particle/NiPSysCylinderEmitter.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysDragFieldModifier.h"
+#include "engine/particle/NiPSysDragModifier.h"
+#include "engine/particle/NiPSysEmitterCtlr.h"
+#include "engine/particle/NiPSysEmitterCtlrData.h"
+#include "engine/particle/NiPSysEmitterDeclinationCtlr.h"
+#include "engine/particle/NiPSysEmitterInitialRadiusCtlr.h"
+#include "engine/particle/NiPSysEmitterLifeSpanCtlr.h"
+#include "engine/particle/NiPSysEmitterPlanarAngleCtlr.h"
+#include "engine/particle/NiPSysEmitterSpeedCtlr.h"
+#include "engine/particle/NiPSysFieldAttenuationCtlr.h"
+#include "engine/particle/NiPSysFieldMagnitudeCtlr.h"
+#include "engine/particle/NiPSysFieldMaxDistanceCtlr.h"
+#include "engine/particle/NiPSysGravityFieldModifier.h"
+#include "engine/particle/NiPSysGravityModifier.h"
+#include "engine/particle/NiPSysGravityStrengthCtlr.h"
+#include "engine/particle/NiPSysGrowFadeModifier.h"
+#include "engine/particle/NiPSysMeshEmitter.h"
+#include "engine/particle/NiPSysMeshUpdateModifier.h"
+#include "engine/particle/NiPSysModifierActiveCtlr.h"
+#include "engine/particle/NiPSysPlanarCollider.h"
+#include "engine/particle/NiPSysPositionModifier.h"
+#include "engine/particle/NiPSysRadialFieldModifier.h"
+#include "engine/particle/NiPSysResetOnLoopCtlr.h"
+#include "engine/particle/NiPSysRotationModifier.h"
+#include "engine/particle/NiPSysSpawnModifier.h"
+#include "engine/particle/NiPSysSphereEmitter.h"
+#include "engine/particle/NiPSysSphericalCollider.h"
+#include "engine/particle/NiPSysTurbulenceFieldModifier.h"
+#include "engine/particle/NiPSysUpdateCtlr.h"
+#include "engine/particle/NiPSysVortexFieldModifier.h"
+#include "engine/particle/NiParticleSystem.h"
+#include "engine/system/NiStaticDataRegistry.h"
+
+#include <iterator>
+
+namespace {
+bool g_bParticleStarted = false;
+bool g_bParticleRegistered = false;
+
+struct ParticleClassLoader
+{
+    const char* m_pcName;
+    NiSceneStream::CreateFunction m_pfnCreate;
+};
+
+// In registration order; abstract classes have no loader.
+const ParticleClassLoader ParticleClassLoaders[] = {
+    {"NiMeshParticleSystem", &NiMeshParticleSystem::CreateObject},
+    {"NiMeshPSysData", &NiMeshPSysData::CreateObject},
+    {"NiParticleSystem", &NiParticleSystem::CreateObject},
+    {"NiPSysAirFieldAirFrictionCtlr", &NiPSysAirFieldAirFrictionCtlr::CreateObject},
+    {"NiPSysAirFieldInheritVelocityCtlr", &NiPSysAirFieldInheritVelocityCtlr::CreateObject},
+    {"NiPSysAirFieldModifier", &NiPSysAirFieldModifier::CreateObject},
+    {"NiPSysAirFieldSpreadCtlr", &NiPSysAirFieldSpreadCtlr::CreateObject},
+    {"NiPSysAgeDeathModifier", &NiPSysAgeDeathModifier::CreateObject},
+    {"NiPSysBombModifier", &NiPSysBombModifier::CreateObject},
+    {"NiPSysBoundUpdateModifier", &NiPSysBoundUpdateModifier::CreateObject},
+    {"NiPSysBoxEmitter", &NiPSysBoxEmitter::CreateObject},
+    {"NiPSysColliderManager", &NiPSysColliderManager::CreateObject},
+    {"NiPSysColorModifier", &NiPSysColorModifier::CreateObject},
+    {"NiPSysCylinderEmitter", &NiPSysCylinderEmitter::CreateObject},
+    {"NiPSysData", &NiPSysData::CreateObject},
+    {"NiPSysDragFieldModifier", &NiPSysDragFieldModifier::CreateObject},
+    {"NiPSysDragModifier", &NiPSysDragModifier::CreateObject},
+    {"NiPSysEmitterCtlr", &NiPSysEmitterCtlr::CreateObject},
+    {"NiPSysEmitterCtlrData", &NiPSysEmitterCtlrData::CreateObject},
+    {"NiPSysEmitterDeclinationCtlr", &NiPSysEmitterDeclinationCtlr::CreateObject},
+    {"NiPSysEmitterInitialRadiusCtlr", &NiPSysEmitterInitialRadiusCtlr::CreateObject},
+    {"NiPSysEmitterLifeSpanCtlr", &NiPSysEmitterLifeSpanCtlr::CreateObject},
+    {"NiPSysEmitterPlanarAngleCtlr", &NiPSysEmitterPlanarAngleCtlr::CreateObject},
+    {"NiPSysEmitterSpeedCtlr", &NiPSysEmitterSpeedCtlr::CreateObject},
+    {"NiPSysFieldAttenuationCtlr", &NiPSysFieldAttenuationCtlr::CreateObject},
+    {"NiPSysFieldMagnitudeCtlr", &NiPSysFieldMagnitudeCtlr::CreateObject},
+    {"NiPSysFieldMaxDistanceCtlr", &NiPSysFieldMaxDistanceCtlr::CreateObject},
+    {"NiPSysGravityModifier", &NiPSysGravityModifier::CreateObject},
+    {"NiPSysGravityFieldModifier", &NiPSysGravityFieldModifier::CreateObject},
+    {"NiPSysGravityStrengthCtlr", &NiPSysGravityStrengthCtlr::CreateObject},
+    {"NiPSysGrowFadeModifier", &NiPSysGrowFadeModifier::CreateObject},
+    {"NiPSysMeshEmitter", &NiPSysMeshEmitter::CreateObject},
+    {"NiPSysMeshUpdateModifier", &NiPSysMeshUpdateModifier::CreateObject},
+    {"NiPSysModifierActiveCtlr", &NiPSysModifierActiveCtlr::CreateObject},
+    {"NiPSysPlanarCollider", &NiPSysPlanarCollider::CreateObject},
+    {"NiPSysPositionModifier", &NiPSysPositionModifier::CreateObject},
+    {"NiPSysRadialFieldModifier", &NiPSysRadialFieldModifier::CreateObject},
+    {"NiPSysResetOnLoopCtlr", &NiPSysResetOnLoopCtlr::CreateObject},
+    {"NiPSysRotationModifier", &NiPSysRotationModifier::CreateObject},
+    {"NiPSysSpawnModifier", &NiPSysSpawnModifier::CreateObject},
+    {"NiPSysSphereEmitter", &NiPSysSphereEmitter::CreateObject},
+    {"NiPSysSphericalCollider", &NiPSysSphericalCollider::CreateObject},
+    {"NiPSysTurbulenceFieldModifier", &NiPSysTurbulenceFieldModifier::CreateObject},
+    {"NiPSysUpdateCtlr", &NiPSysUpdateCtlr::CreateObject},
+    {"NiPSysVortexFieldModifier", &NiPSysVortexFieldModifier::CreateObject},
+};
+} // namespace
+
+void NiParticleLibrary::Register()
+{
+    if (!g_bParticleRegistered)
+    {
+        g_bParticleRegistered = NiStaticDataRegistry::AddLibrary(&Startup, &Shutdown);
+    }
+}
+
+void NiParticleLibrary::Startup()
+{
+    if (g_bParticleStarted)
+    {
+        return;
+    }
+    g_bParticleStarted = true;
+    for (const ParticleClassLoader& loader : ParticleClassLoaders)
+    {
+        NiSceneStream::RegisterClassLoader(loader.m_pcName, loader.m_pfnCreate);
+    }
+}
+
+void NiParticleLibrary::Shutdown()
+{
+    if (!g_bParticleStarted)
+    {
+        return;
+    }
+    g_bParticleStarted = false;
+    for (const ParticleClassLoader& loader : ParticleClassLoaders)
+    {
+        NiSceneStream::UnregisterClassLoader(loader.m_pcName);
+    }
+}
+
+bool NiParticleLibrary::IsStarted()
+{
+    return g_bParticleStarted;
+}
+
+uint32_t NiParticleLibrary::GetClassLoaderCount()
+{
+    return static_cast<uint32_t>(std::size(ParticleClassLoaders));
+}
+
+const char* NiParticleLibrary::GetClassLoaderName(uint32_t index)
+{
+    return index < GetClassLoaderCount() ? ParticleClassLoaders[index].m_pcName : nullptr;
+}
