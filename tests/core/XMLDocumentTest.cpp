@@ -555,3 +555,16 @@ TEST_F(XMLDocumentFiles, DiscardLeavesTheOldFileAsItWasInEveryWritingMode)
         EXPECT_FALSE(Exists("old.xml.tmp")) << mode;
     }
 }
+
+TEST_F(XMLDocumentFiles, NumberedChildrenAreTheDecimalTagsPresentInOrder)
+{
+    WriteFile("list.xml", "<objects>\n<10>\n</10>\n<2>\n</2>\n<0>\n</0>\n<07>\n</07>\n"
+                          "<x1>\n</x1>\n<3.l>4</3.l>\n<4294967296>\n</4294967296>\n"
+                          "<99>\n</99>\n<size.l>2147483647</size.l>\n</objects>\n");
+    XMLDocument doc;
+    ASSERT_TRUE(doc.Open(PathOf("list.xml"), XMLDocument::kRead));
+    ASSERT_TRUE(doc.OpenTag("objects"));
+    // Values, leading zeros, other names, numbers beyond the limit are no entries.
+    EXPECT_EQ(doc.NumberedChildren(50), (std::vector<uint32_t>{0, 2, 10}));
+    EXPECT_EQ(doc.NumberedChildren(0xFFFFFFFFu), (std::vector<uint32_t>{0, 2, 10, 99}));
+}
