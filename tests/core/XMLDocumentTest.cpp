@@ -558,9 +558,13 @@ TEST_F(XMLDocumentFiles, DiscardLeavesTheOldFileAsItWasInEveryWritingMode)
 
 TEST_F(XMLDocumentFiles, NumberedChildrenAreTheDecimalTagsPresentInOrder)
 {
-    WriteFile("list.xml", "<objects>\n<10>\n</10>\n<2>\n</2>\n<0>\n</0>\n<07>\n</07>\n"
-                          "<x1>\n</x1>\n<3.l>4</3.l>\n<4294967296>\n</4294967296>\n"
-                          "<99>\n</99>\n<size.l>2147483647</size.l>\n</objects>\n");
+    std::string text = "<objects>\n";
+    for (const char* name : {"10", "2", "0", "07", "x1", "4294967296", "99"})
+    {
+        text += std::string("<") + name + ">\n<a.l>1</a.l>\n</" + name + ">\n";
+    }
+    text += "<3.l>4</3.l>\n<size.l>2147483647</size.l>\n</objects>\n";
+    WriteFile("list.xml", text);
     XMLDocument doc;
     ASSERT_TRUE(doc.Open(PathOf("list.xml"), XMLDocument::kRead));
     ASSERT_TRUE(doc.OpenTag("objects"));
