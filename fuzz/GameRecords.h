@@ -3,8 +3,17 @@
 // data service reads them from the run folder once.
 
 #include "FuzzSupport.h"
+#include "ai/AISystemImpl.h"
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/ParkServices.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "app/EventSystem.h"
+#include "core/LanguageImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
+#include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 
 namespace fuzzing {
@@ -12,6 +21,15 @@ inline bool AddGameVariables(GameObject& object)
 {
     AppGameObject::AddApplicationVariables(&object);
     return true;
+}
+
+// The services the game readers reach, made before the exit step is registered.
+template <typename... Readers> void GameServicesFor()
+{
+    // Active objects join the AI systems.
+    QuietServices<DataImpl, HashKeyCache, LanguageImpl, EventSystem, ParkServices,
+                  GameObjectManager, ObjectSubordinator, TerrainImpl, AISystemImpl,
+                  CollisionSystemImpl, CCellPartitionSystemImpl, Readers...>();
 }
 
 inline void UseGameRecords()

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, GameObjectManager, ObjectSetManager>();
+    fuzzing::GameServicesFor<ObjectSetManager>();
     fuzzing::UseGameRecords();
     const fuzzing::InputPath input("input.set");
     input.Write(data, size);

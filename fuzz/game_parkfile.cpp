@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, GameObjectManager, LoadSaveImpl>();
+    fuzzing::GameServicesFor<LoadSaveImpl>();
     fuzzing::UseGameRecords();
     const fuzzing::InputPath folder("park");
     folder.Write(data, size, "input.sav");
