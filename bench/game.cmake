@@ -5,3 +5,4 @@ if(TARGET bench_game_startup)
 endif()
 tolvenar_add_bench(game_profile SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameProfileBench.cpp
     LIBS tolvenar_game)
+tolvenar_add_bench(game SOURCES ${CMAKE_CURRENT_LIST_DIR}/game.cpp LIBS tolvenar_game)
