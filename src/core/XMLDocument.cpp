@@ -138,14 +138,19 @@ StringList XMLDocument::GetEntryNames() const
     return names;
 }
 
-std::vector<uint32_t> XMLDocument::NumberedChildren(uint32_t limit) const
+std::vector<uint32_t> XMLDocument::NumberedEntries(int64_t below, bool tagsOnly) const
 {
-    const XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
     std::vector<uint32_t> numbers;
+    if (m_mode == kStream || below <= 0)
+    {
+        return numbers;
+    }
+    const XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
+    const uint32_t limit = static_cast<uint32_t>(std::min<int64_t>(below - 1, UINT32_MAX));
     for (const auto& [name, entry] : level.entries)
     {
         uint32_t number = 0;
-        if (entry.type == kXMLNested && ParseChildNumber(name, limit, number))
+        if ((!tagsOnly || entry.type == kXMLNested) && ParseChildNumber(name, limit, number))
         {
             numbers.push_back(number);
         }

@@ -4,7 +4,6 @@
 #include "core/PathHelpers.h"
 #include "core/XMLDocument.h"
 #include "game/CurrentPlace.h"
-#include "game/IndexedTags.h"
 
 #include <algorithm>
 #include <string>
@@ -56,7 +55,7 @@ bool ReadStringList(XMLDocument& document, std::string_view name, StringList& li
         complete = document.OpenTag("vector", true);
         if (complete)
         {
-            const std::vector<int32_t> present = IndexedTags::Present(document, size);
+            const std::vector<uint32_t> present = document.NumberedEntries(size, false);
             complete = present.size() == size;
             for (size_t i = 0; complete && i < present.size(); ++i)
             {

@@ -96,11 +96,7 @@ uint32_t AmountOf(const GameObject& object)
 // The numbered object entries below "size", as far as they are present.
 std::vector<uint32_t> ObjectEntries(const XMLDocument& document, int32_t size)
 {
-    if (size <= 0)
-    {
-        return {};
-    }
-    return document.NumberedChildren(uint32_t(size - 1));
+    return document.NumberedEntries(size, true);
 }
 
 // Every entry that will be loaded names its id, record and folder.

@@ -207,9 +207,9 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
     if (document.OpenTag("objectset", true) && document.GetParameter(false, "size", size))
     {
         // Only the entries present are visited, whatever "size" claims.
-        for (const uint32_t index : document.NumberedChildren(size == 0 ? 0 : size - 1))
+        for (const uint32_t index : document.NumberedEntries(size, true))
         {
-            if (size == 0 || !document.OpenTag(std::to_string(index), true))
+            if (!document.OpenTag(std::to_string(index), true))
             {
                 break;
             }

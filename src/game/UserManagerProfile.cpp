@@ -3,7 +3,6 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "core/XMLDocument.h"
-#include "game/IndexedTags.h"
 #include "game/LevelLists.h"
 #include "game/UserManager.h"
 #include "game/UserProfileReader.h"
@@ -118,7 +117,7 @@ bool UserManager::LoadAchievements(XMLDocument& document, AchievementList& ids)
     const bool sized = document.GetParameter(false, "size", size);
     if (sized && size > 0 && document.OpenTag("vector", true))
     {
-        for (const int32_t index : IndexedTags::Present(document, size))
+        for (const uint32_t index : document.NumberedEntries(size, false))
         {
             uint16_t id = 0;
             if (document.GetParameter(false, std::to_string(index), id))

@@ -11,7 +11,6 @@
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "game/GameServices.h"
-#include "game/IndexedTags.h"
 #include "game/UserManager.h"
 #include "objects/Keywords.h"
 
@@ -310,7 +309,7 @@ bool UserManager::ReadQuestEntries(XMLDocument& document, bool locationQuests)
     {
         return false;
     }
-    for (const int32_t index : IndexedTags::Present(document, size))
+    for (const uint32_t index : document.NumberedEntries(size, false))
     {
         if (!document.OpenTag(std::to_string(index), true))
         {

@@ -12,7 +12,6 @@
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "game/CurrentPlace.h"
-#include "game/IndexedTags.h"
 #include "game/LevelLists.h"
 #include "game/UserManager.h"
 #include "objects/GameObjectManager.h"
@@ -111,7 +110,7 @@ UserProfileReader::Result UserProfileReader::Read(uint32_t ownerId, const WStrin
 
 bool UserProfileReader::ReadObjects(uint32_t ownerId, const WString& path, int32_t size)
 {
-    for (const int32_t index : IndexedTags::Present(m_document, size))
+    for (const uint32_t index : m_document.NumberedEntries(size, false))
     {
         if (!m_document.OpenTag(std::to_string(index), true))
         {

@@ -556,7 +556,7 @@ TEST_F(XMLDocumentFiles, DiscardLeavesTheOldFileAsItWasInEveryWritingMode)
     }
 }
 
-TEST_F(XMLDocumentFiles, NumberedChildrenAreTheDecimalTagsPresentInOrder)
+TEST_F(XMLDocumentFiles, NumberedEntriesAreTheDecimalNamesPresentInOrder)
 {
     std::string text = "<objects>\n";
     for (const char* name : {"10", "2", "0", "07", "x1", "4294967296", "99"})
@@ -568,7 +568,11 @@ TEST_F(XMLDocumentFiles, NumberedChildrenAreTheDecimalTagsPresentInOrder)
     XMLDocument doc;
     ASSERT_TRUE(doc.Open(PathOf("list.xml"), XMLDocument::kRead));
     ASSERT_TRUE(doc.OpenTag("objects"));
-    // Values, leading zeros, other names, numbers beyond the limit are no entries.
-    EXPECT_EQ(doc.NumberedChildren(50), (std::vector<uint32_t>{0, 2, 10}));
-    EXPECT_EQ(doc.NumberedChildren(0xFFFFFFFFu), (std::vector<uint32_t>{0, 2, 10, 99}));
+    // Leading zeros, other names and numbers from the count on are no entries;
+    // parameters count only when asked for.
+    EXPECT_EQ(doc.NumberedEntries(51, true), (std::vector<uint32_t>{0, 2, 10}));
+    EXPECT_EQ(doc.NumberedEntries(51, false), (std::vector<uint32_t>{0, 2, 3, 10}));
+    EXPECT_EQ(doc.NumberedEntries(int64_t{1} << 40, true), (std::vector<uint32_t>{0, 2, 10, 99}));
+    EXPECT_TRUE(doc.NumberedEntries(0, false).empty());
+    EXPECT_TRUE(doc.NumberedEntries(-5, false).empty());
 }
