@@ -1,7 +1,7 @@
 #include "ai/collision/CollisionCellTests.h"
 
 #include "ai/collision/CollisionGroundMesh.h"
-#include "ai/terrain/GroundSurfaceManager.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/MathConstants.h"
 

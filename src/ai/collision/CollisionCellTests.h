@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class CollisionGroundMesh;
-class GroundSurfaceManager;
+class GroundSurfaceQueries;
 
 class CollisionCellTests
 {
@@ -17,7 +17,7 @@ public:
 
     // The renderer's ground surface manager, which names the rock surfaces; not owned, may be
     // null (then no cell counts as rock).
-    void SetGroundSurfaces(const GroundSurfaceManager* surfaces) { groundSurfaces = surfaces; }
+    void SetGroundSurfaces(const GroundSurfaceQueries* surfaces) { groundSurfaces = surfaces; }
 
     // The neighbour of a cell in direction 0..3 (east, north, west, south), or -1.
     int32_t NeighbourCell(int32_t cell, int32_t direction) const;
@@ -39,5 +39,5 @@ private:
     int32_t CellSurface(int32_t cell) const;
 
     const CollisionGroundMesh& ground;
-    const GroundSurfaceManager* groundSurfaces = nullptr;
+    const GroundSurfaceQueries* groundSurfaces = nullptr;
 };

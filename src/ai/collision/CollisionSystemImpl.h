@@ -33,7 +33,7 @@
 #include <vector>
 
 struct EventData;
-class GroundSurfaceManager;
+class GroundSurfaceQueries;
 
 class CollisionSystemImpl : public CollisionNames
 {
@@ -125,7 +125,7 @@ public:
 
     // The renderer's ground surface manager, which names the rock surfaces; not owned, may be
     // null (then no cell counts as rock).
-    void SetGroundSurfaces(const GroundSurfaceManager* surfaces)
+    void SetGroundSurfaces(const GroundSurfaceQueries* surfaces)
     {
         cellTests.SetGroundSurfaces(surfaces);
     }

@@ -1,7 +1,7 @@
 #include "ai/terrain/GroundGrid.h"
 
-#include "ai/terrain/GroundSurfaceManager.h"
-#include "ai/terrain/GroundViewer.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
+#include "ai/terrain/GroundTileListener.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,7 +17,7 @@ constexpr float kSin22 = 0.38268f;
 
 GroundGrid::GroundGrid() : m_geometry(0) {}
 
-void GroundGrid::SetServices(const GroundSurfaceManager* surfaces, GroundViewer* viewer)
+void GroundGrid::SetServices(const GroundSurfaceQueries* surfaces, GroundTileListener* viewer)
 {
     m_surfaces = surfaces;
     m_viewer = viewer;
@@ -206,7 +206,7 @@ void GroundGrid::NotifyCellsChanged(int kind, const std::set<int>& cells)
         UpdateAutoRock(cells);
         if (m_viewer)
         {
-            m_viewer->InvalidateTileSurfaces(cells);
+            m_viewer->MarkSurfacesChanged(cells);
         }
         break;
     case kHeightsChanged:
@@ -214,17 +214,17 @@ void GroundGrid::NotifyCellsChanged(int kind, const std::set<int>& cells)
         UpdateNormals(cells);
         if (m_viewer)
         {
-            m_viewer->InvalidateTileGeometry(cells);
+            m_viewer->MarkVerticesChanged(cells);
         }
         if (UpdateAutoRock(cells) && m_viewer)
         {
-            m_viewer->InvalidateTileSurfaces(cells);
+            m_viewer->MarkSurfacesChanged(cells);
         }
         break;
     case kShadingChanged:
         if (m_viewer)
         {
-            m_viewer->InvalidateTileShading(cells);
+            m_viewer->MarkLayerChanged(cells);
         }
         break;
     default:

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <set>
 
-class GroundSurfaceManager;
-class GroundViewer;
+class GroundSurfaceQueries;
+class GroundTileListener;
 
 class GroundGrid : public Grid<float>, public Grid<NiPoint3>, public Grid<SurfaceData>
 {
@@ -26,7 +26,7 @@ public:
 
     // The surface manager and viewer are owned elsewhere and must outlive their use here;
     // either may be null (no rock surfaces known, nobody to tell about changes).
-    void SetServices(const GroundSurfaceManager* surfaces, GroundViewer* viewer);
+    void SetServices(const GroundSurfaceQueries* surfaces, GroundTileListener* viewer);
     void SetAutoRockCosine(float cosine) { m_autoRockCosine = cosine; }
 
     bool Initialize(int size, float defaultHeight, bool singleRock);
@@ -62,6 +62,6 @@ private:
     float m_lowest = 0.0f;
     bool m_singleRock = true;
     float m_autoRockCosine = 0.7f;
-    const GroundSurfaceManager* m_surfaces = nullptr;
-    GroundViewer* m_viewer = nullptr;
+    const GroundSurfaceQueries* m_surfaces = nullptr;
+    GroundTileListener* m_viewer = nullptr;
 };

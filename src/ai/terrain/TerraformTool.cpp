@@ -1,6 +1,6 @@
 #include "ai/terrain/TerraformTool.h"
 
-#include "ai/terrain/GroundSurfaceManager.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
 #include "objects/Config.h"
 
 #include <array>
@@ -53,7 +53,7 @@ void TerraformTool::SetGroundSurface(uint32_t index, uint32_t surfaceCount)
     kind = kGroundSurface;
 }
 
-bool TerraformTool::Select(const WString& name, const GroundSurfaceManager* surfaces)
+bool TerraformTool::Select(const WString& name, const GroundSurfaceQueries* surfaces)
 {
     extentX = extentY = 2.0f * baseSize;
     toolName = name;
@@ -88,7 +88,7 @@ bool TerraformTool::Select(const WString& name, const GroundSurfaceManager* surf
         relaxation = 2.0f;
         break;
     case kGroundSurface:
-        SetGroundSurface(surfaces ? static_cast<uint32_t>(surfaces->GetSurfaceIndex(name)) : 0,
+        SetGroundSurface(surfaces ? surfaces->FindSurfaceIndex(name) : 0,
                          surfaces ? surfaces->GetSurfaceCount() : 0);
         break;
     case kBulldozer:

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class GroundSurfaceManager;
+class GroundSurfaceQueries;
 
 class TerraformTool
 {
@@ -37,7 +37,7 @@ public:
     void Assign(const TerraformTool& source) { *this = source; }
     // False when the tool's data record is missing; the kind and its defaults are set
     // anyway. Ground surface names are looked up in the surface manager (may be null).
-    bool Select(const WString& toolName, const GroundSurfaceManager* surfaces);
+    bool Select(const WString& toolName, const GroundSurfaceQueries* surfaces);
     void SetGroundSurface(uint32_t index, uint32_t surfaceCount);
 
     int32_t surfaceIndex = 0;

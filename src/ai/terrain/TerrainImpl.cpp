@@ -1,6 +1,6 @@
 #include "ai/terrain/TerrainImpl.h"
 
-#include "ai/terrain/GroundSurfaceManager.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/NiMath.h"
 #include "objects/Config.h"
@@ -59,7 +59,8 @@ TerrainImpl::~TerrainImpl()
     Reset();
 }
 
-void TerrainImpl::SetGroundServices(const GroundSurfaceManager* surfaces, GroundViewer* viewer)
+void TerrainImpl::SetGroundServices(const GroundSurfaceQueries* surfaces,
+                                    GroundTileListener* viewer)
 {
     m_surfaces = surfaces;
     m_groundGrid.SetServices(surfaces, viewer);

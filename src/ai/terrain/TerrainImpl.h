@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-class GroundSurfaceManager;
-class GroundViewer;
+class GroundSurfaceQueries;
+class GroundTileListener;
 
 class TerrainImpl
 {
@@ -38,7 +38,7 @@ public:
     TerrainImpl& operator=(const TerrainImpl&) = delete;
 
     // The renderer's surface manager and ground viewer; owned elsewhere, may be null.
-    void SetGroundServices(const GroundSurfaceManager* surfaces, GroundViewer* viewer);
+    void SetGroundServices(const GroundSurfaceQueries* surfaces, GroundTileListener* viewer);
 
     bool Initialize(int32_t tiles, int32_t cellsPerTileSide, float cellSize, uint16_t detailLevel);
     void Reset();
@@ -156,7 +156,7 @@ private:
     bool m_loadOverride = false;
     std::vector<float> m_detailHeights;
     uint16_t m_detailLevel = 1;
-    const GroundSurfaceManager* m_surfaces = nullptr;
+    const GroundSurfaceQueries* m_surfaces = nullptr;
 };
 
 inline TerrainImpl& TERRAIN()

@@ -2,13 +2,13 @@
 // Stand-ins for the ground surface manager and viewer: fixed surface indices, and
 // a record of every set of cells handed to the viewer.
 
-#include "ai/terrain/GroundSurfaceManager.h"
-#include "ai/terrain/GroundViewer.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
+#include "ai/terrain/GroundTileListener.h"
 
 #include <set>
 #include <vector>
 
-class FakeSurfaceManager : public GroundSurfaceManager
+class FakeSurfaceManager : public GroundSurfaceQueries
 {
 public:
     bool useSingleRock = false;
@@ -19,20 +19,20 @@ public:
     int32_t GetRockEast() const override { return 31; }
     int32_t GetRockNorthEast() const override { return 32; }
     int32_t GetRockNorth() const override { return 33; }
-    int32_t GetSurfaceIndex(const WString& name) const override
+    uint32_t FindSurfaceIndex(const WString& name) const override
     {
         return name == u"grass" ? 6 : name == u"sand" ? 2 : 0;
     }
     uint32_t GetSurfaceCount() const override { return 10; }
 };
 
-class FakeGroundViewer : public GroundViewer
+class FakeGroundViewer : public GroundTileListener
 {
 public:
     std::vector<std::set<int>> geometry;
     std::vector<std::set<int>> surfaces;
     std::vector<std::set<int>> shading;
-    void InvalidateTileGeometry(const std::set<int>& cells) override { geometry.push_back(cells); }
-    void InvalidateTileSurfaces(const std::set<int>& cells) override { surfaces.push_back(cells); }
-    void InvalidateTileShading(const std::set<int>& cells) override { shading.push_back(cells); }
+    void MarkVerticesChanged(const std::set<int>& cells) override { geometry.push_back(cells); }
+    void MarkSurfacesChanged(const std::set<int>& cells) override { surfaces.push_back(cells); }
+    void MarkLayerChanged(const std::set<int>& cells) override { shading.push_back(cells); }
 };
