@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -83,6 +84,12 @@ TEST_F(CausticsFlipBookTest, NoFramesNeverChangeAndGiveNoTexture)
         EXPECT_FALSE(m_kBook.Advance());
     }
     EXPECT_EQ(m_kBook.GetCurrentTexture(), nullptr);
+
+    // A speed beyond any frame number stays on the first frame.
+    ASSERT_TRUE(m_kBook.Load(2, std::numeric_limits<float>::infinity()));
+    AITIME().SetCount(5);
+    EXPECT_FALSE(m_kBook.Advance());
+    EXPECT_EQ(m_kBook.GetCurrentFrame(), 0u);
 
     // More frames than two-digit names: refused, and the old frames are gone.
     ASSERT_TRUE(m_kBook.Load(2, 1.0f));
