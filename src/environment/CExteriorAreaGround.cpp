@@ -32,7 +32,9 @@ bool CExteriorAreaImpl::LoadGround()
     groundShape->AttachProperty(new NiTexturingProperty);
     if (!groundTextureSet && m_pkGroundSource)
     {
-        groundTexture = m_pkGroundSource->GetDefaultSurfaceName();
+        // Without a surface list the ring keeps its own default.
+        const WString surface = m_pkGroundSource->GetDefaultSurfaceName();
+        groundTexture = surface.empty() ? groundTexture : surface;
     }
     NiTexturePtr texture = m_kGroundResources.LoadTexture(groundFolder, groundTexture);
     if (!texture)

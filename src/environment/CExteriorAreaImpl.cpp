@@ -385,29 +385,25 @@ void CExteriorAreaImpl::SetSkydomeEnabled(bool on)
 
 void CExteriorAreaImpl::SetWireframe(bool on)
 {
-    if (!wireframeProperty)
+    const bool created = !wireframeProperty;
+    if (created)
     {
         wireframeProperty = new NiWireframeProperty;
-        for (NiAVObject* piece :
-             {static_cast<NiAVObject*>(groundShape.Get()),
-              static_cast<NiAVObject*>(cloudPlane.Get()), static_cast<NiAVObject*>(panorama.Get()),
-              static_cast<NiAVObject*>(skydome.Get())})
-        {
-            if (piece)
-            {
-                piece->AttachProperty(wireframeProperty);
-            }
-        }
     }
     wireframeProperty->SetWireframe(on);
-    for (NiAVObject* piece :
-         {static_cast<NiAVObject*>(groundShape.Get()), static_cast<NiAVObject*>(cloudPlane.Get()),
-          static_cast<NiAVObject*>(panorama.Get()), static_cast<NiAVObject*>(skydome.Get())})
+    // The panorama graphics of the record keep their own look.
+    const std::array<NiAVObject*, 4> pieces = {groundShape, cloudPlane, panorama, skydome};
+    for (NiAVObject* piece : pieces)
     {
-        if (piece)
+        if (!piece)
         {
-            piece->RefreshPropertyStates();
+            continue;
         }
+        if (created)
+        {
+            piece->AttachProperty(wireframeProperty);
+        }
+        piece->RefreshPropertyStates();
     }
 }
 

@@ -1,0 +1,70 @@
+#include "environment/SkyWaterOptionTargets.h"
+
+#include "environment/CExteriorAreaImpl.h"
+#include "environment/WaterSurface.h"
+
+bool SkyWaterOptionTargets::Set(OptionTarget target, double value)
+{
+    const bool on = value != 0.0;
+    switch (target)
+    {
+    case OptionTarget::Clouds:
+        m_kExterior.SetCloudsEnabled(on);
+        return true;
+    case OptionTarget::Panorama:
+        m_kExterior.SetPanoramaEnabled(on);
+        return true;
+    case OptionTarget::Skydome:
+        m_kExterior.SetSkydomeEnabled(on);
+        return true;
+    case OptionTarget::ExtAreaGround:
+        m_kExterior.SetGroundEnabled(on);
+        return true;
+    case OptionTarget::WaterReflection:
+        if (m_pkWater)
+        {
+            m_pkWater->SetReflection(on);
+        }
+        return true;
+    default:
+        return !m_pkOthers || m_pkOthers->Set(target, value);
+    }
+}
+
+double SkyWaterOptionTargets::Get(OptionTarget target) const
+{
+    const auto flag = [](bool on) { return on ? 1.0 : 0.0; };
+    switch (target)
+    {
+    case OptionTarget::Clouds:
+        return flag(m_kExterior.cloudsEnabled);
+    case OptionTarget::Panorama:
+        return flag(m_kExterior.panoramaEnabled);
+    case OptionTarget::Skydome:
+        return flag(m_kExterior.skydomeEnabled);
+    case OptionTarget::ExtAreaGround:
+        return flag(m_kExterior.groundEnabled);
+    case OptionTarget::WaterReflection:
+        return flag(m_pkWater && m_pkWater->GetReflection());
+    default:
+        return m_pkOthers ? m_pkOthers->Get(target) : 0.0;
+    }
+}
+
+uint32_t SkyWaterOptionTargets::GetAvailableFeatures() const
+{
+    return m_pkOthers ? m_pkOthers->GetAvailableFeatures() : 0;
+}
+
+uint32_t SkyWaterOptionTargets::GetEnabledFeatures() const
+{
+    return m_pkOthers ? m_pkOthers->GetEnabledFeatures() : 0;
+}
+
+void SkyWaterOptionTargets::SetEnabledFeatures(uint32_t bits)
+{
+    if (m_pkOthers)
+    {
+        m_pkOthers->SetEnabledFeatures(bits);
+    }
+}
