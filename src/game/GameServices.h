@@ -1,7 +1,8 @@
 #pragma once
 // The services above the game that it reaches through links: the GUI, the
-// screens and the online connections. The composition root installs them; a
-// link left empty is a subsystem not built yet.
+// screens, audio, the graphics core, the world and the online connections.
+// The composition root installs them; a link left empty is a subsystem not
+// built yet, and the calls to it are skipped.
 
 #include "core/Singleton.h"
 #include "core/Strings.h"
@@ -9,8 +10,17 @@
 #include <functional>
 #include <string_view>
 
+class GameAudioLink;
+class GameWorldLink;
+class SceneLink;
+class ScreensLink;
+
 struct GameServices
 {
+    ScreensLink* screens = nullptr;
+    GameAudioLink* audio = nullptr;
+    SceneLink* scene = nullptr;
+    GameWorldLink* world = nullptr;
     // Draws the frame's scene, overlay, GUI and cursor between the clear and
     // the presentation; false when a level shot ended the frame, which is
     // then not presented.

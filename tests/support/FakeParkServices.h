@@ -25,7 +25,7 @@
 #include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
-#include "ai/services/LocationStates.h"
+#include "ai/services/LocationStatesLink.h"
 #include "ai/services/ObjectSetManager.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -122,7 +122,7 @@ protected:
     ParkCallLog& m_log;
 };
 
-class FakeLocationStates : public LocationStates, FakeParkService
+class FakeLocationStates : public LocationStatesLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;

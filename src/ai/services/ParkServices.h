@@ -24,7 +24,7 @@ class ItemRegistry;
 class Kontor;
 class LightSystemLink;
 class LocationServiceLocationManager;
-class LocationStates;
+class LocationStatesLink;
 class ObjectSetManager;
 class ObjectSync;
 class PlantSway;
@@ -40,7 +40,7 @@ class WeatherSystem;
 struct ParkServices
 {
     // Game application
-    LocationStates* locationStates = nullptr;
+    LocationStatesLink* locationStates = nullptr;
     ObjectSetManager* objectSets = nullptr;
     UserManager* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
