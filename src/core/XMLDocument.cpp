@@ -49,6 +49,15 @@ bool XMLDocument::Close()
     return result;
 }
 
+void XMLDocument::Discard()
+{
+    if (m_mode == kStream)
+    {
+        m_writer.Discard();
+    }
+    Reset();
+}
+
 void XMLDocument::Reset()
 {
     m_tree.Clear(nullptr);

@@ -44,6 +44,9 @@ public:
     bool Open(const WString& path, int32_t mode);
     // The result of the save or of the stream's close; true when nothing was to be written.
     bool Close();
+    // Closes without writing: what a failed save left behind is dropped and
+    // the file at the path stays as it was. Used on every failure of a writer.
+    void Discard();
 
     bool OpenTag(std::string_view name, bool quiet = false);
     bool CloseTag();

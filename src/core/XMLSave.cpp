@@ -171,6 +171,21 @@ bool XMLSave::Close()
     return FinishReplacement(file, m_path, flushed && !m_failed, FileBackup::None);
 }
 
+void XMLSave::Discard()
+{
+    if (!m_file)
+    {
+        return;
+    }
+    FILE* file = m_file;
+    m_file = nullptr;
+    m_length = 0;
+    m_openTags.clear();
+    m_depth = 0;
+    m_pendingVectorTag.clear();
+    FinishReplacement(file, m_path, false, FileBackup::None);
+}
+
 void XMLSave::ReportStringVector()
 {
     ERRORLOG().At(u"Source\\XMLSave.cpp", __LINE__).Error("Nicht implementiert!");

@@ -101,6 +101,9 @@ public:
     // Finishes the file: closes an open vector, flushes, closes, and puts the
     // file in place. Open tags are not closed. True when all of it succeeded.
     bool Close();
+    // Stops writing without putting anything in place: the temporary file is
+    // removed and the file at the path keeps its old bytes.
+    void Discard();
 
     // Logs that vectors of strings cannot be written.
     static void ReportStringVector();

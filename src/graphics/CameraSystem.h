@@ -41,8 +41,8 @@ public:
     void Update();
     void RemoveCamera(uint32_t objectId) override;
     void SelectNextCamera();
-    void SetMaster(uint32_t objectId) { m_uiMasterCameraId = objectId; }
-    uint32_t GetMaster() const { return m_uiMasterCameraId; }
+    void SetMaster(uint32_t objectId) override { m_uiMasterCameraId = objectId; }
+    uint32_t GetMaster() const override { return m_uiMasterCameraId; }
     // The camera object of folder "camera" named (or marked) so, else the
     // first whose name contains the text, becomes the master.
     bool SetCamera(std::u16string_view name);

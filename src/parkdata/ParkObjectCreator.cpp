@@ -10,7 +10,7 @@
 #include "ai/services/Inventory.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/LocationServiceLocationManager.h"
-#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManager.h"
 #include "core/ErrorImpl.h"
@@ -266,7 +266,7 @@ bool CreationAvatarAllowed()
 bool CreationLoadObjectSet(GameObject& object)
 {
     const String* name = object.FindVariableQuiet<String>(OBJECTSETNAME);
-    ObjectSetManager* sets = PARKSERVICES().objectSets;
+    ObjectSetManagerLink* sets = PARKSERVICES().objectSets;
     if (!object.GetFlag(OBJECTSET) || !name || !sets)
     {
         return true;

@@ -15,7 +15,7 @@
 #include "ai/services/Kontor.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
-#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystem.h"

@@ -533,3 +533,25 @@ TEST_F(XMLDocumentFiles, StringVectorsAreNotImplemented)
     EXPECT_EQ(Read("wide.xml"), "<list.vst></list.vst>\n");
     EXPECT_EQ(log.errors.size(), 1u);
 }
+
+TEST_F(XMLDocumentFiles, DiscardLeavesTheOldFileAsItWasInEveryWritingMode)
+{
+    for (const int32_t mode : {XMLDocument::kCreate, XMLDocument::kUpdate, XMLDocument::kStream})
+    {
+        WriteFile("old.xml", "<kept.b>1</kept.b>\n");
+        XMLDocument doc;
+        ASSERT_TRUE(doc.Open(PathOf("old.xml"), mode)) << mode;
+        doc.OpenTag("half");
+        doc.Parameter("x", int32_t(5));
+        // Enough text that a stream has flushed part of it to its temporary file.
+        for (int i = 0; i < 300; ++i)
+        {
+            doc.Parameter("y" + std::to_string(i), String("some text to fill the buffer"));
+        }
+        doc.Discard();
+        EXPECT_EQ(doc.GetMode(), XMLDocument::kClosed) << mode;
+        EXPECT_TRUE(doc.Close()) << mode;
+        EXPECT_EQ(Read("old.xml"), "<kept.b>1</kept.b>\n") << mode;
+        EXPECT_FALSE(Exists("old.xml.tmp")) << mode;
+    }
+}

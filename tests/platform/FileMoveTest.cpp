@@ -105,3 +105,42 @@ TEST(FileMoveThreads, OnlyOneOfManyMovesOntoOneNameSucceeds)
         EXPECT_EQ(left, kMovers - 1);
     }
 }
+
+TEST(FileCopy, CopiesAndReplacesOnlyWhenAllowed)
+{
+    TempFolder folder;
+    const std::string big(200000, 'x');
+    const auto source = folder.Write("Levels/Forest.sav", big);
+    const auto target = folder.Write("user/forest.sav", "old");
+    const std::u16string from = Wide(folder.Path()) + u"\\levels\\forest.sav";
+
+    EXPECT_FALSE(CopyFileW(from.c_str(), Wide(target).c_str(), TRUE));
+    EXPECT_EQ("old", Content(target));
+    EXPECT_TRUE(CopyFileW(from.c_str(), Wide(target).c_str(), FALSE));
+    EXPECT_EQ(big, Content(target));
+    EXPECT_EQ(big, Content(source));
+
+    const auto fresh = folder.Path() / "user" / "new.sav";
+    EXPECT_TRUE(CopyFileW(from.c_str(), Wide(fresh).c_str(), TRUE));
+    EXPECT_EQ(big, Content(fresh));
+}
+
+TEST(FileCopy, AFailedCopyLeavesTheTargetAndNoTemporaryFile)
+{
+    TempFolder folder;
+    const auto target = folder.Write("user/forest.sav", "old");
+    const std::u16string missing = Wide(folder.Path()) + u"\\missing.sav";
+    EXPECT_FALSE(CopyFileW(missing.c_str(), Wide(target).c_str(), FALSE));
+    // A folder is no file to copy.
+    EXPECT_FALSE(CopyFileW(Wide(folder.Path() / "user").c_str(), Wide(target).c_str(), FALSE));
+    const auto into = folder.Path() / "nowhere" / "x.sav";
+    EXPECT_FALSE(CopyFileW(Wide(target).c_str(), Wide(into).c_str(), FALSE));
+    EXPECT_EQ("old", Content(target));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(folder.Path() / "user"))
+    {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}

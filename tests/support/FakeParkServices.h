@@ -26,7 +26,7 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
-#include "ai/services/ObjectSetManager.h"
+#include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
@@ -143,7 +143,7 @@ public:
     }
 };
 
-class FakeObjectSetManager : public ObjectSetManager, FakeParkService
+class FakeObjectSetManager : public ObjectSetManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -529,6 +529,9 @@ public:
         }
         return hasCurrentCamera;
     }
+    uint32_t master = 0;
+    void SetMaster(uint32_t objectId) override { master = objectId; }
+    uint32_t GetMaster() const override { return master; }
 };
 
 class FakeLightSystem : public LightSystemLink, FakeParkService

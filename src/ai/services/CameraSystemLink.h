@@ -16,6 +16,10 @@ public:
     // system falls back to its default.
     virtual void RemoveCamera(uint32_t objectId) = 0;
 
+    // The id of the master camera's object; 0 for none. Save games store it.
+    virtual void SetMaster(uint32_t objectId) = 0;
+    virtual uint32_t GetMaster() const = 0;
+
     // The current camera's world direction, up vector and translation.
     struct CameraFrame
     {

@@ -25,11 +25,13 @@ class Kontor;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
-class ObjectSetManager;
+class LocationSection;
+class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
 class QuestSystem;
 class TargetStateListener;
+class TerrainSectionLink;
 class TerraformSystem;
 class UndoSystem;
 class UserManager;
@@ -41,7 +43,7 @@ struct ParkServices
 {
     // Game application
     LocationStatesLink* locationStates = nullptr;
-    ObjectSetManager* objectSets = nullptr;
+    ObjectSetManagerLink* objectSets = nullptr;
     UserManager* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
@@ -80,6 +82,18 @@ struct ParkServices
     ClientLocationManager* client = nullptr;
     // Level editor
     DialogSystem* dialogs = nullptr;
+    // Sections of save games and location files, in the order they are
+    // written; an empty slot is neither written nor read.
+    TerrainSectionLink* terrainSection = nullptr;
+    LocationSection* weatherSection = nullptr;
+    LocationSection* economySection = nullptr;
+    LocationSection* marketingSection = nullptr;
+    LocationSection* statisticsSection = nullptr;
+    LocationSection* levelSettingsSection = nullptr;
+    LocationSection* graphicSettingsSection = nullptr;
+    LocationSection* audioSection = nullptr;
+    LocationSection* messageSection = nullptr;
+    LocationSection* lightSection = nullptr;
 };
 
 inline ParkServices& PARKSERVICES()

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -58,4 +59,77 @@ BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags)
         return RenameNoReplace(from, to) ? TRUE : FALSE;
     }
     return std::rename(from.c_str(), to.c_str()) == 0 ? TRUE : FALSE;
+}
+
+namespace {
+// Writes the whole source into the open descriptor; false at the first short
+// read or write.
+bool CopyContents(FILE* source, int target)
+{
+    char buffer[65536];
+    for (;;)
+    {
+        const size_t got = std::fread(buffer, 1, sizeof buffer, source);
+        size_t done = 0;
+        while (done < got)
+        {
+            const ssize_t written = ::write(target, buffer + done, got - done);
+            if (written <= 0)
+            {
+                if (written < 0 && errno == EINTR)
+                {
+                    continue;
+                }
+                return false;
+            }
+            done += size_t(written);
+        }
+        if (got < sizeof buffer)
+        {
+            return std::ferror(source) == 0;
+        }
+    }
+}
+} // namespace
+
+BOOL CopyFileW(LPCWSTR existing, LPCWSTR newName, BOOL failIfExists)
+{
+    if (!existing || !newName)
+    {
+        return FALSE;
+    }
+    const std::string from = platform::ToHostPath(existing);
+    const std::string to = platform::ToHostPath(newName);
+    struct stat st;
+    if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        return FALSE;
+    }
+    FILE* source = std::fopen(from.c_str(), "rb");
+    if (!source)
+    {
+        return FALSE;
+    }
+    // A unique temporary name, so two copies to one name never share a file.
+    std::string temporary = to + ".XXXXXX";
+    const int target = ::mkstemp(temporary.data());
+    if (target < 0)
+    {
+        std::fclose(source);
+        return FALSE;
+    }
+    bool complete = CopyContents(source, target);
+    std::fclose(source);
+    complete = ::fchmod(target, st.st_mode & 0777) == 0 && complete;
+    complete = ::close(target) == 0 && complete;
+    if (complete)
+    {
+        complete = failIfExists ? RenameNoReplace(temporary, to)
+                                : std::rename(temporary.c_str(), to.c_str()) == 0;
+    }
+    if (!complete)
+    {
+        ::unlink(temporary.c_str());
+    }
+    return complete ? TRUE : FALSE;
 }

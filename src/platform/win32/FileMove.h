@@ -1,5 +1,5 @@
 #pragma once
-// Renaming and moving files in the Win32 shape. Paths are mapped to the host as
+// Renaming, moving and copying files in the Win32 shape. Paths are mapped to the host as
 // the other file functions map them.
 
 #include "platform/win32/WinTypes.h"
@@ -12,3 +12,9 @@ BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName);
 // Moves a file; with MOVEFILE_REPLACE_EXISTING an existing file of the new name
 // is replaced in one step, so readers see either the old or the new file.
 BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags);
+
+// Copies a file. The copy is written under a temporary name beside the new
+// name and renamed over it only when complete, so a failed copy leaves an
+// existing file of the new name as it was. With failIfExists an existing file
+// of the new name is kept and the copy fails.
+BOOL CopyFileW(LPCWSTR existing, LPCWSTR newName, BOOL failIfExists);

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-class ObjectSetManager
+class ObjectSetManagerLink
 {
 public:
-    virtual ~ObjectSetManager() = default;
+    virtual ~ObjectSetManagerLink() = default;
 
     // Loads the set file, creates its objects and stores their ids in ids.
     // False on failure; the loader logs why.

@@ -1,0 +1,70 @@
+#pragma once
+// Writes the complete state of a park location into one XML document and
+// reads it back: location files ".loc", save games ".sav" (which also carry
+// the player's quests) and the older ".jyq" files, read but never written.
+//
+// A load reads and checks the whole file before the running park is touched:
+// a file that is missing, damaged or refused leaves the park as it was. Names
+// of locations never reach outside the folder they are given with.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <memory>
+
+class PlayerDataLink;
+class XMLDocument;
+
+class LoadSaveImpl
+{
+public:
+    // The version written into every file.
+    static constexpr int32_t kFileVersion = 69;
+
+    LoadSaveImpl();
+    ~LoadSaveImpl();
+    LoadSaveImpl(const LoadSaveImpl&) = delete;
+    LoadSaveImpl& operator=(const LoadSaveImpl&) = delete;
+
+    // Loads folder\name (name: a file name with extension, lower-cased first).
+    bool LoadLocation(const WString& folder, const WString& name);
+    // Writes the current location to folder\name; withPlayerData adds the
+    // player's quests. On failure the old file stays as it was.
+    bool SaveLocation(const WString& folder, const WString& name, bool withPlayerData);
+    // Reads an opened document; the lower-case extension selects the file kind.
+    // Checks the whole document first and changes nothing when it is refused.
+    bool Load(const WString& extension, XMLDocument& document);
+    // Writes the location into a document opened for writing.
+    bool Save(XMLDocument& document);
+
+    // The level name without its last "." and what follows.
+    WString GetLevelBaseName() const;
+    const WString& GetLevelName() const { return m_levelName; }
+    void SetLevelName(const WString& name) { m_levelName = name; }
+    const WString& GetFolder() const { return m_folder; }
+
+    // Files are written in the "COMP" container while set.
+    void SetCompress(bool compress);
+    // Not owned; null while there is no user manager.
+    void SetPlayerData(PlayerDataLink* playerData) { m_playerData = playerData; }
+    // Destroys the document; loads and saves fail afterwards.
+    void Release();
+
+    // The characters after the last "." of the last path component.
+    static WString GetExtension(const WString& name);
+
+private:
+    bool BuildPath(const WString& folder, const WString& name, WString& path) const;
+
+    std::unique_ptr<XMLDocument> m_document;
+    WString m_levelName;
+    WString m_folder;
+    PlayerDataLink* m_playerData = nullptr;
+};
+
+inline LoadSaveImpl& LOADSAVE()
+{
+    return Singleton<LoadSaveImpl>::Instance();
+}
