@@ -2,7 +2,7 @@
 #include "ai/services/ActorActions.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManager.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"

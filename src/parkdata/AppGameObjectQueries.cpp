@@ -9,7 +9,7 @@
 #include "ai/services/Inventory.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"

@@ -12,7 +12,7 @@
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"

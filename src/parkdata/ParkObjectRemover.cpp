@@ -20,7 +20,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystem.h"
 #include "ai/services/UndoSystem.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManager.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"

@@ -35,7 +35,7 @@
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
-#include "ai/services/UserManager.h"
+#include "ai/services/UserManagerLink.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/services/WayManager.h"
 #include "ai/services/WeatherSystem.h"
@@ -141,6 +141,12 @@ public:
         portalId = found->second;
         return true;
     }
+    WString currentLocation;
+    bool GetCurrentLocation(WString& location) const override
+    {
+        location = currentLocation;
+        return isLocationState;
+    }
 };
 
 class FakeObjectSetManager : public ObjectSetManagerLink, FakeParkService
@@ -165,7 +171,7 @@ public:
     }
 };
 
-class FakeUserManager : public UserManager, FakeParkService
+class FakeUserManager : public UserManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -476,6 +482,12 @@ public:
         m_log.Add("QuestSystem::RemoveQuest", questId);
         return quests.erase(questId) > 0;
     }
+    uint32_t CreateQuest(const WString& name, const WString& userName) override
+    {
+        m_log.Add("QuestSystem::CreateQuest", name, userName);
+        return 0;
+    }
+    QuestLink* FindQuest(uint32_t) override { return nullptr; }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService

@@ -1,6 +1,7 @@
 #pragma once
 // What park objects need of the game's location states: the portal through
-// which an actor left a location, so that it can come back through it.
+// which an actor left a location, so that it can come back through it, and
+// the location the current state shows.
 
 #include "core/Strings.h"
 
@@ -16,4 +17,7 @@ public:
     // a location state or holds no portal for the pair.
     virtual bool FindPortalId(const WString& location, const String& state,
                               uint32_t& portalId) const = 0;
+    // The location name of the application's current state; false when that
+    // state is no location state.
+    virtual bool GetCurrentLocation(WString& location) const = 0;
 };

@@ -34,7 +34,7 @@ class TargetStateListener;
 class TerrainSectionLink;
 class TerraformSystem;
 class UndoSystem;
-class UserManager;
+class UserManagerLink;
 class WaterQueries;
 class WayManager;
 class WeatherSystem;
@@ -44,7 +44,7 @@ struct ParkServices
     // Game application
     LocationStatesLink* locationStates = nullptr;
     ObjectSetManagerLink* objectSets = nullptr;
-    UserManager* users = nullptr;
+    UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
     // Actor AI

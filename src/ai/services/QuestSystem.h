@@ -1,9 +1,12 @@
 #pragma once
-// What park objects need of the quest system: objective events and the
-// removal of quests.
+// What park objects and the user manager need of the quest system: objective
+// events, and creating, finding and removing quests.
+
+#include "core/Strings.h"
 
 #include <cstdint>
 
+class QuestLink;
 struct ObjectiveEvent;
 
 class QuestSystem
@@ -15,4 +18,8 @@ public:
     virtual void NotifyObjective(const ObjectiveEvent& event) = 0;
     // Unregisters and destroys the quest; false when unknown.
     virtual bool RemoveQuest(uint32_t questId) = 0;
+    // Creates the quest of that name for the user; its id, 0 when none was made.
+    virtual uint32_t CreateQuest(const WString& name, const WString& userName) = 0;
+    // The quest of the id; null when the quest system holds none.
+    virtual QuestLink* FindQuest(uint32_t questId) = 0;
 };

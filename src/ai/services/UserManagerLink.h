@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-class UserManager
+class UserManagerLink
 {
 public:
-    virtual ~UserManager() = default;
+    virtual ~UserManagerLink() = default;
 
     virtual uint32_t GetCurrentUserId() const = 0;
     // The active user's avatar; null when there is none.

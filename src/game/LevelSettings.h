@@ -1,0 +1,70 @@
+#pragma once
+// The per-location rules of the running game, stored in the "locationsettings"
+// tag of level files and save games: credit line, unlocked facilities, hidden
+// build categories, random quests and the level the save was started from.
+// The economy, build menu, market, quest and statistics services read them.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+
+#include <cstdint>
+
+class XMLDocument;
+
+// The choices the player makes when starting a level.
+struct LevelOptions
+{
+    bool unlimitedCreditLine = false;
+    bool unlockedFacilities = false;
+    bool lockedParkLevel = false;
+    bool globalMarketAnimalsEnabled = false;
+    bool globalMarketStaffEnabled = false;
+    bool disposalEnabled = true;
+};
+
+struct StartSettings
+{
+    LevelOptions options;
+    bool depositGiven = false;
+    bool parkLevelGiven = false;
+    int64_t deposit = 0;
+    int32_t parkLevel = 0;
+};
+
+class LevelSettings
+{
+public:
+    static constexpr uint16_t kMaxRandomQuestsProbability = 100;
+
+    // Reset, then the values of the document's "locationsettings" when it has
+    // them; always true.
+    bool Load(XMLDocument& document);
+    bool Save(XMLDocument& document) const;
+    void Reset();
+    // The current location state's file as "<base name>.loc", lower case;
+    // unchanged outside location states.
+    void SetDefaultLocationSource();
+    void GetOptions(LevelOptions& options) const;
+    // The options of a level file; false without "locationsettings" or
+    // "disposalenabled".
+    static bool ReadOptions(XMLDocument& document, LevelOptions& options);
+    // Writes the start settings into the save file at savePath; false when a
+    // string is empty, a needed tag is missing or the file cannot be written
+    // (the file then stays as it was).
+    static bool WriteStartSettings(const WString& savePath, const WString& locationSource,
+                                   const StartSettings& settings, bool compress);
+
+    WString locationSource;
+    float animalSellFactor = 1.0f;
+    bool firstStarted = false;
+    LevelOptions options;
+    StringList buildCategoriesHidden;
+    bool randomQuestsActive = false;
+    uint16_t randomQuestsProbability = 0;
+    uint32_t randomQuestsNumber = 0;
+};
+
+inline LevelSettings& LEVELSETTINGS()
+{
+    return Singleton<LevelSettings>::Instance();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Reads a user's profile back into the world: creates the stored objects with
+// fresh ids, re-links parents, interactors and linked objects through their
+// global ids, equips the items, then reads the quests, the random generator's
+// state and the achievements. Counts in the file bound nothing but the loops:
+// every loop ends after the entries present.
+
+#include "core/Strings.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+class UserManager;
+class XMLDocument;
+
+class UserProfileReader
+{
+public:
+    UserProfileReader(UserManager& users, XMLDocument& document);
+
+    // The document is open on the file; ownerId 0 keeps the stored USERID.
+    bool Read(uint32_t ownerId, const WString& path);
+
+private:
+    bool ReadObjects(uint32_t ownerId, const WString& path);
+    // false ends the load; an object that is skipped gives true.
+    bool ReadObject(int32_t index, uint32_t ownerId, const WString& path);
+    void PlaceItem(const GameObjectPtr& object, uint32_t parentGlobalId);
+    void LinkObjects();
+    void RestoreInteractor();
+    void EquipActorItems();
+    uint32_t MapGlobalId(uint32_t globalId) const;
+    void ReadRandomState();
+
+    UserManager& m_users;
+    XMLDocument& m_document;
+    GameObjectPtr m_avatar;
+    std::unordered_map<uint32_t, uint32_t> m_objectIds;
+};
