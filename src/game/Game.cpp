@@ -10,6 +10,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
+#include "game/ObjectAction.h"
 #include "platform/win32/FileSystem.h"
 
 #include <sys/stat.h>
@@ -91,6 +92,11 @@ Game::Game() : Application(u"Application") {}
 void Game::SetupGameCallbacks()
 {
     StartService("GAMECALLBACKS");
+    ObjectAction::SetContextSource([this] { return GetSelectionContext(); });
+    ObjectAction::SetLocationChange(
+        [this](const WString& location, const String& state, uint32_t portalId) {
+            TravelThroughPortal(location, state, portalId);
+        });
 }
 
 bool Game::InitializeGame()
@@ -183,6 +189,8 @@ bool Game::InitializeGame()
 
 void Game::ShutdownGame()
 {
+    ObjectAction::SetContextSource(nullptr);
+    ObjectAction::SetLocationChange(nullptr);
     DIRECTCAMERACONTROLLER().Release();
     StopService("GAMESHUTDOWN");
 }
@@ -271,11 +279,6 @@ bool Game::SetIcon(std::u16string_view /*name*/)
         return false;
     }
     return SetClassLongW(GetHandle(), GCL_HICON, reinterpret_cast<intptr_t>(icon)) != 0;
-}
-
-bool Game::GetTestLocation(WString& /*location*/)
-{
-    return false;
 }
 
 void Game::ActivateDLC(std::u16string_view name)

@@ -41,8 +41,8 @@ void LocationState::SetLocation(const WString& name)
 {
     if (!StaysInFolder(name))
     {
-        LocationStateLog(__LINE__).Error("location # refused for state #: it leaves the level folders",
-                                         name, GetStateName());
+        LocationStateLog(__LINE__).Error(
+            "location # refused for state #: it leaves the level folders", name, GetStateName());
         return;
     }
     if (name.find(kLocationExtension) == WString::npos)
@@ -205,9 +205,9 @@ uint32_t LocationState::FindPortal(const WString& targetLocation,
 bool IsLocationStateName(std::string_view name)
 {
     static constexpr std::array<std::string_view, 16> kNames = {
-        "outdoor",  "debug",        "camp",            "client",   "stabling",   "medicroom",
-        "newgame",  "loadgame",     "replay",          "training", "dressingroom", "locationservice",
-        "jyq3test", "stresstest",   "airport",         "room"};
+        "outdoor",  "debug",      "camp",    "client",   "stabling",     "medicroom",
+        "newgame",  "loadgame",   "replay",  "training", "dressingroom", "locationservice",
+        "jyq3test", "stresstest", "airport", "room"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 

@@ -10,8 +10,8 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <map>
 #include <string_view>
-#include <unordered_map>
 
 class LoadBarLink;
 
@@ -60,12 +60,12 @@ protected:
     void SetLocationName(const WString& name) { m_locationName = name; }
 
 private:
-    using PortalMap = std::unordered_map<WString, uint32_t>;
+    using PortalMap = std::map<WString, uint32_t, std::less<>>;
 
     WString m_locationName;
     WString m_locationFileName;
     WString m_startQuest;
-    std::unordered_map<WString, PortalMap> m_portals;
+    std::map<WString, PortalMap, std::less<>> m_portals;
 };
 
 // Whether the name is one of the states that stand for a location of the

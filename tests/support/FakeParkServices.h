@@ -472,10 +472,12 @@ class FakeQuestSystem : public QuestSystem, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     std::set<uint32_t> quests;
+    std::vector<ObjectiveEvent> events;
     void NotifyObjective(const ObjectiveEvent& event) override
     {
         m_log.Add("QuestSystem::NotifyObjective", event.typeCode, event.recordName,
                   event.folderName, event.marker);
+        events.push_back(event);
     }
     bool RemoveQuest(uint32_t questId) override
     {

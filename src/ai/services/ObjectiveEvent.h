@@ -11,9 +11,13 @@ struct ObjectiveEvent
     static constexpr int32_t kDayChange = 425;
     // An object went away: its record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectDestroyed = 418;
+    // The player's location changed: the new and the previous location.
+    static constexpr int32_t kActorChangeLocation = 403;
 
     int32_t typeCode = 0;
     WString recordName;
     WString folderName;
     WString marker;
+    String targetLocation;
+    String sourceLocation;
 };
