@@ -107,3 +107,18 @@ bool XMLDocument::CloseTag()
     }
     return true;
 }
+
+StringList XMLDocument::GetEntryNames() const
+{
+    StringList names;
+    if (m_mode == kStream)
+    {
+        return names;
+    }
+    const XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
+    for (const auto& entry : level.entries)
+    {
+        names.push_back(entry.first);
+    }
+    return names;
+}

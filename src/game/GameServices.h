@@ -33,6 +33,11 @@ struct GameServices
     std::function<void(const WString& password)> setLoginPassword;
     // The network recording of the connection: its file, for replay or record.
     std::function<void(const WString& path, bool replay)> openNetRecording;
+    // The screens that show the user's animals and quests redraw their lists.
+    std::function<void()> refreshAnimalList;
+    std::function<void()> refreshQuestList;
+    // Shows the notice of that key.
+    std::function<void(std::string_view key)> showNotice;
 };
 
 inline GameServices& GAMESERVICES()

@@ -4,6 +4,7 @@
 // build categories, random quests and the level the save was started from.
 // The economy, build menu, market, quest and statistics services read them.
 
+#include "ai/services/LocationSection.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -31,15 +32,18 @@ struct StartSettings
     int32_t parkLevel = 0;
 };
 
-class LevelSettings
+class LevelSettings : public LocationSection
 {
 public:
     static constexpr uint16_t kMaxRandomQuestsProbability = 100;
 
     // Reset, then the values of the document's "locationsettings" when it has
-    // them; always true.
+    // them; always true. A location source that would leave the level folders
+    // is refused with a log entry.
     bool Load(XMLDocument& document);
-    bool Save(XMLDocument& document) const;
+    bool Load(XMLDocument& document, int32_t version) override;
+    // False when a write failed.
+    bool Save(XMLDocument& document) override;
     void Reset();
     // The current location state's file as "<base name>.loc", lower case;
     // unchanged outside location states.
@@ -48,9 +52,10 @@ public:
     // The options of a level file; false without "locationsettings" or
     // "disposalenabled".
     static bool ReadOptions(XMLDocument& document, LevelOptions& options);
-    // Writes the start settings into the save file at savePath; false when a
-    // string is empty, a needed tag is missing or the file cannot be written
-    // (the file then stays as it was).
+    // Writes the start settings into the save file at savePath, with the level
+    // file's name as location source; false when a string is empty, a needed
+    // tag is missing or the file cannot be written (the file then stays as it
+    // was).
     static bool WriteStartSettings(const WString& savePath, const WString& locationSource,
                                    const StartSettings& settings, bool compress);
 

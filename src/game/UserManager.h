@@ -11,6 +11,7 @@
 #include "ai/services/UserManagerLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "game/PlayerDataLink.h"
 #include "game/QuestPtr.h"
 #include "objects/HashKey.h"
 
@@ -23,7 +24,7 @@
 
 class XMLDocument;
 
-class UserManager : public UserManagerLink
+class UserManager : public UserManagerLink, public PlayerDataLink
 {
 public:
     using UserMap = std::unordered_map<uint32_t, WString>;
@@ -57,7 +58,7 @@ public:
     WString GetUserName(uint32_t id) const;
     bool FindUserId(const WString& name, uint32_t& id) const;
     bool GetUsers(UserMap& users) const;
-    uint32_t GetActiveUserId() const { return m_activeUserId; }
+    uint32_t GetActiveUserId() const override { return m_activeUserId; }
     uint32_t GetCurrentUserId() const override { return m_activeUserId; }
 
     // Whether a name can be a user's: one plain path component, and none of
@@ -69,7 +70,7 @@ public:
     bool ScanUserFiles();
     uint32_t FindNewestUser();
     bool CreateDefaultUser();
-    bool LoadActiveUser();
+    bool LoadActiveUser() override;
     bool SaveActiveUser();
 
     // "<settings folder>\<name>"; false when the user has no name.
@@ -125,8 +126,9 @@ public:
     bool RemoveAllUserQuests();
     bool RemoveLocationQuests(const String& location);
     // The location-bound quests of a save game.
-    bool SaveQuests(XMLDocument& document);
-    bool LoadQuests(XMLDocument& document, const WString& locationPath);
+    bool SaveQuests(XMLDocument& document) override;
+    bool LoadQuests(XMLDocument& document, const WString& locationPath) override;
+    void ApplyQuestLocation() override;
     // The quests that go with the user, in a profile file.
     bool SaveProfileQuests(XMLDocument& document, const WString& userName);
     bool LoadProfileQuests(XMLDocument& document, const WString& path);
@@ -157,7 +159,18 @@ private:
     // Writes or reads the quest section; location-bound quests go to save
     // games, the others to profiles.
     bool WriteQuestSection(XMLDocument& document, bool locationQuests, const WString* ownerName);
+    enum class QuestEntry
+    {
+        Read,
+        Skipped,
+        // The objectives stored no longer fit the quest: reading stops.
+        Stop,
+        // The avatar or its QUESTIDLIST is missing.
+        NoQuestList
+    };
     bool ReadQuestEntries(XMLDocument& document, bool locationQuests);
+    QuestEntry ReadQuestEntry(XMLDocument& document, bool locationQuests);
+    QuestEntry ReadObjectives(XMLDocument& document, QuestLink& quest, bool locationQuests);
 
     UserMap m_users;
     uint32_t m_activeUserId = 0;

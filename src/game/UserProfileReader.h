@@ -19,13 +19,28 @@ class UserProfileReader
 public:
     UserProfileReader(UserManager& users, XMLDocument& document);
 
+    enum class Result
+    {
+        Failed,
+        // The file holds no objects: nothing further was read.
+        Empty,
+        Loaded
+    };
+
     // The document is open on the file; ownerId 0 keeps the stored USERID.
-    bool Read(uint32_t ownerId, const WString& path);
+    Result Read(uint32_t ownerId, const WString& path);
 
 private:
-    bool ReadObjects(uint32_t ownerId, const WString& path);
-    // false ends the load; an object that is skipped gives true.
-    bool ReadObject(int32_t index, uint32_t ownerId, const WString& path);
+    enum class Outcome
+    {
+        Read,
+        Skipped,
+        Failed
+    };
+
+    bool ReadObjects(uint32_t ownerId, const WString& path, int32_t size);
+    // The object of the current tag.
+    Outcome ReadObject(uint32_t ownerId, const WString& path);
     void PlaceItem(const GameObjectPtr& object, uint32_t parentGlobalId);
     void LinkObjects();
     void RestoreInteractor();
@@ -35,6 +50,8 @@ private:
 
     UserManager& m_users;
     XMLDocument& m_document;
+    int32_t m_version = 0;
     GameObjectPtr m_avatar;
+    bool m_hasInteractor = false;
     std::unordered_map<uint32_t, uint32_t> m_objectIds;
 };

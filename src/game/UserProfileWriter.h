@@ -23,10 +23,17 @@ public:
     bool Write(const WString& path, uint32_t userId, const WString& userName);
 
 private:
+    enum class Outcome
+    {
+        Written,
+        Skipped,
+        Failed
+    };
+
     // The objects in writing order and their global ids; false without an avatar.
     bool Collect();
     bool WriteObjects(uint32_t userId);
-    bool WriteObject(const GameObjectPtr& object, uint32_t userId, int32_t number);
+    Outcome WriteObject(const GameObjectPtr& object, uint32_t userId, int32_t number);
     uint32_t GlobalId(uint32_t objectId) const;
     bool WriteRandomState();
 

@@ -490,6 +490,10 @@ public:
         return 0;
     }
     QuestLink* FindQuest(uint32_t) override { return nullptr; }
+    void SetLocationName(const String& location) override
+    {
+        m_log.Add("QuestSystem::SetLocationName", location);
+    }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService

@@ -13,6 +13,8 @@ struct ObjectiveEvent
     static constexpr int32_t kObjectDestroyed = 418;
     // The player's location changed: the new and the previous location.
     static constexpr int32_t kActorChangeLocation = 403;
+    // Items of a record and folder came into or left the user's inventory.
+    static constexpr int32_t kItemsInInventory = 303;
 
     int32_t typeCode = 0;
     WString recordName;
@@ -20,4 +22,6 @@ struct ObjectiveEvent
     WString marker;
     String targetLocation;
     String sourceLocation;
+    // ItemsInInventory: +1 for an addition, -1 for a removal.
+    int32_t amount = 0;
 };

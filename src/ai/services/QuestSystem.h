@@ -22,4 +22,6 @@ public:
     virtual uint32_t CreateQuest(const WString& name, const WString& userName) = 0;
     // The quest of the id; null when the quest system holds none.
     virtual QuestLink* FindQuest(uint32_t questId) = 0;
+    // The base name of the location whose quests run now.
+    virtual void SetLocationName(const String& location) = 0;
 };

@@ -1,0 +1,134 @@
+#pragma once
+// A quest system that keeps simple quests: a name, an assigned location, a
+// number of objectives and the values the user manager sets. A quest's Save
+// writes "name" and "assignedlocation" and the objective list, and can be
+// told to fail. Installed in PARKSERVICES().quests for its lifetime.
+
+#include "ai/services/ObjectiveEvent.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/QuestLink.h"
+#include "ai/services/QuestSystem.h"
+#include "core/XMLDocument.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FakeQuest : public QuestLink
+{
+public:
+    uint32_t id = 0;
+    WString name;
+    String location;
+    WString owner;
+    int64_t creationTime = -1;
+    int32_t timeToLive = -1;
+    std::vector<bool> fulfilled;
+    std::vector<int64_t> countdownStarts;
+    bool failSave = false;
+    int32_t references = 0;
+
+    void AddReference() override { ++references; }
+    void ReleaseReference() override { --references; }
+    uint32_t GetId() const override { return id; }
+    const WString& GetName() const override { return name; }
+    const String& GetAssignedLocation() const override { return location; }
+    void SetAssignedLocation(const String& value) override { location = value; }
+    void SetOwnerUserName(const WString& value) override { owner = value; }
+    bool GetExecPreCommands() const override { return true; }
+    void SetCreationTime(int64_t ticks) override { creationTime = ticks; }
+    void SetTimeToLive(uint16_t value) override { timeToLive = value; }
+    size_t GetObjectiveCount() const override { return fulfilled.size(); }
+    void SetObjectiveFulfilled(size_t index) override { fulfilled.at(index) = true; }
+    void SetCountdownStart(size_t index, int64_t ticks) override
+    {
+        countdownStarts.at(index) = ticks;
+    }
+    bool Save(XMLDocument& document) override
+    {
+        bool written = !failSave && document.Parameter("name", name) &&
+                       document.Parameter("assignedlocation", location) &&
+                       document.Parameter("timetolive", timeToLive) &&
+                       document.Parameter("creationtime", creationTime) &&
+                       document.OpenTag("objectivelist") &&
+                       document.Parameter("count", static_cast<int32_t>(fulfilled.size()));
+        for (size_t k = 0; written && k < fulfilled.size(); ++k)
+        {
+            written = document.OpenTag("obj" + std::to_string(k)) &&
+                      document.Parameter("fullfilled", static_cast<bool>(fulfilled[k])) &&
+                      document.CloseTag();
+        }
+        return written && document.CloseTag();
+    }
+};
+
+class FakeQuestSystemWithQuests : public QuestSystem
+{
+public:
+    FakeQuestSystemWithQuests() : m_previous(PARKSERVICES().quests)
+    {
+        PARKSERVICES().quests = this;
+    }
+    ~FakeQuestSystemWithQuests() override { PARKSERVICES().quests = m_previous; }
+    FakeQuestSystemWithQuests(const FakeQuestSystemWithQuests&) = delete;
+    FakeQuestSystemWithQuests& operator=(const FakeQuestSystemWithQuests&) = delete;
+
+    // Quest names and the objective counts and locations their files give.
+    struct Definition
+    {
+        size_t objectives = 0;
+        String location;
+    };
+    std::map<WString, Definition> definitions;
+    std::map<uint32_t, std::unique_ptr<FakeQuest>> quests;
+    std::vector<uint32_t> removed;
+    String locationName;
+
+    void NotifyObjective(const ObjectiveEvent&) override {}
+    bool RemoveQuest(uint32_t questId) override
+    {
+        removed.push_back(questId);
+        return quests.erase(questId) > 0;
+    }
+    uint32_t CreateQuest(const WString& name, const WString& userName) override
+    {
+        const auto definition = definitions.find(name);
+        if (definition == definitions.end())
+        {
+            return 0;
+        }
+        auto quest = std::make_unique<FakeQuest>();
+        quest->id = ++m_lastId;
+        quest->name = name;
+        quest->owner = userName;
+        quest->location = definition->second.location;
+        quest->fulfilled.assign(definition->second.objectives, false);
+        quest->countdownStarts.assign(definition->second.objectives, -1);
+        const uint32_t id = quest->id;
+        quests[id] = std::move(quest);
+        return id;
+    }
+    QuestLink* FindQuest(uint32_t questId) override
+    {
+        const auto found = quests.find(questId);
+        return found == quests.end() ? nullptr : found->second.get();
+    }
+    void SetLocationName(const String& location) override { locationName = location; }
+
+    FakeQuest* Named(const WString& name)
+    {
+        for (auto& [id, quest] : quests)
+        {
+            if (quest->name == name)
+            {
+                return quest.get();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    QuestSystem* m_previous;
+    uint32_t m_lastId = 100;
+};
