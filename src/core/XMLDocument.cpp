@@ -1,5 +1,20 @@
 #include "core/XMLDocument.h"
 
+#include <algorithm>
+#include <charconv>
+
+namespace {
+bool ParseChildNumber(std::string_view name, uint32_t limit, uint32_t& number)
+{
+    if (name.empty() || (name.size() > 1 && name[0] == '0'))
+    {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return error == std::errc() && end == name.data() + name.size() && number <= limit;
+}
+} // namespace
+
 XMLDocument::~XMLDocument()
 {
     Close();
@@ -121,4 +136,20 @@ StringList XMLDocument::GetEntryNames() const
         names.push_back(entry.first);
     }
     return names;
+}
+
+std::vector<uint32_t> XMLDocument::NumberedChildren(uint32_t limit) const
+{
+    const XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
+    std::vector<uint32_t> numbers;
+    for (const auto& [name, entry] : level.entries)
+    {
+        uint32_t number = 0;
+        if (entry.type == kXMLNested && ParseChildNumber(name, limit, number))
+        {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }

@@ -69,6 +69,11 @@ public:
         return true;
     }
 
+    // The child tags of the current level named by a decimal number (no sign,
+    // no leading zero, at most limit), in ascending order. Readers of numbered
+    // lists walk these instead of trusting a count stored in the file.
+    std::vector<uint32_t> NumberedChildren(uint32_t limit) const;
+
     // Leaves value unchanged when the name is missing or holds another type.
     template <typename T> bool GetParameter(bool quiet, std::string_view name, T& value)
     {

@@ -555,3 +555,20 @@ TEST_F(XMLDocumentFiles, DiscardLeavesTheOldFileAsItWasInEveryWritingMode)
         EXPECT_FALSE(Exists("old.xml.tmp")) << mode;
     }
 }
+
+TEST_F(XMLDocumentFiles, NumberedChildrenAreTheDecimalTagsPresentInOrder)
+{
+    std::string text = "<objects>\n";
+    for (const char* name : {"10", "2", "0", "07", "x1", "4294967296", "99"})
+    {
+        text += std::string("<") + name + ">\n<a.l>1</a.l>\n</" + name + ">\n";
+    }
+    text += "<3.l>4</3.l>\n<size.l>2147483647</size.l>\n</objects>\n";
+    WriteFile("list.xml", text);
+    XMLDocument doc;
+    ASSERT_TRUE(doc.Open(PathOf("list.xml"), XMLDocument::kRead));
+    ASSERT_TRUE(doc.OpenTag("objects"));
+    // Values, leading zeros, other names, numbers beyond the limit are no entries.
+    EXPECT_EQ(doc.NumberedChildren(50), (std::vector<uint32_t>{0, 2, 10}));
+    EXPECT_EQ(doc.NumberedChildren(0xFFFFFFFFu), (std::vector<uint32_t>{0, 2, 10, 99}));
+}

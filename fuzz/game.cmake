@@ -1,0 +1,5 @@
+# Readers of the game application: save games and location files, object sets.
+foreach(target parkfile objectset)
+    tolvenar_add_fuzzer(game_${target} SOURCES ${CMAKE_CURRENT_LIST_DIR}/game_${target}.cpp
+        LIBS tolvenar_game)
+endforeach()

@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes, as an object-set file, to the loading of a set.
+#include "FuzzSupport.h"
+#include "GameRecords.h"
+#include "game/ObjectSetManager.h"
+
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<DataImpl, GameObjectManager, ObjectSetManager>();
+    fuzzing::UseGameRecords();
+    const fuzzing::InputPath input("input.set");
+    input.Write(data, size);
+    ObjectSetManager& sets = OBJECTSETMANAGER();
+    sets.CreateDocument();
+    std::vector<uint32_t> ids;
+    sets.LoadSet(ids, u"fuzz", input.Wide());
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "game/ObjectAction.h"
+
+#include "core/ApplicationFlags.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "platform/win32/FileSystem.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+constexpr char16_t kActionSource[] = u"Source\\ObjectAction.cpp";
+constexpr uint32_t kClientRole = 2;
+constexpr uint32_t kLocationServiceRole = 4;
+
+ObjectAction::ContextSource& Source()
+{
+    static ObjectAction::ContextSource source;
+    return source;
+}
+
+ObjectAction::LocationChange& Change()
+{
+    static ObjectAction::LocationChange change;
+    return change;
+}
+
+uint32_t ApplicationWord()
+{
+    return ApplicationFlags::s_application ? ApplicationFlags::s_application->m_specialFlags : 1;
+}
+
+// Location states in which nothing is picked.
+bool IsStateWithoutSelection(const String& state)
+{
+    static constexpr std::array<std::string_view, 5> states = {"newgame", "loadgame", "stabling",
+                                                               "medicroom", "training"};
+    for (const std::string_view name : states)
+    {
+        if (state == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void ObjectAction::SetContextSource(ContextSource source)
+{
+    Source() = std::move(source);
+}
+
+void ObjectAction::SetLocationChange(LocationChange change)
+{
+    Change() = std::move(change);
+}
+
+bool ObjectAction::IsSelectable(const GameObject* object, const SelectionContext& context)
+{
+    if (!object)
+    {
+        return false;
+    }
+    if (context.editorDialogOpen)
+    {
+        return true;
+    }
+    if (!context.inLocationState || IsStateWithoutSelection(context.stateName))
+    {
+        return false;
+    }
+    if (context.stateName == "jyq3test")
+    {
+        return true;
+    }
+    if (context.avatarId != 0 && object->id == context.avatarId)
+    {
+        return false;
+    }
+    const bool plant = object->GetFlag(PLANT);
+    if (!plant && !object->GetFlag(ACTOR) && !object->GetFlag(BUILDING))
+    {
+        return false;
+    }
+    if (context.applicationFlag && plant)
+    {
+        return object->HasVariable<STDvector<String>>(EMITTERTARGET) || object->GetFlag(TRAP);
+    }
+    return true;
+}
+
+bool ObjectAction::IsSelectable(GameObjectPtr object)
+{
+    if (!Source())
+    {
+        return false;
+    }
+    SelectionContext context = Source()();
+    context.applicationFlag = (ApplicationWord() & 1) != 0;
+    return IsSelectable(object.Get(), context);
+}
+
+bool ObjectAction::UsePortal(GameObjectPtr object)
+{
+    const uint32_t word = ApplicationWord();
+    if (!object || (word & kLocationServiceRole) || (word & kClientRole))
+    {
+        return false;
+    }
+    String location;
+    String state;
+    if (object->GetFlag(PORTAL))
+    {
+        location = object->GetVariable<String>(TARGETLOCATION);
+        state = object->GetVariable<String>(TARGETSTATE);
+    }
+    else if (object->GetFlag(MULTITARGETPORTAL))
+    {
+        const auto* states = object->FindVariableQuiet<STDvector<String>>(TARGETSTATELIST);
+        const auto* locations = object->FindVariableQuiet<STDvector<String>>(TARGETLOCATIONLIST);
+        if (!states || !locations || states->empty() || states->size() != locations->size())
+        {
+            ERRORLOG()
+                .At(kActionSource, __LINE__)
+                .Error("Invalid data at multitargetportal: [#] #", object->id, object->recordName);
+            return false;
+        }
+        location = locations->front();
+        state = states->front();
+    }
+    else
+    {
+        return false;
+    }
+    if (state.empty())
+    {
+        ERRORLOG().At(kActionSource, __LINE__).Debug("Portals need to specify a targetstate!");
+        return false;
+    }
+    std::u16string joined;
+    // A target from data never leads outside the level folders.
+    if (!platform::JoinUnderRoot(u"", ToWideString(location), joined))
+    {
+        ERRORLOG().At(kActionSource, __LINE__).Error("Portal target location # refused", location);
+        return false;
+    }
+    if (!Change())
+    {
+        return false;
+    }
+    Change()(ToWideString(location), state, object->id);
+    return true;
+}
