@@ -91,8 +91,9 @@ void StateRoom::BeforeLeave(const String& /*next*/)
 bool StateRoom::OnDoubleClicked(const EventData& event)
 {
     SceneLink* scene = GAMESERVICES().scene;
+    const uint32_t picked = scene ? scene->PickObjectAtMouse() : 0;
     GameObjectPtr object;
-    if (!scene || !GAMEOBJECTMANAGER().GetObject(scene->PickObjectAtMouse(), object))
+    if (picked == 0 || !GAMEOBJECTMANAGER().GetObject(picked, object))
     {
         return false;
     }

@@ -72,15 +72,16 @@ TEST_F(GameStateTest, TheLoginStopsTheCameraWhileItShows)
 TEST_F(GameStateTest, ANewGameStartsWithoutMoneyAndNamesTheAvatarOnlyForAPark)
 {
     GameObjectPtr avatar = MakeTraveller(10, false);
-    avatar->AddVariable<WString>("objectname", u"nobody");
+    avatar->AddVariable<WString>("objectname", u"");
+    avatar->GetVariable<WString>(OBJECTNAME) = u"nobody";
     park.users.avatar = avatar;
     ChangeTo("newgame");
     EXPECT_TRUE(journal.Has("deposit 0"));
     EXPECT_TRUE(journal.Has("avatar entry 0"));
-    ChangeTo("mainmenu");
+    EXPECT_TRUE(screens.IsScreenVisible("GuiAvatarCreate"));
+    STATENEWGAME().Leave("mainmenu", true);
     EXPECT_EQ(avatar->GetVariable<WString>(OBJECTNAME), u"nobody");
-    ChangeTo("newgame");
-    ChangeTo("outdoor");
+    STATENEWGAME().Leave("outdoor", true);
     EXPECT_EQ(avatar->GetVariable<WString>(OBJECTNAME), u"Robin");
     EXPECT_FALSE(screens.IsScreenVisible("GuiAvatarCreate"));
 }

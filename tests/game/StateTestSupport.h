@@ -3,6 +3,7 @@
 // states, and a fixture that runs a Game's state machine with them, the
 // park-service fakes and a load bar. Every call appends one line to a journal.
 
+#include "UserFixture.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/StringConvert.h"
@@ -27,8 +28,6 @@
 #include "game/StateRoom.h"
 #include "game/StateStressTest.h"
 #include "game/StateTest.h"
-#include "support/CapturedLog.h"
-#include "support/FakeParkServices.h"
 
 #include <gtest/gtest.h>
 
@@ -213,9 +212,10 @@ public:
     void Hide() override {}
 };
 
-// A Game with its fifteen states registered, the fakes installed, and the
-// state machine in "mainmenu"'s place at "init".
-class GameStateTest : public ::testing::Test
+// The users' set-up (working folder, settings tree, fresh user manager, the
+// game as the application) with the game's fifteen states registered, the
+// link fakes installed and a load bar; the state machine starts at "init".
+class GameStateTest : public UserFixture
 {
 protected:
     GameStateTest()
@@ -280,13 +280,11 @@ protected:
         Singleton<StateRoom>::Destroy();
     }
 
-    CapturedLog log;
-    FakeParkServices park;
+    FakeParkServices& park = fakes;
     StateJournal journal;
     FakeScreens screens{journal};
     FakeGameAudio audio{journal};
     FakeScene scene{journal};
     FakeGameWorld world{journal};
     FakeStateLoadBar loadBar;
-    Game game;
 };
