@@ -1,6 +1,7 @@
 // The program entry and the composition root: it makes the Game, installs
 // the services of the built areas in the links of the lower layers, runs the
 // start-up order, the main loop and the shutdown. The command line is not read.
+#include "ai/services/ParkServices.h"
 #include "app/CVideoSystem.h"
 #include "app/DataRecordList.h"
 #include "app/EngineErrorLog.h"
@@ -204,6 +205,7 @@ int RunGame()
         targets.SetEnabledFeatures(graphics.enabledFeatures);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
+    PARKSERVICES().locationStates = game.get();
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -217,6 +219,7 @@ int RunGame()
         ReleaseCapture();
     }
     game->Shutdown();
+    PARKSERVICES().locationStates = nullptr;
     game.reset();
     OPTIONS().SetTargets(nullptr);
     FRAMESERVICES().startupConfig = nullptr;
