@@ -4,3 +4,5 @@ if(TARGET bench_game_startup)
     target_compile_definitions(bench_game_startup PRIVATE TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 tolvenar_add_bench(game SOURCES ${CMAKE_CURRENT_LIST_DIR}/game.cpp LIBS tolvenar_game)
+tolvenar_add_bench(game_profile SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameProfileBench.cpp
+    LIBS tolvenar_game)

@@ -72,7 +72,9 @@ bool LevelList::ReadBytes(std::string_view bytes)
         {
             continue;
         }
-        const bool available = values->empty() || StringToBool(values->front());
+        // A bare key makes its level available.
+        const bool bare = values->empty() || (values->size() == 1 && values->front().empty());
+        const bool available = bare || StringToBool(values->front());
         LevelEntry& entry = m_entries[LowerAscii(*key)];
         entry.flags = available ? entry.flags | LevelEntry::kAvailable
                                 : entry.flags & ~LevelEntry::kAvailable;

@@ -25,8 +25,11 @@ public:
     static constexpr char kMissionListFile[] = "LevelAccess.ini";
     static constexpr char kFreeListFile[] = "Free.ini";
 
-    // Switches to the play state with the save game at savePath and creates
-    // the start quest of that name; installed by the game.
+    // The location state a started level opens in.
+    static constexpr char kPlayState[] = "jyq3test";
+
+    // Switches to kPlayState with the save game at savePath as its location
+    // and the start quest of that name; installed by the game.
     using StartLocation = std::function<void(const WString& savePath, const String& questName)>;
     StartLocation startLocation;
 

@@ -16,6 +16,7 @@
 #include "objects/HashKey.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -169,6 +170,7 @@ private:
         NoQuestList
     };
     bool ReadQuestEntries(XMLDocument& document, bool locationQuests);
+    bool RemoveUserQuestsIf(const std::function<bool(const QuestLink&)>& matches);
     QuestEntry ReadQuestEntry(XMLDocument& document, bool locationQuests);
     QuestEntry ReadObjectives(XMLDocument& document, QuestLink& quest, bool locationQuests);
 

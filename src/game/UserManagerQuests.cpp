@@ -16,6 +16,7 @@
 #include "objects/Keywords.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -158,16 +159,7 @@ void UserManager::RemoveQuest(uint32_t questId, bool destroy)
 
 bool UserManager::RemoveAllUserQuests()
 {
-    QuestList quests;
-    if (!GetUserQuests(quests))
-    {
-        return false;
-    }
-    for (const QuestPtr& quest : quests)
-    {
-        RemoveQuest(quest->GetId(), true);
-    }
-    return true;
+    return RemoveUserQuestsIf([](const QuestLink&) { return true; });
 }
 
 void UserManager::RemoveQuestByName(const WString& name)
@@ -177,29 +169,50 @@ void UserManager::RemoveQuestByName(const WString& name)
         RemoveAllUserQuests();
         return;
     }
+    uint32_t last = 0;
     QuestList quests;
     GetUserQuests(quests);
-    const auto last = std::find_if(quests.rbegin(), quests.rend(),
-                                   [&](const QuestPtr& q) { return q->GetName() == name; });
-    if (last != quests.rend())
+    for (const QuestPtr& quest : quests)
     {
-        RemoveQuest((*last)->GetId(), true);
+        if (quest->GetName() == name)
+        {
+            last = quest->GetId();
+        }
+    }
+    quests.clear();
+    if (last != 0)
+    {
+        RemoveQuest(last, true);
     }
 }
 
 bool UserManager::RemoveLocationQuests(const String& location)
 {
-    QuestList quests;
-    if (!GetUserQuests(quests))
+    return RemoveUserQuestsIf(
+        [&](const QuestLink& quest) { return quest.GetAssignedLocation() == location; });
+}
+
+bool UserManager::RemoveUserQuestsIf(const std::function<bool(const QuestLink&)>& matches)
+{
+    std::vector<uint32_t> ids;
     {
-        return false;
-    }
-    for (const QuestPtr& quest : quests)
-    {
-        if (quest->GetAssignedLocation() == location)
+        // The handles go before the quests do: removing may destroy them.
+        QuestList quests;
+        if (!GetUserQuests(quests))
         {
-            RemoveQuest(quest->GetId(), true);
+            return false;
         }
+        for (const QuestPtr& quest : quests)
+        {
+            if (matches(*quest.Get()))
+            {
+                ids.push_back(quest->GetId());
+            }
+        }
+    }
+    for (const uint32_t id : ids)
+    {
+        RemoveQuest(id, true);
     }
     return true;
 }

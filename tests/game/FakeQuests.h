@@ -83,13 +83,22 @@ public:
     std::map<WString, Definition> definitions;
     std::map<uint32_t, std::unique_ptr<FakeQuest>> quests;
     std::vector<uint32_t> removed;
+    std::vector<std::unique_ptr<FakeQuest>> retired;
     String locationName;
 
     void NotifyObjective(const ObjectiveEvent&) override {}
+    // A removed quest leaves the map; handles still held keep it alive.
     bool RemoveQuest(uint32_t questId) override
     {
         removed.push_back(questId);
-        return quests.erase(questId) > 0;
+        const auto found = quests.find(questId);
+        if (found == quests.end())
+        {
+            return false;
+        }
+        retired.push_back(std::move(found->second));
+        quests.erase(found);
+        return true;
     }
     uint32_t CreateQuest(const WString& name, const WString& userName) override
     {

@@ -62,6 +62,7 @@ protected:
         level.Parameter("disposalenabled", true);
         level.CloseTag();
         level.OpenTag("ecosim");
+        level.Parameter("deposit", int64_t{0});
         level.CloseTag();
         level.Close();
         game.m_levelPathList = {WString(platform::FromHostPath(levels.string()))};
@@ -107,7 +108,8 @@ TEST_F(LevelListsTest, StartingAMissionCopiesTheLevelAsTheUsersSaveGame)
     const fs::path save = SettingsFile("anna/forest.sav");
     ASSERT_TRUE(fs::exists(save));
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(fs::path(platform::ToHostPath(started[0].first)), save);
+    EXPECT_EQ(fs::weakly_canonical(platform::ToHostPath(started[0].first)),
+              fs::weakly_canonical(save));
     EXPECT_EQ(started[0].second, "forest");
     XMLDocument copy;
     ASSERT_TRUE(copy.Open(started[0].first, XMLDocument::kRead));

@@ -10,8 +10,16 @@ protected:
     LevelSettings& settings = LEVELSETTINGS();
     XMLDocument document;
 
-    LevelSettingsTest() { document.Open(u"unused", XMLDocument::kCreate); }
-    ~LevelSettingsTest() override { document.Discard(); }
+    LevelSettingsTest() { document.Open(kFile, XMLDocument::kCreate); }
+
+    // Writes what was built and opens it for reading, as save games are read.
+    void Reread()
+    {
+        ASSERT_TRUE(document.Close());
+        ASSERT_TRUE(document.Open(kFile, XMLDocument::kRead));
+    }
+
+    static constexpr char16_t kFile[] = u"settings.xml";
 };
 
 TEST_F(LevelSettingsTest, ValuesRoundTripAndTheProbabilityIsCapped)
@@ -25,6 +33,7 @@ TEST_F(LevelSettingsTest, ValuesRoundTripAndTheProbabilityIsCapped)
     settings.randomQuestsProbability = 250;
     settings.randomQuestsNumber = 3;
     ASSERT_TRUE(settings.Save(document));
+    Reread();
 
     ResetServices();
     LevelSettings& loaded = LEVELSETTINGS();
@@ -48,6 +57,8 @@ TEST_F(LevelSettingsTest, WithoutTheTagEverythingIsResetButFirstStarted)
     settings.options.lockedParkLevel = true;
     settings.randomQuestsNumber = 9;
     settings.buildCategoriesHidden = {"rides"};
+    document.Parameter("other", true);
+    Reread();
     ASSERT_TRUE(settings.Load(document));
     EXPECT_TRUE(settings.firstStarted);
     EXPECT_TRUE(settings.options.lockedParkLevel);
@@ -63,11 +74,11 @@ TEST_F(LevelSettingsTest, ALocationSourceLeavingTheLevelFoldersIsRefused)
     for (const char16_t* source : {u"..\\..\\secret.loc", u"/etc/forest.loc", u"c:\\forest.loc"})
     {
         log.Clear();
-        document.Discard();
-        document.Open(u"unused", XMLDocument::kCreate);
+        document.Open(kFile, XMLDocument::kCreate);
         document.OpenTag("locationsettings");
         document.Parameter("locationsource", WString(source));
         document.CloseTag();
+        Reread();
         settings.locationSource = u"kept.loc";
         ASSERT_TRUE(settings.Load(document));
         EXPECT_EQ(settings.locationSource, u"kept.loc");
@@ -85,6 +96,7 @@ TEST_F(LevelSettingsTest, AnIncompleteCategoryListKeepsTheResetList)
     document.CloseTag();
     document.CloseTag();
     document.CloseTag();
+    Reread();
     ASSERT_TRUE(settings.Load(document));
     EXPECT_TRUE(settings.buildCategoriesHidden.empty());
 }

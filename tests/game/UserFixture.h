@@ -7,7 +7,6 @@
 
 #include "app/WorkingFolder.h"
 #include "core/ApplicationFlags.h"
-#include "core/UserFolders.h"
 #include "game/Game.h"
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
@@ -18,6 +17,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/UserFolderTree.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,7 @@ protected:
     {
         UseFixtureRecords();
         ResetServices();
-        SetFolderName(u"Settings", kFolderSettings);
-        SetFolderName(u".", kFolderCompany);
-        SetFolderName(u".", kFolderApplication);
-        SetFolderName(u"Log", kFolderLog);
-        SetFolderName(u"Save", kFolderSave);
-        SetFolderName(u"Screenshots", kFolderScreenshots);
-        SetFolderName(u"Photoalbum", kFolderPhotoAlbum);
-        InitFolders(false);
+        BuildUserFolderTree();
         AppGameObject::Initialize();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         GAMEOBJECTMANAGER().AddCategoryFlag(AVATAR);
@@ -92,7 +85,6 @@ protected:
         List(avatar, USERACTORLIST) = {horse->id, pony->id};
         List(avatar, INVENTORYLIST) = {saddle->id};
         List(avatar, LINKEDOBJECTS) = {horse->id};
-        saddle->AddVariable<uint32_t>("parentid", 0);
         saddle->GetVariable<uint32_t>(PARENTID) = horse->id;
     }
 

@@ -57,7 +57,7 @@ protected:
 };
 
 template <typename T>
-T Read(XMLDocument& document, std::initializer_list<const char*> tags, const char* name)
+T ProfileValue(XMLDocument& document, std::initializer_list<const char*> tags, const char* name)
 {
     for (const char* tag : tags)
     {
@@ -81,18 +81,18 @@ TEST_F(UserProfileTest, ObjectsAreStoredUnderGlobalIdsAndComeBackLinked)
 
     XMLDocument file;
     ASSERT_TRUE(file.Open(ProfilePath(), XMLDocument::kRead));
-    EXPECT_EQ(Read<String>(file, {}, "game"), "qvo");
-    EXPECT_EQ(Read<int32_t>(file, {"objects"}, "size"), 4);
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "0"}, "globalid"), 1u) << "the avatar";
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "1"}, "globalid"), 2u) << "actor 0";
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "2"}, "globalid"), 3u) << "actor 1";
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "3"}, "globalid"), 0u) << "items have none";
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "3"}, "parentglobalid"), 2u);
-    EXPECT_EQ(Read<String>(file, {"objects", "3"}, "name"), "saddle");
-    EXPECT_EQ(Read<uint32_t>(file, {"objects", "1"}, "userid"), 2u);
-    EXPECT_EQ(Read<int32_t>(file, {"unlockedachievements"}, "size"), 3);
-    EXPECT_EQ(Read<uint16_t>(file, {"unlockedachievements", "vector"}, "0"), 3);
-    EXPECT_EQ(Read<uint16_t>(file, {"unlockedachievements", "vector"}, "2"), 12);
+    EXPECT_EQ(ProfileValue<String>(file, {}, "game"), "qvo");
+    EXPECT_EQ(ProfileValue<int32_t>(file, {"objects"}, "size"), 4);
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "0"}, "globalid"), 1u) << "the avatar";
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "1"}, "globalid"), 2u) << "actor 0";
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "2"}, "globalid"), 3u) << "actor 1";
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "3"}, "globalid"), 0u) << "items have none";
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "3"}, "parentglobalid"), 2u);
+    EXPECT_EQ(ProfileValue<String>(file, {"objects", "3"}, "name"), "saddle");
+    EXPECT_EQ(ProfileValue<uint32_t>(file, {"objects", "1"}, "userid"), 2u);
+    EXPECT_EQ(ProfileValue<int32_t>(file, {"unlockedachievements"}, "size"), 3);
+    EXPECT_EQ(ProfileValue<uint16_t>(file, {"unlockedachievements", "vector"}, "0"), 3);
+    EXPECT_EQ(ProfileValue<uint16_t>(file, {"unlockedachievements", "vector"}, "2"), 12);
     file.Close();
     EXPECT_EQ(List(avatar, LINKEDOBJECTS), (STDvector<uint32_t>{horse->id}))
         << "the world keeps its own ids";
@@ -116,14 +116,14 @@ TEST_F(UserProfileTest, AnItemOnAnotherItemIsLeftOut)
 {
     MakeUserWorld();
     const GameObjectPtr bridle = Create(u"bridle", u"items");
-    bridle->AddVariable<uint32_t>("parentid", saddle->id);
+    bridle->GetVariable<uint32_t>(PARENTID) = saddle->id;
     List(avatar, INVENTORYLIST).push_back(bridle->id);
     users.AddUser(u"anna");
     ASSERT_TRUE(users.SaveActiveUser());
     EXPECT_TRUE(log.HasConsole("Item bridle\\items has an invalid parent! Won't save it now!"));
     XMLDocument file;
     ASSERT_TRUE(file.Open(ProfilePath(), XMLDocument::kRead));
-    EXPECT_EQ(Read<int32_t>(file, {"objects"}, "size"), 4);
+    EXPECT_EQ(ProfileValue<int32_t>(file, {"objects"}, "size"), 4);
 }
 
 TEST_F(UserProfileTest, WithoutAvatarNothingIsWritten)
