@@ -31,6 +31,8 @@ class BenchCamera : public CameraSystemLink
 public:
     void CreateCamera(GameObject&) override {}
     void RemoveCamera(uint32_t) override {}
+    void SetMaster(uint32_t) override {}
+    uint32_t GetMaster() const override { return 0; }
     bool GetCurrentCameraFrame(CameraFrame& frame) const override
     {
         frame = {NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(0.0f, 0.0f, 1.0f),

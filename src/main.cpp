@@ -408,6 +408,7 @@ int RunGame()
         GRAPHICSETTINGS().Apply(graphics);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
+    PARKSERVICES().locationStates = game.get();
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -421,6 +422,7 @@ int RunGame()
         ReleaseCapture();
     }
     game->Shutdown();
+    PARKSERVICES().locationStates = nullptr;
     game.reset();
     OPTIONS().SetTargets(nullptr);
     FRAMESERVICES().startupConfig = nullptr;

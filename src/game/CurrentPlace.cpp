@@ -1,6 +1,6 @@
 #include "game/CurrentPlace.h"
 
-#include "ai/services/LocationStates.h"
+#include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "app/Application.h"
 
@@ -14,7 +14,7 @@ CurrentPlace CurrentPlace::Get()
     {
         place.state = application->GetCurrentState();
     }
-    if (const LocationStates* states = PARKSERVICES().locationStates)
+    if (const LocationStatesLink* states = PARKSERVICES().locationStates)
     {
         place.inLocationState = states->GetCurrentLocation(place.location);
         if (!place.inLocationState)

@@ -8,6 +8,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
+#include "game/ObjectAction.h"
 #include "platform/win32/FileSystem.h"
 
 #include <sys/stat.h>
@@ -89,6 +90,11 @@ Game::Game() : Application(u"Application") {}
 void Game::SetupGameCallbacks()
 {
     StartService("GAMECALLBACKS");
+    ObjectAction::SetContextSource([this] { return GetSelectionContext(); });
+    ObjectAction::SetLocationChange(
+        [this](const WString& location, const String& state, uint32_t portalId) {
+            TravelThroughPortal(location, state, portalId);
+        });
 }
 
 bool Game::InitializeGame()
@@ -181,6 +187,8 @@ bool Game::InitializeGame()
 
 void Game::ShutdownGame()
 {
+    ObjectAction::SetContextSource(nullptr);
+    ObjectAction::SetLocationChange(nullptr);
     DIRECTCAMERACONTROLLER().Release();
     StopService("GAMESHUTDOWN");
 }
@@ -233,11 +241,6 @@ bool Game::SetIcon(std::u16string_view /*name*/)
         return false;
     }
     return SetClassLongW(GetHandle(), GCL_HICON, reinterpret_cast<intptr_t>(icon)) != 0;
-}
-
-bool Game::GetTestLocation(WString& /*location*/)
-{
-    return false;
 }
 
 void Game::ActivateDLC(std::u16string_view name)

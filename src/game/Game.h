@@ -1,14 +1,18 @@
 #pragma once
 // The one concrete application: its own start-up after the frame's, its
-// shutdown, the frame's update and draw, and the add-on names.
+// shutdown, the frame's update and draw, the add-on names, the application
+// states with the hooks of every state change, and the switch between
+// locations. It answers park objects' questions about the current location.
 
+#include "ai/services/LocationStatesLink.h"
 #include "app/Application.h"
+#include "game/ObjectAction.h"
 
 #include <cstdint>
 
 struct EventData;
 
-class Game : public Application
+class Game : public Application, public LocationStatesLink
 {
 public:
     static constexpr char16_t kAddOnName[] = u"qx1-dlc-1";
@@ -29,7 +33,8 @@ public:
     // The per-frame graphics update; always false.
     bool UpdateGraphic(const EventData& event);
     bool GetTestLocation(WString& location) override;
-    void AddApplicationStates() override {}
+    // Registers the fifteen states in table order.
+    void AddApplicationStates() override;
     void ActivateDLC(std::u16string_view name) override;
     void GetDLCNames(WStringList& names) const override;
     int GetDLCCount() const override { return 1; }
@@ -41,9 +46,33 @@ public:
 
     uint32_t GetAddOnFlags() const { return m_addOnFlags; }
 
+    // The one way the game's states and actions switch locations: the state
+    // shows the location (a change of location forces the change even into
+    // the current state) and creates the start quest when it is entered. The
+    // avatar and its companion remember where they came from.
+    void SetLocationState(const WString& location, const WString& startQuest,
+                          std::string_view state, bool campaignMenu);
+
+    // A portal's journey: the switch to its target, and the portal noted as
+    // the way back into the location the player then is in.
+    void TravelThroughPortal(const WString& location, const String& state, uint32_t portalId);
+    // What the selection rules need of the running game.
+    ObjectAction::SelectionContext GetSelectionContext() const;
+
+    bool FindPortalId(const WString& location, const String& state,
+                      uint32_t& portalId) const override;
+    bool GetCurrentLocation(WString& location) const override;
+
     // The settings file whose password is read; a password in a file others
     // can read is ignored.
     static constexpr char16_t kSettingsFile[] = u"settings/config.ini";
+
+protected:
+    // Refuses a mount's place without an animal companion, keeps the avatar's
+    // location variables and tidies the in-game screens.
+    bool MayChangeState(const String& requested, const String& current) override;
+    // Reports the move to the quest system; always true.
+    bool OnStateChanged(const String& newName, const String& oldName) override;
 
 private:
     uint32_t m_addOnFlags = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The services above the game that it reaches through links: the GUI, the
-// screens and the online connections. The composition root installs them; a
-// link left empty is a subsystem not built yet.
+// screens, audio, the graphics core, the world and the online connections.
+// The composition root installs them; a link left empty is a subsystem not
+// built yet, and the calls to it are skipped.
 
 #include "core/Singleton.h"
 #include "core/Strings.h"
@@ -9,10 +10,18 @@
 #include <functional>
 #include <string_view>
 
+class GameAudioLink;
+class GameWorldLink;
 class NiCamera;
+class SceneLink;
+class ScreensLink;
 
 struct GameServices
 {
+    ScreensLink* screens = nullptr;
+    GameAudioLink* audio = nullptr;
+    SceneLink* scene = nullptr;
+    GameWorldLink* world = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.

@@ -1,6 +1,6 @@
 #include "ai/controllers/StateMachine.h"
 #include "ai/services/ActorActions.h"
-#include "ai/services/LocationStates.h"
+#include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManager.h"
@@ -96,7 +96,7 @@ bool PortalLeadsBack(GameObject& portal, GameObject& actor)
 // location and state, when it is one.
 GameObjectPtr StoredReturnPortal(GameObject& actor)
 {
-    const LocationStates* locations = PARKSERVICES().locationStates;
+    const LocationStatesLink* locations = PARKSERVICES().locationStates;
     uint32_t portalId = 0;
     if (!locations || !locations->FindPortalId(actor.GetVariable<WString>(APPLASTLOCATION),
                                                actor.GetVariable<String>(APPLASTSTATE), portalId))

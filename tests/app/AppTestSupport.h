@@ -58,7 +58,7 @@ class FakeState : public ApplicationState
 {
 public:
     FakeState(std::string name, std::vector<std::string>& journal)
-        : m_name(std::move(name)), m_journal(journal)
+        : ApplicationState(name), m_name(std::move(name)), m_journal(journal)
     {
     }
     void Tick() override { m_journal.push_back(m_name + ".Tick"); }

@@ -87,8 +87,11 @@ public:
 class DirectCameraControllerTest : public ::testing::Test
 {
 protected:
-    DirectCameraControllerTest()
+    DirectCameraControllerTest() : m_variableHook(GameObject::GetVariableHook())
     {
+        // Objects here carry only the variables a test gives them, whatever
+        // schema earlier suites installed.
+        GameObject::SetVariableHook(nullptr);
         DirectCameraControllerImpl::SetLink(&link);
         camera = new GameObject(u"camera", u"cameras");
         // Keywords are interned in lower case.
@@ -133,6 +136,7 @@ protected:
         Singleton<EventSystem>::Destroy();
         GAMEOBJECTMANAGER().RemoveObject(kCameraId);
         DirectCameraControllerImpl::SetLink(nullptr);
+        GameObject::SetVariableHook(m_variableHook);
     }
 
     template <typename T> T& Var(HashKey key) { return camera->GetVariable<T>(key); }
@@ -146,6 +150,7 @@ protected:
         controller.EventHandler(event);
     }
 
+    GameObject::VariableHook m_variableHook;
     FakeCameraLink link;
     GameObjectPtr camera;
     DirectCameraControllerImpl controller;

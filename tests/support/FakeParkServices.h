@@ -25,7 +25,7 @@
 #include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
-#include "ai/services/LocationStates.h"
+#include "ai/services/LocationStatesLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -122,7 +122,7 @@ protected:
     ParkCallLog& m_log;
 };
 
-class FakeLocationStates : public LocationStates, FakeParkService
+class FakeLocationStates : public LocationStatesLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -472,10 +472,12 @@ class FakeQuestSystem : public QuestSystem, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     std::set<uint32_t> quests;
+    std::vector<ObjectiveEvent> events;
     void NotifyObjective(const ObjectiveEvent& event) override
     {
         m_log.Add("QuestSystem::NotifyObjective", event.typeCode, event.recordName,
                   event.folderName, event.marker);
+        events.push_back(event);
     }
     bool RemoveQuest(uint32_t questId) override
     {

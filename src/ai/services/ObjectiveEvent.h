@@ -11,6 +11,8 @@ struct ObjectiveEvent
     static constexpr int32_t kDayChange = 425;
     // An object went away: its record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectDestroyed = 418;
+    // The player's location changed: the new and the previous location.
+    static constexpr int32_t kActorChangeLocation = 403;
     // Items of a record and folder came into or left the user's inventory.
     static constexpr int32_t kItemsInInventory = 303;
 
@@ -18,6 +20,8 @@ struct ObjectiveEvent
     WString recordName;
     WString folderName;
     WString marker;
+    String targetLocation;
+    String sourceLocation;
     // ItemsInInventory: +1 for an addition, -1 for a removal.
     int32_t amount = 0;
 };

@@ -24,7 +24,7 @@ class ItemRegistry;
 class Kontor;
 class LightSystemLink;
 class LocationServiceLocationManager;
-class LocationStates;
+class LocationStatesLink;
 class LocationSection;
 class ObjectSetManagerLink;
 class ObjectSync;
@@ -42,7 +42,7 @@ class WeatherSystem;
 struct ParkServices
 {
     // Game application
-    LocationStates* locationStates = nullptr;
+    LocationStatesLink* locationStates = nullptr;
     ObjectSetManagerLink* objectSets = nullptr;
     UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-class LocationStates
+class LocationStatesLink
 {
 public:
-    virtual ~LocationStates() = default;
+    virtual ~LocationStatesLink() = default;
 
     // Asks the application's current state, when it is a location state, for
     // the portal id it stored for the pair. False when the current state is not

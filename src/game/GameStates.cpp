@@ -1,0 +1,279 @@
+// The Game's part in state changes: the state table, the permission and
+// after-change hooks of the state machine, and the switch between locations.
+
+#include "ai/services/AudioSystemLink.h"
+#include "ai/services/ObjectiveEvent.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/QuestSystem.h"
+#include "ai/services/UserManagerLink.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "game/Game.h"
+#include "game/GameAudioLink.h"
+#include "game/GameServices.h"
+#include "game/GameWorldLink.h"
+#include "game/SceneLink.h"
+#include "game/ScreensLink.h"
+#include "game/StateAirport.h"
+#include "game/StateClient.h"
+#include "game/StateDSEditor.h"
+#include "game/StateDebug.h"
+#include "game/StateLoadGame.h"
+#include "game/StateLocationService.h"
+#include "game/StateLogin.h"
+#include "game/StateMainMenu.h"
+#include "game/StateNewGame.h"
+#include "game/StateOutdoor.h"
+#include "game/StatePerfTest.h"
+#include "game/StateReplay.h"
+#include "game/StateRoom.h"
+#include "game/StateStressTest.h"
+#include "game/StateTest.h"
+#include "objects/Keywords.h"
+
+#include <vector>
+
+namespace {
+using StateAccessor = ApplicationState& (*)();
+
+// The states in registration order.
+constexpr StateAccessor kStateTable[] = {
+    []() -> ApplicationState& { return STATENEWGAME(); },
+    []() -> ApplicationState& { return STATELOADGAME(); },
+    []() -> ApplicationState& { return STATEMAINMENU(); },
+    []() -> ApplicationState& { return STATEREPLAY(); },
+    []() -> ApplicationState& { return STATELOGIN(); },
+    []() -> ApplicationState& { return STATEOUTDOOR(); },
+    []() -> ApplicationState& { return STATELOCATIONSERVICE(); },
+    []() -> ApplicationState& { return STATECLIENT(); },
+    []() -> ApplicationState& { return STATEDEBUG(); },
+    []() -> ApplicationState& { return STATEDSEDITOR(); },
+    []() -> ApplicationState& { return STATEPERFTEST(); },
+    []() -> ApplicationState& { return STATETEST(); },
+    []() -> ApplicationState& { return STATESTRESSTEST(); },
+    []() -> ApplicationState& { return STATEAIRPORT(); },
+    []() -> ApplicationState& { return STATEROOM(); },
+};
+
+// The mounts' places: only a companion that is an animal may go there.
+bool IsMountLocation(std::string_view state)
+{
+    return state == "stabling" || state == "training";
+}
+
+// The avatar, and the companion when it is one of the avatar's user actors:
+// the objects whose location variables follow the player.
+std::vector<GameObjectPtr> TravellingObjects(const UserManagerLink& users,
+                                             const GameObjectPtr& avatar,
+                                             const GameObjectPtr& companion)
+{
+    std::vector<GameObjectPtr> objects{avatar};
+    if (companion && companion != avatar && users.IsInUserActorList(*avatar, companion->id))
+    {
+        objects.push_back(companion);
+    }
+    return objects;
+}
+
+template <typename T> void SetIfPresent(GameObject& object, HashKey key, const T& value)
+{
+    if (T* variable = object.FindVariableQuiet<T>(key))
+    {
+        *variable = value;
+    }
+}
+
+// The location a state stands for: a location state's location, else its name.
+String LocationOfState(std::string_view state)
+{
+    const LocationState* location = FindLocationState(state);
+    return location ? WideToNarrow(location->GetLocationName()) : String(state);
+}
+} // namespace
+
+void Game::AddApplicationStates()
+{
+    for (const StateAccessor accessor : kStateTable)
+    {
+        ApplicationState& state = accessor();
+        AddState(state.GetStateName(), &state);
+    }
+}
+
+bool Game::MayChangeState(const String& requested, const String& current)
+{
+    GameServices& services = GAMESERVICES();
+    const LocationState* requestedLocation = FindLocationState(requested);
+    if (IsLocationStateName(current))
+    {
+        const UserManagerLink* users = PARKSERVICES().users;
+        if (GameObjectPtr avatar = users ? users->GetAvatar() : nullptr)
+        {
+            const GameObjectPtr companion = users->GetAvatarCompanion(!IsMountLocation(current));
+            if (IsMountLocation(requested) && current != "loadgame" &&
+                !(companion && companion->GetFlag(ANIMAL)))
+            {
+                if (ScreensLink* screens = services.screens)
+                {
+                    screens->ClearNotices();
+                    screens->ShowNotice(u"mounted");
+                }
+                return false;
+            }
+            if (IsLocationStateName(requested))
+            {
+                for (const GameObjectPtr& object : TravellingObjects(*users, avatar, companion))
+                {
+                    SetIfPresent(*object, APPSTATE, requested);
+                    SetIfPresent(*object, APPLOCATIONCHANGE, true);
+                    SetIfPresent(*object, APPLOCATION,
+                                 requestedLocation ? requestedLocation->GetLocationName()
+                                                   : WString());
+                }
+            }
+        }
+        if (ScreensLink* screens = services.screens)
+        {
+            for (const char* screen : {"GuiInventory", "GuiCustomize", "GuiAnimalList",
+                                       "GuiAnimalStatus", "GuiAvatarStatus"})
+            {
+                screens->HideScreen(screen);
+            }
+            if (!IsLocationStateName(requested))
+            {
+                screens->CloseAllScreens();
+            }
+        }
+    }
+    if (ScreensLink* screens = services.screens)
+    {
+        screens->ClearNotices();
+    }
+    if (GameAudioLink* audio = services.audio)
+    {
+        audio->StopVoiceOver();
+    }
+    if (SceneLink* scene = services.scene)
+    {
+        scene->RemoveAllIndications();
+    }
+    return true;
+}
+
+bool Game::OnStateChanged(const String& newName, const String& oldName)
+{
+    if (QuestSystem* quests = PARKSERVICES().quests)
+    {
+        ObjectiveEvent event;
+        event.typeCode = ObjectiveEvent::kActorChangeLocation;
+        event.targetLocation = LocationOfState(newName);
+        event.sourceLocation = LocationOfState(oldName);
+        quests->NotifyObjective(event);
+    }
+    if (ScreensLink* screens = GAMESERVICES().screens)
+    {
+        screens->RefreshFrontMenuInventory();
+    }
+    return true;
+}
+
+void Game::SetLocationState(const WString& location, const WString& startQuest,
+                            std::string_view state, bool campaignMenu)
+{
+    const String& currentName = GetCurrentState();
+    const LocationState* current = FindLocationState(currentName);
+    const UserManagerLink* users = PARKSERVICES().users;
+    GameObjectPtr avatar = users ? users->GetAvatar() : nullptr;
+    if (avatar && IsLocationStateName(state) && IsLocationStateName(currentName))
+    {
+        const GameObjectPtr companion = users->GetAvatarCompanion(!IsMountLocation(currentName));
+        for (const GameObjectPtr& object : TravellingObjects(*users, avatar, companion))
+        {
+            SetIfPresent(*object, APPLASTSTATE, currentName);
+            SetIfPresent(*object, APPLASTLOCATION,
+                         current ? current->GetLocationName() : WString());
+        }
+    }
+    if (campaignMenu && state == "mainmenu")
+    {
+        STATEMAINMENU().SetOpenCampaignMenu(true);
+    }
+    if (location.empty())
+    {
+        RequestState(state, false);
+        return;
+    }
+    LocationState* target = FindLocationState(state);
+    if (!target)
+    {
+        ERRORLOG()
+            .At(u"Source\\Game", __LINE__)
+            .Debug("Tried to set invalid location state! (#,#)", location, String(state));
+        RequestState(state, false);
+        return;
+    }
+    const bool force = location != target->GetLocationName();
+    target->SetLocation(location);
+    RequestState(state, force);
+    if (GameWorldLink* world = GAMESERVICES().world)
+    {
+        world->SetQuestLocation(WideToNarrow(target->GetLocationName()));
+    }
+    if (!startQuest.empty())
+    {
+        target->SetStartQuest(startQuest);
+    }
+}
+
+void Game::TravelThroughPortal(const WString& location, const String& state, uint32_t portalId)
+{
+    SetLocationState(location, u"", state, false);
+    const LocationState* target = FindLocationState(state);
+    const WString arrival = target ? target->GetLocationName() : location;
+    if (LocationState* current = FindLocationState(GetCurrentState()))
+    {
+        current->RegisterPortal(arrival, state, portalId);
+    }
+}
+
+ObjectAction::SelectionContext Game::GetSelectionContext() const
+{
+    ObjectAction::SelectionContext context;
+    context.editorDialogOpen = IsEditorDialogOpen();
+    context.inLocationState = FindLocationState(GetCurrentState()) != nullptr;
+    context.stateName = GetCurrentState();
+    const UserManagerLink* users = PARKSERVICES().users;
+    if (const GameObjectPtr avatar = users ? users->GetAvatar() : nullptr)
+    {
+        context.avatarId = avatar->id;
+    }
+    return context;
+}
+
+bool Game::GetTestLocation(WString& location)
+{
+    if (GetCurrentState() != "jyq3test")
+    {
+        return false;
+    }
+    location = STATETEST().GetLocationName();
+    return !location.empty();
+}
+
+bool Game::FindPortalId(const WString& location, const String& state, uint32_t& portalId) const
+{
+    const LocationState* current = FindLocationState(GetCurrentState());
+    portalId = current ? current->FindPortal(location, state) : 0;
+    return portalId != 0;
+}
+
+bool Game::GetCurrentLocation(WString& location) const
+{
+    const LocationState* current = FindLocationState(GetCurrentState());
+    if (!current)
+    {
+        return false;
+    }
+    location = current->GetLocationName();
+    return true;
+}

@@ -1,0 +1,54 @@
+#include "game/StateLoadGame.h"
+
+#include "ai/services/ParkServices.h"
+#include "ai/services/QuestSystem.h"
+#include "game/GameServices.h"
+#include "game/GameWorldLink.h"
+#include "game/ScreensLink.h"
+#include "game/UserManager.h"
+
+StateLoadGame::StateLoadGame()
+    : FrontEndState("loadgame", u"avatar", u"loadgame", "statemusiclist", u"Source\\StateLoadGame")
+{
+}
+
+void StateLoadGame::Enter(const String& /*previous*/)
+{
+    LoadOwnLocation(CheckLoadBar());
+    GameServices& services = GAMESERVICES();
+    if (GameWorldLink* world = services.world)
+    {
+        world->SetQuestsRunning(false);
+    }
+    if (ScreensLink* screens = services.screens)
+    {
+        screens->ShowScreen("GuiAvatarSelection");
+    }
+    PlayMusic();
+}
+
+void StateLoadGame::Leave(const String& /*next*/, bool /*flag*/)
+{
+    CheckLoadBar();
+    QuestList quests;
+    USERMANAGER().GetUserQuests(quests);
+    if (QuestSystem* questSystem = PARKSERVICES().quests)
+    {
+        for (const QuestPtr& quest : quests)
+        {
+            if (quest)
+            {
+                questSystem->RemoveQuest(quest->GetId());
+            }
+        }
+    }
+    GameServices& services = GAMESERVICES();
+    if (ScreensLink* screens = services.screens)
+    {
+        screens->HideScreen("GuiAvatarSelection");
+    }
+    if (GameWorldLink* world = services.world)
+    {
+        world->SetQuestsRunning(true);
+    }
+}

@@ -1,0 +1,290 @@
+#pragma once
+// Recording fakes of the GUI, audio, graphics and world links of the game's
+// states, and a fixture that runs a Game's state machine with them, the
+// park-service fakes and a load bar. Every call appends one line to a journal.
+
+#include "UserFixture.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "core/StringConvert.h"
+#include "game/Game.h"
+#include "game/GameAudioLink.h"
+#include "game/GameServices.h"
+#include "game/GameWorldLink.h"
+#include "game/SceneLink.h"
+#include "game/ScreensLink.h"
+#include "game/StateAirport.h"
+#include "game/StateClient.h"
+#include "game/StateDSEditor.h"
+#include "game/StateDebug.h"
+#include "game/StateLoadGame.h"
+#include "game/StateLocationService.h"
+#include "game/StateLogin.h"
+#include "game/StateMainMenu.h"
+#include "game/StateNewGame.h"
+#include "game/StateOutdoor.h"
+#include "game/StatePerfTest.h"
+#include "game/StateReplay.h"
+#include "game/StateRoom.h"
+#include "game/StateStressTest.h"
+#include "game/StateTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class StateJournal
+{
+public:
+    std::vector<std::string> lines;
+    void Add(std::string line) { lines.push_back(std::move(line)); }
+    bool Has(const std::string& line) const
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    size_t Count(const std::string& line) const
+    {
+        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+    }
+};
+
+inline std::string JournalText(std::u16string_view text)
+{
+    const String narrow = WideToNarrow(text);
+    return std::string(narrow.data(), narrow.size());
+}
+
+class FakeScreens : public ScreensLink
+{
+public:
+    explicit FakeScreens(StateJournal& journal) : m_journal(journal) {}
+    std::vector<std::string> visible;
+    int32_t dialogAnswer = kDialogCancelled;
+    WString dialogText;
+    int32_t messageBoxAnswer = 2;
+    WString avatarName = u"Robin";
+
+    void ShowScreen(std::string_view screen) override
+    {
+        m_journal.Add("show " + std::string(screen));
+        visible.emplace_back(screen);
+    }
+    void HideScreen(std::string_view screen) override
+    {
+        m_journal.Add("hide " + std::string(screen));
+        std::erase(visible, std::string(screen));
+    }
+    bool IsScreenVisible(std::string_view screen) const override
+    {
+        return std::find(visible.begin(), visible.end(), screen) != visible.end();
+    }
+    void CloseAllScreens() override { m_journal.Add("close all"); }
+    void RefreshInventory() override { m_journal.Add("refresh inventory"); }
+    void ResetInventorySelection() override { m_journal.Add("reset inventory selection"); }
+    void ShowInventoryPage(int32_t page) override
+    {
+        m_journal.Add("inventory page " + std::to_string(page));
+    }
+    void RefreshFrontMenuInventory() override { m_journal.Add("refresh front-menu inventory"); }
+    void ClearNotices() override { m_journal.Add("clear notices"); }
+    void ShowNotice(std::u16string_view key) override
+    {
+        m_journal.Add("notice " + JournalText(key));
+    }
+    void RefreshMainMenu() override { m_journal.Add("refresh main menu"); }
+    void SetMenuWithoutLocation(bool withoutLocation) override
+    {
+        m_journal.Add(std::string("menu without location ") + (withoutLocation ? "on" : "off"));
+    }
+    void BringLoadBarToFront() override { m_journal.Add("load bar to front"); }
+    void SetAvatarCreateEntry(int32_t index) override
+    {
+        m_journal.Add("avatar entry " + std::to_string(index));
+    }
+    WString GetAvatarCreateName() const override { return avatarName; }
+    int32_t ShowTextEditDialog(std::u16string_view, std::u16string_view captionKey,
+                               std::u16string_view, int32_t, WString& text) override
+    {
+        m_journal.Add("text dialog " + JournalText(captionKey));
+        text = dialogText;
+        return dialogAnswer;
+    }
+    int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view, int32_t, int32_t,
+                           int32_t) override
+    {
+        m_journal.Add("message box " + JournalText(caption));
+        return messageBoxAnswer;
+    }
+    int32_t ShowMessageBoxKeys(std::u16string_view, std::u16string_view textKey, int32_t) override
+    {
+        m_journal.Add("message box " + JournalText(textKey));
+        return messageBoxAnswer;
+    }
+
+private:
+    StateJournal& m_journal;
+};
+
+class FakeGameAudio : public GameAudioLink
+{
+public:
+    explicit FakeGameAudio(StateJournal& journal) : m_journal(journal) {}
+    void SetMusicList(const WStringList& list) override
+    {
+        m_journal.Add("music list " + std::to_string(list.size()));
+    }
+    void StopMusic() override { m_journal.Add("stop music"); }
+    void DropMusic() override { m_journal.Add("drop music"); }
+    void Reset() override { m_journal.Add("audio reset"); }
+    void StopVoiceOver() override { m_journal.Add("stop voice-over"); }
+
+private:
+    StateJournal& m_journal;
+};
+
+class FakeScene : public SceneLink
+{
+public:
+    explicit FakeScene(StateJournal& journal) : m_journal(journal) {}
+    uint32_t picked = 0;
+    bool iconsAvailable = true;
+    void SetCamera(std::u16string_view name) override
+    {
+        m_journal.Add("camera " + JournalText(name));
+    }
+    void SetGroundViewer(bool on) override
+    {
+        m_journal.Add(std::string("ground viewer ") + (on ? "on" : "off"));
+    }
+    void RemoveAllIndications() override { m_journal.Add("remove indications"); }
+    uint32_t PickObjectAtMouse() override
+    {
+        m_journal.Add("pick");
+        return picked;
+    }
+    bool AreIconsAvailable() const override { return iconsAvailable; }
+    void SetIconsEnabled(bool on) override
+    {
+        m_journal.Add(std::string("icons ") + (on ? "on" : "off"));
+    }
+
+private:
+    StateJournal& m_journal;
+};
+
+class FakeGameWorld : public GameWorldLink
+{
+public:
+    explicit FakeGameWorld(StateJournal& journal) : m_journal(journal) {}
+    String serverLocation;
+    void ResetWorld() override { m_journal.Add("reset world"); }
+    void SetDeposit(int64_t deposit) override
+    {
+        m_journal.Add("deposit " + std::to_string(deposit));
+    }
+    void SetQuestsRunning(bool running) override
+    {
+        m_journal.Add(std::string("quests ") + (running ? "running" : "stopped"));
+    }
+    void SetQuestLocation(const String& location) override
+    {
+        m_journal.Add("quest location " + std::string(location.data(), location.size()));
+    }
+    String GetServerLocationName() const override { return serverLocation; }
+    void ConnectObjectService() override { m_journal.Add("connect object service"); }
+
+private:
+    StateJournal& m_journal;
+};
+
+class FakeStateLoadBar : public LoadBarLink
+{
+public:
+    std::vector<std::string> steps;
+    bool IsRunning() const override { return false; }
+    void Start(int) override {}
+    void Increment(std::u16string_view, std::u16string_view key) override
+    {
+        steps.push_back(JournalText(key));
+    }
+    void Hide() override {}
+};
+
+// The users' set-up (working folder, settings tree, fresh user manager, the
+// game as the application) with the game's fifteen states registered, the
+// link fakes installed and a load bar; the state machine starts at "init".
+class GameStateTest : public UserFixture
+{
+protected:
+    GameStateTest()
+    {
+        FRAMESERVICES().loadBar = [this]() -> LoadBarLink* { return &loadBar; };
+        GameServices& services = GAMESERVICES();
+        services.screens = &screens;
+        services.audio = &audio;
+        services.scene = &scene;
+        services.world = &world;
+        PARKSERVICES().locationStates = &game;
+        game.AddApplicationStates();
+    }
+    ~GameStateTest() override
+    {
+        EVENTSYSTEM().RemoveCallback(evtDoubleClick, StateRoom::kDoubleClickName);
+        EVENTSYSTEM().RemoveCallback(evtKeyPress, StateLocationService::kEscapeName);
+        EVENTSYSTEM().Update(0.0f);
+        game.DestroyStates();
+        DestroyStateObjects();
+        GAMESERVICES() = GameServices();
+        FRAMESERVICES().loadBar = nullptr;
+    }
+
+    // Requests the state and performs the change at once.
+    void ChangeTo(std::string_view state, bool force = false)
+    {
+        game.RequestState(state, force);
+        game.ChangeState();
+    }
+
+    // A game object with the variables the location switch keeps.
+    GameObjectPtr MakeTraveller(uint32_t id, bool animal)
+    {
+        GameObjectPtr object = new GameObject(u"traveller", u"actor");
+        object->id = id;
+        object->AddVariable<String>("appstate", "");
+        object->AddVariable<WString>("applocation", u"");
+        object->AddVariable<bool>("applocationchange", false);
+        object->AddVariable<String>("applaststate", "");
+        object->AddVariable<WString>("applastlocation", u"");
+        object->AddVariable<bool>("animal", animal);
+        return object;
+    }
+
+    static void DestroyStateObjects()
+    {
+        Singleton<StateNewGame>::Destroy();
+        Singleton<StateLoadGame>::Destroy();
+        Singleton<StateMainMenu>::Destroy();
+        Singleton<StateReplay>::Destroy();
+        Singleton<StateLogin>::Destroy();
+        Singleton<StateOutdoor>::Destroy();
+        Singleton<StateLocationService>::Destroy();
+        Singleton<StateClient>::Destroy();
+        Singleton<StateDebug>::Destroy();
+        Singleton<StateDSEditor>::Destroy();
+        Singleton<StatePerfTest>::Destroy();
+        Singleton<StateTest>::Destroy();
+        Singleton<StateStressTest>::Destroy();
+        Singleton<StateAirport>::Destroy();
+        Singleton<StateRoom>::Destroy();
+    }
+
+    FakeParkServices& park = fakes;
+    StateJournal journal;
+    FakeScreens screens{journal};
+    FakeGameAudio audio{journal};
+    FakeScene scene{journal};
+    FakeGameWorld world{journal};
+    FakeStateLoadBar loadBar;
+};
