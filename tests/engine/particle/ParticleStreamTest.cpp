@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 // Every loadable class of the module, in the order the module registers its
@@ -363,4 +365,28 @@ TEST(ParticleStream, DataLoadedWithoutPositionsTakesNoParticles)
     const float ages[2] = {0.0f, 0.0f};
     emitter->Emit(0.0f, 2, ages);
     EXPECT_EQ(data->GetNumAddedParticles(), 0);
+}
+
+TEST(ParticleStream, SeedCorpusFilesLoadOrAreRefusedAsMeant)
+{
+    EnsureParticlesStarted();
+    const std::filesystem::path corpus =
+        std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" / "corpus" / "nif_stream";
+    const std::set<std::string> refused = {
+        "particles_abstract_modifier.nif", "particles_added_past_count.nif",
+        "particles_container_cycle.nif", "particles_meshdata_pools_huge.nif"};
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("particles_"))
+        {
+            continue;
+        }
+        ++seeds;
+        NiSceneStream stream;
+        EXPECT_EQ(stream.LoadFile(entry.path().string().c_str()), !refused.contains(name))
+            << name << ": " << stream.GetLastErrorMessage();
+    }
+    EXPECT_GT(seeds, 0);
 }

@@ -701,9 +701,10 @@ TEST_F(NiSceneStreamTest, SeedCorpusFilesLoad)
     int loaded = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
     {
-        // The collision seeds need the collision module, which their own
-        // tests start.
-        if (entry.path().filename().string().starts_with("collision_"))
+        // The collision and particle-module seeds need their modules, which
+        // their own tests start.
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("collision_") || name.starts_with("particles_"))
         {
             continue;
         }
