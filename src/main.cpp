@@ -4,8 +4,10 @@
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
 #include "ai/services/ParkServices.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/CVideoSystem.h"
 #include "app/DataRecordList.h"
@@ -16,7 +18,9 @@
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
+#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
@@ -29,8 +33,21 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NSBShaderLibModule.h"
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
+#include "environment/CExteriorAreaImpl.h"
+#include "environment/CausticsFlipBook.h"
+#include "environment/GroundExteriorSource.h"
+#include "environment/GroundOptionTargets.h"
+#include "environment/GroundSurfaceManager.h"
+#include "environment/GroundViewer.h"
+#include "environment/SkyWaterOptionTargets.h"
+#include "environment/WaterSurface.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "game/LevelLists.h"
+#include "game/LevelSettings.h"
+#include "game/LoadSaveImpl.h"
+#include "game/ObjectSetManager.h"
+#include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
@@ -50,6 +67,7 @@
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
+#include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/win32/DebugOutput.h"
@@ -185,10 +203,35 @@ bool InitDxModuls(Game& game)
     return true;
 }
 
+// The objects the composition root makes itself: the option targets in their
+// chain (graphics, sky and water, ground, then the program's own), the water
+// surface, the exterior area's ground source and the screenshot slot. They go
+// before the services' singletons do.
+struct ProgramParts
+{
+    ProgramOptionTargets programTargets;
+    GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
+    WaterSurface water;
+    SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &groundTargets};
+    GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
+    GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
+    ScreenshotService screenshots;
+
+    GraphicServiceSlots Slots()
+    {
+        GraphicServiceSlots slots;
+        slots.screenshots = &screenshots;
+        slots.ground = &GROUNDVIEWER();
+        slots.water = &water;
+        slots.caustics = &CAUSTICSFLIPBOOK();
+        return slots;
+    }
+};
+
 // The graphics core: cursors, the GUI's Direct3D modules, the shader set-up,
 // the GUI graphic system, the camera, light and graphic systems, and the
 // links through which the lower layers reach them.
-void InstallGraphicsServices(Game& game, ScreenshotService& screenshots)
+void InstallGraphicsServices(Game& game, ProgramParts& parts)
 {
     FrameServices& frame = FRAMESERVICES();
     ParkServices& park = PARKSERVICES();
@@ -210,9 +253,7 @@ void InstallGraphicsServices(Game& game, ScreenshotService& screenshots)
         }
         return ShaderHelper::SetupShaderSystem(narrow);
     };
-    GraphicServiceSlots slots;
-    slots.screenshots = &screenshots;
-    graphics.SetServiceSlots(slots);
+    graphics.SetServiceSlots(parts.Slots());
 
     InstallService(
         "CURSORSYSTEM",
@@ -250,9 +291,30 @@ void InstallGraphicsServices(Game& game, ScreenshotService& screenshots)
     InstallService(
         "LIGHTSYSTEM", [] { return LIGHTSYSTEM().Initialize(); }, [] { LIGHTSYSTEM().Release(); });
     InstallService(
-        "GRAPHICSYSTEM", [] { return GRAPHICSYSTEM().Initialize(); },
+        "GRAPHICSYSTEM",
+        [] {
+            const GraphicSettings& settings = GRAPHICSETTINGS();
+            GROUNDVIEWER().SetShaderVersions(settings.vertexShaderVersion,
+                                             settings.pixelShaderVersion);
+            return GRAPHICSYSTEM().Initialize();
+        },
         [] { GRAPHICSYSTEM().Shutdown(); },
         [](bool before) { return GRAPHICSYSTEM().OnDeviceReset(before); });
+}
+
+// The ground below the graphics core: the surface table, read from the
+// "ground" folder at start-up, and the tile viewer, which the terrain and the
+// collision system tell of changed cells.
+void InstallEnvironmentServices(ProgramParts& parts)
+{
+    GroundSurfaceManager& surfaces = GROUNDSURFACEMANAGER();
+    TERRAIN().SetGroundServices(&surfaces, &GROUNDVIEWER());
+    COLLISIONSYSTEM().SetGroundSurfaces(&surfaces);
+    EXTERIORAREA().SetGroundSource(&parts.groundExterior);
+    InstallService(
+        "GROUNDSURFACEMANAGER",
+        [] { return GROUNDSURFACEMANAGER().Initialize(GetGuiRelation(u"ground")); },
+        [] { GROUNDSURFACEMANAGER().Shutdown(); });
 }
 
 // The world below the game: the graphic data registry, the worker threads,
@@ -312,11 +374,29 @@ void InstallWorldServices(Game& game)
         nullptr);
 }
 
+// The game's users, level lists, level settings, save games and object sets.
+void InstallGameServices(Game& game)
+{
+    ParkServices& park = PARKSERVICES();
+    park.users = &USERMANAGER();
+    park.objectSets = &OBJECTSETMANAGER();
+    park.levelSettingsSection = &LEVELSETTINGS();
+    park.locationStates = &game;
+    LOADSAVE().SetPlayerData(&USERMANAGER());
+    LEVELLISTS().startLocation = [&game](const WString& savePath, const String& questName) {
+        game.SetLocationState(savePath, NarrowToWide(questName), LevelLists::kPlayState, false);
+    };
+    InstallService(
+        "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
+}
+
 // The services of the areas built so far.
 void InstallServices(Game& game, OptionTargets& targets)
 {
     FrameServices& frame = FRAMESERVICES();
     OPTIONS().SetTargets(&targets);
+    // The data service's records become game objects, which hold typed values.
+    DATA().SetObjectFactory(&GameObject::MakeRecordObject);
     GAMESERVICES().drawGui = [] {
         if (gui::Manager* manager = gui::Manager::Find())
         {
@@ -396,19 +476,18 @@ int RunGame()
     NSBShaderLibModule::Register();
     NiD3DXEffectShaderLibModule::Register();
     InstallEngineErrorLog();
-    ProgramOptionTargets programTargets;
-    GraphicOptionTargets targets(GRAPHICSYSTEM(), &programTargets);
-    ScreenshotService screenshots;
-    InstallGraphicsServices(*game, screenshots);
+    auto parts = std::make_unique<ProgramParts>();
+    InstallGraphicsServices(*game, *parts);
+    InstallEnvironmentServices(*parts);
     InstallWorldServices(*game);
-    InstallServices(*game, targets);
+    InstallGameServices(*game);
+    InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
         GRAPHICSETTINGS().Apply(graphics);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
-    PARKSERVICES().locationStates = game.get();
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -422,9 +501,14 @@ int RunGame()
         ReleaseCapture();
     }
     game->Shutdown();
-    PARKSERVICES().locationStates = nullptr;
+    PARKSERVICES() = ParkServices();
     game.reset();
     OPTIONS().SetTargets(nullptr);
+    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
+    TERRAIN().SetGroundServices(nullptr, nullptr);
+    COLLISIONSYSTEM().SetGroundSurfaces(nullptr);
+    EXTERIORAREA().SetGroundSource(nullptr);
+    parts.reset();
     FRAMESERVICES().startupConfig = nullptr;
     FRAMESERVICES().services.clear();
     InstalledServices().clear();

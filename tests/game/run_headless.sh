@@ -31,7 +31,12 @@ while [ "$waited" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 1
     waited=$((waited + 1))
 done
-if [ "$started" -eq 1 ]; then
+# The program may also have ended on its own after a successful start (the
+# main menu quits when there is no user and no screen to ask for one).
+if grep -rqa "Application::Initialize succeeded" "$work/userdata" 2>/dev/null; then
+    started=1
+fi
+if [ "$started" -eq 1 ] && kill -0 "$pid" 2>/dev/null; then
     sleep "$seconds"
 fi
 kill -TERM "$pid" 2>/dev/null
