@@ -4,10 +4,15 @@
 
 #include "app/EventSystem.h"
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiRayPicker.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicObjectKFM.h"
+#include "graphicobjects/SpriteRepository.h"
 #include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
+
+#include <algorithm>
 
 uint32_t GraphicSystemImpl::GetRegisteredCount() const
 {
@@ -69,6 +74,33 @@ void GraphicSystemImpl::CountFrame(float time)
     }
     times.lastTime = time;
     ++times.frames;
+}
+
+uint32_t GraphicSystemImpl::GetMemoryUsage() const
+{
+    size_t bytes = sizeof(*this) + m_kRegistry.size() * sizeof(GraphicObject);
+    if (m_spPickRoot)
+    {
+        bytes += sizeof(NiNode);
+    }
+    if (m_pkRayPicker)
+    {
+        bytes += sizeof(NiRayPicker);
+    }
+    if (m_spScreenOverlay)
+    {
+        bytes += sizeof(NiNode);
+    }
+    if (m_pkSpriteAtlas)
+    {
+        bytes += m_pkSpriteAtlas->GetMemoryUsage();
+    }
+    if (m_pkIconSprites)
+    {
+        bytes += m_pkIconSprites->GetMemoryUsage();
+    }
+    bytes += m_kIconIndices.size() * sizeof(uint16_t);
+    return static_cast<uint32_t>(std::min<size_t>(bytes, UINT32_MAX));
 }
 
 NiDX9Renderer* GraphicSystemImpl::GetRenderer()

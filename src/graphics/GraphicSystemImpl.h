@@ -374,6 +374,9 @@ public:
     GraphicStatistics::FrameTimes GetFrameTimes() const override { return m_kFrameTimes; }
     // The frame timer: one presented frame at the time in seconds.
     void CountFrame(float time);
+    // An estimate in bytes: the registered graphics, the system itself and
+    // the parts it made, the sprite atlas and icon sprites, the icon indices.
+    uint32_t GetMemoryUsage() const;
 
     // The object previews' host (GraphicSystemHosts.cpp).
     NiDX9Renderer* GetRenderer() override;

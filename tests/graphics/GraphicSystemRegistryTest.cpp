@@ -179,3 +179,12 @@ TEST_F(GraphicSystemRegistryTest, StatisticsCountTheRegisteredModelsAndTheFrameT
     EXPECT_EQ(m_pkSystem->FindModelRoot(7), m_pkSystem->GetGraphic(7)->GetRoot());
     EXPECT_EQ(m_pkSystem->FindModelRoot(9), nullptr);
 }
+
+TEST_F(GraphicSystemRegistryTest, TheMemoryEstimateGrowsWithTheRegisteredGraphics)
+{
+    const uint32_t empty = m_pkSystem->GetMemoryUsage();
+    EXPECT_GE(empty, sizeof(GraphicSystemImpl));
+    Register(Make(7, u"hut"));
+    Register(Make(8, u"tower"));
+    EXPECT_GE(m_pkSystem->GetMemoryUsage(), empty + 2 * sizeof(GraphicObject));
+}
