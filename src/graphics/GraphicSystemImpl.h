@@ -273,6 +273,10 @@ public:
                       NiPoint3& position, bool& hit);
     static void CollectChildIds(GameObjectManager& objects, std::vector<uint32_t>& ids,
                                 GameObject& object);
+    // A white line from 100 units along the camera's pick ray at the screen
+    // point to the ground under the graphic of the id, drawn at once over
+    // everything; nothing without the graphic or the ray.
+    void DrawPickRayLine(NiCamera* camera, int32_t x, int32_t y, uint32_t id);
     // Whether the colour pass leaves the object out: the chased object
     // (id 0 for none) while near, NOPICK unless pick-everything, loose
     // obstacles.

@@ -5,8 +5,12 @@
 
 #include "graphics/GraphicSystemImpl.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/properties/NiZBufferProperty.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
@@ -349,4 +353,40 @@ void GraphicSystemImpl::PickGroundAt(NiCamera* camera, int32_t x, int32_t y, flo
     }
     origin.z += heightOffset;
     position = GROUNDPICKER().PickGround(origin, direction, hit);
+}
+
+void GraphicSystemImpl::DrawPickRayLine(NiCamera* camera, int32_t x, int32_t y, uint32_t id)
+{
+    const GraphicObject* graphic = GetGraphic(id);
+    NiPoint3 origin;
+    NiPoint3 direction;
+    if (!camera || !graphic || !graphic->GetRoot() ||
+        !camera->WindowPtToRay(x, y, origin, direction))
+    {
+        return;
+    }
+    constexpr float kRayLength = 100.0f;
+    NiPoint3 target = graphic->GetRoot()->GetWorldTranslate();
+    target.z = TERRAIN().GetHeight(target.x, target.y, false);
+    auto points = std::make_unique<NiPoint3[]>(2);
+    points[0] = origin + direction * kRayLength;
+    points[1] = target;
+    auto colours = std::make_unique<NiColorA[]>(2);
+    colours[0] = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+    colours[1] = colours[0];
+    NiRefPtr<NiLines> line =
+        new NiLines(2, std::move(points), std::move(colours), nullptr, 0, 0, nullptr);
+    NiRefPtr<NiVertexColorProperty> vertexColours = new NiVertexColorProperty;
+    vertexColours->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+    vertexColours->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+    line->AttachProperty(vertexColours);
+    NiRefPtr<NiZBufferProperty> depth = new NiZBufferProperty;
+    depth->SetZBufferTest(false);
+    depth->SetZBufferWrite(true);
+    line->AttachProperty(depth);
+    NiNodePtr node = new NiNode;
+    node->AttachChild(line);
+    node->RefreshPropertyStates();
+    node->Update(0.0f);
+    node->Cull(*camera);
 }

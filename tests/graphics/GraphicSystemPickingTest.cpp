@@ -2,7 +2,10 @@
 
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphics/GroundPicker.h"
+#include "platform/d3d9/D3D9CallLog.h"
+#include "platform/d3d9/D3D9Perf.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -128,4 +131,37 @@ TEST_F(GraphicSystemPickingTest, TheGroundUnderAScreenPointWithoutAGroundIsThePl
     m_pkSystem->PickGroundAt(m_spCamera, x, y, 0.0f, position, hit);
     EXPECT_FALSE(hit);
     EXPECT_EQ(position, NiPoint3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(GraphicSystemPickingTest, ThePickRayLineIsDrawnAtOnceOnlyForARegisteredGraphic)
+{
+    D3D9CallLog* log = D3DPERF_GetMarkerLog();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    Register(Make(1));
+    log->ClearCalls();
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    m_pkSystem->DrawPickRayLine(m_spCamera, 10, 10, 2);
+    m_pkSystem->DrawPickRayLine(nullptr, 10, 10, 1);
+    m_spRenderer->EndFrame();
+    const auto drawn = [log] {
+        for (const std::string& call : log->GetCalls())
+        {
+            // A line list (primitive type 2).
+            if (call.find("Primitive(2,") != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(drawn());
+    // Drawn inside the frame, as the pie menu asks for it.
+    ASSERT_TRUE(m_spRenderer->BeginFrame());
+    m_pkSystem->DrawPickRayLine(m_spCamera, 10, 10, 1);
+    m_spRenderer->EndFrame();
+    EXPECT_TRUE(drawn());
+    const std::vector<std::string>& calls = log->GetCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetRenderState(7, 0)"), calls.end())
+        << "over everything: no depth test";
 }
