@@ -4,8 +4,10 @@
 // FRAMESERVICES(); one that is not installed is a subsystem not built yet.
 #include "app/Application.h"
 
+#include "app/ApplicationState.h"
 #include "app/CalendarLogic.h"
 #include "app/DirectInputSystemImpl.h"
+#include "app/DisplaySettings.h"
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/CVideoSystem.h"
+#include "app/DisplaySettings.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
 #include "core/StringConvert.h"
