@@ -4,6 +4,7 @@
 #include "core/FileAccess.h"
 #include "core/StringConvert.h"
 #include "core/XML.h"
+#include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicsCoreLink.h"
