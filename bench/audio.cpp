@@ -39,8 +39,6 @@ public:
                  NiPoint3(0.0f, 0.0f, 0.0f)};
         return true;
     }
-    void SetMaster(uint32_t) override {}
-    uint32_t GetMaster() const override { return 0; }
 };
 
 void WriteBytes(const TempFolder& folder, const std::string& name, const soundwriter::Bytes& bytes)
