@@ -183,15 +183,15 @@ bool InitDxModuls(Game& game)
     {
         return false;
     }
+    IDirect3DDevice9* device = renderer->GetD3DDevice();
     const gui::StdValues& style = gui::GUISTDVALUES();
     GuiRendererDX& text = GUIRENDERERDX();
     text.SetScreenHeight(game.GetHeight());
-    if (!text.Initialize(renderer->GetD3DDevice(), style.GetFont(), style.fontSize))
+    if (!text.Initialize(device, style.GetFont(), style.fontSize))
     {
         StartupLog(__LINE__).Error("Init dx moduls. Could not create GUIRENDERERDX!");
         return false;
     }
-    IDirect3DDevice9* device = renderer->GetD3DDevice();
     if (!device)
     {
         StartupLog(__LINE__).Error("Init dx moduls. Could not create dxdevice!");

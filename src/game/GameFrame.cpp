@@ -5,7 +5,6 @@
 // join through the graphic system's slots once their services exist.
 #include "game/Game.h"
 
-#include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
@@ -48,7 +47,7 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     }
     graphics.PrepareFrame();
 
-    const float time = static_cast<float>(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
+    const float time = graphics.GetGameTime();
     const float depthBelowWater = TERRAIN().GetWaterLevel() - camera->GetWorldLocation().z;
     const GraphicServiceSlots& slots = graphics.GetServiceSlots();
     if (slots.focus)

@@ -3,12 +3,12 @@
 #include "graphics/GraphicSystemImpl.h"
 
 #include "app/EventSystem.h"
-#include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiRayPicker.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 #include "graphicobjects/SpriteRepository.h"
+#include "graphicobjects/TextureUtilities.h"
 #include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
 
@@ -105,7 +105,7 @@ uint32_t GraphicSystemImpl::GetMemoryUsage() const
 
 NiDX9Renderer* GraphicSystemImpl::GetRenderer()
 {
-    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+    return GetDeviceRenderer();
 }
 
 NiCamera* GraphicSystemImpl::GetMainCamera()

@@ -1,17 +1,13 @@
 #include "graphics/ScreenshotService.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/TextureUtilities.h"
 #include "graphics/ScreenshotCapture.h"
-
-NiDX9Renderer* ScreenshotService::Renderer()
-{
-    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
-}
 
 void ScreenshotService::Create()
 {
-    NiDX9Renderer* renderer = Renderer();
-    if (!renderer || !renderer->GetD3DDevice())
+    NiDX9Renderer* renderer = GetDeviceRenderer();
+    if (!renderer)
     {
         return;
     }
@@ -27,7 +23,7 @@ void ScreenshotService::Destroy()
 
 bool ScreenshotService::OnDeviceLost(bool before)
 {
-    NiDX9Renderer* renderer = Renderer();
+    NiDX9Renderer* renderer = GetDeviceRenderer();
     if (!m_pkWriter || !renderer)
     {
         return true;
@@ -38,7 +34,7 @@ bool ScreenshotService::OnDeviceLost(bool before)
 
 bool ScreenshotService::SaveScreenshot(std::u16string_view folder, std::u16string_view name)
 {
-    NiDX9Renderer* renderer = Renderer();
+    NiDX9Renderer* renderer = GetDeviceRenderer();
     if (!m_pkWriter || !renderer)
     {
         return false;

@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class NiDX9Renderer;
-
 class ScreenshotService : public ScreenshotWriterLink
 {
 public:
@@ -23,7 +21,5 @@ public:
     ScreenshotWriter* GetWriter() const { return m_pkWriter.get(); }
 
 private:
-    static NiDX9Renderer* Renderer();
-
     std::unique_ptr<ScreenshotWriter> m_pkWriter;
 };
