@@ -18,7 +18,7 @@
 #include "ai/services/ObjectSetManager.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "ai/services/UndoSystem.h"
 #include "ai/services/UserManager.h"
 #include "ai/services/WayManager.h"

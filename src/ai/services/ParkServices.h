@@ -28,7 +28,7 @@ class LocationStates;
 class ObjectSetManager;
 class ObjectSync;
 class PlantSway;
-class QuestSystem;
+class QuestSystemLink;
 class TargetStateListener;
 class TerraformSystem;
 class UndoSystem;
@@ -60,7 +60,7 @@ struct ParkServices
     TerraformSystem* terraform = nullptr;
     UndoSystem* undo = nullptr;
     // Quest system
-    QuestSystem* quests = nullptr;
+    QuestSystemLink* quests = nullptr;
     // Graphics core
     GraphicSystem* graphics = nullptr;
     CameraSystemLink* cameras = nullptr;

@@ -1,15 +1,15 @@
 #pragma once
-// What park objects need of the quest system: objective events and the
-// removal of quests.
+// What the layers below the quest system need of it: objective events and the
+// removal of quests. The quest system installs itself in PARKSERVICES().quests.
 
 #include <cstdint>
 
 struct ObjectiveEvent;
 
-class QuestSystem
+class QuestSystemLink
 {
 public:
-    virtual ~QuestSystem() = default;
+    virtual ~QuestSystemLink() = default;
 
     // Passes the event to the objectives registered for its type code.
     virtual void NotifyObjective(const ObjectiveEvent& event) = 0;
