@@ -1,0 +1,36 @@
+#pragma once
+// What the layers below the quest system need of it: objective events, and
+// giving, finding, restoring and removing quests. The quest system installs
+// itself in PARKSERVICES().quests.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+
+class QuestLink;
+class XMLDocument;
+struct ObjectiveEvent;
+
+class QuestSystemLink
+{
+public:
+    virtual ~QuestSystemLink() = default;
+
+    // Passes the event to the objectives registered for its type code.
+    virtual void NotifyObjective(const ObjectiveEvent& event) = 0;
+    // Unregisters and destroys the quest; false when unknown.
+    virtual bool RemoveQuest(uint32_t questId) = 0;
+    // Creates the quest of that name for the user; its id, 0 when none was made.
+    virtual uint32_t CreateQuest(const WString& name, const WString& userName) = 0;
+    // Gives the saved quest of the document's current element again, under a
+    // new id, with its saved progress. An empty location takes a quest that
+    // goes with the user; otherwise only a quest of that location, with its
+    // times. 0 when the quest is not of that location, its file is gone, or
+    // the entry is damaged or no longer fits the file (logged).
+    virtual uint32_t RestoreQuest(XMLDocument& document, const String& location,
+                                  const WString& userName) = 0;
+    // The quest of the id; null when the quest system holds none.
+    virtual QuestLink* FindQuest(uint32_t questId) = 0;
+    // The base name of the location whose quests run now.
+    virtual void SetLocationName(const String& location) = 0;
+};
