@@ -34,6 +34,30 @@ bool XMLDocument::Open(const WString& path, int32_t mode)
     return opened;
 }
 
+bool XMLDocument::OpenFromMemory(std::string_view bytes, std::u16string_view source)
+{
+    Close();
+    m_mode = kRead;
+    m_readOnly = m_tree.LoadFromMemory(bytes, source);
+    if (!m_readOnly)
+    {
+        Reset();
+    }
+    return m_readOnly;
+}
+
+StringList XMLDocument::GetEntryNames() const
+{
+    XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
+    StringList names;
+    names.reserve(level.entries.size());
+    for (const auto& entry : level.entries)
+    {
+        names.emplace_back(entry.first);
+    }
+    return names;
+}
+
 bool XMLDocument::Close()
 {
     bool result = true;

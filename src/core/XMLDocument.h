@@ -42,6 +42,8 @@ public:
     // closed with an empty tree, so the following Close writes nothing; a file
     // that is damaged gives false and a console entry naming file and line.
     bool Open(const WString& path, int32_t mode);
+    // Opens the bytes of a file in read mode; source names it in the log.
+    bool OpenFromMemory(std::string_view bytes, std::u16string_view source);
     // The result of the save or of the stream's close; true when nothing was to be written.
     bool Close();
     // Closes without writing: what a failed save left behind is dropped and
@@ -118,6 +120,9 @@ public:
     {
         return const_cast<XMLDocument*>(this)->CurrentVectorData<T>();
     }
+
+    // The names of the current element's entries, in byte order.
+    StringList GetEntryNames() const;
 
     XML& GetTree() { return m_tree; }
     int32_t GetMode() const { return m_mode; }

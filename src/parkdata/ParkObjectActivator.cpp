@@ -17,7 +17,7 @@
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "ai/services/TerraformSystem.h"
 #include "core/Callback2Param.h"
 #include "core/KeyNames.h"

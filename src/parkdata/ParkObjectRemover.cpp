@@ -18,7 +18,7 @@
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "ai/services/UndoSystem.h"
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManager.h"

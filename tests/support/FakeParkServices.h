@@ -31,7 +31,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
@@ -467,7 +467,7 @@ public:
     }
 };
 
-class FakeQuestSystem : public QuestSystem, FakeParkService
+class FakeQuestSystem : public QuestSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;

@@ -1,5 +1,7 @@
 #pragma once
-// An event handed to the quest system's objectives, identified by its type code.
+// An event handed to the quest system's objectives, identified by its type
+// code. The quest system turns it into an event objective of the class that
+// listens under that code; each poster fills the fields its class reads.
 
 #include "core/Strings.h"
 
@@ -7,7 +9,7 @@
 
 struct ObjectiveEvent
 {
-    // A day passed (no content); park objects report it on activation.
+    // A day passed; park objects report it on activation with dayChanged clear.
     static constexpr int32_t kDayChange = 425;
     // An object went away: its record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectDestroyed = 418;
@@ -20,4 +22,12 @@ struct ObjectiveEvent
     WString marker;
     // ItemsInInventory: +1 for an addition, -1 for a removal.
     int32_t amount = 0;
+    // The object the event is about (an action's target), 0 when none.
+    uint32_t objectId = 0;
+    // An action code (the avatar's action, a need).
+    int32_t actionCode = 0;
+    // A change of location: where from and where to.
+    String sourceLocation;
+    String targetLocation;
+    bool dayChanged = false;
 };

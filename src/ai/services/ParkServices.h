@@ -29,7 +29,7 @@ class LocationSection;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
-class QuestSystem;
+class QuestSystemLink;
 class TargetStateListener;
 class TerrainSectionLink;
 class TerraformSystem;
@@ -62,7 +62,7 @@ struct ParkServices
     TerraformSystem* terraform = nullptr;
     UndoSystem* undo = nullptr;
     // Quest system
-    QuestSystem* quests = nullptr;
+    QuestSystemLink* quests = nullptr;
     // Graphics core
     GraphicSystem* graphics = nullptr;
     CameraSystemLink* cameras = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// What park objects and the user manager need of the quest system: objective
-// events, and creating, finding and removing quests.
+// What the layers below the quest system need of it: objective events, and
+// creating, finding and removing quests. The quest system installs itself in
+// PARKSERVICES().quests.
 
 #include "core/Strings.h"
 
@@ -9,10 +10,10 @@
 class QuestLink;
 struct ObjectiveEvent;
 
-class QuestSystem
+class QuestSystemLink
 {
 public:
-    virtual ~QuestSystem() = default;
+    virtual ~QuestSystemLink() = default;
 
     // Passes the event to the objectives registered for its type code.
     virtual void NotifyObjective(const ObjectiveEvent& event) = 0;

@@ -1,0 +1,36 @@
+#pragma once
+// The base of every command class: one action of a quest, run when the quest
+// starts, when it is fulfilled or when it is aborted.
+
+#include <cstdint>
+
+class XMLDocument;
+
+class Command
+{
+public:
+    virtual ~Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    // Performs the action; true on success.
+    virtual bool Execute() = 0;
+    // Reads "onload" (optional), then the class's own tags.
+    virtual bool Load(XMLDocument* xml);
+    // Writes "onload", then the class's own tags; the quest writes "type".
+    virtual bool Save(XMLDocument* xml);
+    // Called once by the creator right after a successful Load.
+    virtual void OnLoaded(XMLDocument* xml);
+    virtual bool LoadParameters(XMLDocument* xml);
+    virtual bool SaveParameters(XMLDocument* xml);
+
+    int32_t GetTypeCode() const { return m_typeCode; }
+    bool GetExecuteOnLoad() const { return m_bExecuteOnLoad; }
+
+protected:
+    explicit Command(int32_t code) : m_typeCode(code) {}
+
+    int32_t m_typeCode;
+    // Also run when the pre-commands run in on-load-only mode.
+    bool m_bExecuteOnLoad = false;
+};

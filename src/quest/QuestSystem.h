@@ -1,0 +1,113 @@
+#pragma once
+// Runs the quests: finds quest files in the quest folders, starts a quest
+// from its file for an owner, keeps a handler for each objective of every
+// running quest, passes posted events to the objectives that wait for them,
+// checks the quests once a second, ends fulfilled quests with their
+// post-commands and expired ones with their abort-commands, and tells the game
+// through four callbacks. Also keeps the index of random quests by level.
+
+#include "ai/services/QuestSystemLink.h"
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "quest/ObjectiveHandler.h"
+#include "quest/QuestHandle.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+struct EventData;
+class Objective;
+class XMLDocument;
+
+class QuestSystem final : public QuestSystemLink
+{
+public:
+    // The name of the update callback with the event system.
+    static constexpr char kUpdateCallbackName[] = "QuestSystem::Update";
+    // The id a quest of the random-quest scan carries; no running quest has it.
+    static constexpr int32_t kScanQuestId = static_cast<int32_t>(0xEE6B27FFu);
+
+    using QuestCallback = std::function<bool(QuestHandle)>;
+    using StartedCallback = std::function<void(QuestHandle)>;
+
+    QuestSystem() = default;
+    ~QuestSystem() override;
+    QuestSystem(const QuestSystem&) = delete;
+    QuestSystem& operator=(const QuestSystem&) = delete;
+
+    // One quest folder per root ("<root>\quest"); registers the update and
+    // builds the random-quest index. Always true.
+    bool Initialize(const WStringList& rootFolders, bool rescan);
+    // Unregisters the update and drops every quest, handler and random entry.
+    bool Release();
+    // The timer callback, every update interval.
+    bool Update(const EventData& event);
+    // Hands the event to every handler of its type code whose quest runs in
+    // the current location; false when none is registered or a handler's
+    // quest is gone. The caller keeps the event.
+    bool NotifyObjective(const Objective* event);
+    // The quest's id, 0 on failure (logged). A quest runs at most once per owner.
+    int32_t GiveQuest(const WString& subfolder, const WString& name, const WString& owner);
+    // Drops the quest without running a command list; false when it does not run.
+    bool DeleteQuest(int32_t questId);
+    bool GetQuest(int32_t questId, QuestHandle& quest) const;
+    // An empty string when the level has no random quest.
+    WString GetRandomQuestName(int32_t level) const;
+    bool QuestFileExists(const WString& name);
+    void SetLocation(const String& location) { m_sCurrentLocation = location; }
+    const String& GetLocation() const { return m_sCurrentLocation; }
+
+    // Gives a quest of a location save again under a new id and writes its
+    // saved state back (time-to-live, creation time, assigned location, the
+    // objectives' fulfilled flags and start times). The reader is in the
+    // quest's element. A damaged or changed quest is logged, dropped and gives
+    // 0; the caller goes on with the next one.
+    int32_t RestoreQuest(XMLDocument* xml, const String& locationName, const WString& owner);
+
+    // Whether the quest is examined and sent events now.
+    bool IsAtCurrentLocation(const Quest& quest) const;
+
+    // QuestSystemLink: the event becomes the event objective of its code.
+    void NotifyObjective(const ObjectiveEvent& event) override;
+    bool RemoveQuest(uint32_t questId) override;
+
+    const std::map<int32_t, QuestHandle>& GetRunningQuests() const { return m_runningQuests; }
+    bool IsEnabled() const { return m_bEnabled; }
+    void SetEnabled(bool enabled) { m_bEnabled = enabled; }
+    uint16_t GetUpdateInterval() const { return m_usUpdateInterval; }
+
+    QuestCallback m_fulfilledCallback;
+    QuestCallback m_changedCallback;
+    QuestCallback m_expiredCallback;
+    StartedCallback m_startedCallback;
+
+private:
+    int32_t AddQuest(const WString& owner, QuestHandle quest, XMLDocument& xml,
+                     bool runPreCommands);
+    int32_t NextQuestId() const;
+    void RemoveHandlers(int32_t questId);
+    void DropQuest(int32_t questId);
+    WString FindQuestFile(const WString& subfolder, const WString& name);
+    void FillFileCache(const WString& subfolder);
+    void BuildRandomQuestIndex();
+
+    bool m_bEnabled = true;
+    uint16_t m_usUpdateInterval = 50;
+    // Handlers of one code keep their registration order.
+    std::multimap<int32_t, std::unique_ptr<ObjectiveHandler>> m_handlers;
+    std::map<int32_t, QuestHandle> m_runningQuests;
+    WStringList m_questFolders;
+    String m_sCurrentLocation;
+    WStringList m_questFileCache;
+    bool m_bRescanAlways = false;
+    std::multimap<int32_t, WString> m_randomQuests;
+    bool m_bUpdateRegistered = false;
+};
+
+inline QuestSystem& QUESTSYSTEM()
+{
+    return Singleton<QuestSystem>::Instance();
+}
