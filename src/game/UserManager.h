@@ -37,7 +37,7 @@ public:
     // The version written into every profile file.
     static constexpr int32_t kFileVersion = 1;
     // CountUserActors: no flag filter.
-    static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);
+    using UserManagerLink::kAnyFlag;
 
     UserManager();
     ~UserManager() override;
@@ -105,7 +105,7 @@ public:
     const IdList& GetUserActorList(uint32_t ownerId) const;
     // Empty names match every record and folder; kAnyFlag matches every object.
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
-                             HashKey flag) const;
+                             HashKey flag) const override;
     GameObjectPtr GetCompanion(bool linkedOnly) const;
     GameObjectPtr GetAvatarCompanion(bool linkedOnly) const override
     {
