@@ -8,9 +8,9 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 class ObjectiveCallback;
 class XMLDocument;
@@ -83,5 +83,5 @@ protected:
     String m_sIconFolder;
 
 private:
-    std::unordered_map<String, String> m_callbackNames;
+    std::map<String, String, std::less<>> m_callbackNames;
 };

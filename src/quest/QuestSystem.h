@@ -85,8 +85,13 @@ public:
     StartedCallback m_startedCallback;
 
 private:
-    int32_t AddQuest(const WString& owner, QuestHandle quest, XMLDocument& xml,
-                     bool runPreCommands);
+    // The quest of the file, fully loaded and not yet running; null when
+    // there is none (logged).
+    QuestHandle LoadQuestFile(const WString& subfolder, const WString& name);
+    // Adds a loaded quest and tells the started callback; 0 when it does not run.
+    int32_t StartQuest(const WString& subfolder, const WString& owner, const QuestHandle& quest);
+    // The running quest's id: the one already running for the owner, or the new one.
+    int32_t AddQuest(const WString& owner, const QuestHandle& quest, bool runPreCommands);
     int32_t NextQuestId() const;
     void RemoveHandlers(int32_t questId);
     void DropQuest(int32_t questId);
