@@ -52,9 +52,6 @@ public:
 
     bool OpenTag(std::string_view name, bool quiet = false);
     bool CloseTag();
-    // The names of the current tag's entries in a loaded document, in byte
-    // order; readers walk what a file holds instead of trusting its counts.
-    StringList GetEntryNames() const;
 
     template <typename T> bool Parameter(std::string_view name, const T& value)
     {
