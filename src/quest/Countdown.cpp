@@ -7,7 +7,7 @@
 #include "quest/ObjectiveText.h"
 
 namespace {
-constexpr char kCountdownSource[] = "Source/DateObjectives";
+constexpr char kCountdownSource[] = "Source\\DateObjectives";
 }
 
 bool Countdown::IsFulfilled()

@@ -44,7 +44,7 @@ bool DateReached::LoadParameters(XMLDocument* xml)
     xml->GetParameter(true, "day", m_sDay);
     if (!xml->GetParameter(false, "month", m_sMonth))
     {
-        ERRORLOG().At("Source/DateObjectives", __LINE__).Console("Could not load month parameter");
+        ERRORLOG().At("Source\\DateObjectives", __LINE__).Console("Could not load month parameter");
         return false;
     }
     xml->GetParameter(true, "year", m_sYear);

@@ -23,8 +23,3 @@ void DayChange::SetStatus(const WString& status)
 {
     ObjectiveText::UpdateStatus(m_sStatus, status);
 }
-
-WString DayChange::ToWString(int64_t value)
-{
-    return ::ToWString(value);
-}

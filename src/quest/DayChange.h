@@ -4,6 +4,7 @@
 // under the day-change code, keeps its own code for saving and shows a status
 // text beside itself in the quest list.
 
+#include "core/StringConvert.h"
 #include "quest/Objective.h"
 
 #include <cstdint>
@@ -43,7 +44,4 @@ protected:
 
     bool m_bDayChanged = false;
     WString m_sStatus;
-
-private:
-    static WString ToWString(int64_t value);
 };

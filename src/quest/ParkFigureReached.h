@@ -42,7 +42,7 @@ public:
     {
         if (!xml->GetParameter(false, "value", m_target))
         {
-            ERRORLOG().At("Source/DateObjectives", __LINE__).Console(m_missingValueMessage);
+            ERRORLOG().At("Source\\DateObjectives", __LINE__).Console(m_missingValueMessage);
             return false;
         }
         return true;

@@ -507,16 +507,6 @@ public:
         m_log.Add("QuestSystem::RemoveQuest", questId);
         return quests.erase(questId) > 0;
     }
-    uint32_t CreateQuest(const WString& name, const WString& userName) override
-    {
-        m_log.Add("QuestSystem::CreateQuest", name, userName);
-        return 0;
-    }
-    QuestLink* FindQuest(uint32_t) override { return nullptr; }
-    void SetLocationName(const String& location) override
-    {
-        m_log.Add("QuestSystem::SetLocationName", location);
-    }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService

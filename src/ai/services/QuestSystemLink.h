@@ -1,13 +1,9 @@
 #pragma once
-// What the layers below the quest system need of it: objective events, and
-// creating, finding and removing quests. The quest system installs itself in
-// PARKSERVICES().quests.
-
-#include "core/Strings.h"
+// What the layers below the quest system need of it: objective events and the
+// removal of quests. The quest system installs itself in PARKSERVICES().quests.
 
 #include <cstdint>
 
-class QuestLink;
 struct ObjectiveEvent;
 
 class QuestSystemLink
@@ -19,10 +15,4 @@ public:
     virtual void NotifyObjective(const ObjectiveEvent& event) = 0;
     // Unregisters and destroys the quest; false when unknown.
     virtual bool RemoveQuest(uint32_t questId) = 0;
-    // Creates the quest of that name for the user; its id, 0 when none was made.
-    virtual uint32_t CreateQuest(const WString& name, const WString& userName) = 0;
-    // The quest of the id; null when the quest system holds none.
-    virtual QuestLink* FindQuest(uint32_t questId) = 0;
-    // The base name of the location whose quests run now.
-    virtual void SetLocationName(const String& location) = 0;
 };
