@@ -43,17 +43,24 @@ constexpr CommandListText kCommandLists[] = {
      "Could not save command code", "Could not save abortcommand #"},
 };
 
-// The event system's tick length; one that is no positive length counts as
-// the default, so that a conversion never divides by zero.
-double TickSeconds()
-{
-    const float tick = EVENTSYSTEM().GetTimerInterval();
-    return tick > 0.0f ? tick : 0.02;
-}
-
 int32_t ClampToInt32(double value)
 {
     return static_cast<int32_t>(std::min(value, double(std::numeric_limits<int32_t>::max())));
+}
+
+// The event system's tick length as the decimal it stands for (a float a
+// little off 0.02 would turn 60 seconds into 2,999 ticks); one that is no
+// positive length counts as the default, so that no conversion divides by zero.
+double TickSeconds()
+{
+    const float tick = EVENTSYSTEM().GetTimerInterval();
+    return tick > 0.0f ? std::round(double(tick) * 1e8) / 1e8 : 0.02;
+}
+
+// The whole part of a conversion, past the rounding error of the division.
+int32_t WholeTicksOrSeconds(double value)
+{
+    return ClampToInt32(std::floor(value + 1e-6));
 }
 
 // The indexes below count of the items "<prefix><index>" the element holds,
@@ -111,7 +118,7 @@ int32_t Quest::SecondsToTicks(int32_t seconds)
     {
         return -1;
     }
-    return ClampToInt32(std::floor(seconds / TickSeconds()));
+    return WholeTicksOrSeconds(seconds / TickSeconds());
 }
 
 int32_t Quest::TicksToSeconds(int32_t ticks)
@@ -120,10 +127,7 @@ int32_t Quest::TicksToSeconds(int32_t ticks)
     {
         return -1;
     }
-    // The tick is a float a little below 0.02: without the small allowance
-    // 3,000 ticks would come back as 59 seconds.
-    const double tick = TickSeconds();
-    return ClampToInt32(std::floor(ticks * tick + tick * 1e-3));
+    return WholeTicksOrSeconds(ticks * TickSeconds());
 }
 
 bool Quest::Load(XMLDocument* xml, bool scalarsOnly)
