@@ -36,7 +36,9 @@ bool AccountReached::LoadParameters(XMLDocument* xml)
 {
     if (!xml->GetParameter(false, "value", m_llValue))
     {
-        ERRORLOG().At(u"Source\\DateObjectives", __LINE__).Console("Could not load value parameter");
+        ERRORLOG()
+            .At(u"Source\\DateObjectives", __LINE__)
+            .Console("Could not load value parameter");
         return false;
     }
     if (!xml->GetParameter(false, "accounttype", m_sAccountType))

@@ -13,8 +13,7 @@ std::unique_ptr<Objective> ActorChangeLocation::BuildEvent(const ObjectiveEvent&
 bool ActorChangeLocation::Evaluate(const Objective& event)
 {
     const auto* change = dynamic_cast<const ActorChangeLocation*>(&event);
-    if (!change ||
-        !(m_sTargetLocation.empty() || m_sTargetLocation == change->m_sTargetLocation) ||
+    if (!change || !(m_sTargetLocation.empty() || m_sTargetLocation == change->m_sTargetLocation) ||
         !(m_sSourceLocation.empty() || m_sSourceLocation == change->m_sSourceLocation))
     {
         return false;
@@ -53,12 +52,16 @@ bool ActorChangeLocation::SaveParameters(XMLDocument* xml)
 {
     if (!m_sTargetLocation.empty() && !xml->Parameter("targetlocation", m_sTargetLocation))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not save m_sTargetLocation");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not save m_sTargetLocation");
         return false;
     }
     if (!m_sSourceLocation.empty() && !xml->Parameter("sourcelocation", m_sSourceLocation))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not save m_sSourceLocation");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not save m_sSourceLocation");
         return false;
     }
     return true;

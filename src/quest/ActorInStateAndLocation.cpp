@@ -4,12 +4,16 @@
 #include "ai/services/LocationStates.h"
 #include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
+#include "core/KeyNames.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/PortalSearch.h"
 #include "quest/QuestSystem.h"
 
 namespace {
+constexpr uint32_t kLocalModeFlag = 1;
+constexpr uint32_t kClientModeFlag = 2;
+
 ErrorImpl& StateLocationLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\ActorObjectives", line);
@@ -32,15 +36,17 @@ bool ActorInStateAndLocation::IsInStateAndLocation() const
     {
         return true;
     }
-    // A client's location is the one its location service holds; a local
-    // game's is that of its current location state.
-    if (const ClientLocationManager* client = PARKSERVICES().client)
+    // A local game's location is that of its current location state; a
+    // client's the one its location manager holds.
+    if (TestAppFlag(kLocalModeFlag))
     {
-        return client->GetCurrentLocation() == WideToNarrow(m_sLocation);
+        const LocationStates* states = PARKSERVICES().locationStates;
+        WString location;
+        return states && states->GetCurrentLocation(location) && location == m_sLocation;
     }
-    const LocationStates* states = PARKSERVICES().locationStates;
-    WString location;
-    return states && states->GetCurrentLocation(location) && location == m_sLocation;
+    const ClientLocationManager* client = PARKSERVICES().client;
+    return TestAppFlag(kClientModeFlag) && client &&
+           client->GetCurrentLocation() == WideToNarrow(m_sLocation);
 }
 
 bool ActorInStateAndLocation::Update(const EventData& /*event*/)

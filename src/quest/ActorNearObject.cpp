@@ -53,7 +53,9 @@ bool ActorNearObject::LoadParameters(XMLDocument* xml)
 {
     if (!xml->GetParameter(false, "distance", m_fDistance))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not load object m_fDistance");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not load object m_fDistance");
         return false;
     }
     xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
@@ -64,7 +66,9 @@ bool ActorNearObject::SaveParameters(XMLDocument* xml)
 {
     if (!xml->Parameter("distance", m_fDistance))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not save Object m_fDistance");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not save Object m_fDistance");
         return false;
     }
     if (m_ulNumUpdateTicks >= 2 && !xml->Parameter("updateticks", m_ulNumUpdateTicks))

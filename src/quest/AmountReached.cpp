@@ -102,8 +102,8 @@ WString AmountReached::GetSubjectName() const
     {
         return ObjectiveText::SectionText(u"global", special);
     }
-    const std::initializer_list<std::string_view> sectioned = {"plant", "animal", "entertainment", "ride", "service", "animaldevice",
-                            "decoration"};
+    const std::initializer_list<std::string_view> sectioned = {
+        "plant", "animal", "entertainment", "ride", "service", "animaldevice", "decoration"};
     if (m_sObjectName.empty() && (IsOneOf(m_sSpecialType, sectioned) ||
                                   IsOneOf(m_sSpecialType, {"visitor", "staff", "gate"})))
     {

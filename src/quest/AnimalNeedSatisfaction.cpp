@@ -52,9 +52,10 @@ std::pair<int64_t, int64_t> AnimalNeedSatisfaction::Count() const
 WString AnimalNeedSatisfaction::GetDisplayString() const
 {
     const WString need = NeedName();
-    const WString animal = m_sObjectKind == "all"
-                               ? ObjectiveText::SectionText(u"global", u"animal")
-                               : ObjectiveText::CountedText(u"kind", NarrowToWide(m_sObjectKind), true);
+    const WString animal =
+        m_sObjectKind == "all"
+            ? ObjectiveText::SectionText(u"global", u"animal")
+            : ObjectiveText::CountedText(u"kind", NarrowToWide(m_sObjectKind), true);
     std::ostringstream target;
     target << std::setprecision(3) << m_fValue * 100.0f;
     return ObjectiveText::FormatInObjectiveSection(m_sText,

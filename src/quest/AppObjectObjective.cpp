@@ -85,8 +85,7 @@ bool AppObjectObjective::Save(XMLDocument* xml)
         AppObjectLog(__LINE__).Console("Could not save basic objective data");
         return false;
     }
-    if (!m_sObjectMarker.empty() &&
-        !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
+    if (!m_sObjectMarker.empty() && !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
     {
         AppObjectLog(__LINE__).Console("Could not save object marker");
         return false;

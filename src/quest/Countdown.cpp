@@ -30,7 +30,8 @@ bool Countdown::Evaluate(const Objective& /*event*/)
 
 WString Countdown::GetDisplayString() const
 {
-    return ObjectiveText::FormatInObjectiveSection(m_sText, {ToWString(m_llDuration / kTicksPerDay)});
+    return ObjectiveText::FormatInObjectiveSection(m_sText,
+                                                   {ToWString(m_llDuration / kTicksPerDay)});
 }
 
 bool Countdown::LoadParameters(XMLDocument* xml)

@@ -36,7 +36,8 @@ WString DateReached::GetDisplayString() const
         return ObjectiveText::FormatInObjectiveSection(m_sText,
                                                        {ToWString(m_sMonth), ToWString(m_sYear)});
     }
-    return ObjectiveText::FormatInObjectiveSection(m_sText, {ToWString(m_sDay), ToWString(m_sMonth)});
+    return ObjectiveText::FormatInObjectiveSection(m_sText,
+                                                   {ToWString(m_sDay), ToWString(m_sMonth)});
 }
 
 bool DateReached::LoadParameters(XMLDocument* xml)

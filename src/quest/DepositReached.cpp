@@ -30,7 +30,9 @@ bool DepositReached::LoadParameters(XMLDocument* xml)
 {
     if (!xml->GetParameter(false, "value", m_llValue))
     {
-        ERRORLOG().At("Source\\DateObjectives", __LINE__).Console("Could not load c_sValue parameter");
+        ERRORLOG()
+            .At("Source\\DateObjectives", __LINE__)
+            .Console("Could not load c_sValue parameter");
         return false;
     }
     xml->GetParameter(true, "negation", m_bNegation);

@@ -27,8 +27,8 @@ bool ItemFee::IsFulfilled()
     for (const uint32_t id : ids)
     {
         const GameObjectPtr shop = manager.FindObject(id);
-        const auto* fees = shop ? shop->FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST)
-                                : nullptr;
+        const auto* fees =
+            shop ? shop->FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST) : nullptr;
         const auto* items =
             shop ? shop->FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST) : nullptr;
         if (!fees || !items)

@@ -14,7 +14,8 @@
 
 #include <typeinfo>
 
-template <typename T> std::unique_ptr<Objective> ItemObjective::BuildEvent(const ObjectiveEvent& event)
+template <typename T>
+std::unique_ptr<Objective> ItemObjective::BuildEvent(const ObjectiveEvent& event)
 {
     auto item = std::make_unique<T>();
     item->m_sObjectName = event.recordName;

@@ -65,8 +65,8 @@ HashKey NeedSatisfaction::ResolveNeedKey() const
 WString NeedSatisfaction::NeedName() const
 {
     NeedCode code{};
-    const bool known = NeedCodes::FindCode(m_sNeed, code) &&
-                       static_cast<size_t>(code) < NeedCodes::Name.size();
+    const bool known =
+        NeedCodes::FindCode(m_sNeed, code) && static_cast<size_t>(code) < NeedCodes::Name.size();
     return ObjectiveText::SectionText(
         u"need", NarrowToWide(known ? NeedCodes::Name[static_cast<size_t>(code)] : m_sNeed));
 }

@@ -24,6 +24,7 @@ public:
         std::string_view name;
         std::string_view key;
     };
+
 protected:
     struct Messages
     {
@@ -33,8 +34,7 @@ protected:
         const char* kind;
     };
 
-    NeedSatisfaction(int32_t ownCode, std::span<const FurtherNeed> furtherNeeds,
-                     Messages messages);
+    NeedSatisfaction(int32_t ownCode, std::span<const FurtherNeed> furtherNeeds, Messages messages);
 
     bool LoadParameters(XMLDocument* xml) override;
     // Satisfied and counted objects.

@@ -99,8 +99,7 @@ bool SatisfactionReached::IsFulfilled()
     case Figure::Computed:
         break;
     }
-    const bool fulfilled =
-        m_bNegation ? satisfaction < m_fValue : satisfaction >= m_fValue;
+    const bool fulfilled = m_bNegation ? satisfaction < m_fValue : satisfaction >= m_fValue;
     m_bDayChanged = false;
     const float percent = satisfaction * 100.0f;
     SetPercentStatus(std::isfinite(percent) ? static_cast<int64_t>(percent) : 0);

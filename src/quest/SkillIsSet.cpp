@@ -65,12 +65,16 @@ bool SkillIsSet::LoadParameters(XMLDocument* xml)
 {
     if (!xml->GetParameter(false, "name", m_sSkillName))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not load c_sName parameter");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not load c_sName parameter");
         return false;
     }
     if (!xml->GetParameter(false, "value", m_bSkillActive))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not load c_sValue parameter");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not load c_sValue parameter");
         return false;
     }
     return true;

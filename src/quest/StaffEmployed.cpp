@@ -32,7 +32,9 @@ bool StaffEmployed::LoadParameters(XMLDocument* xml)
 {
     if (!xml->GetParameter(false, "value", m_usNumStaff))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not load number parameter");
+        ERRORLOG()
+            .At(u"Source\\ActorObjectives", __LINE__)
+            .Console("Could not load number parameter");
         return false;
     }
     return true;

@@ -23,9 +23,9 @@ constexpr NeedSatisfaction::FurtherNeed kVisitorNeeds[] = {
 } // namespace
 
 VisitorNeedSatisfaction::VisitorNeedSatisfaction()
-    : NeedSatisfaction(437, kVisitorNeeds,
-                       {"Could not load need type parameter", "Could not load need value parameter",
-                        nullptr})
+    : NeedSatisfaction(
+          437, kVisitorNeeds,
+          {"Could not load need type parameter", "Could not load need value parameter", nullptr})
 {
 }
 

@@ -32,8 +32,8 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
-#include "ai/services/StatisticLink.h"
 #include "ai/services/QuestSystemLink.h"
+#include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
@@ -212,8 +212,8 @@ public:
         m_log.Add("UserManager::RemoveUserActor", ownerId, actorId);
     }
     uint32_t userActorCount = 0;
-    uint32_t CountUserActors(uint32_t ownerId, const WString& recordName,
-                             const WString& folderName, HashKey flag) const override
+    uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
+                             HashKey flag) const override
     {
         m_log.Add("UserManager::CountUserActors", ownerId, recordName, folderName, flag);
         return userActorCount;
