@@ -47,7 +47,7 @@ uint32_t AmountReached::CountObjects() const
     }
     const WString name = NarrowToWide(m_sObjectName);
     for (const GameObjectPtr& object :
-         ObjectSelection::FlaggedObjects(HashKeyCache::LookupOrAdd(m_sSpecialType)))
+         ObjectSelection::FlaggedObjects(HashKeyCache::LookupOrAdd(ToLowerAscii(m_sSpecialType))))
     {
         bool counted = false;
         if (!m_sObjectName.empty())

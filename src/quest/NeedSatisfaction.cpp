@@ -53,7 +53,7 @@ HashKey NeedSatisfaction::ResolveNeedKey() const
         {
             if (need.name == m_sNeed)
             {
-                return HashKeyCache::LookupOrAdd(need.key);
+                return HashKeyCache::LookupOrAdd(ToLowerAscii(need.key));
             }
         }
         code = NeedCode{};

@@ -67,7 +67,7 @@ float SatisfactionReached::AverageOfFlagged() const
     float sum = 0.0f;
     int32_t count = 0;
     for (const GameObjectPtr& object :
-         ObjectSelection::FlaggedObjects(HashKeyCache::LookupOrAdd(m_sSpecialType)))
+         ObjectSelection::FlaggedObjects(HashKeyCache::LookupOrAdd(ToLowerAscii(m_sSpecialType))))
     {
         const bool selected = m_bHasObjectName ? object->recordName == m_sObjectName
                                                : ObjectSelection::HasKind(*object, m_sObjectKind);

@@ -114,7 +114,7 @@ TEST_F(ActorObjectivesTest, ChangeLocationMatchesAndFindsTheWayThroughPortals)
     services.locationStates.currentState = "park";
     services.locationStates.currentLocation = u"park";
     services.locationStates.stateLocations["stables"] = u"stable";
-    auto any = Load<ActorChangeLocation>("");
+    auto any = Load<ActorChangeLocation>("<text.st>go</text.st>");
     auto toZoo = Load<ActorChangeLocation>("<targetlocation.st>zoo</targetlocation.st>");
     auto toStable = Load<ActorChangeLocation>("<targetlocation.st>stable</targetlocation.st>");
     auto here = Load<ActorChangeLocation>("<targetlocation.st>park</targetlocation.st>");

@@ -31,6 +31,8 @@ protected:
                               "<objectfolder.st>deco</objectfolder.st><distance.f>10</distance.f>"
                               "</obj0>");
         QUESTSYSTEM().Initialize({m_quests.Wide()}, false);
+        // Catches the event system's clock up, so that later frames bring one tick each.
+        Frames(1);
     }
     ~WatchObjectivesTest() override
     {
@@ -43,11 +45,17 @@ protected:
         m_quests.Write("quest/" + name + ".qst", "<quest><objectivelist><count.ul>1</count.ul>" +
                                                      objective + "</objectivelist></quest>\n");
     }
-    void Frames(int count)
+    // Exactly one timer event a frame: the clock stands still, so the event
+    // system adds none of its own.
+    static void Frames(int count)
     {
+        EventSystem& events = EVENTSYSTEM();
+        EventData timer;
+        timer.type = evtTimer;
         for (int i = 0; i < count; ++i)
         {
-            EVENTSYSTEM().Update(static_cast<float>(++m_frame) * 0.02f);
+            events.PostEvent(timer);
+            events.Update(events.GetCurrentTime());
         }
     }
     static Objective& FirstObjective(int32_t questId)
@@ -78,7 +86,6 @@ protected:
     }
 
     TempFolder m_quests;
-    int m_frame = 0;
 };
 
 TEST_F(WatchObjectivesTest, NearObjectChecksEveryFifthTickWhileItsQuestRuns)
