@@ -119,8 +119,16 @@ bool QuestSystem::Update(const EventData& /*event*/)
     std::vector<QuestHandle> finishedQuests;
     std::vector<int32_t> expiredIds;
     const int64_t now = AITIME().GetCount();
-    for (const auto& [id, quest] : m_runningQuests)
+    // The game's callbacks may give or delete quests: walk a copy of the map.
+    const std::vector<std::pair<int32_t, QuestHandle>> running(m_runningQuests.begin(),
+                                                               m_runningQuests.end());
+    for (const auto& [id, quest] : running)
     {
+        const auto current = m_runningQuests.find(id);
+        if (current == m_runningQuests.end() || current->second.Get() != quest.Get())
+        {
+            continue;
+        }
         if (IsAtCurrentLocation(*quest))
         {
             if (quest->CheckObjectives())

@@ -287,6 +287,23 @@ TEST_F(QuestSystemTest, CommandsDeletingTheirOwnQuestFinishTheirList)
     EXPECT_TRUE(system.GetRunningQuests().empty());
 }
 
+TEST_F(QuestSystemTest, TheGameMayDeleteQuestsFromItsCallbacks)
+{
+    QuestSystem& system = QUESTSYSTEM();
+    system.GiveQuest(u"", u"plain", u"a");
+    system.GiveQuest(u"", u"plain", u"b");
+    system.GiveQuest(u"", u"short", u"c");
+    system.m_fulfilledCallback = [&system](QuestHandle quest) {
+        const int32_t other = quest->m_lId == 1 ? 2 : 1;
+        system.DeleteQuest(other);
+        system.DeleteQuest(3);
+        return true;
+    };
+    Updates(1);
+    EXPECT_TRUE(system.GetRunningQuests().empty());
+    EXPECT_TRUE(QuestJournal().empty());
+}
+
 TEST_F(QuestSystemTest, RandomQuestsByLevelAndFileLookup)
 {
     QuestSystem& system = QUESTSYSTEM();
