@@ -72,6 +72,7 @@
 #include "objects/Keywords.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
+#include "quest/QuestSystem.h"
 
 #include <exception>
 #include <functional>
@@ -390,6 +391,17 @@ void InstallGameServices(Game& game)
         "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
 }
 
+// The quest system, which park objects and the user manager reach through
+// their link; in developer mode quest files are looked up afresh each time.
+void InstallQuestServices(const Game& game)
+{
+    PARKSERVICES().quests = &QUESTSYSTEM();
+    InstallService(
+        "QUESTSYSTEM",
+        [&game] { return QUESTSYSTEM().Initialize(game.m_initPathList, game.IsDeveloperMode()); },
+        [] { QUESTSYSTEM().Release(); });
+}
+
 // The services of the areas built so far.
 void InstallServices(Game& game, OptionTargets& targets)
 {
@@ -481,6 +493,7 @@ int RunGame()
     InstallEnvironmentServices(*parts);
     InstallWorldServices(*game);
     InstallGameServices(*game);
+    InstallQuestServices(*game);
     InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -61,18 +61,6 @@ bool XMLDocument::OpenFromMemory(std::string_view bytes, std::u16string_view sou
     return m_readOnly;
 }
 
-StringList XMLDocument::GetEntryNames() const
-{
-    XMLLevel& level = m_currentLevel ? *m_currentLevel : const_cast<XML&>(m_tree).Root();
-    StringList names;
-    names.reserve(level.entries.size());
-    for (const auto& entry : level.entries)
-    {
-        names.emplace_back(entry.first);
-    }
-    return names;
-}
-
 bool XMLDocument::Close()
 {
     bool result = true;

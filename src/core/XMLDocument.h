@@ -127,9 +127,6 @@ public:
         return const_cast<XMLDocument*>(this)->CurrentVectorData<T>();
     }
 
-    // The names of the current element's entries, in byte order.
-    StringList GetEntryNames() const;
-
     XML& GetTree() { return m_tree; }
     int32_t GetMode() const { return m_mode; }
 

@@ -62,6 +62,8 @@ public:
     bool FindPortalId(const WString& location, const String& state,
                       uint32_t& portalId) const override;
     bool GetCurrentLocation(WString& location) const override;
+    String GetCurrentStateName() const override;
+    bool GetStateLocation(const String& stateName, WString& location) const override;
 
     // The settings file whose password is read; a password in a file others
     // can read is ignored.

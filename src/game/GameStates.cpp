@@ -4,7 +4,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -162,7 +162,7 @@ bool Game::MayChangeState(const String& requested, const String& current)
 
 bool Game::OnStateChanged(const String& newName, const String& oldName)
 {
-    if (QuestSystem* quests = PARKSERVICES().quests)
+    if (QuestSystemLink* quests = PARKSERVICES().quests)
     {
         ObjectiveEvent event;
         event.typeCode = ObjectiveEvent::kActorChangeLocation;
@@ -269,11 +269,21 @@ bool Game::FindPortalId(const WString& location, const String& state, uint32_t& 
 
 bool Game::GetCurrentLocation(WString& location) const
 {
-    const LocationState* current = FindLocationState(GetCurrentState());
-    if (!current)
+    return GetStateLocation(GetCurrentState(), location);
+}
+
+String Game::GetCurrentStateName() const
+{
+    return GetCurrentState();
+}
+
+bool Game::GetStateLocation(const String& stateName, WString& location) const
+{
+    const LocationState* state = FindLocationState(stateName);
+    if (!state)
     {
         return false;
     }
-    location = current->GetLocationName();
+    location = state->GetLocationName();
     return true;
 }

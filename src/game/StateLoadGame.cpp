@@ -1,7 +1,7 @@
 #include "game/StateLoadGame.h"
 
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "game/GameServices.h"
 #include "game/GameWorldLink.h"
 #include "game/ScreensLink.h"
@@ -32,7 +32,7 @@ void StateLoadGame::Leave(const String& /*next*/, bool /*flag*/)
     CheckLoadBar();
     QuestList quests;
     USERMANAGER().GetUserQuests(quests);
-    if (QuestSystem* questSystem = PARKSERVICES().quests)
+    if (QuestSystemLink* questSystem = PARKSERVICES().quests)
     {
         for (const QuestPtr& quest : quests)
         {

@@ -37,7 +37,7 @@ public:
     // The version written into every profile file.
     static constexpr int32_t kFileVersion = 1;
     // CountUserActors: no flag filter.
-    static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);
+    using UserManagerLink::kAnyFlag;
 
     UserManager();
     ~UserManager() override;
@@ -105,7 +105,7 @@ public:
     const IdList& GetUserActorList(uint32_t ownerId) const;
     // Empty names match every record and folder; kAnyFlag matches every object.
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
-                             HashKey flag) const;
+                             HashKey flag) const override;
     GameObjectPtr GetCompanion(bool linkedOnly) const;
     GameObjectPtr GetAvatarCompanion(bool linkedOnly) const override
     {
@@ -164,15 +164,15 @@ private:
     {
         Read,
         Skipped,
-        // The objectives stored no longer fit the quest: reading stops.
-        Stop,
         // The avatar or its QUESTIDLIST is missing.
         NoQuestList
     };
     bool ReadQuestEntries(XMLDocument& document, bool locationQuests);
     bool RemoveUserQuestsIf(const std::function<bool(const QuestLink&)>& matches);
     QuestEntry ReadQuestEntry(XMLDocument& document, bool locationQuests);
-    QuestEntry ReadObjectives(XMLDocument& document, QuestLink& quest, bool locationQuests);
+    // Puts the quest on the avatar's QUESTIDLIST unless the user has it (or
+    // one of its name); false without an avatar list.
+    bool ListQuest(const QuestLink& quest);
 
     UserMap m_users;
     uint32_t m_activeUserId = 0;

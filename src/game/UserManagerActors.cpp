@@ -6,7 +6,7 @@
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "game/CurrentPlace.h"
@@ -47,7 +47,7 @@ void RefreshAnimalList()
 
 void NotifyInventoryChange(const GameObject& actor, int32_t amount)
 {
-    if (QuestSystem* quests = PARKSERVICES().quests)
+    if (QuestSystemLink* quests = PARKSERVICES().quests)
     {
         ObjectiveEvent event;
         event.typeCode = ObjectiveEvent::kItemsInInventory;

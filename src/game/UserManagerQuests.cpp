@@ -5,7 +5,7 @@
 
 #include "ai/AITime.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
@@ -20,8 +20,6 @@
 
 namespace {
 constexpr char kUserQuestsLogSource[] = "Source\\UserManager";
-// Seconds per event-timer tick: stored times to live are in seconds.
-constexpr float kTimerInterval = 0.02f;
 
 using IdList = STDvector<uint32_t>;
 
@@ -52,7 +50,7 @@ bool UserManager::GetUserQuests(QuestList& quests) const
     {
         return false;
     }
-    if (QuestSystem* system = PARKSERVICES().quests)
+    if (QuestSystemLink* system = PARKSERVICES().quests)
     {
         for (const uint32_t id : *ids)
         {
@@ -87,16 +85,26 @@ bool UserManager::HasQuestNamed(const String& name) const
 
 bool UserManager::AssignQuest(uint32_t questId)
 {
-    IdList* ids = FindQuestIds(GetAvatar());
-    QuestSystem* system = PARKSERVICES().quests;
+    QuestSystemLink* system = PARKSERVICES().quests;
     QuestLink* quest = system ? system->FindQuest(questId) : nullptr;
-    if (!ids || !quest)
+    if (!FindQuestIds(GetAvatar()) || !quest)
     {
         return false;
     }
     quest->SetCreationTime(AITIME().GetCount());
+    return ListQuest(*quest);
+}
+
+bool UserManager::ListQuest(const QuestLink& quest)
+{
+    IdList* ids = FindQuestIds(GetAvatar());
+    if (!ids)
+    {
+        return false;
+    }
+    const uint32_t questId = quest.GetId();
     QuestPtr named;
-    if (FindUserQuest(quest->GetName(), named) && named->GetId() != questId)
+    if (FindUserQuest(quest.GetName(), named) && named->GetId() != questId)
     {
         QuestLog(__LINE__).Console("User has already this quest BUT NOT with the same questid");
         return true;
@@ -119,7 +127,7 @@ bool UserManager::CreateQuest(const WString& questName)
 
 bool UserManager::CreateQuestFromSave(const WString& questName, uint32_t& questId)
 {
-    QuestSystem* system = PARKSERVICES().quests;
+    QuestSystemLink* system = PARKSERVICES().quests;
     if (!system)
     {
         return false;
@@ -233,7 +241,7 @@ bool UserManager::WriteQuestSection(XMLDocument& document, bool locationQuests,
     {
         return false;
     }
-    QuestSystem* system = PARKSERVICES().quests;
+    QuestSystemLink* system = PARKSERVICES().quests;
     const IdList* ids = FindQuestIds(GetAvatar());
     int32_t written = 0;
     for (const uint32_t id : ids&& system ? *ids : IdList())
@@ -322,29 +330,13 @@ bool UserManager::ReadQuestEntries(XMLDocument& document, bool locationQuests)
             // A save game's quests stop quietly; a profile's fail the load.
             return locationQuests;
         }
-        if (entry == QuestEntry::Stop)
-        {
-            return true;
-        }
     }
     return true;
 }
 
 UserManager::QuestEntry UserManager::ReadQuestEntry(XMLDocument& document, bool locationQuests)
 {
-    WString name;
-    uint32_t storedId = 0;
     String assigned;
-    if (!document.GetParameter(false, "name", name))
-    {
-        QuestLog(__LINE__).Debug("Could not load quest name");
-        return QuestEntry::Skipped;
-    }
-    if (!document.GetParameter(false, "questid", storedId))
-    {
-        QuestLog(__LINE__).Debug("Could not load quest id");
-        return QuestEntry::Skipped;
-    }
     document.GetParameter(true, "assignedlocation", assigned);
     const bool belongs =
         locationQuests ? !assigned.empty() && assigned == m_levelName : assigned.empty();
@@ -356,88 +348,29 @@ UserManager::QuestEntry UserManager::ReadQuestEntry(XMLDocument& document, bool 
     {
         return QuestEntry::NoQuestList;
     }
-    // The quest is made anew; the stored id is not reused.
-    uint32_t questId = 0;
-    QuestSystem* system = PARKSERVICES().quests;
-    if (!CreateQuestFromSave(name, questId) || !system)
-    {
-        return QuestEntry::Skipped;
-    }
-    const QuestPtr quest(system->FindQuest(questId));
+    // The quest is made anew with its saved progress; the stored id is not
+    // reused. A quest that is damaged or no longer fits its file costs only
+    // itself.
+    QuestSystemLink* system = PARKSERVICES().quests;
+    const uint32_t questId =
+        system ? system->RestoreQuest(document, assigned, GetUserName(m_activeUserId)) : 0;
+    QuestLink* quest = questId != 0 ? system->FindQuest(questId) : nullptr;
     if (!quest)
     {
         return QuestEntry::Skipped;
     }
-    if (locationQuests)
+    if (!ListQuest(*quest))
     {
-        if (quest->GetAssignedLocation().empty())
-        {
-            quest->SetAssignedLocation(assigned);
-        }
-        int32_t timeToLive = -1;
-        if (document.GetParameter(true, "timetolive", timeToLive) && timeToLive >= 0)
-        {
-            quest->SetTimeToLive(
-                static_cast<uint16_t>(static_cast<float>(timeToLive) / kTimerInterval));
-        }
-        int64_t creationTime = -1;
-        if (document.GetParameter(true, "creationtime", creationTime) && creationTime >= 0)
-        {
-            quest->SetCreationTime(creationTime);
-        }
-    }
-    return ReadObjectives(document, *quest.Get(), locationQuests);
-}
-
-UserManager::QuestEntry UserManager::ReadObjectives(XMLDocument& document, QuestLink& quest,
-                                                    bool locationQuests)
-{
-    int32_t count = 0;
-    if (!document.OpenTag("objectivelist", true))
-    {
-        QuestLog(__LINE__).Debug("Could not load objective count");
+        system->RemoveQuest(questId);
         return QuestEntry::Skipped;
     }
-    QuestEntry result = QuestEntry::Read;
-    if (!document.GetParameter(false, "count", count))
-    {
-        QuestLog(__LINE__).Debug("Could not load objective count");
-        result = QuestEntry::Skipped;
-    }
-    else if (count < 0 || static_cast<size_t>(count) != quest.GetObjectiveCount())
-    {
-        QuestLog(__LINE__).Debug("Could not load quests.");
-        result = QuestEntry::Stop;
-    }
-    for (int32_t k = 0; result == QuestEntry::Read && k < count; ++k)
-    {
-        if (!document.OpenTag("obj" + std::to_string(k), true))
-        {
-            continue;
-        }
-        bool fulfilled = false;
-        if (!document.GetParameter(false, "fullfilled", fulfilled))
-        {
-            QuestLog(__LINE__).Debug("Could not load objective fullfilled indication.");
-        }
-        else if (fulfilled)
-        {
-            quest.SetObjectiveFulfilled(static_cast<size_t>(k));
-        }
-        int64_t start = -1;
-        if (locationQuests && document.GetParameter(true, "creationtime", start) && start >= 0)
-        {
-            quest.SetCountdownStart(static_cast<size_t>(k), start);
-        }
-        document.CloseTag();
-    }
-    document.CloseTag();
-    return result;
+    QuestLog(__LINE__).Console("Usermanager: Created Quest [#]!", quest->GetName());
+    return QuestEntry::Read;
 }
 
 void UserManager::ApplyQuestLocation()
 {
-    if (QuestSystem* system = PARKSERVICES().quests)
+    if (QuestSystemLink* system = PARKSERVICES().quests)
     {
         system->SetLocationName(m_levelName);
     }

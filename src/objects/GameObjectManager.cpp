@@ -1,8 +1,10 @@
 #include "objects/GameObjectManager.h"
 
 #include "core/ErrorImpl.h"
+#include "objects/Keywords.h"
 #include "objects/Multiselection.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -187,6 +189,7 @@ void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const W
     {
         return;
     }
+    const size_t first = ids.size();
     for (const auto& [id, candidate] : folder->second)
     {
         if (candidate->recordName == recordName)
@@ -194,6 +197,42 @@ void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const W
             ids.push_back(candidate->id);
         }
     }
+    // The folder maps are unordered; callers take the first id as "the" object.
+    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+}
+
+bool GameObjectManager::FindObjectByMarker(GameObjectPtr& object, const WString& folderName,
+                                           const WString& marker) const
+{
+    STDvector<uint32_t> ids;
+    CollectObjectIdsByMarker(ids, folderName, marker);
+    return !ids.empty() && GetObject(ids.front(), object);
+}
+
+void GameObjectManager::CollectObjectIdsByMarker(STDvector<uint32_t>& ids,
+                                                 const WString& folderName,
+                                                 const WString& marker) const
+{
+    const ObjectMap* objects = &m_objects;
+    if (!folderName.empty())
+    {
+        const auto folder = m_folders.find(std::u16string_view(folderName));
+        if (folder == m_folders.end())
+        {
+            return;
+        }
+        objects = &folder->second;
+    }
+    const size_t first = ids.size();
+    for (const auto& [id, candidate] : *objects)
+    {
+        const WString* value = candidate->FindVariableQuiet<WString>(OBJECTMARKER);
+        if (value && *value == marker)
+        {
+            ids.push_back(candidate->id);
+        }
+    }
+    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
 }
 
 void GameObjectManager::AddCategoryFlag(HashKey flag)

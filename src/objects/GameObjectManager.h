@@ -79,8 +79,16 @@ public:
     // Record names compare exactly, case included.
     bool FindObjectByName(GameObjectPtr& object, const WString& folderName,
                           const WString& recordName) const;
+    // Appends the ids in ascending order.
     void CollectObjectIdsByName(STDvector<uint32_t>& ids, const WString& folderName,
                                 const WString& recordName) const;
+    // Objects of the folder (of all objects for an empty folder name) whose
+    // wide-string OBJECTMARKER equals the marker exactly; objects without the
+    // variable are passed over. The lowest id is the first.
+    bool FindObjectByMarker(GameObjectPtr& object, const WString& folderName,
+                            const WString& marker) const;
+    void CollectObjectIdsByMarker(STDvector<uint32_t>& ids, const WString& folderName,
+                                  const WString& marker) const;
 
     // Objects registered from now on whose bool variable of the key is true
     // are listed under it.

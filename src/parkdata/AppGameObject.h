@@ -65,7 +65,10 @@ public:
     static void StopObject(GameObjectPtr object);
     static bool IsObjectActive(GameObjectPtr object);
     static bool IsObjectActiveById(uint32_t id);
+    // Whether the object's target state (AISTATETARGET) is the leaving state 18.
     static bool HasTargetState18(GameObjectPtr object);
+    // Whether the object has an AISTATE variable whose value is 18.
+    static bool IsInAIState18(GameObjectPtr object);
     static bool IsClosed(GameObjectPtr object);
     static void AssignObjectName(GameObjectPtr object, bool numbered);
     static bool SendHierarchyChanges(uint32_t id);

@@ -131,6 +131,12 @@ int32_t QueriesCountInteractors(const GameObjectPtr& object, std::set<uint32_t>&
 }
 } // namespace
 
+bool AppGameObject::IsInAIState18(GameObjectPtr object)
+{
+    const int32_t* state = object ? object->FindVariableQuiet<int32_t>(AISTATE) : nullptr;
+    return state && *state == 18;
+}
+
 float AppGameObject::PlanarDistance(GameObjectPtr a, GameObjectPtr b)
 {
     if (!a || !b)

@@ -5,6 +5,7 @@
 // element of a quest file; the quest system, the user manager, the quest list
 // and the location save read and write the fields directly.
 
+#include "ai/services/QuestLink.h"
 #include "core/Strings.h"
 
 #include <cstdint>
@@ -15,14 +16,14 @@ class Command;
 class Objective;
 class XMLDocument;
 
-class Quest
+class Quest final : public QuestLink
 {
 public:
     // The fulfilled indication a quest has unless its file names another.
     static constexpr char16_t kDefaultFullfilledIndication[] = u"questcompleted";
 
     Quest(const WString& name, int32_t id);
-    ~Quest();
+    ~Quest() override;
     Quest(const Quest&) = delete;
     Quest& operator=(const Quest&) = delete;
 
@@ -31,6 +32,19 @@ public:
     bool Load(XMLDocument* xml, bool scalarsOnly);
     // Writes the quest into the element the writer is in.
     bool Save(XMLDocument* xml);
+
+    // QuestLink, for the user manager.
+    void AddReference() override { ++m_lReferences; }
+    // Destroys the quest when the last reference went, unless a command list
+    // runs: then it goes when that list ends.
+    void ReleaseReference() override;
+    uint32_t GetId() const override { return static_cast<uint32_t>(m_lId); }
+    const WString& GetName() const override { return m_sName; }
+    const String& GetAssignedLocation() const override { return m_sAssignedLocation; }
+    void SetOwnerUserName(const WString& name) override { m_sOwner = name; }
+    bool GetExecPreCommands() const override { return m_bPreCommandsExecuted; }
+    void SetCreationTime(int64_t ticks) override { m_llCreationTime = ticks; }
+    bool Save(XMLDocument& document) override { return Save(&document); }
     // Asks every objective and combines the answers by the conjunction rule;
     // sets m_bObjectivesChanged when any answer differs from the last check.
     bool CheckObjectives();
@@ -92,18 +106,11 @@ public:
     int32_t m_lPlayerNumber = 0;
 
 private:
-    friend class QuestHandle;
-
     bool ExecuteCommands(std::vector<std::unique_ptr<Command>>& commands, bool onLoadOnly);
     bool LoadScalars(XMLDocument& xml);
     bool LoadObjectives(XMLDocument& xml);
     bool LoadCommands(XMLDocument& xml, int list);
     bool SaveCommands(XMLDocument& xml, int list);
-    void AddReference() { ++m_lReferences; }
-    // Destroys the quest when the last handle went, unless a command list
-    // runs: then it goes when that list ends.
-    void ReleaseReference();
-
     int32_t m_lReferences = 0;
     int32_t m_lRunningLists = 0;
     bool m_bClearPending = false;

@@ -212,6 +212,17 @@ void QuestSystem::NotifyObjective(const ObjectiveEvent& event)
     NotifyObjective(objective.get());
 }
 
+uint32_t QuestSystem::CreateQuest(const WString& name, const WString& userName)
+{
+    return static_cast<uint32_t>(GiveQuest(u"", name, userName));
+}
+
+QuestLink* QuestSystem::FindQuest(uint32_t questId)
+{
+    const auto found = m_runningQuests.find(static_cast<int32_t>(questId));
+    return found == m_runningQuests.end() ? nullptr : found->second.Get();
+}
+
 bool QuestSystem::RemoveQuest(uint32_t questId)
 {
     if (!DeleteQuest(static_cast<int32_t>(questId)))
@@ -466,28 +477,24 @@ void QuestSystem::BuildRandomQuestIndex()
     }
 }
 
-int32_t QuestSystem::RestoreQuest(XMLDocument* xml, const String& locationName,
-                                  const WString& owner)
+uint32_t QuestSystem::RestoreQuest(XMLDocument& document, const String& location,
+                                   const WString& userName)
 {
-    if (!xml)
-    {
-        return 0;
-    }
     WString name;
     uint32_t savedId = 0;
     String savedLocation;
-    if (!xml->GetParameter(true, "name", name))
+    if (!document.GetParameter(true, "name", name))
     {
         QuestSystemLog(__LINE__).Console("Could not load quest name");
         return 0;
     }
-    if (!xml->GetParameter(true, "questid", savedId))
+    if (!document.GetParameter(true, "questid", savedId))
     {
         QuestSystemLog(__LINE__).Console("Could not load quest id");
         return 0;
     }
-    xml->GetParameter(true, "assignedlocation", savedLocation);
-    if (savedLocation.empty() || savedLocation != locationName)
+    document.GetParameter(true, "assignedlocation", savedLocation);
+    if (savedLocation != location)
     {
         return 0;
     }
@@ -500,15 +507,15 @@ int32_t QuestSystem::RestoreQuest(XMLDocument* xml, const String& locationName,
     // before it starts: a quest that changed or a damaged entry costs only
     // this quest.
     uint32_t count = 0;
-    if (!xml->OpenTag("objectivelist", true))
+    if (!document.OpenTag("objectivelist", true))
     {
         QuestSystemLog(__LINE__).Console("Could not load objective count");
         return 0;
     }
-    if (!xml->GetParameter(true, "count", count))
+    if (!document.GetParameter(true, "count", count))
     {
         QuestSystemLog(__LINE__).Console("Could not load objective count");
-        xml->CloseTag();
+        document.CloseTag();
         return 0;
     }
     if (count != quest->m_objectives.size())
@@ -516,26 +523,26 @@ int32_t QuestSystem::RestoreQuest(XMLDocument* xml, const String& locationName,
         QuestSystemLog(__LINE__).Console(
             "Could not load quest # (# objectives saved, # in its file)", name, count,
             quest->m_objectives.size());
-        xml->CloseTag();
+        document.CloseTag();
         return 0;
     }
     std::vector<SavedObjective> saved(count);
     for (uint32_t index = 0; index < count; ++index)
     {
-        if (!xml->OpenTag(String("obj") + ToString(index), true))
+        if (!document.OpenTag(String("obj") + ToString(index), true))
         {
             continue;
         }
-        if (!xml->GetParameter(true, "fullfilled", saved[index].fulfilled))
+        if (!document.GetParameter(true, "fullfilled", saved[index].fulfilled))
         {
             QuestSystemLog(__LINE__).Console("Could not load objective fullfilled indication.");
         }
-        xml->GetParameter(true, "creationtime", saved[index].creationTime);
-        xml->CloseTag();
+        document.GetParameter(true, "creationtime", saved[index].creationTime);
+        document.CloseTag();
     }
-    xml->CloseTag();
+    document.CloseTag();
 
-    const int32_t id = StartQuest(u"", owner, quest);
+    const int32_t id = StartQuest(u"", userName, quest);
     QuestHandle running;
     if (!GetQuest(id, running))
     {
@@ -545,13 +552,17 @@ int32_t QuestSystem::RestoreQuest(XMLDocument* xml, const String& locationName,
     {
         running->m_sAssignedLocation = savedLocation;
     }
+    // The clocks of a location's quests went on in its save; a quest that
+    // goes with the user starts its times anew.
+    const bool locationQuest = !location.empty();
     int32_t seconds = -1;
-    if (xml->GetParameter(true, "timetolive", seconds) && seconds >= 0)
+    if (locationQuest && document.GetParameter(true, "timetolive", seconds) && seconds >= 0)
     {
         running->m_lTimeToLive = Quest::SecondsToTicks(seconds);
     }
     int64_t creationTime = -1;
-    if (xml->GetParameter(true, "creationtime", creationTime) && creationTime >= 0)
+    if (locationQuest && document.GetParameter(true, "creationtime", creationTime) &&
+        creationTime >= 0)
     {
         running->m_llCreationTime = creationTime;
     }
@@ -566,10 +577,10 @@ int32_t QuestSystem::RestoreQuest(XMLDocument* xml, const String& locationName,
         {
             objective->SetFulfilled(true);
         }
-        if (saved[index].creationTime >= 0)
+        if (locationQuest && saved[index].creationTime >= 0)
         {
             objective->SetCreationTime(saved[index].creationTime);
         }
     }
-    return id;
+    return static_cast<uint32_t>(id);
 }

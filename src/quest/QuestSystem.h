@@ -60,19 +60,20 @@ public:
     void SetLocation(const String& location) { m_sCurrentLocation = location; }
     const String& GetLocation() const { return m_sCurrentLocation; }
 
-    // Gives a quest of a location save again under a new id and writes its
-    // saved state back (time-to-live, creation time, assigned location, the
-    // objectives' fulfilled flags and start times). The reader is in the
-    // quest's element. A damaged or changed quest is logged, dropped and gives
-    // 0; the caller goes on with the next one.
-    int32_t RestoreQuest(XMLDocument* xml, const String& locationName, const WString& owner);
-
     // Whether the quest is examined and sent events now.
     bool IsAtCurrentLocation(const Quest& quest) const;
 
     // QuestSystemLink: the event becomes the event objective of its code.
     void NotifyObjective(const ObjectiveEvent& event) override;
     bool RemoveQuest(uint32_t questId) override;
+    uint32_t CreateQuest(const WString& name, const WString& userName) override;
+    // Checks the saved objectives against the quest as its file gives it now
+    // before the quest starts, so a changed or damaged quest runs none of its
+    // commands; the reader is in the quest's element.
+    uint32_t RestoreQuest(XMLDocument& xml, const String& location,
+                          const WString& userName) override;
+    QuestLink* FindQuest(uint32_t questId) override;
+    void SetLocationName(const String& location) override { SetLocation(location); }
 
     const std::map<int32_t, QuestHandle>& GetRunningQuests() const { return m_runningQuests; }
     bool IsEnabled() const { return m_bEnabled; }

@@ -1,13 +1,13 @@
 #pragma once
 // A quest system that keeps simple quests: a name, an assigned location, a
-// number of objectives and the values the user manager sets. A quest's Save
+// number of objectives and the values the user manager sets or a restore reads. A quest's Save
 // writes "name" and "assignedlocation" and the objective list, and can be
 // told to fail. Installed in PARKSERVICES().quests for its lifetime.
 
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestLink.h"
-#include "ai/services/QuestSystem.h"
+#include "ai/services/QuestSystemLink.h"
 #include "core/XMLDocument.h"
 
 #include <map>
@@ -25,7 +25,6 @@ public:
     int64_t creationTime = -1;
     int32_t timeToLive = -1;
     std::vector<bool> fulfilled;
-    std::vector<int64_t> countdownStarts;
     bool failSave = false;
     int32_t references = 0;
 
@@ -34,17 +33,9 @@ public:
     uint32_t GetId() const override { return id; }
     const WString& GetName() const override { return name; }
     const String& GetAssignedLocation() const override { return location; }
-    void SetAssignedLocation(const String& value) override { location = value; }
     void SetOwnerUserName(const WString& value) override { owner = value; }
     bool GetExecPreCommands() const override { return true; }
     void SetCreationTime(int64_t ticks) override { creationTime = ticks; }
-    void SetTimeToLive(uint16_t value) override { timeToLive = value; }
-    size_t GetObjectiveCount() const override { return fulfilled.size(); }
-    void SetObjectiveFulfilled(size_t index) override { fulfilled.at(index) = true; }
-    void SetCountdownStart(size_t index, int64_t ticks) override
-    {
-        countdownStarts.at(index) = ticks;
-    }
     bool Save(XMLDocument& document) override
     {
         bool written = !failSave && document.Parameter("name", name) &&
@@ -63,7 +54,7 @@ public:
     }
 };
 
-class FakeQuestSystemWithQuests : public QuestSystem
+class FakeQuestSystemWithQuests : public QuestSystemLink
 {
 public:
     FakeQuestSystemWithQuests() : m_previous(PARKSERVICES().quests)
@@ -113,9 +104,39 @@ public:
         quest->owner = userName;
         quest->location = definition->second.location;
         quest->fulfilled.assign(definition->second.objectives, false);
-        quest->countdownStarts.assign(definition->second.objectives, -1);
         const uint32_t id = quest->id;
         quests[id] = std::move(quest);
+        return id;
+    }
+    // Gives the quest of the element again when it belongs to the location,
+    // with the values this fake's quests save.
+    uint32_t RestoreQuest(XMLDocument& document, const String& location,
+                          const WString& userName) override
+    {
+        WString name;
+        String saved;
+        document.GetParameter(true, "name", name);
+        document.GetParameter(true, "assignedlocation", saved);
+        const uint32_t id = saved == location ? CreateQuest(name, userName) : 0;
+        if (id == 0)
+        {
+            return 0;
+        }
+        FakeQuest& quest = *quests[id];
+        document.GetParameter(true, "timetolive", quest.timeToLive);
+        document.GetParameter(true, "creationtime", quest.creationTime);
+        for (size_t k = 0; k < quest.fulfilled.size() && document.OpenTag("objectivelist", true);
+             ++k)
+        {
+            bool fulfilled = false;
+            if (document.OpenTag("obj" + std::to_string(k), true))
+            {
+                document.GetParameter(true, "fullfilled", fulfilled);
+                document.CloseTag();
+            }
+            quest.fulfilled[k] = fulfilled;
+            document.CloseTag();
+        }
         return id;
     }
     QuestLink* FindQuest(uint32_t questId) override
@@ -138,6 +159,6 @@ public:
     }
 
 private:
-    QuestSystem* m_previous;
+    QuestSystemLink* m_previous;
     uint32_t m_lastId = 100;
 };

@@ -117,7 +117,7 @@ TEST_F(UserQuestsTest, ASaveGameRecreatesOnlyTheQuestsOfItsLevel)
     EXPECT_NE(forest->id, 7u) << "reloaded quests get new ids";
     EXPECT_EQ(QuestIds()[0], forest->id);
     EXPECT_EQ(forest->fulfilled, std::vector<bool>{true});
-    EXPECT_EQ(forest->timeToLive, 500) << "10 s at 0.02 s a tick";
+    EXPECT_EQ(forest->timeToLive, 10);
     EXPECT_EQ(forest->creationTime, 1234);
     EXPECT_EQ(quests.Named(u"meadow"), nullptr);
     users.ApplyQuestLocation();

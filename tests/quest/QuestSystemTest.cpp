@@ -375,12 +375,12 @@ TEST_F(QuestSystemTest, LocationSaveRestoresStateAndADamagedQuestCostsOnlyItself
 
     // The second quest's file changed since the save: one objective more.
     Write("second", parkQuest(3));
-    std::vector<int32_t> restored;
+    std::vector<uint32_t> restored;
     ASSERT_TRUE(save.OpenTag("quests"));
     for (const char* element : {"0", "1", "2"})
     {
         ASSERT_TRUE(save.OpenTag(element));
-        restored.push_back(system.RestoreQuest(&save, "park", u"anna"));
+        restored.push_back(system.RestoreQuest(save, "park", u"anna"));
         save.CloseTag();
     }
     EXPECT_NE(restored[0], 0);
@@ -389,10 +389,10 @@ TEST_F(QuestSystemTest, LocationSaveRestoresStateAndADamagedQuestCostsOnlyItself
     EXPECT_EQ(system.GetRunningQuests().size(), 2u);
     // The changed quest started nothing.
     EXPECT_EQ(QuestJournal(), (std::vector<std::string>{"pre", "pre"}));
-    for (const int32_t id : {restored[0], restored[2]})
+    for (const uint32_t id : {restored[0], restored[2]})
     {
         QuestHandle quest;
-        ASSERT_TRUE(system.GetQuest(id, quest));
+        ASSERT_TRUE(system.GetQuest(static_cast<int32_t>(id), quest));
         EXPECT_EQ(quest->m_lTimeToLive, 1000);
         EXPECT_EQ(quest->m_llCreationTime, 77);
         EXPECT_FALSE(quest->m_objectives[0]->GetFulfilled());
@@ -401,6 +401,6 @@ TEST_F(QuestSystemTest, LocationSaveRestoresStateAndADamagedQuestCostsOnlyItself
     }
     // Quests of another location are left for that location.
     ASSERT_TRUE(save.OpenTag("0"));
-    EXPECT_EQ(system.RestoreQuest(&save, "airport", u"anna"), 0);
+    EXPECT_EQ(system.RestoreQuest(save, "airport", u"anna"), 0);
     save.CloseTag();
 }

@@ -11,6 +11,7 @@
 #include "ai/services/AppTerrain.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
+#include "ai/services/CameraControllerLink.h"
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/DialogSystem.h"
@@ -32,6 +33,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
 #include "ai/services/QuestSystemLink.h"
+#include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
@@ -147,6 +149,20 @@ public:
         location = currentLocation;
         return isLocationState;
     }
+    String currentState;
+    String GetCurrentStateName() const override { return currentState; }
+    // The location states by name; other states are plain ones.
+    std::map<std::string, std::u16string> stateLocations;
+    bool GetStateLocation(const String& stateName, WString& location) const override
+    {
+        const auto found = stateLocations.find(std::string(stateName.data(), stateName.size()));
+        if (found == stateLocations.end())
+        {
+            return false;
+        }
+        location.assign(found->second.data(), found->second.size());
+        return true;
+    }
 };
 
 class FakeObjectSetManager : public ObjectSetManagerLink, FakeParkService
@@ -194,6 +210,13 @@ public:
     void RemoveUserActor(uint32_t ownerId, uint32_t actorId) override
     {
         m_log.Add("UserManager::RemoveUserActor", ownerId, actorId);
+    }
+    uint32_t userActorCount = 0;
+    uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
+                             HashKey flag) const override
+    {
+        m_log.Add("UserManager::CountUserActors", ownerId, recordName, folderName, flag);
+        return userActorCount;
     }
 };
 
@@ -327,6 +350,8 @@ public:
     {
         m_log.Add("EcoSim::BookObjectFee", object, category, amount);
     }
+    int64_t deposit = 0;
+    int64_t GetDeposit() const override { return deposit; }
 };
 
 class FakeInventory : public Inventory, FakeParkService
@@ -487,6 +512,11 @@ public:
     uint32_t CreateQuest(const WString& name, const WString& userName) override
     {
         m_log.Add("QuestSystem::CreateQuest", name, userName);
+        return 0;
+    }
+    uint32_t RestoreQuest(XMLDocument&, const String& location, const WString& userName) override
+    {
+        m_log.Add("QuestSystem::RestoreQuest", location, userName);
         return 0;
     }
     QuestLink* FindQuest(uint32_t) override { return nullptr; }
@@ -809,6 +839,46 @@ public:
                   message.objectId, message.entries.size());
         sent.push_back(message);
     }
+    String currentLocation;
+    String GetCurrentLocation() const override { return currentLocation; }
+};
+
+class FakeStatistic : public StatisticLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float visitorSatisfaction = 0.0f;
+    float plantSatisfaction = 0.0f;
+    float adrenaline = 0.0f;
+    double parkValue = 0.0;
+    int32_t parkLevel = 0;
+    uint32_t evaluation = 0;
+    std::vector<MonthRecord> months;
+    float GetVisitorSatisfaction() const override { return visitorSatisfaction; }
+    float GetPlantSatisfaction() const override { return plantSatisfaction; }
+    float GetVisitorAdrenaline() const override { return adrenaline; }
+    double GetParkValue() const override { return parkValue; }
+    int32_t GetParkLevel() const override { return parkLevel; }
+    uint32_t GetParkEvaluation() const override { return evaluation; }
+    uint32_t GetMonthCount() const override { return static_cast<uint32_t>(months.size()); }
+    const MonthRecord& GetMonthData(uint32_t n) const override { return months.at(n); }
+};
+
+class FakeCameraController : public CameraControllerLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool hasLookAtPoint = false;
+    NiPoint3 lookAtPoint;
+    void FollowObject(uint32_t objectId) override
+    {
+        m_log.Add("CameraController::FollowObject", objectId);
+    }
+    bool GetLookAtPoint(NiPoint3& point) const override
+    {
+        point = lookAtPoint;
+        return hasLookAtPoint;
+    }
 };
 
 class FakeDialogSystem : public DialogSystem, FakeParkService
@@ -852,6 +922,8 @@ public:
     FakeLocationServiceLocationManager locationService{log};
     FakeClientLocationManager client{log};
     FakeDialogSystem dialogs{log};
+    FakeStatistic statistics{log};
+    FakeCameraController cameraController{log};
 
     FakeParkServices()
     {
@@ -885,6 +957,8 @@ public:
         services.locationService = &locationService;
         services.client = &client;
         services.dialogs = &dialogs;
+        services.statistics = &statistics;
+        services.cameraController = &cameraController;
     }
     ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
     FakeParkServices(const FakeParkServices&) = delete;

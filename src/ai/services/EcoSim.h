@@ -1,6 +1,6 @@
 #pragma once
-// What park objects need of the park economy's simulation: staff salaries and
-// the booking of sales.
+// What park objects need of the park economy's simulation: staff salaries,
+// the booking of sales and the deposit.
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
@@ -18,4 +18,6 @@ public:
     // "facilitysale").
     virtual void BookObjectFee(const GameObject& object, const String& category,
                                int32_t amount) = 0;
+    // The park account's balance.
+    virtual int64_t GetDeposit() const = 0;
 };

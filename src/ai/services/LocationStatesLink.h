@@ -20,4 +20,9 @@ public:
     // The location name of the application's current state; false when that
     // state is no location state.
     virtual bool GetCurrentLocation(WString& location) const = 0;
+    // The name of the application's current state.
+    virtual String GetCurrentStateName() const = 0;
+    // The location of the registered state of that name; false when there is
+    // no such state or it is no location state.
+    virtual bool GetStateLocation(const String& stateName, WString& location) const = 0;
 };

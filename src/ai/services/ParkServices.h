@@ -11,6 +11,7 @@ class ActorActions;
 class AppTerrain;
 class AudioSystemLink;
 class BuildSystem;
+class CameraControllerLink;
 class CameraSystemLink;
 class ClientLocationManager;
 class DialogSystem;
@@ -29,6 +30,7 @@ class LocationSection;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
+class StatisticLink;
 class QuestSystemLink;
 class TargetStateListener;
 class TerrainSectionLink;
@@ -47,6 +49,7 @@ struct ParkServices
     UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
+    CameraControllerLink* cameraController = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Object controllers
@@ -57,6 +60,7 @@ struct ParkServices
     Inventory* inventory = nullptr;
     Kontor* kontor = nullptr;
     WayManager* ways = nullptr;
+    StatisticLink* statistics = nullptr;
     // Build mode
     BuildSystem* build = nullptr;
     TerraformSystem* terraform = nullptr;

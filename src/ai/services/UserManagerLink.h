@@ -2,7 +2,9 @@
 // What park objects need of the user manager: the active user, the avatar and
 // the actors the user owns.
 
+#include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/HashKey.h"
 
 #include <cstdint>
 
@@ -22,4 +24,9 @@ public:
     // Takes the actor out of the owner's USERACTORLIST; owner 0 stands for the
     // actor's own ANIMALOWNER.
     virtual void RemoveUserActor(uint32_t ownerId, uint32_t actorId) = 0;
+    // The owner's user actors of the record and folder (empty names match
+    // all) whose bool variable of the flag is true; kAnyFlag skips that test.
+    static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);
+    virtual uint32_t CountUserActors(uint32_t ownerId, const WString& recordName,
+                                     const WString& folderName, HashKey flag) const = 0;
 };

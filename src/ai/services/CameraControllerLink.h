@@ -1,0 +1,18 @@
+#pragma once
+// What the quest objectives need of the game's camera controller.
+
+#include "engine/main/math/NiPoint3.h"
+
+#include <cstdint>
+
+class CameraControllerLink
+{
+public:
+    virtual ~CameraControllerLink() = default;
+
+    // The master camera follows the object.
+    virtual void FollowObject(uint32_t objectId) = 0;
+    // Where the current camera's view axis meets the scene or, looking
+    // downwards, the ground; false when there is no such point.
+    virtual bool GetLookAtPoint(NiPoint3& point) const = 0;
+};

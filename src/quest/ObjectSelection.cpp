@@ -1,0 +1,55 @@
+#include "quest/ObjectSelection.h"
+
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+
+std::vector<GameObjectPtr> ObjectSelection::FlaggedObjects(HashKey flag)
+{
+    const GameObjectManager::ObjectMap& index = GAMEOBJECTMANAGER().ObjectsWithFlag(flag);
+    std::vector<std::pair<uint32_t, GameObjectPtr>> sorted(index.begin(), index.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObjectPtr> objects;
+    objects.reserve(sorted.size());
+    for (auto& entry : sorted)
+    {
+        objects.push_back(std::move(entry.second));
+    }
+    return objects;
+}
+
+STDvector<uint32_t> ObjectSelection::SelectIds(const WString& marker, const WString& name,
+                                               const WString& folder)
+{
+    STDvector<uint32_t> ids;
+    if (!marker.empty())
+    {
+        GAMEOBJECTMANAGER().CollectObjectIdsByMarker(ids, folder, marker);
+    }
+    else if (!name.empty())
+    {
+        GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, folder, name);
+    }
+    return ids;
+}
+
+bool ObjectSelection::IsActive(const GameObject& object)
+{
+    const bool* active = object.FindVariableQuiet<bool>(ACTIVE);
+    return active && *active;
+}
+
+bool ObjectSelection::HasKind(const GameObject& object, const String& kind)
+{
+    const String* value = object.FindVariableQuiet<String>(KIND);
+    return value && *value == kind;
+}
+
+WString ObjectSelection::DisplayName(const GameObject& object)
+{
+    const WString* name = object.FindVariableQuiet<WString>(OBJECTNAME);
+    return name ? *name : WString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The object lookups the objectives share: the objects of a flag index in
+// ascending id order (so that every run walks them alike), the objects a
+// marker or a record name selects, and the tests every selection makes.
+
+#include "core/Strings.h"
+#include "objects/GameObjectPtr.h"
+#include "objects/HashKey.h"
+#include "objects/VariableTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+class ObjectSelection
+{
+public:
+    // The objects whose bool variable of the flag is true, by ascending id.
+    static std::vector<GameObjectPtr> FlaggedObjects(HashKey flag);
+    // With a marker, the objects of the folder (all objects for an empty
+    // folder) carrying it; else, with a name, the objects of the folder with
+    // that record name (none for an empty folder); else none.
+    static STDvector<uint32_t> SelectIds(const WString& marker, const WString& name,
+                                         const WString& folder);
+    // ACTIVE is present and true.
+    static bool IsActive(const GameObject& object);
+    // The object's narrow KIND equals the kind.
+    static bool HasKind(const GameObject& object, const String& kind);
+    // The object's wide OBJECTNAME, or empty.
+    static WString DisplayName(const GameObject& object);
+};

@@ -1,0 +1,171 @@
+#include "ObjectiveFixture.h"
+#include "app/EventSystem.h"
+#include "quest/ActorLinked.h"
+#include "quest/ActorNearObject.h"
+#include "quest/LookAtNearObject.h"
+#include "quest/Quest.h"
+#include "quest/QuestCodes.h"
+#include "quest/QuestSystem.h"
+
+#include <algorithm>
+
+namespace {
+class WatchObjectivesTest : public ObjectiveFixture
+{
+protected:
+    WatchObjectivesTest()
+    {
+        QuestFactory::RegisterObjective(OBJECTIVE_ACTORNEAROBJECT,
+                                        &QuestFactory::CreateObjectiveOf<ActorNearObject>);
+        QuestFactory::RegisterObjective(OBJECTIVE_ACTORLINKED,
+                                        &QuestFactory::CreateObjectiveOf<ActorLinked>);
+        services.users.avatar = Add(1, u"anna", u"avatar");
+        Put(*services.users.avatar, "translation", NiPoint3(0.0f, 0.0f, 0.0f));
+        Register(services.users.avatar);
+        WriteQuest("near",
+                   "<obj0><type.st>actornearobject</type.st>"
+                   "<objectname.st>bench</objectname.st><objectfolder.st>deco</objectfolder.st>"
+                   "<distance.f>10</distance.f><updateticks.us>5</updateticks.us></obj0>");
+        WriteQuest("twonear", "<obj0><type.st>actornearobject</type.st>"
+                              "<objectname.st>bench</objectname.st>"
+                              "<objectfolder.st>deco</objectfolder.st><distance.f>10</distance.f>"
+                              "</obj0>");
+        QUESTSYSTEM().Initialize({m_quests.Wide()}, false);
+        // Catches the event system's clock up, so that later frames bring one tick each.
+        Frames(1);
+    }
+    ~WatchObjectivesTest() override
+    {
+        QUESTSYSTEM().Release();
+        EVENTSYSTEM().Reset();
+    }
+
+    void WriteQuest(const std::string& name, const std::string& objective)
+    {
+        m_quests.Write("quest/" + name + ".qst", "<quest><objectivelist><count.ul>1</count.ul>" +
+                                                     objective + "</objectivelist></quest>\n");
+    }
+    // Exactly one timer event a frame: the clock stands still, so the event
+    // system adds none of its own.
+    static void Frames(int count)
+    {
+        EventSystem& events = EVENTSYSTEM();
+        EventData timer;
+        timer.type = evtTimer;
+        for (int i = 0; i < count; ++i)
+        {
+            events.PostEvent(timer);
+            events.Update(events.GetCurrentTime());
+        }
+    }
+    static Objective& FirstObjective(int32_t questId)
+    {
+        QuestHandle quest;
+        EXPECT_TRUE(QUESTSYSTEM().GetQuest(questId, quest));
+        return *quest->m_objectives.front();
+    }
+    static std::vector<std::string> WatchNames(bool removed)
+    {
+        std::vector<std::string> names;
+        for (const EventCallbackEntry& entry : EVENTSYSTEM().GetCallbacks(evtTimer))
+        {
+            if (entry.removed == removed && entry.name.find("Update") != std::string::npos &&
+                entry.name.find("QuestSystem") == std::string::npos)
+            {
+                names.emplace_back(entry.name);
+            }
+        }
+        return names;
+    }
+    GameObjectPtr AddBench(uint32_t id, float x)
+    {
+        GameObjectPtr bench = Add(id, u"bench", u"deco");
+        Put(*bench, "translation", NiPoint3(x, 0.0f, 50.0f));
+        Register(bench);
+        return bench;
+    }
+
+    TempFolder m_quests;
+};
+
+TEST_F(WatchObjectivesTest, NearObjectChecksEveryFifthTickWhileItsQuestRuns)
+{
+    GameObjectPtr bench = AddBench(5, 9.0f);
+    const int32_t id = QUESTSYSTEM().GiveQuest(u"", u"near", u"anna");
+    ASSERT_NE(id, 0);
+    const Objective& near = FirstObjective(id);
+    Frames(4);
+    EXPECT_FALSE(near.GetFulfilled());
+    Frames(1);
+    EXPECT_TRUE(near.GetFulfilled());
+
+    const std::vector<std::string> names = WatchNames(false);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("ActorNearObject::Update", 0), 0u) << names[0];
+    QUESTSYSTEM().DeleteQuest(id);
+    Frames(1);
+    EXPECT_TRUE(WatchNames(false).empty());
+}
+
+TEST_F(WatchObjectivesTest, NearObjectNeedsAnActiveObjectWithinTheDistance)
+{
+    GameObjectPtr far = AddBench(5, 10.0f);
+    GameObjectPtr inactive = AddBench(6, 1.0f);
+    Put(*inactive, "active", false);
+    const int32_t first = QUESTSYSTEM().GiveQuest(u"", u"twonear", u"anna");
+    const int32_t second = QUESTSYSTEM().GiveQuest(u"", u"twonear", u"bert");
+    Frames(3);
+    EXPECT_FALSE(FirstObjective(first).GetFulfilled());
+    // Two objectives of one class watch under names of their own.
+    const std::vector<std::string> names = WatchNames(false);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_NE(names[0], names[1]);
+
+    Put(*far, "translation", NiPoint3(-9.9f, 0.0f, -100.0f));
+    Frames(1);
+    EXPECT_TRUE(FirstObjective(first).GetFulfilled());
+    EXPECT_TRUE(FirstObjective(second).GetFulfilled());
+}
+
+TEST_F(WatchObjectivesTest, LinkedOnlyOnceKeepsItsStateOtherwiseFollowsTheLinks)
+{
+    GameObjectPtr dog = Add(5, u"dog", u"animal");
+    Put(*dog, "linkedobjects", STDvector<uint32_t>{1});
+    Register(dog);
+    auto once = Load<ActorLinked>(
+        "<objectname.st>dog</objectname.st><objectfolder.st>animal</objectfolder.st>");
+    auto live = Load<ActorLinked>(
+        "<objectname.st>dog</objectname.st><objectfolder.st>animal</objectfolder.st>"
+        "<once.b>0</once.b>");
+    auto three = Load<ActorLinked>(
+        "<objectname.st>dog</objectname.st><objectfolder.st>animal</objectfolder.st>"
+        "<objectnumber.ul>3</objectnumber.ul>");
+    ASSERT_TRUE(once && live && three);
+    EXPECT_TRUE(once->CheckLinks());
+    EXPECT_FALSE(three->CheckLinks());
+    once->Evaluate(*once);
+    EXPECT_TRUE(live->IsFulfilled());
+
+    dog->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS).clear();
+    EXPECT_TRUE(once->IsFulfilled());
+    EXPECT_FALSE(live->IsFulfilled());
+    // Another objective's post is not its own.
+    EXPECT_FALSE(three->Evaluate(*once));
+}
+
+TEST_F(WatchObjectivesTest, LookAtNearObjectNamesWhatItExamined)
+{
+    UseTexts("questobjective\tlook\tLook at <value>\t\t\n");
+    GameObjectPtr bench = AddBench(5, 100.0f);
+    Put(*bench, "objectname", WString(u"Old bench"));
+    auto look =
+        Load<LookAtNearObject>("<text.st>look</text.st><objectname.st>bench</objectname.st>"
+                               "<objectfolder.st>deco</objectfolder.st><distance.f>5</distance.f>");
+    ASSERT_TRUE(look);
+    EXPECT_EQ(Narrow(look->GetDisplayString()), "Look at ");
+    look->Update(EventData());
+    EXPECT_EQ(Narrow(look->GetDisplayString()), "Look at Old bench");
+    EXPECT_TRUE(WatchNames(false).size() == 1 &&
+                WatchNames(false)[0].rfind("LookAtNearObject::Update", 0) == 0);
+}
+} // namespace
