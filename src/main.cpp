@@ -41,6 +41,7 @@
 #include "environment/GroundViewer.h"
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
+#include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "game/LevelLists.h"
@@ -383,6 +384,7 @@ void InstallGameServices(Game& game)
     park.objectSets = &OBJECTSETMANAGER();
     park.levelSettingsSection = &LEVELSETTINGS();
     park.locationStates = &game;
+    park.cameraController = &DIRECTCAMERACONTROLLER();
     LOADSAVE().SetPlayerData(&USERMANAGER());
     LEVELLISTS().startLocation = [&game](const WString& savePath, const String& questName) {
         game.SetLocationState(savePath, NarrowToWide(questName), LevelLists::kPlayState, false);

@@ -1034,6 +1034,12 @@ bool DirectCameraControllerImpl::GetFollowPoint(uint32_t objectId, const String&
     return true;
 }
 
+bool DirectCameraControllerImpl::GetLookAtPoint(NiPoint3& point) const
+{
+    GameObject* camera = FindCamera();
+    return camera && s_link->PickViewCenter(*camera, point);
+}
+
 void DirectCameraControllerImpl::FollowObject(uint32_t objectId, const String& node, bool turn)
 {
     GameObject* camera = FindCamera();

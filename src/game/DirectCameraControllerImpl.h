@@ -6,6 +6,7 @@
 // (GRAVITYMODE set) or flies; zooming out past its far limit takes off. The
 // camera object is looked up by id on every call and never held.
 
+#include "ai/services/CameraControllerLink.h"
 #include "core/Singleton.h"
 #include "engine/main/math/NiPoint3.h"
 
@@ -18,11 +19,11 @@ class CameraControlLink;
 class GameObject;
 struct EventData;
 
-class DirectCameraControllerImpl
+class DirectCameraControllerImpl : public CameraControllerLink
 {
 public:
     DirectCameraControllerImpl() = default;
-    virtual ~DirectCameraControllerImpl();
+    ~DirectCameraControllerImpl() override;
 
     // Registers the event handler; always true.
     bool Initialize();
@@ -51,6 +52,9 @@ public:
     bool GetFollowPoint(uint32_t objectId, const String& node, NiPoint3& position,
                         NiPoint3& rotation) const;
     void FollowObject(uint32_t objectId, const String& node, bool turn);
+    // CameraControllerLink: follows without taking the object's camera keys.
+    void FollowObject(uint32_t objectId) override { FollowObject(objectId, String(), false); }
+    bool GetLookAtPoint(NiPoint3& point) const override;
     void SetCameraPosition(const NiPoint3& position);
     void LookAtPoint(const NiPoint3& point);
     void LookAtObject(uint32_t objectId);

@@ -383,6 +383,17 @@ TEST_F(DirectCameraControllerTest, ZoomBlendUsesTheNearestEndOutsideTheRange)
     }
 }
 
+TEST_F(DirectCameraControllerTest, TheLookAtPointIsTheViewCentreOfTheMasterCamera)
+{
+    link.viewCenter = NiPoint3(3.0f, 4.0f, 0.0f);
+    const CameraControllerLink& quests = controller;
+    NiPoint3 point;
+    ASSERT_TRUE(quests.GetLookAtPoint(point));
+    EXPECT_EQ(point, link.viewCenter);
+    GAMEOBJECTMANAGER().RemoveObject(kCameraId);
+    EXPECT_FALSE(quests.GetLookAtPoint(point));
+}
+
 TEST_F(DirectCameraControllerTest, WithoutACameraNothingHappens)
 {
     GAMEOBJECTMANAGER().RemoveObject(kCameraId);
