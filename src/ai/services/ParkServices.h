@@ -14,27 +14,34 @@ class BuildSystem;
 class CameraSystemLink;
 class ClientLocationManager;
 class DialogSystem;
-class EcoSim;
+class EcoSimLink;
+class FacilityRatingLink;
 class FocusSystem;
 class GraphicSystem;
 class GuiConsole;
+class GuiDepositLink;
 class GuiManager;
 class Inventory;
 class ItemRegistry;
+class ItemTableLink;
 class Kontor;
+class LevelSettingsLink;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
 class LocationSection;
+class NoticeLink;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
 class QuestSystem;
+class StatisticLink;
 class TargetStateListener;
 class TerrainSectionLink;
 class TerraformSystem;
 class UndoSystem;
 class UserManagerLink;
+class VisitorItemsLink;
 class WaterQueries;
 class WayManager;
 class WeatherSystem;
@@ -47,13 +54,18 @@ struct ParkServices
     UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
+    LevelSettingsLink* levelSettings = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Object controllers
     ItemRegistry* items = nullptr;
+    ItemTableLink* itemTable = nullptr;
+    FacilityRatingLink* facilityRating = nullptr;
+    VisitorItemsLink* visitorItems = nullptr;
     ObjectSync* objectSync = nullptr;
     // Park economy
-    EcoSim* ecoSim = nullptr;
+    EcoSimLink* ecoSim = nullptr;
+    StatisticLink* statistic = nullptr;
     Inventory* inventory = nullptr;
     Kontor* kontor = nullptr;
     WayManager* ways = nullptr;
@@ -72,6 +84,9 @@ struct ParkServices
     // Terrain rendering and environment
     AppTerrain* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;
+    // Front-end screens and in-game panels
+    NoticeLink* notices = nullptr;
+    GuiDepositLink* deposit = nullptr;
     // GUI toolkit
     GuiManager* gui = nullptr;
     GuiConsole* console = nullptr;
