@@ -40,7 +40,7 @@ public:
                        float factor) override;
     int32_t GetSalary(const GameObject& staff) const override;
     // The day's interest on a negative deposit, booked on "interest".
-    void UpdateDay();
+    void UpdateDay() override;
 
     // truncate(value) as a 32-bit amount; beyond the range it is held at the
     // range's ends, and NaN gives 0.

@@ -75,6 +75,17 @@ TEST_F(EcoSimSave, ARoundTripKeepsDepositTotalsAndBlockedFlags)
     EXPECT_TRUE(loaded.IsAccountBlocked("construction"));
 }
 
+TEST_F(EcoSimSave, AListOfTotalsThatCannotBeWrittenFailsTheSave)
+{
+    TempFolder folder;
+    XMLDocument out;
+    ASSERT_TRUE(out.Open(folder.Wide("park.sav"), XMLDocument::kCreate));
+    EXPECT_TRUE(eco.Save(out));
+    // The second save finds the totals' lists taken: it must not report success.
+    EXPECT_FALSE(eco.Save(out));
+    out.Discard();
+}
+
 TEST_F(EcoSimSave, ARenamedAccountStartsAtZeroAndTheOthersKeepTheirTotals)
 {
     RoundTrip(

@@ -347,6 +347,7 @@ public:
     {
         return blocked.contains(account);
     }
+    void UpdateDay() override { m_log.Add("EcoSim::UpdateDay"); }
 };
 
 class FakeStatistic : public StatisticLink, FakeParkService

@@ -1,6 +1,6 @@
 #pragma once
-// What the lower layers need of the park's bank: staff salaries, bookings and
-// the blocked state of an account. The economy's EcoSimImpl implements it.
+// What the lower layers need of the park's bank: staff salaries, bookings, the
+// blocked state of an account and the day's interest. The economy's EcoSimImpl implements it.
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
@@ -24,4 +24,6 @@ public:
     virtual void BookObjectFee(GameObject& object, const String& account, bool expense,
                                bool swapValues, float factor) = 0;
     virtual bool IsAccountBlocked(const String& account) const = 0;
+    // The day's step: the interest on a negative deposit.
+    virtual void UpdateDay() = 0;
 };
