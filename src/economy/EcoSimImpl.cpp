@@ -166,8 +166,10 @@ void EcoSimImpl::SetDeposit(int64_t value)
     {
         return;
     }
-    // The whole 64-bit difference, so the deposit reaches the value exactly.
-    Apply(String(), value - m_deposit, false, false);
+    // The whole 64-bit difference (wrapping, as the deposit's addition does),
+    // so the deposit reaches the value exactly.
+    const uint64_t difference = static_cast<uint64_t>(value) - static_cast<uint64_t>(m_deposit);
+    Apply(String(), static_cast<int64_t>(difference), false, false);
 }
 
 void EcoSimImpl::Apply(const String& account, int64_t value, bool expense, bool reverse)

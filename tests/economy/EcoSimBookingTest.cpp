@@ -143,7 +143,9 @@ TEST_F(EcoSimBooking, SetDepositBooksTheDifferenceAndReachesTheValueExactly)
         EXPECT_EQ(eco.GetOutgoTotals().at(account), 0) << account;
     }
     // Beyond 32 bits and beyond a float's 24 bits of precision alike.
-    for (const int64_t value : {int64_t{16777217}, (int64_t{1} << 40) + 3, int64_t{-1} << 35})
+    for (const int64_t value :
+         {int64_t{16777217}, (int64_t{1} << 40) + 3, int64_t{-1} << 35,
+          std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
     {
         eco.SetDeposit(value);
         EXPECT_EQ(eco.GetDeposit(), value);
