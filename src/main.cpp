@@ -25,6 +25,10 @@
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/MarketingSystem.h"
+#include "economy/MessageSystem.h"
+#include "economy/NoticeSystem.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -393,6 +397,33 @@ void InstallGameServices(Game& game)
         "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
 }
 
+// The park's bank, messages, marketing and the notices' settings.
+void InstallEconomyServices(const Game& game)
+{
+    ParkServices& park = PARKSERVICES();
+    park.ecoSim = &ECOSIM();
+    park.economySection = &ECOSIM();
+    park.marketingSection = &MARKETINGSYSTEM();
+    park.messageSection = &MESSAGESYSTEM();
+    park.levelSettings = &LEVELSETTINGS();
+    InstallService(
+        "GAMEPRESTART",
+        [&game] {
+            NOTICESYSTEM().Initialize(game.m_initPathList);
+            return true;
+        },
+        nullptr);
+    InstallService(
+        "ECOSIM", [] { return ECOSIM().Init(); }, nullptr);
+    InstallService(
+        "MARKETINGSYSTEM",
+        [] {
+            MARKETINGSYSTEM().Clear();
+            return true;
+        },
+        nullptr);
+}
+
 // The quest system, which park objects and the user manager reach through
 // their link; in developer mode quest files are looked up afresh each time.
 void InstallQuestServices(const Game& game)
@@ -495,6 +526,7 @@ int RunGame()
     InstallEnvironmentServices(*parts);
     InstallWorldServices(*game);
     InstallGameServices(*game);
+    InstallEconomyServices(*game);
     InstallQuestServices(*game);
     InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });

@@ -4,6 +4,7 @@
 // build categories, random quests and the level the save was started from.
 // The economy, build menu, market, quest and statistics services read them.
 
+#include "ai/services/LevelSettingsLink.h"
 #include "ai/services/LocationSection.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
@@ -32,7 +33,7 @@ struct StartSettings
     int32_t parkLevel = 0;
 };
 
-class LevelSettings : public LocationSection
+class LevelSettings : public LocationSection, public LevelSettingsLink
 {
 public:
     static constexpr uint16_t kMaxRandomQuestsProbability = 100;
@@ -45,6 +46,7 @@ public:
     // False when a write failed.
     bool Save(XMLDocument& document) override;
     void Reset();
+    bool IsUnlimitedCreditLine() const override { return options.unlimitedCreditLine; }
     // The current location state's file as "<base name>.loc", lower case;
     // unchanged outside location states.
     void SetDefaultLocationSource();

@@ -107,9 +107,10 @@ uint32_t AppGameObject::CreateInventoryItem(GameObjectPtr owner, const String& i
     return Creator().CreateInventoryItem(std::move(owner), itemPath, remember, activate);
 }
 
-bool AppGameObject::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo)
+bool AppGameObject::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo,
+                                 bool swapValues)
 {
-    return Remover().RemoveObject(id, sold, saleValue, recordUndo);
+    return Remover().RemoveObject(id, sold, saleValue, recordUndo, swapValues);
 }
 
 void AppGameObject::OnObjectRemoved(uint32_t id)

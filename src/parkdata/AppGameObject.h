@@ -41,8 +41,11 @@ public:
     // Removal
     // Takes the object away with everything that hangs off it; false when no
     // object has the id, or when the object's removal is already under way
-    // further up the call. A sold object books saleValue.
-    static bool RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo);
+    // further up the call. A sold object books saleValue when it is not 0, and
+    // otherwise its own sell value, or its full price with swapValues set (the
+    // undo of a placement refunds what the placement cost).
+    static bool RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo,
+                             bool swapValues = false);
     static void OnObjectRemoved(uint32_t id);
     // Frees the place that the actor held at its interactor.
     static void ReleaseInteraction(GameObjectPtr actor);

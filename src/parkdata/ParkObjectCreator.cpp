@@ -5,7 +5,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/DialogSystem.h"
-#include "ai/services/EcoSim.h"
+#include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/Inventory.h"
 #include "ai/services/ItemRegistry.h"
@@ -237,10 +237,10 @@ void CreationApplyKindDefaults(GameObject& object)
     {
         object.GetVariable<int32_t>(MONEY) = *money;
     }
-    const EcoSim* ecoSim = PARKSERVICES().ecoSim;
+    const EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     if (object.GetFlag(STAFF) && ecoSim)
     {
-        object.GetVariable<int32_t>(SALARY) = ecoSim->ComputeSalary(object);
+        object.GetVariable<int32_t>(SALARY) = ecoSim->GetSalary(object);
     }
 }
 

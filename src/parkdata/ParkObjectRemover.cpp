@@ -9,7 +9,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/DialogSystem.h"
-#include "ai/services/EcoSim.h"
+#include "ai/services/EcoSimLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/Inventory.h"
 #include "ai/services/Kontor.h"
@@ -386,7 +386,8 @@ void RemovalClearVisitor(GameObject& object)
 }
 } // namespace
 
-bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo)
+bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, bool recordUndo,
+                                     bool swapValues)
 {
     GameObjectManager& manager = GAMEOBJECTMANAGER();
     const GameObjectPtr object = manager.FindObject(id);
@@ -415,8 +416,15 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
     {
         if (services.ecoSim)
         {
-            services.ecoSim->BookObjectFee(
-                *object, object->GetFlag(ANIMAL) ? "animalsale" : "facilitysale", saleValue);
+            const String account = object->GetFlag(ANIMAL) ? "animalsale" : "facilitysale";
+            if (saleValue != 0)
+            {
+                services.ecoSim->Book(account, saleValue, 1.0f, false, false);
+            }
+            else
+            {
+                services.ecoSim->BookObjectFee(*object, account, false, swapValues, 1.0f);
+            }
         }
         if (services.audio && !object->GetFlag(VISITOR) && !object->GetFlag(STAFF))
         {
@@ -566,7 +574,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
         const GameObjectPtr other = manager.FindObject(linkedId);
         if (other && RemovalLinkedObjectMustGo(*other, wasJamblessRail))
         {
-            RemoveObject(linkedId, sold, saleValue, recordUndo);
+            RemoveObject(linkedId, sold, saleValue, recordUndo, swapValues);
         }
     }
     return true;

@@ -1,6 +1,6 @@
 #include "quest/DepositReached.h"
 
-#include "ai/services/EcoSim.h"
+#include "ai/services/EcoSimLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -9,7 +9,7 @@
 
 bool DepositReached::IsFulfilled()
 {
-    const EcoSim* ecoSim = PARKSERVICES().ecoSim;
+    const EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     if (!ecoSim)
     {
         return false;
@@ -36,7 +36,7 @@ bool DepositReached::LoadParameters(XMLDocument* xml)
         return false;
     }
     xml->GetParameter(true, "negation", m_bNegation);
-    if (const EcoSim* ecoSim = PARKSERVICES().ecoSim)
+    if (const EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
     {
         SetStatus(ecoSim->GetDeposit());
     }

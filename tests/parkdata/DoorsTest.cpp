@@ -153,7 +153,7 @@ TEST_F(DoorsTest, ADoorWithoutAPlaceIsTakenBackWithoutASale)
     const uint32_t dropped = shack->id + 2;
     EXPECT_FALSE(Find(dropped));
     EXPECT_TRUE(m_fakes.log.Has("UndoSystem::RecordRemoval " + std::to_string(dropped) + " false"));
-    EXPECT_TRUE(m_fakes.log.Starting("EcoSim::BookObjectFee").empty());
+    EXPECT_TRUE(m_fakes.log.Starting("EcoSim::Book").empty());
     EXPECT_TRUE(m_fakes.log.Starting("AudioSystem::PlayOneShotSound").empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(DoorsTest, RemoveLinkedDoorsLeavesOtherLinks)
     EXPECT_FALSE(Find(first));
     EXPECT_FALSE(Find(second));
     EXPECT_TRUE(HasLink(*barn, trough->id));
-    EXPECT_TRUE(m_fakes.log.Starting("EcoSim::BookObjectFee").empty()) << "nothing is sold";
+    EXPECT_TRUE(m_fakes.log.Starting("EcoSim::Book").empty()) << "nothing is sold";
     EXPECT_TRUE(m_fakes.log.Starting("AudioSystem::PlayOneShotSound").empty());
 }
 } // namespace

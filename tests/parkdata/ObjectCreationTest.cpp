@@ -157,7 +157,7 @@ TEST_F(ObjectCreationTest, DefaultSkillsAreActiveAndLearned)
               (STDvector<float>{1.0f, 0.0f, 1.0f}));
     // The salary is computed after the skills are set.
     EXPECT_EQ(mechanic->GetVariable<int32_t>(SALARY), 950);
-    EXPECT_TRUE(m_fakes.log.Has("EcoSim::ComputeSalary " + std::to_string(mechanic->id)));
+    EXPECT_TRUE(m_fakes.log.Has("EcoSim::GetSalary " + std::to_string(mechanic->id)));
 }
 
 TEST_F(ObjectCreationTest, UpgradesAreClosedButTheFirstOfAVendorWithItems)

@@ -57,24 +57,33 @@ TEST_F(ObjectRemoval, ASecondRemovalReturnsFalseAndDoesNothing)
 
 TEST_F(ObjectRemoval, SaleBooksByKindAndSoundsUnlessVisitorOrStaff)
 {
+    // A value books that amount; 0 books the object's own value, its price
+    // when the values are swapped (the undo of a placement).
     const struct
     {
         const char* name;
         HashKey kind;
         bool sold;
+        int32_t value;
+        bool swap;
         const char* booking;
         bool sound;
-    } cases[] = {{"animal", ANIMAL, true, "EcoSim::BookObjectFee 1 animalsale 25", true},
-                 {"facility", BUILDING, true, "EcoSim::BookObjectFee 1 facilitysale 25", true},
-                 {"visitor", VISITOR, true, "EcoSim::BookObjectFee 1 facilitysale 25", false},
-                 {"staff", STAFF, true, "EcoSim::BookObjectFee 1 facilitysale 25", false},
-                 {"unsold", ANIMAL, false, nullptr, false}};
+    } cases[] = {
+        {"animal", ANIMAL, true, 25, false, "EcoSim::Book animalsale 25 1 false false", true},
+        {"facility", BUILDING, true, 25, false, "EcoSim::Book facilitysale 25 1 false false", true},
+        {"visitor", VISITOR, true, 25, false, "EcoSim::Book facilitysale 25 1 false false", false},
+        {"staff", STAFF, true, 25, false, "EcoSim::Book facilitysale 25 1 false false", false},
+        {"own value", ANIMAL, true, 0, false, "EcoSim::BookObjectFee 1 animalsale false false 1",
+         true},
+        {"undo", BUILDING, true, 0, true, "EcoSim::BookObjectFee 1 facilitysale false true 1",
+         true},
+        {"unsold", ANIMAL, false, 25, false, nullptr, false}};
     for (const auto& entry : cases)
     {
         services.log.Clear();
         Make(1, {entry.kind});
-        AppGameObject::RemoveObject(1, entry.sold, 25, false);
-        EXPECT_EQ(services.log.Starting("EcoSim::BookObjectFee"),
+        AppGameObject::RemoveObject(1, entry.sold, entry.value, false, entry.swap);
+        EXPECT_EQ(services.log.Starting("EcoSim::Book"),
                   entry.booking ? std::vector<std::string>{entry.booking}
                                 : std::vector<std::string>{})
             << entry.name;
@@ -100,7 +109,7 @@ TEST_F(ObjectRemoval, StepsRunInOrderAndPartsGoBeforeTheObject)
 
     EXPECT_TRUE(AppGameObject::RemoveObject(10, true, 50, true));
 
-    ExpectInOrder({"FocusSystem::ReleaseFocus", "EcoSim::BookObjectFee 10 animalsale 50",
+    ExpectInOrder({"FocusSystem::ReleaseFocus", "EcoSim::Book animalsale 50 1 false false",
                    "AudioSystem::PlayOneShotSound 7 false false 1",
                    "UndoSystem::RecordRemoval 10 true",
                    "QuestSystem::NotifyObjective 418 bare none m1",
@@ -113,7 +122,7 @@ TEST_F(ObjectRemoval, StepsRunInOrderAndPartsGoBeforeTheObject)
     EXPECT_EQ(services.locationService.sent.back().kind,
               LocationObjectMessage::Kind::ClientDestroyLocationObject);
     // Parts are removed without a sale and with an undo record.
-    EXPECT_EQ(services.log.Starting("EcoSim::BookObjectFee").size(), 1u);
+    EXPECT_EQ(services.log.Starting("EcoSim::Book").size(), 1u);
     for (const uint32_t id : {10u, 11u, 12u})
     {
         EXPECT_FALSE(Exists(id)) << id;
@@ -186,7 +195,7 @@ TEST_F(ObjectRemoval, LinkedObjectsBelowTheirMinimumGoWithTheCallersArguments)
 
     EXPECT_FALSE(Exists(2));
     EXPECT_TRUE(Exists(3));
-    EXPECT_TRUE(services.log.Has("EcoSim::BookObjectFee 2 facilitysale 30"));
+    EXPECT_TRUE(services.log.Has("EcoSim::Book facilitysale 30 1 false false"));
     EXPECT_TRUE(services.log.Has("UndoSystem::RecordRemoval 2 true"));
     EXPECT_EQ(Get<IdList>(*other, LINKEDOBJECTS), IdList{3});
 }

@@ -15,18 +15,24 @@
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/DialogSystem.h"
-#include "ai/services/EcoSim.h"
+#include "ai/services/EcoSimLink.h"
+#include "ai/services/FacilityRatingLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/GuiConsole.h"
+#include "ai/services/GuiDepositLink.h"
 #include "ai/services/GuiManager.h"
 #include "ai/services/Inventory.h"
 #include "ai/services/ItemRegistry.h"
+#include "ai/services/ItemTableLink.h"
 #include "ai/services/Kontor.h"
+#include "ai/services/LevelSettingsLink.h"
 #include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
+#include "ai/services/NoticeData.h"
+#include "ai/services/NoticeLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -38,6 +44,7 @@
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
 #include "ai/services/UserManagerLink.h"
+#include "ai/services/VisitorItemsLink.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/services/WayManager.h"
 #include "ai/services/WeatherSystem.h"
@@ -46,6 +53,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -336,22 +344,187 @@ public:
     }
 };
 
-class FakeEcoSim : public EcoSim, FakeParkService
+class FakeEcoSim : public EcoSimLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
     int32_t salary = 0;
-    int32_t ComputeSalary(const GameObject& staff) const override
+    std::set<String> blocked;
+    int32_t GetSalary(const GameObject& staff) const override
     {
-        m_log.Add("EcoSim::ComputeSalary", staff);
+        m_log.Add("EcoSim::GetSalary", staff);
         return salary;
     }
-    void BookObjectFee(const GameObject& object, const String& category, int32_t amount) override
+    void Book(const String& account, int32_t amount, float factor, bool expense,
+              bool reverse) override
     {
-        m_log.Add("EcoSim::BookObjectFee", object, category, amount);
+        m_log.Add("EcoSim::Book", account, amount, factor, expense, reverse);
     }
     int64_t deposit = 0;
     int64_t GetDeposit() const override { return deposit; }
+    void BookObjectFee(GameObject& object, const String& account, bool expense, bool swapValues,
+                       float factor) override
+    {
+        m_log.Add("EcoSim::BookObjectFee", object, account, expense, swapValues, factor);
+    }
+    bool IsAccountBlocked(const String& account) const override
+    {
+        return blocked.contains(account);
+    }
+    void UpdateDay() override { m_log.Add("EcoSim::UpdateDay"); }
+};
+
+class FakeLevelSettings : public LevelSettingsLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool unlimitedCreditLine = false;
+    bool IsUnlimitedCreditLine() const override { return unlimitedCreditLine; }
+};
+
+// An item table of records given by name.
+class FakeItemTable : public ItemTableLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    struct Item
+    {
+        std::optional<int32_t> maxFee;
+        std::optional<int32_t> price;
+        std::optional<float> attractiveness;
+        NeedCode need = NeedCode(0);
+        bool warming = false;
+        bool cooling = false;
+        bool roofing = false;
+        bool visitor = false;
+        WString name;
+        WString folder;
+    };
+    std::map<String, Item> records;
+
+    bool GetItemMaxFee(const String& item, int32_t& value) const override
+    {
+        return Get(item, &Item::maxFee, value);
+    }
+    bool GetItemPrice(const String& item, int32_t& value) const override
+    {
+        return Get(item, &Item::price, value);
+    }
+    bool GetItemAttractiveness(const String& item, float& value) const override
+    {
+        return Get(item, &Item::attractiveness, value);
+    }
+    bool GetItemNeedCode(const String& item, NeedCode& value) const override
+    {
+        const Item* found = Find(item);
+        if (found)
+        {
+            value = found->need;
+        }
+        return found != nullptr;
+    }
+    bool IsItemWarming(const String& item) const override { return Flag(item, &Item::warming); }
+    bool IsItemCooling(const String& item) const override { return Flag(item, &Item::cooling); }
+    bool IsItemRoofing(const String& item) const override { return Flag(item, &Item::roofing); }
+    bool IsVisitorItem(const String& item) const override { return Flag(item, &Item::visitor); }
+    WString GetTextOrEmpty(const String& item) const override
+    {
+        const Item* found = Find(item);
+        return found ? found->name : WString();
+    }
+    WString GetItemFolder(const String& item) const override
+    {
+        const Item* found = Find(item);
+        return found ? found->folder : WString();
+    }
+
+private:
+    const Item* Find(const String& item) const
+    {
+        const auto found = records.find(item);
+        return found == records.end() ? nullptr : &found->second;
+    }
+    bool Flag(const String& item, bool Item::*flag) const
+    {
+        const Item* found = Find(item);
+        return found && found->*flag;
+    }
+    template <typename T>
+    bool Get(const String& item, std::optional<T> Item::*field, T& value) const
+    {
+        const Item* found = Find(item);
+        if (!found || !(found->*field))
+        {
+            return false;
+        }
+        value = *(found->*field);
+        return true;
+    }
+};
+
+class FakeFacilityRating : public FacilityRatingLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float attractiveness = 0.0f;
+    float needAttractiveness = 0.0f;
+    float reachableNeedAttractiveness = 0.0f;
+    float GetAttractiveness(const GameObject& /*object*/) const override { return attractiveness; }
+    float GetNeedAttractiveness(const GameObject& /*facility*/, NeedCode /*need*/) const override
+    {
+        return needAttractiveness;
+    }
+    float GetReachableNeedAttractiveness(const GameObject& /*facility*/,
+                                         NeedCode /*need*/) const override
+    {
+        return reachableNeedAttractiveness;
+    }
+    void AddBlogEntry(GameObject& object, const String& label, const WString& substitution,
+                      const WString& author, float satisfaction, uint32_t level) override
+    {
+        m_log.Add("FacilityRating::AddBlogEntry", object, label, substitution, author, satisfaction,
+                  level);
+    }
+};
+
+class FakeVisitorItems : public VisitorItemsLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    // Items carried, by owner id: wide name and folder.
+    std::map<uint32_t, std::set<std::pair<WString, WString>>> carried;
+    bool needsRoofing = false;
+    uint32_t FindItem(const GameObject& owner, const WString& name,
+                      const WString& folder) const override
+    {
+        const auto found = carried.find(owner.id);
+        return found != carried.end() && found->second.contains({name, folder}) ? 1 : 0;
+    }
+    bool NeedsRoofing(const GameObject& /*visitor*/) const override { return needsRoofing; }
+};
+
+class FakeNotices : public NoticeLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::vector<NoticeData> shown;
+    void ShowNotice(const NoticeData& notice) override
+    {
+        m_log.Add("Notice::ShowNotice", notice.key);
+        shown.push_back(notice);
+    }
+    void AddNotice(const NoticeData& notice) override
+    {
+        m_log.Add("Notice::AddNotice", notice.key, notice.text);
+        shown.push_back(notice);
+    }
+};
+
+class FakeGuiDeposit : public GuiDepositLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void RefreshDeposit() override { m_log.Add("GuiDeposit::RefreshDeposit"); }
 };
 
 class FakeInventory : public Inventory, FakeParkService
@@ -462,6 +635,13 @@ public:
         m_log.Add("BuildSystem::DetachJamblessRail", rail);
     }
     void LayOutFence(GameObject& fence) override { m_log.Add("BuildSystem::LayOutFence", fence); }
+    // Objects whose placement is refused.
+    std::set<uint32_t> badPlacements;
+    bool CheckPlacement(GameObject& object) override
+    {
+        m_log.Add("BuildSystem::CheckPlacement", object);
+        return !badPlacements.contains(object.id);
+    }
 };
 
 class FakeTerraformSystem : public TerraformSystem, FakeParkService
@@ -902,6 +1082,12 @@ public:
     FakeItemRegistry items{log};
     FakeObjectSync objectSync{log};
     FakeEcoSim ecoSim{log};
+    FakeLevelSettings levelSettings{log};
+    FakeItemTable itemTable{log};
+    FakeFacilityRating facilityRating{log};
+    FakeVisitorItems visitorItems{log};
+    FakeNotices notices{log};
+    FakeGuiDeposit deposit{log};
     FakeInventory inventory{log};
     FakeKontor kontor{log};
     FakeWayManager ways{log};
@@ -937,6 +1123,12 @@ public:
         services.items = &items;
         services.objectSync = &objectSync;
         services.ecoSim = &ecoSim;
+        services.levelSettings = &levelSettings;
+        services.itemTable = &itemTable;
+        services.facilityRating = &facilityRating;
+        services.visitorItems = &visitorItems;
+        services.notices = &notices;
+        services.deposit = &deposit;
         services.inventory = &inventory;
         services.kontor = &kontor;
         services.ways = &ways;

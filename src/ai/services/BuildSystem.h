@@ -21,4 +21,6 @@ public:
     // Lays a FENCE or JAMBLESSRAIL section out between its FRONTTRANSLATION
     // and BACKTRANSLATION.
     virtual void LayOutFence(GameObject& fence) = 0;
+    // Whether the object may stand at its current position, with no colliders let pass.
+    virtual bool CheckPlacement(GameObject& object) = 0;
 };

@@ -15,28 +15,34 @@ class CameraControllerLink;
 class CameraSystemLink;
 class ClientLocationManager;
 class DialogSystem;
-class EcoSim;
+class EcoSimLink;
+class FacilityRatingLink;
 class FocusSystem;
 class GraphicSystem;
 class GuiConsole;
+class GuiDepositLink;
 class GuiManager;
 class Inventory;
 class ItemRegistry;
+class ItemTableLink;
 class Kontor;
+class LevelSettingsLink;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
 class LocationSection;
+class NoticeLink;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
-class StatisticLink;
 class QuestSystemLink;
+class StatisticLink;
 class TargetStateListener;
 class TerrainSectionLink;
 class TerraformSystem;
 class UndoSystem;
 class UserManagerLink;
+class VisitorItemsLink;
 class WaterQueries;
 class WayManager;
 class WeatherSystem;
@@ -50,13 +56,17 @@ struct ParkServices
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
     CameraControllerLink* cameraController = nullptr;
+    LevelSettingsLink* levelSettings = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Object controllers
     ItemRegistry* items = nullptr;
+    ItemTableLink* itemTable = nullptr;
+    FacilityRatingLink* facilityRating = nullptr;
+    VisitorItemsLink* visitorItems = nullptr;
     ObjectSync* objectSync = nullptr;
     // Park economy
-    EcoSim* ecoSim = nullptr;
+    EcoSimLink* ecoSim = nullptr;
     Inventory* inventory = nullptr;
     Kontor* kontor = nullptr;
     WayManager* ways = nullptr;
@@ -76,6 +86,9 @@ struct ParkServices
     // Terrain rendering and environment
     AppTerrain* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;
+    // Front-end screens and in-game panels
+    NoticeLink* notices = nullptr;
+    GuiDepositLink* deposit = nullptr;
     // GUI toolkit
     GuiManager* gui = nullptr;
     GuiConsole* console = nullptr;

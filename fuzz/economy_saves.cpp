@@ -1,0 +1,76 @@
+// Feeds arbitrary bytes as a save game to the economy's three subtrees
+// ("ecosim", "messagesystem", "marketinglist"): whatever they read is written
+// out again, and the written file must load and write the same way.
+#include "FuzzSupport.h"
+
+#include "ai/AITime.h"
+#include "ai/services/ParkServices.h"
+#include "core/LanguageImpl.h"
+#include "core/XMLDocument.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/MarketingSystem.h"
+#include "economy/MessageSystem.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+bool EconomyFuzzSave(const WString& path)
+{
+    XMLDocument out;
+    if (!out.Open(path, XMLDocument::kCreate))
+    {
+        return false;
+    }
+    const bool written =
+        ECOSIM().Save(out) && MESSAGESYSTEM().Save(out) && MARKETINGSYSTEM().Save(out);
+    return out.Close() && written;
+}
+
+void EconomyFuzzLoad(const WString& path)
+{
+    XMLDocument in;
+    if (in.Open(path, XMLDocument::kRead))
+    {
+        ECOSIM().Load(in, 0);
+        MESSAGESYSTEM().Load(in, 0);
+        MARKETINGSYSTEM().Load(in, 0);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<DataImpl, ParkServices, LanguageImpl, AITime, GameObjectManager,
+                           EcoSimImpl, MessageSystem, MarketingSystem>();
+    static const bool records = [] {
+        const fuzzing::InputPath root("records");
+        root.Write("accounttypelist = string_vector\naccountlimitlist = long_vector\n"
+                   "accountdelimitlist = long_vector\ninterestrate = float\n",
+                   "datatypes.ini");
+        root.Write("accounttypelist = construction, shop\naccountlimitlist = -100, 0\n"
+                   "accountdelimitlist = 100, 0\ninterestrate = 0.1\n",
+                   "ecosim.ini");
+        return fuzzing::InitDataService(root.Path(), &GameObject::MakeRecordObject) &&
+               ECOSIM().Init();
+    }();
+    if (!records)
+    {
+        std::abort(); // the economy's record must be there for the subtree to mean anything
+    }
+    const fuzzing::InputPath folder("park");
+    folder.Write(data, size, "input.sav");
+    EconomyFuzzLoad(folder.Wide() + u"/input.sav");
+    if (!EconomyFuzzSave(folder.Wide() + u"/again.sav"))
+    {
+        std::abort();
+    }
+    EconomyFuzzLoad(folder.Wide() + u"/again.sav");
+    if (!EconomyFuzzSave(folder.Wide() + u"/third.sav"))
+    {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the lower layers need of the park's bank: staff salaries, bookings, the
+// blocked state of an account and the day's interest. The economy's EcoSimImpl implements it.
+
+#include "core/Strings.h"
+#include "objects/GameObject.h"
+
+#include <cstdint>
+
+class EcoSimLink
+{
+public:
+    virtual ~EcoSimLink() = default;
+
+    // BASESALARY plus the salary of every active skill.
+    virtual int32_t GetSalary(const GameObject& staff) const = 0;
+    // Moves the deposit by truncate(amount × factor + 0.5) and keeps the
+    // account's income or outgo total (reverse takes it off the other one).
+    virtual void Book(const String& account, int32_t amount, float factor, bool expense,
+                      bool reverse) = 0;
+    // Books the object's price when expense and swapValues differ, its sell
+    // value when they are equal: a purchase pays the price, a sale earns the
+    // sell value, and swapValues exchanges the two for undo and redo.
+    virtual void BookObjectFee(GameObject& object, const String& account, bool expense,
+                               bool swapValues, float factor) = 0;
+    virtual bool IsAccountBlocked(const String& account) const = 0;
+    // The day's step: the interest on a negative deposit.
+    virtual void UpdateDay() = 0;
+    // The park account's balance.
+    virtual int64_t GetDeposit() const = 0;
+};

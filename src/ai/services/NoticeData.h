@@ -1,0 +1,18 @@
+#pragma once
+// A notice posted to the notice pop-up: its key in "notice.ini" and in the
+// text section "message", its text and two further texts the pop-up fills.
+
+#include "core/Strings.h"
+
+#include <string_view>
+
+struct NoticeData
+{
+    NoticeData() = default;
+    explicit NoticeData(std::string_view noticeKey) : key(noticeKey) {}
+
+    String key;
+    WString text;
+    WString caption;
+    WString icon;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The park's running marketing actions: game objects of the data folder
+// "marketing", at most one per record name, in the order added. Visitor
+// creation picks one and draws visitors by its strength, which fades as its
+// LIFECOUNT grows towards MARKETINGDURATION months.
+
+#include "ai/services/LocationSection.h"
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <vector>
+
+class MarketingSystem : public LocationSection
+{
+public:
+    // Creates the action of that record unless the list holds one already.
+    void Add(const WString& recordName);
+    // The position of the action of that record name (case counts); GetCount() when none.
+    size_t Find(const WString& recordName) const;
+    void Remove(size_t position);
+    void Clear() { m_actions.clear(); }
+    // Adds a month's ticks to every action's LIFECOUNT.
+    void AgeOneMonth();
+
+    size_t GetCount() const { return m_actions.size(); }
+    const GameObjectPtr& GetAction(size_t position) const { return m_actions[position]; }
+    // 1 − LIFECOUNT ÷ (MARKETINGDURATION × 30 × ticks per day), held within 0 to 1;
+    // 1 without a duration.
+    static float GetStrength(const GameObject& action);
+
+    bool Save(XMLDocument& document) override;
+    // Always true. Each record name is added once; a saved age ("lifecount")
+    // is given back to its action.
+    bool Load(XMLDocument& document, int32_t version) override;
+
+private:
+    std::vector<GameObjectPtr> m_actions;
+};
+
+// Named after its class: MARKETING is the keyword handle of the "marketing" flag.
+inline MarketingSystem& MARKETINGSYSTEM()
+{
+    return Singleton<MarketingSystem>::Instance();
+}

@@ -1,0 +1,28 @@
+#include "economy/SelectionChecks.h"
+
+#include "ai/services/BuildSystem.h"
+#include "ai/services/ParkServices.h"
+#include "economy/MissingLink.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+
+bool IsPlacementValid(uint32_t id)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+    if (!object)
+    {
+        return false;
+    }
+    BuildSystem* build = PARKSERVICES().build;
+    if (!build)
+    {
+        ReportMissingLink("BUILDSYSTEM");
+        return true;
+    }
+    return build->CheckPlacement(*object);
+}
+
+bool IsNonCollidingObject(const GameObjectPtr& object)
+{
+    return object && !object->GetFlag(ACTOR) && !object->HasVariable<float>(COLLISIONRADIUS);
+}
