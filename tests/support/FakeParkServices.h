@@ -8,7 +8,7 @@
 // skipped.
 
 #include "ai/services/ActorActions.h"
-#include "ai/services/AppTerrain.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/CameraSystemLink.h"
@@ -591,13 +591,13 @@ public:
     }
 };
 
-class FakeAppTerrain : public AppTerrain, FakeParkService
+class FakeAppTerrain : public AppTerrainLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    void UpdateClimateObject(GameObject& object, int32_t leaving) override
+    void UpdateInfluenceArea(GameObject& object, bool allOthers) override
     {
-        m_log.Add("AppTerrain::UpdateClimateObject", object, leaving);
+        m_log.Add("AppTerrain::UpdateInfluenceArea", object, allOthers);
     }
 };
 

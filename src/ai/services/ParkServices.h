@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 
 class ActorActions;
-class AppTerrain;
+class AppTerrainLink;
 class AudioSystemLink;
 class BuildSystem;
 class CameraSystemLink;
@@ -70,7 +70,7 @@ struct ParkServices
     FocusSystem* focus = nullptr;
     PlantSway* plants = nullptr;
     // Terrain rendering and environment
-    AppTerrain* appTerrain = nullptr;
+    AppTerrainLink* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;
     // GUI toolkit
     GuiManager* gui = nullptr;
