@@ -9,6 +9,7 @@ class CountedRenderer : public GrassRenderer
 public:
     explicit CountedRenderer(int& deleted) : m_deleted(deleted) {}
     ~CountedRenderer() override { ++m_deleted; }
+    bool CellsChanged(int32_t, const std::set<int32_t>&) override { return true; }
 
 private:
     int& m_deleted;
