@@ -16,6 +16,7 @@
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSim.h"
 #include "ai/services/FocusSystem.h"
+#include "ai/services/GameLevelLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/GuiConsole.h"
 #include "ai/services/GuiManager.h"
@@ -26,12 +27,16 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
+#include "ai/services/MarketLink.h"
+#include "ai/services/MessageSystemLink.h"
+#include "ai/services/ObjectRatingLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
 #include "ai/services/QuestSystem.h"
+#include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/services/UndoSystem.h"
@@ -41,6 +46,7 @@
 #include "ai/services/WeatherSystem.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 
 #include <algorithm>
 #include <map>
@@ -258,6 +264,13 @@ public:
         m_log.Add("ActorActions::SetTargetAnimSequence", object, animCode);
     }
     void StopActor(GameObject& actor) override { m_log.Add("ActorActions::StopActor", actor); }
+    // Stands the object on the ground at groundHeight.
+    float groundHeight = 0.0f;
+    void AlignObjectToGround(GameObject& object) override
+    {
+        m_log.Add("ActorActions::AlignObjectToGround", object);
+        object.GetVariable<NiPoint3>(TRANSLATION).z = groundHeight;
+    }
 };
 
 class FakeItemRegistry : public ItemRegistry, FakeParkService
@@ -327,6 +340,7 @@ public:
     {
         m_log.Add("EcoSim::BookObjectFee", object, category, amount);
     }
+    void ResetAccounts() override { m_log.Add("EcoSim::ResetAccounts"); }
 };
 
 class FakeInventory : public Inventory, FakeParkService
@@ -437,6 +451,13 @@ public:
         m_log.Add("BuildSystem::DetachJamblessRail", rail);
     }
     void LayOutFence(GameObject& fence) override { m_log.Add("BuildSystem::LayOutFence", fence); }
+    void Reset() override { m_log.Add("BuildSystem::Reset"); }
+    // Objects whose influence area the build tool shows.
+    std::set<uint32_t> shownInfluence;
+    bool ShowsInfluenceArea(const GameObject& object) const override
+    {
+        return shownInfluence.contains(object.id);
+    }
 };
 
 class FakeTerraformSystem : public TerraformSystem, FakeParkService
@@ -455,6 +476,7 @@ public:
     {
         m_log.Add("TerraformSystem::UnlockObjectGround", object);
     }
+    void ReadSettings() override { m_log.Add("TerraformSystem::ReadSettings"); }
 };
 
 class FakeUndoSystem : public UndoSystem, FakeParkService
@@ -465,6 +487,7 @@ public:
     {
         m_log.Add("UndoSystem::RecordRemoval", object, sold);
     }
+    void Clear() override { m_log.Add("UndoSystem::Clear"); }
 };
 
 class FakeQuestSystem : public QuestSystem, FakeParkService
@@ -621,6 +644,9 @@ public:
     float cloudHeight = 1000.0f;
     WeatherLightSettings settings;
     bool linearFogTable = false;
+    bool active = true;
+    bool IsActive() const override { return active; }
+    float GetTemperature() const override { return temperature; }
 
     void SetTemperature(float value) override
     {
@@ -773,6 +799,7 @@ public:
         }
         return static_cast<uint32_t>(musicList.size());
     }
+    void ResetLevel() override { m_log.Add("AudioSystem::ResetLevel"); }
 };
 
 // Both online managers record the messages they are given; the log line names
@@ -796,6 +823,10 @@ public:
     {
         m_log.Add("LocationServiceLocationManager::SendCreateObject", objectId, clientId);
     }
+    void SendLocationWater(float level) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendLocationWater", level);
+    }
 };
 
 class FakeClientLocationManager : public ClientLocationManager, FakeParkService
@@ -808,6 +839,50 @@ public:
         m_log.Add("ClientLocationManager::SendMessage", static_cast<int>(message.kind),
                   message.objectId, message.entries.size());
         sent.push_back(message);
+    }
+};
+
+class FakeStatistic : public StatisticLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void Reset() override { m_log.Add("Statistic::Reset"); }
+    void StartLevel() override { m_log.Add("Statistic::StartLevel"); }
+    void StartLevelLists() override { m_log.Add("Statistic::StartLevelLists"); }
+};
+
+class FakeMessageSystem : public MessageSystemLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void ResetMessages() override { m_log.Add("MessageSystem::ResetMessages"); }
+    void ResetNotices() override { m_log.Add("MessageSystem::ResetNotices"); }
+};
+
+class FakeMarket : public MarketLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void CreateMarketObject() override { m_log.Add("MarketingSystem::CreateMarketObject"); }
+};
+
+class FakeGameLevel : public GameLevelLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void ResetUserLevel() override { m_log.Add("UserManager::ResetLevel"); }
+    void ResetLevelSettings() override { m_log.Add("LevelSettings::Reset"); }
+};
+
+// Attractiveness from the object's ATTRACTIVENESS variable, 0 without one.
+class FakeObjectRating : public ObjectRatingLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float GetAttractiveness(const GameObject& object) const override
+    {
+        const float* value = object.FindVariableQuiet<float>(ATTRACTIVENESS);
+        return value ? *value : 0.0f;
     }
 };
 
@@ -852,6 +927,11 @@ public:
     FakeLocationServiceLocationManager locationService{log};
     FakeClientLocationManager client{log};
     FakeDialogSystem dialogs{log};
+    FakeStatistic statistics{log};
+    FakeMessageSystem messages{log};
+    FakeMarket market{log};
+    FakeGameLevel level{log};
+    FakeObjectRating rating{log};
 
     FakeParkServices()
     {
@@ -885,6 +965,11 @@ public:
         services.locationService = &locationService;
         services.client = &client;
         services.dialogs = &dialogs;
+        services.statistics = &statistics;
+        services.messages = &messages;
+        services.market = &market;
+        services.level = &level;
+        services.rating = &rating;
     }
     ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
     FakeParkServices(const FakeParkServices&) = delete;

@@ -21,4 +21,8 @@ public:
     // Lays a FENCE or JAMBLESSRAIL section out between its FRONTTRANSLATION
     // and BACKTRANSLATION.
     virtual void LayOutFence(GameObject& fence) = 0;
+    // Cancels the current build action (a level is created or loaded).
+    virtual void Reset() = 0;
+    // True while the build tool shows the influence area of the object.
+    virtual bool ShowsInfluenceArea(const GameObject& object) const = 0;
 };

@@ -18,4 +18,6 @@ public:
     // "facilitysale").
     virtual void BookObjectFee(const GameObject& object, const String& category,
                                int32_t amount) = 0;
+    // Every account value to zero (a level is created or loaded).
+    virtual void ResetAccounts() = 0;
 };

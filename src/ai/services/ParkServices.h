@@ -16,6 +16,7 @@ class ClientLocationManager;
 class DialogSystem;
 class EcoSim;
 class FocusSystem;
+class GameLevelLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiManager;
@@ -25,11 +26,15 @@ class Kontor;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
+class MarketLink;
+class MessageSystemLink;
+class ObjectRatingLink;
 class LocationSection;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
 class QuestSystem;
+class StatisticLink;
 class TargetStateListener;
 class TerrainSectionLink;
 class TerraformSystem;
@@ -47,8 +52,11 @@ struct ParkServices
     UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
+    GameLevelLink* level = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
+    // Park object data
+    ObjectRatingLink* rating = nullptr;
     // Object controllers
     ItemRegistry* items = nullptr;
     ObjectSync* objectSync = nullptr;
@@ -57,6 +65,9 @@ struct ParkServices
     Inventory* inventory = nullptr;
     Kontor* kontor = nullptr;
     WayManager* ways = nullptr;
+    StatisticLink* statistics = nullptr;
+    MessageSystemLink* messages = nullptr;
+    MarketLink* market = nullptr;
     // Build mode
     BuildSystem* build = nullptr;
     TerraformSystem* terraform = nullptr;
