@@ -135,6 +135,9 @@ public:
     // One slice of the traversal without the event record.
     void Step();
     bool BuildCellOrder();
+    // The order for n cells a side, shuffled from the seed; false (and empty)
+    // when the stepping visits a cell twice.
+    static bool MakeCellOrder(uint32_t n, uint32_t seed, std::vector<int32_t>& order);
     void BuildDecayChains(const WStringList& surfaceNames);
     bool GetDecaySurface(float value, int32_t& surface) const;
     void WaterStep(const std::vector<int32_t>& cells, float dt);
@@ -165,7 +168,13 @@ public:
 
 private:
     void ReadSettings(const WString& record, const WString& folder);
+    // The record of a surface index; null outside the table.
+    const SurfaceRecord* RecordOf(int32_t surface) const;
+    // One object of every record of the "camera" folder at the terrain's centre.
+    void CreateCameras();
     void SetCellSurface(int32_t cell, int32_t surface);
+    // Whether a range list's answer changes a cell of that surface.
+    bool IsChangeTo(uint8_t surface, int32_t current) const;
     // Base grid, collision layers and plant listener, without the cell objects.
     void NotifyGridAndLayers(int32_t kind, const CellSet& cells);
     void NotifySurfaceChange(const CellSet& cells);
