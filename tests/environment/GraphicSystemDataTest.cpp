@@ -2,6 +2,7 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/AppTestSupport.h"
+#include "core/PathHelpers.h"
 #include "core/XMLDocument.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "environment/CExteriorAreaImpl.h"
@@ -68,7 +69,7 @@ protected:
 
     WString Path(const char* name) const
     {
-        return platform::FromHostPath((m_kFolder.Path() / name).string());
+        return WString(platform::FromHostPath((m_kFolder.Path() / name).string()));
     }
     // Writes a file through fill and opens it for reading.
     void Reopen(XMLDocument& document, const std::function<void(XMLDocument&)>& fill)
@@ -128,7 +129,12 @@ TEST_F(GraphicSystemDataTest, ALevelWithoutTheTagsGetsEveryFallback)
     GRAPHICSYSTEM().SetGroundDrawing(false);
 
     XMLDocument document;
-    Reopen(document, [](XMLDocument& written) { written.Parameter("other", 1); });
+    // The exterior area's tag holds none of its values.
+    Reopen(document, [](XMLDocument& written) {
+        ASSERT_TRUE(written.OpenTag("extarea"));
+        written.Parameter("other", 1);
+        written.CloseTag();
+    });
     EXPECT_TRUE(m_kData.Load(document));
 
     EXPECT_EQ(area.panoramaTexture, u"panorama");
@@ -286,8 +292,8 @@ TEST_F(GraphicSystemDataTest, LightSetsRoundTripAndRefuseNamesThatLeaveTheirFold
 
     TestApplication application;
     const std::filesystem::path module(platform::ToHostPath(GetModuleFolder()));
-    application.m_levelPathList = {
-        platform::FromHostPath(std::filesystem::relative(m_kFolder.Path(), module).string())};
+    application.m_levelPathList = {WString(
+        platform::FromHostPath(std::filesystem::relative(m_kFolder.Path(), module).string()))};
     std::filesystem::create_directories(m_kFolder.Path() / "lightsets" / "evening");
 
     Ambient() = NiPoint3(0.1f, 0.2f, 0.3f);
