@@ -98,9 +98,6 @@ public:
     NiTexturePtr Load(uint32_t cellCount);
     bool LoadSettings(std::u16string_view textureQuality);
     bool LoadDecalTable();
-    // Row height and tiles across of an atlas of that size.
-    void SetAtlasLayout(uint32_t width, uint32_t height);
-    void MakeVariants();
 
     const GrassSettings& GetSettings() const { return m_kSettings; }
     float GetRowHeight() const { return m_fRowHeight; }
@@ -134,7 +131,6 @@ protected:
     void SetLightConstants(bool alphaBlend) const;
     NiTexture* ShadowTexture() const;
     void ReleaseAtlas();
-    NiTexture* GetAtlas() const { return m_spAtlas; }
     // A shape with room for that many quads (indices laid out quad by quad,
     // colours white, none active) carrying the atlas and the shader; the
     // caller adds its properties and refreshes it.
@@ -147,6 +143,10 @@ protected:
     bool m_bLoaded = false;
 
 private:
+    // Row height and tiles across of an atlas of that size.
+    void SetAtlasLayout(uint32_t width, uint32_t height);
+    void MakeVariants();
+
     NiTexturePtr m_spAtlas;
     GraphicResourceHold m_kResources;
     const ShadowMappingLink* m_pkShadow = nullptr;

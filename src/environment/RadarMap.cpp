@@ -192,11 +192,8 @@ uint16_t RadarMap::GetTimerInterval() const
 bool RadarMap::CreateTextures()
 {
     Shutdown();
-    const int32_t n = m_kTerrain.GetVerticesPerSide();
-    if (n <= 0)
-    {
-        return false;
-    }
+    // Before a terrain exists the map is the smallest texture, with no rows.
+    const int32_t n = std::max(m_kTerrain.GetVerticesPerSide(), 0);
     int32_t side = 2;
     while (side < n)
     {
@@ -211,7 +208,8 @@ bool RadarMap::CreateTextures()
     m_iVertices = n;
     m_iSide = side;
     m_fScale = static_cast<float>(n) / static_cast<float>(side);
-    m_fTexelsPerUnit = static_cast<float>(n) * (1.0f / m_kTerrain.GetWorldSize());
+    const float extent = m_kTerrain.GetWorldSize();
+    m_fTexelsPerUnit = extent > 0.0f ? static_cast<float>(n) / extent : 0.0f;
     for (const CreatedListener& listener : m_kCreatedListeners)
     {
         listener(m_kMap, m_kOverlay, m_fScale);
@@ -329,7 +327,7 @@ void RadarMap::WriteTexel(int64_t texel, const NiColor& color)
 
 bool RadarMap::UpdateTexture(const EventData&)
 {
-    if (!m_bCreated || !m_bShown)
+    if (!m_bCreated || !m_bShown || m_iVertices == 0)
     {
         return false;
     }
@@ -390,12 +388,12 @@ void RadarMap::MarkObject(uint32_t id, uint8_t red, uint8_t green, uint8_t blue)
         const NiPoint3& position = object->GetVariable<NiPoint3>(TRANSLATION);
         cell = CELLPARTITIONSYSTEM().GetCellIndex(position.x, position.y);
     }
-    if (cell < 0)
+    const int32_t n = m_kTerrain.GetVerticesPerSide();
+    if (cell < 0 || n <= 0)
     {
         return;
     }
     const float size = m_kTerrain.GetCellSize();
-    const int32_t n = m_kTerrain.GetVerticesPerSide();
     const auto [x, y] = OverlayTexel(float(cell % n) * size, float(cell / n) * size);
     for (const int32_t half : {1, 2, 5})
     {

@@ -107,6 +107,26 @@ TEST_F(RadarMapTest, TexturesAndBandsFollowTheTerrainSize)
     EXPECT_EQ(radar->GetBandRow(), 0);
 }
 
+TEST_F(RadarMapTest, BeforeATerrainExistsTheMapIsTinyAndStill)
+{
+    Singleton<TerrainImpl>::Destroy();
+    radar = std::make_unique<RadarMap>(TERRAIN());
+    ASSERT_TRUE(radar->Initialize()) << "start-up goes on";
+    EXPECT_EQ(radar->GetSide(), 2);
+    EXPECT_EQ(radar->GetTexelsPerUnit(), 0.0f);
+    radar->SetShown(true);
+    int completed = 0;
+    radar->AddMapListener([&completed](DynamicTexture&) { ++completed; });
+    GameObjectPtr marked = new GameObject(u"thing", u"objects");
+    marked->id = 4;
+    marked->AddVariable<GameInt>("cell", 3);
+    ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(marked));
+    radar->SetMarkedObject(4);
+    EXPECT_FALSE(radar->UpdateTexture(tick));
+    EXPECT_FALSE(radar->UpdateFovTexture(tick));
+    EXPECT_EQ(completed, 0);
+}
+
 TEST_F(RadarMapTest, TimersFireEveryFifthOfASecondAndAtLeastEveryTick)
 {
     RadarMap& map = MakeRadar(1, 5);
