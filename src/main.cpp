@@ -37,12 +37,16 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NSBShaderLibModule.h"
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
+#include "environment/AppGraphicData.h"
+#include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CausticsFlipBook.h"
+#include "environment/GraphicSystemData.h"
 #include "environment/GroundExteriorSource.h"
 #include "environment/GroundOptionTargets.h"
 #include "environment/GroundSurfaceManager.h"
 #include "environment/GroundViewer.h"
+#include "environment/RadarMap.h"
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
 #include "game/DirectCameraControllerImpl.h"
@@ -317,6 +321,27 @@ void InstallEnvironmentServices(ProgramParts& parts)
     TERRAIN().SetGroundServices(&surfaces, &GROUNDVIEWER());
     COLLISIONSYSTEM().SetGroundSurfaces(&surfaces);
     EXTERIORAREA().SetGroundSource(&parts.groundExterior);
+    // The game terrain reads its settings when made, so it is made at the
+    // terrain's start-up step, after the data folders; it holds the terrain's
+    // part of level files.
+    InstallService(
+        "TERRAIN",
+        [] {
+            PARKSERVICES().terrainSection = &APPTERRAIN();
+            return true;
+        },
+        [] { PARKSERVICES().terrainSection = nullptr; });
+    // The radar map draws the view area as the camera controller's mode asks.
+    InstallService(
+        "RADARMAP",
+        [] {
+            RADARMAP().SetCameraModeQuery([] { return DIRECTCAMERACONTROLLER().IsFlying(); });
+            return RADARMAP().Initialize();
+        },
+        [] {
+            RADARMAP().SetCameraModeQuery(nullptr);
+            RADARMAP().Shutdown();
+        });
     InstallService(
         "GROUNDSURFACEMANAGER",
         [] { return GROUNDSURFACEMANAGER().Initialize(GetGuiRelation(u"ground")); },
@@ -343,6 +368,14 @@ void InstallWorldServices(Game& game)
             return data.Initialize(game.NeedsCastCheck());
         },
         [] { GRAPHICDATA().Clear(); });
+    // The game's hooks on the registry: paths of animations, white ambient of models.
+    InstallService(
+        "GAMECALLBACKS",
+        [] {
+            APPGRAPHICDATA().Initialize();
+            return true;
+        },
+        nullptr);
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
     InstallService(
@@ -387,6 +420,7 @@ void InstallGameServices(Game& game)
     park.users = &USERMANAGER();
     park.objectSets = &OBJECTSETMANAGER();
     park.levelSettingsSection = &LEVELSETTINGS();
+    park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
     park.locationStates = &game;
     park.cameraController = &DIRECTCAMERACONTROLLER();
     LOADSAVE().SetPlayerData(&USERMANAGER());

@@ -82,7 +82,7 @@ void CDateImpl::Update(bool silent)
     previousDay = day;
 }
 
-bool CDateImpl::LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDate)
+bool CDateImpl::CheckStoredTime(int64_t aiCount, std::optional<uint32_t> storedDate)
 {
     if (aiCount < 0)
     {
@@ -103,6 +103,15 @@ bool CDateImpl::LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDa
                 .Debug(u"stored date # refused: no such day", *storedDate);
             return false;
         }
+    }
+    return true;
+}
+
+bool CDateImpl::LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDate)
+{
+    if (!CheckStoredTime(aiCount, storedDate))
+    {
+        return false;
     }
     ResetTo(1, 1, 1);
     Update(true);

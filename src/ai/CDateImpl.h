@@ -34,6 +34,8 @@ public:
     // a date with a month outside 1..12 or a day outside 1..30 is refused with a
     // debug entry, and nothing changes.
     bool LoadStoredTime(int64_t aiCount, std::optional<uint32_t> storedDate);
+    // LoadStoredTime's checks alone.
+    static bool CheckStoredTime(int64_t aiCount, std::optional<uint32_t> storedDate);
     // The start date in the stored form.
     uint32_t GetStoredDate() const;
     static uint32_t EncodeDate(int32_t year, int32_t month, int32_t day);

@@ -72,6 +72,8 @@ public:
     bool Initialize(void* window);
     void Release();
     void Reset();
+    // A level is created or loaded: every sound and list of the last one goes.
+    void ResetLevel() override { Reset(); }
     void ClearAllSounds();
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     // Written by the game's frame: water level minus camera height.

@@ -138,10 +138,10 @@ void EcoSimImpl::Reset()
     m_income.clear();
     m_outgo.clear();
     m_blocked.clear();
-    ClearTotals();
+    ResetAccounts();
 }
 
-void EcoSimImpl::ClearTotals()
+void EcoSimImpl::ResetAccounts()
 {
     for (const String& account : m_accountTypes)
     {

@@ -82,7 +82,7 @@ public:
     const Totals& GetOutgoTotals() const { return m_outgo; }
     const std::vector<int32_t>& GetBlockedFlags() const { return m_blocked; }
     // The month's end starts every account's totals again from 0.
-    void ClearTotals();
+    void ResetAccounts() override;
 
 private:
     // Moves the deposit by value and keeps the account's totals, then runs the blocking pass.

@@ -299,6 +299,7 @@ public:
     bool GetDebugView() const { return m_bDebugView; }
     bool GetWireframe() const;
     void SetGroundDrawing(bool on) { m_bGroundDrawing = on; }
+    bool GetGroundDrawing() const { return m_bGroundDrawing; }
     void SetFurDetail(bool on) { m_bFurDetail = on; }
     bool GetFurDetail() const { return m_bFurDetail; }
     void SetSizeMultiplier(float value) { m_fSizeMultiplier = value; }

@@ -13,4 +13,11 @@ public:
     virtual float GetWaterHeight() const = 0;
     // The mirror camera's 4 x 4 matrix, row major.
     virtual const float* GetCameraMatrix() const = 0;
+    // A new water level h: the reference point keeps its x and y and takes
+    // z = h; the reflection plane keeps its normal and is rebuilt through
+    // (x, y, -h).
+    virtual void SetWaterLevel(float height) = 0;
+    // The switch a park stores with its look.
+    virtual bool IsEnabled() const = 0;
+    virtual void SetEnabled(bool on) = 0;
 };

@@ -27,7 +27,12 @@ uint32_t PackColor(const NiColorA& color)
            ChannelByte(color.b);
 }
 
-NiColorA UnpackColor(uint32_t packed)
+NiColor UnpackColor(uint32_t packed)
+{
+    return NiColor(ByteChannel(packed, 16), ByteChannel(packed, 8), ByteChannel(packed, 0));
+}
+
+NiColorA UnpackColorA(uint32_t packed)
 {
     return NiColorA(ByteChannel(packed, 16), ByteChannel(packed, 8), ByteChannel(packed, 0),
                     ByteChannel(packed, 24));

@@ -269,6 +269,9 @@ public:
     // In range: the position lies in the square of the radius around the object.
     static bool IsInInfluenceRange(GameObjectPtr object, const cPosition& position);
     static bool IsObjectInInfluenceRange(GameObjectPtr object, GameObjectPtr other);
+    // The path position (z 0) moved by INFLUENCEOFFSET, then clamped so that
+    // the influence square lies inside a terrain of that world size.
+    static NiPoint3 GetInfluenceCentre(GameObjectPtr object, float terrainSize);
 
     // The message's source position in the log.
     static constexpr char kLogSource[] =

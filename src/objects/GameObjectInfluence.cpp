@@ -147,3 +147,32 @@ bool GameObject::IsObjectInInfluenceRange(GameObjectPtr object, GameObjectPtr ot
     other.Release();
     return IsInInfluenceRange(std::move(object), position);
 }
+
+NiPoint3 GameObject::GetInfluenceCentre(GameObjectPtr object, float terrainSize)
+{
+    if (!object)
+    {
+        return {};
+    }
+    const cPosition position = GetPosition(object);
+    NiPoint3 centre(static_cast<float>(position.x), static_cast<float>(position.y), 0.0f);
+    if (const NiPoint3* offset = object->FindVariableQuiet<NiPoint3>(INFLUENCEOFFSET))
+    {
+        centre.x += offset->x;
+        centre.y += offset->y;
+    }
+    const float radius = GetInfluenceRadius(object);
+    const float last = terrainSize - 1.0f;
+    for (float* axis : {&centre.x, &centre.y})
+    {
+        if (*axis > last - radius)
+        {
+            *axis = last - radius;
+        }
+        if (*axis - radius < 0.0f)
+        {
+            *axis = radius;
+        }
+    }
+    return centre;
+}

@@ -59,7 +59,7 @@ template <> struct Stored<NiColorA>
 {
     using type = uint32_t;
     static uint32_t To(const NiColorA& value) { return PackColor(value); }
-    static NiColorA From(uint32_t stored) { return UnpackColor(stored); }
+    static NiColorA From(uint32_t stored) { return UnpackColorA(stored); }
 };
 
 // How an array element is held: int and code elements as 4-byte int elements.

@@ -5,7 +5,7 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/services/ActorActions.h"
-#include "ai/services/AppTerrain.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/Inventory.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ParkServices.h"
@@ -301,7 +301,7 @@ void AppGameObject::SetOpen(GameObjectPtr object, bool open)
     }
     if (services.appTerrain && (object->GetFlag(COOLINGUNIT) || object->GetFlag(HEATRADIATOR)))
     {
-        services.appTerrain->UpdateClimateObject(*object, 0);
+        services.appTerrain->UpdateInfluenceArea(*object, false);
     }
     ObjectSubordinator::IdSet subordinates;
     OBJECTSUBORDINATOR().CollectSubordinateIds(object, subordinates);

@@ -6,7 +6,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/StateMachine.h"
-#include "ai/services/AppTerrain.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/CameraSystemLink.h"
@@ -321,7 +321,7 @@ void ParkObjectActivator::RegisterWithSystems(GameObjectPtr object)
     COLLISIONSYSTEM().FixToGround(object);
     if (services.appTerrain && (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))
     {
-        services.appTerrain->UpdateClimateObject(*object, 0);
+        services.appTerrain->UpdateInfluenceArea(*object, false);
     }
     AISYSTEM().AddScanObject(object);
     if (services.quests)

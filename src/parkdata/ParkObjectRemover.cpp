@@ -5,7 +5,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
-#include "ai/services/AppTerrain.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/DialogSystem.h"
@@ -454,7 +454,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
     UnlinkAllObjects(object);
     if (services.appTerrain && (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))
     {
-        services.appTerrain->UpdateClimateObject(*object, 1);
+        services.appTerrain->UpdateInfluenceArea(*object, true);
     }
 
     if (services.quests)

@@ -115,7 +115,7 @@ template <size_t... I> void ExpectRestored(GameObject& object, std::index_sequen
         }
         else if constexpr (std::is_same_v<T, NiColorA>)
         {
-            EXPECT_TRUE(Get<T>(object, table) == UnpackColor(PackColor(Sample<T>(0))));
+            EXPECT_TRUE(Get<T>(object, table) == UnpackColorA(PackColor(Sample<T>(0))));
         }
         else
         {
@@ -211,7 +211,7 @@ TEST_F(VariableStorage, ColoursPackIntoOneLong)
 {
     EXPECT_EQ(PackColor(NiColorA(1.0f, 0.5f, 0.0f, 1.0f)), 0xFFFF7F00u);
     EXPECT_EQ(PackColor(NiColorA(2.0f, 0.0f, 0.0f, 0.0f)), 0x00FE0000u);
-    const NiColorA unpacked = UnpackColor(0xFFFF7F00u);
+    const NiColorA unpacked = UnpackColorA(0xFFFF7F00u);
     EXPECT_FLOAT_EQ(unpacked.r, 1.0f);
     EXPECT_NEAR(unpacked.g, 0.498f, 0.0005f);
     EXPECT_EQ(unpacked.b, 0.0f);

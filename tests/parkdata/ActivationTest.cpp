@@ -47,7 +47,7 @@ TEST_F(Activation, RegistersWithTheSystemsInOrder)
                                                    (AnimCodes::LoopSound[walk] ? "true" : "false"),
                                                "TerraformSystem::AddObjectGround 3",
                                                "TerraformSystem::LockObjectGround 3",
-                                               "AppTerrain::UpdateClimateObject 3 0",
+                                               "AppTerrain::UpdateInfluenceArea 3 false",
                                                "QuestSystem::NotifyObjective 425   "};
     EXPECT_EQ(Calls(), expected);
     EXPECT_TRUE(AppGameObject::IsObjectActive(object));

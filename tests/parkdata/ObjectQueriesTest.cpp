@@ -174,7 +174,7 @@ TEST_F(ObjectQueries, ClosingStopsTheFacilityAndItsSubordinatesAndShowsClosed)
     EXPECT_FALSE(Get<bool>(*facility, OPEN));
     EXPECT_EQ(Get<WString>(*facility, INDICATIONOBJECTVISUALISATION), u"closed");
     const std::vector<std::string> expected = {
-        "ObjectSync::StopObjectSyncedById 1", "AppTerrain::UpdateClimateObject 1 0",
+        "ObjectSync::StopObjectSyncedById 1", "AppTerrain::UpdateInfluenceArea 1 false",
         "ObjectSync::StopObjectSynced 5", "ObjectSync::StopObjectSynced 6",
         "ObjectSync::StopObjectSynced 7"};
     EXPECT_EQ(Calls(), expected);

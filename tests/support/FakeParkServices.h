@@ -8,7 +8,7 @@
 // skipped.
 
 #include "ai/services/ActorActions.h"
-#include "ai/services/AppTerrain.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
 #include "ai/services/CameraControllerLink.h"
@@ -18,6 +18,7 @@
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FacilityRatingLink.h"
 #include "ai/services/FocusSystem.h"
+#include "ai/services/GameLevelLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/GuiConsole.h"
 #include "ai/services/GuiDepositLink.h"
@@ -31,8 +32,11 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
+#include "ai/services/MarketLink.h"
+#include "ai/services/MessageSystemLink.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
+#include "ai/services/ObjectRatingLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -50,6 +54,7 @@
 #include "ai/services/WeatherSystem.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 
 #include <algorithm>
 #include <map>
@@ -289,6 +294,13 @@ public:
         m_log.Add("ActorActions::SetTargetAnimSequence", object, animCode);
     }
     void StopActor(GameObject& actor) override { m_log.Add("ActorActions::StopActor", actor); }
+    // Stands the object on the ground at groundHeight.
+    float groundHeight = 0.0f;
+    void AlignObjectToGround(GameObject& object) override
+    {
+        m_log.Add("ActorActions::AlignObjectToGround", object);
+        object.GetVariable<NiPoint3>(TRANSLATION).z = groundHeight;
+    }
 };
 
 class FakeItemRegistry : public ItemRegistry, FakeParkService
@@ -362,6 +374,7 @@ public:
     }
     int64_t deposit = 0;
     int64_t GetDeposit() const override { return deposit; }
+    void ResetAccounts() override { m_log.Add("EcoSim::ResetAccounts"); }
     void BookObjectFee(GameObject& object, const String& account, bool expense, bool swapValues,
                        float factor) override
     {
@@ -642,6 +655,13 @@ public:
         m_log.Add("BuildSystem::CheckPlacement", object);
         return !badPlacements.contains(object.id);
     }
+    void Reset() override { m_log.Add("BuildSystem::Reset"); }
+    // Objects whose influence area the build tool shows.
+    std::set<uint32_t> shownInfluence;
+    bool ShowsInfluenceArea(const GameObject& object) const override
+    {
+        return shownInfluence.contains(object.id);
+    }
 };
 
 class FakeTerraformSystem : public TerraformSystem, FakeParkService
@@ -660,6 +680,7 @@ public:
     {
         m_log.Add("TerraformSystem::UnlockObjectGround", object);
     }
+    void ReadSettings() override { m_log.Add("TerraformSystem::ReadSettings"); }
 };
 
 class FakeUndoSystem : public UndoSystem, FakeParkService
@@ -670,6 +691,7 @@ public:
     {
         m_log.Add("UndoSystem::RecordRemoval", object, sold);
     }
+    void Clear() override { m_log.Add("UndoSystem::Clear"); }
 };
 
 class FakeQuestSystem : public QuestSystemLink, FakeParkService
@@ -801,13 +823,13 @@ public:
     }
 };
 
-class FakeAppTerrain : public AppTerrain, FakeParkService
+class FakeAppTerrain : public AppTerrainLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    void UpdateClimateObject(GameObject& object, int32_t leaving) override
+    void UpdateInfluenceArea(GameObject& object, bool allOthers) override
     {
-        m_log.Add("AppTerrain::UpdateClimateObject", object, leaving);
+        m_log.Add("AppTerrain::UpdateInfluenceArea", object, allOthers);
     }
 };
 
@@ -831,6 +853,9 @@ public:
     float cloudHeight = 1000.0f;
     WeatherLightSettings settings;
     bool linearFogTable = false;
+    bool active = true;
+    bool IsActive() const override { return active; }
+    float GetTemperature() const override { return temperature; }
 
     void SetTemperature(float value) override
     {
@@ -983,6 +1008,7 @@ public:
         }
         return static_cast<uint32_t>(musicList.size());
     }
+    void ResetLevel() override { m_log.Add("AudioSystem::ResetLevel"); }
 };
 
 // Both online managers record the messages they are given; the log line names
@@ -1005,6 +1031,10 @@ public:
     void SendCreateObject(uint32_t objectId, uint32_t clientId) override
     {
         m_log.Add("LocationServiceLocationManager::SendCreateObject", objectId, clientId);
+    }
+    void SendLocationWater(float level) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendLocationWater", level);
     }
 };
 
@@ -1042,6 +1072,9 @@ public:
     uint32_t GetParkEvaluation() const override { return evaluation; }
     uint32_t GetMonthCount() const override { return static_cast<uint32_t>(months.size()); }
     const MonthRecord& GetMonthData(uint32_t n) const override { return months.at(n); }
+    void Reset() override { m_log.Add("Statistic::Reset"); }
+    void StartLevel() override { m_log.Add("Statistic::StartLevel"); }
+    void StartLevelLists() override { m_log.Add("Statistic::StartLevelLists"); }
 };
 
 class FakeCameraController : public CameraControllerLink, FakeParkService
@@ -1058,6 +1091,41 @@ public:
     {
         point = lookAtPoint;
         return hasLookAtPoint;
+    }
+};
+
+class FakeMessageSystem : public MessageSystemLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void ResetMessages() override { m_log.Add("MessageSystem::ResetMessages"); }
+    void ResetNotices() override { m_log.Add("MessageSystem::ResetNotices"); }
+};
+
+class FakeMarket : public MarketLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void CreateMarketObject() override { m_log.Add("MarketingSystem::CreateMarketObject"); }
+};
+
+class FakeGameLevel : public GameLevelLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void ResetUserLevel() override { m_log.Add("UserManager::ResetLevel"); }
+    void ResetLevelSettings() override { m_log.Add("LevelSettings::Reset"); }
+};
+
+// Attractiveness from the object's ATTRACTIVENESS variable, 0 without one.
+class FakeObjectRating : public ObjectRatingLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    float GetAttractiveness(const GameObject& object) const override
+    {
+        const float* value = object.FindVariableQuiet<float>(ATTRACTIVENESS);
+        return value ? *value : 0.0f;
     }
 };
 
@@ -1110,6 +1178,10 @@ public:
     FakeDialogSystem dialogs{log};
     FakeStatistic statistics{log};
     FakeCameraController cameraController{log};
+    FakeMessageSystem messages{log};
+    FakeMarket market{log};
+    FakeGameLevel level{log};
+    FakeObjectRating rating{log};
 
     FakeParkServices()
     {
@@ -1151,6 +1223,10 @@ public:
         services.dialogs = &dialogs;
         services.statistics = &statistics;
         services.cameraController = &cameraController;
+        services.messages = &messages;
+        services.market = &market;
+        services.level = &level;
+        services.rating = &rating;
     }
     ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
     FakeParkServices(const FakeParkServices&) = delete;

@@ -26,4 +26,6 @@ public:
     virtual void SetTargetAnimSequence(GameObject& object, int32_t animCode) = 0;
     // Frees the actor's path and clears its targets and interactor.
     virtual void StopActor(GameObject& actor) = 0;
+    // TRANSLATION z and the tilt of ROTATION from the ground under the object.
+    virtual void AlignObjectToGround(GameObject& object) = 0;
 };

@@ -57,4 +57,7 @@ public:
     virtual void SetMusicList(const WStringList& list) = 0;
     // Copies the list (an empty one leaves out unchanged); the count.
     virtual uint32_t GetMusicList(WStringList& out) const = 0;
+
+    // Clears the per-level lists and positions (a level is created or loaded).
+    virtual void ResetLevel() = 0;
 };

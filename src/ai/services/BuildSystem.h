@@ -23,4 +23,8 @@ public:
     virtual void LayOutFence(GameObject& fence) = 0;
     // Whether the object may stand at its current position, with no colliders let pass.
     virtual bool CheckPlacement(GameObject& object) = 0;
+    // Cancels the current build action (a level is created or loaded).
+    virtual void Reset() = 0;
+    // True while the build tool shows the influence area of the object.
+    virtual bool ShowsInfluenceArea(const GameObject& object) const = 0;
 };

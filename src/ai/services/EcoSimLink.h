@@ -28,4 +28,6 @@ public:
     virtual void UpdateDay() = 0;
     // The park account's balance.
     virtual int64_t GetDeposit() const = 0;
+    // Every account's income and outgo to zero (a level is created or loaded).
+    virtual void ResetAccounts() = 0;
 };

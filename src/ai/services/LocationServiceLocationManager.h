@@ -20,4 +20,7 @@ public:
     // For an existing object that is not a CAMERA: the client-create message
     // and the object's replicated variables; client 0 is every client.
     virtual void SendCreateObject(uint32_t objectId, uint32_t clientId) = 0;
+    // ClientUpdateLocationWater (message 15) to every connected client: the
+    // location id and the water level.
+    virtual void SendLocationWater(float level) = 0;
 };

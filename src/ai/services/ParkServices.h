@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 
 class ActorActions;
-class AppTerrain;
+class AppTerrainLink;
 class AudioSystemLink;
 class BuildSystem;
 class CameraControllerLink;
@@ -18,6 +18,7 @@ class DialogSystem;
 class EcoSimLink;
 class FacilityRatingLink;
 class FocusSystem;
+class GameLevelLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiDepositLink;
@@ -30,6 +31,9 @@ class LevelSettingsLink;
 class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
+class MarketLink;
+class MessageSystemLink;
+class ObjectRatingLink;
 class LocationSection;
 class NoticeLink;
 class ObjectSetManagerLink;
@@ -57,8 +61,11 @@ struct ParkServices
     WaterQueries* water = nullptr;
     CameraControllerLink* cameraController = nullptr;
     LevelSettingsLink* levelSettings = nullptr;
+    GameLevelLink* level = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
+    // Park object data
+    ObjectRatingLink* rating = nullptr;
     // Object controllers
     ItemRegistry* items = nullptr;
     ItemTableLink* itemTable = nullptr;
@@ -71,6 +78,8 @@ struct ParkServices
     Kontor* kontor = nullptr;
     WayManager* ways = nullptr;
     StatisticLink* statistics = nullptr;
+    MessageSystemLink* messages = nullptr;
+    MarketLink* market = nullptr;
     // Build mode
     BuildSystem* build = nullptr;
     TerraformSystem* terraform = nullptr;
@@ -84,7 +93,7 @@ struct ParkServices
     FocusSystem* focus = nullptr;
     PlantSway* plants = nullptr;
     // Terrain rendering and environment
-    AppTerrain* appTerrain = nullptr;
+    AppTerrainLink* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;
     // Front-end screens and in-game panels
     NoticeLink* notices = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// What the quest objectives read of the park statistics: the park-wide
-// figures and the month records.
+// What the lower layers need of the park statistics: the park-wide figures
+// and the month records the quest objectives and prices read, and the resets
+// of a level being created or loaded.
 
 #include "core/Strings.h"
 
@@ -32,4 +33,10 @@ public:
     virtual uint32_t GetMonthCount() const = 0;
     // The n-th record counted from 0; n must be below GetMonthCount().
     virtual const MonthRecord& GetMonthData(uint32_t n) const = 0;
+
+    // Clears the counters and lists and starts them at the current date.
+    virtual void Reset() = 0;
+    // The two operations for a newly created level.
+    virtual void StartLevel() = 0;
+    virtual void StartLevelLists() = 0;
 };

@@ -13,4 +13,6 @@ public:
     virtual void LockObjectGround(GameObject& object) = 0;
     // Run when a ground-fixed object is unregistered.
     virtual void UnlockObjectGround(GameObject& object) = 0;
+    // Reads "terraformoffsetfence" and "terraformoffsetobject" again (a new terrain).
+    virtual void ReadSettings() = 0;
 };

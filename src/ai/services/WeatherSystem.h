@@ -24,6 +24,9 @@ public:
     virtual void SetWindDirection(float direction) = 0;
     virtual void SetRaining(bool raining) = 0;
     virtual bool IsRaining() const = 0;
+    // Set by the weather's reset; nothing is updated or drawn while false.
+    virtual bool IsActive() const = 0;
+    virtual float GetTemperature() const = 0;
     virtual void SetFlash(bool on) = 0;
     virtual void SetFlashBrightness(float brightness) = 0;
 

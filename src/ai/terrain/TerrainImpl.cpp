@@ -78,10 +78,8 @@ void TerrainImpl::Reset()
     m_groundGrid.Reset();
 }
 
-bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cellSize,
-                             uint16_t detailLevel)
+bool TerrainImpl::IsValidSize(int32_t tiles, int32_t cellsPerTileSide, float cellSize)
 {
-    Reset();
     // Level files carry these three; refuse sizes that give no cell, divide by zero
     // or ask for an absurd grid, before anything is allocated.
     const int64_t n = (static_cast<int64_t>(cellsPerTileSide) - 1) * tiles + 1;
@@ -103,6 +101,17 @@ bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cell
                    cellSize, tiles, cellsPerTileSide);
         return false;
     }
+    return true;
+}
+
+bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cellSize,
+                             uint16_t detailLevel)
+{
+    Reset();
+    if (!IsValidSize(tiles, cellsPerTileSide, cellSize))
+    {
+        return false;
+    }
     m_tiles = tiles;
     m_cellsPerTileSide = cellsPerTileSide;
     m_cellSize = cellSize;
@@ -111,7 +120,7 @@ bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cell
         ERRORLOG().At(kSource, __LINE__).Debug(u"Terrain could not read ini data!");
         return false;
     }
-    m_n = static_cast<int32_t>(n);
+    m_n = (cellsPerTileSide - 1) * tiles + 1;
     m_vertexGrid.Resize(m_n, m_n);
     m_worldSize = static_cast<float>(m_n - 1) * m_cellSize;
     m_inverseWorldSize = 1.0f / m_worldSize;

@@ -40,6 +40,8 @@ public:
     // The renderer's surface manager and ground viewer; owned elsewhere, may be null.
     void SetGroundServices(const GroundSurfaceQueries* surfaces, GroundTileListener* viewer);
 
+    // Whether Initialize accepts the size; a refusal is logged.
+    static bool IsValidSize(int32_t tiles, int32_t cellsPerTileSide, float cellSize);
     bool Initialize(int32_t tiles, int32_t cellsPerTileSide, float cellSize, uint16_t detailLevel);
     void Reset();
     bool ReadSettings();
@@ -99,6 +101,12 @@ public:
     float GetDefaultHeight() const { return m_defaultHeight; }
     float GetMinHeight() const { return m_minHeight; }
     float GetMaxHeight() const { return m_maxHeight; }
+    // The lowest and highest allowed heights, as a level stores them.
+    void SetHeightLimits(float minHeight, float maxHeight)
+    {
+        m_minHeight = minHeight;
+        m_maxHeight = maxHeight;
+    }
     float GetPlateauStepHeight() const { return m_plateauStepHeight; }
 
     void SetWaterLevel(float level) { m_waterLevel = level; }

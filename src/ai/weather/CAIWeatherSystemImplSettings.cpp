@@ -37,12 +37,6 @@ uint32_t WeatherPackColor(const NiColor& color)
     return PackColor(NiColorA(color.r, color.g, color.b, 0.0f)) & 0x00FFFFFFu;
 }
 
-NiColor WeatherUnpackColor(uint32_t packed)
-{
-    const NiColorA color = UnpackColor(packed);
-    return NiColor(color.r, color.g, color.b);
-}
-
 // The keys of the light colours, by minimum, middle and maximum.
 constexpr const char* kWeatherAmbientKeys[3] = {"minambientcolor", "midambientcolor",
                                                 "maxambientcolor"};
@@ -79,7 +73,7 @@ void WeatherLoadColor(XMLDocument& document, const char* key, NiColor& color)
     uint32_t packed = 0;
     if (document.GetParameter(true, key, packed))
     {
-        color = WeatherUnpackColor(packed);
+        color = UnpackColor(packed);
     }
 }
 

@@ -1,0 +1,58 @@
+// Feeds arbitrary bytes to the reading of a park's look as its level's XML
+// document, then writes the look and reads it back: whatever a file holds,
+// loading stays safe and what it set survives a save.
+#include "FuzzSupport.h"
+#include "ai/services/ParkServices.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "core/FolderRelations.h"
+#include "core/XMLDocument.h"
+#include "environment/AppTerrain.h"
+#include "environment/CExteriorAreaImpl.h"
+#include "environment/GraphicSystemData.h"
+#include "environment/GroundViewer.h"
+#include "environment/PostProcessSettings.h"
+#include "environment/WaterSettings.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "graphics/LightSystem.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<DataImpl, FolderRelations, ParkServices, GraphicData, TerrainImpl,
+                           AppTerrain, GraphicSystemImpl, LightSystem, CExteriorAreaImpl,
+                           GroundViewer, WaterSettings, PostProcessSettings, GraphicSystemData>();
+    const fuzzing::InputPath input("level.xml");
+    input.Write(data, size);
+    XMLDocument document;
+    if (!document.Open(input.Wide(), XMLDocument::kRead))
+    {
+        return 0;
+    }
+    GraphicSystemData& look = GRAPHICSYSTEMDATA();
+    look.Load(document);
+    const WaterSettings::Values loaded = WATERSETTINGS().current;
+    for (const float value : loaded)
+    {
+        if (std::isnan(value))
+        {
+            std::abort(); // a value that is not a number must keep its fallback
+        }
+    }
+    const fuzzing::InputPath again("again.xml");
+    XMLDocument written;
+    if (!written.Open(again.Wide(), XMLDocument::kCreate) || !look.Save(written) ||
+        !written.Close())
+    {
+        return 0;
+    }
+    XMLDocument reread;
+    if (reread.Open(again.Wide(), XMLDocument::kRead))
+    {
+        look.Load(reread);
+    }
+    return 0;
+}
