@@ -9,7 +9,16 @@ class CountedRenderer : public GrassRenderer
 public:
     explicit CountedRenderer(int& deleted) : m_deleted(deleted) {}
     ~CountedRenderer() override { ++m_deleted; }
+    bool Initialize(uint32_t) override { return true; }
+    void Release() override {}
+    bool ReapplyShaders() override { return true; }
     bool CellsChanged(int32_t, const std::set<int32_t>&) override { return true; }
+    bool Update(NiCamera*, float) override { return true; }
+    void Draw(NiCamera&, bool) override {}
+    bool SetShadowGeneration(bool) override { return false; }
+    void OnObjectAdded(GameObject&) override {}
+    void OnObjectRemoved(GameObject&) override {}
+    void SetAnimation(bool) override {}
 
 private:
     int& m_deleted;
