@@ -526,8 +526,7 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
 
 void AppTerrain::CreateCameras()
 {
-    const float half = TERRAIN().GetWorldSize() * 0.5f;
-    const NiPoint3 centre(half, half, 0.0f);
+    const NiPoint3 centre = GetCentre();
     const uint32_t count = DATA().GetRecordCount(u"camera");
     for (uint32_t i = 0; i < count; ++i)
     {
@@ -538,15 +537,4 @@ void AppTerrain::CreateCameras()
     {
         CAMERASYSTEM().SetCamera(u"master");
     }
-}
-
-void AppTerrain::SetLevelEditorMode(bool on)
-{
-    TERRAIN().SetLoadOverride(on);
-}
-
-NiPoint3 AppTerrain::GetCentre() const
-{
-    const float half = TERRAIN().GetWorldSize() * 0.5f;
-    return NiPoint3(half, half, 0.0f);
 }

@@ -130,6 +130,19 @@ TEST_F(AppTerrainTraversal, StandingWaterTurnsSolubleGroundWetThenFlooded)
     }
 }
 
+TEST_F(AppTerrainTraversal, ASurfaceListWithoutTheWaterSurfacesKeepsTheGround)
+{
+    // Ten surfaces: "wet" (15) and "flooded" (11) are not in the list.
+    GROUNDSURFACEMANAGER().surfaceNames.resize(10);
+    MakeTerrain(1, 5);
+    Flood(true);
+    Cell(12).surfaceProperty = 0.9f;
+    terrain->WaterStep({12}, 0.05f);
+    EXPECT_EQ(Cell(12).baseSurface, kSoil);
+    EXPECT_EQ(Cell(12).flags & AppTerrain::kMadeWet, 0u);
+    EXPECT_TRUE(terrain->GetCellObject(12));
+}
+
 TEST_F(AppTerrainTraversal, RainWetsDryGroundWithoutChangingItsSurface)
 {
     MakeTerrain(1, 5);
