@@ -7,7 +7,7 @@
 #include "ai/services/ActorActions.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystem.h"
-#include "ai/services/EcoSim.h"
+#include "ai/services/EcoSimLink.h"
 #include "ai/services/GameLevelLink.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/MarketLink.h"

@@ -198,3 +198,14 @@ void AppTerrain::ApplyLevelData(const TerrainLevelData& data)
     RefreshAllCells(kLayersChanged);
     RefreshAllCells(kSurfacesChanged);
 }
+
+void AppTerrain::SetLevelEditorMode(bool on)
+{
+    TERRAIN().SetLoadOverride(on);
+}
+
+NiPoint3 AppTerrain::GetCentre() const
+{
+    const float half = TERRAIN().GetWorldSize() * 0.5f;
+    return NiPoint3(half, half, 0.0f);
+}
