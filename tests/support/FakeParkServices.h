@@ -455,6 +455,14 @@ public:
     {
         m_log.Add("TerraformSystem::UnlockObjectGround", object);
     }
+    bool integrateAnswer = false;
+    bool Integrate(float time) override
+    {
+        m_log.Add("TerraformSystem::Integrate", time);
+        return integrateAnswer;
+    }
+    bool groundChanged = false;
+    bool GroundChanged() const override { return groundChanged; }
 };
 
 class FakeUndoSystem : public UndoSystem, FakeParkService
