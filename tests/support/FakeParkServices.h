@@ -26,6 +26,7 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
+#include "ai/services/ObjectRecordLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -819,6 +820,30 @@ public:
     }
 };
 
+// The game recording: refuses records as the real one does (while replaying,
+// when not recording, when empty) and keeps the ones it writes.
+class FakeObjectRecords : public ObjectRecordLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool recording = false;
+    bool replaying = false;
+    std::vector<std::pair<uint32_t, std::vector<LocationObjectMessage::Entry>>> written;
+    bool IsRecording() const override { return recording; }
+    bool IsReplaying() const override { return replaying; }
+    bool AddObjectRecord(uint32_t objectId,
+                         const std::vector<LocationObjectMessage::Entry>& entries) override
+    {
+        if (replaying || !recording || entries.empty())
+        {
+            return false;
+        }
+        m_log.Add("ObjectRecordLink::AddObjectRecord", objectId, entries.size());
+        written.emplace_back(objectId, entries);
+        return true;
+    }
+};
+
 class FakeDialogSystem : public DialogSystem, FakeParkService
 {
 public:
@@ -860,6 +885,7 @@ public:
     FakeLocationServiceLocationManager locationService{log};
     FakeClientLocationManager client{log};
     FakeDialogSystem dialogs{log};
+    FakeObjectRecords records{log};
 
     FakeParkServices()
     {
@@ -893,6 +919,7 @@ public:
         services.locationService = &locationService;
         services.client = &client;
         services.dialogs = &dialogs;
+        services.records = &records;
     }
     ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
     FakeParkServices(const FakeParkServices&) = delete;
