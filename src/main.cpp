@@ -334,9 +334,13 @@ void InstallWorldServices(Game& game)
             {
                 data.SetTextureQuality(quality);
             }
+            PARKSERVICES().graphicData = &data;
             return data.Initialize(game.NeedsCastCheck());
         },
-        [] { GRAPHICDATA().Clear(); });
+        [] {
+            PARKSERVICES().graphicData = nullptr;
+            GRAPHICDATA().Clear();
+        });
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
     InstallService(
