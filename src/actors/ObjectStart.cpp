@@ -34,7 +34,10 @@ void SendStartedToClients(GameObject& object)
         service->SendMessage(message, true, 0);
     }
     // The sent message carries the value: its changed flag is taken.
-    object.TakeChanged<bool>(STARTED);
+    if (object.HasVariable<bool>(STARTED))
+    {
+        object.TakeChanged<bool>(STARTED);
+    }
 }
 } // namespace
 
@@ -72,7 +75,7 @@ void StopStartedObjectById(uint32_t id)
 
 void AutoDestroy(GameObjectPtr object)
 {
-    if (!object || IsReplayingRecording())
+    if (!object)
     {
         return;
     }

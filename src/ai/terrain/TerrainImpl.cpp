@@ -175,17 +175,18 @@ void TerrainImpl::SetCurrentTime(double seconds)
         return;
     }
     m_currentTime = seconds;
-    // The whole steps are counted at once: a step below the resolution of the
+    // The whole steps are taken at once: a step below the resolution of the
     // time would never move a running sum on.
     const double step = m_stepLength;
     const double behind = m_currentTime - m_lastStepTime;
     if (step > 0.0 && behind > step)
     {
-        // Whole steps while more than one step lies ahead: the clock ends
-        // within (0, step] of the time.
-        m_lastStepTime += (std::ceil(behind / step) - 1.0) * step;
+        // The clock ends within (0, step] of the time.
+        const double rest = std::fmod(behind, step);
+        m_lastStepTime = m_currentTime - (rest > 0.0 ? rest : step);
     }
-    m_stepFraction = static_cast<float>((m_currentTime - m_lastStepTime) * m_stepsPerSecond);
+    const double fraction = (m_currentTime - m_lastStepTime) * m_stepsPerSecond;
+    m_stepFraction = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
 }
 
 float TerrainImpl::StoredHeight(int32_t column, int32_t row)
