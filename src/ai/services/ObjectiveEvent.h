@@ -15,6 +15,11 @@ struct ObjectiveEvent
     static constexpr int32_t kActorChangeLocation = 403;
     // Items of a record and folder came into or left the user's inventory.
     static constexpr int32_t kItemsInInventory = 303;
+    // An actor started an action (code: the animation) at an object: the
+    // object's record, folder and OBJECTMARKER.
+    static constexpr int32_t kObjectStartAction = 405;
+    // An actor mounted an object: the object's record, folder and OBJECTMARKER.
+    static constexpr int32_t kActorMount = 401;
 
     int32_t typeCode = 0;
     WString recordName;
@@ -24,4 +29,6 @@ struct ObjectiveEvent
     String sourceLocation;
     // ItemsInInventory: +1 for an addition, -1 for a removal.
     int32_t amount = 0;
+    // ObjectStartAction: the animation code of the action.
+    int32_t code = 0;
 };

@@ -16,6 +16,7 @@ class ClientLocationManager;
 class DialogSystem;
 class EcoSim;
 class FocusSystem;
+class GraphicDataLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiManager;
@@ -26,6 +27,7 @@ class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
 class LocationSection;
+class ObjectRecordLink;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
@@ -47,6 +49,7 @@ struct ParkServices
     UserManagerLink* users = nullptr;
     TargetStateListener* targetStateListener = nullptr;
     WaterQueries* water = nullptr;
+    ObjectRecordLink* records = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Object controllers
@@ -69,6 +72,8 @@ struct ParkServices
     LightSystemLink* lights = nullptr;
     FocusSystem* focus = nullptr;
     PlantSway* plants = nullptr;
+    // Graphic objects
+    GraphicDataLink* graphicData = nullptr;
     // Terrain rendering and environment
     AppTerrain* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;

@@ -1,4 +1,4 @@
-#include "ai/controllers/ActorController.h"
+#include "actors/ActorController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
 #include "ai/services/ParkServices.h"
