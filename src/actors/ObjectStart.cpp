@@ -1,5 +1,6 @@
 #include "actors/ObjectStart.h"
 
+#include "actors/ObjectChangeBroadcast.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ParkServices.h"
@@ -75,7 +76,7 @@ void StopStartedObjectById(uint32_t id)
 
 void AutoDestroy(GameObjectPtr object)
 {
-    if (!object)
+    if (!object || IsRecordReplaying())
     {
         return;
     }

@@ -3,7 +3,7 @@
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/controllers/ActorController.h"
+#include "actors/ActorController.h"
 #include "ai/controllers/ColliderScanController.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TerraformSystem.h"

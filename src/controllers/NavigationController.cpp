@@ -91,8 +91,18 @@ bool NavigationController::AddObject(GameObjectPtr object)
     {
         return true;
     }
-    const float time = object->GetFlag(MOVETIME) ? 0.0f : 0.0f;
-    (void)time;
+    // The object plays its own copy from where MOVETIME has got to.
+    PathInterpolatorLinkPtr copy = path->Copy();
+    if (!copy)
+    {
+        return true;
+    }
+    const float* moveTime = object->FindVariableQuiet<float>(MOVETIME);
+    const float* timeScale = object->FindVariableQuiet<float>(TIMESCALE);
+    const float time = (moveTime ? *moveTime : 0.0f) * (timeScale ? *timeScale : 0.0f);
+    // NaN goes to the start.
+    copy->SetTime(time > 0.0f ? std::min(time, copy->GetLength()) : 0.0f);
+    object->pathInterpolator = copy;
     return true;
 }
 
