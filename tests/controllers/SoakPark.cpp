@@ -84,6 +84,19 @@ void ResetWorld()
 }
 } // namespace
 
+bool UseSoakRecords(const std::string& recordsFolder)
+{
+    namespace fs = std::filesystem;
+    DataImpl& data = DATA();
+    // Roots are given relative to the executable's folder.
+    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
+    const WString root(platform::FromHostPath(fs::relative(recordsFolder, module).string()));
+    data.AddDataRoot(root);
+    data.AddTypeRoot(root);
+    data.SetObjectFactory(&GameObject::MakeRecordObject);
+    return data.Init(u".");
+}
+
 SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
 {
     ResetWorld();
@@ -189,10 +202,9 @@ void SoakPark::AddBuilding(float x, float y)
                           {200.0f, 0.0f, 20.0f, 400.0f},
                           {-130.0f, -200.0f, 140.0f, 20.0f},
                           {130.0f, -200.0f, 140.0f, 20.0f}};
-    static uint32_t nextId = 100;
     for (const Wall& wall : walls)
     {
-        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"wall", nextId++);
+        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"wall", m_nextWallId++);
         object->AddVariable<bool>("obstacle", true);
         object->AddVariable<String>("collisiontype", String("building"));
         object->AddVariable<NiPoint3>("dimension", NiPoint3{wall.width, wall.depth, 300.0f});

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// Points the data service at the records folder (programs outside the test
+// suites); false when it cannot be read.
+bool UseSoakRecords(const std::string& recordsFolder);
+
 struct SoakSettings
 {
     uint32_t seed = 1;
@@ -60,6 +64,7 @@ private:
     FakeSurfaceManager m_surfaces;
     FakeGroundViewer m_viewer;
     std::vector<uint32_t> m_walkers;
+    uint32_t m_nextWallId = 100;
     float m_time = 0.0f;
     bool m_ready = false;
 };

@@ -2,13 +2,9 @@
 //   soak_digest [walkers] [frames] [seed] [speed]
 // The soak test compares its runs with the digest stored from this program.
 #include "SoakPark.h"
-#include "core/DataImpl.h"
-#include "objects/GameObject.h"
-#include "platform/win32/FileSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 int main(int argc, char** argv)
 {
@@ -26,15 +22,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    namespace fs = std::filesystem;
-    DataImpl& data = DATA();
-    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-    const fs::path records = fs::path(SOAK_RECORDS);
-    const WString root(platform::FromHostPath(fs::relative(records, module).string()));
-    data.AddDataRoot(root);
-    data.AddTypeRoot(root);
-    data.SetObjectFactory(&GameObject::MakeRecordObject);
-    if (!data.Init(u"."))
+    if (!UseSoakRecords(SOAK_RECORDS))
     {
         std::fprintf(stderr, "soak_digest: the fixture records could not be read\n");
         return 1;
