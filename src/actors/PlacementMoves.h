@@ -7,6 +7,9 @@
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
 
+#include <functional>
+#include <string_view>
+
 // Moves the object by a local offset (forward, side, up) in its collision test set. False when
 // blocked; blockAngle is the heading of the free part of a refused move (-1 when none) and
 // touched the object met. testOnly moves nothing.
@@ -24,3 +27,18 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next);
 float GetRampHeight(GameObjectPtr building, const NiPoint3& point, NiPoint3& normal);
 // Whether TARGETPOS is a valid path position equal to POSITION.
 bool IsAtTargetPosition(GameObjectPtr actor);
+
+// Shared by the movers of the walking moves.
+// A move of the collision system in the object's test set; test tells whether the object's own
+// colliders take part. Answers whether the object moved.
+using CollisionMove = std::function<bool(std::string_view set, bool test)>;
+// Runs the move in the object's test set (none indoors; no collider test in the client and
+// location-service roles) with the search bounded around the mover; after a real move in a named
+// set, an object that was not colliding is marked COLLIDING when it overlaps there.
+bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool testOnly);
+// TARGETANIM becomes stand, marked changed.
+void StandAtTarget(GameObjectPtr actor);
+// A water navigator outdoors where there is no water: it does not move over land.
+bool IsStrandedWaterNavigator(GameObjectPtr object);
+// The ground height under the object's footprint, raised to its MINHEIGHT.
+float GroundHeightUnder(GameObjectPtr object);

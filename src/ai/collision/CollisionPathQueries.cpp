@@ -430,6 +430,11 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
     }
     if (!CELLPARTITIONSYSTEM().IsObjectPartitioned(object))
     {
+        // A test of an object outside the partition has nothing to collide with.
+        if (testOnly)
+        {
+            return true;
+        }
         const NiPoint3 at = QueryPointOf(*object, TRANSLATION);
         return obstacles.PlaceObjectAt(object, at.x + dx, at.y + dy, at.z);
     }

@@ -106,6 +106,7 @@ public:
     void SetWaterLevel(float level) { m_waterLevel = level; }
     float GetWaterLevel() const { return m_waterLevel; }
     void SetWaterOn(bool on) { m_waterOn = on; }
+    bool IsWaterOn() const { return m_waterOn; }
     void SetWaterUnavailable(bool unavailable) { m_waterUnavailable = unavailable; }
     void SetLoadOverride(bool on) { m_loadOverride = on; }
 

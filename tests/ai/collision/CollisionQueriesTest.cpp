@@ -384,6 +384,10 @@ TEST_F(CollisionQueriesTest, MoveByOfAnUnpartitionedObjectPlacesItFreely)
     float slidX = 0.0f;
     float slidY = 0.0f;
     GameObjectPtr blocker;
+    // A test move leaves it where it is.
+    EXPECT_TRUE(
+        System().MoveBy(loose, "visitor", false, 50.5f, 20.0f, true, slidX, slidY, blocker));
+    EXPECT_EQ(loose->GetVariable<cPosition>(POSITION).x, 100);
     EXPECT_TRUE(
         System().MoveBy(loose, "visitor", false, 50.5f, 20.0f, false, slidX, slidY, blocker));
     const cPosition moved = loose->GetVariable<cPosition>(POSITION);
