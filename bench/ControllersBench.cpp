@@ -50,8 +50,7 @@ void AIStepOfWalkers(benchmark::State& state)
     const double steps = static_cast<double>(state.iterations()) * settings.speed;
     state.counters["ms/step p50"] = at(0.5);
     state.counters["ms/step p99"] = at(0.99);
-    state.counters["plans/step"] =
-        static_cast<double>(park.TargetsChosen() - plansBefore) / steps;
+    state.counters["plans/step"] = static_cast<double>(park.TargetsChosen() - plansBefore) / steps;
 }
 BENCHMARK(AIStepOfWalkers)
     ->ArgsProduct({{2000, 10000}, {1, 4}})

@@ -15,8 +15,7 @@ void ActorActionSlots::DirectToObject(GameObjectPtr object, GameObjectPtr other,
         return;
     }
     code = ANIM_STOP;
-    SetActorMoveTarget(object, NiPoint3{0.0f, 0.0f, 0.0f}, NiPoint3{0.0f, 0.0f, 0.0f},
-                       ANIM_STAND);
+    SetActorMoveTarget(object, NiPoint3{0.0f, 0.0f, 0.0f}, NiPoint3{0.0f, 0.0f, 0.0f}, ANIM_STAND);
 }
 
 void ActorActionSlots::OnObjectTouched(GameObjectPtr, GameObjectPtr, float, int32_t&) {}

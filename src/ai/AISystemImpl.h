@@ -11,9 +11,9 @@
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 
 class AIScanTarget;
 

@@ -1,9 +1,9 @@
 #include "controllers/AppAI.h"
 
+#include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "actors/ActorController.h"
 #include "ai/controllers/ColliderScanController.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TerraformSystem.h"
@@ -127,7 +127,8 @@ bool AppAI::Initialize()
     // The parameter tables of the kinds and the calendar callbacks of the game
     // date join here once their classes exist.
     EventSystem& events = EVENTSYSTEM();
-    events.AddCallback(kCallbackName, std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
+    events.AddCallback(kCallbackName,
+                       std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
                        evtTimer, 0, 0, 1, 1);
     return true;
 }

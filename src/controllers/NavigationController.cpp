@@ -25,7 +25,7 @@ ErrorImpl& NavigationLog(uint32_t line)
 }
 
 // Reads a bool setting of the kind's record when the record has it.
-void ReadSetting(const DataRef& config, const char* name, bool& setting)
+void ReadSetting(DataRef& config, const char* name, bool& setting)
 {
     if (config.HasVariable<bool>(name))
     {
@@ -44,8 +44,8 @@ int32_t DelaySteps(GameObject& object, float& delay, float tick)
     }
     if (!std::isfinite(delay) || !(tick > 0.0f) || !std::isfinite(tick))
     {
-        NavigationLog(__LINE__).Debug(u"NAVIGATIONDELAY # of \"#\" at tick length # refused",
-                                      delay, object.recordName, tick);
+        NavigationLog(__LINE__).Debug(u"NAVIGATIONDELAY # of \"#\" at tick length # refused", delay,
+                                      object.recordName, tick);
         delay = 0.0f;
         return 0;
     }
@@ -102,7 +102,7 @@ bool NavigationController::AddObject(GameObjectPtr object)
     const float time = (moveTime ? *moveTime : 0.0f) * (timeScale ? *timeScale : 0.0f);
     // NaN goes to the start.
     copy->SetTime(time > 0.0f ? std::min(time, copy->GetLength()) : 0.0f);
-    object->pathInterpolator = copy;
+    object->pathInterpolator = NiRefPtr<NiRefObject>(copy.Get());
     return true;
 }
 

@@ -47,16 +47,53 @@ const EventData kTimerEvent{evtTimer};
 
 TEST_F(AppAITest, KindsAreTheFortySevenKeywordsInOrder)
 {
-    const std::vector<std::string> expected = {
-        "actor", "aircraft", "aircrafthome", "avatar", "boatai", "boathome", "celllist",
-        "coasterai", "colliderscan", "decay", "decayanim", "decaydestroy", "door", "dooranim",
-        "editmode", "emitter", "float", "garbagemanai", "gardenerai", "interactorlist",
-        "lastwaycelllist", "mechanicai", "mountedvehiclehome", "need", "needposition",
-        "mountedentertainer", "staffai", "staffenvironment", "staffhome", "syncanim",
-        "velocityanim", "visitorai", "visitorbuildingsound", "visitordisease",
-        "visitorenvironment", "visitorhome", "railhome", "railai", "railtriggeranim",
-        "plantdecay", "plantenvironment", "bonemodification", "market", "systemtimeanim",
-        "triggeranim", "trailerai", "navigation"};
+    const std::vector<std::string> expected = {"actor",
+                                               "aircraft",
+                                               "aircrafthome",
+                                               "avatar",
+                                               "boatai",
+                                               "boathome",
+                                               "celllist",
+                                               "coasterai",
+                                               "colliderscan",
+                                               "decay",
+                                               "decayanim",
+                                               "decaydestroy",
+                                               "door",
+                                               "dooranim",
+                                               "editmode",
+                                               "emitter",
+                                               "float",
+                                               "garbagemanai",
+                                               "gardenerai",
+                                               "interactorlist",
+                                               "lastwaycelllist",
+                                               "mechanicai",
+                                               "mountedvehiclehome",
+                                               "need",
+                                               "needposition",
+                                               "mountedentertainer",
+                                               "staffai",
+                                               "staffenvironment",
+                                               "staffhome",
+                                               "syncanim",
+                                               "velocityanim",
+                                               "visitorai",
+                                               "visitorbuildingsound",
+                                               "visitordisease",
+                                               "visitorenvironment",
+                                               "visitorhome",
+                                               "railhome",
+                                               "railai",
+                                               "railtriggeranim",
+                                               "plantdecay",
+                                               "plantenvironment",
+                                               "bonemodification",
+                                               "market",
+                                               "systemtimeanim",
+                                               "triggeranim",
+                                               "trailerai",
+                                               "navigation"};
     std::vector<std::string> keywords;
     for (const AppAI::Kind& kind : AppAI::GetKinds())
     {
@@ -81,7 +118,8 @@ TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
             continue;
         }
         ASSERT_NE(controller, nullptr);
-        EXPECT_EQ(controller->GetUpdatePass(), std::string_view(kind.keyword) == "navigation");
+        EXPECT_EQ(controller->GetUpdatePass(),
+                  std::string_view(kind.keyword) == "navigation" ? 1 : 0);
     }
     const auto& callbacks = EVENTSYSTEM().GetCallbacks(evtTimer);
     ASSERT_EQ(callbacks.size(), 1u);
@@ -175,8 +213,8 @@ TEST_F(AppAITest, PassZeroRunsInNameOrderAndNavigationLast)
     }
     APPAI().Initialize();
     APPAI().StepAI();
-    EXPECT_EQ(journal, (std::vector<std::string>{"alpha@1:1", "mid@1:1", "zeta@1:1",
-                                                 "navigation@1:1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"alpha@1:1", "mid@1:1", "zeta@1:1", "navigation@1:1"}));
 }
 
 TEST_F(AppAITest, TerrainClockFollowsTheRunAndHoldsWhileTheGroundChanges)

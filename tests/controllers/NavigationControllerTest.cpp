@@ -1,10 +1,10 @@
+#include "controllers/NavigationController.h"
 #include "ControllerFixture.h"
 #include "actors/ActorController.h"
 #include "actors/MoveSettings.h"
 #include "actors/NavigationDispatch.h"
 #include "ai/services/GraphicDataLink.h"
 #include "ai/services/PathInterpolatorLink.h"
-#include "controllers/NavigationController.h"
 #include "core/StringConvert.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
@@ -43,11 +43,13 @@ public:
     PathInterpolatorLink* GetPathInterpolator(const WString& folder, const WString& record,
                                               AnimCode code) const override
     {
-        requests.push_back(WideToNarrow(folder + u"\\" + record) + " " + std::to_string(code));
+        const String resource = WideToNarrow(folder + u"\\" + record);
+        requests.push_back(std::string(resource.data(), resource.size()) + " " +
+                           std::to_string(code));
         return path.Get();
     }
     NiRefPtr<FakePath> path{new FakePath(2.0f)};
-    mutable std::vector<String> requests;
+    mutable std::vector<std::string> requests;
 };
 
 // An actor kind that records the dispatched calls.
@@ -122,8 +124,7 @@ TEST_F(NavigationTest, DelayRunsTheMissedStepsAndBadValuesEndTheStepLogged)
         {"no delay: one step", std::nullopt, 0.04f, 0.04f, kNaN, 0},
         {"delay 0: one step", 0.0f, 0.04f, 0.04f, 0.0f, 0},
         {"two whole ticks", 0.08f, 0.04f, 0.12f, 0.0f, 0},
-        {"1e9: capped", 1.0e9f, 0.04f, 0.04f * (NavigationController::kMaxDelaySteps + 1), 0.0f,
-         1},
+        {"1e9: capped", 1.0e9f, 0.04f, 0.04f * (NavigationController::kMaxDelaySteps + 1), 0.0f, 1},
         {"inf: refused", kInf, 0.04f, 0.04f, 0.0f, 1},
         {"tick 0: refused", 0.1f, 0.0f, 0.0f, 0.0f, 1},
     };
@@ -167,7 +168,7 @@ TEST_F(NavigationTest, RestoredJumpResumesItsPathWhereMoveTimeGot)
         float timeScale;
         float expected; // -1: no path attached
     } cases[] = {
-        {404, 0.5f, 2.0f, 1.0f}, {460, 3.0f, 1.0f, 2.0f}, {460, -1.0f, 1.0f, 0.0f},
+        {404, 0.5f, 2.0f, 1.0f},  {460, 3.0f, 1.0f, 2.0f},  {460, -1.0f, 1.0f, 0.0f},
         {114, 0.5f, 1.0f, -1.0f}, {449, 0.5f, 1.0f, -1.0f}, {490, 0.5f, 1.0f, -1.0f},
     };
     AIControllerPtr navigation(new NavigationController);
@@ -200,8 +201,7 @@ TEST_F(NavigationTest, PathOfAnObjectWithoutCastIsItsOwnResource)
     GetAnimationPathInterpolator(object, 460);
     object->AddVariable<String>("cast", String("pony"));
     GetAnimationPathInterpolator(object, 461);
-    EXPECT_EQ(graphicData.requests,
-              (std::vector<String>{"actor\\plain 460", "actor\\pony 461"}));
+    EXPECT_EQ(graphicData.requests, (std::vector<std::string>{"actor\\plain 460", "actor\\pony 461"}));
 }
 
 TEST_F(NavigationTest, StartActionPostsItsObjectivesAndLetsTheControllerChange)
@@ -226,9 +226,9 @@ TEST_F(NavigationTest, StartActionPostsItsObjectivesAndLetsTheControllerChange)
     DispatchStartAction(actor, horse, code);
     ASSERT_EQ(fakes.quests.events.size(), 3u);
     EXPECT_EQ(fakes.quests.events[2].typeCode, 401);
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"StartAction 114 2",
-                                                         "StartAction " + std::to_string(mounted) +
-                                                             " 2"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"StartAction 114 2",
+                                        "StartAction " + std::to_string(mounted) + " 2"}));
 
     // Without a controller only the objective goes out.
     GameObjectPtr loner = MakeObject(3);
@@ -253,8 +253,8 @@ TEST_F(NavigationTest, MountingZeroesTheMountedMotionOnce)
         }
         actor->GetVariable<NiPoint3>(MOUNTEDVELOCITYTRANSLATION) = NiPoint3{1.0f, 2.0f, 3.0f};
     };
-    for (const char* name : {"mountedvelocity", "mountedacceleration", "maxmountedvelocity",
-                             "maxmountedacceleration"})
+    for (const char* name :
+         {"mountedvelocity", "mountedacceleration", "maxmountedvelocity", "maxmountedacceleration"})
     {
         actor->AddVariable<float>(name, 0.0f);
     }

@@ -1,5 +1,5 @@
-#include "ControllerFixture.h"
 #include "actors/ObjectStart.h"
+#include "ControllerFixture.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,8 @@ TEST_F(ObjectStartTest, LocationServiceTellsEachRealChangeOnce)
         EXPECT_EQ(message.kind, LocationObjectMessage::Kind::ClientUpdateLocationObject);
         EXPECT_EQ(message.objectId, 5u);
         EXPECT_EQ(message.serverId, fakes.locationService.serverId);
-        EXPECT_EQ(message.entries,
-                  (std::vector<LocationObjectMessage::Entry>{{LocationObjectMessage::kBool,
-                                                              STARTED}}));
+        EXPECT_EQ(message.entries, (std::vector<LocationObjectMessage::Entry>{
+                                       {LocationObjectMessage::kBool, STARTED}}));
     }
     EXPECT_EQ(fakes.log.Starting("LocationServiceLocationManager::SendMessage").front(),
               "LocationServiceLocationManager::SendMessage 0 5 77 1 true 0");

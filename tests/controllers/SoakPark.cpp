@@ -10,6 +10,7 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/AIController.h"
+#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventData.h"
@@ -100,6 +101,11 @@ bool UseSoakRecords(const std::string& recordsFolder)
 SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
 {
     ResetWorld();
+    ParkServices& park = PARKSERVICES();
+    park = ParkServices();
+    park.actors = &m_actors;
+    park.objectSync = &m_objectSync;
+    park.water = &m_water;
     AnimCodes::Build();
     NeedCodes::Build();
     for (const char* name : {"autorockcosangle", "defaultterrainheight", "minterrainheight",
@@ -159,6 +165,7 @@ SoakPark::~SoakPark()
 {
     APPAI().Release();
     ResetWorld();
+    PARKSERVICES() = ParkServices();
     SetTestLocalTime(nullptr);
     NeedCodes::Release();
     AnimCodes::Release();
@@ -180,8 +187,8 @@ void SoakPark::BuildGround()
             const bool way = row == middle || column == middle;
             surface.baseSurface = surface.shownSurface = way ? kWaySurface : kLawnSurface;
             // A pond in the south-east quarter, below the water level.
-            const bool pond = column > middle + 1 && row > middle + 1 && column < side - 2 &&
-                              row < side - 2;
+            const bool pond =
+                column > middle + 1 && row > middle + 1 && column < side - 2 && row < side - 2;
             if (pond)
             {
                 grid.Heights().GetCell(cell) = -100.0f * terrain.GetInverseWorldSize();
@@ -259,8 +266,8 @@ int64_t SoakPark::TargetsChosen() const
 std::string SoakPark::Digest() const
 {
     namespace fs = std::filesystem;
-    const fs::path file = fs::temp_directory_path() /
-                          ("tolvenar_soak_" + std::to_string(::getpid()) + ".xml");
+    const fs::path file =
+        fs::temp_directory_path() / ("tolvenar_soak_" + std::to_string(::getpid()) + ".xml");
     {
         XMLDocument document;
         document.Open(WString(platform::FromHostPath(file.string())), XMLDocument::kCreate);

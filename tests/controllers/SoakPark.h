@@ -9,6 +9,9 @@
 // Used by the soak test and by the soak_digest tool, which prints the digest
 // to renew the stored one when a change of behaviour is meant.
 
+#include "actors/ParkActorActions.h"
+#include "actors/ParkObjectSync.h"
+#include "actors/ParkWater.h"
 #include "ai/terrain/FakeGroundServices.h"
 
 #include <cstdint>
@@ -61,6 +64,10 @@ private:
     void AddWalker(uint32_t id);
 
     SoakSettings m_settings;
+    // The park's own helpers in the lower layers' links.
+    ParkActorActions m_actors;
+    ParkObjectSync m_objectSync;
+    ParkWater m_water;
     FakeSurfaceManager m_surfaces;
     FakeGroundViewer m_viewer;
     std::vector<uint32_t> m_walkers;

@@ -34,7 +34,8 @@ TEST(Soak, FiftyWalkersGiveTheStoredDigestOnEveryRun)
         std::vector<NiPoint3> starts;
         for (const uint32_t id : park.Walkers())
         {
-            starts.push_back(GAMEOBJECTMANAGER().FindObject(id)->GetVariable<NiPoint3>(TRANSLATION));
+            starts.push_back(
+                GAMEOBJECTMANAGER().FindObject(id)->GetVariable<NiPoint3>(TRANSLATION));
         }
         park.Run(3000);
         // The walkers went places: each was sent on, and most stand elsewhere now.

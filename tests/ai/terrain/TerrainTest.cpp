@@ -423,8 +423,8 @@ TEST_F(TerrainTest, FixedStepClock)
     // A time that is not finite leaves the clock as it was.
     CapturedLog log;
     terrain.SetCurrentTime(0.05);
-    for (const double bad : {std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()})
+    for (const double bad :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
     {
         terrain.SetCurrentTime(bad);
         EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
