@@ -10,6 +10,7 @@
 // is the default state, which gets every event the current state does not
 // take and every update. Main thread only.
 
+#include "actors/ActorActionSlots.h"
 #include "actors/MessageController.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/ActorMessage.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 class ActorController : public AIController,
+                        public ActorActionSlots,
                         public ObjectInfluence,
                         public StateMachine,
                         public MessageController

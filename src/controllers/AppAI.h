@@ -8,7 +8,9 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <span>
 #include <string_view>
 
 class AIController;
@@ -23,17 +25,15 @@ public:
     struct Kind
     {
         const char* keyword;
-        ControllerFactory create; // null until the kind's class is installed
-        int32_t updatePass;
+        ControllerFactory create; // null while the kind's class is not built
     };
 
-    // The kinds in registration order.
-    static constexpr int32_t kKindCount = 47;
-    static const Kind* GetKinds();
+    // The kinds in registration order; "navigation" runs in pass 1, after all others.
+    static constexpr size_t kKindCount = 47;
+    static std::span<const Kind> GetKinds();
+    static constexpr std::string_view kNavigationKind = "navigation";
 
     static constexpr char kCallbackName[] = "AppAI::UpdateAI";
-    // Most catch-up steps one terrain-clock advance takes; a longer gap jumps.
-    static constexpr int64_t kMaxCatchUpSteps = 250;
 
     AppAI() = default;
     AppAI(const AppAI&) = delete;
@@ -57,10 +57,10 @@ public:
     void StepAI();
 
 private:
-    void AdvanceTerrainClock();
+    // Logs "<name> not available" the first time only.
+    void ReportMissing(std::string_view name);
 
-    Kind m_kinds[kKindCount];
-    bool m_kindsCopied = false;
+    std::map<String, ControllerFactory, std::less<>> m_installed;
     std::set<String, std::less<>> m_reportedMissing;
 };
 
