@@ -1,13 +1,58 @@
 #include "MotionParkFixture.h"
 
+#include "actors/ActorController.h"
 #include "actors/Interactors.h"
 #include "actors/ObjectMotion.h"
+#include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
+#include "ai/services/GraphicDataLink.h"
+#include "ai/services/PathInterpolatorLink.h"
 #include "objects/MathConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// A straight path 100 units forward over 2 seconds.
+class StraightPath : public PathInterpolatorLink
+{
+public:
+    NiRefPtr<PathInterpolatorLink> Copy() const override { return new StraightPath; }
+    void SetTime(float time) override { m_time = std::clamp(time, 0.0f, GetLength()); }
+    float GetLength() const override { return 2.0f; }
+    NiPoint3 GetStartPoint() const override { return {}; }
+    NiPoint3 GetCurrentPoint() const override { return {50.0f * m_time, 0.0f, 0.0f}; }
+    NiPoint3 GetEndPoint() const override { return {100.0f, 0.0f, 0.0f}; }
+    NiPoint3 GetRotation() const override { return {}; }
+    bool IsPivotRotation() const override { return false; }
+
+private:
+    float m_time = 0.0f;
+};
+
+class StraightPathData : public GraphicDataLink
+{
+public:
+    PathInterpolatorLink* FindPathInterpolator(const WString&, const WString&,
+                                               AnimCode code) const override
+    {
+        return code == ANIM_JUMP ? path.Get() : nullptr;
+    }
+    NiRefPtr<StraightPath> path{new StraightPath};
+};
+
+// An actor kind that rests by feeding.
+class FeedingController : public ActorController
+{
+public:
+    void StartAction(GameObjectPtr, GameObjectPtr, int32_t& code) override
+    {
+        code = code == ANIM_REST ? ANIM_FEED : code;
+    }
+};
+} // namespace
 
 class InteractorsTest : public MotionParkFixture
 {
@@ -128,4 +173,81 @@ TEST_F(InteractorsTest, AMountedActorWithoutItsMountStands)
     UpdateMountedMotion(rider, next);
     EXPECT_EQ(next, ANIM_STAND);
     EXPECT_EQ(Var<AnimCode>(rider, TARGETANIM), ANIM_STAND);
+}
+
+TEST_F(InteractorsTest, ATransitionFollowsItsAnimationPathTurnedByTheBaseHeading)
+{
+    StraightPathData graphicData;
+    PARKSERVICES().graphicData = &graphicData;
+    const GameObjectPtr walker = Walker(800.0f, 800.0f);
+    Var<NiPoint3>(walker, ROTATION) = NiPoint3(0.0f, 0.0f, HalfPi);
+    Var<AnimCode>(walker, TARGETANIM) = ANIM_STAND;
+
+    ASSERT_TRUE(SetAnimation(walker, ANIM_JUMP));
+    EXPECT_EQ(Var<float>(walker, ANIMTIME), 2.0f);
+    ASSERT_TRUE(walker->pathInterpolator);
+    EXPECT_NE(walker->pathInterpolator.Get(), graphicData.path.Get()) << "the actor's own copy";
+
+    // Halfway: 50 forward, which for heading pi/2 is 50 towards -y.
+    Var<float>(walker, MOVETIME) = 1.0f;
+    UpdateObjectMotion(walker);
+    EXPECT_NEAR(Var<NiPoint3>(walker, TRANSLATION).x, 800.0f, 1.0f);
+    EXPECT_NEAR(Var<NiPoint3>(walker, TRANSLATION).y, 750.0f, 1.0f);
+    EXPECT_EQ(Var<AnimCode>(walker, ANIMATION), ANIM_JUMP);
+
+    Var<float>(walker, MOVETIME) = 2.0f;
+    UpdateObjectMotion(walker);
+    EXPECT_EQ(Var<AnimCode>(walker, ANIMATION), ANIM_STAND) << "ended: the target animation";
+    EXPECT_FALSE(walker->pathInterpolator);
+    PARKSERVICES().graphicData = nullptr;
+}
+
+TEST_F(InteractorsTest, TheControllersChoiceOfActionIsRecordedAndReplayedOnce)
+{
+    AISYSTEM().AddController("feeding", new FeedingController, 0);
+    const GameObjectPtr walker = Walker(400.0f, 400.0f);
+    walker->controllerName = "feeding";
+
+    m_fakes.records.recording = true;
+    AnimCode code = ANIM_REST;
+    StartActionAnimation(walker, code);
+    EXPECT_EQ(code, ANIM_FEED);
+    EXPECT_EQ(Var<AnimCode>(walker, ONACTIONANIM), ANIM_FEED);
+    ASSERT_EQ(m_fakes.records.written.size(), 1u);
+    EXPECT_EQ(m_fakes.records.written[0].second.size(), 1u) << "the action code alone";
+
+    code = ANIM_WALK;
+    StartActionAnimation(walker, code);
+    EXPECT_EQ(Var<AnimCode>(walker, ONACTIONANIM), ANIM_NONE) << "unchanged: nothing recorded";
+    EXPECT_EQ(m_fakes.records.written.size(), 1u);
+
+    m_fakes.records.recording = false;
+    m_fakes.records.replaying = true;
+    Var<AnimCode>(walker, ONACTIONANIM) = ANIM_RUN;
+    code = ANIM_REST;
+    StartActionAnimation(walker, code);
+    EXPECT_EQ(code, ANIM_RUN) << "the recorded choice wins";
+    EXPECT_EQ(Var<AnimCode>(walker, ONACTIONANIM), ANIM_NONE);
+    code = ANIM_REST;
+    StartActionAnimation(walker, code);
+    EXPECT_EQ(code, ANIM_FEED) << "taken once";
+}
+
+TEST_F(InteractorsTest, AJumpActionLeavesTargetAndInteractorAndStartsTheJumpMove)
+{
+    const GameObjectPtr rock = Place(u"crate", 500.0f, 400.0f);
+    const GameObjectPtr walker = Walker(400.0f, 400.0f);
+    walker->AddVariable<NiPoint3>("movejump", NiPoint3(30.0f, 0.0f, 12.0f));
+    Bind(walker, rock);
+    Var<cPosition>(walker, TARGETPOS) = At(400, 400);
+    Var<AnimCode>(walker, TARGETANIM) = ANIM_JUMP;
+
+    AnimCode code = ANIM_JUMP;
+    StartActionAnimation(walker, code);
+    EXPECT_EQ(code, ANIM_JUMP);
+    EXPECT_EQ(Var<AnimCode>(walker, TARGETANIM), ANIM_STAND);
+    EXPECT_EQ(Var<cPosition>(walker, TARGETPOS).cell, -1);
+    EXPECT_EQ(Var<uint32_t>(walker, INTERACTORID), 0u);
+    EXPECT_EQ(Var<NiPoint3>(walker, MOVETRANSLATION), NiPoint3(30.0f, 0.0f, 12.0f));
+    EXPECT_EQ(Var<float>(walker, MOVETIME), 0.0f);
 }
