@@ -210,3 +210,30 @@ TEST_F(PathPlannersTest, NothingIsPlannedForANonActor)
     EXPECT_FALSE(PlanPathToTarget(crate));
     EXPECT_EQ(crate->GetPath(), nullptr);
 }
+
+TEST_F(PathPlannersTest, NothingIsPlannedWhileARecordedGameIsReplayed)
+{
+    const GameObjectPtr walker = Walker(300.0f, 300.0f);
+    m_fakes.records.replaying = true;
+    EXPECT_FALSE(MoveToPosition(walker, At(900, 300), -1.0f, ANIM_WALK, GameObjectPtr(), 0, true));
+    Var<cPosition>(walker, TARGETPOS) = At(900, 300);
+    EXPECT_FALSE(PlanPathToTarget(walker));
+    EXPECT_EQ(walker->GetPath(), nullptr);
+    EXPECT_EQ(Var<AnimCode>(walker, TARGETANIM), ANIM_NONE);
+}
+
+TEST_F(PathPlannersTest, AWatcherStandsInFrontFacingTheObjectAtHalfItsDistance)
+{
+    const GameObjectPtr stage = Place(u"crate", 800.0f, 800.0f);
+    stage->AddVariable<bool>("interactorfront", true);
+    const GameObjectPtr visitor = Walker(1200.0f, 800.0f);
+    ASSERT_TRUE(MoveToInteractor(visitor, stage, ANIM_WATCH));
+    EXPECT_EQ(Var<AnimCode>(visitor, TARGETANIM), ANIM_WATCH);
+    EXPECT_EQ(Var<uint32_t>(visitor, INTERACTORID), stage->id);
+    EXPECT_EQ(Var<int32_t>(visitor, INTERACTORDIFF), 200) << "half of the 400 between them";
+    // The spot lies in front of the stage (+x at heading 0) and faces back at it.
+    const cPosition spot = Var<cPosition>(visitor, TARGETPOS);
+    EXPECT_GT(spot.x, 800);
+    EXPECT_NEAR(spot.y, 800, 1);
+    EXPECT_NEAR(Var<float>(visitor, TARGETDIR), Pi, 1e-3f);
+}
