@@ -4,17 +4,22 @@
 // read outside a table.
 #include "FuzzSupport.h"
 
+#include "actors/MoveSettings.h"
 #include "actors/ObjectMotion.h"
+#include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
+#include "core/LanguageImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -46,7 +51,9 @@ private:
 // The 1600-unit park of 2 tiles of 5 vertices, loaded once for the run.
 bool LoadPark()
 {
-    fuzzing::QuietServices<DataImpl>();
+    fuzzing::QuietServices<DataImpl, LanguageImpl, EventSystem, GameObjectManager, TerrainImpl,
+                           CCellPartitionSystemImpl, CollisionSystemImpl, AISystemImpl,
+                           ParkServices, MoveSettings>();
     const std::filesystem::path& root = fuzzing::RunFolder::Path();
     std::ofstream(root / "datatypes.ini") << "defaultterrainheight = float\n";
     std::ofstream(root / "terrain.ini") << "defaultterrainheight = 0\n";
@@ -66,7 +73,13 @@ bool LoadPark()
     collision.GetQueryCallBack().budget = 10;
     collision.SetDefaultMaxBaseHeight("visitor");
     collision.SetDefaultMinTopHeight("visitor");
-    return collision.LoadPathEngine(2, 5, 200);
+    if (!collision.LoadPathEngine(2, 5, 200))
+    {
+        return false;
+    }
+    // The collision system lets its library objects go before the library itself ends.
+    std::atexit([] { Singleton<CollisionSystemImpl>::Destroy(); });
+    return true;
 }
 
 GameObjectPtr MakeWalker()

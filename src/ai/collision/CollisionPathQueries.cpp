@@ -470,7 +470,14 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
         const int32_t iy = CollisionGroundMesh::FloorToMesh(ny);
         const float fx = nx - static_cast<float>(ix);
         const float fy = ny - static_cast<float>(iy);
-        cPosition target{place.x + ix, place.y + iy, -1};
+        // A place far off the mesh moved farther still has no mesh coordinates.
+        const int64_t targetX = int64_t(place.x) + ix;
+        const int64_t targetY = int64_t(place.y) + iy;
+        if (targetX != int32_t(targetX) || targetY != int32_t(targetY))
+        {
+            return false;
+        }
+        cPosition target{int32_t(targetX), int32_t(targetY), -1};
 
         if (ix == 0 && iy == 0)
         {

@@ -376,6 +376,13 @@ TEST_F(CollisionQueriesTest, MoveByWithinTheSamePositionChangesOnlyTheFineOffset
     EXPECT_FALSE(
         System().MoveBy(visitor, "visitor", false, nan, 1.0f, false, slidX, slidY, blocker));
     EXPECT_EQ(visitor->GetVariable<cPosition>(POSITION), after);
+
+    // Far off the mesh (a save's placement) a huge move has no coordinates: refused.
+    const cPosition far{-2000000000, 5, -1};
+    visitor->GetVariable<cPosition>(POSITION) = far;
+    EXPECT_FALSE(
+        System().MoveBy(visitor, "visitor", false, -2.0e9f, 0.0f, false, slidX, slidY, blocker));
+    EXPECT_EQ(visitor->GetVariable<cPosition>(POSITION), far);
 }
 
 TEST_F(CollisionQueriesTest, MoveByOfAnUnpartitionedObjectPlacesItFreely)
