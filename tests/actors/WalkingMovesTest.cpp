@@ -85,6 +85,11 @@ TEST_F(WalkingMovesTest, TurnStepTurnsTowardsTheWrappedTargetHeading)
     UpdateTurnToTargetDir(actor, next);
     EXPECT_EQ(next, ANIM_STAND);
     EXPECT_NEAR(HeadingOf(*actor), 7.0f - TwoPi, 1e-6f);
+
+    // A target heading that is no number ends the step with a heading that is one.
+    actor->GetVariable<float>(TARGETDIR) = std::numeric_limits<float>::infinity();
+    UpdateTurnToTargetDir(actor, next);
+    EXPECT_TRUE(std::isfinite(HeadingOf(*actor)));
 }
 
 TEST_F(WalkingMovesTest, CurveMoveBendsOnlyOnCirclesWiderThanTheStep)
