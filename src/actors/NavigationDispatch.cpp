@@ -81,7 +81,7 @@ const PathInterpolatorLink* GetAnimationPathInterpolator(GameObjectPtr object, i
     {
         folder = object->folderName;
     }
-    return graphicData->GetPathInterpolator(folder, record, AnimCode(animCode));
+    return graphicData->FindPathInterpolator(folder, record, AnimCode(animCode));
 }
 
 void DispatchStartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& animCode)
