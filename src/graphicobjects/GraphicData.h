@@ -94,8 +94,8 @@ public:
                                           int32_t sequenceID) const;
     // The same for the actor AI: the resource's cast is its folder, its name
     // the record, the sequence id the animation code.
-    PathInterpolatorLink* GetPathInterpolator(const WString& folder, const WString& record,
-                                              AnimCode code) const override
+    PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
+                                               AnimCode code) const override
     {
         return GetPathInterpolator(folder, record, code);
     }

@@ -357,7 +357,7 @@ TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
     // The actor AI reaches the same path through its link and evaluates a copy of its own.
     const GraphicDataLink& link = m_kData;
     PathInterpolatorLink* linked =
-        link.GetPathInterpolator(WString(u"people"), WString(u"guest"), AnimCode(4));
+        link.FindPathInterpolator(WString(u"people"), WString(u"guest"), AnimCode(4));
     ASSERT_EQ(linked, path);
     PathInterpolatorLinkPtr own = linked->Copy();
     own->SetTime(0.5f);

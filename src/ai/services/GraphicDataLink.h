@@ -14,6 +14,6 @@ public:
 
     // The path of the animation in the resource (folder, record), borrowed from
     // the registry (callers copy it); null when the resource has none.
-    virtual PathInterpolatorLink* GetPathInterpolator(const WString& folder, const WString& record,
-                                                      AnimCode code) const = 0;
+    virtual PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
+                                                       AnimCode code) const = 0;
 };
