@@ -40,7 +40,7 @@ private:
 class FakeGraphicData : public GraphicDataLink
 {
 public:
-    PathInterpolatorLink* GetPathInterpolator(const WString& folder, const WString& record,
+    PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
                                               AnimCode code) const override
     {
         const String resource = WideToNarrow(folder + u"\\" + record);
