@@ -112,7 +112,8 @@ TEST_F(AnimationTimeTest, NonFiniteLoopTimeRestartsLogged)
     object->GetVariable<float>(TIME) = 1.0f;
     sync->Update(object);
     EXPECT_EQ(object->GetVariable<float>(TIME), 0.0f);
-    EXPECT_EQ(log.debugs.size(), 1u);
+    EXPECT_TRUE(log.debugs.back().starts_with("animation time inf of \"plain\" is not finite"))
+        << ::testing::PrintToString(log.debugs);
 }
 
 TEST_F(AnimationTimeTest, VelocityAnimationKeepsPaceWithForwardMovement)
