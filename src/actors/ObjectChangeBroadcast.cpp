@@ -140,43 +140,47 @@ void TakeListed(GameObject& object, const Entries& entries)
     }
 }
 
-void SendToClients(GameObject& object)
+void ReportMissingLink(bool& reported, const char* service)
 {
-    LocationObjectMessage message;
-    message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;
-    message.objectId = object.id;
-    message.entries = ChangedEntries(object);
-    LocationServiceLocationManager* service = PARKSERVICES().locationService;
-    if (!service)
-    {
-        static bool reported = false;
-        BroadcastLog(__LINE__).Console(std::exchange(reported, true),
-                                       "location service not available");
-    }
-    else if (!message.entries.empty())
-    {
-        message.serverId = service->GetServerId();
-        service->SendMessage(message, true, 0);
-    }
-    TakeListed(object, message.entries);
+    BroadcastLog(__LINE__).Console(std::exchange(reported, true), "# not available",
+                                   String(service));
 }
 
-void SendToLocationService(GameObject& object)
+// Hands the message to the location service's clients or, from a client, to
+// its location service.
+void Deliver(LocationObjectMessage& message)
 {
-    LocationObjectMessage message;
-    message.kind = LocationObjectMessage::Kind::LocationServiceUpdateObject;
-    message.objectId = object.id;
-    message.entries = ChangedEntries(object);
-    ClientLocationManager* client = PARKSERVICES().client;
-    if (!client)
+    const ParkServices& services = PARKSERVICES();
+    if (message.kind == Msg::Kind::ClientUpdateLocationObject)
     {
         static bool reported = false;
-        BroadcastLog(__LINE__).Console(std::exchange(reported, true),
-                                       "client location manager not available");
+        if (!services.locationService)
+        {
+            ReportMissingLink(reported, "location service");
+            return;
+        }
+        message.serverId = services.locationService->GetServerId();
+        services.locationService->SendMessage(message, true, 0);
+        return;
     }
-    else if (!message.entries.empty())
+    static bool reported = false;
+    if (!services.client)
     {
-        client->SendMessage(message);
+        ReportMissingLink(reported, "client location manager");
+        return;
+    }
+    services.client->SendMessage(message);
+}
+
+void SendChanges(GameObject& object, Msg::Kind kind)
+{
+    LocationObjectMessage message;
+    message.kind = kind;
+    message.objectId = object.id;
+    message.entries = ChangedEntries(object);
+    if (!message.entries.empty())
+    {
+        Deliver(message);
     }
     TakeListed(object, message.entries);
 }
@@ -197,11 +201,11 @@ void BroadcastObjectChanges(GameObjectPtr object)
     MarkPlacementOnMotion(*object);
     if (TestAppFlag(kLocationServiceRole))
     {
-        SendToClients(*object);
+        SendChanges(*object, Msg::Kind::ClientUpdateLocationObject);
     }
     if (TestAppFlag(kClientRole))
     {
-        SendToLocationService(*object);
+        SendChanges(*object, Msg::Kind::LocationServiceUpdateObject);
     }
     ObjectRecordLink* records = PARKSERVICES().records;
     if (records && records->IsRecording())

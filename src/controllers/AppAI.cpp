@@ -126,10 +126,9 @@ bool AppAI::Initialize()
     }
     // The parameter tables of the kinds and the calendar callbacks of the game
     // date join here once their classes exist.
-    EventSystem& events = EVENTSYSTEM();
-    events.AddCallback(kCallbackName,
-                       std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
-                       evtTimer, 0, 0, 1, 1);
+    EVENTSYSTEM().AddCallback(kCallbackName,
+                              std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
+                              evtTimer, 0, 0, 1, 1);
     return true;
 }
 

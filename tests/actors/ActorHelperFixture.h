@@ -40,6 +40,8 @@ protected:
         GameObjectPtr actor = MakeWalker(id, x, y, 0.0f, withAgent);
         actor->AddVariable<NiPoint3>("targetmovetranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         actor->AddVariable<NiPoint3>("targetmoverotation", NiPoint3(0.0f, 0.0f, 0.0f));
+        actor->AddVariable<NiPoint3>("targettranslation", NiPoint3(0.0f, 0.0f, 0.0f));
+        actor->AddVariable<NiPoint3>("targetrotation", NiPoint3(0.0f, 0.0f, 0.0f));
         actor->AddVariable<String>("interactornodename", String());
         actor->AddVariable<AnimCode>("onactionanim", ANIM_NONE);
         actor->AddVariable<uint16_t>("smoothmode", 0);

@@ -81,7 +81,8 @@ TEST_F(ActorQueriesTest, AbsentAndVanishedInteractors)
 
 TEST_F(ActorQueriesTest, GroundLayerIdsGiveTheCellProxy)
 {
-    SetWaterLevel(10.0f);
+    // Depths are kept in steps of 40.
+    SetWaterLevel(50.0f);
     System().RefreshWaterCell(Cell(4, 4));
     GameObjectPtr actor = MakeWalker(1, 100.0f, 100.0f);
     actor->GetVariable<uint32_t>(INTERACTORID) = uint32_t(-4);

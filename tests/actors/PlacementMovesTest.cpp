@@ -71,6 +71,7 @@ TEST_F(PlacementMovesTest, IndoorActorsStandOnTheNearestFloorBelowThem)
     };
     for (const Case c : {Case{195.0f, 200.0f}, Case{190.0f, 0.0f}, Case{230.0f, 200.0f}})
     {
+        GAMEOBJECTMANAGER().RemoveObject(1);
         GameObjectPtr actor = MakeWalker(1, 400.0f, 400.0f, c.z);
         actor->GetVariable<uint32_t>(INTERACTORID) = 7;
         actor->GetVariable<bool>(INDOOR) = true;
@@ -109,7 +110,7 @@ TEST_F(PlacementMovesTest, SteepIndoorRampMakesAClimbTiltedBeyondItsLimit)
     EXPECT_NEAR(actor->GetVariable<NiPoint3>(ROTATION).y, 0.1f, 1e-4f);
 }
 
-TEST_F(PlacementMovesTest, OutdoorWalkersTakeTheSlopeAnimationAndTiltStepByStep)
+TEST_F(PlacementMovesTest, OutdoorWalkersTakeTheSlopeAnimation)
 {
     TiltTerrain(0.3f);
     GameObjectPtr actor = MakeWalker(1, 800.0f, 800.0f, 800.0f * std::tan(0.3f));
@@ -125,11 +126,15 @@ TEST_F(PlacementMovesTest, OutdoorWalkersTakeTheSlopeAnimationAndTiltStepByStep)
     next = ANIM_WALK;
     PlaceOutdoors(actor, next);
     EXPECT_EQ(next, ANIM_WALKDOWN);
+}
 
-    // A gap beyond a quarter turn closes at once.
-    TiltTerrain(0.0f);
+TEST_F(PlacementMovesTest, TiltGapsBeyondAQuarterTurnCloseAtOnce)
+{
+    GameObjectPtr actor = MakeWalker(1, 800.0f, 800.0f, 0.0f);
+    actor->AddVariable<NiPoint3>("standspace", NiPoint3(40.0f, 20.0f, 0.0f));
+    actor->GetVariable<AnimCode>(ANIMATION) = ANIM_WALK;
     actor->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.5f, 1.0f, 0.0f);
-    next = ANIM_WALK;
+    AnimCode next = ANIM_WALK;
     PlaceOutdoors(actor, next);
     EXPECT_EQ(next, ANIM_WALK);
     EXPECT_FLOAT_EQ(actor->GetVariable<NiPoint3>(ROTATION).y, 0.0f);

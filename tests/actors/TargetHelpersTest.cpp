@@ -122,6 +122,47 @@ TEST_F(TargetHelpersTest, TurnAndCurveSetTheirTargetsWithHeadingsWrapped)
     EXPECT_FLOAT_EQ(actor->GetVariable<float>(TARGETDIR), -1.0f);
 }
 
+TEST_F(TargetHelpersTest, AMoveTargetStartsAMoveOnlyWhenSomethingIsNew)
+{
+    GameObjectPtr actor = MakeBusyActor(8);
+    const NiPoint3 translation(10.0f, 0.0f, 0.0f);
+    const NiPoint3 rotation(0.0f, 0.0f, 0.5f);
+    SetActorMoveTarget(actor, translation, rotation, ANIM_FEED);
+    EXPECT_EQ(actor->GetVariable<AnimCode>(ANIMATION), ANIM_FEED);
+    EXPECT_EQ(actor->GetVariable<NiPoint3>(TARGETMOVETRANSLATION), translation);
+    EXPECT_EQ(actor->GetVariable<NiPoint3>(TARGETMOVEROTATION), rotation);
+    EXPECT_EQ(actor->path, nullptr);
+    EXPECT_FLOAT_EQ(actor->GetVariable<float>(CURVERADIUS), 0.0f);
+
+    // The same move again starts nothing, unless a blend is pending.
+    actor->GetVariable<AnimCode>(ANIMATION) = ANIM_STAND;
+    SetActorMoveTarget(actor, translation, rotation, ANIM_FEED);
+    EXPECT_EQ(actor->GetVariable<AnimCode>(ANIMATION), ANIM_STAND);
+    actor->GetVariable<float>(BLENDTIME) = 0.5f;
+    SetActorMoveTarget(actor, translation, rotation, ANIM_FEED);
+    EXPECT_EQ(actor->GetVariable<AnimCode>(ANIMATION), ANIM_FEED);
+}
+
+TEST_F(TargetHelpersTest, ASeatedTargetPlacesTheActorOnItsInteractorAtOnce)
+{
+    GameObjectPtr interactor = MakeInteractor(9);
+    GameObjectPtr walker = MakeBusyActor(10);
+    const NiPoint3 start = walker->GetVariable<NiPoint3>(TRANSLATION);
+    SetActorTarget(walker, interactor, ANIM_FEED, String(), 0);
+    EXPECT_EQ(walker->GetVariable<NiPoint3>(TRANSLATION), start);
+    EXPECT_EQ(walker->GetVariable<uint32_t>(INTERACTORID), 9u);
+
+    GameObjectPtr sitter = MakeActor(11, 300.0f, 300.0f);
+    SetActorTarget(sitter, interactor, ANIM_SIT, String(), 0);
+    const NiPoint3 seat = sitter->GetVariable<NiPoint3>(TARGETTRANSLATION);
+    EXPECT_NEAR(seat.x, 700.0f, 1.0f);
+    EXPECT_NEAR(seat.y, 650.0f, 1.0f);
+    EXPECT_NEAR(sitter->GetVariable<NiPoint3>(TRANSLATION).x, seat.x, 1e-3f);
+    EXPECT_NEAR(sitter->GetVariable<NiPoint3>(TRANSLATION).y, seat.y, 1e-3f);
+    EXPECT_FLOAT_EQ(sitter->GetVariable<NiPoint3>(ROTATION).z,
+                    sitter->GetVariable<NiPoint3>(TARGETROTATION).z);
+}
+
 TEST_F(TargetHelpersTest, ReplaysAndNonActorsRefuseTargetsButNotTheInteractorId)
 {
     GameObjectPtr building = MakeThing(6, 100.0f, 100.0f);

@@ -72,6 +72,22 @@ TEST_F(TargetPositionChecksTest, AnActorInteractorMustBeFreeUnlessTheAnimationSt
     EXPECT_TRUE(CheckTargetPosition(visitor, free, -1.0f, other, ANIM_FEED, false));
 }
 
+// With a heading the actor's reach in front must be clear of all but its
+// interactor.
+TEST_F(TargetPositionChecksTest, TheLineInFrontMayOnlyMeetTheInteractor)
+{
+    GameObjectPtr visitor = MakeVisitor(8, 410.0f, 410.0f);
+    visitor->GetVariable<NiPoint3>(DIMENSION).x = 60.0f;
+    GameObjectPtr blocker = MakeVisitor(9, 840.0f, 400.0f);
+    blocker->GetVariable<bool>(GRAVITYMODE) = true;
+    GameObjectPtr elsewhere = MakeThing(10, 200.0f, 1200.0f);
+    const cPosition spot = At(800, 400);
+    EXPECT_FALSE(CheckTargetPosition(visitor, spot, 0.0f, elsewhere, ANIM_FEED, true));
+    EXPECT_TRUE(CheckTargetPosition(visitor, spot, 0.0f, blocker, ANIM_FEED, true));
+    // Facing away, the line is clear.
+    EXPECT_TRUE(CheckTargetPosition(visitor, spot, 3.14159f, elsewhere, ANIM_FEED, true));
+}
+
 TEST_F(TargetPositionChecksTest, NothingIsAllowedToANonActorOrDuringAReplay)
 {
     GameObjectPtr visitor = MakeVisitor(6, 410.0f, 410.0f);

@@ -57,7 +57,12 @@ TEST_F(TransformHelpersTest, RotationIsWrappedAndSentOnlyWhenTheHeadingChanges)
     actor->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.25f, 0.5f, 0.0f);
     SetObjectRotation(actor, -0.5f);
     EXPECT_EQ(actor->GetVariable<NiPoint3>(ROTATION), NiPoint3(0.25f, 0.5f, TwoPi - 0.5f));
-    EXPECT_EQ(SentEntries(), (Entries{{Msg::kPoint, ROTATION}}));
+    // A turn is motion: the whole placement goes with it.
+    EXPECT_EQ(SentEntries(), (Entries{{Msg::kPosition, POSITION},
+                                      {Msg::kPoint, TRANSLATION},
+                                      {Msg::kFloat, FINEPOSX},
+                                      {Msg::kFloat, FINEPOSY},
+                                      {Msg::kPoint, ROTATION}}));
     SetObjectRotation(actor, TwoPi - 0.5f);
     EXPECT_EQ(m_fakes.locationService.sent.size(), 1u);
 }

@@ -10,12 +10,12 @@
 class WalkingMovesTest : public ActorMoveFixture
 {
 protected:
-    // A walker at (400, 400) with a straight path of 600 units in the heading pathHeading.
+    // A walker at (800, 800) with a straight path of 600 units in the heading pathHeading.
     GameObjectPtr MakePathWalker(float pathHeading)
     {
-        GameObjectPtr actor = MakeWalker(1, 400.5f, 400.5f, 0.0f, true);
+        GameObjectPtr actor = MakeWalker(1, 800.5f, 800.5f, 0.0f, true);
         const cPosition target = System().PositionForPointF(
-            400.5f + 600.0f * std::cos(pathHeading), 400.5f - 600.0f * std::sin(pathHeading));
+            800.5f + 600.0f * std::cos(pathHeading), 800.5f - 600.0f * std::sin(pathHeading));
         actor->GetVariable<cPosition>(TARGETPOS) = target;
         actor->SetPath(System().FindPath(actor, "visitor", false, target));
         EXPECT_NE(actor->GetPath(), nullptr);
@@ -85,6 +85,11 @@ TEST_F(WalkingMovesTest, TurnStepTurnsTowardsTheWrappedTargetHeading)
     UpdateTurnToTargetDir(actor, next);
     EXPECT_EQ(next, ANIM_STAND);
     EXPECT_NEAR(HeadingOf(*actor), 7.0f - TwoPi, 1e-6f);
+
+    // A target heading that is no number ends the step with a heading that is one.
+    actor->GetVariable<float>(TARGETDIR) = std::numeric_limits<float>::infinity();
+    UpdateTurnToTargetDir(actor, next);
+    EXPECT_TRUE(std::isfinite(HeadingOf(*actor)));
 }
 
 TEST_F(WalkingMovesTest, CurveMoveBendsOnlyOnCirclesWiderThanTheStep)

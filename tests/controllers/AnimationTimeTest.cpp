@@ -2,6 +2,7 @@
 #include "actors/ObjectStart.h"
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
+#include "controllers/VelocityAnimController.h"
 #include "objects/Keywords.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/CapturedLog.h"
@@ -111,7 +112,42 @@ TEST_F(AnimationTimeTest, NonFiniteLoopTimeRestartsLogged)
     object->GetVariable<float>(TIME) = 1.0f;
     sync->Update(object);
     EXPECT_EQ(object->GetVariable<float>(TIME), 0.0f);
-    EXPECT_EQ(log.debugs.size(), 1u);
+    EXPECT_TRUE(log.debugs.back().starts_with("animation time inf of \"plain\" is not finite"))
+        << ::testing::PrintToString(log.debugs);
+}
+
+TEST_F(AnimationTimeTest, VelocityAnimationKeepsPaceWithForwardMovement)
+{
+    struct Case
+    {
+        const char* name;
+        float speed; // forward move per second
+        std::optional<float> maxTime;
+        bool loop;
+        float time;
+        float expected;
+    };
+    const Case cases[] = {
+        {"forward", 100.0f, 10.0f, false, 0.0f, 0.5f},
+        {"standing keeps", 0.0f, 10.0f, false, 1.0f, 1.0f},
+        {"backwards keeps", -50.0f, 10.0f, false, 1.0f, 1.0f},
+        {"loop wraps", 400.0f, 2.0f, true, 1.5f, 1.5f},
+        {"end holds", 400.0f, 2.0f, false, 1.5f, 2.0f},
+        {"no length runs on", 100.0f, std::nullopt, false, 7.0f, 7.5f},
+        {"negative wraps from the end", 100.0f, 2.0f, false, -1.0f, 1.5f},
+        {"negative without length restarts", 100.0f, std::nullopt, false, -1.0f, 0.0f},
+    };
+    AIControllerPtr velocity(new VelocityAnimController);
+    uint32_t id = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameObjectPtr object = MakeAnimated(++id, c.maxTime, c.loop);
+        object->GetVariable<float>(TIME) = c.time;
+        object->AddVariable<NiPoint3>("movetranslation", NiPoint3{c.speed, 0.0f, 0.0f});
+        velocity->Update(object);
+        EXPECT_FLOAT_EQ(object->GetVariable<float>(TIME), c.expected);
+    }
 }
 
 TEST_F(AnimationTimeTest, ClockFaceShowsTwelveHoursOfLocalTime)

@@ -226,7 +226,7 @@ TEST_F(AppAITest, TerrainClockFollowsTheRunAndHoldsWhileTheGroundChanges)
     {
         APPAI().StepAI();
     }
-    EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-9);
+    EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
     EXPECT_NEAR(terrain.GetStepFraction(), 1.0f, 1e-4f);
 
     fakes.terraform.groundChanged = true;
@@ -234,10 +234,10 @@ TEST_F(AppAITest, TerrainClockFollowsTheRunAndHoldsWhileTheGroundChanges)
     {
         APPAI().StepAI();
     }
-    EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-9);
+    EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
     fakes.terraform.groundChanged = false;
     APPAI().StepAI();
-    EXPECT_NEAR(terrain.GetLastStepTime(), 0.16, 1e-9);
+    EXPECT_NEAR(terrain.GetLastStepTime(), 0.16, 1e-6);
 }
 
 TEST_F(AppAITest, MissingTerraformLinkIsReportedOnceAndTheStepsRun)

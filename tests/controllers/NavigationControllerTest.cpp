@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -40,8 +41,8 @@ private:
 class FakeGraphicData : public GraphicDataLink
 {
 public:
-    PathInterpolatorLink* GetPathInterpolator(const WString& folder, const WString& record,
-                                              AnimCode code) const override
+    PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
+                                               AnimCode code) const override
     {
         const String resource = WideToNarrow(folder + u"\\" + record);
         requests.push_back(std::string(resource.data(), resource.size()) + " " +
@@ -117,7 +118,7 @@ TEST_F(NavigationTest, DelayRunsTheMissedStepsAndBadValuesEndTheStepLogged)
         float tick;
         float moveTime;  // after one update
         float delayLeft; // NaN: not checked
-        size_t logs;
+        long logs;
     };
     const Case cases[] = {
         {"0.1 at 0.04: three extra steps", 0.1f, 0.04f, 0.16f, -0.02f, 0},
@@ -135,8 +136,14 @@ TEST_F(NavigationTest, DelayRunsTheMissedStepsAndBadValuesEndTheStepLogged)
         SCOPED_TRACE(c.name);
         CapturedLog log;
         EVENTSYSTEM().SetTimerInterval(c.tick);
+        // A placed object that stands: its moves keep running, so MOVETIME counts the steps.
         GameObjectPtr object = MakeObject(++id);
         object->AddVariable<float>("movetime", 0.0f);
+        object->AddVariable<AnimCode>("animation", ANIM_STAND);
+        object->AddVariable<AnimCode>("targetanim", ANIM_STAND);
+        object->AddVariable<NiPoint3>("dimension", NiPoint3{10.0f, 10.0f, 10.0f});
+        object->AddVariable<float>("scale", 1.0f);
+        object->AddVariable<float>("timescale", 1.0f);
         if (c.delay)
         {
             object->AddVariable<float>("navigationdelay", *c.delay);
@@ -155,7 +162,12 @@ TEST_F(NavigationTest, DelayRunsTheMissedStepsAndBadValuesEndTheStepLogged)
         {
             EXPECT_NEAR(object->GetVariable<float>(NAVIGATIONDELAY), c.delayLeft, 1e-6f);
         }
-        EXPECT_EQ(log.debugs.size(), c.logs);
+        EXPECT_EQ(std::count_if(log.debugs.begin(), log.debugs.end(),
+                                [](const std::string& entry) {
+                                    return entry.starts_with("NAVIGATIONDELAY");
+                                }),
+                  c.logs)
+            << ::testing::PrintToString(log.debugs);
     }
 }
 
@@ -201,7 +213,8 @@ TEST_F(NavigationTest, PathOfAnObjectWithoutCastIsItsOwnResource)
     GetAnimationPathInterpolator(object, 460);
     object->AddVariable<String>("cast", String("pony"));
     GetAnimationPathInterpolator(object, 461);
-    EXPECT_EQ(graphicData.requests, (std::vector<std::string>{"actor\\plain 460", "actor\\pony 461"}));
+    EXPECT_EQ(graphicData.requests,
+              (std::vector<std::string>{"actor\\plain 460", "actor\\pony 461"}));
 }
 
 TEST_F(NavigationTest, StartActionPostsItsObjectivesAndLetsTheControllerChange)

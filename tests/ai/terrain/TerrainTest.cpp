@@ -422,6 +422,7 @@ TEST_F(TerrainTest, FixedStepClock)
 
     // A time that is not finite leaves the clock as it was.
     CapturedLog log;
+    terrain.SetLastStepTime(0.0);
     terrain.SetCurrentTime(0.05);
     for (const double bad :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
