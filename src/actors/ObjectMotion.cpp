@@ -7,6 +7,7 @@
 #include "actors/NavigationDispatch.h"
 #include "actors/ObjectValues.h"
 #include "actors/PlacementMoves.h"
+#include "actors/TargetHelpers.h"
 #include "actors/TransformHelpers.h"
 #include "actors/WalkingMoves.h"
 #include "ai/codes/AnimCodes.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 constexpr char kObjectMotionLogSource[] = "Source\\ObjectMotion.cpp";
@@ -537,9 +537,8 @@ float GetPathLength(GameObjectPtr object)
 
 void ReleaseObjectPath(GameObjectPtr object)
 {
-    if (object && object->GetPath())
+    if (object)
     {
-        object->SetPath(nullptr);
-        object->pathChanged = true;
+        DropPath(*object, true);
     }
 }
