@@ -22,6 +22,7 @@
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/VariableSchema.h"
@@ -69,6 +70,19 @@ private:
     int32_t m_side;
     int32_t m_cell;
 };
+
+// Adds the variable with the value, or sets it when the schema gave it.
+template <typename T> void SetVariable(GameObject& object, std::string_view name, const T& value)
+{
+    if (T* stored = object.FindVariableQuiet<T>(HashKeyCache::LookupOrAdd(name)))
+    {
+        *stored = value;
+    }
+    else
+    {
+        object.AddVariable<T>(name, value);
+    }
+}
 
 void ResetWorld()
 {
@@ -229,9 +243,14 @@ void SoakPark::AddWalker(uint32_t id)
     object->AddVariable<bool>("actor", true);
     object->AddVariable<bool>("visitor", true);
     VariableSchema(*object, AppGameObject::GetServices()).Apply();
-    object->GetVariable<String>(COLLISIONTYPE) = "visitor";
-    STDvector<String>& controllers = object->GetVariable<STDvector<String>>(CONTROLLER);
-    controllers = {String(kWalkerKind), String("navigation")};
+    SetVariable<String>(*object, "collisiontype", String("visitor"));
+    // A person's footprint and walking pace (centimetres, per second).
+    SetVariable<NiPoint3>(*object, "size", NiPoint3{80.0f, 80.0f, 360.0f});
+    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{150.0f, 0.0f, 0.0f});
+    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -3.0f});
+    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f});
+    SetVariable<STDvector<String>>(*object, "controller",
+                                   {String(kWalkerKind), String("navigation")});
     // A random place on the way cross.
     TerrainImpl& terrain = TERRAIN();
     const int32_t side = terrain.GetVerticesPerSide();
@@ -247,12 +266,9 @@ void SoakPark::AddWalker(uint32_t id)
 
 void SoakPark::Run(int32_t frames)
 {
-    EventSystem& events = EVENTSYSTEM();
     const EventData timer{evtTimer};
     for (int32_t frame = 0; frame < frames; ++frame)
     {
-        m_time += events.GetTimerInterval();
-        events.Update(m_time);
         APPAI().UpdateAI(timer);
     }
 }

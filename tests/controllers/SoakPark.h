@@ -72,6 +72,5 @@ private:
     FakeGroundViewer m_viewer;
     std::vector<uint32_t> m_walkers;
     uint32_t m_nextWallId = 100;
-    float m_time = 0.0f;
     bool m_ready = false;
 };

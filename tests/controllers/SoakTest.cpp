@@ -1,12 +1,17 @@
 #include "SoakPark.h"
+#include "app/EventSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "support/CapturedLog.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -53,4 +58,35 @@ TEST(Soak, FiftyWalkersGiveTheStoredDigestOnEveryRun)
     }
     EXPECT_EQ(digests[0], digests[1]);
     EXPECT_EQ(digests[0], StoredSoakDigest());
+}
+
+TEST(Soak, BadMotionValuesEndTheStepLogged)
+{
+    UseFixtureRecords();
+    SoakSettings settings;
+    settings.walkers = 3;
+    SoakPark park(settings);
+    ASSERT_TRUE(park.IsReady());
+    park.Run(5);
+    const auto walker = [&](size_t index) {
+        return GAMEOBJECTMANAGER().FindObject(park.Walkers()[index]);
+    };
+    CapturedLog log;
+    walker(0)->GetVariable<float>(TARGETDIR) = std::numeric_limits<float>::infinity();
+    walker(1)->GetVariable<NiPoint3>(ROTATION).z = std::numeric_limits<float>::quiet_NaN();
+    walker(2)->GetVariable<float>(NAVIGATIONDELAY) = 1.0e9f;
+    park.Run(2);
+    walker(2)->GetVariable<float>(NAVIGATIONDELAY) = 0.1f;
+    EVENTSYSTEM().SetTimerInterval(0.0f);
+    park.Run(2);
+    EXPECT_TRUE(std::isfinite(walker(1)->GetVariable<NiPoint3>(ROTATION).z));
+    EXPECT_EQ(walker(2)->GetVariable<float>(NAVIGATIONDELAY), 0.0f);
+    for (const char* entry : {"motion step of object 1000 refused: targetdir is not finite",
+                              "motion step of object 1001 refused: rotation is not finite",
+                              "NAVIGATIONDELAY 1e+09 of \"walker\" needs 5e+10 steps: 250 run",
+                              "NAVIGATIONDELAY 0.1 of \"walker\" at tick length 0 refused"})
+    {
+        EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), entry), log.debugs.end())
+            << entry;
+    }
 }
