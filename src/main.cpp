@@ -1,6 +1,9 @@
 // The program entry and the composition root: it makes the Game, installs
 // the services of the built areas in the links of the lower layers, runs the
 // start-up order, the main loop and the shutdown. The command line is not read.
+#include "actors/ParkActorActions.h"
+#include "actors/ParkObjectSync.h"
+#include "actors/ParkWater.h"
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
@@ -18,6 +21,7 @@
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
+#include "controllers/AppAI.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
@@ -365,9 +369,13 @@ void InstallWorldServices(Game& game)
             {
                 data.SetTextureQuality(quality);
             }
+            PARKSERVICES().graphicData = &data;
             return data.Initialize(game.NeedsCastCheck());
         },
-        [] { GRAPHICDATA().Clear(); });
+        [] {
+            PARKSERVICES().graphicData = nullptr;
+            GRAPHICDATA().Clear();
+        });
     // The game's hooks on the registry: paths of animations, white ambient of models.
     InstallService(
         "GAMECALLBACKS",
@@ -411,6 +419,30 @@ void InstallWorldServices(Game& game)
             return true;
         },
         nullptr);
+}
+
+// The actor AI and the object controllers: the helpers that the lower layers
+// reach, and the AI callback with the controller kinds, whose start clears the
+// level's setting flags first.
+void InstallActorServices()
+{
+    static ParkActorActions actors;
+    static ParkObjectSync objectSync;
+    static ParkWater water;
+    ParkServices& park = PARKSERVICES();
+    park.actors = &actors;
+    park.objectSync = &objectSync;
+    park.water = &water;
+    InstallService(
+        "APPAI",
+        [] {
+            LevelOptions& options = LEVELSETTINGS().options;
+            options.unlimitedCreditLine = false;
+            options.unlockedFacilities = false;
+            options.lockedParkLevel = false;
+            return APPAI().Initialize();
+        },
+        [] { APPAI().Release(); });
 }
 
 // The game's users, level lists, level settings, save games and object sets.
@@ -559,6 +591,7 @@ int RunGame()
     InstallGraphicsServices(*game, *parts);
     InstallEnvironmentServices(*parts);
     InstallWorldServices(*game);
+    InstallActorServices();
     InstallGameServices(*game);
     InstallEconomyServices(*game);
     InstallQuestServices(*game);

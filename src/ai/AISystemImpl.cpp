@@ -72,7 +72,7 @@ AIController* AISystemImpl::GetController(std::string_view name) const
     {
         return nullptr;
     }
-    const auto found = m_registry.find(std::string(name));
+    const auto found = m_registry.find(name);
     return found == m_registry.end() ? nullptr : found->second.Get();
 }
 
@@ -112,7 +112,7 @@ bool AISystemImpl::RegisterObjectWithController(std::string_view name, GameObjec
     {
         return false;
     }
-    const auto found = m_registry.find(std::string(name));
+    const auto found = m_registry.find(name);
     if (found == m_registry.end())
     {
         ERRORLOG()

@@ -11,9 +11,9 @@
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 class AIScanTarget;
 
@@ -62,7 +62,9 @@ public:
 private:
     String DumpProfile(bool detailed) const;
 
-    std::unordered_map<std::string, AIControllerPtr> m_registry;
+    // Sorted by name, so the controllers of one pass run in the same order in
+    // every run and a replay repeats the recorded game.
+    std::map<std::string, AIControllerPtr, std::less<>> m_registry;
     bool m_initialized = false;
     AIScanTarget* m_scanTarget = nullptr;
 };

@@ -7,6 +7,7 @@
 // Nothing is loaded by the scan: a resource is loaded on its first request,
 // counted on further ones and unloaded when the last user releases it.
 
+#include "ai/services/GraphicDataLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "graphicobjects/GraphicDataEntry.h"
@@ -20,7 +21,7 @@
 #include <memory>
 #include <unordered_map>
 
-class GraphicData
+class GraphicData : public GraphicDataLink
 {
 public:
     // The application's lists of verified data files: whether a file is
@@ -45,7 +46,7 @@ public:
     static constexpr uint32_t DefaultTextureCount = 5;
 
     GraphicData();
-    ~GraphicData();
+    ~GraphicData() override;
     GraphicData(const GraphicData&) = delete;
     GraphicData& operator=(const GraphicData&) = delete;
 
@@ -91,6 +92,13 @@ public:
     // The root-motion path of an actor's sequence, borrowed; callers copy it.
     PathInterpolator* GetPathInterpolator(std::u16string_view cast, std::u16string_view name,
                                           int32_t sequenceID) const;
+    // The same for the actor AI: the resource's cast is its folder, its name
+    // the record, the sequence id the animation code.
+    PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
+                                               AnimCode code) const override
+    {
+        return GetPathInterpolator(folder, record, code);
+    }
     // Loaded entries of a cast (lower case) or of all, of any kind or one.
     uint32_t CountLoaded(const WString& cast, GraphicFileKind kind = GRAPHIC_NONE) const;
     uint32_t CountAllLoaded(GraphicFileKind kind = GRAPHIC_NONE) const;

@@ -40,7 +40,7 @@ PathInterpolator::PathInterpolator(NiInterpolator* interpolator, float length,
 }
 
 PathInterpolator::PathInterpolator(const PathInterpolator& other)
-    : NiRefObject(), m_spInterpolator(CloneUsable(other.m_spInterpolator)),
+    : PathInterpolatorLink(), m_spInterpolator(CloneUsable(other.m_spInterpolator)),
       m_bValid(other.m_bValid), m_kBaseRotation(other.m_kBaseRotation), m_kOffset(other.m_kOffset),
       m_kStartPosition(other.m_kStartPosition), m_kStartAngles(other.m_kStartAngles),
       m_kEndPosition(other.m_kEndPosition), m_kEndAngles(other.m_kEndAngles),

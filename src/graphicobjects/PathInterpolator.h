@@ -4,10 +4,11 @@
 // actor is loaded. Each actor evaluates its own copy at its animation time
 // to move and turn along the path.
 
+#include "ai/services/PathInterpolatorLink.h"
 #include "engine/animation/interp/NiInterpolator.h"
 #include "engine/main/math/NiRotMatrix.h"
 
-class PathInterpolator : public NiRefObject
+class PathInterpolator : public PathInterpolatorLink
 {
 public:
     // Only B-spline and key-based transform interpolators make a path; any
@@ -19,10 +20,19 @@ public:
 
     // Evaluates at the time held inside [0, length]; the same time again
     // changes nothing.
-    void SetTime(float time);
+    void SetTime(float time) override;
+
+    // ---- The actor AI's view of the path -----------------------------------
+    NiRefPtr<PathInterpolatorLink> Copy() const override { return new PathInterpolator(*this); }
+    NiPoint3 GetStartPoint() const override { return m_kStartPosition; }
+    NiPoint3 GetCurrentPoint() const override { return m_kPosition; }
+    NiPoint3 GetEndPoint() const override { return m_kEndPosition; }
+    NiPoint3 GetRotation() const override { return m_kAngles; }
+    // The root-motion angles turn the actor's heading only.
+    bool IsPivotRotation() const override { return false; }
 
     bool IsValid() const { return m_bValid; }
-    float GetLength() const { return m_fLength; }
+    float GetLength() const override { return m_fLength; }
     const NiPoint3& GetPosition() const { return m_kPosition; }
     const NiPoint3& GetAngles() const { return m_kAngles; }
     const NiPoint3& GetStartPosition() const { return m_kStartPosition; }

@@ -354,6 +354,15 @@ TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
     copy->SetTime(7.0f);
     EXPECT_EQ(copy->GetTime(), 1.0f);
     EXPECT_EQ(path->GetPosition(), NiPoint3(0.0f, 0.0f, 0.0f));
+    // The actor AI reaches the same path through its link and evaluates a copy of its own.
+    const GraphicDataLink& link = m_kData;
+    PathInterpolatorLink* linked =
+        link.FindPathInterpolator(WString(u"people"), WString(u"guest"), AnimCode(4));
+    ASSERT_EQ(linked, path);
+    PathInterpolatorLinkPtr own = linked->Copy();
+    own->SetTime(0.5f);
+    EXPECT_EQ(own->GetCurrentPoint(), NiPoint3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(linked->GetCurrentPoint(), NiPoint3(0.0f, 0.0f, 0.0f));
     EXPECT_TRUE(m_kData.ReleaseResource(u"people", u"guest", false));
     EXPECT_EQ(m_kData.GetPathInterpolator(u"people", u"guest", 4), nullptr);
 }

@@ -37,6 +37,7 @@
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
 #include "ai/services/ObjectRatingLink.h"
+#include "ai/services/ObjectRecordLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -681,6 +682,14 @@ public:
         m_log.Add("TerraformSystem::UnlockObjectGround", object);
     }
     void ReadSettings() override { m_log.Add("TerraformSystem::ReadSettings"); }
+    bool integrateAnswer = false;
+    bool Integrate(float time) override
+    {
+        m_log.Add("TerraformSystem::Integrate", time);
+        return integrateAnswer;
+    }
+    bool groundChanged = false;
+    bool GroundChanged() const override { return groundChanged; }
 };
 
 class FakeUndoSystem : public UndoSystem, FakeParkService
@@ -1129,6 +1138,30 @@ public:
     }
 };
 
+// The game recording: refuses records as the real one does (while replaying,
+// when not recording, when empty) and keeps the ones it writes.
+class FakeObjectRecords : public ObjectRecordLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool recording = false;
+    bool replaying = false;
+    std::vector<std::pair<uint32_t, std::vector<LocationObjectMessage::Entry>>> written;
+    bool IsRecording() const override { return recording; }
+    bool IsReplaying() const override { return replaying; }
+    bool AddObjectRecord(uint32_t objectId,
+                         const std::vector<LocationObjectMessage::Entry>& entries) override
+    {
+        if (replaying || !recording || entries.empty())
+        {
+            return false;
+        }
+        m_log.Add("ObjectRecordLink::AddObjectRecord", objectId, entries.size());
+        written.emplace_back(objectId, entries);
+        return true;
+    }
+};
+
 class FakeDialogSystem : public DialogSystem, FakeParkService
 {
 public:
@@ -1182,6 +1215,7 @@ public:
     FakeMarket market{log};
     FakeGameLevel level{log};
     FakeObjectRating rating{log};
+    FakeObjectRecords records{log};
 
     FakeParkServices()
     {
@@ -1227,6 +1261,7 @@ public:
         services.market = &market;
         services.level = &level;
         services.rating = &rating;
+        services.records = &records;
     }
     ~FakeParkServices() { PARKSERVICES() = ParkServices(); }
     FakeParkServices(const FakeParkServices&) = delete;

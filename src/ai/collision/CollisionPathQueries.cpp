@@ -430,6 +430,11 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
     }
     if (!CELLPARTITIONSYSTEM().IsObjectPartitioned(object))
     {
+        // A test of an object outside the partition has nothing to collide with.
+        if (testOnly)
+        {
+            return true;
+        }
         const NiPoint3 at = QueryPointOf(*object, TRANSLATION);
         return obstacles.PlaceObjectAt(object, at.x + dx, at.y + dy, at.z);
     }
@@ -465,7 +470,14 @@ bool CollisionPathQueries::MoveBy(GameObjectPtr object, std::string_view kind, b
         const int32_t iy = CollisionGroundMesh::FloorToMesh(ny);
         const float fx = nx - static_cast<float>(ix);
         const float fy = ny - static_cast<float>(iy);
-        cPosition target{place.x + ix, place.y + iy, -1};
+        // A place far off the mesh moved farther still has no mesh coordinates.
+        const int64_t targetX = int64_t(place.x) + ix;
+        const int64_t targetY = int64_t(place.y) + iy;
+        if (targetX != int32_t(targetX) || targetY != int32_t(targetY))
+        {
+            return false;
+        }
+        cPosition target{int32_t(targetX), int32_t(targetY), -1};
 
         if (ix == 0 && iy == 0)
         {

@@ -1,8 +1,12 @@
 #include "ai/collision/CollisionSystemImpl.h"
 
+#include "ai/services/ParkServices.h"
+#include "ai/services/WaterQueries.h"
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
 
 #include <algorithm>
 #include <limits>
@@ -415,6 +419,27 @@ void CollisionSystemImpl::UnlinkColliders(GameObjectPtr a, GameObjectPtr b)
 cPosition CollisionSystemImpl::PositionForPoint(int32_t x, int32_t y)
 {
     return ground.PositionForPoint(x, y);
+}
+
+bool CollisionSystemImpl::IsPathPositionValid(const cPosition& position) const
+{
+    if (position.cell == -1)
+    {
+        return false;
+    }
+    const iMesh* mesh = ground.Mesh();
+    return !mesh || mesh->isValidPosition(position);
+}
+
+bool CollisionSystemImpl::IsInWater(GameObjectPtr object) const
+{
+    if (!object)
+    {
+        return false;
+    }
+    const WaterQueries* water = PARKSERVICES().water;
+    const NiPoint3 place = object->GetVariable<NiPoint3>(TRANSLATION);
+    return water && water->GetWaterDepth(place.x, place.y) > 0.0f;
 }
 
 cPosition CollisionSystemImpl::PositionForPointF(float x, float y)

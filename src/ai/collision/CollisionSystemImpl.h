@@ -199,6 +199,11 @@ public:
     // Queries
     // ---------------------------------------------------------------------------------------
     cPosition PositionForPoint(int32_t x, int32_t y);
+    // Whether the ground mesh accepts the position (any position without a mesh) and its cell
+    // is not -1.
+    bool IsPathPositionValid(const cPosition& position) const;
+    // Whether a water surface lies above the ground at the object's TRANSLATION.
+    bool IsInWater(GameObjectPtr object) const;
     cPosition PositionForPointF(float x, float y);
     cPosition PositionAtDistance(const cPosition& start, float heading, float distance);
     bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,

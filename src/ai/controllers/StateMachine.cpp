@@ -1,6 +1,5 @@
 #include "ai/controllers/StateMachine.h"
 
-#include "ai/controllers/ActorController.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TargetStateListener.h"
 #include "objects/GameObjectManager.h"
@@ -36,7 +35,7 @@ bool StateMachine::IsStillRegistered(const GameObjectPtr& object)
     return object && GAMEOBJECTMANAGER().GetObject(object->id, registered) && registered == object;
 }
 
-void StateMachine::ProcessStateChange(GameObjectPtr object, ActorController& controller)
+void StateMachine::ProcessStateChange(GameObjectPtr object)
 {
     if (!object)
     {
@@ -46,8 +45,7 @@ void StateMachine::ProcessStateChange(GameObjectPtr object, ActorController& con
          ++pass)
     {
         object->GetVariable<bool>(AISTATECHANGE) = false;
-        controller.HandleState(object, ActorController::kEventLeave, nullptr,
-                               object->GetVariable<int32_t>(AISTATE));
+        HandleState(object, kEventLeave, nullptr, object->GetVariable<int32_t>(AISTATE));
         // A handler may have removed its own object.
         if (!IsStillRegistered(object))
         {
@@ -55,7 +53,7 @@ void StateMachine::ProcessStateChange(GameObjectPtr object, ActorController& con
         }
         const int32_t state = object->GetVariable<int32_t>(AISTATETARGET);
         object->GetVariable<int32_t>(AISTATE) = state;
-        controller.HandleState(object, ActorController::kEventEnter, nullptr, state);
+        HandleState(object, kEventEnter, nullptr, state);
         if (!IsStillRegistered(object))
         {
             return;

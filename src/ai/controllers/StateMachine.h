@@ -2,17 +2,25 @@
 // Runs objects through numbered AI states kept in their variables: AISTATE
 // (the current state), AISTATETARGET (the requested one) and AISTATECHANGE
 // (a request is pending). A request takes effect at the object's next event:
-// the old state is left, then the new one entered.
+// the old state is left, then the new one entered. The controllers that derive
+// from it give their states through HandleState.
 
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 
-class ActorController;
+struct ActorMessage;
 
 class StateMachine
 {
 public:
+    // Event codes of the state handler.
+    static constexpr int32_t kEventUpdate = 1;
+    static constexpr int32_t kEventMessage = 2;
+    static constexpr int32_t kEventEnter = 3;
+    static constexpr int32_t kEventLeave = 4;
+    static constexpr int32_t kDefaultState = 0;
+
     // A request repeated by the handlers beyond this many changes in one event
     // waits for the next event.
     static constexpr int kMaxChangesPerEvent = 50;
@@ -23,8 +31,15 @@ public:
     static int32_t GetTargetState(GameObjectPtr object);
     // Performs the pending changes, leave before enter, until none is pending,
     // the object is gone or the limit is reached.
-    static void ProcessStateChange(GameObjectPtr object, ActorController& controller);
+    void ProcessStateChange(GameObjectPtr object);
+    // True when the state took the event.
+    virtual bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+                             int32_t state) = 0;
 
     // Whether the object manager still holds this very object.
     static bool IsStillRegistered(const GameObjectPtr& object);
+
+protected:
+    StateMachine() = default;
+    virtual ~StateMachine() = default;
 };

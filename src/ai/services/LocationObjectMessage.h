@@ -26,8 +26,16 @@ struct LocationObjectMessage
     // Type codes of the entries: the message carries the current value of the
     // variable each entry names.
     static constexpr uint8_t kBool = 0;
+    static constexpr uint8_t kUShort = 4;
+    static constexpr uint8_t kLong = 5;
     static constexpr uint8_t kULong = 6;
+    static constexpr uint8_t kFloat = 8;
+    static constexpr uint8_t kAnimCode = 10;
     static constexpr uint8_t kPoint = 12;
+    static constexpr uint8_t kPosition = 13;
+    static constexpr uint8_t kString = 14;
+    // The object's path; its changed flag is the object's path-changed flag.
+    static constexpr uint8_t kPathPointer = 31;
     static constexpr uint8_t kULongList = 22;
 
     struct Entry

@@ -19,6 +19,7 @@ class EcoSimLink;
 class FacilityRatingLink;
 class FocusSystem;
 class GameLevelLink;
+class GraphicDataLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiDepositLink;
@@ -36,6 +37,7 @@ class MessageSystemLink;
 class ObjectRatingLink;
 class LocationSection;
 class NoticeLink;
+class ObjectRecordLink;
 class ObjectSetManagerLink;
 class ObjectSync;
 class PlantSway;
@@ -62,6 +64,7 @@ struct ParkServices
     CameraControllerLink* cameraController = nullptr;
     LevelSettingsLink* levelSettings = nullptr;
     GameLevelLink* level = nullptr;
+    ObjectRecordLink* records = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Park object data
@@ -92,6 +95,8 @@ struct ParkServices
     LightSystemLink* lights = nullptr;
     FocusSystem* focus = nullptr;
     PlantSway* plants = nullptr;
+    // Graphic objects
+    GraphicDataLink* graphicData = nullptr;
     // Terrain rendering and environment
     AppTerrainLink* appTerrain = nullptr;
     WeatherSystem* weather = nullptr;

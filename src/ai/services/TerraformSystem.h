@@ -1,6 +1,8 @@
 #pragma once
-// The terraform hooks run when an object is put into or taken out of the park:
-// the ground under it, from its TRANSLATION and ROTATION.
+// The terraform system as the park reaches it: the hooks run when an object is
+// put into or taken out of the park (the ground under it, from its TRANSLATION
+// and ROTATION), and the fixed-step edit integrator that the AI callback runs
+// every frame.
 
 #include "objects/GameObject.h"
 
@@ -15,4 +17,10 @@ public:
     virtual void UnlockObjectGround(GameObject& object) = 0;
     // Reads "terraformoffsetfence" and "terraformoffsetobject" again (a new terrain).
     virtual void ReadSettings() = 0;
+
+    // Runs the edit steps due up to the event time (seconds); true when at
+    // least one step ran.
+    virtual bool Integrate(float time) = 0;
+    // Whether the last edit step changed the ground.
+    virtual bool GroundChanged() const = 0;
 };

@@ -174,14 +174,28 @@ bool TerrainImpl::ReadSettings()
     return true;
 }
 
-void TerrainImpl::SetCurrentTime(float seconds)
+void TerrainImpl::SetCurrentTime(double seconds)
 {
-    m_currentTime = seconds;
-    while (m_currentTime - m_lastStepTime > m_stepLength)
+    if (!std::isfinite(seconds))
     {
-        m_lastStepTime += m_stepLength;
+        ERRORLOG()
+            .At(u"Source\\Terrain", __LINE__)
+            .Debug(u"terrain clock time # refused: it is not finite", seconds);
+        return;
     }
-    m_stepFraction = (m_currentTime - m_lastStepTime) * m_stepsPerSecond;
+    m_currentTime = seconds;
+    // The whole steps are taken at once: a step below the resolution of the
+    // time would never move a running sum on.
+    const double step = m_stepLength;
+    const double behind = m_currentTime - m_lastStepTime;
+    if (step > 0.0 && behind > step)
+    {
+        // The clock ends within (0, step] of the time.
+        const double rest = std::fmod(behind, step);
+        m_lastStepTime = m_currentTime - (rest > 0.0 ? rest : step);
+    }
+    const double fraction = (m_currentTime - m_lastStepTime) * m_stepsPerSecond;
+    m_stepFraction = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
 }
 
 float TerrainImpl::StoredHeight(int32_t column, int32_t row)

@@ -81,10 +81,12 @@ public:
     void PushTool() { m_toolStack.push_back(m_currentTool); }
     void PopTool();
 
-    // The fixed-step clock.
-    void SetCurrentTime(float seconds);
-    void SetLastStepTime(float seconds) { m_lastStepTime = seconds; }
-    float GetLastStepTime() const { return m_lastStepTime; }
+    // The fixed-step clock. The last step time moves on by whole steps to
+    // within one step of the time; a time that is not finite is refused with
+    // a debug entry and leaves the clock as it was.
+    void SetCurrentTime(double seconds);
+    void SetLastStepTime(double seconds) { m_lastStepTime = seconds; }
+    double GetLastStepTime() const { return m_lastStepTime; }
     float GetStepFraction() const { return m_stepFraction; }
 
     GroundGrid& GetGroundGrid() { return m_groundGrid; }
@@ -112,6 +114,7 @@ public:
     void SetWaterLevel(float level) { m_waterLevel = level; }
     float GetWaterLevel() const { return m_waterLevel; }
     void SetWaterOn(bool on) { m_waterOn = on; }
+    bool IsWaterOn() const { return m_waterOn; }
     void SetWaterUnavailable(bool unavailable) { m_waterUnavailable = unavailable; }
     void SetLoadOverride(bool on) { m_loadOverride = on; }
 
@@ -137,11 +140,11 @@ private:
 
     WString m_settingsRecord;
     WString m_settingsFolder;
-    float m_lastStepTime = 0.0f;
+    double m_lastStepTime = 0.0;
     float m_stepLength = 0.02f;
     float m_stepsPerSecond = 50.0f;
     float m_stepFraction = 0.0f;
-    float m_currentTime = 0.0f;
+    double m_currentTime = 0.0;
     TerraformTool m_currentTool;
     std::vector<TerraformTool> m_toolStack;
     float m_worldSize = 0.0f;

@@ -198,6 +198,17 @@ void SetTestLocalTime(const SYSTEMTIME* time)
     g_kTestClock = time ? std::optional<SYSTEMTIME>(*time) : std::nullopt;
 }
 
+bool GetTestLocalTime(SYSTEMTIME* time)
+{
+    std::lock_guard<std::mutex> lock(g_kTestClockMutex);
+    if (!g_kTestClock)
+    {
+        return false;
+    }
+    *time = *g_kTestClock;
+    return true;
+}
+
 int GetDateFormatW(LCID, DWORD flags, const SYSTEMTIME* date, LPCWSTR format, LPWSTR out, int size)
 {
     const SYSTEMTIME value = TimeOrNow(date);

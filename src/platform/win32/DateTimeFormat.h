@@ -25,6 +25,8 @@ constexpr DWORD TIME_FORCE24HOURFORMAT = 0x08;
 void GetLocalTime(SYSTEMTIME* time);
 // Stops the local clock at the given time; null lets it run again.
 void SetTestLocalTime(const SYSTEMTIME* time);
+// True, with the fixed time written to time, while the local clock is stopped.
+bool GetTestLocalTime(SYSTEMTIME* time);
 
 // Formats a date (null: today) by a picture: d, dd (day), ddd, dddd (day name),
 // M, MM (month), MMM, MMMM (month name), y, yy, yyyy (year); text in single

@@ -376,6 +376,13 @@ TEST_F(CollisionQueriesTest, MoveByWithinTheSamePositionChangesOnlyTheFineOffset
     EXPECT_FALSE(
         System().MoveBy(visitor, "visitor", false, nan, 1.0f, false, slidX, slidY, blocker));
     EXPECT_EQ(visitor->GetVariable<cPosition>(POSITION), after);
+
+    // Far off the mesh (a save's placement) a huge move has no coordinates: refused.
+    const cPosition far{-2000000000, 5, -1};
+    visitor->GetVariable<cPosition>(POSITION) = far;
+    EXPECT_FALSE(
+        System().MoveBy(visitor, "visitor", false, -2.0e9f, 0.0f, false, slidX, slidY, blocker));
+    EXPECT_EQ(visitor->GetVariable<cPosition>(POSITION), far);
 }
 
 TEST_F(CollisionQueriesTest, MoveByOfAnUnpartitionedObjectPlacesItFreely)
@@ -384,6 +391,10 @@ TEST_F(CollisionQueriesTest, MoveByOfAnUnpartitionedObjectPlacesItFreely)
     float slidX = 0.0f;
     float slidY = 0.0f;
     GameObjectPtr blocker;
+    // A test move leaves it where it is.
+    EXPECT_TRUE(
+        System().MoveBy(loose, "visitor", false, 50.5f, 20.0f, true, slidX, slidY, blocker));
+    EXPECT_EQ(loose->GetVariable<cPosition>(POSITION).x, 100);
     EXPECT_TRUE(
         System().MoveBy(loose, "visitor", false, 50.5f, 20.0f, false, slidX, slidY, blocker));
     const cPosition moved = loose->GetVariable<cPosition>(POSITION);

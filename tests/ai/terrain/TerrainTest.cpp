@@ -409,4 +409,27 @@ TEST_F(TerrainTest, FixedStepClock)
     terrain.SetCurrentTime(0.05f);
     EXPECT_NEAR(terrain.GetLastStepTime(), 0.04f, 1e-6f);
     EXPECT_NEAR(terrain.GetStepFraction(), 0.5f, 1e-4f);
+
+    // Times far beyond the step's resolution end at once within one step of the time.
+    for (const double time : {1.0e9, 3.0e15, 1.0e300})
+    {
+        SCOPED_TRACE(time);
+        terrain.SetCurrentTime(time);
+        EXPECT_GE(terrain.GetStepFraction(), 0.0f);
+        EXPECT_LE(terrain.GetStepFraction(), 1.0f);
+        EXPECT_LE(time - terrain.GetLastStepTime(), 0.02 + time * 1e-15);
+    }
+
+    // A time that is not finite leaves the clock as it was.
+    CapturedLog log;
+    terrain.SetLastStepTime(0.0);
+    terrain.SetCurrentTime(0.05);
+    for (const double bad :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    {
+        terrain.SetCurrentTime(bad);
+        EXPECT_NEAR(terrain.GetLastStepTime(), 0.04, 1e-6);
+        EXPECT_NEAR(terrain.GetStepFraction(), 0.5f, 1e-4f);
+    }
+    EXPECT_EQ(log.debugs.size(), 2u);
 }

@@ -1,7 +1,7 @@
-#include "ai/controllers/MessageController.h"
+#include "actors/MessageController.h"
 
+#include "actors/ActorController.h"
 #include "ai/AITime.h"
-#include "ai/controllers/ActorController.h"
 #include "objects/GameObjectManager.h"
 
 #include <iterator>

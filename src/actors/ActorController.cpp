@@ -1,4 +1,4 @@
-#include "ai/controllers/ActorController.h"
+#include "actors/ActorController.h"
 
 #include "ai/AISystemImpl.h"
 #include "objects/Keywords.h"
@@ -51,7 +51,7 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     {
         return false;
     }
-    ProcessStateChange(object, *this);
+    ProcessStateChange(object);
     const int32_t state = object->GetVariable<int32_t>(AISTATE);
     if (message && message->stateFilter > 0 && message->stateFilter != state)
     {
@@ -68,7 +68,7 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     }
     if (IsStillRegistered(object))
     {
-        ProcessStateChange(object, *this);
+        ProcessStateChange(object);
     }
     return true;
 }

@@ -10,9 +10,10 @@
 // is the default state, which gets every event the current state does not
 // take and every update. Main thread only.
 
+#include "actors/ActorActionSlots.h"
+#include "actors/MessageController.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/ActorMessage.h"
-#include "ai/controllers/MessageController.h"
 #include "ai/controllers/StateMachine.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/ObjectInfluence.h"
@@ -21,18 +22,12 @@
 #include <memory>
 
 class ActorController : public AIController,
+                        public ActorActionSlots,
                         public ObjectInfluence,
                         public StateMachine,
                         public MessageController
 {
 public:
-    // Event codes of the state handler.
-    static constexpr int32_t kEventUpdate = 1;
-    static constexpr int32_t kEventMessage = 2;
-    static constexpr int32_t kEventEnter = 3;
-    static constexpr int32_t kEventLeave = 4;
-    static constexpr int32_t kDefaultState = 0;
-
     ActorController() = default;
     ~ActorController() override;
 
@@ -49,9 +44,9 @@ public:
     // the changes the handlers requested. False, with no handler called, for a
     // null object and for a message whose state filter names another state.
     virtual bool SendEvent(GameObjectPtr object, int32_t event, ActorMessage* message);
-    // True when the state took the event. The actor kinds give their states here.
-    virtual bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
-                             int32_t state);
+    // The actor kinds give their states here; the base takes no event.
+    bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+                     int32_t state) override;
     virtual bool OnInitialize() { return true; }
     virtual void OnRelease() {}
 

@@ -1,4 +1,4 @@
-#include "ai/controllers/ActorController.h"
+#include "actors/ActorController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
 #include "ai/services/ParkServices.h"
@@ -196,7 +196,7 @@ TEST_F(ActorControllerTest, ChangesRequestedWhileEnteringStopAfterFiftyPasses)
     controller.chainOnEnter = true;
     StateMachine::SetTargetState(actor, 1);
 
-    StateMachine::ProcessStateChange(actor, controller);
+    controller.ProcessStateChange(actor);
     EXPECT_EQ(controller.calls.size(), 2u * StateMachine::kMaxChangesPerEvent);
     EXPECT_EQ(controller.calls.back(), "5:3:50");
     EXPECT_EQ(actor->GetVariable<int32_t>(AISTATE), 50);

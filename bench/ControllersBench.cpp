@@ -1,0 +1,59 @@
+// One AI step of the soak park on a 129 x 129-vertex terrain: walkers that a
+// walker kind sends to random places, moved by the navigation controller.
+// Reports the milliseconds of one AI step (median and 99th percentile over the
+// measured frames) and the path plans started per step, at speed 1 (one step a
+// frame) and 4. The budget is 10,000 actors in one 0.02 s tick on one core.
+#include "SoakPark.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+void AIStepOfWalkers(benchmark::State& state)
+{
+    static const bool records = UseSoakRecords(SOAK_RECORDS);
+    if (!records)
+    {
+        state.SkipWithError("the fixture records could not be read");
+        return;
+    }
+    SoakSettings settings;
+    settings.walkers = static_cast<int32_t>(state.range(0));
+    settings.speed = static_cast<int32_t>(state.range(1));
+    settings.tiles = 16;
+    settings.verticesPerTile = 9;
+    SoakPark park(settings);
+    if (!park.IsReady())
+    {
+        state.SkipWithError("the soak park could not be set up");
+        return;
+    }
+    // Every walker has planned once before the measured frames.
+    park.Run(20);
+    const int64_t plansBefore = park.TargetsChosen();
+    std::vector<double> stepMs;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        park.Run(1);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        stepMs.push_back(spent.count() / settings.speed);
+    }
+    std::sort(stepMs.begin(), stepMs.end());
+    const auto at = [&](double quantile) {
+        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
+    };
+    const double steps = static_cast<double>(state.iterations()) * settings.speed;
+    state.counters["ms/step p50"] = at(0.5);
+    state.counters["ms/step p99"] = at(0.99);
+    state.counters["plans/step"] = static_cast<double>(park.TargetsChosen() - plansBefore) / steps;
+}
+BENCHMARK(AIStepOfWalkers)
+    ->ArgsProduct({{2000, 10000}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+} // namespace

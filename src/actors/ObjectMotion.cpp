@@ -1,0 +1,544 @@
+#include "actors/ObjectMotion.h"
+
+#include "actors/ActorModes.h"
+#include "actors/ActorVariables.h"
+#include "actors/AnimationKinds.h"
+#include "actors/Interactors.h"
+#include "actors/NavigationDispatch.h"
+#include "actors/ObjectValues.h"
+#include "actors/PlacementMoves.h"
+#include "actors/TargetHelpers.h"
+#include "actors/TransformHelpers.h"
+#include "actors/WalkingMoves.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/PathInterpolatorLink.h"
+#include "app/EventSystem.h"
+#include "core/ErrorImpl.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr char kObjectMotionLogSource[] = "Source\\ObjectMotion.cpp";
+// Gravity in world units (centimetres) per second squared.
+constexpr float kGravity = 981.0f;
+
+bool IsFinitePoint(const NiPoint3& point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+// A value that is not finite (from a save game or a peer) would spread through every step and
+// reach integer conversions; it is reset to its neutral value, logged, and the step ends.
+bool RepairMotionValues(GameObject& object)
+{
+    static const HashKey* const kPoints[] = {
+        &TRANSLATION,         &ROTATION,         &MOVETRANSLATION,       &MOVEROTATION,
+        &LASTMOVETRANSLATION, &LASTMOVEROTATION, &BASETRANSLATION,       &BASEROTATION,
+        &TARGETTRANSLATION,   &TARGETROTATION,   &TARGETMOVETRANSLATION, &TARGETMOVEROTATION,
+        &PIVOTROTATION};
+    static const HashKey* const kFloats[] = {
+        &MOVETIME,        &BLENDTIME,           &ANIMTIME, &TIMESCALE, &CURVERADIUS,
+        &MOUNTEDVELOCITY, &MOUNTEDACCELERATION, &FINEPOSX, &FINEPOSY};
+    bool repaired = false;
+    const auto report = [&](HashKey key) {
+        ERRORLOG()
+            .At(kObjectMotionLogSource, __LINE__)
+            .Debug(u"motion step of object # refused: # is not finite", object.id,
+                   HashKeyCache::GetName(key));
+        repaired = true;
+    };
+    for (const HashKey* key : kPoints)
+    {
+        NiPoint3* point = object.FindVariableQuiet<NiPoint3>(*key);
+        if (point && !IsFinitePoint(*point))
+        {
+            report(*key);
+            for (float* component : {&point->x, &point->y, &point->z})
+            {
+                if (!std::isfinite(*component))
+                {
+                    *component = 0.0f;
+                }
+            }
+        }
+    }
+    for (const HashKey* key : kFloats)
+    {
+        float* value = object.FindVariableQuiet<float>(*key);
+        if (value && !std::isfinite(*value))
+        {
+            report(*key);
+            *value = 0.0f;
+        }
+    }
+    float* targetDir = object.FindVariableQuiet<float>(TARGETDIR);
+    if (targetDir && !std::isfinite(*targetDir))
+    {
+        report(TARGETDIR);
+        *targetDir = -1.0f;
+    }
+    return repaired;
+}
+
+float TickLength()
+{
+    return EVENTSYSTEM().GetTimerInterval();
+}
+
+// The first of the object's float variables that it has, in order; keys of 0 name none.
+bool FirstPresentTime(const GameObject& object, std::initializer_list<HashKey> keys, float& time)
+{
+    for (const HashKey key : keys)
+    {
+        if (key == 0)
+        {
+            continue;
+        }
+        if (const float* value = object.FindVariableQuiet<float>(key))
+        {
+            time = *value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The per-code key of a family, 0 (none) outside the table.
+HashKey CodeKey(const std::vector<HashKey>& family, AnimCode code)
+{
+    return IsTableAnimCode(code) && size_t(code) < family.size() ? family[code] : 0;
+}
+
+uint16_t TransitionModeOf(AnimCodes::Transition table, AnimCode code)
+{
+    const std::vector<int32_t>& modes = AnimCodes::TransitionMode[table];
+    return IsTableAnimCode(code) && size_t(code) < modes.size() ? uint16_t(modes[code]) : 0;
+}
+
+// The transition time of code read through a key family, then the same for code's fallback,
+// then the object-wide time.
+void ReadTransitionTime(const GameObject& object, const std::vector<HashKey>& family, AnimCode code,
+                        HashKey objectWide, float& time)
+{
+    FirstPresentTime(
+        object, {CodeKey(family, code), CodeKey(family, FallbackAnimCode(code)), objectWide}, time);
+}
+
+void ZeroIfPresent(GameObject& object, HashKey key)
+{
+    StoreIfPresent(object, key, 0.0f);
+}
+
+// The non-actor step: play the target animation while it may be switched to, stand once it has
+// run out.
+AnimCode ChooseObjectAnimation(GameObjectPtr object)
+{
+    const AnimCode current = VariableOr(*object, ANIMATION, ANIM_NONE);
+    if (IsBlendRunning(object) != 0.0f)
+    {
+        return current;
+    }
+    const AnimCode target = VariableOr(*object, TARGETANIM, ANIM_NONE);
+    if (!CanSwitchAnimation(current, target))
+    {
+        return ANIM_STAND;
+    }
+    const bool showsTarget = current == target || current == WaterAnimCode(target);
+    if (showsTarget && VariableOr(*object, ANIMTIME, 0.0f) > 0.0f &&
+        IsAnimationRunning(object) == 0.0f)
+    {
+        return ANIM_STAND;
+    }
+    return target;
+}
+
+// Applies the current blended move through the collision-aware mover.
+void MoveByBlendedMove(GameObjectPtr object)
+{
+    NiPoint3 translation = NiPoint3::ZERO;
+    NiPoint3 rotation = NiPoint3::ZERO;
+    GetInterpolatedMove(object, translation, rotation);
+    float blockAngle = -1.0f;
+    GameObjectPtr touched;
+    MoveObjectWithCollision(object, translation, false, blockAngle, touched);
+}
+
+// The actor step outside transition and mounted animations.
+void StepFreeActor(GameObjectPtr object, AnimCode& next)
+{
+    GameObject& actor = *object;
+    ZeroIfPresent(actor, MOUNTEDVELOCITY);
+    ZeroIfPresent(actor, MOUNTEDACCELERATION);
+    const AnimCode current = VariableOr(actor, ANIMATION, ANIM_NONE);
+    const bool gravity = actor.GetFlag(GRAVITYMODE);
+    if (current == ANIM_DEAD || current == ANIM_WDEAD)
+    {
+        next = current;
+        if (actor.GetFlag(CAMERA))
+        {
+            const AnimCode target = VariableOr(actor, TARGETANIM, ANIM_NONE);
+            next = target != ANIM_NONE ? target : next;
+        }
+        else
+        {
+            SetTargetAnimSequence(object, ANIM_DEAD);
+        }
+    }
+    else if (AnimKindOf(current) == AnimCodes::kindJumping)
+    {
+        if (gravity)
+        {
+            next = current;
+            if (IsBlendRunning(object) == 0.0f)
+            {
+                const float dt = TickLength();
+                if (NiPoint3* move = actor.FindVariableQuiet<NiPoint3>(MOVETRANSLATION))
+                {
+                    move->z -= dt * kGravity * dt;
+                }
+            }
+            MoveByBlendedMove(object);
+        }
+    }
+    else if (current == ANIM_DIVEUP)
+    {
+        if (gravity)
+        {
+            MoveByBlendedMove(object);
+        }
+    }
+    else if (current == ANIM_TOUCH || current == ANIM_CRASH)
+    {
+        if (IsAnimationRunning(object) != 0.0f)
+        {
+            next = current;
+        }
+        else
+        {
+            next = ANIM_STAND;
+            SetTargetAnimSequence(object, ANIM_STAND);
+        }
+    }
+    else if (COLLISIONSYSTEM().IsPathPositionValid(VariableOr(actor, TARGETPOS, cPosition{})))
+    {
+        UpdateWalkToTarget(object, next);
+    }
+    else
+    {
+        UpdateTurnToTargetDir(object, next);
+    }
+}
+
+bool IsPlacedByAnimation(AnimCode code)
+{
+    return AnimCodes::IsEnterLeaveAnim(code) || AnimCodes::IsSeatedAnim(code);
+}
+} // namespace
+
+void UpdateObjectMotion(GameObjectPtr object)
+{
+    if (!object || RepairMotionValues(*object))
+    {
+        return;
+    }
+    GameObject& target = *object;
+    AnimCode next = ANIM_STAND;
+    const bool actor = target.GetFlag(ACTOR);
+    if (!actor)
+    {
+        next = ChooseObjectAnimation(object);
+    }
+    else if (IsInTransitionAnimation(object))
+    {
+        next = VariableOr(target, ANIMATION, ANIM_NONE);
+        UpdatePathAnimation(object, next);
+    }
+    else if (IsAnimationOfKind7(object))
+    {
+        next = VariableOr(target, ANIMATION, ANIM_NONE);
+        UpdateMountedMotion(object, next);
+    }
+    else
+    {
+        StepFreeActor(object, next);
+    }
+
+    if (actor && !IsPlacedByAnimation(next))
+    {
+        if (target.GetFlag(INDOOR))
+        {
+            PlaceIndoors(object, next);
+        }
+        else
+        {
+            PlaceOutdoors(object, next);
+        }
+    }
+
+    if (IsBlendRunning(object) == 0.0f || AnimKindOf(next) == AnimCodes::kindJumping)
+    {
+        const AnimCode previous = VariableOr(target, ANIMATION, ANIM_NONE);
+        if (SetAnimation(object, next) && !target.GetFlag(CAMERA) && next != ANIM_JUMP)
+        {
+            NiPoint3 translation = NiPoint3::ZERO;
+            NiPoint3 rotation = NiPoint3::ZERO;
+            GetAnimationMove(object, next, translation, rotation);
+            uint16_t mode = kMoveStep;
+            const float blend = GetBlendTime(object, previous, next, mode);
+            BeginMove(object, translation, rotation, blend, mode);
+        }
+    }
+}
+
+bool SetAnimation(GameObjectPtr object, AnimCode code)
+{
+    if (!object)
+    {
+        return false;
+    }
+    GameObject& target = *object;
+    const AnimCode old = VariableOr(target, ANIMATION, ANIM_NONE);
+    if (old == code)
+    {
+        return false;
+    }
+    StoreIfPresent(target, ANIMTIME, 0.0f);
+    target.SetPathInterpolator(nullptr);
+    float length = 0.0f;
+    if (FirstPresentTime(target, {CodeKey(AnimCodes::TimeKey, code)}, length))
+    {
+        StoreIfPresent(target, ANIMTIME, length);
+    }
+    else if (AnimCodes::IsEnterLeaveAnim(code))
+    {
+        if (const PathInterpolatorLink* path = GetAnimationPathInterpolator(object, code))
+        {
+            PathInterpolatorLinkPtr copy = path->Copy();
+            copy->SetTime(0.0f);
+            StoreIfPresent(target, ANIMTIME, copy->GetLength());
+            target.SetPathInterpolator(copy.Get());
+        }
+    }
+    if (target.GetFlag(ACTOR))
+    {
+        StoreIfPresent(target, BASETRANSLATION, VariableOr(target, TRANSLATION, NiPoint3::ZERO));
+        StoreIfPresent(target, BASEROTATION, VariableOr(target, ROTATION, NiPoint3::ZERO));
+    }
+    StoreIfPresent(target, ANIMATION, code);
+    DispatchAnimationSwitch(object, code, old);
+    return true;
+}
+
+void BeginMove(GameObjectPtr object, const NiPoint3& translation, const NiPoint3& rotation,
+               float blendTime, uint16_t mode)
+{
+    if (!object)
+    {
+        return;
+    }
+    GameObject& target = *object;
+    if (target.GetFlag(ACTOR))
+    {
+        NiPoint3 lastTranslation = VariableOr(target, LASTMOVETRANSLATION, NiPoint3::ZERO);
+        NiPoint3 lastRotation = VariableOr(target, LASTMOVEROTATION, NiPoint3::ZERO);
+        GetInterpolatedMove(object, lastTranslation, lastRotation);
+        StoreIfPresent(target, LASTMOVETRANSLATION, lastTranslation);
+        StoreIfPresent(target, LASTMOVEROTATION, lastRotation);
+        StoreIfPresent(target, MOVETRANSLATION, translation);
+        StoreIfPresent(target, MOVEROTATION, rotation);
+        StoreIfPresent(target, BLENDTIME, std::max(blendTime, 0.0f));
+        StoreIfPresent(target, MOVEINTERPOLATION, int16_t(mode));
+    }
+    StoreIfPresent(target, MOVETIME, 0.0f);
+}
+
+void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& rotation)
+{
+    if (!object)
+    {
+        return;
+    }
+    const GameObject& source = *object;
+    const float moveTime = VariableOr(source, MOVETIME, 0.0f);
+    const float blendTime = VariableOr(source, BLENDTIME, 0.0f);
+    const auto mode = uint16_t(VariableOr<int16_t>(source, MOVEINTERPOLATION, kMoveStep));
+    const NiPoint3 newTranslation = VariableOr(source, MOVETRANSLATION, NiPoint3::ZERO);
+    const NiPoint3 newRotation = VariableOr(source, MOVEROTATION, NiPoint3::ZERO);
+    const NiPoint3 lastTranslation = VariableOr(source, LASTMOVETRANSLATION, NiPoint3::ZERO);
+    const NiPoint3 lastRotation = VariableOr(source, LASTMOVEROTATION, NiPoint3::ZERO);
+    if (blendTime <= 0.0f || mode == kMoveNone)
+    {
+        translation = newTranslation;
+        rotation = newRotation;
+        return;
+    }
+    float fraction = std::min(moveTime / blendTime, 1.0f);
+    switch (mode)
+    {
+    case kMoveStep:
+        translation = blendTime <= moveTime ? newTranslation : lastTranslation;
+        rotation = blendTime <= moveTime ? newRotation : lastRotation;
+        return;
+    case kMoveQuadratic:
+        fraction *= fraction;
+        [[fallthrough]];
+    case kMoveLinear:
+        translation = lastTranslation + (newTranslation - lastTranslation) * fraction;
+        rotation = lastRotation + (newRotation - lastRotation) * fraction;
+        return;
+    default:
+        return;
+    }
+}
+
+float GetBlendTime(GameObjectPtr object, AnimCode from, AnimCode to, uint16_t& mode)
+{
+    float time = 0.0f;
+    mode = kMoveStep;
+    if (!object || from == to)
+    {
+        return 0.0f;
+    }
+    const GameObject& source = *object;
+    // Leaving a resting state.
+    if (from == ANIM_STAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeFromStandKey, to, TIMESTAND2, time);
+        mode = TransitionModeOf(AnimCodes::transFromStand, to);
+    }
+    else if (from == ANIM_WSTAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeFromWaterStandKey, to, TIMEWSTAND2, time);
+        mode = TransitionModeOf(AnimCodes::transFromWaterStand, to);
+    }
+    else if (from == ANIM_FSTAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeFromFlyStandKey, to, TIMEFSTAND2, time);
+        mode = TransitionModeOf(AnimCodes::transFromFlyStand, to);
+    }
+    else if (from == ANIM_RUN && AnimKindOf(to) == AnimCodes::kindWalking)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeFromRunKey, to, TIMERUN2, time);
+        mode = TransitionModeOf(AnimCodes::transFromRun, to);
+    }
+    // Arriving at a resting state; this overrides the above.
+    if (to == ANIM_STOP)
+    {
+        time = VariableOr(source, TIME2STOP, 0.2f);
+    }
+    else if (to == ANIM_STAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeToStandKey, from, TIME2STAND, time);
+        mode = TransitionModeOf(AnimCodes::transToStand, from);
+    }
+    else if (to == ANIM_RUN && AnimKindOf(from) == AnimCodes::kindWalking)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeToRunKey, from, TIME2RUN, time);
+        mode = TransitionModeOf(AnimCodes::transToRun, from);
+    }
+    else if (to == ANIM_WSTAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeToWaterStandKey, from, TIME2WSTAND, time);
+        mode = TransitionModeOf(AnimCodes::transToWaterStand, from);
+    }
+    else if (to == ANIM_JUMPDOWN)
+    {
+        time = VariableOr(source, TIME2JUMPDOWN, 0.04f);
+    }
+    else if (to == ANIM_FSTAND)
+    {
+        ReadTransitionTime(source, AnimCodes::TimeToFlyStandKey, from, TIME2FSTAND, time);
+        mode = TransitionModeOf(AnimCodes::transToFlyStand, from);
+    }
+    return std::max(time, 0.0f);
+}
+
+void ClearBlendTime(GameObjectPtr object)
+{
+    if (object)
+    {
+        StoreIfPresent(*object, BLENDTIME, 0.0f);
+    }
+}
+
+float GetMoveTime(GameObjectPtr object)
+{
+    return object ? VariableOr(*object, MOVETIME, 0.0f) : 0.0f;
+}
+
+float IsBlendRunning(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return 0.0f;
+    }
+    return VariableOr(*object, BLENDTIME, 0.0f) > VariableOr(*object, MOVETIME, 0.0f) ? 1.0f : 0.0f;
+}
+
+float IsAnimationRunning(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return 0.0f;
+    }
+    return VariableOr(*object, ANIMTIME, 0.0f) > VariableOr(*object, MOVETIME, 0.0f) ? 1.0f : 0.0f;
+}
+
+bool CanSwitchAnimation(AnimCode current, AnimCode target)
+{
+    if (target == ANIM_NONE)
+    {
+        return false;
+    }
+    switch (current)
+    {
+    case ANIM_STAND:
+    case ANIM_TURNLEFT:
+    case ANIM_TURNRIGHT:
+    case ANIM_WSTAND:
+    case ANIM_WTURNLEFT:
+    case ANIM_WTURNRIGHT:
+    case ANIM_FSTAND:
+        return true;
+    default:
+        break;
+    }
+    if (AnimKindOf(current) != AnimCodes::kindOther)
+    {
+        return true;
+    }
+    const bool turn = target == ANIM_TURNLEFT || target == ANIM_TURNRIGHT ||
+                      target == ANIM_WTURNLEFT || target == ANIM_WTURNRIGHT;
+    return AnimKindOf(target) != AnimCodes::kindWalking && !turn;
+}
+
+bool IsInTransitionAnimation(GameObjectPtr object)
+{
+    return object && AnimCodes::IsEnterLeaveAnim(VariableOr(*object, ANIMATION, ANIM_NONE));
+}
+
+bool IsAnimationOfKind7(GameObjectPtr object)
+{
+    return object && AnimCodes::IsSeatedAnim(VariableOr(*object, ANIMATION, ANIM_NONE));
+}
+
+bool AnimationMovesByRotation(AnimCode code)
+{
+    return IsTableAnimCode(code) && AnimCodes::TurnFlags[size_t(code)];
+}
+
+float GetPathLength(GameObjectPtr object)
+{
+    return object ? COLLISIONSYSTEM().GetPathLength(object->GetPath()) : 0.0f;
+}
+
+void ReleaseObjectPath(GameObjectPtr object)
+{
+    if (object)
+    {
+        DropPath(*object, true);
+    }
+}

@@ -1,0 +1,15 @@
+#include "actors/ParkWater.h"
+
+#include "actors/TransformHelpers.h"
+#include "ai/terrain/TerrainImpl.h"
+
+float ParkWater::GetWaterLevel() const
+{
+    const TerrainImpl& terrain = TERRAIN();
+    return terrain.IsWaterOn() ? terrain.GetWaterLevel() : 0.0f;
+}
+
+float ParkWater::GetWaterDepth(float x, float y) const
+{
+    return ::GetWaterDepth(TERRAIN(), x, y, false);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The water of the current level as the lower layers read it
+// (PARKSERVICES().water), from the terrain.
+
+#include "ai/services/WaterQueries.h"
+
+class ParkWater : public WaterQueries
+{
+public:
+    float GetWaterLevel() const override;
+    float GetWaterDepth(float x, float y) const override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The graphic data registry as the actor AI uses it: the root-motion paths of
+// an actor resource's transition animations.
+
+#include "core/Strings.h"
+#include "objects/AnimCode.h"
+
+class PathInterpolatorLink;
+
+class GraphicDataLink
+{
+public:
+    virtual ~GraphicDataLink() = default;
+
+    // The path of the animation in the resource (folder, record), borrowed from
+    // the registry (callers copy it); null when the resource has none.
+    virtual PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
+                                                       AnimCode code) const = 0;
+};

@@ -1,0 +1,25 @@
+#include "controllers/AnimationTime.h"
+
+#include "ai/controllers/AIController.h"
+#include "app/EventSystem.h"
+#include "core/ErrorImpl.h"
+
+#include <cmath>
+
+float AnimationStepTime(const AIController& controller)
+{
+    return static_cast<float>(controller.GetUpdateInterval()) * EVENTSYSTEM().GetTimerInterval();
+}
+
+float WrapAnimationTime(float time, float maxTime, const GameObject& object)
+{
+    const float wrapped = std::fmod(time, maxTime);
+    if (!std::isfinite(wrapped))
+    {
+        ERRORLOG()
+            .At(u"Source\\AnimationTime", __LINE__)
+            .Debug(u"animation time # of \"#\" is not finite: set to 0", time, object.recordName);
+        return 0.0f;
+    }
+    return wrapped;
+}

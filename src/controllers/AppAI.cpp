@@ -1,0 +1,172 @@
+#include "controllers/AppAI.h"
+
+#include "actors/ActorController.h"
+#include "ai/AISystemImpl.h"
+#include "ai/AITime.h"
+#include "ai/CDateImpl.h"
+#include "ai/controllers/ColliderScanController.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/TerraformSystem.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
+#include "app/EventCallback.h"
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "controllers/NavigationController.h"
+#include "controllers/SyncAnimController.h"
+#include "controllers/SystemTimeAnimController.h"
+#include "controllers/VelocityAnimController.h"
+#include "core/ErrorImpl.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+template <typename T> AIController* MakeController()
+{
+    return new T;
+}
+
+constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
+    {"actor", &MakeController<ActorController>},
+    {"aircraft", nullptr},
+    {"aircrafthome", nullptr},
+    {"avatar", nullptr},
+    {"boatai", nullptr},
+    {"boathome", nullptr},
+    {"celllist", nullptr},
+    {"coasterai", nullptr},
+    {"colliderscan", &MakeController<ColliderScanController>},
+    {"decay", nullptr},
+    {"decayanim", nullptr},
+    {"decaydestroy", nullptr},
+    {"door", nullptr},
+    {"dooranim", nullptr},
+    {"editmode", nullptr},
+    {"emitter", nullptr},
+    {"float", nullptr},
+    {"garbagemanai", nullptr},
+    {"gardenerai", nullptr},
+    {"interactorlist", nullptr},
+    {"lastwaycelllist", nullptr},
+    {"mechanicai", nullptr},
+    {"mountedvehiclehome", nullptr},
+    {"need", nullptr},
+    {"needposition", nullptr},
+    {"mountedentertainer", nullptr},
+    {"staffai", nullptr},
+    {"staffenvironment", nullptr},
+    {"staffhome", nullptr},
+    {"syncanim", &MakeController<SyncAnimController>},
+    {"velocityanim", &MakeController<VelocityAnimController>},
+    {"visitorai", nullptr},
+    {"visitorbuildingsound", nullptr},
+    {"visitordisease", nullptr},
+    {"visitorenvironment", nullptr},
+    {"visitorhome", nullptr},
+    {"railhome", nullptr},
+    {"railai", nullptr},
+    {"railtriggeranim", nullptr},
+    {"plantdecay", nullptr},
+    {"plantenvironment", nullptr},
+    {"bonemodification", nullptr},
+    {"market", nullptr}, // the economy installs its marketplace
+    {"systemtimeanim", &MakeController<SystemTimeAnimController>},
+    {"triggeranim", nullptr},
+    {"trailerai", nullptr},
+    {"navigation", &MakeController<NavigationController>},
+}};
+
+ErrorImpl& AppAILog(uint32_t line)
+{
+    return ERRORLOG().At(u"Source\\AppAI", line);
+}
+} // namespace
+
+std::span<const AppAI::Kind> AppAI::GetKinds()
+{
+    return kAppAIKinds;
+}
+
+bool AppAI::SetControllerFactory(std::string_view keyword, ControllerFactory create)
+{
+    for (const Kind& kind : kAppAIKinds)
+    {
+        if (keyword == kind.keyword)
+        {
+            m_installed[String(keyword)] = create;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppAI::ReportMissing(std::string_view name)
+{
+    if (m_reportedMissing.emplace(name).second)
+    {
+        AppAILog(__LINE__).Console("# not available", String(name));
+    }
+}
+
+bool AppAI::Initialize()
+{
+    AISystemImpl& ai = AISYSTEM();
+    for (const Kind& kind : kAppAIKinds)
+    {
+        const auto installed = m_installed.find(std::string_view(kind.keyword));
+        const ControllerFactory create =
+            installed != m_installed.end() ? installed->second : kind.create;
+        if (!create)
+        {
+            ReportMissing(kind.keyword);
+            continue;
+        }
+        ai.AddController(kind.keyword, create(), kind.keyword == kNavigationKind ? 1 : 0);
+    }
+    // The parameter tables of the kinds and the calendar callbacks of the game
+    // date join here once their classes exist.
+    EVENTSYSTEM().AddCallback(kCallbackName,
+                              std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
+                              evtTimer, 0, 0, 1, 1);
+    return true;
+}
+
+void AppAI::Release()
+{
+    EVENTSYSTEM().RemoveCallback(evtTimer, kCallbackName);
+}
+
+bool AppAI::UpdateAI(const EventData& /*event*/)
+{
+    if (TerraformSystem* terraform = PARKSERVICES().terraform)
+    {
+        terraform->Integrate(EVENTSYSTEM().GetCurrentTime());
+    }
+    else
+    {
+        ReportMissing("TERRAFORMSYSTEM");
+    }
+    const int32_t steps = AITIME().ticksPerTimerEvent;
+    for (int32_t step = 0; step < steps; ++step)
+    {
+        StepAI();
+    }
+    return false;
+}
+
+void AppAI::StepAI()
+{
+    AITime& clock = AITIME();
+    clock.IncCount();
+    GLOBALDATE().Update(false);
+    AIWEATHERSYSTEM().Step();
+    // The terrain clock holds while the last terraform step changes the ground.
+    const TerraformSystem* terraform = PARKSERVICES().terraform;
+    if (!terraform || !terraform->GroundChanged())
+    {
+        TERRAIN().SetCurrentTime(static_cast<double>(clock.GetRunCount()) *
+                                 static_cast<double>(EVENTSYSTEM().GetTimerInterval()));
+    }
+    AISYSTEM().Update();
+}

@@ -1,0 +1,39 @@
+// Prints the state digest of a soak run of the AI on the seeded fixture park:
+//   soak_digest [walkers] [frames] [seed] [speed]
+// The soak test compares its runs with the digest stored from this program.
+#include "SoakPark.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    const auto argument = [&](int index, long fallback) {
+        return argc > index ? std::strtol(argv[index], nullptr, 10) : fallback;
+    };
+    SoakSettings settings;
+    settings.walkers = static_cast<int32_t>(argument(1, 50));
+    const auto frames = static_cast<int32_t>(argument(2, 3000));
+    settings.seed = static_cast<uint32_t>(argument(3, 1));
+    settings.speed = static_cast<int32_t>(argument(4, 1));
+    if (settings.walkers < 0 || frames < 0 || settings.speed < 0)
+    {
+        std::fprintf(stderr, "usage: soak_digest [walkers] [frames] [seed] [speed]\n");
+        return 2;
+    }
+
+    if (!UseSoakRecords(SOAK_RECORDS))
+    {
+        std::fprintf(stderr, "soak_digest: the fixture records could not be read\n");
+        return 1;
+    }
+    SoakPark park(settings);
+    if (!park.IsReady())
+    {
+        std::fprintf(stderr, "soak_digest: the soak park could not be set up\n");
+        return 1;
+    }
+    park.Run(frames);
+    std::printf("%s\n", park.Digest().c_str());
+    return 0;
+}
