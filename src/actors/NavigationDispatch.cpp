@@ -47,7 +47,6 @@ void NotifyObjective(int32_t typeCode, const GameObject& object, int32_t code)
     {
         event.marker = *marker;
     }
-    event.objectId = object.id;
     event.actionCode = code;
     quests->NotifyObjective(event);
 }

@@ -60,3 +60,8 @@ void ParkActorActions::StopActor(GameObject& actor)
 {
     ::StopActor(Handle(actor));
 }
+
+void ParkActorActions::AlignObjectToGround(GameObject& object)
+{
+    ::AlignObjectToGround(Handle(object));
+}

@@ -16,4 +16,5 @@ public:
     void SetObjectTranslation(GameObject& object, const NiPoint3& translation) override;
     void SetTargetAnimSequence(GameObject& object, int32_t animCode) override;
     void StopActor(GameObject& actor) override;
+    void AlignObjectToGround(GameObject& object) override;
 };

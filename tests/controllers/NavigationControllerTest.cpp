@@ -231,8 +231,8 @@ TEST_F(NavigationTest, StartActionPostsItsObjectivesAndLetsTheControllerChange)
     DispatchStartAction(actor, horse, code);
     EXPECT_EQ(code, 777);
     ASSERT_EQ(fakes.quests.events.size(), 1u);
-    EXPECT_EQ(fakes.quests.events[0].typeCode, 405);
-    EXPECT_EQ(fakes.quests.events[0].code, 114);
+    EXPECT_EQ(fakes.quests.events[0].typeCode, 416);
+    EXPECT_EQ(fakes.quests.events[0].actionCode, 114);
     EXPECT_EQ(fakes.quests.events[0].marker, u"hero");
 
     code = mounted;

@@ -17,9 +17,9 @@ struct ObjectiveEvent
     static constexpr int32_t kActorChangeLocation = 403;
     // Items of a record and folder came into or left the user's inventory.
     static constexpr int32_t kItemsInInventory = 303;
-    // An actor started an action (code: the animation) at an object: the
-    // object's record, folder and OBJECTMARKER.
-    static constexpr int32_t kObjectStartAction = 405;
+    // An object started an action (actionCode: the animation): the object's
+    // record, folder and OBJECTMARKER.
+    static constexpr int32_t kObjectStartAction = 416;
     // An actor mounted an object: the object's record, folder and OBJECTMARKER.
     static constexpr int32_t kActorMount = 401;
 
