@@ -2,19 +2,18 @@
 
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
+#include "actors/AnimationKinds.h"
 #include "actors/Interactors.h"
 #include "actors/MoveSettings.h"
 #include "actors/NavigationDispatch.h"
 #include "actors/ObjectMotion.h"
 #include "actors/PlacementMoves.h"
-#include "ai/codes/CodeTableData.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -23,40 +22,6 @@ constexpr float kDefaultTurnTolerance = 0.04f;
 constexpr float kTurnAnimationDelta = 0.5f;
 // The largest steering turn of a step is asin(forward distance x this factor).
 constexpr float kSteeringPerDistance = 0.00625f;
-
-// The land form of each water animation: the first code whose water form it is.
-constexpr std::array<int16_t, codetables::kAnimToWater.size()> kWaterToLand = [] {
-    std::array<int16_t, codetables::kAnimToWater.size()> land{};
-    for (size_t code = 0; code < land.size(); ++code)
-    {
-        land[code] = static_cast<int16_t>(code);
-    }
-    for (size_t code = land.size(); code-- > 0;)
-    {
-        const int16_t water = codetables::kAnimToWater[code];
-        if (water != static_cast<int16_t>(code) && water >= 0 &&
-            static_cast<size_t>(water) < land.size())
-        {
-            land[static_cast<size_t>(water)] = static_cast<int16_t>(code);
-        }
-    }
-    return land;
-}();
-
-bool InCodeTable(AnimCode code)
-{
-    return code >= 0 && static_cast<size_t>(code) < kWaterToLand.size();
-}
-
-AnimCode WaterFormOf(AnimCode code)
-{
-    return InCodeTable(code) ? static_cast<AnimCode>(codetables::kAnimToWater[code]) : code;
-}
-
-AnimCode LandFormOf(AnimCode code)
-{
-    return InCodeTable(code) ? static_cast<AnimCode>(kWaterToLand[code]) : code;
-}
 
 bool HasPath(const GameObject& actor)
 {
@@ -99,7 +64,7 @@ AnimCode TargetAnimation(const GameObject& actor)
 bool ShowsFormOf(const GameObject& actor, AnimCode code)
 {
     const AnimCode shown = ShownAnimation(actor);
-    return shown == code || shown == WaterFormOf(code);
+    return shown == code || shown == WaterAnimCode(code);
 }
 
 // The turn animation, or stand when the shown animation may not switch to it now.
@@ -568,7 +533,7 @@ bool HasArrived(GameObjectPtr actor)
     {
         return false;
     }
-    return wanted == ANIM_NONE || LandFormOf(shown) == wanted;
+    return wanted == ANIM_NONE || LandAnimCode(shown) == wanted;
 }
 
 bool IsAnimationMoving(GameObjectPtr object)
