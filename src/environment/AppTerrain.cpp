@@ -473,6 +473,38 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
     Initialize(true);
     Sleep(0);
 
+    RestartLevelServices(tiles, cellsPerTileSide, cellSize);
+    ParkServices& services = PARKSERVICES();
+    AITIME().SetCount(0);
+    if (services.audio)
+    {
+        services.audio->ResetLevel();
+    }
+    AIWEATHERSYSTEM().Synchronize();
+
+    WATERSETTINGS().ResetCurrent();
+    PostProcessSettings::Load(POSTPROCESSSETTINGS());
+    GROUNDVIEWER().flags |= GroundViewer::kFlagWaterGround;
+
+    terrain.LockBorderCells();
+    Sleep(0);
+    RefreshEveryCell();
+
+    if (services.statistics)
+    {
+        services.statistics->StartLevel();
+        services.statistics->StartLevelLists();
+    }
+    CreateCameras();
+    if (services.market)
+    {
+        services.market->CreateMarketObject();
+    }
+    return true;
+}
+
+void AppTerrain::RestartLevelServices(int32_t tiles, int32_t cellsPerTileSide, float cellSize)
+{
     ParkServices& services = PARKSERVICES();
     if (services.undo)
     {
@@ -489,39 +521,17 @@ bool AppTerrain::NewTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellS
         services.terraform->ReadSettings();
     }
     Sleep(0);
-
     if (PlantSystemLink* plants = GRAPHICSYSTEM().GetServiceSlots().plants)
     {
         plants->Initialize();
     }
-    AITIME().SetCount(0);
-    if (services.audio)
-    {
-        services.audio->ResetLevel();
-    }
-    AIWEATHERSYSTEM().Synchronize();
+}
 
-    WATERSETTINGS().ResetCurrent();
-    PostProcessSettings::Load(POSTPROCESSSETTINGS());
-    GROUNDVIEWER().flags |= GroundViewer::kFlagWaterGround;
-
-    terrain.LockBorderCells();
-    Sleep(0);
+void AppTerrain::RefreshEveryCell()
+{
     RefreshAllCells(kHeightsChanged);
     RefreshAllCells(kLayersChanged);
     RefreshAllCells(kSurfacesChanged);
-
-    if (services.statistics)
-    {
-        services.statistics->StartLevel();
-        services.statistics->StartLevelLists();
-    }
-    CreateCameras();
-    if (services.market)
-    {
-        services.market->CreateMarketObject();
-    }
-    return true;
 }
 
 void AppTerrain::CreateCameras()

@@ -182,6 +182,12 @@ private:
     // Fills the base terrain and the services from checked level data; the
     // steps after the terrain's creation (implemented with the level data).
     void ApplyLevelData(const TerrainLevelData& data);
+    // What a new or loaded level restarts: the undo list, the radar map, the
+    // path engine on the new tiles, the exterior area, the terraform settings
+    // and the plants.
+    void RestartLevelServices(int32_t tiles, int32_t cellsPerTileSide, float cellSize);
+    // Every cell's heights, layers and surfaces to their listeners.
+    void RefreshEveryCell();
 
     std::vector<GameObjectPtr> m_cellObjects;
     std::vector<SurfaceRecord> m_surfaceRecords;

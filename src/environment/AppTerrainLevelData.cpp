@@ -157,26 +157,8 @@ void AppTerrain::ApplyLevelData(const TerrainLevelData& data)
     EmptyInfluenceSets();
     CELLPARTITIONSYSTEM().Reset();
     Initialize(false);
+    RestartLevelServices(data.tiles, data.cellsPerTileSide, data.cellSize);
     ParkServices& services = PARKSERVICES();
-    if (services.undo)
-    {
-        services.undo->Clear();
-    }
-    COLLISIONSYSTEM().LoadPathEngine(data.tiles, data.cellsPerTileSide,
-                                     static_cast<int32_t>(data.cellSize));
-    if (m_radarMapRebuild)
-    {
-        m_radarMapRebuild();
-    }
-    EXTERIORAREA().Load();
-    if (services.terraform)
-    {
-        services.terraform->ReadSettings();
-    }
-    if (PlantSystemLink* plants = GRAPHICSYSTEM().GetServiceSlots().plants)
-    {
-        plants->Initialize();
-    }
     // The AI clock and the date; both were checked with the section.
     GLOBALDATE().LoadStoredTime(data.aiCount, data.date);
     if (services.audio)
@@ -194,9 +176,7 @@ void AppTerrain::ApplyLevelData(const TerrainLevelData& data)
             surface.exteriorWeight = kBlockedOverlay;
         }
     }
-    RefreshAllCells(kHeightsChanged);
-    RefreshAllCells(kLayersChanged);
-    RefreshAllCells(kSurfacesChanged);
+    RefreshEveryCell();
 }
 
 void AppTerrain::SetLevelEditorMode(bool on)
