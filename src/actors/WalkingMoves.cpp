@@ -8,6 +8,7 @@
 #include "actors/NavigationDispatch.h"
 #include "actors/ObjectMotion.h"
 #include "actors/PlacementMoves.h"
+#include "actors/TransformHelpers.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/Keywords.h"
