@@ -600,6 +600,10 @@ int RunGame()
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
         GRAPHICSETTINGS().Apply(graphics);
+        // The terrain simulates water once the graphics are configured; until
+        // then it refuses to be made.
+        TERRAIN().SetWaterOn(true);
+        TERRAIN().SetWaterUnavailable(false);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
     if (game->Initialize())
