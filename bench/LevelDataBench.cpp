@@ -1,6 +1,7 @@
 // The terrain section of a level: Save of a 257 x 257 terrain with varied
 // cells into a level file, and Load of that file back, which also brings the
 // world's services to the new terrain. The counter "bytes" is the file's size.
+#include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/XMLDocument.h"
@@ -33,6 +34,8 @@ bool MakeVariedTerrain()
     {
         return false;
     }
+    // A played park has a calendar date; the level file stores it.
+    GLOBALDATE().SetDate(2012, 1, 1);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     GroundGrid& grid = terrain.GetGroundGrid();
