@@ -10,6 +10,7 @@
 #include "ai/services/StatisticLink.h"
 #include "ai/services/VisitorItemsLink.h"
 #include "core/LanguageImpl.h"
+#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "economy/MissingLink.h"
 #include "objects/Keywords.h"
@@ -63,20 +64,12 @@ template <typename T> bool PriceContains(const STDvector<T>* list, const T& valu
     return list && std::find(list->begin(), list->end(), value) != list->end();
 }
 
-// The base name of a cast or record path: no folder, no extension, lower case.
-String PriceCastBase(std::string_view path)
+// The lower-cased base name of a cast or record path.
+String PriceCastBase(std::u16string_view path)
 {
-    const size_t slash = path.find_last_of("\\/");
-    if (slash != std::string_view::npos)
-    {
-        path.remove_prefix(slash + 1);
-    }
-    const size_t dot = path.rfind('.');
-    String base(path.substr(0, dot));
-    std::transform(base.begin(), base.end(), base.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return base;
+    WString base;
+    GetFileBaseName(base, path, true);
+    return WideToNarrow(base);
 }
 
 // Whether an item record is made for the target's cast: its name begins with
@@ -96,8 +89,8 @@ bool PriceMatchesTargetCast(const String& item, const GameObject& target)
         return std::any_of(references->begin(), references->end(), startsWith);
     }
     const String* cast = PriceFind<String>(target, CAST);
-    return startsWith(cast && !cast->empty() ? PriceCastBase(*cast)
-                                             : PriceCastBase(WideToNarrow(target.recordName)));
+    return startsWith(cast && !cast->empty() ? PriceCastBase(NarrowToWide(*cast))
+                                             : PriceCastBase(target.recordName));
 }
 
 // The item at index i of the facility's PROVIDEITEMLIST; null past its end.
