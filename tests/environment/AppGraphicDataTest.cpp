@@ -1,12 +1,10 @@
 #include "environment/AppGraphicData.h"
 
 #include "engine/animation/NiAnimationLibrary.h"
-#include "engine/animation/controllers/NiTransformController.h"
-#include "engine/animation/interp/NiTransformInterpolator.h"
-#include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "graphicobjects/CastFolder.h"
+#include "support/MovingSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +14,8 @@ namespace {
 // over one second, as a KF file's bytes.
 std::string MovingSequence(int32_t code, const char* node)
 {
-    NiRefPtr<NiTransformData> keys = new NiTransformData;
-    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(KEY_POINT3, KEY_LINEAR);
-    NiAnimationKey* positions = row.m_pfnCreateArray(2);
-    for (uint32_t i = 0; i < 2; ++i)
-    {
-        auto* key =
-            static_cast<NiValueKey<NiPoint3>*>(KeyTypeOps::KeyAt(positions, i, row.m_ucKeySize));
-        key->m_fTime = float(i);
-        key->m_kValue = NiPoint3(2.0f * float(i), 0.0f, 0.0f);
-    }
-    keys->GetPositions().ReplaceKeys(positions, 2, KEY_LINEAR);
-    NiRefPtr<NiTransformController> controller = new NiTransformController;
-    controller->SetInterpolator(NiInterpolatorPtr(new NiTransformInterpolator(keys)), 0);
     NiRefPtr<NiControllerSequence> sequence =
-        new NiControllerSequence(("seq" + std::to_string(code)).c_str(), 1, 1);
-    sequence->AddController(node, controller);
-    sequence->SetKeyTimes(0.0f, 1.0f);
+        MakeMovingSequence(("seq" + std::to_string(code)).c_str(), node);
     NiSceneStream stream;
     stream.AddRoot(sequence);
     std::unique_ptr<char[]> data;

@@ -3,9 +3,6 @@
 #include "engine/main/image/NiPixelData.h"
 
 #include "engine/animation/NiAnimationLibrary.h"
-#include "engine/animation/controllers/NiTransformController.h"
-#include "engine/animation/interp/NiTransformInterpolator.h"
-#include "engine/animation/keys/KeyTypeOps.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiTexturingProperty.h"
@@ -13,6 +10,7 @@
 #include "engine/main/stream/NiSceneStream.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
+#include "support/MovingSequence.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -317,22 +315,7 @@ TEST_F(GraphicDataTest, PathInterpolatorTakesTheRootMotionOutOfItsSequence)
     base->SetName("base");
     scene->AttachChild(base);
     roots.Save(0, "people/guest.nif", {scene});
-    NiRefPtr<NiTransformData> keys = new NiTransformData;
-    const KeyTypeOps::Row& row = KeyTypeOps::GetRow(KEY_POINT3, KEY_LINEAR);
-    NiAnimationKey* positions = row.m_pfnCreateArray(2);
-    for (uint32_t i = 0; i < 2; ++i)
-    {
-        auto* key =
-            static_cast<NiValueKey<NiPoint3>*>(KeyTypeOps::KeyAt(positions, i, row.m_ucKeySize));
-        key->m_fTime = float(i);
-        key->m_kValue = NiPoint3(2.0f * float(i), 0.0f, 0.0f);
-    }
-    keys->GetPositions().ReplaceKeys(positions, 2, KEY_LINEAR);
-    NiRefPtr<NiTransformController> controller = new NiTransformController;
-    controller->SetInterpolator(NiInterpolatorPtr(new NiTransformInterpolator(keys)), 0);
-    NiRefPtr<NiControllerSequence> walk = new NiControllerSequence("walk", 1, 1);
-    walk->AddController("base", controller);
-    walk->SetKeyTimes(0.0f, 1.0f);
+    NiRefPtr<NiControllerSequence> walk = MakeMovingSequence("walk", "base");
     roots.Save(0, "people/walk.kf", {walk});
     roots.Touch(0, "people/guest.kfm",
                 ";Radavado KFM File Version 1.0\nMODEL#guest.nif#Root\n"
