@@ -125,8 +125,11 @@ public:
         FakeQuest& quest = *quests[id];
         document.GetParameter(true, "timetolive", quest.timeToLive);
         document.GetParameter(true, "creationtime", quest.creationTime);
-        for (size_t k = 0; k < quest.fulfilled.size() && document.OpenTag("objectivelist", true);
-             ++k)
+        if (!document.OpenTag("objectivelist", true))
+        {
+            return id;
+        }
+        for (size_t k = 0; k < quest.fulfilled.size(); ++k)
         {
             bool fulfilled = false;
             if (document.OpenTag("obj" + std::to_string(k), true))
@@ -135,8 +138,8 @@ public:
                 document.CloseTag();
             }
             quest.fulfilled[k] = fulfilled;
-            document.CloseTag();
         }
+        document.CloseTag();
         return id;
     }
     QuestLink* FindQuest(uint32_t questId) override
