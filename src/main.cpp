@@ -452,6 +452,7 @@ void InstallGameServices(Game& game)
     park.users = &USERMANAGER();
     park.objectSets = &OBJECTSETMANAGER();
     park.levelSettingsSection = &LEVELSETTINGS();
+    park.levelSettings = &LEVELSETTINGS();
     park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
     park.locationStates = &game;
     park.cameraController = &DIRECTCAMERACONTROLLER();
@@ -471,7 +472,6 @@ void InstallEconomyServices(const Game& game)
     park.economySection = &ECOSIM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
-    park.levelSettings = &LEVELSETTINGS();
     InstallService(
         "GAMEPRESTART",
         [&game] {
