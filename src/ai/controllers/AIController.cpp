@@ -9,7 +9,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,22 +117,14 @@ void AIController::AddObjectById(uint32_t id)
     {
         return;
     }
-    if (object->GetFlag(MOUNTABLE))
-    {
-        m_objects.push_front(Entry{id, object});
-    }
-    else
-    {
-        m_objects.push_back(Entry{id, object});
-    }
+    const auto place = object->GetFlag(MOUNTABLE) ? m_objects.begin() : m_objects.end();
+    m_index.emplace(id, m_objects.insert(place, Entry{id, object}));
     AddObject(object);
 }
 
 bool AIController::RemoveObjectById(uint32_t id)
 {
-    const auto held = std::find_if(m_objects.begin(), m_objects.end(),
-                                   [id](const Entry& entry) { return entry.id == id; });
-    if (held == m_objects.end())
+    if (!HoldsObject(id))
     {
         return false;
     }
@@ -145,19 +136,18 @@ bool AIController::RemoveObjectById(uint32_t id)
     // The entry goes with its id even when the manager has forgotten the
     // object, so that no handle is left behind. RemoveObject may have removed
     // the id itself: look again.
-    const auto entry = std::find_if(m_objects.begin(), m_objects.end(),
-                                    [id](const Entry& e) { return e.id == id; });
-    if (entry != m_objects.end())
+    const auto entry = m_index.find(id);
+    if (entry != m_index.end())
     {
-        m_objects.erase(entry);
+        m_objects.erase(entry->second);
+        m_index.erase(entry);
     }
     return true;
 }
 
 bool AIController::HoldsObject(uint32_t id) const
 {
-    return std::any_of(m_objects.begin(), m_objects.end(),
-                       [id](const Entry& entry) { return entry.id == id; });
+    return m_index.contains(id);
 }
 
 GameObjectPtr AIController::GetFirstObject(Iterator& iterator) const

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <list>
+#include <unordered_map>
 
 struct EventData;
 
@@ -108,6 +109,9 @@ protected:
 private:
     int32_t m_refCount = 0;
     ObjectList m_objects;
+    // Where each held id stands in m_objects, so that a park of thousands of
+    // objects joins and leaves without a walk over the list per object.
+    std::unordered_map<uint32_t, ObjectList::iterator> m_index;
     String m_name;
     int32_t m_updatePass = 0;
     bool m_timerRegistered = false;
