@@ -204,20 +204,66 @@ void CCellPartitionSystemImpl::MoveObject(const NiPoint3& position, GameObjectPt
     }
     const bool cellChanges =
         GetCellIndex(position.x, position.y) != target.GetVariable<GameInt>(CELL);
-    const bool refile = target.inCellPartition && (cellChanges || target.GetFlag(OBSTACLE));
-    if (refile)
-    {
-        // The object itself is at hand: it is taken out even when the object
-        // manager does not list it.
-        Unfile(target);
-    }
+    const bool obstacle = target.GetFlag(OBSTACLE);
+    const bool refile = target.inCellPartition && (cellChanges || obstacle);
     translation = position;
     // The top point follows: the same place raised by the object's height.
     target.UpdateBoundingSphereCenter();
-    if (refile)
+    if (!refile)
     {
-        AddObject(object);
+        return;
     }
+    if (!obstacle && MoveToCell(target))
+    {
+        return;
+    }
+    // The object itself is at hand: it is taken out even when the object
+    // manager does not list it.
+    Unfile(target);
+    AddObject(object);
+}
+
+bool CCellPartitionSystemImpl::MoveToCell(GameObject& object)
+{
+    // A walker changes cells on most steps: only its own cell's entry moves, and
+    // its filing is kept, so that no set or map node is freed and made again.
+    const auto found = m_filings.find(CellPartitionId(object));
+    if (found == m_filings.end())
+    {
+        return false;
+    }
+    Filing& filing = found->second;
+    if (!filing.obstacleCells.empty() || filing.grouped)
+    {
+        return false;
+    }
+    const NiPoint3& position = object.GetVariable<NiPoint3>(TRANSLATION);
+    const int32_t cell = GetCellIndex(position.x, position.y);
+    CellPartitionWriteCell(object, cell);
+    if (cell == filing.cell)
+    {
+        return true;
+    }
+    const int32_t id = CellPartitionId(object);
+    IdSet::node_type node;
+    if (IsCell(filing.cell))
+    {
+        node = m_cells[static_cast<size_t>(filing.cell)].objectIds.extract(id);
+    }
+    if (IsCell(cell))
+    {
+        IdSet& ids = m_cells[static_cast<size_t>(cell)].objectIds;
+        if (node)
+        {
+            ids.insert(std::move(node));
+        }
+        else
+        {
+            ids.insert(id);
+        }
+    }
+    filing.cell = cell;
+    return true;
 }
 
 bool CCellPartitionSystemImpl::IsFootprintBlocked(GameObjectPtr object) const

@@ -81,6 +81,10 @@ private:
     // with or without the locked ones; the object's CELL when it covers none.
     IdSet Footprint(GameObject& object, float pad, bool respectLocks) const;
     void Unfile(GameObject& object);
+    // Re-files an object that covers no footprint and belongs to no group under
+    // the cell of its TRANSLATION, as Unfile and AddObject would; false (nothing
+    // done) for any other object.
+    bool MoveToCell(GameObject& object);
 
     std::vector<CellEntry> m_cells;
     std::vector<int32_t> m_groupKeys;
