@@ -112,11 +112,9 @@ void NavigationController::Update(GameObjectPtr object)
     {
         return;
     }
-    if (object->HasVariable<float>(NAVIGATIONDELAY))
+    if (float* delay = object->FindVariableQuiet<float>(NAVIGATIONDELAY))
     {
-        float delay = object->GetVariable<float>(NAVIGATIONDELAY);
-        const int32_t steps = DelaySteps(*object, delay, EVENTSYSTEM().GetTimerInterval());
-        object->GetVariable<float>(NAVIGATIONDELAY) = delay;
+        const int32_t steps = DelaySteps(*object, *delay, EVENTSYSTEM().GetTimerInterval());
         for (int32_t step = 0; step < steps; ++step)
         {
             AdvanceMoveTime(object);
