@@ -290,6 +290,35 @@ TEST_F(CellPartitionTest, MovingWithinTheCellOnlyMovesTheObject)
     EXPECT_TRUE(partition.IsObjectPartitioned(item));
 }
 
+TEST_F(CellPartitionTest, AWalkerIsFiledUnderOneCellOnEveryStep)
+{
+    CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
+    GameObjectPtr item = Register(MakeItem(45, 400.0f, 400.0f));
+    ASSERT_TRUE(partition.AddObject(item));
+    struct Step
+    {
+        float x, y;
+        int32_t cell;
+        // CELL overwritten by someone else before the step.
+        int32_t staleCell;
+    };
+    // Across cells, off the terrain and back, and within a cell whose CELL was overwritten.
+    const Step steps[] = {{460.0f, 380.0f, 41, 40},  {560.0f, 480.0f, 51, 41},
+                          {-500.0f, 400.0f, -1, 51}, {-450.0f, 300.0f, -1, -1},
+                          {100.0f, 100.0f, 10, -1},  {130.0f, 100.0f, 10, 70}};
+    for (const Step& step : steps)
+    {
+        item->GetVariable<GameInt>(CELL) = step.staleCell;
+        partition.MoveObject(NiPoint3(step.x, step.y, 0.0f), item);
+        EXPECT_EQ(CellOf(item), step.cell) << step.x << ", " << step.y;
+        EXPECT_EQ(ObjectCellsOf(45), step.cell < 0 ? IdSet{} : IdSet{step.cell})
+            << step.x << ", " << step.y;
+    }
+    ASSERT_TRUE(partition.RemoveObject(45));
+    EXPECT_TRUE(ObjectCellsOf(45).empty());
+    EXPECT_EQ(CellOf(item), -1);
+}
+
 TEST_F(CellPartitionTest, MovingAnObstacleRefilesItsFootprint)
 {
     CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
