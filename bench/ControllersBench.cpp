@@ -1,9 +1,11 @@
 // One AI step of the soak park on a 129 x 129-vertex terrain: walkers that a
 // walker kind sends to random places, moved by the navigation controller.
 // Reports the milliseconds of one AI step (median and 99th percentile over the
-// measured frames) and the path plans started per step, at speed 1 (one step a
-// frame) and 4. The budget is 10,000 actors in one 0.02 s tick on one core.
+// measured frames), the walks sent per step and the path searches the
+// collision system ran per step, at speed 1 (one step a frame) and 4. The
+// budget is 10,000 actors in one 0.02 s tick on one core.
 #include "SoakPark.h"
+#include "ai/collision/CollisionSystemImpl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@ void AIStepOfWalkers(benchmark::State& state)
     // Every walker has planned once before the measured frames.
     park.Run(20);
     const int64_t plansBefore = park.TargetsChosen();
+    const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
     std::vector<double> stepMs;
     for (auto _ : state)
     {
@@ -51,6 +54,8 @@ void AIStepOfWalkers(benchmark::State& state)
     state.counters["ms/step p50"] = at(0.5);
     state.counters["ms/step p99"] = at(0.99);
     state.counters["plans/step"] = static_cast<double>(park.TargetsChosen() - plansBefore) / steps;
+    state.counters["searches/step"] =
+        static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) / steps;
 }
 BENCHMARK(AIStepOfWalkers)
     ->ArgsProduct({{2000, 10000}, {1, 4}})

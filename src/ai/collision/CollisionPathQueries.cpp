@@ -239,6 +239,7 @@ iPath* CollisionPathQueries::FindPath(GameObjectPtr object, std::string_view kin
         path = agent->findShortestPathTo(context, target);
     }
     pathQueried = true;
+    ++pathSearches;
     return QueryKeepNonEmpty(path);
 }
 
@@ -286,6 +287,7 @@ iPath* CollisionPathQueries::FindPathAway(GameObjectPtr object, std::string_view
         path = ground.Mesh()->findPathAway(agent->getShape(), context, start, awayFrom, reach);
     }
     pathQueried = true;
+    ++pathSearches;
     return QueryKeepNonEmpty(path);
 }
 

@@ -34,6 +34,8 @@ public:
     // Whether a path search ran since the flag was last cleared.
     bool WasPathQueried() const { return pathQueried; }
     void SetPathQueried(bool queried) { pathQueried = queried; }
+    // Path searches run so far (shortest paths and paths away), for measuring.
+    int64_t GetPathSearchCount() const { return pathSearches; }
 
     bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
                              int32_t atEdge, cPosition& position, float& heading);
@@ -69,4 +71,5 @@ private:
     CollisionGroundPose& groundPose;
     cPathQueryCallBack queryCallBack;
     bool pathQueried = false;
+    int64_t pathSearches = 0;
 };

@@ -98,6 +98,7 @@ public:
     void SetQueryCentre(const cPosition& centre) { contexts.SetQueryCentre(centre); }
     bool WasPathQueried() const { return queries.WasPathQueried(); }
     void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
+    int64_t GetPathSearchCount() const { return queries.GetPathSearchCount(); }
 
     // ---------------------------------------------------------------------------------------
     // Cell layers

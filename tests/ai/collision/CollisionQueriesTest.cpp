@@ -195,14 +195,17 @@ TEST_F(CollisionQueriesTest, FindPathObeysTheBudgetSwitch)
     GameObjectPtr visitor = MakeVisitor(1, 100.5f, 400.5f);
     const cPosition target = At(700, 400);
 
+    const int64_t searches = System().GetPathSearchCount();
     System().GetQueryCallBack().budget = 0;
     EXPECT_EQ(System().FindPath(visitor, "visitor", false, target), nullptr);
     EXPECT_FALSE(System().WasPathQueried());
+    EXPECT_EQ(System().GetPathSearchCount(), searches);
 
     System().GetQueryCallBack().budget = -1;
     iPath* path = System().FindPath(visitor, "visitor", false, target);
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(System().WasPathQueried());
+    EXPECT_EQ(System().GetPathSearchCount(), searches + 1);
     bool found = false;
     EXPECT_EQ(System().GetPathEnd(path, found), path->position(path->size() - 1));
     EXPECT_TRUE(found);
@@ -215,6 +218,8 @@ TEST_F(CollisionQueriesTest, FindPathObeysTheBudgetSwitch)
     EXPECT_EQ(System().FindPath(visitor, "visitor", false, cPosition{700, 400, -1}), nullptr);
     GameObjectPtr agentless = MakePlaced(2, 200.0f, 200.0f, NiPoint3(10.0f, 10.0f, 10.0f));
     EXPECT_EQ(System().FindPath(agentless, "visitor", false, target), nullptr);
+    // Refused queries search nothing.
+    EXPECT_EQ(System().GetPathSearchCount(), searches + 1);
 }
 
 TEST_F(CollisionQueriesTest, MeasurePathToComparesTheEndWithTheTarget)
@@ -251,9 +256,11 @@ TEST_F(CollisionQueriesTest, FindPathAwayLeavesTheDistanceBehind)
     GameObjectPtr visitor = MakeVisitor(1, 400.5f, 400.5f);
     const cPosition from = At(400, 400);
 
+    const int64_t searches = System().GetPathSearchCount();
     iPath* path = System().FindPathAway(visitor, "visitor", false, from, 150.9f);
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(System().WasPathQueried());
+    EXPECT_EQ(System().GetPathSearchCount(), searches + 1);
     const cPosition end = path->position(path->size() - 1);
     EXPECT_GE(std::max(std::abs(end.x - 400), std::abs(end.y - 400)), 150);
     path->destroy();
