@@ -1,6 +1,7 @@
-// The objects' effects: textured and untextured models lit by the sun, their
-// shadowed forms (the light already holds the shadow here), the selection
-// highlight and the depth written into the shadow map.
+// The objects' effects: textured models and models coloured by their
+// vertices, lit by the sun; their shadowed forms (the light already holds the
+// shadow here), the selection highlight and the depth written into the
+// shadow map.
 // Helpers shared by the effects. Parameters stay in the effect files, where
 // the engine finds them; these functions take what they need as arguments.
 
@@ -48,6 +49,7 @@ struct LitVertex
     float4 pos : POSITION;
     float2 uv : TEXCOORD0;
     float4 light : COLOR0;
+    float4 color : COLOR1;
 };
 
 struct DepthVertex
@@ -57,9 +59,11 @@ struct DepthVertex
     float depth : TEXCOORD1;
 };
 
-LitVertex LitVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0)
+LitVertex LitVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                float4 color : COLOR0)
 {
     LitVertex o;
+    o.color = color;
     o.pos = mul(pos, WorldViewProj);
     float3 worldNormal = mul(float4(normal, 0.0), World).xyz;
     o.light = float4(SunLight(worldNormal, SUN_LIGHT_DIRECTION_WS, SUN_LIGHT_AMBIENT,
@@ -74,9 +78,9 @@ float4 TexturedPS(float2 uv : TEXCOORD0, float4 light : COLOR0) : COLOR0
     return float4(texel.rgb * light.rgb, texel.a);
 }
 
-float4 UntexturedPS(float4 light : COLOR0) : COLOR0
+float4 UntexturedPS(float4 light : COLOR0, float4 color : COLOR1) : COLOR0
 {
-    return float4(0.8 * light.rgb, 1.0);
+    return float4(color.rgb * light.rgb, color.a);
 }
 
 float4 HighlightPS(float2 uv : TEXCOORD0, float4 light : COLOR0) : COLOR0
