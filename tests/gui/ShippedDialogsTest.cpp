@@ -73,8 +73,12 @@ TEST_F(ShippedDialogsTest, EveryDialogFindsTheWidgetsItNeedsInItsLayout)
         EXPECT_TRUE(initialize()) << layer;
     }
     EXPECT_EQ(GuiProblems(), std::vector<std::string>());
+    // A step of the start-up grows the bar and shows its message.
+    loadBar->ShowWithText(2);
+    loadBar->Increment(u"", u"InitGame");
     ASSERT_NE(loadBar->GetBar(), nullptr);
-    EXPECT_GT(loadBar->GetBar()->GetPixelWidth(), 0) << "the full bar has a width";
+    EXPECT_GT(loadBar->GetBar()->GetPixelWidth(), 0);
+    EXPECT_NE(loadBar->GetLoadingText()->GetText(), u"InitGame") << "the step has no message";
     for (int32_t n = 0; n < 3; ++n)
     {
         EXPECT_NE(messageBox->GetButton(n), nullptr) << n;
