@@ -17,8 +17,10 @@
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "engine/system/NiSystem.h"
+#include "graphics/CShaderSystem.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
+#include "platform/d3dx9/D3DX9Effect.h"
 #include "platform/window/WinUser.h"
 #include "support/TempFolder.h"
 
@@ -321,4 +323,71 @@ TEST_F(ShaderHelperTest, ABinaryShaderAndAnEffectShaderFromTheFoldersEachDrawAFr
     const uint32_t white = DrawCentre(effect);
     EXPECT_TRUE(ShaderHelperColoursNear(white, 0xFFFFFF)) << std::hex << white;
     EXPECT_TRUE(g_shaderHelperMessages.empty());
+}
+
+TEST_F(ShaderHelperTest, ShippedEffectsProvideTheShadersTheGameDrawsWith)
+{
+    NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+    ASSERT_NE(factory, nullptr);
+    const std::string shipped =
+        (std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data/shader").string();
+    ASSERT_TRUE(ShaderHelper::SetupShaderSystem({shipped}));
+    // The objects, picking, sky, ground, water and post-processing of a park.
+    for (const EShader shader : {SHADER_STANDARD,
+                                 SHADER_STANDARD_NOTEX,
+                                 SHADER_STANDARDSHADOW,
+                                 SHADER_STANDARDSHADOW_NOTEX,
+                                 SHADER_UNSKINNEDPICKING,
+                                 SHADER_UNSKINNEDPICKING_NOTEX,
+                                 SHADER_UNSKINNEDPICKING_SPECIAL,
+                                 SHADER_HIGHLIGHT,
+                                 SHADER_SHADOWMAPGENERATION,
+                                 SHADER_SHADOWMAPGENERATION_NOTEX,
+                                 SHADER_SKYDOME,
+                                 SHADER_SKYDOME2,
+                                 SHADER_CLOUDS,
+                                 SHADER_PANORAMA,
+                                 SHADER_EXTAREA,
+                                 SHADER_GROUNDTILESINGLESET,
+                                 SHADER_GROUNDTILEDOUBLESET,
+                                 SHADER_GROUNDTILETRIPPLESET,
+                                 SHADER_GROUNDTILEQUADSET,
+                                 SHADER_PICKGROUNDTILE,
+                                 SHADER_EW_SHADER_PRIMARY,
+                                 SHADER_EW_SHADER_FALL_BACK,
+                                 SHADER_SIMPLE,
+                                 SHADER_GRASS,
+                                 SHADER_ANIMATEDGRASS,
+                                 SHADER_SHADOWMAPGENERATION_ANIMATEDGRASS})
+    {
+        const char* name = CShaderSystem::GetShaderName(shader);
+        EXPECT_NE(dynamic_cast<NiD3DXEffectShader*>(factory->RetrieveShader(name, 0, true)),
+                  nullptr)
+            << name;
+    }
+    EXPECT_TRUE(g_shaderHelperMessages.empty())
+        << (g_shaderHelperMessages.empty() ? "" : g_shaderHelperMessages.front());
+    // Every shipped effect compiles, also those no shader above comes from.
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    {
+        if (entry.path().extension() != ".fx")
+        {
+            continue;
+        }
+        ID3DXEffectCompiler* compiler = nullptr;
+        ID3DXBuffer* errors = nullptr;
+        EXPECT_EQ(D3DXCreateEffectCompilerFromFileA(entry.path().string().c_str(), nullptr, nullptr,
+                                                    0, &compiler, &errors),
+                  D3D_OK)
+            << entry.path() << ": "
+            << (errors ? static_cast<const char*>(errors->GetBufferPointer()) : "");
+        if (compiler)
+        {
+            compiler->Release();
+        }
+        if (errors)
+        {
+            errors->Release();
+        }
+    }
 }

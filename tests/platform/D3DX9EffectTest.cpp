@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -452,6 +453,60 @@ TEST(D3DX9EffectTest, ErrorsNameTheFileAndLine)
         EXPECT_EQ(text.rfind(folder.Path().string() + "/" + c.expected, 0), 0u)
             << text << " for " << c.text;
     }
+}
+
+TEST(D3DX9EffectTest, IncludesAreSplicedFromTheEffectsOwnFolderOnly)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "fx" / "lib");
+    const auto write = [&folder](const std::string& name, const std::string& text) {
+        std::ofstream(folder.Path() / name) << text;
+    };
+    // Includes nest, and a parameter declared in one belongs to the effect.
+    write("fx/Tint.hlsl", "#include \"Scale.hlsl\"\nfloat4 Tint() { return Scale() * Half; }\n");
+    write("fx/Scale.hlsl", "float Half : GLOBAL = 0.5;\nfloat4 Scale() { return 2.0; }\n");
+    write("fx/lib/Tint.hlsl", "float4 Tint() { return 1.0; }\n");
+    write("outside.hlsl", "float4 Tint() { return 1.0; }\n");
+    const std::string technique = "float4 PS() : COLOR0 { return Tint(); }\n"
+                                  "technique T { pass { PixelShader = compile ps_2_0 PS(); } }\n";
+    struct Case
+    {
+        const char* include;
+        bool compiles;
+    };
+    const Case cases[] = {
+        {"Tint.hlsl", true},        {"lib/Tint.hlsl", false}, {"lib\\Tint.hlsl", false},
+        {"../outside.hlsl", false}, {"/etc/hostname", false}, {"missing.hlsl", false},
+        {"self.fx", false}, // nests without end
+    };
+    const std::string path = (folder.Path() / "fx" / "self.fx").string();
+    for (const Case& c : cases)
+    {
+        std::ofstream(path) << "#include \"" << c.include << "\"\n" << technique;
+        ID3DXEffectCompiler* compiler = nullptr;
+        ID3DXBuffer* errors = nullptr;
+        const HRESULT made = D3DXCreateEffectCompilerFromFileA(path.c_str(), nullptr, nullptr, 0,
+                                                               &compiler, &errors);
+        const std::string text = BufferText(errors);
+        EXPECT_EQ(SUCCEEDED(made), c.compiles) << c.include << ": " << text;
+        if (compiler)
+        {
+            EXPECT_NE(compiler->GetParameterByName(nullptr, "Half"), nullptr);
+            compiler->Release();
+        }
+        else
+        {
+            EXPECT_NE(text.find(path + "(1): cannot include \""), std::string::npos) << text;
+        }
+    }
+    // A changed include is compiled again, not taken from an earlier result.
+    std::ofstream(path) << "#include \"Tint.hlsl\"\n" << technique;
+    write("fx/Scale.hlsl",
+          "float Half : GLOBAL = 0.5;\nfloat4 Scale() { return undefinedName; }\n");
+    ID3DXEffectCompiler* compiler = nullptr;
+    EXPECT_TRUE(FAILED(
+        D3DXCreateEffectCompilerFromFileA(path.c_str(), nullptr, nullptr, 0, &compiler, nullptr)));
+    EXPECT_EQ(compiler, nullptr);
 }
 
 TEST(D3DX9EffectTest, CompiledEffectLoadsLikeItsText)

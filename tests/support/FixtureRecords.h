@@ -11,19 +11,23 @@
 
 #include <filesystem>
 
+// Points the data service at one records folder, given as a host path, and
+// reads its type table and records; roots are relative to the executable.
+inline bool UseRecordsFolder(const std::filesystem::path& records)
+{
+    namespace fs = std::filesystem;
+    DataImpl& data = DATA();
+    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
+    const WString root(platform::FromHostPath(fs::relative(records, module).string()));
+    data.AddDataRoot(root);
+    data.AddTypeRoot(root);
+    data.SetObjectFactory(&GameObject::MakeRecordObject);
+    return data.Init(u".");
+}
+
 inline void UseFixtureRecords()
 {
-    static const bool initialised = [] {
-        namespace fs = std::filesystem;
-        DataImpl& data = DATA();
-        // Roots are given relative to the executable's folder.
-        const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const fs::path records = fs::path(TOLVENAR_TEST_DATA) / "records";
-        const WString root(platform::FromHostPath(fs::relative(records, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
-    }();
+    static const bool initialised =
+        UseRecordsFolder(std::filesystem::path(TOLVENAR_TEST_DATA) / "records");
     ASSERT_TRUE(initialised);
 }

@@ -3,32 +3,14 @@
 #include "platform/d3dx9/D3DXEffect.h"
 #include "platform/d3dx9/D3DXEffectCompiler.h"
 #include "platform/d3dx9/D3DXMemoryBuffer.h"
+#include "platform/d3dx9/EffectIncludes.h"
 #include "platform/d3dx9/FxCompiler.h"
 #include "platform/d3dx9/FxParser.h"
 #include "platform/d3dx9/FxoCodec.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 namespace {
-bool ReadEffectFile(const char* fileName, std::vector<uint8_t>& bytes)
-{
-    std::ifstream file(fileName ? fileName : "", std::ios::binary);
-    if (!file)
-    {
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size_t(size) > FxParser::kMaxSourceBytes)
-    {
-        return false;
-    }
-    file.seekg(0);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
-}
-
 HRESULT RefuseEffect(const std::string& errors, LPD3DXBUFFER* errorBuffer)
 {
     if (errorBuffer)
@@ -36,6 +18,31 @@ HRESULT RefuseEffect(const std::string& errors, LPD3DXBUFFER* errorBuffer)
         *errorBuffer = D3DXMemoryBuffer::FromText(errors);
     }
     return D3DXERR_INVALIDDATA;
+}
+
+// The bytes of an effect file; an effect's text gets the includes of the
+// file's folder spliced in.
+HRESULT ReadEffectFile(const char* fileName, std::vector<uint8_t>& bytes, LPD3DXBUFFER* errors)
+{
+    std::string text;
+    if (!fileName || !EffectIncludes::ReadWhole(fileName, text))
+    {
+        return D3DERR_NOTFOUND;
+    }
+    bytes.assign(text.begin(), text.end());
+    if (FxoCodec::IsCompiled(bytes.data(), bytes.size()))
+    {
+        return D3D_OK;
+    }
+    std::string expanded;
+    std::string error;
+    if (!EffectIncludes::Expand(std::filesystem::path(fileName).parent_path(), text, expanded,
+                                error))
+    {
+        return RefuseEffect(std::string(fileName) + "(1): " + error + "\n", errors);
+    }
+    bytes.assign(expanded.begin(), expanded.end());
+    return D3D_OK;
 }
 
 // The effect's data from its compiled form or its text.
@@ -107,10 +114,15 @@ HRESULT D3DXCreateEffectFromFileA(IDirect3DDevice9* device, const char* fileName
                                   const D3DXMACRO* defines, LPD3DXINCLUDE, DWORD,
                                   LPD3DXEFFECTPOOL pool, LPD3DXEFFECT* effect, LPD3DXBUFFER* errors)
 {
-    std::vector<uint8_t> bytes;
-    if (pool || !ReadEffectFile(fileName, bytes))
+    if (pool)
     {
-        return pool ? D3DERR_INVALIDCALL : D3DERR_NOTFOUND;
+        return D3DERR_INVALIDCALL;
+    }
+    std::vector<uint8_t> bytes;
+    const HRESULT read = ReadEffectFile(fileName, bytes, errors);
+    if (FAILED(read))
+    {
+        return read;
     }
     return MakeEffect(device, bytes.data(), bytes.size(), fileName, defines, effect, errors);
 }
@@ -132,9 +144,10 @@ HRESULT D3DXCreateEffectCompilerFromFileA(const char* fileName, const D3DXMACRO*
                                           LPD3DXBUFFER* errors)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadEffectFile(fileName, bytes))
+    const HRESULT read = ReadEffectFile(fileName, bytes, errors);
+    if (FAILED(read))
     {
-        return D3DERR_NOTFOUND;
+        return read;
     }
     return MakeCompiler(bytes.data(), bytes.size(), fileName, defines, compiler, errors);
 }

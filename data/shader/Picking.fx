@@ -1,0 +1,69 @@
+// Colour picking: every object draws in its own pick colour, so that the
+// pixel under the cursor names it. Textured forms drop cut-out texels.
+float4x4 WorldViewProj : WorldViewProjection;
+float4 PickColor : GLOBAL = {0.0, 0.0, 0.0, 1.0};
+
+texture BaseMap < string NTM = "base"; >;
+sampler2D BaseSampler = sampler_state
+{
+    Texture = <BaseMap>;
+    MinFilter = POINT;
+    MagFilter = POINT;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+
+struct PickVertex
+{
+    float4 pos : POSITION;
+    float2 uv : TEXCOORD0;
+};
+
+PickVertex PickVS(float4 pos : POSITION, float2 uv : TEXCOORD0)
+{
+    PickVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.uv = uv;
+    return o;
+}
+
+float4 TexturedPickPS(float2 uv : TEXCOORD0) : COLOR0
+{
+    clip(tex2D(BaseSampler, uv).a - 0.5);
+    return PickColor;
+}
+
+float4 PickPS() : COLOR0
+{
+    return PickColor;
+}
+
+technique UnskinnedPicking < string shadername = "UnskinnedPicking"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+    }
+}
+
+technique UnskinnedPicking_NoTex < string shadername = "UnskinnedPicking_NoTex"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 PickPS();
+        AlphaBlendEnable = false;
+    }
+}
+
+technique UnskinnedPicking_Special < string shadername = "UnskinnedPicking_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+    }
+}

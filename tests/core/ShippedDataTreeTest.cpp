@@ -1,0 +1,147 @@
+#include "core/DataImpl.h"
+#include "core/FolderRelations.h"
+#include "core/IniFile.h"
+#include "core/LanguageImpl.h"
+#include "core/Singleton.h"
+#include "core/StringConvert.h"
+#include "platform/win32/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+// The records, folder relations and texts of the game's own data tree, read
+// by the core services as the game reads them.
+namespace {
+
+std::filesystem::path ShippedTreePath(const std::string& below)
+{
+    return std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / below;
+}
+
+WString ShippedTreeWide(const std::string& below)
+{
+    return WString(platform::FromHostPath(ShippedTreePath(below).string()));
+}
+
+class ShippedDataTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        Singleton<DataImpl>::Destroy();
+        DataImpl& data = DATA();
+        const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
+        const WString root(
+            platform::FromHostPath(fs::relative(ShippedTreePath("init"), module).string()));
+        data.AddDataRoot(root);
+        data.AddTypeRoot(root);
+        ASSERT_TRUE(data.Init(u"."));
+    }
+    void TearDown() override
+    {
+        Singleton<DataImpl>::Destroy();
+        Singleton<LanguageImpl>::Destroy();
+    }
+
+    // Every record with its folder, but the files that readers of their own
+    // open directly: the options, the quality presets and resolutions, the
+    // type table, the folder relations, the distance factors, the preload
+    // list and the notices.
+    static std::vector<std::pair<WString, WString>> Records()
+    {
+        static const std::set<std::pair<WString, WString>> kOwnReaders = {
+            {u".", u"options"},  {u".", u"datatypes"}, {u".", u"folder"},
+            {u".", u"distance"}, {u".", u"preload"},   {u".", u"notice"},
+        };
+        std::vector<std::pair<WString, WString>> records;
+        for (const auto& [folder, names] : DATA().GetFolderMap())
+        {
+            for (const WString& name : names)
+            {
+                if (folder != u"config" && !kOwnReaders.count({folder, name}))
+                {
+                    records.emplace_back(folder, name);
+                }
+            }
+        }
+        return records;
+    }
+};
+
+TEST_F(ShippedDataTreeTest, EveryRecordParameterHasATypeTheCopyKnows)
+{
+    // The types the copy of a record into a game object turns into variables.
+    static const std::set<String> kKnownTypes = {
+        "long",         "short",         "char",          "float",         "double",
+        "string",       "bool",          "ulong",         "ushort",        "uchar",
+        "vec3float",    "color3",        "color4",        "long_vector",   "short_vector",
+        "char_vector",  "float_vector",  "double_vector", "string_vector", "bool_vector",
+        "ulong_vector", "ushort_vector", "uchar_vector",  "nicolor",       "nicolora"};
+    DataImpl& data = DATA();
+    const auto records = Records();
+    EXPECT_GT(records.size(), 40u);
+    for (const auto& [folder, name] : records)
+    {
+        ASSERT_TRUE(data.LoadRecord(folder, name));
+        for (const auto& [parameter, values] : *data.GetCurrentRecord())
+        {
+            const String type = data.GetDataType(parameter);
+            EXPECT_TRUE(kKnownTypes.count(type)) << WideToNarrow(folder + u"\\" + name) << ": "
+                                                 << parameter << " has type '" << type << "'";
+        }
+    }
+}
+
+TEST_F(ShippedDataTreeTest, EveryOfferedResolutionAndTheGroundHaveAGuiFolder)
+{
+    FolderRelations relations;
+    ASSERT_TRUE(relations.Load({ShippedTreeWide("init")}));
+    IniFile resolutions(false);
+    ASSERT_TRUE(
+        resolutions.Open(ShippedTreeWide("init/config/Resolution.ini"), false, false, false));
+    const size_t count = resolutions.CountValues("resolutions");
+    for (size_t i = 0; i + 1 < count; i += 2)
+    {
+        const WString key =
+            NarrowToWide(resolutions.GetValue(i) + "x" + resolutions.GetValue(i + 1));
+        EXPECT_NE(relations.GetGuiRelation(key), key) << WideToNarrow(key);
+    }
+    // The ground and environment relations name folders that hold records.
+    for (const char16_t* key : {u"ground", u"environment"})
+    {
+        EXPECT_GT(DATA().GetRecordCount(relations.GetGuiRelation(key)), 0u)
+            << WideToNarrow(WString(key));
+    }
+}
+
+TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
+{
+    LanguageImpl& texts = LANGUAGE();
+    ASSERT_TRUE(texts.Load(u"en", {ShippedTreeWide("text")}, false));
+    DataImpl& data = DATA();
+    size_t models = 0;
+    for (const auto& [folder, name] : Records())
+    {
+        ASSERT_TRUE(data.LoadRecord(folder, name));
+        const auto cast = data.GetCurrentRecord()->find("cast");
+        if (cast == data.GetCurrentRecord()->end() || cast->second.empty())
+        {
+            continue;
+        }
+        // The model's cast is its folder below the cast root, its name the file's.
+        const WString path = NarrowToWide(cast->second.front());
+        const size_t slash = path.find_last_of(u"\\/");
+        ASSERT_NE(slash, WString::npos) << WideToNarrow(path);
+        EXPECT_TRUE(texts.FindEntry(path.substr(0, slash)) &&
+                    texts.HasEntryKey(path.substr(slash + 1)))
+            << WideToNarrow(folder + u"\\" + name) << " names the unlisted model "
+            << WideToNarrow(path);
+        ++models;
+    }
+    EXPECT_GE(models, 10u) << "the test level's object kinds";
+}
+
+} // namespace
