@@ -18,6 +18,7 @@
 #include "app/FrameServices.h"
 #include "app/OptionTargets.h"
 #include "app/Options.h"
+#include "app/RunHarness.h"
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
@@ -238,6 +239,7 @@ struct ProgramParts
         slots.ground = &GROUNDVIEWER();
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
+        slots.exterior = &EXTERIORAREA();
         return slots;
     }
 };
@@ -606,6 +608,7 @@ int RunGame()
         TERRAIN().SetWaterUnavailable(false);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
+    RunHarness harness = RunHarness::FromEnvironment();
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -614,6 +617,7 @@ int RunGame()
             if (!game->PumpMessage())
             {
                 game->Tick();
+                harness.AfterFrame(*game);
             }
         }
         ReleaseCapture();
