@@ -84,6 +84,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 #include "quest/QuestSystem.h"
@@ -378,10 +379,12 @@ void InstallWorldServices(Game& game)
             PARKSERVICES().graphicData = nullptr;
             GRAPHICDATA().Clear();
         });
-    // The game's hooks on the registry: paths of animations, white ambient of models.
+    // The game's hooks: the variable schema and removal callback of every park
+    // object, and on the registry the paths of animations and white ambient of models.
     InstallService(
         "GAMECALLBACKS",
         [] {
+            AppGameObject::Initialize();
             APPGRAPHICDATA().Initialize();
             return true;
         },
