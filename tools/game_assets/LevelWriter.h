@@ -172,7 +172,7 @@ private:
         camera.AddVariable<NiPoint3>("translation", NiPoint3(kWorldSize / 2, 10.0f, kGroundHeight));
         camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 1.5708f));
         camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 18.0f));
-        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, 0.55f, 0.0f));
+        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.6f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
         uint32_t index = 1;
         for (const Placement& placement : Placements())
