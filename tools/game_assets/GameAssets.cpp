@@ -510,7 +510,8 @@ bool WriteModels(const fs::path& cast)
         const fs::path path = cast / (std::string(recipe.path) + ".nif");
         const std::string name = fs::path(recipe.path).filename().string();
         NiNodePtr root = model.Build(name);
-        if (!WriteFile(path, gameassets::NifBytes(root)))
+        const std::string bytes = gameassets::NifBytes(root);
+        if (!gameassets::ReadsBack(bytes, name) || !WriteFile(path, bytes))
         {
             std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
             ok = false;
@@ -562,6 +563,7 @@ int main(int argc, char** argv)
     NiMainLibrary::Startup();
     bool ok = WriteModels(data / "cast");
     ok = WritePictures(data / "cast", data) && ok;
+    fs::create_directories(data / "level");
     if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
     {
         std::fprintf(stderr, "cannot write the level under %s\n", argv[1]);

@@ -197,4 +197,19 @@ inline std::string NifBytes(NiNode* root)
     return std::string(data.get(), size);
 }
 
+// Whether the bytes read back with the engine's reader as one scene whose
+// root node has the name.
+inline bool ReadsBack(const std::string& bytes, const std::string& name)
+{
+    NiSceneStream stream;
+    if (bytes.empty() ||
+        !stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())) ||
+        stream.GetRootCount() != 1)
+    {
+        return false;
+    }
+    const NiNode* root = NiDynamicCast<NiNode>(stream.GetRootAt(0));
+    return root && root->GetChildCount() == 1 && root->GetName() && name == root->GetName();
+}
+
 } // namespace gameassets
