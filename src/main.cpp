@@ -18,6 +18,7 @@
 #include "app/FrameServices.h"
 #include "app/OptionTargets.h"
 #include "app/Options.h"
+#include "app/RunHarness.h"
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
@@ -83,6 +84,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 #include "quest/QuestSystem.h"
@@ -238,6 +240,7 @@ struct ProgramParts
         slots.ground = &GROUNDVIEWER();
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
+        slots.exterior = &EXTERIORAREA();
         return slots;
     }
 };
@@ -376,10 +379,12 @@ void InstallWorldServices(Game& game)
             PARKSERVICES().graphicData = nullptr;
             GRAPHICDATA().Clear();
         });
-    // The game's hooks on the registry: paths of animations, white ambient of models.
+    // The game's hooks: the variable schema and removal callback of every park
+    // object, and on the registry the paths of animations and white ambient of models.
     InstallService(
         "GAMECALLBACKS",
         [] {
+            AppGameObject::Initialize();
             APPGRAPHICDATA().Initialize();
             return true;
         },
@@ -606,6 +611,7 @@ int RunGame()
         TERRAIN().SetWaterUnavailable(false);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
+    RunHarness harness = RunHarness::FromEnvironment();
     if (game->Initialize())
     {
         game->SetRunning(true);
@@ -614,6 +620,7 @@ int RunGame()
             if (!game->PumpMessage())
             {
                 game->Tick();
+                harness.AfterFrame(*game);
             }
         }
         ReleaseCapture();

@@ -65,6 +65,14 @@ TEST_F(GdiFonts, RegisteringRefusesMissingAndBrokenFiles)
     EXPECT_EQ(AddFontResourceExW(nullptr, FR_PRIVATE, nullptr), 0);
 }
 
+// The program adds the fonts of its data folders by their program paths.
+TEST_F(GdiFonts, RegisteringTakesProgramPaths)
+{
+    EXPECT_GT(AddFontResourceExW(u"\\usr\\share\\fonts\\truetype\\dejavu\\DejaVuSans.ttf",
+                                 FR_PRIVATE, nullptr),
+              0);
+}
+
 TEST_F(GdiFonts, PositiveHeightIsTheCellHeight)
 {
     for (int height : {12, 20, 33})

@@ -124,12 +124,14 @@ inline Bytes CursorBitmap(const Image& image, uint32_t bits)
     return out;
 }
 
-// A ".cur" file of the images, each as a bitmap of the given bit depth (32 or 1).
-inline Bytes CursorFileBytes(const std::vector<Image>& images, uint32_t bits = 32)
+// An icon directory over the images, each as a bitmap of the given bit depth
+// (32 or 1): type 2 (".cur") stores each hot spot where type 1 (".ico")
+// stores the planes and the bit depth.
+inline Bytes ImageDirectoryBytes(const std::vector<Image>& images, uint32_t bits, uint32_t type)
 {
     Bytes out;
     PutU16(out, 0);
-    PutU16(out, 2);
+    PutU16(out, type);
     PutU16(out, static_cast<uint32_t>(images.size()));
     std::vector<Bytes> bitmaps;
     uint32_t offset = 6 + 16 * static_cast<uint32_t>(images.size());
@@ -140,8 +142,8 @@ inline Bytes CursorFileBytes(const std::vector<Image>& images, uint32_t bits = 3
         PutU8(out, image.height & 0xFF);
         PutU8(out, bits == 1 ? 2 : 0);
         PutU8(out, 0);
-        PutU16(out, image.hotSpotX);
-        PutU16(out, image.hotSpotY);
+        PutU16(out, type == 2 ? image.hotSpotX : 1);
+        PutU16(out, type == 2 ? image.hotSpotY : bits);
         PutU32(out, static_cast<uint32_t>(bitmaps.back().size()));
         PutU32(out, offset);
         offset += static_cast<uint32_t>(bitmaps.back().size());
@@ -151,6 +153,18 @@ inline Bytes CursorFileBytes(const std::vector<Image>& images, uint32_t bits = 3
         out.insert(out.end(), bitmap.begin(), bitmap.end());
     }
     return out;
+}
+
+// A ".cur" file of the images, each as a bitmap of the given bit depth (32 or 1).
+inline Bytes CursorFileBytes(const std::vector<Image>& images, uint32_t bits = 32)
+{
+    return ImageDirectoryBytes(images, bits, 2);
+}
+
+// An ".ico" file of the images as 32-bit bitmaps.
+inline Bytes IconFileBytes(const std::vector<Image>& images)
+{
+    return ImageDirectoryBytes(images, 32, 1);
 }
 
 inline void PutChunk(Bytes& out, const char* tag, const Bytes& body)

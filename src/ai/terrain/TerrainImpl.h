@@ -147,8 +147,10 @@ private:
     double m_currentTime = 0.0;
     TerraformTool m_currentTool;
     std::vector<TerraformTool> m_toolStack;
-    float m_worldSize = 0.0f;
-    float m_inverseWorldSize = 0.0f;
+    // 1.0 until a level sets it: the exterior area and the world-to-cell
+    // conversions divide by it before the first level is loaded.
+    float m_worldSize = 1.0f;
+    float m_inverseWorldSize = 1.0f;
     IQXGrid2D<int> m_vertexGrid{2};
     GroundGrid m_groundGrid;
     int32_t m_n = 0;

@@ -1,5 +1,6 @@
 #include "platform/gdi/Gdi.h"
 
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"
 
 #include <ft2build.h>
@@ -166,7 +167,8 @@ int AddFontResourceExW(LPCWSTR path, DWORD, void*)
     {
         return 0;
     }
-    const std::string hostPath = platform::Utf16ToUtf8(path);
+    // The program names its files with "\" between levels, as the data folders do.
+    const std::string hostPath = platform::ToHostPath(path);
     FT_Face probe = nullptr;
     if (FT_New_Face(system.library, hostPath.c_str(), 0, &probe) != 0)
     {

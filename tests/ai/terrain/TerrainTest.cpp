@@ -99,6 +99,21 @@ TEST_F(TerrainTest, InitializeFailures)
     EXPECT_EQ(log.debugs, (std::vector<std::string>{"Terrain could not init Watersimulation!"}));
 }
 
+// The exterior area is built against the terrain before any level exists and
+// divides by its world size; a failed level keeps the size as it was.
+TEST_F(TerrainTest, BeforeALevelTheWorldIsOneUnitWide)
+{
+    CapturedLog log;
+    TerrainImpl terrain(u"nosuch", u"terrainsettings");
+    for (bool afterFailedLevel : {false, true})
+    {
+        EXPECT_EQ(terrain.GetWorldSize(), 1.0f) << afterFailedLevel;
+        EXPECT_EQ(terrain.GetInverseWorldSize(), 1.0f) << afterFailedLevel;
+        terrain.SetWaterUnavailable(false);
+        EXPECT_FALSE(terrain.Initialize(2, 5, 4.0f, 1));
+    }
+}
+
 TEST_F(TerrainTest, DamagedLevelDataIsRefusedWithItsLogEntry)
 {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

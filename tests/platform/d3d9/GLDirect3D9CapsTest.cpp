@@ -1,6 +1,12 @@
 #include "platform/d3d9/gl/GLDirect3D9.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 TEST(GLDirect3D9Caps, TexturesFilterPointAndLinearAtEveryStage)
 {
@@ -25,4 +31,32 @@ TEST(GLDirect3D9Caps, TheInstancingFormatIsUnknown)
                                           D3DFORMAT(MakeFourCC('I', 'N', 'S', 'T'))),
               D3DERR_NOTAVAILABLE);
     direct3D->Release();
+}
+
+TEST(GLDirect3D9Caps, TheHeadlessDisplayOffersTheClassicWindowSizes)
+{
+    IDirect3D9* direct3D = GLDirect3D9::Make();
+    ASSERT_NE(direct3D, nullptr);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "offscreen")
+    {
+        direct3D->Release();
+        GTEST_SKIP() << "not on SDL's offscreen display";
+    }
+    D3DDISPLAYMODE display;
+    ASSERT_EQ(direct3D->GetAdapterDisplayMode(0, &display), D3D_OK);
+    std::vector<std::pair<UINT, UINT>> sizes;
+    D3DDISPLAYMODE mode;
+    for (UINT i = 0; i < direct3D->GetAdapterModeCount(0, D3DFMT_X8R8G8B8); ++i)
+    {
+        ASSERT_EQ(direct3D->EnumAdapterModes(0, D3DFMT_X8R8G8B8, i, &mode), D3D_OK);
+        EXPECT_LE(mode.Width, display.Width);
+        EXPECT_LE(mode.Height, display.Height);
+        sizes.emplace_back(mode.Width, mode.Height);
+    }
+    direct3D->Release();
+    for (const std::pair<UINT, UINT>& size : {std::pair<UINT, UINT>{640, 480}, {800, 600}})
+    {
+        EXPECT_EQ(std::count(sizes.begin(), sizes.end(), size), 1) << size.first;
+    }
 }

@@ -50,6 +50,30 @@ bool IsRenderTargetFormat(D3DFORMAT format)
     }
 }
 
+// SDL's offscreen display, the stand-in of headless runs, has one mode. A
+// Windows adapter also lists the classic window sizes, and a windowed game
+// may open at any of them that fits the display, so they are offered too.
+void AddHeadlessWindowSizes(std::vector<D3DDISPLAYMODE>& modes)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") != 0 || modes.empty())
+    {
+        return;
+    }
+    const D3DDISPLAYMODE display = modes.front();
+    constexpr UINT kWindowSizes[][2] = {{640, 480}, {800, 600}, {1024, 768}};
+    for (const auto& [width, height] : kWindowSizes)
+    {
+        const bool present = std::any_of(modes.begin(), modes.end(), [&](const D3DDISPLAYMODE& m) {
+            return m.Width == width && m.Height == height;
+        });
+        if (!present && width <= display.Width && height <= display.Height)
+        {
+            modes.push_back({width, height, display.RefreshRate, display.Format});
+        }
+    }
+}
+
 void CopyText(char* out, size_t size, const char* text)
 {
     std::strncpy(out, text, size - 1);
@@ -96,6 +120,7 @@ GLDirect3D9::GLDirect3D9()
             m_modes.push_back(desktop);
         }
     }
+    AddHeadlessWindowSizes(m_modes);
 }
 
 HRESULT GLDirect3D9::DesktopMode(D3DDISPLAYMODE* mode)

@@ -1,0 +1,188 @@
+#include "ScreenshotComparison.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kSource = TOLVENAR_SOURCE_DIR;
+const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
+// The frames of the run; the reference is made with the same count.
+constexpr const char* kFrames = "60";
+
+// Error-log entries a healthy headless run may leave: the mirror water's
+// shaders, asked for by the water of every level, come with that service.
+const std::vector<std::string> kAllowedErrors = {"Shader Reflection not found",
+                                                 "Shader WaterReflection not found"};
+
+struct CommandResult
+{
+    int status = -1;
+    std::string output;
+};
+
+// Runs the run command with the built program; its output and error streams together.
+CommandResult RunCommand(const std::string& arguments, const fs::path& logs = fs::path())
+{
+    std::string command = "TOLVENAR_PROGRAM='" + std::string(TOLVENAR_PROGRAM) + "' ";
+    if (!logs.empty())
+    {
+        command += "TOLVENAR_RUN_LOGS='" + logs.string() + "' ";
+    }
+    command += "'" + (kSource / "scripts" / "run").string() + "' " + arguments + " 2>&1";
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+    {
+        return result;
+    }
+    std::array<char, 4096> buffer;
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    {
+        result.output.append(buffer.data(), read);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tolvenar-e2e.XXXXXX").string();
+        m_path = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+RgbPicture InvertedQuadrant(RgbPicture picture)
+{
+    for (uint32_t y = 0; y < picture.height / 2; ++y)
+    {
+        for (uint32_t x = 0; x < picture.width / 2; ++x)
+        {
+            for (size_t c = 0; c < 3; ++c)
+            {
+                uint8_t& value = picture.rgb[(size_t{y} * picture.width + x) * 3 + c];
+                value = static_cast<uint8_t>(255 - value);
+            }
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+TEST(ScreenshotComparisonTest, TheReferenceMatchesItselfButNotAnInvertedQuadrantOrOneColour)
+{
+    RgbPicture reference;
+    ASSERT_TRUE(reference.Read(kReference.string()));
+    EXPECT_TRUE(ScreenshotComparison::Matches(reference, reference));
+    EXPECT_FALSE(ScreenshotComparison::Matches(InvertedQuadrant(reference), reference));
+
+    RgbPicture uniform = reference;
+    std::fill(uniform.rgb.begin(), uniform.rgb.end(), uint8_t{128});
+    EXPECT_TRUE(ScreenshotComparison::IsUniform(uniform));
+    EXPECT_FALSE(ScreenshotComparison::Matches(uniform, uniform));
+
+    RgbPicture smaller = reference;
+    smaller.width /= 2;
+    smaller.rgb.resize(smaller.rgb.size() / 2);
+    EXPECT_FALSE(ScreenshotComparison::Matches(smaller, reference));
+}
+
+TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
+{
+    const struct
+    {
+        const char* arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"--bogus", 2, "usage: scripts/run"},
+        {"--frames", 2, "usage: scripts/run"},
+        {"--frames 0", 2, "whole number above 0"},
+        {"--frames ten", 2, "whole number above 0"},
+        {"--screenshot shot.png", 2, "needs --frames"},
+        {"--level ../small", 2, "file name of the level folder"},
+        {"--level /etc/passwd", 2, "file name of the level folder"},
+        {"--level level/small", 2, "file name of the level folder"},
+        {"--headless --level nosuch", 1, "no level \"nosuch.loc\""},
+    };
+    for (const auto& test : cases)
+    {
+        const CommandResult result = RunCommand(test.arguments);
+        EXPECT_EQ(result.status, test.status) << test.arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(test.message), std::string::npos) << test.arguments << "\n"
+                                                                       << result.output;
+    }
+}
+
+TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
+{
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path shot = scratch.Path() / "shot.png";
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result =
+        RunCommand(std::string("--headless --frames ") + kFrames + " --screenshot '" +
+                       shot.string() + "' --level small",
+                   logs);
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    const std::string console = ReadText(logs / "console.log");
+    EXPECT_NE(console.find("Application::Initialize succeeded, setting state: jyq3test"),
+              std::string::npos);
+    EXPECT_NE(console.find("LoadSave: load location small.loc"), std::string::npos);
+
+    std::istringstream errors(ReadText(logs / "error.log"));
+    for (std::string line; std::getline(errors, line);)
+    {
+        const bool allowed = line.find_first_not_of(" \t\r") == std::string::npos ||
+                             std::any_of(kAllowedErrors.begin(), kAllowedErrors.end(),
+                                         [&line](const std::string& part) {
+                                             return line.find(part) != std::string::npos;
+                                         });
+        EXPECT_TRUE(allowed) << line;
+    }
+
+    RgbPicture picture;
+    ASSERT_TRUE(picture.Read(shot.string()));
+    EXPECT_EQ(picture.width, 800u);
+    EXPECT_EQ(picture.height, 600u);
+    RgbPicture reference;
+    ASSERT_TRUE(reference.Read(kReference.string()));
+    EXPECT_FALSE(ScreenshotComparison::IsUniform(picture));
+    EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference),
+              ScreenshotComparison::kRequiredShare);
+}

@@ -1,0 +1,14 @@
+# The generated part of the game's data tree (models, textures, pictures, the
+# icon and the level "small.loc"), written into the build tree's data/.
+find_package(PNG REQUIRED)
+add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp)
+target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_cursor_writer
+    PNG::PNG)
+target_include_directories(tolvenar_game_assets PRIVATE ${CMAKE_SOURCE_DIR}/src)
+tolvenar_warnings(tolvenar_game_assets)
+set(TOLVENAR_GAME_DATA ${CMAKE_BINARY_DIR}/data)
+add_custom_command(OUTPUT ${TOLVENAR_GAME_DATA}/level/small.loc
+    COMMAND tolvenar_game_assets ${TOLVENAR_GAME_DATA}
+    DEPENDS tolvenar_game_assets
+    COMMENT "Generating the game's models, textures and level")
+add_custom_target(tolvenar_game_data ALL DEPENDS ${TOLVENAR_GAME_DATA}/level/small.loc)

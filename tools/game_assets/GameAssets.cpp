@@ -1,0 +1,585 @@
+// Writes the generated part of the game's data tree:
+//   tolvenar_game_assets <data folder> [<fuzz corpus root>]
+// The data folder gets the models of the object records, the sky dome,
+// panorama and placeholder models, the ground, water, cloud and caustics
+// textures, the GUI pictures, the splash pictures, the program icon and the
+// level "small.loc". Every picture is drawn by a fixed generator, so two
+// runs write the same bytes. With a corpus root, a few of the files also
+// seed the NIF and image fuzz targets.
+#include "LevelWriter.h"
+#include "ModelBuilder.h"
+#include "PictureWriter.h"
+
+#include "core/SingletonRegistry.h"
+#include "engine/main/object/NiMainLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+using gameassets::Box;
+using gameassets::Bytes;
+using gameassets::Image;
+using gameassets::ModelBuilder;
+
+// ------------------------------------------------------------ files
+
+bool WriteBytes(const fs::path& path, const void* data, size_t size)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return size != 0 && static_cast<bool>(out);
+}
+
+bool WriteFile(const fs::path& path, const Bytes& bytes)
+{
+    return WriteBytes(path, bytes.data(), bytes.size());
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes)
+{
+    return WriteBytes(path, bytes.data(), bytes.size());
+}
+
+// ------------------------------------------------------------ pictures
+
+// A small fixed generator: the pictures are the same on every build.
+class AssetRandom
+{
+public:
+    explicit AssetRandom(uint32_t seed) : m_state(seed * 2654435761u + 1u) {}
+    float Next()
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24);
+    }
+
+private:
+    uint32_t m_state;
+};
+
+uint32_t Argb(float alpha, float red, float green, float blue)
+{
+    const auto channel = [](float value) {
+        return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return channel(alpha) << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+}
+
+// Tileable value noise: a lattice of random values of the given cells a
+// side, blended smoothly; 0 to 1.
+class TileNoise
+{
+public:
+    TileNoise(uint32_t cells, uint32_t seed) : m_cells(cells), m_values(size_t{cells} * cells)
+    {
+        AssetRandom random(seed);
+        for (float& value : m_values)
+        {
+            value = random.Next();
+        }
+    }
+    // u and v from 0 to 1 over the picture.
+    float At(float u, float v) const
+    {
+        const float x = u * m_cells;
+        const float y = v * m_cells;
+        const uint32_t x0 = static_cast<uint32_t>(x) % m_cells;
+        const uint32_t y0 = static_cast<uint32_t>(y) % m_cells;
+        const uint32_t x1 = (x0 + 1) % m_cells;
+        const uint32_t y1 = (y0 + 1) % m_cells;
+        const float fx = Smooth(x - std::floor(x));
+        const float fy = Smooth(y - std::floor(y));
+        const float top = Value(x0, y0) + (Value(x1, y0) - Value(x0, y0)) * fx;
+        const float bottom = Value(x0, y1) + (Value(x1, y1) - Value(x0, y1)) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+private:
+    static float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+    float Value(uint32_t x, uint32_t y) const { return m_values[size_t{y} * m_cells + x]; }
+
+    uint32_t m_cells;
+    std::vector<float> m_values;
+};
+
+// Two octaves of tileable noise, 0 to 1.
+float Octaves(const TileNoise& coarse, const TileNoise& fine, float u, float v)
+{
+    return 0.65f * coarse.At(u, v) + 0.35f * fine.At(u, v);
+}
+
+Image Picture(uint32_t width, uint32_t height, const std::function<uint32_t(float, float)>& pixel)
+{
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(size_t{width} * height);
+    for (uint32_t y = 0; y < height; ++y)
+    {
+        for (uint32_t x = 0; x < width; ++x)
+        {
+            image.pixels[size_t{y} * width + x] = pixel((x + 0.5f) / static_cast<float>(width),
+                                                        (y + 0.5f) / static_cast<float>(height));
+        }
+    }
+    return image;
+}
+
+struct Colour
+{
+    float red;
+    float green;
+    float blue;
+};
+
+// A ground surface: its colour varied by noise, opaque.
+Image SurfacePicture(const Colour& colour, float variation, uint32_t seed)
+{
+    const TileNoise coarse(8, seed);
+    const TileNoise fine(32, seed + 1);
+    return Picture(128, 128, [&](float u, float v) {
+        const float shade = 1.0f + variation * (Octaves(coarse, fine, u, v) - 0.5f) * 2.0f;
+        return Argb(1.0f, colour.red * shade, colour.green * shade, colour.blue * shade);
+    });
+}
+
+// A normal map of gentle bumps: the slope of tileable noise as the normal's
+// x and y, packed as colour 0.5 + n / 2.
+Image NormalPicture(uint32_t size, float strength, uint32_t seed)
+{
+    const TileNoise coarse(8, seed);
+    const TileNoise fine(16, seed + 1);
+    const float step = 1.0f / static_cast<float>(size);
+    return Picture(size, size, [&](float u, float v) {
+        const float dx = Octaves(coarse, fine, u + step, v) - Octaves(coarse, fine, u - step, v);
+        const float dy = Octaves(coarse, fine, u, v + step) - Octaves(coarse, fine, u, v - step);
+        const float nx = -dx * strength;
+        const float ny = -dy * strength;
+        const float length = std::sqrt(nx * nx + ny * ny + 1.0f);
+        return Argb(1.0f, 0.5f + 0.5f * nx / length, 0.5f + 0.5f * ny / length,
+                    0.5f + 0.5f / length);
+    });
+}
+
+// White cloud puffs whose alpha follows the noise above a threshold.
+Image CloudPicture(float threshold, uint32_t seed)
+{
+    const TileNoise coarse(6, seed);
+    const TileNoise fine(24, seed + 1);
+    return Picture(128, 128, [&](float u, float v) {
+        const float cover =
+            std::clamp((Octaves(coarse, fine, u, v) - threshold) * 3.0f, 0.0f, 1.0f);
+        return Argb(cover, 1.0f, 1.0f, 1.0f);
+    });
+}
+
+// Bright rippled lines of light on black: one frame of the caustics, the
+// noise shifted a little from frame to frame.
+Image CausticsPicture(uint32_t frame, uint32_t frames)
+{
+    const TileNoise coarse(8, 17);
+    const TileNoise fine(8, 23);
+    const float phase = static_cast<float>(frame) / static_cast<float>(frames);
+    return Picture(64, 64, [&](float u, float v) {
+        const float a = coarse.At(u + phase, v);
+        const float b = fine.At(u, v + phase);
+        const float light = std::pow(1.0f - std::fabs(a - b), 8.0f);
+        return Argb(1.0f, light, light, light);
+    });
+}
+
+// A panel of the GUI: a vertical gradient in the colour with a lighter
+// border, or a transparent picture with a filled shape for buttons.
+Image PanelPicture(uint32_t width, uint32_t height, const Colour& colour, float alpha)
+{
+    return Picture(width, height, [&](float u, float v) {
+        const float border = std::min(std::min(u * width, (1.0f - u) * width),
+                                      std::min(v * height, (1.0f - v) * height));
+        const float shade = border < 2.0f ? 1.4f : 1.1f - 0.3f * v;
+        return Argb(alpha, colour.red * shade, colour.green * shade, colour.blue * shade);
+    });
+}
+
+// A square button with an arrow pointing up (direction 1), down (-1) or
+// none (0, the thumb).
+Image ScrollButton(int direction)
+{
+    return Picture(20, 20, [direction](float u, float v) {
+        const float rim = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
+        if (rim < 0.08f)
+        {
+            return Argb(1.0f, 0.85f, 0.85f, 0.9f);
+        }
+        const float along = direction > 0 ? v : 1.0f - v;
+        const bool arrow =
+            direction != 0 && along > 0.3f && along < 0.7f && std::fabs(u - 0.5f) < (along - 0.3f);
+        return arrow ? Argb(1.0f, 1.0f, 1.0f, 1.0f) : Argb(1.0f, 0.25f, 0.3f, 0.45f);
+    });
+}
+
+// The splash: a sky gradient over a green hill with the name's initial
+// drawn as a block letter "T".
+Image SplashPicture(uint32_t width, uint32_t height)
+{
+    return Picture(width, height, [](float u, float v) {
+        const float hill = 0.72f - 0.08f * std::sin(u * 3.14159265f);
+        if (v > hill)
+        {
+            return Argb(1.0f, 0.3f, 0.6f - 0.2f * (v - hill), 0.25f);
+        }
+        const bool bar = v > 0.25f && v < 0.33f && u > 0.38f && u < 0.62f;
+        const bool stem = v >= 0.33f && v < 0.62f && u > 0.46f && u < 0.54f;
+        if (bar || stem)
+        {
+            return Argb(1.0f, 0.98f, 0.92f, 0.55f);
+        }
+        return Argb(1.0f, 0.45f + 0.3f * v, 0.65f + 0.2f * v, 0.95f);
+    });
+}
+
+struct Surface
+{
+    const char* name;
+    Colour colour;
+    float variation;
+};
+
+// Every surface of the ground records, coloured by its kind.
+constexpr Colour kGrass{0.33f, 0.55f, 0.2f};
+constexpr Colour kLawn{0.3f, 0.62f, 0.22f};
+constexpr Colour kRock{0.5f, 0.49f, 0.47f};
+constexpr Colour kSoil{0.45f, 0.33f, 0.2f};
+constexpr Colour kWay{0.62f, 0.6f, 0.55f};
+constexpr Surface kSurfaces[] = {
+    {"rocksoutheast", kRock, 0.3f},
+    {"rockeast", kRock, 0.3f},
+    {"rocknortheast", kRock, 0.3f},
+    {"rocknorth", kRock, 0.3f},
+    {"rock", kRock, 0.3f},
+    {"gras", kGrass, 0.2f},
+    {"gras01", {0.4f, 0.55f, 0.22f}, 0.22f},
+    {"gras02", {0.48f, 0.52f, 0.25f}, 0.25f},
+    {"lawn", kLawn, 0.12f},
+    {"lawn01", {0.36f, 0.6f, 0.24f}, 0.14f},
+    {"lawnflowers", kLawn, 0.3f},
+    {"lawnclover", {0.26f, 0.58f, 0.24f}, 0.15f},
+    {"lawnshort", {0.34f, 0.66f, 0.25f}, 0.08f},
+    {"forestfloor", {0.3f, 0.35f, 0.18f}, 0.3f},
+    {"soil", kSoil, 0.2f},
+    {"wetsoil", {0.34f, 0.25f, 0.16f}, 0.2f},
+    {"mud", {0.3f, 0.24f, 0.16f}, 0.25f},
+    {"sand", {0.82f, 0.74f, 0.5f}, 0.12f},
+    {"snow", {0.94f, 0.95f, 0.98f}, 0.05f},
+    {"ice", {0.75f, 0.86f, 0.95f}, 0.1f},
+    {"waygravel", kWay, 0.25f},
+    {"waystone", {0.55f, 0.55f, 0.56f}, 0.2f},
+    {"waypaved", {0.45f, 0.45f, 0.47f}, 0.08f},
+    {"waywood", {0.55f, 0.38f, 0.22f}, 0.15f},
+    {"waysand", {0.76f, 0.68f, 0.48f}, 0.12f},
+};
+
+// As many as the ground viewer record plays.
+constexpr uint32_t kCausticsFrames = 8;
+
+// The GUI layers' background pictures: each layer's folder and its panels.
+struct GuiPicture
+{
+    const char* path;
+    uint32_t width;
+    uint32_t height;
+    Colour colour;
+    float alpha;
+};
+
+constexpr Colour kDialog{0.2f, 0.28f, 0.42f};
+constexpr Colour kButton{0.35f, 0.45f, 0.65f};
+constexpr GuiPicture kGuiPictures[] = {
+    {"menu/loadscreen/loadscreenback.png", 256, 256, {0.18f, 0.32f, 0.22f}, 1.0f},
+    {"menu/loadscreen/initial_left.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
+    {"menu/loadscreen/initial_right.png", 64, 64, {0.3f, 0.6f, 0.9f}, 1.0f},
+    {"menu/loadscreen/loadscreenbar.png", 256, 16, {0.9f, 0.75f, 0.3f}, 1.0f},
+    {"menu/messagebox/messageboxback.png", 256, 128, kDialog, 0.9f},
+    {"menu/messagebox/button.png", 128, 32, kButton, 1.0f},
+    {"menu/loadsavemenu/loadsaveback.png", 256, 256, kDialog, 0.9f},
+    {"menu/loadsavemenu/button.png", 128, 32, kButton, 1.0f},
+    {"menu/texteditdialog/texteditdialogback.png", 256, 128, kDialog, 0.9f},
+    {"menu/texteditdialog/button.png", 128, 32, kButton, 1.0f},
+    {"menu/console/back.png", 256, 256, {0.05f, 0.05f, 0.1f}, 0.75f},
+};
+
+bool WritePictures(const fs::path& cast, const fs::path& data)
+{
+    bool ok = true;
+    uint32_t seed = 1;
+    for (const Surface& surface : kSurfaces)
+    {
+        const std::string name = surface.name;
+        ok = WriteFile(
+                 cast / "ground" / (name + ".dds"),
+                 gameassets::DdsBytes(SurfacePicture(surface.colour, surface.variation, seed))) &&
+             WriteFile(cast / "ground" / (name + "_n.dds"),
+                       gameassets::DdsBytes(NormalPicture(128, 2.0f, seed + 100))) &&
+             ok;
+        seed += 2;
+    }
+    const fs::path environment = cast / "environment";
+    ok = WriteFile(environment / "water_n1.png",
+                   gameassets::PngBytes(NormalPicture(128, 3.0f, 41))) &&
+         WriteFile(environment / "water_n2.png",
+                   gameassets::PngBytes(NormalPicture(128, 3.0f, 43))) &&
+         WriteFile(environment / "cloud1.png", gameassets::PngBytes(CloudPicture(0.45f, 51))) &&
+         WriteFile(environment / "cloud2.png", gameassets::PngBytes(CloudPicture(0.55f, 53))) &&
+         WriteFile(environment / "cloudmask.png",
+                   gameassets::PngBytes(Picture(64, 64,
+                                                [](float u, float v) {
+                                                    const float edge =
+                                                        std::min(std::min(u, 1.0f - u),
+                                                                 std::min(v, 1.0f - v));
+                                                    const float fade =
+                                                        std::clamp(edge * 4.0f, 0.0f, 1.0f);
+                                                    return Argb(1.0f, fade, fade, fade);
+                                                }))) &&
+         ok;
+    for (uint32_t frame = 0; frame < kCausticsFrames; ++frame)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "caust%02u.png", frame);
+        ok = WriteFile(environment / name,
+                       gameassets::PngBytes(CausticsPicture(frame, kCausticsFrames))) &&
+             ok;
+    }
+    // The blend mask of the ground layers: a soft circle in the alpha channel.
+    ok = WriteFile(cast / "special" / "layer_mask.tga",
+                   cursorwriter::TgaBytes(Picture(64, 64,
+                                                  [](float u, float v) {
+                                                      const float d =
+                                                          std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+                                                      return Argb(std::clamp(1.0f - d, 0.0f, 1.0f),
+                                                                  1.0f, 1.0f, 1.0f);
+                                                  }))) &&
+         ok;
+    for (const GuiPicture& picture : kGuiPictures)
+    {
+        ok = WriteFile(cast / picture.path,
+                       gameassets::PngBytes(PanelPicture(picture.width, picture.height,
+                                                         picture.colour, picture.alpha))) &&
+             ok;
+    }
+    // The scroll buttons of the console and of the load and save menu.
+    for (const char* layer : {"console", "loadsavemenu"})
+    {
+        const fs::path folder = cast / "menu" / layer;
+        ok =
+            WriteFile(folder / "scroll_top_tsb.tga", cursorwriter::TgaBytes(ScrollButton(1))) &&
+            WriteFile(folder / "scroll_bottom_tsb.tga", cursorwriter::TgaBytes(ScrollButton(-1))) &&
+            WriteFile(folder / "scroll_thumb_tsb.tga", cursorwriter::TgaBytes(ScrollButton(0))) &&
+            ok;
+    }
+    ok = WriteFile(data / "introextro" / "splash.bmp",
+                   gameassets::BmpBytes(SplashPicture(640, 480))) &&
+         WriteFile(data / "introextro" / "800" / "splash.bmp",
+                   gameassets::BmpBytes(SplashPicture(400, 300))) &&
+         ok;
+    Image icon = SplashPicture(32, 32);
+    return WriteFile(data / "tolvenar.ico", cursorwriter::IconFileBytes({icon})) && ok;
+}
+
+// ------------------------------------------------------------ models
+
+NiColorA Rgb(float red, float green, float blue)
+{
+    return NiColorA(red, green, blue, 1.0f);
+}
+
+// A house: walls, a darker door on the front (-y) and a flat overhanging roof.
+void AddHouse(ModelBuilder& model, float width, float depth, float height, const NiColorA& walls,
+              const NiColorA& roof)
+{
+    const float w = width / 2;
+    const float d = depth / 2;
+    model.AddBox({{-w, -d, 0.0f}, {w, d, height}, walls});
+    model.AddBox({{-w - 0.3f, -d - 0.3f, height}, {w + 0.3f, d + 0.3f, height + 0.4f}, roof});
+    model.AddBox({{-0.5f, -d - 0.05f, 0.0f}, {0.5f, -d, 2.0f}, Rgb(0.35f, 0.22f, 0.12f)});
+}
+
+struct ModelRecipe
+{
+    const char* path; // below the cast root, without ".nif"
+    std::function<void(ModelBuilder&)> build;
+};
+
+std::vector<ModelRecipe> ModelRecipes()
+{
+    return {
+        {"objects/service/gatehouse",
+         [](ModelBuilder& m) {
+             AddHouse(m, 6.0f, 4.0f, 3.5f, Rgb(0.85f, 0.8f, 0.7f), Rgb(0.6f, 0.2f, 0.15f));
+             m.AddBox({{-4.0f, -0.3f, 0.0f}, {-3.4f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
+             m.AddBox({{3.4f, -0.3f, 0.0f}, {4.0f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
+         }},
+        {"objects/service/kiosk",
+         [](ModelBuilder& m) {
+             AddHouse(m, 3.0f, 3.0f, 2.6f, Rgb(0.95f, 0.85f, 0.4f), Rgb(0.85f, 0.3f, 0.25f));
+         }},
+        {"objects/service/toilet",
+         [](ModelBuilder& m) {
+             AddHouse(m, 3.0f, 2.5f, 2.6f, Rgb(0.6f, 0.75f, 0.9f), Rgb(0.3f, 0.35f, 0.5f));
+         }},
+        {"objects/service/infohut",
+         [](ModelBuilder& m) {
+             AddHouse(m, 3.5f, 3.0f, 2.8f, Rgb(0.75f, 0.55f, 0.35f), Rgb(0.25f, 0.45f, 0.25f));
+         }},
+        {"objects/decoration/fountain",
+         [](ModelBuilder& m) {
+             m.AddBox({{-2.0f, -2.0f, 0.0f}, {2.0f, 2.0f, 0.6f}, Rgb(0.75f, 0.75f, 0.78f)});
+             m.AddDisc(NiPoint3(0.0f, 0.0f, 0.62f), 1.7f, 24, true, Rgb(0.3f, 0.5f, 0.85f));
+             m.AddBox({{-0.25f, -0.25f, 0.6f}, {0.25f, 0.25f, 1.8f}, Rgb(0.75f, 0.75f, 0.78f)});
+         }},
+        {"objects/decoration/bench",
+         [](ModelBuilder& m) {
+             const NiColorA wood = Rgb(0.55f, 0.35f, 0.2f);
+             m.AddBox({{-0.9f, -0.25f, 0.4f}, {0.9f, 0.25f, 0.5f}, wood});
+             m.AddBox({{-0.9f, 0.2f, 0.5f}, {0.9f, 0.28f, 0.95f}, wood});
+             m.AddBox({{-0.8f, -0.2f, 0.0f}, {-0.7f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
+             m.AddBox({{0.7f, -0.2f, 0.0f}, {0.8f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
+         }},
+        {"objects/decoration/lamppost",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.08f, -0.08f, 0.0f}, {0.08f, 0.08f, 3.2f}, Rgb(0.15f, 0.15f, 0.18f)});
+             m.AddBox({{-0.25f, -0.25f, 3.2f}, {0.25f, 0.25f, 3.6f}, Rgb(1.0f, 0.95f, 0.7f)});
+         }},
+        {"objects/decoration/flowerbed",
+         [](ModelBuilder& m) {
+             m.AddBox({{-1.5f, -1.0f, 0.0f}, {1.5f, 1.0f, 0.4f}, Rgb(0.55f, 0.5f, 0.45f)});
+             m.AddBox({{-1.3f, -0.8f, 0.4f}, {1.3f, 0.8f, 0.5f}, Rgb(0.85f, 0.3f, 0.55f)});
+         }},
+        {"objects/decoration/statue",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.8f, -0.8f, 0.0f}, {0.8f, 0.8f, 1.0f}, Rgb(0.6f, 0.6f, 0.62f)});
+             m.AddBox({{-0.3f, -0.3f, 1.0f}, {0.3f, 0.3f, 2.6f}, Rgb(0.7f, 0.6f, 0.35f)});
+         }},
+        {"objects/decoration/signpost",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 2.2f}, Rgb(0.45f, 0.3f, 0.2f)});
+             m.AddBox({{-0.7f, -0.05f, 1.7f}, {0.7f, 0.05f, 2.1f}, Rgb(0.9f, 0.9f, 0.85f)});
+         }},
+        // The placeholder shown for an object whose model is missing.
+        {"special/dummy",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 1.0f}, Rgb(1.0f, 0.0f, 1.0f)});
+         }},
+        // The sky dome: a half sphere the sky shader colours.
+        {"environment/skydome",
+         [](ModelBuilder& m) {
+             m.AddDome(1000.0f, 8, 32, Rgb(0.75f, 0.85f, 0.95f), Rgb(0.3f, 0.5f, 0.85f));
+         }},
+        // The panorama: a ring of low hills around the horizon, sized 1 and
+        // scaled by the exterior area.
+        {"environment/panorama",
+         [](ModelBuilder& m) {
+             constexpr int kHills = 24;
+             for (int i = 0; i < kHills; ++i)
+             {
+                 const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kHills;
+                 const float x = std::cos(angle);
+                 const float y = std::sin(angle);
+                 const float height = 0.04f + 0.03f * static_cast<float>((i * 7) % 5) / 4.0f;
+                 m.AddBox({{x - 0.14f, y - 0.14f, 0.0f},
+                           {x + 0.14f, y + 0.14f, height},
+                           Rgb(0.25f, 0.42f, 0.25f)});
+             }
+         }},
+    };
+}
+
+bool WriteModels(const fs::path& cast)
+{
+    bool ok = true;
+    for (const ModelRecipe& recipe : ModelRecipes())
+    {
+        ModelBuilder model;
+        recipe.build(model);
+        const fs::path path = cast / (std::string(recipe.path) + ".nif");
+        const std::string name = fs::path(recipe.path).filename().string();
+        NiNodePtr root = model.Build(name);
+        const std::string bytes = gameassets::NifBytes(root);
+        if (!gameassets::ReadsBack(bytes, name) || !WriteFile(path, bytes))
+        {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Copies a few generated files into the fuzz targets' seed folders.
+bool WriteSeeds(const fs::path& data, const fs::path& corpus)
+{
+    const struct
+    {
+        const char* file;
+        const char* target;
+    } seeds[] = {
+        {"cast/objects/service/kiosk.nif", "nif_stream"},
+        {"cast/objects/decoration/fountain.nif", "nif_stream"},
+        {"cast/ground/sand.dds", "engine_images_dds"},
+        {"cast/environment/cloud1.png", "engine_images_png"},
+        {"cast/menu/console/scroll_top_tsb.tga", "engine_images_tga"},
+        {"introextro/800/splash.bmp", "engine_images_bmp"},
+        {"introextro/800/splash.bmp", "window_splash"},
+        {"tolvenar.ico", "window_images"},
+        {"level/small.loc", "core_xml"},
+    };
+    bool ok = true;
+    for (const auto& seed : seeds)
+    {
+        const fs::path target =
+            corpus / seed.target / ("generated_" + fs::path(seed.file).filename().string());
+        fs::create_directories(target.parent_path());
+        std::error_code error;
+        fs::copy_file(data / seed.file, target, fs::copy_options::overwrite_existing, error);
+        ok = !error && ok;
+    }
+    return ok;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3)
+    {
+        std::fprintf(stderr, "usage: %s <data folder> [<fuzz corpus root>]\n", argv[0]);
+        return 2;
+    }
+    const fs::path data(argv[1]);
+    NiMainLibrary::Startup();
+    bool ok = WriteModels(data / "cast");
+    ok = WritePictures(data / "cast", data) && ok;
+    fs::create_directories(data / "level");
+    if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
+    {
+        std::fprintf(stderr, "cannot write the level under %s\n", argv[1]);
+        ok = false;
+    }
+    if (ok && argc == 3 && !WriteSeeds(data, argv[2]))
+    {
+        std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[2]);
+        ok = false;
+    }
+    NiMainLibrary::Shutdown();
+    SingletonRegistry::Instance().DestroyAll();
+    if (!ok)
+    {
+        std::fprintf(stderr, "tolvenar_game_assets: some files could not be written\n");
+        return 1;
+    }
+    return 0;
+}

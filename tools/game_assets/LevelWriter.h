@@ -1,0 +1,200 @@
+#pragma once
+// Writes the level "small.loc" through the program's XML writer: a flat
+// meadow of 32 x 32 cells with a sandy pond in one corner under water, the
+// master camera looking over the park, and the buildings and decorations
+// of the object records. Objects store only what differs per placement
+// (position, heading, the active flag); their records give the rest.
+
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "objects/GameObject.h"
+#include "platform/win32/FileSystem.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gameassets {
+
+struct Placement
+{
+    const char* folder;
+    const char* record;
+    float x;
+    float y;
+    float heading;
+};
+
+class LevelWriter
+{
+public:
+    static constexpr int32_t kVersion = 69;
+    static constexpr int32_t kTiles = 2;
+    static constexpr int32_t kCellsPerTileSide = 17;
+    static constexpr float kCellSize = 2.0f;
+    static constexpr int32_t kSide = (kCellsPerTileSide - 1) * kTiles + 1;
+    static constexpr float kWorldSize = (kSide - 1) * kCellSize;
+    static constexpr float kGroundHeight = 1.0f;
+    static constexpr float kWaterLevel = 0.0f;
+    static constexpr uint32_t kCameraId = 1;
+
+    // The pond: a square of cells whose ground dips to its lowest point at the middle.
+    static constexpr int32_t kPondFirst = 21;
+    static constexpr int32_t kPondLast = 30;
+
+    static const std::vector<Placement>& Placements()
+    {
+        static const std::vector<Placement> placements = {
+            {"service", "gatehouse", 32.0f, 6.0f, 0.0f},
+            {"service", "kiosk", 18.0f, 24.0f, 1.57f},
+            {"service", "toilet", 14.0f, 42.0f, 1.57f},
+            {"service", "infohut", 40.0f, 18.0f, 3.14f},
+            {"decoration", "fountain", 32.0f, 32.0f, 0.0f},
+            {"decoration", "bench", 27.0f, 30.0f, 1.57f},
+            {"decoration", "bench", 37.0f, 34.0f, 4.71f},
+            {"decoration", "lamppost", 28.0f, 36.0f, 0.0f},
+            {"decoration", "lamppost", 36.0f, 28.0f, 0.0f},
+            {"decoration", "flowerbed", 24.0f, 16.0f, 0.0f},
+            {"decoration", "statue", 20.0f, 50.0f, 0.0f},
+            {"decoration", "signpost", 32.0f, 12.0f, 0.0f},
+        };
+        return placements;
+    }
+
+    // The ground height of grid point (column, row) in world units.
+    static float GroundHeight(int32_t column, int32_t row)
+    {
+        if (column < kPondFirst || column > kPondLast || row < kPondFirst || row > kPondLast)
+        {
+            return kGroundHeight;
+        }
+        const float middle = (kPondFirst + kPondLast) * 0.5f;
+        const float half = (kPondLast - kPondFirst) * 0.5f;
+        const float edge = std::max(std::fabs(column - middle), std::fabs(row - middle)) / half;
+        return kGroundHeight - 2.5f * (1.0f - edge * edge);
+    }
+
+    static bool Write(const std::string& hostPath)
+    {
+        XMLDocument document;
+        if (!document.Open(WString(platform::FromHostPath(hostPath)), XMLDocument::kCreate))
+        {
+            return false;
+        }
+        const std::vector<Placement>& placements = Placements();
+        const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
+        bool written =
+            document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
+            document.Parameter("levelname", WString(u"small.loc")) &&
+            document.Parameter("timercount", uint32_t{0}) &&
+            document.Parameter("mastercamera", kCameraId) && WriteTerrain(document, lastId) &&
+            WriteObjects(document) && WriteGraphicSettings(document);
+        if (!written)
+        {
+            document.Discard();
+            return false;
+        }
+        return document.Close();
+    }
+
+private:
+    static bool WriteTerrain(XMLDocument& document, uint32_t lastId)
+    {
+        static const char16_t* const kSurfaces[] = {u"gras", u"sand"};
+        bool written =
+            document.Parameter("aicount", int64_t{0}) && document.OpenTag("idxsurfacetable") &&
+            document.Parameter("numsurfacelabels", XMLUInt{2}) &&
+            document.Parameter("surface00", WString(kSurfaces[0])) &&
+            document.Parameter("surface01", WString(kSurfaces[1])) && document.CloseTag();
+        written = written && document.OpenTag("ground") && document.Parameter("numtiles", kTiles) &&
+                  document.Parameter("numcellspertileside", kCellsPerTileSide) &&
+                  document.Parameter("cellsize", kCellSize) &&
+                  document.Parameter("numcells", kSide * kSide);
+        if (!written)
+        {
+            return false;
+        }
+        // Heights are stored as fractions of the world size.
+        WriteCells<float>(document, "gh", [](int32_t column, int32_t row) {
+            return GroundHeight(column, row) / kWorldSize;
+        });
+        WriteCells<int32_t>(document, "st", [](int32_t column, int32_t row) {
+            return GroundHeight(column, row) < kGroundHeight ? 1 : 0;
+        });
+        WriteCells<float>(document, "sw", [](int32_t, int32_t) { return 0.0f; });
+        WriteCells<float>(document, "ir", [](int32_t, int32_t) { return 0.5f; });
+        WriteCells<uint32_t>(document, "sflgs", [](int32_t, int32_t) { return 0u; });
+        WriteCells<float>(document, "dec", [](int32_t, int32_t) { return 0.0f; });
+        return document.CloseTag() && document.Parameter("numcells", kSide * kSide) &&
+               document.OpenTag("terrain") && document.Parameter("maxid", lastId) &&
+               document.CloseTag() &&
+               // 1 April 2012: a spring day.
+               document.Parameter("date", uint32_t{2012u * 65536u + 4u * 256u + 1u});
+    }
+
+    template <typename T, typename Value>
+    static void WriteCells(XMLDocument& document, const char* name, Value value)
+    {
+        if (!document.OpenVector<T>(name))
+        {
+            return;
+        }
+        for (int32_t row = 0; row < kSide; ++row)
+        {
+            for (int32_t column = 0; column < kSide; ++column)
+            {
+                document.AddElement(T(value(column, row)));
+            }
+        }
+    }
+
+    static bool WriteObject(XMLDocument& document, uint32_t index, uint32_t id,
+                            const GameObject& object)
+    {
+        return document.OpenTag(std::to_string(index)) && document.Parameter("id", id) &&
+               document.Parameter("name", WideToNarrow(object.recordName)) &&
+               document.Parameter("folder", WideToNarrow(object.folderName)) &&
+               object.SaveVariables(document) && document.CloseTag();
+    }
+
+    static bool WriteObjects(XMLDocument& document)
+    {
+        if (!document.OpenTag("objects") || !GameObject::SaveObjectCounters(document))
+        {
+            return false;
+        }
+        // The master camera stands south of the park's middle, looking north
+        // over it from above.
+        GameObject camera(u"master", u"camera");
+        camera.AddVariable<bool>("active", true);
+        camera.AddVariable<bool>("camera", true);
+        camera.AddVariable<NiPoint3>("translation", NiPoint3(kWorldSize / 2, 10.0f, kGroundHeight));
+        camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 1.5708f));
+        camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 18.0f));
+        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.6f, 0.0f));
+        bool written = WriteObject(document, 0, kCameraId, camera);
+        uint32_t index = 1;
+        for (const Placement& placement : Placements())
+        {
+            GameObject object(NarrowToWide(placement.record), NarrowToWide(placement.folder));
+            object.AddVariable<bool>("active", true);
+            object.AddVariable<NiPoint3>("translation",
+                                         NiPoint3(placement.x, placement.y, kGroundHeight));
+            object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, placement.heading));
+            written = written && WriteObject(document, index, kCameraId + index, object);
+            ++index;
+        }
+        return written && document.Parameter("size", static_cast<int32_t>(index)) &&
+               document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
+    }
+
+    static bool WriteGraphicSettings(XMLDocument& document)
+    {
+        return document.OpenTag("extarea") && document.Parameter("pantex", String("panorama")) &&
+               document.Parameter("grtex", String("gras")) && document.CloseTag() &&
+               document.Parameter("waterhl", kWaterLevel);
+    }
+};
+
+} // namespace gameassets

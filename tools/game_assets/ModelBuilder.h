@@ -1,0 +1,215 @@
+#pragma once
+// Builds the simple models of the generated data tree from coloured boxes
+// and streams them through the engine's own scene writer: one node holding
+// one triangle shape with positions, normals and vertex colours, lit by a
+// white material so the colours show, and drawn from both sides so a face
+// shows whichever way the renderer culls.
+
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/math/NiPoint3.h"
+#include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/properties/NiStencilProperty.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/stream/NiSceneStream.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gameassets {
+
+struct Box
+{
+    NiPoint3 min;
+    NiPoint3 max;
+    NiColorA color;
+};
+
+class ModelBuilder
+{
+public:
+    // Six faces of two triangles, each face with its own normal.
+    void AddBox(const Box& box)
+    {
+        const NiPoint3& a = box.min;
+        const NiPoint3& b = box.max;
+        struct Face
+        {
+            NiPoint3 normal;
+            NiPoint3 corners[4];
+        };
+        const Face faces[] = {
+            {{0, 0, 1}, {{a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}}},
+            {{0, 0, -1}, {{a.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z}, {b.x, a.y, a.z}}},
+            {{1, 0, 0}, {{b.x, a.y, a.z}, {b.x, b.y, a.z}, {b.x, b.y, b.z}, {b.x, a.y, b.z}}},
+            {{-1, 0, 0}, {{a.x, a.y, a.z}, {a.x, a.y, b.z}, {a.x, b.y, b.z}, {a.x, b.y, a.z}}},
+            {{0, 1, 0}, {{a.x, b.y, a.z}, {a.x, b.y, b.z}, {b.x, b.y, b.z}, {b.x, b.y, a.z}}},
+            {{0, -1, 0}, {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}}};
+        for (const Face& face : faces)
+        {
+            AddQuad(face.corners, face.normal, box.color);
+        }
+    }
+
+    // A flat disc of the given segments at height z, facing up or down.
+    void AddDisc(const NiPoint3& centre, float radius, uint32_t segments, bool up,
+                 const NiColorA& color)
+    {
+        const uint16_t first = static_cast<uint16_t>(m_positions.size());
+        const NiPoint3 normal(0.0f, 0.0f, up ? 1.0f : -1.0f);
+        Vertex(centre, normal, color);
+        for (uint32_t i = 0; i < segments; ++i)
+        {
+            const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / segments;
+            Vertex(NiPoint3(centre.x + radius * std::cos(angle),
+                            centre.y + radius * std::sin(angle), centre.z),
+                   normal, color);
+        }
+        for (uint32_t i = 0; i < segments; ++i)
+        {
+            const uint16_t next = static_cast<uint16_t>(first + 1 + (i + 1) % segments);
+            const uint16_t here = static_cast<uint16_t>(first + 1 + i);
+            Triangle(first, up ? here : next, up ? next : here);
+        }
+    }
+
+    // The upper half of a sphere around the origin, seen from inside, its
+    // colour fading from the horizon's to the zenith's.
+    void AddDome(float radius, uint32_t rings, uint32_t segments, const NiColorA& horizon,
+                 const NiColorA& zenith)
+    {
+        const uint16_t first = static_cast<uint16_t>(m_positions.size());
+        for (uint32_t ring = 0; ring <= rings; ++ring)
+        {
+            const float up = 0.5f * 3.14159265f * static_cast<float>(ring) / rings;
+            const float t = static_cast<float>(ring) / rings;
+            const NiColorA color(horizon.r + (zenith.r - horizon.r) * t,
+                                 horizon.g + (zenith.g - horizon.g) * t,
+                                 horizon.b + (zenith.b - horizon.b) * t, 1.0f);
+            for (uint32_t i = 0; i < segments; ++i)
+            {
+                const float around = 2.0f * 3.14159265f * static_cast<float>(i) / segments;
+                const NiPoint3 direction(std::cos(up) * std::cos(around),
+                                         std::cos(up) * std::sin(around), std::sin(up));
+                Vertex(direction * radius, -direction, color);
+            }
+        }
+        for (uint32_t ring = 0; ring < rings; ++ring)
+        {
+            for (uint32_t i = 0; i < segments; ++i)
+            {
+                const auto at = [&](uint32_t r, uint32_t s) {
+                    return static_cast<uint16_t>(first + r * segments + s % segments);
+                };
+                Triangle(at(ring, i), at(ring + 1, i), at(ring, i + 1));
+                Triangle(at(ring, i + 1), at(ring + 1, i), at(ring + 1, i + 1));
+            }
+        }
+    }
+
+    // The model: a node named after it over one shape; the node carries the
+    // material and the vertex-colour switch the shape inherits.
+    NiNodePtr Build(const std::string& name) const
+    {
+        const uint16_t count = static_cast<uint16_t>(m_positions.size());
+        auto positions = std::make_unique<NiPoint3[]>(count);
+        auto normals = std::make_unique<NiPoint3[]>(count);
+        auto colors = std::make_unique<NiColorA[]>(count);
+        for (uint16_t i = 0; i < count; ++i)
+        {
+            positions[i] = m_positions[i];
+            normals[i] = m_normals[i];
+            colors[i] = m_colors[i];
+        }
+        auto triangles = std::make_unique<uint16_t[]>(m_triangles.size());
+        for (size_t i = 0; i < m_triangles.size(); ++i)
+        {
+            triangles[i] = m_triangles[i];
+        }
+        NiRefPtr<NiTriShape> shape = new NiTriShape(
+            count, std::move(positions), std::move(normals), std::move(colors), nullptr, 0, 0,
+            static_cast<uint16_t>(m_triangles.size() / 3), std::move(triangles));
+        shape->SetName((name + "_shape").c_str());
+
+        NiNodePtr root = new NiNode;
+        root->SetName(name.c_str());
+        NiMaterialProperty* material = new NiMaterialProperty;
+        material->SetAmbientColor(NiColor(1.0f, 1.0f, 1.0f));
+        material->SetDiffuseColor(NiColor(1.0f, 1.0f, 1.0f));
+        root->AttachProperty(material);
+        NiVertexColorProperty* vertexColors = new NiVertexColorProperty;
+        vertexColors->SetSourceMode(NiVertexColorProperty::SOURCE_AMB_DIFF);
+        vertexColors->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);
+        root->AttachProperty(vertexColors);
+        NiStencilProperty* sides = new NiStencilProperty;
+        sides->SetDrawMode(NiStencilProperty::DRAW_BOTH);
+        root->AttachProperty(sides);
+        root->AttachChild(shape);
+        return root;
+    }
+
+    bool Empty() const { return m_triangles.empty(); }
+
+private:
+    void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color)
+    {
+        m_positions.push_back(position);
+        m_normals.push_back(normal);
+        m_colors.push_back(color);
+    }
+    void Triangle(uint16_t a, uint16_t b, uint16_t c)
+    {
+        m_triangles.insert(m_triangles.end(), {a, b, c});
+    }
+    // Corners counter-clockwise seen from outside.
+    void AddQuad(const NiPoint3 (&corners)[4], const NiPoint3& normal, const NiColorA& color)
+    {
+        const uint16_t first = static_cast<uint16_t>(m_positions.size());
+        for (const NiPoint3& corner : corners)
+        {
+            Vertex(corner, normal, color);
+        }
+        Triangle(first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 1));
+        Triangle(first, static_cast<uint16_t>(first + 3), static_cast<uint16_t>(first + 2));
+    }
+
+    std::vector<NiPoint3> m_positions;
+    std::vector<NiPoint3> m_normals;
+    std::vector<NiColorA> m_colors;
+    std::vector<uint16_t> m_triangles;
+};
+
+// The NIF bytes of one scene; empty when the writer refuses it.
+inline std::string NifBytes(NiNode* root)
+{
+    NiSceneStream stream;
+    stream.AddRoot(root);
+    std::unique_ptr<char[]> data;
+    uint32_t size = 0;
+    if (!stream.SaveToBuffer(data, size))
+    {
+        return std::string();
+    }
+    return std::string(data.get(), size);
+}
+
+// Whether the bytes read back with the engine's reader as one scene whose
+// root node has the name.
+inline bool ReadsBack(const std::string& bytes, const std::string& name)
+{
+    NiSceneStream stream;
+    if (bytes.empty() ||
+        !stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())) ||
+        stream.GetRootCount() != 1)
+    {
+        return false;
+    }
+    const NiNode* root = NiDynamicCast<NiNode>(stream.GetRootAt(0));
+    return root && root->GetChildCount() == 1 && root->GetName() && name == root->GetName();
+}
+
+} // namespace gameassets
