@@ -127,7 +127,7 @@ TEST_F(InventoryTest, EquippingRefusesTargetsWithoutTheSlotsOrTheModel)
     EXPECT_FALSE(inventory.EquipItem(owner->id, collar->id, 0, true, false, true));
     EXPECT_TRUE(log.HasConsole("Item (collar) doesn't match Target (owner)"));
     EXPECT_FALSE(inventory.CanEquip(owner->id, 4711));
-    EXPECT_TRUE(fakes.quests.events.empty());
+    EXPECT_TRUE(Events().empty());
     EXPECT_FALSE(HangsOn(owner, cap));
 }
 
@@ -182,7 +182,7 @@ TEST_F(InventoryTest, EquippingIsFalseWhenTheItemCannotBeAttached)
 
     EXPECT_FALSE(inventory.EquipItem(owner->id, cap->id, 0, true, true, true));
     EXPECT_FALSE(HangsOn(owner, cap));
-    EXPECT_TRUE(fakes.quests.events.empty());
+    EXPECT_TRUE(Events().empty());
     // Equipping again where it already hangs is no refusal.
     EXPECT_TRUE(inventory.EquipItem(owner->id, cap->id, other->id, true, true, true));
     EXPECT_TRUE(inventory.IsEquipped(owner->id, cap->id, other->id));

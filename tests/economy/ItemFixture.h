@@ -2,9 +2,11 @@
 // Set-up of the inventory, shop and customisation tests: park objects created
 // through AppGameObject from the fixture records, with variables a test gives
 // per record name; the real inventory and shop installed in PARKSERVICES() in
-// place of their fakes, and the other neighbours recorded by the fakes.
+// place of their fakes with the real economy, and the other neighbours recorded by the fakes.
 
 #include "EconomyFixtures.h"
+
+#include <optional>
 
 #include "core/ApplicationFlags.h"
 #include "economy/EcoSimImpl.h"
@@ -41,6 +43,7 @@ protected:
         ApplicationFlags::s_application = &m_application;
         PARKSERVICES().inventory = &inventory;
         PARKSERVICES().kontor = &KONTORSERVICE();
+        PARKSERVICES().ecoSim = &ECOSIM();
         ECOSIM().Init();
         fakes.users.userId = 42;
     }
@@ -102,12 +105,17 @@ protected:
     {
         return owner->GetVariable<STDvector<uint32_t>>(INVENTORYLIST);
     }
-    // The objective events posted, as "code record folder amount".
+    // The item events posted (codes 301 to 304), as "code record folder amount".
     std::vector<std::string> Events() const
     {
         std::vector<std::string> events;
         for (const ObjectiveEvent& event : fakes.quests.events)
         {
+            if (event.typeCode < ObjectiveEvent::kItemEquipped ||
+                event.typeCode > ObjectiveEvent::kItemPurchased)
+            {
+                continue;
+            }
             const String record = WideToNarrow(event.recordName);
             const String folder = WideToNarrow(event.folderName);
             events.push_back(std::to_string(event.typeCode) + ' ' +
