@@ -96,7 +96,7 @@ public:
     static bool KeepsAnimation(int32_t animation, uint32_t objectId);
 
     // ---- User actors -----------------------------------------------------------
-    bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag);
+    bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag) override;
     void RemoveUserActor(uint32_t ownerId, uint32_t actorId) override;
     bool IsInUserActorList(uint32_t ownerId, uint32_t actorId) const;
     bool IsInUserActorList(const GameObject& owner, uint32_t actorId) const override;

@@ -1,7 +1,7 @@
 // The actors a user owns: above all animals, listed in the owner's
 // USERACTORLIST and carried from location to location with the user.
 
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectiveEvent.h"
@@ -186,7 +186,7 @@ bool UserManager::AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag)
     {
         StampPlace(*actor, CurrentPlace::Get());
     }
-    if (Inventory* inventory = PARKSERVICES().inventory)
+    if (InventoryLink* inventory = PARKSERVICES().inventory)
     {
         IdList subordinates;
         for (const HashKey list : {CHILDIDLIST, LIMBIDLIST, LAYERIDLIST})
@@ -198,7 +198,7 @@ bool UserManager::AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag)
         }
         for (const uint32_t id : subordinates)
         {
-            inventory->AddItem(ownerId, id, 1);
+            inventory->AddItem(ownerId, id, true);
         }
     }
     if (actor->GetFlag(ANIMAL))
@@ -233,10 +233,10 @@ void UserManager::RemoveUserActor(uint32_t ownerId, uint32_t actorId)
         *userId = 0;
         actor->SetChanged<uint32_t>(USERID);
     }
-    if (Inventory* inventory = PARKSERVICES().inventory)
+    if (InventoryLink* inventory = PARKSERVICES().inventory)
     {
         std::vector<uint32_t> equipped;
-        inventory->GetEquippedItems(actorId, equipped, -1);
+        inventory->GetEquippedItems(ownerId, equipped, actorId);
         for (const uint32_t item : equipped)
         {
             inventory->RemoveItem(ownerId, item);

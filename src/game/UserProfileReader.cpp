@@ -3,7 +3,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/controllers/StateMachine.h"
 #include "ai/services/ActorActions.h"
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/DataImpl.h"
@@ -208,10 +208,10 @@ UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId, const
 
 void UserProfileReader::PlaceItem(const GameObjectPtr& object, uint32_t parentGlobalId)
 {
-    Inventory* inventory = PARKSERVICES().inventory;
+    InventoryLink* inventory = PARKSERVICES().inventory;
     if (inventory)
     {
-        inventory->AddItem(m_avatar->id, object->id, 1);
+        inventory->AddItem(m_avatar->id, object->id, true);
     }
     const uint32_t parentId = MapGlobalId(parentGlobalId);
     const bool parentActive = parentId != 0 && GAMEOBJECTMANAGER().FindObject(parentId) &&
@@ -358,7 +358,7 @@ void UserProfileReader::EquipActorItems()
     const IdList actors = m_avatar->FindVariableQuiet<IdList>(USERACTORLIST)
                               ? m_avatar->GetVariable<IdList>(USERACTORLIST)
                               : IdList();
-    Inventory* inventory = PARKSERVICES().inventory;
+    InventoryLink* inventory = PARKSERVICES().inventory;
     const IdList items = inventory ? inventory->GetItemList(m_avatar->id) : IdList();
     for (const uint32_t actorId : actors)
     {

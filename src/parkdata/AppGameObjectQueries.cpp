@@ -6,7 +6,7 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ObjectSync.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
@@ -103,7 +103,7 @@ int32_t QueriesCountInteractors(const GameObjectPtr& object, std::set<uint32_t>&
     {
         total += QueriesCountInteractors(manager.FindObject(id), counted);
     }
-    if (const Inventory* inventory = PARKSERVICES().inventory)
+    if (const InventoryLink* inventory = PARKSERVICES().inventory)
     {
         for (const uint32_t id : inventory->GetItemList(object->id))
         {
@@ -225,7 +225,7 @@ int32_t AppGameObject::CountObjectsOfKind(const String& kind, HashKey flagKey)
 GameObjectPtr AppGameObject::FindEquippedItem(GameObjectPtr owner, const String& slot,
                                               bool searchInventory)
 {
-    const Inventory* inventory = PARKSERVICES().inventory;
+    const InventoryLink* inventory = PARKSERVICES().inventory;
     if (!owner || !inventory)
     {
         return {};

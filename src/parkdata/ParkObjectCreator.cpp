@@ -7,7 +7,7 @@
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectSetManagerLink.h"
@@ -327,9 +327,9 @@ void CreationCreateDefaultChild(GameObject& parent, bool activate, uint32_t chil
 // Puts a new item into the owner's inventory and equips it on the owner.
 void CreationAddAndEquip(uint32_t ownerId, uint32_t itemId, bool activate)
 {
-    if (Inventory* inventory = PARKSERVICES().inventory)
+    if (InventoryLink* inventory = PARKSERVICES().inventory)
     {
-        inventory->AddItem(ownerId, itemId, 1);
+        inventory->AddItem(ownerId, itemId, true);
         inventory->EquipItem(ownerId, itemId, 0, true, true, activate);
     }
 }
@@ -532,7 +532,7 @@ void ParkObjectCreator::CreateDefaultInventory(GameObjectPtr object)
                 .Debug("Invalid entry (#) in defaultinventorylist of #", entry, owner.recordName);
             continue;
         }
-        if (Inventory* inventory = PARKSERVICES().inventory)
+        if (InventoryLink* inventory = PARKSERVICES().inventory)
         {
             inventory->AddItem(owner.id, item->id, 1);
         }

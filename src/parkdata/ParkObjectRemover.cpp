@@ -11,8 +11,8 @@
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FocusSystem.h"
-#include "ai/services/Inventory.h"
-#include "ai/services/Kontor.h"
+#include "ai/services/InventoryLink.h"
+#include "ai/services/KontorLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/ObjectSetManagerLink.h"
@@ -548,7 +548,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
     {
         services.kontor->SetObjectId(0);
         services.kontor->ClearOffers();
-        services.kontor->UpdateOffers(false, false);
+        services.kontor->UpdateOffers(false);
     }
 
     manager.RemoveObject(id);

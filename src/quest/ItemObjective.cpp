@@ -1,6 +1,6 @@
 #include "quest/ItemObjective.h"
 
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
@@ -56,13 +56,13 @@ WString ItemObjective::GetDisplayString() const
 bool ItemObjective::GetAvatarEquippedItems(std::vector<uint32_t>& items)
 {
     const UserManagerLink* users = PARKSERVICES().users;
-    const Inventory* inventory = PARKSERVICES().inventory;
+    const InventoryLink* inventory = PARKSERVICES().inventory;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
     if (!avatar || !inventory)
     {
         return false;
     }
-    inventory->GetEquippedItems(avatar->id, items, -1);
+    inventory->GetEquippedItems(avatar->id, items, 0);
     return true;
 }
 

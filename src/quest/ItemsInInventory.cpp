@@ -1,6 +1,6 @@
 #include "quest/ItemsInInventory.h"
 
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
@@ -29,7 +29,7 @@ uint32_t ItemsInInventory::CountOwned(uint32_t avatarId) const
                                               UserManagerLink::kAnyFlag)
                      : 0;
     }
-    const Inventory* inventory = PARKSERVICES().inventory;
+    const InventoryLink* inventory = PARKSERVICES().inventory;
     uint32_t count = 0;
     for (const uint32_t id : inventory ? inventory->GetItemList(avatarId) : std::vector<uint32_t>())
     {

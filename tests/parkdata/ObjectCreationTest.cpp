@@ -392,7 +392,7 @@ TEST_F(DefaultAttachmentTest, AnInventoryOwnerWearsItsAttachments)
     const std::string owner = std::to_string(shopper->id);
     const std::string cap = std::to_string(shopper->id + 1);
     EXPECT_EQ(m_fakes.log.Starting("Inventory::"),
-              (std::vector<std::string>{"Inventory::AddItem " + owner + " " + cap + " 1",
+              (std::vector<std::string>{"Inventory::AddItem " + owner + " " + cap + " true",
                                         "Inventory::EquipItem " + owner + " " + cap +
                                             " 0 true true false"}));
 }
@@ -435,9 +435,9 @@ TEST_F(ObjectCreationTest, DefaultInventoryItemsWaitInactiveAndUnequipped)
     const GameObjectPtr keeper =
         AppGameObject::CreateObject(u"keeper", u"staff", NiPoint3(), 0.0f, true, 0, 30, 0);
     ASSERT_TRUE(keeper);
-    EXPECT_EQ(
-        m_fakes.log.Starting("Inventory::"),
-        (std::vector<std::string>{"Inventory::AddItem 30 31 1", "Inventory::AddItem 30 32 1"}));
+    EXPECT_EQ(m_fakes.log.Starting("Inventory::"),
+              (std::vector<std::string>{"Inventory::AddItem 30 31 true",
+                                        "Inventory::AddItem 30 32 true"}));
     EXPECT_EQ(Find(31)->folderName, u"tools");
     // A path without a folder stays without one.
     EXPECT_EQ(Find(32)->folderName, u"");

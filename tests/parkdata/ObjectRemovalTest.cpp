@@ -109,16 +109,15 @@ TEST_F(ObjectRemoval, StepsRunInOrderAndPartsGoBeforeTheObject)
 
     EXPECT_TRUE(AppGameObject::RemoveObject(10, true, 50, true));
 
-    ExpectInOrder({"FocusSystem::ReleaseFocus", "EcoSim::Book animalsale 50 1 false false",
-                   "AudioSystem::PlayOneShotSound 7 false false 1",
-                   "UndoSystem::RecordRemoval 10 true",
-                   "QuestSystem::NotifyObjective 418 bare none m1",
-                   "UserManager::RemoveUserActor 0 10", "UndoSystem::RecordRemoval 12 false",
-                   "GraphicSystem::RemoveObject 12", "UndoSystem::RecordRemoval 11 false",
-                   "GraphicSystem::RemoveObject 11", "Inventory::RemoveItem 0 10",
-                   "QuestSystem::RemoveQuest 500", "Kontor::SetObjectId 0", "Kontor::ClearOffers",
-                   "Kontor::UpdateOffers false false", "GraphicSystem::RemoveObject 10",
-                   "LocationServiceLocationManager::SendMessage 2 10 77 0 true 0"});
+    ExpectInOrder(
+        {"FocusSystem::ReleaseFocus", "EcoSim::Book animalsale 50 1 false false",
+         "AudioSystem::PlayOneShotSound 7 false false 1", "UndoSystem::RecordRemoval 10 true",
+         "QuestSystem::NotifyObjective 418 bare none m1", "UserManager::RemoveUserActor 0 10",
+         "UndoSystem::RecordRemoval 12 false", "GraphicSystem::RemoveObject 12",
+         "UndoSystem::RecordRemoval 11 false", "GraphicSystem::RemoveObject 11",
+         "Inventory::RemoveItem 0 10", "QuestSystem::RemoveQuest 500", "Kontor::SetObjectId 0",
+         "Kontor::ClearOffers", "Kontor::UpdateOffers false", "GraphicSystem::RemoveObject 10",
+         "LocationServiceLocationManager::SendMessage 2 10 77 0 true 0"});
     EXPECT_EQ(services.locationService.sent.back().kind,
               LocationObjectMessage::Kind::ClientDestroyLocationObject);
     // Parts are removed without a sale and with an undo record.

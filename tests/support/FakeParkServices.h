@@ -22,11 +22,12 @@
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/GuiConsole.h"
 #include "ai/services/GuiDepositLink.h"
+#include "ai/services/GuiInventoryLink.h"
 #include "ai/services/GuiManager.h"
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/ItemTableLink.h"
-#include "ai/services/Kontor.h"
+#include "ai/services/KontorLink.h"
 #include "ai/services/LevelSettingsLink.h"
 #include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
@@ -224,6 +225,12 @@ public:
     void RemoveUserActor(uint32_t ownerId, uint32_t actorId) override
     {
         m_log.Add("UserManager::RemoveUserActor", ownerId, actorId);
+    }
+    bool addAnimalResult = true;
+    bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag) override
+    {
+        m_log.Add("UserManager::AddAnimal", ownerId, actorId, listFlag);
+        return addAnimalResult;
     }
     uint32_t userActorCount = 0;
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
@@ -541,50 +548,93 @@ public:
     void RefreshDeposit() override { m_log.Add("GuiDeposit::RefreshDeposit"); }
 };
 
-class FakeInventory : public Inventory, FakeParkService
+class FakeInventory : public InventoryLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    // Item lists by owner id; AddItem and RemoveItem keep them.
+    // Item lists by owner id; AddItem and RemoveItem keep them. Equipped items
+    // by owner id, whatever the target.
     std::map<uint32_t, std::vector<uint32_t>> items;
     std::map<uint32_t, std::vector<uint32_t>> equipped;
-    void AddItem(uint32_t ownerId, uint32_t itemId, int32_t count) override
+    bool canAdd = true;
+    bool AddItem(uint32_t ownerId, uint32_t itemId, bool refresh) override
     {
-        m_log.Add("Inventory::AddItem", ownerId, itemId, count);
+        m_log.Add("Inventory::AddItem", ownerId, itemId, refresh);
         items[ownerId].push_back(itemId);
+        return true;
     }
-    void EquipItem(uint32_t ownerId, uint32_t itemId, uint32_t targetId, bool attach,
-                   bool replaceSlots, bool activate) override
-    {
-        m_log.Add("Inventory::EquipItem", ownerId, itemId, targetId, attach, replaceSlots,
-                  activate);
-        equipped[ownerId].push_back(itemId);
-    }
-    void GetEquippedItems(uint32_t ownerId, std::vector<uint32_t>& list,
-                          int32_t kind) const override
-    {
-        m_log.Add("Inventory::GetEquippedItems", ownerId, kind);
-        const auto found = equipped.find(ownerId);
-        list = found == equipped.end() ? std::vector<uint32_t>() : found->second;
-    }
-    std::vector<uint32_t> GetItemList(uint32_t ownerId) const override
-    {
-        const auto found = items.find(ownerId);
-        return found == items.end() ? std::vector<uint32_t>() : found->second;
-    }
-    void RemoveItem(uint32_t ownerId, uint32_t itemId) override
+    bool RemoveItem(uint32_t ownerId, uint32_t itemId) override
     {
         m_log.Add("Inventory::RemoveItem", ownerId, itemId);
         auto& list = items[ownerId];
         const auto found = std::find(list.begin(), list.end(), itemId);
-        if (found != list.end())
+        if (found == list.end())
         {
-            list.erase(found);
+            return false;
         }
+        list.erase(found);
+        return true;
+    }
+    bool CanAddItem(uint32_t, const WString&, const WString&, bool) const override
+    {
+        return canAdd;
+    }
+    IdList GetItemList(uint32_t ownerId) const override { return Listed(items, ownerId); }
+    uint32_t CountItems(uint32_t, const WString&, const WString&) const override { return 0; }
+    uint32_t FindItem(uint32_t, const WString&, const WString&) const override { return 0; }
+    uint32_t FindItemWithFlag(uint32_t, HashKey) const override { return 0; }
+    bool IsEquipped(uint32_t ownerId, uint32_t itemId, uint32_t) const override
+    {
+        const IdList list = Listed(equipped, ownerId);
+        return std::find(list.begin(), list.end(), itemId) != list.end();
+    }
+    bool GetEquippedItems(uint32_t ownerId, IdList& list, uint32_t targetId) const override
+    {
+        m_log.Add("Inventory::GetEquippedItems", ownerId, targetId);
+        list = Listed(equipped, ownerId);
+        return true;
+    }
+    bool CanEquip(uint32_t, uint32_t) const override { return true; }
+    bool EquipItem(uint32_t ownerId, uint32_t itemId, uint32_t targetId, bool companions,
+                   bool refresh, bool activate) override
+    {
+        m_log.Add("Inventory::EquipItem", ownerId, itemId, targetId, companions, refresh, activate);
+        equipped[ownerId].push_back(itemId);
+        return true;
+    }
+    bool UnequipItem(uint32_t ownerId, uint32_t itemId, uint32_t targetId, bool restoreDefaults,
+                     uint32_t replacingId, bool refresh) override
+    {
+        m_log.Add("Inventory::UnequipItem", ownerId, itemId, targetId, restoreDefaults, replacingId,
+                  refresh);
+        auto& list = equipped[ownerId];
+        const auto found = std::find(list.begin(), list.end(), itemId);
+        if (found == list.end())
+        {
+            return false;
+        }
+        list.erase(found);
+        return true;
+    }
+    bool IsDefaultBaseAttachment(uint32_t, uint32_t) const override { return false; }
+    bool HasDefaultBaseAttachment(const WString&, uint32_t) const override { return false; }
+
+private:
+    static IdList Listed(const std::map<uint32_t, IdList>& lists, uint32_t ownerId)
+    {
+        const auto found = lists.find(ownerId);
+        return found == lists.end() ? IdList() : found->second;
     }
 };
 
-class FakeKontor : public Kontor, FakeParkService
+class FakeGuiInventory : public GuiInventoryLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void Refresh() override { m_log.Add("GuiInventory::Refresh"); }
+};
+
+class FakeKontor : public KontorLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -596,10 +646,7 @@ public:
         objectId = id;
     }
     void ClearOffers() override { m_log.Add("Kontor::ClearOffers"); }
-    void UpdateOffers(bool first, bool second) override
-    {
-        m_log.Add("Kontor::UpdateOffers", first, second);
-    }
+    void UpdateOffers(bool clear) override { m_log.Add("Kontor::UpdateOffers", clear); }
 };
 
 class FakeWayManager : public WayManager, FakeParkService
@@ -1058,6 +1105,12 @@ public:
                   message.objectId, message.entries.size());
         sent.push_back(message);
     }
+    void SendCreateUserObject(const WString& recordName, const WString& folderName,
+                              uint8_t flag) override
+    {
+        m_log.Add("ClientLocationManager::SendCreateUserObject", recordName, folderName,
+                  static_cast<int>(flag));
+    }
     String currentLocation;
     String GetCurrentLocation() const override { return currentLocation; }
 };
@@ -1190,6 +1243,7 @@ public:
     FakeNotices notices{log};
     FakeGuiDeposit deposit{log};
     FakeInventory inventory{log};
+    FakeGuiInventory inventoryScreen{log};
     FakeKontor kontor{log};
     FakeWayManager ways{log};
     FakeBuildSystem build{log};
@@ -1236,6 +1290,7 @@ public:
         services.notices = &notices;
         services.deposit = &deposit;
         services.inventory = &inventory;
+        services.inventoryScreen = &inventoryScreen;
         services.kontor = &kontor;
         services.ways = &ways;
         services.build = &build;

@@ -15,8 +15,13 @@ struct ObjectiveEvent
     static constexpr int32_t kObjectDestroyed = 418;
     // The player's location changed: the new and the previous location.
     static constexpr int32_t kActorChangeLocation = 403;
+    // An item was hung on or taken off a target: its record and folder.
+    static constexpr int32_t kItemEquipped = 301;
+    static constexpr int32_t kItemUnEquipped = 302;
     // Items of a record and folder came into or left the user's inventory.
     static constexpr int32_t kItemsInInventory = 303;
+    // The shop sold an item: its record and folder.
+    static constexpr int32_t kItemPurchased = 304;
     // An object started an action (actionCode: the animation): the object's
     // record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectStartAction = 416;

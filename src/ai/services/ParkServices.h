@@ -23,11 +23,12 @@ class GraphicDataLink;
 class GraphicSystem;
 class GuiConsole;
 class GuiDepositLink;
+class GuiInventoryLink;
 class GuiManager;
-class Inventory;
+class InventoryLink;
 class ItemRegistry;
 class ItemTableLink;
-class Kontor;
+class KontorLink;
 class LevelSettingsLink;
 class LightSystemLink;
 class LocationServiceLocationManager;
@@ -77,8 +78,8 @@ struct ParkServices
     ObjectSync* objectSync = nullptr;
     // Park economy
     EcoSimLink* ecoSim = nullptr;
-    Inventory* inventory = nullptr;
-    Kontor* kontor = nullptr;
+    InventoryLink* inventory = nullptr;
+    KontorLink* kontor = nullptr;
     WayManager* ways = nullptr;
     StatisticLink* statistics = nullptr;
     MessageSystemLink* messages = nullptr;
@@ -103,6 +104,8 @@ struct ParkServices
     // Front-end screens and in-game panels
     NoticeLink* notices = nullptr;
     GuiDepositLink* deposit = nullptr;
+    // Build and trade screens
+    GuiInventoryLink* inventoryScreen = nullptr;
     // GUI toolkit
     GuiManager* gui = nullptr;
     GuiConsole* console = nullptr;
