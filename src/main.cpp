@@ -44,8 +44,11 @@
 #include "environment/AppGraphicData.h"
 #include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/CLensFlareImpl.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "environment/CausticsFlipBook.h"
+#include "environment/DeepSeaBubbles.h"
+#include "environment/DeepSeaVolumes.h"
 #include "environment/EffectOptionTargets.h"
 #include "environment/GraphicSystemData.h"
 #include "environment/GroundExteriorSource.h"
@@ -229,7 +232,8 @@ struct ProgramParts
     ProgramOptionTargets programTargets;
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
-    EffectOptionTargets effectTargets{WEATHERSYSTEM(), &groundTargets};
+    EffectOptionTargets effectTargets{WEATHERSYSTEM(), LENSFLARE(), DEEP_SEA_BUBBLES(),
+                                      DEEP_SEA_VOLUMES(), &groundTargets};
     SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &effectTargets};
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
@@ -243,6 +247,9 @@ struct ProgramParts
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
         slots.weather = &WEATHERSYSTEM();
+        slots.lensFlare = &LENSFLARE();
+        slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
+        slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
         return slots;
     }
 };

@@ -7,10 +7,12 @@
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/CLensFlareImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/LightningSettings.h"
 #include "environment/WeatherEffectSettings.h"
 #include "graphics/CameraSystem.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "graphics/LightSystem.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
@@ -179,9 +181,9 @@ bool CWeatherSystemImpl::Reset()
     }
     for (const auto& effect : effects)
     {
-        if (effect && effect->particleSystem)
+        if (effect && effect->particles.particleSystem)
         {
-            effect->particleSystem->SetResetSystem(true);
+            effect->particles.particleSystem->SetResetSystem(true);
         }
     }
     active = true;
@@ -387,6 +389,9 @@ void CWeatherSystemImpl::UpdateLighting()
         sun->GetVariable<NiPoint3>(DIFFUSE) =
             BlendLightColor(diffuseColor[lower], diffuseColor[lower + 1], share);
     }
+    GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    LENSFLARE().permitted =
+        graphics.GetUnderwaterDepth() <= 0.0f && weather < 0.2f && !graphics.IsExteriorSuppressed();
     EXTERIORAREA().SetWeather(weather);
     if (!underwater)
     {

@@ -1,17 +1,22 @@
 #pragma once
-// The options of the weather effects: whether the weather's particles and
-// lightning are drawn. Every other option goes on to the targets given for
-// them.
+// The options of the weather and water effects: the weather's particles and
+// lightning, the sun's lens flare, the deep-sea bubbles and light rays. Every
+// other option goes on to the targets given for them.
 
 #include "app/OptionTargets.h"
 
+class CLensFlareImpl;
 class CWeatherSystemImpl;
+class DeepSeaBubbles;
+class DeepSeaVolumes;
 
 class EffectOptionTargets : public OptionTargets
 {
 public:
-    EffectOptionTargets(CWeatherSystemImpl& weather, OptionTargets* others = nullptr)
-        : m_kWeather(weather), m_pkOthers(others)
+    EffectOptionTargets(CWeatherSystemImpl& weather, CLensFlareImpl& flare, DeepSeaBubbles& bubbles,
+                        DeepSeaVolumes& volumes, OptionTargets* others = nullptr)
+        : m_kWeather(weather), m_kFlare(flare), m_kBubbles(bubbles), m_kVolumes(volumes),
+          m_pkOthers(others)
     {
     }
 
@@ -23,5 +28,8 @@ public:
 
 private:
     CWeatherSystemImpl& m_kWeather;
+    CLensFlareImpl& m_kFlare;
+    DeepSeaBubbles& m_kBubbles;
+    DeepSeaVolumes& m_kVolumes;
     OptionTargets* m_pkOthers;
 };

@@ -1,9 +1,6 @@
 #include "environment/WeatherParticleEffect.h"
 
-#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/particle/NiPSysData.h"
-#include "environment/ParticleSceneHelpers.h"
 #include "environment/WeatherEffectSettings.h"
 
 namespace {
@@ -15,32 +12,12 @@ bool CreateWeatherParticleEffect(std::u16string_view folder, std::u16string_view
                                  WeatherParticleEffect& effect,
                                  const WeatherEffectSettings& settings)
 {
-    NiNode* source = effect.resources.LoadScene(folder, name);
-    if (!source)
-    {
-        return false;
-    }
-    NiCloneContext context;
-    context.m_eNameCopyMode = NiCloneContext::COPY_EXACT;
-    effect.scene = NiDynamicCast<NiNode>(source->Clone(context));
-    if (!effect.scene)
-    {
-        return false;
-    }
-    effect.scene->SetTranslate(kParkedPosition);
-    effect.particleSystem = FindParticleSystem(effect.scene);
-    if (!effect.particleSystem)
-    {
-        return false;
-    }
-    effect.particleSystem->SetWorldSpace(true);
     effect.emitter = new WeatherSysEmitter(settings);
     effect.emitter->SetActive(false);
-    RemoveParticleEmitters(*effect.particleSystem);
-    effect.particleSystem->AddModifier(effect.emitter);
-    effect.particleSystem->SetResetSystem(true);
-    effect.scene->Update(0.0f, true);
-    effect.particleSystem->UpdateParticles(0.0f);
+    if (!effect.particles.Load(folder, name, kParkedPosition, effect.emitter))
+    {
+        return false;
+    }
     effect.aboveWater = settings.aboveWater;
     effect.underWater = settings.underWater;
     effect.precipitation = settings.precipitation;
@@ -52,37 +29,29 @@ bool CreateWeatherParticleEffect(std::u16string_view folder, std::u16string_view
 
 void AddWeatherModifier(NiPSysModifier* modifier, WeatherParticleEffect& effect)
 {
-    if (modifier && effect.particleSystem)
+    if (modifier && effect.particles.particleSystem)
     {
-        effect.particleSystem->AddModifier(modifier);
+        effect.particles.particleSystem->AddModifier(modifier);
     }
 }
 
 void UpdateWeatherParticleEffect(NiCamera* camera, WeatherParticleEffect& effect, float rate,
                                  float time)
 {
-    if (!camera || !effect.scene || !effect.emitter)
+    NiNode* scene = effect.particles.scene;
+    if (!camera || !scene || !effect.emitter)
     {
         return;
     }
     effect.emitter->SetCamera(camera);
     effect.emitter->SetRateMultiplier(rate);
-    if (effect.scene->GetTranslate() != camera->GetWorldLocation())
-    {
-        effect.scene->SetTranslate(camera->GetWorldLocation());
-    }
-    effect.scene->Update(time, true);
+    scene->SetTranslate(camera->GetWorldLocation());
+    effect.particles.Update(time);
 }
 
 bool DrawWeatherParticleEffect(NiCamera& camera, WeatherParticleEffect& effect)
 {
-    const NiPSysData* data = effect.particleSystem ? effect.particleSystem->GetPSysData() : nullptr;
-    if (!effect.scene || !data || data->GetActiveVertexCount() == 0)
-    {
-        return false;
-    }
-    effect.scene->Cull(camera);
-    return true;
+    return effect.particles.Draw(camera);
 }
 
 void ReleaseWeatherParticleEffect(WeatherParticleEffect& effect)
@@ -93,7 +62,5 @@ void ReleaseWeatherParticleEffect(WeatherParticleEffect& effect)
         effect.emitter->SetCamera(nullptr);
     }
     effect.emitter = nullptr;
-    effect.particleSystem = nullptr;
-    effect.scene = nullptr;
-    effect.resources.ReleaseAll();
+    effect.particles.Release();
 }

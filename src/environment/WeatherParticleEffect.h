@@ -1,13 +1,9 @@
 #pragma once
 // One weather effect: a particle scene of the graphic data folder "particle"
 // whose own emitters are replaced by a WeatherSysEmitter that spawns around
-// the camera. The scene is a copy of the registry's, so the change never
-// reaches other users of the same resource.
+// the camera.
 
-#include "core/Strings.h"
-#include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiParticleSystem.h"
-#include "environment/GraphicResourceHold.h"
+#include "environment/ParticleEffectScene.h"
 #include "environment/WeatherSysEmitter.h"
 
 class NiCamera;
@@ -16,9 +12,7 @@ struct WeatherEffectSettings;
 
 struct WeatherParticleEffect
 {
-    GraphicResourceHold resources;
-    NiNodePtr scene;
-    NiParticleSystemPtr particleSystem;
+    ParticleEffectScene particles;
     WeatherSysEmitterPtr emitter;
     bool aboveWater = true;
     bool underWater = false;

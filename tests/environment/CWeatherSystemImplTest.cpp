@@ -90,18 +90,19 @@ TEST_F(CWeatherSystemImplTest, FillsTheSlotsInListOrderAndTakesOverTheEffectsEmi
     {
         EXPECT_EQ(weather.effects[slot] != nullptr, filled[slot]) << slot;
     }
-    const NiParticleSystem& rain = *weather.effects[0]->particleSystem;
+    const NiParticleSystem& rain = *weather.effects[0]->particles.particleSystem;
     EXPECT_EQ(rain.GetModifierByName("emitter"), nullptr);
     EXPECT_NE(rain.GetModifierByName("WeatherSysEmitter"), nullptr);
     EXPECT_NE(rain.GetModifierByName("WindModifier"), nullptr);
     EXPECT_EQ(rain.GetModifierByName("AlphaModifier"), nullptr);
-    EXPECT_NE(weather.effects[1]->particleSystem->GetModifierByName("AlphaModifier"), nullptr);
+    EXPECT_NE(weather.effects[1]->particles.particleSystem->GetModifierByName("AlphaModifier"),
+              nullptr);
     for (NiTimeController* c = rain.GetControllers(); c; c = c->GetNext())
     {
         EXPECT_EQ(NiDynamicCast<NiPSysEmitterCtlr>(c), nullptr);
     }
     // The registry's own scene keeps its emitter.
-    EXPECT_NE(weather.effects[0]->scene, nullptr);
+    EXPECT_NE(weather.effects[0]->particles.scene, nullptr);
     EXPECT_EQ(weather.flashProbability, 100);
     ASSERT_NE(weather.lightning, nullptr);
     EXPECT_EQ(weather.GetCloudHeight(), 2500.0f);
