@@ -45,7 +45,12 @@
 #include "environment/AppGraphicData.h"
 #include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/CLensFlareImpl.h"
+#include "environment/CWeatherSystemImpl.h"
 #include "environment/CausticsFlipBook.h"
+#include "environment/DeepSeaBubbles.h"
+#include "environment/DeepSeaVolumes.h"
+#include "environment/EffectOptionTargets.h"
 #include "environment/GraphicSystemData.h"
 #include "environment/GroundExteriorSource.h"
 #include "environment/GroundOptionTargets.h"
@@ -220,7 +225,8 @@ bool InitDxModuls(Game& game)
 }
 
 // The objects the composition root makes itself: the option targets in their
-// chain (graphics, sky and water, ground, then the program's own), the water
+// chain (graphics, sky and water, weather effects, ground, then the program's
+// own), the water
 // surface, the exterior area's ground source and the screenshot slot. They go
 // before the services' singletons do.
 struct ProgramParts
@@ -228,7 +234,9 @@ struct ProgramParts
     ProgramOptionTargets programTargets;
     GroundOptionTargets groundTargets{GROUNDVIEWER(), &programTargets};
     WaterSurface water;
-    SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &groundTargets};
+    EffectOptionTargets effectTargets{WEATHERSYSTEM(), LENSFLARE(), DEEP_SEA_BUBBLES(),
+                                      DEEP_SEA_VOLUMES(), &groundTargets};
+    SkyWaterOptionTargets skyWaterTargets{EXTERIORAREA(), &water, &effectTargets};
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
@@ -241,6 +249,10 @@ struct ProgramParts
         slots.water = &water;
         slots.caustics = &CAUSTICSFLIPBOOK();
         slots.exterior = &EXTERIORAREA();
+        slots.weather = &WEATHERSYSTEM();
+        slots.lensFlare = &LENSFLARE();
+        slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
+        slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
         return slots;
     }
 };
@@ -353,6 +365,17 @@ void InstallEnvironmentServices(ProgramParts& parts)
         "GROUNDSURFACEMANAGER",
         [] { return GROUNDSURFACEMANAGER().Initialize(GetGuiRelation(u"ground")); },
         [] { GROUNDSURFACEMANAGER().Shutdown(); });
+    // The visible weather, which the AI weather drives.
+    InstallService(
+        "WEATHERSYSTEM",
+        [] {
+            PARKSERVICES().weather = &WEATHERSYSTEM();
+            return WEATHERSYSTEM().Initialize();
+        },
+        [] {
+            WEATHERSYSTEM().Shutdown();
+            PARKSERVICES().weather = nullptr;
+        });
 }
 
 // The world below the game: the graphic data registry, the worker threads,

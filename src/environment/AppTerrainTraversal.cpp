@@ -3,7 +3,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/WeatherSystem.h"
+#include "ai/services/WeatherSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/StringConvert.h"
@@ -237,7 +237,7 @@ void AppTerrain::WaterStep(const std::vector<int32_t>& cells, float dt)
 
 void AppTerrain::SnowStep(const std::vector<int32_t>& cells, float r)
 {
-    const WeatherSystem* weather = PARKSERVICES().weather;
+    const WeatherSystemLink* weather = PARKSERVICES().weather;
     if (!m_ready || !weather || !weather->IsActive())
     {
         return;

@@ -53,7 +53,7 @@
 #include "ai/services/VisitorItemsLink.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/services/WayManager.h"
-#include "ai/services/WeatherSystem.h"
+#include "ai/services/WeatherSystemLink.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -889,7 +889,7 @@ public:
     }
 };
 
-class FakeWeatherSystem : public WeatherSystem, FakeParkService
+class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -915,16 +915,16 @@ public:
 
     void SetTemperature(float value) override
     {
-        m_log.Add("WeatherSystem::SetTemperature", value);
+        m_log.Add("WeatherSystemLink::SetTemperature", value);
         temperature = value;
     }
     void SetIntensity(float value) override
     {
-        m_log.Add("WeatherSystem::SetIntensity", value);
+        m_log.Add("WeatherSystemLink::SetIntensity", value);
         intensity = value;
     }
-    void UpdatePrecipitation() override { m_log.Add("WeatherSystem::UpdatePrecipitation"); }
-    void ResetDevice() override { m_log.Add("WeatherSystem::ResetDevice"); }
+    void UpdatePrecipitation() override { m_log.Add("WeatherSystemLink::UpdatePrecipitation"); }
+    void ResetDevice() override { m_log.Add("WeatherSystemLink::ResetDevice"); }
     void SetWeather(float value) override { weather = value; }
     void SetWind(float value) override { wind = value; }
     void SetWindDirection(float value) override { windDirection = value; }
@@ -940,7 +940,7 @@ public:
     }
     bool GenerateBolt(const NiPoint3& from, const NiPoint3& to) override
     {
-        m_log.Add("WeatherSystem::GenerateBolt", from, to);
+        m_log.Add("WeatherSystemLink::GenerateBolt", from, to);
         return hasLightningEmitter;
     }
     float GetCloudHeight() const override { return cloudHeight; }
@@ -948,7 +948,7 @@ public:
     void SetLightSettings(const WeatherLightSettings& value) override { settings = value; }
     void SetFogTableMode(bool linear) override
     {
-        m_log.Add("WeatherSystem::SetFogTableMode", linear);
+        m_log.Add("WeatherSystemLink::SetFogTableMode", linear);
         linearFogTable = linear;
     }
 };

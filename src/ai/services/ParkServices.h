@@ -52,7 +52,7 @@ class UserManagerLink;
 class VisitorItemsLink;
 class WaterQueries;
 class WayManager;
-class WeatherSystem;
+class WeatherSystemLink;
 
 struct ParkServices
 {
@@ -100,7 +100,7 @@ struct ParkServices
     GraphicDataLink* graphicData = nullptr;
     // Terrain rendering and environment
     AppTerrainLink* appTerrain = nullptr;
-    WeatherSystem* weather = nullptr;
+    WeatherSystemLink* weather = nullptr;
     // Front-end screens and in-game panels
     NoticeLink* notices = nullptr;
     GuiDepositLink* deposit = nullptr;

@@ -5,7 +5,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
-#include "ai/services/WeatherSystem.h"
+#include "ai/services/WeatherSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "app/EventSystem.h"
@@ -66,7 +66,7 @@ void WeatherSeasonCurve(int32_t rainFrequency, float& periods, float& sharpness)
     }
 }
 
-WeatherSystem* WeatherVisualService()
+WeatherSystemLink* WeatherVisualService()
 {
     return PARKSERVICES().weather;
 }
@@ -108,7 +108,7 @@ float CAIWeatherSystemImpl::MoveTowards(float value, float target, float step)
 
 bool CAIWeatherSystemImpl::Initialize()
 {
-    if (WeatherSystem* visual = WeatherVisualService())
+    if (WeatherSystemLink* visual = WeatherVisualService())
     {
         visual->ResetDevice();
     }
@@ -122,7 +122,7 @@ void CAIWeatherSystemImpl::Synchronize()
     ComputeSeasonalWeather();
     weather = targetWeather;
     temperature = targetTemperature = Lerp(bounds[kMinTemp], bounds[kMaxTemp], UniformUnit());
-    if (WeatherSystem* visual = WeatherVisualService())
+    if (WeatherSystemLink* visual = WeatherVisualService())
     {
         visual->SetWeather(weather);
         visual->SetTemperature(temperature);
@@ -142,7 +142,7 @@ void CAIWeatherSystemImpl::Reset()
     bounds[kMinWeather] = 0.0f;
     bounds[kMinWind] = 0.0f;
 
-    if (WeatherSystem* visual = WeatherVisualService())
+    if (WeatherSystemLink* visual = WeatherVisualService())
     {
         visual->SetTemperature(20.0f);
         visual->SetWeather(0.0f);
@@ -255,7 +255,7 @@ void CAIWeatherSystemImpl::UpdateTemperature()
                            maxTemperatureChangePerDay;
         temperature = MoveTowards(temperature, targetTemperature, step);
     }
-    if (WeatherSystem* visual = WeatherVisualService())
+    if (WeatherSystemLink* visual = WeatherVisualService())
     {
         visual->SetTemperature(temperature);
     }
@@ -286,7 +286,7 @@ void CAIWeatherSystemImpl::UpdateWeather()
 
     precipitation = weather > kWeatherRainThreshold ? weather : 0.0f;
     const bool raining = precipitation > kWeatherRainThreshold;
-    WeatherSystem* visual = WeatherVisualService();
+    WeatherSystemLink* visual = WeatherVisualService();
     if (visual && visual->IsRaining() != raining)
     {
         visual->SetRaining(raining);
@@ -322,7 +322,7 @@ void CAIWeatherSystemImpl::UpdateWind(float seconds)
     }
 }
 
-void CAIWeatherSystemImpl::ApplyWindToVisual(WeatherSystem& visual, float windValue,
+void CAIWeatherSystemImpl::ApplyWindToVisual(WeatherSystemLink& visual, float windValue,
                                              float direction)
 {
     visual.SetWind(windValue);
@@ -358,7 +358,7 @@ void CAIWeatherSystemImpl::UpdateRainSound()
 void CAIWeatherSystemImpl::UpdateLightning()
 {
     const float now = static_cast<float>(AITIME().GetRunCount()) * EVENTSYSTEM().GetTimerInterval();
-    WeatherSystem* visual = WeatherVisualService();
+    WeatherSystemLink* visual = WeatherVisualService();
     if (visual)
     {
         visual->SetFlashBrightness(0.0f);
@@ -421,7 +421,7 @@ void CAIWeatherSystemImpl::UpdateLightning()
     }
 }
 
-void CAIWeatherSystemImpl::PlaceBolt(WeatherSystem* visual)
+void CAIWeatherSystemImpl::PlaceBolt(WeatherSystemLink* visual)
 {
     const float h = Singleton<TerrainImpl>::Exists() ? TERRAIN().GetWorldSize() : 0.0f;
     const int32_t side = randomInteger() % 4;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-class WeatherSystem;
+class WeatherSystemLink;
 class XMLDocument;
 
 class CAIWeatherSystemImpl
@@ -127,8 +127,8 @@ private:
 
     void UpdateWind(float seconds);
     void UpdateRainSound();
-    void ApplyWindToVisual(WeatherSystem& visual, float windValue, float direction);
-    void PlaceBolt(WeatherSystem* visual);
+    void ApplyWindToVisual(WeatherSystemLink& visual, float windValue, float direction);
+    void PlaceBolt(WeatherSystemLink* visual);
     void PlayThunder(float elapsed);
 };
 

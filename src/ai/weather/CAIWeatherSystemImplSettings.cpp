@@ -3,7 +3,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/WeatherLightSettings.h"
-#include "ai/services/WeatherSystem.h"
+#include "ai/services/WeatherSystemLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
@@ -191,7 +191,7 @@ void CAIWeatherSystemImpl::ExportSettings(const WString& path)
 
 bool CAIWeatherSystemImpl::Save(XMLDocument& document)
 {
-    WeatherSystem* visual = PARKSERVICES().weather;
+    WeatherSystemLink* visual = PARKSERVICES().weather;
     const WeatherLightSettings light = visual ? visual->GetLightSettings() : WeatherLightSettings();
     document.OpenTag(kWeatherSection);
     for (int32_t i = 0; i < kBoundCount; ++i)
@@ -241,7 +241,7 @@ bool CAIWeatherSystemImpl::Load(XMLDocument& document)
         WeatherLoadColors(document, light);
         document.CloseTag();
 
-        if (WeatherSystem* visual = PARKSERVICES().weather)
+        if (WeatherSystemLink* visual = PARKSERVICES().weather)
         {
             visual->SetLightSettings(light);
             visual->SetFogTableMode(light.fogMode);
@@ -278,7 +278,7 @@ bool CAIWeatherSystemImpl::Load(XMLDocument& document)
     targetWeather = weather;
     targetTemperature = Lerp(bounds[kMinTemp], bounds[kMaxTemp], UniformUnit());
     temperature = hasTemperature ? loadedTemperature : targetTemperature;
-    if (WeatherSystem* visual = PARKSERVICES().weather)
+    if (WeatherSystemLink* visual = PARKSERVICES().weather)
     {
         visual->SetWeather(weather);
         visual->SetTemperature(temperature);

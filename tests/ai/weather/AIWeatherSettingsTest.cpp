@@ -161,7 +161,7 @@ TEST_F(AIWeatherSettingsTest, SaveAndLoadRestoreTheScheduleEntryAndTheLight)
     EXPECT_EQ(loaded.fogColor, NiColor(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(loaded.ambient[1], NiColor(0.0f, 1.0f, 0.0f));
     EXPECT_EQ(loaded.diffuse[2], NiColor(0.0f, 0.0f, 1.0f));
-    EXPECT_TRUE(services.log.Has("WeatherSystem::SetFogTableMode true"));
+    EXPECT_TRUE(services.log.Has("WeatherSystemLink::SetFogTableMode true"));
 }
 
 TEST_F(AIWeatherSettingsTest, SavedBoundsSurviveALoad)

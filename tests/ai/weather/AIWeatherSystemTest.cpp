@@ -26,7 +26,7 @@ TEST_F(AIWeatherSystemTest, InitializeResetsTheVisualWeatherAndStartsFromTheSeas
     EXPECT_TRUE(weather.Initialize());
 
     ASSERT_FALSE(services.log.lines.empty());
-    EXPECT_EQ(services.log.lines.front(), "WeatherSystem::ResetDevice");
+    EXPECT_EQ(services.log.lines.front(), "WeatherSystemLink::ResetDevice");
     EXPECT_FLOAT_EQ(weather.weather, 0.0f);
     EXPECT_FLOAT_EQ(weather.temperature, 20.0f);
     EXPECT_FLOAT_EQ(weather.targetTemperature, 20.0f);
@@ -62,8 +62,8 @@ TEST_F(AIWeatherSystemTest, AStepRunsTheTemperatureDailyAndTheWeatherEveryHundre
         weather.Step();
     }
     // Both steps on the first tick: temperature at 0 and 500, weather at 0, 100, ..., 900.
-    EXPECT_EQ(CountLines(services.log, "WeatherSystem::SetTemperature"), 2);
-    EXPECT_EQ(CountLines(services.log, "WeatherSystem::SetIntensity"), 10);
+    EXPECT_EQ(CountLines(services.log, "WeatherSystemLink::SetTemperature"), 2);
+    EXPECT_EQ(CountLines(services.log, "WeatherSystemLink::SetIntensity"), 10);
     EXPECT_EQ(weather.weatherTickCount, 1000);
 }
 
@@ -159,7 +159,7 @@ TEST_F(AIWeatherSystemTest, RainAboveFreezingStartsTheRainSoundOnceWithoutAStorm
     }
     EXPECT_FLOAT_EQ(weather.precipitation, 0.8f);
     EXPECT_TRUE(services.weather.raining);
-    EXPECT_EQ(CountLines(services.log, "WeatherSystem::UpdatePrecipitation"), 1);
+    EXPECT_EQ(CountLines(services.log, "WeatherSystemLink::UpdatePrecipitation"), 1);
     EXPECT_EQ(services.log.Starting("AudioSystem::"),
               std::vector<std::string>{"AudioSystem::PlayOneShotSound 8 true false 0.35"});
     EXPECT_FALSE(weather.stormActive);
@@ -172,7 +172,7 @@ TEST_F(AIWeatherSystemTest, RainAboveFreezingStartsTheRainSoundOnceWithoutAStorm
     EXPECT_FALSE(services.weather.raining);
     EXPECT_EQ(services.log.Starting("AudioSystem::"),
               std::vector<std::string>{"AudioSystem::StopOneShotSound 8"});
-    EXPECT_EQ(CountLines(services.log, "WeatherSystem::UpdatePrecipitation"), 1);
+    EXPECT_EQ(CountLines(services.log, "WeatherSystemLink::UpdatePrecipitation"), 1);
 }
 
 TEST_F(AIWeatherSystemTest, AStormFlashesPlacesOneBoltAndThundersOnce)
@@ -192,8 +192,8 @@ TEST_F(AIWeatherSystemTest, AStormFlashesPlacesOneBoltAndThundersOnce)
     EXPECT_FLOAT_EQ(brightness[1], 1.0f);
     EXPECT_NEAR(brightness[2], 0.87f, 1e-5);
     // Side 0 with the smallest numbers: start at (0, -400) under the clouds, offset (-1000, -200).
-    EXPECT_EQ(services.log.Starting("WeatherSystem::GenerateBolt"),
-              std::vector<std::string>{"WeatherSystem::GenerateBolt 0 -400 1000 1000 -200 0"});
+    EXPECT_EQ(services.log.Starting("WeatherSystemLink::GenerateBolt"),
+              std::vector<std::string>{"WeatherSystemLink::GenerateBolt 0 -400 1000 1000 -200 0"});
     // A big bolt thunders aggressively once 0.1 seconds have passed.
     EXPECT_EQ(services.log.Starting("AudioSystem::"),
               std::vector<std::string>{"AudioSystem::PlayOneShotSound 10 false false 0.5"});
@@ -330,8 +330,8 @@ TEST_F(AIWeatherSystemTest, ZeroIntervalsAndRarityAndTheLastTickCountDoNotFault)
     EXPECT_TRUE(weather.stormActive);
     EXPECT_EQ(weather.weatherTickCount, std::numeric_limits<int32_t>::min());
     // Steps with no interval never run.
-    EXPECT_TRUE(services.log.Starting("WeatherSystem::SetTemperature").empty());
-    EXPECT_TRUE(services.log.Starting("WeatherSystem::SetIntensity").empty());
+    EXPECT_TRUE(services.log.Starting("WeatherSystemLink::SetTemperature").empty());
+    EXPECT_TRUE(services.log.Starting("WeatherSystemLink::SetIntensity").empty());
 }
 
 TEST_F(AIWeatherSystemTest, RemoveScheduleEntryRefusesAnIndexPastTheEnd)

@@ -6,10 +6,10 @@
 #include "ai/services/WeatherLightSettings.h"
 #include "engine/main/math/NiPoint3.h"
 
-class WeatherSystem
+class WeatherSystemLink
 {
 public:
-    virtual ~WeatherSystem() = default;
+    virtual ~WeatherSystemLink() = default;
 
     // Switches the precipitation between rain and snow when the sign changes.
     virtual void SetTemperature(float temperature) = 0;

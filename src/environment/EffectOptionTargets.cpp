@@ -1,0 +1,63 @@
+#include "environment/EffectOptionTargets.h"
+
+#include "environment/CLensFlareImpl.h"
+#include "environment/CWeatherSystemImpl.h"
+#include "environment/DeepSeaBubbles.h"
+#include "environment/DeepSeaVolumes.h"
+
+bool EffectOptionTargets::Set(OptionTarget target, double value)
+{
+    const bool on = value != 0.0;
+    switch (target)
+    {
+    case OptionTarget::WeatherParticle:
+        m_kWeather.particlesShown = on;
+        return true;
+    case OptionTarget::LensFlare:
+        m_kFlare.SetEnabled(on);
+        return true;
+    case OptionTarget::DeepSeaBubbles:
+        m_kBubbles.SetEnabled(on);
+        return true;
+    case OptionTarget::DeepSeaVolumes:
+        m_kVolumes.SetEnabled(on);
+        return true;
+    default:
+        return !m_pkOthers || m_pkOthers->Set(target, value);
+    }
+}
+
+double EffectOptionTargets::Get(OptionTarget target) const
+{
+    switch (target)
+    {
+    case OptionTarget::WeatherParticle:
+        return m_kWeather.particlesShown ? 1.0 : 0.0;
+    case OptionTarget::LensFlare:
+        return m_kFlare.enabled ? 1.0 : 0.0;
+    case OptionTarget::DeepSeaBubbles:
+        return m_kBubbles.enabled ? 1.0 : 0.0;
+    case OptionTarget::DeepSeaVolumes:
+        return m_kVolumes.enabled ? 1.0 : 0.0;
+    default:
+        return m_pkOthers ? m_pkOthers->Get(target) : 0.0;
+    }
+}
+
+uint32_t EffectOptionTargets::GetAvailableFeatures() const
+{
+    return m_pkOthers ? m_pkOthers->GetAvailableFeatures() : 0;
+}
+
+uint32_t EffectOptionTargets::GetEnabledFeatures() const
+{
+    return m_pkOthers ? m_pkOthers->GetEnabledFeatures() : 0;
+}
+
+void EffectOptionTargets::SetEnabledFeatures(uint32_t bits)
+{
+    if (m_pkOthers)
+    {
+        m_pkOthers->SetEnabledFeatures(bits);
+    }
+}
