@@ -47,8 +47,15 @@ public:
     // Registers the controllers and the timer callback; always true. A kind
     // whose class is not installed logs "<keyword> not available" once.
     bool Initialize();
-    // Removes the timer callback; the controllers stay with the AI system.
+    // Removes the timer callback and empties the parameter tables; the
+    // controllers stay with the AI system.
     void Release();
+
+    // The game date's month step: the quests' month event, the monthly statistics.
+    void OnMonthChange();
+    // The day step: the bank's interest, the daily statistics, the quests'
+    // day event and the daily random quest.
+    void OnDayChange();
 
     // The timer callback: the terraform step at the event time, then the
     // frame's AI steps. Always false, so the event goes on.
