@@ -386,6 +386,15 @@ public:
         return blocked.contains(account);
     }
     void UpdateDay() override { m_log.Add("EcoSim::UpdateDay"); }
+    float interestRate = 0.0f;
+    float GetInterestRate() const override { return interestRate; }
+    // The answer of PayFacilityFee.
+    bool paysFee = true;
+    bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) override
+    {
+        m_log.Add("EcoSim::PayFacilityFee", visitor, facility);
+        return paysFee;
+    }
 };
 
 class FakeLevelSettings : public LevelSettingsLink, FakeParkService
@@ -735,6 +744,7 @@ public:
     {
         m_log.Add("QuestSystem::SetLocationName", location);
     }
+    void DailyRandomQuest() override { m_log.Add("QuestSystem::DailyRandomQuest"); }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService
@@ -1045,6 +1055,12 @@ public:
     {
         m_log.Add("LocationServiceLocationManager::SendLocationWater", level);
     }
+    void SendObjectOperation(uint32_t objectId, uint8_t operation, HashKey key,
+                             float value) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendObjectOperation", objectId,
+                  static_cast<int>(operation), key, value);
+    }
 };
 
 class FakeClientLocationManager : public ClientLocationManager, FakeParkService
@@ -1084,6 +1100,8 @@ public:
     void Reset() override { m_log.Add("Statistic::Reset"); }
     void StartLevel() override { m_log.Add("Statistic::StartLevel"); }
     void StartLevelLists() override { m_log.Add("Statistic::StartLevelLists"); }
+    void DailyUpdate() override { m_log.Add("Statistic::DailyUpdate"); }
+    void MonthlyUpdate() override { m_log.Add("Statistic::MonthlyUpdate"); }
 };
 
 class FakeCameraController : public CameraControllerLink, FakeParkService
@@ -1109,6 +1127,11 @@ public:
     using FakeParkService::FakeParkService;
     void ResetMessages() override { m_log.Add("MessageSystem::ResetMessages"); }
     void ResetNotices() override { m_log.Add("MessageSystem::ResetNotices"); }
+    void PostMessageForObject(const WString& key, uint32_t objectId,
+                              const WString& objectName) override
+    {
+        m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
+    }
 };
 
 class FakeMarket : public MarketLink, FakeParkService

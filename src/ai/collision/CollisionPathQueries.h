@@ -34,6 +34,9 @@ public:
     // Whether a path search ran since the flag was last cleared.
     bool WasPathQueried() const { return pathQueried; }
     void SetPathQueried(bool queried) { pathQueried = queried; }
+    // Whether a limited search used up its budget since the flag was last cleared.
+    bool IsSearchExhausted() const { return searchExhausted; }
+    void SetSearchExhausted(bool exhausted) { searchExhausted = exhausted; }
 
     bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
                              int32_t atEdge, cPosition& position, float& heading);
@@ -61,6 +64,15 @@ public:
                            std::string_view kind, bool full, int32_t& cell, float& outHeading);
 
 private:
+    // After a limited search: a budget counted down to 0 aborted the search.
+    void NoteBudgetSpent()
+    {
+        if (queryCallBack.remaining == 0)
+        {
+            searchExhausted = true;
+        }
+    }
+
     const CollisionGroundMesh& ground;
     const CollisionKindContexts& contexts;
     CollisionObstacles& obstacles;
@@ -69,4 +81,5 @@ private:
     CollisionGroundPose& groundPose;
     cPathQueryCallBack queryCallBack;
     bool pathQueried = false;
+    bool searchExhausted = false;
 };

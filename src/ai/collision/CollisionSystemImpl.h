@@ -98,6 +98,10 @@ public:
     void SetQueryCentre(const cPosition& centre) { contexts.SetQueryCentre(centre); }
     bool WasPathQueried() const { return queries.WasPathQueried(); }
     void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
+    // Set when a limited path search aborts on its budget; list walks clear it
+    // before each candidate and stop once it is set.
+    bool IsSearchExhausted() const { return queries.IsSearchExhausted(); }
+    void SetSearchExhausted(bool exhausted) { queries.SetSearchExhausted(exhausted); }
 
     // ---------------------------------------------------------------------------------------
     // Cell layers
