@@ -253,10 +253,10 @@ WalkResult WalkObjectList(ActorController& controller, const GameObjectPtr& acto
 WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
                         const NeedCellList& cells, uint32_t limit)
 {
-    const auto lookup = [layer = cells.layer](int32_t cell) {
-        return COLLISIONSYSTEM().QueryByKind(layer, cell);
+    const auto lookup = [layer = cells.layer](GameInt cell) {
+        return COLLISIONSYSTEM().QueryByKind(layer, cell.value);
     };
-    return WalkCandidates<int32_t>(controller, actor, need, cells.keys, limit, lookup,
+    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup,
                                    &WrapCellListPos);
 }
 
