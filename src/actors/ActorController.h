@@ -149,5 +149,11 @@ public:
     static ObjectInfluence* FindNavigator(const String& controllerName);
 
 private:
+    // The update handlers of the base states that do more than answer.
+    void UpdateDecideState(const GameObjectPtr& object);
+    void UpdateInteractorState(const GameObjectPtr& object);
+    void UpdateMovingState(const GameObjectPtr& object);
+    void UpdateDecayState(const GameObjectPtr& object);
+
     MessageList m_delayedMessages;
 };

@@ -1,8 +1,7 @@
 #pragma once
 // For its lifetime, bounds the collision system's path searches to the
 // actor's influence square and, when a budget is given, limits each search to
-// it; the previous bound and budget come back on destruction. Without a
-// loaded collision system it does nothing.
+// it. On destruction the budget comes back and the bound is lifted.
 
 #include "objects/GameObjectPtr.h"
 

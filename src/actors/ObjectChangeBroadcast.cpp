@@ -146,9 +146,9 @@ void ReportMissingLink(bool& reported, const char* service)
                                    String(service));
 }
 
-// Hands the message to the location service's clients or, from a client, to
-// its location service.
-void Deliver(LocationObjectMessage& message)
+} // namespace
+
+void DeliverObjectMessage(LocationObjectMessage& message)
 {
     const ParkServices& services = PARKSERVICES();
     if (message.kind == Msg::Kind::ClientUpdateLocationObject)
@@ -172,6 +172,7 @@ void Deliver(LocationObjectMessage& message)
     services.client->SendMessage(message);
 }
 
+namespace {
 void SendChanges(GameObject& object, Msg::Kind kind)
 {
     LocationObjectMessage message;
@@ -180,7 +181,7 @@ void SendChanges(GameObject& object, Msg::Kind kind)
     message.entries = ChangedEntries(object);
     if (!message.entries.empty())
     {
-        Deliver(message);
+        DeliverObjectMessage(message);
     }
     TakeListed(object, message.entries);
 }

@@ -165,6 +165,11 @@ public:
     }
     String currentState;
     String GetCurrentStateName() const override { return currentState; }
+    std::set<std::string> locationStateNames{"outdoor", "stabling", "training", "medicroom"};
+    bool IsLocationStateName(const String& name) const override
+    {
+        return locationStateNames.contains(std::string(name.data(), name.size()));
+    }
     // The location states by name; other states are plain ones.
     std::map<std::string, std::u16string> stateLocations;
     bool GetStateLocation(const String& stateName, WString& location) const override
