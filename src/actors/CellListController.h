@@ -39,6 +39,15 @@ public:
     float GetMaxRange() const { return m_maxRange; }
 
 private:
+    // The rating step of the need and way-side lists; evaluate gives a proxy's
+    // action and base value.
+    template <typename Evaluate>
+    void RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys, int32_t layer,
+                      int32_t budget, Evaluate evaluate);
+    void RateNeedLists(const GameObjectPtr& object);
+    // One pass over the cell list that serves the need.
+    void RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget, float radius);
+
     float m_maxRange = kDefaultMaxRange;
     float m_maxRangeSquared = kDefaultMaxRange * kDefaultMaxRange;
 };

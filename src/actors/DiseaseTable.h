@@ -4,6 +4,7 @@
 // "diseasecure" get a row, keyed by the record name narrowed; the cure names
 // the class of the disease ("lightdisease", "severedisease").
 
+#include "actors/TextKeyHash.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -28,7 +29,7 @@ private:
         String cure;
         float scaleNeedRest = 0.0f;
     };
-    std::unordered_map<String, Row> m_rows;
+    std::unordered_map<String, Row, TextKeyHash, std::equal_to<>> m_rows;
 };
 
 inline DiseaseTable& DISEASETABLE()

@@ -17,9 +17,6 @@ class InteractorListController : public AIController
 {
 public:
     static constexpr float kDefaultMaxRange = 100.0f;
-    // A reachable object this far along its path or farther keeps a token value.
-    static constexpr float kFarPathLength = 3000.0f;
-    static constexpr float kFarValue = 0.01f;
     static constexpr int32_t kPruneSteps = 20;
 
     // Reads "maxrange"; always true.
@@ -44,6 +41,15 @@ public:
     float GetMaxRange() const { return m_maxRange; }
 
 private:
+    void ClassifyActor(const GameObjectPtr& actor, const GameObjectPtr& other);
+    void ClassifyObject(const GameObjectPtr& actor, const GameObjectPtr& object);
+    // The other's KIND is one the actor has watched already.
+    static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
+    // A rated entry keeps its value while its object still serves and is reachable.
+    bool KeepsRatedValue(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need);
+    // The rating passes of the lists of the actor's needs.
+    void RateNeedLists(const GameObjectPtr& actor);
+
     float m_maxRange = kDefaultMaxRange;
     float m_maxRangeSquared = kDefaultMaxRange * kDefaultMaxRange;
 };

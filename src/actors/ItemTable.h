@@ -6,6 +6,7 @@
 // compared case-sensitively. A key without a row has none of the figures: the
 // getters answer false (value untouched), the flags false, the text empty.
 
+#include "actors/TextKeyHash.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/ItemTableLink.h"
 #include "core/Singleton.h"
@@ -32,7 +33,7 @@ public:
         bool visitor = false;
         // The lowest need code the record offers; absent when it offers none.
         bool hasOfferNeed = false;
-        NeedCode offerNeed = 0;
+        NeedCode offerNeed = NEED_NONE;
     };
 
     // The folders in reading order; only "visitor" marks its rows as visitors.
@@ -69,7 +70,17 @@ public:
     bool GetItemMaintenance(const String& key, int32_t& value) const;
 
 private:
-    std::unordered_map<String, Row> m_rows;
+    template <typename T> bool CopyColumn(const String& key, T Row::*column, T& value) const
+    {
+        const Row* row = Find(key);
+        if (row)
+        {
+            value = row->*column;
+        }
+        return row != nullptr;
+    }
+
+    std::unordered_map<String, Row, TextKeyHash, std::equal_to<>> m_rows;
 };
 
 inline ItemTable& ITEMTABLE()

@@ -4,6 +4,7 @@
 // AI steps of every frame. An AI step advances the AI clock, the game date,
 // the AI weather and the terrain clock, and updates the controllers.
 
+#include "actors/ObjectEvaluations.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -66,9 +67,13 @@ public:
 private:
     // Logs "<name> not available" the first time only.
     void ReportMissing(std::string_view name);
+    // The item table and the object evaluations fill the park services' empty slots.
+    void InstallTableLinks();
+    void RemoveTableLinks();
 
     std::map<String, ControllerFactory, std::less<>> m_installed;
     std::set<String, std::less<>> m_reportedMissing;
+    ObjectEvaluations m_evaluations;
 };
 
 inline AppAI& APPAI()

@@ -8,13 +8,11 @@
 
 #include "ai/controllers/BaseNeedController.h"
 
+#include <cstdint>
+
 class NeedController : public BaseNeedController
 {
 public:
-    // Operation kinds of the clients' object-operation message.
-    static constexpr int32_t kOperationIncrease = 1;
-    static constexpr int32_t kOperationDecrease = 2;
-
     // Completes NEEDLIST from the "need" variables, then drops the codes
     // without one together with their satisfaction, lists and place; always true.
     bool AddObject(GameObjectPtr object) override;
@@ -31,5 +29,8 @@ protected:
 private:
     void RemoveNeedVariables(GameObject& object, NeedCode code);
     void AlignListValues(GameObject& object);
-    void SendNeedOperation(const GameObject& object, NeedCode code, int32_t kind, float amount);
+    // The rider's share of a ride's speed and acceleration.
+    static float AdrenalinFactor(GameObject& rider);
+    // On a location-service server: the change to every client.
+    void SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind, float amount);
 };
