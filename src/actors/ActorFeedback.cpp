@@ -191,7 +191,7 @@ void UpdateActorIndication(GameObjectPtr actor)
     GameObject& self = *actor;
     const String state = states->GetCurrentStateName();
     const WString* indication = self.FindVariableQuiet<WString>(INDICATIONOBJECTVISUALISATION);
-    if (!indication || !states->IsLocationStateName(state))
+    if (!indication || !states->NamesLocationState(state))
     {
         return;
     }
