@@ -75,9 +75,8 @@ void FillNeeds(GameObject& animal, NeedInput& in)
         animal.AddVariable<float>(MakeNeedName(code), in.Raw<float>());
         animal.AddVariable<float>(MakeSatName(code), in.Raw<float>());
         animal.AddVariable<float>(MakeSpeedName(code), in.Raw<float>());
-        animal.AddVariable<cPosition>(MakePosName(code),
-                                      cPosition{in.Raw<int16_t>(), in.Raw<int16_t>(),
-                                                in.Raw<int8_t>()});
+        animal.AddVariable<cPosition>(
+            MakePosName(code), cPosition{in.Raw<int16_t>(), in.Raw<int16_t>(), in.Raw<int8_t>()});
     }
     animal.AddVariable<STDvector<NeedCode>>("needlist", codes);
 }
@@ -97,8 +96,7 @@ template <typename Entry> void FillList(GameObject& animal, const String& name, 
     const HashKey list = HashKeyCache::LookupOrAdd(name);
     animal.Table<STDvector<Entry>>()[list].value = entries;
     animal.Table<STDvector<float>>()[HashKeyCache::LookupOrAdd(name + "value")].value = values;
-    animal.Table<uint32_t>()[HashKeyCache::LookupOrAdd(name + "pos")].value =
-        in.Raw<uint8_t>() % 9;
+    animal.Table<uint32_t>()[HashKeyCache::LookupOrAdd(name + "pos")].value = in.Raw<uint8_t>() % 9;
 }
 
 void FillLists(GameObject& animal, NeedInput& in)
