@@ -62,7 +62,7 @@ void ItemTable::ReadFolder(const WString& folder, bool visitor)
                 break;
             }
         }
-        m_rows[WideToNarrow(folder) + "\\" + WideToNarrow(name)] = std::move(row);
+        SetRow(WideToNarrow(folder) + "\\" + WideToNarrow(name), std::move(row));
     }
 }
 

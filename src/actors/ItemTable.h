@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 class ItemTable : public ItemRegistry, public ItemTableLink
 {
@@ -45,6 +46,8 @@ public:
     // Reads the records of one folder, replacing rows of the same key. A
     // missing folder or an unresolvable record adds nothing.
     void ReadFolder(const WString& folder, bool visitor);
+    // Stores the row under the key, replacing an earlier one.
+    void SetRow(const String& key, Row row) { m_rows[key] = std::move(row); }
     void Clear() { m_rows.clear(); }
     size_t GetRowCount() const { return m_rows.size(); }
     // Null when the key has no row.

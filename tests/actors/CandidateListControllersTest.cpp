@@ -85,8 +85,7 @@ TEST_F(CandidateListControllers, ACollidingActorKeepsItsLists)
     zebra->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST) = {3};
     interactors.Update(zebra);
     cells.Update(zebra);
-    EXPECT_EQ(zebra->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST),
-              (STDvector<uint32_t>{3}));
+    EXPECT_EQ(zebra->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST), (STDvector<uint32_t>{3}));
     EXPECT_TRUE(Ids("listherd").empty());
 }
 

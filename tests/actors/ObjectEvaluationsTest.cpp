@@ -1,5 +1,5 @@
-#include "actors/ItemTable.h"
 #include "actors/ObjectEvaluations.h"
+#include "actors/ItemTable.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -116,6 +117,12 @@ TEST_F(ObjectEvaluationsTest, OfferedItemsRateTheObject)
 
 TEST_F(ObjectEvaluationsTest, UpgradesTakeTheFirstBestWholeNumberAndNeverAnUnusableValue)
 {
+    ItemTable::Row notANumber;
+    notANumber.attractiveness = std::numeric_limits<float>::quiet_NaN();
+    ITEMTABLE().SetRow("upgrade\\notanumber", notANumber);
+    float huge = 0.0f;
+    ASSERT_TRUE(ITEMTABLE().GetItemAttractiveness("upgrade\\huge", huge));
+    ASSERT_GT(huge, 4294967296.0f);
     const struct
     {
         const char* name;
@@ -212,10 +219,10 @@ TEST_F(ObjectEvaluationsTest, TheBlogKeepsOneEntryPerAuthorAndTheNewestEntries)
     object->GetVariable<uint32_t>(BLOGSIZE) = 2;
     AddBlogEntry(object, "good", u"", u"E", 0.5f, 1);
     EXPECT_EQ(Authors(*object), (std::vector<WString>{u"D", u"E"}));
-    for (const size_t size : {object->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST).size(),
-                              object->GetVariable<STDvector<float>>(BLOGSATISFACTIONLIST).size(),
-                              object->GetVariable<STDvector<WString>>(BLOGTEXTSUBSTITUTIONLIST)
-                                  .size()})
+    for (const size_t size :
+         {object->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST).size(),
+          object->GetVariable<STDvector<float>>(BLOGSATISFACTIONLIST).size(),
+          object->GetVariable<STDvector<WString>>(BLOGTEXTSUBSTITUTIONLIST).size()})
     {
         EXPECT_EQ(size, 2u);
     }
@@ -261,12 +268,8 @@ TEST_F(ObjectEvaluationsTest, RangeWeights)
     {
         int32_t value, low, high;
         float weight;
-    } ints[] = {{11, 10, 30, 0.6f},
-                {3, 10, 30, 0.0f},
-                {20, 10, 30, 1.0f},
-                {34, 10, 30, 0.1f},
-                {10, 10, 11, 1.0f},
-                {INT32_MIN, INT32_MIN, INT32_MAX, 0.5f}};
+    } ints[] = {{11, 10, 30, 0.6f}, {3, 10, 30, 0.0f},  {20, 10, 30, 1.0f},
+                {34, 10, 30, 0.1f}, {10, 10, 11, 1.0f}, {INT32_MIN, INT32_MIN, INT32_MAX, 0.5f}};
     for (const auto& entry : ints)
     {
         EXPECT_NEAR(GetRangeWeightInt(entry.value, entry.low, entry.high), entry.weight, 1e-5f)

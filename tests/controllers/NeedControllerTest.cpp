@@ -1,6 +1,6 @@
+#include "controllers/NeedController.h"
 #include "ControllerFixture.h"
 #include "ai/controllers/AIControllerPtr.h"
-#include "controllers/NeedController.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "support/FakeActorController.h"
@@ -203,10 +203,10 @@ TEST_F(NeedControllerTest, TheServerSendsEveryChangeToTheClients)
     needs.DecreaseNeed(animal, NEED_DRINK, 0.5f);
     const auto sent = fakes.log.Starting("LocationServiceLocationManager::SendObjectOperation");
     const std::string key = std::to_string(NeedCodes::SatKey[NEED_DRINK]);
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "LocationServiceLocationManager::SendObjectOperation 4 1 " + key + " 0.25",
-                        "LocationServiceLocationManager::SendObjectOperation 4 2 " + key +
-                            " 0.5"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{
+                  "LocationServiceLocationManager::SendObjectOperation 4 1 " + key + " 0.25",
+                  "LocationServiceLocationManager::SendObjectOperation 4 2 " + key + " 0.5"}));
     EXPECT_EQ(actors->calls, (std::vector<std::string>{"progress 4 37", "decrease 4 37"}));
 }
 

@@ -1,6 +1,7 @@
-#include "ControllerFixture.h"
-#include "ai/controllers/AIControllerPtr.h"
 #include "controllers/NeedPositionController.h"
+#include "ControllerFixture.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/controllers/AIControllerPtr.h"
 #include "objects/Keywords.h"
 #include "support/FakeActorController.h"
 

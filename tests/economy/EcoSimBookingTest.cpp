@@ -252,8 +252,8 @@ TEST_F(EcoSimBooking, AnInterestRateThatIsNoNumberBooksNoInterest)
     DataRef record(u"ecosim", u".");
     float& rate = record.GetObject()->GetVariableByName<float>("interestrate");
     const float saved = rate;
-    for (const float broken : {std::numeric_limits<float>::quiet_NaN(),
-                               std::numeric_limits<float>::infinity()})
+    for (const float broken :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
     {
         CapturedLog log;
         rate = broken;
