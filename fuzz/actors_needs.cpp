@@ -9,9 +9,11 @@
 #include "actors/CellListController.h"
 #include "actors/InteractorListController.h"
 #include "ai/AITime.h"
+#include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
+#include "core/MTRand.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
@@ -183,6 +185,8 @@ void FillActorState(GameObject& animal, NeedInput& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = fuzzing::LoadFlatPark();
+    // The AI clock and date, and the random numbers of idling, go at exit too.
+    fuzzing::QuietServices<AITime, CDateImpl, MTRand>();
     if (!ready)
     {
         return 0;
