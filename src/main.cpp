@@ -4,6 +4,7 @@
 #include "actors/ParkActorActions.h"
 #include "actors/ParkObjectSync.h"
 #include "actors/ParkWater.h"
+#include "actors/StateChangeBroadcast.h"
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
@@ -457,8 +458,10 @@ void InstallActorServices()
     static ParkActorActions actors;
     static ParkObjectSync objectSync;
     static ParkWater water;
+    static StateChangeBroadcast stateChanges;
     ParkServices& park = PARKSERVICES();
     park.actors = &actors;
+    park.targetStateListener = &stateChanges;
     park.objectSync = &objectSync;
     park.water = &water;
     InstallService(

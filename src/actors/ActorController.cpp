@@ -1,9 +1,63 @@
 #include "actors/ActorController.h"
 
+#include "actors/ActorFeedback.h"
+#include "actors/ActorInteractorActions.h"
+#include "actors/ActorModes.h"
+#include "actors/ActorNeeds.h"
+#include "actors/ActorQueries.h"
+#include "actors/ActorVariables.h"
+#include "actors/InfluenceSearchArea.h"
+#include "actors/NetworkRoles.h"
+#include "actors/ObjectChangeBroadcast.h"
+#include "actors/ObjectValues.h"
+#include "actors/PathPlanners.h"
+#include "actors/TargetHelpers.h"
+#include "actors/WalkingMoves.h"
 #include "ai/AISystemImpl.h"
+#include "ai/CDateImpl.h"
+#include "app/EventSystem.h"
+#include "core/KeyNames.h"
+#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
+#include "parkdata/AppGameObject.h"
 
 #include <algorithm>
+
+namespace {
+// The message type every actor's default state takes.
+constexpr int32_t kGlobalMessageType = 3;
+
+// A way-point key is forgotten this many updates after it was set with counter 1.
+constexpr uint16_t kWayPointKeyUpdates = 25;
+
+bool IsStandOrIdle(AnimCode code)
+{
+    return code == ANIM_STAND || code == ANIM_WSTAND || code == ANIM_IDLE1 || code == ANIM_IDLE2 ||
+           code == ANIM_IDLE3;
+}
+
+void AdvanceWayPointKeyCounter(GameObject& object)
+{
+    uint16_t* counter = object.FindVariableQuiet<uint16_t>(LASTWAYPOINTACTIONKEYRESET);
+    if (!counter || *counter == 0)
+    {
+        return;
+    }
+    if (*counter > kWayPointKeyUpdates)
+    {
+        StoreIfPresent<int32_t>(object, LASTWAYPOINTACTIONKEY, 0);
+        *counter = 0;
+        return;
+    }
+    ++*counter;
+}
+} // namespace
+
+bool IsAIGuardActive()
+{
+    return TestAppFlag(kClientRole) || IsRecordReplaying();
+}
 
 ActorController::~ActorController() = default;
 
@@ -57,14 +111,18 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     {
         return false;
     }
-    const bool taken = HandleState(object, event, message, state);
+    bool taken = HandleState(object, event, message, state);
     if (!taken)
     {
-        HandleState(object, event, message, kDefaultState);
+        taken = HandleState(object, event, message, kDefaultState);
     }
     else if (event == kEventUpdate)
     {
         HandleState(object, kEventUpdate, nullptr, kDefaultState);
+    }
+    if (message && taken)
+    {
+        message->delivered = true;
     }
     if (IsStillRegistered(object))
     {
@@ -73,9 +131,290 @@ bool ActorController::SendEvent(GameObjectPtr object, int32_t event, ActorMessag
     return true;
 }
 
-bool ActorController::HandleState(GameObjectPtr, int32_t, ActorMessage*, int32_t)
+bool ActorController::AnswerTrueHookA()
+{
+    return true;
+}
+
+bool ActorController::AnswerTrueHookB()
+{
+    return true;
+}
+
+bool ActorController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
+                                  int32_t state)
+{
+    if (!object || IsAIGuardActive())
+    {
+        return false;
+    }
+    if (event == kEventMessage)
+    {
+        return state == kDefaultState && message && message->type == kGlobalMessageType;
+    }
+    if (event != kEventUpdate)
+    {
+        return false;
+    }
+    switch (state)
+    {
+    case kDefaultState:
+    case kHoldState:
+    case kOutsideHoldState:
+        return true;
+    case kStartState:
+        SetSmoothMode(object, 2);
+        SetTargetState(object, kDecideState);
+        return true;
+    case kDecideState:
+        UpdateDecideState(object);
+        return true;
+    case kInteractorState:
+        UpdateInteractorState(object);
+        return true;
+    case kMovingState:
+        UpdateMovingState(object);
+        return true;
+    case kActingState: {
+        const InfluenceSearchArea area(*this, object);
+        GameObjectPtr interactor = GetInteractor(object);
+        CheckActionEnd(object, interactor, VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
+        return true;
+    }
+    case kDecayState:
+        UpdateDecayState(object);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ActorController::UpdateDecideState(const GameObjectPtr& object)
+{
+    const InfluenceSearchArea area(*this, object);
+    if (!GetGravityMode(object))
+    {
+        return;
+    }
+    if (GetLinkedObjectId(object, 0) != 0)
+    {
+        if (ApproachLinkedObject(object, ANIM_STAND))
+        {
+            StartWalking(object, false);
+            SetTargetState(object, kMovingState);
+        }
+        return;
+    }
+    if (!IsStandOrIdle(GetTargetAnim(object)))
+    {
+        // The actor first comes to a stand; it decides in a later update.
+        SetActorInteractorTarget(object, ANIM_STAND, GameObjectPtr(), 0, String());
+        return;
+    }
+    NeedCode need = NEED_NONE;
+    if (ChooseNeedTarget(object, need, false) || ChooseIdle(object))
+    {
+        StartWalking(object, false);
+        SetTargetState(object, kMovingState);
+    }
+}
+
+void ActorController::UpdateInteractorState(const GameObjectPtr& object)
+{
+    const InfluenceSearchArea area(*this, object);
+    GameObjectPtr interactor;
+    if (!GAMEOBJECTMANAGER().GetObject(VariableOr<uint32_t>(*object, INTERACTORID, 0), interactor))
+    {
+        SetTargetState(object, kDecideState);
+        return;
+    }
+    if (UseInteractorIndoor(object, interactor))
+    {
+        SetTargetState(object, kActingState);
+        return;
+    }
+    SetSmoothMode(object, 0);
+    if (MoveToInteractor(object, interactor, ANIM_GODOOR))
+    {
+        StartWalking(object, false);
+        SetTargetState(object, kMovingState);
+    }
+    SetSmoothMode(object, 2);
+}
+
+void ActorController::UpdateMovingState(const GameObjectPtr& object)
+{
+    const InfluenceSearchArea area(*this, object);
+    if (GetLinkedObjectId(object, 0) != 0)
+    {
+        if (!ApproachLinkedObject(object, ANIM_STAND))
+        {
+            SetTargetState(object, kDecideState);
+        }
+        return;
+    }
+    if (!IsInteractorValid(object))
+    {
+        StopActor(object);
+        SetTargetState(object, kDecideState);
+        return;
+    }
+    if (NeedsPathToTarget(object))
+    {
+        if (!PlanPathToTarget(object))
+        {
+            StopActor(object);
+            SetTargetState(object, kDecideState);
+        }
+        return;
+    }
+    if (HasArrived(object))
+    {
+        SetTargetState(object, FlagOf(*object, INDOOR) ? kInteractorState : kDecideState);
+    }
+}
+
+void ActorController::UpdateDecayState(const GameObjectPtr& object)
+{
+    float* decay = object->FindVariableQuiet<float>(DECAY);
+    if (!decay)
+    {
+        return;
+    }
+    const float bound = VariableOr<float>(*object, MAXDECAY, 1.0f);
+    if (*decay >= bound)
+    {
+        return;
+    }
+    const auto ticksPerDay =
+        static_cast<float>(std::max<int64_t>(GLOBALDATE().GetTicksPerDay(), 1));
+    *decay += VariableOr<float>(*object, DECAYSPEED, 0.0f) *
+              static_cast<float>(GetUpdateInterval()) / ticksPerDay;
+    if (*decay >= bound)
+    {
+        *decay = bound;
+        AppGameObject::RemoveObject(object->id, false, 0, true);
+    }
+}
+
+void ActorController::GoToPoint(GameObjectPtr object, const NiPoint3& point, uint32_t, uint32_t)
+{
+    GoActorToPoint(*this, std::move(object), point);
+}
+
+void ActorController::StartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& code)
+{
+    StartActorAction(*this, std::move(object), std::move(interactor), code);
+}
+
+bool ActorController::CheckActionEnd(GameObjectPtr object, GameObjectPtr interactor, AnimCode code)
+{
+    return CheckActorActionEnd(std::move(object), std::move(interactor), code);
+}
+
+void ActorController::SwitchAnimationSound(GameObjectPtr object, int32_t newCode, int32_t oldCode)
+{
+    SwitchActorAnimationSound(std::move(object), newCode, oldCode);
+}
+
+bool ActorController::ShowActionFeedback(GameObjectPtr object, NeedCode need)
+{
+    return ShowNeedFeedback(std::move(object), need);
+}
+
+void ActorController::ProgressSkills(GameObjectPtr object, NeedCode need, float amount)
+{
+    // One update of the controller lasts interval timer ticks of the event system.
+    const float stepSeconds =
+        EVENTSYSTEM().GetTimerInterval() * static_cast<float>(GetUpdateInterval());
+    ProgressActorSkills(std::move(object), need, amount, stepSeconds);
+}
+
+void ActorController::NoteNeedDecrease(GameObjectPtr, NeedCode, float) {}
+
+AnimCode ActorController::ChooseNeed(GameObjectPtr object, GameObjectPtr target, float& urgency)
+{
+    return ChooseObjectNeed(*this, std::move(object), std::move(target), urgency);
+}
+
+AnimCode ActorController::GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode need,
+                                       float& value)
+{
+    return GetObjectNeedOffer(std::move(object), std::move(target), need, value);
+}
+
+AnimCode ActorController::ChooseCellNeed(GameObjectPtr object, const WayCell& cell, float& value)
+{
+    return ChooseWayCellNeed(*this, std::move(object), cell, value);
+}
+
+AnimCode ActorController::GetCellNeedOffer(GameObjectPtr, const WayCell& cell, NeedCode need,
+                                           float& value)
+{
+    return GetWayCellNeedOffer(cell, need, value);
+}
+
+bool ActorController::QueryObjectPair(GameObjectPtr, GameObjectPtr, int32_t, int32_t& out)
+{
+    out = 0;
+    return false;
+}
+
+bool ActorController::GoToObject(GameObjectPtr object, GameObjectPtr target, AnimCode code)
+{
+    return GoActorToObject(*this, std::move(object), std::move(target), code);
+}
+
+bool ActorController::ChooseNeedTarget(GameObjectPtr object, NeedCode& need, bool cellsOnly)
+{
+    return ChooseActorNeedTarget(*this, std::move(object), need, cellsOnly);
+}
+
+bool ActorController::ChooseIdle(GameObjectPtr object)
+{
+    return ChooseActorIdle(std::move(object));
+}
+
+bool ActorController::ApproachLinkedObject(GameObjectPtr object, AnimCode code)
+{
+    return ApproachActorLinkedObject(*this, std::move(object), code);
+}
+
+bool ActorController::UseInteractorIndoor(GameObjectPtr object, GameObjectPtr interactor)
+{
+    return UseActorInteractorIndoor(std::move(object), std::move(interactor));
+}
+
+void ActorController::StartWalking(GameObjectPtr object, bool fast)
+{
+    StartActorWalking(std::move(object), fast);
+}
+
+void ActorController::ReportStatus(GameObjectPtr, int32_t) {}
+
+GameObjectPtr ActorController::FindObjectFor(GameObjectPtr, int32_t)
+{
+    return GameObjectPtr();
+}
+
+bool ActorController::TestObjectPair(GameObjectPtr, GameObjectPtr)
 {
     return false;
+}
+
+bool ActorController::CanJoinObject(GameObjectPtr, GameObjectPtr)
+{
+    return false;
+}
+
+bool ActorController::WayPointAction(GameObjectPtr, GameObjectPtr, AnimCode)
+{
+    return false;
+}
+
+void ActorController::UpdateIndication(GameObjectPtr object)
+{
+    UpdateActorIndication(std::move(object));
 }
 
 bool ActorController::OnObjectAdded(GameObjectPtr object)
@@ -85,6 +424,7 @@ bool ActorController::OnObjectAdded(GameObjectPtr object)
         return true;
     }
     object->controllerName = GetName();
+    UpdateIndication(object);
     if (object->HasVariable<float>(MAXINFLUENCERADIUS))
     {
         float& radius = object->GetVariable<float>(INFLUENCERADIUS);
@@ -105,6 +445,16 @@ bool ActorController::OnObjectRemoved(GameObjectPtr object)
 
 void ActorController::OnObjectUpdate(GameObjectPtr object)
 {
+    if (!object)
+    {
+        return;
+    }
+    UpdateIndication(object);
+    if (IsAIGuardActive())
+    {
+        return;
+    }
+    AdvanceWayPointKeyCounter(*object);
     UpdateCurrentState(std::move(object));
 }
 

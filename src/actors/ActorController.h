@@ -12,14 +12,23 @@
 
 #include "actors/ActorActionSlots.h"
 #include "actors/MessageController.h"
+#include "actors/WayCell.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/ActorMessage.h"
 #include "ai/controllers/StateMachine.h"
+#include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/NeedCode.h"
 #include "objects/ObjectInfluence.h"
 
 #include <cstdint>
 #include <memory>
+
+struct NiPoint3;
+
+// True while the controllers do no AI work: the application runs as a
+// network client, or a recorded game is being replayed.
+bool IsAIGuardActive();
 
 class ActorController : public AIController,
                         public ActorActionSlots,
@@ -28,6 +37,16 @@ class ActorController : public AIController,
                         public MessageController
 {
 public:
+    // States of the base table.
+    static constexpr int32_t kStartState = 1;
+    static constexpr int32_t kDecideState = 2;
+    static constexpr int32_t kInteractorState = 3;
+    static constexpr int32_t kHoldState = 4;
+    static constexpr int32_t kMovingState = 5;
+    static constexpr int32_t kActingState = 16;
+    static constexpr int32_t kDecayState = 18;
+    static constexpr int32_t kOutsideHoldState = 22;
+
     ActorController() = default;
     ~ActorController() override;
 
@@ -44,7 +63,11 @@ public:
     // the changes the handlers requested. False, with no handler called, for a
     // null object and for a message whose state filter names another state.
     virtual bool SendEvent(GameObjectPtr object, int32_t event, ActorMessage* message);
-    // The actor kinds give their states here; the base takes no event.
+    // Both answer true in the base.
+    virtual bool AnswerTrueHookA();
+    virtual bool AnswerTrueHookB();
+    // The base state table of every actor (states 0 to 5, 16, 18 and 22);
+    // nothing is taken under the AI guard.
     bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                      int32_t state) override;
     virtual bool OnInitialize() { return true; }
@@ -62,11 +85,67 @@ public:
     virtual bool IsNearPosition(GameObjectPtr object, int32_t x, int32_t y, int32_t cell);
     bool IsNearObject(GameObjectPtr object, GameObjectPtr other);
 
+    // ---- Behaviour ---------------------------------------------------------------
+    // Walks the actor to a world point; the two words are not used by the base.
+    virtual void GoToPoint(GameObjectPtr object, const NiPoint3& point, uint32_t first,
+                           uint32_t second);
+    // The base begins the action the code names: way points, doors, water,
+    // fights, waits and talks; code becomes the animation to play now.
+    void StartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& code) override;
+    // False when the running action ended (a new state is set), true while it goes on.
+    virtual bool CheckActionEnd(GameObjectPtr object, GameObjectPtr interactor, AnimCode code);
+    void SwitchAnimationSound(GameObjectPtr object, int32_t newCode, int32_t oldCode) override;
+    // A need of the object was met: its sound and indication; the base answers false.
+    virtual bool ShowActionFeedback(GameObjectPtr object, NeedCode need);
+    // A need rose by amount: skill progress and the need's indication.
+    virtual void ProgressSkills(GameObjectPtr object, NeedCode need, float amount);
+    // A need fell by amount; the base does nothing.
+    virtual void NoteNeedDecrease(GameObjectPtr object, NeedCode need, float amount);
+    // The action of the most urgent need the target serves (0: none); urgency
+    // is 1 - level of that need, -1 when none.
+    virtual AnimCode ChooseNeed(GameObjectPtr object, GameObjectPtr target, float& urgency);
+    // The target's action for the need and its offer (value 0 and code 0 when
+    // it serves nothing).
+    virtual AnimCode GetNeedOffer(GameObjectPtr object, GameObjectPtr target, NeedCode need,
+                                  float& value);
+    // The first need of NEEDLIST the cell serves.
+    virtual AnimCode ChooseCellNeed(GameObjectPtr object, const WayCell& cell, float& value);
+    virtual AnimCode GetCellNeedOffer(GameObjectPtr object, const WayCell& cell, NeedCode need,
+                                      float& value);
+    // The base writes 0 into out and answers false.
+    virtual bool QueryObjectPair(GameObjectPtr object, GameObjectPtr other, int32_t word,
+                                 int32_t& out);
+    // Walks the actor to the target for the action; false when no path was found.
+    virtual bool GoToObject(GameObjectPtr object, GameObjectPtr target, AnimCode code);
+    // Picks a pressing need and walks to what serves it; need holds the last
+    // need looked at. True when a walk was set up.
+    virtual bool ChooseNeedTarget(GameObjectPtr object, NeedCode& need, bool cellsOnly);
+    // An idle animation or a short stroll; true while the actor idles.
+    virtual bool ChooseIdle(GameObjectPtr object);
+    // Walks to, or turns towards, the first linked object.
+    virtual bool ApproachLinkedObject(GameObjectPtr object, AnimCode code);
+    // Moves the actor to the indoor interaction point of the building.
+    virtual bool UseInteractorIndoor(GameObjectPtr object, GameObjectPtr interactor);
+    // Chooses the walk animation and the fly and dive modes.
+    virtual void StartWalking(GameObjectPtr object, bool fast);
+    // The actor kinds report their status; the base does nothing.
+    virtual void ReportStatus(GameObjectPtr object, int32_t word);
+    // The base finds nothing.
+    virtual GameObjectPtr FindObjectFor(GameObjectPtr object, int32_t word);
+    // Both answer false in the base.
+    virtual bool TestObjectPair(GameObjectPtr object, GameObjectPtr other);
+    virtual bool CanJoinObject(GameObjectPtr object, GameObjectPtr other);
+    // The way-point codes of StartAction land here; the base answers false.
+    virtual bool WayPointAction(GameObjectPtr object, GameObjectPtr interactor, AnimCode code);
+    // Shows or hides the need symbol above the actor.
+    virtual void UpdateIndication(GameObjectPtr object);
+
     // ---- Object hooks of the game side ----------------------------------------
     // Caps the influence radius at the maximum and enters the current state again.
     bool OnObjectAdded(GameObjectPtr object);
     bool OnObjectRemoved(GameObjectPtr object);
-    // The update event, then the due delayed messages.
+    // The indication, then (without the AI guard) the way-point key counter,
+    // the update event and the due delayed messages.
     void OnObjectUpdate(GameObjectPtr object);
     bool EnterCurrentState(GameObjectPtr object);
     void UpdateCurrentState(GameObjectPtr object);
@@ -80,5 +159,11 @@ public:
     static ObjectInfluence* FindNavigator(const String& controllerName);
 
 private:
+    // The update handlers of the base states that do more than answer.
+    void UpdateDecideState(const GameObjectPtr& object);
+    void UpdateInteractorState(const GameObjectPtr& object);
+    void UpdateMovingState(const GameObjectPtr& object);
+    void UpdateDecayState(const GameObjectPtr& object);
+
     MessageList m_delayedMessages;
 };

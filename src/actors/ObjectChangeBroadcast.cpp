@@ -1,5 +1,6 @@
 #include "actors/ObjectChangeBroadcast.h"
 
+#include "actors/NetworkRoles.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr uint32_t kClientRole = 2;
-constexpr uint32_t kLocationServiceRole = 4;
 
 using Entry = LocationObjectMessage::Entry;
 using Entries = std::vector<Entry>;
@@ -146,9 +145,9 @@ void ReportMissingLink(bool& reported, const char* service)
                                    String(service));
 }
 
-// Hands the message to the location service's clients or, from a client, to
-// its location service.
-void Deliver(LocationObjectMessage& message)
+} // namespace
+
+void DeliverObjectMessage(LocationObjectMessage& message)
 {
     const ParkServices& services = PARKSERVICES();
     if (message.kind == Msg::Kind::ClientUpdateLocationObject)
@@ -172,6 +171,7 @@ void Deliver(LocationObjectMessage& message)
     services.client->SendMessage(message);
 }
 
+namespace {
 void SendChanges(GameObject& object, Msg::Kind kind)
 {
     LocationObjectMessage message;
@@ -180,7 +180,7 @@ void SendChanges(GameObject& object, Msg::Kind kind)
     message.entries = ChangedEntries(object);
     if (!message.entries.empty())
     {
-        Deliver(message);
+        DeliverObjectMessage(message);
     }
     TakeListed(object, message.entries);
 }

@@ -9,12 +9,18 @@
 
 #include <cstdint>
 
+struct LocationObjectMessage;
+
 // Collects the object's changed variables of the broadcast list: a location
 // service sends them to every client, a client to its location service, and
 // a recording game records what no message took; then every flag of the list
 // and the path-changed flag are cleared. Nothing for cameras and non-actors.
 void BroadcastObjectChanges(GameObjectPtr object);
 
+// Hands the message to the location service's clients (stamped with its
+// server id) or, from a client, to its location service; a missing service is
+// logged once.
+void DeliverObjectMessage(LocationObjectMessage& message);
 // Whether a recorded game is being played back (the helpers then write nothing).
 bool IsRecordReplaying();
 

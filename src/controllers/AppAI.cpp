@@ -1,18 +1,29 @@
 #include "controllers/AppAI.h"
 
 #include "actors/ActorController.h"
+#include "actors/CellListController.h"
+#include "actors/DiseaseTable.h"
+#include "actors/InteractorListController.h"
+#include "actors/ItemTable.h"
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/controllers/ColliderScanController.h"
+#include "ai/services/EcoSimLink.h"
+#include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
+#include "ai/services/QuestSystemLink.h"
+#include "ai/services/StatisticLink.h"
 #include "ai/services/TerraformSystem.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
+#include "controllers/CalendarCallbacks.h"
 #include "controllers/NavigationController.h"
+#include "controllers/NeedController.h"
+#include "controllers/NeedPositionController.h"
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
 #include "controllers/VelocityAnimController.h"
@@ -34,7 +45,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"avatar", nullptr},
     {"boatai", nullptr},
     {"boathome", nullptr},
-    {"celllist", nullptr},
+    {"celllist", &MakeController<CellListController>},
     {"coasterai", nullptr},
     {"colliderscan", &MakeController<ColliderScanController>},
     {"decay", nullptr},
@@ -47,12 +58,12 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"float", nullptr},
     {"garbagemanai", nullptr},
     {"gardenerai", nullptr},
-    {"interactorlist", nullptr},
+    {"interactorlist", &MakeController<InteractorListController>},
     {"lastwaycelllist", nullptr},
     {"mechanicai", nullptr},
     {"mountedvehiclehome", nullptr},
-    {"need", nullptr},
-    {"needposition", nullptr},
+    {"need", &MakeController<NeedController>},
+    {"needposition", &MakeController<NeedPositionController>},
     {"mountedentertainer", nullptr},
     {"staffai", nullptr},
     {"staffenvironment", nullptr},
@@ -124,17 +135,118 @@ bool AppAI::Initialize()
         }
         ai.AddController(kind.keyword, create(), kind.keyword == kNavigationKind ? 1 : 0);
     }
-    // The parameter tables of the kinds and the calendar callbacks of the game
-    // date join here once their classes exist.
     EVENTSYSTEM().AddCallback(kCallbackName,
                               std::make_unique<MethodEventCallback<AppAI>>(this, &AppAI::UpdateAI),
                               evtTimer, 0, 0, 1, 1);
+    DISEASETABLE().Fill();
+    ITEMTABLE().Fill();
+    InstallTableLinks();
+    CalendarCallbacks::Install(*this);
     return true;
 }
 
 void AppAI::Release()
 {
     EVENTSYSTEM().RemoveCallback(evtTimer, kCallbackName);
+    DISEASETABLE().Clear();
+    ITEMTABLE().Clear();
+    RemoveTableLinks();
+}
+
+void AppAI::InstallTableLinks()
+{
+    // A service a test or the program installed already stays.
+    ParkServices& services = PARKSERVICES();
+    ItemTable& items = ITEMTABLE();
+    if (!services.items)
+    {
+        services.items = &items;
+    }
+    if (!services.itemTable)
+    {
+        services.itemTable = &items;
+    }
+    if (!services.facilityRating)
+    {
+        services.facilityRating = &m_evaluations;
+    }
+    if (!services.rating)
+    {
+        services.rating = &m_evaluations;
+    }
+}
+
+void AppAI::RemoveTableLinks()
+{
+    ParkServices& services = PARKSERVICES();
+    const auto clear = [](auto*& slot, const void* own) {
+        if (slot == own)
+        {
+            slot = nullptr;
+        }
+    };
+    ItemTable& items = ITEMTABLE();
+    clear(services.items, static_cast<ItemRegistry*>(&items));
+    clear(services.itemTable, static_cast<ItemTableLink*>(&items));
+    clear(services.facilityRating, static_cast<FacilityRatingLink*>(&m_evaluations));
+    clear(services.rating, static_cast<ObjectRatingLink*>(&m_evaluations));
+}
+
+void AppAI::OnMonthChange()
+{
+    const ParkServices& services = PARKSERVICES();
+    if (QuestSystemLink* quests = services.quests)
+    {
+        ObjectiveEvent event;
+        event.typeCode = ObjectiveEvent::kMonthChange;
+        event.dayChanged = false;
+        quests->NotifyObjective(event);
+    }
+    else
+    {
+        ReportMissing("QUESTSYSTEM");
+    }
+    if (StatisticLink* statistics = services.statistics)
+    {
+        statistics->MonthlyUpdate();
+    }
+    else
+    {
+        ReportMissing("STATISTIC");
+    }
+}
+
+void AppAI::OnDayChange()
+{
+    const ParkServices& services = PARKSERVICES();
+    if (EcoSimLink* bank = services.ecoSim)
+    {
+        bank->UpdateDay();
+    }
+    else
+    {
+        ReportMissing("ECOSIM");
+    }
+    if (StatisticLink* statistics = services.statistics)
+    {
+        statistics->DailyUpdate();
+    }
+    else
+    {
+        ReportMissing("STATISTIC");
+    }
+    if (QuestSystemLink* quests = services.quests)
+    {
+        ObjectiveEvent event;
+        event.typeCode = ObjectiveEvent::kDayChange;
+        event.dayChanged = true;
+        quests->NotifyObjective(event);
+        quests->DailyRandomQuest();
+    }
+    else
+    {
+        ReportMissing("QUESTSYSTEM");
+    }
 }
 
 bool AppAI::UpdateAI(const EventData& /*event*/)

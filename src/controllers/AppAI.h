@@ -4,6 +4,7 @@
 // AI steps of every frame. An AI step advances the AI clock, the game date,
 // the AI weather and the terrain clock, and updates the controllers.
 
+#include "actors/ObjectEvaluations.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -47,8 +48,15 @@ public:
     // Registers the controllers and the timer callback; always true. A kind
     // whose class is not installed logs "<keyword> not available" once.
     bool Initialize();
-    // Removes the timer callback; the controllers stay with the AI system.
+    // Removes the timer callback and empties the parameter tables; the
+    // controllers stay with the AI system.
     void Release();
+
+    // The game date's month step: the quests' month event, the monthly statistics.
+    void OnMonthChange();
+    // The day step: the bank's interest, the daily statistics, the quests'
+    // day event and the daily random quest.
+    void OnDayChange();
 
     // The timer callback: the terraform step at the event time, then the
     // frame's AI steps. Always false, so the event goes on.
@@ -59,9 +67,13 @@ public:
 private:
     // Logs "<name> not available" the first time only.
     void ReportMissing(std::string_view name);
+    // The item table and the object evaluations fill the park services' empty slots.
+    void InstallTableLinks();
+    void RemoveTableLinks();
 
     std::map<String, ControllerFactory, std::less<>> m_installed;
     std::set<String, std::less<>> m_reportedMissing;
+    ObjectEvaluations m_evaluations;
 };
 
 inline AppAI& APPAI()

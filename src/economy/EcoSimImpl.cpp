@@ -6,6 +6,7 @@
 #include "ai/services/NoticeLink.h"
 #include "ai/services/ParkServices.h"
 #include "app/Application.h"
+#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
@@ -374,7 +375,16 @@ void EcoSimImpl::UpdateDay()
     const long double daily = static_cast<long double>(1.0f / 360.0f);
     const long double interest =
         -static_cast<long double>(m_deposit) * static_cast<long double>(m_interestRate) * daily;
-    const long double held = std::min<long double>(interest, std::numeric_limits<int32_t>::max());
+    // A rate that is not a number or infinite would make the booking meaningless.
+    if (!std::isfinite(interest))
+    {
+        ERRORLOG()
+            .At(u"Source\\EcoSimImpl", __LINE__)
+            .Debug(u"interest rate # gives no daily interest", m_interestRate);
+        return;
+    }
+    const long double held = std::clamp<long double>(interest, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max());
     Book("interest", static_cast<int32_t>(held), 1.0f, true, false);
 }
 

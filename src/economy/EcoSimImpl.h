@@ -67,7 +67,7 @@ public:
     bool CanAffordItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item,
                        bool writeBlog);
     bool CanEnterPark(const GameObjectPtr& visitor, const GameObjectPtr& entrance, bool writeBlog);
-    bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility);
+    bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) override;
     bool BuyItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item);
     bool PayEntranceFee(const GameObjectPtr& visitor, const GameObjectPtr& entrance);
 
@@ -76,7 +76,7 @@ public:
     bool Load(XMLDocument& document, int32_t version) override;
 
     int64_t GetDeposit() const override { return m_deposit; }
-    float GetInterestRate() const { return m_interestRate; }
+    float GetInterestRate() const override { return m_interestRate; }
     const StringList& GetAccountTypes() const { return m_accountTypes; }
     const Totals& GetIncomeTotals() const { return m_income; }
     const Totals& GetOutgoTotals() const { return m_outgo; }

@@ -277,6 +277,11 @@ String Game::GetCurrentStateName() const
     return GetCurrentState();
 }
 
+bool Game::NamesLocationState(const String& name) const
+{
+    return ::IsLocationStateName(std::string_view(name.data(), name.size()));
+}
+
 bool Game::GetStateLocation(const String& stateName, WString& location) const
 {
     const LocationState* state = FindLocationState(stateName);

@@ -1,4 +1,6 @@
 #include "ControllerFixture.h"
+#include "actors/DiseaseTable.h"
+#include "actors/ItemTable.h"
 #include "ai/controllers/AIController.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "ai/terrain/TerrainImpl.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,4 +253,83 @@ TEST_F(AppAITest, MissingTerraformLinkIsReportedOnceAndTheStepsRun)
                          std::string("TERRAFORMSYSTEM not available")),
               1);
     EXPECT_EQ(AITIME().GetCount(), 2);
+}
+
+TEST_F(AppAITest, InitializeFillsTheParameterTablesAndReleaseEmptiesThem)
+{
+    // Here "price" is a float: the integer column reads 0.
+    PARKSERVICES().items = nullptr;
+    PARKSERVICES().rating = nullptr;
+    APPAI().Initialize();
+    int32_t value = -1;
+    ASSERT_TRUE(ITEMTABLE().GetItemPrice("item\\cola", value));
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(ITEMTABLE().GetItemMaxFee("item\\cola", value));
+    EXPECT_EQ(value, 4);
+    String cure;
+    EXPECT_TRUE(DISEASETABLE().GetDiseaseCure("cold", cure));
+    EXPECT_EQ(cure, "lightdisease");
+    // Empty slots get the tables and evaluations; installed ones stay.
+    EXPECT_EQ(PARKSERVICES().items, static_cast<ItemRegistry*>(&ITEMTABLE()));
+    EXPECT_NE(PARKSERVICES().rating, nullptr);
+    EXPECT_EQ(PARKSERVICES().itemTable, &fakes.itemTable);
+
+    APPAI().Release();
+    EXPECT_FALSE(ITEMTABLE().IsItemRegistered("item\\cola"));
+    EXPECT_FALSE(DISEASETABLE().GetDiseaseCure("cold", cure));
+    EXPECT_EQ(PARKSERVICES().items, nullptr);
+    EXPECT_EQ(PARKSERVICES().rating, nullptr);
+    EXPECT_EQ(PARKSERVICES().itemTable, &fakes.itemTable);
+}
+
+TEST_F(AppAITest, TheCalendarRunsTheMonthStepBeforeTheDayStep)
+{
+    APPAI().Initialize();
+    CDateImpl& date = GLOBALDATE();
+    date.SetTicksPerDay(4);
+    date.SetDate(2012, 1, 30);
+    AITIME().ticksPerTimerEvent = 4;
+    fakes.log.Clear();
+    APPAI().UpdateAI(kTimerEvent);
+    const std::vector<std::string> expected = {
+        "QuestSystem::NotifyObjective 426",
+        "Statistic::MonthlyUpdate",
+        "EcoSim::UpdateDay",
+        "Statistic::DailyUpdate",
+        "QuestSystem::NotifyObjective 425",
+        "QuestSystem::DailyRandomQuest",
+    };
+    std::vector<std::string> calendar;
+    for (const std::string& line : fakes.log.lines)
+    {
+        for (const std::string& step : expected)
+        {
+            if (line.rfind(step, 0) == 0)
+            {
+                calendar.push_back(step);
+            }
+        }
+    }
+    EXPECT_EQ(calendar, expected);
+    ASSERT_EQ(fakes.quests.events.size(), 2u);
+    EXPECT_FALSE(fakes.quests.events[0].dayChanged);
+    EXPECT_TRUE(fakes.quests.events[1].dayChanged);
+}
+
+TEST_F(AppAITest, MissingCalendarServicesAreReportedOnce)
+{
+    CapturedLog log;
+    PARKSERVICES().ecoSim = nullptr;
+    PARKSERVICES().statistics = nullptr;
+    PARKSERVICES().quests = nullptr;
+    APPAI().OnDayChange();
+    APPAI().OnDayChange();
+    APPAI().OnMonthChange();
+    for (const char* name : {"ECOSIM", "STATISTIC", "QUESTSYSTEM"})
+    {
+        EXPECT_EQ(std::count(log.console.begin(), log.console.end(),
+                             std::string(name) + " not available"),
+                  1)
+            << name;
+    }
 }

@@ -172,6 +172,17 @@ SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
     {
         AddWalker(static_cast<uint32_t>(1000 + walker));
     }
+    for (int32_t trough = 0; trough < settings.troughs; ++trough)
+    {
+        // Along the pond's north shore, one cell apart.
+        AddTrough(static_cast<uint32_t>(20000 + trough),
+                  world * 0.6f + static_cast<float>(trough % 8) * settings.cellSize,
+                  world * 0.55f + static_cast<float>(trough / 8) * settings.cellSize);
+    }
+    for (int32_t animal = 0; animal < settings.animals; ++animal)
+    {
+        AddAnimal(static_cast<uint32_t>(30000 + animal));
+    }
     m_ready = true;
 }
 
@@ -262,6 +273,74 @@ void SoakPark::AddWalker(uint32_t id)
     AppGameObject::RegisterWithSystems(object);
     COLLISIONSYSTEM().PlaceObjectAt(object, x, y, 0.0f);
     m_walkers.push_back(id);
+}
+
+void SoakPark::AddTrough(uint32_t id, float x, float y)
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"trough", id);
+    object->AddVariable<bool>("active", true);
+    object->AddVariable<float>(MakeOfferName(NEED_DRINK), 1.0f);
+    // Animals drink standing in front of it, from any side.
+    object->AddVariable<bool>("interactoranydirection", true);
+    object->AddVariable<NiPoint3>(String("interactoroffset") +
+                                      AnimCodes::Name[NeedCodes::DefaultAnim[NEED_DRINK]],
+                                  NiPoint3{0.0f, -120.0f, 0.0f});
+    object->AddVariable<NiPoint3>("dimension", NiPoint3{60.0f, 60.0f, 40.0f});
+    object->AddVariable<NiPoint3>("translation", NiPoint3{x, y, 0.0f});
+    object->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
+    object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
+    m_troughs.push_back(id);
+}
+
+void SoakPark::AddAnimal(uint32_t id)
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"animal", id);
+    object->AddVariable<bool>("actor", true);
+    object->AddVariable<bool>("animal", true);
+    // Drinking is served by the troughs, foraging by lawn cells, rest at a place.
+    for (const NeedCode need : {NEED_DRINK, NEED_FORAGE, NEED_REST, NEED_PLAY})
+    {
+        object->AddVariable<float>(MakeNeedName(need), 0.02f);
+        object->AddVariable<float>(MakeSpeedName(need), 0.25f);
+    }
+    VariableSchema(*object, AppGameObject::GetServices()).Apply();
+    for (const NeedCode need : {NEED_DRINK, NEED_FORAGE, NEED_REST, NEED_PLAY})
+    {
+        SetVariable<float>(*object, MakeSatName(need), 0.8f);
+    }
+    SetVariable<String>(*object, "collisiontype", String("animal"));
+    SetVariable<String>(*object, "kind", String("zebra"));
+    SetVariable<NiPoint3>(*object, "size", NiPoint3{120.0f, 60.0f, 160.0f});
+    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{120.0f, 0.0f, 0.0f});
+    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -2.0f});
+    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 2.0f});
+    SetVariable<float>(*object, "influenceradius", 1200.0f);
+    // Two idle animations besides standing.
+    SetVariable<AnimCode>(*object, "targetanim", ANIM_STAND);
+    SetVariable<float>(*object, "timeidle1", 2.0f);
+    SetVariable<float>(*object, "timeidle2", 3.0f);
+    // The candidate lists of the trough drinkers and of the lawn.
+    SetVariable<STDvector<uint32_t>>(*object, MakeListName(NEED_DRINK), {});
+    SetVariable<STDvector<float>>(*object, MakeListValueName(NEED_DRINK), {});
+    SetVariable<uint32_t>(*object, MakeListPosName(NEED_DRINK), 0);
+    SetVariable<STDvector<GameInt>>(*object, "listlawn", {});
+    SetVariable<STDvector<float>>(*object, "listlawnvalue", {});
+    SetVariable<uint32_t>(*object, "listlawnpos", 0);
+    SetVariable<STDvector<uint32_t>>(*object, "newinteractorlist",
+                                     STDvector<uint32_t>(m_troughs.begin(), m_troughs.end()));
+    SetVariable<STDvector<String>>(*object, "controller",
+                                   {String("actor"), String("need"), String("needposition"),
+                                    String("interactorlist"), String("celllist"),
+                                    String("navigation")});
+    // A random place on the lawn of the north-west quarter.
+    const int32_t side = TERRAIN().GetVerticesPerSide();
+    const float cell = static_cast<float>(m_settings.cellSize);
+    const auto column = static_cast<float>(1 + MTRAND().NextUpTo(uint32_t(side / 2 - 3)));
+    const auto row = static_cast<float>(1 + MTRAND().NextUpTo(uint32_t(side / 2 - 3)));
+    AppGameObject::RegisterWithSystems(object);
+    COLLISIONSYSTEM().PlaceObjectAt(object, column * cell + 0.5f * cell, row * cell + 0.5f * cell,
+                                    0.0f);
+    m_animals.push_back(id);
 }
 
 void SoakPark::Run(int32_t frames)

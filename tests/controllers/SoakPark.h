@@ -2,7 +2,8 @@
 // A seeded park for soak runs of the AI: a terrain with a way cross, a pond,
 // lawn and two walled buildings with a door gap, the collision system on it,
 // the controller kinds of AppAI and N walkers that a walker kind sends to
-// random places (drawn from the seeded generator). Run steps the frames, Digest
+// random places (drawn from the seeded generator); optionally animals of the
+// actor kind that drink at troughs, forage, rest and idle. Run steps the frames, Digest
 // gives the SHA-1 of the saved world (every object's variables, in id order)
 // with the AI clock and the generator's state: equal runs give equal digests.
 //
@@ -33,6 +34,10 @@ struct SoakSettings
     int32_t cellSize = 200;
     // AI steps per frame.
     int32_t speed = 1;
+    // Animals of the kind "actor" with needs, candidate lists and need places,
+    // and the drinking troughs they may use.
+    int32_t animals = 0;
+    int32_t troughs = 0;
 };
 
 class SoakPark
@@ -50,8 +55,9 @@ public:
     void Run(int32_t frames);
     // Lower-case hex SHA-1 of the world, the AI clock and the generator.
     std::string Digest() const;
-    // The walkers' ids, in creation order.
+    // The walkers' and animals' ids, in creation order.
     const std::vector<uint32_t>& Walkers() const { return m_walkers; }
+    const std::vector<uint32_t>& Animals() const { return m_animals; }
     // How often the walker kind sent a walker to a new place.
     int64_t TargetsChosen() const;
 
@@ -62,6 +68,8 @@ private:
     void BuildGround();
     void AddBuilding(float x, float y);
     void AddWalker(uint32_t id);
+    void AddTrough(uint32_t id, float x, float y);
+    void AddAnimal(uint32_t id);
 
     SoakSettings m_settings;
     // The park's own helpers in the lower layers' links.
@@ -71,6 +79,8 @@ private:
     FakeSurfaceManager m_surfaces;
     FakeGroundViewer m_viewer;
     std::vector<uint32_t> m_walkers;
+    std::vector<uint32_t> m_troughs;
+    std::vector<uint32_t> m_animals;
     uint32_t m_nextWallId = 100;
     bool m_ready = false;
 };

@@ -15,11 +15,13 @@
 #include <string>
 
 namespace {
-// The digest of the soak below, written by soak_digest (renew it when a change
-// of behaviour is meant: soak_digest 50 3000 1 > tests/controllers/data/soak.digest).
-std::string StoredSoakDigest()
+// The digests of the soaks below, written by soak_digest (renew them when a
+// change of behaviour is meant:
+//   soak_digest 50 3000 1 > tests/controllers/data/soak.digest
+//   soak_digest 0 3000 1 1 100 8 > tests/controllers/data/soak_animals.digest).
+std::string StoredSoakDigest(const char* name = "soak.digest")
 {
-    std::ifstream file(std::string(TOLVENAR_TEST_DATA) + "/soak.digest");
+    std::ifstream file(std::string(TOLVENAR_TEST_DATA) + "/" + name);
     std::string digest;
     file >> digest;
     return digest;
@@ -89,4 +91,43 @@ TEST(Soak, BadMotionValuesEndTheStepLogged)
         EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), entry), log.debugs.end())
             << entry;
     }
+}
+
+TEST(Soak, HundredAnimalsWithNeedsGiveTheStoredDigestOnEveryRun)
+{
+    UseFixtureRecords();
+    SoakSettings settings;
+    settings.walkers = 0;
+    settings.animals = 100;
+    settings.troughs = 8;
+    std::vector<std::string> digests;
+    for (int run = 0; run < 2; ++run)
+    {
+        SoakPark park(settings);
+        ASSERT_TRUE(park.IsReady());
+        const auto animal = [&](size_t index) {
+            return GAMEOBJECTMANAGER().FindObject(park.Animals()[index]);
+        };
+        std::vector<float> rested;
+        for (size_t index = 0; index < park.Animals().size(); ++index)
+        {
+            rested.push_back(animal(index)->GetVariableByName<float>("satrest"));
+        }
+        park.Run(3000);
+        // The animals took part: they listed the troughs near them, and tired.
+        int listing = 0;
+        int tired = 0;
+        for (size_t index = 0; index < park.Animals().size(); ++index)
+        {
+            GameObjectPtr now = animal(index);
+            ASSERT_TRUE(now);
+            listing += now->GetVariableByName<STDvector<uint32_t>>("listdrink").empty() ? 0 : 1;
+            tired += now->GetVariableByName<float>("satrest") < rested[index] ? 1 : 0;
+        }
+        EXPECT_GT(listing, settings.animals / 2);
+        EXPECT_GT(tired, settings.animals / 2);
+        digests.push_back(park.Digest());
+    }
+    EXPECT_EQ(digests[0], digests[1]);
+    EXPECT_EQ(digests[0], StoredSoakDigest("soak_animals.digest"));
 }

@@ -1,7 +1,9 @@
 #include "EconomyFixtures.h"
 
 #include "economy/EcoSimImpl.h"
+#include "objects/DataRef.h"
 #include "objects/Keywords.h"
+#include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 
 #include <limits>
@@ -244,3 +246,23 @@ TEST_F(EcoSimBooking, SalaryAddsTheActiveSkills)
     EXPECT_EQ(eco.GetSalary(*MakeEconomyObject()), 0);
 }
 } // namespace
+
+TEST_F(EcoSimBooking, AnInterestRateThatIsNoNumberBooksNoInterest)
+{
+    DataRef record(u"ecosim", u".");
+    float& rate = record.GetObject()->GetVariableByName<float>("interestrate");
+    const float saved = rate;
+    for (const float broken :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    {
+        CapturedLog log;
+        rate = broken;
+        ASSERT_TRUE(eco.Init());
+        eco.SetDeposit(-36000);
+        eco.UpdateDay();
+        EXPECT_EQ(eco.GetDeposit(), -36000) << broken;
+        EXPECT_EQ(Outgo("interest"), 0) << broken;
+        EXPECT_EQ(log.debugs.size(), 1u) << broken;
+    }
+    rate = saved;
+}

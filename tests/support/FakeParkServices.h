@@ -166,6 +166,11 @@ public:
     }
     String currentState;
     String GetCurrentStateName() const override { return currentState; }
+    std::set<std::string> locationStateNames{"outdoor", "stabling", "training", "medicroom"};
+    bool NamesLocationState(const String& name) const override
+    {
+        return locationStateNames.contains(std::string(name.data(), name.size()));
+    }
     // The location states by name; other states are plain ones.
     std::map<std::string, std::u16string> stateLocations;
     bool GetStateLocation(const String& stateName, WString& location) const override
@@ -393,6 +398,15 @@ public:
         return blocked.contains(account);
     }
     void UpdateDay() override { m_log.Add("EcoSim::UpdateDay"); }
+    float interestRate = 0.0f;
+    float GetInterestRate() const override { return interestRate; }
+    // The answer of PayFacilityFee.
+    bool paysFee = true;
+    bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) override
+    {
+        m_log.Add("EcoSim::PayFacilityFee", visitor, facility);
+        return paysFee;
+    }
 };
 
 class FakeLevelSettings : public LevelSettingsLink, FakeParkService
@@ -782,6 +796,7 @@ public:
     {
         m_log.Add("QuestSystem::SetLocationName", location);
     }
+    void DailyRandomQuest() override { m_log.Add("QuestSystem::DailyRandomQuest"); }
 };
 
 class FakeGraphicSystem : public GraphicSystem, FakeParkService
@@ -1092,6 +1107,12 @@ public:
     {
         m_log.Add("LocationServiceLocationManager::SendLocationWater", level);
     }
+    void SendObjectOperation(uint32_t objectId, uint8_t operation, HashKey key,
+                             float value) override
+    {
+        m_log.Add("LocationServiceLocationManager::SendObjectOperation", objectId,
+                  static_cast<int>(operation), key, value);
+    }
 };
 
 class FakeClientLocationManager : public ClientLocationManager, FakeParkService
@@ -1137,6 +1158,8 @@ public:
     void Reset() override { m_log.Add("Statistic::Reset"); }
     void StartLevel() override { m_log.Add("Statistic::StartLevel"); }
     void StartLevelLists() override { m_log.Add("Statistic::StartLevelLists"); }
+    void DailyUpdate() override { m_log.Add("Statistic::DailyUpdate"); }
+    void MonthlyUpdate() override { m_log.Add("Statistic::MonthlyUpdate"); }
 };
 
 class FakeCameraController : public CameraControllerLink, FakeParkService
@@ -1162,6 +1185,11 @@ public:
     using FakeParkService::FakeParkService;
     void ResetMessages() override { m_log.Add("MessageSystem::ResetMessages"); }
     void ResetNotices() override { m_log.Add("MessageSystem::ResetNotices"); }
+    void PostMessageForObject(const WString& key, uint32_t objectId,
+                              const WString& objectName) override
+    {
+        m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
+    }
 };
 
 class FakeMarket : public MarketLink, FakeParkService

@@ -233,6 +233,7 @@ iPath* CollisionPathQueries::FindPath(GameObjectPtr object, std::string_view kin
     {
         queryCallBack.Restart();
         path = agent->findShortestPathToLimited(context, target, &queryCallBack);
+        NoteBudgetSpent();
     }
     else
     {
@@ -281,6 +282,7 @@ iPath* CollisionPathQueries::FindPathAway(GameObjectPtr object, std::string_view
         queryCallBack.Restart();
         path = ground.Mesh()->findPathAwayLimited(agent->getShape(), context, start, awayFrom,
                                                   reach, &queryCallBack);
+        NoteBudgetSpent();
     }
     else
     {

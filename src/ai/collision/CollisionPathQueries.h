@@ -36,6 +36,9 @@ public:
     void SetPathQueried(bool queried) { pathQueried = queried; }
     // Path searches run so far (shortest paths and paths away), for measuring.
     int64_t GetPathSearchCount() const { return pathSearches; }
+    // Whether a limited search used up its budget since the flag was last cleared.
+    bool IsSearchExhausted() const { return searchExhausted; }
+    void SetSearchExhausted(bool exhausted) { searchExhausted = exhausted; }
 
     bool GetInteractionPoint(GameObjectPtr actor, GameObjectPtr object, int32_t side, int32_t slot,
                              int32_t atEdge, cPosition& position, float& heading);
@@ -63,6 +66,15 @@ public:
                            std::string_view kind, bool full, int32_t& cell, float& outHeading);
 
 private:
+    // After a limited search: a budget counted down to 0 aborted the search.
+    void NoteBudgetSpent()
+    {
+        if (queryCallBack.remaining == 0)
+        {
+            searchExhausted = true;
+        }
+    }
+
     const CollisionGroundMesh& ground;
     const CollisionKindContexts& contexts;
     CollisionObstacles& obstacles;
@@ -72,4 +84,5 @@ private:
     cPathQueryCallBack queryCallBack;
     bool pathQueried = false;
     int64_t pathSearches = 0;
+    bool searchExhausted = false;
 };

@@ -99,6 +99,10 @@ public:
     bool WasPathQueried() const { return queries.WasPathQueried(); }
     void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
     int64_t GetPathSearchCount() const { return queries.GetPathSearchCount(); }
+    // Set when a limited path search aborts on its budget; list walks clear it
+    // before each candidate and stop once it is set.
+    bool IsSearchExhausted() const { return queries.IsSearchExhausted(); }
+    void SetSearchExhausted(bool exhausted) { queries.SetSearchExhausted(exhausted); }
 
     // ---------------------------------------------------------------------------------------
     // Cell layers

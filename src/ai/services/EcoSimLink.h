@@ -4,6 +4,7 @@
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 
@@ -28,6 +29,12 @@ public:
     virtual void UpdateDay() = 0;
     // The park account's balance.
     virtual int64_t GetDeposit() const = 0;
+    // The yearly interest rate on a negative deposit.
+    virtual float GetInterestRate() const = 0;
+    // The visitor pays the facility's FEE when it judges the price fair: its
+    // MONEY goes down, the facility's INCOME and account go up. False refuses
+    // the visitor.
+    virtual bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) = 0;
     // Every account's income and outgo to zero (a level is created or loaded).
     virtual void ResetAccounts() = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The location service's side of the online mode as park objects use it.
 
+#include "objects/HashKey.h"
+
 #include <cstdint>
 
 struct LocationObjectMessage;
@@ -23,4 +25,11 @@ public:
     // ClientUpdateLocationWater (message 15) to every connected client: the
     // location id and the water level.
     virtual void SendLocationWater(float level) = 0;
+    // ClientLocationObjectOperation to every connected client: the float
+    // variable of the object changed by value (operation kNeedIncreased or
+    // kNeedDecreased).
+    static constexpr uint8_t kNeedIncreased = 1;
+    static constexpr uint8_t kNeedDecreased = 2;
+    virtual void SendObjectOperation(uint32_t objectId, uint8_t operation, HashKey key,
+                                     float value) = 0;
 };

@@ -22,6 +22,9 @@ public:
     virtual bool GetCurrentLocation(WString& location) const = 0;
     // The name of the application's current state.
     virtual String GetCurrentStateName() const = 0;
+    // Whether the name is one of the application's location and mode state
+    // names (exact; the name need not have a registered state).
+    virtual bool NamesLocationState(const String& name) const = 0;
     // The location of the registered state of that name; false when there is
     // no such state or it is no location state.
     virtual bool GetStateLocation(const String& stateName, WString& location) const = 0;

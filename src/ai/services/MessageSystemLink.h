@@ -1,6 +1,11 @@
 #pragma once
 // What the game terrain needs of the message system when a level is created
-// or loaded: an empty message queue and notice table.
+// or loaded: an empty message queue and notice table; the actors' player
+// messages.
+
+#include "core/Strings.h"
+
+#include <cstdint>
 
 class MessageSystemLink
 {
@@ -9,4 +14,8 @@ public:
 
     virtual void ResetMessages() = 0;
     virtual void ResetNotices() = 0;
+    // Queues a player message with the text key about the object, whose name
+    // is the message's one parameter, and plays its sound.
+    virtual void PostMessageForObject(const WString& key, uint32_t objectId,
+                                      const WString& objectName) = 0;
 };

@@ -11,6 +11,11 @@ struct ObjectiveEvent
 {
     // A day passed; park objects report it on activation with dayChanged clear.
     static constexpr int32_t kDayChange = 425;
+    // A month passed (dayChanged clear).
+    static constexpr int32_t kMonthChange = 426;
+    // A need of an object reached 1 (actionCode: the need): the object's
+    // record, folder and OBJECTMARKER.
+    static constexpr int32_t kObjectSatisfyNeed = 415;
     // An object went away: its record, folder and OBJECTMARKER.
     static constexpr int32_t kObjectDestroyed = 418;
     // The player's location changed: the new and the previous location.

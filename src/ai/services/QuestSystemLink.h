@@ -33,4 +33,7 @@ public:
     virtual QuestLink* FindQuest(uint32_t questId) = 0;
     // The base name of the location whose quests run now.
     virtual void SetLocationName(const String& location) = 0;
+    // The day's step of the random quests; a quest system that gives no
+    // random quests does nothing.
+    virtual void DailyRandomQuest() {}
 };

@@ -39,4 +39,7 @@ public:
     // The two operations for a newly created level.
     virtual void StartLevel() = 0;
     virtual void StartLevelLists() = 0;
+    // The calendar steps: once per game day and once per game month.
+    virtual void DailyUpdate() = 0;
+    virtual void MonthlyUpdate() = 0;
 };

@@ -251,6 +251,36 @@ TEST_F(CollisionQueriesTest, MeasurePathToComparesTheEndWithTheTarget)
     EXPECT_EQ(length, 0.0f);
 }
 
+TEST_F(CollisionQueriesTest, OnlyASearchThatRunsOutOfBudgetSetsTheExhaustedFlag)
+{
+    MakeCentralWall();
+    GameObjectPtr visitor = MakeVisitor(1, 100.5f, 400.5f);
+    const cPosition target = At(700, 400);
+    System().GetQueryCallBack().frequency = 1;
+    const auto searchAndDestroy = [&] {
+        if (iPath* path = System().FindPath(visitor, "visitor", false, target))
+        {
+            path->destroy();
+        }
+    };
+
+    System().GetQueryCallBack().budget = -1;
+    searchAndDestroy();
+    EXPECT_FALSE(System().IsSearchExhausted()) << "an unlimited search";
+    System().GetQueryCallBack().budget = 100000;
+    searchAndDestroy();
+    EXPECT_FALSE(System().IsSearchExhausted()) << "a search that ends within its budget";
+
+    System().GetQueryCallBack().budget = 2;
+    searchAndDestroy();
+    EXPECT_TRUE(System().IsSearchExhausted());
+    System().GetQueryCallBack().budget = 100000;
+    searchAndDestroy();
+    EXPECT_TRUE(System().IsSearchExhausted()) << "only the caller clears the flag";
+    System().SetSearchExhausted(false);
+    EXPECT_FALSE(System().IsSearchExhausted());
+}
+
 TEST_F(CollisionQueriesTest, FindPathAwayLeavesTheDistanceBehind)
 {
     GameObjectPtr visitor = MakeVisitor(1, 400.5f, 400.5f);

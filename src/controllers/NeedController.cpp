@@ -1,0 +1,539 @@
+#include "controllers/NeedController.h"
+
+#include "actors/ActorConditions.h"
+#include "actors/ActorQueries.h"
+#include "actors/ControllerOf.h"
+#include "actors/DiseaseTable.h"
+#include "actors/ObjectEvaluations.h"
+#include "actors/ObjectMotion.h"
+#include "actors/ObjectValues.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationStatesLink.h"
+#include "ai/services/ObjectiveEvent.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/QuestSystemLink.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
+#include "core/ErrorImpl.h"
+#include "core/KeyNames.h"
+#include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
+#include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
+#include "objects/ObjectSubordinator.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+constexpr uint32_t kNeedServerRole = 4;
+constexpr char16_t kNeedControllerLogSource[] = u"Source\\NeedController";
+
+struct NamedNeedLists
+{
+    NeedCode need;
+    std::array<const char*, 2> lists;
+};
+
+// The fixed candidate lists that go with a need when the need is dropped.
+constexpr NamedNeedLists kNamedNeedLists[] = {
+    {NEED_JUMP, {"listrockside", nullptr}},
+    {NEED_SWIM, {"listswimwater", nullptr}},
+    {NEED_WALLOW, {"listmud", nullptr}},
+    {NEED_WATER, {"listwaterside", "listwateractor"}},
+    {NEED_FORAGE, {"listlawn", nullptr}},
+    {NEED_FLESH, {"listfleshactor", nullptr}},
+    {NEED_FISH, {"listfishactor", nullptr}},
+    {NEED_INSECT, {"listinsectactor", nullptr}},
+    {NEED_EAT, {"listeatactor", nullptr}},
+    {NEED_RIDE, {"listrideactor", nullptr}},
+    {NEED_FEEDFORAGE, {"listfeedforageactor", nullptr}},
+    {NEED_WORK, {"listworkactor", "listworkcell"}},
+    {NEED_MILK, {"listmilkactor", nullptr}},
+};
+
+// The named candidate lists whose value lists are kept as long as the lists.
+constexpr const char* kObjectCandidateLists[] = {
+    "listrideactor",   "listfeedforageactor", "listwatchactor",    "listworkactor",
+    "listwateractor",  "listfleshactor",      "listfishactor",     "listinsectactor",
+    "listmilkactor",   "listeatactor",        "listplayactor",     "listcleanotheractor",
+    "liststrokeactor", "listparentactor",     "listcopulateactor", "listdoor",
+    "listroofing",     "listescape",          "listfence",         "listherd"};
+constexpr const char* kCellCandidateLists[] = {"listrockside", "listwaterside", "listswimwater",
+                                               "listmud",      "listlawn",      "listwayside"};
+
+void RemoveNamedList(GameObject& object, std::string_view name)
+{
+    const String base(name);
+    RemoveVariableOfAnyType(object, HashKeyCache::LookupOrAdd(base));
+    RemoveVariableOfAnyType(object, HashKeyCache::LookupOrAdd(base + "value"));
+    RemoveVariableOfAnyType(object, HashKeyCache::LookupOrAdd(base + "pos"));
+}
+
+// Fills the value list with zeros up to the length of its list.
+template <typename Entry> void AlignValues(GameObject& object, HashKey list, HashKey values)
+{
+    const auto* entries = object.FindVariableQuiet<STDvector<Entry>>(list);
+    auto* rated = object.FindVariableQuiet<STDvector<float>>(values);
+    if (entries && rated && rated->size() < entries->size())
+    {
+        rated->resize(entries->size(), 0.0f);
+    }
+}
+
+template <typename Entry> void AlignNamedValues(GameObject& object, std::string_view name)
+{
+    AlignValues<Entry>(object, HashKeyCache::LookupOrAdd(name),
+                       HashKeyCache::LookupOrAdd(String(name) + "value"));
+}
+
+bool IsInNeedTable(int32_t code)
+{
+    return code > NEED_NONE && code < NEED_CODE_COUNT;
+}
+
+uint8_t AnimationKindOf(AnimCode code)
+{
+    if (code < 0 || code >= ANIM_CODE_COUNT)
+    {
+        return AnimCodes::kindOther;
+    }
+    return AnimCodes::Kind[code];
+}
+
+NeedCode NeedOfAnimation(AnimCode code)
+{
+    return code >= 0 && code < ANIM_CODE_COUNT ? NeedCodes::AnimNeed[code] : NEED_NONE;
+}
+
+float QuietFloat(const GameObject& object, HashKey key, float otherwise)
+{
+    const float* value = object.FindVariableQuiet<float>(key);
+    return value ? *value : otherwise;
+}
+
+bool HasOffer(const GameObjectPtr& object, NeedCode code)
+{
+    return object && object->HasVariable<float>(NeedCodes::OfferKey[code]);
+}
+
+// The object holds, in its right hand, something that has decayed fully (rubbish).
+bool HoldsDecayedObject(const GameObject& object)
+{
+    const uint32_t held = OBJECTSUBORDINATOR().FindSubordinateInSlot(object.id, "righthand");
+    const GameObjectPtr item = held != 0 ? GAMEOBJECTMANAGER().FindObject(held) : nullptr;
+    return item && QuietFloat(*item, DECAY, 0.0f) >= 1.0f;
+}
+
+bool IsInStabling()
+{
+    const LocationStatesLink* states = PARKSERVICES().locationStates;
+    return states && states->GetCurrentStateName().find("stabling") != String::npos;
+}
+
+bool IsMountedFood(NeedCode code)
+{
+    return code == NEED_TOILET || code == NEED_EAT || code == NEED_DRINK || code == NEED_SHOPPING ||
+           code == NEED_INFO || code == NEED_SWEETIE;
+}
+
+bool IsLactationFood(NeedCode code)
+{
+    return (code >= 17 && code <= 28) || code == 30 || code == 55;
+}
+
+void ReportMissingNeedLink(bool& reported, const char* service)
+{
+    ERRORLOG()
+        .At(kNeedControllerLogSource, __LINE__)
+        .Console(std::exchange(reported, true), "# not available", String(service));
+}
+} // namespace
+
+void NeedController::Update(GameObjectPtr object)
+{
+    if (IsAIGuardActive())
+    {
+        return;
+    }
+    UpdateNeeds(std::move(object));
+}
+
+bool NeedController::AddObject(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return true;
+    }
+    auto* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    if (needs)
+    {
+        for (int32_t code = 1; code < NEED_CODE_COUNT; ++code)
+        {
+            const auto need = static_cast<NeedCode>(code);
+            if (object->HasVariable<float>(NeedCodes::NeedKey[code]) &&
+                std::find(needs->begin(), needs->end(), need) == needs->end())
+            {
+                needs->push_back(need);
+            }
+        }
+        std::vector<NeedCode> removed;
+        std::erase_if(*needs, [&](NeedCode code) {
+            const bool known = IsInNeedTable(code);
+            if (known && HasVariableOfAnyType(*object, NeedCodes::NeedKey[code]))
+            {
+                return false;
+            }
+            if (known)
+            {
+                removed.push_back(code);
+            }
+            return true;
+        });
+        for (const NeedCode code : removed)
+        {
+            RemoveNeedVariables(*object, code);
+        }
+        AlignListValues(*object);
+    }
+    if (object->HasVariable<STDvector<GameInt>>(HashKeyCache::LookupOrAdd("listvictim")))
+    {
+        RemoveNamedList(*object, "listvictim");
+    }
+    return true;
+}
+
+void NeedController::RemoveNeedVariables(GameObject& object, NeedCode code)
+{
+    RemoveVariableOfAnyType(object, NeedCodes::SatKey[code]);
+    if (NeedCodes::IsFlagSet(code))
+    {
+        RemoveVariableOfAnyType(object, NeedCodes::ListKey[code]);
+        RemoveVariableOfAnyType(object, NeedCodes::ListValueKey[code]);
+        RemoveVariableOfAnyType(object, NeedCodes::ListPosKey[code]);
+    }
+    else
+    {
+        RemoveVariableOfAnyType(object, NeedCodes::PosKey[code]);
+    }
+    for (const NamedNeedLists& named : kNamedNeedLists)
+    {
+        if (named.need != code)
+        {
+            continue;
+        }
+        for (const char* list : named.lists)
+        {
+            if (list)
+            {
+                RemoveNamedList(object, list);
+            }
+        }
+    }
+}
+
+void NeedController::AlignListValues(GameObject& object)
+{
+    const auto* needs = object.FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    for (size_t i = 0; needs && i < needs->size(); ++i)
+    {
+        const NeedCode code = (*needs)[i];
+        if (IsInNeedTable(code) && NeedCodes::IsFlagSet(code))
+        {
+            AlignValues<uint32_t>(object, NeedCodes::ListKey[code], NeedCodes::ListValueKey[code]);
+        }
+    }
+    for (const char* list : kObjectCandidateLists)
+    {
+        AlignNamedValues<uint32_t>(object, list);
+    }
+    for (const char* list : kCellCandidateLists)
+    {
+        AlignNamedValues<GameInt>(object, list);
+    }
+}
+
+bool NeedController::CollectSatisfiedNeeds(GameObjectPtr object)
+{
+    m_currentNeeds.clear();
+    if (!object)
+    {
+        return false;
+    }
+    const AnimCode animation = object->GetVariable<AnimCode>(ANIMATION);
+    const NeedCode served = NeedOfAnimation(animation);
+    if (served != NEED_NONE)
+    {
+        m_currentNeeds.insert(served);
+    }
+    if (animation == ANIM_SWIM && object->HasVariable<float>(NeedCodes::SatKey[NEED_WATER]))
+    {
+        m_currentNeeds.insert(NEED_WATER);
+    }
+    if (served == NEED_CLEANOTHER || served == NEED_COPULATE || served == NEED_STROKE ||
+        served == NEED_PARENT)
+    {
+        m_currentNeeds.insert(NEED_SYMPATHY);
+    }
+    if (served == NEED_RELAX)
+    {
+        m_currentNeeds.insert(NEED_REST);
+    }
+    if (object->GetFlag(STAFF) && object->HasVariable<float>(NeedCodes::NeedKey[NEED_WORK]))
+    {
+        const AnimCode* target = object->FindVariableQuiet<AnimCode>(TARGETANIM);
+        if (target && NeedOfAnimation(*target) == NEED_WORK)
+        {
+            m_currentNeeds.insert(NEED_WORK);
+        }
+    }
+    const GameObjectPtr interactor = GetInteractor(object);
+    if (interactor && interactor->GetFlag(VEHICLE) && IsAnimationOfKind7(object))
+    {
+        if (HasOffer(interactor, NEED_RIDE))
+        {
+            m_currentNeeds.insert(NEED_RIDE);
+        }
+        if (HasOffer(interactor, NEED_ENTERTAINMENT))
+        {
+            m_currentNeeds.insert(NEED_ENTERTAINMENT);
+        }
+        m_currentNeeds.insert(NEED_ADRENALIN);
+    }
+    return !m_currentNeeds.empty();
+}
+
+void NeedController::AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount)
+{
+    if (!object || (code != NEED_REST && m_currentNeeds.contains(code)))
+    {
+        amount = 0.0f;
+        return;
+    }
+    const AnimCode animation = object->GetVariable<AnimCode>(ANIMATION);
+    const uint8_t kind = AnimationKindOf(animation);
+    bool keep = true;
+    switch (code)
+    {
+    case NEED_REST: {
+        if (animation >= 0 && animation < ANIM_CODE_COUNT)
+        {
+            amount *= GetExertionFactor(animation);
+        }
+        float scale = 0.0f;
+        const String* disease = object->FindVariableQuiet<String>(DISEASE);
+        if (disease && !disease->empty() &&
+            DISEASETABLE().GetDiseaseScaleNeedRest(*disease, scale) && scale > 1.0f)
+        {
+            amount *= scale;
+        }
+        break;
+    }
+    case NEED_DRY:
+        keep = kind == AnimCodes::kindInWater || kind == AnimCodes::kindSwimming ||
+               kind == AnimCodes::kindDiving ||
+               (!object->GetFlag(INDOOR) && AIWEATHERSYSTEM().precipitation > 0.0f);
+        break;
+    case NEED_ENERGY:
+        keep = kind != AnimCodes::kindOther;
+        break;
+    case NEED_COPULATE:
+        keep = !IsPregnant(object) && QuietFloat(*object, SATISFACTION, 0.0f) >= 1.0f;
+        break;
+    case NEED_RIDE: {
+        const GameObjectPtr interactor = GetInteractor(object);
+        keep = !HasOffer(interactor, NEED_RIDE);
+        if (keep && interactor && interactor->GetFlag(DOOR))
+        {
+            const uint32_t building = FindLinkedObjectWithFlag(interactor, BUILDING, 0);
+            keep =
+                !HasOffer(building ? GAMEOBJECTMANAGER().FindObject(building) : nullptr, NEED_RIDE);
+        }
+        break;
+    }
+    case NEED_WATCH: {
+        const float* diversity = object->FindVariableQuiet<float>(SATANIMALDIVERSITY);
+        const float level = QuietFloat(*object, NeedCodes::SatKey[NEED_WATCH], 0.0f);
+        keep = !(diversity && *diversity == 1.0f && level - amount <= 0.5f);
+        break;
+    }
+    case NEED_MONEY:
+        keep = object->GetVariable<int32_t>(MONEY) < object->GetVariable<int32_t>(MINMONEY);
+        break;
+    case NEED_GARBAGE:
+        keep = HoldsDecayedObject(*object);
+        break;
+    case NEED_MILK:
+        keep = !object->GetFlag(ANIMAL) || IsLactating(object);
+        break;
+    case NEED_CLEANHOOVES:
+    case NEED_CLEANFUR:
+        keep = !IsInStabling();
+        break;
+    default:
+        if (IsLactationFood(code))
+        {
+            keep = !(object->GetFlag(ANIMAL) && IsLactating(object));
+        }
+        else if (IsMountedFood(code))
+        {
+            keep = kind != AnimCodes::kindSeated;
+        }
+        break;
+    }
+    if (!keep)
+    {
+        amount = 0.0f;
+    }
+}
+
+void NeedController::AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount)
+{
+    if (!object)
+    {
+        amount = 0.0f;
+        return;
+    }
+    switch (code)
+    {
+    case NEED_REST: {
+        const String* disease = object->FindVariableQuiet<String>(DISEASE);
+        if (disease && !disease->empty())
+        {
+            amount = 0.0f;
+        }
+        break;
+    }
+    case NEED_RIDE: {
+        const GameObjectPtr vehicle = GetInteractor(object);
+        if (vehicle && vehicle->GetFlag(VEHICLE))
+        {
+            const AnimCode animation = vehicle->GetVariable<AnimCode>(ANIMATION);
+            if (AnimationKindOf(animation) == AnimCodes::kindOther && animation != ANIM_OPERATE)
+            {
+                amount = 0.0f;
+            }
+        }
+        break;
+    }
+    case NEED_ADRENALIN:
+        amount *= AdrenalinFactor(*object);
+        break;
+    case NEED_ENTERTAINMENT: {
+        const GameObjectPtr vehicle = GetInteractor(object);
+        if (!vehicle || !vehicle->GetFlag(VEHICLE))
+        {
+            break;
+        }
+        const AnimCode animation = vehicle->GetVariable<AnimCode>(ANIMATION);
+        if (AnimationKindOf(animation) == AnimCodes::kindOther && animation != ANIM_OPERATE)
+        {
+            amount = 0.0f;
+            break;
+        }
+        const GameObjectPtr show = GetInteractor(vehicle);
+        amount *= show ? QuietFloat(*show, NeedCodes::OfferKey[NEED_ENTERTAINMENT], 0.0f) : 0.0f;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+float NeedController::AdrenalinFactor(GameObject& rider)
+{
+    const GameObjectPtr vehicle = GetInteractor(&rider);
+    const auto vehicleScale = [&vehicle](HashKey key) {
+        return vehicle ? QuietFloat(*vehicle, key, 1.0f) : 1.0f;
+    };
+    float factor = 0.0f;
+    const float* velocity = rider.FindVariableQuiet<float>(MOUNTEDVELOCITY);
+    if (velocity && *velocity >= rider.GetVariable<float>(MINVELOCITY))
+    {
+        factor = *velocity * vehicleScale(SCALEMOUNTEDVELOCITY);
+    }
+    const float* acceleration = rider.FindVariableQuiet<float>(MOUNTEDACCELERATION);
+    if (acceleration && *acceleration >= rider.GetVariable<float>(MINACCELERATION))
+    {
+        factor += *acceleration * vehicleScale(SCALEMOUNTEDACCELERATION);
+    }
+    if (factor != 0.0f && vehicle)
+    {
+        factor *= QuietFloat(*vehicle, SCALESPEEDADRENALIN, 1.0f);
+    }
+    return factor;
+}
+
+bool NeedController::OnNeedSatisfied(GameObjectPtr object, NeedCode code)
+{
+    if (!object)
+    {
+        return false;
+    }
+    if (QuestSystemLink* quests = PARKSERVICES().quests)
+    {
+        ObjectiveEvent event;
+        event.typeCode = ObjectiveEvent::kObjectSatisfyNeed;
+        event.recordName = object->recordName;
+        event.folderName = object->folderName;
+        if (const WString* marker = object->FindVariableQuiet<WString>(OBJECTMARKER))
+        {
+            event.marker = *marker;
+        }
+        event.objectId = object->id;
+        event.actionCode = code;
+        quests->NotifyObjective(event);
+    }
+    else
+    {
+        static bool reported = false;
+        ReportMissingNeedLink(reported, "QUESTSYSTEM");
+    }
+    ActorController* controller = ActorControllerOf(*object);
+    return controller && controller->ShowActionFeedback(object, code);
+}
+
+void NeedController::OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount)
+{
+    if (!object)
+    {
+        return;
+    }
+    if (ActorController* controller = ActorControllerOf(*object))
+    {
+        controller->ProgressSkills(object, code, amount);
+    }
+    SendNeedOperation(*object, code, LocationServiceLocationManager::kNeedIncreased, amount);
+}
+
+void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount)
+{
+    if (!object)
+    {
+        return;
+    }
+    if (ActorController* controller = ActorControllerOf(*object))
+    {
+        controller->NoteNeedDecrease(object, code, amount);
+    }
+    SendNeedOperation(*object, code, LocationServiceLocationManager::kNeedDecreased, amount);
+}
+
+void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind,
+                                       float amount)
+{
+    if (!TestAppFlag(kNeedServerRole))
+    {
+        return;
+    }
+    LocationServiceLocationManager* server = PARKSERVICES().locationService;
+    if (!server)
+    {
+        static bool reported = false;
+        ReportMissingNeedLink(reported, "location service");
+        return;
+    }
+    server->SendObjectOperation(object.id, kind, NeedCodes::SatKey[code], amount);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The controller kind "need": the game's rules on the need machinery of its
+// base. It says which needs an object is satisfying now, when a need must not
+// drop or rise, and reports every change to the object's actor controller,
+// the quest system (a full need) and, on a location-service server, to the
+// clients. Attaching an object tidies its need variables. A network client or
+// a replay changes no need.
+
+#include "ai/controllers/BaseNeedController.h"
+
+#include <cstdint>
+
+class NeedController : public BaseNeedController
+{
+public:
+    // Completes NEEDLIST from the "need" variables, then drops the codes
+    // without one together with their satisfaction, lists and place; always true.
+    bool AddObject(GameObjectPtr object) override;
+    void Update(GameObjectPtr object) override;
+
+protected:
+    bool CollectSatisfiedNeeds(GameObjectPtr object) override;
+    void AdjustDecrease(GameObjectPtr object, NeedCode code, float& amount) override;
+    void AdjustIncrease(GameObjectPtr object, NeedCode code, float& amount) override;
+    bool OnNeedSatisfied(GameObjectPtr object, NeedCode code) override;
+    void OnNeedIncreased(GameObjectPtr object, NeedCode code, float amount) override;
+    void OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount) override;
+
+private:
+    void RemoveNeedVariables(GameObject& object, NeedCode code);
+    void AlignListValues(GameObject& object);
+    // The rider's share of a ride's speed and acceleration.
+    static float AdrenalinFactor(GameObject& rider);
+    // On a location-service server: the change to every client.
+    void SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind, float amount);
+};
