@@ -10,8 +10,10 @@
 #include <functional>
 #include <string_view>
 
+class DeveloperStatesLink;
 class GameAudioLink;
 class GameWorldLink;
+class LevelShotLink;
 class NiCamera;
 class SceneLink;
 class ScreensLink;
@@ -22,6 +24,8 @@ struct GameServices
     GameAudioLink* audio = nullptr;
     SceneLink* scene = nullptr;
     GameWorldLink* world = nullptr;
+    LevelShotLink* levelShot = nullptr;
+    DeveloperStatesLink* developer = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.
@@ -36,6 +40,8 @@ struct GameServices
     std::function<void()> refreshQuestList;
     // Shows the notice of that key.
     std::function<void(std::string_view key)> showNotice;
+    // Shows the notice of that key with texts for its placeholders, in order.
+    std::function<void(std::string_view key, const WStringList& arguments)> showNoticeWith;
 };
 
 inline GameServices& GAMESERVICES()
