@@ -8,10 +8,12 @@
 // nothing.
 
 #include "core/Singleton.h"
+#include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 #include <string_view>
 
+class Game;
 struct EventData;
 
 class TestImpl
@@ -137,7 +139,27 @@ public:
     bool FindSmoothPathConstants(const EventData& event);
 
 private:
+    // The running game; null before it exists.
+    static Game* GetGame();
+    // Whether the game has finished its initialisation.
+    static bool IsGameReady();
+    // The GUI counts as shown without a GUI link.
+    static bool IsGuiShown();
+    static bool IsEditorDialogOpen();
+    static bool IsDeveloper();
+    static bool IsInState(std::string_view state);
+    // The first object of the focus system; empty when none.
+    static GameObjectPtr GetFocusedObject();
+
+    // Mouse helpers.
     void ResetDrag();
+    uint32_t PickAtCursor() const;
+    // The object a click on the picked object selects.
+    static uint32_t RedirectPick(GameObjectPtr picked);
+
+    // Sets up, activates or releases the depth map and the shadow pass for
+    // the enabled depth-of-field and volume-light features.
+    static void RefreshPostProcessingPasses();
 
     bool m_registered = false;
 
@@ -155,7 +177,6 @@ private:
     // Developer switches.
     uint16_t m_savedCallbackLevel = 0;
     int8_t m_textureViewIndex = 0;
-    bool m_framerateShown = false;
     bool m_detailStage = false;
 };
 
