@@ -164,8 +164,7 @@ bool TestImpl::SaveLocation(const EventData& /*event*/)
     if (ChooseFile(u"loc", GlobalText(u"savelocation"), folder, false, name) &&
         LOADSAVE().SaveLocation(folder, name, false))
     {
-        const WString caption = GlobalText(u"captionsaved");
-        GAMESERVICES().inputGui->ShowMessageBox(caption, GlobalText(u"textsaved"),
+        GAMESERVICES().inputGui->ShowMessageBox(u"captionsaved", u"textsaved",
                                                 InputGuiLink::kNoButton, InputGuiLink::kButtonOk,
                                                 InputGuiLink::kNoButton, u"global");
     }

@@ -4,7 +4,7 @@
 // and the developer tools' world. Every call that changes something appends
 // one line to a shared journal; queries answer from public fields.
 
-#include "core/StringConvert.h"
+#include "StateJournal.h"
 #include "engine/main/math/NiPoint3.h"
 #include "game/BuildToolsLink.h"
 #include "game/DeveloperGraphicsLink.h"
@@ -22,31 +22,10 @@
 #include <string>
 #include <vector>
 
-class InputJournal
-{
-public:
-    std::vector<std::string> lines;
-    void Add(std::string line) { lines.push_back(std::move(line)); }
-    bool Has(const std::string& line) const
-    {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    size_t Count(const std::string& line) const
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-};
-
-inline std::string InputText(std::u16string_view text)
-{
-    const String narrow = WideToNarrow(text);
-    return std::string(narrow.data(), narrow.size());
-}
-
 class FakePicking : public PickingLink
 {
 public:
-    explicit FakePicking(InputJournal& journal) : m_journal(journal) {}
+    explicit FakePicking(StateJournal& journal) : m_journal(journal) {}
     uint32_t picked = 0;
     bool hasGround = false;
     NiPoint3 ground;
@@ -74,13 +53,13 @@ public:
     void AnimateFocus(float) override {}
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
 };
 
 class FakeBuildTools : public BuildToolsLink
 {
 public:
-    explicit FakeBuildTools(InputJournal& journal) : m_journal(journal) {}
+    explicit FakeBuildTools(StateJournal& journal) : m_journal(journal) {}
     int32_t state = kIdle;
     WString tool;
     WString selected;
@@ -143,13 +122,13 @@ public:
     void Redo() override {}
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
 };
 
 class FakeSelection : public ObjectSelectionLink
 {
 public:
-    explicit FakeSelection(InputJournal& journal) : m_journal(journal) {}
+    explicit FakeSelection(StateJournal& journal) : m_journal(journal) {}
     bool selects = true;
     int32_t bestAction = 0;
     bool serves = false;
@@ -180,13 +159,13 @@ public:
     }
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
 };
 
 class FakeInputGui : public InputGuiLink
 {
 public:
-    explicit FakeInputGui(InputJournal& journal) : m_journal(journal) {}
+    explicit FakeInputGui(StateJournal& journal) : m_journal(journal) {}
     bool shown = true;
     bool ready = true;
     bool overWidget = false;
@@ -202,14 +181,14 @@ public:
     int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view, int32_t, int32_t,
                            int32_t, std::u16string_view) override
     {
-        m_journal.Add("ask " + InputText(caption));
+        m_journal.Add("ask " + JournalText(caption));
         return answer;
     }
     int32_t ShowLoadSave(std::u16string_view extension, const WString&, const WString& folder,
                          bool load, WString& fileName) override
     {
-        m_journal.Add(std::string(load ? "load dialog " : "save dialog ") + InputText(extension));
-        dialogFolders.push_back(InputText(folder));
+        m_journal.Add(std::string(load ? "load dialog " : "save dialog ") + JournalText(extension));
+        dialogFolders.push_back(JournalText(folder));
         fileName = chosenFile;
         return dialogAnswer;
     }
@@ -230,7 +209,7 @@ public:
     void OpenLoadGame() override { m_journal.Add("open load game"); }
     void SetSaveGameName(const WString& name) override
     {
-        m_journal.Add("save game name " + InputText(name));
+        m_journal.Add("save game name " + JournalText(name));
     }
     void ToggleConsole() override {}
     void ToggleObjectBrowsers() override {}
@@ -240,7 +219,7 @@ public:
     void LoadGuiLayer(const WString&, const WString&) override {}
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
 };
 
 class FakeDeveloperGraphics : public DeveloperGraphicsLink
@@ -311,7 +290,7 @@ public:
 class FakeMusic : public MusicLink
 {
 public:
-    explicit FakeMusic(InputJournal& journal) : m_journal(journal) {}
+    explicit FakeMusic(StateJournal& journal) : m_journal(journal) {}
     bool available = true;
     int32_t state = kIdle;
     int32_t mode = kIdle;
@@ -337,7 +316,7 @@ public:
     void StopDeviceMusic() override { m_journal.Add("stop device music"); }
     bool OpenMusicStream(const WString& folder, const WString& title) override
     {
-        m_journal.Add("open " + InputText(folder) + "/" + InputText(title));
+        m_journal.Add("open " + JournalText(folder) + "/" + JournalText(title));
         return opens;
     }
     void StartMusicStream() override { m_journal.Add("start stream"); }
@@ -347,7 +326,7 @@ public:
     void SetFadeDuration(float) override {}
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
 };
 
 // Waypoints whose circle path turns the second waypoint to a rotation that
@@ -355,7 +334,7 @@ private:
 class FakeDeveloperWorld : public DeveloperWorldLink
 {
 public:
-    explicit FakeDeveloperWorld(InputJournal& journal) : m_journal(journal) {}
+    explicit FakeDeveloperWorld(StateJournal& journal) : m_journal(journal) {}
     std::map<std::string, std::pair<NiPoint3, float>> nodes;
     // Runs for each recomputed waypoint.
     std::function<void(GameObject& waypoint)> recompute;
@@ -409,6 +388,6 @@ public:
     bool HasCurrentCamera() const override { return true; }
 
 private:
-    InputJournal& m_journal;
+    StateJournal& m_journal;
     uint32_t m_nextWaypoint = 800;
 };

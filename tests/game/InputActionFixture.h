@@ -43,7 +43,7 @@ public:
     std::vector<std::string> messages;
     void ResetMessages() override {}
     void ResetNotices() override {}
-    void AddMessage(const WString& text) override { messages.push_back(InputText(text)); }
+    void AddMessage(const WString& text) override { messages.push_back(JournalText(text)); }
 };
 
 inline int32_t CursorValue(int32_t x, int32_t y)
@@ -146,7 +146,7 @@ protected:
     CapturedLog log;
     EditorGame game;
     TestImpl actions;
-    InputJournal journal;
+    StateJournal journal;
     FakePicking picking{journal};
     FakeBuildTools build{journal};
     FakeSelection selection{journal};
