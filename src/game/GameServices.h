@@ -10,10 +10,18 @@
 #include <functional>
 #include <string_view>
 
+class BuildToolsLink;
+class ClientConnectionLink;
+class DeveloperGraphicsLink;
 class DeveloperStatesLink;
+class DeveloperWorldLink;
 class GameAudioLink;
 class GameWorldLink;
+class InputGuiLink;
 class LevelShotLink;
+class MusicLink;
+class ObjectSelectionLink;
+class PickingLink;
 class NiCamera;
 class SceneLink;
 class ScreensLink;
@@ -26,6 +34,15 @@ struct GameServices
     GameWorldLink* world = nullptr;
     LevelShotLink* levelShot = nullptr;
     DeveloperStatesLink* developer = nullptr;
+    // The input actions' services.
+    PickingLink* picking = nullptr;
+    BuildToolsLink* buildTools = nullptr;
+    ObjectSelectionLink* selection = nullptr;
+    InputGuiLink* inputGui = nullptr;
+    DeveloperGraphicsLink* developerGraphics = nullptr;
+    ClientConnectionLink* clientConnection = nullptr;
+    DeveloperWorldLink* developerWorld = nullptr;
+    MusicLink* music = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.

@@ -3,6 +3,7 @@
 // states, and a fixture that runs a Game's state machine with them, the
 // park-service fakes and a load bar. Every call appends one line to a journal.
 
+#include "StateJournal.h"
 #include "UserFixture.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
@@ -34,27 +35,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-class StateJournal
-{
-public:
-    std::vector<std::string> lines;
-    void Add(std::string line) { lines.push_back(std::move(line)); }
-    bool Has(const std::string& line) const
-    {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    size_t Count(const std::string& line) const
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-};
-
-inline std::string JournalText(std::u16string_view text)
-{
-    const String narrow = WideToNarrow(text);
-    return std::string(narrow.data(), narrow.size());
-}
 
 class FakeScreens : public ScreensLink
 {

@@ -1109,6 +1109,7 @@ public:
     using FakeParkService::FakeParkService;
     void ResetMessages() override { m_log.Add("MessageSystem::ResetMessages"); }
     void ResetNotices() override { m_log.Add("MessageSystem::ResetNotices"); }
+    void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
 };
 
 class FakeMarket : public MarketLink, FakeParkService

@@ -33,4 +33,6 @@ public:
     virtual QuestLink* FindQuest(uint32_t questId) = 0;
     // The base name of the location whose quests run now.
     virtual void SetLocationName(const String& location) = 0;
+    // The folders searched for quest files; none unless the system says.
+    virtual WStringList GetQuestFolders() const { return {}; }
 };
