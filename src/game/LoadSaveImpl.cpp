@@ -317,6 +317,11 @@ void LoadSaveImpl::SetCompress(bool compress)
     }
 }
 
+bool LoadSaveImpl::GetCompress() const
+{
+    return m_document && m_document->GetTree().GetCompress();
+}
+
 WString LoadSaveImpl::GetExtension(const WString& name)
 {
     const size_t dot = name.rfind(u'.');

@@ -16,8 +16,9 @@
 
 #include <cstdint>
 
-class NiDX9Renderer;
+class IDirect3DDevice9;
 class NiRenderedTexture;
+class NiTextureRenderer;
 class NiScreenPolygon;
 class NiTexturingProperty;
 class ScreenshotWriter;
@@ -37,7 +38,7 @@ public:
     ScreenshotHandler& operator=(const ScreenshotHandler&) = delete;
 
     // Builds the flash polygon once and a new flash texture on every call; true.
-    bool Initialize(NiDX9Renderer* renderer);
+    bool Initialize(NiTextureRenderer* renderer);
     // Drops the flash texture, polygon and texturing property; the countdown ends.
     void Release();
 
@@ -52,7 +53,7 @@ public:
     // The draw's capture step, after the scene and before the GUI: saves the
     // requested picture and clears the request. True when the frame ends
     // there (a level shot is not presented).
-    bool CaptureFrame(NiDX9Renderer& renderer);
+    bool CaptureFrame(IDirect3DDevice9* device);
 
     // The flash texture while the flash flag is set; null otherwise.
     NiRenderedTexture* GetFlashTexture() const;

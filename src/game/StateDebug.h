@@ -23,6 +23,8 @@ public:
     // the profile saving of their leave.
     static WString LocationWithExtension(const WString& name);
     static void SaveProfile(std::u16string_view source);
+    // Loads the file from the first level folder; false when it does not load.
+    static bool LoadFromFirstLevelFolder(const WString& file);
 
 private:
     WString m_locationName;

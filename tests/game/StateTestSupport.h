@@ -68,6 +68,8 @@ public:
         m_journal.Add("inventory page " + std::to_string(page));
     }
     void RefreshFrontMenuInventory() override { m_journal.Add("refresh front-menu inventory"); }
+    void ToggleFacilityList() override { m_journal.Add("toggle facility list"); }
+    void BringFrontMenuToFront() override { m_journal.Add("front menu to front"); }
     void ClearNotices() override { m_journal.Add("clear notices"); }
     void ShowNotice(std::u16string_view key) override
     {

@@ -1,0 +1,39 @@
+#include "game/WorldDigest.h"
+
+#include "core/MTRand.h"
+#include "core/PathHelpers.h"
+#include "core/Rand15.h"
+#include "core/XMLDocument.h"
+#include "game/LoadSaveImpl.h"
+
+#include <sstream>
+
+String WorldDigest::Text()
+{
+    // The document collects the save in memory; it is discarded, never written.
+    XMLDocument document;
+    if (!document.Open(u"worlddigest.sav", XMLDocument::kCreate) || !LOADSAVE().Save(document))
+    {
+        document.Discard();
+        return String();
+    }
+    std::ostringstream generators;
+    MTRAND().SaveState(generators);
+    generators << "\n" << RAND15().GetState() << "\n";
+    String text = document.GetTree().WriteText();
+    document.Discard();
+    const std::string states = generators.str();
+    text.append(states.data(), states.size());
+    return text;
+}
+
+String WorldDigest::Compute()
+{
+    const String text = Text();
+    String digest;
+    if (text.empty() || !HashText(text, digest))
+    {
+        return String();
+    }
+    return digest;
+}
