@@ -180,7 +180,9 @@ private:
     bool m_detailStage = false;
 };
 
-inline TestImpl& TEST()
+// The name in parentheses keeps a function-like TEST macro (GoogleTest's)
+// from taking the declaration apart.
+inline TestImpl&(TEST)()
 {
     return Singleton<TestImpl>::Instance();
 }

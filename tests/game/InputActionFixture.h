@@ -68,6 +68,9 @@ protected:
         PARKSERVICES().focus = &focus;
         PARKSERVICES().messages = &messages;
         game.SetGameInitialised(true);
+        // Plain objects: only the variables a test gives them.
+        m_variableHook = GameObject::GetVariableHook();
+        GameObject::SetVariableHook(nullptr);
         // The event clock's first update catches up from 0 with many ticks.
         Frame();
     }
@@ -80,6 +83,7 @@ protected:
         PARKSERVICES().messages = nullptr;
         MultiselectionClear();
         GAMEOBJECTMANAGER().RemoveAllObjects();
+        GameObject::SetVariableHook(m_variableHook);
     }
 
     void Register(bool developer, uint32_t role = Game::kRoleStandAlone)
@@ -159,4 +163,5 @@ protected:
 
 private:
     float m_time = 0.0f;
+    GameObject::VariableHook m_variableHook = nullptr;
 };

@@ -79,7 +79,7 @@ TEST_F(TestImplActionsTest, EachActionChangesItsServiceAsTheTableSays)
              EXPECT_EQ(STATEAIRPORT().GetLocationName(), u"airport_public");
          }},
         {"Escape in a room answered no stays", [&] { Enter("room"); }, &TestImpl::Escape, 27, false,
-         [&] { EXPECT_EQ(game.GetRequestedState(), ""); }},
+         [&] { EXPECT_EQ(game.GetRequestedState(), "room"); }},
         {"Escape with the GUI hidden only shows it",
          [&] {
              Enter("room");
@@ -174,7 +174,6 @@ TEST_F(TestImplActionsTest, EachActionChangesItsServiceAsTheTableSays)
         graphics.shadowSetUps.clear();
         graphics.shadowActive = true;
         graphics.enabled = DeveloperGraphicsLink::kFeatureFineShadows;
-        game.RequestState("", false);
         c.setup();
         EXPECT_EQ((actions.*c.action)(KeyEvent(c.key)), c.consumed);
         c.check();
@@ -222,6 +221,7 @@ TEST_F(TestImplActionsTest, TheLocationDialogStartsInTheFirstFolderWithALocation
     std::ofstream(base / "first" / "sub" / "park.loc") << "x";
     std::ofstream(base / "second" / "lake.loc") << "x";
     const auto folder = [&](const char* name) { return NarrowToWide((base / name).string()); };
+    const String requested = game.GetRequestedState();
     game.m_levelPathList = {folder("empty"), folder("first"), folder("second")};
     EXPECT_TRUE(actions.LoadLocation(KeyEvent(113)));
     game.m_levelPathList = {folder("empty")};
@@ -231,7 +231,7 @@ TEST_F(TestImplActionsTest, TheLocationDialogStartsInTheFirstFolderWithALocation
     // Without any location the last folder examined is taken.
     EXPECT_EQ(gui.dialogFolders[1], (base / "empty").string());
     // Cancelled dialogs load and save nothing.
-    EXPECT_EQ(game.GetRequestedState(), "");
+    EXPECT_EQ(game.GetRequestedState(), requested);
 }
 
 TEST_F(TestImplActionsTest, ADialogThatCannotShowCountsAsCancelled)

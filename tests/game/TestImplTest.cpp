@@ -217,17 +217,18 @@ TEST_F(TestImplTest, AHeldOffsetAddsUpUntilTheDragTurnsTheObject)
     struct Case
     {
         int32_t offset;
+        uint32_t threshold;
         int turningTick; // 0: never within the ticks run
     };
-    // The first tick stores the start; a 10 px offset then adds 10 on each
-    // tick and reaches the 30 px threshold on the fourth.
-    const Case cases[] = {{10, 4}, {1, 0}, {0, 0}, {40, 2}};
+    // The first tick stores the start; a held offset of more than 1 px then
+    // adds itself on each tick until the distance reaches the threshold.
+    const Case cases[] = {{10, 30, 4}, {40, 30, 2}, {2, 4, 3}, {1, 3, 0}, {0, 1, 0}};
     Register(false);
     build.selected = u"bench";
-    build.distanceThreshold = 30;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.offset);
+        build.distanceThreshold = c.threshold;
         build.state = BuildToolsLink::kIdle;
         MoveCursor(200, 200);
         Post(evtKeyPress, kKeyMouseLeft);
