@@ -11,7 +11,6 @@
 #include "game/GameServices.h"
 #include "game/LoadSaveImpl.h"
 #include "game/RecordSystem.h"
-#include "game/TestImpl.h"
 #include "game/UserManager.h"
 #include "game/WorldDigest.h"
 #include "objects/GameObjectManager.h"
@@ -119,8 +118,7 @@ void ReplaySession::BuildTools::RemoveFocusedObjects()
     }
 }
 
-ReplaySession::ReplaySession(std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_actions(std::make_unique<TestImpl>())
+ReplaySession::ReplaySession(std::filesystem::path folder) : m_folder(std::move(folder))
 {
     m_game.AddApplicationStates();
     m_game.m_levelPathList = {Wide(m_folder)};
@@ -161,7 +159,7 @@ bool ReplaySession::Start()
     PARKSERVICES().records = &records;
     LOADSAVE().SetCompress(false);
     m_game.SetGameInitialised(true);
-    if (!m_actions->InitializeAfterGUI())
+    if (!m_actions.InitializeAfterGUI())
     {
         return false;
     }
@@ -177,7 +175,7 @@ bool ReplaySession::Start()
 
 void ReplaySession::Finish()
 {
-    m_actions->Release();
+    m_actions.Release();
     Singleton<RecordSystem>::Destroy();
     Singleton<NetMessageFactory>::Destroy();
     // Closes the event recording and replay files with the event system.
@@ -218,8 +216,8 @@ String ReplaySession::Play(const std::string& recording)
     if (path.extension() == ".rec")
     {
         RecordSystem& records = RECORDSYSTEM();
-        playing = records.OpenRecord(NarrowToWide(recording), Wide(m_folder)) &&
-                  records.StartReplay();
+        playing =
+            records.OpenRecord(NarrowToWide(recording), Wide(m_folder)) && records.StartReplay();
         RunFrames(&RecordReplaying);
     }
     else
@@ -252,9 +250,10 @@ bool ReplaySession::WriteFixtures()
 {
     Finish();
     GAMEOBJECTMANAGER().RemoveAllObjects();
-    const std::pair<const char16_t*, NiPoint3> park[] = {
-        {u"bench", NiPoint3(100, 100, 0)}, {u"bench", NiPoint3(200, 100, 0)},
-        {u"flower", NiPoint3(300, 150, 0)}, {u"marker", NiPoint3(120, 240, 0)}};
+    const std::pair<const char16_t*, NiPoint3> park[] = {{u"bench", NiPoint3(100, 100, 0)},
+                                                         {u"bench", NiPoint3(200, 100, 0)},
+                                                         {u"flower", NiPoint3(300, 150, 0)},
+                                                         {u"marker", NiPoint3(120, 240, 0)}};
     for (const auto& [record, at] : park)
     {
         const GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"deco", record, 0);

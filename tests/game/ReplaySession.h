@@ -9,21 +9,17 @@
 // The fakes act on the world where a session shows it: a click selects the
 // object under the cursor (world x and y at the cursor's pixel), Delete
 // removes the selection, and the questions of Escape are answered "yes".
-// (The input actions' header is kept out: its accessor TEST() would meet the
-// test framework's macro of that name.)
 
 #include "InputActionFakes.h"
-#include "app/FrameServices.h"
 #include "StateJournal.h"
+#include "app/FrameServices.h"
 #include "core/Strings.h"
 #include "game/Game.h"
+#include "game/TestImpl.h"
 #include "support/FakeParkServices.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
-
-class TestImpl;
 
 class ReplaySession
 {
@@ -55,7 +51,7 @@ private:
     StateJournal m_journal;
     FakeParkServices m_park;
     Game m_game;
-    std::unique_ptr<TestImpl> m_actions;
+    TestImpl m_actions;
     FakeDeveloperGraphics m_graphics;
     FakeMusic m_music{m_journal};
     FakeDeveloperWorld m_world{m_journal};

@@ -3,8 +3,8 @@
 // states, and a fixture that runs a Game's state machine with them, the
 // park-service fakes and a load bar. Every call appends one line to a journal.
 
-#include "StateJournal.h"
 #include "GameStateObjects.h"
+#include "StateJournal.h"
 #include "UserFixture.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     const bool fixtures = std::string(argv[1]) == "--fixtures";
     const fs::path folder = fs::absolute(fixtures ? argv[2] : argv[1]);
     // The session's saves and logs go to a folder of its own.
-    const fs::path work = fs::temp_directory_path() / ("replay_digest_" + std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("replay_digest_" + std::to_string(::getpid()));
     fs::create_directories(work);
     fs::current_path(work);
     ::setenv("XDG_DATA_HOME", (work / "userdata").c_str(), 1);
