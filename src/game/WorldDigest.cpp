@@ -6,6 +6,7 @@
 #include "core/XMLDocument.h"
 #include "game/LoadSaveImpl.h"
 
+#include <cctype>
 #include <sstream>
 
 String WorldDigest::Text()
@@ -30,10 +31,18 @@ String WorldDigest::Text()
 String WorldDigest::Compute()
 {
     const String text = Text();
-    String digest;
-    if (text.empty() || !HashText(text, digest))
+    String spaced;
+    if (text.empty() || !HashText(text, spaced))
     {
         return String();
+    }
+    String digest;
+    for (const char c : spaced)
+    {
+        if (c != ' ')
+        {
+            digest.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
     }
     return digest;
 }

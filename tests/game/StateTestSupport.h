@@ -3,6 +3,7 @@
 // states, and a fixture that runs a Game's state machine with them, the
 // park-service fakes and a load bar. Every call appends one line to a journal.
 
+#include "GameStateObjects.h"
 #include "StateJournal.h"
 #include "UserFixture.h"
 #include "app/EventSystem.h"
@@ -217,7 +218,7 @@ protected:
         EVENTSYSTEM().RemoveCallback(evtKeyPress, StateLocationService::kEscapeName);
         EVENTSYSTEM().Update(0.0f);
         game.DestroyStates();
-        DestroyStateObjects();
+        DestroyGameStateObjects();
         GAMESERVICES() = GameServices();
         FRAMESERVICES().loadBar = nullptr;
     }
@@ -241,25 +242,6 @@ protected:
         object->AddVariable<WString>("applastlocation", u"");
         object->AddVariable<bool>("animal", animal);
         return object;
-    }
-
-    static void DestroyStateObjects()
-    {
-        Singleton<StateNewGame>::Destroy();
-        Singleton<StateLoadGame>::Destroy();
-        Singleton<StateMainMenu>::Destroy();
-        Singleton<StateReplay>::Destroy();
-        Singleton<StateLogin>::Destroy();
-        Singleton<StateOutdoor>::Destroy();
-        Singleton<StateLocationService>::Destroy();
-        Singleton<StateClient>::Destroy();
-        Singleton<StateDebug>::Destroy();
-        Singleton<StateDSEditor>::Destroy();
-        Singleton<StatePerfTest>::Destroy();
-        Singleton<StateTest>::Destroy();
-        Singleton<StateStressTest>::Destroy();
-        Singleton<StateAirport>::Destroy();
-        Singleton<StateRoom>::Destroy();
     }
 
     FakeParkServices& park = fakes;
