@@ -1,12 +1,17 @@
 // Save and load of parks of 1k, 10k and 30k objects, plain and in the "COMP"
-// container: time per save or load, and the file's size in bytes.
+// container: time per save or load, and the file's size in bytes. The replay
+// of a recording of 10,000 object updates: recorded updates per second.
+#include "ai/AITime.h"
+#include "app/EventData.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "game/LoadSaveImpl.h"
+#include "game/RecordSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "online/NetDataType.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -96,6 +101,42 @@ void BM_LoadPark(benchmark::State& state)
     state.SetLabel(state.range(1) ? "COMP" : "plain");
 }
 
+// 10,000 moves of the park's 100 objects, ten to a tick, replayed in one step.
+void BM_ReplayUpdates(benchmark::State& state)
+{
+    constexpr int64_t kUpdates = 10000;
+    const WString folder = NarrowToWide(BenchFolder().string());
+    FillPark(100);
+    LOADSAVE().SetCompress(false);
+    RecordSystem& records = RECORDSYSTEM();
+    records.Initialize();
+    const std::vector<LocationObjectMessage::Entry> moved = {{NDT_POINT3, TRANSLATION}};
+    records.StartRecording(u"bench", folder);
+    for (int64_t i = 0; i < kUpdates; ++i)
+    {
+        AITIME().SetCount(i / 10);
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(uint32_t(1 + i % 100));
+        object->GetVariable<NiPoint3>(TRANSLATION).x = float(i);
+        records.AddObjectRecord(object->id, moved);
+    }
+    if (!records.StopRecording())
+    {
+        state.SkipWithError("the recording was not written");
+        return;
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        records.OpenRecord(u"bench", folder);
+        AITIME().SetCount(kUpdates);
+        records.StartReplay();
+        state.ResumeTiming();
+        records.Update(EventData());
+    }
+    state.SetItemsProcessed(state.iterations() * kUpdates);
+    state.counters["bytes"] = double(fs::file_size(BenchFolder() / "bench.rec"));
+}
+
 void ParkSizes(benchmark::internal::Benchmark* bench)
 {
     bench->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -104,3 +145,4 @@ void ParkSizes(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(BM_SavePark)->Apply(ParkSizes);
 BENCHMARK(BM_LoadPark)->Apply(ParkSizes);
+BENCHMARK(BM_ReplayUpdates)->Unit(benchmark::kMillisecond);

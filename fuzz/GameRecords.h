@@ -10,6 +10,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
 #include "core/LanguageImpl.h"
+#include "game/TestImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -26,10 +27,10 @@ inline bool AddGameVariables(GameObject& object)
 // The services the game readers reach, made before the exit step is registered.
 template <typename... Readers> void GameServicesFor()
 {
-    // Active objects join the AI systems.
+    // Active objects join the AI systems; a load ends with the attachment check.
     QuietServices<DataImpl, HashKeyCache, LanguageImpl, EventSystem, ParkServices,
                   GameObjectManager, ObjectSubordinator, TerrainImpl, AISystemImpl,
-                  CollisionSystemImpl, CCellPartitionSystemImpl, Readers...>();
+                  CollisionSystemImpl, CCellPartitionSystemImpl, TestImpl, Readers...>();
 }
 
 inline void UseGameRecords()

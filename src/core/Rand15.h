@@ -18,6 +18,7 @@ public:
     Rand15& operator=(const Rand15&) = delete;
 
     void Seed(uint32_t seed) { m_state = seed; }
+    uint32_t GetState() const { return m_state; }
     // The next number of the sequence, 0 to kMax.
     uint32_t Next();
 

@@ -46,6 +46,9 @@ public:
     void SetLockZoom(bool on);
     void SetLockMove(bool on);
     void SetChaseMode(bool on);
+    // The developer's free camera, which ignores the locks of the camera keys.
+    void SetEditMode(bool on) { m_editMode = on; }
+    bool IsEditMode() const { return m_editMode; }
     bool GetChaseMode() const;
     // The point the camera follows an object at, with the object's (or its
     // node's) rotation; false when the object does not exist.

@@ -190,6 +190,7 @@ void Game::ShutdownGame()
     ObjectAction::SetContextSource(nullptr);
     ObjectAction::SetLocationChange(nullptr);
     DIRECTCAMERACONTROLLER().Release();
+    StopService("TEST");
     StopService("GAMESHUTDOWN");
 }
 

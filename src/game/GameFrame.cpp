@@ -13,6 +13,7 @@
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/GameServices.h"
+#include "game/ScreenshotHandler.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/FocusSystemLink.h"
@@ -91,6 +92,12 @@ void Game::Draw()
     {
         GraphicSystemImpl::FrameData water;
         graphics.Render(nullptr, camera, &water);
+    }
+    // The picture holds the scene only; a level shot's frame ends with it.
+    if (SCREENSHOTHANDLER().CaptureFrame(renderer->GetD3DDevice()))
+    {
+        renderer->EndFrame();
+        return;
     }
     const GameServices& services = GAMESERVICES();
     if (camera && services.placePieMenu)

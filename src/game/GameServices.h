@@ -10,8 +10,18 @@
 #include <functional>
 #include <string_view>
 
+class BuildToolsLink;
+class ClientConnectionLink;
+class DeveloperGraphicsLink;
+class DeveloperStatesLink;
+class DeveloperWorldLink;
 class GameAudioLink;
 class GameWorldLink;
+class InputGuiLink;
+class LevelShotLink;
+class MusicLink;
+class ObjectSelectionLink;
+class PickingLink;
 class NiCamera;
 class SceneLink;
 class ScreensLink;
@@ -22,6 +32,17 @@ struct GameServices
     GameAudioLink* audio = nullptr;
     SceneLink* scene = nullptr;
     GameWorldLink* world = nullptr;
+    LevelShotLink* levelShot = nullptr;
+    DeveloperStatesLink* developer = nullptr;
+    // The input actions' services.
+    PickingLink* picking = nullptr;
+    BuildToolsLink* buildTools = nullptr;
+    ObjectSelectionLink* selection = nullptr;
+    InputGuiLink* inputGui = nullptr;
+    DeveloperGraphicsLink* developerGraphics = nullptr;
+    ClientConnectionLink* clientConnection = nullptr;
+    DeveloperWorldLink* developerWorld = nullptr;
+    MusicLink* music = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.
@@ -36,6 +57,8 @@ struct GameServices
     std::function<void()> refreshQuestList;
     // Shows the notice of that key.
     std::function<void(std::string_view key)> showNotice;
+    // Shows the notice of that key with texts for its placeholders, in order.
+    std::function<void(std::string_view key, const WStringList& arguments)> showNoticeWith;
 };
 
 inline GameServices& GAMESERVICES()

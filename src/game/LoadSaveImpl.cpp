@@ -11,6 +11,7 @@
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "game/PlayerDataLink.h"
+#include "game/TestImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
@@ -316,6 +317,11 @@ void LoadSaveImpl::SetCompress(bool compress)
     }
 }
 
+bool LoadSaveImpl::GetCompress() const
+{
+    return m_document && m_document->GetTree().GetCompress();
+}
+
 WString LoadSaveImpl::GetExtension(const WString& name)
 {
     const size_t dot = name.rfind(u'.');
@@ -486,6 +492,8 @@ bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
         RenewDisplayNames();
     }
     Console("Spielstand geladen");
+    // A damaged file may leave attachments whose parent is gone.
+    TEST().CheckForInvalidAttachments();
     return true;
 }
 

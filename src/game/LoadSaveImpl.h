@@ -47,6 +47,7 @@ public:
 
     // Files are written in the "COMP" container while set.
     void SetCompress(bool compress);
+    bool GetCompress() const;
     // Not owned; null while there is no user manager.
     void SetPlayerData(PlayerDataLink* playerData) { m_playerData = playerData; }
     // Destroys the document; loads and saves fail afterwards.

@@ -48,11 +48,12 @@ public:
     // the folder it is joined to: relative, without a drive, never climbing out.
     static bool StaysInFolder(std::u16string_view name);
 
-protected:
     // The load bar; without one, logs under the source, asks the application
-    // to quit and returns null.
+    // to quit and returns null. Every state's enter and leave checks it.
     static LoadBarLink* LoadBarOrQuit(std::u16string_view source);
     static void Step(LoadBarLink* loadBar, std::u16string_view key);
+
+protected:
     // Loads the file from the first level folder that can; logs when none can.
     static bool LoadFromLevelFolders(const WString& file);
     // Sets the location without the checks of SetLocation.

@@ -31,6 +31,9 @@ public:
     virtual void ShowInventoryPage(int32_t page) = 0;
     // The enabled state of the front-menu inventory's buttons.
     virtual void RefreshFrontMenuInventory() = 0;
+    // The front menu's facility list opens or closes; the front menu comes to the front.
+    virtual void ToggleFacilityList() = 0;
+    virtual void BringFrontMenuToFront() = 0;
 
     // The notice screen: empties its queue and text and hides it; shows a notice by text key.
     virtual void ClearNotices() = 0;

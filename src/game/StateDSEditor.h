@@ -1,6 +1,6 @@
 #pragma once
-// "dseditor": the DS level editor. The state is registered in the state table; what it shows
-// and does while active comes with the replay and developer tools.
+// "dseditor": switches the level editor into its DS editing mode and opens its
+// dialog opener and DS dialog; leaving ends the mode and keeps the dialogs.
 
 #include "app/ApplicationState.h"
 #include "core/Singleton.h"
@@ -9,8 +9,8 @@ class StateDSEditor : public ApplicationState
 {
 public:
     StateDSEditor() : ApplicationState("dseditor") {}
-    void Enter(const String& /*previous*/) override {}
-    void Leave(const String& /*next*/, bool /*flag*/) override {}
+    void Enter(const String& previous) override;
+    void Leave(const String& next, bool flag) override;
 };
 
 inline StateDSEditor& STATEDSEDITOR()

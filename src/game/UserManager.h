@@ -92,6 +92,10 @@ public:
     bool SaveUserObjects(const WString& name);
     // Reads a profile file into the world; ownerId 0 keeps the stored USERID.
     bool LoadUserObjects(uint32_t ownerId, const WString& path);
+    // The developer dialogs: load a chosen profile of a known user in place of
+    // the current avatar, or store the world as the chosen user's profile.
+    void LoadUserDialog();
+    void SaveUserDialog();
     // Whether an actor's animation survives storing.
     static bool KeepsAnimation(int32_t animation, uint32_t objectId);
 

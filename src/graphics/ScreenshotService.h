@@ -18,7 +18,7 @@ public:
     bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) override;
 
     // Null before Create and without a renderer.
-    ScreenshotWriter* GetWriter() const { return m_pkWriter.get(); }
+    ScreenshotWriter* GetWriter() const override { return m_pkWriter.get(); }
 
 private:
     std::unique_ptr<ScreenshotWriter> m_pkWriter;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+class ScreenshotWriter;
+
 class ScreenshotWriterLink
 {
 public:
@@ -13,4 +15,6 @@ public:
     // Takes the back buffer and writes it at once: folder\name, or a dated
     // name when either is empty. False when nothing was written.
     virtual bool SaveScreenshot(std::u16string_view folder, std::u16string_view name) = 0;
+    // The writer that holds a screenshot for its thread; null when there is none.
+    virtual ScreenshotWriter* GetWriter() const { return nullptr; }
 };

@@ -207,6 +207,8 @@ public:
     void RemoveVariable(RecordValueType type, std::string_view name) override;
 
     void AddVariableKey(HashKey key) { m_variableKeys.insert(key); }
+    // Forgets the names of every variable, so a record can be copied in anew.
+    void ClearVariableKeys() { m_variableKeys.clear(); }
     bool HasVariableKey(HashKey key) const { return m_variableKeys.contains(key); }
     const std::unordered_set<HashKey>& GetVariableKeys() const { return m_variableKeys; }
 

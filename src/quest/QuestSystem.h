@@ -74,6 +74,7 @@ public:
                           const WString& userName) override;
     QuestLink* FindQuest(uint32_t questId) override;
     void SetLocationName(const String& location) override { SetLocation(location); }
+    WStringList GetQuestFolders() const override { return m_questFolders; }
 
     const std::map<int32_t, QuestHandle>& GetRunningQuests() const { return m_runningQuests; }
     bool IsEnabled() const { return m_bEnabled; }

@@ -3,6 +3,8 @@
 // states, and a fixture that runs a Game's state machine with them, the
 // park-service fakes and a load bar. Every call appends one line to a journal.
 
+#include "GameStateObjects.h"
+#include "StateJournal.h"
 #include "UserFixture.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
@@ -34,27 +36,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-class StateJournal
-{
-public:
-    std::vector<std::string> lines;
-    void Add(std::string line) { lines.push_back(std::move(line)); }
-    bool Has(const std::string& line) const
-    {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    size_t Count(const std::string& line) const
-    {
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-};
-
-inline std::string JournalText(std::u16string_view text)
-{
-    const String narrow = WideToNarrow(text);
-    return std::string(narrow.data(), narrow.size());
-}
 
 class FakeScreens : public ScreensLink
 {
@@ -88,6 +69,8 @@ public:
         m_journal.Add("inventory page " + std::to_string(page));
     }
     void RefreshFrontMenuInventory() override { m_journal.Add("refresh front-menu inventory"); }
+    void ToggleFacilityList() override { m_journal.Add("toggle facility list"); }
+    void BringFrontMenuToFront() override { m_journal.Add("front menu to front"); }
     void ClearNotices() override { m_journal.Add("clear notices"); }
     void ShowNotice(std::u16string_view key) override
     {
@@ -235,7 +218,7 @@ protected:
         EVENTSYSTEM().RemoveCallback(evtKeyPress, StateLocationService::kEscapeName);
         EVENTSYSTEM().Update(0.0f);
         game.DestroyStates();
-        DestroyStateObjects();
+        DestroyGameStateObjects();
         GAMESERVICES() = GameServices();
         FRAMESERVICES().loadBar = nullptr;
     }
@@ -259,25 +242,6 @@ protected:
         object->AddVariable<WString>("applastlocation", u"");
         object->AddVariable<bool>("animal", animal);
         return object;
-    }
-
-    static void DestroyStateObjects()
-    {
-        Singleton<StateNewGame>::Destroy();
-        Singleton<StateLoadGame>::Destroy();
-        Singleton<StateMainMenu>::Destroy();
-        Singleton<StateReplay>::Destroy();
-        Singleton<StateLogin>::Destroy();
-        Singleton<StateOutdoor>::Destroy();
-        Singleton<StateLocationService>::Destroy();
-        Singleton<StateClient>::Destroy();
-        Singleton<StateDebug>::Destroy();
-        Singleton<StateDSEditor>::Destroy();
-        Singleton<StatePerfTest>::Destroy();
-        Singleton<StateTest>::Destroy();
-        Singleton<StateStressTest>::Destroy();
-        Singleton<StateAirport>::Destroy();
-        Singleton<StateRoom>::Destroy();
     }
 
     FakeParkServices& park = fakes;

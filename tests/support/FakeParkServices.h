@@ -1190,6 +1190,7 @@ public:
     {
         m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
     }
+    void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
 };
 
 class FakeMarket : public MarketLink, FakeParkService

@@ -1,7 +1,7 @@
 #pragma once
 // What the game terrain needs of the message system when a level is created
-// or loaded: an empty message queue and notice table; the actors' player
-// messages.
+// or loaded (an empty message queue and notice table), the actors' player
+// messages and those of the developer actions.
 
 #include "core/Strings.h"
 
@@ -18,4 +18,6 @@ public:
     // is the message's one parameter, and plays its sound.
     virtual void PostMessageForObject(const WString& key, uint32_t objectId,
                                       const WString& objectName) = 0;
+    // Adds a player message of that text (or text key).
+    virtual void AddMessage(const WString& text) = 0;
 };

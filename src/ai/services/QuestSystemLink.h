@@ -36,4 +36,6 @@ public:
     // The day's step of the random quests; a quest system that gives no
     // random quests does nothing.
     virtual void DailyRandomQuest() {}
+    // The folders searched for quest files; none unless the system says.
+    virtual WStringList GetQuestFolders() const { return {}; }
 };

@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the opening of a game recording and replays
+// whatever data flow it holds, with every recorded tick already due.
+#include "FuzzSupport.h"
+#include "GameRecords.h"
+#include "ai/AITime.h"
+#include "app/EventData.h"
+#include "game/LoadSaveImpl.h"
+#include "game/RecordSystem.h"
+#include "game/StateReplay.h"
+#include "online/NetMessageFactory.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::GameServicesFor<LoadSaveImpl, AITime, NetMessageFactory, StateReplay, RecordSystem>();
+    fuzzing::UseGameRecords();
+    const fuzzing::InputPath folder("record");
+    folder.Write(data, size, "input.rec");
+    RecordSystem& records = RECORDSYSTEM();
+    records.Initialize();
+    AITIME().SetCount(std::numeric_limits<int64_t>::max());
+    if (records.OpenRecord(u"input", folder.Wide()))
+    {
+        records.StartReplay();
+        // One step replays every due entry; the replay must have ended by then.
+        records.Update(EventData());
+        if (records.IsReplaying())
+        {
+            std::abort();
+        }
+    }
+    records.Reset();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The fingerprint of the running game that replay regression runs compare:
+// the SHA-1, as 40 hex digits, of the text a save of the current world
+// writes, followed by the states of the program's two random generators.
+// Equal worlds and generators give equal digests on every run.
+
+#include "core/Strings.h"
+
+class WorldDigest
+{
+public:
+    // The text that is hashed; empty when the world cannot be saved.
+    static String Text();
+    // Empty when the world cannot be saved.
+    static String Compute();
+};

@@ -1,0 +1,317 @@
+#include "ReplaySession.h"
+
+#include "GameStateObjects.h"
+#include "ai/AITime.h"
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "core/MTRand.h"
+#include "core/Rand15.h"
+#include "core/StringConvert.h"
+#include "game/GameServices.h"
+#include "game/LoadSaveImpl.h"
+#include "game/RecordSystem.h"
+#include "game/UserManager.h"
+#include "game/WorldDigest.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "online/NetDataType.h"
+#include "online/NetMessageFactory.h"
+#include "platform/win32/FileSystem.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+constexpr char kAdvanceAIName[] = "ReplaySession::AdvanceAI";
+constexpr int32_t kLeftButton = 256;
+constexpr int32_t kKeyTab = 9;
+constexpr int32_t kKeyEscape = 27;
+constexpr int32_t kKeyDelete = 46;
+constexpr int32_t kKeyF3 = 114;
+
+// The AI runs its steps of each timer tick, as the AI system's update does.
+bool AdvanceAI(const EventData& /*event*/)
+{
+    AITime& clock = AITIME();
+    for (int32_t step = 0; step < clock.ticksPerTimerEvent; ++step)
+    {
+        clock.IncCount();
+    }
+    return false;
+}
+
+bool EventsReplaying()
+{
+    return EVENTSYSTEM().IsReplaying();
+}
+
+bool RecordReplaying()
+{
+    return RECORDSYSTEM().IsReplaying();
+}
+
+EventData Input(int32_t type, int32_t key, int32_t value = 0)
+{
+    EventData event;
+    event.type = type;
+    event.key = key;
+    event.value = value;
+    return event;
+}
+
+// A press and release of the key, each in a frame of its own.
+void AddKey(std::vector<EventData>& script, int32_t key)
+{
+    script.push_back(Input(evtKeyPress, key));
+    script.push_back(Input(evtKeyRelease, key));
+}
+
+void AddClick(std::vector<EventData>& script, int32_t x, int32_t y)
+{
+    const int32_t cursor = static_cast<int32_t>((uint32_t(y) << 16) | uint16_t(x));
+    script.push_back(Input(evtMouseMove, 0, cursor));
+    AddKey(script, kLeftButton);
+}
+
+WString Wide(const std::filesystem::path& path)
+{
+    const std::u16string wide = platform::FromHostPath(path.string());
+    return WString(wide.data(), wide.size());
+}
+} // namespace
+
+uint32_t ReplaySession::Picking::PickObjectByColor(int32_t x, int32_t y)
+{
+    FakePicking::PickObjectByColor(x, y);
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        const NiPoint3* at = object->FindVariableQuiet<NiPoint3>(TRANSLATION);
+        if (at && std::fabs(at->x - float(x)) < 1.0f && std::fabs(at->y - float(y)) < 1.0f)
+        {
+            return id;
+        }
+    }
+    return 0;
+}
+
+bool ReplaySession::Selection::SelectObject(uint32_t id, bool multiple)
+{
+    FakeSelection::SelectObject(id, multiple);
+    selected = id;
+    return true;
+}
+
+void ReplaySession::Selection::Deselect(bool keep)
+{
+    FakeSelection::Deselect(keep);
+    selected = 0;
+}
+
+void ReplaySession::BuildTools::RemoveFocusedObjects()
+{
+    FakeBuildTools::RemoveFocusedObjects();
+    if (m_selection.selected != 0)
+    {
+        GAMEOBJECTMANAGER().RemoveObject(m_selection.selected);
+        m_selection.selected = 0;
+    }
+}
+
+ReplaySession::ReplaySession(std::filesystem::path folder) : m_folder(std::move(folder))
+{
+    m_game.AddApplicationStates();
+    m_game.m_levelPathList = {Wide(m_folder)};
+    m_gui.answer = InputGuiLink::kButtonYes;
+}
+
+ReplaySession::~ReplaySession()
+{
+    Finish();
+    m_game.DestroyStates();
+    DestroyGameStateObjects();
+}
+
+bool ReplaySession::Start()
+{
+    Finish();
+    // No user: a profile of an earlier session would bring its generator state along.
+    Singleton<UserManager>::Destroy();
+    Singleton<LoadSaveImpl>::Destroy();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    MTRAND().Seed(1337);
+    RAND15().Seed(1);
+    m_time = 0.0f;
+    m_journal.lines.clear();
+    m_selection.selected = 0;
+
+    GameServices& services = GAMESERVICES();
+    services.picking = &m_picking;
+    services.buildTools = &m_build;
+    services.selection = &m_selection;
+    services.inputGui = &m_gui;
+    services.developerGraphics = &m_graphics;
+    services.music = &m_music;
+    services.developerWorld = &m_world;
+    FRAMESERVICES().loadBar = [this]() -> LoadBarLink* { return &m_loadBar; };
+    RecordSystem& records = RECORDSYSTEM();
+    records.Initialize();
+    PARKSERVICES().records = &records;
+    LOADSAVE().SetCompress(false);
+    m_game.SetGameInitialised(true);
+    if (!m_actions.InitializeAfterGUI())
+    {
+        return false;
+    }
+    EVENTSYSTEM().AddCallback(kAdvanceAIName, std::make_unique<FunctionCallback1Param>(&AdvanceAI),
+                              evtTimer, 0, 0, 0, 0);
+    Frame();
+    STATEOUTDOOR().SetLocation(u"park");
+    // A new session enters the park again even when the last one ended in it.
+    m_game.RequestState("outdoor", true);
+    m_game.ChangeState();
+    return m_game.GetCurrentState() == "outdoor" && GAMEOBJECTMANAGER().GetObjectCount() > 0;
+}
+
+void ReplaySession::Finish()
+{
+    m_actions.Release();
+    Singleton<RecordSystem>::Destroy();
+    Singleton<NetMessageFactory>::Destroy();
+    // Closes the event recording and replay files with the event system.
+    Singleton<EventSystem>::Destroy();
+    Singleton<AITime>::Destroy();
+    GAMESERVICES() = GameServices();
+    FRAMESERVICES().loadBar = nullptr;
+    PARKSERVICES().records = nullptr;
+}
+
+void ReplaySession::Frame()
+{
+    EVENTSYSTEM().Update(m_time);
+    m_time += EVENTSYSTEM().GetTimerInterval();
+    // State requests take effect at the next tick, as the state machine's timer does it.
+    if (m_game.GetRequestedState() != m_game.GetCurrentState())
+    {
+        m_game.ChangeState();
+    }
+}
+
+void ReplaySession::RunFrames(bool (*running)())
+{
+    for (int frame = 0; frame < kMostFrames && running(); ++frame)
+    {
+        Frame();
+    }
+}
+
+String ReplaySession::Play(const std::string& recording)
+{
+    if (!Start())
+    {
+        return String();
+    }
+    const std::filesystem::path path = m_folder / recording;
+    bool playing = false;
+    if (path.extension() == ".rec")
+    {
+        RecordSystem& records = RECORDSYSTEM();
+        playing =
+            records.OpenRecord(NarrowToWide(recording), Wide(m_folder)) && records.StartReplay();
+        RunFrames(&RecordReplaying);
+    }
+    else
+    {
+        playing = EVENTSYSTEM().OpenReplay(Wide(path));
+        RunFrames(&EventsReplaying);
+    }
+    const String digest = playing ? WorldDigest::Compute() : String();
+    Finish();
+    return digest;
+}
+
+bool ReplaySession::RecordScript(const std::string& name, const std::vector<EventData>& script)
+{
+    if (!Start() || !EVENTSYSTEM().OpenRecording(Wide(m_folder / name)))
+    {
+        return false;
+    }
+    for (const EventData& event : script)
+    {
+        EVENTSYSTEM().PostEvent(event);
+        Frame();
+        Frame();
+    }
+    Finish();
+    return true;
+}
+
+bool ReplaySession::WriteFixtures()
+{
+    Finish();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    const std::pair<const char16_t*, NiPoint3> park[] = {{u"bench", NiPoint3(100, 100, 0)},
+                                                         {u"bench", NiPoint3(200, 100, 0)},
+                                                         {u"flower", NiPoint3(300, 150, 0)},
+                                                         {u"marker", NiPoint3(120, 240, 0)}};
+    for (const auto& [record, at] : park)
+    {
+        const GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"deco", record, 0);
+        if (!object)
+        {
+            return false;
+        }
+        object->GetVariable<NiPoint3>(TRANSLATION) = at;
+    }
+    LOADSAVE().SetCompress(false);
+    if (!LOADSAVE().SaveLocation(Wide(m_folder), u"park.loc", false))
+    {
+        return false;
+    }
+
+    // Clicks on two benches and on the ground, Delete of the selection, Tab.
+    std::vector<EventData> clicks;
+    AddClick(clicks, 100, 100);
+    AddClick(clicks, 200, 100);
+    AddKey(clicks, kKeyDelete);
+    AddClick(clicks, 50, 50);
+    AddKey(clicks, kKeyTab);
+    AddKey(clicks, kKeyTab);
+    // F3, a click, Delete, then Escape out of the park into the main menu.
+    std::vector<EventData> keys;
+    AddKey(keys, kKeyF3);
+    AddClick(keys, 120, 240);
+    AddKey(keys, kKeyDelete);
+    AddKey(keys, kKeyEscape);
+    if (!RecordScript("clicks.events", clicks) || !RecordScript("keys.events", keys))
+    {
+        return false;
+    }
+
+    // A game recording: the benches and the flower move over 60 AI ticks.
+    if (!Start())
+    {
+        return false;
+    }
+    RecordSystem& records = RECORDSYSTEM();
+    if (!records.StartRecording(u"moves", Wide(m_folder)))
+    {
+        return false;
+    }
+    const std::vector<LocationObjectMessage::Entry> moved = {{NDT_POINT3, TRANSLATION}};
+    for (int64_t tick = 1; tick <= 60; ++tick)
+    {
+        AITIME().SetCount(tick);
+        for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+        {
+            if (id % 3 == tick % 3)
+            {
+                object->GetVariable<NiPoint3>(TRANSLATION).x += float(tick);
+                records.AddObjectRecord(id, moved);
+            }
+        }
+    }
+    const bool written = records.StopRecording();
+    Finish();
+    return written;
+}

@@ -1,0 +1,74 @@
+// The replay regression's digest program:
+//   replay_digest <folder> <recording>   prints the digest the recording replays to
+//   replay_digest --fixtures <folder>    writes the fixture park and the scripted recordings
+// A golden digest of tests/game/data/replays/digests.txt is renewed with its output when a
+// change of the game is meant to change the replayed world.
+#include "ReplaySession.h"
+#include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
+#include "parkdata/AppGameObject.h"
+#include "platform/win32/FileSystem.h"
+#include "support/UserFolderTree.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+bool UseReplayRecords(const fs::path& records)
+{
+    DataImpl& data = DATA();
+    // Roots are given relative to the executable's folder.
+    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
+    const WString root(platform::FromHostPath(fs::relative(records, module).string()));
+    data.AddDataRoot(root);
+    data.AddTypeRoot(root);
+    data.SetObjectFactory(&GameObject::MakeRecordObject);
+    return data.Init(u".");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: replay_digest <folder> <recording> | --fixtures <folder>\n");
+        return 2;
+    }
+    const bool fixtures = std::string(argv[1]) == "--fixtures";
+    const fs::path folder = fs::absolute(fixtures ? argv[2] : argv[1]);
+    // The session's saves and logs go to a folder of its own.
+    const fs::path work =
+        fs::temp_directory_path() / ("replay_digest_" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    fs::current_path(work);
+    ::setenv("XDG_DATA_HOME", (work / "userdata").c_str(), 1);
+    ERRORLOG().SetConsoleFlag(false);
+    ERRORLOG().SetDebugFlag(false);
+    if (!UseReplayRecords(REPLAY_RECORDS) || !BuildUserFolderTree())
+    {
+        std::fprintf(stderr, "replay_digest: the fixture records could not be read\n");
+        return 1;
+    }
+    AppGameObject::Initialize();
+    int status = 0;
+    {
+        ReplaySession session(folder);
+        if (fixtures)
+        {
+            status = session.WriteFixtures() ? 0 : 1;
+        }
+        else
+        {
+            const String digest = session.Play(argv[2]);
+            std::printf("%s\n", digest.c_str());
+            status = digest.empty() ? 1 : 0;
+        }
+    }
+    fs::current_path(folder);
+    fs::remove_all(work);
+    return status;
+}
