@@ -3,13 +3,15 @@
 #include "FuzzSupport.h"
 #include "GameRecords.h"
 #include "game/LoadSaveImpl.h"
+#include "game/TestImpl.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::GameServicesFor<LoadSaveImpl>();
+    // A load checks attachments through the input actions.
+    fuzzing::GameServicesFor<LoadSaveImpl, TestImpl>();
     fuzzing::UseGameRecords();
     const fuzzing::InputPath folder("park");
     folder.Write(data, size, "input.sav");

@@ -7,6 +7,7 @@
 #include "game/LoadSaveImpl.h"
 #include "game/RecordSystem.h"
 #include "game/StateReplay.h"
+#include "game/TestImpl.h"
 #include "online/NetMessageFactory.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::GameServicesFor<LoadSaveImpl, AITime, NetMessageFactory, StateReplay, RecordSystem>();
+    fuzzing::GameServicesFor<LoadSaveImpl, AITime, NetMessageFactory, StateReplay, RecordSystem,
+                             TestImpl>();
     fuzzing::UseGameRecords();
     const fuzzing::InputPath folder("record");
     folder.Write(data, size, "input.rec");

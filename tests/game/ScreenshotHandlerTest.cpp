@@ -12,6 +12,7 @@
 #include "graphics/ScreenshotWriterLink.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
+#include "support/ShotTime.h"
 
 #include <chrono>
 #include <cmath>
@@ -97,20 +98,6 @@ private:
     StateJournal& m_journal;
 };
 
-// Monday 5 March 2012, 14:07:09.
-SYSTEMTIME ShotClock()
-{
-    SYSTEMTIME time{};
-    time.wYear = 2012;
-    time.wMonth = 3;
-    time.wDayOfWeek = 1;
-    time.wDay = 5;
-    time.wHour = 14;
-    time.wMinute = 7;
-    time.wSecond = 9;
-    return time;
-}
-
 class ScreenshotHandlerTest : public GameStateTest
 {
 protected:
@@ -118,7 +105,7 @@ protected:
     {
         SetFolderName(u"Screenshots", kFolderScreenshots);
         InitFolders(false);
-        const SYSTEMTIME time = ShotClock();
+        const SYSTEMTIME time = ShotTime();
         SetTestLocalTime(&time);
         GraphicServiceSlots slots;
         slots.screenshots = &slot;

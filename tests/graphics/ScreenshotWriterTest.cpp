@@ -8,6 +8,7 @@
 #include "graphics/ScreenshotCapture.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
+#include "support/ShotTime.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-// Monday 5 March 2012, 14:07:09.
-SYSTEMTIME ShotTime()
-{
-    SYSTEMTIME time;
-    time.wYear = 2012;
-    time.wMonth = 3;
-    time.wDayOfWeek = 1;
-    time.wDay = 5;
-    time.wHour = 14;
-    time.wMinute = 7;
-    time.wSecond = 9;
-    return time;
-}
-
 std::vector<uint8_t> ShotBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
