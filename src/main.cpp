@@ -32,6 +32,8 @@
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
 #include "economy/EcoSimImpl.h"
+#include "economy/Inventory.h"
+#include "economy/Kontor.h"
 #include "economy/MarketingSystem.h"
 #include "economy/MessageSystem.h"
 #include "economy/NoticeSystem.h"
@@ -67,6 +69,9 @@
 #include "game/LevelSettings.h"
 #include "game/LoadSaveImpl.h"
 #include "game/ObjectSetManager.h"
+#include "game/RecordSystem.h"
+#include "game/ScreenshotHandler.h"
+#include "game/TestImpl.h"
 #include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/CameraSystem.h"
@@ -493,6 +498,18 @@ void InstallGameServices(Game& game)
     };
     InstallService(
         "USERMANAGER", [] { return USERMANAGER().Initialize(); }, nullptr);
+    // Game recordings, screenshots and level shots, and the player's and
+    // developer's input actions.
+    park.records = &RECORDSYSTEM();
+    InstallService(
+        "RECORDSYSTEM", [] { return RECORDSYSTEM().Initialize(); },
+        [] { RECORDSYSTEM().Shutdown(); });
+    InstallService(
+        "SCREENSHOTHANDLER",
+        [&game] { return SCREENSHOTHANDLER().Initialize(game.GetRenderer()); },
+        [] { SCREENSHOTHANDLER().Release(); });
+    InstallService(
+        "TEST", [] { return TEST().InitializeAfterGUI(); }, [] { TEST().Release(); });
 }
 
 // The park's bank, messages, marketing and the notices' settings.
@@ -503,6 +520,8 @@ void InstallEconomyServices(const Game& game)
     park.economySection = &ECOSIM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
+    park.inventory = &INVENTORYSERVICE();
+    park.kontor = &KONTORSERVICE();
     InstallService(
         "GAMEPRESTART",
         [&game] {

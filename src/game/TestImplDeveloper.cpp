@@ -6,7 +6,7 @@
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "ai/services/WeatherSystem.h"
+#include "ai/services/WeatherSystemLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
@@ -70,7 +70,7 @@ void StepFog(bool up)
 {
     CAIWeatherSystemImpl& weather = AIWEATHERSYSTEM();
     weather.fog = StepTenth(weather.fog, up, 1.0f);
-    if (WeatherSystem* visual = PARKSERVICES().weather)
+    if (WeatherSystemLink* visual = PARKSERVICES().weather)
     {
         visual->SetIntensity(weather.fog);
     }

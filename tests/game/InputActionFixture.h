@@ -44,6 +44,10 @@ public:
     void ResetMessages() override {}
     void ResetNotices() override {}
     void AddMessage(const WString& text) override { messages.push_back(JournalText(text)); }
+    void PostMessageForObject(const WString& key, uint32_t, const WString&) override
+    {
+        messages.push_back(JournalText(key));
+    }
 };
 
 inline int32_t CursorValue(int32_t x, int32_t y)
