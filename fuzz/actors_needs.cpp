@@ -8,11 +8,15 @@
 #include "actors/CellListController.h"
 #include "actors/InteractorListController.h"
 #include "ai/AITime.h"
+#include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
+#include "core/MTRand.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>
@@ -129,7 +133,8 @@ void FillLists(GameObject& animal, NeedInput& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = fuzzing::LoadFlatPark();
+    static const bool ready = fuzzing::LoadFlatPark<AITime, CDateImpl, CAIWeatherSystemImpl, MTRand,
+                                                    ObjectSubordinator>();
     if (!ready)
     {
         return 0;

@@ -34,6 +34,8 @@ public:
     // Whether a path search ran since the flag was last cleared.
     bool WasPathQueried() const { return pathQueried; }
     void SetPathQueried(bool queried) { pathQueried = queried; }
+    // Path searches run since the system was made, for the benchmarks.
+    uint64_t GetPathSearchCount() const { return pathSearchCount; }
     // Whether a limited search used up its budget since the flag was last cleared.
     bool IsSearchExhausted() const { return searchExhausted; }
     void SetSearchExhausted(bool exhausted) { searchExhausted = exhausted; }
@@ -81,5 +83,6 @@ private:
     CollisionGroundPose& groundPose;
     cPathQueryCallBack queryCallBack;
     bool pathQueried = false;
+    uint64_t pathSearchCount = 0;
     bool searchExhausted = false;
 };
