@@ -82,7 +82,7 @@ void AIStepOfActors(benchmark::State& state)
     }
     // Every actor has listed what it met and started deciding.
     park.Run(20);
-    const uint64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
+    const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
     std::vector<double> stepMs;
     for (auto _ : state)
     {

@@ -240,7 +240,7 @@ iPath* CollisionPathQueries::FindPath(GameObjectPtr object, std::string_view kin
         path = agent->findShortestPathTo(context, target);
     }
     pathQueried = true;
-    ++pathSearchCount;
+    ++pathSearches;
     return QueryKeepNonEmpty(path);
 }
 
@@ -289,7 +289,7 @@ iPath* CollisionPathQueries::FindPathAway(GameObjectPtr object, std::string_view
         path = ground.Mesh()->findPathAway(agent->getShape(), context, start, awayFrom, reach);
     }
     pathQueried = true;
-    ++pathSearchCount;
+    ++pathSearches;
     return QueryKeepNonEmpty(path);
 }
 

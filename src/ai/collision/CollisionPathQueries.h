@@ -34,8 +34,8 @@ public:
     // Whether a path search ran since the flag was last cleared.
     bool WasPathQueried() const { return pathQueried; }
     void SetPathQueried(bool queried) { pathQueried = queried; }
-    // Path searches run since the system was made, for the benchmarks.
-    uint64_t GetPathSearchCount() const { return pathSearchCount; }
+    // Path searches run so far (shortest paths and paths away), for measuring.
+    int64_t GetPathSearchCount() const { return pathSearches; }
     // Whether a limited search used up its budget since the flag was last cleared.
     bool IsSearchExhausted() const { return searchExhausted; }
     void SetSearchExhausted(bool exhausted) { searchExhausted = exhausted; }
@@ -83,6 +83,6 @@ private:
     CollisionGroundPose& groundPose;
     cPathQueryCallBack queryCallBack;
     bool pathQueried = false;
-    uint64_t pathSearchCount = 0;
+    int64_t pathSearches = 0;
     bool searchExhausted = false;
 };

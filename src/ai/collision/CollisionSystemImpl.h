@@ -98,7 +98,7 @@ public:
     void SetQueryCentre(const cPosition& centre) { contexts.SetQueryCentre(centre); }
     bool WasPathQueried() const { return queries.WasPathQueried(); }
     void SetPathQueried(bool queried) { queries.SetPathQueried(queried); }
-    uint64_t GetPathSearchCount() const { return queries.GetPathSearchCount(); }
+    int64_t GetPathSearchCount() const { return queries.GetPathSearchCount(); }
     // Set when a limited path search aborts on its budget; list walks clear it
     // before each candidate and stop once it is set.
     bool IsSearchExhausted() const { return queries.IsSearchExhausted(); }
