@@ -1,7 +1,8 @@
-// Runs the need, need-place and candidate-list updates of one animal on a small flat park,
+// Runs the need, need-place, candidate-list and actor updates of one animal on a small flat park,
 // its needs, levels, candidate lists, cursors, newly met objects and cells taken from the input
 // as raw values: unknown need codes, lists and value lists of different lengths, cursors past
-// their ends, levels not finite. Nothing may crash, hang or read past a list.
+// their ends, levels not finite, AI states and skill lists of any length. Nothing may crash,
+// hang or read past a list.
 #include "FuzzPark.h"
 
 #include "actors/ActorController.h"
@@ -20,12 +21,14 @@
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 using NeedInput = fuzzing::ByteReader;
 
 struct NeedControllers
 {
+    ActorController* actor = nullptr;
     NeedController needs;
     NeedPositionController places;
     InteractorListController interactors;
@@ -36,8 +39,9 @@ NeedControllers& Controllers()
 {
     static NeedControllers* controllers = [] {
         NeedCodes::Build();
-        AISYSTEM().AddController("actor", new ActorController, 0);
         auto* made = new NeedControllers;
+        made->actor = new ActorController;
+        AISYSTEM().AddController("actor", made->actor, 0);
         made->needs.Initialize();
         made->interactors.Initialize();
         made->cells.Initialize();
@@ -129,6 +133,55 @@ void FillLists(GameObject& animal, NeedInput& in)
     animal.GetVariable<float>(INFLUENCERADIUS) = in.Raw<float>();
     animal.GetVariable<AnimCode>(ANIMATION) = static_cast<AnimCode>(in.Raw<int16_t>());
 }
+// Sets the variable, adding it when the animal lacks it.
+template <typename T> void Assign(GameObject& animal, std::string_view name, const T& value)
+{
+    const HashKey key = HashKeyCache::LookupOrAdd(name);
+    if (animal.HasVariable<T>(key))
+    {
+        animal.GetVariable<T>(key) = value;
+        return;
+    }
+    animal.AddVariable<T>(name, value);
+}
+
+// The actor controller's variables: any state, target, decay, skill lists
+// of any lengths and the indication.
+void FillActorState(GameObject& animal, NeedInput& in)
+{
+    static const int32_t kStates[] = {0, 1, 2, 3, 4, 5, 16, 18, 22};
+    const int32_t state = in.Flag() ? kStates[in.Raw<uint8_t>() % 9] : in.Raw<int32_t>();
+    Assign<int32_t>(animal, "aistate", state);
+    Assign<int32_t>(animal, "aistatetarget", in.Flag() ? state : in.Raw<int32_t>());
+    Assign<bool>(animal, "aistatechange", in.Flag());
+    animal.GetVariable<AnimCode>(TARGETANIM) = static_cast<AnimCode>(in.Raw<int16_t>());
+    animal.GetVariable<bool>(GRAVITYMODE) = in.Flag();
+    Assign<float>(animal, "decay", in.Raw<float>());
+    Assign<float>(animal, "decayspeed", in.Raw<float>());
+    Assign<uint16_t>(animal, "lastwaypointactionkeyreset", in.Raw<uint16_t>());
+    Assign<WString>(animal, "indicationobjectvisualisation",
+                    in.Flag() ? WString(u"eat") : WString(u"quest"));
+    Assign<String>(animal, "disease", String(in.Flag() ? "cut" : ""));
+    STDvector<AnimCode> anims(in.Raw<uint8_t>() % 4);
+    for (AnimCode& anim : anims)
+    {
+        anim = static_cast<AnimCode>(in.Raw<int16_t>());
+    }
+    STDvector<float> speeds(in.Raw<uint8_t>() % 4);
+    for (float& speed : speeds)
+    {
+        speed = in.Raw<float>();
+    }
+    STDvector<float> progress(in.Raw<uint8_t>() % 4);
+    for (float& value : progress)
+    {
+        value = in.Raw<float>();
+    }
+    Assign<STDvector<AnimCode>>(animal, "skillprogressanimlist", anims);
+    Assign<STDvector<float>>(animal, "skillprogressspeedlist", speeds);
+    Assign<STDvector<float>>(animal, "skillprogresslist", progress);
+    Assign<STDvector<bool>>(animal, "skillactivelist", STDvector<bool>(in.Raw<uint8_t>() % 4));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -151,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         FillNeeds(*animal, in);
         FillLists(*animal, in);
+        FillActorState(*animal, in);
         if (in.Flag())
         {
             controllers.needs.AddObject(animal);
@@ -163,6 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             controllers.cells.Update(animal);
             controllers.places.Update(animal);
             controllers.needs.Update(animal);
+            controllers.actor->Update(animal);
+            const auto need = static_cast<NeedCode>(in.Raw<int16_t>());
+            controllers.actor->ProgressSkills(animal, need, in.Raw<float>());
+            controllers.actor->ShowActionFeedback(animal, need);
         }
     }
     GAMEOBJECTMANAGER().RemoveAllObjects();

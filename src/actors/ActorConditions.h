@@ -1,7 +1,7 @@
 #pragma once
 // Small questions about an actor's condition that the controllers and screens
 // ask; each reads only the actor's variables and the code tables. Handles are
-// taken by value; a null handle answers false or 0.
+// taken by value; a null handle answers false (the averages 1).
 
 #include "objects/GameObjectPtr.h"
 

@@ -7,6 +7,7 @@
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
 #include "actors/InfluenceSearchArea.h"
+#include "actors/NetworkRoles.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "actors/ObjectValues.h"
 #include "actors/PathPlanners.h"
@@ -24,17 +25,6 @@
 #include <algorithm>
 
 namespace {
-constexpr uint32_t kClientRole = 2;
-
-// States of the base table.
-constexpr int32_t kStartState = 1;
-constexpr int32_t kDecideState = 2;
-constexpr int32_t kInteractorState = 3;
-constexpr int32_t kHoldState = 4;
-constexpr int32_t kMovingState = 5;
-constexpr int32_t kActingState = 16;
-constexpr int32_t kDecayState = 18;
-constexpr int32_t kOutsideHoldState = 22;
 // The message type every actor's default state takes.
 constexpr int32_t kGlobalMessageType = 3;
 

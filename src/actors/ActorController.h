@@ -37,6 +37,16 @@ class ActorController : public AIController,
                         public MessageController
 {
 public:
+    // States of the base table.
+    static constexpr int32_t kStartState = 1;
+    static constexpr int32_t kDecideState = 2;
+    static constexpr int32_t kInteractorState = 3;
+    static constexpr int32_t kHoldState = 4;
+    static constexpr int32_t kMovingState = 5;
+    static constexpr int32_t kActingState = 16;
+    static constexpr int32_t kDecayState = 18;
+    static constexpr int32_t kOutsideHoldState = 22;
+
     ActorController() = default;
     ~ActorController() override;
 

@@ -2,6 +2,7 @@
 
 #include "actors/ActorNeeds.h"
 #include "actors/ActorVariables.h"
+#include "actors/NetworkRoles.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/AudioSystemLink.h"
@@ -19,15 +20,8 @@
 #include <utility>
 
 namespace {
-constexpr uint32_t kStandaloneRole = 1;
-constexpr uint32_t kLocationServiceRole = 4;
 // An indication is shown for a care need below this level (a cure at any level).
 constexpr float kIndicationLevel = 0.5f;
-
-bool IsKnownNeed(NeedCode need)
-{
-    return need > NEED_NONE && static_cast<size_t>(need) < NeedCodes::Name.size();
-}
 
 String CurrentStateName()
 {
@@ -87,21 +81,6 @@ void PlayNeedSound(GameObject& actor, NeedCode need)
     }
 }
 
-void PostSkillUpgrade(const GameObject& actor)
-{
-    MessageSystemLink* messages = PARKSERVICES().messages;
-    if (!messages)
-    {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\ActorFeedback", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("message system"));
-        return;
-    }
-    messages->PostMessageForObject(u"skillupgrade", actor.id,
-                                   VariableOr<WString>(actor, OBJECTNAME, {}));
-}
-
 // The need whose name the indication shows; 0 when it shows something else.
 NeedCode NeedOfIndication(const WString& indication)
 {
@@ -121,6 +100,20 @@ bool BelongsToUser(const GameObject& actor)
     return avatar && users->IsInUserActorList(*avatar, actor.id);
 }
 } // namespace
+
+void PostMessageForActor(const char16_t* key, const GameObject& actor)
+{
+    MessageSystemLink* messages = PARKSERVICES().messages;
+    if (!messages)
+    {
+        static bool reported = false;
+        ERRORLOG()
+            .At(u"Source\\ActorFeedback", __LINE__)
+            .Console(std::exchange(reported, true), "# not available", String("message system"));
+        return;
+    }
+    messages->PostMessageForObject(key, actor.id, VariableOr<WString>(actor, OBJECTNAME, {}));
+}
 
 bool ShowNeedFeedback(GameObjectPtr actor, NeedCode need)
 {
@@ -169,7 +162,7 @@ void ProgressActorSkills(GameObjectPtr actor, NeedCode need, float amount, float
             if ((*progress)[i] >= 1.0f)
             {
                 (*progress)[i] = 1.0f;
-                PostSkillUpgrade(self);
+                PostMessageForActor(u"skillupgrade", self);
                 // The active list comes from data or a save: it may be shorter.
                 auto* active = self.FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST);
                 if (active && i < active->size())
@@ -198,7 +191,7 @@ void UpdateActorIndication(GameObjectPtr actor)
     GameObject& self = *actor;
     const String state = states->GetCurrentStateName();
     const WString* indication = self.FindVariableQuiet<WString>(INDICATIONOBJECTVISUALISATION);
-    if (!indication || !states->IsLocationStateName(state))
+    if (!indication || !states->NamesLocationState(state))
     {
         return;
     }
@@ -222,7 +215,8 @@ void UpdateActorIndication(GameObjectPtr actor)
     const NeedCode pressing = GetMostPressingCareNeed(actor, level);
     if (pressing != NEED_NONE && (level < kIndicationLevel || pressing == NEED_CURE))
     {
-        if (TestAppFlag(kStandaloneRole) && pressing != NEED_CURE && !BelongsToUser(self))
+        const bool standalone = !TestAppFlag(kClientRole | kLocationServiceRole);
+        if (standalone && pressing != NEED_CURE && !BelongsToUser(self))
         {
             return;
         }

@@ -13,3 +13,6 @@ bool ShowNeedFeedback(GameObjectPtr actor, NeedCode need);
 // times stepSeconds; a finished skill becomes active and posts "skillupgrade".
 void ProgressActorSkills(GameObjectPtr actor, NeedCode need, float amount, float stepSeconds);
 void UpdateActorIndication(GameObjectPtr actor);
+// The player message of the text key about the actor, naming it; without a
+// message system logged once.
+void PostMessageForActor(const char16_t* key, const GameObject& actor);

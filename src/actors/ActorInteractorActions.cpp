@@ -1,6 +1,7 @@
 #include "actors/ActorInteractorActions.h"
 
 #include "actors/ActorController.h"
+#include "actors/ActorFeedback.h"
 #include "actors/ActorModes.h"
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
@@ -18,7 +19,6 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/DoorPassageLink.h"
 #include "ai/services/EcoSimLink.h"
-#include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
@@ -34,12 +34,6 @@
 #include <utility>
 
 namespace {
-constexpr int32_t kDecideState = 2;
-constexpr int32_t kInteractorState = 3;
-constexpr int32_t kMovingState = 5;
-constexpr int32_t kActingState = 16;
-constexpr int32_t kDecayState = 18;
-constexpr int32_t kOutsideHoldState = 22;
 
 // Limits of the actions that end by time.
 constexpr float kWaitSeconds = 20.0f;
@@ -50,9 +44,9 @@ constexpr double kMaxSwimRadius = 5000.0;
 // The animation code of a second kind of attack.
 constexpr AnimCode kBiteCode = static_cast<AnimCode>(228);
 
-const char16_t* const kLogSource = u"ActorInteractorActions";
+const char16_t* const kLogSource = u"Source\\ActorInteractorActions";
 
-GameObjectPtr FindObject(uint32_t id)
+GameObjectPtr FindById(uint32_t id)
 {
     GameObjectPtr object;
     GAMEOBJECTMANAGER().GetObject(id, object);
@@ -61,7 +55,8 @@ GameObjectPtr FindObject(uint32_t id)
 
 int32_t RestingState(const GameObject& actor)
 {
-    return FlagOf(actor, INDOOR) ? kInteractorState : kDecideState;
+    return FlagOf(actor, INDOOR) ? ActorController::kInteractorState
+                                 : ActorController::kDecideState;
 }
 
 void StandWithoutInteractor(const GameObjectPtr& actor)
@@ -69,24 +64,12 @@ void StandWithoutInteractor(const GameObjectPtr& actor)
     SetActorInteractorTarget(actor, ANIM_STAND, GameObjectPtr(), 0, String());
 }
 
-void ReportMissingLink(bool& reported, const char* service)
-{
-    ERRORLOG()
-        .At(kLogSource, __LINE__)
-        .Console(std::exchange(reported, true), "# not available", String(service));
-}
-
-// The player message about the object, naming it.
-void PostObjectMessage(const char16_t* key, const GameObject& object)
+void ReportMissingEconomy()
 {
     static bool reported = false;
-    MessageSystemLink* messages = PARKSERVICES().messages;
-    if (!messages)
-    {
-        ReportMissingLink(reported, "message system");
-        return;
-    }
-    messages->PostMessageForObject(key, object.id, VariableOr<WString>(object, OBJECTNAME, {}));
+    ERRORLOG()
+        .At(kLogSource, __LINE__)
+        .Console(std::exchange(reported, true), "# not available", String("economy"));
 }
 
 void SetFlagVariable(GameObject& object, HashKey key, bool value)
@@ -112,7 +95,7 @@ void StepIntoTraversal(const GameObjectPtr& actor, const GameObjectPtr& interact
     {
         return;
     }
-    GameObjectPtr passage = FindObject(VariableOr<uint32_t>(*interactor, INTERACTORID, 0));
+    GameObjectPtr passage = FindById(VariableOr<uint32_t>(*interactor, INTERACTORID, 0));
     cPosition point;
     float heading = 0.0f;
     if (passage && GetPassagePoint(actor, passage, false, point, heading))
@@ -128,7 +111,7 @@ void LeaveTraversal(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     {
         return;
     }
-    GameObjectPtr jamb = FindObject(FindLinkedObjectWithFlag(interactor, JAMB, 0));
+    GameObjectPtr jamb = FindById(FindLinkedObjectWithFlag(interactor, JAMB, 0));
     if (jamb &&
         AppGameObject::IsInFrontOf(jamb, actor) != AppGameObject::IsInFrontOf(jamb, interactor))
     {
@@ -146,7 +129,7 @@ void LeaveTraversal(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     const uint32_t count = kind ? CountLinkedObjectsWithFlag(interactor, kind) : 0;
     for (uint32_t n = 0; n < count; ++n)
     {
-        GameObjectPtr piece = FindObject(FindLinkedObjectWithFlag(interactor, kind, int32_t(n)));
+        GameObjectPtr piece = FindById(FindLinkedObjectWithFlag(interactor, kind, int32_t(n)));
         cPosition point;
         float heading = 0.0f;
         if (!piece || piece == interactor || !GetTraversalEntry(actor, piece, point, heading) ||
@@ -164,7 +147,7 @@ void LeaveTraversal(const GameObjectPtr& actor, const GameObjectPtr& interactor)
         return;
     }
     SetActorInteractorTarget(actor, ANIM_STAND, interactor, 0, String());
-    StateMachine::SetTargetState(actor, kInteractorState);
+    StateMachine::SetTargetState(actor, ActorController::kInteractorState);
 }
 
 // The building an interactor belongs to: itself when it is one.
@@ -174,7 +157,7 @@ GameObjectPtr BuildingOf(const GameObjectPtr& interactor)
     {
         return interactor;
     }
-    return FindObject(FindLinkedObjectWithFlag(interactor, BUILDING, 0));
+    return FindById(FindLinkedObjectWithFlag(interactor, BUILDING, 0));
 }
 
 void ArriveIndoor(const GameObjectPtr& actor, const GameObjectPtr& interactor)
@@ -183,7 +166,7 @@ void ArriveIndoor(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     if (building)
     {
         SetActorInteractorTarget(actor, ANIM_STAND, building, 0, String());
-        StateMachine::SetTargetState(actor, kInteractorState);
+        StateMachine::SetTargetState(actor, ActorController::kInteractorState);
     }
 }
 
@@ -203,11 +186,10 @@ bool MayEnter(const GameObjectPtr& actor, const GameObjectPtr& building)
     {
         return true;
     }
-    static bool reported = false;
     EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     if (!ecoSim)
     {
-        ReportMissingLink(reported, "economy");
+        ReportMissingEconomy();
         return true;
     }
     return ecoSim->PayFacilityFee(actor, building);
@@ -300,13 +282,13 @@ void ArriveOutdoor(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     if (interactor && interactor->GetFlag(BUILDING))
     {
         SetActorInteractorTarget(actor, ANIM_STAND, interactor, 0, String());
-        StateMachine::SetTargetState(actor, kInteractorState);
+        StateMachine::SetTargetState(actor, ActorController::kInteractorState);
         return;
     }
     SetFlagVariable(*actor, INDOOR, false);
     if (actor->GetFlag(VISITOR) && interactor)
     {
-        if (GameObjectPtr building = FindObject(FindLinkedObjectWithFlag(interactor, BUILDING, 0)))
+        if (GameObjectPtr building = FindById(FindLinkedObjectWithFlag(interactor, BUILDING, 0)))
         {
             AddToCount(*building, INTERACTORCOUNT, -1);
         }
@@ -319,7 +301,7 @@ void StartSwimming(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     if (!COLLISIONSYSTEM().IsInWater(actor))
     {
         StopActor(actor);
-        StateMachine::SetTargetState(actor, kDecideState);
+        StateMachine::SetTargetState(actor, ActorController::kDecideState);
         return;
     }
     if (interactor && interactor->GetFlag(CELLWATER))
@@ -332,23 +314,23 @@ void StartSwimming(const GameObjectPtr& actor, const GameObjectPtr& interactor)
         }
         MoveOnCurve(actor, radius, ANIM_SWIM, GameObjectPtr(), 0);
     }
-    StateMachine::SetTargetState(actor, kActingState);
+    StateMachine::SetTargetState(actor, ActorController::kActingState);
 }
 
 void Attack(const GameObjectPtr& actor, const GameObjectPtr& victim)
 {
     if (!victim || !(victim->GetFlag(ANIMAL) || victim->GetFlag(VISITOR)) ||
-        StateMachine::GetTargetState(victim) == kDecayState)
+        StateMachine::GetTargetState(victim) == ActorController::kDecayState)
     {
         return;
     }
     SetActorInteractorTarget(victim, ANIM_HURT, actor, -1, String());
-    StateMachine::SetTargetState(victim, kMovingState);
+    StateMachine::SetTargetState(victim, ActorController::kMovingState);
     String* disease = victim->FindVariableQuiet<String>(DISEASE);
     if (disease && disease->empty())
     {
         *disease = "cut";
-        PostObjectMessage(u"injured", *victim);
+        PostMessageForActor(u"injured", *victim);
     }
 }
 
@@ -357,7 +339,7 @@ void Talk(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     if (interactor)
     {
         StopActor(interactor);
-        StateMachine::SetTargetState(actor, kActingState);
+        StateMachine::SetTargetState(actor, ActorController::kActingState);
     }
 }
 
@@ -422,7 +404,8 @@ private:
 void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObjectPtr interactor,
                       int32_t& code)
 {
-    if (!actor || IsAIGuardActive() || StateMachine::GetTargetState(actor) == kOutsideHoldState)
+    if (!actor || IsAIGuardActive() ||
+        StateMachine::GetTargetState(actor) == ActorController::kOutsideHoldState)
     {
         return;
     }
@@ -448,7 +431,7 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
     GameObjectPtr rider;
     for (const uint32_t childId : VariableOr<STDvector<uint32_t>>(self, CHILDIDLIST, {}))
     {
-        GameObjectPtr child = FindObject(childId);
+        GameObjectPtr child = FindById(childId);
         if (child && child->HasVariableKey(ACTORANIM))
         {
             rider = child;
@@ -498,7 +481,7 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
         ArriveOutdoor(actor, interactor);
         return;
     case ANIM_WAIT:
-        StateMachine::SetTargetState(actor, kActingState);
+        StateMachine::SetTargetState(actor, ActorController::kActingState);
         return;
     case ANIM_FIGHT:
     case kBiteCode:
@@ -507,7 +490,7 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
     case ANIM_RUN:
         if (GetTargetAnim(actor) == ANIM_RUN)
         {
-            StateMachine::SetTargetState(actor, kActingState);
+            StateMachine::SetTargetState(actor, ActorController::kActingState);
         }
         else
         {
@@ -527,7 +510,7 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
     default:
         break;
     }
-    if (StateMachine::GetTargetState(actor) != kDecayState)
+    if (StateMachine::GetTargetState(actor) != ActorController::kDecayState)
     {
         StateMachine::SetTargetState(actor, RestingState(self));
     }
@@ -568,11 +551,11 @@ bool CheckActorActionEnd(GameObjectPtr actor, GameObjectPtr, AnimCode code)
     }
     if (code == ANIM_SWIM && !COLLISIONSYSTEM().IsInWater(actor))
     {
-        return stopAnd(kDecideState);
+        return stopAnd(ActorController::kDecideState);
     }
     if (code == ANIM_TALK && moveTime > talkLimit)
     {
-        return stopAnd(kDecideState);
+        return stopAnd(ActorController::kDecideState);
     }
     return true;
 }
@@ -633,7 +616,7 @@ void GoActorToPoint(ActorController& controller, GameObjectPtr actor, const NiPo
     }
     if (walking)
     {
-        StateMachine::SetTargetState(actor, kMovingState);
+        StateMachine::SetTargetState(actor, ActorController::kMovingState);
     }
     controller.StartWalking(actor, true);
 }
@@ -656,10 +639,10 @@ bool GoActorToObject(ActorController& controller, GameObjectPtr actor, GameObjec
     {
         // The animal waits for the actor.
         SetActorInteractorTarget(target, ANIM_WAIT, actor, -1, String());
-        StateMachine::SetTargetState(target, kMovingState);
+        StateMachine::SetTargetState(target, ActorController::kMovingState);
     }
     controller.StartWalking(actor, false);
-    StateMachine::SetTargetState(actor, kMovingState);
+    StateMachine::SetTargetState(actor, ActorController::kMovingState);
     return true;
 }
 

@@ -83,12 +83,6 @@ const std::array<NeedCellList, 6>& NeedCellLists()
     return lists;
 }
 
-// Need codes come from data and saves: only codes inside the tables count.
-bool IsKnownNeed(NeedCode need)
-{
-    return need > NEED_NONE && static_cast<size_t>(need) < NeedCodes::Name.size();
-}
-
 bool HasLevel(const GameObject& actor, NeedCode need)
 {
     return IsKnownNeed(need) && actor.FindVariableQuiet<float>(NeedCodes::SatKey[need]) != nullptr;
@@ -116,10 +110,11 @@ bool IsFoodOrDrinkNeed(NeedCode need)
            (need >= 54 && need <= 68);
 }
 
+// Grooming, food and drink (the animals' kinds and eat and drink), sympathy.
 bool IsCareNeed(NeedCode need)
 {
     return (need >= NEED_CLEANHOOVES && need <= 205) || (need >= 16 && need <= 28) || need == 30 ||
-           need == NEED_SYMPATHY;
+           need == NEED_EAT || need == NEED_DRINK || need == NEED_SYMPATHY;
 }
 
 // A pressing movement need waits while its training need is unfinished.
@@ -253,10 +248,10 @@ WalkResult WalkObjectList(ActorController& controller, const GameObjectPtr& acto
 WalkResult WalkCellList(ActorController& controller, const GameObjectPtr& actor, NeedCode need,
                         const NeedCellList& cells, uint32_t limit)
 {
-    const auto lookup = [layer = cells.layer](int32_t cell) {
-        return COLLISIONSYSTEM().QueryByKind(layer, cell);
+    const auto lookup = [layer = cells.layer](GameInt cell) {
+        return COLLISIONSYSTEM().QueryByKind(layer, cell.value);
     };
-    return WalkCandidates<int32_t>(controller, actor, need, cells.keys, limit, lookup,
+    return WalkCandidates<GameInt>(controller, actor, need, cells.keys, limit, lookup,
                                    &WrapCellListPos);
 }
 
@@ -325,6 +320,11 @@ WalkResult TryNeed(ActorController& controller, const GameObjectPtr& actor, Need
     return WalkResult::None;
 }
 } // namespace
+
+bool IsKnownNeed(NeedCode need)
+{
+    return need > NEED_NONE && static_cast<size_t>(need) < NeedCodes::Name.size();
+}
 
 AnimCode GetObjectNeedOffer(GameObjectPtr actor, GameObjectPtr object, NeedCode need, float& value)
 {

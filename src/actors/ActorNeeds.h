@@ -20,6 +20,8 @@ inline constexpr uint32_t kStaffNeedCandidateLimit = 100;
 // Every food need at or below this level: the actor looks only for food and drink.
 inline constexpr float kStarvingLevel = 0.25f;
 
+// Need codes come from data and saves: only codes inside the need tables count.
+bool IsKnownNeed(NeedCode need);
 // The object's action for the need and its offer, lowered by its decay; value
 // 0 for a closed object or an indoor actor, code and value 0 when the object
 // does not serve the need at all (inactive, without the offer, with a FEE).

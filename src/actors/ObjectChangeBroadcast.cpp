@@ -1,5 +1,6 @@
 #include "actors/ObjectChangeBroadcast.h"
 
+#include "actors/NetworkRoles.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManager.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr uint32_t kClientRole = 2;
-constexpr uint32_t kLocationServiceRole = 4;
 
 using Entry = LocationObjectMessage::Entry;
 using Entries = std::vector<Entry>;

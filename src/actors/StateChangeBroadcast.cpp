@@ -1,5 +1,6 @@
 #include "actors/StateChangeBroadcast.h"
 
+#include "actors/NetworkRoles.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "core/KeyNames.h"
@@ -7,9 +8,6 @@
 #include "objects/Keywords.h"
 
 namespace {
-constexpr uint32_t kClientRole = 2;
-constexpr uint32_t kLocationServiceRole = 4;
-
 void SendStateChange(uint32_t objectId, LocationObjectMessage::Kind kind)
 {
     LocationObjectMessage message;

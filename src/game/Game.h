@@ -63,7 +63,7 @@ public:
                       uint32_t& portalId) const override;
     bool GetCurrentLocation(WString& location) const override;
     String GetCurrentStateName() const override;
-    bool IsLocationStateName(const String& name) const override;
+    bool NamesLocationState(const String& name) const override;
     bool GetStateLocation(const String& stateName, WString& location) const override;
 
     // The settings file whose password is read; a password in a file others

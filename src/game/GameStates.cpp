@@ -277,7 +277,7 @@ String Game::GetCurrentStateName() const
     return GetCurrentState();
 }
 
-bool Game::IsLocationStateName(const String& name) const
+bool Game::NamesLocationState(const String& name) const
 {
     return ::IsLocationStateName(std::string_view(name.data(), name.size()));
 }

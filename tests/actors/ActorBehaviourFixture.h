@@ -9,11 +9,13 @@
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 class ActorBehaviourFixture : public MotionParkFixture
@@ -34,35 +36,48 @@ protected:
                          int32_t state = 2)
     {
         GameObjectPtr animal = Walker(x, y);
-        animal->AddVariable<bool>("animal", true);
-        animal->GetVariable<bool>(GRAVITYMODE) = true;
-        animal->GetVariable<AnimCode>(TARGETANIM) = ANIM_STAND;
-        animal->AddVariable<float>("influenceradius", 2000.0f);
-        animal->AddVariable<int32_t>("aistate", state);
-        animal->AddVariable<int32_t>("aistatetarget", state);
-        animal->AddVariable<bool>("aistatechange", false);
-        animal->AddVariable<WString>("indicationobjectvisualisation", WString());
-        animal->AddVariable<WString>("objectname", WString(u"Bella"));
-        animal->AddVariable<String>("disease", String());
+        Put<bool>(animal, "animal", true);
+        Put<bool>(animal, "gravitymode", true);
+        Put<AnimCode>(animal, "targetanim", ANIM_STAND);
+        Put<float>(animal, "influenceradius", 2000.0f);
+        Put<int32_t>(animal, "aistate", state);
+        Put<int32_t>(animal, "aistatetarget", state);
+        Put<bool>(animal, "aistatechange", false);
+        Put<WString>(animal, "indicationobjectvisualisation", WString());
+        Put<WString>(animal, "objectname", WString(u"Bella"));
+        Put<String>(animal, "disease", String());
         STDvector<NeedCode> list;
         for (const auto& [need, level] : needs)
         {
             list.push_back(need);
             SetLevel(animal, need, level);
-            animal->AddVariable<float>(MakeNeedName(need), 1.0f);
+            Put<float>(animal, MakeNeedName(need), 1.0f);
         }
-        animal->AddVariable<STDvector<NeedCode>>("needlist", list);
+        Put<STDvector<NeedCode>>(animal, "needlist", list);
         animal->controllerName = "actor";
         return animal;
     }
 
+    // Sets the variable, adding it when the object lacks it.
+    template <typename T> static void Put(GameObject& object, std::string_view name, const T& value)
+    {
+        const HashKey key = HashKeyCache::LookupOrAdd(name);
+        if (object.HasVariable<T>(key))
+        {
+            object.GetVariable<T>(key) = value;
+            return;
+        }
+        object.AddVariable<T>(name, value);
+    }
+    template <typename T>
+    static void Put(const GameObjectPtr& object, std::string_view name, const T& value)
+    {
+        Put<T>(*object, name, value);
+    }
+
     static void SetLevel(const GameObjectPtr& actor, NeedCode need, float level)
     {
-        if (!actor->HasVariable<float>(NeedCodes::SatKey[need]))
-        {
-            actor->AddVariable<float>(MakeSatName(need), level);
-        }
-        actor->GetVariable<float>(NeedCodes::SatKey[need]) = level;
+        Put<float>(actor, MakeSatName(need), level);
     }
 
     static WString Indication(const GameObjectPtr& actor)

@@ -24,24 +24,24 @@ TEST_F(ActorConditionsTest, PregnancyHatchingAndKindFollowTheirVariables)
     GameObjectPtr a = Animal(400.0f, 400.0f, {});
     GameObjectPtr b = Animal(500.0f, 400.0f, {});
     EXPECT_FALSE(IsPregnant(a));
-    a->AddVariable<int64_t>("gestationcount", -1);
+    Put<int64_t>(a, "gestationcount", -1);
     EXPECT_FALSE(IsPregnant(a));
     Var<int64_t>(a, GESTATIONCOUNT) = 0;
     EXPECT_TRUE(IsPregnant(a));
 
     EXPECT_FALSE(IsInHatchPeriod(a));
-    a->AddVariable<int64_t>("lifecount", 0);
+    Put<int64_t>(a, "lifecount", 0);
     EXPECT_FALSE(IsInHatchPeriod(a)) << "no hatch period";
     GLOBALDATE().SetTicksPerDay(100);
-    a->AddVariable<int32_t>("durationhatch", 2);
+    Put<int32_t>(a, "durationhatch", 2);
     Var<int64_t>(a, LIFECOUNT) = 5999;
     EXPECT_TRUE(IsInHatchPeriod(a));
     Var<int64_t>(a, LIFECOUNT) = 6000;
     EXPECT_FALSE(IsInHatchPeriod(a));
 
-    a->AddVariable<String>("kind", String("Pony"));
+    Put<String>(a, "kind", String("Pony"));
     EXPECT_FALSE(IsSameKind(a, b));
-    b->AddVariable<String>("kind", String("pony"));
+    Put<String>(b, "kind", String("pony"));
     EXPECT_FALSE(IsSameKind(a, b)) << "case counts";
     Var<String>(b, KIND) = String("Pony");
     EXPECT_TRUE(IsSameKind(a, b));
@@ -50,6 +50,6 @@ TEST_F(ActorConditionsTest, PregnancyHatchingAndKindFollowTheirVariables)
     Var<String>(a, DISEASE) = String("cut");
     EXPECT_TRUE(IsDiseased(a));
     EXPECT_FALSE(HasCopulateNeed(a));
-    a->AddVariable<float>(MakeNeedName(NEED_COPULATE), 1.0f);
+    Put<float>(a, MakeNeedName(NEED_COPULATE), 1.0f);
     EXPECT_TRUE(HasCopulateNeed(a));
 }

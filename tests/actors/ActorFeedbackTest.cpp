@@ -17,11 +17,10 @@ protected:
     {
         GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_EAT, 0.5f}});
         Var<AnimCode>(animal, ANIMATION) = ANIM_RUN;
-        animal->AddVariable<STDvector<AnimCode>>("skillprogressanimlist", {ANIM_WALK, ANIM_RUN});
-        animal->AddVariable<STDvector<float>>("skillprogressspeedlist", {0.1f, 0.1f});
-        animal->AddVariable<STDvector<float>>("skillprogresslist", {0.0f, progress});
-        animal->AddVariable<STDvector<bool>>("skillactivelist",
-                                             STDvector<bool>(activeCount, false));
+        Put<STDvector<AnimCode>>(animal, "skillprogressanimlist", {ANIM_WALK, ANIM_RUN});
+        Put<STDvector<float>>(animal, "skillprogressspeedlist", {0.1f, 0.1f});
+        Put<STDvector<float>>(animal, "skillprogresslist", {0.0f, progress});
+        Put<STDvector<bool>>(animal, "skillactivelist", STDvector<bool>(activeCount, false));
         return animal;
     }
 
@@ -119,13 +118,13 @@ TEST_F(ActorFeedbackTest, AShortActiveListOrUnequalProgressListsAreNeverWrittenP
 TEST_F(ActorFeedbackTest, AMetNeedShowsItsSymbolAndClearsTheSymbolOfItsProgress)
 {
     GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_EAT, 0.5f}});
-    animal->AddVariable<String>("indicationsatisfactionincreaseeat", String("munching"));
+    Put<String>(animal, "indicationsatisfactionincreaseeat", String("munching"));
     controller->ProgressSkills(animal, NEED_EAT, 0.1f);
     EXPECT_EQ(Indication(animal), u"munching");
     EXPECT_FALSE(controller->ShowActionFeedback(animal, NEED_EAT));
     EXPECT_EQ(Indication(animal), u"") << "the progress symbol goes";
 
-    animal->AddVariable<String>("indicationsatisfiedeat", String("full"));
+    Put<String>(animal, "indicationsatisfiedeat", String("full"));
     EXPECT_FALSE(controller->ShowActionFeedback(animal, NEED_EAT));
     EXPECT_EQ(Indication(animal), u"full");
 }

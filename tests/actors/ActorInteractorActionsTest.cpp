@@ -37,7 +37,7 @@ TEST_F(ActorInteractorActionsTest, TimedActionsEndAtTheirLimits)
         Var<float>(animal, MOVETIME) = c.moveTime;
         if (c.talkTime > 0.0f)
         {
-            animal->AddVariable<float>(String("time") + AnimCodes::Name[ANIM_TALK], c.talkTime);
+            Put<float>(animal, String("time") + AnimCodes::Name[ANIM_TALK], c.talkTime);
         }
         const std::string name =
             std::string(AnimCodes::Name[c.code].data(), AnimCodes::Name[c.code].size()) + " at " +
@@ -80,7 +80,7 @@ TEST_F(ActorInteractorActionsTest, AFightCutsAHealthyVictimOnce)
     EXPECT_EQ(m_fakes.log.Starting("MessageSystem::PostMessageForObject"),
               std::vector<std::string>{"MessageSystem::PostMessageForObject injured " +
                                        std::to_string(victim->id) + " Bella"});
-    EXPECT_EQ(Target(animal), 2) << "the attacker decides again";
+    EXPECT_EQ(Target(animal), 5) << "the attacker's state is its own affair";
 
     StateMachine::SetTargetState(victim, 18);
     Var<AnimCode>(victim, TARGETANIM) = ANIM_STAND;
@@ -118,7 +118,10 @@ TEST_F(ActorInteractorActionsTest, AWalkToAPointOpensTheActorsDoorsOnlyWhilePlan
     auto* doors = new FakeDoorController;
     AISYSTEM().AddController("door", doors, 0);
     GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 2);
-    animal->AddVariable<bool>("waternavigator", true);
+    Put<bool>(animal, "waternavigator", false);
+    Var<bool>(animal, WATERMODE) = true;
+    // The start-up setting: the budget counts checks every 5 search steps.
+    System().GetQueryCallBack().frequency = 5;
     System().GetQueryCallBack().budget = 33;
 
     controller->GoToPoint(animal, NiPoint3(1100.5f, 700.5f, 0.0f), 0, 0);
@@ -127,7 +130,7 @@ TEST_F(ActorInteractorActionsTest, AWalkToAPointOpensTheActorsDoorsOnlyWhilePlan
     EXPECT_EQ(Target(animal), 5);
     EXPECT_EQ(Var<cPosition>(animal, TARGETPOS), At(1100, 700));
     EXPECT_EQ(Var<AnimCode>(animal, WALKANIM), ANIM_RUN);
-    EXPECT_TRUE(Var<bool>(animal, WATERMODE)) << "the water navigator's mode comes back";
+    EXPECT_FALSE(Var<bool>(animal, WATERMODE)) << "the mode follows WATERNAVIGATOR";
     EXPECT_EQ(System().GetQueryCallBack().budget, 33);
     EXPECT_EQ(System().GetQueryRange(), 0);
 
@@ -140,7 +143,7 @@ TEST_F(ActorInteractorActionsTest, AnAnimalThatIsVisitedWaitsForItsVisitor)
 {
     GameObjectPtr keeper = Animal(400.0f, 400.0f, {}, 2);
     GameObjectPtr pony = Animal(900.0f, 400.0f, {}, 2);
-    pony->AddVariable<bool>("interactoranydirection", true);
+    Put<bool>(pony, "interactoranydirection", true);
     ASSERT_TRUE(controller->GoToObject(keeper, pony, ANIM_STROKE));
     EXPECT_EQ(Target(keeper), 5);
     EXPECT_EQ(Var<uint32_t>(keeper, INTERACTORID), pony->id);

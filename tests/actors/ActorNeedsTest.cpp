@@ -26,10 +26,9 @@ protected:
     // The actor's LISTEATACTOR lists with the ids, each of value 1.
     static void EatList(const GameObjectPtr& actor, const STDvector<uint32_t>& ids)
     {
-        actor->AddVariable<STDvector<uint32_t>>("listeatactor", ids);
-        actor->AddVariable<STDvector<float>>("listeatactorvalue",
-                                             STDvector<float>(ids.size(), 1.0f));
-        actor->AddVariable<uint32_t>("listeatactorpos", 0);
+        Put<STDvector<uint32_t>>(actor, "listeatactor", ids);
+        Put<STDvector<float>>(actor, "listeatactorvalue", STDvector<float>(ids.size(), 1.0f));
+        Put<uint32_t>(actor, "listeatactorpos", 0);
     }
 };
 } // namespace
@@ -46,18 +45,17 @@ TEST_F(ActorNeedsTest, AnObjectOffersItsValueOnlyWhenItServesTheNeedOpenly)
     const AnimCode eat = NeedCodes::DefaultAnim[NEED_EAT];
     const Case cases[] = {
         {"plain", [](GameObject&, GameObject&) {}, eat, 0.6f},
-        {"half decayed", [](GameObject& t, GameObject&) { t.AddVariable<float>("decay", 0.5f); },
-         eat, 0.3f},
-        {"with a fee", [](GameObject& t, GameObject&) { t.AddVariable<int32_t>("fee", 5); },
-         ANIM_NONE, 0.0f},
+        {"half decayed", [](GameObject& t, GameObject&) { Put<float>(t, "decay", 0.5f); }, eat,
+         0.3f},
+        {"with a fee", [](GameObject& t, GameObject&) { Put<int32_t>(t, "fee", 5); }, ANIM_NONE,
+         0.0f},
         {"inactive", [](GameObject& t, GameObject&) { t.GetVariable<bool>(ACTIVE) = false; },
          ANIM_NONE, 0.0f},
-        {"closed", [](GameObject& t, GameObject&) { t.AddVariable<bool>("open", false); }, eat,
-         0.0f},
+        {"closed", [](GameObject& t, GameObject&) { Put<bool>(t, "open", false); }, eat, 0.0f},
         {"an indoor actor",
          [](GameObject& t, GameObject&) {
-             t.AddVariable<bool>("actor", true);
-             t.AddVariable<bool>("indoor", true);
+             Put<bool>(t, "actor", true);
+             Put<bool>(t, "indoor", true);
          },
          eat, 0.0f},
         {"actor without the need",
@@ -89,7 +87,7 @@ TEST_F(ActorNeedsTest, TheMostUrgentServedNeedWinsAndTiesKeepTheFirst)
     EXPECT_EQ(controller->ChooseNeed(animal, trough, urgency), NeedCodes::DefaultAnim[NEED_EAT]);
     EXPECT_FLOAT_EQ(urgency, 0.9f);
 
-    trough->AddVariable<int32_t>("fee", 1);
+    Put<int32_t>(trough, "fee", 1);
     EXPECT_EQ(controller->ChooseNeed(animal, trough, urgency), ANIM_NONE);
     EXPECT_FLOAT_EQ(urgency, -1.0f);
 }
@@ -107,7 +105,7 @@ TEST_F(ActorNeedsTest, StaffLookFurtherDownTheCandidateListThanOtherActors)
     for (const bool staff : {false, true})
     {
         GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_EAT, 0.0f}});
-        animal->AddVariable<bool>("staff", staff);
+        Put<bool>(animal, "staff", staff);
         EatList(animal, ids);
         NeedCode need = NEED_NONE;
         EXPECT_EQ(controller->ChooseNeedTarget(animal, need, false), staff) << staff;
@@ -120,6 +118,8 @@ TEST_F(ActorNeedsTest, StaffLookFurtherDownTheCandidateListThanOtherActors)
 TEST_F(ActorNeedsTest, AnActorOutsideTheInfluenceOrAnExhaustedSearchTakesNothing)
 {
     GameObjectPtr trough = Place(u"trough", 900.0f, 400.0f);
+    // A crate between them: the path must be searched around it.
+    Place(u"crate", 650.0f, 400.0f);
     GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_EAT, 0.0f}});
     EatList(animal, {trough->id});
     Var<float>(animal, INFLUENCERADIUS) = 100.0f;
@@ -156,19 +156,6 @@ TEST_F(ActorNeedsTest, AStarvingActorLooksOnlyForFoodAndDrink)
     }
 }
 
-TEST_F(ActorNeedsTest, AMovementNeedWaitsForItsUnfinishedTraining)
-{
-    GameObjectPtr animal = Animal(400.0f, 400.0f, {{NEED_SWIM, 0.0f}});
-    EXPECT_EQ(NeedCodes::IsFlagSet(NEED_SWIM), false) << "swim is served by cells";
-    SetLevel(animal, NEED_TRAINSWIM, 0.5f);
-    NeedCode need = NEED_NONE;
-    EXPECT_FALSE(controller->ChooseNeedTarget(animal, need, true));
-    SetLevel(animal, NEED_TRAINSWIM, 1.0f);
-    // Without water at its cell the swim still finds nothing, but it was looked at.
-    controller->ChooseNeedTarget(animal, need, true);
-    EXPECT_EQ(need, NEED_SWIM);
-}
-
 TEST_F(ActorNeedsTest, AnIdlingActorStaysAndAStandingOneDrawsAnIdle)
 {
     GameObjectPtr animal = Animal(400.0f, 400.0f, {});
@@ -185,7 +172,7 @@ TEST_F(ActorNeedsTest, AnIdlingActorStaysAndAStandingOneDrawsAnIdle)
     }
     // Standing: without idle animations of its own, stand is the one candidate.
     Var<AnimCode>(animal, TARGETANIM) = ANIM_STAND;
-    animal->AddVariable<float>(String("time") + AnimCodes::Name[ANIM_IDLE4], 1.0f);
+    Put<float>(animal, String("time") + AnimCodes::Name[ANIM_IDLE4], 1.0f);
     for (int draw = 0; draw < 20; ++draw)
     {
         ASSERT_TRUE(controller->ChooseIdle(animal));

@@ -31,8 +31,8 @@ TEST_F(ActorStateTableTest, TheWayPointKeyIsForgottenTwentyFiveUpdatesAfterItWas
     for (const Case& c : {Case{26, 0, 0}, Case{25, 26, 7}, Case{1, 2, 7}, Case{0, 0, 7}})
     {
         GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 4);
-        animal->AddVariable<int32_t>("lastwaypointactionkey", 7);
-        animal->AddVariable<uint16_t>("lastwaypointactionkeyreset", c.counter);
+        Put<int32_t>(animal, "lastwaypointactionkey", 7);
+        Put<uint16_t>(animal, "lastwaypointactionkeyreset", c.counter);
         controller->Update(animal);
         EXPECT_EQ(Var<uint16_t>(animal, LASTWAYPOINTACTIONKEYRESET), c.counterAfter) << c.counter;
         EXPECT_EQ(Var<int32_t>(animal, LASTWAYPOINTACTIONKEY), c.keyAfter) << c.counter;
@@ -62,8 +62,8 @@ TEST_F(ActorStateTableTest, ADecayedActorIsClampedToItsBoundAndRemoved)
 {
     GLOBALDATE().SetTicksPerDay(100);
     GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 18);
-    animal->AddVariable<float>("decay", 0.99f);
-    animal->AddVariable<float>("decayspeed", 2.0f);
+    Put<float>(animal, "decay", 0.99f);
+    Put<float>(animal, "decayspeed", 2.0f);
     const uint32_t id = animal->id;
 
     controller->Update(animal);
@@ -71,9 +71,9 @@ TEST_F(ActorStateTableTest, ADecayedActorIsClampedToItsBoundAndRemoved)
     EXPECT_EQ(Find(id), nullptr);
 
     GameObjectPtr capped = Animal(400.0f, 400.0f, {}, 18);
-    capped->AddVariable<float>("decay", 0.5f);
-    capped->AddVariable<float>("decayspeed", 2.0f);
-    capped->AddVariable<float>("maxdecay", 0.5f);
+    Put<float>(capped, "decay", 0.5f);
+    Put<float>(capped, "decayspeed", 2.0f);
+    Put<float>(capped, "maxdecay", 0.5f);
     controller->Update(capped);
     EXPECT_FLOAT_EQ(Var<float>(capped, DECAY), 0.5f) << "already at its bound: nothing happens";
     EXPECT_NE(Find(capped->id), nullptr);
@@ -99,7 +99,7 @@ TEST_F(ActorStateTableTest, AStartingActorSmoothsItsPathAndDecides)
     GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 1);
     if (!animal->HasVariable<uint16_t>(SMOOTHMODE))
     {
-        animal->AddVariable<uint16_t>("smoothmode", 0);
+        Put<uint16_t>(animal, "smoothmode", 0);
     }
     controller->Update(animal);
     EXPECT_EQ(Var<uint16_t>(animal, SMOOTHMODE), 2);
@@ -114,8 +114,8 @@ TEST_F(ActorStateTableTest, AClientOrAReplayChangesNothingButTheIndication)
         m_fakes.records.replaying = replay;
         GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 1);
         Var<String>(animal, DISEASE) = String("cut");
-        animal->AddVariable<int32_t>("lastwaypointactionkey", 7);
-        animal->AddVariable<uint16_t>("lastwaypointactionkeyreset", 26);
+        Put<int32_t>(animal, "lastwaypointactionkey", 7);
+        Put<uint16_t>(animal, "lastwaypointactionkeyreset", 26);
 
         controller->Update(animal);
         EXPECT_EQ(Indication(animal), u"cure") << replay;
@@ -164,10 +164,12 @@ TEST_F(ActorStateTableTest, AMovingActorWhoseInteractorIsGoneStopsAndDecidesAgai
     Var<uint32_t>(animal, INTERACTORID) = crate->id;
     Var<int32_t>(animal, INTERACTORDIFF) = -1;
     controller->Update(animal);
-    EXPECT_EQ(State(animal), 5) << "the interactor is still there";
+    EXPECT_EQ(State(animal), 2) << "arrived: no target to walk to";
+    EXPECT_EQ(Var<uint32_t>(animal, INTERACTORID), crate->id) << "arriving keeps the interactor";
 
+    StateMachine::SetTargetState(animal, 5);
     GAMEOBJECTMANAGER().RemoveObject(crate->id);
     controller->Update(animal);
     EXPECT_EQ(State(animal), 2);
-    EXPECT_EQ(Var<uint32_t>(animal, INTERACTORID), 0u);
+    EXPECT_EQ(Var<uint32_t>(animal, INTERACTORID), 0u) << "stopped";
 }

@@ -166,7 +166,7 @@ public:
     String currentState;
     String GetCurrentStateName() const override { return currentState; }
     std::set<std::string> locationStateNames{"outdoor", "stabling", "training", "medicroom"};
-    bool IsLocationStateName(const String& name) const override
+    bool NamesLocationState(const String& name) const override
     {
         return locationStateNames.contains(std::string(name.data(), name.size()));
     }

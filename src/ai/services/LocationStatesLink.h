@@ -24,7 +24,7 @@ public:
     virtual String GetCurrentStateName() const = 0;
     // Whether the name is one of the application's location and mode state
     // names (exact; the name need not have a registered state).
-    virtual bool IsLocationStateName(const String& name) const = 0;
+    virtual bool NamesLocationState(const String& name) const = 0;
     // The location of the registered state of that name; false when there is
     // no such state or it is no location state.
     virtual bool GetStateLocation(const String& stateName, WString& location) const = 0;

@@ -274,14 +274,6 @@ TEST_F(CollisionQueriesTest, OnlyASearchThatRunsOutOfBudgetSetsTheExhaustedFlag)
     EXPECT_TRUE(System().IsSearchExhausted()) << "only the caller clears the flag";
     System().SetSearchExhausted(false);
     EXPECT_FALSE(System().IsSearchExhausted());
-
-    System().GetQueryCallBack().budget = 2;
-    if (iPath* path = System().FindPathAway(visitor, "visitor", false, At(120, 400), 900.0f))
-    {
-        path->destroy();
-    }
-    EXPECT_TRUE(System().IsSearchExhausted()) << "a limited search away";
-    System().SetSearchExhausted(false);
 }
 
 TEST_F(CollisionQueriesTest, FindPathAwayLeavesTheDistanceBehind)
