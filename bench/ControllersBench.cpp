@@ -3,7 +3,9 @@
 // Reports the milliseconds of one AI step (median and 99th percentile over the
 // measured frames), the walks sent per step and the path searches the
 // collision system ran per step, at speed 1 (one step a frame) and 4. The
-// budget is 10,000 actors in one 0.02 s tick on one core.
+// budget is 10,000 actors in one 0.02 s tick on one core. The actor variant
+// runs animals of the actor kind with needs, candidate lists and need places
+// instead.
 #include "SoakPark.h"
 #include "ai/collision/CollisionSystemImpl.h"
 
@@ -61,4 +63,48 @@ BENCHMARK(AIStepOfWalkers)
     ->ArgsProduct({{2000, 10000}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
+
+void AIStepOfActors(benchmark::State& state)
+{
+    static const bool records = UseSoakRecords(SOAK_RECORDS);
+    if (!records)
+    {
+        state.SkipWithError("the fixture records could not be read");
+        return;
+    }
+    SoakSettings settings;
+    settings.walkers = 0;
+    settings.animals = static_cast<int32_t>(state.range(0));
+    settings.troughs = 32;
+    settings.tiles = 16;
+    settings.verticesPerTile = 9;
+    SoakPark park(settings);
+    if (!park.IsReady())
+    {
+        state.SkipWithError("the soak park could not be set up");
+        return;
+    }
+    // Every actor has listed what it met and started deciding.
+    park.Run(20);
+    const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
+    std::vector<double> stepMs;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        park.Run(1);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        stepMs.push_back(spent.count());
+    }
+    std::sort(stepMs.begin(), stepMs.end());
+    const auto at = [&](double quantile) {
+        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
+    };
+    state.counters["ms/step p50"] = at(0.5);
+    state.counters["ms/step p99"] = at(0.99);
+    state.counters["path searches/step"] =
+        static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(AIStepOfActors)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 } // namespace

@@ -47,12 +47,13 @@ private:
     size_t m_at = 0;
 };
 
-// The 1600-unit park of 2 tiles of 5 vertices, loaded once for the run.
-inline bool LoadFlatPark()
+// The 1600-unit park of 2 tiles of 5 vertices, loaded once for the run; the
+// target names the further services it uses.
+template <typename... More> bool LoadFlatPark()
 {
     QuietServices<DataImpl, LanguageImpl, EventSystem, GameObjectManager, TerrainImpl,
                   CCellPartitionSystemImpl, CollisionSystemImpl, AISystemImpl, ParkServices,
-                  MoveSettings>();
+                  MoveSettings, More...>();
     const std::filesystem::path& root = RunFolder::Path();
     std::ofstream(root / "datatypes.ini") << "defaultterrainheight = float\n";
     std::ofstream(root / "terrain.ini") << "defaultterrainheight = 0\n";

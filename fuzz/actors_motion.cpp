@@ -58,7 +58,7 @@ void Fill(GameObject& walker, MotionInput& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = fuzzing::LoadFlatPark();
+    static const bool ready = fuzzing::LoadFlatPark<>();
     if (!ready)
     {
         return 0;

@@ -11,11 +11,13 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
 #include "core/MTRand.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 
 #include <cstdint>
@@ -184,9 +186,8 @@ void FillActorState(GameObject& animal, NeedInput& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = fuzzing::LoadFlatPark();
-    // The AI clock and date, and the random numbers of idling, go at exit too.
-    fuzzing::QuietServices<AITime, CDateImpl, MTRand>();
+    static const bool ready = fuzzing::LoadFlatPark<AITime, CDateImpl, CAIWeatherSystemImpl, MTRand,
+                                                    ObjectSubordinator>();
     if (!ready)
     {
         return 0;
