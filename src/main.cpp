@@ -6,6 +6,8 @@
 #include "actors/ParkWater.h"
 #include "actors/StateChangeBroadcast.h"
 #include "ai/AISystemImpl.h"
+#include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodes.h"
 #include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -420,6 +422,9 @@ void InstallWorldServices(Game& game)
         nullptr);
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
+    // The animation and need code tables, which the AI's controllers read.
+    InstallService(
+        "CODES", [] { return AnimCodes::Build() && NeedCodes::Build(); }, nullptr);
     InstallService(
         "CELLPARTITIONSYSTEM",
         [] {

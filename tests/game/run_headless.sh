@@ -1,17 +1,20 @@
 #!/bin/sh
 # Starts the program headless (SDL's offscreen video, Mesa, no sound device)
-# on a copy of the data tree, waits until start-up has succeeded, lets it run
+# on a copy of the data tree with the generated files of the build tree laid
+# over it, waits until start-up has succeeded, lets it run
 # its frames for a while, then asks it to close as the window system would
 # (SDL turns the termination signal into a quit request). Passes when
 # start-up succeeded and the program exited with 0.
 set -u
 program="$1"
 data="$2"
-seconds="${3:-3}"
+generated="$3"
+seconds="${4:-3}"
 limit=120
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$data" "$work/data"
+cp -R "$generated/." "$work/data/"
 # The program finds its data folders beside its own file, as installed.
 cp "$program" "$(dirname "$program")/fxc" "$work/data/"
 cd "$work/data" || exit 1
