@@ -6,9 +6,9 @@
 #include "actors/ParkWater.h"
 #include "actors/StateChangeBroadcast.h"
 #include "ai/AISystemImpl.h"
+#include "ai/CDateImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/CDateImpl.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
@@ -510,8 +510,7 @@ void InstallGameServices(Game& game)
         "RECORDSYSTEM", [] { return RECORDSYSTEM().Initialize(); },
         [] { RECORDSYSTEM().Shutdown(); });
     InstallService(
-        "SCREENSHOTHANDLER",
-        [&game] { return SCREENSHOTHANDLER().Initialize(game.GetRenderer()); },
+        "SCREENSHOTHANDLER", [&game] { return SCREENSHOTHANDLER().Initialize(game.GetRenderer()); },
         [] { SCREENSHOTHANDLER().Release(); });
     InstallService(
         "TEST", [] { return TEST().InitializeAfterGUI(); }, [] { TEST().Release(); });

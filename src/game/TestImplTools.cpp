@@ -4,7 +4,7 @@
 #include "ai/AITime.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/FocusSystem.h"
-#include "ai/services/Inventory.h"
+#include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "app/EventData.h"
@@ -239,7 +239,7 @@ bool TestImpl::Reload(const EventData& /*event*/)
             AppGameObject::ActivateObject(object, false);
         }
     }
-    if (Inventory* inventory = PARKSERVICES().inventory)
+    if (InventoryLink* inventory = PARKSERVICES().inventory)
     {
         for (const auto& [owner, items] : inventories)
         {
