@@ -98,13 +98,7 @@ template <typename Step> void RateUntilPathSearched(int32_t count, Step step)
 
 bool CellListController::Initialize()
 {
-    m_maxRange = kDefaultMaxRange;
-    if (m_config.HasVariable<float>("maxrange"))
-    {
-        bool found = false;
-        m_maxRange = m_config.Get<float>("maxrange", found, kDefaultMaxRange);
-    }
-    m_maxRangeSquared = m_maxRange * m_maxRange;
+    m_maxRange.Read(m_config);
     return true;
 }
 
@@ -112,7 +106,7 @@ bool CellListController::IsCellInMaxRange(GameObjectPtr object, GameObjectPtr pr
 {
     const cPosition* target = proxy ? proxy->FindVariableQuiet<cPosition>(POSITION) : nullptr;
     return object && target &&
-           IsInSquareRange(GameObject::GetPosition(object), *target, m_maxRangeSquared);
+           IsInSquareRange(GameObject::GetPosition(object), *target, m_maxRange.squared);
 }
 
 AnimCode EvaluateCellObject(GameObjectPtr object, GameObjectPtr proxy, NeedCode need, float& value)

@@ -8,6 +8,7 @@
 
 #include "actors/CandidateListKeys.h"
 #include "ai/controllers/AIController.h"
+#include "ai/controllers/MaxRangeSetting.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
@@ -17,7 +18,6 @@
 class CellListController : public AIController
 {
 public:
-    static constexpr float kDefaultMaxRange = 100.0f;
     static constexpr int32_t kRefreshSteps = 10;
 
     // Reads "maxrange"; always true.
@@ -36,7 +36,7 @@ public:
     // The larger of the squared x and y distances, in 64 bits, within the maximum range.
     bool IsCellInMaxRange(GameObjectPtr object, GameObjectPtr proxy) const;
 
-    float GetMaxRange() const { return m_maxRange; }
+    float GetMaxRange() const { return m_maxRange.range; }
 
 private:
     // The rating step of the need and way-side lists; evaluate gives a proxy's
@@ -48,8 +48,7 @@ private:
     // One pass over the cell list that serves the need.
     void RateNeedList(const GameObjectPtr& object, NeedCode need, int32_t budget, float radius);
 
-    float m_maxRange = kDefaultMaxRange;
-    float m_maxRangeSquared = kDefaultMaxRange * kDefaultMaxRange;
+    MaxRangeSetting m_maxRange;
 };
 
 // What the cell's proxy offers the object for the need: the object's actor

@@ -142,13 +142,7 @@ bool IsOnBuilding(const GameObject& object)
 
 bool InteractorListController::Initialize()
 {
-    m_maxRange = kDefaultMaxRange;
-    if (m_config.HasVariable<float>("maxrange"))
-    {
-        bool found = false;
-        m_maxRange = m_config.Get<float>("maxrange", found, kDefaultMaxRange);
-    }
-    m_maxRangeSquared = m_maxRange * m_maxRange;
+    m_maxRange.Read(m_config);
     return true;
 }
 
@@ -159,7 +153,7 @@ bool InteractorListController::IsInMaxRange(GameObjectPtr actor, GameObjectPtr o
     {
         return false;
     }
-    return IsInSquareRange(GameObject::GetPosition(actor), *target, m_maxRangeSquared);
+    return IsInSquareRange(GameObject::GetPosition(actor), *target, m_maxRange.squared);
 }
 
 void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,

@@ -8,6 +8,7 @@
 
 #include "actors/CandidateListKeys.h"
 #include "ai/controllers/AIController.h"
+#include "ai/controllers/MaxRangeSetting.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
 
@@ -16,7 +17,6 @@
 class InteractorListController : public AIController
 {
 public:
-    static constexpr float kDefaultMaxRange = 100.0f;
     static constexpr int32_t kPruneSteps = 20;
 
     // Reads "maxrange"; always true.
@@ -38,7 +38,7 @@ public:
     // The larger of the squared x and y distances, in 64 bits, within the maximum range.
     bool IsInMaxRange(GameObjectPtr actor, GameObjectPtr object) const;
 
-    float GetMaxRange() const { return m_maxRange; }
+    float GetMaxRange() const { return m_maxRange.range; }
 
 private:
     void ClassifyActor(const GameObjectPtr& actor, const GameObjectPtr& other);
@@ -50,8 +50,7 @@ private:
     // The rating passes of the lists of the actor's needs.
     void RateNeedLists(const GameObjectPtr& actor);
 
-    float m_maxRange = kDefaultMaxRange;
-    float m_maxRangeSquared = kDefaultMaxRange * kDefaultMaxRange;
+    MaxRangeSetting m_maxRange;
 };
 
 // Appends the object once with value 0; a positive value for an object within

@@ -36,13 +36,7 @@ bool ColliderScanHasValidPosition(const cPosition& position)
 
 bool ColliderScanController::Initialize()
 {
-    maxRange = kDefaultMaxRange;
-    if (m_config.HasVariable<float>("maxrange"))
-    {
-        bool found = false;
-        maxRange = m_config.Get<float>("maxrange", found, kDefaultMaxRange);
-    }
-    maxRangeSquared = maxRange * maxRange;
+    m_maxRange.Read(m_config);
     return true;
 }
 
@@ -124,7 +118,7 @@ bool ColliderScanController::IsInRange(const GameObject& a, const GameObject& b)
     }
     const float dx = static_cast<float>(pa.x) - static_cast<float>(pb.x);
     const float dy = static_cast<float>(pa.y) - static_cast<float>(pb.y);
-    return std::max(dx * dx, dy * dy) <= maxRangeSquared;
+    return std::max(dx * dx, dy * dy) <= m_maxRange.squared;
 }
 
 void ColliderScanController::PruneColliders(GameObjectPtr object) const

@@ -8,13 +8,14 @@
 #include "ai/controllers/CellRingScan.h"
 #include "objects/GameObjectPtr.h"
 
+#include "ai/controllers/MaxRangeSetting.h"
+
 #include <cstdint>
 
 class ColliderScanController : public AIController
 {
 public:
     static constexpr int32_t kScanRange = 3;
-    static constexpr float kDefaultMaxRange = 100.0f;
 
     // Reads "maxrange" (float) from the controller's record.
     bool Initialize() override;
@@ -29,7 +30,7 @@ public:
     // Both colliders, and each one's kind is among the kinds the other blocks.
     static bool ShouldCollide(const GameObject& a, const GameObject& b);
 
-    float GetMaxRange() const { return maxRange; }
+    float GetMaxRange() const { return m_maxRange.range; }
 
 private:
     // Links the object with every matching actor of the cell.
@@ -40,7 +41,6 @@ private:
     // Whether a linked pair may stay: a valid mesh position each and within range.
     bool IsInRange(const GameObject& a, const GameObject& b) const;
 
-    float maxRange = kDefaultMaxRange;
-    float maxRangeSquared = kDefaultMaxRange * kDefaultMaxRange;
+    MaxRangeSetting m_maxRange;
     CellRingScan m_scan{kScanRange};
 };
