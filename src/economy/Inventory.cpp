@@ -485,7 +485,9 @@ uint32_t Inventory::FindDefaultBaseAttachment(uint32_t holderId, uint32_t ownerI
     return 0;
 }
 
-void Inventory::EquipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targetId)
+// Calls act(folder, record) for each companion the item's REPLACESLOTLIST
+// names that has a record, over a copy of the list: equipping may change it.
+template <typename Act> void Inventory::ForEachCompanion(uint32_t ownerId, uint32_t itemId, Act act)
 {
     const GameObjectPtr item = InventoryFind(itemId);
     const auto* entries =
@@ -497,47 +499,40 @@ void Inventory::EquipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targ
     for (const String& entry : STDvector<String>(*entries))
     {
         const auto [folder, record] = InventorySplitCompanion(entry);
-        if (!InventoryCompanionExists(folder, record))
+        if (InventoryCompanionExists(folder, record))
         {
-            continue;
+            act(folder, record);
         }
+    }
+}
+
+void Inventory::EquipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targetId)
+{
+    ForEachCompanion(ownerId, itemId, [&](const auto& folder, const auto& record) {
         uint32_t companion = FindItem(ownerId, record, folder);
         if (companion == 0)
         {
             const GameObjectPtr created = CreateItemObject(record, folder);
             if (!created)
             {
-                continue;
+                return;
             }
             companion = created->id;
             AddItem(ownerId, companion, true);
         }
         EquipItem(ownerId, companion, targetId, true, true, true);
-    }
+    });
 }
 
 void Inventory::UnequipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targetId)
 {
-    const GameObjectPtr item = InventoryFind(itemId);
-    const auto* entries =
-        item ? item->FindVariableQuiet<STDvector<String>>(REPLACESLOTLIST) : nullptr;
-    if (!entries || !InventoryFind(ownerId))
-    {
-        return;
-    }
-    for (const String& entry : STDvector<String>(*entries))
-    {
-        const auto [folder, record] = InventorySplitCompanion(entry);
-        if (!InventoryCompanionExists(folder, record))
-        {
-            continue;
-        }
+    ForEachCompanion(ownerId, itemId, [&](const auto& folder, const auto& record) {
         const uint32_t companion = FindItem(ownerId, record, folder);
         if (companion != 0)
         {
             UnequipItem(ownerId, companion, targetId, true, 0, true);
         }
-    }
+    });
 }
 
 void Inventory::SendOwnershipChanges(const GameObjectPtr& object)

@@ -50,6 +50,7 @@ public:
                                        const String& slot) const;
     // The items named by the item's REPLACESLOTLIST, taken from the owner's
     // inventory or created there.
+    template <typename Act> void ForEachCompanion(uint32_t ownerId, uint32_t itemId, Act act);
     void EquipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targetId);
     void UnequipCompanions(uint32_t ownerId, uint32_t itemId, uint32_t targetId);
 
