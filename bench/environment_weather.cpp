@@ -1,8 +1,8 @@
 // One frame (0.02 s) of the weather's seven particle effects around a moving
 // camera: each system has the weather emitter (400 drops a second, 1.5 s
 // lives), age and death, the shared wind and alpha modifiers and the position
-// update, as rain and snow have. The counts settle at about 600 particles an
-// effect.
+// update, as rain and snow have. Drops are born with ages drawn over their
+// life, so the counts settle at about 300 particles an effect.
 
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysAgeDeathModifier.h"
