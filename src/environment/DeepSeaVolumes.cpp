@@ -1,6 +1,7 @@
 #include "environment/DeepSeaVolumes.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "core/ErrorImpl.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysRandom.h"
 #include "environment/DeepWaterCells.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 
 namespace {
+constexpr const char* kVolumesSource = "Source\\DeepSeaVolumes";
 // Rays fade out over the last fifth of the hide distance.
 constexpr float kFadeStartShare = 0.8f;
 constexpr float kFadeShare = 0.2f;
@@ -31,19 +33,29 @@ float DrawAround(float reach)
 bool DeepSeaVolumes::LoadSettings()
 {
     const DataRef record(u"deepseavolumes", u".");
-    return ReadRequiredSetting(record, "alphafactor", alphaFactor) &&
-           ReadRequiredSetting(record, "fadeinoutfactor", fadeInOutFactor) &&
-           ReadRequiredSetting(record, "hidedistance", hideDistance) &&
-           ReadRequiredSetting(record, "isenabled", enabled) &&
-           ReadRequiredSetting(record, "maxnumvolumes", maxVolumes) &&
-           ReadRequiredSetting(record, "maxvolumegrowfactor", maxGrowFactor) &&
-           ReadRequiredSetting(record, "maxvolumelifetime", maxLifetime) &&
-           ReadRequiredSetting(record, "maxvolumevelocity", maxVelocity) &&
-           ReadRequiredSetting(record, "maxvolumewidth", maxWidth) &&
-           ReadRequiredSetting(record, "minvolumelifetime", minLifetime) &&
-           ReadRequiredSetting(record, "minvolumespawndepth", minSpawnDepth) &&
-           ReadRequiredSetting(record, "minvolumewidth", minWidth) &&
-           ReadRequiredSetting(record, "variation", variation);
+    const bool read = ReadRequiredSetting(record, "alphafactor", alphaFactor) &&
+                      ReadRequiredSetting(record, "fadeinoutfactor", fadeInOutFactor) &&
+                      ReadRequiredSetting(record, "hidedistance", hideDistance) &&
+                      ReadRequiredSetting(record, "isenabled", enabled) &&
+                      ReadRequiredSetting(record, "maxnumvolumes", maxVolumes) &&
+                      ReadRequiredSetting(record, "maxvolumegrowfactor", maxGrowFactor) &&
+                      ReadRequiredSetting(record, "maxvolumelifetime", maxLifetime) &&
+                      ReadRequiredSetting(record, "maxvolumevelocity", maxVelocity) &&
+                      ReadRequiredSetting(record, "maxvolumewidth", maxWidth) &&
+                      ReadRequiredSetting(record, "minvolumelifetime", minLifetime) &&
+                      ReadRequiredSetting(record, "minvolumespawndepth", minSpawnDepth) &&
+                      ReadRequiredSetting(record, "minvolumewidth", minWidth) &&
+                      ReadRequiredSetting(record, "variation", variation);
+    // A tenth of the limit is tried every frame, so a huge limit from the file
+    // would fill memory with rays in one frame.
+    if (maxVolumes > kMostVolumes)
+    {
+        ERRORLOG()
+            .At(kVolumesSource, __LINE__)
+            .Error("maxnumvolumes # is above #, # used", maxVolumes, kMostVolumes, kMostVolumes);
+        maxVolumes = kMostVolumes;
+    }
+    return read;
 }
 
 void DeepSeaVolumes::SetEnabled(bool on)

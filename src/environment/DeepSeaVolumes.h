@@ -14,6 +14,9 @@
 class DeepSeaVolumes : public DeepSeaEffectLink
 {
 public:
+    // The most rays alive at once, whatever the settings ask.
+    static constexpr int32_t kMostVolumes = 1000;
+
     bool LoadSettings();
     void Clear() { m_kVolumes.clear(); }
     void SetEnabled(bool on);

@@ -8,6 +8,8 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -118,5 +120,16 @@ TEST_F(DeepSeaEffectsTest, LightRaysFadeInAndOutOverTheirLifeAndWithDistance)
     EXPECT_FLOAT_EQ(rays.DistanceFade(900.0f), 0.5f);
     EXPECT_FLOAT_EQ(rays.DistanceFade(1000.0f), 0.0f);
     EXPECT_FLOAT_EQ(rays.DistanceFade(5000.0f), 0.0f);
+}
+
+TEST_F(DeepSeaEffectsTest, AHugeRayLimitFromTheSettingsIsHeldToTheMost)
+{
+    UseFixtureRecords();
+    CapturedLog log;
+    DeepSeaVolumes rays;
+    EXPECT_TRUE(rays.LoadSettings());
+    EXPECT_EQ(rays.maxVolumes, DeepSeaVolumes::kMostVolumes);
+    EXPECT_TRUE(log.HasError("maxnumvolumes 2000000000 is above 1000, 1000 used"))
+        << testing::PrintToString(log.errors);
 }
 } // namespace
