@@ -433,6 +433,13 @@ void InstallWorldServices(Game& game)
         },
         [] { CELLPARTITIONSYSTEM().Release(); });
     InstallService(
+        "COLLISIONSYSTEM",
+        [] {
+            COLLISIONSYSTEM().ApplyStartupSettings();
+            return true;
+        },
+        [] { COLLISIONSYSTEM().Release(); });
+    InstallService(
         "AISYSTEM",
         [] {
             AISystemImpl& ai = AISYSTEM();

@@ -21,6 +21,7 @@
 #include "app/EventSystem.h"
 #include "app/SpecialFlags.h"
 #include "core/DataImpl.h"
+#include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "core/KeyNames.h"
 #include "environment/CExteriorAreaImpl.h"
@@ -42,6 +43,8 @@
 #include <cmath>
 
 namespace {
+constexpr char16_t kAppTerrainSource[] = u"Source\\AppTerrain.cpp";
+
 // The bools that keep an object where it stands when the ground under it moves.
 bool StaysOffGround(const GameObject& object)
 {
@@ -514,7 +517,13 @@ void AppTerrain::RestartLevelServices(int32_t tiles, int32_t cellsPerTileSide, f
     {
         m_radarMapRebuild();
     }
-    COLLISIONSYSTEM().LoadPathEngine(tiles, cellsPerTileSide, static_cast<int32_t>(cellSize));
+    // The level goes on without paths, but a park whose actors cannot walk must say why.
+    if (!COLLISIONSYSTEM().LoadPathEngine(tiles, cellsPerTileSide, static_cast<int32_t>(cellSize)))
+    {
+        ERRORLOG()
+            .At(kAppTerrainSource, __LINE__)
+            .Error("COLLISIONSYSTEM().LoadPathEngine() failed!");
+    }
     EXTERIORAREA().Load();
     if (services.terraform)
     {

@@ -142,6 +142,18 @@ void CollisionSystemImpl::SetSizeShapeRange(int32_t count, float minRadius, floa
     shapes.SetSizeShapeRange(count, minRadius, maxRadius);
 }
 
+void CollisionSystemImpl::ApplyStartupSettings()
+{
+    SetSizeShapeRange(50, 10.0f, 500.0f);
+    GetQueryCallBack().frequency = 5;
+    GetQueryCallBack().budget = 10;
+    for (const char* kind : {"animal", "wanimal", "visitor", "wvisitor", "staff"})
+    {
+        SetDefaultMaxBaseHeight(kind);
+        SetDefaultMinTopHeight(kind);
+    }
+}
+
 void CollisionSystemImpl::LoadFrontierMap()
 {
     layers.LoadLayerMap(kFrontier);

@@ -76,6 +76,10 @@ public:
 
     // Start-up settings of the size shapes, used by the next load.
     void SetSizeShapeRange(int32_t count, float minRadius, float maxRadius);
+    // The settings the program starts with: 50 size shapes from radius 10 to 500, a limited
+    // path search checked every 5 steps and given up after 10 checks, and the default height
+    // limits of the walking kinds. Without them no ground can be loaded.
+    void ApplyStartupSettings();
     cPathQueryCallBack& GetQueryCallBack() { return queries.GetQueryCallBack(); }
 
     iPathEngine* GetPathEngine() const { return ground.PathEngine(); }

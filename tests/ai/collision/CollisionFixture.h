@@ -67,14 +67,7 @@ protected:
     // The start-up settings of the collision system.
     void Configure(CollisionSystemImpl& system)
     {
-        system.SetSizeShapeRange(50, 10.0f, 500.0f);
-        system.GetQueryCallBack().frequency = 5;
-        system.GetQueryCallBack().budget = 10;
-        for (const char* kind : {"animal", "wanimal", "visitor", "wvisitor", "staff"})
-        {
-            system.SetDefaultMaxBaseHeight(kind);
-            system.SetDefaultMinTopHeight(kind);
-        }
+        system.ApplyStartupSettings();
         system.SetGroundSurfaces(&surfaces);
     }
 
