@@ -2,7 +2,8 @@
 # icon and the level "small.loc"), written into the build tree's data/.
 find_package(PNG REQUIRED)
 add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp)
-target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_cursor_writer
+target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle
+    tolvenar_cursor_writer
     PNG::PNG)
 target_include_directories(tolvenar_game_assets PRIVATE ${CMAKE_SOURCE_DIR}/src)
 tolvenar_warnings(tolvenar_game_assets)

@@ -1,17 +1,20 @@
 // Writes the generated part of the game's data tree:
 //   tolvenar_game_assets <data folder> [<fuzz corpus root>]
 // The data folder gets the models of the object records, the sky dome,
-// panorama and placeholder models, the ground, water, cloud and caustics
-// textures, the GUI pictures, the splash pictures, the program icon and the
+// panorama and placeholder models, the rain, snow and bubble particle scenes,
+// the ground, water, cloud and caustics textures, the lens flare, light-ray
+// and lightning pictures, the GUI pictures, the splash pictures, the program icon and the
 // level "small.loc". Every picture is drawn by a fixed generator, so two
 // runs write the same bytes. With a corpus root, a few of the files also
 // seed the NIF and image fuzz targets.
+#include "EffectScenes.h"
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
 #include "PictureWriter.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/particle/NiParticleLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +199,44 @@ Image CausticsPicture(uint32_t frame, uint32_t frames)
     });
 }
 
+// The effects' pictures, white so the effect tints them: a round glow that
+// fades from the centre (the lens flare's sun and its small discs), a thin
+// ring (the flare's halo), a soft vertical beam (a light ray under water)
+// and the cross-section of a lightning bolt, brightest along its middle.
+Image GlowPicture(float falloff)
+{
+    return Picture(64, 64, [falloff](float u, float v) {
+        const float d = std::min(1.0f, std::hypot(u - 0.5f, v - 0.5f) * 2.0f);
+        return Argb(std::pow(1.0f - d, falloff), 1.0f, 1.0f, 1.0f);
+    });
+}
+
+Image RingPicture()
+{
+    return Picture(64, 64, [](float u, float v) {
+        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+        const float band = (d - 0.8f) / 0.12f;
+        return Argb(std::exp(-band * band), 1.0f, 1.0f, 1.0f);
+    });
+}
+
+Image LightRayPicture()
+{
+    return Picture(32, 128, [](float u, float v) {
+        const float across = std::sin(u * 3.14159265f);
+        const float along = std::sin(v * 3.14159265f);
+        return Argb(0.6f * across * across * along, 1.0f, 1.0f, 1.0f);
+    });
+}
+
+Image BoltPicture()
+{
+    return Picture(16, 32, [](float, float v) {
+        const float off = (v - 0.5f) / 0.18f;
+        return Argb(std::exp(-off * off), 1.0f, 1.0f, 1.0f);
+    });
+}
+
 // A panel of the GUI: a vertical gradient in the colour with a lighter
 // border, or a transparent picture with a filled shape for buttons.
 Image PanelPicture(uint32_t width, uint32_t height, const Colour& colour, float alpha)
@@ -357,6 +398,11 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
              ok;
     }
     // The blend mask of the ground layers: a soft circle in the alpha channel.
+    ok = WriteFile(environment / "Flare0.png", gameassets::PngBytes(GlowPicture(2.0f))) &&
+         WriteFile(environment / "Flare1.png", gameassets::PngBytes(RingPicture())) &&
+         WriteFile(environment / "Flare2.png", gameassets::PngBytes(GlowPicture(0.5f))) &&
+         WriteFile(environment / "lightray.png", gameassets::PngBytes(LightRayPicture())) &&
+         WriteFile(cast / "particle" / "bolt.png", gameassets::PngBytes(BoltPicture())) && ok;
     ok = WriteFile(cast / "special" / "layer_mask.tga",
                    cursorwriter::TgaBytes(Picture(64, 64,
                                                   [](float u, float v) {
@@ -517,6 +563,18 @@ bool WriteModels(const fs::path& cast)
             ok = false;
         }
     }
+    for (const gameassets::EffectScene& effect : gameassets::kEffectScenes)
+    {
+        const fs::path path = cast / (std::string(effect.path) + ".nif");
+        const std::string name = fs::path(effect.path).filename().string();
+        const std::string bytes =
+            gameassets::NifBytes(gameassets::BuildEffectScene(name, effect.maxParticles));
+        if (!gameassets::ReadsBack(bytes, name) || !WriteFile(path, bytes))
+        {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    }
     return ok;
 }
 
@@ -561,6 +619,7 @@ int main(int argc, char** argv)
     }
     const fs::path data(argv[1]);
     NiMainLibrary::Startup();
+    NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
     ok = WritePictures(data / "cast", data) && ok;
     fs::create_directories(data / "level");
@@ -574,6 +633,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[2]);
         ok = false;
     }
+    NiParticleLibrary::Shutdown();
     NiMainLibrary::Shutdown();
     SingletonRegistry::Instance().DestroyAll();
     if (!ok)
