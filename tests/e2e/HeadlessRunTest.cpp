@@ -164,6 +164,8 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     EXPECT_NE(console.find("Application::Initialize succeeded, setting state: jyq3test"),
               std::string::npos);
     EXPECT_NE(console.find("LoadSave: load location small.loc"), std::string::npos);
+    // The shipped data holds every picture and model the start-up asks for.
+    EXPECT_EQ(console.find("load graphic data ("), std::string::npos) << console;
 
     std::istringstream errors(ReadText(logs / "error.log"));
     for (std::string line; std::getline(errors, line);)
