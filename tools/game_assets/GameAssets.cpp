@@ -13,6 +13,7 @@
 #include "PictureWriter.h"
 
 #include "core/SingletonRegistry.h"
+#include "engine/animation/NiAnimationLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/particle/NiParticleLibrary.h"
 
@@ -619,6 +620,7 @@ int main(int argc, char** argv)
     }
     const fs::path data(argv[1]);
     NiMainLibrary::Startup();
+    NiAnimationLibrary::Startup();
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
     ok = WritePictures(data / "cast", data) && ok;
@@ -634,6 +636,7 @@ int main(int argc, char** argv)
         ok = false;
     }
     NiParticleLibrary::Shutdown();
+    NiAnimationLibrary::Shutdown();
     NiMainLibrary::Shutdown();
     SingletonRegistry::Instance().DestroyAll();
     if (!ok)
