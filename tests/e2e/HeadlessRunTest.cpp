@@ -164,8 +164,12 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     EXPECT_NE(console.find("Application::Initialize succeeded, setting state: jyq3test"),
               std::string::npos);
     EXPECT_NE(console.find("LoadSave: load location small.loc"), std::string::npos);
-    // The shipped data holds every picture and model the start-up asks for.
-    EXPECT_EQ(console.find("load graphic data ("), std::string::npos) << console;
+    // The shipped data holds every picture and model the start-up asks for,
+    // and the data check admits every model it ships.
+    for (const char* missing : {"load graphic data (", "Security check failed"})
+    {
+        EXPECT_EQ(console.find(missing), std::string::npos) << missing;
+    }
 
     std::istringstream errors(ReadText(logs / "error.log"));
     for (std::string line; std::getline(errors, line);)
