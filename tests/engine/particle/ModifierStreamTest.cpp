@@ -41,10 +41,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 namespace {
+NiRefPtr<NiColorData> TwoColors()
+{
+    NiRefPtr<NiColorData> colors = new NiColorData;
+    colors->ReplaceKeys(
+        KeysOf<LinearColorKey>({{0.2f, NiColorA(1, 0, 0, 1)}, {0.8f, NiColorA(0, 0, 1, 0)}}), 2,
+        KEY_LINEAR);
+    return colors;
+}
 class ModifierStreamTest : public testing::Test
 {
 protected:
@@ -61,6 +72,81 @@ protected:
         return modifier;
     }
 
+    // A scene with one of every modifier, collider and modifier controller, each
+    // bound to its object or modifier.
+    NiNodePtr MakeModifierScene()
+    {
+        NiRefPtr<NiNode> root = new NiNode;
+        root->SetName("root");
+        NiRefPtr<NiNode> object = PlacedNode("object", NiPoint3(1.0f, 2.0f, 3.0f));
+        root->AttachChild(object);
+        NiRefPtr<NiParticleSystem> system = new NiParticleSystem(new NiPSysData(4, true, true));
+        system->SetName("system");
+        root->AttachChild(system);
+
+        auto* spawn = Add<NiPSysSpawnModifier>(*system, "spawn", 1);
+        spawn->SetMinNumToSpawn(2);
+        spawn->SetLifeSpanVar(0.5f);
+        auto* ageDeath = Add<NiPSysAgeDeathModifier>(*system, "age", 2);
+        ageDeath->SetSpawnOnDeath(true);
+        ageDeath->SetSpawnModifier(spawn);
+        NiRefPtr<NiPSysBoxEmitter> box =
+            static_cast<NiPSysBoxEmitter*>(NiPSysBoxEmitter::CreateObject());
+        box->SetName("box");
+        box->SetOrder(3);
+        box->SetEmitterObj(object);
+        system->AddModifier(box);
+        Add<NiPSysGravityModifier>(*system, "gravity", 4)->SetGravityObject(object);
+        Add<NiPSysDragModifier>(*system, "drag", 5)->SetDragObject(object);
+        Add<NiPSysBombModifier>(*system, "bomb", 6)->SetBombObject(object);
+        Add<NiPSysGravityFieldModifier>(*system, "gravityField", 7)->SetFieldObj(object);
+        Add<NiPSysDragFieldModifier>(*system, "dragField", 8)->SetUseDirection(true);
+        Add<NiPSysRadialFieldModifier>(*system, "radialField", 9)->SetRadialType(2.0f);
+        Add<NiPSysTurbulenceFieldModifier>(*system, "turbulence", 10)->SetFrequency(4.0f);
+        Add<NiPSysVortexFieldModifier>(*system, "vortex", 11)->SetDirection(NiPoint3(0, 1, 0));
+        auto* air = Add<NiPSysAirFieldModifier>(*system, "air", 12);
+        air->SetSpread(0.25f);
+        air->SetComponentOnly(true);
+        auto* manager = Add<NiPSysColliderManager>(*system, "colliders", 13);
+        NiRefPtr<NiPSysPlanarCollider> plane = new NiPSysPlanarCollider;
+        plane->SetColliderObj(object);
+        plane->SetSpawnModifier(spawn);
+        plane->SetManager(manager);
+        NiRefPtr<NiPSysSphericalCollider> sphere = new NiPSysSphericalCollider;
+        sphere->SetRadius(2.5f);
+        sphere->SetManager(manager);
+        plane->SetNext(sphere);
+        manager->SetColliders(plane);
+        Add<NiPSysPositionModifier>(*system, "position", 14);
+        Add<NiPSysBoundUpdateModifier>(*system, "bound", 15)->SetUpdateSkip(3);
+        Add<NiPSysRotationModifier>(*system, "rotation", 16)->SetRotationSpeed(1.5f);
+        Add<NiPSysGrowFadeModifier>(*system, "growFade", 17)->SetFadeGeneration(2);
+        Add<NiPSysColorModifier>(*system, "color", 18)->SetColorData(TwoColors());
+
+        NiRefPtr<NiPSysEmitterCtlr> emitting = new NiPSysEmitterCtlr;
+        emitting->SetModifierName("box");
+        emitting->SetInterpolator(new NiFloatInterpolator(20.0f), 0);
+        emitting->SetInterpolator(new NiBoolInterpolator(uint8_t(1)), 1);
+        emitting->SetTarget(system);
+        Control<NiPSysEmitterSpeedCtlr>(*system, "box", 1.0f);
+        Control<NiPSysEmitterDeclinationCtlr>(*system, "box", 2.0f);
+        Control<NiPSysEmitterPlanarAngleCtlr>(*system, "box", 3.0f);
+        Control<NiPSysEmitterInitialRadiusCtlr>(*system, "box", 4.0f);
+        Control<NiPSysEmitterLifeSpanCtlr>(*system, "box", 5.0f);
+        Control<NiPSysGravityStrengthCtlr>(*system, "gravity", 6.0f);
+        Control<NiPSysFieldMagnitudeCtlr>(*system, "vortex", 7.0f);
+        Control<NiPSysFieldAttenuationCtlr>(*system, "vortex", 8.0f);
+        Control<NiPSysFieldMaxDistanceCtlr>(*system, "vortex", 9.0f);
+        Control<NiPSysAirFieldAirFrictionCtlr>(*system, "air", 0.1f);
+        Control<NiPSysAirFieldInheritVelocityCtlr>(*system, "air", 0.2f);
+        Control<NiPSysAirFieldSpreadCtlr>(*system, "air", 0.3f);
+        NiRefPtr<NiPSysModifierActiveCtlr> active = new NiPSysModifierActiveCtlr;
+        active->SetModifierName("bomb");
+        active->SetInterpolator(new NiBoolInterpolator(uint8_t(0)), 0);
+        active->SetTarget(system);
+        return root;
+    }
+
     template <class T> void Control(NiParticleSystem& system, const char* modifier, float value)
     {
         auto* controller = new T;
@@ -70,87 +156,11 @@ protected:
     }
 };
 
-NiRefPtr<NiColorData> TwoColors()
-{
-    NiRefPtr<NiColorData> colors = new NiColorData;
-    colors->ReplaceKeys(
-        KeysOf<LinearColorKey>({{0.2f, NiColorA(1, 0, 0, 1)}, {0.8f, NiColorA(0, 0, 1, 0)}}), 2,
-        KEY_LINEAR);
-    return colors;
-}
 } // namespace
 
 TEST_F(ModifierStreamTest, EveryModifierColliderAndControllerRoundTripsByteForByte)
 {
-    NiRefPtr<NiNode> root = new NiNode;
-    root->SetName("root");
-    NiRefPtr<NiNode> object = PlacedNode("object", NiPoint3(1.0f, 2.0f, 3.0f));
-    root->AttachChild(object);
-    NiRefPtr<NiParticleSystem> system = new NiParticleSystem(new NiPSysData(4, true, true));
-    system->SetName("system");
-    root->AttachChild(system);
-
-    auto* spawn = Add<NiPSysSpawnModifier>(*system, "spawn", 1);
-    spawn->SetMinNumToSpawn(2);
-    spawn->SetLifeSpanVar(0.5f);
-    auto* ageDeath = Add<NiPSysAgeDeathModifier>(*system, "age", 2);
-    ageDeath->SetSpawnOnDeath(true);
-    ageDeath->SetSpawnModifier(spawn);
-    NiRefPtr<NiPSysBoxEmitter> box =
-        static_cast<NiPSysBoxEmitter*>(NiPSysBoxEmitter::CreateObject());
-    box->SetName("box");
-    box->SetOrder(3);
-    box->SetEmitterObj(object);
-    system->AddModifier(box);
-    Add<NiPSysGravityModifier>(*system, "gravity", 4)->SetGravityObject(object);
-    Add<NiPSysDragModifier>(*system, "drag", 5)->SetDragObject(object);
-    Add<NiPSysBombModifier>(*system, "bomb", 6)->SetBombObject(object);
-    Add<NiPSysGravityFieldModifier>(*system, "gravityField", 7)->SetFieldObj(object);
-    Add<NiPSysDragFieldModifier>(*system, "dragField", 8)->SetUseDirection(true);
-    Add<NiPSysRadialFieldModifier>(*system, "radialField", 9)->SetRadialType(2.0f);
-    Add<NiPSysTurbulenceFieldModifier>(*system, "turbulence", 10)->SetFrequency(4.0f);
-    Add<NiPSysVortexFieldModifier>(*system, "vortex", 11)->SetDirection(NiPoint3(0, 1, 0));
-    auto* air = Add<NiPSysAirFieldModifier>(*system, "air", 12);
-    air->SetSpread(0.25f);
-    air->SetComponentOnly(true);
-    auto* manager = Add<NiPSysColliderManager>(*system, "colliders", 13);
-    NiRefPtr<NiPSysPlanarCollider> plane = new NiPSysPlanarCollider;
-    plane->SetColliderObj(object);
-    plane->SetSpawnModifier(spawn);
-    plane->SetManager(manager);
-    NiRefPtr<NiPSysSphericalCollider> sphere = new NiPSysSphericalCollider;
-    sphere->SetRadius(2.5f);
-    sphere->SetManager(manager);
-    plane->SetNext(sphere);
-    manager->SetColliders(plane);
-    Add<NiPSysPositionModifier>(*system, "position", 14);
-    Add<NiPSysBoundUpdateModifier>(*system, "bound", 15)->SetUpdateSkip(3);
-    Add<NiPSysRotationModifier>(*system, "rotation", 16)->SetRotationSpeed(1.5f);
-    Add<NiPSysGrowFadeModifier>(*system, "growFade", 17)->SetFadeGeneration(2);
-    Add<NiPSysColorModifier>(*system, "color", 18)->SetColorData(TwoColors());
-
-    NiRefPtr<NiPSysEmitterCtlr> emitting = new NiPSysEmitterCtlr;
-    emitting->SetModifierName("box");
-    emitting->SetInterpolator(new NiFloatInterpolator(20.0f), 0);
-    emitting->SetInterpolator(new NiBoolInterpolator(uint8_t(1)), 1);
-    emitting->SetTarget(system);
-    Control<NiPSysEmitterSpeedCtlr>(*system, "box", 1.0f);
-    Control<NiPSysEmitterDeclinationCtlr>(*system, "box", 2.0f);
-    Control<NiPSysEmitterPlanarAngleCtlr>(*system, "box", 3.0f);
-    Control<NiPSysEmitterInitialRadiusCtlr>(*system, "box", 4.0f);
-    Control<NiPSysEmitterLifeSpanCtlr>(*system, "box", 5.0f);
-    Control<NiPSysGravityStrengthCtlr>(*system, "gravity", 6.0f);
-    Control<NiPSysFieldMagnitudeCtlr>(*system, "vortex", 7.0f);
-    Control<NiPSysFieldAttenuationCtlr>(*system, "vortex", 8.0f);
-    Control<NiPSysFieldMaxDistanceCtlr>(*system, "vortex", 9.0f);
-    Control<NiPSysAirFieldAirFrictionCtlr>(*system, "air", 0.1f);
-    Control<NiPSysAirFieldInheritVelocityCtlr>(*system, "air", 0.2f);
-    Control<NiPSysAirFieldSpreadCtlr>(*system, "air", 0.3f);
-    NiRefPtr<NiPSysModifierActiveCtlr> active = new NiPSysModifierActiveCtlr;
-    active->SetModifierName("bomb");
-    active->SetInterpolator(new NiBoolInterpolator(uint8_t(0)), 0);
-    active->SetTarget(system);
-
+    NiNodePtr root = MakeModifierScene();
     const std::vector<char> bytes = AnimationSaveBytes(root);
     NiObjectPtr loaded = AnimationRoundTrip(root);
     ASSERT_NE(loaded, nullptr);
@@ -182,6 +192,19 @@ TEST_F(ModifierStreamTest, EveryModifierColliderAndControllerRoundTripsByteForBy
     ASSERT_NE(loadedSphere, nullptr);
     EXPECT_EQ(loadedSphere->GetManager(), loadedManager);
     EXPECT_FLOAT_EQ(loadedSphere->GetRadius(), 2.5f);
+}
+
+// The NIF fuzz target starts from this scene: the seed must stay what the
+// module saves today, or the fuzzer no longer reaches every class.
+TEST_F(ModifierStreamTest, TheFuzzSeedHoldsTheSceneOfEveryModifier)
+{
+    const std::filesystem::path seed = std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" /
+                                       "corpus" / "nif_stream" / "particles_modifiers.nif";
+    std::ifstream file(seed, std::ios::binary);
+    const std::vector<char> stored((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, AnimationSaveBytes(MakeModifierScene()))
+        << seed << " is out of date: write it anew from MakeModifierScene()";
 }
 
 TEST_F(ModifierStreamTest, GravityTurbulenceAndSphereRadiusFollowTheirVersionGates)
