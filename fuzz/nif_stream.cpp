@@ -3,6 +3,7 @@
 // loaded scene is saved and loaded again, which must succeed.
 #include "NifRoundTrip.h"
 
+#include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/particle/NiParticleLibrary.h"
@@ -12,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool started = [] {
         // As at engine start: the libraries register, the registry starts
-        // them, the collision and particle modules among them.
+        // them, the collision, animation and particle modules among them
+        // (the particle controllers take the animation's interpolators).
         NiMainLibrary::Register();
         NiCollisionLibrary::Register();
+        NiAnimationLibrary::Register();
         NiParticleLibrary::Register();
         NiStaticDataRegistry::Init();
         return true;

@@ -1,3 +1,4 @@
+#include "ModifierRig.h"
 #include "ParticleTestSupport.h"
 
 #include "engine/collision/CollisionTestSupport.h"
@@ -369,7 +370,8 @@ TEST(ParticleStream, DataLoadedWithoutPositionsTakesNoParticles)
 
 TEST(ParticleStream, SeedCorpusFilesLoadOrAreRefusedAsMeant)
 {
-    EnsureParticlesStarted();
+    // As in the fuzz target: the seeds' controllers take the animation module's interpolators.
+    EnsureParticlesAndAnimationStarted();
     const std::filesystem::path corpus =
         std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" / "corpus" / "nif_stream";
     const std::set<std::string> refused = {
