@@ -1,5 +1,6 @@
 #pragma once
-// The type name under which a value type is declared in the data type table.
+// The type name under which a value type is declared in the data type table,
+// and the datatype keyword that quest files give for it.
 
 #include "core/RecordValue.h"
 #include "core/Strings.h"
@@ -21,7 +22,16 @@ template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true
 
 template <typename T> String DataTypeName()
 {
-    if constexpr (detail::IsVector<T>::value)
+    // The two 64-bit names are those the original tool chain's type names read.
+    if constexpr (std::is_same_v<T, std::vector<int64_t>>)
+    {
+        return "class STDvector<__int64>";
+    }
+    else if constexpr (std::is_same_v<T, int64_t>)
+    {
+        return "__int64";
+    }
+    else if constexpr (detail::IsVector<T>::value)
     {
         return DataTypeName<typename detail::IsVector<T>::Element>() + "_vector";
     }

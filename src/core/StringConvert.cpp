@@ -1,6 +1,7 @@
 #include "core/StringConvert.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
@@ -80,6 +81,41 @@ uint32_t StringToULong(std::u16string_view text)
     uint32_t value = 0;
     in >> value;
     return in.fail() ? 0 : value;
+}
+
+LeadingInteger ReadLeadingInteger(std::string_view text)
+{
+    LeadingInteger read;
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+    {
+        ++at;
+    }
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+    {
+        read.negative = text[at] == '-';
+        ++at;
+    }
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    {
+        const uint64_t digit = static_cast<uint64_t>(text[at] - '0');
+        read.magnitude =
+            read.magnitude > (UINT64_MAX - digit) / 10 ? UINT64_MAX : read.magnitude * 10 + digit;
+        read.found = true;
+    }
+    if (!read.found)
+    {
+        read.negative = false;
+    }
+    return read;
+}
+
+double ReadLeadingDouble(std::string_view text)
+{
+    s2vstream in{String(text)};
+    double value = 0.0;
+    in >> value;
+    return value;
 }
 
 bool StringToBool(std::string_view text)

@@ -128,6 +128,18 @@ public:
         return value;
     }
 
+    // ---- Operations of the quest vocabulary ----------------------------------
+    // Applies an operator code to a scalar variable: 1 to 5 are +=, -=, *=, /= and = in
+    // the arithmetic of T, integers wrapping at their width and dividing signed or unsigned
+    // by the type. False, silently, when the object lacks the variable; false with a console
+    // entry for any other code and for an integer division by 0 or of the lowest value by
+    // -1, both of which keep the value.
+    template <typename T> bool OperateVariable(HashKey key, const T& value, int32_t code);
+    // Applies an operator code to the list variable of element type E: 6 appends the value,
+    // 7 removes the first equal element (false when there is none), 8 empties the list and
+    // frees its storage; any other code gives false with a console entry.
+    template <typename E> bool OperateVectorVariable(HashKey key, const E& value, int32_t code);
+
     // ---- Changed flags -----------------------------------------------------
     template <typename T> bool IsChanged(HashKey key) const
     {

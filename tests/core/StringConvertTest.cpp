@@ -77,6 +77,35 @@ TEST(StringConvert, NumbersFromText)
     EXPECT_FALSE(StringToBool("true"));
 }
 
+TEST(StringConvert, ValuesAsQuestFilesGiveThem)
+{
+    // Narrow integers are read in 32 bits and keep their low bits.
+    EXPECT_EQ(StringTo<uint8_t>("300"), 44);
+    EXPECT_EQ(StringTo<int16_t>("70000"), 4464);
+    EXPECT_EQ(StringTo<uint16_t>("70000"), 4464);
+    EXPECT_EQ(StringTo<int8_t>("65"), 65);
+    EXPECT_EQ(StringTo<int8_t>("200"), -56);
+    // The number at the start after white space; the rest is ignored.
+    EXPECT_FLOAT_EQ(StringTo<float>("2.5abc"), 2.5f);
+    EXPECT_EQ(StringTo<int32_t>(" 12"), 12);
+    EXPECT_EQ(StringTo<int32_t>("abc"), 0);
+    EXPECT_EQ(StringTo<int32_t>("-"), 0);
+    // 32-bit reads are held at their ends, unsigned ones wrap a minus.
+    EXPECT_EQ(StringTo<int32_t>("5000000000"), INT32_MAX);
+    EXPECT_EQ(StringTo<int32_t>("-5000000000"), INT32_MIN);
+    EXPECT_EQ(StringTo<uint32_t>("-90"), 4294967206u);
+    EXPECT_EQ(StringTo<uint32_t>("5000000000"), UINT32_MAX);
+    EXPECT_EQ(StringTo<uint8_t>("-1"), 255);
+    EXPECT_EQ(StringTo<int64_t>("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(StringTo<int64_t>("99999999999999999999"), INT64_MAX);
+    EXPECT_FLOAT_EQ(StringTo<float>("1e300"), std::numeric_limits<float>::max());
+    EXPECT_TRUE(StringTo<bool>("1"));
+    EXPECT_FALSE(StringTo<bool>("0"));
+    EXPECT_FALSE(StringTo<bool>("true"));
+    EXPECT_EQ(StringTo<String>(" as is "), " as is ");
+    EXPECT_EQ(StringTo<WString>("caf\xe9"), WString(u"caf\u00e9"));
+}
+
 TEST(StringConvert, SplitStringDropsEmptyPieces)
 {
     WStringList pieces{u"kept"};
