@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         ERRORLOG().SetConsoleFlag(false);
+        // An object made first creates the services objects use before the
+        // exit handler, so that the handler still finds them.
+        GameObjectPtr(NewGameObject(u"fuzz", u"none"));
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
         return true;
     }();
