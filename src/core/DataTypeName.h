@@ -22,7 +22,7 @@ template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true
 
 template <typename T> String DataTypeName()
 {
-    // The two 64-bit names are those the original tool chain's type names read.
+    // The 64-bit names are fixed texts of their own that the files use.
     if constexpr (std::is_same_v<T, std::vector<int64_t>>)
     {
         return "class STDvector<__int64>";
