@@ -201,6 +201,22 @@ void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const W
     std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
 }
 
+void GameObjectManager::CollectObjectIdsOfFolder(STDvector<uint32_t>& ids,
+                                                 const WString& folderName) const
+{
+    const auto folder = m_folders.find(std::u16string_view(folderName));
+    if (folder == m_folders.end())
+    {
+        return;
+    }
+    const size_t first = ids.size();
+    for (const auto& [id, candidate] : folder->second)
+    {
+        ids.push_back(candidate->id);
+    }
+    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+}
+
 bool GameObjectManager::FindObjectByMarker(GameObjectPtr& object, const WString& folderName,
                                            const WString& marker) const
 {

@@ -82,6 +82,8 @@ public:
     // Appends the ids in ascending order.
     void CollectObjectIdsByName(STDvector<uint32_t>& ids, const WString& folderName,
                                 const WString& recordName) const;
+    // Appends the ids of the folder's objects in ascending order.
+    void CollectObjectIdsOfFolder(STDvector<uint32_t>& ids, const WString& folderName) const;
     // Objects of the folder (of all objects for an empty folder name) whose
     // wide-string OBJECTMARKER equals the marker exactly; objects without the
     // variable are passed over. The lowest id is the first.

@@ -45,6 +45,11 @@ bool SetObjectParameterOfType(std::string_view datatype, HashKey key, std::strin
                            [&]<typename T>() { SetObjectParameter<T>(key, text, object); });
 }
 
+bool IsOperableDatatype(std::string_view datatype)
+{
+    return CallForDatatype(OperableTypes{}, datatype, []<typename T>() {});
+}
+
 std::optional<bool> OperateObjectParameterOfType(std::string_view datatype, HashKey key,
                                                  std::string_view text, int32_t code,
                                                  GameObjectPtr object)

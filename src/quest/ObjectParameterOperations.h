@@ -64,6 +64,9 @@ bool OperateObjectParameter(HashKey key, std::string_view text, int32_t code, Ga
 bool SetObjectParameterOfType(std::string_view datatype, HashKey key, std::string_view text,
                               GameObjectPtr object);
 
+// Whether the datatype text is a keyword `OperateObjectParameterOfType` takes.
+bool IsOperableDatatype(std::string_view datatype);
+
 // The instance of `OperateObjectParameter` whose keyword is the datatype text,
 // among the scalar numbers and their lists (with "class STDvector<__int64>"),
 // "string_vector" and "wstring_vector"; its result, or nothing for any other text.

@@ -6,10 +6,12 @@
 #include "core/Singleton.h"
 
 class GuiAvatarStatusQuestListLink;
+class QuestPanelsLink;
 
 struct QuestServices
 {
     GuiAvatarStatusQuestListLink* questList = nullptr;
+    QuestPanelsLink* panels = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()
