@@ -4,6 +4,8 @@
 #include "quest/ObjectSetParameter.h"
 #include "quest/QuestPanelsLink.h"
 
+#include <algorithm>
+
 namespace {
 class CountingPanels : public QuestPanelsLink
 {
@@ -127,10 +129,14 @@ TEST_F(ObjectParameterCommandsTest, OperationRefusesUnknownDatatypesAndOperators
     EXPECT_TRUE(log.HasConsole("Found no valid operation for operator 5 on datatype string"));
     EXPECT_EQ(Count(lion), 1);
 
-    EXPECT_EQ(LoadCommand<ObjectOperation>("<hashkey.st>count</hashkey.st>"
-                                           "<datatype.st>long</datatype.st>"
-                                           "<operator.st>Add</operator.st>"),
-              nullptr);
+    // The file reader lower-cases values; a document made in memory keeps "Add".
+    XMLDocument capital;
+    capital.Parameter("hashkey", String("count"));
+    capital.Parameter("datatype", String("long"));
+    capital.Parameter("operator", String("Add"));
+    EXPECT_EQ(QuestFactory::CreateCommandOf<ObjectOperation>(&capital), nullptr);
+    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "operator Add is not valid!"),
+              log.debugs.end());
     EXPECT_EQ(LoadCommand<ObjectOperation>("<hashkey.st>count</hashkey.st>"
                                            "<operator.st>add</operator.st>"),
               nullptr);
