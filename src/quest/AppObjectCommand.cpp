@@ -1,7 +1,6 @@
 #include "quest/AppObjectCommand.h"
 
 #include "core/ErrorImpl.h"
-#include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/ObjectSelection.h"
 
@@ -23,20 +22,7 @@ bool AppObjectCommand::Load(XMLDocument* xml)
         AppCommandLog(__LINE__).Console("Could not load basic Command data");
         return false;
     }
-    String text;
-    if (xml->GetParameter(true, "objectmarker", text))
-    {
-        m_sObjectMarker = NarrowToWide(text);
-    }
-    else if (xml->GetParameter(true, "objectname", text))
-    {
-        m_sObjectName = NarrowToWide(text);
-    }
-    if (xml->GetParameter(true, "objectfolder", text))
-    {
-        m_sObjectFolder = NarrowToWide(text);
-    }
-    xml->GetParameter(true, "objectnumber", m_ulObjectNumber);
+    Targets().Read(*xml);
     return LoadParameters(xml);
 }
 
@@ -51,24 +37,8 @@ bool AppObjectCommand::Save(XMLDocument* xml)
         AppCommandLog(__LINE__).Console("Could not Save basic Command data");
         return false;
     }
-    if (!m_sObjectMarker.empty() && !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
+    if (!Targets().Write(*xml))
     {
-        AppCommandLog(__LINE__).Console("Could not save object marker");
-        return false;
-    }
-    if (!m_sObjectName.empty() && !xml->Parameter("objectname", WideToNarrow(m_sObjectName)))
-    {
-        AppCommandLog(__LINE__).Console("Could not save object name");
-        return false;
-    }
-    if (!xml->Parameter("objectfolder", WideToNarrow(m_sObjectFolder)))
-    {
-        AppCommandLog(__LINE__).Console("Could not save object layer");
-        return false;
-    }
-    if (m_ulObjectNumber > 0 && !xml->Parameter("objectnumber", m_ulObjectNumber))
-    {
-        AppCommandLog(__LINE__).Console("Could not save object number");
         return false;
     }
     return SaveParameters(xml);

@@ -6,6 +6,7 @@
 #include "core/Strings.h"
 #include "objects/VariableTypes.h"
 #include "quest/Command.h"
+#include "quest/ObjectTargetTags.h"
 
 #include <cstdint>
 
@@ -24,6 +25,10 @@ protected:
     STDvector<uint32_t> SelectObjectIds() const;
     // The first "objectnumber" ids (all of them for 0).
     STDvector<uint32_t> LimitToNumber(STDvector<uint32_t> ids) const;
+    ObjectTargetTags Targets()
+    {
+        return {m_sObjectMarker, m_sObjectName, m_sObjectFolder, m_ulObjectNumber};
+    }
 
     WString m_sObjectMarker;
     WString m_sObjectName;

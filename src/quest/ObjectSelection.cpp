@@ -36,6 +36,23 @@ STDvector<uint32_t> ObjectSelection::SelectIds(const WString& marker, const WStr
     return ids;
 }
 
+STDvector<uint32_t> ObjectSelection::SelectIdsOfKind(const WString& folder, const String& kind)
+{
+    GameObjectManager& manager = GAMEOBJECTMANAGER();
+    STDvector<uint32_t> candidates;
+    manager.CollectObjectIdsOfFolder(candidates, folder);
+    STDvector<uint32_t> ids;
+    for (const uint32_t id : candidates)
+    {
+        const GameObjectPtr object = manager.FindObject(id);
+        if (object && HasKind(*object, kind))
+        {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 bool ObjectSelection::IsActive(const GameObject& object)
 {
     const bool* active = object.FindVariableQuiet<bool>(ACTIVE);

@@ -87,16 +87,7 @@ STDvector<uint32_t> ObjectSetParameter::SelectTargets() const
     }
     else if (!m_sObjectKind.empty())
     {
-        STDvector<uint32_t> folder;
-        manager.CollectObjectIdsOfFolder(folder, m_sObjectFolder);
-        for (const uint32_t id : folder)
-        {
-            const GameObjectPtr object = manager.FindObject(id);
-            if (object && ObjectSelection::HasKind(*object, m_sObjectKind))
-            {
-                ids.push_back(id);
-            }
-        }
+        ids = ObjectSelection::SelectIdsOfKind(m_sObjectFolder, m_sObjectKind);
     }
     else if (!m_sObjectMarker.empty())
     {
