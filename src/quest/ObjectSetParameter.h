@@ -6,6 +6,8 @@
 #include "objects/HashKey.h"
 #include "quest/AppObjectCommand.h"
 
+class GameObject;
+
 class ObjectSetParameter : public AppObjectCommand
 {
 public:
