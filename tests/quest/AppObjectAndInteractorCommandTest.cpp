@@ -88,7 +88,7 @@ TEST_F(AppObjectAndInteractorCommandTest, TargetsComeByKindMarkerNameOrTheSelect
     }
 
     PARKSERVICES().focus = &focus;
-    auto selection = Command("");
+    auto selection = Command("<objectnumber.ul>0</objectnumber.ul>");
     EXPECT_FALSE(selection->CollectTargets());
     focus.ids = {9, 4};
     EXPECT_FALSE(selection->CollectTargets()); // the first selected object is gone
