@@ -8,19 +8,6 @@ namespace {
 class ObjectCreationCommandsTest : public ObjectiveFixture
 {
 protected:
-    template <typename T> std::unique_ptr<T> LoadCommand(const std::string& body)
-    {
-        XMLDocument xml;
-        const std::string text = "<cmd>" + body + "</cmd>\n";
-        if (!xml.OpenFromMemory(text, u"test.qst") || !xml.OpenTag("cmd", true))
-        {
-            ADD_FAILURE() << "unreadable element: " << body;
-            return nullptr;
-        }
-        std::unique_ptr<Command> command = QuestFactory::CreateCommandOf<T>(&xml);
-        return std::unique_ptr<T>(static_cast<T*>(command.release()));
-    }
-
     GameObjectPtr Animal(uint32_t id, const String& kind, bool active = true)
     {
         GameObjectPtr object = Add(id, u"lion", u"animal", active);

@@ -20,19 +20,6 @@ protected:
     ObjectParameterCommandsTest() { QUESTSERVICES().panels = &panels; }
     ~ObjectParameterCommandsTest() override { QUESTSERVICES().panels = nullptr; }
 
-    template <typename T> std::unique_ptr<T> LoadCommand(const std::string& body)
-    {
-        XMLDocument xml;
-        const std::string text = "<cmd>" + body + "</cmd>\n";
-        if (!xml.OpenFromMemory(text, u"test.qst") || !xml.OpenTag("cmd", true))
-        {
-            ADD_FAILURE() << "unreadable element: " << body;
-            return nullptr;
-        }
-        std::unique_ptr<Command> command = QuestFactory::CreateCommandOf<T>(&xml);
-        return std::unique_ptr<T>(static_cast<T*>(command.release()));
-    }
-
     // A registered lion of the folder "animal" with a counter "count".
     GameObjectPtr Lion(uint32_t id, const WString& marker, const String& kind)
     {

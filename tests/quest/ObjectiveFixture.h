@@ -12,6 +12,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/win32/Utf.h"
+#include "quest/Command.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/Objective.h"
 #include "quest/QuestFactory.h"
@@ -68,6 +69,21 @@ protected:
         }
         std::unique_ptr<Objective> objective = QuestFactory::CreateObjectiveOf<T>(&xml);
         return std::unique_ptr<T>(static_cast<T*>(objective.release()));
+    }
+
+    // The command of class T loaded from its element's body; null when its
+    // load fails.
+    template <typename T> std::unique_ptr<T> LoadCommand(const std::string& body)
+    {
+        XMLDocument xml;
+        const std::string text = "<cmd>" + body + "</cmd>\n";
+        if (!xml.OpenFromMemory(text, u"test.qst") || !xml.OpenTag("cmd", true))
+        {
+            ADD_FAILURE() << "unreadable element: " << body;
+            return nullptr;
+        }
+        std::unique_ptr<Command> command = QuestFactory::CreateCommandOf<T>(&xml);
+        return std::unique_ptr<T>(static_cast<T*>(command.release()));
     }
 
     // Sets the variable, adding it when the object lacks it.
