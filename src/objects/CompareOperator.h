@@ -19,3 +19,23 @@ enum CompareOperator : int32_t
 // The operator of that exact name (case and blanks count); CompareInvalid for
 // any other text. Callers report an invalid operator themselves.
 CompareOperator ParseCompareOperator(std::string_view name);
+
+// Whether "left op right" holds; false for CompareInvalid and any other value.
+template <typename T> bool HoldsComparison(CompareOperator op, const T& left, const T& right)
+{
+    switch (op)
+    {
+    case CompareLesser:
+        return left < right;
+    case CompareLesserEqual:
+        return left <= right;
+    case CompareEqual:
+        return left == right;
+    case CompareGreaterEqual:
+        return left >= right;
+    case CompareGreater:
+        return left > right;
+    default:
+        return false;
+    }
+}

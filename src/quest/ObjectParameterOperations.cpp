@@ -16,6 +16,9 @@ using OperableTypes =
                    STDvector<int16_t>, STDvector<double>, STDvector<int8_t>, STDvector<uint8_t>,
                    STDvector<int64_t>, STDvector<String>, STDvector<WString>>;
 
+using ComparableTypes = ParameterTypes<float, uint32_t, bool, int32_t, uint16_t, int16_t, double,
+                                       int8_t, uint8_t, int64_t, String>;
+
 // Calls `call` for the first type whose keyword is the datatype text; false when none is.
 template <typename... Ts, typename Call>
 bool CallForDatatype(ParameterTypes<Ts...>, std::string_view datatype, Call&& call)
@@ -58,5 +61,15 @@ std::optional<bool> OperateObjectParameterOfType(std::string_view datatype, Hash
     CallForDatatype(OperableTypes{}, datatype, [&]<typename T>() {
         result = OperateObjectParameter<T>(key, text, code, object);
     });
+    return result;
+}
+
+std::optional<bool> CompareObjectParameterOfType(std::string_view datatype, HashKey key,
+                                                 std::string_view text, CompareOperator op,
+                                                 GameObjectPtr object)
+{
+    std::optional<bool> result;
+    CallForDatatype(ComparableTypes{}, datatype,
+                    [&]<typename T>() { result = CompareVariable<T>(key, text, op, object); });
     return result;
 }

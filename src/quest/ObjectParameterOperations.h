@@ -7,6 +7,7 @@
 #include "core/DataTypeName.h"
 #include "core/StringConvert.h"
 #include "core/Strings.h"
+#include "objects/CompareOperator.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
@@ -72,4 +73,21 @@ bool IsOperableDatatype(std::string_view datatype);
 // "string_vector" and "wstring_vector"; its result, or nothing for any other text.
 std::optional<bool> OperateObjectParameterOfType(std::string_view datatype, HashKey key,
                                                  std::string_view text, int32_t code,
+                                                 GameObjectPtr object);
+
+// Whether the object's variable of type T under the key, on the left, stands
+// in the relation of the operator to the value text read as a T; false for a
+// missing object or variable and for an invalid operator.
+template <typename T>
+bool CompareVariable(HashKey key, std::string_view text, CompareOperator op, GameObjectPtr object)
+{
+    const T* variable = object ? object->FindVariableQuiet<T>(key) : nullptr;
+    return variable && HoldsComparison(op, *variable, StringTo<T>(text));
+}
+
+// The instance of `CompareVariable` whose keyword is the datatype text, among
+// "float", "ulong", "bool", "long", "ushort", "short", "double", "char",
+// "uchar", "__int64" and "string"; nothing for any other text.
+std::optional<bool> CompareObjectParameterOfType(std::string_view datatype, HashKey key,
+                                                 std::string_view text, CompareOperator op,
                                                  GameObjectPtr object);
