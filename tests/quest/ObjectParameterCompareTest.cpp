@@ -129,7 +129,7 @@ TEST_F(ObjectParameterCompareTest, TheExtendedFormComparesANeedsSatisfaction)
     const auto named = std::find_if(NeedCodes::Name.begin() + 1, NeedCodes::Name.end(),
                                     [](const String& name) { return !name.empty(); });
     ASSERT_NE(named, NeedCodes::Name.end());
-    const std::string need = *named;
+    const std::string need(named->begin(), named->end());
     Lion<float>(1, ("sat" + need).c_str(), 0.8f);
     Lion<float>(2, ("sat" + need).c_str(), 0.2f);
     const std::string tags =
