@@ -46,7 +46,7 @@ TEST_F(ObjectParameterCompareTest, ValuesCompareInTheirOwnType)
     const Case cases[] = {
         {"float", "equal", "0.1", true},          {"char", "equal", "65", true},
         {"char", "greater", "64", true},          {"string", "lesser", "abd", true},
-        {"string", "lesser", "abcd", true},       {"string", "greater", "B", true},
+        {"string", "lesser", "abcd", true},       {"string", "greater", "ab", true},
         {"string", "greaterequal", "abd", false}, {"wstring", "equal", "abc", false},
         {"long", "equal", "65", false},
     };
@@ -57,7 +57,18 @@ TEST_F(ObjectParameterCompareTest, ValuesCompareInTheirOwnType)
         ASSERT_NE(objective, nullptr) << c.datatype;
         EXPECT_EQ(objective->Compare(), c.holds) << c.datatype << " " << c.op << " " << c.value;
     }
-    EXPECT_EQ(Load<ObjectParameterCompare>(Tags("long", "Equal", "1")), nullptr);
+    // The file reader lower-cases values; a document made in memory keeps "Equal".
+    XMLDocument capital;
+    for (const auto& [tag, value] : {std::pair<const char*, const char*>{"objectmarker", "m"},
+                                     {"objectfolder", "animal"},
+                                     {"hashkey", "v"},
+                                     {"datatype", "long"},
+                                     {"value", "1"},
+                                     {"operator", "Equal"}})
+    {
+        capital.Parameter(tag, String(value));
+    }
+    EXPECT_EQ(QuestFactory::CreateObjectiveOf<ObjectParameterCompare>(&capital), nullptr);
     EXPECT_TRUE(log.HasConsole("Compare operator Equal is not valid!"));
 }
 
@@ -94,7 +105,8 @@ TEST_F(ObjectParameterCompareTest, TheBestMountedSpeedIsShownFloored)
     Lion<float>(1, "maxmountedvelocity", 12.37f);
     Lion<float>(2, "maxmountedvelocity", 3.0f);
     auto objective = Load<ObjectParameterCompare>(
-        "<objectmarker.st>m</objectmarker.st><hashkey.st>maxmountedvelocity</hashkey.st>"
+        "<objectmarker.st>m</objectmarker.st><objectfolder.st>animal</objectfolder.st>"
+        "<hashkey.st>maxmountedvelocity</hashkey.st>"
         "<datatype.st>float</datatype.st><operator.st>greater</operator.st>"
         "<value.st>20</value.st>");
     ASSERT_NE(objective, nullptr);
@@ -133,7 +145,9 @@ TEST_F(ObjectParameterCompareTest, TheExtendedFormComparesANeedsSatisfaction)
     Lion<float>(1, ("sat" + need).c_str(), 0.8f);
     Lion<float>(2, ("sat" + need).c_str(), 0.2f);
     const std::string tags =
-        "<objectmarker.st>m</objectmarker.st><hashkey.st>" + need +
+        "<objectmarker.st>m</objectmarker.st><objectfolder.st>animal</objectfolder.st>"
+        "<hashkey.st>" +
+        need +
         "</hashkey.st><datatype.st>float</datatype.st><operator.st>greater</operator.st>"
         "<value.st>0.5</value.st>";
     auto all = Load<ObjParamCompareExtended>(tags + "<keycategory.st>need</keycategory.st>");
