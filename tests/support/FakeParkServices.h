@@ -64,6 +64,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The lines of every call, in call order.
@@ -406,6 +407,17 @@ public:
     {
         m_log.Add("EcoSim::PayFacilityFee", visitor, facility);
         return paysFee;
+    }
+    // The answers of the two judgements.
+    bool attractive = true;
+    bool visitable = true;
+    bool IsAttractiveEnough(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return attractive;
+    }
+    bool CanVisitFacility(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return visitable;
     }
 };
 
@@ -1191,6 +1203,28 @@ public:
         m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
     }
     void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
+    // Each object's local queue of (key, parameter), oldest first; a key equal
+    // to the newest queued one is skipped, as the message system does.
+    std::map<uint32_t, std::vector<std::pair<WString, WString>>> local;
+    void PostMessage(const WString& key, uint32_t objectId) override
+    {
+        PostMessageWithParameter(key, objectId, WString());
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                  const WString& parameter) override
+    {
+        auto& queue = local[objectId];
+        if (queue.empty() || queue.back().first != key)
+        {
+            m_log.Add("MessageSystem::PostMessage", key, objectId, parameter);
+            queue.emplace_back(key, parameter);
+        }
+    }
+    void RemoveLocalMessages(uint32_t objectId) override
+    {
+        m_log.Add("MessageSystem::RemoveLocalMessages", objectId);
+        local.erase(objectId);
+    }
 };
 
 class FakeMarket : public MarketLink, FakeParkService

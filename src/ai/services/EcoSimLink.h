@@ -5,6 +5,7 @@
 #include "core/Strings.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/NeedCode.h"
 
 #include <cstdint>
 
@@ -35,6 +36,14 @@ public:
     // MONEY goes down, the facility's INCOME and account go up. False refuses
     // the visitor.
     virtual bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) = 0;
+    // The visitor finds the facility attractive enough for the need (0: any
+    // need); writeBlog may note a refusal in the facility's guest book.
+    virtual bool IsAttractiveEnough(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                                    NeedCode need, bool writeBlog) = 0;
+    // The facility is open, its account free and the visitor can and will pay
+    // its fee or one of its items.
+    virtual bool CanVisitFacility(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                                  NeedCode need, bool writeBlog) = 0;
     // Every account's income and outgo to zero (a level is created or loaded).
     virtual void ResetAccounts() = 0;
 };

@@ -20,4 +20,11 @@ public:
                                       const WString& objectName) = 0;
     // Adds a player message of that text (or text key).
     virtual void AddMessage(const WString& text) = 0;
+    // Queues a local message with the text key on the object's own queue; a
+    // key equal to the object's newest queued one is not queued again, so a
+    // report repeated on every update does not grow the queue.
+    virtual void PostMessage(const WString& key, uint32_t objectId) = 0;
+    virtual void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                          const WString& parameter) = 0;
+    virtual void RemoveLocalMessages(uint32_t objectId) = 0;
 };
