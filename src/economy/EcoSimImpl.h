@@ -59,9 +59,9 @@ public:
     bool IsEntranceOverpriced(const GameObjectPtr& visitor, const GameObjectPtr& entrance,
                               bool writeBlog);
     bool IsAttractiveEnough(const GameObjectPtr& visitor, const GameObjectPtr& facility,
-                            NeedCode need, bool writeBlog);
+                            NeedCode need, bool writeBlog) override;
     bool CanVisitFacility(const GameObjectPtr& visitor, const GameObjectPtr& facility,
-                          NeedCode need, bool writeBlog);
+                          NeedCode need, bool writeBlog) override;
     bool CanUseItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item,
                     NeedCode need) override;
     bool CanAffordItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item,

@@ -65,6 +65,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The lines of every call, in call order.
@@ -407,6 +408,17 @@ public:
     {
         m_log.Add("EcoSim::PayFacilityFee", visitor, facility);
         return paysFee;
+    }
+    // The answers of the two judgements.
+    bool attractive = true;
+    bool visitable = true;
+    bool IsAttractiveEnough(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return attractive;
+    }
+    bool CanVisitFacility(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return visitable;
     }
     // The answers of the visitors' admission and purchases; a purchase of an
     // index in refusedItems is refused.

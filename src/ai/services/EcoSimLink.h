@@ -37,6 +37,14 @@ public:
     // MONEY goes down, the facility's INCOME and account go up. False refuses
     // the visitor.
     virtual bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) = 0;
+    // The visitor finds the facility attractive enough for the need (0: any
+    // need); writeBlog may note a refusal in the facility's guest book.
+    virtual bool IsAttractiveEnough(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                                    NeedCode need, bool writeBlog) = 0;
+    // The facility is open, its account free and the visitor can and will pay
+    // its fee or one of its items.
+    virtual bool CanVisitFacility(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                                  NeedCode need, bool writeBlog) = 0;
     // Whether the entrance lets the visitors that a marketing action brings in:
     // the "entrancefee" account is not blocked, the entrance is open and its
     // fee is not judged too high (writeBlog notes that judgement in its blog).
