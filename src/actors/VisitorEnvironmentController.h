@@ -30,10 +30,10 @@ public:
     const Settings& GetSettings() const { return m_settings; }
 
 private:
-    void RateVariety(GameObject& visitor) const;
+    static void RateRideVariety(const GameObjectPtr& visitor);
     void RateAnimalWorld(const GameObjectPtr& visitor) const;
     void RateSurroundings(const GameObjectPtr& visitor) const;
-    void RateTemperature(GameObject& visitor) const;
+    static void RateTemperature(GameObject& visitor);
 
     Settings m_settings;
 };

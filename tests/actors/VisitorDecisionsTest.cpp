@@ -1,4 +1,4 @@
-#include "VisitorFixture.h"
+#include "VisitorControllerFixture.h"
 
 #include "actors/VisitorNeeds.h"
 #include "actors/VisitorWalking.h"
@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace {
-class VisitorDecisionsTest : public VisitorFixture
+class VisitorDecisionsTest : public VisitorControllerFixture
 {
 protected:
     // The visitor's list of the need naming the object, with value 1.

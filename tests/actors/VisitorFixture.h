@@ -1,67 +1,111 @@
 #pragma once
-// Set-up of the visitor controller's tests: the actor behaviour park with a
-// visitor controller registered under "visitorai", visitors that carry the
-// variables of needs, states and candidate lists, and a few facilities.
+// Set-up of the tests of the visitor helpers: the fixture records (need codes,
+// diseases), the recording fakes of the neighbour services, the AI weather and
+// game date, and registered visitors that carry the variables the helpers read.
 
-#include "ActorBehaviourFixture.h"
-
-#include "actors/VisitorAIController.h"
+#include "actors/DiseaseTable.h"
+#include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "support/CapturedLog.h"
+#include "support/FakeParkServices.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
 
-class VisitorFixture : public ActorBehaviourFixture
+class VisitorFixture : public ::testing::Test
 {
 protected:
+    static constexpr int64_t kTicksPerDay = 100;
+
     VisitorFixture()
     {
-        visitors = new VisitorAIController;
-        AISYSTEM().AddController("visitorai", visitors, 0);
-        // A kiosk that serves drink and sweets from any side.
-        Record(u"kiosk", [](GameObject& o) {
-            o.AddVariable<bool>("active", true);
-            o.AddVariable<bool>("interactoranydirection", true);
-            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
-            o.AddVariable<float>(MakeOfferName(NEED_DRINK), 0.8f);
-            o.AddVariable<float>(MakeOfferName(NEED_RIDE), 0.8f);
-        });
+        UseFixtureRecords();
+        NeedCodes::Build();
+        DISEASETABLE().Fill();
+        GLOBALDATE().SetTicksPerDay(kTicksPerDay);
+        GAMEOBJECTMANAGER().AddCategoryFlag(VISITOR);
+        SetWeather(0.0f, 20.0f);
+    }
+    ~VisitorFixture() override
+    {
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+        GAMEOBJECTMANAGER().ClearCategoryFlags();
+        DISEASETABLE().Clear();
+        NeedCodes::Release();
+        Singleton<CDateImpl>::Destroy();
+        Singleton<CAIWeatherSystemImpl>::Destroy();
     }
 
-    // A visitor at (x, y) in the state with the need levels (each need present).
-    GameObjectPtr Visitor(float x, float y, std::initializer_list<std::pair<NeedCode, float>> needs,
-                          int32_t state = 2)
+    static void SetWeather(float weather, float temperature)
     {
-        GameObjectPtr visitor = Animal(x, y, needs, state);
-        Put<bool>(visitor, "animal", false);
-        Put<bool>(visitor, "visitor", true);
-        Put<int64_t>(visitor, "visittime", 0);
-        visitor->controllerName = "visitorai";
+        AIWEATHERSYSTEM().weather = weather;
+        AIWEATHERSYSTEM().temperature = temperature;
+    }
+
+    // A registered object of the folder; the category flag VISITOR must be
+    // there before the object is registered.
+    static GameObjectPtr MakeObject(uint32_t id, const char16_t* folder = u"test",
+                                    bool visitor = false)
+    {
+        GameObjectPtr object(new GameObject(u"thing", folder));
+        object->id = id;
+        if (visitor)
+        {
+            object->AddVariable<bool>("visitor", true);
+        }
+        EXPECT_TRUE(GAMEOBJECTMANAGER().AddObject(object));
+        return object;
+    }
+
+    // A visitor with SATISFACTION, its history and the given needs' values.
+    static GameObjectPtr MakeVisitor(uint32_t id,
+                                     std::initializer_list<std::pair<NeedCode, float>> needs = {})
+    {
+        GameObjectPtr visitor = MakeObject(id, u"visitor", true);
+        visitor->AddVariable<float>("satisfaction", 0.0f);
+        visitor->AddVariable<STDvector<float>>("listsatisfaction", {});
+        visitor->AddVariable<AnimCode>("animation", ANIM_STAND);
+        visitor->AddVariable<uint32_t>("interactorid", 0);
+        visitor->AddVariable<WString>("objectname", u"Ada");
+        STDvector<NeedCode> list;
+        for (const auto& [code, value] : needs)
+        {
+            list.push_back(code);
+            SetNeed(*visitor, code, value);
+        }
+        visitor->AddVariable<STDvector<NeedCode>>("needlist", list);
         return visitor;
     }
 
-    // A ride-like object with mount nodes: counts and names as given.
-    GameObjectPtr Seats(float x, float y, const STDvector<int32_t>& counts,
-                        const STDvector<String>& names)
+    static void SetNeed(GameObject& visitor, NeedCode code, float value)
     {
-        GameObjectPtr seats = Place(u"kiosk", x, y);
-        Put<STDvector<int32_t>>(seats, "mountnodecountlist", counts);
-        Put<STDvector<String>>(seats, "mountnodenamelist", names);
-        Put<AnimCode>(seats, "animmounted", ANIM_SIT);
-        return seats;
+        visitor.AddVariable<float>(MakeSatName(code), value);
+        visitor.GetVariable<float>(NeedCodes::SatKey[code]) = value;
     }
 
-    // Equips the item in the visitor's right hand.
-    void Hold(const GameObjectPtr& visitor, const GameObjectPtr& item)
+    // An open blog of ten entries, empty.
+    static void AddBlog(GameObject& object)
     {
-        Put<bool>(item, "active", true);
-        Put<STDvector<String>>(item, "parentslotlist", {String("righthand")});
-        m_fakes.inventory.items[visitor->id].push_back(item->id);
-        m_fakes.inventory.equipped[visitor->id].push_back(item->id);
+        object.AddVariable<bool>("blog", true);
+        object.AddVariable<uint32_t>("blogsize", 10);
+        object.AddVariable<STDvector<String>>("blogtextlabellist", {});
+        object.AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
+        object.AddVariable<STDvector<WString>>("blogauthorlist", {});
+        object.AddVariable<STDvector<float>>("blogsatisfactionlist", {});
+        object.AddVariable<STDvector<uint32_t>>("bloglevellist", {});
     }
 
-    // Owned by the AI system.
-    VisitorAIController* visitors = nullptr;
+    static float SatisfactionOf(const GameObject& visitor)
+    {
+        return *visitor.FindVariableQuiet<float>(SATISFACTION);
+    }
+
+    FakeParkServices m_fakes;
+    CapturedLog m_log;
 };

@@ -1,4 +1,4 @@
-#include "VisitorFixture.h"
+#include "VisitorControllerFixture.h"
 
 #include "actors/VisitorSeats.h"
 #include "objects/ObjectLinks.h"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class VisitorSeatsTest : public VisitorFixture
+class VisitorSeatsTest : public VisitorControllerFixture
 {
 protected:
     static const STDvector<int32_t>& Counts(const GameObjectPtr& object)

@@ -640,7 +640,19 @@ public:
     IdList GetItemList(uint32_t ownerId) const override { return Listed(items, ownerId); }
     uint32_t CountItems(uint32_t, const WString&, const WString&) const override { return 0; }
     uint32_t FindItem(uint32_t, const WString&, const WString&) const override { return 0; }
-    uint32_t FindItemWithFlag(uint32_t, HashKey) const override { return 0; }
+    // The first listed item that is registered and carries the flag.
+    uint32_t FindItemWithFlag(uint32_t ownerId, HashKey key) const override
+    {
+        for (const uint32_t id : Listed(items, ownerId))
+        {
+            const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
+            if (item && item->HasVariable<bool>(key))
+            {
+                return id;
+            }
+        }
+        return 0;
+    }
     bool IsEquipped(uint32_t ownerId, uint32_t itemId, uint32_t) const override
     {
         const IdList list = Listed(equipped, ownerId);
