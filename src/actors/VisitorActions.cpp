@@ -10,6 +10,7 @@
 #include "actors/MoveSettings.h"
 #include "actors/ObjectMotion.h"
 #include "actors/ObjectStart.h"
+#include "actors/ObjectValues.h"
 #include "actors/PathPlanners.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"

@@ -6,6 +6,7 @@
 #include "ActorBehaviourFixture.h"
 
 #include "actors/VisitorAIController.h"
+#include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ protected:
         Put<bool>(visitor, "animal", false);
         Put<bool>(visitor, "visitor", true);
         Put<int64_t>(visitor, "visittime", 0);
+        // A visitor sits or rides on what serves its needs with a mounted animation.
+        for (const auto& [need, level] : needs)
+        {
+            const AnimCode code = NeedCodes::DefaultAnim[need];
+            if (AnimCodes::Kind[code] == 7)
+            {
+                Put<NiPoint3>(visitor, "offset" + AnimCodes::Name[code], NiPoint3(0, 0, 0));
+            }
+        }
         visitor->controllerName = "visitorai";
         return visitor;
     }

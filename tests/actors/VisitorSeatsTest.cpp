@@ -9,6 +9,13 @@ namespace {
 class VisitorSeatsTest : public VisitorControllerFixture
 {
 protected:
+    // A visitor that can sit on the seats' "sit" nodes, with the ride need at the level.
+    GameObjectPtr Sitter(float level)
+    {
+        GameObjectPtr visitor = Visitor(400.0f, 400.0f, {{NEED_RIDE, level}});
+        Put<NiPoint3>(visitor, "offsetsit", NiPoint3(0.0f, 0.0f, 0.0f));
+        return visitor;
+    }
     static const STDvector<int32_t>& Counts(const GameObjectPtr& object)
     {
         return object->GetVariable<STDvector<int32_t>>(MOUNTNODECOUNTLIST);
@@ -69,10 +76,10 @@ TEST_F(VisitorSeatsTest, AVisitorTakesTheNextFreeSeatWhenItWantsTheRide)
 {
     GameObjectPtr seats = Seats(900.0f, 400.0f, {1, 1, 0, 0}, SeatNames({"a", "b", "c", "d"}));
     Put<STDvector<uint32_t>>(seats, "waitlist", {});
-    GameObjectPtr content = Visitor(400.0f, 400.0f, {{NEED_RIDE, 0.95f}});
+    GameObjectPtr content = Sitter(0.95f);
     EXPECT_FALSE(visitors->CanJoinObject(content, seats));
 
-    GameObjectPtr visitor = Visitor(400.0f, 400.0f, {{NEED_RIDE, 0.2f}});
+    GameObjectPtr visitor = Sitter(0.2f);
     ASSERT_TRUE(visitors->CanJoinObject(visitor, seats));
     EXPECT_EQ(Counts(seats), (STDvector<int32_t>{1, 1, 1, 0}));
     EXPECT_EQ(Var<String>(visitor, INTERACTORNODENAME), "c");
@@ -80,7 +87,7 @@ TEST_F(VisitorSeatsTest, AVisitorTakesTheNextFreeSeatWhenItWantsTheRide)
 
     // A free seat whose name is missing is no seat.
     GameObjectPtr shortNames = Seats(900.0f, 400.0f, {1, 0}, SeatNames({"a"}));
-    EXPECT_FALSE(visitors->CanJoinObject(Visitor(400.0f, 400.0f, {{NEED_RIDE, 0.2f}}), shortNames));
+    EXPECT_FALSE(visitors->CanJoinObject(Sitter(0.2f), shortNames));
     EXPECT_EQ(Counts(shortNames), (STDvector<int32_t>{1, 0}));
 }
 
