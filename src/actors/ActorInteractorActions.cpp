@@ -12,6 +12,7 @@
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"
 #include "actors/TransformHelpers.h"
+#include "actors/VisitorShopChoice.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
@@ -237,7 +238,7 @@ void EnterThroughDoor(ActorController& controller, const GameObjectPtr& actor,
     {
         joined = controller.CanJoinObject(actor, building);
     }
-    // The visitor's entertainment in the building (the visitors' shop choice) begins here.
+    AddServiceEntertainment(actor, building);
     if (!joined)
     {
         SetFlagVariable(self, INDOOR, false);

@@ -107,7 +107,9 @@ TEST_F(VisitorSatisfactionTest, WaitingCountsOnlyWhileSeatedOrMounted)
 
 TEST_F(VisitorSatisfactionTest, VisitProgressAndAdrenalin)
 {
-    GameObjectPtr visitor = MakeVisitor(12, {{NEED_ADRENALIN, 0.0f}});
+    // The adrenalin value counts on its own, not as a need of the list.
+    GameObjectPtr visitor = MakeVisitor(12);
+    SetNeed(*visitor, NEED_ADRENALIN, 0.0f);
     visitor->AddVariable<int32_t>("durationvisit", 10);
     visitor->AddVariable<int32_t>("maxdurationvisit", 20);
     visitor->AddVariable<int64_t>("visittime", 5 * kTicksPerDay);

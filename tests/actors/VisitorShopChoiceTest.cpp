@@ -1,6 +1,7 @@
 #include "actors/VisitorShopChoice.h"
 
 #include "VisitorFixture.h"
+#include "objects/HashKeyCache.h"
 
 #include <gtest/gtest.h>
 
@@ -171,5 +172,23 @@ TEST_F(VisitorShopChoiceTest, ComfortCountsTheOpenServiceItemsAtTheVisitorsLevel
     EvaluateComfort(visitor, seat);
     EXPECT_FLOAT_EQ(visitor->GetVariable<float>(SATDIVERSITYCOMFORT), 1.0f / 3.0f);
     EXPECT_EQ(Labels(seat), STDvector<String>{String("diversitycomfort")});
+}
+TEST_F(VisitorShopChoiceTest, OpenServiceItemsEntertainUpToFull)
+{
+    GameObjectPtr hall = MakeObject(650);
+    const String& offer = HashKeyCache::GetName(NeedCodes::OfferKey[NEED_ENTERTAINMENT]);
+    for (const auto& [id, open] : {std::pair{651u, true}, std::pair{652u, false}})
+    {
+        GameObjectPtr item = MakeObject(id);
+        item->AddVariable<bool>("service", true);
+        item->AddVariable<bool>("open", open);
+        item->AddVariable<float>(std::string_view(offer.data(), offer.size()), 0.3f);
+    }
+    m_fakes.inventory.items[650] = {651, 652};
+    GameObjectPtr visitor = MakeVisitor(1, {{NEED_ENTERTAINMENT, 0.5f}});
+    AddServiceEntertainment(visitor, hall);
+    EXPECT_FLOAT_EQ(visitor->GetVariable<float>(NeedCodes::SatKey[NEED_ENTERTAINMENT]), 0.8f);
+    AddServiceEntertainment(visitor, hall);
+    EXPECT_EQ(visitor->GetVariable<float>(NeedCodes::SatKey[NEED_ENTERTAINMENT]), 1.0f);
 }
 } // namespace

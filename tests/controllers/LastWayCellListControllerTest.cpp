@@ -14,7 +14,7 @@
 #include <string>
 
 namespace {
-constexpr int32_t kWaySurface = 8;
+constexpr int32_t kStrollWaySurface = 8;
 
 class LastWayCellsTest : public ActorMoveFixture
 {
@@ -44,7 +44,7 @@ protected:
     {
         for (const int32_t cell : cells)
         {
-            SetSurface(cell, kWaySurface);
+            SetSurface(cell, kStrollWaySurface);
         }
     }
 
