@@ -57,13 +57,40 @@ SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
     {
         return;
     }
+    GAMEOBJECTMANAGER().AddCategoryFlag(VISITOR);
     const int32_t side = TERRAIN().GetVerticesPerSide();
     const auto cellSize = static_cast<float>(COLLISIONSYSTEM().GetCellSize());
+    AddHome(static_cast<float>(side / 2) * cellSize, cellSize);
     AddFacilities(static_cast<float>(side / 2) * cellSize, cellSize);
     for (int32_t visitor = 0; visitor < count; ++visitor)
     {
         AddVisitor(kFirstVisitorId + static_cast<uint32_t>(visitor), side, cellSize);
     }
+}
+
+SoakVisitors::~SoakVisitors()
+{
+    GAMEOBJECTMANAGER().ClearCategoryFlags();
+}
+
+void SoakVisitors::AddHome(float middle, float cell)
+{
+    GameObjectPtr home = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"entrance", kHomeId);
+    home->AddVariable<bool>("active", true);
+    home->AddVariable<bool>("open", true);
+    home->AddVariable<int32_t>("maxvisitor", kMaxVisitors);
+    home->AddVariable<bool>("blog", true);
+    home->AddVariable<uint32_t>("blogsize", 10);
+    home->AddVariable<STDvector<String>>("blogtextlabellist", {});
+    home->AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
+    home->AddVariable<STDvector<WString>>("blogauthorlist", {});
+    home->AddVariable<STDvector<float>>("blogsatisfactionlist", {});
+    home->AddVariable<STDvector<uint32_t>>("bloglevellist", {});
+    home->AddVariable<NiPoint3>("translation", NiPoint3{middle, cell, 0.0f});
+    home->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
+    home->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(middle, cell));
+    home->AddVariable<STDvector<String>>("controller", {String("visitorhome")});
+    AppGameObject::RegisterWithSystems(home);
 }
 
 void SoakVisitors::AddFacilities(float middle, float cell)
@@ -88,9 +115,12 @@ void SoakVisitors::AddFacilities(float middle, float cell)
 
 void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
 {
-    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"visitor", id);
+    // Registered once it carries its flag, so that the entrance counts it.
+    GameObjectPtr object(NewGameObject(u"visitor", u"soak"));
+    object->id = id;
     object->AddVariable<bool>("actor", true);
     object->AddVariable<bool>("visitor", true);
+    GAMEOBJECTMANAGER().AddObject(object);
     MTRand& random = MTRAND();
     for (const NeedCode need : kSoakVisitorNeeds)
     {

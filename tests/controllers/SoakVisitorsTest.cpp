@@ -63,6 +63,15 @@ TEST(SoakVisitors, TwentyThousandStepsGiveTheStoredDigestOnEveryRun)
         }
         EXPECT_GT(present, 0);
         EXPECT_EQ(moved, present);
+        // Drinks were bought and drunk at the kiosk, which wore down.
+        GameObjectPtr kiosk = GAMEOBJECTMANAGER().FindObject(visitors.Facilities().front());
+        ASSERT_TRUE(kiosk);
+        EXPECT_GT(kiosk->GetVariable<float>(DECAY), 0.0f);
+        // The entrance, full at the start, noted it in one entry however often it did.
+        GameObjectPtr home = GAMEOBJECTMANAGER().FindObject(visitors.Home());
+        ASSERT_TRUE(home);
+        EXPECT_EQ(home->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST),
+                  STDvector<String>{String("parkfull")});
         digests.push_back(park.Digest());
     }
     EXPECT_EQ(digests[0], digests[1]);
