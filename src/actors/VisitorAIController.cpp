@@ -32,8 +32,6 @@ namespace {
 // A visitor younger than this is a child, who runs for a pressing ride or toilet.
 constexpr int32_t kAdultAge = 18;
 constexpr float kHurryLevel = 0.75f;
-// The message type the visitor's global state takes.
-constexpr int32_t kVisitorGlobalMessage = 3;
 
 bool IsStandingAnimation(AnimCode code)
 {
@@ -120,17 +118,10 @@ void VisitorAIController::Update(GameObjectPtr object)
 bool VisitorAIController::HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                                       int32_t state)
 {
-    if (!object || IsAIGuardActive())
+    // Messages, the AI guard and the acting, decaying and held states are the actor's.
+    if (!object || IsAIGuardActive() || event != kEventUpdate)
     {
-        return false;
-    }
-    if (event == kEventMessage)
-    {
-        return state == kDefaultState && message && message->type == kVisitorGlobalMessage;
-    }
-    if (event != kEventUpdate)
-    {
-        return false;
+        return ActorController::HandleState(object, event, message, state);
     }
     switch (state)
     {
@@ -161,17 +152,8 @@ bool VisitorAIController::HandleState(GameObjectPtr object, int32_t event, Actor
     case kOffStairsState:
         UpdateStairsState(object, false);
         return true;
-    case kActingState: {
-        const InfluenceSearchArea area(*this, object);
-        CheckActionEnd(object, GetInteractor(object),
-                       VariableOr<AnimCode>(*object, ANIMATION, ANIM_NONE));
-        return true;
-    }
-    case kDecayState:
-    case kOutsideHoldState:
-        return ActorController::HandleState(object, event, message, state);
     default:
-        return false;
+        return ActorController::HandleState(object, event, message, state);
     }
 }
 

@@ -271,3 +271,27 @@ TEST_F(VisitorDecisionsTest, ARioterJumpsOrBreaksOnlyWhatItCan)
         GAMEOBJECTMANAGER().RemoveObject(fence->id);
     }
 }
+
+TEST_F(VisitorDecisionsTest, ABlockedVisitorTakesAHeadingWithinItsTurnTolerance)
+{
+    struct Case
+    {
+        float away;
+        bool taken;
+    };
+    // 30 degrees are 0.5236 radians.
+    for (const Case& c : {Case{0.5f, true}, Case{0.6f, false}, Case{-0.5f, true}})
+    {
+        SCOPED_TRACE(c.away);
+        GameObjectPtr visitor = Visitor(400.0f, 400.0f, {});
+        GameObjectPtr other = Place(u"kiosk", 460.0f, 400.0f);
+        Put<float>(visitor, "turntolerance", 30.0f);
+        Var<NiPoint3>(visitor, ROTATION).z = 1.0f;
+        int32_t code = ANIM_STAND;
+        visitors->DirectToObject(visitor, other, 1.0f + c.away, code);
+        EXPECT_EQ(code, c.taken ? ANIM_WALK : ANIM_STAND);
+        EXPECT_FLOAT_EQ(Var<NiPoint3>(visitor, ROTATION).z, c.taken ? 1.0f + c.away : 1.0f);
+        GAMEOBJECTMANAGER().RemoveObject(visitor->id);
+        GAMEOBJECTMANAGER().RemoveObject(other->id);
+    }
+}
