@@ -5,6 +5,9 @@
 #include "actors/DiseaseTable.h"
 #include "actors/InteractorListController.h"
 #include "actors/ItemTable.h"
+#include "actors/VisitorAIController.h"
+#include "actors/VisitorEnvironmentController.h"
+#include "actors/VisitorHomeController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -21,6 +24,7 @@
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "controllers/CalendarCallbacks.h"
+#include "controllers/LastWayCellListController.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
@@ -59,7 +63,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"garbagemanai", nullptr},
     {"gardenerai", nullptr},
     {"interactorlist", &MakeController<InteractorListController>},
-    {"lastwaycelllist", nullptr},
+    {"lastwaycelllist", &MakeController<LastWayCellListController>},
     {"mechanicai", nullptr},
     {"mountedvehiclehome", nullptr},
     {"need", &MakeController<NeedController>},
@@ -70,11 +74,11 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"staffhome", nullptr},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
-    {"visitorai", nullptr},
+    {"visitorai", &MakeController<VisitorAIController>},
     {"visitorbuildingsound", nullptr},
     {"visitordisease", nullptr},
-    {"visitorenvironment", nullptr},
-    {"visitorhome", nullptr},
+    {"visitorenvironment", &MakeController<VisitorEnvironmentController>},
+    {"visitorhome", &MakeController<VisitorHomeController>},
     {"railhome", nullptr},
     {"railai", nullptr},
     {"railtriggeranim", nullptr},

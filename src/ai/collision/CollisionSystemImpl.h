@@ -245,6 +245,13 @@ public:
                            std::string_view kind, bool full, int32_t& cell, float& outHeading);
     // The layer's map object placed at the cell, or empty when the layer does not hold there.
     GameObjectPtr QueryByKind(int32_t layer, int32_t cell);
+    // The cell lies on the terrain and its surface is one of the way surfaces.
+    bool IsWayCell(int32_t cell) const { return cellTests.IsWayCell(cell); }
+    // The neighbour of a cell in direction 0..3 (east, north, west, south), or -1.
+    int32_t NeighbourCell(int32_t cell, int32_t direction) const
+    {
+        return cellTests.NeighbourCell(cell, direction);
+    }
     int32_t GetMemoryUsage() const;
 
     // ---------------------------------------------------------------------------------------

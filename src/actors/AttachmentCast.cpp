@@ -1,0 +1,37 @@
+#include "actors/AttachmentCast.h"
+
+#include "core/PathHelpers.h"
+#include "core/StringConvert.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+
+namespace {
+String CastBaseName(std::u16string_view path)
+{
+    WString base;
+    GetFileBaseName(base, path, true);
+    return WideToNarrow(base);
+}
+} // namespace
+
+bool AcceptsAttachment(const GameObject& object, const WString& attachment)
+{
+    const String name = WideToNarrow(attachment);
+    const auto startsWith = [&name](const String& prefix) {
+        return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+               name[prefix.size()] == '_';
+    };
+    if (name.empty())
+    {
+        return false;
+    }
+    if (const auto* references =
+            object.FindVariableQuiet<STDvector<String>>(ATTACHMENTCASTREFERENCE))
+    {
+        return std::any_of(references->begin(), references->end(), startsWith);
+    }
+    const String* cast = object.FindVariableQuiet<String>(CAST);
+    return startsWith(cast && !cast->empty() ? CastBaseName(NarrowToWide(*cast))
+                                             : CastBaseName(object.recordName));
+}
