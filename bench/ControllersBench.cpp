@@ -5,8 +5,9 @@
 // collision system ran per step, at speed 1 (one step a frame) and 4. The
 // budget is 10,000 actors in one 0.02 s tick on one core. The actor variant
 // runs animals of the actor kind with needs, candidate lists and need places
-// instead.
+// instead, and the visitor variant visitors of the visitor controller.
 #include "SoakPark.h"
+#include "SoakVisitors.h"
 #include "ai/collision/CollisionSystemImpl.h"
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,31 @@ BENCHMARK(AIStepOfWalkers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
+// Times one AI step per iteration: the milliseconds of a step (median and
+// 99th percentile) and the path searches per step.
+void TimeAISteps(benchmark::State& state, SoakPark& park)
+{
+    const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
+    std::vector<double> stepMs;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        park.Run(1);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        stepMs.push_back(spent.count());
+    }
+    std::sort(stepMs.begin(), stepMs.end());
+    const auto at = [&](double quantile) {
+        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
+    };
+    state.counters["ms/step p50"] = at(0.5);
+    state.counters["ms/step p99"] = at(0.99);
+    state.counters["path searches/step"] =
+        static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) /
+        static_cast<double>(state.iterations());
+}
+
 void AIStepOfActors(benchmark::State& state)
 {
     static const bool records = UseSoakRecords(SOAK_RECORDS);
@@ -86,25 +112,34 @@ void AIStepOfActors(benchmark::State& state)
     }
     // Every actor has listed what it met and started deciding.
     park.Run(20);
-    const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
-    std::vector<double> stepMs;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        park.Run(1);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        stepMs.push_back(spent.count());
-    }
-    std::sort(stepMs.begin(), stepMs.end());
-    const auto at = [&](double quantile) {
-        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
-    };
-    state.counters["ms/step p50"] = at(0.5);
-    state.counters["ms/step p99"] = at(0.99);
-    state.counters["path searches/step"] =
-        static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) /
-        static_cast<double>(state.iterations());
+    TimeAISteps(state, park);
 }
 BENCHMARK(AIStepOfActors)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Visitors of the visitor controller with their needs, candidate lists and the
+// kiosk, bench, toilet and bin they use.
+void AIStepOfVisitors(benchmark::State& state)
+{
+    static const bool records = UseSoakRecords(SOAK_RECORDS);
+    if (!records)
+    {
+        state.SkipWithError("the fixture records could not be read");
+        return;
+    }
+    SoakSettings settings;
+    settings.walkers = 0;
+    settings.tiles = 16;
+    settings.verticesPerTile = 9;
+    SoakPark park(settings);
+    if (!park.IsReady())
+    {
+        state.SkipWithError("the soak park could not be set up");
+        return;
+    }
+    SoakVisitors visitors(park, static_cast<int32_t>(state.range(0)));
+    // Every visitor has started, listed the facilities and decided once.
+    park.Run(20);
+    TimeAISteps(state, park);
+}
+BENCHMARK(AIStepOfVisitors)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 } // namespace

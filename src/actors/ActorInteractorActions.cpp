@@ -667,19 +667,30 @@ bool UseActorInteractorIndoor(GameObjectPtr actor, GameObjectPtr interactor)
     {
         return false;
     }
-    const cPosition cell = FlagOf(*interactor, INTERACTINDOORCENTER)
-                               ? VariableOr<cPosition>(*interactor, POSITION, cPosition{})
-                               : VariableOr<cPosition>(self, POSITION, cPosition{});
-    float heading = PointOf(*interactor, ROTATION).z;
-    if (FlagOf(*interactor, INTERACTINDOORREVERSE))
+    cPosition cell;
+    float heading = -1.0f;
+    GetIndoorInteractionPoint(self, *interactor, cell, heading);
+    MoveToPosition(actor, cell, heading, code, interactor, 0, true);
+    return true;
+}
+
+void GetIndoorInteractionPoint(const GameObject& actor, const GameObject& interactor,
+                               cPosition& position, float& heading)
+{
+    position = FlagOf(interactor, INTERACTINDOORCENTER)
+                   ? VariableOr<cPosition>(interactor, POSITION, cPosition{})
+                   : VariableOr<cPosition>(actor, POSITION, cPosition{});
+    heading = PointOf(interactor, ROTATION).z;
+    if (FlagOf(interactor, INTERACTINDOORREVERSE))
     {
         heading = -1.0f;
+        return;
     }
-    else if (FlagOf(*interactor, INTERACTINDOORLEFT))
+    if (FlagOf(interactor, INTERACTINDOORLEFT))
     {
         heading += 1.5f * std::numbers::pi_v<float>;
     }
-    else if (FlagOf(*interactor, INTERACTINDOORRIGHT))
+    else if (FlagOf(interactor, INTERACTINDOORRIGHT))
     {
         heading += 0.5f * std::numbers::pi_v<float>;
     }
@@ -687,6 +698,4 @@ bool UseActorInteractorIndoor(GameObjectPtr actor, GameObjectPtr interactor)
     {
         WrapAngle(heading);
     }
-    MoveToPosition(actor, cell, heading, code, interactor, 0, true);
-    return true;
 }

@@ -6,6 +6,7 @@
 
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
+#include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cstdint>
 
@@ -25,3 +26,7 @@ void GoActorToPoint(ActorController& controller, GameObjectPtr actor, const NiPo
 bool GoActorToObject(ActorController& controller, GameObjectPtr actor, GameObjectPtr target,
                      AnimCode code);
 bool UseActorInteractorIndoor(GameObjectPtr actor, GameObjectPtr interactor);
+// Where an actor inside a building uses the interactor: at its centre or where
+// the actor stands, facing along it, across it or any way (heading -1).
+void GetIndoorInteractionPoint(const GameObject& actor, const GameObject& interactor,
+                               cPosition& position, float& heading);

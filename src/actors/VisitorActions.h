@@ -23,3 +23,9 @@ void ShowVisitorActionFeedback(VisitorAIController& controller, const GameObject
 // The facility's wear and the ground's fertilising while a need rises by amount.
 void ProgressVisitorUse(VisitorAIController& controller, const GameObjectPtr& visitor,
                         NeedCode need, float amount);
+
+// The facility's sound of the operate animation.
+void PlayOperateSound(const GameObjectPtr& facility, bool loop);
+void StopOperateSound(const GameObjectPtr& facility);
+// Takes the item off the visitor, out of its inventory and out of the park.
+void DiscardCarriedItem(const GameObjectPtr& visitor, const GameObjectPtr& item);

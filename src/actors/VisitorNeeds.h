@@ -10,6 +10,10 @@
 
 class VisitorAIController;
 
+// One output of the generator over its whole range: 0 and 1 both occur.
+float DrawUniformReal();
+// The need an action animation serves; 0 for none.
+NeedCode NeedOfAnimation(AnimCode code);
 // The level at or below which a visitor goes after the need; 1 for a need
 // without a threshold of its own.
 float GetVisitorNeedThreshold(NeedCode need);

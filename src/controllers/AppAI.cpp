@@ -5,6 +5,7 @@
 #include "actors/DiseaseTable.h"
 #include "actors/InteractorListController.h"
 #include "actors/ItemTable.h"
+#include "actors/VisitorAIController.h"
 #include "actors/VisitorEnvironmentController.h"
 #include "actors/VisitorHomeController.h"
 #include "ai/AISystemImpl.h"
@@ -73,7 +74,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"staffhome", nullptr},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
-    {"visitorai", nullptr},
+    {"visitorai", &MakeController<VisitorAIController>},
     {"visitorbuildingsound", nullptr},
     {"visitordisease", nullptr},
     {"visitorenvironment", &MakeController<VisitorEnvironmentController>},

@@ -1,0 +1,143 @@
+#include "SoakVisitors.h"
+
+#include "SoakPark.h"
+
+#include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodes.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "core/MTRand.h"
+#include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
+#include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
+#include "parkdata/VariableSchema.h"
+
+#include <array>
+
+namespace {
+// The needs of a soak visitor: each is served by one of the facilities.
+constexpr std::array<NeedCode, 5> kSoakVisitorNeeds = {NEED_DRINK, NEED_RELAX, NEED_TOILET,
+                                                       NEED_GARBAGE, NEED_REST};
+
+template <typename T>
+void SoakVisitorDefine(GameObject& object, std::string_view name, const T& value)
+{
+    if (T* stored = object.FindVariableQuiet<T>(HashKeyCache::LookupOrAdd(name)))
+    {
+        *stored = value;
+    }
+    else
+    {
+        object.AddVariable<T>(name, value);
+    }
+}
+
+// A facility serving the need, used from any side with its animation.
+GameObjectPtr AddSoakFacility(uint32_t id, const char16_t* record, NeedCode need, float x, float y)
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", record, id);
+    object->AddVariable<bool>("active", true);
+    object->AddVariable<float>(MakeOfferName(need), 1.0f);
+    object->AddVariable<bool>("interactoranydirection", true);
+    object->AddVariable<NiPoint3>(String("interactoroffset") +
+                                      AnimCodes::Name[NeedCodes::DefaultAnim[need]],
+                                  NiPoint3{0.0f, -120.0f, 0.0f});
+    object->AddVariable<NiPoint3>("dimension", NiPoint3{60.0f, 60.0f, 40.0f});
+    object->AddVariable<NiPoint3>("translation", NiPoint3{x, y, 0.0f});
+    object->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
+    object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
+    return object;
+}
+} // namespace
+
+SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
+{
+    if (!park.IsReady())
+    {
+        return;
+    }
+    const int32_t side = TERRAIN().GetVerticesPerSide();
+    const auto cellSize = static_cast<float>(COLLISIONSYSTEM().GetCellSize());
+    AddFacilities(static_cast<float>(side / 2) * cellSize, cellSize);
+    for (int32_t visitor = 0; visitor < count; ++visitor)
+    {
+        AddVisitor(kFirstVisitorId + static_cast<uint32_t>(visitor), side, cellSize);
+    }
+}
+
+void SoakVisitors::AddFacilities(float middle, float cell)
+{
+    // Beside the way cross, north of its middle: a kiosk, a bench, a toilet and a bin.
+    uint32_t id = kFirstFacilityId;
+    GameObjectPtr kiosk = AddSoakFacility(id++, u"kiosk", NEED_DRINK, middle - cell, middle + cell);
+    kiosk->AddVariable<float>("decayspeed", 0.1f);
+    kiosk->AddVariable<float>("decay", 0.0f);
+    GameObjectPtr bench = AddSoakFacility(id++, u"bench", NEED_RELAX, middle + cell, middle + cell);
+    bench->AddVariable<float>(MakeOfferName(NEED_REST), 1.0f);
+    AddSoakFacility(id++, u"toilet", NEED_TOILET, middle - cell, middle + 2.0f * cell);
+    GameObjectPtr bin =
+        AddSoakFacility(id++, u"bin", NEED_GARBAGE, middle + cell, middle + 2.0f * cell);
+    bin->AddVariable<float>("decay", 0.5f);
+    bin->AddVariable<float>("decayspeed", 0.25f);
+    for (uint32_t facility = kFirstFacilityId; facility < id; ++facility)
+    {
+        m_facilities.push_back(facility);
+    }
+}
+
+void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
+{
+    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"visitor", id);
+    object->AddVariable<bool>("actor", true);
+    object->AddVariable<bool>("visitor", true);
+    MTRand& random = MTRAND();
+    for (const NeedCode need : kSoakVisitorNeeds)
+    {
+        object->AddVariable<float>(MakeNeedName(need), 1.0f);
+        object->AddVariable<float>(MakeSpeedName(need), 0.2f);
+    }
+    VariableSchema(*object, AppGameObject::GetServices()).Apply();
+    STDvector<NeedCode> needs(kSoakVisitorNeeds.begin(), kSoakVisitorNeeds.end());
+    SoakVisitorDefine<STDvector<NeedCode>>(*object, "needlist", needs);
+    for (const NeedCode need : kSoakVisitorNeeds)
+    {
+        // Levels spread from urgent to content, so that the visitors act at different times.
+        SoakVisitorDefine<float>(*object, MakeSatName(need),
+                                 0.3f + 0.7f * static_cast<float>(random.NextUpTo(100)) / 100.0f);
+        SoakVisitorDefine<STDvector<uint32_t>>(*object, MakeListName(need), {});
+        SoakVisitorDefine<STDvector<float>>(*object, MakeListValueName(need), {});
+        SoakVisitorDefine<uint32_t>(*object, MakeListPosName(need), 0);
+    }
+    SoakVisitorDefine<String>(*object, "collisiontype", String("visitor"));
+    SoakVisitorDefine<NiPoint3>(*object, "size", NiPoint3{80.0f, 80.0f, 360.0f});
+    SoakVisitorDefine<NiPoint3>(*object, "movewalk", NiPoint3{150.0f, 0.0f, 0.0f});
+    SoakVisitorDefine<NiPoint3>(*object, "moverun", NiPoint3{300.0f, 0.0f, 0.0f});
+    SoakVisitorDefine<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -3.0f});
+    SoakVisitorDefine<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f});
+    SoakVisitorDefine<float>(*object, "influenceradius", 1200.0f);
+    SoakVisitorDefine<float>(*object, "satisfaction", 1.0f);
+    SoakVisitorDefine<int32_t>(*object, "defaultage",
+                               static_cast<int32_t>(8 + random.NextUpTo(50)));
+    SoakVisitorDefine<int64_t>(*object, "visittime", 0);
+    SoakVisitorDefine<GameInt>(*object, "lastwaycell", -1);
+    SoakVisitorDefine<float>(*object, "preferreddirection", -1.0f);
+    SoakVisitorDefine<AnimCode>(*object, "targetanim", ANIM_STAND);
+    SoakVisitorDefine<int32_t>(*object, "aistate", 1);
+    SoakVisitorDefine<int32_t>(*object, "aistatetarget", 1);
+    SoakVisitorDefine<bool>(*object, "aistatechange", false);
+    SoakVisitorDefine<STDvector<uint32_t>>(
+        *object, "newinteractorlist",
+        STDvector<uint32_t>(m_facilities.begin(), m_facilities.end()));
+    SoakVisitorDefine<STDvector<String>>(
+        *object, "controller",
+        {String("visitorai"), String("need"), String("interactorlist"), String("navigation")});
+    // A random place on the way cross.
+    const auto along = static_cast<int32_t>(random.NextUpTo(uint32_t(side - 1)));
+    const bool horizontal = random.NextUpTo(1) == 0;
+    const float x = static_cast<float>(horizontal ? along : side / 2) * cell + 0.5f * cell;
+    const float y = static_cast<float>(horizontal ? side / 2 : along) * cell + 0.5f * cell;
+    AppGameObject::RegisterWithSystems(object);
+    COLLISIONSYSTEM().PlaceObjectAt(object, x, y, 0.0f);
+    m_visitors.push_back(id);
+}
