@@ -7,6 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/MTRand.h"
+#include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
@@ -14,11 +15,12 @@
 #include "parkdata/VariableSchema.h"
 
 #include <array>
+#include <string>
 
 namespace {
 // The needs of a soak visitor: each is served by one of the facilities.
-constexpr std::array<NeedCode, 5> kSoakVisitorNeeds = {NEED_DRINK, NEED_RELAX, NEED_TOILET,
-                                                       NEED_GARBAGE, NEED_REST};
+constexpr std::array<NeedCode, 6> kSoakVisitorNeeds = {NEED_DRINK,   NEED_RELAX, NEED_TOILET,
+                                                       NEED_GARBAGE, NEED_REST,  NEED_SHOPPING};
 
 template <typename T>
 void SoakVisitorDefine(GameObject& object, std::string_view name, const T& value)
@@ -49,6 +51,17 @@ GameObjectPtr AddSoakFacility(uint32_t id, const char16_t* record, NeedCode need
     object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
     return object;
 }
+// An open blog of five entries, empty.
+void AddSoakBlog(GameObject& object)
+{
+    object.AddVariable<bool>("blog", true);
+    object.AddVariable<uint32_t>("blogsize", 5);
+    object.AddVariable<STDvector<String>>("blogtextlabellist", {});
+    object.AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
+    object.AddVariable<STDvector<WString>>("blogauthorlist", {});
+    object.AddVariable<STDvector<float>>("blogsatisfactionlist", {});
+    object.AddVariable<STDvector<uint32_t>>("bloglevellist", {});
+}
 } // namespace
 
 SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
@@ -68,11 +81,24 @@ SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
 
 void SoakVisitors::AddFacilities(float middle, float cell)
 {
-    // Beside the way cross, north of its middle: a kiosk, a bench, a toilet and a bin.
+    // Beside the way cross, north of its middle: a kiosk, a bench, a toilet and
+    // a bin; south of it the park entrance.
     uint32_t id = kFirstFacilityId;
     GameObjectPtr kiosk = AddSoakFacility(id++, u"kiosk", NEED_DRINK, middle - cell, middle + cell);
     kiosk->AddVariable<float>("decayspeed", 0.1f);
     kiosk->AddVariable<float>("decay", 0.0f);
+    // Shopping there ends with the choice of a drink.
+    kiosk->AddVariable<float>(MakeOfferName(NEED_SHOPPING), 1.0f);
+    kiosk->AddVariable<NiPoint3>(String("interactoroffset") +
+                                     AnimCodes::Name[NeedCodes::DefaultAnim[NEED_SHOPPING]],
+                                 NiPoint3{0.0f, -120.0f, 0.0f});
+    // Two of its four drinks on sale, the last one past the open list: the
+    // visitors' drink diversity falls to 0.5 there and the kiosk's blog says so.
+    kiosk->AddVariable<STDvector<String>>("provideitemlist",
+                                          {String("item\\lemonade"), String("item\\cola"),
+                                           String("item\\tea"), String("item\\water")});
+    kiosk->AddVariable<STDvector<bool>>("provideitemopenlist", {true, false, true});
+    AddSoakBlog(*kiosk);
     GameObjectPtr bench = AddSoakFacility(id++, u"bench", NEED_RELAX, middle + cell, middle + cell);
     bench->AddVariable<float>(MakeOfferName(NEED_REST), 1.0f);
     AddSoakFacility(id++, u"toilet", NEED_TOILET, middle - cell, middle + 2.0f * cell);
@@ -84,6 +110,13 @@ void SoakVisitors::AddFacilities(float middle, float cell)
     {
         m_facilities.push_back(facility);
     }
+    // Past the facilities, the park entrance, full from the start: it notes so
+    // in its blog on every update and lets nobody in.
+    GameObjectPtr home = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"home", id);
+    home->AddVariable<int32_t>("maxvisitor", 0);
+    home->AddVariable<STDvector<String>>("controller", {String("visitorhome")});
+    AddSoakBlog(*home);
+    AppGameObject::RegisterWithSystems(home);
 }
 
 void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
@@ -117,6 +150,11 @@ void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
     SoakVisitorDefine<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f});
     SoakVisitorDefine<float>(*object, "influenceradius", 1200.0f);
     SoakVisitorDefine<float>(*object, "satisfaction", 1.0f);
+    SoakVisitorDefine<float>(*object, "mindiversity", 0.6f);
+    SoakVisitorDefine<float>(*object, "satdiversitydrink", 1.0f);
+    SoakVisitorDefine<float>(*object, "satdiversityshopping", 1.0f);
+    SoakVisitorDefine<WString>(*object, "objectname",
+                               WString(u"visitor ") + NarrowToWide(std::to_string(id)));
     SoakVisitorDefine<int32_t>(*object, "defaultage",
                                static_cast<int32_t>(8 + random.NextUpTo(50)));
     SoakVisitorDefine<int64_t>(*object, "visittime", 0);

@@ -60,9 +60,31 @@ TEST(SoakVisitors, TwentyThousandStepsGiveTheStoredDigestOnEveryRun)
             {
                 EXPECT_LE(history->size(), kListBound);
             }
+            // Satisfaction and the diversity the kiosk lowers stay within 0 to 1.
+            const float satisfaction = visitor->GetVariable<float>(SATISFACTION);
+            EXPECT_TRUE(satisfaction >= 0.0f && satisfaction <= 1.0f) << satisfaction;
+            for (const HashKey key : {SATDIVERSITYDRINK, SATDIVERSITYSHOPPING})
+            {
+                const float diversity = visitor->GetVariable<float>(key);
+                EXPECT_TRUE(diversity >= 0.5f && diversity <= 1.0f) << diversity;
+            }
         }
         EXPECT_GT(present, 0);
         EXPECT_EQ(moved, present);
+        // What visitors bought at the kiosk is noted as a thin choice, within the blog's size.
+        GameObjectPtr kiosk = GAMEOBJECTMANAGER().FindObject(SoakVisitors::kFirstFacilityId);
+        ASSERT_TRUE(kiosk);
+        const auto& notes = kiosk->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST);
+        EXPECT_LE(notes.size(), 5u);
+        for (const String& note : notes)
+        {
+            EXPECT_TRUE(note == "diversitydrink" || note == "diversityshopping") << note;
+        }
+        // The full entrance keeps one note, written afresh on every update.
+        GameObjectPtr home = GAMEOBJECTMANAGER().FindObject(SoakVisitors::kFirstFacilityId + 4);
+        ASSERT_TRUE(home);
+        EXPECT_EQ(home->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST),
+                  STDvector<String>{String("parkfull")});
         digests.push_back(park.Digest());
     }
     EXPECT_EQ(digests[0], digests[1]);
