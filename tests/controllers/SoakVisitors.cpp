@@ -51,11 +51,11 @@ GameObjectPtr AddSoakFacility(uint32_t id, const char16_t* record, NeedCode need
     object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
     return object;
 }
-// An open blog of five entries, empty.
-void AddSoakBlog(GameObject& object)
+// An open blog of that many entries, empty.
+void AddSoakBlog(GameObject& object, uint32_t size)
 {
     object.AddVariable<bool>("blog", true);
-    object.AddVariable<uint32_t>("blogsize", 5);
+    object.AddVariable<uint32_t>("blogsize", size);
     object.AddVariable<STDvector<String>>("blogtextlabellist", {});
     object.AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
     object.AddVariable<STDvector<WString>>("blogauthorlist", {});
@@ -70,8 +70,10 @@ SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
     {
         return;
     }
+    GAMEOBJECTMANAGER().AddCategoryFlag(VISITOR);
     const int32_t side = TERRAIN().GetVerticesPerSide();
     const auto cellSize = static_cast<float>(COLLISIONSYSTEM().GetCellSize());
+    AddHome(static_cast<float>(side / 2) * cellSize, cellSize);
     AddFacilities(static_cast<float>(side / 2) * cellSize, cellSize);
     for (int32_t visitor = 0; visitor < count; ++visitor)
     {
@@ -79,10 +81,28 @@ SoakVisitors::SoakVisitors(SoakPark& park, int32_t count)
     }
 }
 
+SoakVisitors::~SoakVisitors()
+{
+    GAMEOBJECTMANAGER().ClearCategoryFlags();
+}
+
+void SoakVisitors::AddHome(float middle, float cell)
+{
+    GameObjectPtr home = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"entrance", kHomeId);
+    home->AddVariable<bool>("active", true);
+    home->AddVariable<bool>("open", true);
+    home->AddVariable<int32_t>("maxvisitor", kMaxVisitors);
+    AddSoakBlog(*home, 10);
+    home->AddVariable<NiPoint3>("translation", NiPoint3{middle, cell, 0.0f});
+    home->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
+    home->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(middle, cell));
+    home->AddVariable<STDvector<String>>("controller", {String("visitorhome")});
+    AppGameObject::RegisterWithSystems(home);
+}
+
 void SoakVisitors::AddFacilities(float middle, float cell)
 {
-    // Beside the way cross, north of its middle: a kiosk, a bench, a toilet and
-    // a bin; south of it the park entrance.
+    // Beside the way cross, north of its middle: a kiosk, a bench, a toilet and a bin.
     uint32_t id = kFirstFacilityId;
     GameObjectPtr kiosk = AddSoakFacility(id++, u"kiosk", NEED_DRINK, middle - cell, middle + cell);
     kiosk->AddVariable<float>("decayspeed", 0.1f);
@@ -98,7 +118,7 @@ void SoakVisitors::AddFacilities(float middle, float cell)
                                           {String("item\\lemonade"), String("item\\cola"),
                                            String("item\\tea"), String("item\\water")});
     kiosk->AddVariable<STDvector<bool>>("provideitemopenlist", {true, false, true});
-    AddSoakBlog(*kiosk);
+    AddSoakBlog(*kiosk, 5);
     GameObjectPtr bench = AddSoakFacility(id++, u"bench", NEED_RELAX, middle + cell, middle + cell);
     bench->AddVariable<float>(MakeOfferName(NEED_REST), 1.0f);
     AddSoakFacility(id++, u"toilet", NEED_TOILET, middle - cell, middle + 2.0f * cell);
@@ -110,20 +130,16 @@ void SoakVisitors::AddFacilities(float middle, float cell)
     {
         m_facilities.push_back(facility);
     }
-    // Past the facilities, the park entrance, full from the start: it notes so
-    // in its blog on every update and lets nobody in.
-    GameObjectPtr home = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"home", id);
-    home->AddVariable<int32_t>("maxvisitor", 0);
-    home->AddVariable<STDvector<String>>("controller", {String("visitorhome")});
-    AddSoakBlog(*home);
-    AppGameObject::RegisterWithSystems(home);
 }
 
 void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
 {
-    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"soak", u"visitor", id);
+    // Registered once it carries its flag, so that the entrance counts it.
+    GameObjectPtr object(NewGameObject(u"visitor", u"soak"));
+    object->id = id;
     object->AddVariable<bool>("actor", true);
     object->AddVariable<bool>("visitor", true);
+    GAMEOBJECTMANAGER().AddObject(object);
     MTRand& random = MTRAND();
     for (const NeedCode need : kSoakVisitorNeeds)
     {

@@ -71,17 +71,19 @@ TEST(SoakVisitors, TwentyThousandStepsGiveTheStoredDigestOnEveryRun)
         }
         EXPECT_GT(present, 0);
         EXPECT_EQ(moved, present);
-        // What visitors bought at the kiosk is noted as a thin choice, within the blog's size.
-        GameObjectPtr kiosk = GAMEOBJECTMANAGER().FindObject(SoakVisitors::kFirstFacilityId);
+        // Drinks were bought and drunk at the kiosk, which wore down; what was
+        // bought there is noted as a thin choice, within the blog's size.
+        GameObjectPtr kiosk = GAMEOBJECTMANAGER().FindObject(visitors.Facilities().front());
         ASSERT_TRUE(kiosk);
+        EXPECT_GT(kiosk->GetVariable<float>(DECAY), 0.0f);
         const auto& notes = kiosk->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST);
         EXPECT_LE(notes.size(), 5u);
         for (const String& note : notes)
         {
             EXPECT_TRUE(note == "diversitydrink" || note == "diversityshopping") << note;
         }
-        // The full entrance keeps one note, written afresh on every update.
-        GameObjectPtr home = GAMEOBJECTMANAGER().FindObject(SoakVisitors::kFirstFacilityId + 4);
+        // The entrance, full at the start, noted it in one entry however often it did.
+        GameObjectPtr home = GAMEOBJECTMANAGER().FindObject(visitors.Home());
         ASSERT_TRUE(home);
         EXPECT_EQ(home->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST),
                   STDvector<String>{String("parkfull")});
