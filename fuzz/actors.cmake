@@ -9,3 +9,7 @@ tolvenar_add_fuzzer(actors_needs SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_needs.
 # and the seats' node and wait lists come from the input (saves and peers set them).
 tolvenar_add_fuzzer(actors_visitors SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_visitors.cpp
     LIBS tolvenar_actors)
+# Shop, satisfaction, mood, leaving and way-cell steps of a visitor whose lists and those of its
+# facility come from the input (saves and peers set them).
+tolvenar_add_fuzzer(actors_visitor_shop SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_visitor_shop.cpp
+    LIBS tolvenar_controllers)

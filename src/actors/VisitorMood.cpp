@@ -169,8 +169,9 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
         for (const NeedCode code : *needs)
         {
             float value = 0.0f;
-            if (code == current || InteractorOffers(interactor, code) ||
-                !FindNeedValue(self, code, value) || value >= 0.5f)
+            // The value first: it also tells that the code is one of the table's.
+            if (!FindNeedValue(self, code, value) || value >= 0.5f || code == current ||
+                InteractorOffers(interactor, code))
             {
                 continue;
             }

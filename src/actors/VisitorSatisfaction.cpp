@@ -39,13 +39,16 @@ float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
     {
         return 0.0f;
     }
-    const int64_t ticks = int64_t{*duration} * GLOBALDATE().GetTicksPerDay();
-    if (ticks <= 0)
+    // In double: a day length read from a save may be anything, and the 64-bit
+    // product would overflow.
+    const double ticks =
+        static_cast<double>(*duration) * static_cast<double>(GLOBALDATE().GetTicksPerDay());
+    if (!(ticks > 0.0))
     {
         return 0.0f;
     }
-    const float ratio =
-        static_cast<float>(VariableOr<int64_t>(*visitor, VISITTIME, 0)) / static_cast<float>(ticks);
+    const float ratio = static_cast<float>(
+        static_cast<double>(VariableOr<int64_t>(*visitor, VISITTIME, 0)) / ticks);
     return std::min(ratio, 1.0f);
 }
 

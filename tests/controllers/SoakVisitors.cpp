@@ -7,6 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/MTRand.h"
+#include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
@@ -14,11 +15,12 @@
 #include "parkdata/VariableSchema.h"
 
 #include <array>
+#include <string>
 
 namespace {
 // The needs of a soak visitor: each is served by one of the facilities.
-constexpr std::array<NeedCode, 5> kSoakVisitorNeeds = {NEED_DRINK, NEED_RELAX, NEED_TOILET,
-                                                       NEED_GARBAGE, NEED_REST};
+constexpr std::array<NeedCode, 6> kSoakVisitorNeeds = {NEED_DRINK,   NEED_RELAX, NEED_TOILET,
+                                                       NEED_GARBAGE, NEED_REST,  NEED_SHOPPING};
 
 template <typename T>
 void SoakVisitorDefine(GameObject& object, std::string_view name, const T& value)
@@ -48,6 +50,17 @@ GameObjectPtr AddSoakFacility(uint32_t id, const char16_t* record, NeedCode need
     object->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
     object->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(x, y));
     return object;
+}
+// An open blog of that many entries, empty.
+void AddSoakBlog(GameObject& object, uint32_t size)
+{
+    object.AddVariable<bool>("blog", true);
+    object.AddVariable<uint32_t>("blogsize", size);
+    object.AddVariable<STDvector<String>>("blogtextlabellist", {});
+    object.AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
+    object.AddVariable<STDvector<WString>>("blogauthorlist", {});
+    object.AddVariable<STDvector<float>>("blogsatisfactionlist", {});
+    object.AddVariable<STDvector<uint32_t>>("bloglevellist", {});
 }
 } // namespace
 
@@ -79,13 +92,7 @@ void SoakVisitors::AddHome(float middle, float cell)
     home->AddVariable<bool>("active", true);
     home->AddVariable<bool>("open", true);
     home->AddVariable<int32_t>("maxvisitor", kMaxVisitors);
-    home->AddVariable<bool>("blog", true);
-    home->AddVariable<uint32_t>("blogsize", 10);
-    home->AddVariable<STDvector<String>>("blogtextlabellist", {});
-    home->AddVariable<STDvector<WString>>("blogtextsubstitutionlist", {});
-    home->AddVariable<STDvector<WString>>("blogauthorlist", {});
-    home->AddVariable<STDvector<float>>("blogsatisfactionlist", {});
-    home->AddVariable<STDvector<uint32_t>>("bloglevellist", {});
+    AddSoakBlog(*home, 10);
     home->AddVariable<NiPoint3>("translation", NiPoint3{middle, cell, 0.0f});
     home->AddVariable<NiPoint3>("rotation", NiPoint3{0.0f, 0.0f, 0.0f});
     home->AddVariable<cPosition>("position", COLLISIONSYSTEM().PositionForPointF(middle, cell));
@@ -100,6 +107,18 @@ void SoakVisitors::AddFacilities(float middle, float cell)
     GameObjectPtr kiosk = AddSoakFacility(id++, u"kiosk", NEED_DRINK, middle - cell, middle + cell);
     kiosk->AddVariable<float>("decayspeed", 0.1f);
     kiosk->AddVariable<float>("decay", 0.0f);
+    // Shopping there ends with the choice of a drink.
+    kiosk->AddVariable<float>(MakeOfferName(NEED_SHOPPING), 1.0f);
+    kiosk->AddVariable<NiPoint3>(String("interactoroffset") +
+                                     AnimCodes::Name[NeedCodes::DefaultAnim[NEED_SHOPPING]],
+                                 NiPoint3{0.0f, -120.0f, 0.0f});
+    // Two of its four drinks on sale, the last one past the open list: the
+    // visitors' drink diversity falls to 0.5 there and the kiosk's blog says so.
+    kiosk->AddVariable<STDvector<String>>("provideitemlist",
+                                          {String("item\\lemonade"), String("item\\cola"),
+                                           String("item\\tea"), String("item\\water")});
+    kiosk->AddVariable<STDvector<bool>>("provideitemopenlist", {true, false, true});
+    AddSoakBlog(*kiosk, 5);
     GameObjectPtr bench = AddSoakFacility(id++, u"bench", NEED_RELAX, middle + cell, middle + cell);
     bench->AddVariable<float>(MakeOfferName(NEED_REST), 1.0f);
     AddSoakFacility(id++, u"toilet", NEED_TOILET, middle - cell, middle + 2.0f * cell);
@@ -147,6 +166,11 @@ void SoakVisitors::AddVisitor(uint32_t id, int32_t side, float cell)
     SoakVisitorDefine<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f});
     SoakVisitorDefine<float>(*object, "influenceradius", 1200.0f);
     SoakVisitorDefine<float>(*object, "satisfaction", 1.0f);
+    SoakVisitorDefine<float>(*object, "mindiversity", 0.6f);
+    SoakVisitorDefine<float>(*object, "satdiversitydrink", 1.0f);
+    SoakVisitorDefine<float>(*object, "satdiversityshopping", 1.0f);
+    SoakVisitorDefine<WString>(*object, "objectname",
+                               WString(u"visitor ") + NarrowToWide(std::to_string(id)));
     SoakVisitorDefine<int32_t>(*object, "defaultage",
                                static_cast<int32_t>(8 + random.NextUpTo(50)));
     SoakVisitorDefine<int64_t>(*object, "visittime", 0);

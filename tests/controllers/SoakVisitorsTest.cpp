@@ -60,13 +60,28 @@ TEST(SoakVisitors, TwentyThousandStepsGiveTheStoredDigestOnEveryRun)
             {
                 EXPECT_LE(history->size(), kListBound);
             }
+            // Satisfaction and the diversity the kiosk lowers stay within 0 to 1.
+            const float satisfaction = visitor->GetVariable<float>(SATISFACTION);
+            EXPECT_TRUE(satisfaction >= 0.0f && satisfaction <= 1.0f) << satisfaction;
+            for (const HashKey key : {SATDIVERSITYDRINK, SATDIVERSITYSHOPPING})
+            {
+                const float diversity = visitor->GetVariable<float>(key);
+                EXPECT_TRUE(diversity >= 0.5f && diversity <= 1.0f) << diversity;
+            }
         }
         EXPECT_GT(present, 0);
         EXPECT_EQ(moved, present);
-        // Drinks were bought and drunk at the kiosk, which wore down.
+        // Drinks were bought and drunk at the kiosk, which wore down; what was
+        // bought there is noted as a thin choice, within the blog's size.
         GameObjectPtr kiosk = GAMEOBJECTMANAGER().FindObject(visitors.Facilities().front());
         ASSERT_TRUE(kiosk);
         EXPECT_GT(kiosk->GetVariable<float>(DECAY), 0.0f);
+        const auto& notes = kiosk->GetVariable<STDvector<String>>(BLOGTEXTLABELLIST);
+        EXPECT_LE(notes.size(), 5u);
+        for (const String& note : notes)
+        {
+            EXPECT_TRUE(note == "diversitydrink" || note == "diversityshopping") << note;
+        }
         // The entrance, full at the start, noted it in one entry however often it did.
         GameObjectPtr home = GAMEOBJECTMANAGER().FindObject(visitors.Home());
         ASSERT_TRUE(home);
