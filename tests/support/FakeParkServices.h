@@ -52,7 +52,7 @@
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/VisitorItemsLink.h"
 #include "ai/services/WaterQueries.h"
-#include "ai/services/WayManager.h"
+#include "ai/services/WayManagerLink.h"
 #include "ai/services/WeatherSystemLink.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
@@ -663,7 +663,7 @@ public:
     void UpdateOffers(bool clear) override { m_log.Add("Kontor::UpdateOffers", clear); }
 };
 
-class FakeWayManager : public WayManager, FakeParkService
+class FakeWayManager : public WayManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;

@@ -51,7 +51,7 @@ class UndoSystem;
 class UserManagerLink;
 class VisitorItemsLink;
 class WaterQueries;
-class WayManager;
+class WayManagerLink;
 class WeatherSystemLink;
 
 struct ParkServices
@@ -80,7 +80,7 @@ struct ParkServices
     EcoSimLink* ecoSim = nullptr;
     InventoryLink* inventory = nullptr;
     KontorLink* kontor = nullptr;
-    WayManager* ways = nullptr;
+    WayManagerLink* ways = nullptr;
     StatisticLink* statistics = nullptr;
     MessageSystemLink* messages = nullptr;
     MarketLink* market = nullptr;
