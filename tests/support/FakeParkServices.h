@@ -24,6 +24,7 @@
 #include "ai/services/GuiDepositLink.h"
 #include "ai/services/GuiInventoryLink.h"
 #include "ai/services/GuiManager.h"
+#include "ai/services/GuiMouseGesturesLink.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/ItemTableLink.h"
@@ -414,7 +415,11 @@ class FakeLevelSettings : public LevelSettingsLink, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     bool unlimitedCreditLine = false;
+    bool parkLevelLocked = false;
+    MarketSettings market;
     bool IsUnlimitedCreditLine() const override { return unlimitedCreditLine; }
+    bool IsParkLevelLocked() const override { return parkLevelLocked; }
+    MarketSettings GetMarketSettings() const override { return market; }
 };
 
 // An item table of records given by name.
@@ -552,6 +557,29 @@ public:
     {
         m_log.Add("Notice::AddNotice", notice.key, notice.text);
         shown.push_back(notice);
+    }
+};
+
+class FakeGuiMouseGestures : public GuiMouseGesturesLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool shown = false;
+    void ShowGesture(const NiPoint3& gesture) override
+    {
+        m_log.Add("GuiMouseGestures::ShowGesture", gesture.x, gesture.y);
+    }
+    void ClearArrows() override { m_log.Add("GuiMouseGestures::ClearArrows"); }
+    bool IsShownOrShowing() const override { return shown; }
+    void Show() override
+    {
+        m_log.Add("GuiMouseGestures::Show");
+        shown = true;
+    }
+    void Hide() override
+    {
+        m_log.Add("GuiMouseGestures::Hide");
+        shown = false;
     }
 };
 
@@ -1249,6 +1277,8 @@ class FakeDialogSystem : public DialogSystem, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
+    void RefreshWayList() override { m_log.Add("DialogSystem::RefreshWayList"); }
+    void RefreshWaypointList() override { m_log.Add("DialogSystem::RefreshWaypointList"); }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.
@@ -1271,6 +1301,7 @@ public:
     FakeVisitorItems visitorItems{log};
     FakeNotices notices{log};
     FakeGuiDeposit deposit{log};
+    FakeGuiMouseGestures mouseGestures{log};
     FakeInventory inventory{log};
     FakeGuiInventory inventoryScreen{log};
     FakeKontor kontor{log};
@@ -1318,6 +1349,7 @@ public:
         services.visitorItems = &visitorItems;
         services.notices = &notices;
         services.deposit = &deposit;
+        services.mouseGestures = &mouseGestures;
         services.inventory = &inventory;
         services.inventoryScreen = &inventoryScreen;
         services.kontor = &kontor;

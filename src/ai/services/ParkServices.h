@@ -25,6 +25,7 @@ class GuiConsole;
 class GuiDepositLink;
 class GuiInventoryLink;
 class GuiManager;
+class GuiMouseGesturesLink;
 class InventoryLink;
 class ItemRegistry;
 class ItemTableLink;
@@ -104,6 +105,7 @@ struct ParkServices
     // Front-end screens and in-game panels
     NoticeLink* notices = nullptr;
     GuiDepositLink* deposit = nullptr;
+    GuiMouseGesturesLink* mouseGestures = nullptr;
     // Build and trade screens
     GuiInventoryLink* inventoryScreen = nullptr;
     // GUI toolkit
