@@ -155,10 +155,15 @@ uint32_t WayManager::CreateWay(const WString& name, bool loop, int32_t type)
     {
         return 0;
     }
+    // The record does not name its objects: the way may get the variable here.
+    if (!way->HasVariable<WString>(OBJECTNAME))
+    {
+        way->AddVariable<WString>("objectname", name);
+    }
     WaySet(*way, OBJECTNAME, name);
     WaySet(*way, WAYLOOP, loop);
     WaySet(*way, WAYPOINTLIST, STDvector<uint32_t>());
-    WaySet(*way, WAYTYPE, type);
+    WaySet(*way, WAYTYPE, GameInt(type));
     RefreshWayList();
     return way->id;
 }
@@ -172,7 +177,7 @@ uint32_t WayManager::CopyWay(uint32_t wayId)
     }
     const uint32_t copyId =
         CreateWay(WayValue<WString>(*source, OBJECTNAME) + u"_copy",
-                  WayValue<bool>(*source, WAYLOOP), WayValue<int32_t>(*source, WAYTYPE));
+                  WayValue<bool>(*source, WAYLOOP), WayValue<GameInt>(*source, WAYTYPE));
     if (copyId == 0)
     {
         return 0;
@@ -208,10 +213,10 @@ uint32_t WayManager::CopyWay(uint32_t wayId)
         WayCopy<uint32_t>(*to, *from, WAYPOINTTARGETOBJECTID);
         WayCopy<NiPoint3>(*to, *from, WAYPOINTTARGETMOUSEGESTURE);
         WayCopy<float>(*to, *from, WAYPOINTCIRCLERADIUS);
-        WayCopy<int32_t>(*to, *from, WAYPOINTCIRCLEANGLE);
+        WayCopy<GameInt>(*to, *from, WAYPOINTCIRCLEANGLE);
         WayCopy<NiPoint3>(*to, *from, WAYPOINTCIRCLECENTER);
         WayCopy<float>(*to, *from, WAYPOINTCIRCLEPATHTURNRATIO);
-        WayCopy<int32_t>(*to, *from, WAYPOINTCIRCLEPATHSECTIONLENGTH);
+        WayCopy<GameInt>(*to, *from, WAYPOINTCIRCLEPATHSECTIONLENGTH);
         WayCopy<WString>(*to, *from, WAYPOINTTARGETMUSIC);
         PlaceWaypointOnCircle(to);
     }
@@ -414,7 +419,7 @@ bool WayManager::NeedsPlayerInput(const GameObjectPtr& waypoint)
 
 bool WayManager::IsWayOfType(const GameObject& object, int32_t wayType) const
 {
-    return WayValue<bool>(object, WAY) && WayValue<int32_t>(object, WAYTYPE) == wayType;
+    return WayValue<bool>(object, WAY) && WayValue<GameInt>(object, WAYTYPE) == wayType;
 }
 
 bool WayManager::UpdateWaypointPath(const GameObjectPtr& waypoint)
@@ -446,7 +451,7 @@ bool WayManager::UpdateWaypointPath(const GameObjectPtr& waypoint)
     }
     SetSmoothMode(waypoint, 2);
     const float turnRatio = WayValue<float>(*waypoint, WAYPOINTCIRCLEPATHTURNRATIO);
-    const int32_t sectionLength = WayValue<int32_t>(*waypoint, WAYPOINTCIRCLEPATHSECTIONLENGTH);
+    const int32_t sectionLength = WayValue<GameInt>(*waypoint, WAYPOINTCIRCLEPATHSECTIONLENGTH);
     if (turnRatio > 0.0f && sectionLength > 0)
     {
         PathSmoothTurnRatio = turnRatio;
@@ -530,7 +535,7 @@ bool WayManager::PlaceWaypointOnCircle(const GameObjectPtr& waypoint)
         return false;
     }
     const float radius = WayValue<float>(*waypoint, WAYPOINTCIRCLERADIUS);
-    const int32_t angle = WayValue<int32_t>(*waypoint, WAYPOINTCIRCLEANGLE, -1);
+    const int32_t angle = WayValue<GameInt>(*waypoint, WAYPOINTCIRCLEANGLE, -1);
     const NiPoint3 centre = WayValue<NiPoint3>(*waypoint, WAYPOINTCIRCLECENTER);
     if (!(radius > 0.0f) || angle < 0 || centre.x < 0.0f || centre.y < 0.0f || centre.z < 0.0f)
     {
