@@ -1,5 +1,9 @@
 #include "MarketFixture.h"
 
+#include "economy/Statistic.h"
+
+#include <sstream>
+
 namespace {
 class MarketplaceControllerTest : public MarketFixture
 {
@@ -126,5 +130,73 @@ TEST_F(MarketplaceControllerTest, SaleOffersComeWithTheOutflowAndStay)
     }
     EXPECT_EQ(offer, 5) << "kept until an offer of its kind is supplied";
     EXPECT_EQ(Sales().size(), 2u);
+}
+
+// 90 game days of market steps, bookings and statistics from one seed, as
+// text: every offer with its price, age and salary, the sale list, the
+// deposit and the month records.
+std::string RunNinetyDays(MarketplaceController& controller, const GameObjectPtr& market)
+{
+    MTRAND().Seed(2024);
+    Statistic statistic;
+    GLOBALDATE().SetDate(1, 1, 1);
+    statistic.Reset();
+    for (int day = 1; day <= 90; ++day)
+    {
+        for (int64_t tick = 0; tick < GLOBALDATE().GetTicksPerDay(); ++tick)
+        {
+            controller.Update(market);
+        }
+        if (day % 30 == 0)
+        {
+            statistic.UpdateMonth(false);
+        }
+        ECOSIM().UpdateDay();
+        statistic.UpdateDay();
+        if (day % 7 == 0 && !market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).empty())
+        {
+            const uint32_t id = market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).front();
+            MarketplaceController::Buy(market->id, id);
+            market->GetVariable<STDvector<uint32_t>>(SELLLIST).push_back(id);
+        }
+    }
+    std::ostringstream text;
+    for (const uint32_t id : market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST))
+    {
+        const GameObjectPtr offer = GAMEOBJECTMANAGER().FindObject(id);
+        const int32_t* price = offer->FindVariableQuiet<int32_t>(SALEPRICE);
+        const int64_t* age = offer->FindVariableQuiet<int64_t>(LIFECOUNT);
+        text << id << ' ' << WideToNarrow(offer->recordName) << ' ' << (price ? *price : -1) << ' '
+             << (age ? *age : -1) << '\n';
+    }
+    for (const uint32_t id : market->GetVariable<STDvector<uint32_t>>(SELLLIST))
+    {
+        text << "sale " << id << ' '
+             << GAMEOBJECTMANAGER().FindObject(id)->GetVariable<int32_t>(SALEOFFER) << '\n';
+    }
+    text << "deposit " << ECOSIM().GetDeposit() << '\n';
+    for (uint32_t month = 0; month < statistic.GetMonthCount(); ++month)
+    {
+        text << "month " << statistic.GetMonthData(month).outgo << ' '
+             << statistic.GetMonthData(month).moneyAccount << '\n';
+    }
+    return text.str();
+}
+
+TEST_F(MarketplaceControllerTest, NinetyDaysFromOneSeedGiveOneStateTwice)
+{
+    const std::string first = RunNinetyDays(*controller, market);
+    EXPECT_NE(first.find("foal"), std::string::npos);
+    EXPECT_NE(first.find("sale"), std::string::npos);
+
+    // The same park again: the objects, the market object and the bank anew.
+    const uint32_t oldMarket = market->id;
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    ECOSIM().Init();
+    market = Create(u"market", u"special");
+    controller->RemoveObjectById(oldMarket);
+    controller->AddObjectById(market->id);
+    const std::string second = RunNinetyDays(*controller, market);
+    EXPECT_EQ(first, second);
 }
 } // namespace
