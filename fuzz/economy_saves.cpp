@@ -1,15 +1,18 @@
-// Feeds arbitrary bytes as a save game to the economy's three subtrees
-// ("ecosim", "messagesystem", "marketinglist"): whatever they read is written
-// out again, and the written file must load and write the same way.
+// Feeds arbitrary bytes as a save game to the economy's four subtrees
+// ("ecosim", "messagesystem", "marketinglist", "monthdata"): whatever they
+// read is written out again, and the written file must load and write the
+// same way.
 #include "FuzzSupport.h"
 
 #include "ai/AITime.h"
+#include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
 #include "core/XMLDocument.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MarketingSystem.h"
 #include "economy/MessageSystem.h"
+#include "economy/Statistic.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 
@@ -24,8 +27,8 @@ bool EconomyFuzzSave(const WString& path)
     {
         return false;
     }
-    const bool written =
-        ECOSIM().Save(out) && MESSAGESYSTEM().Save(out) && MARKETINGSYSTEM().Save(out);
+    const bool written = ECOSIM().Save(out) && MESSAGESYSTEM().Save(out) &&
+                         MARKETINGSYSTEM().Save(out) && STATISTIC().Save(out);
     return out.Close() && written;
 }
 
@@ -37,14 +40,16 @@ void EconomyFuzzLoad(const WString& path)
         ECOSIM().Load(in, 0);
         MESSAGESYSTEM().Load(in, 0);
         MARKETINGSYSTEM().Load(in, 0);
+        STATISTIC().Load(in, Statistic::kFirstSaveVersion);
     }
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, ParkServices, LanguageImpl, AITime, GameObjectManager,
-                           EcoSimImpl, MessageSystem, MarketingSystem>();
+    fuzzing::QuietServices<DataImpl, ParkServices, LanguageImpl, AITime, CDateImpl,
+                           GameObjectManager, EcoSimImpl, MessageSystem, MarketingSystem,
+                           Statistic>();
     static const bool records = [] {
         const fuzzing::InputPath root("records");
         root.Write("accounttypelist = string_vector\naccountlimitlist = long_vector\n"

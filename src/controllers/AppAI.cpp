@@ -85,7 +85,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"plantdecay", nullptr},
     {"plantenvironment", nullptr},
     {"bonemodification", nullptr},
-    {"market", nullptr}, // the economy installs its marketplace
+    {"market", nullptr}, // the program installs MarketplaceController::Create
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
     {"triggeranim", nullptr},
     {"trailerai", nullptr},

@@ -6,6 +6,7 @@
 // parameters; the text is built when it is shown.
 
 #include "ai/services/LocationSection.h"
+#include "ai/services/MessageSystemLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -15,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-class MessageSystem : public LocationSection
+class MessageSystem : public LocationSection, public MessageSystemLink
 {
 public:
     // The quest category of every message the quest system did not post.
@@ -55,7 +56,7 @@ public:
 
     using LocalMessages = std::deque<tMessageLocal>;
 
-    void AddMessage(const WString& key);
+    void AddMessage(const WString& key) override;
     void AddMessage(const WString& key, uint32_t objectId, const WString& parameter);
     void AddMessage(const WString& key, uint32_t objectId, const WString& first,
                     const WString& second);
@@ -79,6 +80,16 @@ public:
 
     // Plays the voice file of the key's text in the group, unless the game runs fast.
     void PlayMessageSound(const WString& key, std::u16string_view group) const;
+
+    // The link's names: the news, the local messages, and a news message
+    // about an object with its name as the one parameter.
+    void ResetMessages() override { ClearMessages(); }
+    void ResetNotices() override { ClearLocalMessages(); }
+    void PostMessageForObject(const WString& key, uint32_t objectId,
+                              const WString& objectName) override
+    {
+        AddMessage(key, objectId, objectName);
+    }
 
     bool Save(XMLDocument& document) override;
     // False when the subtree, its size or a required tag of a message is missing.

@@ -47,6 +47,12 @@ public:
     bool Save(XMLDocument& document) override;
     void Reset();
     bool IsUnlimitedCreditLine() const override { return options.unlimitedCreditLine; }
+    bool IsParkLevelLocked() const override { return options.lockedParkLevel; }
+    MarketSettings GetMarketSettings() const override
+    {
+        return {options.globalMarketAnimalsEnabled, options.globalMarketStaffEnabled,
+                options.disposalEnabled, animalSellFactor};
+    }
     // The current location state's file as "<base name>.loc", lower case;
     // unchanged outside location states.
     void SetDefaultLocationSource();

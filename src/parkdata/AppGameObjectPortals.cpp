@@ -3,7 +3,7 @@
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "ai/services/WayManager.h"
+#include "ai/services/WayManagerLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"

@@ -21,7 +21,7 @@
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/UndoSystem.h"
 #include "ai/services/UserManagerLink.h"
-#include "ai/services/WayManager.h"
+#include "ai/services/WayManagerLink.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"

@@ -40,6 +40,23 @@ TEST_F(MessageSystemTest, NewsIsNewestFirstAndFoundByItsOwnId)
     EXPECT_EQ(messages.FindMessage(copy.id), nullptr);
 }
 
+TEST_F(MessageSystemTest, TheLinkPostsAboutObjectsAndResetsBothLists)
+{
+    MessageSystemLink& link = messages;
+    link.PostMessageForObject(u"skillupgrade", 9, u"Anna");
+    link.AddMessage(u"no batching");
+    messages.PostMessage(u"happy", 9);
+    EXPECT_EQ(NewsKeys(), (WStringList{u"no batching", u"skillupgrade"}));
+    EXPECT_EQ(messages.GetMessage(1).objectId, 9u);
+    EXPECT_EQ(messages.GetMessage(1).parameters, WStringList{u"Anna"});
+
+    link.ResetNotices();
+    EXPECT_TRUE(messages.GetLocalMessages(9).empty());
+    EXPECT_EQ(messages.GetMessageCount(), 2u);
+    link.ResetMessages();
+    EXPECT_EQ(messages.GetMessageCount(), 0u);
+}
+
 TEST_F(MessageSystemTest, RemoveMessageRefusesPositionsPastTheEnd)
 {
     messages.AddMessage(u"a");

@@ -24,6 +24,7 @@
 #include "ai/services/GuiDepositLink.h"
 #include "ai/services/GuiInventoryLink.h"
 #include "ai/services/GuiManager.h"
+#include "ai/services/GuiMouseGesturesLink.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/ItemTableLink.h"
@@ -53,7 +54,7 @@
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/VisitorItemsLink.h"
 #include "ai/services/WaterQueries.h"
-#include "ai/services/WayManager.h"
+#include "ai/services/WayManagerLink.h"
 #include "ai/services/WeatherSystemLink.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
@@ -458,7 +459,11 @@ class FakeLevelSettings : public LevelSettingsLink, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     bool unlimitedCreditLine = false;
+    bool parkLevelLocked = false;
+    MarketSettings market;
     bool IsUnlimitedCreditLine() const override { return unlimitedCreditLine; }
+    bool IsParkLevelLocked() const override { return parkLevelLocked; }
+    MarketSettings GetMarketSettings() const override { return market; }
 };
 
 // An item table of records given by name.
@@ -599,6 +604,29 @@ public:
     }
 };
 
+class FakeGuiMouseGestures : public GuiMouseGesturesLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    bool shown = false;
+    void ShowGesture(const NiPoint3& gesture) override
+    {
+        m_log.Add("GuiMouseGestures::ShowGesture", gesture.x, gesture.y);
+    }
+    void ClearArrows() override { m_log.Add("GuiMouseGestures::ClearArrows"); }
+    bool IsShownOrShowing() const override { return shown; }
+    void Show() override
+    {
+        m_log.Add("GuiMouseGestures::Show");
+        shown = true;
+    }
+    void Hide() override
+    {
+        m_log.Add("GuiMouseGestures::Hide");
+        shown = false;
+    }
+};
+
 class FakeGuiDeposit : public GuiDepositLink, FakeParkService
 {
 public:
@@ -719,7 +747,7 @@ public:
     void UpdateOffers(bool clear) override { m_log.Add("Kontor::UpdateOffers", clear); }
 };
 
-class FakeWayManager : public WayManager, FakeParkService
+class FakeWayManager : public WayManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -1351,6 +1379,8 @@ class FakeDialogSystem : public DialogSystem, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
+    void RefreshWayList() override { m_log.Add("DialogSystem::RefreshWayList"); }
+    void RefreshWaypointList() override { m_log.Add("DialogSystem::RefreshWaypointList"); }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.
@@ -1373,6 +1403,7 @@ public:
     FakeVisitorItems visitorItems{log};
     FakeNotices notices{log};
     FakeGuiDeposit deposit{log};
+    FakeGuiMouseGestures mouseGestures{log};
     FakeInventory inventory{log};
     FakeGuiInventory inventoryScreen{log};
     FakeKontor kontor{log};
@@ -1421,6 +1452,7 @@ public:
         services.visitorItems = &visitorItems;
         services.notices = &notices;
         services.deposit = &deposit;
+        services.mouseGestures = &mouseGestures;
         services.inventory = &inventory;
         services.inventoryScreen = &inventoryScreen;
         services.kontor = &kontor;

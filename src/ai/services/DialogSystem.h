@@ -9,4 +9,8 @@ public:
     // Refills the decoration dialog's list with the OBJECTNAME of every
     // DECORATION object, when the editor has the dialog open.
     virtual void RefreshDecorationList() = 0;
+    // The way editor's lists of ways and of the chosen way's waypoints, when
+    // the editor has the dialog open.
+    virtual void RefreshWayList() = 0;
+    virtual void RefreshWaypointList() = 0;
 };

@@ -6,6 +6,18 @@ class LevelSettingsLink
 public:
     virtual ~LevelSettingsLink() = default;
 
+    // The level's settings of the animal market.
+    struct MarketSettings
+    {
+        bool animalsEnabled = false;
+        bool staffEnabled = false;
+        bool disposalEnabled = true;
+        float sellFactor = 1.0f;
+    };
+
     // While set, no account blocks and bookings run no blocking pass.
     virtual bool IsUnlimitedCreditLine() const = 0;
+    // While set, the park level does not rise at a month's end.
+    virtual bool IsParkLevelLocked() const = 0;
+    virtual MarketSettings GetMarketSettings() const = 0;
 };

@@ -25,6 +25,7 @@ class GuiConsole;
 class GuiDepositLink;
 class GuiInventoryLink;
 class GuiManager;
+class GuiMouseGesturesLink;
 class InventoryLink;
 class ItemRegistry;
 class ItemTableLink;
@@ -52,7 +53,7 @@ class UndoSystem;
 class UserManagerLink;
 class VisitorItemsLink;
 class WaterQueries;
-class WayManager;
+class WayManagerLink;
 class WeatherSystemLink;
 
 struct ParkServices
@@ -81,7 +82,7 @@ struct ParkServices
     EcoSimLink* ecoSim = nullptr;
     InventoryLink* inventory = nullptr;
     KontorLink* kontor = nullptr;
-    WayManager* ways = nullptr;
+    WayManagerLink* ways = nullptr;
     StatisticLink* statistics = nullptr;
     MessageSystemLink* messages = nullptr;
     MarketLink* market = nullptr;
@@ -106,6 +107,7 @@ struct ParkServices
     // Front-end screens and in-game panels
     NoticeLink* notices = nullptr;
     GuiDepositLink* deposit = nullptr;
+    GuiMouseGesturesLink* mouseGestures = nullptr;
     // Build and trade screens
     GuiInventoryLink* inventoryScreen = nullptr;
     // GUI toolkit

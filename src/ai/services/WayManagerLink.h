@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-class WayManager
+class WayManagerLink
 {
 public:
-    virtual ~WayManager() = default;
+    virtual ~WayManagerLink() = default;
 
     // The waypoint ids of the way; false when there are none.
     virtual bool CollectWaypoints(const GameObject& way,
