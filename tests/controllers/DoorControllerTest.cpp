@@ -34,7 +34,12 @@ protected:
     // An active visitor standing at (x, y, z) in the cell partition.
     GameObjectPtr MakeVisitor(uint32_t id, float x, float y, float z = 0.0f)
     {
-        GameObjectPtr visitor = Make(id, u"walker");
+        GameObjectPtr visitor = Make(id);
+        Set(visitor, "actor", true);
+        Set(visitor, "visitor", true);
+        // Registered again, now listed as an actor.
+        GAMEOBJECTMANAGER().RemoveObject(id);
+        GAMEOBJECTMANAGER().AddObject(visitor);
         Set(visitor, "active", true);
         Set(visitor, "translation", NiPoint3(x, y, z));
         Set(visitor, "dimension", NiPoint3(20.0f, 20.0f, 90.0f));

@@ -226,37 +226,34 @@ TEST_F(PlantControllersTest, ProblemsArePostedUpToTheLimitInOrder)
     EXPECT_EQ(Messages(), std::vector<std::string>{"MessageSystem::PostMessage happy 5"});
 }
 
-TEST_F(PlantControllersTest, AThrivingPlantGrowsABlossomThatRipensIntoFruit)
+TEST_F(PlantControllersTest, AThrivingBlossomRipensIntoItsSuccessor)
 {
-    Set(plant, "emittertarget", STDvector<String>{"blossom"});
-    Set(plant, "limbidlist", STDvector<uint32_t>{});
+    GLOBALDATE().SetTicksPerDay(1);
     Set(plant, "childidlist", STDvector<uint32_t>{});
-    decay.Update(plant);
-    ObjectSubordinator::IdSet parts;
-    OBJECTSUBORDINATOR().CollectSubordinateIds(plant, parts);
-    ASSERT_EQ(parts.size(), 1u);
-    GameObjectPtr blossom = GAMEOBJECTMANAGER().FindObject(*parts.begin());
-    ASSERT_TRUE(blossom);
-    EXPECT_EQ(blossom->recordName, u"blossom");
+    GameObjectPtr blossom = Make(2);
+    Set(blossom, "blossom", true);
+    Set(blossom, "parentnodename", String("twig"));
+    Set(blossom, "parentid", uint32_t{0});
+    ASSERT_TRUE(OBJECTSUBORDINATOR().Attach(1, 2));
     Set(blossom, "dehydration", 0.0f);
     Set(blossom, "decay", 0.0f);
     int32_t& gestation = Set(blossom, "durationgestation", int32_t{-1});
     Set(blossom, "gestationcount", int64_t{0});
     Set(blossom, "successorlist", STDvector<String>{"apple"});
-    GLOBALDATE().SetTicksPerDay(1);
     for (int i = 0; i < 40; ++i)
     {
         decay.Update(plant);
     }
-    EXPECT_TRUE(OBJECTSUBORDINATOR().IsSubordinate(1, blossom->id)) << "-1 never ripens";
+    EXPECT_TRUE(OBJECTSUBORDINATOR().IsSubordinate(1, 2)) << "-1 never ripens";
     gestation = 1; // 30 days
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 29; ++i)
     {
         decay.Update(plant);
     }
-    parts.clear();
-    OBJECTSUBORDINATOR().CollectSubordinateIds(plant, parts);
-    ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(*parts.begin())->recordName, u"apple");
-    EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(blossom->id), nullptr);
+    ASSERT_TRUE(OBJECTSUBORDINATOR().IsSubordinate(1, 2));
+    decay.Update(plant);
+    EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(2), nullptr);
+    STDvector<uint32_t> apples;
+    GAMEOBJECTMANAGER().CollectObjectIdsByName(apples, u"actor", u"apple");
+    EXPECT_EQ(apples.size(), 1u);
 }

@@ -118,7 +118,8 @@ class BoneModificationTest : public FacilityFixture
 protected:
     BoneModificationTest()
     {
-        walker = Make(1, u"walker");
+        walker = Make(1);
+        Set(walker, "actor", true);
         EXPECT_TRUE(bones.AddObject(walker));
         Set(walker, "bendspine", String("spine"));
         Set(walker, "movetranslation", NiPoint3(1.0f, 0.0f, 0.0f));
