@@ -159,6 +159,10 @@ bool AppAI::Initialize()
     ITEMTABLE().Fill();
     InstallTableLinks();
     CalendarCallbacks::Install(*this);
+    if (!PARKSERVICES().afterLoad)
+    {
+        PARKSERVICES().afterLoad = this;
+    }
     return true;
 }
 
@@ -168,6 +172,23 @@ void AppAI::Release()
     DISEASETABLE().Clear();
     ITEMTABLE().Clear();
     RemoveTableLinks();
+    if (PARKSERVICES().afterLoad == this)
+    {
+        PARKSERVICES().afterLoad = nullptr;
+    }
+}
+
+AppAI::~AppAI()
+{
+    if (PARKSERVICES().afterLoad == this)
+    {
+        PARKSERVICES().afterLoad = nullptr;
+    }
+}
+
+void AppAI::FillAfterLoad()
+{
+    EmitterController::FillAfterLoad();
 }
 
 void AppAI::InstallTableLinks()

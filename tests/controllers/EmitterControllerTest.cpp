@@ -98,12 +98,16 @@ TEST_F(EmitterControllerTest, ANonPermanentEmitterFillsItsKindUpToTheParkMinimum
     ASSERT_TRUE(Emitted(first).empty());
     emitters.Update(first);
     EXPECT_TRUE(Emitted(first).empty()) << "an update of a non-permanent emitter does nothing";
-    // After a load the emitters top their kind up, whatever the chance.
-    AISYSTEM().AddController("emitter", new EmitterController, 0);
-    AISYSTEM().GetController("emitter")->AddObjectById(kFirstEmitter + 1);
-    EmitterController::FillAfterLoad();
-    EmitterController::FillAfterLoad();
-    EmitterController::FillAfterLoad();
+    // After a load the emitters top their kind up, whatever the chance: the
+    // game's loading calls the hook that AppAI installs.
+    ASSERT_TRUE(APPAI().Initialize());
+    AfterLoadLink* afterLoad = PARKSERVICES().afterLoad;
+    ASSERT_EQ(afterLoad, &APPAI());
+    AISYSTEM().GetController(EmitterController::kKind)->AddObjectById(kFirstEmitter + 1);
+    for (int load = 0; load < 3; ++load)
+    {
+        afterLoad->FillAfterLoad();
+    }
     EXPECT_EQ(Emitted(first).size(), 2u);
 }
 
