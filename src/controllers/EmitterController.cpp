@@ -26,6 +26,10 @@ ErrorImpl& EmitterLog(uint32_t line)
     return ERRORLOG().At(u"Source\\EmitterController", line);
 }
 
+// An emitter keeps a handful of objects; a count from a damaged record or
+// save would otherwise make adding the emitter loop for billions of attempts.
+constexpr uint32_t kMostAttempts = 1000;
+
 uint32_t EmitterCountOf(const GameObject& emitter)
 {
     return VariableOr<uint32_t>(emitter, EMITTERCOUNT, 1);
@@ -73,7 +77,13 @@ bool EmitterController::AddObject(GameObjectPtr emitter)
             .Debug("Inconsistency: Min (#) > Max (#) @ #\\#", *globalMin, *globalMax,
                    emitter->recordName, emitter->folderName);
     }
-    const uint32_t attempts = EmitterCountOf(*emitter);
+    uint32_t attempts = EmitterCountOf(*emitter);
+    if (attempts > kMostAttempts)
+    {
+        EmitterLog(__LINE__).Console("Emitter # count # held to #", emitter->recordName, attempts,
+                                     kMostAttempts);
+        attempts = kMostAttempts;
+    }
     for (uint32_t i = 0; i < attempts; ++i)
     {
         if (DrawEmission(*emitter))

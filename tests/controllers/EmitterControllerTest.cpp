@@ -141,6 +141,15 @@ TEST_F(EmitterControllerTest, AnimalsAreNotEmittedPastTheUsersLimit)
     EXPECT_EQ(Emitted(emitter), (std::vector<std::string>{"lamb"}));
 }
 
+TEST_F(EmitterControllerTest, AHugeCountIsHeldToAThousandAttempts)
+{
+    GameObjectPtr emitter = MakeEmitter(1, 0xFFFFFFFF);
+    Set(emitter, "emittermax", uint32_t{3});
+    emitters.AddObject(emitter);
+    EXPECT_EQ(Emitted(emitter).size(), 3u);
+    EXPECT_TRUE(log.HasConsole("Emitter plain count 4294967295 held to 1000"));
+}
+
 TEST_F(EmitterControllerTest, AChanceAboveOneCountsAsOne)
 {
     GameObjectPtr emitter = MakeEmitter(1, 20);

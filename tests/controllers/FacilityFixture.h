@@ -34,6 +34,8 @@ protected:
     ~FacilityFixture() override
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
+        // The door tests list actors; later tests start without categories.
+        GAMEOBJECTMANAGER().ClearCategoryFlags();
         Singleton<CCellPartitionSystemImpl>::Destroy();
         Singleton<TerrainImpl>::Destroy();
     }
