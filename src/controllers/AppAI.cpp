@@ -23,14 +23,31 @@
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
+#include "controllers/AircraftController.h"
+#include "controllers/AircraftHomeController.h"
+#include "controllers/BoneModificationController.h"
 #include "controllers/CalendarCallbacks.h"
+#include "controllers/DecayAnimController.h"
+#include "controllers/DecayController.h"
+#include "controllers/DecayDestroyController.h"
+#include "controllers/DoorAnimController.h"
+#include "controllers/DoorController.h"
+#include "controllers/EditmodeController.h"
+#include "controllers/EmitterController.h"
+#include "controllers/FloatController.h"
 #include "controllers/LastWayCellListController.h"
+#include "controllers/MountedEntertainerController.h"
+#include "controllers/MountedVehicleHomeController.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
+#include "controllers/PlantDecayController.h"
+#include "controllers/PlantEnvironmentController.h"
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
 #include "controllers/VelocityAnimController.h"
+#include "controllers/VisitorBuildingSoundController.h"
+#include "controllers/VisitorDiseaseController.h"
 #include "core/ErrorImpl.h"
 
 #include <array>
@@ -44,47 +61,47 @@ template <typename T> AIController* MakeController()
 
 constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"actor", &MakeController<ActorController>},
-    {"aircraft", nullptr},
-    {"aircrafthome", nullptr},
+    {"aircraft", &MakeController<AircraftController>},
+    {"aircrafthome", &MakeController<AircraftHomeController>},
     {"avatar", nullptr},
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},
     {"coasterai", nullptr},
     {"colliderscan", &MakeController<ColliderScanController>},
-    {"decay", nullptr},
-    {"decayanim", nullptr},
-    {"decaydestroy", nullptr},
-    {"door", nullptr},
-    {"dooranim", nullptr},
-    {"editmode", nullptr},
-    {"emitter", nullptr},
-    {"float", nullptr},
+    {"decay", &MakeController<DecayController>},
+    {"decayanim", &MakeController<DecayAnimController>},
+    {"decaydestroy", &MakeController<DecayDestroyController>},
+    {"door", &MakeController<DoorController>},
+    {"dooranim", &MakeController<DoorAnimController>},
+    {"editmode", &MakeController<EditmodeController>},
+    {"emitter", &MakeController<EmitterController>},
+    {"float", &MakeController<FloatController>},
     {"garbagemanai", nullptr},
     {"gardenerai", nullptr},
     {"interactorlist", &MakeController<InteractorListController>},
     {"lastwaycelllist", &MakeController<LastWayCellListController>},
     {"mechanicai", nullptr},
-    {"mountedvehiclehome", nullptr},
+    {"mountedvehiclehome", &MakeController<MountedVehicleHomeController>},
     {"need", &MakeController<NeedController>},
     {"needposition", &MakeController<NeedPositionController>},
-    {"mountedentertainer", nullptr},
+    {"mountedentertainer", &MakeController<MountedEntertainerController>},
     {"staffai", nullptr},
     {"staffenvironment", nullptr},
     {"staffhome", nullptr},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
     {"visitorai", &MakeController<VisitorAIController>},
-    {"visitorbuildingsound", nullptr},
-    {"visitordisease", nullptr},
+    {"visitorbuildingsound", &MakeController<VisitorBuildingSoundController>},
+    {"visitordisease", &MakeController<VisitorDiseaseController>},
     {"visitorenvironment", &MakeController<VisitorEnvironmentController>},
     {"visitorhome", &MakeController<VisitorHomeController>},
     {"railhome", nullptr},
     {"railai", nullptr},
     {"railtriggeranim", nullptr},
-    {"plantdecay", nullptr},
-    {"plantenvironment", nullptr},
-    {"bonemodification", nullptr},
+    {"plantdecay", &MakeController<PlantDecayController>},
+    {"plantenvironment", &MakeController<PlantEnvironmentController>},
+    {"bonemodification", &MakeController<BoneModificationController>},
     {"market", nullptr}, // the program installs MarketplaceController::Create
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
     {"triggeranim", nullptr},
@@ -146,6 +163,10 @@ bool AppAI::Initialize()
     ITEMTABLE().Fill();
     InstallTableLinks();
     CalendarCallbacks::Install(*this);
+    if (!PARKSERVICES().afterLoad)
+    {
+        PARKSERVICES().afterLoad = this;
+    }
     return true;
 }
 
@@ -155,6 +176,23 @@ void AppAI::Release()
     DISEASETABLE().Clear();
     ITEMTABLE().Clear();
     RemoveTableLinks();
+    if (PARKSERVICES().afterLoad == this)
+    {
+        PARKSERVICES().afterLoad = nullptr;
+    }
+}
+
+AppAI::~AppAI()
+{
+    if (PARKSERVICES().afterLoad == this)
+    {
+        PARKSERVICES().afterLoad = nullptr;
+    }
+}
+
+void AppAI::FillAfterLoad()
+{
+    EmitterController::FillAfterLoad();
 }
 
 void AppAI::InstallTableLinks()

@@ -5,6 +5,7 @@
 // the AI weather and the terrain clock, and updates the controllers.
 
 #include "actors/ObjectEvaluations.h"
+#include "ai/services/AfterLoadLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
@@ -17,7 +18,7 @@
 class AIController;
 struct EventData;
 
-class AppAI
+class AppAI : public AfterLoadLink
 {
 public:
     // Makes a new controller of one kind.
@@ -39,7 +40,8 @@ public:
     AppAI() = default;
     AppAI(const AppAI&) = delete;
     AppAI& operator=(const AppAI&) = delete;
-    virtual ~AppAI() = default;
+    // Leaves the after-load slot when it holds this AppAI.
+    ~AppAI() override;
 
     // Installs the class of a kind that a higher layer builds (the market of
     // the economy); false for a keyword that names no kind.
@@ -63,6 +65,8 @@ public:
     bool UpdateAI(const EventData& event);
     // One AI step.
     void StepAI();
+    // After a game was loaded: the emitters fill their kinds up.
+    void FillAfterLoad() override;
 
 private:
     // Logs "<name> not available" the first time only.

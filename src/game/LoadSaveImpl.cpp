@@ -1,5 +1,7 @@
 #include "game/LoadSaveImpl.h"
 
+#include "ai/services/AfterLoadLink.h"
+
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/LocationSection.h"
@@ -490,6 +492,10 @@ bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
     if (extension == u"loc")
     {
         RenewDisplayNames();
+    }
+    if (services.afterLoad)
+    {
+        services.afterLoad->FillAfterLoad();
     }
     Console("Spielstand geladen");
     // A damaged file may leave attachments whose parent is gone.

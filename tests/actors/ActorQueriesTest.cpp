@@ -209,6 +209,8 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
         {
             return 0;
         }
+        uint32_t GetAnimalLimit() const override { return 0; }
+        uint32_t GetAvatarAnimalCount() const override { return 0; }
     } users;
     ApplicationFlags application;
     application.m_specialFlags = 1 | 2;

@@ -48,6 +48,11 @@ public:
     {
         messages.push_back(JournalText(key));
     }
+    void PostMessageWithTwoParameters(const WString& key, uint32_t, const WString&,
+                                      const WString&) override
+    {
+        messages.push_back(JournalText(key));
+    }
     void PostMessage(const WString& key, uint32_t) override
     {
         messages.push_back(JournalText(key));

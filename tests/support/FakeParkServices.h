@@ -247,6 +247,10 @@ public:
         m_log.Add("UserManager::CountUserActors", ownerId, recordName, folderName, flag);
         return userActorCount;
     }
+    uint32_t animalLimit = 0;
+    uint32_t avatarAnimalCount = 0;
+    uint32_t GetAnimalLimit() const override { return animalLimit; }
+    uint32_t GetAvatarAnimalCount() const override { return avatarAnimalCount; }
 };
 
 class FakeTargetStateListener : public TargetStateListener, FakeParkService
@@ -1002,6 +1006,13 @@ public:
         values.dirt = environment->dirt;
         return true;
     }
+    // Ground objects by cell.
+    std::map<int32_t, GameObjectPtr> cellObjects;
+    GameObjectPtr GetCellObject(int32_t cell) override
+    {
+        const auto found = cellObjects.find(cell);
+        return found == cellObjects.end() ? GameObjectPtr() : found->second;
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
@@ -1291,10 +1302,33 @@ public:
         m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
     }
     void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
+    void PostMessageWithTwoParameters(const WString& key, uint32_t objectId, const WString& first,
+                                      const WString& second) override
+    {
+        m_log.Add("MessageSystem::PostMessageWithTwoParameters", key, objectId, first, second);
+    }
     // The local messages per object, kept as the real queue keeps them: a key
     // equal to the newest one queued for the object is not added again.
     std::map<uint32_t, std::vector<std::string>> local;
     void PostMessage(const WString& key, uint32_t objectId) override
+    {
+        m_log.Add("MessageSystem::PostMessage", key, objectId);
+        Enqueue(key, objectId);
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                  const WString& parameter) override
+    {
+        m_log.Add("MessageSystem::PostMessageWithParameter", key, objectId, parameter);
+        Enqueue(key, objectId);
+    }
+    void RemoveLocalMessages(uint32_t objectId) override
+    {
+        m_log.Add("MessageSystem::RemoveLocalMessages", objectId);
+        local.erase(objectId);
+    }
+
+private:
+    void Enqueue(const WString& key, uint32_t objectId)
     {
         std::vector<std::string>& queue = local[objectId];
         const String narrow = WideToNarrow(key);
@@ -1304,13 +1338,6 @@ public:
             queue.push_back(text);
         }
     }
-    void PostMessageWithParameter(const WString& key, uint32_t objectId,
-                                  const WString& parameter) override
-    {
-        m_log.Add("MessageSystem::PostMessageWithParameter", key, objectId, parameter);
-        PostMessage(key, objectId);
-    }
-    void RemoveLocalMessages(uint32_t objectId) override { local.erase(objectId); }
 };
 
 // The running marketing actions, in order.
@@ -1381,6 +1408,18 @@ public:
     void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
     void RefreshWayList() override { m_log.Add("DialogSystem::RefreshWayList"); }
     void RefreshWaypointList() override { m_log.Add("DialogSystem::RefreshWaypointList"); }
+    bool editorOpen = false;
+    // The way the way editor edits; none while that dialog does not exist.
+    std::optional<uint32_t> editedWayId;
+    bool IsEditorOpen() const override { return editorOpen; }
+    bool GetEditedWayId(uint32_t& wayId) const override
+    {
+        if (editedWayId)
+        {
+            wayId = *editedWayId;
+        }
+        return editedWayId.has_value();
+    }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.

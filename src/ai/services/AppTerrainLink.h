@@ -1,7 +1,8 @@
 #pragma once
 // What park objects need of the game terrain: the heated, cooled and
 // highlighted cells follow heat radiators and cooling units as they are
-// placed, switched, moved or removed, and visitors judge their surroundings.
+// placed, switched, moved or removed, visitors judge their surroundings and the
+// plants ask for the ground of a cell.
 
 #include "ai/services/EnvironmentValues.h"
 #include "objects/GameObject.h"
@@ -20,4 +21,6 @@ public:
     // the object's TRANSLATION; false when the terrain cannot evaluate there.
     virtual bool EvaluateEnvironment(GameObjectPtr object, float radius,
                                      EnvironmentValues& values) = 0;
+    // The ground object of the cell (with its HARDNESS); null outside the grid.
+    virtual GameObjectPtr GetCellObject(int32_t cell) = 0;
 };

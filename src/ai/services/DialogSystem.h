@@ -1,6 +1,8 @@
 #pragma once
 // The level editor's dialogs that follow the park's objects.
 
+#include <cstdint>
+
 class DialogSystem
 {
 public:
@@ -13,4 +15,9 @@ public:
     // the editor has the dialog open.
     virtual void RefreshWayList() = 0;
     virtual void RefreshWaypointList() = 0;
+    // Whether any dialog of the level editor is open.
+    virtual bool IsEditorOpen() const = 0;
+    // The id of the way the way editor dialog edits; false while that dialog
+    // does not exist.
+    virtual bool GetEditedWayId(uint32_t& wayId) const = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 
 class ActorActions;
+class AfterLoadLink;
 class AppTerrainLink;
 class AudioSystemLink;
 class BuildSystem;
@@ -78,6 +79,7 @@ struct ParkServices
     FacilityRatingLink* facilityRating = nullptr;
     VisitorItemsLink* visitorItems = nullptr;
     ObjectSync* objectSync = nullptr;
+    AfterLoadLink* afterLoad = nullptr;
     // Park economy
     EcoSimLink* ecoSim = nullptr;
     InventoryLink* inventory = nullptr;
