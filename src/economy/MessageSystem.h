@@ -64,10 +64,10 @@ public:
 
     // Appends a local message to the object's queue, unless it equals the
     // newest one already queued there; nothing for object 0.
-    void PostMessage(const WString& key, uint32_t objectId);
+    void PostMessage(const WString& key, uint32_t objectId) override;
     void PostMessage(const WString& key, uint32_t objectId, const WString& parameter);
     LocalMessages& GetLocalMessages(uint32_t objectId);
-    void RemoveLocalMessages(uint32_t objectId) { m_local.erase(objectId); }
+    void RemoveLocalMessages(uint32_t objectId) override { m_local.erase(objectId); }
     void ClearLocalMessages() { m_local.clear(); }
 
     size_t GetMessageCount() const { return m_news.size(); }
@@ -89,6 +89,16 @@ public:
                               const WString& objectName) override
     {
         AddMessage(key, objectId, objectName);
+    }
+    void PostMessageWithTwoParameters(const WString& key, uint32_t objectId, const WString& first,
+                                      const WString& second) override
+    {
+        AddMessage(key, objectId, first, second);
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                  const WString& parameter) override
+    {
+        PostMessage(key, objectId, parameter);
     }
 
     bool Save(XMLDocument& document) override;
