@@ -36,9 +36,13 @@
 #include "economy/EcoSimImpl.h"
 #include "economy/Inventory.h"
 #include "economy/Kontor.h"
+#include "economy/MarketService.h"
 #include "economy/MarketingSystem.h"
+#include "economy/MarketplaceController.h"
 #include "economy/MessageSystem.h"
 #include "economy/NoticeSystem.h"
+#include "economy/Statistic.h"
+#include "economy/WayManager.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -534,6 +538,12 @@ void InstallEconomyServices(const Game& game)
     park.messageSection = &MESSAGESYSTEM();
     park.inventory = &INVENTORYSERVICE();
     park.kontor = &KONTORSERVICE();
+    park.statistics = &STATISTIC();
+    park.statisticsSection = &STATISTIC();
+    park.messages = &MESSAGESYSTEM();
+    park.ways = &WAYMANAGER();
+    park.market = &MARKETSERVICE();
+    APPAI().SetControllerFactory("market", &MarketplaceController::Create);
     InstallService(
         "GAMEPRESTART",
         [&game] {
@@ -543,6 +553,8 @@ void InstallEconomyServices(const Game& game)
         nullptr);
     InstallService(
         "ECOSIM", [] { return ECOSIM().Init(); }, nullptr);
+    InstallService(
+        "STATISTIC", [] { return STATISTIC().Initialize(); }, nullptr);
     InstallService(
         "MARKETINGSYSTEM",
         [] {
