@@ -39,6 +39,9 @@ constexpr int32_t kWaySurface = 8;
 constexpr int32_t kLawnSurface = 6;
 constexpr float kWaterLevel = 50.0f;
 constexpr int16_t kWalkAnimation = 114;
+// An animation's move is what one motion step (one AI tick of the event
+// system's default 0.02 s) moves or turns the actor.
+constexpr float kTickSeconds = 0.02f;
 
 // Sends each walker that stands still to a random vertex of the terrain.
 class SoakWalkerController : public AIController
@@ -172,12 +175,16 @@ SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)
     {
         AddWalker(static_cast<uint32_t>(1000 + walker));
     }
+    // In a grid of four columns over the north-west quarter where the animals
+    // live, so that most animals have one within their influence.
+    const int32_t troughRows = (settings.troughs + 3) / 4;
     for (int32_t trough = 0; trough < settings.troughs; ++trough)
     {
-        // Along the pond's north shore, one cell apart.
+        const float quarter = world * 0.5f;
         AddTrough(static_cast<uint32_t>(20000 + trough),
-                  world * 0.6f + static_cast<float>(trough % 8) * settings.cellSize,
-                  world * 0.55f + static_cast<float>(trough / 8) * settings.cellSize);
+                  quarter * (static_cast<float>(trough % 4) + 0.5f) / 4.0f,
+                  quarter * (static_cast<float>(trough / 4) + 0.5f) /
+                      static_cast<float>(troughRows));
     }
     for (int32_t animal = 0; animal < settings.animals; ++animal)
     {
@@ -255,11 +262,14 @@ void SoakPark::AddWalker(uint32_t id)
     object->AddVariable<bool>("visitor", true);
     VariableSchema(*object, AppGameObject::GetServices()).Apply();
     SetVariable<String>(*object, "collisiontype", String("visitor"));
-    // A person's footprint and walking pace (centimetres, per second).
+    // A person's footprint, walking pace (150 cm a second) and turning pace
+    // (3 radians a second), as moves of one step.
     SetVariable<NiPoint3>(*object, "size", NiPoint3{80.0f, 80.0f, 360.0f});
-    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{150.0f, 0.0f, 0.0f});
-    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -3.0f});
-    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f});
+    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{150.0f * kTickSeconds, 0.0f, 0.0f});
+    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -3.0f * kTickSeconds});
+    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 3.0f * kTickSeconds});
+    // Placed on the ground, as the park places every actor it lets in.
+    SetVariable<bool>(*object, "gravitymode", true);
     SetVariable<STDvector<String>>(*object, "controller",
                                    {String(kWalkerKind), String("navigation")});
     // A random place on the way cross.
@@ -311,9 +321,11 @@ void SoakPark::AddAnimal(uint32_t id)
     SetVariable<String>(*object, "collisiontype", String("animal"));
     SetVariable<String>(*object, "kind", String("zebra"));
     SetVariable<NiPoint3>(*object, "size", NiPoint3{120.0f, 60.0f, 160.0f});
-    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{120.0f, 0.0f, 0.0f});
-    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -2.0f});
-    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 2.0f});
+    SetVariable<NiPoint3>(*object, "movewalk", NiPoint3{120.0f * kTickSeconds, 0.0f, 0.0f});
+    SetVariable<NiPoint3>(*object, "moveturnleft", NiPoint3{0.0f, 0.0f, -2.0f * kTickSeconds});
+    SetVariable<NiPoint3>(*object, "moveturnright", NiPoint3{0.0f, 0.0f, 2.0f * kTickSeconds});
+    // On the ground: an actor hanging at the pointer (gravity mode off) never decides.
+    SetVariable<bool>(*object, "gravitymode", true);
     SetVariable<float>(*object, "influenceradius", 1200.0f);
     // Two idle animations besides standing.
     SetVariable<AnimCode>(*object, "targetanim", ANIM_STAND);
@@ -326,6 +338,8 @@ void SoakPark::AddAnimal(uint32_t id)
     SetVariable<STDvector<GameInt>>(*object, "listlawn", {});
     SetVariable<STDvector<float>>(*object, "listlawnvalue", {});
     SetVariable<uint32_t>(*object, "listlawnpos", 0);
+    // The remembered place to rest, kept by the need-position kind; none yet.
+    SetVariable<cPosition>(*object, MakePosName(NEED_REST), cPosition{0, 0, -1});
     SetVariable<STDvector<uint32_t>>(*object, "newinteractorlist",
                                      STDvector<uint32_t>(m_troughs.begin(), m_troughs.end()));
     SetVariable<STDvector<String>>(*object, "controller",

@@ -109,23 +109,30 @@ TEST(Soak, HundredAnimalsWithNeedsGiveTheStoredDigestOnEveryRun)
             return GAMEOBJECTMANAGER().FindObject(park.Animals()[index]);
         };
         std::vector<float> rested;
+        std::vector<NiPoint3> starts;
         for (size_t index = 0; index < park.Animals().size(); ++index)
         {
             rested.push_back(animal(index)->GetVariableByName<float>("satrest"));
+            starts.push_back(animal(index)->GetVariable<NiPoint3>(TRANSLATION));
         }
         park.Run(3000);
-        // The animals took part: they listed the troughs near them, and tired.
+        // The animals took part: they listed the troughs near them, tired, and
+        // walked off to what they needed.
         int listing = 0;
         int tired = 0;
+        int moved = 0;
         for (size_t index = 0; index < park.Animals().size(); ++index)
         {
             GameObjectPtr now = animal(index);
             ASSERT_TRUE(now);
             listing += now->GetVariableByName<STDvector<uint32_t>>("listdrink").empty() ? 0 : 1;
             tired += now->GetVariableByName<float>("satrest") < rested[index] ? 1 : 0;
+            const NiPoint3 place = now->GetVariable<NiPoint3>(TRANSLATION);
+            moved += place.x != starts[index].x || place.y != starts[index].y ? 1 : 0;
         }
         EXPECT_GT(listing, settings.animals / 2);
         EXPECT_GT(tired, settings.animals / 2);
+        EXPECT_GT(moved, settings.animals / 2);
         digests.push_back(park.Digest());
     }
     EXPECT_EQ(digests[0], digests[1]);
