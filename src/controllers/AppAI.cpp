@@ -21,11 +21,16 @@
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "controllers/CalendarCallbacks.h"
+#include "controllers/CoasterAIController.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
+#include "controllers/RailAIController.h"
+#include "controllers/RailHomeController.h"
+#include "controllers/RailTriggerAnimController.h"
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
+#include "controllers/TrailerAiController.h"
 #include "controllers/VelocityAnimController.h"
 #include "core/ErrorImpl.h"
 
@@ -46,7 +51,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},
-    {"coasterai", nullptr},
+    {"coasterai", &MakeController<CoasterAIController>},
     {"colliderscan", &MakeController<ColliderScanController>},
     {"decay", nullptr},
     {"decayanim", nullptr},
@@ -75,16 +80,16 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"visitordisease", nullptr},
     {"visitorenvironment", nullptr},
     {"visitorhome", nullptr},
-    {"railhome", nullptr},
-    {"railai", nullptr},
-    {"railtriggeranim", nullptr},
+    {"railhome", &MakeController<RailHomeController>},
+    {"railai", &MakeController<RailAIController>},
+    {"railtriggeranim", &MakeController<RailTriggerAnimController>},
     {"plantdecay", nullptr},
     {"plantenvironment", nullptr},
     {"bonemodification", nullptr},
     {"market", nullptr}, // the economy installs its marketplace
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
     {"triggeranim", nullptr},
-    {"trailerai", nullptr},
+    {"trailerai", &MakeController<TrailerAiController>},
     {"navigation", &MakeController<NavigationController>},
 }};
 
