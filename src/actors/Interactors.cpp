@@ -68,36 +68,6 @@ NiRotMatrix RotationOfAngles(const NiPoint3& angles)
     return rotation;
 }
 
-// The world position and rotation angles of a named node of the object's graphic; false when
-// the graphics core is absent or has no such node.
-bool FindNodePlacement(const String& nodeName, GameObjectPtr object, NiPoint3& position,
-                       NiPoint3& angles)
-{
-    GraphicSystem* graphics = PARKSERVICES().graphics;
-    if (nodeName.empty() || !graphics)
-    {
-        return false;
-    }
-    NiXform node;
-    bool world = false;
-    if (!graphics->GetNodeTransform(nodeName, object, true, node, world))
-    {
-        return false;
-    }
-    NiRotMatrix rotation = node.m_Rotate;
-    position = node.m_Translate;
-    if (!world)
-    {
-        // A transform of the model data is in the object's own frame.
-        const NiRotMatrix placement =
-            RotationOfAngles(VariableOr(*object, ROTATION, NiPoint3::ZERO));
-        position = VariableOr(*object, TRANSLATION, NiPoint3::ZERO) + placement * node.m_Translate;
-        rotation = placement * node.m_Rotate;
-    }
-    rotation.GetAnglesZYX(angles.z, angles.y, angles.x);
-    return true;
-}
-
 bool IsGameRecording()
 {
     const ObjectRecordLink* records = PARKSERVICES().records;
@@ -183,6 +153,34 @@ void StepRunningPathAnimation(GameObjectPtr actor, GameObjectPtr interactor, flo
     PlaceAt(actor, position);
 }
 } // namespace
+
+bool FindNodePlacement(const String& nodeName, GameObjectPtr object, NiPoint3& position,
+                       NiPoint3& angles)
+{
+    GraphicSystem* graphics = PARKSERVICES().graphics;
+    if (nodeName.empty() || !graphics)
+    {
+        return false;
+    }
+    NiXform node;
+    bool world = false;
+    if (!graphics->GetNodeTransform(nodeName, object, true, node, world))
+    {
+        return false;
+    }
+    NiRotMatrix rotation = node.m_Rotate;
+    position = node.m_Translate;
+    if (!world)
+    {
+        // A transform of the model data is in the object's own frame.
+        const NiRotMatrix placement =
+            RotationOfAngles(VariableOr(*object, ROTATION, NiPoint3::ZERO));
+        position = VariableOr(*object, TRANSLATION, NiPoint3::ZERO) + placement * node.m_Translate;
+        rotation = placement * node.m_Rotate;
+    }
+    rotation.GetAnglesZYX(angles.z, angles.y, angles.x);
+    return true;
+}
 
 void AlignToInteractor(GameObjectPtr actor, GameObjectPtr interactor, AnimCode code)
 {

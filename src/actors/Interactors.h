@@ -6,6 +6,7 @@
 //
 // All object arguments are counted handles. Main thread only.
 
+#include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
@@ -23,3 +24,7 @@ void UpdateMountedMotion(GameObjectPtr actor, AnimCode& next);
 void StartActionAnimation(GameObjectPtr actor, AnimCode& code);
 // Smooths the ride speed (metres per second) from the move between two placements.
 void UpdateMountedVelocity(GameObjectPtr object, const NiPoint3& previous, const NiPoint3& next);
+// The world position and rotation angles of a named node of the object's graphic; false when
+// the graphics core is absent or has no such node.
+bool FindNodePlacement(const String& nodeName, GameObjectPtr object, NiPoint3& position,
+                       NiPoint3& angles);

@@ -1,14 +1,22 @@
 #include "controllers/AnimationTime.h"
 
+#include "ai/CDateImpl.h"
 #include "ai/controllers/AIController.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 float AnimationStepTime(const AIController& controller)
 {
     return static_cast<float>(controller.GetUpdateInterval()) * EVENTSYSTEM().GetTimerInterval();
+}
+
+float GameDaysPerUpdate(const AIController& controller)
+{
+    const int64_t ticksPerDay = std::max<int64_t>(GLOBALDATE().GetTicksPerDay(), 1);
+    return static_cast<float>(controller.GetUpdateInterval()) / static_cast<float>(ticksPerDay);
 }
 
 float WrapAnimationTime(float time, float maxTime, const GameObject& object)

@@ -20,11 +20,26 @@
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
+#include "controllers/AircraftController.h"
+#include "controllers/AircraftHomeController.h"
+#include "controllers/BoneModificationController.h"
 #include "controllers/CalendarCallbacks.h"
 #include "controllers/CoasterAIController.h"
+#include "controllers/DecayAnimController.h"
+#include "controllers/DecayController.h"
+#include "controllers/DecayDestroyController.h"
+#include "controllers/DoorAnimController.h"
+#include "controllers/DoorController.h"
+#include "controllers/EditmodeController.h"
+#include "controllers/EmitterController.h"
+#include "controllers/FloatController.h"
+#include "controllers/MountedEntertainerController.h"
+#include "controllers/MountedVehicleHomeController.h"
 #include "controllers/NavigationController.h"
 #include "controllers/NeedController.h"
 #include "controllers/NeedPositionController.h"
+#include "controllers/PlantDecayController.h"
+#include "controllers/PlantEnvironmentController.h"
 #include "controllers/RailAIController.h"
 #include "controllers/RailHomeController.h"
 #include "controllers/RailTriggerAnimController.h"
@@ -32,6 +47,8 @@
 #include "controllers/SystemTimeAnimController.h"
 #include "controllers/TrailerAiController.h"
 #include "controllers/VelocityAnimController.h"
+#include "controllers/VisitorBuildingSoundController.h"
+#include "controllers/VisitorDiseaseController.h"
 #include "core/ErrorImpl.h"
 
 #include <array>
@@ -45,47 +62,47 @@ template <typename T> AIController* MakeController()
 
 constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"actor", &MakeController<ActorController>},
-    {"aircraft", nullptr},
-    {"aircrafthome", nullptr},
+    {"aircraft", &MakeController<AircraftController>},
+    {"aircrafthome", &MakeController<AircraftHomeController>},
     {"avatar", nullptr},
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},
     {"coasterai", &MakeController<CoasterAIController>},
     {"colliderscan", &MakeController<ColliderScanController>},
-    {"decay", nullptr},
-    {"decayanim", nullptr},
-    {"decaydestroy", nullptr},
-    {"door", nullptr},
-    {"dooranim", nullptr},
-    {"editmode", nullptr},
-    {"emitter", nullptr},
-    {"float", nullptr},
+    {"decay", &MakeController<DecayController>},
+    {"decayanim", &MakeController<DecayAnimController>},
+    {"decaydestroy", &MakeController<DecayDestroyController>},
+    {"door", &MakeController<DoorController>},
+    {"dooranim", &MakeController<DoorAnimController>},
+    {"editmode", &MakeController<EditmodeController>},
+    {"emitter", &MakeController<EmitterController>},
+    {"float", &MakeController<FloatController>},
     {"garbagemanai", nullptr},
     {"gardenerai", nullptr},
     {"interactorlist", &MakeController<InteractorListController>},
     {"lastwaycelllist", nullptr},
     {"mechanicai", nullptr},
-    {"mountedvehiclehome", nullptr},
+    {"mountedvehiclehome", &MakeController<MountedVehicleHomeController>},
     {"need", &MakeController<NeedController>},
     {"needposition", &MakeController<NeedPositionController>},
-    {"mountedentertainer", nullptr},
+    {"mountedentertainer", &MakeController<MountedEntertainerController>},
     {"staffai", nullptr},
     {"staffenvironment", nullptr},
     {"staffhome", nullptr},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
     {"visitorai", nullptr},
-    {"visitorbuildingsound", nullptr},
-    {"visitordisease", nullptr},
+    {"visitorbuildingsound", &MakeController<VisitorBuildingSoundController>},
+    {"visitordisease", &MakeController<VisitorDiseaseController>},
     {"visitorenvironment", nullptr},
     {"visitorhome", nullptr},
     {"railhome", &MakeController<RailHomeController>},
     {"railai", &MakeController<RailAIController>},
     {"railtriggeranim", &MakeController<RailTriggerAnimController>},
-    {"plantdecay", nullptr},
-    {"plantenvironment", nullptr},
-    {"bonemodification", nullptr},
+    {"plantdecay", &MakeController<PlantDecayController>},
+    {"plantenvironment", &MakeController<PlantEnvironmentController>},
+    {"bonemodification", &MakeController<BoneModificationController>},
     {"market", nullptr}, // the economy installs its marketplace
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
     {"triggeranim", nullptr},

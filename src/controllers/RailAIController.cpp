@@ -1,7 +1,9 @@
 #include "controllers/RailAIController.h"
 
 #include "ai/codes/NeedCodes.h"
+#include "controllers/AnimationSound.h"
 #include "controllers/AnimationTime.h"
+#include "controllers/MountedMaxima.h"
 #include "controllers/RailMoveState.h"
 #include "controllers/RailReservation.h"
 #include "controllers/RailStations.h"

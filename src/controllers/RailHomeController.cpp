@@ -1,6 +1,8 @@
 #include "controllers/RailHomeController.h"
 
 #include "actors/ObjectEvaluations.h"
+#include "controllers/HomeVehicles.h"
+#include "controllers/MountedMaxima.h"
 #include "controllers/RailHomeVehicles.h"
 #include "controllers/RailMeasure.h"
 #include "controllers/RailMoveState.h"
@@ -40,11 +42,6 @@ private:
     GameObjectPtr m_station;
     bool m_shown = false;
 };
-
-bool IsOpenVehicle(const GameObjectPtr& object)
-{
-    return object && object->GetFlag(VEHICLE) && object->GetFlag(OPEN);
-}
 } // namespace
 
 void CheckRailHome(GameObjectPtr station)
@@ -67,9 +64,11 @@ void CheckRailHome(GameObjectPtr station)
     }
     if (station->GetFlag(OPEN))
     {
-        const std::vector<uint32_t> vehicles = RailInventoryList(station);
-        if (std::none_of(vehicles.begin(), vehicles.end(),
-                         [&](uint32_t id) { return IsOpenVehicle(manager.FindObject(id)); }))
+        bool anyOpen = false;
+        ForEachHomeVehicle(station, [&](const GameObjectPtr& vehicle) {
+            anyOpen = anyOpen || vehicle->GetFlag(OPEN);
+        });
+        if (!anyOpen)
         {
             report.Add("novehicle");
         }
@@ -103,13 +102,7 @@ void RailHomeController::Update(GameObjectPtr station)
     const GameObjectPtr start = manager.FindObject(StartPieceOfHome(station));
     std::vector<uint32_t> reserving;
     CollectReservingVehicles(start, reserving);
-    for (const uint32_t id : RailInventoryList(station))
-    {
-        const GameObjectPtr vehicle = manager.FindObject(id);
-        if (!vehicle || !vehicle->GetFlag(VEHICLE))
-        {
-            continue;
-        }
+    ForEachHomeVehicle(station, [&](const GameObjectPtr& vehicle) {
         bool stopped = false;
         if (const float* decay = station->FindVariableQuiet<float>(DECAY))
         {
@@ -134,10 +127,10 @@ void RailHomeController::Update(GameObjectPtr station)
                 ResetHomeMountedMaxima(station);
                 ResetMountedMotion(vehicle);
             }
-            else if (std::find(reserving.begin(), reserving.end(), id) == reserving.end())
+            else if (std::find(reserving.begin(), reserving.end(), vehicle->id) == reserving.end())
             {
                 ReturnVehicleToHome(station, vehicle);
-                continue;
+                return;
             }
         }
         else if (!stopped && AppGameObject::IsObjectActive(vehicle) && !IsVehicleOccupied(vehicle))
@@ -150,5 +143,5 @@ void RailHomeController::Update(GameObjectPtr station)
             front = 0;
             ReturnVehicleToHome(station, vehicle);
         }
-    }
+    });
 }

@@ -1,6 +1,7 @@
 #include "controllers/RailHomeVehicles.h"
 
 #include "actors/TransformHelpers.h"
+#include "controllers/HomeVehicles.h"
 #include "controllers/RailReservation.h"
 #include "controllers/RailStations.h"
 #include "core/StringConvert.h"
@@ -16,18 +17,11 @@
 namespace {
 constexpr int kReservingSearchPieces = 5000;
 
-bool AnyRiders(GameObject& object)
-{
-    const STDvector<int32_t>* counts =
-        object.FindVariableQuiet<STDvector<int32_t>>(MOUNTNODECOUNTLIST);
-    return counts && std::any_of(counts->begin(), counts->end(), [](int32_t n) { return n > 0; });
-}
-
 std::vector<uint32_t> LinkedTrailers(GameObjectPtr vehicle)
 {
-    STDvector<uint32_t> trailers;
+    std::vector<uint32_t> trailers;
     CollectLinkedObjectsWithVariable(std::move(vehicle), TRAILER, trailers);
-    return std::vector<uint32_t>(trailers.begin(), trailers.end());
+    return trailers;
 }
 } // namespace
 
@@ -100,34 +94,23 @@ void ReturnVehicleToHome(GameObjectPtr station, GameObjectPtr vehicle)
 
 bool IsVehicleOccupied(GameObjectPtr vehicle)
 {
-    if (!vehicle)
+    if (!vehicle || IsVehicleBoarded(vehicle))
+    {
+        return vehicle != nullptr;
+    }
+    // With mount lists the riders of the trailers count as well.
+    if (!vehicle->HasVariable<STDvector<int32_t>>(MOUNTNODECOUNTLIST) ||
+        !vehicle->HasVariable<STDvector<String>>(MOUNTNODENAMELIST))
     {
         return false;
     }
-    const GameObjectManager& manager = GAMEOBJECTMANAGER();
-    if (vehicle->HasVariable<STDvector<int32_t>>(MOUNTNODECOUNTLIST) &&
-        vehicle->HasVariable<STDvector<String>>(MOUNTNODENAMELIST))
-    {
-        if (AnyRiders(*vehicle))
-        {
-            return true;
-        }
-        for (const uint32_t id : LinkedTrailers(vehicle))
-        {
-            const GameObjectPtr trailer = manager.FindObject(id);
-            if (trailer && AnyRiders(*trailer))
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-    ObjectSubordinator::IdSet subordinates;
-    OBJECTSUBORDINATOR().CollectSubordinateIds(vehicle, subordinates);
-    return std::any_of(subordinates.begin(), subordinates.end(), [&](uint32_t id) {
-        const GameObjectPtr rider = manager.FindObject(id);
-        const int32_t* count = rider ? rider->FindVariableQuiet<int32_t>(INTERACTORCOUNT) : nullptr;
-        return count && *count > 0;
+    const std::vector<uint32_t> trailers = LinkedTrailers(vehicle);
+    return std::any_of(trailers.begin(), trailers.end(), [](uint32_t id) {
+        const GameObjectPtr trailer = GAMEOBJECTMANAGER().FindObject(id);
+        const STDvector<int32_t>* counts =
+            trailer ? trailer->FindVariableQuiet<STDvector<int32_t>>(MOUNTNODECOUNTLIST) : nullptr;
+        return counts &&
+               std::any_of(counts->begin(), counts->end(), [](int32_t n) { return n > 0; });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "controllers/RailMeasure.h"
 
-#include "controllers/RailMoveState.h"
+#include "controllers/HomeVehicles.h"
+#include "controllers/MountedMaxima.h"
 #include "controllers/RailStations.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -49,18 +50,7 @@ TrackWalkEnd WalkAndMeasure(GameObjectPtr piece, uint32_t firstId, bool directio
     return TrackWalkEnd::open;
 }
 
-bool IsRailVehicle(const GameObjectPtr& object)
-{
-    return object && object->GetFlag(VEHICLE);
-}
 } // namespace
-
-std::vector<uint32_t> RailInventoryList(GameObjectPtr station)
-{
-    const STDvector<uint32_t>* items =
-        station ? station->FindVariableQuiet<STDvector<uint32_t>>(INVENTORYLIST) : nullptr;
-    return items ? std::vector<uint32_t>(items->begin(), items->end()) : std::vector<uint32_t>();
-}
 
 void MeasureTrack(GameObjectPtr startPiece, std::set<uint32_t>& pieces,
                   std::set<uint32_t>& stations, float& length)
@@ -136,19 +126,17 @@ float RequiredTrackLength(const std::set<uint32_t>& stations, int32_t extraVehic
     float spacing = 0.0f;
     for (const uint32_t stationId : stations)
     {
-        for (const uint32_t id : RailInventoryList(manager.FindObject(stationId)))
-        {
-            const GameObjectPtr vehicle = manager.FindObject(id);
-            if (!IsRailVehicle(vehicle) || !vehicle->GetFlag(ACTIVE))
+        ForEachHomeVehicle(manager.FindObject(stationId), [&](const GameObjectPtr& vehicle) {
+            if (!vehicle->GetFlag(ACTIVE))
             {
-                continue;
+                return;
             }
             if (running == 0)
             {
                 spacing = TrainSpacing(vehicle);
             }
             ++running;
-        }
+        });
     }
     return static_cast<float>(std::max(0, extraVehicles + running)) * spacing;
 }
@@ -181,7 +169,8 @@ bool CanOpenVehicles(GameObjectPtr station, const std::vector<bool>& openBefore,
     int32_t added = 0;
     for (size_t index = 0; index < vehicleIds.size(); ++index)
     {
-        if (!IsRailVehicle(GAMEOBJECTMANAGER().FindObject(vehicleIds[index])))
+        const GameObjectPtr vehicle = GAMEOBJECTMANAGER().FindObject(vehicleIds[index]);
+        if (!vehicle || !vehicle->GetFlag(VEHICLE))
         {
             continue;
         }
@@ -227,49 +216,5 @@ void ResetTrackMaxima(GameObjectPtr piece)
     for (const uint32_t station : stations)
     {
         ResetHomeMountedMaxima(GAMEOBJECTMANAGER().FindObject(station));
-    }
-}
-
-void RecordMountedMaxima(GameObjectPtr vehicle, GameObjectPtr station)
-{
-    if (!vehicle || !station)
-    {
-        return;
-    }
-    if (float* scale = vehicle->FindVariableQuiet<float>(SCALEMINSPEED))
-    {
-        const float stationScale = station->GetVariable<float>(SCALEMINSPEED);
-        if (*scale != stationScale)
-        {
-            ResetMountedMaxima(vehicle);
-            ResetMountedMaxima(station);
-        }
-        *scale = stationScale;
-    }
-    for (const HashKey key : {MAXMOUNTEDACCELERATION, MAXMOUNTEDVELOCITY})
-    {
-        const float* own = vehicle->FindVariableQuiet<float>(key);
-        float* recorded = station->FindVariableQuiet<float>(key);
-        if (own && recorded && *own > *recorded)
-        {
-            *recorded = *own;
-        }
-    }
-}
-
-void ResetHomeMountedMaxima(GameObjectPtr station)
-{
-    if (!station)
-    {
-        return;
-    }
-    ResetMountedMaxima(station);
-    for (const uint32_t id : RailInventoryList(station))
-    {
-        const GameObjectPtr vehicle = GAMEOBJECTMANAGER().FindObject(id);
-        if (IsRailVehicle(vehicle))
-        {
-            ResetMountedMaxima(vehicle);
-        }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Measuring rail tracks for the stations, the vehicle screens and the build
 // tools: the length of a track and the stations along it, where a track ends,
-// the length the running vehicles need, and the ride's recorded maxima.
+// the length the running vehicles need, and the ride's recorded maxima
+// (reset along a track; the rest in MountedMaxima.h).
 // Every walk counts each piece once, so a damaged link graph ends it.
 
 #include "objects/GameObjectPtr.h"
@@ -9,9 +10,6 @@
 #include <cstdint>
 #include <set>
 #include <vector>
-
-// The station's vehicles: the ids of its INVENTORYLIST, empty without it.
-std::vector<uint32_t> RailInventoryList(GameObjectPtr station);
 
 // Sums the lengths of the pieces from the start piece forward, and backward
 // from it as well when the forward walk reaches an open end; collects the
@@ -40,8 +38,3 @@ float TrackLengthOfObject(uint32_t id);
 float TrackLengthFromPiece(uint32_t pieceId);
 // Clears the recorded maxima of every station along the piece's track.
 void ResetTrackMaxima(GameObjectPtr piece);
-// The vehicle takes the station's speed scale (clearing the maxima when it
-// changes); the station keeps the higher of its and the vehicle's maxima.
-void RecordMountedMaxima(GameObjectPtr vehicle, GameObjectPtr station);
-// The station's maxima and those of its vehicles to 0.
-void ResetHomeMountedMaxima(GameObjectPtr station);

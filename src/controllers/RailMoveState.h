@@ -1,9 +1,6 @@
 #pragma once
-// The move state of rail vehicles and coaster cars (MOVESTATE), the mounted
-// motion values their homes reset, and the switch of looping animation sounds
-// that vehicles, aircraft and rides share.
+// The move state of rail vehicles and coaster cars (MOVESTATE).
 
-#include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -24,12 +21,3 @@ void SetMoveState(GameObjectPtr vehicle, int32_t state);
 // A halted vehicle departs again; every other state stays.
 void ResumeMoveState(GameObjectPtr vehicle);
 void StopMoveState(GameObjectPtr vehicle);
-
-// The mounted velocity and acceleration, their maxima and the velocity vector to 0.
-void ResetMountedMotion(GameObjectPtr object);
-// Only the recorded maxima to 0.
-void ResetMountedMaxima(GameObjectPtr object);
-
-// Stops the old animation's looping sound and plays the new one's; nothing
-// when both codes are equal.
-void ChangeAnimationSound(GameObjectPtr object, AnimCode oldCode, AnimCode newCode);

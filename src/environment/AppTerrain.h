@@ -98,7 +98,7 @@ public:
 
     // The cell's surface object with its cell variables refreshed; null for a
     // cell outside the terrain or without an object.
-    GameObjectPtr GetCellObject(int32_t cell);
+    GameObjectPtr GetCellObject(int32_t cell) override;
     bool NotifyCellsChanged(int32_t kind, const CellSet& cells);
     void RefreshAllCells(int32_t kind);
     void RefreshCellObjects(const CellSet& cells);

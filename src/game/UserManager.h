@@ -101,6 +101,8 @@ public:
 
     // ---- User actors -----------------------------------------------------------
     bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag) override;
+    uint32_t GetAnimalLimit() const override { return m_maxAnimals; }
+    uint32_t GetAvatarAnimalCount() const override;
     void RemoveUserActor(uint32_t ownerId, uint32_t actorId) override;
     bool IsInUserActorList(uint32_t ownerId, uint32_t actorId) const;
     bool IsInUserActorList(const GameObject& owner, uint32_t actorId) const override;

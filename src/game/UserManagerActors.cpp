@@ -134,6 +134,12 @@ uint32_t UserManager::CountUserActors(uint32_t ownerId, const WString& recordNam
     return count;
 }
 
+uint32_t UserManager::GetAvatarAnimalCount() const
+{
+    const GameObjectPtr avatar = GetAvatar();
+    return avatar ? CountUserActors(avatar->id, WString(), WString(), ANIMAL) : 0;
+}
+
 bool UserManager::AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag)
 {
     if (TestAppFlag(kActorsClientFlag))

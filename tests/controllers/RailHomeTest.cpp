@@ -19,12 +19,12 @@ protected:
         return Find(kHome)->GetVariable<WString>(INDICATIONOBJECTVISUALISATION);
     }
     // A running train of length 200 (its contact points 200 apart) in the station's inventory.
-    static GameObjectPtr AddTrain(uint32_t id, uint32_t piece, bool active = true)
+    GameObjectPtr AddTrain(uint32_t id, uint32_t piece, bool active = true)
     {
         const NiPoint3 at = Find(piece)->GetVariable<NiPoint3>(TRANSLATION);
         GameObjectPtr train = MakeTrain(id, piece, at, 125.0f);
         train->GetVariable<bool>(ACTIVE) = active;
-        Find(kHome)->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).push_back(id);
+        fakes.inventory.items[kHome].push_back(id);
         return train;
     }
 
@@ -52,6 +52,7 @@ TEST_F(RailHomeTest, ReportsTheFirstTrackProblem)
     for (const Case& test : cases)
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
+        fakes.inventory.items.clear();
         if (test.pieces == 0)
         {
             MakeLoopTrack(1, 4, 1000.0f, 0.0f, 0.0f);
@@ -91,6 +92,7 @@ TEST_F(RailHomeTest, TrackMustBeLongerThanTheRunningTrainsNeed)
     for (const Case& test : cases)
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
+        fakes.inventory.items.clear();
         MakeLoopTrack(1, 4, test.loop / 4.0f, 0.0f, 0.0f);
         MakeStation(kHome, 1);
         AddTrain(100, 1, test.running);
@@ -109,7 +111,7 @@ TEST_F(RailHomeTest, TrackMustBeLongerThanTheRunningTrainsNeed)
 
     MakeLoopTrack(11, 4, 1500.0f / 4.0f, 0.0f, 5000.0f);
     MakeStation(91, 11)->GetVariable<bool>(OPEN) = true;
-    Find(91)->GetVariable<STDvector<uint32_t>>(INVENTORYLIST) = {100};
+    fakes.inventory.items[91] = {100};
     CheckRailHome(Find(91));
     EXPECT_EQ(Find(91)->GetVariable<WString>(INDICATIONOBJECTVISUALISATION), u"railtracktooshort");
 }

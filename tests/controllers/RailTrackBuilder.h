@@ -101,8 +101,8 @@ inline std::vector<uint32_t> MakeLoopTrack(uint32_t firstId, int32_t count, floa
     return ids;
 }
 
-// A station (a building) beside its start piece, with an inventory and the
-// maxima a ride records.
+// A station (a building) beside its start piece, with the maxima a ride
+// records; its vehicles are the items of its inventory.
 inline GameObjectPtr MakeStation(uint32_t id, uint32_t startPiece, float halfLength = 400.0f)
 {
     const GameObjectPtr piece = GAMEOBJECTMANAGER().FindObject(startPiece);
@@ -111,7 +111,6 @@ inline GameObjectPtr MakeStation(uint32_t id, uint32_t startPiece, float halfLen
     station->AddVariable<bool>("building", true);
     station->AddVariable<bool>("open", true);
     station->AddVariable<NiPoint3>("dimension", NiPoint3(halfLength, 200.0f, 100.0f));
-    station->AddVariable<STDvector<uint32_t>>("inventorylist", {});
     station->AddVariable<float>("scaleminspeed", 1.0f);
     station->AddVariable<float>("maxmountedvelocity", 0.0f);
     station->AddVariable<float>("maxmountedacceleration", 0.0f);

@@ -244,6 +244,10 @@ public:
         m_log.Add("UserManager::CountUserActors", ownerId, recordName, folderName, flag);
         return userActorCount;
     }
+    uint32_t animalLimit = 0;
+    uint32_t avatarAnimalCount = 0;
+    uint32_t GetAnimalLimit() const override { return animalLimit; }
+    uint32_t GetAvatarAnimalCount() const override { return avatarAnimalCount; }
 };
 
 class FakeTargetStateListener : public TargetStateListener, FakeParkService
@@ -902,6 +906,13 @@ public:
     {
         m_log.Add("AppTerrain::UpdateInfluenceArea", object, allOthers);
     }
+    // Ground objects by cell.
+    std::map<int32_t, GameObjectPtr> cellObjects;
+    GameObjectPtr GetCellObject(int32_t cell) override
+    {
+        const auto found = cellObjects.find(cell);
+        return found == cellObjects.end() ? GameObjectPtr() : found->second;
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
@@ -1191,6 +1202,24 @@ public:
         m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
     }
     void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
+    void PostMessageWithTwoParameters(const WString& key, uint32_t objectId, const WString& first,
+                                      const WString& second) override
+    {
+        m_log.Add("MessageSystem::PostMessageWithTwoParameters", key, objectId, first, second);
+    }
+    void PostMessage(const WString& key, uint32_t objectId) override
+    {
+        m_log.Add("MessageSystem::PostMessage", key, objectId);
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                  const WString& parameter) override
+    {
+        m_log.Add("MessageSystem::PostMessageWithParameter", key, objectId, parameter);
+    }
+    void RemoveLocalMessages(uint32_t objectId) override
+    {
+        m_log.Add("MessageSystem::RemoveLocalMessages", objectId);
+    }
 };
 
 class FakeMarket : public MarketLink, FakeParkService
@@ -1249,6 +1278,18 @@ class FakeDialogSystem : public DialogSystem, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
+    bool editorOpen = false;
+    // The way the way editor edits; none while that dialog does not exist.
+    std::optional<uint32_t> editedWayId;
+    bool IsEditorOpen() const override { return editorOpen; }
+    bool GetEditedWayId(uint32_t& wayId) const override
+    {
+        if (editedWayId)
+        {
+            wayId = *editedWayId;
+        }
+        return editedWayId.has_value();
+    }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.

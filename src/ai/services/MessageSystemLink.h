@@ -1,7 +1,7 @@
 #pragma once
 // What the game terrain needs of the message system when a level is created
 // or loaded (an empty message queue and notice table), the actors' player
-// messages and those of the developer actions.
+// messages, the plants' local messages and those of the developer actions.
 
 #include "core/Strings.h"
 
@@ -20,4 +20,13 @@ public:
                                       const WString& objectName) = 0;
     // Adds a player message of that text (or text key).
     virtual void AddMessage(const WString& text) = 0;
+    // Queues a player message about the object with two parameters, in
+    // order, at the front of the news, and plays its sound when sound is on.
+    virtual void PostMessageWithTwoParameters(const WString& key, uint32_t objectId,
+                                              const WString& first, const WString& second) = 0;
+    // The object's local messages (the notes an information screen lists).
+    virtual void PostMessage(const WString& key, uint32_t objectId) = 0;
+    virtual void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                          const WString& parameter) = 0;
+    virtual void RemoveLocalMessages(uint32_t objectId) = 0;
 };

@@ -26,6 +26,10 @@ public:
     virtual void RemoveUserActor(uint32_t ownerId, uint32_t actorId) = 0;
     // Gives the animal to the active user; false past the user's animal limit.
     virtual bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag) = 0;
+    // The active user's animal limit; 0 means none.
+    virtual uint32_t GetAnimalLimit() const = 0;
+    // The number of animals of the active user's avatar.
+    virtual uint32_t GetAvatarAnimalCount() const = 0;
     // The owner's user actors of the record and folder (empty names match
     // all) whose bool variable of the flag is true; kAnyFlag skips that test.
     static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);

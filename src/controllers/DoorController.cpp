@@ -1,0 +1,194 @@
+#include "controllers/DoorController.h"
+
+#include "actors/ActorVariables.h"
+#include "actors/Interactors.h"
+#include "actors/NetworkRoles.h"
+#include "actors/TransformHelpers.h"
+#include "ai/CollectObjectsInBox.h"
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "core/KeyNames.h"
+#include "engine/main/math/NiRotMatrix.h"
+#include "engine/main/math/TORctMat.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const String kDoorNode("door");
+
+GameObjectPtr FindLinkedWithFlag(GameObjectPtr object, HashKey flag)
+{
+    return GAMEOBJECTMANAGER().FindObject(FindLinkedObjectWithFlag(std::move(object), flag, 0));
+}
+
+// Whether the actor carries one of the door's OPENFOR flags.
+bool IsOpenFor(const GameObject& door, const GameObject& actor)
+{
+    const auto* openFor = door.FindVariableQuiet<STDvector<String>>(OPENFOR);
+    return openFor && std::any_of(openFor->begin(), openFor->end(), [&actor](const String& name) {
+               const bool* flag = actor.FindVariableQuiet<bool>(HashKeyCache::LookupOrAdd(name));
+               return flag && *flag;
+           });
+}
+
+// The door's passage: its frame centre, heading and half sizes.
+struct DoorFrame
+{
+    NiPoint3 centre;
+    float heading = 0.0f;
+    NiPoint3 half;
+};
+
+DoorFrame FrameOf(GameObjectPtr door)
+{
+    DoorFrame frame{PointOf(*door, TRANSLATION), PointOf(*door, ROTATION).z,
+                    PointOf(*door, DIMENSION)};
+    NiPoint3 angles;
+    if (FindNodePlacement(kDoorNode, door, frame.centre, angles))
+    {
+        frame.heading = angles.z;
+        WrapAngle(frame.heading);
+    }
+    else if (const GameObjectPtr leaf = FindLinkedWithFlag(door, DOOR))
+    {
+        frame.centre = PointOf(*leaf, TRANSLATION);
+        frame.half = PointOf(*leaf, DIMENSION);
+    }
+    frame.half.x += 50.0f;
+    frame.half.y += 50.0f;
+    if (const NiPoint3* rect = door->FindVariableQuiet<NiPoint3>(DOORRECTDIMENSION))
+    {
+        frame.half = *rect;
+    }
+    return frame;
+}
+
+// A turn about z such that PointTimesMatrix takes a world offset into the
+// frame whose x axis is the heading's facing (cos a, -sin a).
+NiRotMatrix HeadingMatrix(float heading)
+{
+    const float c = std::cos(heading);
+    const float s = std::sin(heading);
+    return NiRotMatrix(c, s, 0.0f, -s, c, 0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+bool IsAnimatedByTime(const GameObject& object)
+{
+    return !FlagOf(object, PLAY) && object.HasVariable<float>(MAXTIME);
+}
+} // namespace
+
+void DoorController::Update(GameObjectPtr door)
+{
+    if (!door || !FlagOf(*door, GRAPHIC))
+    {
+        return;
+    }
+    bool& forObject = door->GetVariable<bool>(DODOORANIMFOROBJECT);
+    bool& forLinked = door->GetVariable<bool>(DODOORANIMFORLINKEDOBJECT);
+    forObject = IsAnimatedByTime(*door);
+    const GameObjectPtr building = FindLinkedWithFlag(door, BUILDING);
+    forLinked = building && IsAnimatedByTime(*building);
+    if (!forObject && !forLinked)
+    {
+        return;
+    }
+    bool& open = door->GetVariable<bool>(DODOOROPENANIM);
+    open = false;
+    if (const bool* openFlag = door->FindVariableQuiet<bool>(OPEN); openFlag && !*openFlag)
+    {
+        return;
+    }
+    if (TestAppFlag(kClientRole | kLocationServiceRole))
+    {
+        open = true;
+        return;
+    }
+    const auto* openFor = door->FindVariableQuiet<STDvector<String>>(OPENFOR);
+    if (!openFor || openFor->empty())
+    {
+        return;
+    }
+    const int32_t* maxCount = door->FindVariableQuiet<int32_t>(MAXINTERACTORCOUNT);
+    const bool full = maxCount && VariableOr<int32_t>(*door, INTERACTORCOUNT, 0) >= *maxCount;
+
+    const DoorFrame frame = FrameOf(door);
+    TORctMat passage;
+    passage.m_fCenterX = frame.centre.x;
+    passage.m_fCenterY = frame.centre.y;
+    passage.m_fHalfWidth = frame.half.x;
+    passage.m_fHalfHeight = frame.half.y;
+    const NiRotMatrix turn = HeadingMatrix(frame.heading);
+
+    std::set<int32_t> candidates;
+    CollectObjectsInBox(door, frame.half * 3.0f, NiPoint3(0.0f, 0.0f, 0.0f), candidates, true,
+                        false);
+    const GameObjectPtr leaf = FindLinkedWithFlag(door, DOOR);
+    const uint32_t leafId = leaf ? leaf->id : 0;
+    bool near = false;
+    bool passing = false;
+    for (const int32_t id : candidates)
+    {
+        const GameObjectPtr actor = GAMEOBJECTMANAGER().FindObject(static_cast<uint32_t>(id));
+        if (!actor || !FlagOf(*actor, ACTIVE) || !IsOpenFor(*door, *actor))
+        {
+            continue;
+        }
+        const NiPoint3 at = PointOf(*actor, TRANSLATION);
+        const float height = PointOf(*actor, DIMENSION).z;
+        if (!passage.ContainsRotated(at, turn) || at.z + 2.0f * height < frame.centre.z ||
+            frame.centre.z + 2.0f * frame.half.z <= at.z)
+        {
+            continue;
+        }
+        near = true;
+        const uint32_t interactor = VariableOr<uint32_t>(*actor, INTERACTORID, 0);
+        const AnimCode target = VariableOr<AnimCode>(*actor, TARGETANIM, ANIM_NONE);
+        if ((interactor == door->id || (leafId != 0 && interactor == leafId)) &&
+            (target == ANIM_GOINDOOR || target == ANIM_GOOUTDOOR))
+        {
+            passing = true;
+        }
+    }
+    open = near && (!full || passing);
+}
+
+void DoorController::UnblockDoorsFor(GameObjectPtr actor)
+{
+    SetDoorsBlockedFor(std::move(actor), false);
+}
+
+void DoorController::BlockDoorsFor(GameObjectPtr actor)
+{
+    SetDoorsBlockedFor(std::move(actor), true);
+}
+
+void DoorController::SetDoorsBlockedFor(GameObjectPtr actor, bool block)
+{
+    if (!actor)
+    {
+        return;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    const CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
+    Iterator it;
+    for (GameObjectPtr door = GetFirstObject(it); door; door = GetNextObject(it))
+    {
+        if (!IsOpenFor(*door, *actor) || partition.IsObjectPartitioned(door) == block)
+        {
+            continue;
+        }
+        if (block)
+        {
+            collision.AddObject(door);
+        }
+        else
+        {
+            collision.RemoveObject(door->id);
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "controllers/EditmodeController.h"
+
+#include "actors/ActorVariables.h"
+#include "ai/services/DialogSystem.h"
+#include "ai/services/ParkServices.h"
+#include "objects/Keywords.h"
+
+void EditmodeController::Update(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return;
+    }
+    bool& invisible = object->GetVariable<bool>(INVISIBLE);
+    const DialogSystem* dialogs = PARKSERVICES().dialogs;
+    if (!dialogs || !dialogs->IsEditorOpen())
+    {
+        invisible = true;
+        return;
+    }
+    invisible = false;
+    uint32_t editedWay = 0;
+    if (FlagOf(*object, WAYPOINT) && dialogs->GetEditedWayId(editedWay))
+    {
+        invisible = object->GetVariable<uint32_t>(WAYPARENTID) != editedWay;
+    }
+}
