@@ -46,6 +46,7 @@
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
 #include "controllers/TrailerAiController.h"
+#include "controllers/TriggerAnimController.h"
 #include "controllers/VelocityAnimController.h"
 #include "controllers/VisitorBuildingSoundController.h"
 #include "controllers/VisitorDiseaseController.h"
@@ -105,7 +106,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"bonemodification", &MakeController<BoneModificationController>},
     {"market", nullptr}, // the economy installs its marketplace
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
-    {"triggeranim", nullptr},
+    {"triggeranim", &MakeController<TriggerAnimController>},
     {"trailerai", &MakeController<TrailerAiController>},
     {"navigation", &MakeController<NavigationController>},
 }};

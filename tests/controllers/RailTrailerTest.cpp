@@ -1,5 +1,6 @@
 #include "RailFixture.h"
 #include "controllers/FlagByName.h"
+#include "controllers/PassageFrame.h"
 #include "controllers/RailTriggerAnimController.h"
 #include "controllers/TrailerAiController.h"
 
@@ -123,4 +124,38 @@ TEST_F(RailTrailerTest, FlagByNameReadsExactlyThatBool)
     EXPECT_FALSE(HasFlagByName(object, "VISITOR")) << "names are not case folded";
     EXPECT_FALSE(HasFlagByName(object, "railtestunknownflag"));
     EXPECT_FALSE(HasFlagByName(GameObjectPtr(), "visitor"));
+}
+
+TEST_F(RailTrailerTest, PassageAdmitsActorsInsideItsRectangleAndHeight)
+{
+    // A gate at (1000, 1000, 100) heading pi/2 (facing -y), 40 × 10 × 50 before the margin.
+    GameObjectPtr gate = MakePlaced(60, NiPoint3(1000.0f, 1000.0f, 100.0f), 1.5707964f);
+    gate->AddVariable<NiPoint3>("dimension", NiPoint3(40.0f, 10.0f, 50.0f));
+    const PassageFrame frame = PassageFrameOf(gate);
+    EXPECT_EQ(frame.half.x, 90.0f);
+    EXPECT_EQ(frame.half.y, 60.0f);
+    struct Case
+    {
+        const char* name;
+        NiPoint3 at;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"in the middle", NiPoint3(1000.0f, 1000.0f, 100.0f), true},
+        {"along the heading at the edge", NiPoint3(1000.0f, 910.5f, 100.0f), true},
+        {"across the heading beyond it", NiPoint3(1070.0f, 1000.0f, 100.0f), false},
+        {"feet at the gate's top", NiPoint3(1000.0f, 1000.0f, 200.0f), false},
+        {"head just below the gate's floor", NiPoint3(1000.0f, 1000.0f, 39.0f), false},
+        {"head at the gate's floor", NiPoint3(1000.0f, 1000.0f, 40.0f), true},
+    };
+    for (const Case& test : cases)
+    {
+        GameObjectPtr actor = MakePlaced(61, test.at, 0.0f);
+        actor->AddVariable<NiPoint3>("dimension", NiPoint3(20.0f, 20.0f, 30.0f));
+        EXPECT_EQ(frame.Admits(*actor), test.expected) << test.name;
+        GAMEOBJECTMANAGER().RemoveObject(61);
+    }
+    // DOORRECTDIMENSION replaces the size and its margin.
+    gate->AddVariable<NiPoint3>("doorrectdimension", NiPoint3(5.0f, 5.0f, 5.0f));
+    EXPECT_EQ(PassageFrameOf(gate).half.x, 5.0f);
 }
