@@ -76,19 +76,26 @@ inline std::vector<uint32_t> MakeStraightTrack(uint32_t firstId, int32_t count, 
     return ids;
 }
 
-// A closed rectangle of count pieces (a multiple of 4), each of the length,
-// running anticlockwise from (x0, y0).
+// A closed rectangle of count pieces (a multiple of 4), each of the length
+// across the ground, running anticlockwise from (x0, y0); with a hill the
+// track climbs to that height half way round and comes down again.
 inline std::vector<uint32_t> MakeLoopTrack(uint32_t firstId, int32_t count, float length, float x0,
-                                           float y0)
+                                           float y0, float hill = 0.0f)
 {
     const int32_t side = count / 4;
     const NiPoint3 steps[4] = {NiPoint3(length, 0.0f, 0.0f), NiPoint3(0.0f, length, 0.0f),
                                NiPoint3(-length, 0.0f, 0.0f), NiPoint3(0.0f, -length, 0.0f)};
+    const auto height = [&](int32_t vertex) {
+        return hill * 0.5f *
+               (1.0f -
+                std::cos(6.2831853f * static_cast<float>(vertex) / static_cast<float>(count)));
+    };
     std::vector<uint32_t> ids;
     NiPoint3 at(x0, y0, 0.0f);
     for (int32_t i = 0; i < 4 * side; ++i)
     {
-        const NiPoint3 next = at + steps[i / side];
+        NiPoint3 next = at + steps[i / side];
+        next.z = height(i + 1);
         MakePiece(firstId + static_cast<uint32_t>(i), at, next);
         ids.push_back(firstId + static_cast<uint32_t>(i));
         if (i > 0)
