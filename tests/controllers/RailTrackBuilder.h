@@ -150,6 +150,8 @@ inline GameObjectPtr MakeTrain(uint32_t id, uint32_t pieceId, const NiPoint3& at
     train->AddVariable<NiPoint3>("fronttranslation", at + reach);
     train->AddVariable<NiPoint3>("backtranslation", at - reach);
     train->AddVariable<NiPoint3>("dimension", NiPoint3(halfLength, 60.0f, 80.0f));
+    // Activation takes DIMENSION from the full size.
+    train->AddVariable<NiPoint3>("size", NiPoint3(2.0f * halfLength, 120.0f, 160.0f));
     train->AddVariable<NiPoint3>("standspace", NiPoint3(1.6f * halfLength, 0.0f, 0.0f));
     train->AddVariable<uint32_t>("railvehicleid", 0);
     train->AddVariable<uint32_t>("interactorid", 0);
