@@ -1,4 +1,5 @@
 tolvenar_add_bench(controllers SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllersBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControllersRailBench.cpp
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakPark.cpp LIBS tolvenar_controllers)
 if(TARGET bench_controllers)
     target_include_directories(bench_controllers PRIVATE ${CMAKE_SOURCE_DIR}/tests/controllers)

@@ -178,7 +178,10 @@ uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distanc
     // distance too large for its pieces to shorten) ends the walk.
     std::set<uint32_t> withoutProgress;
     GameObjectPtr piece = std::move(object);
-    while (true)
+    // Pieces whose ends do not meet can hand the point on with the distance
+    // shrinking by ever smaller amounts; no move passes this many pieces.
+    constexpr int kMostPiecesPassed = 10000;
+    for (int passed = 0; passed < kMostPiecesPassed; ++passed)
     {
         const NiPoint3 front = piece->GetVariable<NiPoint3>(FRONTTRANSLATION);
         const NiPoint3 back = piece->GetVariable<NiPoint3>(BACKTRANSLATION);
@@ -223,4 +226,5 @@ uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distanc
         distance = remaining;
         piece = std::move(next);
     }
+    return 0;
 }
