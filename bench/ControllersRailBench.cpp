@@ -39,7 +39,7 @@ public:
             for (const uint32_t piece : {10u, 50u, 90u})
             {
                 const float x = corner + (static_cast<float>(piece) + 0.5f) * kPieceLength;
-                GameObjectPtr train = railtest::MakeTrain(first + 910 + piece, first + piece,
+                GameObjectPtr train = railtest::MakeTrain(first + 700 + piece, first + piece,
                                                           NiPoint3(x, corner, 0.0f), 15.0f);
                 train->GetVariable<int32_t>(MOVESTATE) = 2;
                 train->GetVariable<NiPoint3>(MOVETRANSLATION).x = 300.0f;
