@@ -12,6 +12,7 @@
 #include "controllers/RailAIController.h"
 #include "controllers/RailHomeController.h"
 #include "controllers/RailMeasure.h"
+#include "controllers/RailTrackBuilder.h"
 #include "controllers/RailTriggerAnimController.h"
 #include "controllers/TrailerAiController.h"
 #include "objects/Keywords.h"
@@ -58,17 +59,7 @@ RailControllers& Controllers()
 
 GameObjectPtr MakeRailObject(uint32_t id)
 {
-    GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"fuzz", u"rail", id);
-    object->AddVariable<NiPoint3>("translation", NiPoint3(800.0f, 800.0f, 0.0f));
-    object->AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 0.0f));
-    object->AddVariable<cPosition>("position", cPosition{800, 800, -1});
-    object->AddVariable<float>("fineposx", 0.0f);
-    object->AddVariable<float>("fineposy", 0.0f);
-    object->AddVariable<GameInt>("cell", -1);
-    object->AddVariable<STDvector<uint32_t>>("linkedobjects", {});
-    object->AddVariable<STDvector<bool>>("linkeddirections", {});
-    object->AddVariable<bool>("active", true);
-    return object;
+    return railtest::MakePlaced(id, NiPoint3(800.0f, 800.0f, 0.0f), 0.0f);
 }
 
 // A coordinate on a 10-unit grid across the park, or now and then one that is not finite.

@@ -1,5 +1,6 @@
 #include "controllers/CoasterAIController.h"
 
+#include "actors/ActorVariables.h"
 #include "controllers/RailMoveState.h"
 #include "controllers/RailReservation.h"
 #include "controllers/RailStations.h"
@@ -22,12 +23,6 @@ constexpr float kCoasterArrivalCrawl = 50.0f;
 // The single-precision number next above 981.
 constexpr float kCoasterGravity = 981.00006f;
 
-float CoasterFloat(const GameObject& object, HashKey key, float fallback)
-{
-    const float* value = object.FindVariableQuiet<float>(key);
-    return value ? *value : fallback;
-}
-
 // Gravity along the slope between the track ends: down a descent, and up a
 // climb once the car runs faster than its minimum speed.
 float SlopeAcceleration(GameObjectPtr car, float speed, float minSpeed)
@@ -45,7 +40,7 @@ float SlopeAcceleration(GameObjectPtr car, float speed, float minSpeed)
         return 0.0f;
     }
     float gravity = kCoasterGravity * std::sin(std::atan(std::fabs(along.z) / horizontal));
-    gravity *= CoasterFloat(*car, GRAVITYSCALE, 1.0f);
+    gravity *= VariableOr<float>(*car, GRAVITYSCALE, 1.0f);
     return along.z > 0.0f && speed > minSpeed ? -gravity : gravity;
 }
 } // namespace
@@ -59,10 +54,10 @@ void CoasterAIController::Update(GameObjectPtr car)
     const GameObjectManager& manager = GAMEOBJECTMANAGER();
     const float dt = StepTime();
     float speed = car->GetVariable<NiPoint3>(MOVETRANSLATION).x;
-    const float friction = CoasterFloat(*car, FRICTION, kCoasterFriction);
-    float minSpeed = CoasterFloat(*car, MINSPEED, kCoasterMinSpeed);
-    float drive = CoasterFloat(*car, ACCELERATION, kCoasterDrive);
-    float braking = CoasterFloat(*car, DECELERATION, kCoasterStationBraking);
+    const float friction = VariableOr<float>(*car, FRICTION, kCoasterFriction);
+    float minSpeed = VariableOr<float>(*car, MINSPEED, kCoasterMinSpeed);
+    float drive = VariableOr<float>(*car, ACCELERATION, kCoasterDrive);
+    float braking = VariableOr<float>(*car, DECELERATION, kCoasterStationBraking);
     if (braking > 0.0f)
     {
         braking = -braking;

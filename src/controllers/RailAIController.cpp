@@ -1,5 +1,6 @@
 #include "controllers/RailAIController.h"
 
+#include "actors/ActorVariables.h"
 #include "ai/codes/NeedCodes.h"
 #include "controllers/AnimationSound.h"
 #include "controllers/AnimationTime.h"
@@ -25,12 +26,6 @@ constexpr float kRailDeceleration = 100.0f;
 constexpr float kRailArrivalCrawl = 50.0f;
 // A blocked train brakes this many times harder.
 constexpr float kRailBlockedBraking = 4.0f;
-
-float OptionalFloat(const GameObject& object, HashKey key, float fallback)
-{
-    const float* value = object.FindVariableQuiet<float>(key);
-    return value ? *value : fallback;
-}
 
 // The vehicle has left its station's start piece: it unlinks from the
 // station (and its jamb), or, running without a home, takes the station of
@@ -86,9 +81,9 @@ void RailAIController::Update(GameObjectPtr vehicle)
     }
     const float dt = StepTime();
     float speed = vehicle->GetVariable<NiPoint3>(MOVETRANSLATION).x;
-    float cruising = OptionalFloat(*vehicle, MINSPEED, kRailCruisingSpeed);
-    float gain = OptionalFloat(*vehicle, ACCELERATION, kRailAcceleration);
-    float braking = OptionalFloat(*vehicle, DECELERATION, kRailDeceleration);
+    float cruising = VariableOr<float>(*vehicle, MINSPEED, kRailCruisingSpeed);
+    float gain = VariableOr<float>(*vehicle, ACCELERATION, kRailAcceleration);
+    float braking = VariableOr<float>(*vehicle, DECELERATION, kRailDeceleration);
     if (braking > 0.0f)
     {
         braking = -braking;

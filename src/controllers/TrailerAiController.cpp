@@ -95,24 +95,25 @@ void TrailerAiController::Update(GameObjectPtr trailer)
             return;
         }
         const NiPoint3 headBack = head->GetVariable<NiPoint3>(BACKTRANSLATION);
-        NiPoint3 front = headBack;
-        const uint32_t frontPiece =
-            MoveAlongLinkedObjects(headPiece, JAMBLESSRAIL, -frontDistance, front, true);
-        if (frontPiece == 0)
+        // Sets one contact point the distance behind the head's back point.
+        const auto placeBehind = [&](float distance, HashKey pieceKey, HashKey pointKey) {
+            NiPoint3 point = headBack;
+            const uint32_t piece =
+                MoveAlongLinkedObjects(headPiece, JAMBLESSRAIL, -distance, point, true);
+            if (piece != 0)
+            {
+                trailer->GetVariable<uint32_t>(pieceKey) = piece;
+                trailer->GetVariable<NiPoint3>(pointKey) = point;
+            }
+            return piece != 0;
+        };
+        if (!placeBehind(frontDistance, FRONTINTERACTOR, FRONTTRANSLATION) ||
+            !placeBehind(backDistance, BACKINTERACTOR, BACKTRANSLATION))
         {
             return;
         }
-        trailer->GetVariable<uint32_t>(FRONTINTERACTOR) = frontPiece;
-        trailer->GetVariable<NiPoint3>(FRONTTRANSLATION) = front;
-        NiPoint3 back = headBack;
-        const uint32_t backPiece =
-            MoveAlongLinkedObjects(headPiece, JAMBLESSRAIL, -backDistance, back, true);
-        if (backPiece == 0)
-        {
-            return;
-        }
-        trailer->GetVariable<uint32_t>(BACKINTERACTOR) = backPiece;
-        trailer->GetVariable<NiPoint3>(BACKTRANSLATION) = back;
+        const NiPoint3 front = trailer->GetVariable<NiPoint3>(FRONTTRANSLATION);
+        const NiPoint3 back = trailer->GetVariable<NiPoint3>(BACKTRANSLATION);
         SetObjectTranslation((front + back) * 0.5f, trailer);
         TurnAlongTrack(trailer, front, back, true);
         if (trailer->HasVariable<float>(MOUNTEDVELOCITY))
