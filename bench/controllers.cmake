@@ -1,5 +1,6 @@
 tolvenar_add_bench(controllers SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllersBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControllersFacilitiesBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControllersRailBench.cpp
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakPark.cpp
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakVisitors.cpp
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakFacilities.cpp LIBS tolvenar_controllers)

@@ -27,6 +27,7 @@
 #include "controllers/AircraftHomeController.h"
 #include "controllers/BoneModificationController.h"
 #include "controllers/CalendarCallbacks.h"
+#include "controllers/CoasterAIController.h"
 #include "controllers/DecayAnimController.h"
 #include "controllers/DecayController.h"
 #include "controllers/DecayDestroyController.h"
@@ -43,8 +44,13 @@
 #include "controllers/NeedPositionController.h"
 #include "controllers/PlantDecayController.h"
 #include "controllers/PlantEnvironmentController.h"
+#include "controllers/RailAIController.h"
+#include "controllers/RailHomeController.h"
+#include "controllers/RailTriggerAnimController.h"
 #include "controllers/SyncAnimController.h"
 #include "controllers/SystemTimeAnimController.h"
+#include "controllers/TrailerAiController.h"
+#include "controllers/TriggerAnimController.h"
 #include "controllers/VelocityAnimController.h"
 #include "controllers/VisitorBuildingSoundController.h"
 #include "controllers/VisitorDiseaseController.h"
@@ -67,7 +73,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},
-    {"coasterai", nullptr},
+    {"coasterai", &MakeController<CoasterAIController>},
     {"colliderscan", &MakeController<ColliderScanController>},
     {"decay", &MakeController<DecayController>},
     {"decayanim", &MakeController<DecayAnimController>},
@@ -96,16 +102,16 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"visitordisease", &MakeController<VisitorDiseaseController>},
     {"visitorenvironment", &MakeController<VisitorEnvironmentController>},
     {"visitorhome", &MakeController<VisitorHomeController>},
-    {"railhome", nullptr},
-    {"railai", nullptr},
-    {"railtriggeranim", nullptr},
+    {"railhome", &MakeController<RailHomeController>},
+    {"railai", &MakeController<RailAIController>},
+    {"railtriggeranim", &MakeController<RailTriggerAnimController>},
     {"plantdecay", &MakeController<PlantDecayController>},
     {"plantenvironment", &MakeController<PlantEnvironmentController>},
     {"bonemodification", &MakeController<BoneModificationController>},
     {"market", nullptr}, // the program installs MarketplaceController::Create
     {"systemtimeanim", &MakeController<SystemTimeAnimController>},
-    {"triggeranim", nullptr},
-    {"trailerai", nullptr},
+    {"triggeranim", &MakeController<TriggerAnimController>},
+    {"trailerai", &MakeController<TrailerAiController>},
     {"navigation", &MakeController<NavigationController>},
 }};
 

@@ -178,7 +178,11 @@ uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distanc
     // distance too large for its pieces to shorten) ends the walk.
     std::set<uint32_t> withoutProgress;
     GameObjectPtr piece = std::move(object);
-    while (true)
+    // Pieces whose ends do not meet can hand the point on with the distance
+    // shrinking by ever smaller amounts: a walk passes at most one piece per
+    // unit of its distance and 10,000 more.
+    const double mostPieces = 10000.0 + std::min(std::fabs(static_cast<double>(distance)), 1e9);
+    for (double passed = 0.0; passed < mostPieces; passed += 1.0)
     {
         const NiPoint3 front = piece->GetVariable<NiPoint3>(FRONTTRANSLATION);
         const NiPoint3 back = piece->GetVariable<NiPoint3>(BACKTRANSLATION);
@@ -223,4 +227,5 @@ uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distanc
         distance = remaining;
         piece = std::move(next);
     }
+    return 0;
 }

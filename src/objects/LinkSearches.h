@@ -35,6 +35,7 @@ int32_t GetTouchingEnds(GameObjectPtr a, GameObjectPtr b);
 // Moves the position by distance along the piece, from front to back (back
 // to front when reverse), passing on over links to the successor (or the
 // predecessor when the move runs backwards) as far as it takes. The id of the
-// piece reached; 0 when the track ends first, the position then at its end.
+// piece reached; 0 when the track ends first, the position then at its end, and
+// 0 after 10,000 pieces more than the distance's units.
 uint32_t MoveAlongLinkedObjects(GameObjectPtr object, HashKey key, float distance,
                                 NiPoint3& position, bool reverse);

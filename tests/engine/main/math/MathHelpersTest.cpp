@@ -82,6 +82,23 @@ TEST(MathHelpers, RotatedRectangleContainsItsEdges)
     EXPECT_FALSE(rectangle.ContainsRotated(NiPoint3(11.5f, 20, 0), quarter));
 }
 
+TEST(MathHelpers, HeadingRectangleHasItsHalfWidthAlongTheHeading)
+{
+    const TAARct axis(0.0f, 0.0f, 2.0f, 1.0f);
+    EXPECT_TRUE(axis.IsInside(2.0f, -1.0f));
+    EXPECT_FALSE(axis.IsInside(NiPoint3(0.0f, 1.01f, 0.0f)));
+    // Heading pi/2 faces (0, -1): the long side runs along y.
+    const TORctMat turned(10.0f, 20.0f, 2.0f, 1.0f, NI_HALF_PI);
+    EXPECT_TRUE(turned.IsInside(NiPoint3(10.0f, 18.05f, 0.0f)));
+    EXPECT_TRUE(turned.IsInside(NiPoint3(10.95f, 20.0f, 0.0f)));
+    EXPECT_FALSE(turned.IsInside(NiPoint3(11.5f, 20.0f, 0.0f)));
+    // The inherited two-float form stays axis-aligned; the matrix form uses the caller's.
+    EXPECT_TRUE(turned.IsInside(11.5f, 20.0f));
+    EXPECT_TRUE(turned.IsInside(NiPoint3(11.5f, 20.0f, 0.0f), NiRotMatrix::IDENTITY));
+    const TAARct& base = turned;
+    EXPECT_FALSE(base.IsInside(NiPoint3(11.5f, 20.0f, 0.0f)));
+}
+
 TEST(MathHelpers, QuaternionToRotationMatrix)
 {
     const float half = std::sqrt(0.5f);
