@@ -10,7 +10,7 @@
 class ActorActions;
 class AppTerrainLink;
 class AudioSystemLink;
-class BuildSystem;
+class BuildSystemLink;
 class CameraControllerLink;
 class CameraSystemLink;
 class ClientLocationManager;
@@ -46,8 +46,8 @@ class QuestSystemLink;
 class StatisticLink;
 class TargetStateListener;
 class TerrainSectionLink;
-class TerraformSystem;
-class UndoSystem;
+class TerraformSystemLink;
+class UndoSystemLink;
 class UserManagerLink;
 class VisitorItemsLink;
 class WaterQueries;
@@ -85,9 +85,9 @@ struct ParkServices
     MessageSystemLink* messages = nullptr;
     MarketLink* market = nullptr;
     // Build mode
-    BuildSystem* build = nullptr;
-    TerraformSystem* terraform = nullptr;
-    UndoSystem* undo = nullptr;
+    BuildSystemLink* build = nullptr;
+    TerraformSystemLink* terraform = nullptr;
+    UndoSystemLink* undo = nullptr;
     // Quest system
     QuestSystemLink* quests = nullptr;
     // Graphics core
