@@ -222,11 +222,13 @@ void CUndoSystemImpl::ApplyObjects(const UndoRecord& record, UndoRecord& inverse
         }
         else
         {
-            if (manager.FindObject(object->id) != object)
+            // By id: a removal undone since then put a copy in the object's place.
+            const GameObjectPtr current = manager.FindObject(object->id);
+            if (!current)
             {
                 continue;
             }
-            inverse.objects.push_back({UndoClone(*object), UndoRecord::kRemoved, entry->charged});
+            inverse.objects.push_back({UndoClone(*current), UndoRecord::kRemoved, entry->charged});
         }
         applied.push_back(&*entry);
     }

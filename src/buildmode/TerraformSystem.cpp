@@ -3,6 +3,8 @@
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/CellRefresh.h"
@@ -18,6 +20,9 @@ namespace {
 
 constexpr uint32_t kClientFlag = 2;
 constexpr uint32_t kLocationServiceFlag = 4;
+constexpr char kMouseCallbackName[] = "TerraformSystem::MouseIsDownCallback";
+// The left mouse button's key code.
+constexpr int32_t kLeftMouseKey = 256;
 
 bool IsWaySurface(int32_t surface)
 {
@@ -36,10 +41,40 @@ float& TerraformHeight(int32_t cell)
 
 } // namespace
 
+TerraformSystem::~TerraformSystem()
+{
+    Shutdown();
+}
+
 bool TerraformSystem::Initialize()
 {
     LoadSettings();
+    EventSystem& events = EVENTSYSTEM();
+    for (const int32_t type : {evtKeyRepeat, evtKeyRelease})
+    {
+        events.AddCallback(kMouseCallbackName,
+                           std::make_unique<MethodEventCallback<TerraformSystem>>(
+                               this, &TerraformSystem::MouseIsDownCallback),
+                           type, kLeftMouseKey, 0, 0, 0);
+    }
     return true;
+}
+
+void TerraformSystem::Shutdown()
+{
+    if (Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtKeyRepeat, kMouseCallbackName);
+        EVENTSYSTEM().RemoveCallback(evtKeyRelease, kMouseCallbackName);
+    }
+    Reset();
+}
+
+bool TerraformSystem::MouseIsDownCallback(const EventData& event)
+{
+    // The press itself does not count: editing starts with the first repeat.
+    m_mouseHeld = event.type == evtKeyPress || event.type == evtKeyRepeat;
+    return false;
 }
 
 void TerraformSystem::LoadSettings()
@@ -82,24 +117,11 @@ void TerraformSystem::Step(float dt)
     if (brush.kind == TerraformTool::kGroundSurface && brush.surfaceIndex == 4)
     {
         brush.kind = TerraformTool::kGround;
-        brush.relaxation = 1.0f;
+        m_surfaceTarget = 1.0f;
     }
     const int32_t kind = brush.kind;
     switch (kind)
     {
-    case TerraformTool::kRaise:
-    case TerraformTool::kLower:
-        m_changedThisStep = RaiseLower(dt);
-        break;
-    case TerraformTool::kRelax:
-        m_changedThisStep = Relax(dt);
-        break;
-    case TerraformTool::kRandom:
-        m_changedThisStep = Roughen(dt);
-        break;
-    case TerraformTool::kSmooth:
-        m_changedThisStep = Smooth(dt);
-        break;
     case TerraformTool::kGroundSurface:
         m_changedThisStep = PaintSurface();
         break;
@@ -113,10 +135,7 @@ void TerraformSystem::Step(float dt)
     case TerraformTool::kBulldozer:
         break;
     default:
-        if (kind >= TerraformTool::kPlateau && kind <= TerraformTool::kWaterCustom + 1)
-        {
-            m_changedThisStep = Plateau();
-        }
+        m_changedThisStep = HeightStep(kind, dt);
         break;
     }
     if (m_changedThisStep)
@@ -124,6 +143,34 @@ void TerraformSystem::Step(float dt)
         RefreshChanged(kind);
     }
     m_changedCells.clear();
+}
+
+bool TerraformSystem::HeightStep(int32_t kind, float dt)
+{
+    if (kind < TerraformTool::kRaise || kind > TerraformTool::kSmooth)
+    {
+        return false;
+    }
+    BrushCells cells;
+    if (!CollectEditableCells(cells))
+    {
+        return false;
+    }
+    RecordHeightEdit(cells);
+    switch (kind)
+    {
+    case TerraformTool::kRaise:
+    case TerraformTool::kLower:
+        return RaiseLower(cells, dt);
+    case TerraformTool::kRelax:
+        return Relax(cells, dt);
+    case TerraformTool::kRandom:
+        return Roughen(cells, dt);
+    case TerraformTool::kSmooth:
+        return Smooth(cells, dt);
+    default:
+        return Plateau(cells);
+    }
 }
 
 void TerraformSystem::RefreshChanged(int32_t kind)
@@ -180,13 +227,8 @@ void TerraformSystem::RecordHeightEdit(const BrushCells& cells)
     Announce(list);
 }
 
-bool TerraformSystem::RaiseLower(float dt)
+bool TerraformSystem::RaiseLower(const BrushCells& cells, float dt)
 {
-    BrushCells cells;
-    if (!CollectEditableCells(cells))
-    {
-        return false;
-    }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
     const float s = TERRAIN().GetInverseWorldSize();
     float amount = brush.strength * dt * s;
@@ -195,7 +237,6 @@ bool TerraformSystem::RaiseLower(float dt)
         amount = -amount;
     }
     const float r = brush.extentY * s;
-    RecordHeightEdit(cells);
     for (const auto& [cell, d] : cells)
     {
         const float falloff = r > 0.0f ? std::max(0.0f, 1.0f - d / r) : 0.0f;
@@ -204,13 +245,8 @@ bool TerraformSystem::RaiseLower(float dt)
     return true;
 }
 
-bool TerraformSystem::Relax(float dt)
+bool TerraformSystem::Relax(const BrushCells& cells, float dt)
 {
-    BrushCells cells;
-    if (!CollectEditableCells(cells))
-    {
-        return false;
-    }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
     const float s = TERRAIN().GetInverseWorldSize();
     double sum = 0.0;
@@ -221,7 +257,6 @@ bool TerraformSystem::Relax(float dt)
     const float average = static_cast<float>(sum / double(cells.size()));
     const float step = brush.relaxation * dt * s;
     const float r = brush.extentX * s;
-    RecordHeightEdit(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)
     {
@@ -237,13 +272,8 @@ bool TerraformSystem::Relax(float dt)
     return changed;
 }
 
-bool TerraformSystem::Smooth(float dt)
+bool TerraformSystem::Smooth(const BrushCells& cells, float dt)
 {
-    BrushCells cells;
-    if (!CollectEditableCells(cells))
-    {
-        return false;
-    }
     TerrainImpl& terrain = TERRAIN();
     const TerraformTool& brush = terrain.GetCurrentTool();
     const float s = terrain.GetInverseWorldSize();
@@ -289,7 +319,6 @@ bool TerraformSystem::Smooth(float dt)
     {
         inBrush[size_t(cell / n - r0) * size_t(width) + size_t(cell % n - c0)] = 1;
     }
-    RecordHeightEdit(cells);
     for (const auto& [cell, d] : cells)
     {
         const float w = 1.0f - std::min(1.0f, d / r);
@@ -322,20 +351,14 @@ bool TerraformSystem::Smooth(float dt)
     return true;
 }
 
-bool TerraformSystem::Roughen(float dt)
+bool TerraformSystem::Roughen(const BrushCells& cells, float dt)
 {
-    BrushCells cells;
-    if (!CollectEditableCells(cells))
-    {
-        return false;
-    }
     TerrainImpl& terrain = TERRAIN();
     const TerraformTool& brush = terrain.GetCurrentTool();
     const float s = terrain.GetInverseWorldSize();
     const float amount = brush.strength * dt * s;
     const float r = brush.extentY * s;
     const int32_t n = terrain.GetVerticesPerSide();
-    RecordHeightEdit(cells);
     for (const auto& [cell, d] : cells)
     {
         const int32_t column = cell % n;
@@ -348,13 +371,8 @@ bool TerraformSystem::Roughen(float dt)
     return true;
 }
 
-bool TerraformSystem::Plateau()
+bool TerraformSystem::Plateau(const BrushCells& cells)
 {
-    BrushCells cells;
-    if (!CollectEditableCells(cells))
-    {
-        return false;
-    }
     TerrainImpl& terrain = TERRAIN();
     const TerraformTool& brush = terrain.GetCurrentTool();
     const int32_t kind = brush.kind;
@@ -365,7 +383,6 @@ bool TerraformSystem::Plateau()
         kind == TerraformTool::kPlateauStepUp || kind == TerraformTool::kPlateauStepDown;
     const bool blending = stepped && brush.extentX > 2.0f * 0.99f * cellWidth;
     const float inner = (brush.extentX - 0.99f * cellWidth) * s;
-    RecordHeightEdit(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)
     {
@@ -536,7 +553,7 @@ bool TerraformSystem::PaintSurfaceValue()
     }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
     EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
-    const float target = brush.relaxation;
+    const float target = m_surfaceTarget;
     auto snapshot = SnapshotSurfaces(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)

@@ -28,6 +28,8 @@ public:
     virtual void SendToClients(const std::vector<int32_t>& cells) = 0;
 };
 
+struct EventData;
+
 class TerraformSystem : public TerraformSystemLink, public Integrator<TerraformSystem>
 {
 public:
@@ -39,8 +41,14 @@ public:
     static constexpr float kFlatnessTolerance = 20.0f;
 
     TerraformSystem() : Integrator<TerraformSystem>(kStepLength) {}
+    ~TerraformSystem() override;
+    TerraformSystem(const TerraformSystem&) = delete;
+    TerraformSystem& operator=(const TerraformSystem&) = delete;
 
+    // Reads the settings and follows the left mouse button.
     bool Initialize();
+    void Shutdown();
+    bool MouseIsDownCallback(const EventData& event);
     void LoadSettings() override;
     void Reset();
 
@@ -53,17 +61,14 @@ public:
     void SetPlateauHeight(float worldHeight);
     void SetGroundUpdates(GroundUpdateLink* link) { m_groundUpdates = link; }
     void SetSmoothingLength(float length) { m_smoothingLength = length; }
+    // The surface value that the surface-value brush paints.
+    void SetSurfaceTarget(float value) { m_surfaceTarget = value; }
 
     bool Integrate(float now) override { return Integrator<TerraformSystem>::Integrate(now); }
     bool GroundChanged() const override { return m_changedThisStep; }
     // One fixed step of the current brush.
     void Step(float dt);
 
-    bool RaiseLower(float dt);
-    bool Relax(float dt);
-    bool Smooth(float dt);
-    bool Roughen(float dt);
-    bool Plateau();
     bool PaintSurface();
     bool PaintSurfaceValue();
     bool PaintArea();
@@ -82,6 +87,13 @@ public:
 
 private:
     using BrushCells = std::vector<std::pair<int32_t, float>>;
+    // The height edits: the editable brush cells, recorded for undo first.
+    bool HeightStep(int32_t kind, float dt);
+    bool RaiseLower(const BrushCells& cells, float dt);
+    bool Relax(const BrushCells& cells, float dt);
+    bool Smooth(const BrushCells& cells, float dt);
+    bool Roughen(const BrushCells& cells, float dt);
+    bool Plateau(const BrushCells& cells);
     // Editable cells only, not buildable and exterior cells left out.
     bool CollectEditableCells(BrushCells& cells) const;
     // Any cell but not buildable and exterior ones.
@@ -111,6 +123,7 @@ private:
     float m_offsetObject = 155.0f;
     float m_offsetFence = 220.0f;
     float m_smoothingLength = 0.0f;
+    float m_surfaceTarget = 1.0f;
     GroundUpdateLink* m_groundUpdates = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "BuildModeFixture.h"
 
+#include "app/EventData.h"
 #include "objects/Keywords.h"
 
 #include <cmath>
@@ -34,6 +35,15 @@ protected:
         return brush;
     }
     static float Height(int32_t cell) { return TERRAIN().GetVertexHeight(cell); }
+    // An object of the record with the flag over the 3 x 3 cells around (800, 800).
+    GameObjectPtr FootprintObject(const std::u16string& record, const char* flag)
+    {
+        Record(record, [flag](GameObject& o) {
+            o.AddVariable<bool>(flag, true);
+            o.AddVariable<NiPoint3>("size", NiPoint3(200.0f, 200.0f, 10.0f));
+        });
+        return Create(record, u"fixture", 0.0f, NiPoint3(800.0f, 800.0f, 0.0f));
+    }
     // Runs n whole steps of the integrator.
     static void Steps(int32_t n)
     {
@@ -57,6 +67,23 @@ TEST_F(TerraformSystemTest, IntegratorRunsWholeStepsAndKeepsTheFraction)
     EXPECT_TRUE(terraform.Integrate(1.0e9f));
     EXPECT_LE(terraform.GetFraction(), 1.0f);
     EXPECT_FALSE(terraform.Integrate(std::nanf("")));
+}
+
+TEST_F(TerraformSystemTest, EditingFollowsTheRepeatsAndReleaseOfTheButton)
+{
+    TerraformSystem& terraform = TERRAFORMSYSTEM();
+    terraform.SetMouseHeld(false);
+    Brush(TerraformTool::kRaise).strength = 100.0f;
+    EventData event;
+    event.key = 256;
+    for (const auto& [type, raises] : {std::pair{evtKeyRepeat, true}, {evtKeyRelease, false}})
+    {
+        event.type = type;
+        terraform.MouseIsDownCallback(event);
+        const float before = Height(Cell(4, 4));
+        Steps(1);
+        EXPECT_EQ(Height(Cell(4, 4)) > before, raises) << "event type " << type;
+    }
 }
 
 TEST_F(TerraformSystemTest, HeightsAreClampedButSmoothingIsNot)
@@ -119,11 +146,7 @@ TEST_F(TerraformSystemTest, PlateauStepUpRaisesOncePerStroke)
 
 TEST_F(TerraformSystemTest, TwoLocksNeedTwoUnlocks)
 {
-    Record(u"kiosk", [](GameObject& o) {
-        o.AddVariable<bool>("groundlocker", true);
-        o.AddVariable<NiPoint3>("size", NiPoint3(20.0f, 20.0f, 20.0f));
-    });
-    const GameObjectPtr kiosk = Create(u"kiosk", u"fixture", 0.0f, NiPoint3(800.0f, 800.0f, 0.0f));
+    const GameObjectPtr kiosk = FootprintObject(u"kiosk", "groundlocker");
     ASSERT_TRUE(kiosk);
     TerraformSystem& terraform = TERRAFORMSYSTEM();
     const int32_t centre = Cell(4, 4);
@@ -193,11 +216,7 @@ TEST_F(TerraformSystemTest, AClientSendsTheCellsOfEachEdit)
 
 TEST_F(TerraformSystemTest, TerraformerOverALockedCellFlattensToIt)
 {
-    Record(u"hall", [](GameObject& o) {
-        o.AddVariable<bool>("terraformer", true);
-        o.AddVariable<NiPoint3>("size", NiPoint3(200.0f, 200.0f, 10.0f));
-    });
-    const GameObjectPtr hall = Create(u"hall", u"fixture", 0.0f, NiPoint3(800.0f, 800.0f, 0.0f));
+    const GameObjectPtr hall = FootprintObject(u"hall", "terraformer");
     ASSERT_TRUE(hall);
     SetHeight(Cell(4, 4), 15.0f);
     Surface(Cell(4, 4)).flags &= ~SurfaceData::kModifiable;

@@ -135,40 +135,54 @@ TEST_F(UndoSystemTest, UndoOfARemovalRestoresIdLinksAndChildren)
 TEST_F(UndoSystemTest, AnySequenceUndoneToTheStartRestoresTheDeposit)
 {
     MTRAND().Seed(46);
-    for (int32_t round = 0; round < 30; ++round)
+    // Nine actions keep every step on the stack of ten.
+    for (int32_t sequence = 0; sequence < 6; ++sequence)
     {
-        const std::vector<uint32_t> crates = Crates();
-        switch (MTRAND().NextUpTo(4))
+        const int64_t start = ledger.deposit;
+        for (int32_t action = 0; action < 9; ++action)
         {
-        case 0:
-            PlaceCrate(200.0f + float(MTRAND().NextUpTo(6)) * 200.0f, 600.0f);
-            break;
-        case 1:
-            if (!crates.empty())
+            const std::vector<uint32_t> crates = Crates();
+            switch (MTRAND().NextUpTo(4))
             {
-                Remove(crates[MTRAND().NextUpTo(uint32_t(crates.size()))]);
+            case 0:
+                PlaceCrate(200.0f + float(MTRAND().NextUpTo(6)) * 200.0f, 600.0f);
+                break;
+            case 1:
+                if (!crates.empty())
+                {
+                    Remove(crates[MTRAND().NextUpTo(uint32_t(crates.size() - 1))]);
+                }
+                break;
+            case 2:
+                UNDOSYSTEM().Undo();
+                break;
+            default:
+                UNDOSYSTEM().Redo();
+                break;
             }
-            break;
-        case 2:
-            UNDOSYSTEM().Undo();
-            break;
-        default:
-            UNDOSYSTEM().Redo();
-            break;
         }
+        while (UNDOSYSTEM().Undo())
+        {
+        }
+        EXPECT_EQ(ledger.deposit, start) << "sequence " << sequence;
+        // The next sequence starts from this park.
+        UNDOSYSTEM().Clear();
     }
-    BUILDSYSTEM().DiscardInHand(0);
-    // The stack keeps ten steps: what fell off it stays.
-    UNDOSYSTEM().Clear();
-    const int64_t start = ledger.deposit;
-    for (int32_t round = 0; round < 10; ++round)
-    {
-        PlaceCrate(200.0f + float(round % 6) * 200.0f, 200.0f);
-    }
-    while (UNDOSYSTEM().Undo())
-    {
-    }
-    EXPECT_EQ(ledger.deposit, start);
+}
+
+TEST_F(UndoSystemTest, AnEarlierStepFindsARestoredObjectByItsId)
+{
+    ASSERT_TRUE(PlaceCrate(400.0f, 400.0f));
+    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    const std::vector<uint32_t> crates = Crates();
+    ASSERT_EQ(crates.size(), 1u);
+    Remove(crates[0]);
+    // The crate comes back as the copy the removal kept.
+    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    EXPECT_TRUE(Crates().empty());
+    EXPECT_EQ(ledger.deposit, 100000);
 }
 
 TEST_F(UndoSystemTest, AnEntryWhoseObjectIsGoneIsSkippedUnbooked)
