@@ -15,6 +15,7 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "objects/HashKeyCache.h"
+#include "support/FakeBuildModeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -55,47 +56,6 @@ public:
     float GetInterestRate() const override { return 0.0f; }
     bool PayFacilityFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
     void ResetAccounts() override {}
-};
-
-class FakeTradeShopInfo : public GuiTradeShopInfoLink
-{
-public:
-    int32_t code = -1;
-    uint32_t objectId = 0;
-    void SetRefusal(int32_t newCode, uint32_t id) override
-    {
-        code = newCode;
-        objectId = id;
-    }
-};
-
-class FakeBuildPicks : public BuildPickLink
-{
-public:
-    bool hitsGround = true;
-    NiPoint3 ground{400.0f, 400.0f, 0.0f};
-    bool GetLastGroundPoint(NiPoint3& point) const override
-    {
-        if (hitsGround)
-        {
-            point = ground;
-        }
-        return hitsGround;
-    }
-    bool GetCameraPosition(NiPoint3&) const override { return false; }
-    uint32_t PickObjectAtMouse() const override { return 0; }
-};
-
-class FakeGroundUpdates : public GroundUpdateLink
-{
-public:
-    std::vector<std::vector<int32_t>> toService;
-    std::vector<std::vector<int32_t>> toClients;
-    void SendToLocationService(const std::vector<int32_t>& cells) override
-    {
-        toService.push_back(cells);
-    }
-    void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
 };
 
 class BuildModeFixture : public CreationFixtureOn<CollisionFixture>
