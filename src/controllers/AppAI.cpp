@@ -17,7 +17,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/StatisticLink.h"
-#include "ai/services/TerraformSystem.h"
+#include "ai/services/TerraformSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventCallback.h"
@@ -299,7 +299,7 @@ void AppAI::OnDayChange()
 
 bool AppAI::UpdateAI(const EventData& /*event*/)
 {
-    if (TerraformSystem* terraform = PARKSERVICES().terraform)
+    if (TerraformSystemLink* terraform = PARKSERVICES().terraform)
     {
         terraform->Integrate(EVENTSYSTEM().GetCurrentTime());
     }
@@ -322,7 +322,7 @@ void AppAI::StepAI()
     GLOBALDATE().Update(false);
     AIWEATHERSYSTEM().Step();
     // The terrain clock holds while the last terraform step changes the ground.
-    const TerraformSystem* terraform = PARKSERVICES().terraform;
+    const TerraformSystemLink* terraform = PARKSERVICES().terraform;
     if (!terraform || !terraform->GroundChanged())
     {
         TERRAIN().SetCurrentTime(static_cast<double>(clock.GetRunCount()) *

@@ -1,6 +1,6 @@
 #include "economy/SelectionChecks.h"
 
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "economy/MissingLink.h"
 #include "objects/GameObjectManager.h"
@@ -13,7 +13,7 @@ bool IsPlacementValid(uint32_t id)
     {
         return false;
     }
-    BuildSystem* build = PARKSERVICES().build;
+    BuildSystemLink* build = PARKSERVICES().build;
     if (!build)
     {
         ReportMissingLink("BUILDSYSTEM");

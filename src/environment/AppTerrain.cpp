@@ -6,7 +6,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GameLevelLink.h"
 #include "ai/services/LocationServiceLocationManager.h"
@@ -14,8 +14,8 @@
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/StatisticLink.h"
-#include "ai/services/TerraformSystem.h"
-#include "ai/services/UndoSystem.h"
+#include "ai/services/TerraformSystemLink.h"
+#include "ai/services/UndoSystemLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventSystem.h"
@@ -527,7 +527,7 @@ void AppTerrain::RestartLevelServices(int32_t tiles, int32_t cellsPerTileSide, f
     EXTERIORAREA().Load();
     if (services.terraform)
     {
-        services.terraform->ReadSettings();
+        services.terraform->LoadSettings();
     }
     Sleep(0);
     if (PlantSystemLink* plants = GRAPHICSYSTEM().GetServiceSlots().plants)

@@ -1,7 +1,7 @@
 #include "environment/AppTerrain.h"
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
@@ -29,9 +29,9 @@ std::vector<int32_t> InfluenceSquare(float centreX, float centreY, float halfSid
 
 void AppTerrain::ResetInfluenceOverlay(GameObject* object)
 {
-    const BuildSystem* build = PARKSERVICES().build;
+    const BuildSystemLink* build = PARKSERVICES().build;
     const float value =
-        (object && build && build->ShowsInfluenceArea(*object)) ? kNeutralOverlay : 0.0f;
+        (object && build && build->HasInfluenceArea(*object)) ? kNeutralOverlay : 0.0f;
     TerrainImpl& terrain = TERRAIN();
     const int32_t cells = terrain.GetVerticesPerSide() * terrain.GetVerticesPerSide();
     Grid<SurfaceData>& surfaces = terrain.GetGroundGrid().Surfaces();

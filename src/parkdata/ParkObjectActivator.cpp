@@ -8,7 +8,7 @@
 #include "ai/controllers/StateMachine.h"
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/GraphicSystem.h"
@@ -18,7 +18,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
-#include "ai/services/TerraformSystem.h"
+#include "ai/services/TerraformSystemLink.h"
 #include "core/Callback2Param.h"
 #include "core/KeyNames.h"
 #include "core/LanguageImpl.h"
@@ -272,10 +272,10 @@ void ParkObjectActivator::PrepareGraphic(GameObjectPtr object)
         return;
     }
     object->ApplyMorphState();
-    BuildSystem* build = PARKSERVICES().build;
+    BuildSystemLink* build = PARKSERVICES().build;
     if (build && (object->GetFlag(FENCE) || object->GetFlag(JAMBLESSRAIL)))
     {
-        build->LayOutFence(*object);
+        build->PlaceWall(*object);
     }
 }
 
@@ -315,8 +315,8 @@ void ParkObjectActivator::RegisterWithSystems(GameObjectPtr object)
     }
     if (services.terraform)
     {
-        services.terraform->AddObjectGround(*object);
-        services.terraform->LockObjectGround(*object);
+        services.terraform->FlattenUnderObject(*object);
+        services.terraform->LockGroundUnderObject(*object);
     }
     COLLISIONSYSTEM().FixToGround(object);
     if (services.appTerrain && (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))
@@ -350,7 +350,7 @@ void ParkObjectActivator::UnregisterFromSystems(GameObjectPtr object)
         COLLISIONSYSTEM().ReleaseFromGround(object);
         if (services.terraform)
         {
-            services.terraform->UnlockObjectGround(*object);
+            services.terraform->UnlockGroundUnderObject(*object);
         }
     }
     if (services.audio)

@@ -3,7 +3,7 @@
 #include "parkdata/AppGameObject.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
@@ -253,7 +253,7 @@ bool CreationAvatarAllowed()
     {
         return true;
     }
-    const BuildSystem* build = PARKSERVICES().build;
+    const BuildSystemLink* build = PARKSERVICES().build;
     if (avatars != 2 || !build)
     {
         return false;

@@ -7,7 +7,7 @@
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/DialogSystem.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FocusSystem.h"
@@ -19,7 +19,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
-#include "ai/services/UndoSystem.h"
+#include "ai/services/UndoSystemLink.h"
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManagerLink.h"
 #include "core/KeyNames.h"
@@ -142,9 +142,9 @@ void RemovalReleaseMountNode(GameObject& actor, GameObject& interactor, bool alw
 void RemovalTurnJamb(uint32_t jambId)
 {
     GameObjectManager& manager = GAMEOBJECTMANAGER();
-    BuildSystem* build = PARKSERVICES().build;
+    BuildSystemLink* build = PARKSERVICES().build;
     const GameObjectPtr jamb = manager.FindObject(jambId);
-    if (!jamb || (build && !build->CheckJambLinks(*jamb)))
+    if (!jamb || (build && !build->HasFreeLink(*jamb)))
     {
         return;
     }
@@ -171,7 +171,7 @@ void RemovalTurnJamb(uint32_t jambId)
     COLLISIONSYSTEM().SetObstacleRotation(jamb, direction);
     AppGameObject::ActivateObject(jamb, false);
     AppGameObject::RemoveLinkedDoors(jamb);
-    if (!build || build->CheckJambLinks(*jamb))
+    if (!build || build->HasFreeLink(*jamb))
     {
         AppGameObject::CreateEntranceDoor(jamb);
     }
@@ -445,11 +445,11 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
 
     if (recordUndo && services.undo)
     {
-        services.undo->RecordRemoval(*object, sold);
+        services.undo->AddRemovedObject(*object, sold);
     }
     if (object->GetFlag(JAMBLESSRAIL) && services.build)
     {
-        services.build->DetachJamblessRail(*object);
+        services.build->DetachRailSegment(*object);
     }
     UnlinkAllObjects(object);
     if (services.appTerrain && (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))

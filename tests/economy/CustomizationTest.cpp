@@ -26,7 +26,7 @@ protected:
         }
         return count;
     }
-    size_t UndoRecords() const { return fakes.log.Starting("UndoSystem::RecordRemoval").size(); }
+    size_t UndoRecords() const { return fakes.log.Starting("UndoSystem::AddRemovedObject").size(); }
 };
 
 TEST_F(CustomizationTest, AnOrdinaryTargetDropsThePieceInTheSlotOnlyWhenTheNewOneHangs)

@@ -60,7 +60,7 @@ TEST_F(KontorTest, OffersFollowTheShopsCategoriesFlagsAndFilter)
 
     EXPECT_TRUE(shop.InitDefaultShop());
     EXPECT_EQ(shop.GetObjectId(), 0u);
-    EXPECT_TRUE(fakes.log.Starting("UndoSystem::RecordRemoval").empty());
+    EXPECT_TRUE(fakes.log.Starting("UndoSystem::AddRemovedObject").empty());
     shop.SetShop(hats->id);
     EXPECT_EQ(Offers(), (std::vector<std::string>{"hats:cap,collar,crown,hair",
                                                   "nowhere:", "tack:bridle,mirror,saddle"}));
@@ -168,7 +168,7 @@ TEST_F(KontorTest, APurchaseNobodyTakesMakesAndCostsNothing)
     EXPECT_EQ(ItemsOf(owner).size(), 1u);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(BuySounds(), 1u);
-    EXPECT_TRUE(fakes.log.Starting("UndoSystem::RecordRemoval").empty());
+    EXPECT_TRUE(fakes.log.Starting("UndoSystem::AddRemovedObject").empty());
 }
 
 TEST_F(KontorTest, AClientOnlyAsksTheLocationServiceForEachUnit)
@@ -213,6 +213,6 @@ TEST_F(KontorTest, SellingAnEquippedItemTakesItOffFirstAndRecordsNoUndo)
     EXPECT_TRUE(fakes.log.Has("UserManager::RemoveUserActor " + std::to_string(owner->id) + ' ' +
                               std::to_string(pony->id)));
     EXPECT_FALSE(Find(pony->id));
-    EXPECT_TRUE(fakes.log.Starting("UndoSystem::RecordRemoval").empty());
+    EXPECT_TRUE(fakes.log.Starting("UndoSystem::AddRemovedObject").empty());
 }
 } // namespace

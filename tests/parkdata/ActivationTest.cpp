@@ -37,7 +37,7 @@ TEST_F(Activation, RegistersWithTheSystemsInOrder)
 
     AppGameObject::ActivateObject(object, false);
 
-    const std::vector<std::string> expected = {"BuildSystem::LayOutFence 3",
+    const std::vector<std::string> expected = {"BuildSystem::PlaceWall 3",
                                                "LightSystemLink::AddObjectLight 3",
                                                "CameraSystemLink::CreateCamera 3",
                                                "GraphicSystem::AddObject 3",
@@ -45,8 +45,8 @@ TEST_F(Activation, RegistersWithTheSystemsInOrder)
                                                "GraphicSystem::EnableParticles 3 true",
                                                std::string("AudioSystem::PlayObjectSound 40 3 ") +
                                                    (AnimCodes::LoopSound[walk] ? "true" : "false"),
-                                               "TerraformSystem::AddObjectGround 3",
-                                               "TerraformSystem::LockObjectGround 3",
+                                               "TerraformSystem::FlattenUnderObject 3",
+                                               "TerraformSystem::LockGroundUnderObject 3",
                                                "AppTerrain::UpdateInfluenceArea 3 false",
                                                "QuestSystem::NotifyObjective 425   "};
     EXPECT_EQ(Calls(), expected);
@@ -71,7 +71,7 @@ TEST_F(Activation, UnregistersFromTheSystemsInOrder)
     AppGameObject::DeactivateObject(object, false);
 
     const std::vector<std::string> expected = {
-        "GraphicSystem::RemoveObject 4", "TerraformSystem::UnlockObjectGround 4",
+        "GraphicSystem::RemoveObject 4", "TerraformSystem::UnlockGroundUnderObject 4",
         "AudioSystem::RemoveObjectSounds 4", "CameraSystemLink::RemoveCamera 4",
         "LightSystemLink::RemoveObjectLights 4"};
     EXPECT_EQ(Calls(), expected);

@@ -76,7 +76,7 @@ TEST_F(ObjectCreationTest, ASecondAvatarIsRefusedUnlessTheBuildToolHoldsOne)
     const uint32_t refusedId = first->id + 1;
     EXPECT_FALSE(Find(refusedId));
     EXPECT_TRUE(
-        m_fakes.log.Has("UndoSystem::RecordRemoval " + std::to_string(refusedId) + " false"));
+        m_fakes.log.Has("UndoSystem::AddRemovedObject " + std::to_string(refusedId) + " false"));
 
     // While the build tool holds the first avatar, a second one may exist, never a third.
     m_fakes.build.currentObjectId = first->id;

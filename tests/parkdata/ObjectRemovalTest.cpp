@@ -89,7 +89,7 @@ TEST_F(ObjectRemoval, SaleBooksByKindAndSoundsUnlessVisitorOrStaff)
             << entry.name;
         EXPECT_EQ(services.log.Has("AudioSystem::PlayOneShotSound 7 false false 1"), entry.sound)
             << entry.name;
-        EXPECT_TRUE(services.log.Starting("UndoSystem::RecordRemoval").empty()) << entry.name;
+        EXPECT_TRUE(services.log.Starting("UndoSystem::AddRemovedObject").empty()) << entry.name;
     }
 }
 
@@ -111,10 +111,10 @@ TEST_F(ObjectRemoval, StepsRunInOrderAndPartsGoBeforeTheObject)
 
     ExpectInOrder(
         {"FocusSystem::ReleaseFocus", "EcoSim::Book animalsale 50 1 false false",
-         "AudioSystem::PlayOneShotSound 7 false false 1", "UndoSystem::RecordRemoval 10 true",
+         "AudioSystem::PlayOneShotSound 7 false false 1", "UndoSystem::AddRemovedObject 10 true",
          "QuestSystem::NotifyObjective 418 bare none m1", "UserManager::RemoveUserActor 0 10",
-         "UndoSystem::RecordRemoval 12 false", "GraphicSystem::RemoveObject 12",
-         "UndoSystem::RecordRemoval 11 false", "GraphicSystem::RemoveObject 11",
+         "UndoSystem::AddRemovedObject 12 false", "GraphicSystem::RemoveObject 12",
+         "UndoSystem::AddRemovedObject 11 false", "GraphicSystem::RemoveObject 11",
          "Inventory::RemoveItem 0 10", "QuestSystem::RemoveQuest 500", "Kontor::SetObjectId 0",
          "Kontor::ClearOffers", "Kontor::UpdateOffers false", "GraphicSystem::RemoveObject 10",
          "LocationServiceLocationManager::SendMessage 2 10 77 0 true 0"});
@@ -195,7 +195,7 @@ TEST_F(ObjectRemoval, LinkedObjectsBelowTheirMinimumGoWithTheCallersArguments)
     EXPECT_FALSE(Exists(2));
     EXPECT_TRUE(Exists(3));
     EXPECT_TRUE(services.log.Has("EcoSim::Book facilitysale 30 1 false false"));
-    EXPECT_TRUE(services.log.Has("UndoSystem::RecordRemoval 2 true"));
+    EXPECT_TRUE(services.log.Has("UndoSystem::AddRemovedObject 2 true"));
     EXPECT_EQ(Get<IdList>(*other, LINKEDOBJECTS), IdList{3});
 }
 
@@ -209,7 +209,7 @@ TEST_F(ObjectRemoval, AJamblessRailTakesItsRailGatesAlong)
 
     AppGameObject::RemoveObject(1, false, 0, false);
 
-    EXPECT_TRUE(services.log.Has("BuildSystem::DetachJamblessRail 1"));
+    EXPECT_TRUE(services.log.Has("BuildSystem::DetachRailSegment 1"));
     EXPECT_FALSE(Exists(2));
     EXPECT_TRUE(Exists(3));
 }

@@ -10,7 +10,7 @@
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/BuildSystem.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
@@ -49,8 +49,8 @@
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
-#include "ai/services/TerraformSystem.h"
-#include "ai/services/UndoSystem.h"
+#include "ai/services/TerraformSystemLink.h"
+#include "ai/services/UndoSystemLink.h"
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/VisitorItemsLink.h"
 #include "ai/services/WaterQueries.h"
@@ -780,7 +780,7 @@ public:
     }
 };
 
-class FakeBuildSystem : public BuildSystem, FakeParkService
+class FakeBuildSystem : public BuildSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -788,16 +788,16 @@ public:
     // Objects whose links fail the jamb test.
     std::set<uint32_t> badJambLinks;
     uint32_t GetCurrentObjectId() const override { return currentObjectId; }
-    bool CheckJambLinks(const GameObject& object) const override
+    bool HasFreeLink(const GameObject& object) const override
     {
-        m_log.Add("BuildSystem::CheckJambLinks", object);
+        m_log.Add("BuildSystem::HasFreeLink", object);
         return !badJambLinks.contains(object.id);
     }
-    void DetachJamblessRail(GameObject& rail) override
+    void DetachRailSegment(GameObject& rail) override
     {
-        m_log.Add("BuildSystem::DetachJamblessRail", rail);
+        m_log.Add("BuildSystem::DetachRailSegment", rail);
     }
-    void LayOutFence(GameObject& fence) override { m_log.Add("BuildSystem::LayOutFence", fence); }
+    void PlaceWall(GameObject& fence) override { m_log.Add("BuildSystem::PlaceWall", fence); }
     // Objects whose placement is refused.
     std::set<uint32_t> badPlacements;
     bool CheckPlacement(GameObject& object) override
@@ -808,29 +808,29 @@ public:
     void Reset() override { m_log.Add("BuildSystem::Reset"); }
     // Objects whose influence area the build tool shows.
     std::set<uint32_t> shownInfluence;
-    bool ShowsInfluenceArea(const GameObject& object) const override
+    bool HasInfluenceArea(const GameObject& object) const override
     {
         return shownInfluence.contains(object.id);
     }
 };
 
-class FakeTerraformSystem : public TerraformSystem, FakeParkService
+class FakeTerraformSystem : public TerraformSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    void AddObjectGround(GameObject& object) override
+    void FlattenUnderObject(GameObject& object) override
     {
-        m_log.Add("TerraformSystem::AddObjectGround", object);
+        m_log.Add("TerraformSystem::FlattenUnderObject", object);
     }
-    void LockObjectGround(GameObject& object) override
+    void LockGroundUnderObject(GameObject& object) override
     {
-        m_log.Add("TerraformSystem::LockObjectGround", object);
+        m_log.Add("TerraformSystem::LockGroundUnderObject", object);
     }
-    void UnlockObjectGround(GameObject& object) override
+    void UnlockGroundUnderObject(GameObject& object) override
     {
-        m_log.Add("TerraformSystem::UnlockObjectGround", object);
+        m_log.Add("TerraformSystem::UnlockGroundUnderObject", object);
     }
-    void ReadSettings() override { m_log.Add("TerraformSystem::ReadSettings"); }
+    void LoadSettings() override { m_log.Add("TerraformSystem::LoadSettings"); }
     bool integrateAnswer = false;
     bool Integrate(float time) override
     {
@@ -841,13 +841,14 @@ public:
     bool GroundChanged() const override { return groundChanged; }
 };
 
-class FakeUndoSystem : public UndoSystem, FakeParkService
+class FakeUndoSystem : public UndoSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    void RecordRemoval(const GameObject& object, bool sold) override
+    bool AddRemovedObject(const GameObject& object, bool charged) override
     {
-        m_log.Add("UndoSystem::RecordRemoval", object, sold);
+        m_log.Add("UndoSystem::AddRemovedObject", object, charged);
+        return true;
     }
     void Clear() override { m_log.Add("UndoSystem::Clear"); }
 };

@@ -530,24 +530,38 @@ bool CollisionObstacles::CollectShapeCollidersAt(GameObjectPtr object, const NiP
         return false;
     }
     const NiPoint3 dimension = object->GetVariable<NiPoint3>(DIMENSION);
-    const float reach = std::max(dimension.x, dimension.y) + kObstaclesShapeSearchMargin;
+    iShape* shape = object->agent != nullptr ? object->agent->getShape() : nullptr;
+    CollectOverlapsAt(std::max(dimension.x, dimension.y), shape, point, ids, selector, flag,
+                      ObstaclesUserData(*object));
+    return !ids.empty();
+}
+
+bool CollisionObstacles::CollectInShape(float radius, iShape* shape, const NiPoint3& point,
+                                        std::set<int32_t>& ids)
+{
+    return CollectOverlapsAt(radius, shape, point, ids, false, true, 0);
+}
+
+bool CollisionObstacles::CollectOverlapsAt(float radius, iShape* shape, const NiPoint3& point,
+                                           std::set<int32_t>& ids, bool selector, bool flag,
+                                           int32_t exceptId)
+{
     std::set<int32_t> cells;
-    TERRAIN().GetCellsInCircle(point.x, point.y, reach, cells);
+    TERRAIN().GetCellsInCircle(point.x, point.y, radius + kObstaclesShapeSearchMargin, cells);
     std::set<int32_t> candidates;
     CELLPARTITIONSYSTEM().GetObjectsInCells(candidates, cells, selector, flag);
 
     int32_t meshX = 0;
     int32_t meshY = 0;
-    iShape* shape = object->agent != nullptr ? object->agent->getShape() : nullptr;
     if (shape == nullptr || !ObstaclesFloorToMesh(point.x, meshX) ||
         !ObstaclesFloorToMesh(point.y, meshY))
     {
-        return !ids.empty();
+        return false;
     }
     const cPosition at = ground.PositionForPoint(meshX, meshY);
     for (const int32_t id : candidates)
     {
-        if (id == ObstaclesUserData(*object))
+        if (id == exceptId)
         {
             continue;
         }
@@ -557,7 +571,7 @@ bool CollisionObstacles::CollectShapeCollidersAt(GameObjectPtr object, const NiP
             ids.insert(id);
         }
     }
-    return !ids.empty();
+    return true;
 }
 
 bool CollisionObstacles::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,

@@ -341,6 +341,12 @@ bool CollisionSystemImpl::CollectShapeCollidersAt(GameObjectPtr object, const Ni
     return obstacles.CollectShapeCollidersAt(std::move(object), point, ids, selector, flag);
 }
 
+bool CollisionSystemImpl::CollectInShape(float radius, iShape* shape, const NiPoint3& point,
+                                         std::set<int32_t>& ids)
+{
+    return obstacles.CollectInShape(radius, shape, point, ids);
+}
+
 bool CollisionSystemImpl::IsNearestCollider(GameObjectPtr object, const NiPoint3& point,
                                             bool selector, bool flag)
 {

@@ -182,6 +182,9 @@ public:
     // the object's agent shape would meet if placed at the point.
     bool CollectShapeCollidersAt(GameObjectPtr object, const NiPoint3& point,
                                  std::set<int32_t>& ids, bool selector, bool flag);
+    // The objects whose obstacles overlap the shape placed at the point; the radius bounds
+    // the search. False when the query could not run.
+    bool CollectInShape(float radius, iShape* shape, const NiPoint3& point, std::set<int32_t>& ids);
     bool IsNearestCollider(GameObjectPtr object, const NiPoint3& point, bool selector, bool flag);
 
     // ---------------------------------------------------------------------------------------

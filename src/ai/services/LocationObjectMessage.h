@@ -3,6 +3,7 @@
 // variables between clients and the location service, and the destruction of
 // an object on every client.
 
+#include "core/Strings.h"
 #include "objects/HashKey.h"
 
 #include <cstdint>
@@ -18,10 +19,17 @@ struct LocationObjectMessage
         LocationServiceUpdateObject,
         // From the location service to clients: server id, object id.
         ClientDestroyLocationObject,
+        // From a client to the location service: record and folder names of a
+        // build item to create for the client's user.
+        LocationServiceCreateObject,
+        // From a client to the location service: object id of an object to remove.
+        LocationServiceDestroyObject,
     };
 
     // Message id of ClientDestroyLocationObject.
     static constexpr uint8_t kClientDestroyLocationObjectId = 18;
+    // Message id of LocationServiceDestroyObject.
+    static constexpr uint8_t kLocationServiceDestroyObjectId = 37;
 
     // Type codes of the entries: the message carries the current value of the
     // variable each entry names.
@@ -49,6 +57,9 @@ struct LocationObjectMessage
     uint32_t objectId = 0;
     uint32_t serverId = 0;
     std::vector<Entry> entries;
+    // The record of a LocationServiceCreateObject.
+    WString recordName;
+    WString folderName;
 
     void AddEntry(uint8_t type, HashKey key) { entries.push_back({type, key}); }
 };

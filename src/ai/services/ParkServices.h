@@ -11,7 +11,7 @@ class ActorActions;
 class AfterLoadLink;
 class AppTerrainLink;
 class AudioSystemLink;
-class BuildSystem;
+class BuildSystemLink;
 class CameraControllerLink;
 class CameraSystemLink;
 class ClientLocationManager;
@@ -49,8 +49,8 @@ class QuestSystemLink;
 class StatisticLink;
 class TargetStateListener;
 class TerrainSectionLink;
-class TerraformSystem;
-class UndoSystem;
+class TerraformSystemLink;
+class UndoSystemLink;
 class UserManagerLink;
 class VisitorItemsLink;
 class WaterQueries;
@@ -90,9 +90,9 @@ struct ParkServices
     MarketLink* market = nullptr;
     MarketingLink* marketing = nullptr;
     // Build mode
-    BuildSystem* build = nullptr;
-    TerraformSystem* terraform = nullptr;
-    UndoSystem* undo = nullptr;
+    BuildSystemLink* build = nullptr;
+    TerraformSystemLink* terraform = nullptr;
+    UndoSystemLink* undo = nullptr;
     // Quest system
     QuestSystemLink* quests = nullptr;
     // Graphics core

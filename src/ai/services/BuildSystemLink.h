@@ -6,25 +6,25 @@
 
 #include <cstdint>
 
-class BuildSystem
+class BuildSystemLink
 {
 public:
-    virtual ~BuildSystem() = default;
+    virtual ~BuildSystemLink() = default;
 
     // The object the build tool currently holds, 0 when none.
     virtual uint32_t GetCurrentObjectId() const = 0;
     // The test of an object's links; true for an object that is neither a
     // FENCE, a JAMBLESSRAIL nor a BUILDING.
-    virtual bool CheckJambLinks(const GameObject& object) const = 0;
+    virtual bool HasFreeLink(const GameObject& object) const = 0;
     // Collects and unlinks the objects linked with a jambless rail that goes away.
-    virtual void DetachJamblessRail(GameObject& rail) = 0;
+    virtual void DetachRailSegment(GameObject& rail) = 0;
     // Lays a FENCE or JAMBLESSRAIL section out between its FRONTTRANSLATION
     // and BACKTRANSLATION.
-    virtual void LayOutFence(GameObject& fence) = 0;
+    virtual void PlaceWall(GameObject& fence) = 0;
     // Whether the object may stand at its current position, with no colliders let pass.
     virtual bool CheckPlacement(GameObject& object) = 0;
     // Cancels the current build action (a level is created or loaded).
     virtual void Reset() = 0;
     // True while the build tool shows the influence area of the object.
-    virtual bool ShowsInfluenceArea(const GameObject& object) const = 0;
+    virtual bool HasInfluenceArea(const GameObject& object) const = 0;
 };

@@ -6,17 +6,17 @@
 
 #include "objects/GameObject.h"
 
-class TerraformSystem
+class TerraformSystemLink
 {
 public:
-    virtual ~TerraformSystem() = default;
+    virtual ~TerraformSystemLink() = default;
 
-    virtual void AddObjectGround(GameObject& object) = 0;
-    virtual void LockObjectGround(GameObject& object) = 0;
+    virtual void FlattenUnderObject(GameObject& object) = 0;
+    virtual void LockGroundUnderObject(GameObject& object) = 0;
     // Run when a ground-fixed object is unregistered.
-    virtual void UnlockObjectGround(GameObject& object) = 0;
+    virtual void UnlockGroundUnderObject(GameObject& object) = 0;
     // Reads "terraformoffsetfence" and "terraformoffsetobject" again (a new terrain).
-    virtual void ReadSettings() = 0;
+    virtual void LoadSettings() = 0;
 
     // Runs the edit steps due up to the event time (seconds); true when at
     // least one step ran.

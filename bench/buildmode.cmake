@@ -1,0 +1,1 @@
+tolvenar_add_bench(buildmode SOURCES ${CMAKE_CURRENT_LIST_DIR}/buildmode.cpp LIBS tolvenar_buildmode)

@@ -1,0 +1,77 @@
+#pragma once
+// The services of higher layers that build mode reaches, installed by the
+// composition root (tests install fakes). A slot left empty skips the call.
+
+#include "core/Singleton.h"
+#include "engine/main/math/NiPoint3.h"
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+// The game terrain's per-cell objects and the plants that follow ground edits.
+class GroundRefreshLink
+{
+public:
+    virtual ~GroundRefreshLink() = default;
+    // Objects standing on the cells follow their new heights.
+    virtual void RefitObjectsOnCells(const std::set<int32_t>& cells) = 0;
+    // The cells' surface objects follow their new surfaces.
+    virtual void RefreshCells(const std::set<int32_t>& cells) = 0;
+    // The plant system's listener: cells of an edit kind changed.
+    virtual void NotifyPlants(int32_t kind, const std::set<int32_t>& cells) = 0;
+};
+
+// The trade-shop info screen, which shows why a placement is refused.
+class GuiTradeShopInfoLink
+{
+public:
+    virtual ~GuiTradeShopInfoLink() = default;
+    virtual void SetRefusal(int32_t code, uint32_t objectId) = 0;
+};
+
+// The graphic system's picking and the camera.
+class BuildPickLink
+{
+public:
+    virtual ~BuildPickLink() = default;
+    // The ground point of the last pick under the pointer; false when it missed the ground.
+    virtual bool GetLastGroundPoint(NiPoint3& point) const = 0;
+    // The current camera's position; false without a camera.
+    virtual bool GetCameraPosition(NiPoint3& point) const = 0;
+    // The id of the object under the mouse cursor (colour picking); 0 when none.
+    virtual uint32_t PickObjectAtMouse() const = 0;
+};
+
+// The focus system's display of the object in hand.
+class BuildFocusLink
+{
+public:
+    virtual ~BuildFocusLink() = default;
+    virtual void ClearFocus() = 0;
+    virtual void ClearCellHighlight() = 0;
+    virtual void SetFocusTexture(std::u16string_view texture, bool square) = 0;
+};
+
+// The game's selection, which follows a removal to a neighbouring piece.
+class BuildSelectionLink
+{
+public:
+    virtual ~BuildSelectionLink() = default;
+    virtual void SelectObject(uint32_t id) = 0;
+    virtual void Deselect() = 0;
+};
+
+struct BuildModeServices
+{
+    GroundRefreshLink* ground = nullptr;
+    GuiTradeShopInfoLink* tradeShopInfo = nullptr;
+    BuildPickLink* picks = nullptr;
+    BuildFocusLink* focus = nullptr;
+    BuildSelectionLink* selection = nullptr;
+};
+
+inline BuildModeServices& BUILDMODESERVICES()
+{
+    return Singleton<BuildModeServices>::Instance();
+}

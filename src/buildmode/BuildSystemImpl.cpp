@@ -1,0 +1,555 @@
+// The object in hand: choosing, following the pointer, turning and placing.
+
+#include "buildmode/BuildSystemImpl.h"
+
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/AudioSystemLink.h"
+#include "ai/services/ClientLocationManager.h"
+#include "ai/services/EcoSimLink.h"
+#include "ai/services/GraphicSystem.h"
+#include "ai/services/InventoryLink.h"
+#include "ai/services/LocationObjectMessage.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/UserManagerLink.h"
+#include "ai/services/WaterQueries.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "buildmode/BuildAccounts.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
+#include "core/KeyNames.h"
+#include "core/MTRand.h"
+#include "engine/main/math/NiColorA.h"
+#include "objects/Config.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
+#include "parkdata/AppGameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t kHandClientFlag = 2;
+constexpr float kHandPi = 3.14159265358979f;
+
+// Truncating integer snap of one coordinate, with the offset of aligned objects.
+float HandSnapAxis(float value, int32_t interval, int32_t offset)
+{
+    return float((int32_t(value - float(offset)) + interval / 2) / interval * interval + offset);
+}
+
+} // namespace
+
+bool BuildSystemImpl::Initialize()
+{
+    Config config(u"buildsystem", u".");
+    if (!config.GetObject())
+    {
+        return true;
+    }
+    bool found = false;
+    m_gridSnapInterval = config.Get<float>("gridsnapinterval", found, 50.0f);
+    m_moveThreshold = config.Get<uint32_t>("mousemovethreshold", found, m_moveThreshold);
+    m_moveSpecialDelay = config.Get<uint32_t>("mousemovespecialdelay", found, m_moveSpecialDelay);
+    m_gridSnapDefault = config.Get<bool>("gridsnapdefaultactive", found, m_gridSnapDefault);
+    TERRAFORMSYSTEM().SetGridSnap(m_gridSnapDefault);
+    return true;
+}
+
+void BuildSystemImpl::SnapToGrid(float interval, bool forceAligned,
+                                 const std::optional<NiPoint3>& halfExtents, NiPoint3& point)
+{
+    const int32_t i = int32_t(interval);
+    if (i <= 0 || !std::isfinite(point.x) || !std::isfinite(point.y))
+    {
+        return;
+    }
+    const bool aligned =
+        forceAligned ||
+        (halfExtents && 2.0f * std::min(halfExtents->x, halfExtents->y) >= float(i));
+    if (aligned && halfExtents)
+    {
+        const auto offset = [i](float half) {
+            const int32_t size = 2 * int32_t(half);
+            const int32_t cells = size / i + (size % i != 0 ? 1 : 0);
+            return int32_t(float(i) * float(cells) * 0.5f);
+        };
+        point.x = HandSnapAxis(point.x, i, offset(halfExtents->x));
+        point.y = HandSnapAxis(point.y, i, offset(halfExtents->y));
+    }
+    else
+    {
+        point.x = HandSnapAxis(point.x, i, 0);
+        point.y = HandSnapAxis(point.y, i, 0);
+    }
+    float height = point.z;
+    if (TERRAIN().GetHeightAndNormal(point.x, point.y, false, height, nullptr))
+    {
+        point.z = height;
+    }
+}
+
+bool BuildSystemImpl::IsGridSnapped(const GameObject& object) const
+{
+    return object.GetFlag(GRIDSNAP) || m_gridSnapDefault;
+}
+
+void BuildSystemImpl::RotateInHand(float angle)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(m_objectInHand);
+    if (!object || !std::isfinite(angle))
+    {
+        return;
+    }
+    float heading = 0.0f;
+    if (IsGridSnapped(*object))
+    {
+        m_handHeading = std::fmod(m_handHeading + angle, 2.0f * kHandPi);
+        if (m_handHeading < 0.0f)
+        {
+            m_handHeading += 2.0f * kHandPi;
+        }
+        const float step = kHandPi / 4.0f;
+        heading = std::floor(m_handHeading / step + 0.5f) * step;
+    }
+    else
+    {
+        heading = object->GetVariable<NiPoint3>(ROTATION).z + angle;
+    }
+    // A heading of 0 is applied too: turning back to the start must show.
+    COLLISIONSYSTEM().SetObstacleRotation(object, heading);
+    UpdateInHand(object, object->GetVariable<NiPoint3>(TRANSLATION));
+}
+
+bool BuildSystemImpl::MoveInHand(const NiPoint3& groundPoint)
+{
+    const GameObjectPtr object =
+        GAMEOBJECTMANAGER().FindObject(m_objectInHand ? m_objectInHand : m_carriedActor);
+    return object && UpdateInHand(object, groundPoint);
+}
+
+bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
+{
+    if (!object)
+    {
+        return false;
+    }
+    const WaterQueries* water = PARKSERVICES().water;
+    const float depth = water ? water->GetWaterDepth(point.x, point.y) : 0.0f;
+    if (object->GetFlag(ACTOR) && !object->GetFlag(WAYPOINT))
+    {
+        if (m_pointerMode == kFollowMode)
+        {
+            point.z += depth + 100.0f;
+        }
+    }
+    else if (const float* swim = object->FindVariableQuiet<float>(SWIMDEPTH))
+    {
+        if (m_pointerMode != kRotateMode && *swim < depth)
+        {
+            point.z += depth - *swim;
+        }
+    }
+    point.z += m_heightOffset;
+    if (const float* deepness = object->FindVariableQuiet<float>(DEEPNESS))
+    {
+        point.z -= *deepness;
+    }
+    if (m_pointerMode != kRotateMode && (object->GetFlag(WATERSOURCE) || IsGridSnapped(*object)))
+    {
+        const float* interval = object->FindVariableQuiet<float>(GRIDSNAPINTERVAL);
+        std::optional<NiPoint3> half;
+        if (const NiPoint3* dimension = object->FindVariableQuiet<NiPoint3>(DIMENSION))
+        {
+            if (object->HasVariable<float>(COLLISIONRADIUS))
+            {
+                half = *dimension;
+            }
+            else
+            {
+                const float a = object->GetVariable<NiPoint3>(ROTATION).z;
+                const float c = std::cos(a);
+                const float s = std::sin(a);
+                half = NiPoint3(std::fabs(c * dimension->x + s * dimension->y) + 0.05f,
+                                std::fabs(-s * dimension->x + c * dimension->y) + 0.05f, 0.0f);
+            }
+        }
+        SnapToGrid(interval ? *interval : m_gridSnapInterval, false, half, point);
+    }
+    COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
+    const bool free = CheckPlacement(object, nullptr);
+    ShowPlacementState(free, object);
+    return free;
+}
+
+void BuildSystemImpl::ShowPlacementState(bool free, const GameObjectPtr& object)
+{
+    const std::u16string_view texture = free ? u"mfree" : u"mlocked";
+    BuildFocusLink* focus = BUILDMODESERVICES().focus;
+    if (!object)
+    {
+        if (focus)
+        {
+            focus->SetFocusTexture(texture, false);
+        }
+        return;
+    }
+    const NiColorA colour =
+        free ? NiColorA(1.0f, 1.0f, 1.0f, 1.0f) : NiColorA(1.0f, 0.0f, 0.0f, 1.0f);
+    ObjectSubordinator::IdSet ids;
+    OBJECTSUBORDINATOR().CollectSubordinateIds(object, ids);
+    ids.insert(object->id);
+    for (const uint32_t id : ids)
+    {
+        if (const GameObjectPtr part = GAMEOBJECTMANAGER().FindObject(id))
+        {
+            if (NiColorA* value = part->FindVariableQuiet<NiColorA>(COLORFORTEXSET0))
+            {
+                *value = colour;
+            }
+        }
+    }
+    if (focus)
+    {
+        const bool square = !object->GetFlag(ACTOR) && !object->HasVariable<float>(COLLISIONRADIUS);
+        focus->SetFocusTexture(texture, square);
+    }
+    object->UpdateBoundingSphereCenter();
+}
+
+void BuildSystemImpl::SetBuildFolder(const WString& folder)
+{
+    if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
+    {
+        focus->ClearFocus();
+    }
+    DiscardInHand(0);
+    m_buildFolder = folder;
+    m_toolName.clear();
+}
+
+bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
+{
+    Config config(record, m_buildFolder);
+    if (m_buildFolder.empty() || !config.GetObject())
+    {
+        return false;
+    }
+    CommitUndo();
+    NiPoint3 point;
+    const BuildPickLink* picks = BUILDMODESERVICES().picks;
+    if (m_pointerMode == kRotateMode)
+    {
+        const GameObjectPtr inHand = GAMEOBJECTMANAGER().FindObject(m_objectInHand);
+        if (!inHand)
+        {
+            return false;
+        }
+        point = inHand->GetVariable<NiPoint3>(TRANSLATION);
+    }
+    else if (!picks || !picks->GetLastGroundPoint(point))
+    {
+        return false;
+    }
+    point.z += m_heightOffset;
+    bool found = false;
+    const int64_t ticksPerDay = AppGameObject::GetServices().ticksPerDay;
+    const int64_t lifeCount =
+        config.HasVariable<int32_t>("defaultage")
+            ? int64_t(config.Get<int32_t>("defaultage", found, 0)) * 360 * ticksPerDay
+            : 0;
+    const bool gridSnap = config.HasVariable<bool>("gridsnap") || m_gridSnapDefault;
+    if (config.HasVariable<bool>("watersource") || gridSnap)
+    {
+        const float interval = config.HasVariable<float>("gridsnapinterval")
+                                   ? config.Get<float>("gridsnapinterval", found, 50.0f)
+                                   : m_gridSnapInterval;
+        std::optional<NiPoint3> half;
+        if (config.HasVariable<NiPoint3>("size"))
+        {
+            half = config.Get<NiPoint3>("size", found, NiPoint3(2.0f, 2.0f, 2.0f)) * 0.5f;
+        }
+        SnapToGrid(interval, false, half, point);
+    }
+    float heading = 0.0f;
+    NiPoint3 camera;
+    if (picks && picks->GetCameraPosition(camera))
+    {
+        heading = std::atan2(camera.y - point.y, camera.x - point.x) - 0.3f * kHandPi / 2.0f;
+    }
+    if (config.HasVariable<bool>("randomdirection"))
+    {
+        heading = float(MTRAND().NextReal(2.0 * kHandPi));
+    }
+    if (gridSnap)
+    {
+        heading = std::floor(heading / (kHandPi / 2.0f) + 0.5f) * (kHandPi / 2.0f);
+    }
+    if (!config.HasVariable<bool>("interactorfront"))
+    {
+        heading += config.HasVariable<bool>("interactorleft") ? kHandPi / 2.0f : 0.0f;
+        heading -= config.HasVariable<bool>("interactorright") ? kHandPi / 2.0f : 0.0f;
+    }
+    m_objectInHand = CreateObjectTree(record, m_buildFolder, point, heading, lifeCount);
+    m_handHeading = 0.0f;
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(m_objectInHand);
+    if (!object)
+    {
+        m_objectInHand = 0;
+        ShowPlacementState(false, nullptr);
+        return false;
+    }
+    m_handHeading = object->GetVariable<NiPoint3>(ROTATION).z;
+    if (object->GetFlag(WAYPOINT))
+    {
+        if (wayParent == 0)
+        {
+            DiscardInHand(0);
+            return true;
+        }
+        object->GetVariable<uint32_t>(WAYPARENTID) = wayParent;
+    }
+    ShowPlacementState(true, object);
+    return true;
+}
+
+bool BuildSystemImpl::Place(const GameObjectPtr& /*target*/)
+{
+    const GameObjectPtr inHand = GAMEOBJECTMANAGER().FindObject(m_objectInHand);
+    if (!inHand)
+    {
+        return false;
+    }
+    std::set<uint32_t> colliders;
+    if (!CheckPlacement(inHand, &colliders))
+    {
+        PlaySound(kFailedSound);
+        return false;
+    }
+    if (TestAppFlag(kHandClientFlag))
+    {
+        return SendPlacement(*inHand);
+    }
+    UNDOSYSTEM().BeginRecord();
+    const bool placed = m_inHandFromInventory ? PlaceFromInventory(inHand) : PlaceCopy(inHand);
+    if (placed)
+    {
+        FinishPlace(inHand, colliders);
+    }
+    return placed;
+}
+
+bool BuildSystemImpl::SendPlacement(const GameObject& inHand) const
+{
+    ClientLocationManager* client = PARKSERVICES().client;
+    if (!client)
+    {
+        return true;
+    }
+    LocationObjectMessage create;
+    create.kind = LocationObjectMessage::Kind::LocationServiceCreateObject;
+    create.recordName = inHand.recordName;
+    create.folderName = inHand.folderName;
+    client->SendMessage(create);
+    LocationObjectMessage update;
+    update.kind = LocationObjectMessage::Kind::LocationServiceUpdateObject;
+    update.objectId = inHand.id;
+    update.AddEntry(15, OBJECTNAME);
+    update.AddEntry(LocationObjectMessage::kBool, ACTIVE);
+    update.AddEntry(LocationObjectMessage::kPosition, POSITION);
+    update.AddEntry(LocationObjectMessage::kPoint, TRANSLATION);
+    update.AddEntry(LocationObjectMessage::kFloat, FINEPOSX);
+    update.AddEntry(LocationObjectMessage::kFloat, FINEPOSY);
+    update.AddEntry(LocationObjectMessage::kPoint, ROTATION);
+    if (inHand.GetFlag(ANIMAL))
+    {
+        update.AddEntry(7, LIFECOUNT);
+        update.AddEntry(3, SEX);
+    }
+    else if (inHand.GetFlag(PLANT))
+    {
+        update.AddEntry(7, LIFECOUNT);
+    }
+    client->SendMessage(update);
+    return true;
+}
+
+bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
+{
+    const NiPoint3 position = inHand->GetVariable<NiPoint3>(TRANSLATION);
+    const NiPoint3 rotation = inHand->GetVariable<NiPoint3>(ROTATION);
+    const int64_t* life = inHand->FindVariableQuiet<int64_t>(LIFECOUNT);
+    CUndoSystemImpl& undo = UNDOSYSTEM();
+    undo.SuspendRecording(true);
+    const GameObjectPtr copy = AppGameObject::CreateObject(
+        inHand->recordName, inHand->folderName, position, rotation.z, true, life ? *life : 0, 0, 0);
+    undo.SuspendRecording(false);
+    if (!copy)
+    {
+        // Nothing was made: nothing is booked or recorded.
+        PlaySound(kFailedSound);
+        return false;
+    }
+    copy->GetVariable<NiPoint3>(ROTATION) = rotation;
+    const bool charged = !(copy->GetFlag(WASTE) || copy->GetFlag(VEHICLE));
+    AppGameObject::AssignObjectName(copy, charged);
+    undo.AddObject(copy, true, true);
+    if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
+    {
+        ecoSim->BookObjectFee(*copy, BuildAccounts::ForObject(*copy), true, false, 1.0f);
+    }
+    return true;
+}
+
+bool BuildSystemImpl::PlaceFromInventory(const GameObjectPtr& inHand)
+{
+    const ParkServices& services = PARKSERVICES();
+    ObjectSubordinator::IdSet parts;
+    OBJECTSUBORDINATOR().CollectSubordinateIds(inHand, parts);
+    parts.insert(inHand->id);
+    for (const uint32_t part : parts)
+    {
+        COLLISIONSYSTEM().RemoveObject(part);
+        if (services.graphics)
+        {
+            services.graphics->RemoveObject(part);
+        }
+    }
+    AppGameObject::ActivateObject(inHand, true);
+    if (!ActivateObjectTree(inHand->id))
+    {
+        ShowPlacementState(false, inHand);
+        return false;
+    }
+    if (services.inventory && services.users)
+    {
+        if (const GameObjectPtr avatar = services.users->GetAvatar())
+        {
+            services.inventory->RemoveItem(avatar->id, inHand->id);
+        }
+    }
+    m_objectInHand = 0;
+    m_inHandFromInventory = false;
+    m_buildFolder.clear();
+    m_toolName.clear();
+    return true;
+}
+
+void BuildSystemImpl::FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders)
+{
+    if (!inHand->GetFlag(ACTOR))
+    {
+        PlaySound(inHand->GetFlag(PLANT) ? kBuildPlantSound : kBuildObjectSound);
+    }
+    if (inHand->GetFlag(RANDOMDIRECTION))
+    {
+        float heading = float(MTRAND().NextReal(2.0 * kHandPi));
+        if (IsGridSnapped(*inHand))
+        {
+            heading = std::floor(heading / (kHandPi / 2.0f) + 0.5f) * (kHandPi / 2.0f);
+        }
+        COLLISIONSYSTEM().SetObstacleRotation(inHand, heading);
+    }
+    for (const uint32_t id : colliders)
+    {
+        RemoveLitter(id);
+    }
+}
+
+void BuildSystemImpl::DiscardInHand(uint32_t id)
+{
+    const uint32_t target = id ? id : m_objectInHand;
+    if (m_inHandFromInventory)
+    {
+        COLLISIONSYSTEM().RemoveObject(m_objectInHand);
+        if (GraphicSystem* graphics = PARKSERVICES().graphics)
+        {
+            graphics->RemoveObject(m_objectInHand);
+        }
+        m_inHandFromInventory = false;
+        m_toolName.clear();
+        m_buildFolder.clear();
+    }
+    else if (target)
+    {
+        DiscardSubordinates(target);
+        GAMEOBJECTMANAGER().RemoveObject(target);
+    }
+    if (id == 0)
+    {
+        m_objectInHand = 0;
+        if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
+        {
+            focus->ClearCellHighlight();
+        }
+    }
+}
+
+void BuildSystemImpl::DiscardSubordinates(uint32_t id)
+{
+    ObjectSubordinator::IdSet ids;
+    OBJECTSUBORDINATOR().CollectSubordinateIdsById(id, ids);
+    for (const uint32_t child : ids)
+    {
+        OBJECTSUBORDINATOR().Detach(child);
+        GAMEOBJECTMANAGER().RemoveObject(child);
+    }
+}
+
+bool BuildSystemImpl::FinishAction()
+{
+    static constexpr std::u16string_view kStrokeTools[] = {u"fencetool", u"bridgetool",
+                                                           u"catwalktool", u"railtool", u"waytool"};
+    if (std::find(std::begin(kStrokeTools), std::end(kStrokeTools), m_toolName) ==
+        std::end(kStrokeTools))
+    {
+        CommitUndo();
+    }
+    if (m_toolName == u"terraformtool")
+    {
+        TERRAFORMSYSTEM().EndPlateauStroke();
+    }
+    return true;
+}
+
+bool BuildSystemImpl::Reset()
+{
+    if (m_buildFolder.empty())
+    {
+        if (!DropCarried(true))
+        {
+            return false;
+        }
+    }
+    else
+    {
+        DiscardInHand(0);
+        m_buildFolder.clear();
+        m_toolName.clear();
+    }
+    CommitUndo();
+    if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
+    {
+        focus->ClearFocus();
+        focus->ClearCellHighlight();
+    }
+    m_pointerMode = kFollowMode;
+    SetRefusal(kAllowed, 0);
+    m_heightOffset = 0.0f;
+    return true;
+}
+
+void BuildSystemImpl::PlaySound(int32_t index) const
+{
+    if (AudioSystemLink* audio = PARKSERVICES().audio)
+    {
+        audio->PlayOneShotSound(index, false, false, kSoundVolume);
+    }
+}
+
+void BuildSystemImpl::CommitUndo() const
+{
+    UNDOSYSTEM().Commit();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The build-mode state of the game: the object in hand that follows the
+// pointer, the carried actor, the chosen build folder and tool, the build
+// settings and the pointer mode; it turns the player's pointer actions into
+// placed, paid and undoable park objects, checks where objects may stand, and
+// removes, carries and nudges them.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+class BuildSystemImpl
+{
+public:
+    // Refusal codes of a placement, shown by the trade-shop info screen.
+    enum Refusal : int32_t
+    {
+        kAllowed = 0,
+        kBuildOnGround = 1,
+        kBuildInsidePark = 2,
+        kBuildOnFlatGround = 3,
+        kBuildLessMoney = 4,
+        kBuildNotEnoughSpace = 5,
+        kBuildCollider = 6,
+        kWaterTooDeep = 11,
+    };
+    // One-shot sounds.
+    static constexpr int32_t kFailedSound = 2;
+    static constexpr int32_t kBuildObjectSound = 5;
+    static constexpr int32_t kBuildPlantSound = 6;
+    static constexpr float kSoundVolume = 0.65f;
+    // Pointer modes.
+    static constexpr int32_t kFollowMode = 0;
+    static constexpr int32_t kRotateMode = 1;
+    static constexpr int32_t kPathDragMode = 3;
+
+    // Reads the "buildsystem" record of the folder "."; always true.
+    bool Initialize();
+
+    // ---- Object in hand ----------------------------------------------------
+    void SetBuildFolder(const WString& folder);
+    bool StartPlacing(const WString& record, uint32_t wayParent);
+    bool MoveInHand(const NiPoint3& groundPoint);
+    bool UpdateInHand(const GameObjectPtr& object, NiPoint3 point);
+    // Snaps the point in place to the grid of the interval; halfExtents centres
+    // objects of an odd number of cells on a cell and even ones on a grid line.
+    static void SnapToGrid(float interval, bool forceAligned,
+                           const std::optional<NiPoint3>& halfExtents, NiPoint3& point);
+    void RotateInHand(float angle);
+    void ShowPlacementState(bool free, const GameObjectPtr& object);
+    bool Place(const GameObjectPtr& target);
+    void DiscardInHand(uint32_t id);
+    bool FinishAction();
+    bool Reset();
+
+    // ---- Object trees and placement rules -----------------------------------
+    uint32_t CreateObjectTree(const WString& record, const WString& folder,
+                              const NiPoint3& position, float heading, int64_t lifeCount);
+    bool CreateDefaultAttachments(const GameObjectPtr& object);
+    bool ActivateObjectTree(uint32_t id);
+    bool DeactivateObjectTree(uint32_t id);
+    static bool IsObjectFixed(const GameObject& object);
+    // The refusal code goes to the trade-shop info screen; the real colliders
+    // that did not block are added to passable when it is given.
+    bool CheckPlacement(const GameObjectPtr& object, std::set<uint32_t>* passable);
+    static bool BlocksPlacement(const GameObject& object, const GameObject& collider);
+    static bool OverlapsVertically(const GameObject& object, const GameObject& collider);
+    // The kind of a collider id: 0 for a real object, 1 to 7 for the pseudo ids
+    // of the world's blocked areas.
+    static int32_t GetColliderKind(int32_t id);
+    bool CanAffordObjects() const;
+    void RemoveLitter(uint32_t colliderId);
+
+    // ---- Removing and carrying ---------------------------------------------
+    void DeleteFocused();
+    bool DeleteMultiSelection();
+    bool CanRemove(const GameObject& object) const;
+    bool PickUpActor(uint32_t id);
+    bool DropCarried(bool released);
+    bool TakeIntoHand(uint32_t id);
+    std::vector<uint32_t> CollectRail(const GameObjectPtr& object) const;
+    void DiscardSubordinates(uint32_t id);
+
+    // ---- Fields other parts read -------------------------------------------
+    uint32_t GetObjectInHand() const { return m_objectInHand; }
+    uint32_t GetCarriedActor() const { return m_carriedActor; }
+    const WString& GetBuildFolder() const { return m_buildFolder; }
+    const WString& GetToolName() const { return m_toolName; }
+    bool IsInHandFromInventory() const { return m_inHandFromInventory; }
+    float GetHandHeading() const { return m_handHeading; }
+    bool IsGridSnapDefault() const { return m_gridSnapDefault; }
+    void SetGridSnapDefault(bool on) { m_gridSnapDefault = on; }
+    float GetGridSnapInterval() const { return m_gridSnapInterval; }
+    float GetHeightOffset() const { return m_heightOffset; }
+    void SetHeightOffset(float offset) { m_heightOffset = offset; }
+    int32_t GetPointerMode() const { return m_pointerMode; }
+    void SetPointerMode(int32_t mode) { m_pointerMode = mode; }
+    uint32_t GetMoveThreshold() const { return m_moveThreshold; }
+    uint32_t GetMoveSpecialDelay() const { return m_moveSpecialDelay; }
+
+private:
+    uint32_t CreateObjectTree(const WString& record, const WString& folder,
+                              const NiPoint3& position, float heading, int64_t lifeCount,
+                              std::set<WString>& building);
+    bool CreateDefaultAttachments(const GameObjectPtr& object, std::set<WString>& building);
+    bool AttachDefault(GameObject& owner, const GameObjectPtr& attachment);
+    bool ChangeObjectTree(uint32_t id, bool activate, std::set<uint32_t>& visited);
+    bool IsGridSnapped(const GameObject& object) const;
+    bool PlaceCopy(const GameObjectPtr& inHand);
+    bool PlaceFromInventory(const GameObjectPtr& inHand);
+    void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
+    bool SendPlacement(const GameObject& inHand) const;
+    void Delete(const std::vector<uint32_t>& ids, bool followUp);
+    void SetRefusal(int32_t code, uint32_t id) const;
+    void PlaySound(int32_t index) const;
+    void CommitUndo() const;
+
+    WString m_toolName;
+    WString m_buildFolder;
+    bool m_inHandFromInventory = false;
+    uint32_t m_objectInHand = 0;
+    uint32_t m_carriedActor = 0;
+    float m_handHeading = 0.0f;
+    bool m_gridSnapDefault = false;
+    float m_gridSnapInterval = 50.0f;
+    float m_heightOffset = 0.0f;
+    int32_t m_pointerMode = kFollowMode;
+    uint32_t m_moveThreshold = 20;
+    uint32_t m_moveSpecialDelay = 3;
+};
+
+inline BuildSystemImpl& BUILDSYSTEM()
+{
+    return Singleton<BuildSystemImpl>::Instance();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The park of the build-mode tests: the 9 x 9 vertex collision park of the AI
+// tests (real collision system), park objects made through the game's creation
+// rules, recording fakes of the neighbour services, the real undo and terraform
+// systems installed for the park, and a ledger in place of the bank so that
+// tests can follow the deposit through placements, removals and undo.
+
+#include "ai/collision/CollisionFixture.h"
+#include "parkdata/CreationFixture.h"
+
+#include "ai/services/EcoSimLink.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CSnapSystemImpl.h"
+#include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
+#include "objects/HashKeyCache.h"
+#include "support/FakeBuildModeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A bank whose deposit follows every booking: an object's "price" is paid
+// when expense and swapValues differ, its "sellvalue" when they are equal.
+class LedgerEcoSim : public EcoSimLink
+{
+public:
+    int64_t deposit = 100000;
+    std::set<String> blocked;
+    std::vector<std::string> bookings;
+
+    int32_t GetSalary(const GameObject&) const override { return 0; }
+    void Book(const String& account, int32_t amount, float factor, bool expense,
+              bool /*reverse*/) override
+    {
+        const int64_t value = int64_t(float(amount) * factor + 0.5f);
+        deposit += expense ? -value : value;
+        bookings.push_back(std::string(account) + (expense ? " -" : " +") + std::to_string(value));
+    }
+    void BookObjectFee(GameObject& object, const String& account, bool expense, bool swapValues,
+                       float factor) override
+    {
+        const char* name = expense != swapValues ? "price" : "sellvalue";
+        const int32_t* value = object.FindVariableQuiet<int32_t>(HashKeyCache::LookupOrAdd(name));
+        Book(account, value ? *value : 0, factor, expense, false);
+    }
+    bool IsAccountBlocked(const String& account) const override
+    {
+        return blocked.contains(account);
+    }
+    void UpdateDay() override {}
+    int64_t GetDeposit() const override { return deposit; }
+    float GetInterestRate() const override { return 0.0f; }
+    bool PayFacilityFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
+    void ResetAccounts() override {}
+};
+
+class BuildModeFixture : public CreationFixtureOn<CollisionFixture>
+{
+protected:
+    BuildModeFixture()
+    {
+        for (const auto& type : {"price", "sellvalue"})
+        {
+            DATA().AddDataType<int32_t>(type);
+        }
+        System().GetQueryCallBack().budget = -1;
+        Singleton<CUndoSystemImpl>::Destroy();
+        Singleton<TerraformSystem>::Destroy();
+        Singleton<BuildSystemImpl>::Destroy();
+        Singleton<CSnapSystemImpl>::Destroy();
+        PARKSERVICES().ecoSim = &ledger;
+        PARKSERVICES().undo = &UNDOSYSTEM();
+        PARKSERVICES().terraform = &TERRAFORMSYSTEM();
+        BuildModeServices& services = BUILDMODESERVICES();
+        services.tradeShopInfo = &tradeShopInfo;
+        services.picks = &picks;
+        TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
+        TERRAFORMSYSTEM().LoadSettings();
+        Record(u"crate", [](GameObject& o) {
+            o.AddVariable<bool>("obstacle", true);
+            o.AddVariable<bool>("groundfixed", true);
+            o.AddVariable<String>("collisiontype", String("standard"));
+            o.AddVariable<STDvector<String>>("collisioncontextadd",
+                                             {String("visitor"), String("standard")});
+            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+            o.AddVariable<int32_t>("price", 500);
+            o.AddVariable<int32_t>("sellvalue", 200);
+        });
+    }
+    ~BuildModeFixture() override
+    {
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+        BUILDMODESERVICES() = BuildModeServices();
+        Singleton<BuildSystemImpl>::Destroy();
+        Singleton<CSnapSystemImpl>::Destroy();
+        Singleton<TerraformSystem>::Destroy();
+        Singleton<CUndoSystemImpl>::Destroy();
+    }
+
+    // A record's object created and activated at (x, y) with the heading.
+    static GameObjectPtr PlaceAt(const std::u16string& record, float x, float y,
+                                 float heading = 0.0f)
+    {
+        GameObjectPtr object = AppGameObject::CreateObject(
+            WString(record), WString(u"fixture"), NiPoint3(x, y, 0.0f), heading, true, 0, 0, 0);
+        EXPECT_TRUE(object) << std::string(record.begin(), record.end());
+        return object;
+    }
+
+    // The object of the record of the folder "fixture" in hand at the pick point, as the
+    // build menu chooses it.
+    GameObjectPtr InHand(const std::u16string& record, float x, float y)
+    {
+        picks.ground = NiPoint3(x, y, 0.0f);
+        BuildSystemImpl& build = BUILDSYSTEM();
+        build.SetBuildFolder(u"fixture");
+        EXPECT_TRUE(build.StartPlacing(WString(record), 0));
+        return Find(build.GetObjectInHand());
+    }
+
+    // Sets the object's point variable, adding it when the object lacks it.
+    static void SetPoint(const GameObjectPtr& object, const char* name, const NiPoint3& value)
+    {
+        const HashKey key = HashKeyCache::LookupOrAdd(name);
+        if (object->HasVariable<NiPoint3>(key))
+        {
+            object->GetVariable<NiPoint3>(key) = value;
+        }
+        else
+        {
+            object->AddVariable<NiPoint3>(name, value);
+        }
+    }
+
+    LedgerEcoSim ledger;
+    FakeTradeShopInfo tradeShopInfo;
+    FakeBuildPicks picks;
+    FakeGroundUpdates groundUpdates;
+};

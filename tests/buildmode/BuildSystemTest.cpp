@@ -1,0 +1,204 @@
+#include "BuildModeFixture.h"
+
+#include "objects/Keywords.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+class BuildSystemTest : public BuildModeFixture
+{
+public:
+    void Block(const char* account) { ledger.blocked.insert(account); }
+    void SetWaterDepth(float depth) { m_fakes.water.depth = depth; }
+
+protected:
+    static float Heading(const GameObjectPtr& object)
+    {
+        return object->GetVariable<NiPoint3>(ROTATION).z;
+    }
+    size_t UndoSteps() const { return UNDOSYSTEM().GetUndoStack().size(); }
+};
+
+TEST_F(BuildSystemTest, SnapToGridCentresOddAndEvenSizes)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<NiPoint3> half;
+        float x, y;
+        float expectedX, expectedY;
+    };
+    const Case cases[] = {
+        // Six cells wide on x (offset 75), two on y (offset 50).
+        {"aligned", NiPoint3(60.0f, 30.0f, 0.0f), 112.0f, 112.0f, 125.0f, 100.0f},
+        {"plain below half", std::nullopt, 74.0f, 24.0f, 50.0f, 0.0f},
+        {"plain at half", std::nullopt, 75.0f, 25.0f, 100.0f, 50.0f},
+        // Narrower than the grid: a plain snap whatever the other side.
+        {"narrow", NiPoint3(60.0f, 20.0f, 0.0f), 112.0f, 112.0f, 100.0f, 100.0f},
+    };
+    for (const Case& c : cases)
+    {
+        NiPoint3 point(c.x, c.y, 999.0f);
+        BuildSystemImpl::SnapToGrid(50.0f, false, c.half, point);
+        EXPECT_FLOAT_EQ(point.x, c.expectedX) << c.name;
+        EXPECT_FLOAT_EQ(point.y, c.expectedY) << c.name;
+        EXPECT_NEAR(point.z, 0.0f, 1e-3f) << c.name << ": the ground height";
+    }
+}
+
+TEST_F(BuildSystemTest, InitializeReadsTheSettingsRecord)
+{
+    BuildSystemImpl& build = BUILDSYSTEM();
+    EXPECT_TRUE(build.Initialize());
+    EXPECT_FLOAT_EQ(build.GetGridSnapInterval(), 100.0f);
+    EXPECT_EQ(build.GetMoveThreshold(), 30u);
+    EXPECT_EQ(build.GetMoveSpecialDelay(), 4u);
+    EXPECT_TRUE(build.IsGridSnapDefault());
+    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+}
+
+TEST_F(BuildSystemTest, RotateInHandStepsUnderGridSnapAndAppliesHeadingZero)
+{
+    const GameObjectPtr bench = InHand(u"bench", 400.0f, 400.0f);
+    ASSERT_TRUE(bench);
+    BuildSystemImpl& build = BUILDSYSTEM();
+    const float start = build.GetHandHeading();
+    build.RotateInHand(0.3f - start);
+    build.RotateInHand(0.2f);
+    EXPECT_NEAR(Heading(bench), std::numbers::pi_v<float> / 4.0f, 1e-5f);
+    build.RotateInHand(-0.45f);
+    EXPECT_NEAR(build.GetHandHeading(), 0.05f, 1e-5f);
+    EXPECT_FLOAT_EQ(Heading(bench), 0.0f) << "the turn back to 0 is applied";
+}
+
+TEST_F(BuildSystemTest, RotateInHandWithoutGridSnapAddsTheAngle)
+{
+    const GameObjectPtr crate = InHand(u"crate", 400.0f, 400.0f);
+    ASSERT_TRUE(crate);
+    const float before = Heading(crate);
+    BUILDSYSTEM().RotateInHand(0.25f);
+    EXPECT_NEAR(Heading(crate), std::fmod(before + 0.25f, 2.0f * std::numbers::pi_v<float>), 1e-5f);
+}
+
+TEST_F(BuildSystemTest, CheckPlacementGivesTheFirstFailingRule)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(BuildSystemTest&, const GameObjectPtr&)> setUp;
+        bool allowed;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"free ground", [](BuildSystemTest&, const GameObjectPtr&) {}, true, 0},
+        {"construction blocked",
+         [](BuildSystemTest& t, const GameObjectPtr&) { t.Block("construction"); }, false, 4},
+        {"locked cell",
+         [](BuildSystemTest&, const GameObjectPtr& o) { Lock(o->GetVariable<GameInt>(CELL)); },
+         false, 2},
+        {"water too deep",
+         [](BuildSystemTest& t, const GameObjectPtr& o) {
+             o->AddVariable<float>("maxwaterdepth", 30.0f);
+             t.SetWaterDepth(31.0f);
+         },
+         false, 11},
+        {"no-build surface",
+         [](BuildSystemTest&, const GameObjectPtr& o) {
+             SetSurface(o->GetVariable<GameInt>(CELL), 17);
+         },
+         false, 3},
+        {"collider",
+         [](BuildSystemTest&, const GameObjectPtr&) { PlaceAt(u"crate", 420.0f, 400.0f); }, false,
+         6},
+    };
+    for (const Case& c : cases)
+    {
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+        ledger.blocked.clear();
+        m_fakes.water.depth = 0.0f;
+        for (const int32_t cell : AllCells())
+        {
+            SetSurface(cell, 0);
+            Surface(cell).flags = SurfaceData::kModifiable;
+        }
+        const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
+        ASSERT_TRUE(crate) << c.name;
+        c.setUp(*this, crate);
+        EXPECT_EQ(BUILDSYSTEM().CheckPlacement(crate, nullptr), c.allowed) << c.name;
+        EXPECT_EQ(tradeShopInfo.code, c.code) << c.name;
+    }
+}
+
+TEST_F(BuildSystemTest, AnimalsPassTheMoneyRuleWithEveryAccountBlocked)
+{
+    Record(u"goat", [](GameObject& o) {
+        o.AddVariable<bool>("animal", true);
+        o.AddVariable<bool>("plant", false);
+    });
+    ledger.blocked = {"plant", "animal", "construction"};
+    const GameObjectPtr goat = PlaceAt(u"goat", 400.0f, 400.0f);
+    ASSERT_TRUE(goat);
+    EXPECT_TRUE(BUILDSYSTEM().CheckPlacement(goat, nullptr));
+}
+
+TEST_F(BuildSystemTest, PlaceCopiesBooksAndRecordsOneUndoStep)
+{
+    ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
+    const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
+    BuildSystemImpl& build = BUILDSYSTEM();
+    ASSERT_TRUE(build.Place(nullptr));
+    EXPECT_TRUE(build.FinishAction());
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before + 1);
+    EXPECT_EQ(ledger.deposit, 100000 - 500);
+    EXPECT_EQ(UndoSteps(), 1u);
+    EXPECT_NE(build.GetObjectInHand(), 0u) << "the object stays in hand for the next copy";
+    EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 5 false false 0.65"));
+}
+
+TEST_F(BuildSystemTest, PlaceAfterARefusedCopyBooksAndRecordsNothing)
+{
+    // A second avatar is refused by the creation rules.
+    Record(u"hero", [](GameObject& o) {
+        o.AddVariable<bool>("avatar", true);
+        o.AddVariable<int32_t>("price", 50);
+    });
+    ASSERT_TRUE(InHand(u"hero", 400.0f, 400.0f));
+    BuildSystemImpl& build = BUILDSYSTEM();
+    EXPECT_FALSE(build.Place(nullptr));
+    build.FinishAction();
+    EXPECT_EQ(ledger.deposit, 100000);
+    EXPECT_EQ(UndoSteps(), 0u);
+}
+
+TEST_F(BuildSystemTest, ClientPlaceOnlySendsMessages)
+{
+    ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
+    SetRole(kClient);
+    const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
+    EXPECT_TRUE(BUILDSYSTEM().Place(nullptr));
+    BUILDSYSTEM().FinishAction();
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before);
+    EXPECT_EQ(ledger.deposit, 100000);
+    EXPECT_EQ(UndoSteps(), 0u);
+    ASSERT_EQ(m_fakes.client.sent.size(), 2u);
+    EXPECT_EQ(m_fakes.client.sent[0].kind,
+              LocationObjectMessage::Kind::LocationServiceCreateObject);
+    EXPECT_EQ(m_fakes.client.sent[0].recordName, u"crate");
+    EXPECT_EQ(m_fakes.client.sent[1].kind,
+              LocationObjectMessage::Kind::LocationServiceUpdateObject);
+    EXPECT_EQ(m_fakes.client.sent[1].entries.size(), 7u);
+}
+
+TEST_F(BuildSystemTest, RefusedPlacementPlaysTheFailedSound)
+{
+    ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
+    ledger.blocked.insert("construction");
+    EXPECT_FALSE(BUILDSYSTEM().Place(nullptr));
+    EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 2 false false 0.65"));
+    EXPECT_EQ(ledger.deposit, 100000);
+}
+
+} // namespace

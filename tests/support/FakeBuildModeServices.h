@@ -1,0 +1,51 @@
+#pragma once
+// Recording fakes of the services of higher layers that build mode reaches:
+// the trade-shop info screen, the graphic system's picks and the online
+// layer's ground updates. Answers come from public fields.
+
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/TerraformSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+class FakeTradeShopInfo : public GuiTradeShopInfoLink
+{
+public:
+    int32_t code = -1;
+    uint32_t objectId = 0;
+    void SetRefusal(int32_t newCode, uint32_t id) override
+    {
+        code = newCode;
+        objectId = id;
+    }
+};
+
+class FakeBuildPicks : public BuildPickLink
+{
+public:
+    bool hitsGround = true;
+    NiPoint3 ground{400.0f, 400.0f, 0.0f};
+    bool GetLastGroundPoint(NiPoint3& point) const override
+    {
+        if (hitsGround)
+        {
+            point = ground;
+        }
+        return hitsGround;
+    }
+    bool GetCameraPosition(NiPoint3&) const override { return false; }
+    uint32_t PickObjectAtMouse() const override { return 0; }
+};
+
+class FakeGroundUpdates : public GroundUpdateLink
+{
+public:
+    std::vector<std::vector<int32_t>> toService;
+    std::vector<std::vector<int32_t>> toClients;
+    void SendToLocationService(const std::vector<int32_t>& cells) override
+    {
+        toService.push_back(cells);
+    }
+    void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
+};
