@@ -25,6 +25,9 @@
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
+#include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CUndoSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
 #include "controllers/AppAI.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
@@ -564,6 +567,20 @@ void InstallEconomyServices(const Game& game)
         nullptr);
 }
 
+// Build mode: the undo stack and the terraforming that the terrain, the park
+// objects and the economy reach through their links, and the build system.
+void InstallBuildModeServices()
+{
+    ParkServices& park = PARKSERVICES();
+    park.undo = &UNDOSYSTEM();
+    park.terraform = &TERRAFORMSYSTEM();
+    InstallService(
+        "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
+    InstallService(
+        "TERRAFORMSYSTEM", [] { return TERRAFORMSYSTEM().Initialize(); },
+        [] { TERRAFORMSYSTEM().Shutdown(); });
+}
+
 // The quest system, which park objects and the user manager reach through
 // their link; in developer mode quest files are looked up afresh each time.
 void InstallQuestServices(const Game& game)
@@ -668,6 +685,7 @@ int RunGame()
     InstallActorServices();
     InstallGameServices(*game);
     InstallEconomyServices(*game);
+    InstallBuildModeServices();
     InstallQuestServices(*game);
     InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
