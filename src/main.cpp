@@ -522,6 +522,7 @@ void InstallEconomyServices(const Game& game)
     ParkServices& park = PARKSERVICES();
     park.ecoSim = &ECOSIM();
     park.economySection = &ECOSIM();
+    park.marketing = &MARKETINGSYSTEM();
     park.marketingSection = &MARKETINGSYSTEM();
     park.messageSection = &MESSAGESYSTEM();
     park.inventory = &INVENTORYSERVICE();

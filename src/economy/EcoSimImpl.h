@@ -63,13 +63,15 @@ public:
     bool CanVisitFacility(const GameObjectPtr& visitor, const GameObjectPtr& facility,
                           NeedCode need, bool writeBlog);
     bool CanUseItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item,
-                    NeedCode need);
+                    NeedCode need) override;
     bool CanAffordItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item,
-                       bool writeBlog);
-    bool CanEnterPark(const GameObjectPtr& visitor, const GameObjectPtr& entrance, bool writeBlog);
+                       bool writeBlog) override;
+    bool CanEnterPark(const GameObjectPtr& visitor, const GameObjectPtr& entrance,
+                      bool writeBlog) override;
     bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) override;
-    bool BuyItem(const GameObjectPtr& visitor, const GameObjectPtr& facility, uint32_t item);
-    bool PayEntranceFee(const GameObjectPtr& visitor, const GameObjectPtr& entrance);
+    bool BuyItem(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                 uint32_t item) override;
+    bool PayEntranceFee(const GameObjectPtr& visitor, const GameObjectPtr& entrance) override;
 
     bool Save(XMLDocument& document) override;
     // Always true: a save without the subtree leaves the economy reset.

@@ -5,6 +5,7 @@
 // LIFECOUNT grows towards MARKETINGDURATION months.
 
 #include "ai/services/LocationSection.h"
+#include "ai/services/MarketingLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
@@ -12,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-class MarketingSystem : public LocationSection
+class MarketingSystem : public LocationSection, public MarketingLink
 {
 public:
     // Creates the action of that record unless the list holds one already.
@@ -24,8 +25,8 @@ public:
     // Adds a month's ticks to every action's LIFECOUNT.
     void AgeOneMonth();
 
-    size_t GetCount() const { return m_actions.size(); }
-    const GameObjectPtr& GetAction(size_t position) const { return m_actions[position]; }
+    size_t GetCount() const override { return m_actions.size(); }
+    const GameObjectPtr& GetAction(size_t position) const override { return m_actions[position]; }
     // 1 − LIFECOUNT ÷ (MARKETINGDURATION × 30 × ticks per day), held within 0 to 1;
     // 1 without a duration.
     static float GetStrength(const GameObject& action);

@@ -13,10 +13,10 @@
 // AppTerrainLevelData.cpp (Load and Save).
 
 #include "ai/services/AppTerrainLink.h"
+#include "ai/services/EnvironmentValues.h"
 #include "ai/services/TerrainSectionLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
-#include "environment/EnvironmentValues.h"
 #include "environment/SurfaceRangeList.h"
 #include "objects/GameObjectPtr.h"
 
@@ -162,7 +162,8 @@ public:
 
     // ---- Surroundings (AppTerrainEnvironment.cpp) ----------------------------
     // False, touching nothing, when the square around the object holds no cell.
-    bool EvaluateEnvironment(GameObjectPtr object, float radius, EnvironmentValues& values);
+    bool EvaluateEnvironment(GameObjectPtr object, float radius,
+                             EnvironmentValues& values) override;
 
     const std::vector<SurfaceRecord>& GetSurfaceRecords() const { return m_surfaceRecords; }
 

@@ -48,6 +48,15 @@ public:
     {
         messages.push_back(JournalText(key));
     }
+    void PostMessage(const WString& key, uint32_t) override
+    {
+        messages.push_back(JournalText(key));
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t, const WString&) override
+    {
+        messages.push_back(JournalText(key));
+    }
+    void RemoveLocalMessages(uint32_t) override {}
 };
 
 inline int32_t CursorValue(int32_t x, int32_t y)

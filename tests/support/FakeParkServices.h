@@ -34,6 +34,7 @@
 #include "ai/services/LocationServiceLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/MarketLink.h"
+#include "ai/services/MarketingLink.h"
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
@@ -406,6 +407,37 @@ public:
     {
         m_log.Add("EcoSim::PayFacilityFee", visitor, facility);
         return paysFee;
+    }
+    // The answers of the visitors' admission and purchases; a purchase of an
+    // index in refusedItems is refused.
+    bool admits = true;
+    bool canUseItem = true;
+    bool canAffordItem = true;
+    std::set<uint32_t> refusedItems;
+    bool CanEnterPark(const GameObjectPtr& visitor, const GameObjectPtr& entrance,
+                      bool writeBlog) override
+    {
+        m_log.Add("EcoSim::CanEnterPark", visitor, entrance, writeBlog);
+        return admits;
+    }
+    bool PayEntranceFee(const GameObjectPtr& visitor, const GameObjectPtr& entrance) override
+    {
+        m_log.Add("EcoSim::PayEntranceFee", visitor, entrance);
+        return true;
+    }
+    bool CanUseItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t, NeedCode) override
+    {
+        return canUseItem;
+    }
+    bool CanAffordItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t, bool) override
+    {
+        return canAffordItem;
+    }
+    bool BuyItem(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                 uint32_t item) override
+    {
+        m_log.Add("EcoSim::BuyItem", visitor, facility, item);
+        return !refusedItems.contains(item);
     }
 };
 
@@ -902,6 +934,22 @@ public:
     {
         m_log.Add("AppTerrain::UpdateInfluenceArea", object, allOthers);
     }
+    // The sums EvaluateEnvironment gives; without them it fails.
+    std::optional<EnvironmentValues> environment;
+    std::vector<float> environmentRadii;
+    bool EvaluateEnvironment(GameObjectPtr, float radius, EnvironmentValues& values) override
+    {
+        environmentRadii.push_back(radius);
+        if (!environment)
+        {
+            return false;
+        }
+        values.plants = environment->plants;
+        values.animals = environment->animals;
+        values.decoration = environment->decoration;
+        values.dirt = environment->dirt;
+        return true;
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService
@@ -1191,6 +1239,36 @@ public:
         m_log.Add("MessageSystem::PostMessageForObject", key, objectId, objectName);
     }
     void AddMessage(const WString& text) override { m_log.Add("MessageSystem::AddMessage", text); }
+    // The local messages per object, kept as the real queue keeps them: a key
+    // equal to the newest one queued for the object is not added again.
+    std::map<uint32_t, std::vector<std::string>> local;
+    void PostMessage(const WString& key, uint32_t objectId) override
+    {
+        std::vector<std::string>& queue = local[objectId];
+        const String narrow = WideToNarrow(key);
+        const std::string text(narrow.data(), narrow.size());
+        if (objectId != 0 && (queue.empty() || queue.back() != text))
+        {
+            queue.push_back(text);
+        }
+    }
+    void PostMessageWithParameter(const WString& key, uint32_t objectId,
+                                  const WString& parameter) override
+    {
+        m_log.Add("MessageSystem::PostMessageWithParameter", key, objectId, parameter);
+        PostMessage(key, objectId);
+    }
+    void RemoveLocalMessages(uint32_t objectId) override { local.erase(objectId); }
+};
+
+// The running marketing actions, in order.
+class FakeMarketing : public MarketingLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    std::vector<GameObjectPtr> actions;
+    size_t GetCount() const override { return actions.size(); }
+    const GameObjectPtr& GetAction(size_t position) const override { return actions[position]; }
 };
 
 class FakeMarket : public MarketLink, FakeParkService
@@ -1296,6 +1374,7 @@ public:
     FakeCameraController cameraController{log};
     FakeMessageSystem messages{log};
     FakeMarket market{log};
+    FakeMarketing marketing{log};
     FakeGameLevel level{log};
     FakeObjectRating rating{log};
     FakeObjectRecords records{log};
@@ -1343,6 +1422,7 @@ public:
         services.cameraController = &cameraController;
         services.messages = &messages;
         services.market = &market;
+        services.marketing = &marketing;
         services.level = &level;
         services.rating = &rating;
         services.records = &records;

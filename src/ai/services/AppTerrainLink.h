@@ -1,9 +1,11 @@
 #pragma once
 // What park objects need of the game terrain: the heated, cooled and
 // highlighted cells follow heat radiators and cooling units as they are
-// placed, switched, moved or removed.
+// placed, switched, moved or removed, and visitors judge their surroundings.
 
+#include "ai/services/EnvironmentValues.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
 
 class AppTerrainLink
 {
@@ -14,4 +16,8 @@ public:
     // and shows its area. With allOthers the object itself is left out of the
     // sums, as when it goes away.
     virtual void UpdateInfluenceArea(GameObject& object, bool allOthers) = 0;
+    // The sums that values asks for over the cells within the radius around
+    // the object's TRANSLATION; false when the terrain cannot evaluate there.
+    virtual bool EvaluateEnvironment(GameObjectPtr object, float radius,
+                                     EnvironmentValues& values) = 0;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // What the lower layers need of the park's bank: staff salaries, bookings, the
-// blocked state of an account and the day's interest. The economy's EcoSimImpl implements it.
+// blocked state of an account, the day's interest, and the visitors'
+// admission and purchases. The economy's EcoSimImpl implements it.
 
 #include "core/Strings.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/NeedCode.h"
 
 #include <cstdint>
 
@@ -35,6 +37,23 @@ public:
     // MONEY goes down, the facility's INCOME and account go up. False refuses
     // the visitor.
     virtual bool PayFacilityFee(const GameObjectPtr& visitor, const GameObjectPtr& facility) = 0;
+    // Whether the entrance lets the visitors that a marketing action brings in:
+    // the "entrancefee" account is not blocked, the entrance is open and its
+    // fee is not judged too high (writeBlog notes that judgement in its blog).
+    virtual bool CanEnterPark(const GameObjectPtr& visitor, const GameObjectPtr& entrance,
+                              bool writeBlog) = 0;
+    // Books the entrance's FEE on "entrancefee" and adds it to its INCOME.
+    virtual bool PayEntranceFee(const GameObjectPtr& visitor, const GameObjectPtr& entrance) = 0;
+    // Whether the visitor may take the facility's item at the index for the
+    // need (0: any need).
+    virtual bool CanUseItem(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                            uint32_t item, NeedCode need) = 0;
+    // Whether the visitor can and will pay the item's fee.
+    virtual bool CanAffordItem(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                               uint32_t item, bool writeBlog) = 0;
+    // Books the purchase of the item; false when it is refused.
+    virtual bool BuyItem(const GameObjectPtr& visitor, const GameObjectPtr& facility,
+                         uint32_t item) = 0;
     // Every account's income and outgo to zero (a level is created or loaded).
     virtual void ResetAccounts() = 0;
 };

@@ -34,6 +34,7 @@ class LightSystemLink;
 class LocationServiceLocationManager;
 class LocationStatesLink;
 class MarketLink;
+class MarketingLink;
 class MessageSystemLink;
 class ObjectRatingLink;
 class LocationSection;
@@ -84,6 +85,7 @@ struct ParkServices
     StatisticLink* statistics = nullptr;
     MessageSystemLink* messages = nullptr;
     MarketLink* market = nullptr;
+    MarketingLink* marketing = nullptr;
     // Build mode
     BuildSystem* build = nullptr;
     TerraformSystem* terraform = nullptr;

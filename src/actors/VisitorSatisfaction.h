@@ -1,0 +1,43 @@
+#pragma once
+// A visitor's contentment: SATISFACTION is recomputed on every update of the
+// visitor controller as a product of penalty factors (needs, waiting,
+// adrenalin, diversity, surroundings, threat, disease) and recorded in
+// LISTSATISFACTION; the time ratios it uses; and the small steps that equip
+// umbrellas and carried items by the weather. Handles are taken by value; a
+// null handle changes nothing and reads as no shortfall.
+
+#include "objects/GameObjectPtr.h"
+#include "objects/NeedCode.h"
+
+#include <cstddef>
+
+// LISTSATISFACTION keeps the newest values only: leaving reads the last 20
+// and the guest book the newer half, so older ones serve nobody and the list
+// must not grow for the whole visit.
+inline constexpr size_t kSatisfactionHistorySize = 200;
+
+// The needs whose shortfall a visitor feels: those with a satisfaction value.
+bool IsSatisfactionNeed(NeedCode code);
+// The visitor's satisfaction value of the need; false when it has none.
+bool FindNeedValue(const GameObject& visitor, NeedCode code, float& value);
+
+// With threatened the visitor feels a threat near it (the visitor controller
+// knows). Without SATISFACTION nothing changes.
+void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened);
+// Opens the carried ROOFING item in heavy weather and closes it in fair weather.
+void UpdateUmbrella(GameObjectPtr visitor);
+// Equips the umbrella in heavy weather, else a carried decoration; unequips nothing.
+void UpdateCarriedItems(GameObjectPtr visitor);
+// The layered hold animation follows the item in the left hand.
+void UpdateHeldItemLayers(GameObjectPtr visitor);
+
+// VISITTIME over DURATIONVISIT (MAXDURATIONVISIT) game days, at most 1.
+float GetVisitProgress(GameObjectPtr visitor);
+float GetMaxVisitProgress(GameObjectPtr visitor);
+// 1 while not waiting mounted or seated; falls to 0 as MOVETIME reaches MAXWAITTIME.
+float GetWaitSatisfaction(GameObjectPtr visitor);
+float GetAdrenalinSatisfaction(GameObjectPtr visitor);
+// Heavy weather and no ROOFING item carried.
+bool IsSeekingShelter(GameObjectPtr visitor);
+// climb, play, ride, watch, stroke, shopping, info and entertainment.
+bool IsAttractionNeed(NeedCode code);
