@@ -354,9 +354,9 @@ AnimCode ActorController::GetCellNeedOffer(GameObjectPtr, const WayCell& cell, N
     return GetWayCellNeedOffer(cell, need, value);
 }
 
-bool ActorController::QueryObjectPair(GameObjectPtr, GameObjectPtr, int32_t, int32_t& out)
+bool ActorController::QueryObjectPair(GameObjectPtr, GameObjectPtr, AnimCode, float& value)
 {
-    out = 0;
+    value = 0.0f;
     return false;
 }
 
@@ -392,7 +392,7 @@ void ActorController::StartWalking(GameObjectPtr object, bool fast)
 
 void ActorController::ReportStatus(GameObjectPtr, int32_t) {}
 
-GameObjectPtr ActorController::FindObjectFor(GameObjectPtr, int32_t)
+GameObjectPtr ActorController::FindObjectFor(GameObjectPtr, AnimCode)
 {
     return GameObjectPtr();
 }

@@ -3,8 +3,14 @@
 #include "actors/ActorController.h"
 #include "actors/CellListController.h"
 #include "actors/DiseaseTable.h"
+#include "actors/GarbagemanAIController.h"
+#include "actors/GardenerAIController.h"
 #include "actors/InteractorListController.h"
 #include "actors/ItemTable.h"
+#include "actors/MechanicAIController.h"
+#include "actors/StaffAIController.h"
+#include "actors/StaffEnvironmentController.h"
+#include "actors/StaffHomeController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -56,18 +62,18 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"editmode", nullptr},
     {"emitter", nullptr},
     {"float", nullptr},
-    {"garbagemanai", nullptr},
-    {"gardenerai", nullptr},
+    {"garbagemanai", &MakeController<GarbagemanAIController>},
+    {"gardenerai", &MakeController<GardenerAIController>},
     {"interactorlist", &MakeController<InteractorListController>},
     {"lastwaycelllist", nullptr},
-    {"mechanicai", nullptr},
+    {"mechanicai", &MakeController<MechanicAIController>},
     {"mountedvehiclehome", nullptr},
     {"need", &MakeController<NeedController>},
     {"needposition", &MakeController<NeedPositionController>},
     {"mountedentertainer", nullptr},
-    {"staffai", nullptr},
-    {"staffenvironment", nullptr},
-    {"staffhome", nullptr},
+    {"staffai", &MakeController<StaffAIController>},
+    {"staffenvironment", &MakeController<StaffEnvironmentController>},
+    {"staffhome", &MakeController<StaffHomeController>},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
     {"visitorai", nullptr},

@@ -627,7 +627,20 @@ public:
     }
     IdList GetItemList(uint32_t ownerId) const override { return Listed(items, ownerId); }
     uint32_t CountItems(uint32_t, const WString&, const WString&) const override { return 0; }
-    uint32_t FindItem(uint32_t, const WString&, const WString&) const override { return 0; }
+    // The first listed item whose object has the record and folder names.
+    uint32_t FindItem(uint32_t ownerId, const WString& recordName,
+                      const WString& folderName) const override
+    {
+        for (const uint32_t id : Listed(items, ownerId))
+        {
+            const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
+            if (item && item->recordName == recordName && item->folderName == folderName)
+            {
+                return id;
+            }
+        }
+        return 0;
+    }
     uint32_t FindItemWithFlag(uint32_t, HashKey) const override { return 0; }
     bool IsEquipped(uint32_t ownerId, uint32_t itemId, uint32_t) const override
     {
