@@ -1,6 +1,7 @@
 #include "controllers/AppAI.h"
 
 #include "actors/ActorController.h"
+#include "actors/AvatarController.h"
 #include "actors/CellListController.h"
 #include "actors/DiseaseTable.h"
 #include "actors/GarbagemanAIController.h"
@@ -48,7 +49,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"actor", &MakeController<ActorController>},
     {"aircraft", nullptr},
     {"aircrafthome", nullptr},
-    {"avatar", nullptr},
+    {"avatar", &MakeController<AvatarController>},
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},

@@ -37,7 +37,7 @@ protected:
             o.AddVariable<bool>("staff", true);
         });
         // Flagged objects of the staff's jobs, usable from any side; each test adds
-    // the flags it needs.
+        // the flags it needs.
         Record(u"thing", [](GameObject& o) {
             o.AddVariable<bool>("active", true);
             o.AddVariable<bool>("interactoranydirection", true);

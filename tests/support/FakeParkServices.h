@@ -45,6 +45,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
+#include "ai/services/PortalLink.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
@@ -238,6 +239,14 @@ public:
         m_log.Add("UserManager::AddAnimal", ownerId, actorId, listFlag);
         return addAnimalResult;
     }
+    // The quest names that have quest files.
+    std::set<std::string> questFiles;
+    bool CreateQuest(const WString& questName) override
+    {
+        m_log.Add("UserManager::CreateQuest", questName);
+        const String narrow = WideToNarrow(questName);
+        return questFiles.contains(std::string(narrow.data(), narrow.size()));
+    }
     uint32_t userActorCount = 0;
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
                              HashKey flag) const override
@@ -245,6 +254,13 @@ public:
         m_log.Add("UserManager::CountUserActors", ownerId, recordName, folderName, flag);
         return userActorCount;
     }
+};
+
+class FakePortals : public PortalLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void UsePortal(GameObjectPtr portal) override { m_log.Add("Portal::UsePortal", portal); }
 };
 
 class FakeTargetStateListener : public TargetStateListener, FakeParkService
@@ -579,11 +595,26 @@ public:
     {
         m_log.Add("Notice::ShowNotice", notice.key);
         shown.push_back(notice);
+        showing = std::string(notice.key.data(), notice.key.size());
     }
     void AddNotice(const NoticeData& notice) override
     {
         m_log.Add("Notice::AddNotice", notice.key, notice.text);
         shown.push_back(notice);
+    }
+    // The key of the notice on show; empty while the pop-up is closed.
+    std::string showing;
+    bool IsShowing(std::string_view key) const override
+    {
+        return key.empty() ? !showing.empty() : showing == key;
+    }
+    void CloseNotice(std::string_view key) override
+    {
+        m_log.Add("Notice::CloseNotice", std::string(key));
+        if (showing == key)
+        {
+            showing.clear();
+        }
     }
 };
 
@@ -734,6 +765,29 @@ public:
     {
         const auto found = wayTypes.find(object.id);
         return found != wayTypes.end() && found->second == wayType;
+    }
+    // The waypoint each object stands at, by object id.
+    std::map<uint32_t, GameObjectPtr> currentWayPoints;
+    GameObjectPtr GetCurrentWayPoint(const GameObject& object) const override
+    {
+        const auto found = currentWayPoints.find(object.id);
+        return found == currentWayPoints.end() ? GameObjectPtr() : found->second;
+    }
+    int32_t GetWayPointIndex(const GameObject& waypoint) const override
+    {
+        for (const auto& [way, list] : waypoints)
+        {
+            const auto found = std::find(list.begin(), list.end(), waypoint.id);
+            if (found != list.end())
+            {
+                return static_cast<int32_t>(found - list.begin());
+            }
+        }
+        return -1;
+    }
+    void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) override
+    {
+        m_log.Add("WayManager::SetObjectWay", object, wayId, index);
     }
 };
 
@@ -1195,6 +1249,11 @@ public:
     }
     String currentLocation;
     String GetCurrentLocation() const override { return currentLocation; }
+    std::set<std::string> locations;
+    bool FindLocation(const String& name) const override
+    {
+        return locations.contains(std::string(name.data(), name.size()));
+    }
 };
 
 class FakeStatistic : public StatisticLink, FakeParkService
@@ -1350,6 +1409,7 @@ public:
     FakeLocationStates locationStates{log};
     FakeObjectSetManager objectSets{log};
     FakeUserManager users{log};
+    FakePortals portals{log};
     FakeTargetStateListener targetStateListener{log};
     FakeWaterQueries water{log};
     FakeActorActions actors{log};
@@ -1398,6 +1458,7 @@ public:
         services.locationStates = &locationStates;
         services.objectSets = &objectSets;
         services.users = &users;
+        services.portals = &portals;
         services.targetStateListener = &targetStateListener;
         services.water = &water;
         services.actors = &actors;

@@ -26,6 +26,9 @@ public:
     virtual void RemoveUserActor(uint32_t ownerId, uint32_t actorId) = 0;
     // Gives the animal to the active user; false past the user's animal limit.
     virtual bool AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag) = 0;
+    // Creates the quest of that name for the active user; false when the
+    // quest system has no quest file of the name.
+    virtual bool CreateQuest(const WString& questName) = 0;
     // The owner's user actors of the record and folder (empty names match
     // all) whose bool variable of the flag is true; kAnyFlag skips that test.
     static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);
