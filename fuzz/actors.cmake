@@ -5,3 +5,7 @@ tolvenar_add_fuzzer(actors_motion SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_motio
 # input (saves and peers set them).
 tolvenar_add_fuzzer(actors_needs SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_needs.cpp
     LIBS tolvenar_controllers)
+# Staff updates, work steps, reports and queries of a staff member whose work and skill lists,
+# state and jobs come from the input (saves and peers set them).
+tolvenar_add_fuzzer(actors_staff SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_staff.cpp
+    LIBS tolvenar_actors)

@@ -500,20 +500,6 @@ bool StaffAIController::DoWorkStep(GameObjectPtr, GameObjectPtr)
 
 void StaffAIController::EquipTool(GameObjectPtr, AnimCode) {}
 
-float StaffAIController::RememberedWorkValue(const GameObject& staff, uint32_t objectId)
-{
-    const auto* ids = staff.FindVariableQuiet<STDvector<uint32_t>>(LISTWORKACTOR);
-    const auto* values = staff.FindVariableQuiet<STDvector<float>>(LISTWORKACTORVALUE);
-    if (!ids || !values)
-    {
-        return 0.0f;
-    }
-    const auto found = std::find(ids->begin(), ids->end(), objectId);
-    const auto index = static_cast<size_t>(found - ids->begin());
-    // The value list comes from a save and may be shorter.
-    return found != ids->end() && index < values->size() ? (*values)[index] : 0.0f;
-}
-
 int32_t StaffAIController::CountSkillProgress(GameObjectPtr object)
 {
     const auto* progress =

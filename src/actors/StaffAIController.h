@@ -59,11 +59,6 @@ public:
     static int32_t CountSkillProgress(GameObjectPtr object);
     static int32_t GetSkillProgressSize(GameObjectPtr object);
 
-protected:
-    // The value the member's work list (LISTWORKACTOR) remembers for the
-    // object; 0 when it is not listed.
-    static float RememberedWorkValue(const GameObject& staff, uint32_t objectId);
-
 private:
     void UpdateStartState(const GameObjectPtr& object);
     void UpdateIdleState(const GameObjectPtr& object);

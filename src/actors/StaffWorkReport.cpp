@@ -2,6 +2,7 @@
 
 #include "actors/ActorController.h"
 #include "actors/ActorVariables.h"
+#include "actors/CandidateListKeys.h"
 #include "actors/LocalMessages.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/GameObjectManager.h"
@@ -72,13 +73,10 @@ private:
 bool RunPass(ActorController& controller, const GameObjectPtr& staff, const WorkReportPass& pass,
              WorkReport& report)
 {
-    // The offers below may change the member's lists: work on copies.
-    const auto ids = VariableOr<STDvector<uint32_t>>(*staff, LISTWORKACTOR, {});
-    const auto values = VariableOr<STDvector<float>>(*staff, LISTWORKACTORVALUE, {});
     int32_t neglected = 0;
-    for (size_t i = 0; i < ids.size(); ++i)
+    for (const WorkEntry& entry : GetWorkEntries(*staff))
     {
-        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(ids[i]);
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(entry.id);
         if (!object || !PassLooksAt(pass, *object))
         {
             continue;
@@ -94,7 +92,7 @@ bool RunPass(ActorController& controller, const GameObjectPtr& staff, const Work
             ++neglected;
         }
         // A remembered value of exactly 0 means the job cannot be reached.
-        if (report.NothingYet() && i < values.size() && values[i] == 0.0f)
+        if (report.NothingYet() && entry.remembered == 0.0f)
         {
             const bool container = pass.blockedContainer && FlagOf(*object, WASTECONTAINER);
             const WString name = VariableOr<WString>(*object, OBJECTNAME, WString());
@@ -107,6 +105,37 @@ bool RunPass(ActorController& controller, const GameObjectPtr& staff, const Work
     return neglected >= kNeglectedJobs && report.Add(pass.bad, nullptr);
 }
 } // namespace
+
+std::vector<WorkEntry> GetWorkEntries(const GameObject& staff)
+{
+    const std::array<CandidateListKeys, 2> lists = {
+        {{LISTWORKACTOR, LISTWORKACTORVALUE, LISTWORKACTORPOS},
+         {NeedCodes::ListKey[NEED_WORK], NeedCodes::ListValueKey[NEED_WORK],
+          NeedCodes::ListPosKey[NEED_WORK]}}};
+    std::vector<WorkEntry> entries;
+    for (const CandidateListKeys& keys : lists)
+    {
+        const auto* ids = staff.FindVariableQuiet<STDvector<uint32_t>>(keys.list);
+        const auto* values = staff.FindVariableQuiet<STDvector<float>>(keys.values);
+        for (size_t i = 0; ids && i < ids->size(); ++i)
+        {
+            entries.push_back({(*ids)[i], values && i < values->size() ? (*values)[i] : 0.0f});
+        }
+    }
+    return entries;
+}
+
+float RememberedWorkValue(const GameObject& staff, uint32_t objectId)
+{
+    for (const WorkEntry& entry : GetWorkEntries(staff))
+    {
+        if (entry.id == objectId)
+        {
+            return entry.remembered;
+        }
+    }
+    return 0.0f;
+}
 
 void ReportStaffWork(ActorController& controller, GameObjectPtr staff, int32_t messageCount,
                      std::span<const WorkReportPass> passes)

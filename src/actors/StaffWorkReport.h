@@ -11,8 +11,24 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class ActorController;
+class GameObject;
+
+// A listed job and the value remembered for it (0 when the value list is
+// shorter than the list).
+struct WorkEntry
+{
+    uint32_t id;
+    float remembered;
+};
+// A staff member's jobs sit in two lists of the need "work": the actors it
+// cares for in LISTWORKACTOR and the objects in the need's own list
+// ("listwork"). Both, actors first, each in list order.
+std::vector<WorkEntry> GetWorkEntries(const GameObject& staff);
+// The value remembered for the object; 0 when it is not listed.
+float RememberedWorkValue(const GameObject& staff, uint32_t objectId);
 
 // One pass over the member's work list.
 struct WorkReportPass
