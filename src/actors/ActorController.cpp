@@ -253,11 +253,16 @@ void ActorController::UpdateMovingState(const GameObjectPtr& object)
         }
         return;
     }
+    FollowTarget(object);
+}
+
+bool ActorController::FollowTarget(const GameObjectPtr& object)
+{
     if (!IsInteractorValid(object))
     {
         StopActor(object);
         SetTargetState(object, kDecideState);
-        return;
+        return true;
     }
     if (NeedsPathToTarget(object))
     {
@@ -266,12 +271,14 @@ void ActorController::UpdateMovingState(const GameObjectPtr& object)
             StopActor(object);
             SetTargetState(object, kDecideState);
         }
-        return;
+        return true;
     }
     if (HasArrived(object))
     {
         SetTargetState(object, FlagOf(*object, INDOOR) ? kInteractorState : kDecideState);
+        return true;
     }
+    return false;
 }
 
 void ActorController::UpdateDecayState(const GameObjectPtr& object)

@@ -161,6 +161,13 @@ public:
     // that name, else null.
     static ObjectInfluence* FindNavigator(const String& controllerName);
 
+protected:
+    // The walk to the target: a vanished interactor or an unplannable path
+    // stops the actor for a new decision, a missing path is planned, and an
+    // arrival ends the walk (indoors at the interactor). False while the actor
+    // simply walks on.
+    bool FollowTarget(const GameObjectPtr& object);
+
 private:
     // The update handlers of the base states that do more than answer.
     void UpdateDecideState(const GameObjectPtr& object);

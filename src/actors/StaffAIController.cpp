@@ -11,7 +11,6 @@
 #include "actors/StaffMoves.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"
-#include "actors/WalkingMoves.h"
 #include "actors/WorkArea.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -231,24 +230,8 @@ void StaffAIController::UpdateIndoorState(const GameObjectPtr& object)
 
 void StaffAIController::UpdateWalkingState(const GameObjectPtr& object)
 {
-    if (!IsInteractorValid(object))
+    if (FollowTarget(object))
     {
-        StopActor(object);
-        SetTargetState(object, kDecideState);
-        return;
-    }
-    if (NeedsPathToTarget(object))
-    {
-        if (!PlanPathToTarget(object))
-        {
-            StopActor(object);
-            SetTargetState(object, kDecideState);
-        }
-        return;
-    }
-    if (HasArrived(object))
-    {
-        SetTargetState(object, FlagOf(*object, INDOOR) ? kInteractorState : kDecideState);
         return;
     }
     // Between two animations on the ground the member checks its way on.
