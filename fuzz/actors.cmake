@@ -13,3 +13,7 @@ tolvenar_add_fuzzer(actors_visitors SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_vis
 # facility come from the input (saves and peers set them).
 tolvenar_add_fuzzer(actors_visitor_shop SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_visitor_shop.cpp
     LIBS tolvenar_controllers)
+# Staff updates, work steps, reports and queries of a staff member whose work and skill lists,
+# state and jobs come from the input (saves and peers set them).
+tolvenar_add_fuzzer(actors_staff SOURCES ${CMAKE_CURRENT_LIST_DIR}/actors_staff.cpp
+    LIBS tolvenar_actors)

@@ -253,11 +253,16 @@ void ActorController::UpdateMovingState(const GameObjectPtr& object)
         }
         return;
     }
+    FollowTarget(object);
+}
+
+bool ActorController::FollowTarget(const GameObjectPtr& object)
+{
     if (!IsInteractorValid(object))
     {
         StopActor(object);
         SetTargetState(object, kDecideState);
-        return;
+        return true;
     }
     if (NeedsPathToTarget(object))
     {
@@ -266,12 +271,14 @@ void ActorController::UpdateMovingState(const GameObjectPtr& object)
             StopActor(object);
             SetTargetState(object, kDecideState);
         }
-        return;
+        return true;
     }
     if (HasArrived(object))
     {
         SetTargetState(object, FlagOf(*object, INDOOR) ? kInteractorState : kDecideState);
+        return true;
     }
+    return false;
 }
 
 void ActorController::UpdateDecayState(const GameObjectPtr& object)
@@ -354,9 +361,9 @@ AnimCode ActorController::GetCellNeedOffer(GameObjectPtr, const WayCell& cell, N
     return GetWayCellNeedOffer(cell, need, value);
 }
 
-bool ActorController::QueryObjectPair(GameObjectPtr, GameObjectPtr, int32_t, int32_t& out)
+bool ActorController::QueryObjectPair(GameObjectPtr, GameObjectPtr, AnimCode, float& value)
 {
-    out = 0;
+    value = 0.0f;
     return false;
 }
 
@@ -392,7 +399,7 @@ void ActorController::StartWalking(GameObjectPtr object, bool fast)
 
 void ActorController::ReportStatus(GameObjectPtr, int32_t) {}
 
-GameObjectPtr ActorController::FindObjectFor(GameObjectPtr, int32_t)
+GameObjectPtr ActorController::FindObjectFor(GameObjectPtr, AnimCode)
 {
     return GameObjectPtr();
 }

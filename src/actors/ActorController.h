@@ -112,9 +112,10 @@ public:
     virtual AnimCode ChooseCellNeed(GameObjectPtr object, const WayCell& cell, float& value);
     virtual AnimCode GetCellNeedOffer(GameObjectPtr object, const WayCell& cell, NeedCode need,
                                       float& value);
-    // The base writes 0 into out and answers false.
-    virtual bool QueryObjectPair(GameObjectPtr object, GameObjectPtr other, int32_t word,
-                                 int32_t& out);
+    // The value the actor remembers for using the other object with the
+    // action; the base writes 0 and answers false.
+    virtual bool QueryObjectPair(GameObjectPtr object, GameObjectPtr other, AnimCode code,
+                                 float& value);
     // Walks the actor to the target for the action; false when no path was found.
     virtual bool GoToObject(GameObjectPtr object, GameObjectPtr target, AnimCode code);
     // Picks a pressing need and walks to what serves it; need holds the last
@@ -128,10 +129,12 @@ public:
     virtual bool UseInteractorIndoor(GameObjectPtr object, GameObjectPtr interactor);
     // Chooses the walk animation and the fly and dive modes.
     virtual void StartWalking(GameObjectPtr object, bool fast);
-    // The actor kinds report their status; the base does nothing.
-    virtual void ReportStatus(GameObjectPtr object, int32_t word);
-    // The base finds nothing.
-    virtual GameObjectPtr FindObjectFor(GameObjectPtr object, int32_t word);
+    // The actor kinds report their status, as the indication (message count
+    // 0) or as up to that many local messages; the base does nothing.
+    virtual void ReportStatus(GameObjectPtr object, int32_t messageCount);
+    // The actor of this controller to send to the target for the action; the
+    // base finds none.
+    virtual GameObjectPtr FindObjectFor(GameObjectPtr target, AnimCode code);
     // Both answer false in the base.
     virtual bool TestObjectPair(GameObjectPtr object, GameObjectPtr other);
     virtual bool CanJoinObject(GameObjectPtr object, GameObjectPtr other);
@@ -157,6 +160,13 @@ public:
     // The navigator of a controller name: the registered actor controller of
     // that name, else null.
     static ObjectInfluence* FindNavigator(const String& controllerName);
+
+protected:
+    // The walk to the target: a vanished interactor or an unplannable path
+    // stops the actor for a new decision, a missing path is planned, and an
+    // arrival ends the walk (indoors at the interactor). False while the actor
+    // simply walks on.
+    bool FollowTarget(const GameObjectPtr& object);
 
 private:
     // The update handlers of the base states that do more than answer.

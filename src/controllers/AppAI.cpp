@@ -1,10 +1,17 @@
 #include "controllers/AppAI.h"
 
 #include "actors/ActorController.h"
+#include "actors/AvatarController.h"
 #include "actors/CellListController.h"
 #include "actors/DiseaseTable.h"
+#include "actors/GarbagemanAIController.h"
+#include "actors/GardenerAIController.h"
 #include "actors/InteractorListController.h"
 #include "actors/ItemTable.h"
+#include "actors/MechanicAIController.h"
+#include "actors/StaffAIController.h"
+#include "actors/StaffEnvironmentController.h"
+#include "actors/StaffHomeController.h"
 #include "actors/VisitorAIController.h"
 #include "actors/VisitorEnvironmentController.h"
 #include "actors/VisitorHomeController.h"
@@ -69,7 +76,7 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"actor", &MakeController<ActorController>},
     {"aircraft", &MakeController<AircraftController>},
     {"aircrafthome", &MakeController<AircraftHomeController>},
-    {"avatar", nullptr},
+    {"avatar", &MakeController<AvatarController>},
     {"boatai", nullptr},
     {"boathome", nullptr},
     {"celllist", &MakeController<CellListController>},
@@ -83,18 +90,18 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"editmode", &MakeController<EditmodeController>},
     {"emitter", &MakeController<EmitterController>},
     {"float", &MakeController<FloatController>},
-    {"garbagemanai", nullptr},
-    {"gardenerai", nullptr},
+    {"garbagemanai", &MakeController<GarbagemanAIController>},
+    {"gardenerai", &MakeController<GardenerAIController>},
     {"interactorlist", &MakeController<InteractorListController>},
     {"lastwaycelllist", &MakeController<LastWayCellListController>},
-    {"mechanicai", nullptr},
+    {"mechanicai", &MakeController<MechanicAIController>},
     {"mountedvehiclehome", &MakeController<MountedVehicleHomeController>},
     {"need", &MakeController<NeedController>},
     {"needposition", &MakeController<NeedPositionController>},
     {"mountedentertainer", &MakeController<MountedEntertainerController>},
-    {"staffai", nullptr},
-    {"staffenvironment", nullptr},
-    {"staffhome", nullptr},
+    {"staffai", &MakeController<StaffAIController>},
+    {"staffenvironment", &MakeController<StaffEnvironmentController>},
+    {"staffhome", &MakeController<StaffHomeController>},
     {"syncanim", &MakeController<SyncAnimController>},
     {"velocityanim", &MakeController<VelocityAnimController>},
     {"visitorai", &MakeController<VisitorAIController>},

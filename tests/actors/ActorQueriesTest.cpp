@@ -205,6 +205,7 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
         bool IsInUserActorList(const GameObject&, uint32_t) const override { return false; }
         void RemoveUserActor(uint32_t, uint32_t) override {}
         bool AddAnimal(uint32_t, uint32_t, bool) override { return false; }
+        bool CreateQuest(const WString&) override { return false; }
         uint32_t CountUserActors(uint32_t, const WString&, const WString&, HashKey) const override
         {
             return 0;

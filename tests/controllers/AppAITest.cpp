@@ -124,10 +124,17 @@ TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
         EXPECT_EQ(controller->GetUpdatePass(),
                   std::string_view(kind.keyword) == "navigation" ? 1 : 0);
     }
+    // The AI callback, and the avatar's portal check every quarter second.
     const auto& callbacks = EVENTSYSTEM().GetCallbacks(evtTimer);
-    ASSERT_EQ(callbacks.size(), 1u);
-    const EventCallbackEntry& entry = callbacks.front();
-    EXPECT_EQ(entry.name, AppAI::kCallbackName);
+    ASSERT_EQ(callbacks.size(), 2u);
+    const auto named = [&callbacks](std::string_view name) {
+        return std::find_if(callbacks.begin(), callbacks.end(),
+                            [name](const EventCallbackEntry& e) { return e.name == name; });
+    };
+    ASSERT_NE(named("avatar"), callbacks.end());
+    EXPECT_EQ(named("avatar")->interval, 12u) << "0.25 s of 0.02 s ticks";
+    ASSERT_NE(named(AppAI::kCallbackName), callbacks.end());
+    const EventCallbackEntry& entry = *named(AppAI::kCallbackName);
     EXPECT_EQ(entry.key, 0);
     EXPECT_EQ(entry.modifierKey, 0);
     EXPECT_EQ(entry.interval, 1u);
@@ -139,10 +146,11 @@ TEST_F(AppAITest, InitializeRegistersTheBuiltKindsAndTheTimerCallback)
     APPAI().Initialize();
     EXPECT_EQ(log.console.size(), reports);
 
+    // The avatar's check goes with its controller, which the AI system holds.
     APPAI().Release();
     for (const EventCallbackEntry& left : EVENTSYSTEM().GetCallbacks(evtTimer))
     {
-        EXPECT_TRUE(left.removed);
+        EXPECT_EQ(left.removed, left.name == AppAI::kCallbackName) << left.name;
     }
 }
 

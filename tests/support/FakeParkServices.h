@@ -46,6 +46,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PlantSway.h"
+#include "ai/services/PortalLink.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/StatisticLink.h"
 #include "ai/services/TargetStateListener.h"
@@ -240,6 +241,14 @@ public:
         m_log.Add("UserManager::AddAnimal", ownerId, actorId, listFlag);
         return addAnimalResult;
     }
+    // The quest names that have quest files.
+    std::set<std::string> questFiles;
+    bool CreateQuest(const WString& questName) override
+    {
+        m_log.Add("UserManager::CreateQuest", questName);
+        const String narrow = WideToNarrow(questName);
+        return questFiles.contains(std::string(narrow.data(), narrow.size()));
+    }
     uint32_t userActorCount = 0;
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
                              HashKey flag) const override
@@ -251,6 +260,13 @@ public:
     uint32_t avatarAnimalCount = 0;
     uint32_t GetAnimalLimit() const override { return animalLimit; }
     uint32_t GetAvatarAnimalCount() const override { return avatarAnimalCount; }
+};
+
+class FakePortals : public PortalLink, FakeParkService
+{
+public:
+    using FakeParkService::FakeParkService;
+    void UsePortal(GameObjectPtr portal) override { m_log.Add("Portal::UsePortal", portal); }
 };
 
 class FakeTargetStateListener : public TargetStateListener, FakeParkService
@@ -600,11 +616,26 @@ public:
     {
         m_log.Add("Notice::ShowNotice", notice.key);
         shown.push_back(notice);
+        showing = std::string(notice.key.data(), notice.key.size());
     }
     void AddNotice(const NoticeData& notice) override
     {
         m_log.Add("Notice::AddNotice", notice.key, notice.text);
         shown.push_back(notice);
+    }
+    // The key of the notice on show; empty while the pop-up is closed.
+    std::string showing;
+    bool IsShowing(std::string_view key) const override
+    {
+        return key.empty() ? !showing.empty() : showing == key;
+    }
+    void CloseNotice(std::string_view key) override
+    {
+        m_log.Add("Notice::CloseNotice", std::string(key));
+        if (showing == key)
+        {
+            showing.clear();
+        }
     }
 };
 
@@ -669,21 +700,34 @@ public:
     {
         return canAdd;
     }
-    IdList GetItemList(uint32_t ownerId) const override { return Listed(items, ownerId); }
-    uint32_t CountItems(uint32_t, const WString&, const WString&) const override { return 0; }
-    uint32_t FindItem(uint32_t, const WString&, const WString&) const override { return 0; }
-    // The first listed item that is registered and carries the flag.
-    uint32_t FindItemWithFlag(uint32_t ownerId, HashKey key) const override
+    // The first listed, registered item of the owner that passes the test; 0 when none does.
+    template <typename Test> uint32_t FirstListed(uint32_t ownerId, Test test) const
     {
         for (const uint32_t id : Listed(items, ownerId))
         {
             const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
-            if (item && item->HasVariable<bool>(key))
+            if (item && test(*item))
             {
                 return id;
             }
         }
         return 0;
+    }
+    IdList GetItemList(uint32_t ownerId) const override { return Listed(items, ownerId); }
+    uint32_t CountItems(uint32_t, const WString&, const WString&) const override { return 0; }
+    // The first listed item whose object has the record and folder names.
+    uint32_t FindItem(uint32_t ownerId, const WString& recordName,
+                      const WString& folderName) const override
+    {
+        return FirstListed(ownerId, [&](const GameObject& item) {
+            return item.recordName == recordName && item.folderName == folderName;
+        });
+    }
+    // The first listed item that is registered and carries the flag.
+    uint32_t FindItemWithFlag(uint32_t ownerId, HashKey key) const override
+    {
+        return FirstListed(ownerId,
+                           [key](const GameObject& item) { return item.HasVariable<bool>(key); });
     }
     bool IsEquipped(uint32_t ownerId, uint32_t itemId, uint32_t) const override
     {
@@ -777,6 +821,29 @@ public:
     {
         const auto found = wayTypes.find(object.id);
         return found != wayTypes.end() && found->second == wayType;
+    }
+    // The waypoint each object stands at, by object id.
+    std::map<uint32_t, GameObjectPtr> currentWayPoints;
+    GameObjectPtr GetCurrentWayPoint(const GameObject& object) const override
+    {
+        const auto found = currentWayPoints.find(object.id);
+        return found == currentWayPoints.end() ? GameObjectPtr() : found->second;
+    }
+    int32_t GetWayPointIndex(const GameObject& waypoint) const override
+    {
+        for (const auto& [way, list] : waypoints)
+        {
+            const auto found = std::find(list.begin(), list.end(), waypoint.id);
+            if (found != list.end())
+            {
+                return static_cast<int32_t>(found - list.begin());
+            }
+        }
+        return -1;
+    }
+    void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) override
+    {
+        m_log.Add("WayManager::SetObjectWay", object, wayId, index);
     }
 };
 
@@ -1246,6 +1313,11 @@ public:
     }
     String currentLocation;
     String GetCurrentLocation() const override { return currentLocation; }
+    std::set<std::string> locations;
+    bool FindLocation(const String& name) const override
+    {
+        return locations.contains(std::string(name.data(), name.size()));
+    }
 };
 
 class FakeStatistic : public StatisticLink, FakeParkService
@@ -1431,6 +1503,7 @@ public:
     FakeLocationStates locationStates{log};
     FakeObjectSetManager objectSets{log};
     FakeUserManager users{log};
+    FakePortals portals{log};
     FakeTargetStateListener targetStateListener{log};
     FakeWaterQueries water{log};
     FakeActorActions actors{log};
@@ -1480,6 +1553,7 @@ public:
         services.locationStates = &locationStates;
         services.objectSets = &objectSets;
         services.users = &users;
+        services.portals = &portals;
         services.targetStateListener = &targetStateListener;
         services.water = &water;
         services.actors = &actors;

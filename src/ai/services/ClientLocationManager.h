@@ -20,4 +20,6 @@ public:
                                       uint8_t flag) = 0;
     // The name of the client's current location.
     virtual String GetCurrentLocation() const = 0;
+    // Whether the location list the client received holds the name.
+    virtual bool FindLocation(const String& name) const = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A notice posted to the notice pop-up: its key in "notice.ini" and in the
-// text section "message", its text and two further texts the pop-up fills.
+// text section "message", its text, two further texts the pop-up fills and
+// the parameter that fills the placeholder of its text.
 
 #include "core/Strings.h"
 
@@ -15,4 +16,5 @@ struct NoticeData
     WString text;
     WString caption;
     WString icon;
+    WString parameter;
 };

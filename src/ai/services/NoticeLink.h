@@ -1,6 +1,8 @@
 #pragma once
 // The notice pop-up of the front end, as the park posts to it.
 
+#include <string_view>
+
 struct NoticeData;
 
 class NoticeLink
@@ -12,4 +14,9 @@ public:
     virtual void ShowNotice(const NoticeData& notice) = 0;
     // Queues a notice whose text is already filled.
     virtual void AddNotice(const NoticeData& notice) = 0;
+    // Whether the pop-up shows the notice of the key; with an empty key,
+    // whether it shows any notice.
+    virtual bool IsShowing(std::string_view key) const = 0;
+    // Closes the pop-up when it shows the notice of the key.
+    virtual void CloseNotice(std::string_view key) = 0;
 };

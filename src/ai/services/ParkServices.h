@@ -44,6 +44,7 @@ class NoticeLink;
 class ObjectRecordLink;
 class ObjectSetManagerLink;
 class ObjectSync;
+class PortalLink;
 class PlantSway;
 class QuestSystemLink;
 class StatisticLink;
@@ -69,6 +70,7 @@ struct ParkServices
     LevelSettingsLink* levelSettings = nullptr;
     GameLevelLink* level = nullptr;
     ObjectRecordLink* records = nullptr;
+    PortalLink* portals = nullptr;
     // Actor AI
     ActorActions* actors = nullptr;
     // Park object data

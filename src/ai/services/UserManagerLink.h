@@ -30,6 +30,9 @@ public:
     virtual uint32_t GetAnimalLimit() const = 0;
     // The number of animals of the active user's avatar.
     virtual uint32_t GetAvatarAnimalCount() const = 0;
+    // Creates the quest of that name for the active user; false when the
+    // quest system has no quest file of the name.
+    virtual bool CreateQuest(const WString& questName) = 0;
     // The owner's user actors of the record and folder (empty names match
     // all) whose bool variable of the flag is true; kAnyFlag skips that test.
     static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);

@@ -1,6 +1,6 @@
 #pragma once
-// What park objects need of the way manager: the waypoints of ways and the
-// bookkeeping of waypoints that go away.
+// What park objects need of the way manager: the waypoints of ways, the
+// bookkeeping of waypoints that go away and the way an object follows.
 
 #include "objects/GameObjectPtr.h"
 
@@ -21,4 +21,11 @@ public:
     // The way named by the object's WAYID, or null.
     virtual GameObjectPtr GetWayOf(const GameObject& object) const = 0;
     virtual bool IsWayOfType(const GameObject& object, int32_t wayType) const = 0;
+    // The waypoint at the object's waypoint index on its current way, or null.
+    virtual GameObjectPtr GetCurrentWayPoint(const GameObject& object) const = 0;
+    // The waypoint's index in its parent way's list of waypoints; -1 when
+    // it is not listed there.
+    virtual int32_t GetWayPointIndex(const GameObject& waypoint) const = 0;
+    // Puts the object on the way at the index (its previous index one less).
+    virtual void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) = 0;
 };

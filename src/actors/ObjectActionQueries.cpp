@@ -1,0 +1,54 @@
+#include "actors/ObjectActionQueries.h"
+
+#include "actors/ActorController.h"
+#include "actors/ActorVariables.h"
+#include "actors/TransformHelpers.h"
+#include "ai/AISystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "objects/HashKeyCache.h"
+#include "objects/Keywords.h"
+#include "objects/MathConstants.h"
+
+namespace {
+constexpr float kRayStepDegrees = 10.0f;
+} // namespace
+
+GameObjectPtr FindObjectAhead(GameObjectPtr actor, float distance, float size, int32_t raysPerSide,
+                              bool full, const String& kindFilter)
+{
+    if (!actor)
+    {
+        return {};
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    const cPosition start = VariableOr<cPosition>(*actor, POSITION, cPosition{});
+    const float heading = PointOf(*actor, ROTATION).z;
+    const String type = VariableOr<String>(*actor, COLLISIONTYPE, String());
+    const std::string_view kind(type.data(), type.size());
+    const HashKey filter = kindFilter.empty() ? HashKey{} : HashKeyCache::LookupOrAdd(kindFilter);
+    for (int32_t ray = 0; ray <= 2 * raysPerSide; ++ray)
+    {
+        // 0, +1, -1, +2, -2, ...: the nearer directions first.
+        const int32_t step = ray % 2 == 1 ? (ray + 1) / 2 : -(ray / 2);
+        float angle = heading + static_cast<float>(step) * kRayStepDegrees * DegToRad;
+        WrapAngle(angle);
+        const cPosition target = collision.PositionAtDistance(start, angle, distance);
+        GameObjectPtr hit = collision.FirstColliderTowards(kind, actor, target, size, full);
+        if (hit && (kindFilter.empty() || FlagOf(*hit, filter)))
+        {
+            return hit;
+        }
+    }
+    return {};
+}
+
+bool SendToObject(GameObjectPtr actor, GameObjectPtr target, AnimCode code)
+{
+    if (!actor)
+    {
+        return false;
+    }
+    auto* controller =
+        dynamic_cast<ActorController*>(AISYSTEM().GetController(actor->controllerName));
+    return controller && controller->GoToObject(std::move(actor), std::move(target), code);
+}

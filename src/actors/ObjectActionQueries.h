@@ -1,0 +1,20 @@
+#pragma once
+// The object actions of the player that the actor AI itself carries out:
+// finding the object ahead of an actor and sending an actor to an object
+// through its own controller. Handles are taken by value.
+
+#include "core/Strings.h"
+#include "objects/AnimCode.h"
+#include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+
+// The first object the actor's agent meets on rays of the given length from
+// its POSITION: straight ahead first, then by turns left and right in steps
+// of 10 degrees up to raysPerSide steps on each side. size is the width of
+// the swept shape, full selects the full collision context set, and a
+// non-empty kindFilter names the flag the object must carry.
+GameObjectPtr FindObjectAhead(GameObjectPtr actor, float distance, float size, int32_t raysPerSide,
+                              bool full, const String& kindFilter);
+// The GoToObject of the actor's controller; false when it has none.
+bool SendToObject(GameObjectPtr actor, GameObjectPtr target, AnimCode code);
