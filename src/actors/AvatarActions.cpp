@@ -25,7 +25,7 @@
 #include "ai/services/PortalLink.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/UserManagerLink.h"
-#include "ai/services/WayManager.h"
+#include "ai/services/WayManagerLink.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"

@@ -11,6 +11,7 @@
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
+#include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -77,6 +78,21 @@ public:
     }
     GameObjectPtr GetWayOf(const GameObject& object) const override;
     bool IsWayOfType(const GameObject& object, int32_t wayType) const override;
+    // The link's names for the actor's current waypoint, a waypoint's index
+    // (-1 when unlisted) and starting an object on a way.
+    GameObjectPtr GetCurrentWayPoint(const GameObject& object) const override
+    {
+        return GetActorCurrentWaypoint(GAMEOBJECTMANAGER().FindObject(object.id));
+    }
+    int32_t GetWayPointIndex(const GameObject& waypoint) const override
+    {
+        const uint16_t index = GetWaypointIndex(waypoint.id);
+        return index == kNoIndex ? -1 : index;
+    }
+    void SetObjectWay(GameObject& object, uint32_t wayId, int32_t index) override
+    {
+        StartWay(static_cast<uint16_t>(index), wayId, GAMEOBJECTMANAGER().FindObject(object.id));
+    }
 
 private:
     // The way object of the id, null when the id names no way.

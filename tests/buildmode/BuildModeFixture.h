@@ -55,6 +55,7 @@ public:
     int64_t GetDeposit() const override { return deposit; }
     float GetInterestRate() const override { return 0.0f; }
     bool PayFacilityFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
+    bool PayEntranceFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
     void ResetAccounts() override {}
 };
 
