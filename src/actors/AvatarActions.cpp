@@ -561,7 +561,7 @@ void UpdateAvatarWayGuide(GameObjectPtr avatar)
     {
         return;
     }
-    WayManager* ways = LinkOrReport(PARKSERVICES().ways, "way manager");
+    WayManagerLink* ways = LinkOrReport(PARKSERVICES().ways, "way manager");
     if (!ways)
     {
         return;

@@ -56,6 +56,24 @@ public:
     float GetInterestRate() const override { return 0.0f; }
     bool PayFacilityFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
     bool PayEntranceFee(const GameObjectPtr&, const GameObjectPtr&) override { return false; }
+    bool IsAttractiveEnough(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return true;
+    }
+    bool CanVisitFacility(const GameObjectPtr&, const GameObjectPtr&, NeedCode, bool) override
+    {
+        return true;
+    }
+    bool CanEnterPark(const GameObjectPtr&, const GameObjectPtr&, bool) override { return true; }
+    bool CanUseItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t, NeedCode) override
+    {
+        return true;
+    }
+    bool CanAffordItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t, bool) override
+    {
+        return true;
+    }
+    bool BuyItem(const GameObjectPtr&, const GameObjectPtr&, uint32_t) override { return false; }
     void ResetAccounts() override {}
 };
 
