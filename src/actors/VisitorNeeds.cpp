@@ -152,7 +152,8 @@ bool WalkToListedOffer(VisitorAIController& controller, const GameObjectPtr& vis
         GameObjectPtr object =
             list.ValueAt(index) > 0.0f ? GAMEOBJECTMANAGER().FindObject(list.At(index)) : nullptr;
         if (object && OffersNeed(controller, visitor, object, need) &&
-            controller.IsNearObject(visitor, object) && MoveToInteractor(visitor, object, ANIM_NONE))
+            controller.IsNearObject(visitor, object) &&
+            MoveToInteractor(visitor, object, ANIM_NONE))
         {
             return true;
         }

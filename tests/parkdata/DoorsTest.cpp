@@ -152,7 +152,8 @@ TEST_F(DoorsTest, ADoorWithoutAPlaceIsTakenBackWithoutASale)
     ASSERT_EQ(doors.size(), 1u);
     const uint32_t dropped = shack->id + 2;
     EXPECT_FALSE(Find(dropped));
-    EXPECT_TRUE(m_fakes.log.Has("UndoSystem::AddRemovedObject " + std::to_string(dropped) + " false"));
+    EXPECT_TRUE(
+        m_fakes.log.Has("UndoSystem::AddRemovedObject " + std::to_string(dropped) + " false"));
     EXPECT_TRUE(m_fakes.log.Starting("EcoSim::Book").empty());
     EXPECT_TRUE(m_fakes.log.Starting("AudioSystem::PlayOneShotSound").empty());
 }
