@@ -1,5 +1,6 @@
 #include "quest/ObjectSetParameter.h"
 
+#include "controllers/VisitorDiseaseController.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -112,6 +113,10 @@ void ObjectSetParameter::AfterSetting(GameObject& object)
         {
             panels->EnsureRadarMap();
         }
+    }
+    else if (m_ulParameterHashKey == DISEASE)
+    {
+        PostDiseaseMessage(&object);
     }
     else if (m_ulParameterHashKey == OBJECTNAME)
     {

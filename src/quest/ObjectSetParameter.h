@@ -22,7 +22,8 @@ public:
 private:
     STDvector<uint32_t> SelectTargets() const;
     // The effects of the variables the game watches: the radar map for quest
-    // highlights, the localised name for OBJECTNAME.
+    // highlights, the player's message for a disease, the localised name for
+    // OBJECTNAME.
     void AfterSetting(GameObject& object);
 
     HashKey m_ulParameterHashKey = 0;

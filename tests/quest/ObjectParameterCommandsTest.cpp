@@ -105,6 +105,19 @@ TEST_F(ObjectParameterCommandsTest, ALocalisedNameStaysTheValueAndAHighlightMake
     EXPECT_EQ(panels.radarMaps, 2);
 }
 
+TEST_F(ObjectParameterCommandsTest, ADiseaseSetByAQuestIsAnnounced)
+{
+    const GameObjectPtr lion = Lion(1, u"m", "big");
+    Put<String>(*lion, "disease", "");
+    auto infect = LoadCommand<ObjectSetParameter>(
+        "<objectmarker.st>m</objectmarker.st><hashkey.st>disease</hashkey.st>"
+        "<datatype.st>string</datatype.st><value.st>flu</value.st>");
+    ASSERT_NE(infect, nullptr);
+    EXPECT_TRUE(infect->Execute());
+    EXPECT_EQ(lion->GetVariable<String>(DISEASE), "flu");
+    EXPECT_FALSE(services.log.Starting("MessageSystem::PostMessageWithTwoParameters").empty());
+}
+
 TEST_F(ObjectParameterCommandsTest, OperationRefusesUnknownDatatypesAndOperators)
 {
     const GameObjectPtr lion = Lion(1, u"m", "big");
