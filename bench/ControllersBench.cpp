@@ -6,15 +6,12 @@
 // budget is 10,000 actors in one 0.02 s tick on one core. The actor variant
 // runs animals of the actor kind with needs, candidate lists and need places
 // instead, and the visitor variant visitors of the visitor controller.
+#include "RoundTimes.h"
 #include "SoakPark.h"
 #include "SoakVisitors.h"
 #include "ai/collision/CollisionSystemImpl.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 namespace {
 void AIStepOfWalkers(benchmark::State& state)
@@ -40,22 +37,9 @@ void AIStepOfWalkers(benchmark::State& state)
     park.Run(20);
     const int64_t plansBefore = park.TargetsChosen();
     const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
-    std::vector<double> stepMs;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        park.Run(1);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        stepMs.push_back(spent.count() / settings.speed);
-    }
-    std::sort(stepMs.begin(), stepMs.end());
-    const auto at = [&](double quantile) {
-        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
-    };
+    TimeRounds(
+        state, settings.speed, [&park] { park.Run(1); }, "ms/step");
     const double steps = static_cast<double>(state.iterations()) * settings.speed;
-    state.counters["ms/step p50"] = at(0.5);
-    state.counters["ms/step p99"] = at(0.99);
     state.counters["plans/step"] = static_cast<double>(park.TargetsChosen() - plansBefore) / steps;
     state.counters["searches/step"] =
         static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) / steps;
@@ -70,21 +54,8 @@ BENCHMARK(AIStepOfWalkers)
 void TimeAISteps(benchmark::State& state, SoakPark& park)
 {
     const int64_t searchesBefore = COLLISIONSYSTEM().GetPathSearchCount();
-    std::vector<double> stepMs;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        park.Run(1);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        stepMs.push_back(spent.count());
-    }
-    std::sort(stepMs.begin(), stepMs.end());
-    const auto at = [&](double quantile) {
-        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
-    };
-    state.counters["ms/step p50"] = at(0.5);
-    state.counters["ms/step p99"] = at(0.99);
+    TimeRounds(
+        state, 1.0, [&park] { park.Run(1); }, "ms/step");
     state.counters["path searches/step"] =
         static_cast<double>(COLLISIONSYSTEM().GetPathSearchCount() - searchesBefore) /
         static_cast<double>(state.iterations());

@@ -4,13 +4,10 @@
 // terrain. Reports the milliseconds of one AI step (median and 99th
 // percentile over the measured frames) at speed 1 (one step a frame) and 4,
 // against the 20 ms of one step.
+#include "RoundTimes.h"
 #include "SoakFacilities.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 namespace {
 void AIStepOfFacilities(benchmark::State& state)
@@ -37,21 +34,8 @@ void AIStepOfFacilities(benchmark::State& state)
         return;
     }
     soak.Run(20);
-    std::vector<double> stepMs;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        soak.Run(1);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        stepMs.push_back(spent.count() / settings.speed);
-    }
-    std::sort(stepMs.begin(), stepMs.end());
-    const auto at = [&](double quantile) {
-        return stepMs[static_cast<size_t>(quantile * static_cast<double>(stepMs.size() - 1))];
-    };
-    state.counters["ms/step p50"] = at(0.5);
-    state.counters["ms/step p99"] = at(0.99);
+    TimeRounds(
+        state, settings.speed, [&soak] { soak.Run(1); }, "ms/step");
 }
 BENCHMARK(AIStepOfFacilities)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(100);
 } // namespace

@@ -10,10 +10,10 @@
 #include "ai/services/ParkServices.h"
 #include "support/FakeParkServices.h"
 
+#include "RoundTimes.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -67,26 +67,6 @@ private:
     FakeInventory m_inventory{m_log};
     std::vector<uint32_t> m_stations;
 };
-
-// Times each round of the loop, then reports its median and 99th percentile.
-template <typename Round> void TimeRounds(benchmark::State& state, double divisor, Round round)
-{
-    std::vector<double> ms;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        round();
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        ms.push_back(spent.count() / divisor);
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double quantile) {
-        return ms[static_cast<size_t>(quantile * static_cast<double>(ms.size() - 1))];
-    };
-    state.counters["ms p50"] = at(0.5);
-    state.counters["ms p99"] = at(0.99);
-}
 
 bool RidesReady(benchmark::State& state)
 {
