@@ -1,4 +1,5 @@
 #include "controllers/DoorController.h"
+#include "controllers/PassageFrame.h"
 
 #include "actors/ActorVariables.h"
 #include "actors/Interactors.h"
@@ -8,17 +9,13 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "core/KeyNames.h"
-#include "engine/main/math/NiRotMatrix.h"
-#include "engine/main/math/TORctMat.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-const String kDoorNode("door");
 
 GameObjectPtr FindLinkedWithFlag(GameObjectPtr object, HashKey flag)
 {
@@ -33,47 +30,6 @@ bool IsOpenFor(const GameObject& door, const GameObject& actor)
                const bool* flag = actor.FindVariableQuiet<bool>(HashKeyCache::LookupOrAdd(name));
                return flag && *flag;
            });
-}
-
-// The door's passage: its frame centre, heading and half sizes.
-struct DoorFrame
-{
-    NiPoint3 centre;
-    float heading = 0.0f;
-    NiPoint3 half;
-};
-
-DoorFrame FrameOf(GameObjectPtr door)
-{
-    DoorFrame frame{PointOf(*door, TRANSLATION), PointOf(*door, ROTATION).z,
-                    PointOf(*door, DIMENSION)};
-    NiPoint3 angles;
-    if (FindNodePlacement(kDoorNode, door, frame.centre, angles))
-    {
-        frame.heading = angles.z;
-        WrapAngle(frame.heading);
-    }
-    else if (const GameObjectPtr leaf = FindLinkedWithFlag(door, DOOR))
-    {
-        frame.centre = PointOf(*leaf, TRANSLATION);
-        frame.half = PointOf(*leaf, DIMENSION);
-    }
-    frame.half.x += 50.0f;
-    frame.half.y += 50.0f;
-    if (const NiPoint3* rect = door->FindVariableQuiet<NiPoint3>(DOORRECTDIMENSION))
-    {
-        frame.half = *rect;
-    }
-    return frame;
-}
-
-// A turn about z such that PointTimesMatrix takes a world offset into the
-// frame whose x axis is the heading's facing (cos a, -sin a).
-NiRotMatrix HeadingMatrix(float heading)
-{
-    const float c = std::cos(heading);
-    const float s = std::sin(heading);
-    return NiRotMatrix(c, s, 0.0f, -s, c, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
 bool IsAnimatedByTime(const GameObject& object)
@@ -116,13 +72,7 @@ void DoorController::Update(GameObjectPtr door)
     const int32_t* maxCount = door->FindVariableQuiet<int32_t>(MAXINTERACTORCOUNT);
     const bool full = maxCount && VariableOr<int32_t>(*door, INTERACTORCOUNT, 0) >= *maxCount;
 
-    const DoorFrame frame = FrameOf(door);
-    TORctMat passage;
-    passage.m_fCenterX = frame.centre.x;
-    passage.m_fCenterY = frame.centre.y;
-    passage.m_fHalfWidth = frame.half.x;
-    passage.m_fHalfHeight = frame.half.y;
-    const NiRotMatrix turn = HeadingMatrix(frame.heading);
+    const PassageFrame frame = PassageFrameOf(door);
 
     std::set<int32_t> candidates;
     CollectObjectsInBox(door, frame.half * 3.0f, NiPoint3(0.0f, 0.0f, 0.0f), candidates, true,
@@ -138,10 +88,7 @@ void DoorController::Update(GameObjectPtr door)
         {
             continue;
         }
-        const NiPoint3 at = PointOf(*actor, TRANSLATION);
-        const float height = PointOf(*actor, DIMENSION).z;
-        if (!passage.ContainsRotated(at, turn) || at.z + 2.0f * height < frame.centre.z ||
-            frame.centre.z + 2.0f * frame.half.z <= at.z)
+        if (!frame.Admits(*actor))
         {
             continue;
         }
