@@ -2,7 +2,6 @@
 
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
-#include "actors/AttachmentCast.h"
 #include "actors/ObjectEvaluations.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TransformHelpers.h"
@@ -18,6 +17,7 @@
 #include "core/MTRand.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "objects/AttachmentCast.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -55,7 +55,8 @@ WeatherItems SortWeatherItems(const GameObject& visitor)
     }
     for (const String& item : *items)
     {
-        if (table->IsVisitorItem(item) && !AcceptsAttachment(visitor, table->GetTextOrEmpty(item)))
+        if (table->IsVisitorItem(item) &&
+            !AcceptsAttachment(visitor, WideToNarrow(table->GetTextOrEmpty(item))))
         {
             continue;
         }

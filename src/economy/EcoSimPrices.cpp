@@ -10,9 +10,9 @@
 #include "ai/services/StatisticLink.h"
 #include "ai/services/VisitorItemsLink.h"
 #include "core/LanguageImpl.h"
-#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "economy/MissingLink.h"
+#include "objects/AttachmentCast.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -62,35 +62,6 @@ bool PriceServesNeed(const GameObject& facility, NeedCode need)
 template <typename T> bool PriceContains(const STDvector<T>* list, const T& value)
 {
     return list && std::find(list->begin(), list->end(), value) != list->end();
-}
-
-// The lower-cased base name of a cast or record path.
-String PriceCastBase(std::u16string_view path)
-{
-    WString base;
-    GetFileBaseName(base, path, true);
-    return WideToNarrow(base);
-}
-
-// Whether an item record is made for the target's cast: its name begins with
-// one of the target's cast references, or its cast's base name, and "_".
-bool PriceMatchesTargetCast(const String& item, const GameObject& target)
-{
-    if (item.empty())
-    {
-        return false;
-    }
-    const auto startsWith = [&item](const String& prefix) {
-        return item.size() > prefix.size() && item.compare(0, prefix.size(), prefix) == 0 &&
-               item[prefix.size()] == '_';
-    };
-    if (const auto* references = PriceFind<STDvector<String>>(target, ATTACHMENTCASTREFERENCE))
-    {
-        return std::any_of(references->begin(), references->end(), startsWith);
-    }
-    const String* cast = PriceFind<String>(target, CAST);
-    return startsWith(cast && !cast->empty() ? PriceCastBase(NarrowToWide(*cast))
-                                             : PriceCastBase(target.recordName));
 }
 
 // The item at index i of the facility's PROVIDEITEMLIST; null past its end.
@@ -350,7 +321,7 @@ bool EcoSimImpl::CanUseItem(const GameObjectPtr& visitor, const GameObjectPtr& f
     {
         return false;
     }
-    if (items->IsVisitorItem(*name) && !PriceMatchesTargetCast(*name, *visitor))
+    if (items->IsVisitorItem(*name) && !AcceptsAttachment(*visitor, *name))
     {
         return false;
     }

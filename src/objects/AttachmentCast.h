@@ -4,7 +4,8 @@
 // or else with the base name of its CAST (of its record name without one),
 // followed by "_".
 
-#include "core/Strings.h"
 #include "objects/GameObject.h"
 
-bool AcceptsAttachment(const GameObject& object, const WString& attachment);
+#include <string_view>
+
+bool AcceptsAttachment(const GameObject& object, std::string_view attachment);

@@ -1,4 +1,4 @@
-#include "actors/AttachmentCast.h"
+#include "objects/AttachmentCast.h"
 
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
@@ -15,10 +15,9 @@ String CastBaseName(std::u16string_view path)
 }
 } // namespace
 
-bool AcceptsAttachment(const GameObject& object, const WString& attachment)
+bool AcceptsAttachment(const GameObject& object, std::string_view name)
 {
-    const String name = WideToNarrow(attachment);
-    const auto startsWith = [&name](const String& prefix) {
+    const auto startsWith = [name](const String& prefix) {
         return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
                name[prefix.size()] == '_';
     };
