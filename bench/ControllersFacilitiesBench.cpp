@@ -1,9 +1,9 @@
 // One AI step of the soak park with its facilities: 100 doors on the way
 // cross that 200 walkers pass, 1,000 plants drawing water and 50 permanent
-// emitters, plus an aircraft home with two aircraft, on a 129 x 129-vertex
-// terrain. Reports the milliseconds of one AI step (median and 99th
-// percentile over the measured frames) at speed 1 (one step a frame) and 4,
-// against the 20 ms of one step.
+// emitters, plus an aircraft home with two aircraft and a dock with two
+// boats on the pond, on a 129 x 129-vertex terrain. Reports the milliseconds of one AI step (median
+// and 99th percentile over the measured frames) at speed 1 (one step a frame) and 4, against the 20
+// ms of one step.
 #include "RoundTimes.h"
 #include "SoakFacilities.h"
 

@@ -167,13 +167,15 @@ protected:
     // arrival ends the walk (indoors at the interactor). False while the actor
     // simply walks on.
     bool FollowTarget(const GameObjectPtr& object);
+    // DECAY grows by DECAYSPEED per game day up to MAXDECAY (1 when missing);
+    // reaching it removes the object from the park.
+    void UpdateDecayState(const GameObjectPtr& object);
 
 private:
     // The update handlers of the base states that do more than answer.
     void UpdateDecideState(const GameObjectPtr& object);
     void UpdateInteractorState(const GameObjectPtr& object);
     void UpdateMovingState(const GameObjectPtr& object);
-    void UpdateDecayState(const GameObjectPtr& object);
 
     MessageList m_delayedMessages;
 };

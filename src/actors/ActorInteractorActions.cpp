@@ -297,27 +297,6 @@ void ArriveOutdoor(const GameObjectPtr& actor, const GameObjectPtr& interactor)
     StopActor(actor);
 }
 
-void StartSwimming(const GameObjectPtr& actor, const GameObjectPtr& interactor)
-{
-    if (!COLLISIONSYSTEM().IsInWater(actor))
-    {
-        StopActor(actor);
-        StateMachine::SetTargetState(actor, ActorController::kDecideState);
-        return;
-    }
-    if (interactor && interactor->GetFlag(CELLWATER))
-    {
-        MTRand& random = MTRAND();
-        auto radius = static_cast<float>(random.NextRealBetween(kMaxSwimRadius, kMinSwimRadius));
-        if (random.NextUpTo(1) == 0)
-        {
-            radius = -radius;
-        }
-        MoveOnCurve(actor, radius, ANIM_SWIM, GameObjectPtr(), 0);
-    }
-    StateMachine::SetTargetState(actor, ActorController::kActingState);
-}
-
 void Attack(const GameObjectPtr& actor, const GameObjectPtr& victim)
 {
     if (!victim || !(victim->GetFlag(ANIMAL) || victim->GetFlag(VISITOR)) ||
@@ -402,6 +381,27 @@ private:
 };
 } // namespace
 
+void StartActorSwimming(const GameObjectPtr& actor, const GameObjectPtr& interactor)
+{
+    if (!COLLISIONSYSTEM().IsInWater(actor))
+    {
+        StopActor(actor);
+        StateMachine::SetTargetState(actor, ActorController::kDecideState);
+        return;
+    }
+    if (interactor && interactor->GetFlag(CELLWATER))
+    {
+        MTRand& random = MTRAND();
+        auto radius = static_cast<float>(random.NextRealBetween(kMaxSwimRadius, kMinSwimRadius));
+        if (random.NextUpTo(1) == 0)
+        {
+            radius = -radius;
+        }
+        MoveOnCurve(actor, radius, ANIM_SWIM, GameObjectPtr(), 0);
+    }
+    StateMachine::SetTargetState(actor, ActorController::kActingState);
+}
+
 void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObjectPtr interactor,
                       int32_t& code)
 {
@@ -455,7 +455,7 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
         return;
     case ANIM_STARTSWIM:
         code = ANIM_SWIM;
-        StartSwimming(actor, interactor);
+        StartActorSwimming(actor, interactor);
         return;
     case ANIM_STARTEDWAYPOINT:
     case ANIM_FINISHEDWAYPOINT:

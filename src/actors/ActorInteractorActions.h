@@ -19,6 +19,9 @@ inline constexpr int32_t kRequestedWalkSearchBudget = 10;
 // code enters as the action and leaves as the animation to play now.
 void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObjectPtr interactor,
                       int32_t& code);
+// Out of water the actor stops and decides again; in water it swims, on a
+// circle of random radius and side when the interactor is a water cell.
+void StartActorSwimming(const GameObjectPtr& actor, const GameObjectPtr& interactor);
 // False when the action ended (and the next state was requested).
 bool CheckActorActionEnd(GameObjectPtr actor, GameObjectPtr interactor, AnimCode code);
 void SwitchActorAnimationSound(GameObjectPtr actor, int32_t newCode, int32_t oldCode);

@@ -456,21 +456,31 @@ bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, Nee
     return false;
 }
 
+IdleReadiness GetIdleReadiness(GameObjectPtr actor)
+{
+    const AnimCode target = GetTargetAnim(actor);
+    if (target >= ANIM_IDLE1 && target <= ANIM_IDLE3)
+    {
+        return IdleReadiness::Idling;
+    }
+    if (IsAnimationRunning(actor) != 0.0f || IsInTransitionAnimation(actor) ||
+        IsAnimationOfKind7(actor) || target != ANIM_STAND)
+    {
+        return IdleReadiness::Busy;
+    }
+    return IdleReadiness::Ready;
+}
+
 bool ChooseActorIdle(GameObjectPtr actor)
 {
     if (!actor || IsAIGuardActive())
     {
         return false;
     }
-    const AnimCode target = GetTargetAnim(actor);
-    if (target >= ANIM_IDLE1 && target <= ANIM_IDLE3)
+    const IdleReadiness readiness = GetIdleReadiness(actor);
+    if (readiness != IdleReadiness::Ready)
     {
-        return true;
-    }
-    if (IsAnimationRunning(actor) != 0.0f || IsInTransitionAnimation(actor) ||
-        IsAnimationOfKind7(actor) || target != ANIM_STAND)
-    {
-        return false;
+        return readiness == IdleReadiness::Idling;
     }
     MTRand& random = MTRAND();
     if (!actor->GetFlag(ANIMAL) && actor->GetFlag(ENVIRONMENTANIMAL) && random.NextUpTo(1) == 0)

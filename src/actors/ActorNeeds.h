@@ -40,6 +40,16 @@ AnimCode ChooseWayCellNeed(ActorController& controller, GameObjectPtr actor, con
 bool ChooseActorNeedTarget(ActorController& controller, GameObjectPtr actor, NeedCode& need,
                            bool cellsOnly);
 bool ChooseActorIdle(GameObjectPtr actor);
+// Whether an actor may begin something new to idle with: Idling while it
+// already plays idle1-idle3 (it idles on), Busy while an animation, a
+// transition or a seat holds it or it is not standing, else Ready.
+enum class IdleReadiness
+{
+    Idling,
+    Busy,
+    Ready
+};
+IdleReadiness GetIdleReadiness(GameObjectPtr actor);
 bool ApproachActorLinkedObject(ActorController& controller, GameObjectPtr actor, AnimCode code);
 void StartActorWalking(GameObjectPtr actor, bool fast);
 // cure (500) for a diseased actor, else the lowest-level care need (grooming,

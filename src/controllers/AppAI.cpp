@@ -32,6 +32,8 @@
 #include "app/EventSystem.h"
 #include "controllers/AircraftController.h"
 #include "controllers/AircraftHomeController.h"
+#include "controllers/BoatAIController.h"
+#include "controllers/BoatHomeController.h"
 #include "controllers/BoneModificationController.h"
 #include "controllers/CalendarCallbacks.h"
 #include "controllers/CoasterAIController.h"
@@ -77,8 +79,8 @@ constexpr std::array<AppAI::Kind, AppAI::kKindCount> kAppAIKinds = {{
     {"aircraft", &MakeController<AircraftController>},
     {"aircrafthome", &MakeController<AircraftHomeController>},
     {"avatar", &MakeController<AvatarController>},
-    {"boatai", nullptr},
-    {"boathome", nullptr},
+    {"boatai", &MakeController<BoatAIController>},
+    {"boathome", &MakeController<BoatHomeController>},
     {"celllist", &MakeController<CellListController>},
     {"coasterai", &MakeController<CoasterAIController>},
     {"colliderscan", &MakeController<ColliderScanController>},

@@ -35,3 +35,17 @@ bool IsHomePadInUse(GameObjectPtr home)
         return vehicle && GetInteractor(vehicle);
     });
 }
+
+bool IsGateInUse(GameObjectPtr gate)
+{
+    if (!gate)
+    {
+        return false;
+    }
+    STDvector<uint32_t> vehicles;
+    CollectLinkedObjectsWithVariable(gate, VEHICLE, vehicles);
+    return std::any_of(vehicles.begin(), vehicles.end(), [&gate](uint32_t id) {
+        const GameObjectPtr vehicle = GAMEOBJECTMANAGER().FindObject(id);
+        return vehicle && VariableOr<uint32_t>(*vehicle, INTERACTORID, 0) == gate->id;
+    });
+}

@@ -14,6 +14,9 @@ bool IsVehicleBoarded(GameObjectPtr vehicle);
 // Whether a vehicle linked to the home (one with a VEHICLE variable) uses an
 // interactor: it stands on the pad or is coming in.
 bool IsHomePadInUse(GameObjectPtr home);
+// Whether a vehicle linked to the gate has the gate as its interactor: it is
+// still leaving through it or coming in.
+bool IsGateInUse(GameObjectPtr gate);
 // Calls visit with each vehicle of the home's inventory (VEHICLE true), in list order.
 template <typename Visit> void ForEachHomeVehicle(GameObjectPtr home, Visit visit)
 {

@@ -8,6 +8,7 @@
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
+#include "parkdata/VariableSchema.h"
 
 namespace {
 template <typename T> void Give(GameObject& object, std::string_view name, const T& value)
@@ -120,6 +121,13 @@ SoakFacilities::SoakFacilities(const SoakSettings& park, const FacilitySettings&
         m_inventory.items[43000].push_back(id);
         m_aircraft.push_back(id);
     }
+    // The dock lies in the middle of the pond of the south-east quarter.
+    const float pond = static_cast<float>(side - 1) * cell * 0.75f;
+    AddBoatHome(44000, pond, pond);
+    for (int32_t boat = 0; boat < facilities.boats; ++boat)
+    {
+        AddBoat(static_cast<uint32_t>(44001 + boat), 44000);
+    }
 }
 
 void SoakFacilities::AddDoor(uint32_t id, float x, float y)
@@ -192,4 +200,45 @@ void SoakFacilities::AddAircraftHome(uint32_t id, float x, float y)
     Give(*home, "maxmountedvelocity", 0.0f);
     Give(*home, "maxmountedacceleration", 0.0f);
     AppGameObject::RegisterWithSystems(home);
+}
+
+void SoakFacilities::AddBoatHome(uint32_t id, float x, float y)
+{
+    GameObjectPtr home = MakeFacility(id, u"dock", {"boathome"}, x, y);
+    Give(*home, "open", true);
+    Give(*home, "influenceradius", 1000.0f);
+    Give(*home, "influenceoffset", NiPoint3(0.0f, 0.0f, 0.0f));
+    Give(*home, "dimension", NiPoint3(100.0f, 100.0f, 50.0f));
+    Give(*home, "position", COLLISIONSYSTEM().PositionForPointF(x, y));
+    AppGameObject::RegisterWithSystems(home);
+}
+
+void SoakFacilities::AddBoat(uint32_t id, uint32_t home)
+{
+    // Parked: the dock puts it on the water when it is opened.
+    GameObjectPtr boat = MakeFacility(id, u"boat", {"boatai", "navigation"}, 0.0f, 0.0f);
+    Give(*boat, "actor", true);
+    Give(*boat, "boat", true);
+    Give(*boat, "vehicle", true);
+    VariableSchema(*boat, AppGameObject::GetServices()).Apply();
+    Give(*boat, "active", false);
+    Give(*boat, "open", true);
+    Give(*boat, "indoor", false);
+    Give(*boat, "waternavigator", true);
+    Give(*boat, "collisiontype", String("wanimal"));
+    Give(*boat, "size", NiPoint3(160.0f, 80.0f, 100.0f));
+    // Three metres a second ahead, a radian a second in turns, per 0.02 s step.
+    Give(*boat, "movewalk", NiPoint3(6.0f, 0.0f, 0.0f));
+    Give(*boat, "moveturnleft", NiPoint3(0.0f, 0.0f, -0.02f));
+    Give(*boat, "moveturnright", NiPoint3(0.0f, 0.0f, 0.02f));
+    Give(*boat, "position", cPosition{0, 0, -1});
+    Give(*boat, "aistate", int32_t{1});
+    Give(*boat, "aistatetarget", int32_t{1});
+    Give(*boat, "aistatechange", false);
+    Give(*boat, "targetanim", ANIM_STAND);
+    Give(*boat, "animation", ANIM_STAND);
+    Give(*boat, "interactorid", uint32_t{0});
+    Give(*boat, "satenergy", 1.0f);
+    m_inventory.items[home].push_back(id);
+    m_boats.push_back(id);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The soak park of the walkers with the park's facilities added: doors on the
 // way cross that the walkers pass, permanent emitters that drop dung, plants
-// that draw water and wither, and an aircraft home with two aircraft. Equal
-// seeds give equal digests.
+// that draw water and wither, an aircraft home with two aircraft and a dock
+// on the pond with two boats. Equal seeds give equal digests.
 
 #include "SoakPark.h"
 #include "support/FakeParkServices.h"
@@ -17,6 +17,7 @@ struct FacilitySettings
     int32_t emitters = 5;
     int32_t plants = 20;
     int32_t aircraft = 2;
+    int32_t boats = 2;
 };
 
 class SoakFacilities
@@ -35,6 +36,7 @@ public:
     const std::vector<uint32_t>& Emitters() const { return m_emitters; }
     const std::vector<uint32_t>& Plants() const { return m_plants; }
     const std::vector<uint32_t>& Aircraft() const { return m_aircraft; }
+    const std::vector<uint32_t>& Boats() const { return m_boats; }
 
 private:
     // The doors find the walkers near them through the actors' category,
@@ -51,6 +53,8 @@ private:
     void AddEmitter(uint32_t id, float x, float y);
     void AddPlant(uint32_t id, float x, float y);
     void AddAircraftHome(uint32_t id, float x, float y);
+    void AddBoatHome(uint32_t id, float x, float y);
+    void AddBoat(uint32_t id, uint32_t home);
 
     ActorCategory m_category;
     SoakPark m_park;
@@ -60,4 +64,5 @@ private:
     std::vector<uint32_t> m_emitters;
     std::vector<uint32_t> m_plants;
     std::vector<uint32_t> m_aircraft;
+    std::vector<uint32_t> m_boats;
 };

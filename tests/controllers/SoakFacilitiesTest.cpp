@@ -31,7 +31,7 @@ uint32_t CountRecord(const char16_t* record)
 }
 } // namespace
 
-TEST(SoakFacilities, DoorsEmittersPlantsAndAircraftGiveEqualDigestsFromOneSeed)
+TEST(SoakFacilities, DoorsEmittersPlantsAircraftAndBoatsGiveEqualDigestsFromOneSeed)
 {
     UseFixtureRecords();
     SoakSettings park;
@@ -64,6 +64,14 @@ TEST(SoakFacilities, DoorsEmittersPlantsAndAircraftGiveEqualDigestsFromOneSeed)
                 GAMEOBJECTMANAGER().FindObject(id)->GetVariable<int32_t>(MOVESTATE) != 0;
         }
         EXPECT_TRUE(flew);
+        // A boat left the dock and went cruising.
+        bool sailed = false;
+        for (const uint32_t id : soak.Boats())
+        {
+            const GameObjectPtr boat = GAMEOBJECTMANAGER().FindObject(id);
+            sailed = sailed || (boat->GetFlag(ACTIVE) && !boat->GetFlag(INDOOR));
+        }
+        EXPECT_TRUE(sailed);
         digests.push_back(soak.Digest());
     }
     EXPECT_EQ(digests[0], digests[1]);
