@@ -706,12 +706,12 @@ Component* Manager::FindNamedWidget(std::string_view name, std::string_view layo
 
 void Manager::HighlightNamedButton(std::string_view layer, std::string_view name)
 {
-    SetHighlight(dynamic_cast<Button*>(FindNamedWidget(name, layer)));
+    SetHighlight(dynamic_cast<gui::Button*>(FindNamedWidget(name, layer)));
 }
 
 bool Manager::SetNamedButtonEnabled(std::string_view layer, std::string_view name, bool enabled)
 {
-    auto* button = dynamic_cast<Button*>(FindNamedWidget(name, layer));
+    auto* button = dynamic_cast<gui::Button*>(FindNamedWidget(name, layer));
     if (!button)
     {
         return false;

@@ -26,7 +26,8 @@ bool MissionPromptCommand::LoadParameters(XMLDocument* xml)
 String MissionPromptCommand::LevelName(std::u16string_view path)
 {
     const size_t slash = path.find_last_of(u"\\/");
-    const std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+    const std::u16string_view name =
+        slash == std::u16string_view::npos ? path : path.substr(slash + 1);
     return WideToNarrow(WString(name));
 }
 

@@ -93,8 +93,8 @@ bool NextMission::Execute()
 bool NextMission::ConfirmLeave(GuiManager& gui, QuestMissionLink& missions)
 {
     const int32_t answer =
-        gui.ShowMessageBox(u"captionexitgame", u"textquit", kFirstLabel, kSecondLabel,
-                           kThirdLabel, u"save & exit", u"exit", u"cancel", u"global");
+        gui.ShowMessageBox(u"captionexitgame", u"textquit", kFirstLabel, kSecondLabel, kThirdLabel,
+                           u"save & exit", u"exit", u"cancel", u"global");
     if (answer == kThirdLabel)
     {
         return false;

@@ -64,7 +64,8 @@ void SystemGiveQuest::AssignCurrentLocation() const
     }
     const UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
-    const auto* ids = avatar ? avatar->FindVariableQuiet<STDvector<uint32_t>>(QUESTIDLIST) : nullptr;
+    const auto* ids =
+        avatar ? avatar->FindVariableQuiet<STDvector<uint32_t>>(QUESTIDLIST) : nullptr;
     if (!ids)
     {
         return;

@@ -10,7 +10,10 @@ namespace {
 class GuiCommandsTest : public ObjectiveFixture
 {
 protected:
-    GuiCommandsTest() { services.gui.buttons = {{{"hud", "build"}, true}, {{"hud", "shop"}, true}}; }
+    GuiCommandsTest()
+    {
+        services.gui.buttons = {{{"hud", "build"}, true}, {{"hud", "shop"}, true}};
+    }
 
     FakeQuestGame game{services.log};
 };
@@ -72,21 +75,22 @@ TEST_F(GuiCommandsTest, ButtonStateNeedsAllThreeTagsAndChangesOnlyTheNamedButton
 
 TEST_F(GuiCommandsTest, OnlyTheInstructionPanelIsMoved)
 {
-    auto panel = LoadCommand<GuiSetContainerPos>(
-        "<containername.st>instructionpanel</containername.st>"
-        "<relposx.f>0.5</relposx.f><relposy.f>0.25</relposy.f>");
-    auto other = LoadCommand<GuiSetContainerPos>(
-        "<containername.st>shoppanel</containername.st>"
-        "<relposx.f>0.5</relposx.f><relposy.f>0.25</relposy.f>");
+    auto panel =
+        LoadCommand<GuiSetContainerPos>("<containername.st>instructionpanel</containername.st>"
+                                        "<relposx.f>0.5</relposx.f><relposy.f>0.25</relposy.f>");
+    auto other =
+        LoadCommand<GuiSetContainerPos>("<containername.st>shoppanel</containername.st>"
+                                        "<relposx.f>0.5</relposx.f><relposy.f>0.25</relposy.f>");
     ASSERT_TRUE(panel && other);
     EXPECT_TRUE(other->Execute());
     EXPECT_TRUE(services.log.Starting("Screens::").empty());
     EXPECT_TRUE(panel->Execute());
     EXPECT_TRUE(services.log.Has("Screens::SetInstructionPanelPos 0.5 0.25"));
 
-    EXPECT_EQ(LoadCommand<GuiSetContainerPos>(
-                  "<containername.st>instructionpanel</containername.st><relposx.f>0.5</relposx.f>"),
-              nullptr);
+    EXPECT_EQ(
+        LoadCommand<GuiSetContainerPos>(
+            "<containername.st>instructionpanel</containername.st><relposx.f>0.5</relposx.f>"),
+        nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load relposy"));
 }
 
@@ -111,9 +115,9 @@ TEST_F(GuiCommandsTest, InstructionPanelShowsTheKeyThenThePanelEvenForAnEmptyKey
     auto empty = LoadCommand<GuiOpenInstructionPanel>("<text.st></text.st>");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->Execute());
-    EXPECT_EQ(services.log.Starting("Screens::"),
-              (std::vector<std::string>{"Screens::ShowInstruction ",
-                                        "Screens::ShowInstructionPanel"}));
+    EXPECT_EQ(
+        services.log.Starting("Screens::"),
+        (std::vector<std::string>{"Screens::ShowInstruction ", "Screens::ShowInstructionPanel"}));
     EXPECT_EQ(LoadCommand<GuiOpenInstructionPanel>(""), nullptr);
 }
 
@@ -128,9 +132,9 @@ TEST_F(GuiCommandsTest, MenuOpensWithItsStateOrCloses)
     EXPECT_TRUE(open->Execute());
     EXPECT_TRUE(close->Execute());
     EXPECT_TRUE(unknown->Execute());
-    EXPECT_EQ(services.log.Starting("Screens::"),
-              (std::vector<std::string>{"Screens::OpenScreen guishop 3",
-                                        "Screens::CloseScreen guishop",
-                                        "Screens::OpenScreen nothere 0"}));
+    EXPECT_EQ(
+        services.log.Starting("Screens::"),
+        (std::vector<std::string>{"Screens::OpenScreen guishop 3", "Screens::CloseScreen guishop",
+                                  "Screens::OpenScreen nothere 0"}));
     EXPECT_EQ(LoadCommand<GuiOpenMenu>("<name.st>guishop</name.st>"), nullptr);
 }

@@ -29,8 +29,8 @@ protected:
     std::vector<std::string> CallsAfterCompletion() const
     {
         std::vector<std::string> calls = services.log.lines;
-        const auto completed = std::find(calls.begin(), calls.end(),
-                                         "Missions::SetMissionFinished mission_02.loc");
+        const auto completed =
+            std::find(calls.begin(), calls.end(), "Missions::SetMissionFinished mission_02.loc");
         EXPECT_NE(completed, calls.end());
         return {completed == calls.end() ? calls.end() : completed + 1, calls.end()};
     }
@@ -44,7 +44,8 @@ protected:
 
 TEST_F(MissionCommandsTest, RestartAsksForTheMainMenuOrARestartOfTheRunningLevel)
 {
-    auto restart = LoadCommand<RestartMission>("<text.st>again</text.st><caption.st>lost</caption.st>");
+    auto restart =
+        LoadCommand<RestartMission>("<text.st>again</text.st><caption.st>lost</caption.st>");
     ASSERT_TRUE(restart);
     game.missions.options.unlimitedCreditLine = true;
 

@@ -71,7 +71,8 @@ TEST_F(SystemCommandsTest, WeatherIsPinnedToTheValueAndFollowsAtOnceOnlyWhenInit
     CAIWeatherSystemImpl& weather = AIWEATHERSYSTEM();
     weather.weather = 0.9f;
     auto later = LoadCommand<SystemWeatherSim>("<value.f>0.5</value.f>");
-    auto now = LoadCommand<SystemWeatherSim>("<value.f>0.25</value.f><initialize.b>1</initialize.b>");
+    auto now =
+        LoadCommand<SystemWeatherSim>("<value.f>0.25</value.f><initialize.b>1</initialize.b>");
     ASSERT_TRUE(later && now);
 
     EXPECT_TRUE(later->Execute());
@@ -123,17 +124,17 @@ TEST_F(SystemCommandsTest, MusicListIsHandedOnWideAndAnEmptyListStopsTheMusic)
 TEST_F(SystemCommandsTest, MusicStepSoundAndCameraReachTheirServices)
 {
     auto next = LoadCommand<PlayNextMusic>("");
-    auto sound = LoadCommand<PlaySingleSound>("<name.st>fanfare</name.st><folder.st>jingles</folder.st>");
+    auto sound =
+        LoadCommand<PlaySingleSound>("<name.st>fanfare</name.st><folder.st>jingles</folder.st>");
     auto lock = LoadCommand<CameraLock>("<lockmove.b>1</lockmove.b>");
     ASSERT_TRUE(next && sound && lock);
     EXPECT_TRUE(next->Execute());
     EXPECT_TRUE(sound->Execute());
     EXPECT_TRUE(lock->Execute());
     EXPECT_EQ(services.log.lines,
-              (std::vector<std::string>{"AudioSystem::PlayNextMusic",
-                                        "AudioSystem::PlaySingleSound fanfare jingles",
-                                        "CameraController::SetLockMove true",
-                                        "CameraController::SetLockZoom false"}));
+              (std::vector<std::string>{
+                  "AudioSystem::PlayNextMusic", "AudioSystem::PlaySingleSound fanfare jingles",
+                  "CameraController::SetLockMove true", "CameraController::SetLockZoom false"}));
 
     EXPECT_EQ(LoadCommand<PlaySingleSound>("<name.st>fanfare</name.st>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load folder parameter"));
@@ -206,8 +207,8 @@ TEST_F(SystemCommandsTest, AGivenQuestIsBoundToTheCurrentLocationOrToNone)
     ASSERT_NE(other, 0);
     ASSERT_NE(id, 0);
     GameObjectPtr avatar = Add(1, u"anna", u"avatar");
-    Put(*avatar, "questidlist", STDvector<uint32_t>{static_cast<uint32_t>(other),
-                                                    static_cast<uint32_t>(id)});
+    Put(*avatar, "questidlist",
+        STDvector<uint32_t>{static_cast<uint32_t>(other), static_cast<uint32_t>(id)});
     services.users.avatar = avatar;
     services.locationStates.currentLocation = u"Stables";
 
