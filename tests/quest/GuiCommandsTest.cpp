@@ -27,7 +27,7 @@ TEST_F(GuiCommandsTest, HighlightMovesToTheLastNamedButtonAndAnEmptyCommandClear
         "<buttonname.st>build</buttonname.st><buttonfolder.st>hud</buttonfolder.st>");
     auto shop = LoadCommand<GuiHighlightButton>(
         "<buttonname.st>shop</buttonname.st><buttonfolder.st>hud</buttonfolder.st>");
-    auto clear = LoadCommand<GuiHighlightButton>("");
+    auto clear = LoadCommand<GuiHighlightButton>("<onload.b>0</onload.b>");
     ASSERT_TRUE(build && shop && clear);
 
     EXPECT_TRUE(build->Execute());
@@ -118,7 +118,7 @@ TEST_F(GuiCommandsTest, InstructionPanelShowsTheKeyThenThePanelEvenForAnEmptyKey
     EXPECT_EQ(
         services.log.Starting("Screens::"),
         (std::vector<std::string>{"Screens::ShowInstruction ", "Screens::ShowInstructionPanel"}));
-    EXPECT_EQ(LoadCommand<GuiOpenInstructionPanel>(""), nullptr);
+    EXPECT_EQ(LoadCommand<GuiOpenInstructionPanel>("<onload.b>0</onload.b>"), nullptr);
 }
 
 TEST_F(GuiCommandsTest, MenuOpensWithItsStateOrCloses)

@@ -62,7 +62,7 @@ TEST_F(SystemCommandsTest, DepositIsSetOrMovedByTheAmount)
     EXPECT_TRUE(set->Execute());
     EXPECT_EQ(ecoSim.GetDeposit(), 1000);
 
-    EXPECT_EQ(LoadCommand<SystemEcoSimSetDeposit>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SystemEcoSimSetDeposit>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load amount"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(SystemCommandsTest, MusicListIsHandedOnWideAndAnEmptyListStopsTheMusic)
 
 TEST_F(SystemCommandsTest, MusicStepSoundAndCameraReachTheirServices)
 {
-    auto next = LoadCommand<PlayNextMusic>("");
+    auto next = LoadCommand<PlayNextMusic>("<onload.b>0</onload.b>");
     auto sound =
         LoadCommand<PlaySingleSound>("<name.st>fanfare</name.st><folder.st>jingles</folder.st>");
     auto lock = LoadCommand<CameraLock>("<lockmove.b>1</lockmove.b>");
@@ -152,7 +152,7 @@ TEST_F(SystemCommandsTest, ParkLevelIsAnnouncedAndItsMaximumIsNot)
     EXPECT_EQ(services.log.Starting("Notice::"),
               std::vector<std::string>{"Notice::ShowNotice newparklevel"});
 
-    EXPECT_EQ(LoadCommand<SetMaxParkLevel>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SetMaxParkLevel>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load level parameter"));
 }
 
@@ -170,9 +170,9 @@ TEST_F(SystemCommandsTest, MissionsAndCategoriesGoToTheGame)
                                         "Missions::SetBuildCategoriesHidden 2",
                                         "Screens::RefreshBuildCategories"}));
 
-    EXPECT_EQ(LoadCommand<SetCategories>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SetCategories>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load categories vector"));
-    EXPECT_EQ(LoadCommand<SetMissionAvailable>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SetMissionAvailable>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load mission filename"));
 }
 
@@ -191,7 +191,7 @@ TEST_F(SystemCommandsTest, QuestsAreGivenAndDeletedThroughTheUserManager)
                                         "UserManager::CreateQuest gone",
                                         "UserManager::RemoveQuestByName "}));
 
-    EXPECT_EQ(LoadCommand<SystemDeleteQuest>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SystemDeleteQuest>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load quest name"));
 }
 
