@@ -148,6 +148,7 @@ void AudioSystem::Release()
     m_musicIndex = 0;
     m_oneShots.fill(OneShot{});
     m_currentSpeech = 0;
+    m_singleSound = 0;
     m_fadeRunning = false;
     m_firstFadeStep = false;
     m_fadeDuration = 3.0f;
@@ -184,6 +185,7 @@ void AudioSystem::ClearAllSounds()
     m_transientSounds.clear();
     m_pendingSounds.clear();
     m_currentSpeech = 0;
+    m_singleSound = 0;
     m_musicFadeFloor = 1.0f;
     m_environmentSound = 0;
     m_underwaterSound = 0;
@@ -268,6 +270,14 @@ void AudioSystem::UpdateOneShotSounds()
         {
             m_currentSpeech = 0;
             m_musicFadeFloor = 1.0f; // the music comes back once the speech is over
+        }
+        if (*it == m_singleSound)
+        {
+            m_singleSound = 0;
+            if (m_currentSpeech == 0)
+            {
+                m_musicFadeFloor = 1.0f;
+            }
         }
         DestroySound(*it);
         it = m_transientSounds.erase(it);
@@ -452,6 +462,18 @@ void AudioSystem::PlaySound(const WString& name, const WString& folder, int32_t 
     }
     StartSound(handle, false, keep);
     m_transientSounds.push_back(handle);
+}
+
+void AudioSystem::PlaySingleSound(const WString& name, const WString& folder)
+{
+    const size_t before = m_transientSounds.size();
+    PlaySound(name, folder, kPlainSound, 1.0f);
+    if (m_transientSounds.size() == before)
+    {
+        return;
+    }
+    m_singleSound = m_transientSounds.back();
+    m_musicFadeFloor = kSingleSoundMusicFloor;
 }
 
 void AudioSystem::StopSpeech()

@@ -48,6 +48,8 @@ public:
     static constexpr int32_t kMusicFading = 4;
     // The share of the music volume left while speech plays.
     static constexpr float kSpeechMusicFloor = 0.5f;
+    // The share of the music volume left while a single sound plays.
+    static constexpr float kSingleSoundMusicFloor = 0.1f;
 
     // Milliseconds of a steady clock; tests give their own.
     using Clock = std::function<uint32_t()>;
@@ -116,6 +118,8 @@ public:
     bool StopMusic(bool fade);
     void SetMusicList(const WStringList& list) override;
     uint32_t GetMusicList(WStringList& out) const override;
+    void PlayNextMusic() override;
+    void PlaySingleSound(const WString& name, const WString& folder) override;
     void SetEnvironmentSounds(const WStringList& list);
     uint32_t GetEnvironmentSounds(WStringList& out) const;
     uint32_t GetUnderwaterSounds(WStringList& out) const;
@@ -214,6 +218,8 @@ private:
     std::unordered_map<uint32_t, ObjectSoundSet> m_objectSoundSets;
     std::list<uint32_t> m_transientSounds;
     uint32_t m_currentSpeech = 0;
+    // The single sound that keeps the music low until it ends; 0 for none.
+    uint32_t m_singleSound = 0;
     Settings m_settings;
 
     uint32_t m_musicVolume = 100;

@@ -155,6 +155,25 @@ bool AudioSystem::StopMusic(bool fade)
     return true;
 }
 
+void AudioSystem::PlayNextMusic()
+{
+    if (m_musicList.empty() || !Ready())
+    {
+        return;
+    }
+    if (m_musicState == kMusicRandom || m_musicState == kMusicSequential)
+    {
+        // The music step starts the next title once the fade-out is over.
+        m_musicState = kMusicFading;
+        return;
+    }
+    if (m_musicState == kMusicIdle)
+    {
+        const bool shuffle = m_musicMode == kMusicRandom;
+        PlayMusicEntry(false, NextMusicIndex(shuffle), !shuffle);
+    }
+}
+
 float AudioSystem::StepMusic()
 {
     float volume = static_cast<float>(m_musicVolume) * 0.01f * m_musicFadeFloor;

@@ -51,6 +51,7 @@ public:
     float GetVisitorAdrenaline() const override { return m_visitorAdrenalin; }
     uint32_t GetMaxNumAnimals() const { return m_maxNumAnimals; }
     uint16_t GetMaxParkLevel() const { return m_maxParkLevel; }
+    void SetMaxParkLevel(uint16_t level) { m_maxParkLevel = level; }
     uint32_t GetVisitorCount() const { return m_visitors; }
 
     // The link's names of the same operations.

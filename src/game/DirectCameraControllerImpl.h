@@ -43,8 +43,8 @@ public:
     uint32_t GetInteractorId() const;
     void SetLookAt(uint32_t objectId, std::string_view node);
     uint32_t GetLookAtId() const;
-    void SetLockZoom(bool on);
-    void SetLockMove(bool on);
+    void SetLockZoom(bool on) override;
+    void SetLockMove(bool on) override;
     void SetChaseMode(bool on);
     // The developer's free camera, which ignores the locks of the camera keys.
     void SetEditMode(bool on) { m_editMode = on; }

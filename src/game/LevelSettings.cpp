@@ -3,6 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/XMLDocument.h"
+#include "core/XMLStringList.h"
 #include "game/CurrentPlace.h"
 
 #include <algorithm>
@@ -38,40 +39,6 @@ bool StaysInFolders(std::u16string_view path)
         start = end + 1;
     }
     return true;
-}
-
-// A list of narrow strings: "size" and a "vector" tag with one value per index.
-bool ReadStringList(XMLDocument& document, std::string_view name, StringList& list)
-{
-    if (!document.OpenTag(name, true))
-    {
-        return false;
-    }
-    uint32_t size = 0;
-    bool complete = document.GetParameter(false, "size", size);
-    StringList values;
-    if (complete && size > 0)
-    {
-        complete = document.OpenTag("vector", true);
-        if (complete)
-        {
-            const std::vector<uint32_t> present = document.NumberedEntries(size, false);
-            complete = present.size() == size;
-            for (size_t i = 0; complete && i < present.size(); ++i)
-            {
-                String value;
-                complete = document.GetParameter(false, std::to_string(i), value);
-                values.push_back(std::move(value));
-            }
-            document.CloseTag();
-        }
-    }
-    document.CloseTag();
-    if (complete)
-    {
-        list = std::move(values);
-    }
-    return complete;
 }
 
 bool WriteStringList(XMLDocument& document, std::string_view name, const StringList& list)

@@ -129,7 +129,7 @@ public:
     bool CreateQuest(const WString& questName);
     bool CreateQuestFromSave(const WString& questName, uint32_t& questId);
     void RemoveQuest(uint32_t questId, bool destroy);
-    void RemoveQuestByName(const WString& name);
+    void RemoveQuestByName(const WString& name) override;
     bool RemoveAllUserQuests();
     bool RemoveLocationQuests(const String& location);
     // The location-bound quests of a save game.

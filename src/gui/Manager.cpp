@@ -704,6 +704,22 @@ Component* Manager::FindNamedWidget(std::string_view name, std::string_view layo
     return nullptr;
 }
 
+void Manager::HighlightNamedButton(std::string_view layer, std::string_view name)
+{
+    SetHighlight(dynamic_cast<gui::Button*>(FindNamedWidget(name, layer)));
+}
+
+bool Manager::SetNamedButtonEnabled(std::string_view layer, std::string_view name, bool enabled)
+{
+    auto* button = dynamic_cast<gui::Button*>(FindNamedWidget(name, layer));
+    if (!button)
+    {
+        return false;
+    }
+    button->SetEnabled(enabled);
+    return true;
+}
+
 void Manager::DeleteHighlight()
 {
     m_highlightColor.reset();

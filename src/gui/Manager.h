@@ -126,7 +126,7 @@ public:
     int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text, int32_t button1,
                            int32_t button2, int32_t button3, std::u16string_view label1,
                            std::u16string_view label2, std::u16string_view label3,
-                           std::u16string_view section);
+                           std::u16string_view section) override;
     static int32_t ShowNativeMessageBox(int32_t button1, int32_t button2, int32_t button3,
                                         std::u16string_view caption, std::u16string_view text);
     int32_t ShowLoadSave(std::u16string_view extension, std::u16string_view caption, WString& name,
@@ -151,6 +151,9 @@ public:
     void UnregisterNamedWidget(const Component* widget);
     Component* FindNamedWidget(std::string_view name, std::string_view layout) const;
     void SetHighlight(gui::Button* button);
+    void HighlightNamedButton(std::string_view layer, std::string_view name) override;
+    bool SetNamedButtonEnabled(std::string_view layer, std::string_view name,
+                               bool enabled) override;
     gui::Button* GetHighlightedButton() const { return m_highlightedButton; }
     // Ticks the highlight controllers that belong to the widget's update.
     void TickHighlight(const Component* widget);

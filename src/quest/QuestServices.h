@@ -7,11 +7,15 @@
 
 class GuiAvatarStatusQuestListLink;
 class QuestPanelsLink;
+class QuestScreensLink;
+class QuestMissionLink;
 
 struct QuestServices
 {
     GuiAvatarStatusQuestListLink* questList = nullptr;
     QuestPanelsLink* panels = nullptr;
+    QuestScreensLink* screens = nullptr;
+    QuestMissionLink* missions = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()

@@ -249,6 +249,10 @@ public:
         const String narrow = WideToNarrow(questName);
         return questFiles.contains(std::string(narrow.data(), narrow.size()));
     }
+    void RemoveQuestByName(const WString& questName) override
+    {
+        m_log.Add("UserManager::RemoveQuestByName", questName);
+    }
     uint32_t userActorCount = 0;
     uint32_t CountUserActors(uint32_t ownerId, const WString& recordName, const WString& folderName,
                              HashKey flag) const override
@@ -1159,6 +1163,43 @@ public:
         m_log.Add("GuiManager::ShowMessageBox", caption, text, left, middle, right);
         return answer;
     }
+    // Answers of the boxes with labels, in order; answer once they ran out.
+    std::vector<int32_t> answers;
+    int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text, int32_t left,
+                           int32_t middle, int32_t right, std::u16string_view label1,
+                           std::u16string_view label2, std::u16string_view label3,
+                           std::u16string_view section) override
+    {
+        m_log.Add("GuiManager::ShowMessageBox", WString(caption), WString(text), left, middle,
+                  right, WString(label1), WString(label2), WString(label3), WString(section));
+        if (answers.empty())
+        {
+            return answer;
+        }
+        const int32_t next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    }
+    // The buttons by layer and name, and whether each is enabled.
+    std::map<std::pair<std::string, std::string>, bool> buttons;
+    // The highlighted button as layer and name; empty when none.
+    std::pair<std::string, std::string> highlighted;
+    void HighlightNamedButton(std::string_view layer, std::string_view name) override
+    {
+        m_log.Add("GuiManager::HighlightNamedButton", String(layer), String(name));
+        const std::pair<std::string, std::string> key{std::string(layer), std::string(name)};
+        highlighted = buttons.contains(key) ? key : std::pair<std::string, std::string>();
+    }
+    bool SetNamedButtonEnabled(std::string_view layer, std::string_view name, bool enabled) override
+    {
+        const auto found = buttons.find({std::string(layer), std::string(name)});
+        if (found == buttons.end())
+        {
+            return false;
+        }
+        found->second = enabled;
+        return true;
+    }
 };
 
 class FakeGuiConsole : public GuiConsole, FakeParkService
@@ -1257,6 +1298,11 @@ public:
             out = musicList;
         }
         return static_cast<uint32_t>(musicList.size());
+    }
+    void PlayNextMusic() override { m_log.Add("AudioSystem::PlayNextMusic"); }
+    void PlaySingleSound(const WString& name, const WString& folder) override
+    {
+        m_log.Add("AudioSystem::PlaySingleSound", name, folder);
     }
     void ResetLevel() override { m_log.Add("AudioSystem::ResetLevel"); }
 };
@@ -1361,6 +1407,8 @@ public:
         point = lookAtPoint;
         return hasLookAtPoint;
     }
+    void SetLockMove(bool on) override { m_log.Add("CameraController::SetLockMove", on); }
+    void SetLockZoom(bool on) override { m_log.Add("CameraController::SetLockZoom", on); }
 };
 
 class FakeMessageSystem : public MessageSystemLink, FakeParkService

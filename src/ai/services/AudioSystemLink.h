@@ -57,6 +57,12 @@ public:
     virtual void SetMusicList(const WStringList& list) = 0;
     // Copies the list (an empty one leaves out unchanged); the count.
     virtual uint32_t GetMusicList(WStringList& out) const = 0;
+    // Goes on to the next title of the music list: a playing title fades out
+    // first, else the next one starts at once. Nothing without titles or audio.
+    virtual void PlayNextMusic() = 0;
+    // Plays the sound file once at the sound volume, with the music lowered
+    // while it plays; nothing while sounds are silent.
+    virtual void PlaySingleSound(const WString& name, const WString& folder) = 0;
 
     // Clears the per-level lists and positions (a level is created or loaded).
     virtual void ResetLevel() = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// What the quest objectives need of the game's camera controller.
+// What the quest objectives and commands need of the game's camera controller.
 
 #include "engine/main/math/NiPoint3.h"
 
@@ -15,4 +15,7 @@ public:
     // Where the current camera's view axis meets the scene or, looking
     // downwards, the ground; false when there is no such point.
     virtual bool GetLookAtPoint(NiPoint3& point) const = 0;
+    // The master camera's LOCKMOVE and LOCKZOOM; nothing without one.
+    virtual void SetLockMove(bool on) = 0;
+    virtual void SetLockZoom(bool on) = 0;
 };

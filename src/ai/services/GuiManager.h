@@ -4,6 +4,7 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <string_view>
 
 class GuiManager
 {
@@ -28,4 +29,18 @@ public:
     // an equal box is already queued; the result is the pressed button's code.
     virtual int32_t ShowMessageBox(const WString& caption, const WString& text, int32_t left,
                                    int32_t middle, int32_t right) = 0;
+    // The same box with custom labels (codes 8 to 10 carry the first to third
+    // label, text keys of the section "global") and the text section of the
+    // caption and text keys ("messagebox" when empty).
+    virtual int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text,
+                                   int32_t left, int32_t middle, int32_t right,
+                                   std::u16string_view label1, std::u16string_view label2,
+                                   std::u16string_view label3, std::u16string_view section) = 0;
+    // Moves the pulsing highlight to the button registered under the layer and
+    // name; a pair that names no button only clears the highlight.
+    virtual void HighlightNamedButton(std::string_view layer, std::string_view name) = 0;
+    // Enables or disables the button registered under the layer and name;
+    // false when there is none.
+    virtual bool SetNamedButtonEnabled(std::string_view layer, std::string_view name,
+                                       bool enabled) = 0;
 };

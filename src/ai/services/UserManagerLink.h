@@ -33,6 +33,10 @@ public:
     // Creates the quest of that name for the active user; false when the
     // quest system has no quest file of the name.
     virtual bool CreateQuest(const WString& questName) = 0;
+    // Deletes the active user's running quest of that name, the last one in
+    // the avatar's quest list; an empty name deletes all of them. No command
+    // list of a deleted quest runs.
+    virtual void RemoveQuestByName(const WString& questName) = 0;
     // The owner's user actors of the record and folder (empty names match
     // all) whose bool variable of the flag is true; kAnyFlag skips that test.
     static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);

@@ -1,0 +1,18 @@
+#pragma once
+// The base of the deposit commands: the "amount" they set or book.
+
+#include "quest/Command.h"
+
+#include <cstdint>
+
+class EcoSimAmountCommand : public Command
+{
+public:
+    bool LoadParameters(XMLDocument* xml) override;
+    bool SaveParameters(XMLDocument* xml) override;
+
+protected:
+    explicit EcoSimAmountCommand(int32_t code) : Command(code) {}
+
+    int32_t m_lAmount = 0;
+};

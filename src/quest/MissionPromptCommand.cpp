@@ -1,0 +1,42 @@
+#include "quest/MissionPromptCommand.h"
+
+#include "ai/services/GuiManager.h"
+#include "ai/services/ParkServices.h"
+#include "quest/CommandLogs.h"
+#include "quest/QuestMissionLink.h"
+#include "quest/QuestServices.h"
+#include "quest/RequiredLink.h"
+#include "quest/WideTag.h"
+
+bool MissionPromptCommand::LoadParameters(XMLDocument* xml)
+{
+    if (!ReadWideTag(*xml, false, "text", m_sText))
+    {
+        SystemCommandsLog(__LINE__).Console("Could not load text parameter");
+        return false;
+    }
+    if (!ReadWideTag(*xml, false, "caption", m_sCaption))
+    {
+        SystemCommandsLog(__LINE__).Console("Could not load caption parameter");
+        return false;
+    }
+    return true;
+}
+
+String MissionPromptCommand::LevelName(std::u16string_view path)
+{
+    const size_t slash = path.find_last_of(u"\\/");
+    const std::u16string_view name =
+        slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+    return WideToNarrow(WString(name));
+}
+
+GuiManager* MissionPromptCommand::Gui()
+{
+    return RequiredLink(PARKSERVICES().gui, "GUIMANAGER");
+}
+
+QuestMissionLink* MissionPromptCommand::Missions()
+{
+    return RequiredLink(QUESTSERVICES().missions, "missions");
+}

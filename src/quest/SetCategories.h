@@ -1,0 +1,18 @@
+#pragma once
+// The quest command "setcategories": replaces the level's hidden build
+// categories and lets the build menu rebuild its categories.
+
+#include "core/Strings.h"
+#include "quest/Command.h"
+
+class SetCategories : public Command
+{
+public:
+    SetCategories();
+
+    bool Execute() override;
+    bool LoadParameters(XMLDocument* xml) override;
+
+private:
+    StringList m_categories;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The quest command "setmusiclist": replaces the music list; an empty list
+// stops the music.
+
+#include "core/Strings.h"
+#include "quest/Command.h"
+
+class SetMusicList : public Command
+{
+public:
+    SetMusicList();
+
+    bool Execute() override;
+    bool LoadParameters(XMLDocument* xml) override;
+
+private:
+    StringList m_musicList;
+};
