@@ -7,11 +7,13 @@
 
 class GuiAvatarStatusQuestListLink;
 class QuestPanelsLink;
+class QuestShopLink;
 
 struct QuestServices
 {
     GuiAvatarStatusQuestListLink* questList = nullptr;
     QuestPanelsLink* panels = nullptr;
+    QuestShopLink* shop = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()
