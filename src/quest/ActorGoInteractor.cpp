@@ -10,9 +10,7 @@
 #include "quest/QuestCodes.h"
 #include "quest/QuestCommandSources.h"
 
-ActorGoInteractor::ActorGoInteractor() : AppObjectAndInteractorCommand(COMMAND_ACTORGOINTERACTOR)
-{
-}
+ActorGoInteractor::ActorGoInteractor() : AppObjectAndInteractorCommand(COMMAND_ACTORGOINTERACTOR) {}
 
 bool ActorGoInteractor::LoadParameters(XMLDocument* xml)
 {

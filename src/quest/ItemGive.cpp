@@ -6,6 +6,7 @@
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ActiveAvatar.h"
+#include "quest/CommandObjects.h"
 #include "quest/CreationLimit.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestCommandSources.h"
@@ -46,9 +47,7 @@ bool ItemGive::Execute()
     const uint32_t count = CreationLimit::Apply(m_lObjectNumber, kItemCommandsSource);
     for (uint32_t i = 0; i < count; ++i)
     {
-        const GameObjectPtr object =
-            AppGameObject::CreateObject(m_sObjectName, m_sObjectFolder, NiPoint3(0.0f, 0.0f, 0.0f),
-                                        AppGameObject::kDefaultRotation, true, 0, 0, 0);
+        const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);
         if (!object)
         {
             return true;

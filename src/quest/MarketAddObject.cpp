@@ -3,7 +3,8 @@
 #include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "economy/MarketplaceController.h"
-#include "parkdata/AppGameObject.h"
+#include "objects/Keywords.h"
+#include "quest/CommandObjects.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestCommandSources.h"
 #include "quest/WideTag.h"
@@ -21,7 +22,9 @@ bool MarketAddObject::LoadParameters(XMLDocument* xml)
     }
     if (!WideTag::Read(*xml, false, "objectname", m_sObjectName))
     {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not load type c_sObjectNameTag");
+        ERRORLOG()
+            .At(kObjectCommandsSource, __LINE__)
+            .Console("Could not load type c_sObjectNameTag");
         return false;
     }
     WideTag::Read(*xml, true, "objectmarker", m_sObjectMarker);
@@ -30,9 +33,7 @@ bool MarketAddObject::LoadParameters(XMLDocument* xml)
 
 bool MarketAddObject::Execute()
 {
-    const GameObjectPtr object =
-        AppGameObject::CreateObject(m_sObjectName, m_sObjectFolder, NiPoint3(0.0f, 0.0f, 0.0f),
-                                    AppGameObject::kDefaultRotation, true, 0, 0, 0);
+    const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);
     if (!object)
     {
         ERRORLOG()
@@ -41,8 +42,14 @@ bool MarketAddObject::Execute()
                      m_sObjectFolder);
         return false;
     }
-    bool added = false;
-    object->AddVariableRef<WString>("objectmarker", added) = m_sObjectMarker;
+    if (WString* marker = object->FindVariableQuiet<WString>(OBJECTMARKER))
+    {
+        *marker = m_sObjectMarker;
+    }
+    else
+    {
+        object->AddVariable<WString>("objectmarker", m_sObjectMarker);
+    }
     MarketplaceController::AddOffer(object);
     return true;
 }

@@ -15,7 +15,9 @@ bool MarketSetEnabled::LoadParameters(XMLDocument* xml)
     }
     if (!xml->GetParameter(false, "specialtype", m_sSpecialType))
     {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not load type m_sSpecialType");
+        ERRORLOG()
+            .At(kObjectCommandsSource, __LINE__)
+            .Console("Could not load type m_sSpecialType");
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ActiveAvatar.h"
+#include "quest/CommandObjects.h"
 #include "quest/CreationLimit.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestCommandSources.h"
@@ -100,9 +101,7 @@ bool ObjectCreate::Execute()
         m_ulObjectNumber == 0 ? 1 : int64_t{m_ulObjectNumber}, kObjectCommandsSource);
     for (uint32_t i = 0; i < count; ++i)
     {
-        const GameObjectPtr object =
-            AppGameObject::CreateObject(m_sObjectName, m_sObjectFolder, NiPoint3(0.0f, 0.0f, 0.0f),
-                                        AppGameObject::kDefaultRotation, true, 0, 0, 0);
+        const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);
         if (!object)
         {
             return true;
@@ -192,7 +191,5 @@ void ObjectCreate::Refuse(const GameObject& object, const char* message) const
 {
     const uint32_t id = object.id;
     AppGameObject::RemoveObject(id, false, 0, true);
-    ERRORLOG()
-        .At(kObjectCommandsSource, __LINE__)
-        .Console(message, m_sObjectName, m_sObjectFolder);
+    ERRORLOG().At(kObjectCommandsSource, __LINE__).Console(message, m_sObjectName, m_sObjectFolder);
 }

@@ -49,7 +49,8 @@ bool SetSkill::Execute()
         const GameObjectPtr object = manager.FindObject(id);
         const auto* skills =
             object ? object->FindVariableQuiet<STDvector<String>>(SKILLLIST) : nullptr;
-        auto* active = object ? object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST) : nullptr;
+        auto* active =
+            object ? object->FindVariableQuiet<STDvector<bool>>(SKILLACTIVELIST) : nullptr;
         auto* progress =
             object ? object->FindVariableQuiet<STDvector<float>>(SKILLPROGRESSLIST) : nullptr;
         if (!skills || !active)

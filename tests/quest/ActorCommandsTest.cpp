@@ -131,10 +131,10 @@ TEST_F(ActorCommandsTest, AddAndRemoveHandTheSelectedActorsToTheUser)
     services.users.addAnimalResult = false;
     EXPECT_TRUE(add->Execute());
     EXPECT_TRUE(remove->Execute());
-    EXPECT_EQ(services.log.lines,
-              (std::vector<std::string>{
-                  "UserManager::AddAnimal 900 1 false", "UserManager::AddAnimal 900 2 false",
-                  "UserManager::RemoveUserActor 900 1", "UserManager::RemoveUserActor 900 2"}));
+    EXPECT_EQ(services.log.lines, (std::vector<std::string>{"UserManager::AddAnimal 900 1 false",
+                                                            "UserManager::AddAnimal 900 2 false",
+                                                            "UserManager::RemoveUserActor 900 1",
+                                                            "UserManager::RemoveUserActor 900 2"}));
 }
 
 TEST_F(ActorCommandsTest, QuestLevelRisesAndGivesTheQuestOfTheNewLevel)
@@ -144,7 +144,7 @@ TEST_F(ActorCommandsTest, QuestLevelRisesAndGivesTheQuestOfTheNewLevel)
     QUESTSYSTEM().Initialize({quests.Wide()}, false);
     CountingShop shop;
     QUESTSERVICES().shop = &shop;
-    auto command = LoadCommand<ActorIncrementQuestlevel>("");
+    auto command = LoadCommand<ActorIncrementQuestlevel>("<onload.b>0</onload.b>");
     ASSERT_NE(command, nullptr);
     // Without an avatar, or one without a quest level, nothing changes.
     EXPECT_TRUE(command->Execute());

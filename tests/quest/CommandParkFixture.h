@@ -56,6 +56,14 @@ protected:
         }
         return objects;
     }
+    // Creates an avatar of the record "hero", so that a second one is refused
+    // and its creation gives no object.
+    static void FillTheAvatarSlot()
+    {
+        GAMEOBJECTMANAGER().AddCategoryFlag(AVATAR);
+        ASSERT_TRUE(Create(u"hero", u"heroes"));
+        ASSERT_FALSE(Create(u"hero", u"heroes"));
+    }
     static WString Marker(const GameObjectPtr& object)
     {
         return object->GetVariable<WString>(OBJECTMARKER);

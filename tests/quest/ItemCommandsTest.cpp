@@ -14,8 +14,7 @@ protected:
     static std::string Give(const std::string& record, const std::string& folder, int64_t number)
     {
         return "<objectname.st>" + record + "</objectname.st><objectfolder.st>" + folder +
-               "</objectfolder.st><objectnumber.l>" + std::to_string(number) +
-               "</objectnumber.l>";
+               "</objectfolder.st><objectnumber.l>" + std::to_string(number) + "</objectnumber.l>";
     }
     size_t Given() const { return services.inventory.items.count(900) ? Items().size() : 0; }
     const std::vector<uint32_t>& Items() const { return services.inventory.items.at(900); }
@@ -80,6 +79,18 @@ TEST_F(ItemCommandsTest, RefusedObjectsAreRemovedAgain)
     ASSERT_EQ(ObjectsOf(u"crown", u"tools").size(), 1u);
     EXPECT_EQ(ObjectsOf(u"crown", u"tools").front()->id, first);
     EXPECT_EQ(avatar->GetVariable<STDvector<uint32_t>>(INVENTORYLIST), STDvector<uint32_t>{first});
+}
+
+TEST_F(ItemCommandsTest, AnObjectThatCannotBeCreatedEndsTheGift)
+{
+    MakeAvatar();
+    FillTheAvatarSlot();
+    auto command = LoadCommand<ItemGive>(Give("hero", "heroes", 3));
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->Execute());
+    EXPECT_EQ(ObjectsOf(u"hero", u"heroes").size(), 1u);
+    EXPECT_TRUE(services.log.Starting("UserManager::AddAnimal").empty());
+    EXPECT_EQ(Given(), 0u);
 }
 
 TEST_F(ItemCommandsTest, AHugeCountFromTheFileIsCapped)

@@ -45,7 +45,10 @@ protected:
         }
         return count;
     }
-    size_t OfferCount() const { return market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).size(); }
+    size_t OfferCount() const
+    {
+        return market->GetVariable<STDvector<uint32_t>>(INVENTORYLIST).size();
+    }
 
     MarketplaceController* controller = nullptr;
     GameObjectPtr market;
@@ -65,7 +68,7 @@ TEST_F(MarketCommandsTest, OperationsPutTakeAwayAndClearTheOffer)
              Step{"put", 3, true, 3},
              Step{"put", 256, false, 3},
              Step{"takeaway", 0, false, 3},
-             Step{"Put", 1, false, 3},
+             Step{"swap", 1, false, 3},
              Step{"takeaway", 1, true, 0},
              Step{"takeaway", 1, false, 0},
              Step{"put", 258, true, 2},
@@ -111,13 +114,14 @@ TEST_F(MarketCommandsTest, AddObjectMarksTheNewOffer)
     EXPECT_EQ(Marker(goats[1]), u"star");
     EXPECT_EQ(Offered(u"goat"), 2u);
 
-    // A record that cannot be created touches nothing.
-    auto missing = LoadCommand<MarketAddObject>("<objectfolder.st>animals</objectfolder.st>"
-                                                "<objectname.st>unicorn</objectname.st>");
-    ASSERT_NE(missing, nullptr);
-    EXPECT_FALSE(missing->Execute());
+    // An object that cannot be created touches nothing.
+    FillTheAvatarSlot();
+    auto refused = LoadCommand<MarketAddObject>("<objectfolder.st>heroes</objectfolder.st>"
+                                                "<objectname.st>hero</objectname.st>");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->Execute());
     EXPECT_EQ(OfferCount(), 2u);
-    EXPECT_TRUE(log.HasConsole("Could not create object (unicorn/animals) for the market"));
+    EXPECT_TRUE(log.HasConsole("Could not create object (hero/heroes) for the market"));
 
     EXPECT_EQ(LoadCommand<MarketAddObject>("<objectname.st>goat</objectname.st>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load type c_sObjectFolderTag"));
@@ -149,7 +153,7 @@ TEST_F(MarketCommandsTest, LevelSwitchesFollowTheirEnabledTag)
     EXPECT_TRUE(locked->Execute());
     EXPECT_TRUE(settings.parkLevelLocked);
 
-    EXPECT_EQ(LoadCommand<SetLockedParkLevel>(""), nullptr);
+    EXPECT_EQ(LoadCommand<SetLockedParkLevel>("<onload.b>0</onload.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load enabled parameter"));
     EXPECT_EQ(LoadCommand<MarketSetEnabled>("<enabled.b>1</enabled.b>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load type m_sSpecialType"));

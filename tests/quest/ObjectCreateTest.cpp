@@ -1,5 +1,5 @@
-#include "CommandParkFixture.h"
 #include "quest/ObjectCreate.h"
+#include "CommandParkFixture.h"
 
 #include <string>
 
@@ -74,7 +74,8 @@ TEST_F(ObjectCreateTest, ItemsGoToTheInventoryAndRefusedObjectsAreRemoved)
     ASSERT_NE(brush, nullptr);
     EXPECT_TRUE(brush->Execute());
     ASSERT_EQ(ObjectsOf(u"brush", u"tools").size(), 1u);
-    EXPECT_EQ(services.inventory.items[0], std::vector<uint32_t>{ObjectsOf(u"brush", u"tools")[0]->id});
+    EXPECT_EQ(services.inventory.items[0],
+              std::vector<uint32_t>{ObjectsOf(u"brush", u"tools")[0]->id});
 
     services.inventory.canAdd = false;
     EXPECT_TRUE(brush->Execute());
@@ -82,9 +83,9 @@ TEST_F(ObjectCreateTest, ItemsGoToTheInventoryAndRefusedObjectsAreRemoved)
     EXPECT_TRUE(log.HasConsole("Item (brush/tools) could not be added to user, destroying"));
 
     services.users.addAnimalResult = false;
-    auto lions = LoadCommand<ObjectCreate>(Of("lion", "animals") +
-                                           "<adduser.b>1</adduser.b>"
-                                           "<objectnumber.ul>2</objectnumber.ul>");
+    auto lions =
+        LoadCommand<ObjectCreate>(Of("lion", "animals") + "<adduser.b>1</adduser.b>"
+                                                          "<objectnumber.ul>2</objectnumber.ul>");
     ASSERT_NE(lions, nullptr);
     EXPECT_TRUE(lions->Execute());
     EXPECT_TRUE(ObjectsOf(u"lion", u"animals").empty());
