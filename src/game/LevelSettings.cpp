@@ -141,6 +141,25 @@ bool LevelSettings::Save(XMLDocument& document)
            document.Parameter("randomquestsnumber", randomQuestsNumber) && document.CloseTag();
 }
 
+void LevelSettings::SetFlag(Flag flag, bool value)
+{
+    switch (flag)
+    {
+    case Flag::marketAnimals:
+        options.globalMarketAnimalsEnabled = value;
+        break;
+    case Flag::marketStaff:
+        options.globalMarketStaffEnabled = value;
+        break;
+    case Flag::disposal:
+        options.disposalEnabled = value;
+        break;
+    case Flag::lockedParkLevel:
+        options.lockedParkLevel = value;
+        break;
+    }
+}
+
 void LevelSettings::Reset()
 {
     SetDefaultLocationSource();

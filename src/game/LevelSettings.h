@@ -53,6 +53,7 @@ public:
         return {options.globalMarketAnimalsEnabled, options.globalMarketStaffEnabled,
                 options.disposalEnabled, animalSellFactor};
     }
+    void SetFlag(Flag flag, bool value) override;
     // The current location state's file as "<base name>.loc", lower case;
     // unchanged outside location states.
     void SetDefaultLocationSource();

@@ -142,8 +142,8 @@ public:
     const String& GetLevelName() const { return m_levelName; }
 
     // ---- Achievements ------------------------------------------------------------
-    void UnlockAchievement(uint16_t id) { m_achievements.insert(id); }
-    void LockAchievement(uint16_t id) { m_achievements.erase(id); }
+    void UnlockAchievement(uint16_t id) override { m_achievements.insert(id); }
+    void LockAchievement(uint16_t id) override { m_achievements.erase(id); }
     const std::set<uint16_t>& GetAchievements() const { return m_achievements; }
     static bool SaveAchievements(const AchievementList& ids, XMLDocument& document);
     static bool LoadAchievements(XMLDocument& document, AchievementList& ids);

@@ -89,25 +89,12 @@ bool AppObjectAndInteractorCommand::CollectTargets()
 
 bool AppObjectAndInteractorCommand::ResolveInteractor()
 {
-    if (m_sInteractorFolder.empty())
+    GameObjectPtr found = ObjectSelection::FindInteractor(m_sInteractorFolder, m_sInteractorMarker,
+                                                          m_sInteractorName);
+    if (!found)
     {
         return false;
     }
-    GameObjectPtr found;
-    bool resolved = false;
-    if (!m_sInteractorMarker.empty())
-    {
-        resolved =
-            GAMEOBJECTMANAGER().FindObjectByMarker(found, m_sInteractorFolder, m_sInteractorMarker);
-    }
-    else if (!m_sInteractorName.empty())
-    {
-        resolved =
-            GAMEOBJECTMANAGER().FindObjectByName(found, m_sInteractorFolder, m_sInteractorName);
-    }
-    if (resolved)
-    {
-        m_spInteractor = found;
-    }
-    return resolved;
+    m_spInteractor = std::move(found);
+    return true;
 }

@@ -1,7 +1,7 @@
 #include "quest/AppObjectObjective.h"
+#include "quest/WideTag.h"
 
 #include "core/ErrorImpl.h"
-#include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -11,17 +11,6 @@ namespace {
 ErrorImpl& AppObjectLog(uint32_t line)
 {
     return ERRORLOG().At(u"Source\\AppBasicObjectives", line);
-}
-
-bool ReadWideTag(XMLDocument* xml, std::string_view tag, WString& value)
-{
-    String text;
-    if (!xml->GetParameter(false, tag, text))
-    {
-        return false;
-    }
-    value = NarrowToWide(text);
-    return true;
 }
 } // namespace
 
@@ -64,13 +53,13 @@ bool AppObjectObjective::Load(XMLDocument* xml)
         AppObjectLog(__LINE__).Console("Could not load basic objective data");
         return false;
     }
-    if (!ReadWideTag(xml, "objectmarker", m_sObjectMarker) &&
-        !ReadWideTag(xml, "objectname", m_sObjectName) && m_bObjectRequired)
+    if (!WideTag::Read(*xml, false, "objectmarker", m_sObjectMarker) &&
+        !WideTag::Read(*xml, false, "objectname", m_sObjectName) && m_bObjectRequired)
     {
         AppObjectLog(__LINE__).Console("Could not load object name");
         return false;
     }
-    if (!ReadWideTag(xml, "objectfolder", m_sObjectFolder) && m_bObjectRequired)
+    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder) && m_bObjectRequired)
     {
         AppObjectLog(__LINE__).Console("Could not load object folder");
         return false;

@@ -10,7 +10,7 @@ GuiOpenInstructionPanel::GuiOpenInstructionPanel() : Command(COMMAND_OPENINSTRUC
 
 bool GuiOpenInstructionPanel::LoadParameters(XMLDocument* xml)
 {
-    return ReadWideTag(*xml, false, "text", m_sText);
+    return WideTag::Read(*xml, false, "text", m_sText);
 }
 
 bool GuiOpenInstructionPanel::Execute()

@@ -10,7 +10,7 @@ GuiOpenMenu::GuiOpenMenu() : Command(COMMAND_OPENMENU) {}
 
 bool GuiOpenMenu::LoadParameters(XMLDocument* xml)
 {
-    if (!ReadWideTag(*xml, false, "name", m_sName) || !xml->GetParameter(false, "open", m_bOpen))
+    if (!WideTag::Read(*xml, false, "name", m_sName) || !xml->GetParameter(false, "open", m_bOpen))
     {
         return false;
     }

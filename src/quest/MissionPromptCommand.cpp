@@ -10,12 +10,12 @@
 
 bool MissionPromptCommand::LoadParameters(XMLDocument* xml)
 {
-    if (!ReadWideTag(*xml, false, "text", m_sText))
+    if (!WideTag::Read(*xml, false, "text", m_sText))
     {
         SystemCommandsLog(__LINE__).Console("Could not load text parameter");
         return false;
     }
-    if (!ReadWideTag(*xml, false, "caption", m_sCaption))
+    if (!WideTag::Read(*xml, false, "caption", m_sCaption))
     {
         SystemCommandsLog(__LINE__).Console("Could not load caption parameter");
         return false;

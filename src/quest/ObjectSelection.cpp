@@ -70,3 +70,22 @@ WString ObjectSelection::DisplayName(const GameObject& object)
     const WString* name = object.FindVariableQuiet<WString>(OBJECTNAME);
     return name ? *name : WString();
 }
+
+GameObjectPtr ObjectSelection::FindInteractor(const WString& folder, const WString& marker,
+                                              const WString& name)
+{
+    GameObjectPtr found;
+    if (folder.empty())
+    {
+        return found;
+    }
+    if (!marker.empty())
+    {
+        GAMEOBJECTMANAGER().FindObjectByMarker(found, folder, marker);
+    }
+    else if (!name.empty())
+    {
+        GAMEOBJECTMANAGER().FindObjectByName(found, folder, name);
+    }
+    return found;
+}

@@ -29,4 +29,9 @@ public:
     static bool HasKind(const GameObject& object, const String& kind);
     // The object's wide OBJECTNAME, or empty.
     static WString DisplayName(const GameObject& object);
+    // The first object of the folder carrying the marker, else (without a
+    // marker) the first with the record name; null without a folder or when
+    // none is found.
+    static GameObjectPtr FindInteractor(const WString& folder, const WString& marker,
+                                        const WString& name);
 };

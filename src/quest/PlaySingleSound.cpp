@@ -11,12 +11,12 @@ PlaySingleSound::PlaySingleSound() : Command(COMMAND_PLAYSOUND) {}
 
 bool PlaySingleSound::LoadParameters(XMLDocument* xml)
 {
-    if (!ReadWideTag(*xml, false, "name", m_sName))
+    if (!WideTag::Read(*xml, false, "name", m_sName))
     {
         SystemCommandsLog(__LINE__).Console("Could not load name parameter");
         return false;
     }
-    if (!ReadWideTag(*xml, false, "folder", m_sFolder))
+    if (!WideTag::Read(*xml, false, "folder", m_sFolder))
     {
         SystemCommandsLog(__LINE__).Console("Could not load folder parameter");
         return false;

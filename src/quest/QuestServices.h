@@ -9,6 +9,7 @@ class GuiAvatarStatusQuestListLink;
 class QuestPanelsLink;
 class QuestScreensLink;
 class QuestMissionLink;
+class QuestShopLink;
 
 struct QuestServices
 {
@@ -16,6 +17,7 @@ struct QuestServices
     QuestPanelsLink* panels = nullptr;
     QuestScreensLink* screens = nullptr;
     QuestMissionLink* missions = nullptr;
+    QuestShopLink* shop = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()

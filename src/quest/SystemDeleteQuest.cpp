@@ -11,7 +11,7 @@ SystemDeleteQuest::SystemDeleteQuest() : Command(COMMAND_SYSTEMDELETEQUEST) {}
 
 bool SystemDeleteQuest::LoadParameters(XMLDocument* xml)
 {
-    if (!ReadWideTag(*xml, false, "questname", m_sQuestName))
+    if (!WideTag::Read(*xml, false, "questname", m_sQuestName))
     {
         SystemCommandsLog(__LINE__).Console("Could not load quest name");
         return false;

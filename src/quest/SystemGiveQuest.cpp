@@ -18,7 +18,7 @@ SystemGiveQuest::SystemGiveQuest() : Command(COMMAND_SYSTEMGIVEQUEST) {}
 
 bool SystemGiveQuest::LoadParameters(XMLDocument* xml)
 {
-    if (!ReadWideTag(*xml, false, "questname", m_sQuestName))
+    if (!WideTag::Read(*xml, false, "questname", m_sQuestName))
     {
         SystemCommandsLog(__LINE__).Console("Could not load quest name");
         return false;
@@ -29,7 +29,7 @@ bool SystemGiveQuest::LoadParameters(XMLDocument* xml)
 
 bool SystemGiveQuest::SaveParameters(XMLDocument* xml)
 {
-    if (!WriteWideTag(*xml, "questname", m_sQuestName))
+    if (!WideTag::Write(*xml, "questname", m_sQuestName))
     {
         SystemCommandsLog(__LINE__).Console("Could not save quest name");
         return false;

@@ -9,7 +9,7 @@ SystemWeatherSim::SystemWeatherSim() : Command(COMMAND_SYSTEMWEATHERSIM) {}
 
 bool SystemWeatherSim::LoadParameters(XMLDocument* xml)
 {
-    m_bUseFile = ReadWideTag(*xml, true, "file", m_sFile);
+    m_bUseFile = WideTag::Read(*xml, true, "file", m_sFile);
     if (!m_bUseFile)
     {
         m_sFile.clear();

@@ -1,26 +1,19 @@
 #pragma once
-// Wide quest texts are stored as narrow tags and converted through the ANSI
-// code page.
+// Wide quest parameters, which quest files hold as narrow text.
 
-#include "core/StringConvert.h"
 #include "core/Strings.h"
-#include "core/XMLDocument.h"
 
 #include <string_view>
 
-// Leaves value unchanged when the tag is missing (logged unless quiet).
-inline bool ReadWideTag(XMLDocument& xml, bool quiet, std::string_view name, WString& value)
-{
-    String text;
-    if (!xml.GetParameter(quiet, name, text))
-    {
-        return false;
-    }
-    value = NarrowToWide(text);
-    return true;
-}
+class XMLDocument;
 
-inline bool WriteWideTag(XMLDocument& xml, std::string_view name, const WString& value)
+class WideTag
 {
-    return xml.Parameter(name, WideToNarrow(value));
-}
+public:
+    WideTag() = delete;
+
+    // Leaves the value as it was when the tag is missing; a missing tag is
+    // reported by the reader unless quiet.
+    static bool Read(XMLDocument& xml, bool quiet, std::string_view tag, WString& value);
+    static bool Write(XMLDocument& xml, std::string_view tag, const WString& value);
+};

@@ -212,6 +212,8 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
         }
         uint32_t GetAnimalLimit() const override { return 0; }
         uint32_t GetAvatarAnimalCount() const override { return 0; }
+        void UnlockAchievement(uint16_t) override {}
+        void LockAchievement(uint16_t) override {}
     } users;
     ApplicationFlags application;
     application.m_specialFlags = 1 | 2;

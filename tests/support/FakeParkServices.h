@@ -264,6 +264,9 @@ public:
     uint32_t avatarAnimalCount = 0;
     uint32_t GetAnimalLimit() const override { return animalLimit; }
     uint32_t GetAvatarAnimalCount() const override { return avatarAnimalCount; }
+    std::set<uint16_t> achievements;
+    void UnlockAchievement(uint16_t id) override { achievements.insert(id); }
+    void LockAchievement(uint16_t id) override { achievements.erase(id); }
 };
 
 class FakePortals : public PortalLink, FakeParkService
@@ -488,6 +491,25 @@ public:
     bool IsUnlimitedCreditLine() const override { return unlimitedCreditLine; }
     bool IsParkLevelLocked() const override { return parkLevelLocked; }
     MarketSettings GetMarketSettings() const override { return market; }
+    void SetFlag(Flag flag, bool value) override
+    {
+        m_log.Add("LevelSettings::SetFlag", static_cast<int>(flag), value);
+        switch (flag)
+        {
+        case Flag::marketAnimals:
+            market.animalsEnabled = value;
+            break;
+        case Flag::marketStaff:
+            market.staffEnabled = value;
+            break;
+        case Flag::disposal:
+            market.disposalEnabled = value;
+            break;
+        case Flag::lockedParkLevel:
+            parkLevelLocked = value;
+            break;
+        }
+    }
 };
 
 // An item table of records given by name.
@@ -682,11 +704,16 @@ public:
     std::map<uint32_t, std::vector<uint32_t>> items;
     std::map<uint32_t, std::vector<uint32_t>> equipped;
     bool canAdd = true;
+    // AddItem's answer; a refused item is not listed.
+    bool addResult = true;
     bool AddItem(uint32_t ownerId, uint32_t itemId, bool refresh) override
     {
         m_log.Add("Inventory::AddItem", ownerId, itemId, refresh);
-        items[ownerId].push_back(itemId);
-        return true;
+        if (addResult)
+        {
+            items[ownerId].push_back(itemId);
+        }
+        return addResult;
     }
     bool RemoveItem(uint32_t ownerId, uint32_t itemId) override
     {

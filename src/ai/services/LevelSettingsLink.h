@@ -20,4 +20,14 @@ public:
     // While set, the park level does not rise at a month's end.
     virtual bool IsParkLevelLocked() const = 0;
     virtual MarketSettings GetMarketSettings() const = 0;
+
+    // The switches that quest commands change during a level.
+    enum class Flag
+    {
+        marketAnimals,
+        marketStaff,
+        disposal,
+        lockedParkLevel
+    };
+    virtual void SetFlag(Flag flag, bool value) = 0;
 };

@@ -42,4 +42,7 @@ public:
     static constexpr HashKey kAnyFlag = static_cast<HashKey>(-1);
     virtual uint32_t CountUserActors(uint32_t ownerId, const WString& recordName,
                                      const WString& folderName, HashKey flag) const = 0;
+    // The active user's set of unlocked achievement ids.
+    virtual void UnlockAchievement(uint16_t id) = 0;
+    virtual void LockAchievement(uint16_t id) = 0;
 };

@@ -1,0 +1,31 @@
+#include "quest/LevelFlagCommand.h"
+
+#include "ai/services/ParkServices.h"
+#include "core/ErrorImpl.h"
+#include "core/XMLDocument.h"
+#include "quest/QuestCommandSources.h"
+
+#include <utility>
+
+bool LevelFlagCommand::LoadParameters(XMLDocument* xml)
+{
+    if (!xml->GetParameter(false, "enabled", m_bEnabled))
+    {
+        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not load enabled parameter");
+        return false;
+    }
+    return true;
+}
+
+void LevelFlagCommand::Apply(LevelSettingsLink::Flag flag) const
+{
+    if (LevelSettingsLink* settings = PARKSERVICES().levelSettings)
+    {
+        settings->SetFlag(flag, m_bEnabled);
+        return;
+    }
+    static bool reported = false;
+    ERRORLOG()
+        .At(kObjectCommandsSource, __LINE__)
+        .Console(std::exchange(reported, true), "# not available", String("level settings"));
+}
