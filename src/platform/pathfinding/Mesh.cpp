@@ -343,8 +343,18 @@ Agent* Mesh::FindAgent(const iAgent* agent) const
 
 Context* Mesh::FindContext(const iContext* context) const
 {
+    if (context != nullptr && context == lastContextKey_)
+    {
+        return lastContext_;
+    }
     auto it = contexts_.find(context);
-    return it != contexts_.end() ? it->second.get() : nullptr;
+    if (it == contexts_.end())
+    {
+        return nullptr;
+    }
+    lastContextKey_ = context;
+    lastContext_ = it->second.get();
+    return lastContext_;
 }
 
 ObstacleSet* Mesh::FindObstacleSet(const iObstacleSet* set) const
@@ -365,6 +375,11 @@ void Mesh::DestroyAgent(Agent* agent)
 
 void Mesh::DestroyContext(Context* context)
 {
+    if (context == lastContext_)
+    {
+        lastContextKey_ = nullptr;
+        lastContext_ = nullptr;
+    }
     contexts_.erase(context);
 }
 
@@ -477,7 +492,8 @@ bool Mesh::PointCollides(const Shape& shape, const Context* context, const cPosi
     {
         return true;
     }
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     const Vec2 p = PointOf(position);
     return !GatherFields(shape, context, PointBox(p), false, fields) || Blocked(fields, p, ignore);
 }
@@ -493,7 +509,8 @@ bool Mesh::LineCollides(const Shape& shape, const Context* context, const cPosit
     const Vec2 a = PointOf(start);
     const Vec2 b{x, y};
     cell = ground_.Locate(b);
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     return cell < 0 || !GatherFields(shape, context, BoxOfSegment(a, b), false, fields) ||
            SegmentBlocked(fields, a, b, ignore);
 }
@@ -510,7 +527,8 @@ iCollisionResult* Mesh::FirstCollision(const Shape& shape, const Context* contex
     const Vec2 a = PointOf(start);
     // A target beyond any mesh is brought in range; the line still leaves the mesh.
     const Vec2 b = ClampToRange(x, y);
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     if (!GatherFields(shape, context, BoxOfSegment(a, b), false, fields))
     {
         return nullptr;
@@ -547,7 +565,8 @@ cPosition Mesh::ClosestUnobstructed(const Shape& shape, const Context* context,
         return {p.x, p.y, -1};
     }
     const int32_t reach = std::min(maximumDistance, kMaxCoordinate);
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     const Box area = PointBox(p).Grown(reach + 2);
     if (!GatherFields(shape, context, area, false, fields))
     {
@@ -682,7 +701,8 @@ iPath* Mesh::Search(const Shape& shape, const Context* context, const cPosition&
             return nullptr;
         }
     }
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     if (!GatherFields(shape, context, {}, true, fields) ||
         Blocked(fields, PointOf(start), ignore) || (!away && Blocked(fields, target, ignore)))
     {
@@ -802,7 +822,8 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
     {
         area.Add(p);
     }
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     if (!GatherFields(agent.GetShape(), context, area, false, fields))
     {
         return nullptr;
@@ -873,7 +894,8 @@ iPath* Mesh::Curve(const Agent& agent, const Path& path, const Context* context,
     {
         area.Add(PointOf(p));
     }
-    Fields fields;
+    FieldList list;
+    Fields& fields = list.fields;
     if (!GatherFields(agent.GetShape(), context, area.Grown(int32_t(section)), false, fields))
     {
         return nullptr;

@@ -2,8 +2,11 @@
 // A ground mesh with its agents, contexts and obstacle sets, and every collision and path query.
 // Per query shape it keeps the mesh walls expanded by the shape, and per pair of shapes the
 // expanded outline of one against the other.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -124,7 +127,15 @@ public:
     size_t MemoryBytes() const;
 
 private:
-    using Fields = std::vector<const ObstacleField*>;
+    using Fields = std::pmr::vector<const ObstacleField*>;
+    // The fields of one query, a handful, held on the stack: the AI runs
+    // several collision queries per actor and step, and none should allocate.
+    struct FieldList
+    {
+        std::array<std::byte, 256> storage;
+        std::pmr::monotonic_buffer_resource arena{storage.data(), storage.size()};
+        Fields fields{&arena};
+    };
 
     // The mesh walls for the shape; null (reported) when the shape may not collide here.
     const ObstacleField* Walls(const Shape& shape) const;
@@ -150,6 +161,10 @@ private:
     bool allowCollisionWithoutPreprocess_;
     std::unordered_map<const iAgent*, std::unique_ptr<Agent>> agents_;
     std::unordered_map<const iContext*, std::unique_ptr<Context>> contexts_;
+    // The last context FindContext found: the AI asks with the same few contexts
+    // for every actor, so most lookups end here. Cleared when that context goes.
+    mutable const iContext* lastContextKey_ = nullptr;
+    mutable Context* lastContext_ = nullptr;
     std::unordered_map<const iObstacleSet*, std::unique_ptr<ObstacleSet>> sets_;
     std::unordered_map<uint32_t, Preprocess> preprocess_;
     mutable std::unordered_map<uint32_t, std::unique_ptr<ObstacleField>> walls_;
