@@ -1361,6 +1361,11 @@ public:
         point = lookAtPoint;
         return hasLookAtPoint;
     }
+    void SetCameraInteractor(uint32_t objectId, std::string_view node) override
+    {
+        m_log.Add("CameraController::SetCameraInteractor", objectId, String(node));
+    }
+    void SetChaseMode(bool on) override { m_log.Add("CameraController::SetChaseMode", on); }
 };
 
 class FakeMessageSystem : public MessageSystemLink, FakeParkService

@@ -4,6 +4,7 @@
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CameraControllerLink
 {
@@ -15,4 +16,8 @@ public:
     // Where the current camera's view axis meets the scene or, looking
     // downwards, the ground; false when there is no such point.
     virtual bool GetLookAtPoint(NiPoint3& point) const = 0;
+    // The object the master camera chases (0 for none) and its node.
+    virtual void SetCameraInteractor(uint32_t objectId, std::string_view node) = 0;
+    // Keeps the camera on its interactor.
+    virtual void SetChaseMode(bool on) = 0;
 };
