@@ -171,4 +171,77 @@ TEST_F(ObjectWatchObjectivesTest, InStateAndLocationNeedsTheStateItsLocationAndA
         "<objectname.st>horse</objectname.st><objectfolder.st>deco</objectfolder.st>"));
     EXPECT_TRUE(log.HasConsole("Could not load state"));
 }
+
+TEST_F(ObjectWatchObjectivesTest, SavesWriteTheSetInteractorTagsAndIntervalsThatDiffer)
+{
+    const std::string gate =
+        "<objectname.st>gate</objectname.st><objectfolder.st>deco</objectfolder.st>";
+    struct Case
+    {
+        std::unique_ptr<Objective> objective;
+        std::vector<const char*> written;
+        std::vector<const char*> left;
+    };
+    Case cases[] = {
+        {Load<ObjectLinked>(gate + "<interactorname.st>rope</interactorname.st>"
+                                   "<interactorfolder.st>deco</interactorfolder.st>"
+                                   "<linkstate.b>0</linkstate.b>"),
+         {"interactorname", "interactorfolder", "once", "updateticks", "linkstate"},
+         {"interactormarker"}},
+        {Load<ObjectNearObject>(gate + "<interactormarker.st>m</interactormarker.st>"
+                                       "<interactorfolder.st></interactorfolder.st>"
+                                       "<distance.f>5</distance.f>"),
+         {"interactormarker", "interactorfolder", "distance"},
+         {"interactorname", "updateticks"}},
+        {Load<ObjectNearObject>(gate +
+                                "<interactorname.st>h</interactorname.st>"
+                                "<interactorfolder.st>d</interactorfolder.st>"
+                                "<distance.f>5</distance.f><updateticks.us>2</updateticks.us>"),
+         {"interactorname", "updateticks"},
+         {"interactormarker"}},
+        {Load<ObjectInStateAndLocation>(gate + "<state.st>outdoor</state.st>"
+                                               "<updateticks.us>0</updateticks.us>"),
+         {"state", "updateticks"},
+         {"location"}},
+        {Load<ObjectInStateAndLocation>(gate + "<state.st>outdoor</state.st>"
+                                               "<location.st>park</location.st>"),
+         {"state", "location"},
+         {"updateticks"}},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(c.objective);
+        XMLDocument saved;
+        ASSERT_TRUE(c.objective->Save(&saved));
+        // Each tag is read in the type it is written in.
+        const auto has = [&saved](const char* tag) {
+            const std::string_view name(tag);
+            String text;
+            bool flag = false;
+            uint16_t ticks = 0;
+            float distance = 0.0f;
+            if (name == "once" || name == "linkstate")
+            {
+                return saved.GetParameter(true, name, flag);
+            }
+            if (name == "updateticks")
+            {
+                return saved.GetParameter(true, name, ticks);
+            }
+            if (name == "distance")
+            {
+                return saved.GetParameter(true, name, distance);
+            }
+            return saved.GetParameter(true, name, text);
+        };
+        for (const char* tag : c.written)
+        {
+            EXPECT_TRUE(has(tag)) << c.objective->GetTypeCode() << " " << tag;
+        }
+        for (const char* tag : c.left)
+        {
+            EXPECT_FALSE(has(tag)) << c.objective->GetTypeCode() << " " << tag;
+        }
+    }
+}
 } // namespace
