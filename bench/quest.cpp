@@ -1,15 +1,24 @@
 // The quest system with 100 running quests of 10 day-change objectives each:
 // one Update (every quest checked, none done) and one day-change post that
-// reaches all 1,000 handlers; and 200 watchers checking every tick whether
-// one of 10,000 objects came near the avatar.
+// reaches all 1,000 handlers; 200 watchers checking every tick whether one of
+// 10,000 objects came near the avatar; the live tests of a ring and a gate
+// over a network of 10,000 linked objects; a comparison of 10,000 objects
+// selected by kind for each datatype; and a command setting a variable on
+// 10,000 objects.
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
+#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/ObjectLinks.h"
 #include "platform/win32/FileSystem.h"
 #include "quest/ActorNearObject.h"
+#include "quest/ContainsGate.h"
+#include "quest/IsRing.h"
+#include "quest/ObjectParameterCompare.h"
+#include "quest/ObjectSetParameter.h"
 #include "quest/Objective.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
@@ -21,7 +30,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -174,4 +185,150 @@ void BM_NearWatchers(benchmark::State& state)
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_NearWatchers)->Unit(benchmark::kMillisecond);
+
+// 10,000 fences of "ways" linked one to the next: a closed ring when asked,
+// else an open chain with a gate at its far end. Fence 1 is named "start".
+class LinkedFences
+{
+public:
+    LinkedFences(bool closed)
+    {
+        ERRORLOG().SetConsoleFlag(false);
+        GameObjectManager& objects = GAMEOBJECTMANAGER();
+        for (uint32_t id = 1; id <= kFences; ++id)
+        {
+            GameObjectPtr fence(NewGameObject(id == 1 ? u"start" : u"fence", u"ways"));
+            fence->id = id;
+            fence->AddVariable<bool>("closed", true);
+            fence->AddVariable<bool>("gate", !closed && id == kFences);
+            fence->AddVariable<STDvector<uint32_t>>("linkedobjects", STDvector<uint32_t>());
+            objects.AddObject(fence);
+        }
+        for (uint32_t id = 1; id < kFences; ++id)
+        {
+            LinkObjectsById(id, id + 1);
+        }
+        if (closed)
+        {
+            LinkObjectsById(kFences, 1);
+        }
+    }
+    ~LinkedFences() { GAMEOBJECTMANAGER().RemoveAllObjects(); }
+
+    static constexpr uint32_t kFences = 10000;
+};
+
+template <typename T> std::unique_ptr<T> LoadFromElement(const std::string& body)
+{
+    XMLDocument xml;
+    if (!xml.OpenFromMemory("<e>" + body + "</e>\n", u"bench.qst") || !xml.OpenTag("e", true))
+    {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Objective, T>)
+    {
+        return std::unique_ptr<T>(
+            static_cast<T*>(QuestFactory::CreateObjectiveOf<T>(&xml).release()));
+    }
+    else
+    {
+        return std::unique_ptr<T>(
+            static_cast<T*>(QuestFactory::CreateCommandOf<T>(&xml).release()));
+    }
+}
+
+template <typename T> void BM_LinkNetworkTest(benchmark::State& state)
+{
+    FakeParkServices services;
+    LinkedFences fences(std::is_same_v<T, IsRing>);
+    const auto objective = LoadFromElement<T>("<objectname.st>start</objectname.st>"
+                                              "<objectfolder.st>ways</objectfolder.st>"
+                                              "<hashkey.st>closed</hashkey.st>");
+    if (!objective || !objective->IsFulfilled())
+    {
+        state.SkipWithError("the network test failed");
+        return;
+    }
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(objective->IsFulfilled());
+    }
+    state.SetItemsProcessed(state.iterations() * LinkedFences::kFences);
+}
+BENCHMARK_TEMPLATE(BM_LinkNetworkTest, IsRing)->Name("BM_IsRing")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LinkNetworkTest, ContainsGate)
+    ->Name("BM_ContainsGate")
+    ->Unit(benchmark::kMicrosecond);
+
+// 10,000 animals of one kind with a variable of every compared datatype.
+class KindHerd
+{
+public:
+    KindHerd()
+    {
+        ERRORLOG().SetConsoleFlag(false);
+        GameObjectManager& objects = GAMEOBJECTMANAGER();
+        for (uint32_t i = 0; i < kAnimals; ++i)
+        {
+            GameObjectPtr animal(NewGameObject(u"zebra", u"animal"));
+            animal->id = 10 + i;
+            animal->AddVariable<bool>("active", true);
+            animal->AddVariable<String>("kind", "striped");
+            animal->AddVariable<float>("weight", 100.0f + static_cast<float>(i % 50));
+            animal->AddVariable<int32_t>("age", static_cast<int32_t>(i % 20));
+            animal->AddVariable<String>("mood", "calm");
+            objects.AddObject(animal);
+        }
+    }
+    ~KindHerd() { GAMEOBJECTMANAGER().RemoveAllObjects(); }
+
+    static constexpr uint32_t kAnimals = 10000;
+};
+
+// Argument: 0 compares a float, 1 a long, 2 a string.
+void BM_ObjectParameterCompareByKind(benchmark::State& state)
+{
+    static const char* const kVariables[][3] = {
+        {"weight", "float", "50"}, {"age", "long", "-1"}, {"mood", "string", "angry"}};
+    const char* const* variable = kVariables[state.range(0)];
+    FakeParkServices services;
+    KindHerd herd;
+    const auto compare = LoadFromElement<ObjectParameterCompare>(
+        std::string("<objectname.st>zebra</objectname.st><objectfolder.st>animal</objectfolder.st>"
+                    "<objectkind.st>striped</objectkind.st><hashkey.st>") +
+        variable[0] + "</hashkey.st><datatype.st>" + variable[1] + "</datatype.st><value.st>" +
+        variable[2] + "</value.st><operator.st>greater</operator.st>");
+    if (!compare || !compare->Compare())
+    {
+        state.SkipWithError("the comparison failed");
+        return;
+    }
+    state.SetLabel(variable[1]);
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(compare->Compare());
+    }
+    state.SetItemsProcessed(state.iterations() * KindHerd::kAnimals);
+}
+BENCHMARK(BM_ObjectParameterCompareByKind)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectSetParameter(benchmark::State& state)
+{
+    FakeParkServices services;
+    KindHerd herd;
+    const auto set = LoadFromElement<ObjectSetParameter>(
+        "<objectname.st>zebra</objectname.st><objectfolder.st>animal</objectfolder.st>"
+        "<hashkey.st>age</hashkey.st><datatype.st>long</datatype.st><value.st>7</value.st>");
+    if (!set || !set->Execute())
+    {
+        state.SkipWithError("the command failed to load");
+        return;
+    }
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(set->Execute());
+    }
+    state.SetItemsProcessed(state.iterations() * KindHerd::kAnimals);
+}
+BENCHMARK(BM_ObjectSetParameter)->Unit(benchmark::kMillisecond);
 } // namespace

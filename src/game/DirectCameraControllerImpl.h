@@ -39,13 +39,13 @@ public:
     void SetZoomBlend(GameObject& camera, float fraction);
 
     // The chased object, its node, and the object the camera turns to.
-    void SetCameraInteractor(uint32_t objectId, std::string_view node);
+    void SetCameraInteractor(uint32_t objectId, std::string_view node) override;
     uint32_t GetInteractorId() const;
     void SetLookAt(uint32_t objectId, std::string_view node);
     uint32_t GetLookAtId() const;
     void SetLockZoom(bool on) override;
     void SetLockMove(bool on) override;
-    void SetChaseMode(bool on);
+    void SetChaseMode(bool on) override;
     // The developer's free camera, which ignores the locks of the camera keys.
     void SetEditMode(bool on) { m_editMode = on; }
     bool IsEditMode() const { return m_editMode; }

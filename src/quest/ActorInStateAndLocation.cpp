@@ -3,21 +3,15 @@
 #include "ai/services/ClientLocationManager.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/PortalSearch.h"
 #include "quest/QuestSystem.h"
+#include "quest/StateLocationTags.h"
 
 namespace {
 constexpr uint32_t kLocalModeFlag = 1;
 constexpr uint32_t kClientModeFlag = 2;
-
-ErrorImpl& StateLocationLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ActorObjectives", line);
-}
 } // namespace
 
 void ActorInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
@@ -74,36 +68,10 @@ uint32_t ActorInStateAndLocation::GetObjectId() const
 
 bool ActorInStateAndLocation::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "state", m_sState))
-    {
-        StateLocationLog(__LINE__).Console("Could not load state");
-        return false;
-    }
-    String location;
-    if (xml->GetParameter(true, "location", location))
-    {
-        m_sLocation = NarrowToWide(location);
-    }
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    return true;
+    return Tags().Read(*xml, u"Source\\ActorObjectives");
 }
 
 bool ActorInStateAndLocation::SaveParameters(XMLDocument* xml)
 {
-    if (!xml->Parameter("state", m_sState))
-    {
-        StateLocationLog(__LINE__).Console("Could not save m_sState");
-        return false;
-    }
-    if (!m_sLocation.empty() && !xml->Parameter("location", WideToNarrow(m_sLocation)))
-    {
-        StateLocationLog(__LINE__).Console("Could not save m_sLocation");
-        return false;
-    }
-    if (m_ulNumUpdateTicks != 1 && !xml->Parameter("updateticks", m_ulNumUpdateTicks))
-    {
-        StateLocationLog(__LINE__).Console("Could not save m_ulNumUpdateTicks");
-        return false;
-    }
-    return true;
+    return Tags().Write(*xml, u"Source\\ActorObjectives");
 }

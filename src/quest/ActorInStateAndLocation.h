@@ -5,6 +5,7 @@
 
 #include "quest/Objective.h"
 #include "quest/ObjectiveWatch.h"
+#include "quest/StateLocationTags.h"
 
 #include <cstdint>
 
@@ -28,6 +29,8 @@ public:
     bool IsInStateAndLocation() const;
 
 private:
+    StateLocationTags Tags() { return {m_sState, m_sLocation, m_ulNumUpdateTicks}; }
+
     WString m_sLocation;
     String m_sState;
     uint16_t m_ulNumUpdateTicks = 1;

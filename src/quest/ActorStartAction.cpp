@@ -16,21 +16,21 @@ std::unique_ptr<Objective> ActorStartAction::BuildEvent(const ObjectiveEvent& ev
     return action;
 }
 
-bool ActorStartAction::MatchesAction(uint32_t code) const
+bool ActorStartAction::MatchesAction(uint32_t wanted, uint32_t code)
 {
-    if (m_ulObjectAnim == code)
+    if (wanted == code)
     {
         return true;
     }
     // A variant counts for its base action, not the other way round.
     return code < AnimCodes::BaseCode.size() &&
-           static_cast<uint32_t>(AnimCodes::BaseCode[code]) == m_ulObjectAnim;
+           static_cast<uint32_t>(AnimCodes::BaseCode[code]) == wanted;
 }
 
 bool ActorStartAction::Evaluate(const Objective& event)
 {
     const auto* action = dynamic_cast<const ActorStartAction*>(&event);
-    if (!action || !MatchesAction(action->m_ulObjectAnim))
+    if (!action || !MatchesAction(m_ulObjectAnim, action->m_ulObjectAnim))
     {
         return false;
     }

@@ -19,9 +19,10 @@ public:
     bool LoadParameters(XMLDocument* xml) override;
     bool SaveParameters(XMLDocument* xml) override;
 
+    // Whether a started action is the wanted one: the same code, or a variant
+    // of it (one level of the base-action table).
+    static bool MatchesAction(uint32_t wanted, uint32_t code);
+
     uint32_t m_ulObjectAnim = 0;
     uint32_t m_ulObjectId = 0;
-
-private:
-    bool MatchesAction(uint32_t code) const;
 };

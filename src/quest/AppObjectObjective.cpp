@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectSelection.h"
+#include "quest/ObjectiveText.h"
 
 namespace {
 ErrorImpl& AppObjectLog(uint32_t line)
@@ -17,6 +18,35 @@ ErrorImpl& AppObjectLog(uint32_t line)
 STDvector<uint32_t> AppObjectObjective::SelectObjectIds() const
 {
     return ObjectSelection::SelectIds(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+}
+
+STDvector<uint32_t> AppObjectObjective::SelectObjectIdsOfKind(const String& kind) const
+{
+    if (!kind.empty())
+    {
+        return ObjectSelection::SelectIdsOfKind(m_sObjectFolder, kind);
+    }
+    return SelectObjectIds();
+}
+
+WString AppObjectObjective::SelectedObjectsName(const String& kind, bool plural) const
+{
+    if (!kind.empty())
+    {
+        return ObjectiveText::CountedText(u"kind", NarrowToWide(kind), plural);
+    }
+    if (!m_sObjectMarker.empty())
+    {
+        const GameObjectPtr first =
+            ObjectSelection::FindFirst(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+        if (!first)
+        {
+            return WString();
+        }
+        return plural ? ObjectiveText::SectionText(m_sObjectFolder, first->recordName)
+                      : ObjectSelection::DisplayName(*first);
+    }
+    return ObjectiveText::CountedText(m_sObjectFolder, m_sObjectName, plural);
 }
 
 uint32_t AppObjectObjective::GetObjectId() const

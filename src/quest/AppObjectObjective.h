@@ -21,6 +21,9 @@ public:
     // The ids the marker (within the folder, or among all objects for an
     // empty folder) or else the name (within the folder) selects.
     STDvector<uint32_t> SelectObjectIds() const;
+    // With a kind, the objects of the folder whose KIND equals it; else as
+    // `SelectObjectIds`.
+    STDvector<uint32_t> SelectObjectIdsOfKind(const String& kind) const;
 
     // Events carry the object they are about in these fields.
     WString m_sObjectMarker;
@@ -32,6 +35,11 @@ protected:
         : Objective(typeCode), m_bObjectRequired(objectRequired)
     {
     }
+
+    // The selected objects' name for a display text: the kind's text, else
+    // the marked object's OBJECTNAME (its record's text for a plural), else
+    // the record's text in the folder's section.
+    WString SelectedObjectsName(const String& kind, bool plural) const;
 
     WString m_sValueText;
     bool m_bObjectRequired;

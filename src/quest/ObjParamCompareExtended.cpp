@@ -58,5 +58,5 @@ bool ObjParamCompareExtended::Compare()
 WString ObjParamCompareExtended::GetDisplayString() const
 {
     return ObjectiveText::FormatInObjectiveSection(
-        m_sText, {ObjectsName(false, false), NarrowToWide(m_sParamterValue)});
+        m_sText, {SelectedObjectsName(String(), false), NarrowToWide(m_sParamterValue)});
 }

@@ -70,15 +70,6 @@ bool ObjectParameterCompare::Update(const EventData& /*event*/)
     return false;
 }
 
-STDvector<uint32_t> ObjectParameterCompare::SelectCompared() const
-{
-    if (!m_sObjectKind.empty())
-    {
-        return ObjectSelection::SelectIdsOfKind(m_sObjectFolder, m_sObjectKind);
-    }
-    return SelectObjectIds();
-}
-
 uint32_t ObjectParameterCompare::RequiredCount(size_t selected) const
 {
     return m_ulNumObjects > 0 ? m_ulNumObjects : static_cast<uint32_t>(selected);
@@ -130,7 +121,7 @@ uint32_t ObjectParameterCompare::CountMatches(const STDvector<uint32_t>& ids, bo
 
 bool ObjectParameterCompare::Compare()
 {
-    const STDvector<uint32_t> ids = SelectCompared();
+    const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
     const uint32_t required = RequiredCount(ids.size());
     if (ids.size() < required)
     {
@@ -152,30 +143,9 @@ void ObjectParameterCompare::SetValueText(float value)
     ObjectiveText::UpdateStatus(m_sValueText, WString(wide.begin(), wide.end()));
 }
 
-WString ObjectParameterCompare::ObjectsName(bool plural, bool byKind) const
-{
-    if (byKind && !m_sObjectKind.empty())
-    {
-        return ObjectiveText::CountedText(u"kind", NarrowToWide(m_sObjectKind), plural);
-    }
-    if (!m_sObjectMarker.empty())
-    {
-        const STDvector<uint32_t> ids = SelectObjectIds();
-        const GameObjectPtr first =
-            ids.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(ids.front());
-        if (!first)
-        {
-            return WString();
-        }
-        return plural ? ObjectiveText::SectionText(m_sObjectFolder, first->recordName)
-                      : ObjectSelection::DisplayName(*first);
-    }
-    return ObjectiveText::CountedText(m_sObjectFolder, m_sObjectName, plural);
-}
-
 WString ObjectParameterCompare::GetDisplayString() const
 {
-    const WString name = ObjectsName(m_ulNumObjects >= 2, true);
+    const WString name = SelectedObjectsName(m_sObjectKind, m_ulNumObjects >= 2);
     const WString value = NarrowToWide(m_sParamterValue);
     if (m_ulNumObjects >= 2)
     {

@@ -46,15 +46,11 @@ protected:
     {
     }
 
-    // The ids by KIND within the folder, else by marker or name.
-    STDvector<uint32_t> SelectCompared() const;
     // The number of objects that must hold the relation for the selected count.
     uint32_t RequiredCount(size_t selected) const;
     // How many of the objects hold the relation (active and AI-state filters
     // applied); with bestValue, the best mounted value is shown as well.
     uint32_t CountMatches(const STDvector<uint32_t>& ids, bool bestValue);
-    // The selected objects' name for the display text, plural or not.
-    WString ObjectsName(bool plural, bool byKind) const;
 
     uint32_t m_ulNumObjects = 0;
     bool m_bOnce = false;

@@ -36,6 +36,13 @@ STDvector<uint32_t> ObjectSelection::SelectIds(const WString& marker, const WStr
     return ids;
 }
 
+GameObjectPtr ObjectSelection::FindFirst(const WString& marker, const WString& name,
+                                         const WString& folder)
+{
+    const STDvector<uint32_t> ids = SelectIds(marker, name, folder);
+    return ids.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(ids.front());
+}
+
 STDvector<uint32_t> ObjectSelection::SelectIdsOfKind(const WString& folder, const String& kind)
 {
     GameObjectManager& manager = GAMEOBJECTMANAGER();

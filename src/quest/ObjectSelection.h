@@ -21,6 +21,9 @@ public:
     // that record name (none for an empty folder); else none.
     static STDvector<uint32_t> SelectIds(const WString& marker, const WString& name,
                                          const WString& folder);
+    // The first object SelectIds gives; null when none.
+    static GameObjectPtr FindFirst(const WString& marker, const WString& name,
+                                   const WString& folder);
     // The objects of the folder whose narrow KIND equals the kind, by ascending id.
     static STDvector<uint32_t> SelectIdsOfKind(const WString& folder, const String& kind);
     // ACTIVE is present and true.

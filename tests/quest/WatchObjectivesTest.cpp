@@ -1,16 +1,13 @@
-#include "ObjectiveFixture.h"
-#include "app/EventSystem.h"
+#include "WatchFixture.h"
 #include "quest/ActorLinked.h"
 #include "quest/ActorNearObject.h"
 #include "quest/LookAtNearObject.h"
-#include "quest/Quest.h"
 #include "quest/QuestCodes.h"
-#include "quest/QuestSystem.h"
 
 #include <algorithm>
 
 namespace {
-class WatchObjectivesTest : public ObjectiveFixture
+class WatchObjectivesTest : public WatchFixture
 {
 protected:
     WatchObjectivesTest()
@@ -30,53 +27,9 @@ protected:
                               "<objectname.st>bench</objectname.st>"
                               "<objectfolder.st>deco</objectfolder.st><distance.f>10</distance.f>"
                               "</obj0>");
-        QUESTSYSTEM().Initialize({m_quests.Wide()}, false);
-        // Catches the event system's clock up, so that later frames bring one tick each.
-        Frames(1);
-    }
-    ~WatchObjectivesTest() override
-    {
-        QUESTSYSTEM().Release();
-        EVENTSYSTEM().Reset();
+        StartQuestSystem();
     }
 
-    void WriteQuest(const std::string& name, const std::string& objective)
-    {
-        m_quests.Write("quest/" + name + ".qst", "<quest><objectivelist><count.ul>1</count.ul>" +
-                                                     objective + "</objectivelist></quest>\n");
-    }
-    // Exactly one timer event a frame: the clock stands still, so the event
-    // system adds none of its own.
-    static void Frames(int count)
-    {
-        EventSystem& events = EVENTSYSTEM();
-        EventData timer;
-        timer.type = evtTimer;
-        for (int i = 0; i < count; ++i)
-        {
-            events.PostEvent(timer);
-            events.Update(events.GetCurrentTime());
-        }
-    }
-    static Objective& FirstObjective(int32_t questId)
-    {
-        QuestHandle quest;
-        EXPECT_TRUE(QUESTSYSTEM().GetQuest(questId, quest));
-        return *quest->m_objectives.front();
-    }
-    static std::vector<std::string> WatchNames(bool removed)
-    {
-        std::vector<std::string> names;
-        for (const EventCallbackEntry& entry : EVENTSYSTEM().GetCallbacks(evtTimer))
-        {
-            if (entry.removed == removed && entry.name.find("Update") != std::string::npos &&
-                entry.name.find("QuestSystem") == std::string::npos)
-            {
-                names.emplace_back(entry.name);
-            }
-        }
-        return names;
-    }
     GameObjectPtr AddBench(uint32_t id, float x)
     {
         GameObjectPtr bench = Add(id, u"bench", u"deco");
@@ -84,8 +37,6 @@ protected:
         Register(bench);
         return bench;
     }
-
-    TempFolder m_quests;
 };
 
 TEST_F(WatchObjectivesTest, NearObjectChecksEveryFifthTickWhileItsQuestRuns)

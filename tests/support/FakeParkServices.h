@@ -1436,6 +1436,11 @@ public:
     }
     void SetLockMove(bool on) override { m_log.Add("CameraController::SetLockMove", on); }
     void SetLockZoom(bool on) override { m_log.Add("CameraController::SetLockZoom", on); }
+    void SetCameraInteractor(uint32_t objectId, std::string_view node) override
+    {
+        m_log.Add("CameraController::SetCameraInteractor", objectId, String(node));
+    }
+    void SetChaseMode(bool on) override { m_log.Add("CameraController::SetChaseMode", on); }
 };
 
 class FakeMessageSystem : public MessageSystemLink, FakeParkService

@@ -4,6 +4,7 @@
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CameraControllerLink
 {
@@ -18,4 +19,8 @@ public:
     // The master camera's LOCKMOVE and LOCKZOOM; nothing without one.
     virtual void SetLockMove(bool on) = 0;
     virtual void SetLockZoom(bool on) = 0;
+    // The object the master camera chases (0 for none) and its node.
+    virtual void SetCameraInteractor(uint32_t objectId, std::string_view node) = 0;
+    // Keeps the camera on its interactor.
+    virtual void SetChaseMode(bool on) = 0;
 };
