@@ -6,12 +6,14 @@
 #include "core/Singleton.h"
 
 class GuiAvatarStatusQuestListLink;
+class GuiInstructionPanelLink;
 class QuestPanelsLink;
 
 struct QuestServices
 {
     GuiAvatarStatusQuestListLink* questList = nullptr;
     QuestPanelsLink* panels = nullptr;
+    GuiInstructionPanelLink* instructionPanel = nullptr;
 };
 
 inline QuestServices& QUESTSERVICES()
