@@ -88,10 +88,10 @@ struct AppEventBuilder
     QuestFactory::EventBuilder build;
 };
 
-template <typename T> constexpr QuestFactory::ObjectiveCreator kObjective =
-    &QuestFactory::CreateObjectiveOf<T>;
-template <typename T> constexpr QuestFactory::CommandCreator kCommand =
-    &QuestFactory::CreateCommandOf<T>;
+template <typename T>
+constexpr QuestFactory::ObjectiveCreator kObjective = &QuestFactory::CreateObjectiveOf<T>;
+template <typename T>
+constexpr QuestFactory::CommandCreator kCommand = &QuestFactory::CreateCommandOf<T>;
 
 // One creator per class that quest files may name.
 const AppObjectiveCreator kAppObjectiveCreators[] = {
@@ -340,8 +340,8 @@ void AppQuestSystem::OnQuestStarted(QuestHandle quest)
                      quest->m_lId, quest->m_lKind);
 }
 
-void AppQuestSystem::PostQuestMessage(MessageSystem& messages, const WString& text,
-                                      int32_t questId, int32_t kind)
+void AppQuestSystem::PostQuestMessage(MessageSystem& messages, const WString& text, int32_t questId,
+                                      int32_t kind)
 {
     messages.AddQuestMessage(text, static_cast<uint32_t>(questId), kind);
 }
@@ -376,8 +376,7 @@ void AppQuestSystem::OnGuiContainerHidden(const String& container)
 bool AppQuestSystem::StartRandomQuest()
 {
     const LevelSettings& settings = LEVELSETTINGS();
-    if (!settings.randomQuestsActive || !IsLocalGame() ||
-        CurrentStateName() == kTestState)
+    if (!settings.randomQuestsActive || !IsLocalGame() || CurrentStateName() == kTestState)
     {
         return false;
     }

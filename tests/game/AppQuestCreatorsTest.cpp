@@ -151,8 +151,8 @@ std::string ClassNameOf(const void* object, const std::type_info& type)
 template <typename Create> std::string CreatedClass(const CreatorCase& c, Create create)
 {
     XMLDocument xml;
-    const std::string text = std::string("<e><type.st>") + c.keyword + "</type.st>" +
-                             kCommonTags + c.tags + "</e>";
+    const std::string text =
+        std::string("<e><type.st>") + c.keyword + "</type.st>" + kCommonTags + c.tags + "</e>";
     if (!xml.OpenFromMemory(text, u"creator.qst") || !xml.OpenTag("e", true))
     {
         return "unreadable";

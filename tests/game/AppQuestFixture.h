@@ -94,7 +94,8 @@ protected:
 
     static WString QuestRoot()
     {
-        return WString(platform::FromHostPath((std::filesystem::current_path() / "qroot").string()));
+        return WString(
+            platform::FromHostPath((std::filesystem::current_path() / "qroot").string()));
     }
 
     // A quest file "<below>.qst" under the quest folder whose "quest" element holds body.

@@ -40,13 +40,25 @@ TEST_F(AppQuestSystemTest, AStartedQuestShowsItsTextOrPostsItsNewsByKind)
         std::string message;
     };
     const Case cases[] = {
-        {"primary", "<type.st>primary</type.st><text.st>intro</text.st><newstext.st>news</newstext.st>",
-         "outdoor", {"instruction intro", "radarmap"}, "none"},
-        {"optional", "<type.st>optional</type.st><text.st>intro</text.st><newstext.st>news</newstext.st>",
-         "outdoor", {}, "news 1 15 quest"},
-        {"optionalbare", "<type.st>optional</type.st><text.st>intro</text.st>", "outdoor", {},
+        {"primary",
+         "<type.st>primary</type.st><text.st>intro</text.st><newstext.st>news</newstext.st>",
+         "outdoor",
+         {"instruction intro"},
+         "none"},
+        {"optional",
+         "<type.st>optional</type.st><text.st>intro</text.st><newstext.st>news</newstext.st>",
+         "outdoor",
+         {},
+         "news 1 15 quest"},
+        {"optionalbare",
+         "<type.st>optional</type.st><text.st>intro</text.st>",
+         "outdoor",
+         {},
          "defaultquesttext 1 15 quest"},
-        {"secondary", "<type.st>secondary</type.st><newstext.st>news</newstext.st>", "outdoor", {},
+        {"secondary",
+         "<type.st>secondary</type.st><newstext.st>news</newstext.st>",
+         "outdoor",
+         {},
          "news 1 14 quest"},
         {"inmenu", "<type.st>primary</type.st><text.st>intro</text.st>", "mainmenu", {}, "none"},
         {"hidden", "<type.st>optional</type.st><visible.b>0</visible.b>", "outdoor", {}, "none"},
@@ -59,16 +71,7 @@ TEST_F(AppQuestSystemTest, AStartedQuestShowsItsTextOrPostsItsNewsByKind)
         screens.calls.clear();
         MESSAGESYSTEM().ClearMessages();
         ASSERT_TRUE(USERMANAGER().CreateQuest(NarrowToWide(c.name)));
-        // The user manager adds the radar map after every given quest; what
-        // comes before it is the quest side's own output.
-        std::vector<std::string> shown = screens.calls;
-        std::erase(shown, "questlist");
-        std::vector<std::string> expected = c.calls;
-        if (expected.empty())
-        {
-            expected.push_back("radarmap");
-        }
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(screens.calls, c.calls);
         EXPECT_EQ(FrontMessage(), c.message);
         USERMANAGER().RemoveAllUserQuests();
     }
@@ -117,14 +120,15 @@ TEST_F(AppQuestSystemTest, NullQuestsAreRefusedByEveryCallback)
 
 TEST_F(AppQuestSystemTest, GuiHooksPostButtonAndContainerEvents)
 {
-    WriteQuest("gui", "<objectivelist><count.ul>3</count.ul>"
-                      "<obj0><type.st>guipressbutton</type.st><buttonname.st>ok</buttonname.st>"
-                      "<buttonfolder.st>menu</buttonfolder.st></obj0>"
-                      "<obj1><type.st>guicontainerstate</type.st><containername.st>shop</containername.st>"
-                      "<containeropen.b>1</containeropen.b></obj1>"
-                      "<obj2><type.st>guicontainerstate</type.st><containername.st>map</containername.st>"
-                      "<containeropen.b>0</containeropen.b></obj2>"
-                      "</objectivelist>");
+    WriteQuest("gui",
+               "<objectivelist><count.ul>3</count.ul>"
+               "<obj0><type.st>guipressbutton</type.st><buttonname.st>ok</buttonname.st>"
+               "<buttonfolder.st>menu</buttonfolder.st></obj0>"
+               "<obj1><type.st>guicontainerstate</type.st><containername.st>shop</containername.st>"
+               "<containeropen.b>1</containeropen.b></obj1>"
+               "<obj2><type.st>guicontainerstate</type.st><containername.st>map</containername.st>"
+               "<containeropen.b>0</containeropen.b></obj2>"
+               "</objectivelist>");
     ASSERT_TRUE(USERMANAGER().CreateQuest(u"gui"));
     const Quest* quest = UserQuest(u"gui");
     ASSERT_TRUE(quest && fakes.gui.clickedHook && fakes.gui.shownHook && fakes.gui.hiddenHook);

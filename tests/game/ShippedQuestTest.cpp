@@ -50,14 +50,13 @@ class ShippedQuestTest : public AppQuestFixture
 protected:
     ShippedQuestTest()
     {
-        for (const int32_t code : {COMMAND_OPENINSTRUCTIONPANEL, COMMAND_SYSTEMECOSIMSETDEPOSIT,
-                                   COMMAND_ITEMGIVE, COMMAND_SETMISSIONAVAILABLE,
-                                   COMMAND_UNLOCKACHIEVEMENT})
+        for (const int32_t code :
+             {COMMAND_OPENINSTRUCTIONPANEL, COMMAND_SYSTEMECOSIMSETDEPOSIT, COMMAND_ITEMGIVE,
+              COMMAND_SETMISSIONAVAILABLE, COMMAND_UNLOCKACHIEVEMENT})
         {
             if (HasNoCreatorYet(code))
             {
-                QuestFactory::RegisterCommand(code,
-                                              &QuestFactory::CreateCommandOf<StandInCommand>);
+                QuestFactory::RegisterCommand(code, &QuestFactory::CreateCommandOf<StandInCommand>);
             }
         }
         UseInitFolder("mission_1=1\nmission_2=0\n", "meadow.loc\n");
@@ -91,9 +90,13 @@ protected:
         const Quest* quest = UserQuest(u"parkopening");
         EventSystem& events = EVENTSYSTEM();
         uint32_t lastTicks = 0;
-        for (int step = 1; events.GetTicks() < 1200 && step < 5000; ++step)
+        // The time advances as the event system's own timer does, so that
+        // each update posts exactly one timer event.
+        float time = 0.0f;
+        for (int step = 0; events.GetTicks() < 1200 && step < 5000; ++step)
         {
-            events.Update(static_cast<float>(step) * events.GetTimerInterval());
+            events.Update(time);
+            time += events.GetTimerInterval();
             const uint32_t ticks = events.GetTicks();
             AITIME().SetCount(ticks);
             if (ticks / 100 != lastTicks / 100)
