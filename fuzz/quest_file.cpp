@@ -3,7 +3,9 @@
 // the quest, checks its objectives and runs its command lists on a small
 // park of bare objects: whatever the file holds, nothing crashes, hangs or
 // allocates by a count the file gives.
+#include "ai/AITime.h"
 #include "app/EventSystem.h"
+#include "core/LanguageImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/XMLDocument.h"
@@ -44,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // Created before the exit handler, so that the handler still finds them.
         EVENTSYSTEM();
+        AITIME();
+        LANGUAGE();
         MakeFuzzPark();
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
         return true;

@@ -63,10 +63,14 @@ TEST_F(AppQuestSystemTest, AStartedQuestShowsItsTextOrPostsItsNewsByKind)
         {"inmenu", "<type.st>primary</type.st><text.st>intro</text.st>", "mainmenu", {}, "none"},
         {"hidden", "<type.st>optional</type.st><visible.b>0</visible.b>", "outdoor", {}, "none"},
     };
+    // Written before the first lookup, which caches the quest folder's files.
+    for (const Case& c : cases)
+    {
+        WriteQuest(c.name, c.body);
+    }
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        WriteQuest(c.name, c.body);
         fakes.locationStates.currentState = c.state;
         screens.calls.clear();
         MESSAGESYSTEM().ClearMessages();

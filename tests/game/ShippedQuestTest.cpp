@@ -163,10 +163,12 @@ TEST_F(ShippedQuestTest, TheExampleQuestPlaysToItsRewardsTheSameTwice)
     const std::string second = Play();
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find("given 1\n"), std::string::npos) << first;
-    // The deposit, the saddle and the ride each reach their objective before
-    // the countdown runs out; then the quest ends at its next check.
-    EXPECT_NE(first.find("300 runs 0 1 1 1\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("1000 runs 0 1 1 1\n1100 ended\n"), std::string::npos) << first;
+    // The saddle and the ride mark their objectives as they come; the
+    // deposit and the countdown are asked at each check (a deposit objective
+    // marks itself on a day change), and the quest ends at the first check
+    // after the countdown has run out.
+    EXPECT_NE(first.find("300 runs 0 0 1 1\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("1000 runs 0 0 1 1\n1100 ended\n"), std::string::npos) << first;
     EXPECT_NE(first.find("indication questcompleted\nquests 0\n"), std::string::npos) << first;
     EXPECT_NE(first.find("[instruction parkopening_intro]"), std::string::npos) << first;
     if (HasNoCreatorYet(COMMAND_ITEMGIVE))
