@@ -5,8 +5,8 @@
 // allocates by a count the file gives.
 #include "ai/AITime.h"
 #include "app/EventSystem.h"
-#include "core/LanguageImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/XMLDocument.h"
 #include "game/AppQuestSystem.h"

@@ -168,7 +168,6 @@ protected:
     {
         UseInitFolder("mission_1=1\nforest.loc=1\n", "meadow.loc\n");
         EXPECT_TRUE(LEVELLISTS().LoadLevelLists());
-        LOADSAVE().SetLevelName(u"meadow.loc");
         WriteQuest("random/lone", "<questlevel.l>1</questlevel.l>");
         for (int k = 0; k < 10; ++k)
         {
@@ -176,17 +175,23 @@ protected:
         }
         WriteQuest("random/zero", "<questlevel.l>0</questlevel.l>");
         StartQuestSystem(QuestRoot());
+        MeetEveryCondition();
+        MTRAND().Seed(20121);
+    }
+
+    // A local game outside the test state on a free-play map, random quests
+    // on at 100 per cent for up to 3 quests, park level 2, and an avatar with
+    // a quest level.
+    void MeetEveryCondition()
+    {
+        game.SetNetworkRole(Game::kRoleStandAlone);
+        fakes.locationStates.currentState = "outdoor";
+        LOADSAVE().SetLevelName(u"meadow.loc");
         LevelSettings& settings = LEVELSETTINGS();
         settings.randomQuestsActive = true;
         settings.randomQuestsProbability = 100;
         settings.randomQuestsNumber = 3;
         fakes.statistics.parkLevel = 2;
-        GiveQuestLevel();
-        MTRAND().Seed(20121);
-    }
-
-    void GiveQuestLevel()
-    {
         if (!avatar->HasVariable<uint32_t>(QUESTLEVEL))
         {
             avatar->AddVariable<uint32_t>("questlevel", 0);
@@ -255,15 +260,7 @@ TEST_F(RandomQuestTest, NoQuestIsDrawnWhenAConditionFails)
         {
             ASSERT_EQ(DrawOnce(), "");
         }
-        game.SetNetworkRole(Game::kRoleStandAlone);
-        fakes.locationStates.currentState = "outdoor";
-        LOADSAVE().SetLevelName(u"meadow.loc");
-        LevelSettings& settings = LEVELSETTINGS();
-        settings.randomQuestsActive = true;
-        settings.randomQuestsProbability = 100;
-        settings.randomQuestsNumber = 3;
-        fakes.statistics.parkLevel = 2;
-        GiveQuestLevel();
+        MeetEveryCondition();
     }
     EXPECT_NE(DrawOnce(), "") << "with every condition met again, a quest is drawn";
 }
