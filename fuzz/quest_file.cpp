@@ -1,45 +1,37 @@
-// Loads arbitrary bytes as a quest file, with a plain objective and a plain
-// command registered for every code, saves the quest and checks its
-// objectives: whatever the file holds, nothing crashes, hangs or allocates by
-// a count the file gives.
+// Loads arbitrary bytes as a quest file, with the game's creators of every
+// objective and command class registered as the game registers them, saves
+// the quest, checks its objectives and runs its command lists on a small
+// park of bare objects: whatever the file holds, nothing crashes, hangs or
+// allocates by a count the file gives.
+#include "ai/AITime.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
+#include "core/LanguageImpl.h"
 #include "core/SingletonRegistry.h"
 #include "core/XMLDocument.h"
-#include "quest/Command.h"
-#include "quest/Objective.h"
+#include "game/AppQuestSystem.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
 #include "quest/Quest.h"
-#include "quest/QuestCodes.h"
-#include "quest/QuestFactory.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
-class FuzzObjective final : public Objective
+// Three objects of the record "deer" in "animals" with a value of each
+// common type, which the commands select by name.
+void MakeFuzzPark()
 {
-public:
-    FuzzObjective() : Objective(OBJECTIVE_ITEMEQUIPPED) {}
-    bool Evaluate(const Objective& /*event*/) override { return false; }
-};
-
-class FuzzCommand final : public Command
-{
-public:
-    FuzzCommand() : Command(COMMAND_ITEMGIVE) {}
-    bool Execute() override { return true; }
-};
-
-void RegisterEverything()
-{
-    for (const QuestCode& row : kObjectiveCodes)
+    for (int k = 0; k < 3; ++k)
     {
-        QuestFactory::RegisterObjective(row.code, &QuestFactory::CreateObjectiveOf<FuzzObjective>);
-    }
-    for (const QuestCode& row : kCommandCodes)
-    {
-        QuestFactory::RegisterCommand(row.code, &QuestFactory::CreateCommandOf<FuzzCommand>);
+        GameObjectPtr object(NewGameObject(u"deer", u"animals"));
+        object->AddVariable<float>("health", 0.5f);
+        object->AddVariable<int32_t>("age", 3);
+        object->AddVariable<String>("disease", String());
+        object->AddVariable<WString>("objectmarker", u"herd");
+        GAMEOBJECTMANAGER().AddObject(object);
     }
 }
 } // namespace
@@ -48,9 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         ERRORLOG().SetConsoleFlag(false);
-        RegisterEverything();
-        // Created before the exit handler, so that the handler still finds it.
+        if (!APPQUESTSYSTEM().Initialize())
+        {
+            std::abort();
+        }
+        // Created before the exit handler, so that the handler still finds them.
         EVENTSYSTEM();
+        AITIME();
+        LANGUAGE();
+        MakeFuzzPark();
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
         return true;
     }();
@@ -75,5 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     quest.CheckObjectives();
     quest.ExecutePreCommands(false);
+    quest.ExecutePostCommands();
+    quest.ExecuteAbortCommands();
     return 0;
 }

@@ -71,6 +71,7 @@
 #include "environment/RadarMap.h"
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
+#include "game/AppQuestSystem.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
@@ -590,6 +591,9 @@ void InstallQuestServices(const Game& game)
         "QUESTSYSTEM",
         [&game] { return QUESTSYSTEM().Initialize(game.m_initPathList, game.IsDeveloperMode()); },
         [] { QUESTSYSTEM().Release(); });
+    // The game's quest classes, callbacks and GUI hooks.
+    InstallService(
+        "APPQUESTSYSTEM", [] { return APPQUESTSYSTEM().Initialize(); }, nullptr);
 }
 
 // The services of the areas built so far.

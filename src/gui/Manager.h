@@ -36,9 +36,6 @@ class Text;
 class Manager final : public Container, public ::GuiManager
 {
 public:
-    using ClickedHook = std::function<void(const String& name, const String& layout)>;
-    using LayoutHook = std::function<void(const String& layout)>;
-
     Manager();
     ~Manager() override;
 
@@ -112,9 +109,9 @@ public:
     void NotifyShown(const Container* container);
     void NotifyHidden(const Container* container);
     void OnButtonClicked(const Component* button);
-    void SetButtonClickedHook(ClickedHook hook) { m_clickedHook = std::move(hook); }
-    void SetShownHook(LayoutHook hook) { m_shownHook = std::move(hook); }
-    void SetHiddenHook(LayoutHook hook) { m_hiddenHook = std::move(hook); }
+    void SetButtonClickedHook(ClickedHook hook) override { m_clickedHook = std::move(hook); }
+    void SetShownHook(LayoutHook hook) override { m_shownHook = std::move(hook); }
+    void SetHiddenHook(LayoutHook hook) override { m_hiddenHook = std::move(hook); }
 
     void SetUpFillPicture();
     void FillRect(const NiColorA& color, int32_t x, int32_t y, int32_t width, int32_t height);

@@ -75,6 +75,14 @@ public:
     QuestLink* FindQuest(uint32_t questId) override;
     void SetLocationName(const String& location) override { SetLocation(location); }
     WStringList GetQuestFolders() const override { return m_questFolders; }
+    // The day's draw of a random quest, which the game installs.
+    void DailyRandomQuest() override
+    {
+        if (m_randomQuestCallback)
+        {
+            m_randomQuestCallback();
+        }
+    }
 
     const std::map<int32_t, QuestHandle>& GetRunningQuests() const { return m_runningQuests; }
     bool IsEnabled() const { return m_bEnabled; }
@@ -85,6 +93,7 @@ public:
     QuestCallback m_changedCallback;
     QuestCallback m_expiredCallback;
     StartedCallback m_startedCallback;
+    std::function<void()> m_randomQuestCallback;
 
 private:
     // The quest of the file, fully loaded and not yet running; null when

@@ -1227,6 +1227,13 @@ public:
         found->second = enabled;
         return true;
     }
+    // The installed hooks, which a test calls as the GUI would.
+    ClickedHook clickedHook;
+    LayoutHook shownHook;
+    LayoutHook hiddenHook;
+    void SetButtonClickedHook(ClickedHook hook) override { clickedHook = std::move(hook); }
+    void SetShownHook(LayoutHook hook) override { shownHook = std::move(hook); }
+    void SetHiddenHook(LayoutHook hook) override { hiddenHook = std::move(hook); }
 };
 
 class FakeGuiConsole : public GuiConsole, FakeParkService

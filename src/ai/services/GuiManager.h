@@ -1,14 +1,20 @@
 #pragma once
-// The GUI manager's message boxes.
+// The GUI manager's message boxes and the hooks that report pressed buttons
+// and shown or hidden containers.
 
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class GuiManager
 {
 public:
+    // A pressed button's name and layer; a shown or hidden container's layer.
+    using ClickedHook = std::function<void(const String& name, const String& layout)>;
+    using LayoutHook = std::function<void(const String& layout)>;
+
     // Button codes; the label of each is the language text of its key.
     enum Button : int32_t
     {
@@ -43,4 +49,8 @@ public:
     // false when there is none.
     virtual bool SetNamedButtonEnabled(std::string_view layer, std::string_view name,
                                        bool enabled) = 0;
+    // Each replaces the hook installed before; an empty hook reports nothing.
+    virtual void SetButtonClickedHook(ClickedHook hook) = 0;
+    virtual void SetShownHook(LayoutHook hook) = 0;
+    virtual void SetHiddenHook(LayoutHook hook) = 0;
 };
