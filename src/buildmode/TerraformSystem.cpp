@@ -24,6 +24,9 @@ constexpr char kMouseCallbackName[] = "TerraformSystem::MouseIsDownCallback";
 // The left mouse button's key code.
 constexpr int32_t kLeftMouseKey = 256;
 
+// The plain ground that bulldozed ways turn back into.
+constexpr int32_t kPlainSurface = 5;
+
 bool IsWaySurface(int32_t surface)
 {
     return surface == 8 || surface == 9 || surface == 10 || surface == 23 || surface == 24;
@@ -478,9 +481,10 @@ TerraformSystem::SnapshotSurfaces(const BrushCells& cells) const
     return snapshot;
 }
 
-void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot)
+void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot,
+                                        bool charged)
 {
-    const int32_t price = TERRAIN().GetCurrentTool().price;
+    const int32_t price = charged ? TERRAIN().GetCurrentTool().price : 0;
     std::vector<int32_t> cells;
     for (auto entry = snapshot.begin(); entry != snapshot.end();)
     {
@@ -492,7 +496,7 @@ void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEnt
             continue;
         }
         entry->second.amount = price;
-        entry->second.charged = true;
+        entry->second.charged = charged;
         cells.push_back(entry->first);
         ++entry;
     }
@@ -539,9 +543,41 @@ bool TerraformSystem::PaintSurface()
     }
     if (changed)
     {
-        CommitSurfaceEdit(std::move(snapshot));
+        CommitSurfaceEdit(std::move(snapshot), true);
     }
     return changed;
+}
+
+bool TerraformSystem::BulldozeSurfaces()
+{
+    BrushCells cells;
+    if (!CollectAnyCells(cells))
+    {
+        return false;
+    }
+    auto snapshot = SnapshotSurfaces(cells);
+    std::set<int32_t> changed;
+    for (const auto& [cell, d] : cells)
+    {
+        SurfaceData& data = TerraformCell(cell);
+        if (!IsWaySurface(data.baseSurface))
+        {
+            continue;
+        }
+        data.baseSurface = kPlainSurface;
+        data.shownSurface = kPlainSurface;
+        data.value3 = 0;
+        data.surfaceValue = 0.0f;
+        data.flags &= ~kRepaintCleared;
+        CellRefresh::AddWithNeighbours(cell, changed);
+    }
+    if (changed.empty())
+    {
+        return false;
+    }
+    CommitSurfaceEdit(std::move(snapshot), false);
+    CellRefresh::Surfaces(changed);
+    return true;
 }
 
 bool TerraformSystem::PaintSurfaceValue()
@@ -578,7 +614,7 @@ bool TerraformSystem::PaintSurfaceValue()
     }
     if (changed)
     {
-        CommitSurfaceEdit(std::move(snapshot));
+        CommitSurfaceEdit(std::move(snapshot), true);
     }
     return changed;
 }
@@ -709,7 +745,7 @@ bool TerraformSystem::FlattenAt(float x, float y, float z)
     {
         SetHeight(cell, m_plateauHeight, true);
     }
-    CommitSurfaceEdit(std::move(snapshot));
+    CommitSurfaceEdit(std::move(snapshot), true);
     CellRefresh::Heights(m_changedCells);
     m_changedCells.clear();
     return true;

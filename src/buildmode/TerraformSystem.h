@@ -55,6 +55,7 @@ public:
     // The left mouse button's state, kept by the event callback.
     void SetMouseHeld(bool held) { m_mouseHeld = held; }
     void SetTerrainToolActive(bool active) { m_terrainToolActive = active; }
+    bool IsTerrainToolActive() const { return m_terrainToolActive; }
     void SetGridSnap(bool on) { m_gridSnap = on; }
     bool GetGridSnap() const { return m_gridSnap; }
     // The height of the pressed point (world units) that the plateau tools level to.
@@ -72,6 +73,9 @@ public:
     bool PaintSurface();
     bool PaintSurfaceValue();
     bool PaintArea();
+    // Turns way ground under the brush back into plain ground, refreshes and records it
+    // (nothing is booked); true when cells changed.
+    bool BulldozeSurfaces();
     void EndPlateauStroke();
 
     bool FlattenAt(float x, float y, float z);
@@ -102,7 +106,8 @@ private:
     void SetHeight(int32_t cell, float height, bool clamp);
     void RecordHeightEdit(const BrushCells& cells);
     std::map<int32_t, UndoRecord::SurfaceEntry> SnapshotSurfaces(const BrushCells& cells) const;
-    void CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot);
+    // Records the cells that changed; charged ones are booked back on undo at the brush price.
+    void CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot, bool charged);
     void Announce(const std::vector<int32_t>& cells) const;
     void RefreshChanged(int32_t kind);
     // Sets the brush to the object's footprint square; the caller pushes and pops the brush.

@@ -11,6 +11,7 @@
 #include "ai/services/EcoSimLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
@@ -89,6 +90,7 @@ protected:
         System().GetQueryCallBack().budget = -1;
         Singleton<CUndoSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
+        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
@@ -114,6 +116,7 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES() = BuildModeServices();
+        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
