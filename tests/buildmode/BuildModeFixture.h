@@ -97,6 +97,8 @@ protected:
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
         services.picks = &picks;
+        services.focus = &focus;
+        services.quantity = &quantity;
         TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
         TERRAFORMSYSTEM().LoadSettings();
         Record(u"crate", [](GameObject& o) {
@@ -158,5 +160,7 @@ protected:
     LedgerEcoSim ledger;
     FakeTradeShopInfo tradeShopInfo;
     FakeBuildPicks picks;
+    FakeBuildFocus focus;
+    FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
 };

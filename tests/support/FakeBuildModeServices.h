@@ -7,6 +7,7 @@
 #include "buildmode/TerraformSystem.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class FakeTradeShopInfo : public GuiTradeShopInfoLink
@@ -36,6 +37,26 @@ public:
     }
     bool GetCameraPosition(NiPoint3&) const override { return false; }
     uint32_t PickObjectAtMouse() const override { return 0; }
+    // The offset of the last cursor pick.
+    mutable float pickOffset = 0.0f;
+    bool GetGroundPointWithOffset(NiPoint3& point, float offset) const override
+    {
+        pickOffset = offset;
+        return GetLastGroundPoint(point);
+    }
+};
+
+// Records the focus textures shown, last last.
+class FakeBuildFocus : public BuildFocusLink
+{
+public:
+    std::vector<std::u16string> textures;
+    void ClearFocus() override {}
+    void ClearCellHighlight() override {}
+    void SetFocusTexture(std::u16string_view texture, bool) override
+    {
+        textures.emplace_back(texture);
+    }
 };
 
 class FakeGroundUpdates : public GroundUpdateLink
@@ -48,4 +69,12 @@ public:
         toService.push_back(cells);
     }
     void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
+};
+
+// Records the build quantities reported, last last.
+class FakeBuildQuantity : public BuildQuantityLink
+{
+public:
+    std::vector<float> quantities;
+    void SetBuildQuantity(float quantity) override { quantities.push_back(quantity); }
 };
