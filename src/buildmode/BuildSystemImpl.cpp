@@ -16,8 +16,8 @@
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/CPathControllerSet.h"
 #include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/PathControllerSetLink.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
@@ -236,7 +236,7 @@ void BuildSystemImpl::SetBuildFolder(const WString& folder)
 
 void BuildSystemImpl::CancelPathStroke() const
 {
-    if (PathControllerSetLink* controllers = BUILDTOOLS().GetControllerSet())
+    if (CPathControllerSet* controllers = BUILDTOOLS().GetControllerSet())
     {
         controllers->Cancel();
     }

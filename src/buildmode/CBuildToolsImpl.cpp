@@ -2,9 +2,9 @@
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicDataLink.h"
 #include "ai/services/GraphicSystem.h"
-#include "ai/services/EcoSimLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/GroundSurfaceQueries.h"
@@ -12,9 +12,10 @@
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CPathBuildController.h"
+#include "buildmode/CPathControllerSet.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/PathControllerSetLink.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
@@ -114,7 +115,7 @@ bool CBuildToolsImpl::Initialize()
             StoreDefinition(name, std::move(tool));
         }
     }
-    m_controllerSet = m_controllerSetFactory ? m_controllerSetFactory() : nullptr;
+    m_controllerSet = std::make_unique<CPathControllerSet>();
     m_initialised = true;
     return true;
 }
@@ -331,8 +332,7 @@ GameObjectPtr CBuildToolsImpl::CreateGate(const WString& record)
     return gate;
 }
 
-uint32_t CBuildToolsImpl::ShowJamb(const GameObjectPtr& pathTemplate, NiPoint3 point,
-                                   float heading)
+uint32_t CBuildToolsImpl::ShowJamb(const GameObjectPtr& pathTemplate, NiPoint3 point, float heading)
 {
     const bool track = pathTemplate->GetFlag(JAMBLESSRAIL) || pathTemplate->GetFlag(BRIDGEWAY);
     const WString jambName = pathTemplate->recordName + (track ? u"_f" : u"_j");
@@ -474,12 +474,16 @@ bool CBuildToolsImpl::IsPathBuildActive(std::u16string_view kind) const
     {
         return false;
     }
-    return m_controllerSet->IsWorking();
+    return m_controllerSet->GetActiveController() && m_controllerSet->GetBuildObject();
 }
 
 bool CBuildToolsImpl::QueryPathController() const
 {
-    return m_controllerSet && m_controllerSet->IsWorking() && m_controllerSet->CanStartDrag();
+    CPathBuildController* controller =
+        m_controllerSet ? m_controllerSet->GetActiveController() : nullptr;
+    const GameObjectPtr buildObject =
+        m_controllerSet ? m_controllerSet->GetBuildObject() : GameObjectPtr();
+    return controller && buildObject && controller->CanStartDrag(buildObject);
 }
 
 bool CBuildToolsImpl::Bulldoze()
@@ -495,8 +499,8 @@ bool CBuildToolsImpl::Bulldoze()
     const StringList targets = definition ? definition->names : StringList();
     BulldozeObjects(centre, radius, targets);
     BulldozeDroppings();
-    if (targets.empty() || std::find(targets.begin(), targets.end(), String("waytool")) !=
-                               targets.end())
+    if (targets.empty() ||
+        std::find(targets.begin(), targets.end(), String("waytool")) != targets.end())
     {
         TERRAFORMSYSTEM().BulldozeSurfaces();
     }
@@ -512,7 +516,8 @@ void CBuildToolsImpl::BulldozeObjects(const NiPoint3& centre, float radius,
     std::vector<uint32_t> doomed;
     for (const int32_t id : ids)
     {
-        const GameObjectPtr object = id > 0 ? GAMEOBJECTMANAGER().FindObject(uint32_t(id)) : nullptr;
+        const GameObjectPtr object =
+            id > 0 ? GAMEOBJECTMANAGER().FindObject(uint32_t(id)) : nullptr;
         if (!object || !build.CanRemove(*object))
         {
             continue;
@@ -601,8 +606,8 @@ bool CBuildToolsImpl::CanPlace(const GameObjectPtr& object, const GameObjectPtr&
     return code == BuildSystemImpl::kAllowed;
 }
 
-int32_t CBuildToolsImpl::CheckCursorObject(const GameObjectPtr& object,
-                                           const GameObjectPtr& target, uint32_t& blocking)
+int32_t CBuildToolsImpl::CheckCursorObject(const GameObjectPtr& object, const GameObjectPtr& target,
+                                           uint32_t& blocking)
 {
     const GameObject& o = *object;
     const EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
@@ -611,8 +616,7 @@ int32_t CBuildToolsImpl::CheckCursorObject(const GameObjectPtr& object,
         return BuildSystemImpl::kBuildLessMoney;
     }
     float groundHeight = 0.0f;
-    if (o.GetFlag(TERRAFORMER) &&
-        !TERRAFORMSYSTEM().CheckGroundUnderObject(o, true, groundHeight))
+    if (o.GetFlag(TERRAFORMER) && !TERRAFORMSYSTEM().CheckGroundUnderObject(o, true, groundHeight))
     {
         return BuildSystemImpl::kBuildOnFlatGround;
     }

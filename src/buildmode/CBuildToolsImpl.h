@@ -14,13 +14,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-class PathControllerSetLink;
+class CPathControllerSet;
 class iShape;
 
 class CBuildToolsImpl
@@ -31,18 +30,10 @@ public:
     // Ground paint brush selected at start-up.
     static constexpr uint32_t kStartSurface = 4;
 
-    using ControllerSetFactory = std::function<std::unique_ptr<PathControllerSetLink>()>;
-
     CBuildToolsImpl();
     ~CBuildToolsImpl();
     CBuildToolsImpl(const CBuildToolsImpl&) = delete;
     CBuildToolsImpl& operator=(const CBuildToolsImpl&) = delete;
-
-    // The maker of the path controller set that Initialize creates.
-    void SetControllerSetFactory(ControllerSetFactory factory)
-    {
-        m_controllerSetFactory = std::move(factory);
-    }
 
     // Loads the terrain tool definitions and creates the controller set; false when a
     // bulldozer record cannot be found again.
@@ -71,7 +62,7 @@ public:
     const WString& GetToolFolder() const { return m_toolFolder; }
     uint32_t GetCursorObjectId() const { return m_cursorObjectId; }
     void SetCursorObjectId(uint32_t id) { m_cursorObjectId = id; }
-    PathControllerSetLink* GetControllerSet() const { return m_controllerSet.get(); }
+    CPathControllerSet* GetControllerSet() const { return m_controllerSet.get(); }
     const TerraformTool* FindDefinition(const WString& name) const;
     // Stores a terrain tool definition; a later one of the same name replaces the earlier.
     void StoreDefinition(const WString& name, std::unique_ptr<TerraformTool> tool)
@@ -110,14 +101,13 @@ private:
     // The refusal code of the first failing rule, 0 when the object may be placed.
     static int32_t CheckCursorObject(const GameObjectPtr& object, const GameObjectPtr& target,
                                      uint32_t& blocking);
-    static int32_t FindBlockingCollider(const GameObjectPtr& object,
-                                        const GameObjectPtr& target, uint32_t& blocking);
+    static int32_t FindBlockingCollider(const GameObjectPtr& object, const GameObjectPtr& target,
+                                        uint32_t& blocking);
 
     std::map<WString, std::unique_ptr<TerraformTool>> m_tools;
     WString m_toolFolder;
     WString m_toolKind;
-    std::unique_ptr<PathControllerSetLink> m_controllerSet;
-    ControllerSetFactory m_controllerSetFactory;
+    std::unique_ptr<CPathControllerSet> m_controllerSet;
     uint32_t m_cursorObjectId = 0;
     std::unique_ptr<iShape, ShapeRelease> m_bulldozerShape;
     Size m_groundBrushSize{100.0f, 100.0f};

@@ -43,8 +43,8 @@ struct DecorationSpot
     int32_t part = 0;
 };
 
-DecorationSpot DecorationAt(const std::vector<NiPoint3>& points,
-                            const std::vector<float>& reached, float w, const NiPoint3& offset)
+DecorationSpot DecorationAt(const std::vector<NiPoint3>& points, const std::vector<float>& reached,
+                            float w, const NiPoint3& offset)
 {
     size_t i = 0;
     while (i + 2 < points.size() && reached[i + 1] <= w)

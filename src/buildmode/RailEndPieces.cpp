@@ -37,9 +37,9 @@ void RailEndRemove(uint32_t id)
 GameObjectPtr RailEndCreate(const GameObjectPtr& segment, const WString& record,
                             const WString& folder, bool front)
 {
-    const GameObjectPtr piece = AppGameObject::CreateObject(
-        record, folder, ObjectPoint::Get(*segment, TRANSLATION),
-        ObjectPoint::Get(*segment, ROTATION).z, true, 0, 0, 0);
+    const GameObjectPtr piece =
+        AppGameObject::CreateObject(record, folder, ObjectPoint::Get(*segment, TRANSLATION),
+                                    ObjectPoint::Get(*segment, ROTATION).z, true, 0, 0, 0);
     if (piece)
     {
         if (front)

@@ -20,8 +20,7 @@ bool IsRailHeightChangeTooSteep(float startHeight, float endHeight, float previo
     return std::fabs(endHeight - startHeight) > previousLength * maxPitch;
 }
 
-std::optional<size_t> FindTooSteepRailSegment(const std::vector<NiPoint3>& points,
-                                              float maxPitch)
+std::optional<size_t> FindTooSteepRailSegment(const std::vector<NiPoint3>& points, float maxPitch)
 {
     for (size_t i = 0; i + 1 < points.size(); ++i)
     {

@@ -26,8 +26,7 @@ bool IsRailHeightChangeTooSteep(float startHeight, float endHeight, float previo
                                 float maxPitch);
 // The first pair of consecutive points that rises faster than 1.2 times the pitch; a rise over
 // no horizontal distance is infinitely steep. Empty when none does.
-std::optional<size_t> FindTooSteepRailSegment(const std::vector<NiPoint3>& points,
-                                              float maxPitch);
+std::optional<size_t> FindTooSteepRailSegment(const std::vector<NiPoint3>& points, float maxPitch);
 // The preview's length plus the existing track it starts from and, when not the same, the
 // track it ends on; each counts once.
 float TotalRailTrackLength(float previewLength, uint32_t startObject, uint32_t endObject);

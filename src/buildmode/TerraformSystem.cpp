@@ -42,6 +42,14 @@ float& TerraformHeight(int32_t cell)
     return TERRAIN().GetGroundGrid().Heights().GetCell(cell);
 }
 
+void RestorePaintedCell(int32_t cell, const UndoRecord::SurfaceEntry& old)
+{
+    SurfaceData& data = TerraformCell(cell);
+    data.baseSurface = old.surfaceIndex;
+    data.shownSurface = old.surfaceIndex;
+    data.surfaceValue = old.surfaceValue;
+}
+
 } // namespace
 
 TerraformSystem::~TerraformSystem()
@@ -512,7 +520,6 @@ bool TerraformSystem::PaintSurface()
         return false;
     }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
-    EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     auto snapshot = SnapshotSurfaces(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)
@@ -528,14 +535,7 @@ bool TerraformSystem::PaintSurface()
         }
         if (data.baseSurface != brush.surfaceIndex)
         {
-            data.baseSurface = brush.surfaceIndex;
-            data.shownSurface = brush.surfaceIndex;
-            data.value3 = 0;
-            data.flags &= ~kRepaintCleared;
-            if (ecoSim)
-            {
-                ecoSim->Book(BuildAccounts::Ground(), brush.price, 1.0f, true, false);
-            }
+            RepaintCell(cell, brush.surfaceIndex, brush.price);
         }
         data.surfaceValue = 0.0f;
         CellRefresh::AddWithNeighbours(cell, m_changedCells);
@@ -578,6 +578,103 @@ bool TerraformSystem::BulldozeSurfaces()
     CommitSurfaceEdit(std::move(snapshot), false);
     CellRefresh::Surfaces(changed);
     return true;
+}
+
+void TerraformSystem::RepaintCell(int32_t cell, int32_t surface, int32_t price)
+{
+    SurfaceData& data = TerraformCell(cell);
+    data.baseSurface = surface;
+    data.shownSurface = surface;
+    data.value3 = 0;
+    data.flags &= ~kRepaintCleared;
+    if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
+    {
+        ecoSim->Book(BuildAccounts::Ground(), price, 1.0f, true, false);
+    }
+}
+
+void TerraformSystem::RefreshSurfacesAround(const std::vector<int32_t>& cells)
+{
+    std::set<int32_t> around;
+    for (const int32_t cell : cells)
+    {
+        CellRefresh::AddWithNeighbours(cell, around);
+    }
+    CellRefresh::Surfaces(around);
+}
+
+bool TerraformSystem::PaintCell(int32_t cell, int32_t surface)
+{
+    SurfaceData& data = TerraformCell(cell);
+    if (data.baseSurface == surface || (data.flags & SurfaceData::kBorder) != 0)
+    {
+        return false;
+    }
+    // A cell painted twice in one preview keeps what it had before the first time.
+    m_paintedCells.try_emplace(cell,
+                               UndoRecord::SurfaceEntry{data.baseSurface, data.surfaceValue,
+                                                        TERRAIN().GetCurrentTool().price, true});
+    data.baseSurface = surface;
+    data.shownSurface = surface;
+    data.surfaceValue = 0.0f;
+    return true;
+}
+
+void TerraformSystem::RevertPaint()
+{
+    std::vector<int32_t> reverted;
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        if (TerraformCell(cell).baseSurface != old.surfaceIndex)
+        {
+            RestorePaintedCell(cell, old);
+            reverted.push_back(cell);
+        }
+    }
+    RefreshSurfacesAround(reverted);
+    m_paintedCells.clear();
+}
+
+void TerraformSystem::CommitPaint()
+{
+    if (m_paintedCells.empty() || IsGroundBlocked())
+    {
+        return;
+    }
+    const int32_t surface = TerraformCell(m_paintedCells.begin()->first).baseSurface;
+    std::vector<int32_t> cells;
+    // Undo needs the surfaces from before the preview.
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        RestorePaintedCell(cell, old);
+        cells.push_back(cell);
+    }
+    UNDOSYSTEM().AddSurfaces(m_paintedCells);
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        RepaintCell(cell, surface, old.amount);
+        TerraformCell(cell).surfaceValue = 0.0f;
+    }
+    RefreshSurfacesAround(cells);
+    Announce(cells);
+    m_paintedCells.clear();
+}
+
+void TerraformSystem::RefreshPaintedCells(bool area, bool painted)
+{
+    if (area)
+    {
+        CellRefresh::Area(m_changedCells);
+    }
+    if (painted)
+    {
+        std::vector<int32_t> cells;
+        for (const auto& [cell, old] : m_paintedCells)
+        {
+            cells.push_back(cell);
+        }
+        RefreshSurfacesAround(cells);
+    }
 }
 
 bool TerraformSystem::PaintSurfaceValue()

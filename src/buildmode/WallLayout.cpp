@@ -52,8 +52,7 @@ void LayOutWall(const NiPoint3& a, const GameObjectPtr& wall, const NiPoint3& b,
         }
         dimension->x = std::max(length, 1.0f);
         static const HashKey sizeKey = HashKeyCache::LookupOrAdd("size");
-        dimension->z =
-            (std::fabs(front.z - back.z) + ObjectPoint::Get(*wall, sizeKey).z) * 0.5f;
+        dimension->z = (std::fabs(front.z - back.z) + ObjectPoint::Get(*wall, sizeKey).z) * 0.5f;
     }
     wall->UpdateBoundingSphere();
 }

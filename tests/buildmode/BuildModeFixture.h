@@ -99,6 +99,8 @@ protected:
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
         services.picks = &picks;
+        services.focus = &focus;
+        services.quantity = &quantity;
         TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
         TERRAFORMSYSTEM().LoadSettings();
         Record(u"crate", [](GameObject& o) {
@@ -161,5 +163,7 @@ protected:
     LedgerEcoSim ledger;
     FakeTradeShopInfo tradeShopInfo;
     FakeBuildPicks picks;
+    FakeBuildFocus focus;
+    FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
 };

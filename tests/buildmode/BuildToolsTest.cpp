@@ -1,6 +1,6 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/PathControllerSetLink.h"
+#include "buildmode/CPathControllerSet.h"
 #include "objects/Keywords.h"
 
 #include <cmath>
@@ -13,13 +13,7 @@ class BuildToolsTest : public BuildModeFixture
 protected:
     BuildToolsTest()
     {
-        BUILDMODESERVICES().focus = &focus;
         PARKSERVICES().graphicData = &graphicEntries;
-        BUILDTOOLS().SetControllerSetFactory([this] {
-            auto set = std::make_unique<FakePathControllerSet>(controllerCalls);
-            controllers = set.get();
-            return set;
-        });
         for (const int32_t cell : AllCells())
         {
             Surface(cell).flags = SurfaceData::kModifiable;
@@ -63,10 +57,7 @@ protected:
         ASSERT_TRUE(tools.Bulldoze());
     }
 
-    FakeBuildFocus focus;
     FakeGraphicEntries graphicEntries;
-    std::vector<std::string> controllerCalls;
-    FakePathControllerSet* controllers = nullptr;
 };
 
 TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinimum)
@@ -85,7 +76,7 @@ TEST_F(BuildToolsTest, RememberedSizeIsLoweredToTheMaximumButNotRaisedToTheMinim
     EXPECT_FLOAT_EQ(tools.GetTerrainBrushSize(0), 150.0f);
     EXPECT_FLOAT_EQ(tools.GetTerrainBrushSize(1), 150.0f);
     ASSERT_FALSE(focus.textures.empty());
-    EXPECT_EQ(focus.textures.back().first, u"raise");
+    EXPECT_EQ(focus.textures.back(), u"raise");
 }
 
 TEST_F(BuildToolsTest, ResizingStepsByTheMinimumRadiusWithinTheBrushLimits)
@@ -206,7 +197,7 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         const GameObjectPtr result = Find(id);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->folderName, c.templateKept ? u"fixture" : u"fence");
-        EXPECT_EQ(focus.textures.back().first, u"mfree");
+        EXPECT_EQ(focus.textures.back(), u"mfree");
         tools.ClearTool();
         EXPECT_FALSE(Find(cursor->id));
         EXPECT_EQ(tools.GetCursorObjectId(), 0u);
@@ -240,23 +231,21 @@ TEST_F(BuildToolsTest, CursorHeadingSnapsToQuarterTurnsWithGridSnap)
 TEST_F(BuildToolsTest, PathControllerQuestionsFollowTheSet)
 {
     CBuildToolsImpl& tools = BUILDTOOLS();
-    EXPECT_FALSE(tools.IsPathBuildActive(u"railtool")) << "no set before Initialize";
+    EXPECT_FALSE(tools.IsPathBuildActive(u"waytool")) << "no set before Initialize";
     ASSERT_TRUE(tools.Initialize());
-    Record(u"track", [](GameObject& o) { o.AddVariable<bool>("jamblessrail", true); });
-    tools.SelectTool(u"track", u"railtool", u"fixture");
-    controllers->working = true;
-    EXPECT_TRUE(tools.IsPathBuildActive(u"bridgewaytool")) << "the rail tool answers any kind";
-    EXPECT_FALSE(tools.QueryPathController());
-    controllers->dragAllowed = true;
-    EXPECT_TRUE(tools.QueryPathController());
+    Record(u"gravel", [](GameObject& o) { o.AddVariable<String>("buildtool", String("waytool")); });
+    const GameObjectPtr way = Find(tools.SelectTool(u"gravel", u"waytool", u"fixture"));
+    ASSERT_TRUE(way);
+    EXPECT_EQ(focus.textures.back(), u"waytool");
+    EXPECT_FALSE(tools.IsPathBuildActive(u"waytool")) << "no controller chosen yet";
+    CPathControllerSet& set = *tools.GetControllerSet();
+    set.Select(way);
+    EXPECT_TRUE(tools.IsPathBuildActive(u"waytool"));
+    EXPECT_FALSE(tools.IsPathBuildActive(u"railtool")) << "another kind while ways are built";
+    EXPECT_FALSE(tools.QueryPathController()) << "ways are not dragged";
 
-    Define(u"lower", 1000.0f, 100.0f);
-    tools.SelectTool(u"lower", u"terraformtool", u"terraform");
-    EXPECT_FALSE(tools.IsPathBuildActive(u"railtool"));
-    EXPECT_TRUE(tools.IsPathBuildActive(u"terraformtool"));
-    controllerCalls.clear();
     tools.ClearTool();
-    EXPECT_EQ(controllerCalls, std::vector<std::string>{"Cancel"});
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
     EXPECT_EQ(Brush().kind, CBuildToolsImpl::kNoBrush);
     EXPECT_FALSE(TERRAFORMSYSTEM().IsTerrainToolActive());
 }

@@ -42,8 +42,8 @@ TEST_F(RailDecorationsTest, DecorationsAreSpacedAlongTheTrackAndReused)
     std::vector<RailDecoration> list;
     PlaceRailDecorations(Track(50.0f), list, 1000.0f, Lanterns(), ground);
     ASSERT_EQ(list.size(), 10u);
-    EXPECT_EQ(PlacedX(list), (std::vector<float>{200, 300, 400, 500, 600, 700, 800, 900, 1000,
-                                                 1100}));
+    EXPECT_EQ(PlacedX(list),
+              (std::vector<float>{200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100}));
     EXPECT_EQ(list[2].part, 0);
     EXPECT_EQ(list[7].part, 1);
     EXPECT_FLOAT_EQ(Find(list[0].id)->GetVariable<NiPoint3>(TRANSLATION).z, 48.0f)

@@ -26,7 +26,8 @@ protected:
     // A segment of the record from x to x + 200 at y 400, 30 above the ground.
     static GameObjectPtr Segment(float x, const std::u16string& record = u"track")
     {
-        const GameObjectPtr segment = Create(record, u"fixture", 0.0f, NiPoint3(x + 100.0f, 400.0f, 30.0f));
+        const GameObjectPtr segment =
+            Create(record, u"fixture", 0.0f, NiPoint3(x + 100.0f, 400.0f, 30.0f));
         EXPECT_TRUE(segment);
         SetPoint(segment, "backtranslation", NiPoint3(x, 400.0f, 30.0f));
         SetPoint(segment, "fronttranslation", NiPoint3(x + 200.0f, 400.0f, 30.0f));
@@ -173,9 +174,12 @@ TEST_F(RailEndPiecesTest, EndPiecesFollowThePitchOfTheirEnd)
     segment->AddVariable<float>("frontyrotation", 0.25f);
     segment->AddVariable<float>("backyrotation", -0.25f);
     UpdateRailEndPieces(segment, false, false);
-    EXPECT_FLOAT_EQ(Find(Piece(segment->id, RAILEND, true))->GetVariable<NiPoint3>(ROTATION).y, 0.25f);
-    EXPECT_FLOAT_EQ(Find(Piece(segment->id, RAILEND, false))->GetVariable<NiPoint3>(ROTATION).y, -0.25f);
-    EXPECT_FLOAT_EQ(Find(Piece(segment->id, PILLAR, true))->GetVariable<NiPoint3>(ROTATION).y, 0.0f);
+    EXPECT_FLOAT_EQ(Find(Piece(segment->id, RAILEND, true))->GetVariable<NiPoint3>(ROTATION).y,
+                    0.25f);
+    EXPECT_FLOAT_EQ(Find(Piece(segment->id, RAILEND, false))->GetVariable<NiPoint3>(ROTATION).y,
+                    -0.25f);
+    EXPECT_FLOAT_EQ(Find(Piece(segment->id, PILLAR, true))->GetVariable<NiPoint3>(ROTATION).y,
+                    0.0f);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "buildmode/RailLayoutChecks.h"
 #include "buildmode/RailProfile.h"
+#include "buildmode/RailLayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ TEST(RailProfileTest, SamplingInterpolatesAndReportsGroundAboveTheProfile)
         bool fits;
     };
     const Case cases[] = {
-        {-5.0f, 50.0f, {0, 0, 50}, true},    // before the start: the first point, raised
-        {50.0f, 0.0f, {50, 0, 10}, false},   // ground 10 above the wanted 0
-        {50.0f, 6.0f, {50, 0, 10}, true},    // within 5 of the wanted height
-        {150.0f, 30.0f, {100, 50, 30}, true}, // second segment, raised to the profile
+        {-5.0f, 50.0f, {0, 0, 50}, true},      // before the start: the first point, raised
+        {50.0f, 0.0f, {50, 0, 10}, false},     // ground 10 above the wanted 0
+        {50.0f, 6.0f, {50, 0, 10}, true},      // within 5 of the wanted height
+        {150.0f, 30.0f, {100, 50, 30}, true},  // second segment, raised to the profile
         {900.0f, 0.0f, {100, 100, 20}, false}, // beyond the end: the last point
     };
     for (const Case& c : cases)

@@ -5,14 +5,12 @@
 
 #include "ai/services/GraphicDataLink.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/PathControllerSetLink.h"
 #include "buildmode/TerraformSystem.h"
 
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 class FakeTradeShopInfo : public GuiTradeShopInfoLink
@@ -50,6 +48,26 @@ public:
         return camera.has_value();
     }
     uint32_t PickObjectAtMouse() const override { return 0; }
+    // The offset of the last cursor pick.
+    mutable float pickOffset = 0.0f;
+    bool GetGroundPointWithOffset(NiPoint3& point, float offset) const override
+    {
+        pickOffset = offset;
+        return GetLastGroundPoint(point);
+    }
+};
+
+// Records the focus textures shown, last last.
+class FakeBuildFocus : public BuildFocusLink
+{
+public:
+    std::vector<std::u16string> textures;
+    void ClearFocus() override {}
+    void ClearCellHighlight() override {}
+    void SetFocusTexture(std::u16string_view texture, bool) override
+    {
+        textures.emplace_back(texture);
+    }
 };
 
 class FakeGroundUpdates : public GroundUpdateLink
@@ -62,18 +80,6 @@ public:
         toService.push_back(cells);
     }
     void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
-};
-
-class FakeBuildFocus : public BuildFocusLink
-{
-public:
-    std::vector<std::pair<std::u16string, bool>> textures;
-    void ClearFocus() override {}
-    void ClearCellHighlight() override {}
-    void SetFocusTexture(std::u16string_view texture, bool square) override
-    {
-        textures.emplace_back(std::u16string(texture), square);
-    }
 };
 
 // The graphic data registry's entries, as "cast\\name" keys.
@@ -92,19 +98,10 @@ public:
     }
 };
 
-// A path controller set that answers from public fields and records its calls.
-class FakePathControllerSet : public PathControllerSetLink
+// Records the build quantities reported, last last.
+class FakeBuildQuantity : public BuildQuantityLink
 {
 public:
-    explicit FakePathControllerSet(std::vector<std::string>& calls) : calls(calls) {}
-    bool working = false;
-    bool dragAllowed = false;
-    std::vector<std::string>& calls;
-    void Select(GameObjectPtr) override { calls.push_back("Select"); }
-    void Cancel() override { calls.push_back("Cancel"); }
-    bool Start() override { return false; }
-    bool Move() override { return false; }
-    bool Click() override { return false; }
-    bool IsWorking() const override { return working; }
-    bool CanStartDrag() override { return dragAllowed; }
+    std::vector<float> quantities;
+    void SetBuildQuantity(float quantity) override { quantities.push_back(quantity); }
 };
