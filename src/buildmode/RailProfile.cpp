@@ -74,7 +74,60 @@ std::vector<float> StepLengths(const std::vector<NiPoint3>& path, float minStep)
     return steps;
 }
 
+RailProfileVector UnitOrZero2D(const RailProfileVector& v)
+{
+    const float size = std::sqrt(v.s * v.s + v.h * v.h);
+    return size > kProfileTiny ? RailProfileVector{v.s / size, v.h / size} : RailProfileVector{};
+}
+
+RailProfileVector Blend(const RailProfileVector& a, const RailProfileVector& b, float t)
+{
+    return {(1.0f - t) * a.s + t * b.s, (1.0f - t) * a.h + t * b.h};
+}
+
 } // namespace
+
+RailProfileVector RailStartTangent(const NiPoint3& firstPoint, const NiPoint3& back,
+                                   const NiPoint3& front)
+{
+    const bool frontIsFar = PlanarDistance(firstPoint, front) > PlanarDistance(firstPoint, back);
+    const NiPoint3& far = frontIsFar ? front : back;
+    const NiPoint3& near = frontIsFar ? back : front;
+    return {-PlanarDistance(near, far), far.z - near.z};
+}
+
+RailProfileVector RailJoinedEndTangent(const NiPoint3& lastPoint, const NiPoint3& back,
+                                       const NiPoint3& front, float& endHeight)
+{
+    const bool frontIsNear = PlanarDistance(lastPoint, front) < PlanarDistance(lastPoint, back);
+    const NiPoint3& near = frontIsNear ? front : back;
+    const NiPoint3& far = frontIsNear ? back : front;
+    endHeight = near.z;
+    return {PlanarDistance(near, far), far.z - near.z};
+}
+
+std::optional<RailProfileVector> RailFreeEndTangent(const RailFreeEnd& end,
+                                                    const RailGroundHeight& ground)
+{
+    const RailProfileVector level{1.0f, 0.0f};
+    const RailProfileVector whole =
+        UnitOrZero2D({end.previousLength, end.endHeight - end.startHeight});
+    const float band = end.boundary > kProfileTiny ? end.boundary : kProfileTiny;
+    if (end.endHeight + end.boundary > end.maxHeight && end.endHeight > end.startHeight)
+    {
+        const float t = std::clamp((end.maxHeight - end.endHeight) / band, 0.0f, 1.0f);
+        return Blend(level, whole, t);
+    }
+    const float g = ground(end.last.x, end.last.y);
+    if (g + end.boundary > end.endHeight && end.startHeight > end.endHeight)
+    {
+        const float t = std::clamp((end.endHeight - g) / band, 0.0f, 1.0f);
+        const NiPoint3 d = end.last - end.beforeLast;
+        const float rise = ground(end.last.x + d.x, end.last.y + d.y) - g;
+        return Blend(UnitOrZero2D({d.Length(), rise}), whole, t);
+    }
+    return std::nullopt;
+}
 
 RailProfileVector CatmullRom2D(const RailProfileVector& p0, const RailProfileVector& p1,
                                const RailProfileVector& p2, const RailProfileVector& p3, float t)

@@ -192,7 +192,7 @@ TEST_F(BuildToolsTest, PathToolsShowTheirJambOrGateAtTheCursor)
         const uint32_t id = tools.SelectTool(WString(c.record), WString(c.kind), u"fixture");
         const GameObjectPtr cursor = Find(tools.GetCursorObjectId());
         ASSERT_TRUE(cursor) << std::string(c.record.begin(), c.record.end());
-        EXPECT_EQ(cursor->recordName, c.cursorRecord);
+        EXPECT_EQ(cursor->recordName, WString(c.cursorRecord));
         EXPECT_EQ(cursor->folderName, u"fence");
         const GameObjectPtr result = Find(id);
         ASSERT_TRUE(result);

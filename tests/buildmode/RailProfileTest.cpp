@@ -117,6 +117,39 @@ TEST(RailProfileTest, AStepLengthOfZeroIsRefused)
     EXPECT_EQ(points.size(), path.size()) << "the ground path stays";
 }
 
+TEST(RailProfileTest, TangentsFollowJoinedSegmentsAndBlendNearTheLimits)
+{
+    const RailProfileVector start =
+        RailStartTangent({0, 0, 0}, {-200, 0, 20}, {10, 0, 40});
+    EXPECT_FLOAT_EQ(start.s, -210.0f) << "from the near end (front) to the far end (back)";
+    EXPECT_FLOAT_EQ(start.h, -20.0f);
+    float endHeight = 0.0f;
+    const RailProfileVector joined =
+        RailJoinedEndTangent({500, 0, 0}, {490, 0, 30}, {700, 0, 90}, endHeight);
+    EXPECT_FLOAT_EQ(joined.s, 210.0f);
+    EXPECT_FLOAT_EQ(joined.h, 60.0f);
+    EXPECT_FLOAT_EQ(endHeight, 30.0f);
+
+    RailFreeEnd end;
+    end.startHeight = 0.0f;
+    end.previousLength = 1000.0f;
+    end.beforeLast = NiPoint3(900, 0, 0);
+    end.last = NiPoint3(1000, 0, 0);
+    end.endHeight = 480.0f; // 20 under the height limit: mostly level
+    const auto high = RailFreeEndTangent(end, kFlatGround);
+    ASSERT_TRUE(high);
+    const float slope = 480.0f / std::sqrt(1000.0f * 1000.0f + 480.0f * 480.0f);
+    EXPECT_NEAR(high->h, 0.2f * slope, 1e-4f);
+    end.endHeight = 250.0f; // between the bands
+    EXPECT_FALSE(RailFreeEndTangent(end, kFlatGround));
+    end.startHeight = 300.0f;
+    end.endHeight = 50.0f; // coming down to flat ground: half ground slope, half track slope
+    const auto low = RailFreeEndTangent(end, kFlatGround);
+    ASSERT_TRUE(low);
+    EXPECT_GT(low->s, 0.5f);
+    EXPECT_LT(low->h, 0.0f);
+}
+
 TEST(RailLayoutChecksTest, PitchLimitsTheHeightChangeAndEachSegment)
 {
     EXPECT_FALSE(IsRailHeightChangeTooSteep(0.0f, 0.0f, 0.0f, kDefaultMaxRailPitch))
