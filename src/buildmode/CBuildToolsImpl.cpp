@@ -652,8 +652,13 @@ int32_t CBuildToolsImpl::CheckCursorObject(const GameObjectPtr& object, const Ga
     {
         return BuildSystemImpl::kBuildOnGround;
     }
-    const GameInt* cell = o.FindVariableQuiet<GameInt>(CELL);
-    if (!cell || TERRAIN().IsCellLocked(*cell))
+    // Cursor objects stay out of the cell partition, which keeps CELL: their cell is the one
+    // under their position.
+    const GameInt* partitionCell = o.FindVariableQuiet<GameInt>(CELL);
+    const int32_t cell = o.inCellPartition && partitionCell
+                             ? int32_t(*partitionCell)
+                             : CELLPARTITIONSYSTEM().GetCellIndex(at.x, at.y);
+    if (TERRAIN().IsCellLocked(cell))
     {
         return BuildSystemImpl::kBuildInsidePark;
     }

@@ -146,18 +146,23 @@ protected:
         return Find(build.GetObjectInHand());
     }
 
-    // Sets the object's point variable, adding it when the object lacks it.
-    static void SetPoint(const GameObjectPtr& object, const char* name, const NiPoint3& value)
+    // Sets the object's variable, adding it when the object lacks it.
+    template <typename T>
+    static void SetValue(const GameObjectPtr& object, const char* name, const T& value)
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
-        if (object->HasVariable<NiPoint3>(key))
+        if (object->HasVariable<T>(key))
         {
-            object->GetVariable<NiPoint3>(key) = value;
+            object->GetVariable<T>(key) = value;
         }
         else
         {
-            object->AddVariable<NiPoint3>(name, value);
+            object->AddVariable<T>(name, value);
         }
+    }
+    static void SetPoint(const GameObjectPtr& object, const char* name, const NiPoint3& value)
+    {
+        SetValue(object, name, value);
     }
 
     LedgerEcoSim ledger;

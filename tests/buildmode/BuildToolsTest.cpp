@@ -19,17 +19,26 @@ protected:
             Surface(cell).flags = SurfaceData::kModifiable;
         }
         Record(u"staffroom", [](GameObject& o) {
-            o.AddVariable<bool>("obstacle", true);
-            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+            Obstacle(o);
             o.AddVariable<String>("kind", String("staffhome"));
         });
         Record(u"tree", [](GameObject& o) {
-            o.AddVariable<bool>("obstacle", true);
-            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+            Obstacle(o);
             o.AddVariable<bool>("tree", true);
         });
     }
     ~BuildToolsTest() override { PARKSERVICES().graphicData = nullptr; }
+
+    // The obstacle parameters of the fixture's crate.
+    static void Obstacle(GameObject& o)
+    {
+        o.AddVariable<bool>("obstacle", true);
+        o.AddVariable<bool>("groundfixed", true);
+        o.AddVariable<String>("collisiontype", String("standard"));
+        o.AddVariable<STDvector<String>>("collisioncontextadd",
+                                         {String("visitor"), String("standard")});
+        o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+    }
 
     // A shaping definition with the brush limits.
     static void Define(const std::u16string& name, float maxRadius, float minRadius,
@@ -274,19 +283,19 @@ TEST_F(BuildToolsTest, PlacementChecksOfCursorObjects)
     Record(u"gatehouse", [](GameObject& o) {
         o.AddVariable<bool>("gate", true);
         o.AddVariable<bool>("building", true);
-        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 10.0f));
+        o.AddVariable<NiPoint3>("size", NiPoint3(100.0f, 20.0f, 20.0f));
     });
     Record(u"lamp", [](GameObject& o) {
         o.AddVariable<bool>("raildecoration", true);
-        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 10.0f));
+        o.AddVariable<NiPoint3>("size", NiPoint3(100.0f, 20.0f, 20.0f));
     });
     Record(u"narrowfence", [](GameObject& o) {
         o.AddVariable<bool>("fence", true);
-        o.AddVariable<NiPoint3>("dimension", NiPoint3(40.0f, 5.0f, 10.0f));
+        o.AddVariable<NiPoint3>("size", NiPoint3(80.0f, 10.0f, 20.0f));
     });
     Record(u"track", [](GameObject& o) {
         o.AddVariable<bool>("jamblessrail", true);
-        o.AddVariable<NiPoint3>("dimension", NiPoint3(60.0f, 5.0f, 10.0f));
+        o.AddVariable<NiPoint3>("size", NiPoint3(120.0f, 10.0f, 20.0f));
     });
     const GameObjectPtr fence = Create(u"narrowfence", u"fixture", 0.0f, NiPoint3(600, 600, 0));
     const GameObjectPtr track = Create(u"track", u"fixture", 0.0f, NiPoint3(600, 600, 0));

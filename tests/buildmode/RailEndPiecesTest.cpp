@@ -100,7 +100,7 @@ TEST_F(RailEndPiecesTest, JoinedEndsKeepOrDropTheirPillars)
     for (const Case& c : cases)
     {
         const GameObjectPtr segment = Segment(400.0f);
-        segment->AddVariable<bool>("groundfixed", c.groundFixed);
+        SetValue(segment, "groundfixed", c.groundFixed);
         UpdateRailEndPieces(segment, false, false);
         UpdateRailEndPieces(segment, c.frontJoined, c.backJoined);
         EXPECT_EQ(Piece(segment->id, PILLAR, true) != 0, c.frontPillar) << c.name;
@@ -120,10 +120,13 @@ TEST_F(RailEndPiecesTest, SegmentsWithoutPillarsOrNotRailsAreLeftAsTheyAre)
     const GameObjectPtr station = Segment(400.0f, u"station");
     const GameObjectPtr after = Segment(600.0f);
 
-    RefreshRailEnds({plain->id, station->id, after->id});
+    UpdateRailEndPieces(plain, false, false);
+    RefreshRailEnds({station->id, after->id});
 
     EXPECT_NE(Piece(plain->id, RAILEND, true), 0u);
+    EXPECT_NE(Piece(plain->id, RAILEND, false), 0u);
     EXPECT_EQ(Piece(plain->id, PILLAR, true), 0u);
+    EXPECT_EQ(Piece(plain->id, PILLAR, false), 0u);
     EXPECT_EQ(GetLinkedObjectCount(station), 0u);
     EXPECT_EQ(GetLinkedObjectCount(after), 0u) << "the walk stops at the station";
 }
@@ -140,7 +143,8 @@ TEST_F(RailEndPiecesTest, RemovingAMiddleSegmentOpensBothNeighbours)
     EXPECT_NE(Piece(track[0], PILLAR, true), 0u);
     EXPECT_NE(Piece(track[2], RAILEND, false), 0u);
     EXPECT_NE(Piece(track[2], PILLAR, false), 0u);
-    EXPECT_EQ(Piece(track[0], RAILEND, false), 0u) << "track[0] has no back neighbour link";
+    EXPECT_NE(Piece(track[0], RAILEND, false), 0u) << "no segment behind the first one either";
+    EXPECT_NE(Piece(track[2], RAILEND, true), 0u) << "the last front keeps its piece";
 }
 
 TEST_F(RailEndPiecesTest, FrontPiecesAreHandedOverAndShownOrHidden)
@@ -170,9 +174,9 @@ TEST_F(RailEndPiecesTest, FrontPiecesAreHandedOverAndShownOrHidden)
 TEST_F(RailEndPiecesTest, EndPiecesFollowThePitchOfTheirEnd)
 {
     const GameObjectPtr segment = Segment(400.0f);
-    segment->AddVariable<bool>("railpitchrotation", true);
-    segment->AddVariable<float>("frontyrotation", 0.25f);
-    segment->AddVariable<float>("backyrotation", -0.25f);
+    SetValue(segment, "railpitchrotation", true);
+    SetValue(segment, "frontyrotation", 0.25f);
+    SetValue(segment, "backyrotation", -0.25f);
     UpdateRailEndPieces(segment, false, false);
     EXPECT_FLOAT_EQ(Find(Piece(segment->id, RAILEND, true))->GetVariable<NiPoint3>(ROTATION).y,
                     0.25f);

@@ -119,8 +119,7 @@ TEST(RailProfileTest, AStepLengthOfZeroIsRefused)
 
 TEST(RailProfileTest, TangentsFollowJoinedSegmentsAndBlendNearTheLimits)
 {
-    const RailProfileVector start =
-        RailStartTangent({0, 0, 0}, {-200, 0, 20}, {10, 0, 40});
+    const RailProfileVector start = RailStartTangent({0, 0, 0}, {-200, 0, 20}, {10, 0, 40});
     EXPECT_FLOAT_EQ(start.s, -210.0f) << "from the near end (front) to the far end (back)";
     EXPECT_FLOAT_EQ(start.h, -20.0f);
     float endHeight = 0.0f;
