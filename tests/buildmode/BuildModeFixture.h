@@ -104,12 +104,7 @@ protected:
         TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
         TERRAFORMSYSTEM().LoadSettings();
         Record(u"crate", [](GameObject& o) {
-            o.AddVariable<bool>("obstacle", true);
-            o.AddVariable<bool>("groundfixed", true);
-            o.AddVariable<String>("collisiontype", String("standard"));
-            o.AddVariable<STDvector<String>>("collisioncontextadd",
-                                             {String("visitor"), String("standard")});
-            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+            GroundObstacle(o);
             o.AddVariable<int32_t>("price", 500);
             o.AddVariable<int32_t>("sellvalue", 200);
         });
@@ -123,6 +118,17 @@ protected:
         Singleton<CSnapSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
         Singleton<CUndoSystemImpl>::Destroy();
+    }
+
+    // The parameters of a ground-fixed obstacle (size 40 x 40 x 50) that visitors walk round.
+    static void GroundObstacle(GameObject& o)
+    {
+        o.AddVariable<bool>("obstacle", true);
+        o.AddVariable<bool>("groundfixed", true);
+        o.AddVariable<String>("collisiontype", String("standard"));
+        o.AddVariable<STDvector<String>>("collisioncontextadd",
+                                         {String("visitor"), String("standard")});
+        o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
     }
 
     // A record's object created and activated at (x, y) with the heading.

@@ -19,26 +19,15 @@ protected:
             Surface(cell).flags = SurfaceData::kModifiable;
         }
         Record(u"staffroom", [](GameObject& o) {
-            Obstacle(o);
+            GroundObstacle(o);
             o.AddVariable<String>("kind", String("staffhome"));
         });
         Record(u"tree", [](GameObject& o) {
-            Obstacle(o);
+            GroundObstacle(o);
             o.AddVariable<bool>("tree", true);
         });
     }
     ~BuildToolsTest() override { PARKSERVICES().graphicData = nullptr; }
-
-    // The obstacle parameters of the fixture's crate.
-    static void Obstacle(GameObject& o)
-    {
-        o.AddVariable<bool>("obstacle", true);
-        o.AddVariable<bool>("groundfixed", true);
-        o.AddVariable<String>("collisiontype", String("standard"));
-        o.AddVariable<STDvector<String>>("collisioncontextadd",
-                                         {String("visitor"), String("standard")});
-        o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
-    }
 
     // A shaping definition with the brush limits.
     static void Define(const std::u16string& name, float maxRadius, float minRadius,
