@@ -3,6 +3,7 @@
 // profile, steepness check and decorations on a fixed winding path: no value a data record
 // can hold may crash, hang or allocate without bound.
 #include "FuzzSupport.h"
+#include "ai/services/ParkServices.h"
 #include "buildmode/RailDecorations.h"
 #include "buildmode/RailLayoutChecks.h"
 #include "buildmode/RailProfile.h"
@@ -33,7 +34,7 @@ float NextFloat(const uint8_t*& data, size_t& size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, GameObjectManager>();
+    fuzzing::QuietServices<DataImpl, GameObjectManager, ParkServices>();
     RailProfileSettings settings;
     settings.startHeight = NextFloat(data, size);
     settings.endHeight = NextFloat(data, size);
