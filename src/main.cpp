@@ -26,6 +26,7 @@
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "controllers/AppAI.h"
@@ -72,6 +73,7 @@
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
 #include "game/AppQuestSystem.h"
+#include "game/BuildModeInput.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
@@ -575,8 +577,13 @@ void InstallBuildModeServices()
     ParkServices& park = PARKSERVICES();
     park.undo = &UNDOSYSTEM();
     park.terraform = &TERRAFORMSYSTEM();
+    park.build = &BUILDSYSTEM();
+    static BuildModeInput input;
+    GAMESERVICES().buildTools = &input;
     InstallService(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
+    InstallService(
+        "BUILDTOOLS", [] { return BUILDTOOLS().Initialize(); }, [] { BUILDTOOLS().Shutdown(); });
     InstallService(
         "TERRAFORMSYSTEM", [] { return TERRAFORMSYSTEM().Initialize(); },
         [] { TERRAFORMSYSTEM().Shutdown(); });

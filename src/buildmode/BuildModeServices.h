@@ -41,6 +41,9 @@ public:
     virtual bool GetCameraPosition(NiPoint3& point) const = 0;
     // The id of the object under the mouse cursor (colour picking); 0 when none.
     virtual uint32_t PickObjectAtMouse() const = 0;
+    // The ground point under the mouse cursor, the pick ray raised by the offset (lowered
+    // when negative); false when it misses the ground.
+    virtual bool GetGroundPointWithOffset(NiPoint3& point, float offset) const = 0;
 };
 
 // The focus system's display of the object in hand.
@@ -62,6 +65,14 @@ public:
     virtual void Deselect() = 0;
 };
 
+// The object-information panel, which shows how much the current stroke builds.
+class BuildQuantityLink
+{
+public:
+    virtual ~BuildQuantityLink() = default;
+    virtual void SetBuildQuantity(float quantity) = 0;
+};
+
 struct BuildModeServices
 {
     GroundRefreshLink* ground = nullptr;
@@ -69,6 +80,7 @@ struct BuildModeServices
     BuildPickLink* picks = nullptr;
     BuildFocusLink* focus = nullptr;
     BuildSelectionLink* selection = nullptr;
+    BuildQuantityLink* quantity = nullptr;
 };
 
 inline BuildModeServices& BUILDMODESERVICES()

@@ -15,10 +15,13 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/CPathControllerSet.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
+#include "core/StringConvert.h"
 #include "engine/main/math/NiColorA.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
@@ -226,8 +229,17 @@ void BuildSystemImpl::SetBuildFolder(const WString& folder)
         focus->ClearFocus();
     }
     DiscardInHand(0);
+    CancelPathStroke();
     m_buildFolder = folder;
     m_toolName.clear();
+}
+
+void BuildSystemImpl::CancelPathStroke() const
+{
+    if (CPathControllerSet* controllers = BUILDTOOLS().GetControllerSet())
+    {
+        controllers->Cancel();
+    }
 }
 
 bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
@@ -237,7 +249,15 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     {
         return false;
     }
+    CancelPathStroke();
     CommitUndo();
+    if (config.HasVariable<String>("buildtool"))
+    {
+        bool found = false;
+        m_toolName = NarrowToWide(config.Get<String>("buildtool", found, String()));
+        m_objectInHand = BUILDTOOLS().SelectTool(record, m_toolName, m_buildFolder);
+        return true;
+    }
     NiPoint3 point;
     const BuildPickLink* picks = BUILDMODESERVICES().picks;
     if (m_pointerMode == kRotateMode)
@@ -479,6 +499,7 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     }
     if (id == 0)
     {
+        BUILDTOOLS().ClearTool();
         m_objectInHand = 0;
         if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
         {
@@ -511,6 +532,7 @@ bool BuildSystemImpl::FinishAction()
     {
         TERRAFORMSYSTEM().EndPlateauStroke();
     }
+    BUILDTOOLS().SetBulldozing(false);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // placed, paid and undoable park objects, checks where objects may stand, and
 // removes, carries and nudges them.
 
+#include "ai/services/BuildSystemLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
@@ -15,7 +16,7 @@
 #include <set>
 #include <vector>
 
-class BuildSystemImpl
+class BuildSystemImpl : public BuildSystemLink
 {
 public:
     // Refusal codes of a placement, shown by the trade-shop info screen.
@@ -57,7 +58,8 @@ public:
     bool Place(const GameObjectPtr& target);
     void DiscardInHand(uint32_t id);
     bool FinishAction();
-    bool Reset();
+    // Ends the current build action; false while a carried actor cannot be dropped.
+    bool Reset() override;
 
     // ---- Object trees and placement rules -----------------------------------
     uint32_t CreateObjectTree(const WString& record, const WString& folder,
@@ -87,6 +89,14 @@ public:
     std::vector<uint32_t> CollectRail(const GameObjectPtr& object) const;
     void DiscardSubordinates(uint32_t id);
 
+    // ---- What park objects ask of build mode -----------------------------
+    uint32_t GetCurrentObjectId() const override { return m_objectInHand; }
+    bool HasFreeLink(const GameObject& object) const override;
+    void DetachRailSegment(GameObject& rail) override;
+    void PlaceWall(GameObject& fence) override;
+    bool CheckPlacement(GameObject& object) override;
+    bool HasInfluenceArea(const GameObject& object) const override;
+
     // ---- Fields other parts read -------------------------------------------
     uint32_t GetObjectInHand() const { return m_objectInHand; }
     uint32_t GetCarriedActor() const { return m_carriedActor; }
@@ -103,6 +113,10 @@ public:
     void SetPointerMode(int32_t mode) { m_pointerMode = mode; }
     uint32_t GetMoveThreshold() const { return m_moveThreshold; }
     uint32_t GetMoveSpecialDelay() const { return m_moveSpecialDelay; }
+    // The cursor point forced by the pie menu's add-rail command; read by the build tools
+    // in place of the pointer's ground point while it is set.
+    const std::optional<NiPoint3>& GetOverridePosition() const { return m_overridePosition; }
+    void SetOverridePosition(const std::optional<NiPoint3>& point) { m_overridePosition = point; }
 
 private:
     uint32_t CreateObjectTree(const WString& record, const WString& folder,
@@ -118,6 +132,7 @@ private:
     bool SendPlacement(const GameObject& inHand) const;
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;
+    void CancelPathStroke() const;
     void PlaySound(int32_t index) const;
     void CommitUndo() const;
 
@@ -133,6 +148,7 @@ private:
     int32_t m_pointerMode = kFollowMode;
     uint32_t m_moveThreshold = 20;
     uint32_t m_moveSpecialDelay = 3;
+    std::optional<NiPoint3> m_overridePosition;
 };
 
 inline BuildSystemImpl& BUILDSYSTEM()

@@ -24,6 +24,9 @@ constexpr char kMouseCallbackName[] = "TerraformSystem::MouseIsDownCallback";
 // The left mouse button's key code.
 constexpr int32_t kLeftMouseKey = 256;
 
+// The plain ground that bulldozed ways turn back into.
+constexpr int32_t kPlainSurface = 5;
+
 bool IsWaySurface(int32_t surface)
 {
     return surface == 8 || surface == 9 || surface == 10 || surface == 23 || surface == 24;
@@ -37,6 +40,14 @@ SurfaceData& TerraformCell(int32_t cell)
 float& TerraformHeight(int32_t cell)
 {
     return TERRAIN().GetGroundGrid().Heights().GetCell(cell);
+}
+
+void RestorePaintedCell(int32_t cell, const UndoRecord::SurfaceEntry& old)
+{
+    SurfaceData& data = TerraformCell(cell);
+    data.baseSurface = old.surfaceIndex;
+    data.shownSurface = old.surfaceIndex;
+    data.surfaceValue = old.surfaceValue;
 }
 
 } // namespace
@@ -478,9 +489,10 @@ TerraformSystem::SnapshotSurfaces(const BrushCells& cells) const
     return snapshot;
 }
 
-void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot)
+void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot,
+                                        bool charged)
 {
-    const int32_t price = TERRAIN().GetCurrentTool().price;
+    const int32_t price = charged ? TERRAIN().GetCurrentTool().price : 0;
     std::vector<int32_t> cells;
     for (auto entry = snapshot.begin(); entry != snapshot.end();)
     {
@@ -492,7 +504,7 @@ void TerraformSystem::CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEnt
             continue;
         }
         entry->second.amount = price;
-        entry->second.charged = true;
+        entry->second.charged = charged;
         cells.push_back(entry->first);
         ++entry;
     }
@@ -508,7 +520,6 @@ bool TerraformSystem::PaintSurface()
         return false;
     }
     const TerraformTool& brush = TERRAIN().GetCurrentTool();
-    EcoSimLink* ecoSim = PARKSERVICES().ecoSim;
     auto snapshot = SnapshotSurfaces(cells);
     bool changed = false;
     for (const auto& [cell, d] : cells)
@@ -524,14 +535,7 @@ bool TerraformSystem::PaintSurface()
         }
         if (data.baseSurface != brush.surfaceIndex)
         {
-            data.baseSurface = brush.surfaceIndex;
-            data.shownSurface = brush.surfaceIndex;
-            data.value3 = 0;
-            data.flags &= ~kRepaintCleared;
-            if (ecoSim)
-            {
-                ecoSim->Book(BuildAccounts::Ground(), brush.price, 1.0f, true, false);
-            }
+            RepaintCell(cell, brush.surfaceIndex, brush.price);
         }
         data.surfaceValue = 0.0f;
         CellRefresh::AddWithNeighbours(cell, m_changedCells);
@@ -539,9 +543,138 @@ bool TerraformSystem::PaintSurface()
     }
     if (changed)
     {
-        CommitSurfaceEdit(std::move(snapshot));
+        CommitSurfaceEdit(std::move(snapshot), true);
     }
     return changed;
+}
+
+bool TerraformSystem::BulldozeSurfaces()
+{
+    BrushCells cells;
+    if (!CollectAnyCells(cells))
+    {
+        return false;
+    }
+    auto snapshot = SnapshotSurfaces(cells);
+    std::set<int32_t> changed;
+    for (const auto& [cell, d] : cells)
+    {
+        SurfaceData& data = TerraformCell(cell);
+        if (!IsWaySurface(data.baseSurface))
+        {
+            continue;
+        }
+        data.baseSurface = kPlainSurface;
+        data.shownSurface = kPlainSurface;
+        data.value3 = 0;
+        data.surfaceValue = 0.0f;
+        data.flags &= ~kRepaintCleared;
+        CellRefresh::AddWithNeighbours(cell, changed);
+    }
+    if (changed.empty())
+    {
+        return false;
+    }
+    CommitSurfaceEdit(std::move(snapshot), false);
+    CellRefresh::Surfaces(changed);
+    return true;
+}
+
+void TerraformSystem::RepaintCell(int32_t cell, int32_t surface, int32_t price)
+{
+    SurfaceData& data = TerraformCell(cell);
+    data.baseSurface = surface;
+    data.shownSurface = surface;
+    data.value3 = 0;
+    data.flags &= ~kRepaintCleared;
+    if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
+    {
+        ecoSim->Book(BuildAccounts::Ground(), price, 1.0f, true, false);
+    }
+}
+
+void TerraformSystem::RefreshSurfacesAround(const std::vector<int32_t>& cells)
+{
+    std::set<int32_t> around;
+    for (const int32_t cell : cells)
+    {
+        CellRefresh::AddWithNeighbours(cell, around);
+    }
+    CellRefresh::Surfaces(around);
+}
+
+bool TerraformSystem::PaintCell(int32_t cell, int32_t surface)
+{
+    SurfaceData& data = TerraformCell(cell);
+    if (data.baseSurface == surface || (data.flags & SurfaceData::kBorder) != 0)
+    {
+        return false;
+    }
+    // A cell painted twice in one preview keeps what it had before the first time.
+    m_paintedCells.try_emplace(cell,
+                               UndoRecord::SurfaceEntry{data.baseSurface, data.surfaceValue,
+                                                        TERRAIN().GetCurrentTool().price, true});
+    data.baseSurface = surface;
+    data.shownSurface = surface;
+    data.surfaceValue = 0.0f;
+    return true;
+}
+
+void TerraformSystem::RevertPaint()
+{
+    std::vector<int32_t> reverted;
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        if (TerraformCell(cell).baseSurface != old.surfaceIndex)
+        {
+            RestorePaintedCell(cell, old);
+            reverted.push_back(cell);
+        }
+    }
+    RefreshSurfacesAround(reverted);
+    m_paintedCells.clear();
+}
+
+void TerraformSystem::CommitPaint()
+{
+    if (m_paintedCells.empty() || IsGroundBlocked())
+    {
+        return;
+    }
+    const int32_t surface = TerraformCell(m_paintedCells.begin()->first).baseSurface;
+    std::vector<int32_t> cells;
+    // Undo needs the surfaces from before the preview.
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        RestorePaintedCell(cell, old);
+        cells.push_back(cell);
+    }
+    UNDOSYSTEM().AddSurfaces(m_paintedCells);
+    for (const auto& [cell, old] : m_paintedCells)
+    {
+        RepaintCell(cell, surface, old.amount);
+        TerraformCell(cell).surfaceValue = 0.0f;
+    }
+    RefreshSurfacesAround(cells);
+    Announce(cells);
+    m_paintedCells.clear();
+}
+
+void TerraformSystem::RefreshPaintedCells(bool area, bool painted)
+{
+    if (area)
+    {
+        CellRefresh::Area(m_changedCells);
+    }
+    if (painted)
+    {
+        std::vector<int32_t> cells;
+        for (const auto& [cell, old] : m_paintedCells)
+        {
+            cells.push_back(cell);
+        }
+        RefreshSurfacesAround(cells);
+    }
 }
 
 bool TerraformSystem::PaintSurfaceValue()
@@ -578,7 +711,7 @@ bool TerraformSystem::PaintSurfaceValue()
     }
     if (changed)
     {
-        CommitSurfaceEdit(std::move(snapshot));
+        CommitSurfaceEdit(std::move(snapshot), true);
     }
     return changed;
 }
@@ -709,7 +842,7 @@ bool TerraformSystem::FlattenAt(float x, float y, float z)
     {
         SetHeight(cell, m_plateauHeight, true);
     }
-    CommitSurfaceEdit(std::move(snapshot));
+    CommitSurfaceEdit(std::move(snapshot), true);
     CellRefresh::Heights(m_changedCells);
     m_changedCells.clear();
     return true;

@@ -55,6 +55,7 @@ public:
     // The left mouse button's state, kept by the event callback.
     void SetMouseHeld(bool held) { m_mouseHeld = held; }
     void SetTerrainToolActive(bool active) { m_terrainToolActive = active; }
+    bool IsTerrainToolActive() const { return m_terrainToolActive; }
     void SetGridSnap(bool on) { m_gridSnap = on; }
     bool GetGridSnap() const { return m_gridSnap; }
     // The height of the pressed point (world units) that the plateau tools level to.
@@ -72,7 +73,26 @@ public:
     bool PaintSurface();
     bool PaintSurfaceValue();
     bool PaintArea();
+    // Turns way ground under the brush back into plain ground, refreshes and records it
+    // (nothing is booked); true when cells changed.
+    bool BulldozeSurfaces();
     void EndPlateauStroke();
+
+    // Way previews: cells repainted with the way's surface, each with what it had before.
+    // False for a cell that has the surface already or may not be built on.
+    bool PaintCell(int32_t cell, int32_t surface);
+    // Gives the painted cells their old surfaces back and forgets them.
+    void RevertPaint();
+    // Keeps the painted cells painted: recorded for undo and paid from "ground".
+    void CommitPaint();
+    // The area refresh of the changed cells and the surface refresh of the painted ones.
+    void RefreshPaintedCells(bool area, bool painted);
+    void SetPainting(bool painting) { m_painting = painting; }
+    bool IsPainting() const { return m_painting; }
+    const std::map<int32_t, UndoRecord::SurfaceEntry>& GetPaintedCells() const
+    {
+        return m_paintedCells;
+    }
 
     bool FlattenAt(float x, float y, float z);
     bool CheckGroundUnderObject(const GameObject& object, bool lockedMode, float& height);
@@ -102,8 +122,13 @@ private:
     void SetHeight(int32_t cell, float height, bool clamp);
     void RecordHeightEdit(const BrushCells& cells);
     std::map<int32_t, UndoRecord::SurfaceEntry> SnapshotSurfaces(const BrushCells& cells) const;
-    void CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot);
+    // Records the cells that changed; charged ones are booked back on undo at the brush price.
+    void CommitSurfaceEdit(std::map<int32_t, UndoRecord::SurfaceEntry> snapshot, bool charged);
     void Announce(const std::vector<int32_t>& cells) const;
+    // Gives the cell a new surface and books the price on "ground".
+    static void RepaintCell(int32_t cell, int32_t surface, int32_t price);
+    // The surface refresh of the cells and their neighbours.
+    static void RefreshSurfacesAround(const std::vector<int32_t>& cells);
     void RefreshChanged(int32_t kind);
     // Sets the brush to the object's footprint square; the caller pushes and pops the brush.
     void SetFootprintBrush(const GameObject& object);
@@ -113,6 +138,8 @@ private:
     std::map<int32_t, float> m_plateauEdgeHeights;
     std::set<int32_t> m_plateauCells;
     std::set<int32_t> m_changedCells;
+    std::map<int32_t, UndoRecord::SurfaceEntry> m_paintedCells;
+    bool m_painting = false;
     float m_plateauHeight = 0.0f;
     float m_minHeight = 0.0f;
     float m_maxHeight = 0.0f;

@@ -39,7 +39,7 @@ public:
     void Shutdown();
     bool LoadSettings();
 
-    WString GetSurfaceName(uint32_t index) const;
+    WString GetSurfaceName(uint32_t index) const override;
     NiTexture* GetSurfaceTexture(uint32_t index) const;
     NiTexture* GetSurfaceNormalTexture(uint32_t index) const;
     LayerColorPair& GetLayerColors(int32_t layer);

@@ -74,7 +74,7 @@ public:
     // As LookupEntry, but an entry of the plain cast counts only when it is
     // an image.
     GraphicDataEntry* LookupTextureEntry(std::u16string_view cast, std::u16string_view name) const;
-    bool FindEntry(std::u16string_view cast, std::u16string_view name) const;
+    bool FindEntry(std::u16string_view cast, std::u16string_view name) const override;
     GraphicFileKind GetEntryKind(std::u16string_view cast, std::u16string_view name) const;
 
     // True when the entry's objects are available. Every call that finds

@@ -40,6 +40,7 @@ public:
     {
         return code == ANIM_JUMP ? path.Get() : nullptr;
     }
+    bool FindEntry(std::u16string_view, std::u16string_view) const override { return false; }
     NiRefPtr<StraightPath> path{new StraightPath};
 };
 

@@ -11,6 +11,7 @@
 #include "ai/services/EcoSimLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
@@ -89,6 +90,7 @@ protected:
         System().GetQueryCallBack().budget = -1;
         Singleton<CUndoSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
+        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         PARKSERVICES().ecoSim = &ledger;
@@ -97,15 +99,12 @@ protected:
         BuildModeServices& services = BUILDMODESERVICES();
         services.tradeShopInfo = &tradeShopInfo;
         services.picks = &picks;
+        services.focus = &focus;
+        services.quantity = &quantity;
         TERRAFORMSYSTEM().SetGroundUpdates(&groundUpdates);
         TERRAFORMSYSTEM().LoadSettings();
         Record(u"crate", [](GameObject& o) {
-            o.AddVariable<bool>("obstacle", true);
-            o.AddVariable<bool>("groundfixed", true);
-            o.AddVariable<String>("collisiontype", String("standard"));
-            o.AddVariable<STDvector<String>>("collisioncontextadd",
-                                             {String("visitor"), String("standard")});
-            o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+            GroundObstacle(o);
             o.AddVariable<int32_t>("price", 500);
             o.AddVariable<int32_t>("sellvalue", 200);
         });
@@ -114,10 +113,22 @@ protected:
     {
         GAMEOBJECTMANAGER().RemoveAllObjects();
         BUILDMODESERVICES() = BuildModeServices();
+        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<BuildSystemImpl>::Destroy();
         Singleton<CSnapSystemImpl>::Destroy();
         Singleton<TerraformSystem>::Destroy();
         Singleton<CUndoSystemImpl>::Destroy();
+    }
+
+    // The parameters of a ground-fixed obstacle (size 40 x 40 x 50) that visitors walk round.
+    static void GroundObstacle(GameObject& o)
+    {
+        o.AddVariable<bool>("obstacle", true);
+        o.AddVariable<bool>("groundfixed", true);
+        o.AddVariable<String>("collisiontype", String("standard"));
+        o.AddVariable<STDvector<String>>("collisioncontextadd",
+                                         {String("visitor"), String("standard")});
+        o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
     }
 
     // A record's object created and activated at (x, y) with the heading.
@@ -141,22 +152,29 @@ protected:
         return Find(build.GetObjectInHand());
     }
 
-    // Sets the object's point variable, adding it when the object lacks it.
-    static void SetPoint(const GameObjectPtr& object, const char* name, const NiPoint3& value)
+    // Sets the object's variable, adding it when the object lacks it.
+    template <typename T>
+    static void SetValue(const GameObjectPtr& object, const char* name, const T& value)
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
-        if (object->HasVariable<NiPoint3>(key))
+        if (object->HasVariable<T>(key))
         {
-            object->GetVariable<NiPoint3>(key) = value;
+            object->GetVariable<T>(key) = value;
         }
         else
         {
-            object->AddVariable<NiPoint3>(name, value);
+            object->AddVariable<T>(name, value);
         }
+    }
+    static void SetPoint(const GameObjectPtr& object, const char* name, const NiPoint3& value)
+    {
+        SetValue(object, name, value);
     }
 
     LedgerEcoSim ledger;
     FakeTradeShopInfo tradeShopInfo;
     FakeBuildPicks picks;
+    FakeBuildFocus focus;
+    FakeBuildQuantity quantity;
     FakeGroundUpdates groundUpdates;
 };

@@ -49,6 +49,7 @@ public:
                            std::to_string(code));
         return path.Get();
     }
+    bool FindEntry(std::u16string_view, std::u16string_view) const override { return false; }
     NiRefPtr<FakePath> path{new FakePath(2.0f)};
     mutable std::vector<std::string> requests;
 };

@@ -3,10 +3,14 @@
 // the trade-shop info screen, the graphic system's picks and the online
 // layer's ground updates. Answers come from public fields.
 
+#include "ai/services/GraphicDataLink.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/TerraformSystem.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class FakeTradeShopInfo : public GuiTradeShopInfoLink
@@ -34,8 +38,36 @@ public:
         }
         return hitsGround;
     }
-    bool GetCameraPosition(NiPoint3&) const override { return false; }
+    std::optional<NiPoint3> camera;
+    bool GetCameraPosition(NiPoint3& point) const override
+    {
+        if (camera)
+        {
+            point = *camera;
+        }
+        return camera.has_value();
+    }
     uint32_t PickObjectAtMouse() const override { return 0; }
+    // The offset of the last cursor pick.
+    mutable float pickOffset = 0.0f;
+    bool GetGroundPointWithOffset(NiPoint3& point, float offset) const override
+    {
+        pickOffset = offset;
+        return GetLastGroundPoint(point);
+    }
+};
+
+// Records the focus textures shown, last last.
+class FakeBuildFocus : public BuildFocusLink
+{
+public:
+    std::vector<std::u16string> textures;
+    void ClearFocus() override {}
+    void ClearCellHighlight() override {}
+    void SetFocusTexture(std::u16string_view texture, bool) override
+    {
+        textures.emplace_back(texture);
+    }
 };
 
 class FakeGroundUpdates : public GroundUpdateLink
@@ -48,4 +80,28 @@ public:
         toService.push_back(cells);
     }
     void SendToClients(const std::vector<int32_t>& cells) override { toClients.push_back(cells); }
+};
+
+// The graphic data registry's entries, as "cast\\name" keys.
+class FakeGraphicEntries : public GraphicDataLink
+{
+public:
+    std::set<std::u16string> entries;
+    PathInterpolatorLink* FindPathInterpolator(const WString&, const WString&,
+                                               AnimCode) const override
+    {
+        return nullptr;
+    }
+    bool FindEntry(std::u16string_view cast, std::u16string_view name) const override
+    {
+        return entries.contains(std::u16string(cast) + u"\\" + std::u16string(name));
+    }
+};
+
+// Records the build quantities reported, last last.
+class FakeBuildQuantity : public BuildQuantityLink
+{
+public:
+    std::vector<float> quantities;
+    void SetBuildQuantity(float quantity) override { quantities.push_back(quantity); }
 };

@@ -903,7 +903,11 @@ public:
         m_log.Add("BuildSystem::CheckPlacement", object);
         return !badPlacements.contains(object.id);
     }
-    void Reset() override { m_log.Add("BuildSystem::Reset"); }
+    bool Reset() override
+    {
+        m_log.Add("BuildSystem::Reset");
+        return true;
+    }
     // Objects whose influence area the build tool shows.
     std::set<uint32_t> shownInfluence;
     bool HasInfluenceArea(const GameObject& object) const override

@@ -185,6 +185,9 @@ public:
     // The objects whose obstacles overlap the shape placed at the point; the radius bounds
     // the search. False when the query could not run.
     bool CollectInShape(float radius, iShape* shape, const NiPoint3& point, std::set<int32_t>& ids);
+    // A new octagon of the radius, owned by the caller (released through its destroy); null
+    // without a ground mesh or when the library refuses it.
+    iShape* CreateOctagonShape(float radius) const { return shapes.NewSizeShape(radius); }
     bool IsNearestCollider(GameObjectPtr object, const NiPoint3& point, bool selector, bool flag);
 
     // ---------------------------------------------------------------------------------------

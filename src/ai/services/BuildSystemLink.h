@@ -23,8 +23,9 @@ public:
     virtual void PlaceWall(GameObject& fence) = 0;
     // Whether the object may stand at its current position, with no colliders let pass.
     virtual bool CheckPlacement(GameObject& object) = 0;
-    // Cancels the current build action (a level is created or loaded).
-    virtual void Reset() = 0;
+    // Cancels the current build action (a level is created or loaded); false when it could
+    // not end (a carried actor that cannot be dropped).
+    virtual bool Reset() = 0;
     // True while the build tool shows the influence area of the object.
     virtual bool HasInfluenceArea(const GameObject& object) const = 0;
 };

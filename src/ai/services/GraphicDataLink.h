@@ -5,6 +5,8 @@
 #include "core/Strings.h"
 #include "objects/AnimCode.h"
 
+#include <string_view>
+
 class PathInterpolatorLink;
 
 class GraphicDataLink
@@ -16,4 +18,6 @@ public:
     // the registry (callers copy it); null when the resource has none.
     virtual PathInterpolatorLink* FindPathInterpolator(const WString& folder, const WString& record,
                                                        AnimCode code) const = 0;
+    // Whether the registry has an entry for the record in the cast (a data folder).
+    virtual bool FindEntry(std::u16string_view cast, std::u16string_view name) const = 0;
 };

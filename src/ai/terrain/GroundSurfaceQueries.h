@@ -22,4 +22,6 @@ public:
     // Index of the surface of that name in the surface table, 0 when there is none.
     virtual uint32_t FindSurfaceIndex(const WString& name) const = 0;
     virtual uint32_t GetSurfaceCount() const = 0;
+    // The name of the surface at the index of the table; empty beyond it.
+    virtual WString GetSurfaceName(uint32_t index) const = 0;
 };

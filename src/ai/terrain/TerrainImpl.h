@@ -78,6 +78,7 @@ public:
     bool GetCellsInRectangle(std::set<int32_t>& out, float centreX, float centreY, float halfX,
                              float halfY, float angle, bool respectLocks = true);
     TerraformTool& GetCurrentTool() { return m_currentTool; }
+    const GroundSurfaceQueries* GetGroundSurfaces() const { return m_surfaces; }
     void PushTool() { m_toolStack.push_back(m_currentTool); }
     void PopTool();
 

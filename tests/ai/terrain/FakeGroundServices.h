@@ -24,6 +24,10 @@ public:
         return name == u"grass" ? 6 : name == u"sand" ? 2 : 0;
     }
     uint32_t GetSurfaceCount() const override { return 10; }
+    WString GetSurfaceName(uint32_t index) const override
+    {
+        return index == 6 ? u"grass" : index == 2 ? u"sand" : WString();
+    }
 };
 
 class FakeGroundViewer : public GroundTileListener

@@ -1,0 +1,51 @@
+// What park objects ask of build mode: links of fences and rails, the layout of
+// a wall between its ends, the placement test and the influence display.
+
+#include "buildmode/BuildSystemImpl.h"
+
+#include "app/Application.h"
+#include "buildmode/CSnapSystemImpl.h"
+#include "buildmode/ObjectPoint.h"
+#include "buildmode/RailEndPieces.h"
+#include "buildmode/WallLayout.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
+
+bool BuildSystemImpl::HasFreeLink(const GameObject& object) const
+{
+    return CSnapSystemImpl::HasFreeLink(object);
+}
+
+void BuildSystemImpl::DetachRailSegment(GameObject& rail)
+{
+    ::DetachRailSegment(GAMEOBJECTMANAGER().FindObject(rail.id));
+}
+
+void BuildSystemImpl::PlaceWall(GameObject& fence)
+{
+    // The ends are already where the wall joins its neighbours: no connection distance.
+    LayOutWall(ObjectPoint::Get(fence, BACKTRANSLATION), GAMEOBJECTMANAGER().FindObject(fence.id),
+               ObjectPoint::Get(fence, FRONTTRANSLATION), false, false);
+}
+
+bool BuildSystemImpl::CheckPlacement(GameObject& object)
+{
+    return CheckPlacement(GAMEOBJECTMANAGER().FindObject(object.id), nullptr);
+}
+
+bool BuildSystemImpl::HasInfluenceArea(const GameObject& object) const
+{
+    const GameObjectPtr handle = GAMEOBJECTMANAGER().FindObject(object.id);
+    if (!handle || !GameObject::HasInfluenceRadius(handle))
+    {
+        return false;
+    }
+    if (object.GetFlag(STAFF) || object.GetFlag(HEATRADIATOR) || object.GetFlag(COOLINGUNIT) ||
+        FindLinkedObjectWithFlag(handle, STAFF, 0) != 0)
+    {
+        return true;
+    }
+    const Application* application = GetApplication();
+    return application && application->IsEditorDialogOpen();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The build tools of build mode: the terrain tools (ground shaping, ground
+// painting and the bulldozer, brushes loaded once at start-up) and the object
+// tools of ways, fences, bridges, catwalks and rails, whose template object
+// follows the cursor and whose strokes the path build controllers lay. It
+// remembers the brush sizes, removes what the bulldozer covers and checks
+// whether the cursor object of a path tool may be placed.
+
+#include "ai/terrain/TerraformTool.h"
+#include "core/Singleton.h"
+#include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class CPathControllerSet;
+class iShape;
+
+class CBuildToolsImpl
+{
+public:
+    // Brush kind of a terrain without a brush.
+    static constexpr int32_t kNoBrush = 18;
+    // Ground paint brush selected at start-up.
+    static constexpr uint32_t kStartSurface = 4;
+
+    CBuildToolsImpl();
+    ~CBuildToolsImpl();
+    CBuildToolsImpl(const CBuildToolsImpl&) = delete;
+    CBuildToolsImpl& operator=(const CBuildToolsImpl&) = delete;
+
+    // Loads the terrain tool definitions and creates the controller set; false when a
+    // bulldozer record cannot be found again.
+    bool Initialize();
+    void Shutdown();
+
+    // Makes the tool current; the id of the object the build system keeps in hand (0 for
+    // terrain tools and on failure).
+    uint32_t SelectTool(const WString& name, const WString& kind, const WString& folder);
+    void ClearTool();
+    void ResizeBrush(bool grow);
+    void SetBrushSquare(const WString* toolName, bool square);
+    int32_t GetSurfacePrice(int32_t surface) const;
+    bool IsPathBuildActive(std::u16string_view kind) const;
+    bool QueryPathController() const;
+    bool Bulldoze();
+    void HideObjectTree(const GameObjectPtr& object);
+    // Whether the cursor object may be placed on the target (may be empty); the refusal
+    // code and the blocking id go to the trade-shop info screen.
+    bool CanPlace(const GameObjectPtr& object, const GameObjectPtr& target) const;
+
+    void SetBulldozing(bool on) { m_bulldozing = on; }
+    bool IsBulldozing() const { return m_bulldozing; }
+    const WString& GetToolKind() const { return m_toolKind; }
+    const WString& GetToolName() const { return m_toolName; }
+    const WString& GetToolFolder() const { return m_toolFolder; }
+    uint32_t GetCursorObjectId() const { return m_cursorObjectId; }
+    void SetCursorObjectId(uint32_t id) { m_cursorObjectId = id; }
+    CPathControllerSet* GetControllerSet() const { return m_controllerSet.get(); }
+    const TerraformTool* FindDefinition(const WString& name) const;
+    // Stores a terrain tool definition; a later one of the same name replaces the earlier.
+    void StoreDefinition(const WString& name, std::unique_ptr<TerraformTool> tool)
+    {
+        m_tools[name] = std::move(tool);
+    }
+    float GetGroundBrushSize(int axis) const { return m_groundBrushSize[axis]; }
+    float GetTerrainBrushSize(int axis) const { return m_terrainBrushSize[axis]; }
+    void SetTerrainBrushSize(float x, float y) { m_terrainBrushSize = {x, y}; }
+    bool HasBulldozerShape() const { return m_bulldozerShape != nullptr; }
+
+private:
+    struct ShapeRelease
+    {
+        void operator()(iShape* shape) const;
+    };
+    using Size = std::array<float, 2>;
+
+    void LoadDefinitions();
+    bool LoadBulldozers();
+    uint32_t SelectTerrainBrush(const WString& name, const WString& folder);
+    // Fits the brush radii to the remembered size, which is lowered to the brush maximum.
+    static void ApplyRememberedSize(TerraformTool& brush, Size& size);
+    void RebuildBulldozerShape(float radius);
+    std::optional<NiPoint3> FindPlacementPoint() const;
+    uint32_t SelectPathTemplate(const WString& name, NiPoint3 point);
+    GameObjectPtr CreateGate(const WString& record);
+    uint32_t ShowJamb(const GameObjectPtr& pathTemplate, NiPoint3 point, float heading);
+    uint32_t SelectWayTemplate(const WString& name, const NiPoint3& point);
+    static float CursorHeading(const NiPoint3& point);
+    static float SnappedHeading(const GameObject& object, float heading);
+    void BulldozeObjects(const NiPoint3& centre, float radius, const StringList& targets);
+    void BulldozeDroppings();
+    void BulldozeWays(const StringList& targets);
+    static void SetFocusTexture(const WString& name, bool square);
+    // The refusal code of the first failing rule, 0 when the object may be placed.
+    static int32_t CheckCursorObject(const GameObjectPtr& object, const GameObjectPtr& target,
+                                     uint32_t& blocking);
+    static int32_t FindBlockingCollider(const GameObjectPtr& object, const GameObjectPtr& target,
+                                        uint32_t& blocking);
+
+    std::map<WString, std::unique_ptr<TerraformTool>> m_tools;
+    WString m_toolFolder;
+    WString m_toolKind;
+    std::unique_ptr<CPathControllerSet> m_controllerSet;
+    uint32_t m_cursorObjectId = 0;
+    std::unique_ptr<iShape, ShapeRelease> m_bulldozerShape;
+    Size m_groundBrushSize{100.0f, 100.0f};
+    Size m_terrainBrushSize{200.0f, 200.0f};
+    WString m_toolName;
+    bool m_bulldozing = false;
+    bool m_initialised = false;
+};
+
+inline CBuildToolsImpl& BUILDTOOLS()
+{
+    return Singleton<CBuildToolsImpl>::Instance();
+}

@@ -1,0 +1,66 @@
+#include "PathBuildFixture.h"
+
+#include "buildmode/CPathBuildController.h"
+#include "buildmode/CPathControllerSet.h"
+#include "buildmode/CWayBuildController.h"
+
+namespace {
+
+using PathControllerSetTest = PathBuildFixture;
+
+TEST_F(PathControllerSetTest, SelectRoutesToolsWithAControllerAndIgnoresOthers)
+{
+    CPathControllerSet set;
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
+    EXPECT_NE(dynamic_cast<CWayBuildController*>(set.GetController(CPathControllerSet::kWayTool)),
+              nullptr);
+    EXPECT_FLOAT_EQ(set.GetController(CPathControllerSet::kWayTool)->GetMaxLength(), 3500.0f);
+
+    struct Case
+    {
+        const char* tool;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"terraformtool", CPathControllerSet::kIdle},
+        {"WAYTOOL", CPathControllerSet::kIdle},
+        {"waytool", CPathControllerSet::kWayTool},
+    };
+    for (const Case& c : cases)
+    {
+        const GameObjectPtr object = BuildObject(300.0f, 400.0f, c.tool);
+        set.Select(object);
+        EXPECT_EQ(set.GetActiveIndex(), c.index) << c.tool;
+        EXPECT_EQ(set.GetBuildObject() == object, c.index != CPathControllerSet::kIdle) << c.tool;
+    }
+    // An object without a tool changes nothing.
+    set.Select(Create(u"crate", u"fixture"));
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kWayTool);
+}
+
+TEST_F(PathControllerSetTest, IdleSetAnswersFalseAndCancelEndsTheRunningStroke)
+{
+    CPathControllerSet set;
+    EXPECT_FALSE(set.Start());
+    EXPECT_FALSE(set.Move());
+    EXPECT_FALSE(set.Click());
+    set.Cancel();
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
+
+    const GameObjectPtr object = BuildObject(300.0f, 400.0f);
+    set.Select(object);
+    ASSERT_TRUE(set.Start());
+    CPathBuildController* way = set.GetActiveController();
+    ASSERT_TRUE(way->IsActive());
+    CursorAt(900.0f, 400.0f);
+    EXPECT_TRUE(set.Move());
+    EXPECT_TRUE(way->IsValid());
+
+    set.Cancel();
+    EXPECT_FALSE(way->IsActive());
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
+    EXPECT_FALSE(set.GetBuildObject());
+    EXPECT_FALSE(set.Move());
+}
+
+} // namespace
