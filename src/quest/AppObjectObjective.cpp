@@ -2,6 +2,7 @@
 #include "quest/WideTag.h"
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

@@ -1,5 +1,6 @@
 #include "quest/GuiOpenInstructionPanel.h"
 
+#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"

@@ -2,6 +2,7 @@
 
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
+#include "core/XMLDocument.h"
 #include "quest/CommandLogs.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"

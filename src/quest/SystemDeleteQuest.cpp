@@ -2,6 +2,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/XMLDocument.h"
 #include "quest/CommandLogs.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"

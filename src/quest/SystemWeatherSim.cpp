@@ -1,6 +1,7 @@
 #include "quest/SystemWeatherSim.h"
 
 #include "ai/weather/CAIWeatherSystemImpl.h"
+#include "core/XMLDocument.h"
 #include "quest/CommandLogs.h"
 #include "quest/QuestCodes.h"
 #include "quest/WideTag.h"

@@ -214,6 +214,7 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
         uint32_t GetAvatarAnimalCount() const override { return 0; }
         void UnlockAchievement(uint16_t) override {}
         void LockAchievement(uint16_t) override {}
+        void RemoveQuestByName(const WString&) override {}
     } users;
     ApplicationFlags application;
     application.m_specialFlags = 1 | 2;
