@@ -130,8 +130,7 @@ bool CBridgeBuildController::SampleSpan(const GameObjectPtr& buildObject, float 
     const String* kind = buildObject->FindVariableQuiet<String>(COLLISIONTYPE);
     const std::string_view collisionType = kind ? std::string_view(*kind) : std::string_view();
     const bool obstacle = buildObject->GetFlag(OBSTACLE);
-    for (int32_t sample = 0; buildObject->GetPath() && buildObject->GetPath()->size() > 1;
-         ++sample)
+    for (int32_t sample = 0; buildObject->GetPath() && buildObject->GetPath()->size() > 1; ++sample)
     {
         if (sample == kMaxWalkSamples)
         {
@@ -141,7 +140,8 @@ bool CBridgeBuildController::SampleSpan(const GameObjectPtr& buildObject, float 
             return false;
         }
         GameObjectPtr blocker;
-        const bool moved = collision.AdvanceAlongPath(buildObject, collisionType, false, step, blocker);
+        const bool moved =
+            collision.AdvanceAlongPath(buildObject, collisionType, false, step, blocker);
         if (!moved && blocker && blocker->id == CursorJambId())
         {
             walkEnd = end;

@@ -25,8 +25,8 @@ public:
 private:
     // The highest ground under the build object's walk along its path; reached tells
     // whether the walk stopped at the cursor jamb, walkEnd where it stopped.
-    bool SampleSpan(const GameObjectPtr& buildObject, float step, const NiPoint3& end,
-                    float& top, NiPoint3& walkEnd, bool& reached) const;
+    bool SampleSpan(const GameObjectPtr& buildObject, float step, const NiPoint3& end, float& top,
+                    NiPoint3& walkEnd, bool& reached) const;
     // The cursor jamb's end drawn back from a fence piece it touches.
     void PullBackFromFence(const GameObject& buildObject, const NiPoint3& direction,
                            NiPoint3& walkEnd) const;

@@ -197,7 +197,8 @@ bool CFenceBuildController::LayoutPreview(const GameObjectPtr& buildObject)
     PlaceWalls(m_wallIds, m_jambIds, points);
     // Reported after the walls took their lengths along this layout.
     ReportWallLength();
-    const NiPoint3* size = buildObject->FindVariableQuiet<NiPoint3>(HashKeyCache::LookupOrAdd("size"));
+    const NiPoint3* size =
+        buildObject->FindVariableQuiet<NiPoint3>(HashKeyCache::LookupOrAdd("size"));
     CheckCollisions(m_cursorJambId, size ? size->z : 0.0f);
     return true;
 }
@@ -377,7 +378,8 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
     }
     bool merge = false;
     uint32_t end = hovered;
-    const GameObjectPtr last = m_jambIds.empty() ? GameObjectPtr() : objects.FindObject(m_jambIds.back());
+    const GameObjectPtr last =
+        m_jambIds.empty() ? GameObjectPtr() : objects.FindObject(m_jambIds.back());
     if (last)
     {
         if (hovered == 0)

@@ -7,6 +7,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
+#include "ai/services/GuiConsole.h"
 #include "ai/services/ParkServices.h"
 #include "buildmode/BuildAccounts.h"
 #include "buildmode/BuildModeServices.h"
@@ -15,9 +16,8 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "core/ErrorImpl.h"
-#include "ai/services/GuiConsole.h"
-#include "engine/main/math/NiColorA.h"
 #include "engine/main/math/MathHelpers.h"
+#include "engine/main/math/NiColorA.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -84,7 +84,8 @@ float FenceFloatOr(const GameObject& object, HashKey key, float fallback)
 void FenceCollectLinkedWithFlag(uint32_t id, HashKey key, std::set<uint32_t>& out)
 {
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-    const auto* linked = object ? object->FindVariableQuiet<STDvector<uint32_t>>(LINKEDOBJECTS) : nullptr;
+    const auto* linked =
+        object ? object->FindVariableQuiet<STDvector<uint32_t>>(LINKEDOBJECTS) : nullptr;
     if (!linked)
     {
         return;
@@ -116,7 +117,8 @@ bool FenceHasEnds(const GameObject& object)
 bool FenceOpensForVehicles(const GameObject& gate)
 {
     const auto* openFor = gate.FindVariableQuiet<STDvector<String>>(OPENFOR);
-    return openFor && std::find(openFor->begin(), openFor->end(), String("vehicle")) != openFor->end();
+    return openFor &&
+           std::find(openFor->begin(), openFor->end(), String("vehicle")) != openFor->end();
 }
 
 // Whether the overlapping object blocks the wall.
@@ -250,7 +252,8 @@ bool CFenceBuildController::BuildSteppedWalls(const std::vector<NiPoint3>& point
         }
         const WString record = NarrowToWide((*parts)[index]);
         const size_t slot = i - 1;
-        const GameObjectPtr current = slot < walls.size() ? objects.FindObject(walls[slot]) : nullptr;
+        const GameObjectPtr current =
+            slot < walls.size() ? objects.FindObject(walls[slot]) : nullptr;
         if (current && current->recordName == record)
         {
             continue;
@@ -329,7 +332,8 @@ void CFenceBuildController::PlaceWalls(const std::vector<uint32_t>& walls,
         }
         else
         {
-            const GameObjectPtr back = i + 1 < jambs.size() ? objects.FindObject(jambs[i]) : nullptr;
+            const GameObjectPtr back =
+                i + 1 < jambs.size() ? objects.FindObject(jambs[i]) : nullptr;
             const GameObjectPtr front = back ? objects.FindObject(jambs[i + 1]) : nullptr;
             if (!front)
             {
@@ -344,7 +348,8 @@ void CFenceBuildController::PlaceWalls(const std::vector<uint32_t>& walls,
         a.z += lift;
         b.z += lift;
         PlaceWall(a, wall, b, true, true);
-        wall->GetVariable<NiPoint3>(ROTATION).z = WrapAngleTwoPi(std::atan2(b.x - a.x, b.y - a.y) - HalfPi);
+        wall->GetVariable<NiPoint3>(ROTATION).z =
+            WrapAngleTwoPi(std::atan2(b.x - a.x, b.y - a.y) - HalfPi);
         wall->UpdateBoundingSphere();
     }
 }
@@ -504,7 +509,8 @@ uint32_t CFenceBuildController::FindBlocker(uint32_t cursorJambId, float allowan
         }
         if (NiColorA* colour = wall->FindVariableQuiet<NiColorA>(COLORFORTEXSET0))
         {
-            *colour = blocker != 0 ? NiColorA(1.0f, 0.4f, 0.4f, 1.0f) : NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+            *colour =
+                blocker != 0 ? NiColorA(1.0f, 0.4f, 0.4f, 1.0f) : NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
         }
         if (blocker != 0)
         {
@@ -518,7 +524,8 @@ uint32_t CFenceBuildController::FindBlocker(uint32_t cursorJambId, float allowan
     {
         return 0;
     }
-    const uint32_t next = FindLinkedObjectWithFlagInDirectionById(snap.secondTarget, JAMBLESSRAIL, true);
+    const uint32_t next =
+        FindLinkedObjectWithFlagInDirectionById(snap.secondTarget, JAMBLESSRAIL, true);
     excluded.insert(next);
     excluded.insert(FindLinkedObjectWithFlagInDirectionById(next, JAMBLESSRAIL, true));
     std::set<int32_t> overlapping;

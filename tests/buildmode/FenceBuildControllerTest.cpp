@@ -1,6 +1,7 @@
 #include "FenceBuildFixture.h"
 
 #include "buildmode/CUndoSystemImpl.h"
+#include "objects/MathConstants.h"
 
 #include <cmath>
 
@@ -179,7 +180,8 @@ TEST_F(FenceBuildControllerTest, PostsStopBeforeTheFirstGroundThatTakesNoBuildin
 
 TEST_F(FenceBuildControllerTest, IsPointOnPartAllowsHalfAUnitOffTheFenceLine)
 {
-    const GameObjectPtr wall = Create(u"picket_f", u"fixture", 0.0f, NiPoint3(500.0f, 400.0f, 0.0f));
+    const GameObjectPtr wall =
+        Create(u"picket_f", u"fixture", 0.0f, NiPoint3(500.0f, 400.0f, 0.0f));
     const GameObjectPtr post = Create(u"picket_j", u"fixture", 0.0f, NiPoint3(0.0f, 0.0f, 0.0f));
     ASSERT_TRUE(wall && post);
     struct Case
@@ -221,20 +223,20 @@ TEST_F(FenceBuildControllerTest, IsPointOnPartAllowsHalfAUnitOffTheFenceLine)
 TEST_F(FenceBuildControllerTest, PartListsGrowWithAnEndPostOnlyWhenOneIsAdded)
 {
     std::vector<uint32_t> posts;
-    CFenceBuildController::ResizePartList(posts, 3, u"picket", CFenceBuildController::PartKind::kPost,
-                                          true);
+    CFenceBuildController::ResizePartList(posts, 3, u"picket",
+                                          CFenceBuildController::PartKind::kPost, true);
     ASSERT_EQ(posts.size(), 3u);
     for (const uint32_t id : posts)
     {
         EXPECT_EQ(Find(id)->recordName, WString(u"picket_j"));
     }
-    CFenceBuildController::ResizePartList(posts, 4, u"picket", CFenceBuildController::PartKind::kPost,
-                                          true);
+    CFenceBuildController::ResizePartList(posts, 4, u"picket",
+                                          CFenceBuildController::PartKind::kPost, true);
     ASSERT_EQ(posts.size(), 4u);
     EXPECT_EQ(Find(posts.back())->recordName, WString(u"picketend_j"));
     const uint32_t removed = posts.back();
-    CFenceBuildController::ResizePartList(posts, 2, u"picket", CFenceBuildController::PartKind::kPost,
-                                          true);
+    CFenceBuildController::ResizePartList(posts, 2, u"picket",
+                                          CFenceBuildController::PartKind::kPost, true);
     EXPECT_EQ(posts.size(), 2u);
     EXPECT_FALSE(Find(removed));
     CFenceBuildController::DestroyParts(posts);
@@ -248,14 +250,14 @@ TEST_F(FenceBuildControllerTest, SteppedWallsTakeThePartOfTheirStepSize)
     object->AddVariable<STDvector<String>>("fencepartlist", {String("short_f"), String("long_f")});
     // Segments of 195 (the long part, within 10), 60 (shorter than the first step: the
     // short part) and 150 (no part: the segment keeps no wall).
-    const std::vector<NiPoint3> points = {
-        {0, 0, 0}, {195, 0, 0}, {195, 60, 0}, {195, 210, 0}};
+    const std::vector<NiPoint3> points = {{0, 0, 0}, {195, 0, 0}, {195, 60, 0}, {195, 210, 0}};
     std::vector<uint32_t> walls;
     EXPECT_TRUE(CFenceBuildController::BuildSteppedWalls(points, walls, *object));
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(Find(walls[0])->recordName, WString(u"long_f"));
     EXPECT_EQ(Find(walls[1])->recordName, WString(u"short_f"));
-    EXPECT_TRUE(m_fakes.log.Has("GuiConsole::AddLine no suitable part found for stepped fence build?"));
+    EXPECT_TRUE(
+        m_fakes.log.Has("GuiConsole::AddLine no suitable part found for stepped fence build?"));
 
     // A wall of the right part stays; one of another part is replaced.
     const uint32_t kept = walls[0];
@@ -272,6 +274,44 @@ TEST_F(FenceBuildControllerTest, SteppedWallsTakeThePartOfTheirStepSize)
     const GameObjectPtr plain = BuildObject(300.0f, 400.0f, "fencetool", u"picket");
     EXPECT_FALSE(CFenceBuildController::BuildSteppedWalls(points, walls, *plain));
     EXPECT_TRUE(m_fakes.log.Has("GuiConsole::AddLine No fence part data given?!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FenceBuildControllerTest, ASegmentFromAPostIntoAFenceJoinsBothThroughTheirJambs)
+{
+    const GameObjectPtr start = PlaceAt(u"picket_j", 300.0f, 400.0f);
+    const GameObjectPtr crossing = PlaceAt(u"picket_f", 700.0f, 400.0f, HalfPi);
+    const GameObjectPtr inserted = PlaceAt(u"picket_j", 700.0f, 400.0f);
+    ASSERT_TRUE(start && crossing && inserted);
+    crossing->GetVariable<NiPoint3>(FRONTTRANSLATION) = NiPoint3(700.0f, 300.0f, 0.0f);
+    crossing->GetVariable<NiPoint3>(BACKTRANSLATION) = NiPoint3(700.0f, 500.0f, 0.0f);
+    fenceTools.insertedJamb = inserted->id;
+    SNAPSYSTEM().firstTarget = start->id;
+
+    CFenceBuildController fence;
+    const GameObjectPtr object = StrokeTo(fence, 700.0f, 400.0f);
+    const std::vector<uint32_t> posts = fence.GetJambIds();
+    const std::vector<uint32_t> walls = fence.GetWallIds();
+    ASSERT_EQ(posts.size(), 3u);
+    ASSERT_EQ(walls.size(), 2u);
+    // The last post stands on the crossing fence's line.
+    ASSERT_NEAR(TranslationOf(posts.back()).x, 700.0f, 0.5f);
+    SNAPSYSTEM().secondTarget = crossing->id;
+
+    ASSERT_TRUE(fence.CommitPreview(object));
+    ASSERT_EQ(fenceTools.insertions.size(), 1u);
+    EXPECT_EQ(fenceTools.insertions[0], std::make_pair(posts.back(), crossing->id));
+    // The first and last preview posts gave way to the start post and the inserted jamb.
+    EXPECT_FALSE(Find(posts.front()));
+    EXPECT_FALSE(Find(posts.back()));
+    EXPECT_EQ(LinksOf(walls[0]), (std::vector<uint32_t>{start->id, posts[1]}));
+    EXPECT_EQ(LinksOf(walls[1]), (std::vector<uint32_t>{posts[1], inserted->id}));
+    EXPECT_EQ(SNAPSYSTEM().firstTarget, inserted->id);
+    // Only the pieces that were built are paid.
+    EXPECT_EQ(ledger.deposit, 100000 - kPostPrice - 2 * kWallPrice);
 }
 
 } // namespace

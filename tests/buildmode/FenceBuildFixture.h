@@ -71,8 +71,7 @@ protected:
 
     // Starts a stroke of the controller at (300, 400) and moves the cursor to (x, y).
     GameObjectPtr StrokeTo(CFenceBuildController& controller, float x, float y,
-                           const char* tool = "fencetool",
-                           const std::u16string& record = u"picket")
+                           const char* tool = "fencetool", const std::u16string& record = u"picket")
     {
         const GameObjectPtr object = BuildObject(300.0f, 400.0f, tool, record);
         CursorAt(300.0f, 400.0f);

@@ -4,6 +4,7 @@
 // layer's ground updates. Answers come from public fields.
 
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 
 #include <cstdint>
@@ -80,16 +81,19 @@ public:
     void SetBuildQuantity(float quantity) override { quantities.push_back(quantity); }
 };
 
-// Records the fence operations asked of the build tools; a default fence answers madePiece.
+// Records the fence operations asked of the build tools: an insertion leaves insertedJamb
+// as the snap system's start target, a default fence answers madePiece.
 class FakeBuildFenceTools : public BuildFenceToolsLink
 {
 public:
     std::vector<std::pair<uint32_t, uint32_t>> insertions;
     std::vector<std::pair<WString, uint32_t>> defaultFences;
+    uint32_t insertedJamb = 0;
     uint32_t madePiece = 0;
     void InsertGateIntoFence(uint32_t postId, uint32_t fenceId) override
     {
         insertions.emplace_back(postId, fenceId);
+        SNAPSYSTEM().firstTarget = insertedJamb;
     }
     uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) override
     {
