@@ -142,7 +142,7 @@ bool CBridgeBuildController::SampleSpan(const GameObjectPtr& buildObject, float 
         GameObjectPtr blocker;
         const bool moved =
             collision.AdvanceAlongPath(buildObject, collisionType, false, step, blocker);
-        if (!moved && blocker && blocker->id == CursorJambId())
+        if (!moved && blocker && blocker->id == GetCursorJambId())
         {
             walkEnd = end;
             reached = true;
@@ -169,7 +169,7 @@ void CBridgeBuildController::PullBackFromFence(const GameObject& buildObject,
                                                const NiPoint3& direction, NiPoint3& walkEnd) const
 {
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    const GameObjectPtr jamb = objects.FindObject(CursorJambId());
+    const GameObjectPtr jamb = objects.FindObject(GetCursorJambId());
     if (!jamb)
     {
         return;

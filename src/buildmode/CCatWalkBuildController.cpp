@@ -44,11 +44,11 @@ bool CCatWalkBuildController::ComputePostPoints(const GameObjectPtr& buildObject
 
 bool CCatWalkBuildController::CommitPreview(const GameObjectPtr& buildObject)
 {
-    if (JambIds().empty())
+    if (GetJambIds().empty())
     {
         return false;
     }
-    const uint32_t firstPost = JambIds().front();
+    const uint32_t firstPost = GetJambIds().front();
     if (!CFenceBuildController::CommitPreview(buildObject))
     {
         return false;

@@ -45,11 +45,6 @@ NiPoint3 FencePathPoint(const iPath& path, uint32_t index)
 
 CFenceBuildController::~CFenceBuildController() = default;
 
-WString CFenceBuildController::BaseRecordOf(const GameObject& buildObject)
-{
-    return buildObject.recordName;
-}
-
 bool CFenceBuildController::IsSingleSpan(const GameObject& buildObject)
 {
     const iPath* path = buildObject.GetPath();
@@ -75,7 +70,7 @@ bool CFenceBuildController::BeginStroke(const GameObjectPtr& buildObject)
     {
         return false;
     }
-    m_baseRecord = BaseRecordOf(*buildObject);
+    m_baseRecord = buildObject->recordName;
     m_hasEndJamb = DATA().SelectFolderRecord(kFenceFolder, m_baseRecord + u"end_j");
 
     const WString record = m_baseRecord + u"_j";
@@ -391,17 +386,18 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
             AdvanceStart(buildObject);
             if (const GameObjectPtr target = objects.FindObject(hovered))
             {
-                if (!IsPointOnPart(*last, *target))
+                BuildFenceToolsLink* tools = BUILDMODESERVICES().fenceTools;
+                const bool onPart = IsPointOnPart(*last, *target);
+                // Without the build tools a post on a fence cannot be set into it: the
+                // segment ends at its own post as beside any other object.
+                if (!onPart || (target->GetFlag(FENCE) && !tools))
                 {
                     end = last->id;
                     SetStartPosition(last->GetVariable<cPosition>(POSITION));
                 }
                 else if (target->GetFlag(FENCE))
                 {
-                    if (BuildFenceToolsLink* tools = BUILDMODESERVICES().fenceTools)
-                    {
-                        tools->InsertGateIntoFence(last->id, target->id);
-                    }
+                    tools->InsertGateIntoFence(last->id, target->id);
                     end = snap.firstTarget;
                     merge = true;
                 }

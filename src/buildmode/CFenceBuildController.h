@@ -79,17 +79,11 @@ public:
     bool IsBlocked() const { return m_blocked; }
 
 protected:
-    // The record name of the build object, the base of its parts' record names.
-    static WString BaseRecordOf(const GameObject& buildObject);
     // Whether the build object's path is a single straight span (two points) whose end
     // lies on ground that takes building.
     static bool IsSingleSpan(const GameObject& buildObject);
     // Whether the ground cell of the point takes building.
     static bool IsBuildableGround(float x, float y);
-    // The post at the end of the stroke's segment, for the derived controllers' tests.
-    uint32_t CursorJambId() const { return m_cursorJambId; }
-    std::vector<uint32_t>& JambIds() { return m_jambIds; }
-    const NiPoint3& CursorJambExtents() const { return m_cursorJambExtents; }
 
 private:
     void BuildParts(const std::vector<NiPoint3>& points, const GameObject& buildObject);
@@ -108,5 +102,6 @@ private:
     NiPoint3 m_cursorJambExtents{1.0f, 1.0f, 1.0f};
     bool m_blocked = false;
     bool m_hasEndJamb = false;
+    // The build object's record name, the base of its parts' record names.
     WString m_baseRecord;
 };

@@ -77,7 +77,8 @@ TEST_F(BridgeBuildControllerTest, CommitKeepsTheLiftedStartAndFlattensTheGroundU
     EXPECT_EQ(ledger.deposit, 100000 - kPostPrice - kWallPrice);
     // The ground under the far post was levelled to the height where it stands.
     EXPECT_LT(TERRAIN().GetVertexHeight(Cell(5, 2)), ridge);
-    EXPECT_NEAR(TERRAIN().GetVertexHeight(Cell(5, 2)), TERRAIN().GetVertexHeight(Cell(6, 2)), 0.01f);
+    EXPECT_NEAR(TERRAIN().GetVertexHeight(Cell(5, 2)), TERRAIN().GetVertexHeight(Cell(6, 2)),
+                0.01f);
 
     // Cancelling after the commit leaves the start where the bridge put it.
     bridge.EndStroke();

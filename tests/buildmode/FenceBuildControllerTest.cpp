@@ -315,3 +315,46 @@ TEST_F(FenceBuildControllerTest, ASegmentFromAPostIntoAFenceJoinsBothThroughThei
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FenceBuildControllerTest, TheStartPostLimitsHowSharplyTheFenceTurnsFromIt)
+{
+    // The preview runs east from the start post.
+    const GameObjectPtr start = PlaceAt(u"picket_j", 300.0f, 400.0f);
+    CFenceBuildController fence;
+    const GameObjectPtr object = StrokeTo(fence, 1100.0f, 400.0f);
+    ASSERT_TRUE(object->GetPath() && object->GetPath()->size() >= 2);
+    SNAPSYSTEM().firstTarget = start->id;
+    struct Case
+    {
+        float heading;
+        int32_t end;
+        float maxAngle;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {0.0f, CSnapSystemImpl::kFrontEnd, -1.0f, true},
+        // 90 degrees is the limit without MAXZANGLE; a turn beyond it is refused.
+        {HalfPi, CSnapSystemImpl::kFrontEnd, -1.0f, true},
+        {HalfPi + 0.1f, CSnapSystemImpl::kFrontEnd, -1.0f, false},
+        {Pi, CSnapSystemImpl::kFrontEnd, -1.0f, false},
+        // Leaving from the post's back end turns the direction round.
+        {Pi, CSnapSystemImpl::kBackEnd, -1.0f, true},
+        // MAXZANGLE 29 allows 30 degrees.
+        {0.5f, CSnapSystemImpl::kFrontEnd, 29.0f, true},
+        {0.55f, CSnapSystemImpl::kFrontEnd, 29.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        start->GetVariable<NiPoint3>(ROTATION).z = c.heading;
+        SNAPSYSTEM().firstEnd = c.end;
+        if (c.maxAngle >= 0.0f && !object->HasVariable<float>(MAXZANGLE))
+        {
+            object->AddVariable<float>("maxzangle", c.maxAngle);
+        }
+        EXPECT_EQ(fence.CheckTurnLimit(object, true), c.allowed) << c.heading << " " << c.end;
+    }
+}
+
+} // namespace
