@@ -10,10 +10,11 @@ class BridgeBuildControllerTest : public FenceBuildFixture
 protected:
     BridgeBuildControllerTest()
     {
-        // A span of 2 x 100: the walk samples the ground every 10 units.
+        // A span 200 long (half extent 100): the walk samples the ground every 10 units.
         Record(u"span", [](GameObject& o) {
             PathToolVariables(o);
-            o.AddVariable<NiPoint3>("dimension", NiPoint3(100.0f, 20.0f, 10.0f));
+            *o.FindVariableQuiet<NiPoint3>(HashKeyCache::LookupOrAdd("size")) =
+                NiPoint3(200.0f, 40.0f, 20.0f);
             o.AddVariable<float>("deepness", 5.0f);
         });
         Record(u"span_j", [](GameObject& o) {

@@ -358,3 +358,47 @@ TEST_F(FenceBuildControllerTest, TheStartPostLimitsHowSharplyTheFenceTurnsFromIt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FenceBuildControllerTest, ABlockedConstructionAccountCommitsNothingAndKeepsTheStart)
+{
+    CFenceBuildController fence;
+    const GameObjectPtr object = StrokeTo(fence, 700.0f, 400.0f);
+    ASSERT_TRUE(fence.IsValid());
+    const cPosition start = fence.GetStartPosition();
+    const std::vector<uint32_t> posts = fence.GetJambIds();
+    ledger.blocked.insert(String("construction"));
+
+    EXPECT_FALSE(fence.ClickStroke(object));
+    EXPECT_EQ(fence.GetStartPosition().x, start.x);
+    EXPECT_EQ(fence.GetStartPosition().y, start.y);
+    EXPECT_EQ(fence.GetJambIds(), posts);
+    EXPECT_EQ(ledger.deposit, 100000);
+    EXPECT_TRUE(fence.IsActive());
+}
+
+TEST_F(FenceBuildControllerTest, AFirstSegmentNarrowerThanTheCursorJambGetsNoPostOfItsOwn)
+{
+    // Posts reaching 150 to each side (half their size): two of them do not fit into the 200
+    // between the first points.
+    Record(u"wide", [](GameObject& o) {
+        PathToolVariables(o);
+        o.AddVariable<float>("steplength", 50.0f);
+        o.AddVariable<float>("maxdistance", 200.0f);
+    });
+    Record(u"wide_j", [](GameObject& o) {
+        PieceVariables(o, NiPoint3(300.0f, 10.0f, 60.0f), kPostPrice);
+        o.AddVariable<bool>("jamb", true);
+    });
+    Record(u"wide_f", [](GameObject& o) {
+        PieceVariables(o, NiPoint3(100.0f, 5.0f, 40.0f), kWallPrice);
+        o.AddVariable<bool>("fence", true);
+    });
+    CFenceBuildController fence;
+    StrokeTo(fence, 1100.0f, 400.0f, "fencetool", u"wide");
+    EXPECT_EQ(fence.GetJambIds().size(), 4u);
+    EXPECT_EQ(fence.GetWallIds().size(), 3u);
+}
+
+} // namespace

@@ -52,7 +52,7 @@ protected:
     }
 
     // A standing piece of the "standard" collision kind, which the picket's walking
-    // agent does not meet.
+    // agent does not meet; its half extents are half its size.
     static void PieceVariables(GameObject& o, const NiPoint3& size, int32_t price)
     {
         o.AddVariable<bool>("obstacle", true);
@@ -60,7 +60,6 @@ protected:
         o.AddVariable<String>("collisiontype", String("standard"));
         o.AddVariable<STDvector<String>>("collisioncontextadd", {String("standard")});
         o.AddVariable<NiPoint3>("size", size);
-        o.AddVariable<NiPoint3>("dimension", size);
         o.AddVariable<NiPoint3>("fronttranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         o.AddVariable<NiPoint3>("backtranslation", NiPoint3(0.0f, 0.0f, 0.0f));
         o.AddVariable<STDvector<uint32_t>>("linkedobjects", {});
