@@ -6,6 +6,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/ObjectPoint.h"
+#include "buildmode/RailEndPieces.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -127,6 +128,7 @@ void CCatWalkBuildController::AttachDefaultFence(uint32_t postId)
                     point->z = height;
                 }
             }
+            RefreshRailEndsByLinks(piece);
             if (BuildPieMenuLink* pieMenu = BUILDMODESERVICES().pieMenu)
             {
                 pieMenu->AddRailFrom(piece->id);

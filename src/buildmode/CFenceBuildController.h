@@ -61,9 +61,6 @@ public:
     static void PlaceJambs(const std::vector<uint32_t>& jambs, const std::vector<NiPoint3>& points);
     static void PlaceWalls(const std::vector<uint32_t>& walls, const std::vector<uint32_t>& jambs,
                            const std::vector<NiPoint3>& points);
-    // Stretches the wall between a (its back) and b (its front).
-    static void PlaceWall(const NiPoint3& a, const GameObjectPtr& wall, const NiPoint3& b,
-                          bool withConnection, bool snap);
     void CommitParts(const std::vector<uint32_t>& ids);
     static void DestroyParts(std::vector<uint32_t>& ids);
     // False when the preview turns too sharply against the snapped object at that end.

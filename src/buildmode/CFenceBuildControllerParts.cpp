@@ -15,6 +15,8 @@
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
+#include "buildmode/RailEndPieces.h"
+#include "buildmode/WallLayout.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiColorA.h"
@@ -32,7 +34,6 @@
 namespace {
 
 constexpr char kFencePartSource[] = "FenceBuildController";
-constexpr float kFenceTiny = 1.0e-6f;
 
 HashKey FenceSizeKey()
 {
@@ -165,6 +166,7 @@ void CFenceBuildController::RemovePart(uint32_t id)
     {
         return;
     }
+    RemoveRailEndPieces(part);
     if (const auto* children = part->FindVariableQuiet<STDvector<uint32_t>>(CHILDIDLIST))
     {
         const std::vector<uint32_t> ids(children->begin(), children->end());
@@ -183,6 +185,11 @@ void CFenceBuildController::RemovePart(uint32_t id)
 void CFenceBuildController::ResizePartList(std::vector<uint32_t>& ids, size_t n,
                                            const WString& base, PartKind kind, bool useEndPost)
 {
+    if (ids.size() > n && n > 0)
+    {
+        // The end pieces of a track's open front stay with the piece that will be last.
+        MoveFrontEndPiecesByIndex(ids, int32_t(ids.size()) - 1, int32_t(n) - 1);
+    }
     while (ids.size() > n)
     {
         RemovePart(ids.back());
@@ -197,9 +204,13 @@ void CFenceBuildController::ResizePartList(std::vector<uint32_t>& ids, size_t n,
         const uint32_t id = FenceCreatePart(record);
         if (id == 0)
         {
-            return;
+            break;
         }
         ids.push_back(id);
+    }
+    if (old > 0 && ids.size() > old)
+    {
+        MoveFrontEndPiecesByIndex(ids, int32_t(old) - 1, int32_t(ids.size()) - 1);
     }
 }
 
@@ -347,42 +358,11 @@ void CFenceBuildController::PlaceWalls(const std::vector<uint32_t>& walls,
         const float lift = FenceFloatOr(*wall, MINHEIGHT, 0.0f);
         a.z += lift;
         b.z += lift;
-        PlaceWall(a, wall, b, true, true);
+        LayOutWall(a, wall, b, true, true);
         wall->GetVariable<NiPoint3>(ROTATION).z =
             WrapAngleTwoPi(std::atan2(b.x - a.x, b.y - a.y) - HalfPi);
         wall->UpdateBoundingSphere();
     }
-}
-
-void CFenceBuildController::PlaceWall(const NiPoint3& a, const GameObjectPtr& wall,
-                                      const NiPoint3& b, bool withConnection, bool snap)
-{
-    if (!wall)
-    {
-        return;
-    }
-    const NiPoint3 h = (b - a) * 0.5f;
-    const float m = h.Length();
-    const NiPoint3 unit = m > kFenceTiny ? h * (1.0f / m) : NiPoint3(0.0f, 0.0f, 0.0f);
-    const float c = withConnection ? FenceFloatOr(*wall, CONNECTIONDISTANCE, 0.0f) : 0.0f;
-    const NiPoint3 front = b - unit * c;
-    const NiPoint3 back = a + unit * c;
-    wall->GetVariable<NiPoint3>(FRONTTRANSLATION) = front;
-    wall->GetVariable<NiPoint3>(BACKTRANSLATION) = back;
-    if (snap)
-    {
-        COLLISIONSYSTEM().PlaceObjectAt(wall, a.x + h.x, a.y + h.y, std::min(a.z, b.z));
-    }
-    NiPoint3& dimension = wall->GetVariable<NiPoint3>(DIMENSION);
-    float length = std::sqrt(h.x * h.x + h.y * h.y);
-    length = length > kFenceTiny ? length : 0.0f;
-    if (length > c + 10.0f)
-    {
-        length -= c;
-    }
-    dimension.x = std::max(length, 1.0f);
-    dimension.z = (std::fabs(front.z - back.z) + ObjectPoint::Get(*wall, FenceSizeKey()).z) * 0.5f;
-    wall->UpdateBoundingSphere();
 }
 
 void CFenceBuildController::CommitParts(const std::vector<uint32_t>& ids)

@@ -402,3 +402,32 @@ TEST_F(FenceBuildControllerTest, AFirstSegmentNarrowerThanTheCursorJambGetsNoPos
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FenceBuildControllerTest, DestroyedPartsTakeTheirEndPiecesAndPillarsWithThem)
+{
+    std::vector<uint32_t> walls;
+    CFenceBuildController::ResizePartList(walls, 1, u"picket",
+                                          CFenceBuildController::PartKind::kWall, false);
+    ASSERT_EQ(walls.size(), 1u);
+    std::vector<uint32_t> attached;
+    for (const char* kind : {"railend", "pillar"})
+    {
+        const GameObjectPtr piece = Create(u"plank", u"fixture");
+        piece->AddVariable<bool>(kind, true);
+        piece->AddVariable<STDvector<uint32_t>>("linkedobjects", {});
+        piece->AddVariable<STDvector<bool>>("linkeddirections", {});
+        LinkObjects(piece, Find(walls[0]));
+        attached.push_back(piece->id);
+    }
+    const uint32_t wall = walls[0];
+    CFenceBuildController::DestroyParts(walls);
+    EXPECT_FALSE(Find(wall));
+    for (const uint32_t id : attached)
+    {
+        EXPECT_FALSE(Find(id)) << id;
+    }
+}
+
+} // namespace
