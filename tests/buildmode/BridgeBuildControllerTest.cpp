@@ -100,7 +100,7 @@ TEST_F(BridgeBuildControllerTest, RefusesSpansWithoutAStepAndSpansRunningBackOve
     bridge.EndStroke();
 
     // A fence ahead of the start post, linked to it: the bridge would run back over it.
-    const GameObjectPtr fence = PlaceAt(u"picket_f", 500.0f, 400.0f);
+    const GameObjectPtr fence = PlaceAt(u"paling_f", 500.0f, 400.0f);
     LinkObjects(fence, start);
     const GameObjectPtr object = StrokeTo(bridge, 1100.0f, 400.0f, "bridgetool", u"span");
     EXPECT_FALSE(bridge.IsValid());

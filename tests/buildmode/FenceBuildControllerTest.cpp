@@ -148,7 +148,7 @@ TEST_F(FenceBuildControllerTest, AGateAcrossThePreviewBlocksItAndAClickCommitsNo
 TEST_F(FenceBuildControllerTest, ASegmentEndingWhereItStartedBooksNothing)
 {
     CFenceBuildController fence;
-    const GameObjectPtr start = PlaceAt(u"picket_j", 300.0f, 400.0f);
+    const GameObjectPtr start = PlaceAt(u"paling_j", 300.0f, 400.0f);
     SNAPSYSTEM().firstTarget = start->id;
     const GameObjectPtr object = StrokeTo(fence, 700.0f, 400.0f);
     ASSERT_FALSE(fence.GetJambIds().empty());
@@ -181,8 +181,8 @@ TEST_F(FenceBuildControllerTest, PostsStopBeforeTheFirstGroundThatTakesNoBuildin
 TEST_F(FenceBuildControllerTest, IsPointOnPartAllowsHalfAUnitOffTheFenceLine)
 {
     const GameObjectPtr wall =
-        Create(u"picket_f", u"fixture", 0.0f, NiPoint3(500.0f, 400.0f, 0.0f));
-    const GameObjectPtr post = Create(u"picket_j", u"fixture", 0.0f, NiPoint3(0.0f, 0.0f, 0.0f));
+        Create(u"paling_f", u"fixture", 0.0f, NiPoint3(500.0f, 400.0f, 0.0f));
+    const GameObjectPtr post = Create(u"paling_j", u"fixture", 0.0f, NiPoint3(0.0f, 0.0f, 0.0f));
     ASSERT_TRUE(wall && post);
     struct Case
     {
@@ -223,19 +223,19 @@ TEST_F(FenceBuildControllerTest, IsPointOnPartAllowsHalfAUnitOffTheFenceLine)
 TEST_F(FenceBuildControllerTest, PartListsGrowWithAnEndPostOnlyWhenOneIsAdded)
 {
     std::vector<uint32_t> posts;
-    CFenceBuildController::ResizePartList(posts, 3, u"picket",
+    CFenceBuildController::ResizePartList(posts, 3, u"paling",
                                           CFenceBuildController::PartKind::kPost, true);
     ASSERT_EQ(posts.size(), 3u);
     for (const uint32_t id : posts)
     {
-        EXPECT_EQ(Find(id)->recordName, WString(u"picket_j"));
+        EXPECT_EQ(Find(id)->recordName, WString(u"paling_j"));
     }
-    CFenceBuildController::ResizePartList(posts, 4, u"picket",
+    CFenceBuildController::ResizePartList(posts, 4, u"paling",
                                           CFenceBuildController::PartKind::kPost, true);
     ASSERT_EQ(posts.size(), 4u);
-    EXPECT_EQ(Find(posts.back())->recordName, WString(u"picketend_j"));
+    EXPECT_EQ(Find(posts.back())->recordName, WString(u"palingend_j"));
     const uint32_t removed = posts.back();
-    CFenceBuildController::ResizePartList(posts, 2, u"picket",
+    CFenceBuildController::ResizePartList(posts, 2, u"paling",
                                           CFenceBuildController::PartKind::kPost, true);
     EXPECT_EQ(posts.size(), 2u);
     EXPECT_FALSE(Find(removed));
@@ -245,7 +245,7 @@ TEST_F(FenceBuildControllerTest, PartListsGrowWithAnEndPostOnlyWhenOneIsAdded)
 
 TEST_F(FenceBuildControllerTest, SteppedWallsTakeThePartOfTheirStepSize)
 {
-    const GameObjectPtr object = BuildObject(300.0f, 400.0f, "fencetool", u"picket");
+    const GameObjectPtr object = BuildObject(300.0f, 400.0f, "fencetool", u"paling");
     object->AddVariable<STDvector<float>>("fencestepsizelist", {100.0f, 200.0f});
     object->AddVariable<STDvector<String>>("fencepartlist", {String("short_f"), String("long_f")});
     // Segments of 195 (the long part, within 10), 60 (shorter than the first step: the
@@ -271,7 +271,7 @@ TEST_F(FenceBuildControllerTest, SteppedWallsTakeThePartOfTheirStepSize)
     EXPECT_EQ(Find(walls[1])->recordName, WString(u"long_f"));
     CFenceBuildController::DestroyParts(walls);
 
-    const GameObjectPtr plain = BuildObject(300.0f, 400.0f, "fencetool", u"picket");
+    const GameObjectPtr plain = BuildObject(300.0f, 400.0f, "fencetool", u"paling");
     EXPECT_FALSE(CFenceBuildController::BuildSteppedWalls(points, walls, *plain));
     EXPECT_TRUE(m_fakes.log.Has("GuiConsole::AddLine No fence part data given?!"));
 }
@@ -282,9 +282,9 @@ namespace {
 
 TEST_F(FenceBuildControllerTest, ASegmentFromAPostIntoAFenceJoinsBothThroughTheirJambs)
 {
-    const GameObjectPtr start = PlaceAt(u"picket_j", 300.0f, 400.0f);
-    const GameObjectPtr crossing = PlaceAt(u"picket_f", 700.0f, 400.0f, HalfPi);
-    const GameObjectPtr inserted = PlaceAt(u"picket_j", 700.0f, 400.0f);
+    const GameObjectPtr start = PlaceAt(u"paling_j", 300.0f, 400.0f);
+    const GameObjectPtr crossing = PlaceAt(u"paling_f", 700.0f, 400.0f, HalfPi);
+    const GameObjectPtr inserted = PlaceAt(u"paling_j", 700.0f, 400.0f);
     ASSERT_TRUE(start && crossing && inserted);
     crossing->GetVariable<NiPoint3>(FRONTTRANSLATION) = NiPoint3(700.0f, 300.0f, 0.0f);
     crossing->GetVariable<NiPoint3>(BACKTRANSLATION) = NiPoint3(700.0f, 500.0f, 0.0f);
@@ -321,7 +321,7 @@ namespace {
 TEST_F(FenceBuildControllerTest, TheStartPostLimitsHowSharplyTheFenceTurnsFromIt)
 {
     // The preview runs east from the start post.
-    const GameObjectPtr start = PlaceAt(u"picket_j", 300.0f, 400.0f);
+    const GameObjectPtr start = PlaceAt(u"paling_j", 300.0f, 400.0f);
     CFenceBuildController fence;
     const GameObjectPtr object = StrokeTo(fence, 1100.0f, 400.0f);
     ASSERT_TRUE(object->GetPath() && object->GetPath()->size() >= 2);
@@ -408,7 +408,7 @@ namespace {
 TEST_F(FenceBuildControllerTest, DestroyedPartsTakeTheirEndPiecesAndPillarsWithThem)
 {
     std::vector<uint32_t> walls;
-    CFenceBuildController::ResizePartList(walls, 1, u"picket",
+    CFenceBuildController::ResizePartList(walls, 1, u"paling",
                                           CFenceBuildController::PartKind::kWall, false);
     ASSERT_EQ(walls.size(), 1u);
     std::vector<uint32_t> attached;

@@ -1,6 +1,6 @@
 #pragma once
-// The path-tool park with the records of a fence: the build object "picket"
-// (posts every 200 along its path), its posts "picket_j", its walls "picket_f"
+// The path-tool park with the records of a fence: the build object "paling"
+// (posts every 200 along its path), its posts "paling_j", its walls "paling_f"
 // (each with a "plank" child) and a gate; the fence tools and the pie menu are
 // recording fakes, and an undo record is open as in build mode.
 
@@ -21,17 +21,17 @@ protected:
     FenceBuildFixture()
     {
         DATA().AddDataType<float>("deepness");
-        Record(u"picket", [](GameObject& o) {
+        Record(u"paling", [](GameObject& o) {
             PathToolVariables(o);
             o.AddVariable<float>("steplength", 50.0f);
             o.AddVariable<float>("maxdistance", 200.0f);
             o.AddVariable<float>("maxangle", 10.0f);
         });
-        Record(u"picket_j", [](GameObject& o) {
+        Record(u"paling_j", [](GameObject& o) {
             PieceVariables(o, NiPoint3(10.0f, 10.0f, 60.0f), kPostPrice);
             o.AddVariable<bool>("jamb", true);
         });
-        Record(u"picket_f", [](GameObject& o) {
+        Record(u"paling_f", [](GameObject& o) {
             PieceVariables(o, NiPoint3(100.0f, 5.0f, 40.0f), kWallPrice);
             o.AddVariable<bool>("fence", true);
             o.AddVariable<String>("defaultchild", String("fixture\\plank"));
@@ -51,7 +51,7 @@ protected:
         UNDOSYSTEM().BeginRecord();
     }
 
-    // A standing piece of the "standard" collision kind, which the picket's walking
+    // A standing piece of the "standard" collision kind, which the paling's walking
     // agent does not meet; its half extents are half its size.
     static void PieceVariables(GameObject& o, const NiPoint3& size, int32_t price)
     {
@@ -70,7 +70,7 @@ protected:
 
     // Starts a stroke of the controller at (300, 400) and moves the cursor to (x, y).
     GameObjectPtr StrokeTo(CFenceBuildController& controller, float x, float y,
-                           const char* tool = "fencetool", const std::u16string& record = u"picket")
+                           const char* tool = "fencetool", const std::u16string& record = u"paling")
     {
         const GameObjectPtr object = BuildObject(300.0f, 400.0f, tool, record);
         CursorAt(300.0f, 400.0f);
