@@ -3,6 +3,7 @@
 // composition root (tests install fakes). A slot left empty skips the call.
 
 #include "core/Singleton.h"
+#include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
@@ -73,6 +74,27 @@ public:
     virtual void SetBuildQuantity(float quantity) = 0;
 };
 
+// The build tools' fence operations that the fence-like path controllers use.
+class BuildFenceToolsLink
+{
+public:
+    virtual ~BuildFenceToolsLink() = default;
+    // Sets the post into the fence, which is cut and rebuilt around it; the jamb the
+    // insertion made (or 0) becomes the snap system's start target.
+    virtual void InsertGateIntoFence(uint32_t postId, uint32_t fenceId) = 0;
+    // Places a default fence piece of the record at the jamb; its id, 0 when none was made.
+    virtual uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) = 0;
+};
+
+// The pie menu's commands that build mode runs.
+class BuildPieMenuLink
+{
+public:
+    virtual ~BuildPieMenuLink() = default;
+    // The add-rail command, run once: building continues from the object's front.
+    virtual void AddRailFrom(uint32_t objectId) = 0;
+};
+
 struct BuildModeServices
 {
     GroundRefreshLink* ground = nullptr;
@@ -81,6 +103,8 @@ struct BuildModeServices
     BuildFocusLink* focus = nullptr;
     BuildSelectionLink* selection = nullptr;
     BuildQuantityLink* quantity = nullptr;
+    BuildFenceToolsLink* fenceTools = nullptr;
+    BuildPieMenuLink* pieMenu = nullptr;
 };
 
 inline BuildModeServices& BUILDMODESERVICES()

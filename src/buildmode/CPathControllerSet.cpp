@@ -1,5 +1,8 @@
 #include "buildmode/CPathControllerSet.h"
 
+#include "buildmode/CBridgeBuildController.h"
+#include "buildmode/CCatWalkBuildController.h"
+#include "buildmode/CFenceBuildController.h"
 #include "buildmode/CPathBuildController.h"
 #include "buildmode/CWayBuildController.h"
 #include "core/Strings.h"
@@ -24,9 +27,12 @@ struct PathToolKind
 };
 
 const PathToolKind kPathToolKinds[CPathControllerSet::kControllerCount] = {
-    {"fencetool", nullptr},   {"bridgetool", nullptr},
-    {"catwalktool", nullptr}, {"waytool", &MakePathController<CWayBuildController>},
-    {"railtool", nullptr},    {"bridgewaytool", nullptr},
+    {"fencetool", &MakePathController<CFenceBuildController>},
+    {"bridgetool", &MakePathController<CBridgeBuildController>},
+    {"catwalktool", &MakePathController<CCatWalkBuildController>},
+    {"waytool", &MakePathController<CWayBuildController>},
+    {"railtool", nullptr},
+    {"bridgewaytool", nullptr},
 };
 
 } // namespace

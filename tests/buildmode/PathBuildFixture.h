@@ -12,13 +12,7 @@ class PathBuildFixture : public BuildModeFixture
 protected:
     PathBuildFixture()
     {
-        Record(u"pathtool", [](GameObject& o) {
-            o.AddVariable<bool>("actor", true);
-            o.AddVariable<String>("collisiontype", String("visitor"));
-            o.AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
-            o.AddVariable<STDvector<uint32_t>>("colliderlist", {});
-            o.AddVariable<NiPoint3>("size", NiPoint3(10.0f, 10.0f, 10.0f));
-        });
+        Record(u"pathtool", &PathToolVariables);
         Record(u"block", [](GameObject& o) {
             o.AddVariable<bool>("obstacle", true);
             o.AddVariable<bool>("groundfixed", true);
@@ -30,10 +24,22 @@ protected:
         SNAPSYSTEM().ClearTargets();
     }
 
-    // The build object of a path tool standing at (x, y), with its agent in the collision system.
-    static GameObjectPtr BuildObject(float x, float y, const char* tool = "waytool")
+    // The variables of a path tool's build object: a small walking agent.
+    static void PathToolVariables(GameObject& o)
     {
-        const GameObjectPtr object = Create(u"pathtool", u"fixture", 0.0f, NiPoint3(x, y, 0.0f));
+        o.AddVariable<bool>("actor", true);
+        o.AddVariable<String>("collisiontype", String("visitor"));
+        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
+        o.AddVariable<STDvector<uint32_t>>("colliderlist", {});
+        o.AddVariable<NiPoint3>("size", NiPoint3(10.0f, 10.0f, 10.0f));
+    }
+
+    // The build object of a path tool of the record standing at (x, y), with its agent in the
+    // collision system.
+    static GameObjectPtr BuildObject(float x, float y, const char* tool = "waytool",
+                                     const std::u16string& record = u"pathtool")
+    {
+        const GameObjectPtr object = Create(record, u"fixture", 0.0f, NiPoint3(x, y, 0.0f));
         EXPECT_TRUE(object);
         object->AddVariable<String>("buildtool", String(tool));
         EXPECT_TRUE(COLLISIONSYSTEM().AddObject(object));

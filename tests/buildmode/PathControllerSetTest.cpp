@@ -20,11 +20,16 @@ TEST_F(PathControllerSetTest, SelectRoutesToolsWithAControllerAndIgnoresOthers)
     {
         const char* tool;
         int32_t index;
+        // The longest straight segment of the tool's controller.
+        float maxLength;
     };
     const Case cases[] = {
-        {"terraformtool", CPathControllerSet::kIdle},
-        {"WAYTOOL", CPathControllerSet::kIdle},
-        {"waytool", CPathControllerSet::kWayTool},
+        {"terraformtool", CPathControllerSet::kIdle, 0.0f},
+        {"WAYTOOL", CPathControllerSet::kIdle, 0.0f},
+        {"waytool", CPathControllerSet::kWayTool, 3500.0f},
+        {"fencetool", CPathControllerSet::kFenceTool, 7000.0f},
+        {"bridgetool", CPathControllerSet::kBridgeTool, 7000.0f},
+        {"catwalktool", CPathControllerSet::kCatWalkTool, 7000.0f},
     };
     for (const Case& c : cases)
     {
@@ -32,10 +37,14 @@ TEST_F(PathControllerSetTest, SelectRoutesToolsWithAControllerAndIgnoresOthers)
         set.Select(object);
         EXPECT_EQ(set.GetActiveIndex(), c.index) << c.tool;
         EXPECT_EQ(set.GetBuildObject() == object, c.index != CPathControllerSet::kIdle) << c.tool;
+        if (c.index != CPathControllerSet::kIdle)
+        {
+            EXPECT_FLOAT_EQ(set.GetActiveController()->GetMaxLength(), c.maxLength) << c.tool;
+        }
     }
     // An object without a tool changes nothing.
     set.Select(Create(u"crate", u"fixture"));
-    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kWayTool);
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kCatWalkTool);
 }
 
 TEST_F(PathControllerSetTest, IdleSetAnswersFalseAndCancelEndsTheRunningStroke)

@@ -5,12 +5,14 @@
 
 #include "ai/services/GraphicDataLink.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeTradeShopInfo : public GuiTradeShopInfoLink
@@ -104,4 +106,33 @@ class FakeBuildQuantity : public BuildQuantityLink
 public:
     std::vector<float> quantities;
     void SetBuildQuantity(float quantity) override { quantities.push_back(quantity); }
+};
+
+// Records the fence operations asked of the build tools: an insertion leaves insertedJamb
+// as the snap system's start target, a default fence answers madePiece.
+class FakeBuildFenceTools : public BuildFenceToolsLink
+{
+public:
+    std::vector<std::pair<uint32_t, uint32_t>> insertions;
+    std::vector<std::pair<WString, uint32_t>> defaultFences;
+    uint32_t insertedJamb = 0;
+    uint32_t madePiece = 0;
+    void InsertGateIntoFence(uint32_t postId, uint32_t fenceId) override
+    {
+        insertions.emplace_back(postId, fenceId);
+        SNAPSYSTEM().firstTarget = insertedJamb;
+    }
+    uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) override
+    {
+        defaultFences.emplace_back(record, jambId);
+        return madePiece;
+    }
+};
+
+// Records the objects the pie menu's add-rail command ran for.
+class FakeBuildPieMenu : public BuildPieMenuLink
+{
+public:
+    std::vector<uint32_t> addRailFrom;
+    void AddRailFrom(uint32_t objectId) override { addRailFrom.push_back(objectId); }
 };
