@@ -4,15 +4,23 @@
 // park of bare objects: whatever the file holds, nothing crashes, hangs or
 // allocates by a count the file gives.
 #include "ai/AITime.h"
+#include "ai/CDateImpl.h"
+#include "ai/services/ParkServices.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventSystem.h"
+#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
+#include "core/MTRand.h"
 #include "core/SingletonRegistry.h"
 #include "core/XMLDocument.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/Statistic.h"
 #include "game/AppQuestSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/Quest.h"
+#include "quest/QuestServices.h"
 
 #include <array>
 #include <cstdint>
@@ -44,10 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             std::abort();
         }
-        // Created before the exit handler, so that the handler still finds them.
+        // Created before the exit handler, so that the handler still finds
+        // them: every service the commands reach.
         EVENTSYSTEM();
         AITIME();
         LANGUAGE();
+        PARKSERVICES();
+        QUESTSERVICES();
+        MTRAND();
+        DATA();
+        ECOSIM();
+        STATISTIC();
+        GLOBALDATE();
+        AIWEATHERSYSTEM();
         MakeFuzzPark();
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
         return true;

@@ -49,15 +49,17 @@ const CreatorCase kObjectiveCases[] = {
     {406, "actorlinked", "ActorLinked", ""},
     {407, "actorinstateandlocation", "ActorInStateAndLocation", ""},
     {408, "staffemployed", "StaffEmployed", "<value.us>2</value.us>"},
-    {409, "skillisset", "SkillIsSet", "<value.b>1</value.b>"},
+    {409, "skillisset", "SkillIsSet", "<value.b>1</value.b><progress.f>0.5</progress.f>"},
     {410, "lookatnearobject", "LookAtNearObject", ""},
     {412, "objectparametercompare", "ObjectParameterCompare", "<value.st>1</value.st>"},
     {413, "objparamcompareextended", "ObjParamCompareExtended", "<value.st>1</value.st>"},
-    {414, "objectgetattractiveness", "ObjectGetAttractiveness", ""},
-    {415, "objectsatisfyneed", "ObjectSatisfyNeed", ""},
+    {414, "objectgetattractiveness", "ObjectGetAttractiveness", "<value.st>1</value.st>"},
+    {415, "objectsatisfyneed", "ObjectSatisfyNeed", "<objectneed.st>hunger</objectneed.st>"},
     {416, "objectstartaction", "ObjectStartAction", ""},
     {417, "objectlinked", "ObjectLinked", ""},
-    {419, "objectnearobject", "ObjectNearObject", ""},
+    {419, "objectnearobject", "ObjectNearObject",
+     "<interactorname.st>saddle</interactorname.st><interactorfolder.st>items</"
+     "interactorfolder.st>"},
     {420, "objectinstateandlocation", "ObjectInStateAndLocation", ""},
     {421, "objectselected", "ObjectSelected", ""},
     {422, "isring", "IsRing", ""},
@@ -86,22 +88,25 @@ const CreatorCase kObjectiveCases[] = {
 };
 
 const CreatorCase kCommandCases[] = {
-    {101, "systemdeletequest", "SystemDeleteQuest", ""},
-    {102, "systemgivequest", "SystemGiveQuest", ""},
-    {103, "systemecosimsetdeposit", "SystemEcoSimSetDeposit", ""},
-    {104, "systemecosimtransaction", "SystemEcoSimTransaction", ""},
-    {106, "systemweathersim", "SystemWeatherSim", ""},
-    {107, "setparklevel", "SetParkLevel", ""},
-    {108, "setmaxparklevel", "SetMaxParkLevel", ""},
-    {109, "setmissionavailable", "SetMissionAvailable", ""},
-    {110, "setmusiclist", "SetMusicList", ""},
+    {101, "systemdeletequest", "SystemDeleteQuest", "<questname.st>opening</questname.st>"},
+    {102, "systemgivequest", "SystemGiveQuest", "<questname.st>opening</questname.st>"},
+    {103, "systemecosimsetdeposit", "SystemEcoSimSetDeposit", "<amount.l>100</amount.l>"},
+    {104, "systemecosimtransaction", "SystemEcoSimTransaction", "<amount.l>100</amount.l>"},
+    {106, "systemweathersim", "SystemWeatherSim", "<value.f>0.5</value.f>"},
+    {107, "setparklevel", "SetParkLevel", "<value.s>2</value.s>"},
+    {108, "setmaxparklevel", "SetMaxParkLevel", "<value.s>2</value.s>"},
+    {109, "setmissionavailable", "SetMissionAvailable", "<location.st>mission_2</location.st>"},
+    {110, "setmusiclist", "SetMusicList", "<musiclist><size.ul>0</size.ul></musiclist>"},
     {111, "playmusiclist", "PlayMusicList", ""},
     {112, "playnextmusic", "PlayNextMusic", ""},
-    {114, "playsound", "PlaySingleSound", ""},
+    {114, "playsound", "PlaySingleSound", "<folder.st>sound</folder.st>"},
     {115, "cameralock", "CameraLock", ""},
-    {116, "restartmission", "RestartMission", ""},
-    {117, "nextmission", "NextMission", ""},
-    {118, "setcategories", "SetCategories", ""},
+    {116, "restartmission", "RestartMission",
+     "<text.st>restart</text.st><caption.st>mission</caption.st>"},
+    {117, "nextmission", "NextMission",
+     "<text.st>next</text.st><caption.st>mission</caption.st><homepark.st>home</homepark.st>"
+     "<nextmissionbutton.b>1</nextmissionbutton.b><homeparkbutton.b>1</homeparkbutton.b>"},
+    {118, "setcategories", "SetCategories", "<categories><size.ul>0</size.ul></categories>"},
     {201, "objectsetparameter", "ObjectSetParameter", "<value.st>1</value.st>"},
     {203, "objectcreate", "ObjectCreate", ""},
     {204, "objectdestroy", "ObjectDestroy", ""},
@@ -109,27 +114,28 @@ const CreatorCase kCommandCases[] = {
     {206, "objectlink", "ObjectLink", ""},
     {207, "objectenterlocation", "ObjectEnterLocation", ""},
     {208, "introducedisease", "IntroduceDisease", ""},
-    {209, "useraddobject", "UserAddObject", ""},
+    {209, "useraddobject", "UserAddObject", "<objectmarker.st>gift</objectmarker.st>"},
     {210, "marketoperation", "MarketOperation", ""},
     {211, "marketaddobject", "MarketAddObject", ""},
-    {212, "marketsetenabled", "MarketSetEnabled", ""},
-    {213, "marketsetdisposal", "MarketSetDisposal", ""},
-    {214, "setlockedparklevel", "SetLockedParkLevel", ""},
+    {212, "marketsetenabled", "MarketSetEnabled", "<enabled.b>1</enabled.b>"},
+    {213, "marketsetdisposal", "MarketSetDisposal", "<enabled.b>1</enabled.b>"},
+    {214, "setlockedparklevel", "SetLockedParkLevel", "<enabled.b>1</enabled.b>"},
     {215, "camerachase", "CameraChase", ""},
     {216, "setanimationobject", "ObjectSetAnim", ""},
     {301, "itemgive", "ItemGive", ""},
     {303, "itemequip", "ItemEquip", ""},
-    {304, "unlockachievement", "UnlockAchievement", ""},
+    {304, "unlockachievement", "UnlockAchievement", "<unlock.b>1</unlock.b>"},
     {502, "guihighlightbutton", "GuiHighlightButton", ""},
-    {503, "guisetbuttonstate", "GuiSetButtonState", ""},
-    {504, "guisetcontainerpos", "GuiSetContainerPos", ""},
-    {505, "openinstructionpanel", "GuiOpenInstructionPanel", ""},
-    {507, "openmenu", "GuiOpenMenu", ""},
+    {503, "guisetbuttonstate", "GuiSetButtonState", "<buttonenabled.b>1</buttonenabled.b>"},
+    {504, "guisetcontainerpos", "GuiSetContainerPos",
+     "<relposx.f>0.5</relposx.f><relposy.f>0.5</relposy.f>"},
+    {505, "openinstructionpanel", "GuiOpenInstructionPanel", "<text.st>opening</text.st>"},
+    {507, "openmenu", "GuiOpenMenu", "<open.b>1</open.b>"},
     {600, "actorincrementquestlevel", "ActorIncrementQuestlevel", ""},
     {601, "actorlink", "ActorLink", ""},
     {602, "actoraddobject", "ActorAddObject", ""},
     {603, "actorremoveobject", "ActorRemoveObject", ""},
-    {604, "setskill", "SetSkill", ""},
+    {604, "setskill", "SetSkill", "<value.b>1</value.b><progress.f>0.5</progress.f>"},
     {605, "setanimationavatar", "AvatarSetAnim", ""},
     {606, "actorgointeractor", "ActorGoInteractor", ""},
 };
@@ -170,12 +176,18 @@ TEST_F(AppQuestCreatorsTest, AllNinetyFourKeywordsCreateTheirClass)
     for (const CreatorCase& c : kObjectiveCases)
     {
         EXPECT_EQ(QuestFactory::GetObjectiveCode(c.keyword), c.code) << c.keyword;
-        EXPECT_EQ(CreatedClass(c, &QuestFactory::CreateObjective), c.className) << c.keyword;
+        log.Clear();
+        EXPECT_EQ(CreatedClass(c, &QuestFactory::CreateObjective), c.className)
+            << c.keyword << " logged " << ::testing::PrintToString(log.errors)
+            << ::testing::PrintToString(log.debugs) << ::testing::PrintToString(log.console);
     }
     for (const CreatorCase& c : kCommandCases)
     {
         EXPECT_EQ(QuestFactory::GetCommandCode(c.keyword), c.code) << c.keyword;
-        EXPECT_EQ(CreatedClass(c, &QuestFactory::CreateCommand), c.className) << c.keyword;
+        log.Clear();
+        EXPECT_EQ(CreatedClass(c, &QuestFactory::CreateCommand), c.className)
+            << c.keyword << " logged " << ::testing::PrintToString(log.errors)
+            << ::testing::PrintToString(log.debugs) << ::testing::PrintToString(log.console);
     }
 }
 
