@@ -128,6 +128,12 @@ SoakFacilities::SoakFacilities(const SoakSettings& park, const FacilitySettings&
     {
         AddBoat(static_cast<uint32_t>(44001 + boat), 44000);
     }
+    // Emitters join the systems last: an emission gives its object the next
+    // free id, which must not be one the park still hands out above.
+    for (const uint32_t emitter : m_emitters)
+    {
+        AppGameObject::RegisterWithSystems(GAMEOBJECTMANAGER().FindObject(emitter));
+    }
 }
 
 void SoakFacilities::AddDoor(uint32_t id, float x, float y)
@@ -157,7 +163,6 @@ void SoakFacilities::AddEmitter(uint32_t id, float x, float y)
     Give(*emitter, "emitterglobalmax", uint32_t{8});
     Give(*emitter, "chanceemission", 0.002f);
     Give(*emitter, "emitteroffset", NiPoint3(60.0f, 0.0f, 0.0f));
-    AppGameObject::RegisterWithSystems(emitter);
     m_emitters.push_back(id);
 }
 
