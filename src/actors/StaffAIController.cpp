@@ -11,7 +11,6 @@
 #include "actors/StaffMoves.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"
-#include "actors/WorkArea.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/Keywords.h"
@@ -284,36 +283,6 @@ void StaffAIController::SetOffToJob(const GameObjectPtr& object, bool fromIdle)
     const bool hurry = interactor && IsUrgentJob(*interactor);
     StartWalking(object, hurry);
     EquipTool(object, GetTargetAnim(object));
-}
-
-bool StaffAIController::HasInfluenceRadius(GameObjectPtr object)
-{
-    return WorkAreaHasInfluence(std::move(object));
-}
-
-cPosition StaffAIController::GetPosition(GameObjectPtr object)
-{
-    return GetWorkAreaCentre(std::move(object));
-}
-
-float StaffAIController::GetInfluenceRadius(GameObjectPtr object)
-{
-    return GetWorkAreaRadius(std::move(object));
-}
-
-void StaffAIController::SetInfluenceRadius(GameObjectPtr object, float radius)
-{
-    SetWorkAreaRadius(std::move(object), radius);
-}
-
-float StaffAIController::GetMaxInfluenceRadius(GameObjectPtr object)
-{
-    return GetWorkAreaMaxRadius(std::move(object));
-}
-
-bool StaffAIController::IsNearPosition(GameObjectPtr object, int32_t x, int32_t y, int32_t)
-{
-    return IsInWorkArea(std::move(object), x, y);
 }
 
 void StaffAIController::StartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& code)

@@ -7,9 +7,9 @@
 // job step by step and reports what it cannot reach or what is neglected.
 // Its satisfaction follows its satisfaction with work. Main thread only.
 
-#include "actors/ActorController.h"
+#include "actors/WorkAreaActorController.h"
 
-class StaffAIController : public ActorController
+class StaffAIController : public WorkAreaActorController
 {
 public:
     // A staff member's state 7 is transient: it goes back to deciding.
@@ -22,14 +22,6 @@ public:
     // The staff state table; under the AI guard every call is taken and does nothing.
     bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                      int32_t state) override;
-
-    // ---- The work area (the post's square) ----------------------------------
-    bool HasInfluenceRadius(GameObjectPtr object) override;
-    cPosition GetPosition(GameObjectPtr object) override;
-    float GetInfluenceRadius(GameObjectPtr object) override;
-    void SetInfluenceRadius(GameObjectPtr object, float radius) override;
-    float GetMaxInfluenceRadius(GameObjectPtr object) override;
-    bool IsNearPosition(GameObjectPtr object, int32_t x, int32_t y, int32_t cell) override;
 
     // ---- Behaviour -----------------------------------------------------------------
     // Care actions with animals (feedmilk, heal, stroke) and the work codes;

@@ -225,36 +225,6 @@ bool BoatAIController::LeaveWaterSideCell(GameObjectPtr boat)
     return moved;
 }
 
-bool BoatAIController::HasInfluenceRadius(GameObjectPtr object)
-{
-    return WorkAreaHasInfluence(std::move(object));
-}
-
-cPosition BoatAIController::GetPosition(GameObjectPtr object)
-{
-    return GetWorkAreaCentre(std::move(object));
-}
-
-float BoatAIController::GetInfluenceRadius(GameObjectPtr object)
-{
-    return GetWorkAreaRadius(std::move(object));
-}
-
-void BoatAIController::SetInfluenceRadius(GameObjectPtr object, float radius)
-{
-    SetWorkAreaRadius(std::move(object), radius);
-}
-
-float BoatAIController::GetMaxInfluenceRadius(GameObjectPtr object)
-{
-    return GetWorkAreaMaxRadius(std::move(object));
-}
-
-bool BoatAIController::IsNearPosition(GameObjectPtr object, int32_t x, int32_t y, int32_t)
-{
-    return IsInWorkArea(std::move(object), x, y);
-}
-
 void BoatAIController::StartAction(GameObjectPtr object, GameObjectPtr interactor, int32_t& code)
 {
     if (!object || IsAIGuardActive() || GetTargetState(object) == kOutsideHoldState)

@@ -6,23 +6,15 @@
 // reaches the end. It walks as every actor does, on water through its
 // WATERNAVIGATOR flag. Main thread only.
 
-#include "actors/ActorController.h"
+#include "actors/WorkAreaActorController.h"
 
-class BoatAIController : public ActorController
+class BoatAIController : public WorkAreaActorController
 {
 public:
     // The boat state table; every update of states 2, 3, 5 and 16 is bounded
     // to the work area around the home.
     bool HandleState(GameObjectPtr object, int32_t event, ActorMessage* message,
                      int32_t state) override;
-
-    // ---- The work area around the home -------------------------------------------
-    bool HasInfluenceRadius(GameObjectPtr object) override;
-    cPosition GetPosition(GameObjectPtr object) override;
-    float GetInfluenceRadius(GameObjectPtr object) override;
-    void SetInfluenceRadius(GameObjectPtr object, float radius) override;
-    float GetMaxInfluenceRadius(GameObjectPtr object) override;
-    bool IsNearPosition(GameObjectPtr object, int32_t x, int32_t y, int32_t cell) override;
 
     // ---- Behaviour -----------------------------------------------------------------
     // Docking, launching, swimming and refuelling; anything else is the actor's.
