@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 #include "buildmode/WallLayout.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -6,7 +6,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

@@ -15,7 +15,7 @@
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 #include "buildmode/WallLayout.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"

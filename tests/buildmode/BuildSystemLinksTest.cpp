@@ -1,6 +1,6 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 #include "buildmode/WallLayout.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"

@@ -1,15 +1,15 @@
 #include "BuildModeFixture.h"
 
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 
 namespace {
 
-class RailEndPiecesTest : public BuildModeFixture
+class RailEndsTest : public BuildModeFixture
 {
 protected:
-    RailEndPiecesTest()
+    RailEndsTest()
     {
         Record(u"track", [](GameObject& o) {
             o.AddVariable<bool>("jamblessrail", true);
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(RailEndPiecesTest, FreshTrackKeepsPiecesOnlyAtItsOpenEnds)
+TEST_F(RailEndsTest, FreshTrackKeepsPiecesOnlyAtItsOpenEnds)
 {
     const std::vector<uint32_t> track = Track(3);
     UpdateRailEndPieces(Find(track[0]), false, false);
@@ -80,7 +80,7 @@ TEST_F(RailEndPiecesTest, FreshTrackKeepsPiecesOnlyAtItsOpenEnds)
     EXPECT_FLOAT_EQ(pillar->GetVariable<NiPoint3>(TRANSLATION).z, 25.0f) << "sunk by DEEPNESS";
 }
 
-TEST_F(RailEndPiecesTest, JoinedEndsKeepOrDropTheirPillars)
+TEST_F(RailEndsTest, JoinedEndsKeepOrDropTheirPillars)
 {
     struct Case
     {
@@ -112,7 +112,7 @@ TEST_F(RailEndPiecesTest, JoinedEndsKeepOrDropTheirPillars)
     }
 }
 
-TEST_F(RailEndPiecesTest, SegmentsWithoutPillarsOrNotRailsAreLeftAsTheyAre)
+TEST_F(RailEndsTest, SegmentsWithoutPillarsOrNotRailsAreLeftAsTheyAre)
 {
     Record(u"plain", [](GameObject& o) { o.AddVariable<bool>("jamblessrail", true); });
     Record(u"station", [](GameObject& o) { o.AddVariable<bool>("jamblessrail", false); });
@@ -131,7 +131,7 @@ TEST_F(RailEndPiecesTest, SegmentsWithoutPillarsOrNotRailsAreLeftAsTheyAre)
     EXPECT_EQ(GetLinkedObjectCount(after), 0u) << "the walk stops at the station";
 }
 
-TEST_F(RailEndPiecesTest, RemovingAMiddleSegmentOpensBothNeighbours)
+TEST_F(RailEndsTest, RemovingAMiddleSegmentOpensBothNeighbours)
 {
     const std::vector<uint32_t> track = Track(3);
     RefreshRailEnds(track);
@@ -147,7 +147,7 @@ TEST_F(RailEndPiecesTest, RemovingAMiddleSegmentOpensBothNeighbours)
     EXPECT_NE(Piece(track[2], RAILEND, true), 0u) << "the last front keeps its piece";
 }
 
-TEST_F(RailEndPiecesTest, FrontPiecesAreHandedOverAndShownOrHidden)
+TEST_F(RailEndsTest, FrontPiecesAreHandedOverAndShownOrHidden)
 {
     const std::vector<uint32_t> track = Track(2);
     UpdateRailEndPieces(Find(track[0]), false, true);
@@ -171,7 +171,7 @@ TEST_F(RailEndPiecesTest, FrontPiecesAreHandedOverAndShownOrHidden)
     EXPECT_TRUE(AppGameObject::IsObjectActiveById(end));
 }
 
-TEST_F(RailEndPiecesTest, EndPiecesFollowThePitchOfTheirEnd)
+TEST_F(RailEndsTest, EndPiecesFollowThePitchOfTheirEnd)
 {
     const GameObjectPtr segment = Segment(400.0f);
     SetValue(segment, "railpitchrotation", true);

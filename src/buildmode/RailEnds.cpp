@@ -1,4 +1,4 @@
-#include "buildmode/RailEndPieces.h"
+#include "buildmode/RailEnds.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
