@@ -1,6 +1,6 @@
 #pragma once
 // The figures of the park's sellable and placeable records, read once from
-// the data folders "item", "visitor", "special", "upgrade" and "service" so
+// the data folders "item", "visitor", "misc", "upgrade" and "service" so
 // that per-frame code never walks data records. A row's key is the folder
 // name, a backslash and the record name, narrowed character by character and
 // compared case-sensitively. A key without a row has none of the figures: the
@@ -11,6 +11,7 @@
 #include "ai/services/ItemTableLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "objects/MiscFolder.h"
 #include "objects/NeedCode.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     };
 
     // The folders in reading order; only "visitor" marks its rows as visitors.
-    static constexpr const char16_t* kFolders[] = {u"item", u"visitor", u"special", u"upgrade",
+    static constexpr const char16_t* kFolders[] = {u"item", u"visitor", kMiscFolder, u"upgrade",
                                                    u"service"};
 
     // Reads every folder of kFolders; the need code table must be built.

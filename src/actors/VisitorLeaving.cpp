@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -182,7 +183,7 @@ float NewerHalfMean(const STDvector<float>& history)
 void WriteGuestBook(const GameObjectPtr& visitor, const STDvector<float>& history)
 {
     GameObjectPtr book;
-    if (!GAMEOBJECTMANAGER().FindObjectByName(book, u"special", u"guestbook") || !book ||
+    if (!GAMEOBJECTMANAGER().FindObjectByName(book, kMiscFolder, u"guestbook") || !book ||
         !book->GetFlag(BLOG))
     {
         return;

@@ -6,6 +6,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
@@ -59,7 +60,7 @@ void RailEndOpenSide(const GameObjectPtr& segment, bool front)
     GameObjectPtr end = RailEndFind(FindLinkedObjectWithFlagInDirection(segment, RAILEND, front));
     if (!end)
     {
-        end = RailEndCreate(segment, front ? u"railendfront" : u"railendback", u"special", front);
+        end = RailEndCreate(segment, front ? u"railendfront" : u"railendback", kMiscFolder, front);
     }
     PlaceRailEndPiece(segment, end, front);
 

@@ -1,7 +1,7 @@
 #pragma once
 // End pieces and pillars of track segments (JAMBLESSRAIL objects): every end of
 // a segment that no other segment joins shows a "railendback" or "railendfront"
-// piece of the folder "special" and, when the segment names a RAILPILLARNAME, a
+// piece of the folder "misc" and, when the segment names a RAILPILLARNAME, a
 // pillar of its own folder. The pieces are linked to their segment; the link
 // direction tells the end (true: front, false: back).
 

@@ -31,7 +31,7 @@ constexpr std::pair<const char16_t*, const char16_t*> kDefaultCategories[] = {
     {u"vehicle", u"vehicle"},
     {u"visitor", u"visitor"},
     {u"water", u"water"},
-    {u"special", u"special"},
+    {u"misc", u"misc"},
     {u"marketing", u"marketing"},
     {u"music", u"music"},
     {u"sound", u"sound"},

@@ -20,6 +20,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@
 namespace {
 constexpr uint32_t kKontorClientFlag = 2;
 constexpr std::u16string_view kKontorDefaultRecord = u"defaultkontor";
-constexpr std::u16string_view kKontorDefaultFolder = u"special";
+constexpr std::u16string_view kKontorDefaultFolder = kMiscFolder;
 
 GameObjectPtr KontorFind(uint32_t id)
 {

@@ -12,6 +12,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void MarketplaceController::EnsureMarketObject()
         }
     }
     GameObjectPtr market =
-        AppGameObject::CreateObject(u"market", u"special", NiPoint3(0.0f, 0.0f, 0.0f),
+        AppGameObject::CreateObject(u"market", kMiscFolder, NiPoint3(0.0f, 0.0f, 0.0f),
                                     AppGameObject::kDefaultRotation, true, 0, 0, 0);
     const bool* active = market ? market->FindVariableQuiet<bool>(ACTIVE) : nullptr;
     if (market && !(active && *active))

@@ -1,6 +1,6 @@
 #pragma once
 // The animal market: the AI controller of the kind "market", which serves the
-// invisible market object (record "market" of the folder "special"). Each of
+// invisible market object (record "market" of the folder "misc"). Each of
 // its updates is one market step: offers of animals and staff come and go at
 // random, each offer is priced by supply and condition, and the player's
 // objects on the sale list receive offers. Offers are real game objects kept

@@ -15,6 +15,7 @@
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,7 +321,7 @@ void Statistic::CountObjects(Sums& sums)
 double Statistic::GetGuestbookScore()
 {
     GameObjectPtr guestbook;
-    if (!GAMEOBJECTMANAGER().FindObjectByName(guestbook, u"special", u"guestbook") || !guestbook)
+    if (!GAMEOBJECTMANAGER().FindObjectByName(guestbook, kMiscFolder, u"guestbook") || !guestbook)
     {
         return 0.0;
     }

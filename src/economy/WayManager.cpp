@@ -18,6 +18,7 @@
 #include "economy/MissingLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/MiscFolder.h"
 #include "parkdata/AppGameObject.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ uint32_t WayManager::CreateWay(const WString& name, bool loop, int32_t type)
         WayLog(__LINE__).Debug("Could not create Way, Name already exists!");
         return 0;
     }
-    const GameObjectPtr way = CreateItemObject(u"way", u"special");
+    const GameObjectPtr way = CreateItemObject(u"way", kMiscFolder);
     if (!way)
     {
         return 0;
@@ -228,7 +229,7 @@ uint32_t WayManager::CreateWaypoint(const NiPoint3& position, const WString& mus
                                     uint32_t targetObjectId)
 {
     const GameObjectPtr waypoint =
-        AppGameObject::CreateObject(u"waypoint", u"special", position, heading, true, 0, 0, 0);
+        AppGameObject::CreateObject(u"waypoint", kMiscFolder, position, heading, true, 0, 0, 0);
     if (!waypoint)
     {
         return 0;

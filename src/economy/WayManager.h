@@ -1,6 +1,6 @@
 #pragma once
 // Named ways: ordered routes of waypoints that actors follow. Ways and
-// waypoints are game objects of the folder "special" (records "way" and
+// waypoints are game objects of the folder "misc" (records "way" and
 // "waypoint"); the manager keeps no list of its own but walks the objects
 // flagged WAY, creates, copies and edits ways, and keeps each waypoint's
 // planned path to the next one up to date. Ids 0 and null handles stand for

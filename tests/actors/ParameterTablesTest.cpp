@@ -45,11 +45,11 @@ TEST_F(ParameterTables, ItemRowsAreKeyedByFolderAndRecordWithTheirColumns)
     EXPECT_EQ(items.GetItemFolder("item\\lemonade"), u"item");
 
     // The same record name in another folder is a row of its own.
-    ASSERT_TRUE(items.GetItemPrice("special\\lemonade", value));
+    ASSERT_TRUE(items.GetItemPrice("misc\\lemonade", value));
     EXPECT_EQ(value, 40);
-    EXPECT_TRUE(items.IsItemWarming("special\\lemonade"));
-    EXPECT_TRUE(items.IsItemRoofing("special\\lemonade"));
-    EXPECT_FALSE(items.IsItemCooling("special\\lemonade"));
+    EXPECT_TRUE(items.IsItemWarming("misc\\lemonade"));
+    EXPECT_TRUE(items.IsItemRoofing("misc\\lemonade"));
+    EXPECT_FALSE(items.IsItemCooling("misc\\lemonade"));
 
     // Only the folder "visitor" marks its rows.
     EXPECT_TRUE(items.IsVisitorItem("visitor\\hat"));
@@ -66,7 +66,7 @@ TEST_F(ParameterTables, TheOfferNeedIsTheLowestOfferedCodeOfAnyType)
     } cases[] = {
         {"item\\lemonade", NEED_DRINK}, // drink (37) and ride (39) offered
         {"visitor\\hat", NEED_EAT},     // the eat offer stored as an integer
-        {"special\\lemonade", NEED_NONE},
+        {"misc\\lemonade", NEED_NONE},
         {"upgrade\\neon", NEED_NONE},
     };
     for (const auto& entry : cases)

@@ -12,7 +12,7 @@ class VisitorLeavingTest : public VisitorFixture
 protected:
     static GameObjectPtr MakeGuestBook()
     {
-        GameObjectPtr book(new GameObject(u"guestbook", u"special"));
+        GameObjectPtr book(new GameObject(u"guestbook", u"misc"));
         book->id = 900;
         EXPECT_TRUE(GAMEOBJECTMANAGER().AddObject(book));
         AddBlog(*book);

@@ -31,8 +31,8 @@ protected:
 
 TEST_F(CustomizationTest, AnOrdinaryTargetDropsThePieceInTheSlotOnlyWhenTheNewOneHangs)
 {
-    const GameObjectPtr stand = Create(u"stand", u"special");
-    const GameObjectPtr elsewhere = Create(u"stand", u"special");
+    const GameObjectPtr stand = Create(u"stand", u"misc");
+    const GameObjectPtr elsewhere = Create(u"stand", u"misc");
     const GameObjectPtr cap = Create(u"cap", u"hats");
     const GameObjectPtr crown = Create(u"crown", u"hats");
     const GameObjectPtr hair = Create(u"hair", u"hats");
@@ -109,7 +109,7 @@ TEST_F(CustomizationTest, AnOwnAnimalKeepsItsDefaultPieceInTheAvatarsInventory)
 
 TEST_F(CustomizationTest, DetachingBringsBackTheMissingDefaultPiecesWhoseSlotsAreFree)
 {
-    const GameObjectPtr stand = Create(u"stand", u"special");
+    const GameObjectPtr stand = Create(u"stand", u"misc");
     SetVariable<STDvector<WString>>(*stand, "defaultbaseattachmentlist",
                                     {u"hats\\collar", u"hats/hair", u"hats\\crown"});
     SetVariable(*stand, "translation", NiPoint3(5.0f, 6.0f, 0.0f));

@@ -18,7 +18,7 @@ protected:
     static GameObjectPtr CreateShop(STDvector<String> categories,
                                     std::optional<STDvector<String>> filter = std::nullopt)
     {
-        const GameObjectPtr shop = Create(u"shop", u"special");
+        const GameObjectPtr shop = Create(u"shop", u"misc");
         SetVariable(*shop, "kontor", categories);
         if (filter)
         {
@@ -108,7 +108,7 @@ TEST_F(KontorTest, AnItemsIndexIsWhereGetItemAtFindsIt)
 TEST_F(KontorTest, ThePriceFlagsOfTheDefaultShopAreKeptPerShopRecord)
 {
     shop.InitDefaultShop();
-    shop.SetShop(Create(u"defaultkontor", u"special")->id);
+    shop.SetShop(Create(u"defaultkontor", u"misc")->id);
     WStringList paths;
     EXPECT_TRUE(shop.GetItemsWithFlag(TRAINTOOL, paths));
     EXPECT_EQ(paths, (WStringList{u"tack\\saddle"}));

@@ -26,7 +26,7 @@ protected:
         controller = new MarketplaceController();
         controller->IncRefCount();
         EXPECT_TRUE(controller->Initialize());
-        market = Create(u"market", u"special");
+        market = Create(u"market", u"misc");
         controller->AddObjectById(market->id);
         fakes.levelSettings.market = {true, true, true, 1.0f};
         fakes.statistics.parkLevel = 1;

@@ -193,7 +193,7 @@ TEST_F(MarketplaceControllerTest, NinetyDaysFromOneSeedGiveOneStateTwice)
     const uint32_t oldMarket = market->id;
     GAMEOBJECTMANAGER().RemoveAllObjects();
     ECOSIM().Init();
-    market = Create(u"market", u"special");
+    market = Create(u"market", u"misc");
     controller->RemoveObjectById(oldMarket);
     controller->AddObjectById(market->id);
     const std::string second = RunNinetyDays(*controller, market);

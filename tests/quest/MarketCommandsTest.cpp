@@ -22,7 +22,7 @@ protected:
         controller = new MarketplaceController();
         controller->IncRefCount();
         EXPECT_TRUE(controller->Initialize());
-        market = Create(u"market", u"special");
+        market = Create(u"market", u"misc");
         controller->AddObjectById(market->id);
         services.levelSettings.market = {true, true, true, 1.0f};
     }
@@ -161,11 +161,11 @@ TEST_F(MarketCommandsTest, LevelSwitchesFollowTheirEnabledTag)
 
 TEST_F(MarketCommandsTest, UserAddObjectMovesTheMarkedObjectIntoTheInventory)
 {
-    const GameObjectPtr statue = Create(u"statue", u"special");
+    const GameObjectPtr statue = Create(u"statue", u"misc");
     statue->GetVariable<WString>(OBJECTMARKER) = u"prize";
-    auto command = LoadCommand<UserAddObject>("<objectfolder.st>special</objectfolder.st>"
+    auto command = LoadCommand<UserAddObject>("<objectfolder.st>misc</objectfolder.st>"
                                               "<objectmarker.st>prize</objectmarker.st>");
-    auto nobody = LoadCommand<UserAddObject>("<objectfolder.st>special</objectfolder.st>"
+    auto nobody = LoadCommand<UserAddObject>("<objectfolder.st>misc</objectfolder.st>"
                                              "<objectmarker.st>ghost</objectmarker.st>");
     ASSERT_TRUE(command && nobody);
     EXPECT_FALSE(command->Execute());
@@ -190,7 +190,7 @@ TEST_F(MarketCommandsTest, UserAddObjectMovesTheMarkedObjectIntoTheInventory)
     EXPECT_FALSE(command->Execute());
     EXPECT_TRUE(log.HasConsole("Could not add object to user's inventory."));
 
-    EXPECT_EQ(LoadCommand<UserAddObject>("<objectfolder.st>special</objectfolder.st>"), nullptr);
+    EXPECT_EQ(LoadCommand<UserAddObject>("<objectfolder.st>misc</objectfolder.st>"), nullptr);
     EXPECT_TRUE(log.HasConsole("Could not load type c_sObjectMarkerTag"));
 }
 } // namespace

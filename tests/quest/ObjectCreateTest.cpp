@@ -26,20 +26,20 @@ protected:
 
 TEST_F(ObjectCreateTest, TheMarkerMovesFromItsHoldersToTheNewObjects)
 {
-    const GameObjectPtr first = Create(u"statue", u"special");
-    const GameObjectPtr second = Create(u"statue", u"special");
+    const GameObjectPtr first = Create(u"statue", u"misc");
+    const GameObjectPtr second = Create(u"statue", u"misc");
     first->GetVariable<WString>(OBJECTMARKER) = u"hero";
     second->GetVariable<WString>(OBJECTMARKER) = u"hero";
-    auto command = LoadCommand<ObjectCreate>(Of("statue", "special") +
-                                             "<objectmarker.st>hero</objectmarker.st>"
-                                             "<objectnumber.ul>3</objectnumber.ul>");
+    auto command =
+        LoadCommand<ObjectCreate>(Of("statue", "misc") + "<objectmarker.st>hero</objectmarker.st>"
+                                                         "<objectnumber.ul>3</objectnumber.ul>");
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->Execute());
     EXPECT_TRUE(Marker(first).empty());
     EXPECT_TRUE(Marker(second).empty());
     EXPECT_EQ(ConsoleStarting("Unmarked [" + std::to_string(first->id) + "]"), 1u);
     EXPECT_EQ(ConsoleStarting("Unmarked [" + std::to_string(second->id) + "]"), 1u);
-    const std::vector<GameObjectPtr> statues = ObjectsOf(u"statue", u"special");
+    const std::vector<GameObjectPtr> statues = ObjectsOf(u"statue", u"misc");
     ASSERT_EQ(statues.size(), 5u);
     for (size_t i = 2; i < statues.size(); ++i)
     {
@@ -52,12 +52,12 @@ TEST_F(ObjectCreateTest, TheMarkerMovesFromItsHoldersToTheNewObjects)
 TEST_F(ObjectCreateTest, IntoTheInventoryOnlyOneObjectIsMade)
 {
     MakeAvatar();
-    auto command = LoadCommand<ObjectCreate>(Of("statue", "special") +
+    auto command = LoadCommand<ObjectCreate>(Of("statue", "misc") +
                                              "<objectnumber.ul>3</objectnumber.ul>"
                                              "<addtouserinventory.b>1</addtouserinventory.b>");
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->Execute());
-    const std::vector<GameObjectPtr> statues = ObjectsOf(u"statue", u"special");
+    const std::vector<GameObjectPtr> statues = ObjectsOf(u"statue", u"misc");
     ASSERT_EQ(statues.size(), 1u);
     EXPECT_FALSE(AppGameObject::IsObjectActive(statues.front()));
     EXPECT_EQ(services.inventory.items[900], std::vector<uint32_t>{statues.front()->id});
@@ -99,11 +99,11 @@ TEST_F(ObjectCreateTest, ItemsGoToTheInventoryAndRefusedObjectsAreRemoved)
 
 TEST_F(ObjectCreateTest, AHugeCountFromTheFileIsCapped)
 {
-    auto command = LoadCommand<ObjectCreate>(Of("statue", "special") +
+    auto command = LoadCommand<ObjectCreate>(Of("statue", "misc") +
                                              "<objectnumber.ul>4294967295</objectnumber.ul>");
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->Execute());
-    EXPECT_EQ(ObjectsOf(u"statue", u"special").size(), 1000u);
+    EXPECT_EQ(ObjectsOf(u"statue", u"misc").size(), 1000u);
     EXPECT_TRUE(log.HasConsole("Object count 4294967295 limited to 1000"));
 }
 

@@ -6,7 +6,7 @@ class MarketLink
 public:
     virtual ~MarketLink() = default;
 
-    // Creates the object of record "market" in the folder "special" when the
+    // Creates the object of record "market" in the folder "misc" when the
     // game has none yet.
     virtual void CreateMarketObject() = 0;
 };
