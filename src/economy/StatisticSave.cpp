@@ -9,6 +9,10 @@
 #include <iterator>
 
 namespace {
+// A thousand years of months: more records than any park keeps. A larger
+// "monthdatasize" comes from a damaged file and would only cost memory.
+constexpr uint32_t kMaxMonthRecords = 12000;
+
 using AccountMap = std::map<String, int32_t>;
 
 bool SaveAccountMap(XMLDocument& document, std::string_view tag, const AccountMap& accounts)
@@ -249,6 +253,13 @@ bool Statistic::Load(XMLDocument& document, int32_t version)
     {
         document.CloseTag();
         return false;
+    }
+    if (size > kMaxMonthRecords)
+    {
+        ERRORLOG()
+            .At(u"Statistic", __LINE__)
+            .Console("monthdatasize # cut to #", size, kMaxMonthRecords);
+        size = kMaxMonthRecords;
     }
     // Records past the last one present are not made: a damaged size costs nothing.
     const std::vector<uint32_t> present = document.NumberedEntries(size, true);

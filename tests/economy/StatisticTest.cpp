@@ -285,5 +285,13 @@ TEST_F(StatisticLoadTest, AHugeSizeAllocatesNothing)
                             {"<size\\.ui>[0-9]+<", "<size.ui>2147483647<"}}));
     EXPECT_EQ(loaded.GetMonthCount(), 2u);
     EXPECT_TRUE(log.HasConsole("'incomeaccounts' wurde nicht gefunden"));
+
+    // One record numbered far past any park's age is dropped, not reached by
+    // making every record before it.
+    EXPECT_TRUE(LoadEdited({{"<monthdatasize\\.ul>2<", "<monthdatasize.ul>4000000000<"},
+                            {"<1>", "<3999999999>"},
+                            {"</1>", "</3999999999>"}}));
+    EXPECT_EQ(loaded.GetMonthCount(), 1u);
+    EXPECT_TRUE(log.HasConsole("monthdatasize 4000000000 cut to 12000"));
 }
 } // namespace
