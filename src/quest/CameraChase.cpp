@@ -7,8 +7,7 @@
 #include "objects/GameObject.h"
 #include "quest/ObjectSelection.h"
 #include "quest/QuestCodes.h"
-
-#include <utility>
+#include "quest/RequiredLink.h"
 
 CameraChase::CameraChase() : AppObjectCommand(COMMAND_CAMERACHASE) {}
 
@@ -30,13 +29,10 @@ bool CameraChase::Execute()
     {
         return true;
     }
-    CameraControllerLink* camera = PARKSERVICES().cameraController;
+    CameraControllerLink* camera =
+        RequiredLink(PARKSERVICES().cameraController, "camera controller");
     if (!camera)
     {
-        static bool reported = false;
-        ERRORLOG()
-            .At(u"Source\\ObjectCommands", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("camera controller"));
         return true;
     }
     camera->FollowObject(object->id);

@@ -4,8 +4,7 @@
 #include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "quest/QuestCommandSources.h"
-
-#include <utility>
+#include "quest/RequiredLink.h"
 
 bool LevelFlagCommand::LoadParameters(XMLDocument* xml)
 {
@@ -19,13 +18,8 @@ bool LevelFlagCommand::LoadParameters(XMLDocument* xml)
 
 void LevelFlagCommand::Apply(LevelSettingsLink::Flag flag) const
 {
-    if (LevelSettingsLink* settings = PARKSERVICES().levelSettings)
+    if (LevelSettingsLink* settings = RequiredLink(PARKSERVICES().levelSettings, "level settings"))
     {
         settings->SetFlag(flag, m_bEnabled);
-        return;
     }
-    static bool reported = false;
-    ERRORLOG()
-        .At(kObjectCommandsSource, __LINE__)
-        .Console(std::exchange(reported, true), "# not available", String("level settings"));
 }

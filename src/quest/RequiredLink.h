@@ -1,21 +1,17 @@
 #pragma once
 // A higher layer's service as a quest command reaches it: the link, or null
 // after "<service> not available" was logged, the first time only for each
-// kind of link.
+// service.
 
-#include "core/ErrorImpl.h"
-#include "core/Strings.h"
+#include "economy/MissingLink.h"
 
-#include <utility>
+#include <string_view>
 
-template <typename Link> Link* RequiredLink(Link* link, const char* service)
+template <typename Link> Link* RequiredLink(Link* link, std::string_view service)
 {
-    static bool reported = false;
     if (!link)
     {
-        ERRORLOG()
-            .At(u"Source\\Command", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String(service));
+        ReportMissingLink(service);
     }
     return link;
 }
