@@ -169,6 +169,23 @@ void ThreadManager::AddTask(ThreadTask* task)
     }
 }
 
+uint32_t ThreadManager::GetCurrentWorkerIndex() const
+{
+    if (!m_workers)
+    {
+        return 0;
+    }
+    const DWORD self = GetCurrentThreadId();
+    for (uint32_t i = 0; i < m_workerCount; ++i)
+    {
+        if (m_workers[i].threadId == self)
+        {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 void ThreadManager::WaitForTasks()
 {
     if (!m_running)

@@ -43,6 +43,9 @@ public:
     // Callers size per-thread buffers by it (workers + 1 for the caller).
     uint32_t GetWorkerCount() const { return m_workerCount; }
     uint32_t GetProcessorCount() const { return m_processorCount; }
+    // 1 + the worker's position when called on a worker, 0 on any other
+    // thread: an index into per-thread buffers sized GetWorkerCount() + 1.
+    uint32_t GetCurrentWorkerIndex() const;
     bool IsRunning() const { return m_running; }
 
 private:

@@ -166,3 +166,51 @@ TEST(ThreadManagerThreads, AccessorGivesOneManager)
     EXPECT_FALSE(manager.IsRunning());
     Singleton<ThreadManager>::Destroy();
 }
+
+namespace {
+// Records the worker index the manager gives the thread that runs it.
+class WorkerIndexTask : public ThreadTask
+{
+public:
+    explicit WorkerIndexTask(const ThreadManager& manager) : m_manager(manager) {}
+    void Run() override
+    {
+        thread = GetCurrentThreadId();
+        index = m_manager.GetCurrentWorkerIndex();
+    }
+    void Finish() override {}
+
+    DWORD thread = 0;
+    uint32_t index = 0;
+
+private:
+    const ThreadManager& m_manager;
+};
+} // namespace
+
+TEST(ThreadManagerThreads, WorkerIndexIsZeroOnTheCallerAndOneThreadPerIndexOnWorkers)
+{
+    ThreadManager manager;
+    EXPECT_EQ(manager.GetCurrentWorkerIndex(), 0u);
+    ASSERT_TRUE(manager.Start(4));
+    std::vector<WorkerIndexTask> tasks(400, WorkerIndexTask(manager));
+    for (WorkerIndexTask& task : tasks)
+    {
+        manager.AddTask(&task);
+    }
+    manager.WaitForTasks();
+    std::vector<DWORD> threadOfIndex(manager.GetWorkerCount() + 1, 0);
+    for (const WorkerIndexTask& task : tasks)
+    {
+        ASSERT_LE(task.index, manager.GetWorkerCount());
+        EXPECT_EQ(task.index == 0, task.thread == GetCurrentThreadId());
+        DWORD& owner = threadOfIndex[task.index];
+        if (owner == 0)
+        {
+            owner = task.thread;
+        }
+        EXPECT_EQ(owner, task.thread) << "index " << task.index;
+    }
+    EXPECT_EQ(manager.GetCurrentWorkerIndex(), 0u);
+    manager.Stop();
+}
