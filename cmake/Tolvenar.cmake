@@ -49,15 +49,17 @@ function(tolvenar_add_area area)
     endif()
 endfunction()
 
-# tolvenar_add_tests(<area> [SERVICES] [KEYWORDS] [LIBS <targets...>])
+# tolvenar_add_tests(<area> [SERVICES] [KEYWORDS] [LIBS <targets...>] [OWN_RUNS <suites...>])
 # Builds every .cpp below tests/<area> into <id>_tests and registers the program
 # with ctest as one test (one process a program keeps the run short; gtest's own
 # output names the failing cases). Tests run with the fixture folder tests/<area>/data as TOLVENAR_TEST_DATA.
+# Each suite named in OWN_RUNS (the long soaks) runs as a ctest entry of its own,
+# <id>_<suite>, started first, so that ctest spreads the long runs over the processors.
 # SERVICES destroys the core services once all tests have run, as the program does;
 # KEYWORDS also does so at exit for suites whose keyword handles create services
 # before any test runs (a run that only lists the tests tears nothing down).
 function(tolvenar_add_tests area)
-    cmake_parse_arguments(ARG "SERVICES;KEYWORDS" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SERVICES;KEYWORDS" "" "LIBS;OWN_RUNS" ${ARGN})
     tolvenar_area_id(${area} id)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
     if(ARG_SERVICES)
@@ -79,9 +81,20 @@ function(tolvenar_add_tests area)
         set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON)
         target_compile_options(${id}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
-    add_test(NAME ${id}_tests COMMAND ${id}_tests)
-    set_tests_properties(${id}_tests PROPERTIES
-        ENVIRONMENT "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
+    set(environment "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
+    set(own_filters)
+    foreach(suite IN LISTS ARG_OWN_RUNS)
+        add_test(NAME ${id}_${suite} COMMAND ${id}_tests --gtest_filter=${suite}.*)
+        set_tests_properties(${id}_${suite} PROPERTIES ENVIRONMENT "${environment}" COST 1000)
+        list(APPEND own_filters ${suite}.*)
+    endforeach()
+    if(own_filters)
+        list(JOIN own_filters ":" excluded)
+        add_test(NAME ${id}_tests COMMAND ${id}_tests --gtest_filter=-${excluded})
+    else()
+        add_test(NAME ${id}_tests COMMAND ${id}_tests)
+    endif()
+    set_tests_properties(${id}_tests PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # tolvenar_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
