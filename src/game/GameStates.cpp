@@ -257,6 +257,12 @@ ObjectAction::SelectionContext Game::GetSelectionContext() const
 
 WString Game::SaveGame()
 {
+    // A build action in progress is never part of a save.
+    ParkServices& services = PARKSERVICES();
+    if (services.build)
+    {
+        services.build->Reset();
+    }
     InputGuiLink* gui = GAMESERVICES().inputGui;
     if (m_savePathList.empty() || !gui || !gui->IsReady())
     {
@@ -266,11 +272,6 @@ WString Game::SaveGame()
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"global");
     const WString caption = language.GetText(u"savegame");
-    ParkServices& services = PARKSERVICES();
-    if (services.build)
-    {
-        services.build->Reset();
-    }
     WString name;
     if (GAMESERVICES().parkName)
     {
