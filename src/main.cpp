@@ -76,6 +76,7 @@
 #include "game/BuildModeInput.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
+#include "game/GameMissions.h"
 #include "game/GameServices.h"
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
@@ -110,6 +111,8 @@
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/window/HostWindow.h"
+#include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 
 #include <exception>
@@ -591,9 +594,12 @@ void InstallBuildModeServices()
 
 // The quest system, which park objects and the user manager reach through
 // their link; in developer mode quest files are looked up afresh each time.
-void InstallQuestServices(const Game& game)
+// Mission commands reach the level lists and the game through the missions.
+void InstallQuestServices(Game& game)
 {
     PARKSERVICES().quests = &QUESTSYSTEM();
+    static GameMissions missions(game);
+    QUESTSERVICES().missions = &missions;
     InstallService(
         "QUESTSYSTEM",
         [&game] { return QUESTSYSTEM().Initialize(game.m_initPathList, game.IsDeveloperMode()); },
@@ -654,9 +660,15 @@ void InstallServices(Game& game, OptionTargets& targets)
             manager.SetDebug(game.GetSettings().debug);
             manager.SetApplicationCallbacks([&game] { return game.PumpMessage(); },
                                             [&game] { game.Tick(); });
+            // A headless run has nobody to click a modal box away: its boxes
+            // go to the log, and the frame goes on.
+            manager.SetUnattended(!platform::HasHostDisplay());
+            // Warnings, quest commands and the quest system's GUI hooks reach it.
+            PARKSERVICES().gui = &manager;
             return true;
         },
         [] {
+            PARKSERVICES().gui = nullptr;
             if (gui::Manager* manager = gui::Manager::Find())
             {
                 manager->Shutdown();
@@ -725,6 +737,7 @@ int RunGame()
     }
     game->Shutdown();
     PARKSERVICES() = ParkServices();
+    QUESTSERVICES() = QuestServices();
     game.reset();
     OPTIONS().SetTargets(nullptr);
     GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());

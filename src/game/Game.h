@@ -32,6 +32,11 @@ public:
     void Draw() override;
     // The per-frame graphics update; always false.
     bool UpdateGraphic(const EventData& event);
+    // Asks for a name in the first save folder, offering the park's name,
+    // and saves the location with the player's quests there; the avatar then
+    // resumes from that save on the next start. The chosen name; empty when
+    // the GUI cannot ask, the player cancelled or the save failed.
+    WString SaveGame() override;
     bool GetTestLocation(WString& location) override;
     // Registers the fifteen states in table order.
     void AddApplicationStates() override;

@@ -59,6 +59,8 @@ struct GameServices
     std::function<void(std::string_view key)> showNotice;
     // Shows the notice of that key with texts for its placeholders, in order.
     std::function<void(std::string_view key, const WStringList& arguments)> showNoticeWith;
+    // The park name the front end shows, which a save game is named after.
+    std::function<WString()> parkName;
 };
 
 inline GameServices& GAMESERVICES()

@@ -2,16 +2,21 @@
 // after-change hooks of the state machine, and the switch between locations.
 
 #include "ai/services/AudioSystemLink.h"
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/ErrorImpl.h"
+#include "core/LanguageImpl.h"
+#include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "game/Game.h"
 #include "game/GameAudioLink.h"
 #include "game/GameServices.h"
 #include "game/GameWorldLink.h"
+#include "game/InputGuiLink.h"
+#include "game/LoadSaveImpl.h"
 #include "game/SceneLink.h"
 #include "game/ScreensLink.h"
 #include "game/StateAirport.h"
@@ -248,6 +253,48 @@ ObjectAction::SelectionContext Game::GetSelectionContext() const
         context.avatarId = avatar->id;
     }
     return context;
+}
+
+WString Game::SaveGame()
+{
+    // A build action in progress is never part of a save.
+    ParkServices& services = PARKSERVICES();
+    if (services.build)
+    {
+        services.build->Reset();
+    }
+    InputGuiLink* gui = GAMESERVICES().inputGui;
+    if (m_savePathList.empty() || !gui || !gui->IsReady())
+    {
+        return WString();
+    }
+    const WString& folder = m_savePathList.front();
+    LanguageImpl& language = LANGUAGE();
+    language.SelectFolder(u"global");
+    const WString caption = language.GetText(u"savegame");
+    WString name;
+    if (GAMESERVICES().parkName)
+    {
+        GetFileBaseName(name, GAMESERVICES().parkName(), true);
+    }
+    if (gui->ShowLoadSave(u"sav", caption, folder, false, name) == InputGuiLink::kDialogCancelled ||
+        !LOADSAVE().SaveLocation(folder, name, true))
+    {
+        return WString();
+    }
+    // The next start of the game resumes this save through the test state.
+    if (const GameObjectPtr avatar = services.users ? services.users->GetAvatar() : nullptr)
+    {
+        SetIfPresent(*avatar, APPLOCATION, folder + u"\\" + name);
+        SetIfPresent(*avatar, APPSTATE, String("jyq3test"));
+    }
+    if (GAMESERVICES().showNoticeWith)
+    {
+        WString baseName;
+        GetFileBaseName(baseName, name, false);
+        GAMESERVICES().showNoticeWith("savegamesucceed", WStringList{baseName});
+    }
+    return name;
 }
 
 bool Game::GetTestLocation(WString& location)

@@ -58,6 +58,11 @@ public:
     void SetDebug(bool on) { m_debug = on; }
     bool IsFullscreen() const { return m_fullscreen; }
     void SetFullscreen(bool on) { m_fullscreen = on; }
+    // With nobody to answer (a run without a display), the modal dialogs are
+    // logged instead of shown and answered at once: a box as without a
+    // button, a dialog as cancelled. The frame then never waits for a click.
+    bool IsUnattended() const { return m_unattended; }
+    void SetUnattended(bool on) { m_unattended = on; }
     bool GetFolderFlag() const { return m_folderFlag; }
     void SetFolderFlag(bool on) { m_folderFlag = on; }
     const String& GetFontName() const { return m_fontName; }
@@ -191,6 +196,7 @@ private:
     bool m_guiActive = true;
     bool m_debug = false;
     bool m_fullscreen = false;
+    bool m_unattended = false;
     bool m_folderFlag = false;
     std::function<bool()> m_messagePump;
     std::function<void()> m_frame;

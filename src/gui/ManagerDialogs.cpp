@@ -72,6 +72,19 @@ int32_t AnswerOfNative(int answer)
     }
 }
 
+// Logs the dialog that an unattended GUI answers without showing it.
+bool AnsweredUnattended(bool unattended, std::u16string_view caption, std::u16string_view text)
+{
+    if (unattended)
+    {
+        ERRORLOG()
+            .At(u"Source\\Manager", __LINE__)
+            .Console(u"Unattended: dialog [#] [#] answered without showing it", WString(caption),
+                     WString(text));
+    }
+    return unattended;
+}
+
 // A parentless picture of a console texture over the rectangle.
 Picture* ConsolePicture(std::u16string_view texture, const Component& over)
 {
@@ -104,6 +117,10 @@ int32_t Manager::ShowMessageBox(std::u16string_view caption, std::u16string_view
                                 std::u16string_view label1, std::u16string_view label2,
                                 std::u16string_view label3, std::u16string_view section)
 {
+    if (AnsweredUnattended(m_unattended, caption, text))
+    {
+        return MessageBoxW::kNoButton;
+    }
     if (!IsInitialised())
     {
         return IsFullscreen() ? button1
@@ -142,7 +159,7 @@ int32_t Manager::ShowLoadSave(std::u16string_view extension, std::u16string_view
                               WString& name, WString& folder, bool loadAllowed, bool saveAllowed,
                               std::u16string_view defaultName)
 {
-    if (!IsInitialised())
+    if (AnsweredUnattended(m_unattended, caption, folder) || !IsInitialised())
     {
         return LoadSave::kCancelled;
     }
@@ -170,6 +187,10 @@ int32_t Manager::ShowTextEditDialog(WString& text, std::u16string_view caption,
                                     std::u16string_view label2, std::u16string_view label3,
                                     std::u16string_view section)
 {
+    if (AnsweredUnattended(m_unattended, caption, message))
+    {
+        return MessageBoxW::kNoButton;
+    }
     auto* dialog = new TextEditDialog(this);
     if (!dialog->Initialize())
     {

@@ -155,6 +155,42 @@ TEST_F(DialogServicesTest, NestedBoxesTakeASecondPooledBoxAndLaterCallsReuseTheF
     EXPECT_EQ(Gui().GetMessageBoxes().size(), 2u);
 }
 
+TEST_F(DialogServicesTest, AnUnattendedGuiLogsItsDialogsAndNeverWaits)
+{
+    WriteLayout("texteditdialog", kEditLayout);
+    WriteLayout("loadsavemenu", kLoadSaveLayout);
+    int frames = 0;
+    Gui().SetApplicationCallbacks([] { return false; },
+                                  [&frames] {
+                                      ++frames;
+                                      gui::GUIMANAGER().EndModal();
+                                  });
+    Gui().SetUnattended(true);
+    const size_t entries = log.console.size();
+    EXPECT_EQ(Gui().ShowMessageBox(u"Warning", u"disk full", 6, 11, 1, u"", u"", u"", u""),
+              MessageBoxW::kNoButton);
+    EXPECT_EQ(Gui().ShowMessageBox(WString(u"c"), WString(u"t"), 0, 11, 11),
+              MessageBoxW::kNoButton);
+    WString text = u"keep";
+    EXPECT_EQ(Gui().ShowTextEditDialog(text, u"name", u"m", 0, 11, 2, u"", u"", u"", u""),
+              MessageBoxW::kNoButton);
+    EXPECT_EQ(text, u"keep");
+    WString name;
+    WString folder = data.Wide("saves");
+    EXPECT_EQ(Gui().ShowLoadSave(u"sav", u"Load", name, folder, true, true, u""),
+              LoadSave::kCancelled);
+    EXPECT_EQ(frames, 0) << "no modal loop ran";
+    EXPECT_TRUE(Gui().GetModals().empty());
+    EXPECT_TRUE(log.HasConsole("Unattended: dialog [Warning] [disk full] answered without "
+                               "showing it"));
+    EXPECT_EQ(log.console.size() - entries, 4u) << "one entry per dialog";
+
+    Gui().SetUnattended(false);
+    OnFirstFrame([] { static_cast<MessageBoxW*>(FrontModal())->OnButton3(); });
+    EXPECT_EQ(Gui().ShowMessageBox(u"c", u"t", 6, 11, 1, u"", u"", u"", u""), 1)
+        << "attended, the box waits for its answer";
+}
+
 TEST_F(DialogServicesTest, FailingTextEditDialogAnswersTwelve)
 {
     WString text = u"keep";

@@ -1,11 +1,11 @@
 #include "platform/win32/MessageBox.h"
 
 #include "platform/win32/Utf.h"
+#include "platform/window/HostWindow.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,21 +35,11 @@ std::vector<BoxButton> ButtonsOf(UINT type)
     }
 }
 
-// A person can answer only on a real display.
-bool HasWindowSystem()
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-    {
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-}
-
 int ShowBox(const std::string& text, const std::string& caption, UINT type)
 {
     const std::vector<BoxButton> buttons = ButtonsOf(type);
-    if (HasWindowSystem())
+    // A person can answer only on a real display.
+    if (platform::HasHostDisplay())
     {
         std::vector<SDL_MessageBoxButtonData> data;
         for (const BoxButton& button : buttons)

@@ -13,6 +13,9 @@ SDL_Window* HostSdlWindow(HWND window);
 // Starts the host's video (SDL's offscreen driver without a display); false
 // when there is none.
 bool EnsureHostVideo();
+// Whether a person sees the host's windows: video runs on a real display,
+// not on SDL's offscreen or dummy driver (or not at all).
+bool HasHostDisplay();
 
 // Sees every host event the message pump takes, before it becomes a window
 // message: the input devices read raw mouse movement, buttons and keys here.

@@ -1,6 +1,7 @@
 #include "platform/window/WinCursor.h"
 
 #include "platform/window/HostCursor.h"
+#include "platform/window/HostWindow.h"
 #include "platform/window/ImageFileBytes.h"
 
 #include "platform/win32/FileSystem.h"
@@ -40,16 +41,10 @@ HostCursorObject* FindCursor(HCURSOR cursor)
     return found == live.end() ? nullptr : found->second.get();
 }
 
-// A display to show cursors on; headless runs (SDL's offscreen or dummy
-// driver, or no video at all) only record.
+// A display to show cursors on; headless runs only record.
 bool HasCursorDisplay()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-    {
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    return platform::HasHostDisplay();
 }
 
 SDL_Cursor* MakeHostCursor(const platform::CursorImage& image)

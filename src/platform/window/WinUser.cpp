@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -887,6 +888,16 @@ SDL_Window* platform::HostSdlWindow(HWND window)
 bool platform::EnsureHostVideo()
 {
     return EnsureVideo();
+}
+
+bool platform::HasHostDisplay()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 void platform::AddHostEventObserver(HostEventObserver observer)
