@@ -2,6 +2,7 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/GrassAlphaBlend.h"
+#include "environment/GrassAlphaTest.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ std::unique_ptr<GrassRenderer> GrassFactory::CreateGrassRenderer(bool alphaBlend
     {
         return std::make_unique<GrassAlphaBlend>(m_kTerrain, m_kSurfaces);
     }
-    return std::make_unique<Grass>(m_kTerrain, m_kSurfaces);
+    return std::make_unique<GrassAlphaTest>(m_kTerrain, m_kSurfaces);
 }
 
 uint32_t GrassFactory::GetGridDimension() const
