@@ -51,14 +51,16 @@ void ScreenEffect::SetRenderTarget(NiDX9RenderTarget* target)
 
 uint32_t ScreenEffect::GetTargetWidth() const
 {
-    return m_spTargetTexture ? m_spTargetTexture->GetWidth() : m_pkTarget ? m_pkTarget->GetWidth() : 0;
+    return m_spTargetTexture ? m_spTargetTexture->GetWidth()
+           : m_pkTarget      ? m_pkTarget->GetWidth()
+                             : 0;
 }
 
 uint32_t ScreenEffect::GetTargetHeight() const
 {
-    return m_spTargetTexture  ? m_spTargetTexture->GetHeight()
-           : m_pkTarget       ? m_pkTarget->GetHeight()
-                              : 0;
+    return m_spTargetTexture ? m_spTargetTexture->GetHeight()
+           : m_pkTarget      ? m_pkTarget->GetHeight()
+                             : 0;
 }
 
 void CopyCameraData(const NiCamera* camera, ScreenEffect& effect)

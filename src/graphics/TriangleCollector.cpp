@@ -127,9 +127,10 @@ bool TriangleCollector::RejectTriangle(const Triangle& triangle) const
     {
         const NiPoint3& start = *corners[e];
         const NiPoint3 edge = *corners[(e + 1) % 3] - start;
-        const bool allOutside = std::all_of(std::begin(hits), std::end(hits), [&](const NiPoint3& hit) {
-            return normal * edge.Cross(hit - start) < kCollectorEpsilon;
-        });
+        const bool allOutside =
+            std::all_of(std::begin(hits), std::end(hits), [&](const NiPoint3& hit) {
+                return normal * edge.Cross(hit - start) < kCollectorEpsilon;
+            });
         if (allOutside)
         {
             return true;
@@ -211,7 +212,8 @@ void TriangleCollector::ProcessGeometry(NiTriBasedGeom& leaf)
         {
             return;
         }
-        const Triangle triangle{{vertices[i0] + offset, vertices[i1] + offset, vertices[i2] + offset}};
+        const Triangle triangle{
+            {vertices[i0] + offset, vertices[i1] + offset, vertices[i2] + offset}};
         if (!RejectTriangle(triangle))
         {
             Keep(triangle, workerIndex);

@@ -136,9 +136,9 @@ TEST_F(LayerGeometryTest, ChunksTakeTheRemainderFirstThenFullSixteenBitChunks)
     ASSERT_EQ(split->GetChunks().size(), 2u);
     EXPECT_EQ(split->GetChunks()[0]->GetModelData()->GetVertexCount(), 3u);
     EXPECT_EQ(split->GetChunks()[1]->GetModelData()->GetVertexCount(), 65535u);
-    EXPECT_EQ(static_cast<NiTriShapeData*>(split->GetChunks()[1]->GetModelData())
-                  ->GetTriangleCount(),
-              21845u);
+    EXPECT_EQ(
+        static_cast<NiTriShapeData*>(split->GetChunks()[1]->GetModelData())->GetTriangleCount(),
+        21845u);
 
     LayerGeometryPtr tiny = new LayerGeometry(1);
     EXPECT_TRUE(tiny->GetChunks().empty());
@@ -147,9 +147,8 @@ TEST_F(LayerGeometryTest, ChunksTakeTheRemainderFirstThenFullSixteenBitChunks)
 TEST_F(LayerGeometryTest, CopiesListsAndStripsUnderTheProjectionLifted)
 {
     NiNodePtr root = new NiNode;
-    root->AttachChild(MakeLayerList({{-500.0f, -500.0f, 0.0f}, {500.0f, -500.0f, 0.0f},
-                                     {0.0f, 500.0f, 0.0f}},
-                                    {0, 1, 2}));
+    root->AttachChild(MakeLayerList(
+        {{-500.0f, -500.0f, 0.0f}, {500.0f, -500.0f, 0.0f}, {0.0f, 500.0f, 0.0f}}, {0, 1, 2}));
     const std::vector<LayerCorner> list = Collect(root);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list.front(), LayerCorner(-500.0f, -500.0f, 10.0f));
@@ -220,9 +219,8 @@ TEST_F(LayerGeometryTest, AnyNumberOfWorkersCollectsOneSet)
 TEST_F(LayerGeometryTest, ProjectionGivesTextureCoordinatesAroundTheCentre)
 {
     NiNodePtr root = new NiNode;
-    root->AttachChild(MakeLayerList({{-100.0f, -100.0f, 0.0f}, {100.0f, -100.0f, 0.0f},
-                                     {100.0f, 100.0f, 0.0f}},
-                                    {0, 1, 2}));
+    root->AttachChild(MakeLayerList(
+        {{-100.0f, -100.0f, 0.0f}, {100.0f, -100.0f, 0.0f}, {100.0f, 100.0f, 0.0f}}, {0, 1, 2}));
     ASSERT_EQ(Collect(root).size(), 3u);
     const auto& data =
         static_cast<const NiTriShapeDynamicData&>(*m_spLayer->GetChunks()[0]->GetModelData());
