@@ -65,6 +65,7 @@
 #include "environment/DeepSeaVolumes.h"
 #include "environment/EffectOptionTargets.h"
 #include "environment/GraphicSystemData.h"
+#include "environment/GrassFactory.h"
 #include "environment/GroundExteriorSource.h"
 #include "environment/GroundOptionTargets.h"
 #include "environment/GroundSurfaceManager.h"
@@ -108,6 +109,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/PlantSystem.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
@@ -261,6 +263,7 @@ struct ProgramParts
     GraphicOptionTargets targets{GRAPHICSYSTEM(), &skyWaterTargets};
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
+    GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
 
     GraphicServiceSlots Slots()
     {
@@ -359,6 +362,7 @@ void InstallEnvironmentServices(ProgramParts& parts)
 {
     GroundSurfaceManager& surfaces = GROUNDSURFACEMANAGER();
     TERRAIN().SetGroundServices(&surfaces, &GROUNDVIEWER());
+    PLANTSYSTEM().SetGrassFactory(&parts.grassFactory);
     COLLISIONSYSTEM().SetGroundSurfaces(&surfaces);
     EXTERIORAREA().SetGroundSource(&parts.groundExterior);
     // The game terrain reads its settings when made, so it is made at the

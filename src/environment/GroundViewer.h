@@ -107,6 +107,8 @@ public:
     bool ReapplyShaders() override { return RebuildAllTileSurfaces(); }
     void ReleaseTiles() override { Release(); }
     NiTexture* GetSurfaceTexture() const override;
+    int32_t GetGroundTilesPerSide() const override { return GetTilesPerSide(); }
+    int32_t GetGroundVerticesPerTile() const override { return GetVertsPerTile(); }
 
     const std::set<int32_t>& GetDirtySurfaceTiles() const { return dirtySurfaceTiles; }
     const std::set<int32_t>& GetDirtyVertexTiles() const { return dirtyVertexTiles; }

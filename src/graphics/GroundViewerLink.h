@@ -26,4 +26,7 @@ public:
     virtual void ReleaseTiles() = 0;
     // The texture of the current ground surface, or null.
     virtual NiTexture* GetSurfaceTexture() const = 0;
+    // Tiles a side of the ground grid, and vertices a side of one tile.
+    virtual int32_t GetGroundTilesPerSide() const = 0;
+    virtual int32_t GetGroundVerticesPerTile() const = 0;
 };

@@ -268,7 +268,11 @@ public:
     bool ReapplyShaders() override { return true; }
     void ReleaseTiles() override { Note("ReleaseTiles"); }
     NiTexture* GetSurfaceTexture() const override { return nullptr; }
+    int32_t GetGroundTilesPerSide() const override { return tilesPerSide; }
+    int32_t GetGroundVerticesPerTile() const override { return verticesPerTile; }
     NiNodePtr root = new NiNode;
+    int32_t tilesPerSide = 1;
+    int32_t verticesPerTile = 17;
 };
 
 // Every slot filled, all recording into one journal.

@@ -41,15 +41,20 @@ bool NiScreenSpaceCamera::MatchRendererSize()
     {
         return false;
     }
-    const auto width = static_cast<float>(m_spRenderer->GetBackBufferWidth());
-    const auto height = static_cast<float>(m_spRenderer->GetBackBufferHeight());
+    MatchSize(m_spRenderer->GetBackBufferWidth(), m_spRenderer->GetBackBufferHeight());
+    return true;
+}
+
+void NiScreenSpaceCamera::MatchSize(uint32_t pixelsWide, uint32_t pixelsHigh)
+{
+    const auto width = static_cast<float>(pixelsWide);
+    const auto height = static_cast<float>(pixelsHigh);
     m_kViewFrustum = NiViewFrustum(0.5f, width + 0.5f, height - 0.5f, -0.5f, 1.0f, 10000.0f, true);
     if (m_spScene)
     {
         m_spScene->SetTranslate(NiPoint3(0.0f, -height, 1.0f));
     }
     UpdateFrustumPlanes();
-    return true;
 }
 
 void NiScreenSpaceCamera::RemoveFromScene(NiAVObject* object)

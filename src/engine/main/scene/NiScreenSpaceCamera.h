@@ -23,6 +23,8 @@ public:
     // One frustum unit per pixel of the renderer's back buffer; false without
     // a renderer.
     bool MatchRendererSize();
+    // One frustum unit per pixel of a target of this size.
+    void MatchSize(uint32_t width, uint32_t height);
     void RemoveFromScene(NiAVObject* object);
     // Draws the overlay inside a frame the caller has begun.
     void DrawOverlay();
