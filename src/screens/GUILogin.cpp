@@ -17,7 +17,6 @@
 #include <algorithm>
 
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -42,7 +41,7 @@ void QuitProgram()
 
 gui::EditText* BindField(gui::Container& screen, std::u16string_view name, const String& text)
 {
-    auto* field = FindWidget<gui::EditText>(screen, name, gui::WidgetKind::EditText, false);
+    auto* field = screens::FindRequired<gui::EditText>(screen, name, gui::WidgetKind::EditText);
     if (!field)
     {
         return nullptr;
@@ -96,7 +95,7 @@ bool GUILogin::Init()
         {login, u"login"}, {exit, u"exit"}, {webLink, u"weblink"}, {settings, u"setting"}};
     for (const auto& [button, name] : captions)
     {
-        button->SetCaptionText(FindWidget<gui::Text>(*this, name, gui::WidgetKind::Text));
+        button->SetCaptionText(FindWidget<gui::Text>(this, name, gui::WidgetKind::Text));
     }
     m_userNameField = BindField(*this, u"insertusername", m_storedUserName);
     m_passwordField = BindField(*this, u"insertpassword", m_storedPassword);

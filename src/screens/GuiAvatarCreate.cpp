@@ -17,7 +17,6 @@
 
 using gui::MessageBoxW;
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -30,8 +29,8 @@ constexpr char16_t kNameRefusedChars[] = u"-\\/:";
 int32_t AskAvatarBox(const char16_t* caption, const char16_t* text, int32_t button1,
                      int32_t button2, int32_t button3)
 {
-    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"",
-                                            u"", GuiAvatarCreate::kLayer);
+    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
+                                            GuiAvatarCreate::kLayer);
 }
 
 // A name that would name no file of its own.
@@ -72,7 +71,7 @@ bool GuiAvatarCreate::Init()
     BindButton(*this, u"back", [this] { OnBack(); })->AddAcceptedKey(gui::kKeyEscape);
     BindButton(*this, u"continue", [this] { OnContinue(); })->AddAcceptedKey(gui::kKeyReturn);
     BindButton(*this, u"editname", [this] { OnEditName(); });
-    m_name = FindWidget<gui::EditText>(*this, u"avatarname", gui::WidgetKind::EditText, false);
+    m_name = screens::FindRequired<gui::EditText>(*this, u"avatarname", gui::WidgetKind::EditText);
     if (!m_name)
     {
         return false;

@@ -17,13 +17,13 @@
 #include "gui/Text.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/HighlightPresets.h"
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
 #include <charconv>
 
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -68,13 +68,13 @@ bool GuiAvatarSelection::Init()
     m_continue->AddAcceptedKey(gui::kKeyReturn);
     m_delete = BindButton(*this, u"delete", [this] { OnDelete(); });
     m_delete->AddAcceptedKey(gui::kKeyDelete);
-    m_list = FindWidget<gui::ScrollableContainer>(*this, u"scrolltext",
+    m_list = FindWidget<gui::ScrollableContainer>(this, u"scrolltext",
                                                   gui::WidgetKind::ScrollableContainer);
     // The list's scroll bar (AddScrollBarToContainer from "scroll_top", "scroll_bottom",
     // "scroll_thumb" and "scroll_back") attaches here.
-    m_listBack =
-        FindWidget<gui::Picture>(*this, u"avatarselectionback", gui::WidgetKind::Picture, false);
-    m_listCaption = FindWidget<gui::Text>(*this, u"captionname", gui::WidgetKind::Text, false);
+    m_listBack = screens::FindRequired<gui::Picture>(*this, u"avatarselectionback",
+                                                     gui::WidgetKind::Picture);
+    m_listCaption = screens::FindRequired<gui::Text>(*this, u"captionname", gui::WidgetKind::Text);
     return true;
 }
 
@@ -136,10 +136,9 @@ void GuiAvatarSelection::BuildList()
     UserManager::UserMap users;
     USERMANAGER().GetUsers(users);
     const bool any = !users.empty();
-    for (gui::Component* widget : {static_cast<gui::Component*>(m_list),
-                                   static_cast<gui::Component*>(m_listBack),
-                                   static_cast<gui::Component*>(m_listCaption),
-                                   static_cast<gui::Component*>(m_delete)})
+    for (gui::Component* widget :
+         {static_cast<gui::Component*>(m_list), static_cast<gui::Component*>(m_listBack),
+          static_cast<gui::Component*>(m_listCaption), static_cast<gui::Component*>(m_delete)})
     {
         SetVisibleIf(widget, any);
     }
@@ -164,7 +163,7 @@ void GuiAvatarSelection::BuildList()
         row->SetLinkedWidget(m_selection.get());
         row->AddHandler1Param(gui::EventOf(gui::GuiEvent::ButtonClicked),
                               [this](gui::Component* clicked) { SelectRow(clicked); });
-        // The row's selection highlight (AttachRowHighlight) attaches here.
+        AttachRowHighlight(row);
     }
     m_list->ContentChanged();
 }

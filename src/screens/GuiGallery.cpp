@@ -8,15 +8,16 @@
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
+#include "gui/StdValues.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/GuiGalleryPic.h"
 #include "screens/GuiPictureView.h"
+#include "screens/HighlightPresets.h"
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
 
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr const char16_t* kGallerySlots[GuiGallery::kPageSize] = {u"_0_0", u"_1_
 
 gui::Picture* FindSlotPicture(gui::Container& screen, std::u16string_view family, int32_t slot)
 {
-    return FindWidget<gui::Picture>(screen, WString(family) + kGallerySlots[slot],
+    return FindWidget<gui::Picture>(&screen, WString(family) + kGallerySlots[slot],
                                     gui::WidgetKind::Picture);
 }
 
@@ -175,8 +176,8 @@ void GuiGallery::BuildPage()
         frame->SetVisible(true);
         frame->SetParent(thumbnail, true, true, true, true);
         thumbnail->SetParent(this, true, true, true, true);
-        // The hover effect joins here: AttachPictureHoverEffect(thumbnail, picture, frame,
-        // GUISTDVALUES().componentResizePressed).
+        AttachPictureHoverEffect(thumbnail, picture, frame,
+                                 gui::GUISTDVALUES().componentResizePressed);
     }
     gui::Manager::SelectCursor(gui::kCursorStandard, false);
 }

@@ -12,23 +12,21 @@
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"
-#include "screens/GuiSettings.h"
 #include "screens/GuiGallery.h"
+#include "screens/GuiSettings.h"
 #include "screens/ScreenWidgets.h"
 
 using screens::BindButton;
-using screens::FindWidget;
 using screens::PassClicksThrough;
 
 namespace {
 
 // A menu button whose caption of the same name must be in the layer; Return clicks it.
 gui::Button* BindMenuButton(gui::Container& screen, std::u16string_view name,
-                            std::u16string_view caption, bool captionRequired,
-                            gui::Handler onClick)
+                            std::u16string_view caption, bool captionRequired, gui::Handler onClick)
 {
     gui::Button* button = BindButton(screen, name, nullptr);
-    if (!PassClicksThrough(screen, caption, !captionRequired))
+    if (!PassClicksThrough(screen, caption, captionRequired))
     {
         return nullptr;
     }
@@ -55,10 +53,10 @@ GuiMainMenu::GuiMainMenu() : GuiAppContainer(kLayer)
 
 bool GuiMainMenu::Init()
 {
-    m_backScreen =
-        FindWidget<gui::Picture>(*this, u"mainmenubackscreen", gui::WidgetKind::Picture);
+    m_backScreen = FindWidget<gui::Picture>(this, u"mainmenubackscreen", gui::WidgetKind::Picture);
     m_backScreen->SetVisible(m_showBackScreen);
-    m_continue = BindMenuButton(*this, u"continuegame", u"continue", true, [this] { OnContinue(); });
+    m_continue =
+        BindMenuButton(*this, u"continuegame", u"continue", true, [this] { OnContinue(); });
     gui::Button* freePlay =
         BindMenuButton(*this, u"freeplay", u"freeplay", true, [this] { OnFreePlay(); });
     if (!m_continue || !freePlay)
@@ -76,7 +74,7 @@ bool GuiMainMenu::Init()
     BindButton(*this, u"load", [this] { LoadGame(); });
     PassClicksThrough(*this, u"load");
     BindButton(*this, u"usermanager", [this] { OnUserManager(); });
-    m_userName = FindWidget<gui::Text>(*this, u"username", gui::WidgetKind::Text);
+    m_userName = FindWidget<gui::Text>(this, u"username", gui::WidgetKind::Text);
     ShowUserName();
     PassClicksThrough(*this, u"usermanager");
 

@@ -8,7 +8,6 @@
 #include "screens/ScreenWidgets.h"
 
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -32,8 +31,8 @@ bool GuiPictureView::Init()
     m_next = BindButton(*this, u"nextpicture", [this] { OnNext(); });
     screens::PassClicksThrough(*this, u"nextpicture");
     screens::PassClicksThrough(*this, u"previouspicture");
-    FindWidget<gui::Picture>(*this, u"frame", gui::WidgetKind::Picture);
-    m_screenshot = FindWidget<gui::Picture>(*this, u"screenshot", gui::WidgetKind::Picture);
+    FindWidget<gui::Picture>(this, u"frame", gui::WidgetKind::Picture);
+    m_screenshot = FindWidget<gui::Picture>(this, u"screenshot", gui::WidgetKind::Picture);
     m_screenshotButton = BindButton(*this, u"screenshot", [this] { Hide(); });
     m_screenshotButton->CopyRect(m_screenshot, true);
     m_screenshotButton->AddComponent(m_screenshot, true, false);

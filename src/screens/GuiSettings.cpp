@@ -16,7 +16,6 @@
 #include "screens/ScreenWidgets.h"
 
 using screens::BindButton;
-using screens::FindWidget;
 
 namespace {
 
@@ -75,22 +74,22 @@ bool GuiSettings::Init()
     m_cancel->SetEnabled(true);
     m_cancel->AddAcceptedKey(gui::kKeyEscape);
 
-    m_caption = FindWidget<gui::Text>(*this, u"captiontext", gui::WidgetKind::Text);
+    m_caption = FindWidget<gui::Text>(this, u"captiontext", gui::WidgetKind::Text);
     m_caption->SetColor(1.0f, 1.0f, 1.0f, 1.0f, true);
     BringToFront(m_caption);
-    m_labelTemplate = FindWidget<gui::Text>(*this, u"text1", gui::WidgetKind::Text);
+    m_labelTemplate = FindWidget<gui::Text>(this, u"text1", gui::WidgetKind::Text);
     m_labelTemplate->SetVisible(false);
-    FindWidget<gui::Text>(*this, u"value1", gui::WidgetKind::Text)->SetVisible(false);
-    m_increaseTemplate = FindWidget<gui::Button>(*this, u"increase", gui::WidgetKind::Button);
-    m_decreaseTemplate = FindWidget<gui::Button>(*this, u"decrease", gui::WidgetKind::Button);
-    m_disableTemplate = FindWidget<gui::Button>(*this, u"disable", gui::WidgetKind::Button);
-    m_enableTemplate = FindWidget<gui::Button>(*this, u"enable", gui::WidgetKind::Button);
+    FindWidget<gui::Text>(this, u"value1", gui::WidgetKind::Text)->SetVisible(false);
+    m_increaseTemplate = FindWidget<gui::Button>(this, u"increase", gui::WidgetKind::Button);
+    m_decreaseTemplate = FindWidget<gui::Button>(this, u"decrease", gui::WidgetKind::Button);
+    m_disableTemplate = FindWidget<gui::Button>(this, u"disable", gui::WidgetKind::Button);
+    m_enableTemplate = FindWidget<gui::Button>(this, u"enable", gui::WidgetKind::Button);
     for (gui::Button* row :
          {m_increaseTemplate, m_decreaseTemplate, m_disableTemplate, m_enableTemplate})
     {
         HideRowTemplate(row);
     }
-    m_rowBackground = FindWidget<gui::Picture>(*this, u"containerback", gui::WidgetKind::Picture);
+    m_rowBackground = FindWidget<gui::Picture>(this, u"containerback", gui::WidgetKind::Picture);
     m_rowBackground->SetVisible(false);
 
     gui::Button* exit = BindButton(*this, u"exit", [this] { OnCancel(); });
@@ -108,11 +107,12 @@ bool GuiSettings::Init()
     // OnPresetChosen) go into the list CreateDropDownList makes from "Custom"; it arrives
     // through SetPresetList.
 
-    if (!FindWidget<gui::Picture>(*this, u"optionsscroll_thumb", gui::WidgetKind::Picture, false))
+    if (!screens::FindRequired<gui::Picture>(*this, u"optionsscroll_thumb",
+                                             gui::WidgetKind::Picture))
     {
         return false;
     }
-    m_optionList = FindWidget<gui::ScrollableContainer>(*this, u"settings",
+    m_optionList = FindWidget<gui::ScrollableContainer>(this, u"settings",
                                                         gui::WidgetKind::ScrollableContainer);
     // The option list's vertical bar (CreateScrollBar over "optionsscroll_top",
     // "optionsscroll_back", "optionsscroll_thumb", "optionsscroll_bottom") attaches here, and
@@ -145,8 +145,8 @@ bool GuiSettings::Init()
     SetInitialised(true);
     if (m_presetList)
     {
-        const float width = static_cast<float>(m_optionList->GetPixelWidth()) *
-                            m_optionList->GetColumnWidths()[1];
+        const float width =
+            static_cast<float>(m_optionList->GetPixelWidth()) * m_optionList->GetColumnWidths()[1];
         m_presetList->SetPixelSize(static_cast<int32_t>(width + 0.5f),
                                    m_presetList->GetPixelHeight(), true);
     }

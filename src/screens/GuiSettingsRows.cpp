@@ -162,8 +162,7 @@ void GuiSettings::SetRowEnabled(gui::Component* control, bool enabled) const
     }
 }
 
-void GuiSettings::PlaceAtTemplateColumn(gui::Component* widget,
-                                        const gui::Component& source) const
+void GuiSettings::PlaceAtTemplateColumn(gui::Component* widget, const gui::Component& source) const
 {
     const int32_t listWidth = m_optionList->GetPixelWidth();
     const float x = listWidth ? static_cast<float>(source.GetPixelX() - m_optionList->GetPixelX()) /
@@ -216,9 +215,8 @@ void GuiSettings::AddScrollbarRow(const Option& option, bool enabled)
     // Moved before the handler is registered, so building the row applies nothing.
     bar->ScrollTo(static_cast<float>(OptionInteger(option.storedValue)));
     bar->step = static_cast<float>(option.rangeMaximum - option.rangeMinimum) * 0.01f;
-    bar->AddHandler(gui::EventOf(gui::GuiEvent::ShowBegins), [this, bar] {
-        OnScrollbarChanged(bar);
-    });
+    bar->AddHandler(gui::EventOf(gui::GuiEvent::ShowBegins),
+                    [this, bar] { OnScrollbarChanged(bar); });
     SetRowEnabled(bar, enabled);
 }
 
@@ -269,9 +267,9 @@ void GuiSettings::AddComboRow(const Option& option)
     }
     if (m_presetList)
     {
-        m_presetList->SetPixelPos(
-            arrow->GetPixelX() + arrow->GetPixelWidth() - m_presetList->GetPixelWidth(),
-            arrow->GetPixelY() + arrow->GetPixelHeight(), true);
+        m_presetList->SetPixelPos(arrow->GetPixelX() + arrow->GetPixelWidth() -
+                                      m_presetList->GetPixelWidth(),
+                                  arrow->GetPixelY() + arrow->GetPixelHeight(), true);
     }
 }
 

@@ -1,42 +1,39 @@
 #pragma once
-// Look-ups of a screen's layer widgets by name and kind. A created look-up
-// never fails: a widget the layer lacks is reported and a blank one of the
-// kind takes its place, so a screen can go on with it.
+// Short forms of the screen helpers for the front-end screens' own layers:
+// a button with its default look and click handler, a widget the layer must
+// hold (none when missing, nothing reported), and captions that let clicks
+// through to the buttons beneath them.
 
 #include "gui/Button.h"
-#include "gui/Component.h"
 #include "gui/Container.h"
-#include "gui/GuiKinds.h"
+#include "screens/GuiGlobals.h"
 
 #include <string_view>
 
 namespace screens {
 
-template <typename T>
-T* FindWidget(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind,
-              bool create = true)
-{
-    return static_cast<T*>(screen.FindComponent(name, gui::KindOf(kind), create, create));
-}
-
-// The button with its default look and, when given, a click handler.
 inline gui::Button* BindButton(gui::Container& screen, std::u16string_view name,
                                gui::Handler onClick)
 {
-    auto* button = FindWidget<gui::Button>(screen, name, gui::WidgetKind::Button);
-    gui::Component::AttachDefaultControllers(button);
-    if (onClick)
-    {
-        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), std::move(onClick));
-    }
+    gui::Button* button = nullptr;
+    GetButtonWithCallback(&screen, true, name, gui::EventOf(gui::GuiEvent::ButtonClicked),
+                          std::move(onClick), &button);
     return button;
 }
 
-// A caption laid over a button lets clicks through to it.
-inline gui::Component* PassClicksThrough(gui::Container& screen, std::u16string_view name,
-                                         bool create = true)
+template <typename T>
+T* FindRequired(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
 {
-    gui::Component* text = FindWidget<gui::Component>(screen, name, gui::WidgetKind::Text, create);
+    return dynamic_cast<T*>(FindWidgetOfKind(&screen, name, gui::KindOf(kind), false, false));
+}
+
+// A caption laid over a button; a required one may be missing (then null).
+inline gui::Component* PassClicksThrough(gui::Container& screen, std::u16string_view name,
+                                         bool required = false)
+{
+    gui::Component* text = required
+                               ? FindRequired<gui::Component>(screen, name, gui::WidgetKind::Text)
+                               : FindWidget<gui::Component>(&screen, name, gui::WidgetKind::Text);
     if (text)
     {
         text->SetClickable(false);

@@ -13,16 +13,17 @@
 namespace guitest {
 
 // The layer "messagebox": caption, text, three buttons with their captions, a close button.
-inline constexpr char kMessageBoxLayout[] = "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-                              "Text|messagebox|captiontext||10|10|280|20\n"
-                              "Text|messagebox|text||10|40|280|100\n"
-                              "Button|messagebox|button1||10|160|80|30\n"
-                              "Text|messagebox|button1text||10|160|80|30\n"
-                              "Button|messagebox|button2||110|160|80|30\n"
-                              "Text|messagebox|button2text||110|160|80|30\n"
-                              "Button|messagebox|button3||210|160|80|30\n"
-                              "Text|messagebox|button3text||210|160|80|30\n"
-                              "Button|messagebox|exit||280|0|20|20\n";
+inline constexpr char kMessageBoxLayout[] =
+    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
+    "Text|messagebox|captiontext||10|10|280|20\n"
+    "Text|messagebox|text||10|40|280|100\n"
+    "Button|messagebox|button1||10|160|80|30\n"
+    "Text|messagebox|button1text||10|160|80|30\n"
+    "Button|messagebox|button2||110|160|80|30\n"
+    "Text|messagebox|button2text||110|160|80|30\n"
+    "Button|messagebox|button3||210|160|80|30\n"
+    "Text|messagebox|button3text||210|160|80|30\n"
+    "Button|messagebox|exit||280|0|20|20\n";
 
 class ModalScript
 {

@@ -1,18 +1,19 @@
+#include "screens/GUILogin.h"
 #include "ScreenTestSupport.h"
 #include "gui/EditText.h"
 #include "platform/window/Shell.h"
 #include "screens/ClientConnectionManagerLink.h"
-#include "screens/GUILogin.h"
 
 namespace {
 
-constexpr char kLoginLayout[] = "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-                                "Button|login|loginbutton||10|200|80|30\n"
-                                "Button|login|exitbutton||100|200|80|30\n"
-                                "Button|login|weblinkbutton||190|200|80|30\n"
-                                "Button|login|settings||280|200|80|30\n"
-                                "EditText|login|insertusername||10|10|200|20\n"
-                                "EditText|login|insertpassword||10|40|200|20\n";
+constexpr char kLoginLayout[] =
+    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
+    "Button|login|loginbutton||10|200|80|30\n"
+    "Button|login|exitbutton||100|200|80|30\n"
+    "Button|login|weblinkbutton||190|200|80|30\n"
+    "Button|login|settings||280|200|80|30\n"
+    "EditText|login|insertusername||10|10|200|20\n"
+    "EditText|login|insertpassword||10|40|200|20\n";
 
 class FakeConnection final : public ClientConnectionManagerLink
 {
@@ -96,9 +97,11 @@ TEST_F(GUILoginTest, TabAlternatesBetweenNameAndPassword)
 {
     ASSERT_TRUE(login->LoadLayer(false));
     login->OnTab();
-    EXPECT_TRUE(login->GetUserNameField()->IsSelected() || login->GetUserNameField()->IsSelecting());
+    EXPECT_TRUE(login->GetUserNameField()->IsSelected() ||
+                login->GetUserNameField()->IsSelecting());
     login->OnTab();
-    EXPECT_TRUE(login->GetPasswordField()->IsSelected() || login->GetPasswordField()->IsSelecting());
+    EXPECT_TRUE(login->GetPasswordField()->IsSelected() ||
+                login->GetPasswordField()->IsSelecting());
     EXPECT_FALSE(login->GetUserNameField()->IsSelected());
 }
 

@@ -59,7 +59,8 @@ protected:
         {
             const std::string name = "shot" + std::to_string(i) + ".png";
             std::ofstream(shots / name) << "png";
-            textures.AddFile(std::u16string(GetFolderPath(kFolderScreenshots, true) + NarrowToWide(name)), 4, 4);
+            textures.AddFile(
+                std::u16string(GetFolderPath(kFolderScreenshots, true) + NarrowToWide(name)), 4, 4);
         }
     }
     gui::Button* Button(const char16_t* name)
@@ -106,9 +107,10 @@ TEST_F(GuiGalleryTest, PagesHoldSixPicturesAndThePageButtonsFollow)
     gallery().Show();
     gallery().OnNextPage();
     EXPECT_EQ(Thumbnails(), 1);
-    const gui::Component* place = gallery().FindComponent(
-        u"screen_0_0", gui::KindOf(gui::WidgetKind::Picture), false, false);
-    EXPECT_EQ(gallery().GetThumbnail(0)->GetPixelX(), place->GetPixelX()) << "the 7th in screen_0_0";
+    const gui::Component* place =
+        gallery().FindComponent(u"screen_0_0", gui::KindOf(gui::WidgetKind::Picture), false, false);
+    EXPECT_EQ(gallery().GetThumbnail(0)->GetPixelX(), place->GetPixelX())
+        << "the 7th in screen_0_0";
     EXPECT_EQ(gallery().GetThumbnail(0)->GetPixelY(), place->GetPixelY());
     EXPECT_TRUE(Button(u"previous")->IsEnabled());
 }

@@ -1,7 +1,7 @@
+#include "screens/GuiMainMenu.h"
 #include "ScreenTestSupport.h"
 #include "core/UserFolders.h"
 #include "gui/Button.h"
-#include "screens/GuiMainMenu.h"
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +52,8 @@ protected:
     }
     static void Touch(const WString& folder, const std::string& name)
     {
-        const std::filesystem::path path = std::filesystem::path(platform::ToHostPath(folder)) / name;
+        const std::filesystem::path path =
+            std::filesystem::path(platform::ToHostPath(folder)) / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << "save";
     }

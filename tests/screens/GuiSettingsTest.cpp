@@ -1,14 +1,14 @@
+#include "screens/GuiSettings.h"
 #include "ScreenTestSupport.h"
 #include "app/Options.h"
-#include "core/UserFolders.h"
-#include "core/DataImpl.h"
 #include "app/SpecialFlags.h"
+#include "core/DataImpl.h"
+#include "core/UserFolders.h"
 #include "gui/Button.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
 #include "gui/Slider.h"
 #include "gui/Text.h"
-#include "screens/GuiSettings.h"
 
 #include <algorithm>
 #include <fstream>
@@ -87,7 +87,8 @@ protected:
         }
         return names;
     }
-    template <typename Widget> std::vector<Widget*> Named(const char16_t* name, gui::WidgetKind kind)
+    template <typename Widget>
+    std::vector<Widget*> Named(const char16_t* name, gui::WidgetKind kind)
     {
         std::vector<Widget*> found;
         for (gui::Component* child : Screen().GetOptionList()->GetChildren())
@@ -216,9 +217,8 @@ TEST_F(GuiSettingsTest, OkAsksForARestartOnlyWhenARestartOptionReallyChanged)
         int answer;
         std::vector<std::array<bool, 3>> quits;
     };
-    const Case cases[] = {{false, 1, {{false, true, false}}},
-                          {true, 1, {{true, true, true}}},
-                          {false, 3, {}}};
+    const Case cases[] = {
+        {false, 1, {{false, true, false}}}, {true, 1, {{true, true, true}}}, {false, 3, {}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.inGame) + " answer " + std::to_string(c.answer));
@@ -253,7 +253,8 @@ TEST_F(GuiSettingsTest, APresetLoadsItsFileIntoTheRowsWithoutApplyingIt)
 
 TEST_F(GuiSettingsTest, AFailedSaveIsLogged)
 {
-    const std::filesystem::path file = HostPath(GetFolderPath(kFolderSettings, false)) / "config.ini";
+    const std::filesystem::path file =
+        HostPath(GetFolderPath(kFolderSettings, false)) / "config.ini";
     std::filesystem::remove(file);
     std::filesystem::create_directories(file);
     InsideNextModal([this] { Screen().OnOk(); });

@@ -22,10 +22,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <memory>
-#include <vector>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace screentest {
 
@@ -91,8 +91,8 @@ protected:
     {
         UserManager& users = USERMANAGER();
         XMLDocument profile;
-        const WString path = GetFolderPath(kFolderSettings, true) + WString(name) + u"-" +
-                             ToWString(id) + u".usr";
+        const WString path =
+            GetFolderPath(kFolderSettings, true) + WString(name) + u"-" + ToWString(id) + u".usr";
         ASSERT_TRUE(profile.Open(path, XMLDocument::kCreate));
         profile.OpenTag("objects");
         profile.OpenTag("0");
@@ -130,9 +130,9 @@ private:
                 ADD_FAILURE() << "an unexpected message box";
                 m_boxAnswer = 1;
             }
-            askedText = box->FindComponent(u"text", gui::KindOf(gui::WidgetKind::Text), false,
-                                           false)
-                            ->GetText();
+            askedText =
+                box->FindComponent(u"text", gui::KindOf(gui::WidgetKind::Text), false, false)
+                    ->GetText();
             std::exchange(m_boxAnswer, 0) == 1 ? box->OnButton1() : box->OnButton3();
             m_idleFrames = 0;
         }
