@@ -192,28 +192,26 @@ void GuiGallery::UpdatePageButtons()
     m_next->SetEnabled(m_page + 1 < GetPageCount());
 }
 
-void GuiGallery::OnPreviousPage()
+void GuiGallery::TurnPage(int32_t delta)
 {
     if (!IsLoaded())
     {
         return;
     }
     DropViewTexture();
-    --m_page;
+    m_page += delta;
     BuildPage();
     UpdatePageButtons();
 }
 
+void GuiGallery::OnPreviousPage()
+{
+    TurnPage(-1);
+}
+
 void GuiGallery::OnNextPage()
 {
-    if (!IsLoaded())
-    {
-        return;
-    }
-    DropViewTexture();
-    ++m_page;
-    BuildPage();
-    UpdatePageButtons();
+    TurnPage(1);
 }
 
 void GuiGallery::OnExit()

@@ -52,6 +52,7 @@ public:
 
 private:
     void DeleteThumbnails();
+    void TurnPage(int32_t delta);
     // Turns one page towards the page that holds the index.
     void TurnTowards(int32_t index);
     bool IsPicture(int32_t index) const { return index >= 0 && index < GetPictureCount(); }
