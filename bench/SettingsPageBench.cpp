@@ -17,7 +17,8 @@
 
 namespace {
 
-const std::filesystem::path kShippedInit = std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / "init";
+const std::filesystem::path kShippedInit =
+    std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / "init";
 
 class ShippedLayouts final : public gui::IGuiApplication
 {

@@ -69,14 +69,15 @@ GUILogin::~GUILogin()
     ClearStoredPassword();
 }
 
-void GUILogin::SetStoredPassword(const String& password)
+void GUILogin::SetStoredPassword(String password)
 {
     ClearStoredPassword();
     // Once the fields are built the password would never reach them: nothing is kept.
     if (!IsLoaded())
     {
-        m_storedPassword = password;
+        m_storedPassword = std::move(password);
     }
+    Wipe(password);
 }
 
 void GUILogin::ClearStoredPassword()

@@ -34,7 +34,8 @@ public:
 
     // The settings file's name and password, read into the fields by Init.
     void SetStoredUserName(const String& name) { m_storedUserName = name; }
-    void SetStoredPassword(const String& password);
+    // Taken over, so no copy of the password stays with the caller.
+    void SetStoredPassword(String password);
     bool HasStoredPassword() const { return !m_storedPassword.empty(); }
 
     void SetConnectionManager(ClientConnectionManagerLink* link) { m_connection = link; }
