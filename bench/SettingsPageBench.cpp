@@ -25,7 +25,7 @@ class ShippedLayouts final : public gui::IGuiApplication
 public:
     ShippedLayouts()
     {
-        m_index.m_roots = {platform::FromHostPath((kShippedInit / "menu").string())};
+        m_index.m_roots = {WString(platform::FromHostPath((kShippedInit / "menu").string()))};
         m_index.Rebuild();
         Install(this);
     }
@@ -51,7 +51,7 @@ void BuildShippedGraphicsPage(benchmark::State& state)
     benchgui::BenchGui bench;
     ShippedLayouts layouts;
     Options& options = OPTIONS();
-    options.ReadDescription({platform::FromHostPath(kShippedInit.string())});
+    options.ReadDescription({WString(platform::FromHostPath(kShippedInit.string()))});
     options.SetValue(GuiSettings::kQualityOption, "Custom");
     auto* screen = new GuiSettings();
     screen->SetParent(&gui::GUIMANAGER(), true, true, true, true);
@@ -70,6 +70,8 @@ void BuildShippedGraphicsPage(benchmark::State& state)
     state.counters["draw calls"] = static_cast<double>(bench.graphics.renderer.draws - before);
     state.counters["widgets"] = static_cast<double>(screen->GetOptionList()->GetChildren().size());
 }
-BENCHMARK(BuildShippedGraphicsPage)->Unit(benchmark::kMillisecond);
+// One run of fixed length: the data root is set up once per program and gone
+// with the services after the run.
+BENCHMARK(BuildShippedGraphicsPage)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
