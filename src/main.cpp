@@ -116,6 +116,7 @@
 #include "platform/window/HostWindow.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
+#include "screens/GUILogin.h"
 
 #include <exception>
 #include <functional>
@@ -614,6 +615,17 @@ void InstallQuestServices(Game& game)
 }
 
 // The services of the areas built so far.
+// The login screen's fields, filled from the settings file before the screen loads.
+void InstallLoginFields()
+{
+    GAMESERVICES().setLoginUserName = [](const WString& name) {
+        GUILOGIN().SetStoredUserName(WideToNarrow(name));
+    };
+    GAMESERVICES().setLoginPassword = [](const WString& password) {
+        GUILOGIN().SetStoredPassword(WideToNarrow(password));
+    };
+}
+
 void InstallServices(Game& game, OptionTargets& targets)
 {
     FrameServices& frame = FRAMESERVICES();
@@ -714,6 +726,7 @@ int RunGame()
     InstallEconomyServices(*game);
     InstallBuildModeServices();
     InstallQuestServices(*game);
+    InstallLoginFields();
     InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -572,8 +572,7 @@ void Options::ApplyAll()
 {
     Commit();
     Revert();
-    m_restartPending = false;
-    m_shaderUpdatePending = false;
+    ClearPending();
 }
 
 void Options::FillScreenResolutionValues()

@@ -58,6 +58,12 @@ public:
 
     bool IsRestartPending() const { return m_restartPending; }
     bool IsShaderUpdatePending() const { return m_shaderUpdatePending; }
+    // Forgets that an applied option asked for a restart or a shader update.
+    void ClearPending()
+    {
+        m_restartPending = false;
+        m_shaderUpdatePending = false;
+    }
     const std::vector<Option>& GetOptions() const { return m_options; }
 
     // The services options act on; none when not installed.

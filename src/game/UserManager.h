@@ -61,6 +61,7 @@ public:
     bool GetUsers(UserMap& users) const;
     uint32_t GetActiveUserId() const override { return m_activeUserId; }
     uint32_t GetCurrentUserId() const override { return m_activeUserId; }
+    void SetActiveUserId(uint32_t id) { m_activeUserId = id; }
 
     // Whether a name can be a user's: one plain path component, and none of
     // the names the settings folder itself uses.

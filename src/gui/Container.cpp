@@ -601,6 +601,14 @@ void Container::ResetTable()
     m_tableOriginX = 0.0f;
 }
 
+void Container::StartTableAt(float x, float y)
+{
+    m_cursorColumn = 0;
+    m_tableOriginX = x;
+    m_cursorX = x;
+    m_cursorY = y;
+}
+
 void Container::SetColumnWidth(int32_t column, float width)
 {
     if (column >= 0 && static_cast<size_t>(column) < m_columnWidths.size())

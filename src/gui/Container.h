@@ -79,6 +79,10 @@ public:
     void SetNrColls(int32_t count);
     // Starts the table afresh at its top-left cell.
     void ResetTable();
+    // Starts the table afresh with its first cell at (x, y).
+    void StartTableAt(float x, float y);
+    // The top of the row the last cell went into.
+    float GetTableCursorY() const { return m_cursorY; }
     void AddComponentInTable(Component* child, bool atFront, bool positionOnly);
     void NextTableCell();
     float GetTableWidth() const;

@@ -12,10 +12,10 @@
 
 namespace {
 const char kDescription[] =
-    "[Musicvolume]\nOrdner = Sound\nDefaultvalue = 40\nValueRange = 0, 100\n"
+    "[Musicvolume]\nOrdner = sound\nDefaultvalue = 40\nValueRange = 0, 100\n"
     "GUIElement = Scrollbar\nSortIndex = 3\n"
     "[Soundvolume]\nDefaultvalue = 40\nSortIndex = 2\n"
-    "[GraphicQuality]\nDefaultvalue = middle\nValues = low, middle, high\n"
+    "[GraphicQuality]\nDefaultvalue = Middle\nValues = Low, Middle, High, Custom\n"
     "SortIndex = 1\nNeedRestart\n"
     "[AnisotropicFilter]\nDefaultvalue = 8x\nSortIndex = 4\n"
     "[HighLightType]\nDefaultvalue = 5\nSortIndex = 5\n"
@@ -95,10 +95,11 @@ TEST_F(OptionsTest, DescriptionFromTheFirstFolderThatHasIt)
     EXPECT_EQ(options.GetOptions().front().name, "GraphicQuality");
     const Option* music = options.FindOption("Musicvolume");
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->folder, "Sound");
+    EXPECT_EQ(music->folder, "sound");
     EXPECT_EQ(music->guiElement, "Scrollbar");
     EXPECT_EQ(music->rangeMaximum, 100);
-    EXPECT_EQ(options.FindOption("GraphicQuality")->values, (StringList{"low", "middle", "high"}));
+    EXPECT_EQ(options.FindOption("GraphicQuality")->values,
+              (StringList{"Low", "Middle", "High", "Custom"}));
     EXPECT_TRUE(options.FindOption("GraphicQuality")->needsRestart);
     EXPECT_EQ(options.GetValue("Nothing"), "");
 
@@ -203,7 +204,7 @@ TEST_F(OptionsTest, FirstStartTakesThePresetFromTheSecondInitFolderAndWritesTheU
     EXPECT_EQ(options.GetValue("Musicvolume"), "70");
     const std::string written = ReadAll(UserFile());
     EXPECT_NE(written.find("musicvolume=70"), std::string::npos) << written;
-    EXPECT_NE(written.find("graphicquality=middle"), std::string::npos) << written;
+    EXPECT_NE(written.find("graphicquality=Middle"), std::string::npos) << written;
     EXPECT_EQ(written.find("notanoption"), std::string::npos) << written;
     EXPECT_FALSE(options.Initialize({}));
 }
@@ -214,7 +215,7 @@ TEST_F(OptionsTest, UserFileKeysAreLowerCaseAndForeignLinesStay)
     Options& options = OPTIONS();
     ASSERT_TRUE(options.Initialize(initFolders));
     EXPECT_EQ(options.GetValue("Musicvolume"), "55");
-    EXPECT_EQ(options.GetValue("GraphicQuality"), "middle");
+    EXPECT_EQ(options.GetValue("GraphicQuality"), "Middle");
 
     options.SetValue("Musicvolume", "60");
     ASSERT_TRUE(options.Save());

@@ -97,7 +97,7 @@ TEST_F(ShippedDataTest, OptionsThatStartUpReadsExistAndPresetsLoad)
     {
         EXPECT_TRUE(options.LoadValues(u"init\\config", preset));
     }
-    EXPECT_EQ(options.GetValue("GraphicQuality"), "high");
+    EXPECT_EQ(options.GetValue("GraphicQuality"), "High");
 
     IniFile resolutions(false);
     ASSERT_TRUE(resolutions.Open(u"init/config/Resolution.ini", false, false, false));

@@ -1,4 +1,5 @@
 #include "LayoutTestSupport.h"
+#include "ModalScript.h"
 #include "gui/Button.h"
 #include "gui/Console.h"
 #include "gui/EditText.h"
@@ -23,17 +24,6 @@ using gui::MessageBoxW;
 using guitest::LayoutTest;
 
 namespace {
-
-constexpr char kBoxLayout[] = "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-                              "Text|messagebox|captiontext||10|10|280|20\n"
-                              "Text|messagebox|text||10|40|280|100\n"
-                              "Button|messagebox|button1||10|160|80|30\n"
-                              "Text|messagebox|button1text||10|160|80|30\n"
-                              "Button|messagebox|button2||110|160|80|30\n"
-                              "Text|messagebox|button2text||110|160|80|30\n"
-                              "Button|messagebox|button3||210|160|80|30\n"
-                              "Text|messagebox|button3text||210|160|80|30\n"
-                              "Button|messagebox|exit||280|0|20|20\n";
 
 constexpr char kEditLayout[] =
     "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
@@ -71,40 +61,14 @@ protected:
     void SetUp() override
     {
         LayoutTest::SetUp();
-        WriteLayout("messagebox", kBoxLayout);
+        WriteLayout("messagebox", guitest::kMessageBoxLayout);
         WriteTexts("global\tYes\tYes\t\t\n");
     }
-    // Each step runs in the first frame of the next modal loop that opens; a step may open
-    // a nested one, which runs the following step.
-    void OnModalFrames(std::vector<std::function<void()>> steps)
-    {
-        m_steps = std::move(steps);
-        m_next = 0;
-        m_frames = 0;
-        Gui().SetApplicationCallbacks([] { return false; },
-                                      [this] {
-                                          if (m_next < m_steps.size() &&
-                                              Gui().GetModals().size() == m_next + 1)
-                                          {
-                                              m_steps[m_next++]();
-                                          }
-                                          else if (++m_frames > 200)
-                                          {
-                                              ADD_FAILURE() << "the modal window never closed";
-                                              gui::GUIMANAGER().EndModal();
-                                          }
-                                      });
-    }
-    void OnFirstFrame(std::function<void()> action) { OnModalFrames({std::move(action)}); }
-    std::vector<std::function<void()>> m_steps;
-    size_t m_next = 0;
-    int m_frames = 0;
+    void OnModalFrames(std::vector<std::function<void()>> steps) { script.Play(std::move(steps)); }
+    void OnFirstFrame(std::function<void()> action) { script.OnFirstFrame(std::move(action)); }
+    guitest::ModalScript script;
 
-    static gui::Container* FrontModal()
-    {
-        return gui::GUIMANAGER().GetModals().empty() ? nullptr
-                                                     : gui::GUIMANAGER().GetModals().front();
-    }
+    static gui::Container* FrontModal() { return guitest::ModalScript::FrontModal(); }
 };
 
 TEST_F(DialogServicesTest, BeforeInitialiseBoxesFallBack)

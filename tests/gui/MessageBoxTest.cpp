@@ -1,4 +1,5 @@
 #include "LayoutTestSupport.h"
+#include "ModalScript.h"
 #include "gui/Button.h"
 #include "gui/MessageBoxW.h"
 #include "gui/Text.h"
@@ -10,17 +11,7 @@ using guitest::LayoutTest;
 
 namespace {
 
-constexpr char kMessageBoxLayout[] =
-    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-    "Text|messagebox|captiontext||10|10|280|20\n"
-    "Text|messagebox|text||10|40|280|100\n"
-    "Button|messagebox|button1||10|160|80|30\n"
-    "Text|messagebox|button1text||10|160|80|30\n"
-    "Button|messagebox|button2||110|160|80|30\n"
-    "Text|messagebox|button2text||110|160|80|30\n"
-    "Button|messagebox|button3||210|160|80|30\n"
-    "Text|messagebox|button3text||210|160|80|30\n"
-    "Button|messagebox|exit||280|0|20|20\n";
+using guitest::kMessageBoxLayout;
 
 class MessageBoxTest : public LayoutTest
 {

@@ -355,6 +355,19 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/texteditdialog/texteditdialogback.png", 256, 128, kDialog, 0.9f},
     {"menu/texteditdialog/button.png", 128, 32, kButton, 1.0f},
     {"menu/console/back.png", 256, 256, {0.05f, 0.05f, 0.1f}, 0.75f},
+    {"menu/mainmenu/background.png", 256, 256, {0.12f, 0.3f, 0.2f}, 1.0f},
+    {"menu/mainmenu/button.png", 128, 32, kButton, 1.0f},
+    {"menu/login/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/login/button.png", 128, 32, kButton, 1.0f},
+    {"menu/avatarcreate/background.png", 256, 128, kDialog, 0.9f},
+    {"menu/avatarcreate/button.png", 128, 32, kButton, 1.0f},
+    {"menu/avatarselection/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/avatarselection/button.png", 128, 32, kButton, 1.0f},
+    {"menu/gallery/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/gallery/button.png", 128, 32, kButton, 1.0f},
+    {"menu/pictureview/button.png", 128, 32, kButton, 1.0f},
+    {"menu/settings/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/settings/button.png", 128, 32, kButton, 1.0f},
 };
 
 bool WritePictures(const fs::path& cast, const fs::path& data)

@@ -1,0 +1,44 @@
+#pragma once
+// Short forms of the screen helpers for the front-end screens' own layers:
+// a button with its default look and click handler, a widget the layer must
+// hold (none when missing, nothing reported), and captions that let clicks
+// through to the buttons beneath them.
+
+#include "gui/Button.h"
+#include "gui/Container.h"
+#include "screens/GuiGlobals.h"
+
+#include <string_view>
+
+namespace screens {
+
+inline gui::Button* BindButton(gui::Container& screen, std::u16string_view name,
+                               gui::Handler onClick)
+{
+    gui::Button* button = nullptr;
+    GetButtonWithCallback(&screen, true, name, gui::EventOf(gui::GuiEvent::ButtonClicked),
+                          std::move(onClick), &button);
+    return button;
+}
+
+template <typename T>
+T* FindRequired(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
+{
+    return dynamic_cast<T*>(FindWidgetOfKind(&screen, name, gui::KindOf(kind), false, false));
+}
+
+// A caption laid over a button; a required one may be missing (then null).
+inline gui::Component* PassClicksThrough(gui::Container& screen, std::u16string_view name,
+                                         bool required = false)
+{
+    gui::Component* text = required
+                               ? FindRequired<gui::Component>(screen, name, gui::WidgetKind::Text)
+                               : FindWidget<gui::Component>(&screen, name, gui::WidgetKind::Text);
+    if (text)
+    {
+        text->SetClickable(false);
+    }
+    return text;
+}
+
+} // namespace screens

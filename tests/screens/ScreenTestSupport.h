@@ -1,0 +1,157 @@
+#pragma once
+// A fixture for the front-end screens: the GUI fixture with layout files, a
+// working folder with the user folders below it, the game as the application,
+// a fresh user manager, and message boxes answered by a modal script.
+
+#include "app/WorkingFolder.h"
+#include "core/Singleton.h"
+#include "core/XMLDocument.h"
+#include "game/Game.h"
+#include "game/LocationState.h"
+#include "game/UserManager.h"
+#include "gui/GuiKinds.h"
+#include "gui/LayoutTestSupport.h"
+#include "gui/MessageBoxW.h"
+#include "gui/ModalScript.h"
+#include "gui/Text.h"
+#include "screens/GuiGallery.h"
+#include "screens/GuiPictureView.h"
+#include "screens/GuiSettings.h"
+#include "support/UserFolderTree.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screentest {
+
+// The game, keeping the quit requests instead of quitting.
+class RecordingGame final : public Game
+{
+public:
+    void QuitDialog(bool ask, bool restart, bool save) override
+    {
+        quits.push_back({ask, restart, save});
+    }
+    std::vector<std::array<bool, 3>> quits;
+};
+
+class ScreenTest : public guitest::LayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        BuildUserFolderTree();
+        Singleton<UserManager>::Destroy();
+        WriteLayout("messagebox", guitest::kMessageBoxLayout);
+        WriteTexts("global\tYes\tYes\t\t\nsettings\tgraphicsettings\tGraphics\t\t\n"
+                   "avatarcreate\tlabelnoname\tNo name\t\t\n"
+                   "avatarselection\tavatar\tPlayer\t\t\n");
+        Gui().SetApplicationCallbacks([] { return false; }, [this] { ModalFrame(); });
+    }
+    void TearDown() override
+    {
+        // Screens go before the GUI root they hang in.
+        while (!m_screens.empty())
+        {
+            m_screens.pop_back();
+        }
+        Singleton<GuiPictureView>::Destroy();
+        Singleton<GuiGallery>::Destroy();
+        Singleton<GuiSettings>::Destroy();
+        Singleton<UserManager>::Destroy();
+        LayoutTest::TearDown();
+    }
+
+    // A screen as a child of the GUI root, gone before the root.
+    template <typename Screen> Screen& Make()
+    {
+        auto screen = std::make_unique<Screen>();
+        Screen& made = *screen;
+        made.SetParent(&Gui(), true, true, true, true);
+        m_screens.push_back(std::move(screen));
+        return made;
+    }
+    // The screen's layer loaded now.
+    template <typename Screen> Screen& Loaded()
+    {
+        Screen& screen = Make<Screen>();
+        EXPECT_TRUE(screen.LoadLayer(false));
+        return screen;
+    }
+
+    // The profile "<name>-<id>.usr" with the avatar's stored location and state.
+    void WriteProfile(const std::u16string& name, uint32_t id, const WString& location,
+                      const String& state)
+    {
+        UserManager& users = USERMANAGER();
+        XMLDocument profile;
+        const WString path =
+            GetFolderPath(kFolderSettings, true) + WString(name) + u"-" + ToWString(id) + u".usr";
+        ASSERT_TRUE(profile.Open(path, XMLDocument::kCreate));
+        profile.OpenTag("objects");
+        profile.OpenTag("0");
+        profile.Parameter("applocation", location);
+        profile.Parameter("appstate", state);
+        profile.CloseTag();
+        profile.CloseTag();
+        ASSERT_TRUE(profile.Close());
+        users.FindNewestUser();
+    }
+
+    // Answers the next message box with its first or third button and keeps its text key.
+    void AnswerNextBox(int button) { m_boxAnswer = button; }
+    // Runs the action in the first frame of the next modal screen (no message box).
+    void InsideNextModal(std::function<void()> action) { m_insideModal = std::move(action); }
+
+    static std::filesystem::path HostPath(const WString& path)
+    {
+        return platform::ToHostPath(path);
+    }
+
+    WorkingFolder folder;
+    RecordingGame game;
+    WString askedText;
+
+private:
+    void ModalFrame()
+    {
+        const auto& modals = gui::GUIMANAGER().GetModals();
+        gui::Container* front = modals.empty() ? nullptr : modals.front();
+        if (auto* box = dynamic_cast<gui::MessageBoxW*>(front))
+        {
+            if (m_boxAnswer == 0)
+            {
+                ADD_FAILURE() << "an unexpected message box";
+                m_boxAnswer = 1;
+            }
+            askedText =
+                box->FindComponent(u"text", gui::KindOf(gui::WidgetKind::Text), false, false)
+                    ->GetText();
+            std::exchange(m_boxAnswer, 0) == 1 ? box->OnButton1() : box->OnButton3();
+            m_idleFrames = 0;
+        }
+        else if (front && m_insideModal)
+        {
+            std::exchange(m_insideModal, nullptr)();
+            m_idleFrames = 0;
+        }
+        else if (++m_idleFrames > 200)
+        {
+            ADD_FAILURE() << "the modal window never closed";
+            gui::GUIMANAGER().EndModal();
+        }
+    }
+
+    int m_boxAnswer = 0;
+    std::function<void()> m_insideModal;
+    int m_idleFrames = 0;
+    std::vector<std::unique_ptr<GuiAppContainer>> m_screens;
+};
+
+} // namespace screentest
