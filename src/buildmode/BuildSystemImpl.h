@@ -77,6 +77,10 @@ public:
     // of the world's blocked areas.
     static int32_t GetColliderKind(int32_t id);
     bool CanAffordObjects() const;
+    // Focuses the object (a rail its whole run) with the editor, obstacle and free
+    // highlights asked for, and fits the ground footprint to a new focus.
+    void HighlightObject(const GameObjectPtr& object, bool editorHighlight, bool obstacleHighlight,
+                         bool freeHighlight);
     void RemoveLitter(uint32_t colliderId);
 
     // ---- Removing and carrying ---------------------------------------------
