@@ -228,9 +228,9 @@ bool CRailBuildController::ShapeTrack(const GameObjectPtr& buildObjectPtr,
     }
     if (endObject)
     {
-        settings.endTangent = RailJoinedEndTangent(
-            points.back(), ObjectPoint::Get(*endObject, BACKTRANSLATION),
-            ObjectPoint::Get(*endObject, FRONTTRANSLATION), endHeight);
+        settings.endTangent =
+            RailJoinedEndTangent(points.back(), ObjectPoint::Get(*endObject, BACKTRANSLATION),
+                                 ObjectPoint::Get(*endObject, FRONTTRANSLATION), endHeight);
     }
     else
     {
@@ -419,9 +419,9 @@ void CRailBuildController::PlaceDecorations(const GameObject& buildObject,
         }
         rules.recordPath = NarrowToWide((*records)[i]);
         rules.spacing = (*spacings)[i];
-        rules.offset = offsetEach ? NiPoint3((*offsets)[3 * i], (*offsets)[3 * i + 1],
-                                             (*offsets)[3 * i + 2])
-                                  : NiPoint3(0.0f, 0.0f, 0.0f);
+        rules.offset =
+            offsetEach ? NiPoint3((*offsets)[3 * i], (*offsets)[3 * i + 1], (*offsets)[3 * i + 2])
+                       : NiPoint3(0.0f, 0.0f, 0.0f);
         PlaceRailDecorations(points, m_decorations[i], m_trackLength, rules, ground);
     }
 }

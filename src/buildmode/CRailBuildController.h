@@ -50,10 +50,7 @@ public:
     float GetEndHeight() const { return m_endHeight; }
     float GetTrackLength() const { return m_trackLength; }
     uint32_t GetJoinedSegment() const { return m_joinedSegment; }
-    const std::vector<std::vector<RailDecoration>>& GetDecorations() const
-    {
-        return m_decorations;
-    }
+    const std::vector<std::vector<RailDecoration>>& GetDecorations() const { return m_decorations; }
 
 private:
     // The plane of a height drag: normal and constant, points p with normal · p + constant = 0.

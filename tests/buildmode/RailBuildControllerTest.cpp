@@ -59,10 +59,7 @@ protected:
         return object;
     }
 
-    static GameObjectPtr Coaster()
-    {
-        return BuildObject(300.0f, 400.0f, "railtool", u"coaster");
-    }
+    static GameObjectPtr Coaster() { return BuildObject(300.0f, 400.0f, "railtool", u"coaster"); }
 
     // Which parts have an end piece at their front.
     static std::vector<bool> FrontPieces(const std::vector<uint32_t>& parts)
