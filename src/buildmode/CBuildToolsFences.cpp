@@ -273,8 +273,7 @@ CBuildToolsImpl::SideResult CBuildToolsImpl::CreateSinglePiece(const GameObject&
 CBuildToolsImpl::SideResult CBuildToolsImpl::CreateFencePart(const GameObject& piece,
                                                              const NiPoint3& back,
                                                              const NiPoint3& front,
-                                                             uint32_t firstJamb,
-                                                             uint32_t lastJamb,
+                                                             uint32_t firstJamb, uint32_t lastJamb,
                                                              std::vector<uint32_t>& made)
 {
     GameObjectManager& objects = GAMEOBJECTMANAGER();
@@ -296,10 +295,10 @@ CBuildToolsImpl::SideResult CBuildToolsImpl::CreateFencePart(const GameObject& p
     const float* maxHeightChange = fenceTool->FindVariableQuiet<float>(MAXHEIGHTCHANGE);
     std::vector<NiPoint3> ends{back, front};
     std::vector<NiPoint3> points;
-    COLLISIONSYSTEM().FitSegments(
-        ends, points,
-        maxHeightChange ? *maxHeightChange : CFenceBuildController::kDefaultMaxHeightChange,
-        std::vector<float>(steps->begin(), steps->end()), false);
+    COLLISIONSYSTEM().FitSegments(ends, points,
+                                  maxHeightChange ? *maxHeightChange
+                                                  : CFenceBuildController::kDefaultMaxHeightChange,
+                                  std::vector<float>(steps->begin(), steps->end()), false);
     std::vector<uint32_t> walls;
     CFenceBuildController::BuildSteppedWalls(points, walls, *fenceTool);
     made.insert(made.end(), walls.begin(), walls.end());
@@ -359,7 +358,8 @@ uint32_t CBuildToolsImpl::PlaceDefaultFence(const WString& record, const GameObj
     {
         return 0;
     }
-    const float heading = ObjectPoint::Get(*gate, ROTATION).z + (gate->GetFlag(CATWALK) ? HalfPi : 0.0f);
+    const float heading =
+        ObjectPoint::Get(*gate, ROTATION).z + (gate->GetFlag(CATWALK) ? HalfPi : 0.0f);
     fence->GetVariable<NiPoint3>(ROTATION).z = heading;
     const float reach = ObjectPoint::Get(*gate, DIMENSION).x;
     const NiPoint3 jambOffset = ObjectPoint::Get(*gate, JAMBOFFSET);

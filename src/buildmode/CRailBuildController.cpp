@@ -213,7 +213,7 @@ bool CRailBuildController::ShapeTrack(const GameObjectPtr& buildObjectPtr,
         if (TERRAIN().GetWaterLevel() - endHeight > *depth)
         {
             SetValid(false);
-            Refuse(kWaterTooDeep);
+            Refuse(BuildSystemImpl::kWaterTooDeep);
             ok = false;
         }
     }

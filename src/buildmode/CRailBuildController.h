@@ -16,8 +16,6 @@
 class CRailBuildController : public CFenceBuildController
 {
 public:
-    // Refusal code of water deeper than the tool allows under the track's end.
-    static constexpr int32_t kWaterTooDeep = 11;
     // An end point this close to the snapped point takes the snapped point.
     static constexpr float kSnapReachSquared = 10000.0f;
 

@@ -64,7 +64,8 @@ protected:
             }
         }
         std::sort(found.begin(), found.end(), [](const GameObjectPtr& a, const GameObjectPtr& b) {
-            return a->GetVariable<NiPoint3>(TRANSLATION).x < b->GetVariable<NiPoint3>(TRANSLATION).x;
+            return a->GetVariable<NiPoint3>(TRANSLATION).x <
+                   b->GetVariable<NiPoint3>(TRANSLATION).x;
         });
         return found;
     }

@@ -1,5 +1,7 @@
 #include "FenceBuildFixture.h"
 
+#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/CPathControllerSet.h"
 #include "buildmode/CRailBuildController.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/RailLayoutChecks.h"
@@ -149,7 +151,7 @@ TEST_F(RailBuildControllerTest, RefusalsOfPitchLengthAndWater)
         {"longer than the tool allows", std::nullopt, 500.0f, std::nullopt, false, kRailTooLong},
         {"within the length", std::nullopt, 5000.0f, std::nullopt, false, 0},
         {"deep water at the end", std::nullopt, std::nullopt, 40.0f, false,
-         CRailBuildController::kWaterTooDeep},
+         BuildSystemImpl::kWaterTooDeep},
     };
     for (const Case& c : cases)
     {
@@ -324,6 +326,35 @@ TEST_F(RailBuildControllerTest, CommitChargesTheSegmentsAndUndoGivesBackOnlyThat
     {
         EXPECT_FALSE(Find(decoration.id));
     }
+}
+
+TEST_F(RailBuildControllerTest, DragStepsOfTheBuildSystemLiftTheRunningTrack)
+{
+    CBuildToolsImpl& tools = BUILDTOOLS();
+    ASSERT_TRUE(tools.Initialize());
+    BuildSystemImpl& build = BUILDSYSTEM();
+    build.SetBuildFolder(u"fixture");
+    build.StartPlacing(u"coasterride", 0);
+    ASSERT_EQ(build.GetToolName(), u"railtool");
+    CPathControllerSet& set = *tools.GetControllerSet();
+    const GameObjectPtr object = Coaster();
+    set.Select(object);
+    MouseAt(300.0f, 400.0f);
+    ASSERT_TRUE(set.Start());
+    MouseAt(1100.0f, 400.0f);
+    ASSERT_TRUE(set.Move());
+    auto& rail = dynamic_cast<CRailBuildController&>(*set.GetActiveController());
+
+    EXPECT_FALSE(build.DragPathStep());
+    EXPECT_TRUE(rail.HasPendingChange()) << "the first step grips the end";
+    picks.ray = {NiPoint3(0.0f, 400.0f, 300.0f), NiPoint3(1.0f, 0.0f, 0.0f)};
+    build.DragPathStep();
+    EXPECT_FLOAT_EQ(rail.GetEndHeight(), 300.0f);
+    // The next plain move ends the drag and keeps the height.
+    EXPECT_TRUE(set.Move());
+    EXPECT_FALSE(rail.HasPendingChange());
+    EXPECT_FLOAT_EQ(rail.GetWorkingHeight(), 300.0f);
+    set.Cancel();
 }
 
 } // namespace
