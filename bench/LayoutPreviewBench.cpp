@@ -177,7 +177,8 @@ public:
     GameObjectPtr Stroke(CPathBuildController& controller, const char* tool,
                          const std::u16string& record, float length)
     {
-        const GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"bench", WString(record), 0);
+        const GameObjectPtr object =
+            GAMEOBJECTMANAGER().RegisterObject(u"bench", WString(record), 0);
         if (!object)
         {
             return object;

@@ -59,6 +59,10 @@ public:
     // code and the blocking id go to the trade-shop info screen.
     bool CanPlace(const GameObjectPtr& object, const GameObjectPtr& target) const;
 
+    // The brush or the cursor object follows the ground point under the pointer, with grid
+    // snap and snapping, and shows whether it may be placed; a running stroke takes the move.
+    void MoveCursorObject(uint32_t buildObjectId, NiPoint3 point, const GameObjectPtr& hovered);
+
     // ---- Gates in fences -----------------------------------------------------
     // Cuts the fence piece where the gate or jamb was dropped: jambs at the drop, and the
     // piece rebuilt on each side up to them. When a side cannot be rebuilt the piece stays.
