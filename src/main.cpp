@@ -25,6 +25,7 @@
 #include "app/ServiceLink.h"
 #include "app/SystemCheck.h"
 #include "audio/AudioSystem.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
@@ -586,6 +587,7 @@ void InstallBuildModeServices()
     park.undo = &UNDOSYSTEM();
     park.terraform = &TERRAFORMSYSTEM();
     park.build = &BUILDSYSTEM();
+    BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
     static BuildModeInput input;
     GAMESERVICES().buildTools = &input;
     InstallService(

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 // The game terrain's per-cell objects and the plants that follow ground edits.
 class GroundRefreshLink
@@ -45,6 +46,12 @@ public:
     // The ground point under the mouse cursor, the pick ray raised by the offset (lowered
     // when negative); false when it misses the ground.
     virtual bool GetGroundPointWithOffset(NiPoint3& point, float offset) const = 0;
+    // The current camera's pick ray through the mouse position; false without a camera or
+    // outside the viewport.
+    virtual bool GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const = 0;
+    // Where the ray meets the ground; false when it misses.
+    virtual bool PickGroundRay(const NiPoint3& origin, const NiPoint3& direction,
+                               NiPoint3& hit) const = 0;
 };
 
 // The focus system's display of the object in hand.
@@ -55,6 +62,14 @@ public:
     virtual void ClearFocus() = 0;
     virtual void ClearCellHighlight() = 0;
     virtual void SetFocusTexture(std::u16string_view texture, bool square) = 0;
+    // Focus flags of a highlight.
+    static constexpr uint32_t kEditorHighlight = 1;
+    static constexpr uint32_t kObstacleHighlight = 2;
+    static constexpr uint32_t kFreeHighlight = 4;
+    // Makes the object the only focus; true when the focus changed.
+    virtual bool FocusObject(uint32_t id, uint32_t flags) = 0;
+    // Makes the objects (a rail run) the focus; true.
+    virtual bool FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags) = 0;
 };
 
 // The game's selection, which follows a removal to a neighbouring piece.

@@ -36,6 +36,8 @@ public:
     static constexpr int32_t kBuildObjectSound = 5;
     static constexpr int32_t kBuildPlantSound = 6;
     static constexpr float kSoundVolume = 0.65f;
+    // The cursor shown while the end of a track is dragged up or down.
+    static constexpr int kDragCursor = 16;
     // Pointer modes.
     static constexpr int32_t kFollowMode = 0;
     static constexpr int32_t kRotateMode = 1;
@@ -77,6 +79,10 @@ public:
     // of the world's blocked areas.
     static int32_t GetColliderKind(int32_t id);
     bool CanAffordObjects() const;
+    // Focuses the object (a rail its whole run) with the editor, obstacle and free
+    // highlights asked for, and fits the ground footprint to a new focus.
+    void HighlightObject(const GameObjectPtr& object, bool editorHighlight, bool obstacleHighlight,
+                         bool freeHighlight);
     void RemoveLitter(uint32_t colliderId);
 
     // ---- Removing and carrying ---------------------------------------------
@@ -87,6 +93,9 @@ public:
     bool DropCarried(bool released);
     bool TakeIntoHand(uint32_t id);
     std::vector<uint32_t> CollectRail(const GameObjectPtr& object) const;
+    // One step of a rail or bridge-way height drag: the stroke's end follows the pointer and
+    // the preview shows whether it may be built there. Always false.
+    bool DragPathStep();
     void DiscardSubordinates(uint32_t id);
 
     // ---- What park objects ask of build mode -----------------------------

@@ -450,3 +450,37 @@ void BuildSystemImpl::SetRefusal(int32_t code, uint32_t id) const
         info->SetRefusal(code, id);
     }
 }
+
+void BuildSystemImpl::HighlightObject(const GameObjectPtr& object, bool editorHighlight,
+                                      bool obstacleHighlight, bool freeHighlight)
+{
+    BuildFocusLink* focus = BUILDMODESERVICES().focus;
+    if (!object || !focus)
+    {
+        return;
+    }
+    uint32_t flags = 0;
+    if (editorHighlight && PlacementIsEditorOpen())
+    {
+        flags |= BuildFocusLink::kEditorHighlight;
+    }
+    if (obstacleHighlight)
+    {
+        flags |= BuildFocusLink::kObstacleHighlight;
+    }
+    if (freeHighlight && m_objectInHand == 0 && m_buildFolder.empty())
+    {
+        flags |= BuildFocusLink::kFreeHighlight;
+    }
+    const bool changed = object->GetFlag(JAMBLESSRAIL)
+                             ? focus->FocusObjects(CollectRail(object), flags)
+                             : focus->FocusObject(object->id, flags);
+    if (!changed)
+    {
+        return;
+    }
+    // Small objects get a footprint wide enough to see; larger ones a margin around them.
+    const auto extent = [](float half) { return half < 75.0f ? 75.0f : half + 15.0f; };
+    const NiPoint3 dimension = ObjectPoint::Get(*object, DIMENSION);
+    TERRAIN().GetFootprint().SetHalfExtents(extent(dimension.x), extent(dimension.y));
+}

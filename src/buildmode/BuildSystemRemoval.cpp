@@ -12,7 +12,11 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/ParkServices.h"
 #include "app/Application.h"
+#include "app/FrameServices.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/CPathBuildController.h"
+#include "buildmode/CPathControllerSet.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
@@ -307,4 +311,23 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     m_handHeading = object->GetVariable<NiPoint3>(ROTATION).z;
     ShowPlacementState(true, object);
     return true;
+}
+
+bool BuildSystemImpl::DragPathStep()
+{
+    if (m_toolName != u"railtool" && m_toolName != u"bridgewaytool")
+    {
+        return false;
+    }
+    const CPathControllerSet* set = BUILDTOOLS().GetControllerSet();
+    CPathBuildController* controller = set ? set->GetActiveController() : nullptr;
+    if (controller && set->GetBuildObject())
+    {
+        controller->RefreshHighlight(set->GetBuildObject());
+    }
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(kDragCursor, false);
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 // whether the cursor object of a path tool may be placed.
 
 #include "ai/terrain/TerraformTool.h"
+#include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
@@ -18,11 +19,14 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class CPathControllerSet;
 class iShape;
 
-class CBuildToolsImpl
+class GameObject;
+
+class CBuildToolsImpl : public BuildFenceToolsLink
 {
 public:
     // Brush kind of a terrain without a brush.
@@ -31,7 +35,7 @@ public:
     static constexpr uint32_t kStartSurface = 4;
 
     CBuildToolsImpl();
-    ~CBuildToolsImpl();
+    ~CBuildToolsImpl() override;
     CBuildToolsImpl(const CBuildToolsImpl&) = delete;
     CBuildToolsImpl& operator=(const CBuildToolsImpl&) = delete;
 
@@ -55,6 +59,26 @@ public:
     // code and the blocking id go to the trade-shop info screen.
     bool CanPlace(const GameObjectPtr& object, const GameObjectPtr& target) const;
 
+    // The brush or the cursor object follows the ground point under the pointer, with grid
+    // snap and snapping, and shows whether it may be placed; a running stroke takes the move.
+    void MoveCursorObject(uint32_t buildObjectId, NiPoint3 point, const GameObjectPtr& hovered);
+
+    // ---- Gates in fences -----------------------------------------------------
+    // Cuts the fence piece where the gate or jamb was dropped: jambs at the drop, and the
+    // piece rebuilt on each side up to them. When a side cannot be rebuilt the piece stays.
+    void InsertGateIntoFence(const GameObjectPtr& dropped, const GameObjectPtr& piece);
+    void InsertGateIntoFence(uint32_t postId, uint32_t fenceId) override;
+    // A jamb of the record on the piece's line, offset along it from the point; 0 on failure.
+    uint32_t CreateJamb(const WString& record, const GameObjectPtr& piece, const NiPoint3& point,
+                        float offset);
+    // The piece rebuilt between one of its ends and the point, drawn back by the offset; the
+    // new piece (of a fence part its last wall), 0 when none was made.
+    uint32_t CreateWallPiece(const NiPoint3& point, const GameObjectPtr& piece, uint32_t jambId,
+                             bool backSide, float offset);
+    // A fence piece of the record across the gate, linked to it; its id, 0 on failure.
+    uint32_t PlaceDefaultFence(const WString& record, const GameObjectPtr& gate);
+    uint32_t PlaceDefaultFence(const WString& record, uint32_t jambId) override;
+
     void SetBulldozing(bool on) { m_bulldozing = on; }
     bool IsBulldozing() const { return m_bulldozing; }
     const WString& GetToolKind() const { return m_toolKind; }
@@ -75,6 +99,23 @@ public:
     bool HasBulldozerShape() const { return m_bulldozerShape != nullptr; }
 
 private:
+    // One side of a cut fence: the new piece (0 when the side needs none) and whether the
+    // side could not be built.
+    struct SideResult
+    {
+        uint32_t id = 0;
+        bool failed = false;
+    };
+    // The record of the jambs set into the piece; empty when the piece's name names none.
+    static WString GateJambRecord(const GameObject& dropped, const GameObject& piece);
+    // The objects each side makes are added to made.
+    SideResult CreateSide(const NiPoint3& point, const GameObjectPtr& piece, uint32_t jambId,
+                          bool backSide, float offset, std::vector<uint32_t>& made);
+    static SideResult CreateSinglePiece(const GameObject& piece, const NiPoint3& back,
+                                        const NiPoint3& front, std::vector<uint32_t>& made);
+    SideResult CreateFencePart(const GameObject& piece, const NiPoint3& back, const NiPoint3& front,
+                               uint32_t firstJamb, uint32_t lastJamb, std::vector<uint32_t>& made);
+
     struct ShapeRelease
     {
         void operator()(iShape* shape) const;

@@ -69,6 +69,9 @@ public:
     bool CheckCollisions(uint32_t cursorJambId, float allowance);
     // Whether the object stands on the part: on a fence's line, or else on the part itself.
     static bool IsPointOnPart(const GameObject& object, const GameObject& part);
+    // Turns a's end that meets b so that the two pieces join without a gap: its yaw halves
+    // the heading difference, its pitch follows the two pieces' mean slope.
+    static void ComputeJoinAngles(const GameObjectPtr& a, const GameObjectPtr& b);
 
     const std::vector<uint32_t>& GetJambIds() const { return m_jambIds; }
     const std::vector<uint32_t>& GetWallIds() const { return m_wallIds; }
@@ -81,24 +84,25 @@ protected:
     static bool IsSingleSpan(const GameObject& buildObject);
     // Whether the ground cell of the point takes building.
     static bool IsBuildableGround(float x, float y);
-
-private:
-    void BuildParts(const std::vector<NiPoint3>& points, const GameObject& buildObject);
-    // Hands the links of the post to the object that replaces it and removes the post.
-    static void MergePostInto(uint32_t postId, uint32_t intoId);
-    static void RemovePart(uint32_t id);
     static void ReportQuantity(float quantity);
-    // The preview's wall length in hundreds as the stroke's build quantity.
-    void ReportWallLength() const;
-    // The first object that blocks a preview wall or the last wall's pillar; 0 when none.
-    uint32_t FindBlocker(uint32_t cursorJambId, float allowance) const;
 
     std::vector<uint32_t> m_jambIds;
     std::vector<uint32_t> m_wallIds;
     uint32_t m_cursorJambId = 0;
     NiPoint3 m_cursorJambExtents{1.0f, 1.0f, 1.0f};
     bool m_blocked = false;
-    bool m_hasEndJamb = false;
     // The build object's record name, the base of its parts' record names.
     WString m_baseRecord;
+
+private:
+    void BuildParts(const std::vector<NiPoint3>& points, const GameObject& buildObject);
+    // Hands the links of the post to the object that replaces it and removes the post.
+    static void MergePostInto(uint32_t postId, uint32_t intoId);
+    static void RemovePart(uint32_t id);
+    // The preview's wall length in hundreds as the stroke's build quantity.
+    void ReportWallLength() const;
+    // The first object that blocks a preview wall or the last wall's pillar; 0 when none.
+    uint32_t FindBlocker(uint32_t cursorJambId, float allowance) const;
+
+    bool m_hasEndJamb = false;
 };

@@ -529,3 +529,79 @@ uint32_t CFenceBuildController::FindBlocker(uint32_t cursorJambId, float allowan
     }
     return 0;
 }
+
+void CFenceBuildController::ComputeJoinAngles(const GameObjectPtr& a, const GameObjectPtr& b)
+{
+    const int32_t kind = GetConnectionKind(a, b);
+    if (kind == 0)
+    {
+        return;
+    }
+    const bool front = kind == 1 || kind == 2;
+    // Front at front and back at back: the pieces run against each other.
+    const bool flipped = kind == 2 || kind == 4;
+    const auto inRange = [](float angle) { return angle >= -TwoPi && angle <= TwoPi; };
+    if (float* yaw = a->FindVariableQuiet<float>(front ? FRONTROTATION : BACKROTATION))
+    {
+        if (!inRange(*yaw))
+        {
+            ERRORLOG()
+                .At(kFencePartSource, __LINE__)
+                .Debug("FRONTROTATION or BACKROTATION is out of range objectid=#", a->id);
+            *yaw = 0.0f;
+        }
+        const float half =
+            (ObjectPoint::Get(*b, ROTATION).z - ObjectPoint::Get(*a, ROTATION).z) * 0.5f;
+        float value = half > HalfPi ? half - Pi : (half < -HalfPi ? half + Pi : half);
+        if (flipped)
+        {
+            value -= HalfPi;
+        }
+        if (!inRange(value))
+        {
+            ERRORLOG()
+                .At(kFencePartSource, __LINE__)
+                .Debug("new FRONTROTATION or BACKROTATION is out of range objectid=#", a->id);
+            value = 0.0f;
+        }
+        *yaw = value;
+    }
+    float* pitch = a->FindVariableQuiet<float>(front ? FRONTYROTATION : BACKYROTATION);
+    if (!pitch || !a->GetFlag(RAILPITCHROTATION))
+    {
+        return;
+    }
+    if (!inRange(*pitch))
+    {
+        ERRORLOG()
+            .At(kFencePartSource, __LINE__)
+            .Debug("FRONTYROTATION or BACKYROTATION is out of range objectid=#", a->id);
+        *pitch = 0.0f;
+    }
+    const NiPoint3 da =
+        ObjectPoint::Get(*a, FRONTTRANSLATION) - ObjectPoint::Get(*a, BACKTRANSLATION);
+    const NiPoint3 db =
+        ObjectPoint::Get(*b, FRONTTRANSLATION) - ObjectPoint::Get(*b, BACKTRANSLATION);
+    const NiPoint3 s = da * db > 0.0f ? db + da : da - db;
+    float value = 0.0f;
+    if (s.z != 0.0f && !flipped)
+    {
+        const float length = s.Length();
+        const float level = std::sqrt(s.x * s.x + s.y * s.y);
+        // A vertical mean slope has no level direction: it stands at a right angle.
+        const float cosine = level > 0.0f ? (s.x * s.x + s.y * s.y) / (length * level) : 0.0f;
+        value = -std::acos(std::min(1.0f, cosine));
+        if (s.z < 0.0f)
+        {
+            value = -value;
+        }
+    }
+    if (!inRange(value))
+    {
+        ERRORLOG()
+            .At(kFencePartSource, __LINE__)
+            .Debug("new FRONTYROTATION or BACKYROTATION is out of range objectid=#", a->id);
+        value = 0.0f;
+    }
+    *pitch = value;
+}

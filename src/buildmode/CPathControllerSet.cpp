@@ -4,6 +4,7 @@
 #include "buildmode/CCatWalkBuildController.h"
 #include "buildmode/CFenceBuildController.h"
 #include "buildmode/CPathBuildController.h"
+#include "buildmode/CRailBuildController.h"
 #include "buildmode/CWayBuildController.h"
 #include "core/Strings.h"
 #include "objects/GameObject.h"
@@ -18,8 +19,8 @@ template <typename Controller> std::unique_ptr<CPathBuildController> MakePathCon
     return std::make_unique<Controller>();
 }
 
-// The build tools in controller order, each with the factory of its controller; a tool
-// without one leaves the set idle when chosen.
+// The build tools in controller order, each with the factory of its controller; rails and
+// bridge ways have separate controllers of the same kind.
 struct PathToolKind
 {
     std::string_view tool;
@@ -31,8 +32,8 @@ const PathToolKind kPathToolKinds[CPathControllerSet::kControllerCount] = {
     {"bridgetool", &MakePathController<CBridgeBuildController>},
     {"catwalktool", &MakePathController<CCatWalkBuildController>},
     {"waytool", &MakePathController<CWayBuildController>},
-    {"railtool", nullptr},
-    {"bridgewaytool", nullptr},
+    {"railtool", &MakePathController<CRailBuildController>},
+    {"bridgewaytool", &MakePathController<CRailBuildController>},
 };
 
 } // namespace
@@ -41,10 +42,7 @@ CPathControllerSet::CPathControllerSet()
 {
     for (int32_t index = 0; index < kControllerCount; ++index)
     {
-        if (kPathToolKinds[index].create)
-        {
-            m_controllers[index] = kPathToolKinds[index].create();
-        }
+        m_controllers[index] = kPathToolKinds[index].create();
     }
 }
 
@@ -66,7 +64,7 @@ void CPathControllerSet::Select(const GameObjectPtr& buildObject)
     }
     for (int32_t index = 0; index < kControllerCount; ++index)
     {
-        if (std::string_view(*tool) == kPathToolKinds[index].tool && m_controllers[index])
+        if (std::string_view(*tool) == kPathToolKinds[index].tool)
         {
             m_activeIndex = index;
             m_buildObject = buildObject;

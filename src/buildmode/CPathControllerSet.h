@@ -37,7 +37,7 @@ public:
     bool Click();
 
     int32_t GetActiveIndex() const { return m_activeIndex; }
-    // The controller of the index; null for an index out of range or a tool without one.
+    // The controller of the index; null for an index out of range.
     CPathBuildController* GetController(int32_t index) const;
     CPathBuildController* GetActiveController() const { return GetController(m_activeIndex); }
     const GameObjectPtr& GetBuildObject() const { return m_buildObject; }

@@ -112,7 +112,7 @@ void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
 
 void BuildModeInput::UpdateDrag()
 {
-    // The rail drag steps come with the path build controllers.
+    BUILDSYSTEM().DragPathStep();
 }
 
 bool BuildModeInput::CanStartDrag(std::u16string_view tool) const

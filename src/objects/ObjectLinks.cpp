@@ -4,6 +4,7 @@
 #include "objects/Keywords.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 using IdList = STDvector<uint32_t>;
@@ -327,4 +328,36 @@ void CollectLinkedObjectsWithVariable(GameObjectPtr object, HashKey key, STDvect
 void CollectLinkedObjectsWithVariableById(uint32_t id, HashKey key, STDvector<uint32_t>& ids)
 {
     CollectLinkedObjectsWithVariable(GAMEOBJECTMANAGER().FindObject(id), key, ids);
+}
+
+int32_t GetConnectionKind(const GameObjectPtr& a, const GameObjectPtr& b)
+{
+    if (!a || !b)
+    {
+        return 0;
+    }
+    const auto end = [](const GameObject& object, HashKey key) {
+        const NiPoint3* point = object.FindVariableQuiet<NiPoint3>(key);
+        return point ? *point : NiPoint3(0.0f, 0.0f, 0.0f);
+    };
+    const auto meet = [](const NiPoint3& p, const NiPoint3& q) {
+        return std::max(std::fabs(p.x - q.x), std::fabs(p.y - q.y)) < 1.0f;
+    };
+    const NiPoint3 aFront = end(*a, FRONTTRANSLATION);
+    const NiPoint3 aBack = end(*a, BACKTRANSLATION);
+    const NiPoint3 bFront = end(*b, FRONTTRANSLATION);
+    const NiPoint3 bBack = end(*b, BACKTRANSLATION);
+    if (meet(aFront, bFront))
+    {
+        return 2;
+    }
+    if (meet(aFront, bBack))
+    {
+        return 1;
+    }
+    if (meet(aBack, bFront))
+    {
+        return 3;
+    }
+    return meet(aBack, bBack) ? 4 : 0;
 }

@@ -50,3 +50,8 @@ uint32_t FindLinkedObjectWithFlagInDirectionById(uint32_t id, HashKey key, bool 
 // Appends the partners that have a bool variable under the key, whatever its value.
 void CollectLinkedObjectsWithVariable(GameObjectPtr object, HashKey key, STDvector<uint32_t>& ids);
 void CollectLinkedObjectsWithVariableById(uint32_t id, HashKey key, STDvector<uint32_t>& ids);
+
+// How two pieces meet, by their end points (FRONTTRANSLATION, BACKTRANSLATION) in the plane,
+// tested in this order: 2 front at front, 1 front at back, 3 back at front, 4 back at back;
+// ends meet when both |dx| and |dy| are below 1. 0 when apart or when either is null.
+int32_t GetConnectionKind(const GameObjectPtr& a, const GameObjectPtr& b);

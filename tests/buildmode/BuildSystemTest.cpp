@@ -1,7 +1,9 @@
 #include "BuildModeFixture.h"
 
 #include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -202,3 +204,43 @@ TEST_F(BuildSystemTest, RefusedPlacementPlaysTheFailedSound)
 }
 
 } // namespace
+
+TEST_F(BuildSystemTest, HighlightFocusesTheObjectOrItsRailRunAndFitsTheFootprint)
+{
+    Record(u"segment", [](GameObject& o) {
+        o.AddVariable<bool>("jamblessrail", true);
+        o.AddVariable<STDvector<uint32_t>>("linkedobjects", {});
+        o.AddVariable<STDvector<bool>>("linkeddirections", {});
+    });
+    struct Case
+    {
+        float dimension;
+        float footprint;
+    };
+    BuildSystemImpl& build = BUILDSYSTEM();
+    for (const Case c : {Case{74.0f, 75.0f}, Case{75.0f, 90.0f}})
+    {
+        const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
+        SetPoint(crate, "dimension", NiPoint3(c.dimension, 20.0f, 10.0f));
+        build.HighlightObject(crate, true, true, true);
+        EXPECT_EQ(focus.focused, std::vector<uint32_t>{crate->id});
+        // No editor is open and nothing is in hand.
+        EXPECT_EQ(focus.flags, BuildFocusLink::kObstacleHighlight | BuildFocusLink::kFreeHighlight);
+        EXPECT_FLOAT_EQ(TERRAIN().GetFootprint().halfX, c.footprint) << c.dimension;
+        EXPECT_FLOAT_EQ(TERRAIN().GetFootprint().halfY, 75.0f);
+    }
+    // Focusing the same object again changes nothing, so the footprint stays.
+    const GameObjectPtr crate = Find(focus.focused[0]);
+    SetPoint(crate, "dimension", NiPoint3(300.0f, 300.0f, 10.0f));
+    build.HighlightObject(crate, false, false, false);
+    EXPECT_FLOAT_EQ(TERRAIN().GetFootprint().halfX, 90.0f);
+    EXPECT_EQ(focus.flags, 0u);
+
+    const GameObjectPtr first = Create(u"segment", u"fixture");
+    const GameObjectPtr second = Create(u"segment", u"fixture");
+    LinkObjects(second, first);
+    build.HighlightObject(second, false, false, false);
+    std::vector<uint32_t> run = focus.focused;
+    std::sort(run.begin(), run.end());
+    EXPECT_EQ(run, (std::vector<uint32_t>{first->id, second->id}));
+}

@@ -326,3 +326,40 @@ TEST_F(BuildToolsTest, PlacementChecksOfCursorObjects)
 }
 
 } // namespace
+
+TEST_F(BuildToolsTest, TheCursorObjectFollowsThePointerAndShowsWhetherItFits)
+{
+    Record(u"sign", [](GameObject& o) {
+        GroundObstacle(o);
+        o.AddVariable<float>("deepness", 4.0f);
+        o.AddVariable<bool>("invisible", true);
+    });
+    CBuildToolsImpl& tools = BUILDTOOLS();
+    const GameObjectPtr sign = Create(u"sign", u"fixture");
+    tools.SetCursorObjectId(sign->id);
+
+    struct Case
+    {
+        const char* name;
+        bool blocked;
+        int32_t code;
+        const char16_t* texture;
+    };
+    for (const Case c : {Case{"free ground", false, 0, u"mfree"},
+                         Case{"no money", true, BuildSystemImpl::kBuildLessMoney, u"mlocked"}})
+    {
+        ledger.blocked.clear();
+        if (c.blocked)
+        {
+            ledger.blocked.insert(String("construction"));
+        }
+        tools.MoveCursorObject(0, NiPoint3(700.0f, 500.0f, 0.0f), GameObjectPtr());
+        const NiPoint3 at = sign->GetVariable<NiPoint3>(TRANSLATION);
+        EXPECT_FLOAT_EQ(at.x, 700.0f) << c.name;
+        EXPECT_FLOAT_EQ(at.y, 500.0f) << c.name;
+        EXPECT_EQ(tradeShopInfo.code, c.code) << c.name;
+        ASSERT_FALSE(focus.textures.empty());
+        EXPECT_EQ(focus.textures.back(), c.texture) << c.name;
+        EXPECT_TRUE(sign->GetVariable<bool>(INVISIBLE)) << "hidden again after the move";
+    }
+}

@@ -431,3 +431,48 @@ TEST_F(FenceBuildControllerTest, DestroyedPartsTakeTheirEndPiecesAndPillarsWithT
 }
 
 } // namespace
+
+TEST_F(FenceBuildControllerTest, JoinAnglesHalveTheTurnAndFollowTheMeanSlope)
+{
+    // A runs from (0, 0) to (200, 0) with heading 0; B continues from A's front with heading
+    // 0.6 and climbs 100; C ends front to front on A.
+    const auto piece = [](const NiPoint3& back, const NiPoint3& front, float heading) {
+        const GameObjectPtr p = Create(u"gate", u"fixture", heading);
+        SetPoint(p, "backtranslation", back);
+        SetPoint(p, "fronttranslation", front);
+        SetPoint(p, "rotation", NiPoint3(0.0f, 0.0f, heading));
+        for (const char* key : {"frontrotation", "backrotation", "frontyrotation"})
+        {
+            SetValue(p, key, 0.0f);
+        }
+        return p;
+    };
+    const GameObjectPtr a = piece(NiPoint3(0, 0, 0), NiPoint3(200, 0, 0), 0.0f);
+    const GameObjectPtr b = piece(NiPoint3(200, 0, 0), NiPoint3(400, 0, 100), 0.6f);
+    const GameObjectPtr c = piece(NiPoint3(400, 300, 0), NiPoint3(200.5f, 0.5f, 0), 0.6f);
+    const GameObjectPtr apart = piece(NiPoint3(900, 900, 0), NiPoint3(1000, 900, 0), 2.0f);
+    SetValue(a, "railpitchrotation", true);
+    SetValue(a, "frontrotation", 10.0f);
+
+    EXPECT_EQ(GetConnectionKind(a, b), 1);
+    EXPECT_EQ(GetConnectionKind(b, a), 3);
+    EXPECT_EQ(GetConnectionKind(a, c), 2);
+    EXPECT_EQ(GetConnectionKind(a, apart), 0);
+    EXPECT_EQ(GetConnectionKind(a, GameObjectPtr()), 0);
+
+    CFenceBuildController::ComputeJoinAngles(a, b);
+    CFenceBuildController::ComputeJoinAngles(b, a);
+    EXPECT_FLOAT_EQ(a->GetVariable<float>(FRONTROTATION), 0.3f) << "out of range, then computed";
+    EXPECT_FLOAT_EQ(b->GetVariable<float>(BACKROTATION), -0.3f);
+    // The mean direction (400, 0, 100) rises by atan(1/4).
+    EXPECT_NEAR(a->GetVariable<float>(FRONTYROTATION), -std::atan(0.25f), 1e-4f);
+    EXPECT_TRUE(HasDebug("FRONTROTATION or BACKROTATION is out of range objectid=" +
+                         std::to_string(a->id)));
+
+    // Front to front: the yaw turns a quarter further and the pitch stays level.
+    CFenceBuildController::ComputeJoinAngles(a, c);
+    EXPECT_FLOAT_EQ(a->GetVariable<float>(FRONTROTATION), 0.3f - HalfPi);
+    EXPECT_FLOAT_EQ(a->GetVariable<float>(FRONTYROTATION), 0.0f);
+    CFenceBuildController::ComputeJoinAngles(a, apart);
+    EXPECT_FLOAT_EQ(a->GetVariable<float>(FRONTROTATION), 0.3f - HalfPi) << "apart: unchanged";
+}

@@ -2,6 +2,7 @@
 
 #include "buildmode/CPathBuildController.h"
 #include "buildmode/CPathControllerSet.h"
+#include "buildmode/CRailBuildController.h"
 #include "buildmode/CWayBuildController.h"
 
 namespace {
@@ -30,6 +31,8 @@ TEST_F(PathControllerSetTest, SelectRoutesToolsWithAControllerAndIgnoresOthers)
         {"fencetool", CPathControllerSet::kFenceTool, 7000.0f},
         {"bridgetool", CPathControllerSet::kBridgeTool, 7000.0f},
         {"catwalktool", CPathControllerSet::kCatWalkTool, 7000.0f},
+        {"railtool", CPathControllerSet::kRailTool, 7000.0f},
+        {"bridgewaytool", CPathControllerSet::kBridgeWayTool, 7000.0f},
     };
     for (const Case& c : cases)
     {
@@ -44,7 +47,13 @@ TEST_F(PathControllerSetTest, SelectRoutesToolsWithAControllerAndIgnoresOthers)
     }
     // An object without a tool changes nothing.
     set.Select(Create(u"crate", u"fixture"));
-    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kCatWalkTool);
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kBridgeWayTool);
+    // Rails and bridge ways keep separate strokes.
+    CPathBuildController* rail = set.GetController(CPathControllerSet::kRailTool);
+    CPathBuildController* bridgeWay = set.GetController(CPathControllerSet::kBridgeWayTool);
+    EXPECT_NE(dynamic_cast<CRailBuildController*>(rail), nullptr);
+    EXPECT_NE(dynamic_cast<CRailBuildController*>(bridgeWay), nullptr);
+    EXPECT_NE(rail, bridgeWay);
 }
 
 TEST_F(PathControllerSetTest, IdleSetAnswersFalseAndCancelEndsTheRunningStroke)

@@ -57,13 +57,51 @@ public:
         pickOffset = offset;
         return GetLastGroundPoint(point);
     }
+    // The mouse's pick ray, none without a camera; the ground is the plane z = groundLevel.
+    std::optional<std::pair<NiPoint3, NiPoint3>> ray;
+    float groundLevel = 0.0f;
+    bool GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const override
+    {
+        if (ray)
+        {
+            origin = ray->first;
+            direction = ray->second;
+        }
+        return ray.has_value();
+    }
+    bool PickGroundRay(const NiPoint3& origin, const NiPoint3& direction,
+                       NiPoint3& hit) const override
+    {
+        const float t = direction.z != 0.0f ? (groundLevel - origin.z) / direction.z : -1.0f;
+        if (!(t >= 0.0f))
+        {
+            return false;
+        }
+        hit = origin + direction * t;
+        return true;
+    }
 };
 
-// Records the focus textures shown, last last.
+// Records the focus textures shown and the objects focused, last last; focusing one object
+// answers whether the focus changed, a rail run always counts as a change.
 class FakeBuildFocus : public BuildFocusLink
 {
 public:
     std::vector<std::u16string> textures;
+    std::vector<uint32_t> focused;
+    uint32_t flags = 0;
+    bool FocusObject(uint32_t id, uint32_t newFlags) override
+    {
+        const bool changed = focused != std::vector<uint32_t>{id};
+        FocusObjects({id}, newFlags);
+        return changed;
+    }
+    bool FocusObjects(const std::vector<uint32_t>& ids, uint32_t newFlags) override
+    {
+        flags = newFlags;
+        focused = ids;
+        return true;
+    }
     void ClearFocus() override {}
     void ClearCellHighlight() override {}
     void SetFocusTexture(std::u16string_view texture, bool) override

@@ -4,6 +4,7 @@
 // finer height field. It answers height and slope queries in world units and
 // converts between world positions and vertex (cell) indices.
 
+#include "ai/terrain/FootprintRectangle.h"
 #include "ai/terrain/GroundGrid.h"
 #include "ai/terrain/GroundLockCounter.h"
 #include "ai/terrain/IQXGrid2D.h"
@@ -118,6 +119,7 @@ public:
     bool IsWaterOn() const { return m_waterOn; }
     void SetWaterUnavailable(bool unavailable) { m_waterUnavailable = unavailable; }
     void SetLoadOverride(bool on) { m_loadOverride = on; }
+    FootprintRectangle& GetFootprint() { return m_footprint; }
 
 private:
     bool IsVertex(int32_t index) const { return index >= 0 && index < m_n * m_n; }
@@ -165,6 +167,7 @@ private:
     float m_plateauStepHeight = 200.0f;
     GroundLockCounter m_lockCounter;
     float m_waterLevel = -10000.0f;
+    FootprintRectangle m_footprint;
     bool m_waterOn = false;
     bool m_waterUnavailable = true;
     bool m_loadOverride = false;
