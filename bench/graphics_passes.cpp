@@ -77,16 +77,23 @@ void BM_MirrorLowGroundSearch(benchmark::State& state)
     camera->SetTranslate(NiPoint3(0.0f, 0.0f, 800.0f));
     camera->Update(0.0f);
     GameObjectPtr object = new GameObject(u"cam", u"camera");
-    object->AddVariable<NiPoint3>("heading", NiPoint3(0.0f, 1.5707964f, 0.0f));
+    // Looking down; the mirror camera looks up at the ground from below.
+    object->AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -1.5707964f, 0.0f));
     object->AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 0.0f));
     object->AddVariable<float>("zoom", 0.5f);
     object->AddVariable<float>("nearplane", 1.0f);
     object->AddVariable<float>("farplane", 5000.0f);
+    // Without a device the mirror has no scissor; the search runs by itself.
+    mirror.BuildMirrorCameras(*camera, *object, false);
     THREADMANAGER().Start(uint32_t(state.range(0)));
     for (auto _ : state)
     {
-        mirror.BuildMirrorCameras(*camera, *object, true);
+        mirror.SearchRectangle(2.0f, 1.0f, 5000.0f);
         benchmark::DoNotOptimize(mirror.GetScissorRect());
+    }
+    if (!(mirror.GetFlags() & MirrorWater::kWaterSeen))
+    {
+        state.SkipWithError("no low ground in view");
     }
     THREADMANAGER().Stop();
 }

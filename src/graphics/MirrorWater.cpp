@@ -49,7 +49,7 @@ MirrorWater& MIRRORWATER()
     return Singleton<MirrorWater>::Instance();
 }
 
-MirrorWater::MirrorWater() = default;
+MirrorWater::MirrorWater() : m_spCullCamera(new NiCamera) {}
 
 MirrorWater::~MirrorWater()
 {
@@ -64,7 +64,6 @@ bool MirrorWater::Initialize(uint16_t size)
         return false;
     }
     GetProjector()->SetRenderer(renderer);
-    m_spCullCamera = new NiCamera;
     m_spCullCamera->SetRenderer(renderer);
     // Each thread writes only its own bounds entry.
     SetCullBackFacing(false);
@@ -117,8 +116,9 @@ void MirrorWater::SetGround(NiNode* ground, uint32_t tileResolution)
 
 void MirrorWater::Release()
 {
+    // The cameras stay, unbound, so that a later start-up finds them.
     GetProjector()->SetRenderer(nullptr);
-    m_spCullCamera = nullptr;
+    m_spCullCamera->SetRenderer(nullptr);
     m_spTexture = nullptr;
     m_bAboveWater = false;
     m_bActive = false;

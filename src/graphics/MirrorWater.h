@@ -79,9 +79,11 @@ public:
     // when allowed, searches the rectangle where water can show.
     void BuildMirrorCameras(const NiCamera& camera, GameObject& object, bool searchRectangle);
 
-private:
+    // Collects the low ground the placed mirror camera sees and narrows the
+    // scissor rectangle and the cull camera's frustum to it.
     void SearchRectangle(float half, float nearPlane, float farPlane);
 
+private:
     NiRenderedTexturePtr m_spTexture;
     NiPoint3 m_kWaterPoint{0.0f, 0.0f, -100.0f};
     NiPlaneEq m_kPlane{NiPoint3(0.0f, 0.0f, 1.0f), 100.0f};
