@@ -2,3 +2,6 @@
 # device) and the draw-list sort.
 tolvenar_add_bench(graphics SOURCES ${CMAKE_CURRENT_LIST_DIR}/graphics.cpp
     LIBS tolvenar_graphics)
+# The water mirror's low-ground search on 1 to 8 threads and a weld plan.
+tolvenar_add_bench(graphics_passes SOURCES ${CMAKE_CURRENT_LIST_DIR}/graphics_passes.cpp
+    LIBS tolvenar_graphics)

@@ -89,10 +89,12 @@
 #include "game/TestImpl.h"
 #include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
+#include "graphics/BatchRenderer.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/DXDevice.h"
 #include "graphics/DXTextureFactory.h"
+#include "graphics/DepthMap.h"
 #include "graphics/DeviceSelectionDialog.h"
 #include "graphics/GraphicOptionTargets.h"
 #include "graphics/GraphicSettings.h"
@@ -100,8 +102,10 @@
 #include "graphics/GuiGraphicSystem.h"
 #include "graphics/GuiRendererDX.h"
 #include "graphics/LightSystem.h"
+#include "graphics/MirrorWater.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ShaderHelper.h"
+#include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
@@ -266,6 +270,7 @@ struct ProgramParts
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
+    BatchRenderer batches;
 
     GraphicServiceSlots Slots()
     {
@@ -279,6 +284,10 @@ struct ProgramParts
         slots.lensFlare = &LENSFLARE();
         slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
         slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
+        slots.shadow = &SHADOWMAPPING();
+        slots.mirror = &MIRRORWATER();
+        slots.depth = &DEPTHMAP();
+        slots.batching = &batches;
         return slots;
     }
 };
@@ -309,6 +318,9 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
         return ShaderHelper::SetupShaderSystem(narrow);
     };
     graphics.SetServiceSlots(parts.Slots());
+    InstallService(
+        "MIRRORWATER", [] { return MIRRORWATER().Initialize(MIRRORWATER().GetSize()); },
+        [] { MIRRORWATER().Release(); });
 
     InstallService(
         "CURSORSYSTEM",

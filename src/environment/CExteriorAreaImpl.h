@@ -84,6 +84,7 @@ public:
     void SetWireframe(bool on) override;
     bool SetShadowMapShaders(bool on);
     bool ReapplyShaders() override;
+    NiColorA GetSkyColor() const override { return skyColor; }
 
     // The accumulated cloud scroll of the process.
     static float GetCloudOffset() { return s_fCloudOffset; }

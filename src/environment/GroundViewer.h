@@ -96,6 +96,7 @@ public:
 
     // GroundViewerLink: the graphic system's view of the ground.
     NiNode* GetRootNode() const override { return root; }
+    uint32_t GetTileResolution() const override { return terrainResolution; }
     bool SetNormalMapping(bool on) override;
     void SetWireframe(bool on) override { wireframe = on; }
     void SetShadows(bool on) override { groundShadows = on; }

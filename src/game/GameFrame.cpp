@@ -1,8 +1,9 @@
 // The game's per-frame update and draw: the camera, the graphic system's
 // frame preparation, the environment layers and the graphic objects; then
 // the clear, the main scene, the GUI overlay, the GUI and the cursor, and the
-// presentation. The mirror, shadow, depth, post-processing and outline passes
-// join through the graphic system's slots once their services exist.
+// presentation, with the mirror and shadow passes before the main view and
+// the depth pass before the main scene. The post-processing and outline
+// passes join through the graphic system's slots once their services exist.
 #include "game/Game.h"
 
 #include "ai/terrain/TerrainImpl.h"
@@ -16,10 +17,13 @@
 #include "game/ScreenshotHandler.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
+#include "graphics/DepthMap.h"
 #include "graphics/FocusSystemLink.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphicSystem.h"
+#include "graphics/MirrorWater.h"
 #include "graphics/PlantSystemLink.h"
+#include "graphics/ShadowMapping.h"
 
 namespace {
 // Clear masks of NiRenderer::ClearBuffer.
@@ -61,6 +65,12 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     }
     AUDIOSYSTEM().SetCameraDepthBelowWater(depthBelowWater);
     graphics.SetUnderwaterDepth(depthBelowWater);
+    // The reflection and the shadow map are drawn before the main view.
+    if (MirrorWater& mirror = MIRRORWATER(); mirror.IsActive())
+    {
+        mirror.Render(depthBelowWater);
+    }
+    SHADOWMAPPING().Render();
     graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
     graphics.Update(camera, time, nullptr);
     return false;
@@ -91,6 +101,13 @@ void Game::Draw()
     if (camera)
     {
         GraphicSystemImpl::FrameData water;
+        // The depth pass draws into its own target between frames.
+        if (DepthMap& depth = DEPTHMAP(); depth.IsInUse())
+        {
+            renderer->EndFrame();
+            depth.Render(camera, &water);
+            renderer->BeginFrame();
+        }
         graphics.Render(nullptr, camera, &water);
     }
     // The picture holds the scene only; a level shot's frame ends with it.

@@ -2,7 +2,7 @@
 // The exterior area: sky dome, panorama, second layer and element nodes.
 
 class NiCamera;
-class NiColorA;
+#include "engine/main/math/NiColorA.h"
 
 class ExteriorAreaLink
 {
@@ -21,4 +21,6 @@ public:
     virtual bool CoversBackground() const = 0;
     virtual void SetDepthPass(bool on) = 0;
     virtual bool ReapplyShaders() = 0;
+    // The colour behind the sky, also the water mirror's background.
+    virtual NiColorA GetSkyColor() const = 0;
 };

@@ -12,6 +12,8 @@ class GroundViewerLink
 public:
     virtual ~GroundViewerLink() = default;
     virtual NiNode* GetRootNode() const = 0;
+    // Vertices along one side of a ground tile.
+    virtual uint32_t GetTileResolution() const = 0;
     // False when the ground does not take the option.
     virtual bool SetNormalMapping(bool on) = 0;
     virtual void SetWireframe(bool on) = 0;

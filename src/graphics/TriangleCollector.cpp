@@ -83,20 +83,30 @@ void TriangleCollector::Task::Run()
     owner->ProcessGeometry(*leaf);
 }
 
+bool TriangleCollector::IsOutsideSidePlanes(const Triangle& triangle) const
+{
+    for (uint32_t i = kFirstSidePlane; i <= kLastSidePlane; ++i)
+    {
+        const NiPlaneEq& plane = m_spProjector->GetFrustumPlane(i);
+        if (SignedDistance(plane, triangle.p[0]) < 0.0f &&
+            SignedDistance(plane, triangle.p[1]) < 0.0f &&
+            SignedDistance(plane, triangle.p[2]) < 0.0f)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TriangleCollector::RejectTriangle(const Triangle& triangle) const
 {
     const NiPoint3& p0 = triangle.p[0];
     const NiPoint3& p1 = triangle.p[1];
     const NiPoint3& p2 = triangle.p[2];
     const NiCamera& projector = *m_spProjector;
-    for (uint32_t i = kFirstSidePlane; i <= kLastSidePlane; ++i)
+    if (IsOutsideSidePlanes(triangle))
     {
-        const NiPlaneEq& plane = projector.GetFrustumPlane(i);
-        if (SignedDistance(plane, p0) < 0.0f && SignedDistance(plane, p1) < 0.0f &&
-            SignedDistance(plane, p2) < 0.0f)
-        {
-            return true;
-        }
+        return true;
     }
     const NiPoint3 normal = (p1 - p0).Cross(p2 - p0);
     const NiPoint3& eye = projector.GetWorldLocation();

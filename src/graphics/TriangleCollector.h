@@ -56,6 +56,8 @@ protected:
         NiTriBasedGeom* leaf = nullptr;
     };
 
+    // True when all three corners lie behind one of the projector's side planes.
+    bool IsOutsideSidePlanes(const Triangle& triangle) const;
     void GatherLeaves(NiAVObject* object, uint32_t planeMask, std::vector<NiTriBasedGeom*>& leaves);
     void Keep(const Triangle& triangle, uint32_t workerIndex);
 

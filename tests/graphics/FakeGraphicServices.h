@@ -210,6 +210,7 @@ public:
     bool CoversBackground() const override { return true; }
     void SetDepthPass(bool) override {}
     bool ReapplyShaders() override { return true; }
+    NiColorA GetSkyColor() const override { return NiColorA(0.2f, 0.4f, 0.6f, 1.0f); }
     NiColorA initColour;
 };
 
@@ -257,6 +258,7 @@ class FakeGround : public GroundViewerLink, public JournalledService
 public:
     using JournalledService::JournalledService;
     NiNode* GetRootNode() const override { return root; }
+    uint32_t GetTileResolution() const override { return 1; }
     bool SetNormalMapping(bool) override { return true; }
     void SetWireframe(bool) override {}
     void SetShadows(bool) override {}

@@ -517,6 +517,7 @@ HRESULT RecordingDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surfac
         D3DSURFACE_DESC desc;
         surface->GetDesc(&desc);
         m_kViewport = D3DVIEWPORT9{0, 0, desc.Width, desc.Height, 0.0f, 1.0f};
+        m_kScissor = RECT{0, 0, LONG(desc.Width), LONG(desc.Height)};
     }
     return D3D_OK;
 }
@@ -691,6 +692,31 @@ HRESULT RecordingDevice9::LightEnable(DWORD index, BOOL enable)
 HRESULT RecordingDevice9::SetClipPlane(DWORD index, const float* plane)
 {
     return m_spLog->Record("SetClipPlane", index, D3D9CallLog::Floats{plane, 4});
+}
+
+HRESULT RecordingDevice9::SetScissorRect(const RECT* rect)
+{
+    const HRESULT result = m_spLog->Record("SetScissorRect", rect);
+    if (FAILED(result))
+    {
+        return result;
+    }
+    if (!rect || rect->left > rect->right || rect->top > rect->bottom)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    m_kScissor = *rect;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice9::GetScissorRect(RECT* rect)
+{
+    const HRESULT result = m_spLog->Record("GetScissorRect");
+    if (SUCCEEDED(result) && rect)
+    {
+        *rect = m_kScissor;
+    }
+    return rect ? result : D3DERR_INVALIDCALL;
 }
 
 HRESULT RecordingDevice9::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)

@@ -99,6 +99,8 @@ public:
     HRESULT SetLight(DWORD index, const D3DLIGHT9* light) override;
     HRESULT LightEnable(DWORD index, BOOL enable) override;
     HRESULT SetClipPlane(DWORD index, const float* plane) override;
+    HRESULT SetScissorRect(const RECT* rect) override;
+    HRESULT GetScissorRect(RECT* rect) override;
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
@@ -240,4 +242,5 @@ private:
     std::map<std::pair<DWORD, DWORD>, DWORD> m_samplerStates;
     std::map<DWORD, D3DMATRIX> m_transforms;
     D3DVIEWPORT9 m_kViewport;
+    RECT m_kScissor{};
 };

@@ -79,6 +79,10 @@ public:
             {
                 adapter.AllowFormat(type, 0, resource, format);
             }
+            for (const D3DFORMAT format : m_kRenderTextureFormats)
+            {
+                adapter.AllowFormat(type, D3DUSAGE_RENDERTARGET, D3DRTYPE_TEXTURE, format);
+            }
             if (m_bWindowed)
             {
                 adapter.AllowDeviceType(type, D3DFMT_X8R8G8B8, TRUE);
@@ -131,6 +135,8 @@ public:
     std::string m_sDescription = "Scripted adapter";
     // Further plain texture or cube formats the devices take.
     std::vector<std::pair<D3DRESOURCETYPE, D3DFORMAT>> m_kExtraTextureFormats;
+    // Further formats textures may be drawn into.
+    std::vector<D3DFORMAT> m_kRenderTextureFormats;
 
 private:
     bool m_bScripted = false;

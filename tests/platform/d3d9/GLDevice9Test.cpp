@@ -304,3 +304,31 @@ TEST_F(GLDevice9Test, DrawsOutsideTheBuffersAreRefused)
     buffer->Release();
     indices->Release();
 }
+
+TEST_F(GLDevice9Test, TheScissorRectangleFromTheTopLeftBoundsDrawsAndClears)
+{
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    const RECT scissor = {2, 3, 6, 5};
+    ASSERT_EQ(device->SetScissorRect(&scissor), D3D_OK);
+    RECT read{};
+    ASSERT_EQ(device->GetScissorRect(&read), D3D_OK);
+    EXPECT_EQ(read.right, 6);
+    device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
+    DrawRectT(0.0f, 0.0f, float(kSize), float(kSize), 0xFFFFFFFF);
+    std::vector<std::pair<UINT, UINT>> lit = GLTestLitPixels(ReadBackBuffer(), kSize, 0xFF000000);
+    ASSERT_EQ(lit.size(), 8u);
+    EXPECT_EQ(lit.front(), std::make_pair(2u, 3u));
+    EXPECT_EQ(lit.back(), std::make_pair(5u, 4u));
+
+    // A clear keeps inside the rectangle too, and the whole target again
+    // once the test is off.
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    lit = GLTestLitPixels(ReadBackBuffer(), kSize, 0xFF000000);
+    EXPECT_EQ(lit.size(), 8u);
+    device->SetRenderState(D3DRS_SCISSORTESTENABLE, FALSE);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    EXPECT_EQ(GLTestLitPixels(ReadBackBuffer(), kSize, 0xFF000000).size(), size_t(kSize * kSize));
+
+    const RECT reversed = {6, 3, 2, 5};
+    EXPECT_EQ(device->SetScissorRect(&reversed), D3DERR_INVALIDCALL);
+}

@@ -274,6 +274,8 @@ void GLDevice9::SetDefaultTargetsAndStates()
     m_kState.SetDefaults(m_spAutoDepth.Get() != nullptr);
     m_kState.viewport = {0,    0,   m_kParameters.BackBufferWidth, m_kParameters.BackBufferHeight,
                          0.0f, 1.0f};
+    m_kState.scissor = {0, 0, LONG(m_kParameters.BackBufferWidth),
+                        LONG(m_kParameters.BackBufferHeight)};
     m_bProgramDirty = true;
     m_samplerDirty.fill(true);
 }
@@ -662,6 +664,7 @@ HRESULT GLDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
     {
         // Setting the first target makes the viewport cover it.
         m_kState.viewport = {0, 0, target->Desc().Width, target->Desc().Height, 0.0f, 1.0f};
+        m_kState.scissor = {0, 0, LONG(target->Desc().Width), LONG(target->Desc().Height)};
     }
     return D3D_OK;
 }
@@ -810,9 +813,16 @@ HRESULT GLDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLO
     const GLbitfield mask = ((flags & D3DCLEAR_TARGET) ? GL_COLOR_BUFFER_BIT : 0) |
                             ((flags & D3DCLEAR_ZBUFFER) ? GL_DEPTH_BUFFER_BIT : 0) |
                             ((flags & D3DCLEAR_STENCIL) ? GL_STENCIL_BUFFER_BIT : 0);
-    // Clearing covers the viewport, or the given rectangles within it.
+    // Clearing covers the viewport, or the given rectangles within it, and
+    // stays inside the scissor rectangle while the scissor test is on.
     const D3DVIEWPORT9& vp = m_kState.viewport;
-    const D3DRECT whole = {LONG(vp.X), LONG(vp.Y), LONG(vp.X + vp.Width), LONG(vp.Y + vp.Height)};
+    D3DRECT whole = {LONG(vp.X), LONG(vp.Y), LONG(vp.X + vp.Width), LONG(vp.Y + vp.Height)};
+    if (m_kState.renderStates[D3DRS_SCISSORTESTENABLE])
+    {
+        const RECT& s = m_kState.scissor;
+        whole = {std::max(whole.x1, s.left), std::max(whole.y1, s.top), std::min(whole.x2, s.right),
+                 std::min(whole.y2, s.bottom)};
+    }
     glEnable(GL_SCISSOR_TEST);
     for (DWORD i = 0; i < std::max<DWORD>(count, 1); ++i)
     {
@@ -907,6 +917,26 @@ HRESULT GLDevice9::LightEnable(DWORD index, BOOL enable)
     }
     slot.enabled = enable != FALSE;
     m_bProgramDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice9::SetScissorRect(const RECT* rect)
+{
+    if (!rect || rect->left > rect->right || rect->top > rect->bottom)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    m_kState.scissor = *rect;
+    return D3D_OK;
+}
+
+HRESULT GLDevice9::GetScissorRect(RECT* rect)
+{
+    if (!rect)
+    {
+        return D3DERR_INVALIDCALL;
+    }
+    *rect = m_kState.scissor;
     return D3D_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLProgram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -464,6 +465,18 @@ void GLDeviceState::UploadUniforms(GLProgram& program) const
 void GLDeviceState::ApplyPipelineState() const
 {
     const auto& rs = renderStates;
+    if (rs[D3DRS_SCISSORTESTENABLE])
+    {
+        // Targets keep their top row first, so the rectangle carries over.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(scissor.left), GLint(scissor.top),
+                  GLsizei(std::max<LONG>(scissor.right - scissor.left, 0)),
+                  GLsizei(std::max<LONG>(scissor.bottom - scissor.top, 0)));
+    }
+    else
+    {
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (rs[D3DRS_ZENABLE])
     {
         glEnable(GL_DEPTH_TEST);

@@ -58,6 +58,7 @@ public:
     std::array<std::array<DWORD, 14>, kGLSamplerSlotCount> samplerStates{};
     std::array<D3DMATRIX, 512> transforms{};
     D3DVIEWPORT9 viewport;
+    RECT scissor{};
     D3DMATERIAL9 material;
     std::map<DWORD, Light> lights;
     std::array<float, 256 * 4> vertexFloats{};
