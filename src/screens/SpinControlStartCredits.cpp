@@ -1,0 +1,21 @@
+#include "screens/SpinControlStartCredits.h"
+
+#include <algorithm>
+
+namespace gui {
+
+int64_t SpinControlStartCredits::StepCredits(int64_t credits)
+{
+    ClearDirection(Pending);
+    if (GetDirection() & Decreasing)
+    {
+        return std::max<int64_t>(credits - GetStep(), 0);
+    }
+    if (GetDirection() & Increasing)
+    {
+        return std::min<int64_t>(credits + GetStep(), kMaxCredits);
+    }
+    return credits;
+}
+
+} // namespace gui
