@@ -110,7 +110,13 @@
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
+#include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
+#include "screens/GameIcons.h"
+#include "screens/GuiNotice.h"
+#include "screens/GuiStartup.h"
+#include "screens/QuestScreens.h"
+#include "screens/ScreenServices.h"
 
 #include <exception>
 #include <functional>
@@ -664,14 +670,32 @@ void InstallServices(Game& game, OptionTargets& targets)
         });
     InstallService(
         "GUISCREENS",
-        [] {
+        [&game] {
             gui::GUITOOLTIP().Init();
+            const uint32_t role = game.GetNetworkRole();
+            InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
+                     (role & Game::kRoleServer) != 0});
+            PARKSERVICES().notices = &GUINOTICE();
             return true;
         },
-        nullptr);
+        [] { ReleaseGameIcons(); });
     InstallService(
         "AUDIOSYSTEM", [&game] { return AUDIOSYSTEM().Initialize(game.GetHandle()); },
         [] { AUDIOSYSTEM().Release(); });
+}
+
+// The front-end screens: the notice pop-up and the instruction panel as the
+// park, the game and the quests reach them, and the application's quit.
+void InstallScreenServices(Game& game)
+{
+    static QuestScreens questScreens;
+    QUESTSERVICES().screens = &questScreens;
+    GAMESERVICES().showNotice = [](std::string_view key) {
+        GUINOTICE().ShowNotice(NoticeData(key));
+    };
+    SCREENSERVICES().quitDialog = [&game](bool ask, bool restart, bool save) {
+        game.QuitDialog(ask, restart, save);
+    };
 }
 
 int RunGame()
@@ -699,6 +723,7 @@ int RunGame()
     InstallBuildModeServices();
     InstallQuestServices(*game);
     InstallServices(*game, parts->targets);
+    InstallScreenServices(*game);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
