@@ -113,6 +113,7 @@
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/GameIcons.h"
+#include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
@@ -676,6 +677,7 @@ void InstallServices(Game& game, OptionTargets& targets)
             InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
                      (role & Game::kRoleServer) != 0});
             PARKSERVICES().notices = &GUINOTICE();
+            PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
             return true;
         },
         [] { ReleaseGameIcons(); });

@@ -201,7 +201,8 @@ gui::Picture* CreatePictureAt(gui::Picture* picture, std::u16string_view name,
 
 void GetObjectIconPath(WString& path, const GameObject& object, std::u16string_view folder)
 {
-    if (const String* iconName = object.FindVariableQuiet<String>(HashKeyCache::LookupOrAdd("iconname")))
+    if (const String* iconName =
+            object.FindVariableQuiet<String>(HashKeyCache::LookupOrAdd("iconname")))
     {
         IconNamePath(path, *iconName, folder);
     }

@@ -62,10 +62,10 @@ GuiCredits::GuiCredits() : GuiAppContainer(u"credits")
 
 bool GuiCredits::ReadOwnStyle(DataRef& record)
 {
-    for (const auto& [key, field] :
-         {std::pair{"guicreditsopeningtime", &openingTime},
-          {"guicreditsdisplayingtime", &displayingTime}, {"guicreditsclosingtime", &closingTime},
-          {"guicreditswaitingtime", &waitingTime}})
+    for (const auto& [key, field] : {std::pair{"guicreditsopeningtime", &openingTime},
+                                     {"guicreditsdisplayingtime", &displayingTime},
+                                     {"guicreditsclosingtime", &closingTime},
+                                     {"guicreditswaitingtime", &waitingTime}})
     {
         if (record.HasVariable<float>(key))
         {

@@ -55,11 +55,10 @@ GuiInstructionPanel& GUIINSTRUCTIONPANEL()
 
 GuiInstructionPanel::GuiInstructionPanel() : GuiAppContainer(u"instructionpanel")
 {
-    EVENTSYSTEM().AddCallback(
-        kUpdatePanel,
-        std::make_unique<MethodEventCallback<GuiInstructionPanel>>(
-            this, &GuiInstructionPanel::UpdatePanel),
-        evtTimer, 0, 0, 5, 0);
+    EVENTSYSTEM().AddCallback(kUpdatePanel,
+                              std::make_unique<MethodEventCallback<GuiInstructionPanel>>(
+                                  this, &GuiInstructionPanel::UpdatePanel),
+                              evtTimer, 0, 0, 5, 0);
 }
 
 GuiInstructionPanel::~GuiInstructionPanel()
@@ -84,10 +83,14 @@ bool GuiInstructionPanel::Init()
     {
         makeDraggable(m_background);
     }
-    GetButtonWithCallback(this, true, u"close", clicked, [this] { OnClose(); }, &m_close);
-    GetButtonWithCallback(this, true, u"continue", clicked, [] {}, &m_continue);
-    GetButtonWithCallback(this, true, u"speaker", clicked, [this] { OnSpeaker(); }, &m_speaker);
-    GetButtonWithCallback(this, true, u"skip", clicked, [] {}, &m_skip);
+    GetButtonWithCallback(
+        this, true, u"close", clicked, [this] { OnClose(); }, &m_close);
+    GetButtonWithCallback(
+        this, true, u"continue", clicked, [] {}, &m_continue);
+    GetButtonWithCallback(
+        this, true, u"speaker", clicked, [this] { OnSpeaker(); }, &m_speaker);
+    GetButtonWithCallback(
+        this, true, u"skip", clicked, [] {}, &m_skip);
     for (gui::Button* button : {m_close, m_continue, m_speaker, m_skip})
     {
         BringToFront(button);
@@ -123,9 +126,9 @@ void GuiInstructionPanel::ShowParts()
     {
         m_speaker->SetVisible(true);
     }
-    for (gui::Component* part : {static_cast<gui::Component*>(m_continue),
-                                 static_cast<gui::Component*>(m_background),
-                                 static_cast<gui::Component*>(m_content)})
+    for (gui::Component* part :
+         {static_cast<gui::Component*>(m_continue), static_cast<gui::Component*>(m_background),
+          static_cast<gui::Component*>(m_content)})
     {
         if (part)
         {
@@ -284,8 +287,8 @@ bool GuiInstructionPanel::UpdatePanel(const EventData& /*event*/)
     }
     QuestList quests;
     USERMANAGER().GetUserQuests(quests);
-    const bool anyQuest =
-        std::any_of(quests.begin(), quests.end(), [](const QuestPtr& quest) { return bool(quest); });
+    const bool anyQuest = std::any_of(quests.begin(), quests.end(),
+                                      [](const QuestPtr& quest) { return bool(quest); });
     if (!anyQuest && IsComingUp(this))
     {
         Hide();

@@ -52,10 +52,9 @@ bool GuiNotice::Init()
     m_icon = FindWidget<gui::Picture>(this, u"item", gui::WidgetKind::Picture);
     m_text = FindWidget<gui::Text>(this, u"notice", gui::WidgetKind::Text);
     m_smallText = FindWidget<gui::Text>(this, u"noticesmall", gui::WidgetKind::Text);
-    for (gui::Component* part : {static_cast<gui::Component*>(m_background),
-                                 static_cast<gui::Component*>(m_icon),
-                                 static_cast<gui::Component*>(m_text),
-                                 static_cast<gui::Component*>(m_smallText)})
+    for (gui::Component* part :
+         {static_cast<gui::Component*>(m_background), static_cast<gui::Component*>(m_icon),
+          static_cast<gui::Component*>(m_text), static_cast<gui::Component*>(m_smallText)})
     {
         if (part)
         {
@@ -70,9 +69,9 @@ bool GuiNotice::Init()
     }
     GetButtonWithCallback(this, true, u"exit", gui::EventOf(gui::GuiEvent::ButtonClicked), hide,
                           &m_exit);
-    for (gui::Component* part : {static_cast<gui::Component*>(m_text),
-                                 static_cast<gui::Component*>(m_smallText),
-                                 static_cast<gui::Component*>(m_icon)})
+    for (gui::Component* part :
+         {static_cast<gui::Component*>(m_text), static_cast<gui::Component*>(m_smallText),
+          static_cast<gui::Component*>(m_icon)})
     {
         BringToFront(part);
     }
@@ -95,9 +94,8 @@ void GuiNotice::ShowNotice(const NoticeData& notice)
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"message");
     const WString key = NarrowToWide(notice.key);
-    filled.text = notice.parameter.empty()
-                      ? language.GetText(key.c_str())
-                      : gui::SubstituteTextParameters(key, notice.parameter);
+    filled.text = notice.parameter.empty() ? language.GetText(key.c_str())
+                                           : gui::SubstituteTextParameters(key, notice.parameter);
     QueueNotice(filled);
 }
 
@@ -120,9 +118,9 @@ void GuiNotice::QueueNotice(const NoticeData& notice)
         m_tickCount = 0;
         return;
     }
-    const bool sameText = std::any_of(m_queue.begin(), m_queue.end(), [&](const NoticeData& queued) {
-        return queued.text == notice.text;
-    });
+    const bool sameText =
+        std::any_of(m_queue.begin(), m_queue.end(),
+                    [&](const NoticeData& queued) { return queued.text == notice.text; });
     if (sameText)
     {
         return;

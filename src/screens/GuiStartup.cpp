@@ -6,6 +6,7 @@
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiCredits.h"
 #include "screens/GuiInstructionPanel.h"
+#include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/ScreenServices.h"
 
@@ -49,6 +50,7 @@ constexpr OwnScreen kOwnScreens[] = {
     {"GUINOTICE", &Own<GUINOTICE>},
     {"GUICREDITS", &Own<GUICREDITS>},
     {"GUIINSTRUCTIONPANEL", &Own<GUIINSTRUCTIONPANEL>},
+    {"GUIMOUSEGESTURES", &Own<GUIMOUSEGESTURES>},
 };
 
 // The screens in start-up order. Rows for the screens of this area that are
@@ -79,6 +81,7 @@ constexpr StartupRow kStartupRows[] = {
     {Step::StopInClientMode, nullptr, nullptr},
     {Step::Deferred, "GUIUSERMANAGER", nullptr},
     {Step::Deferred, "GUICREDITS", nullptr},
+    {Step::Deferred, "GUIMOUSEGESTURES", nullptr},
     {Step::Deferred, "GUIFRONTENDBUILDOPTIONS", nullptr},
     {Step::Deferred, "GUIFRONTMENUBUILDOPTIONS", nullptr},
     {Step::Deferred, "GUIBUILDOPTIONS", nullptr},
@@ -92,18 +95,48 @@ constexpr StartupRow kStartupRows[] = {
     {Step::Deferred, "GUIHELPMENU", nullptr},
 };
 
-// The screens HideAllScreens hides, alphabetical by class; the shop closes through its own operation.
+// The screens HideAllScreens hides, alphabetical by class; the shop closes through its own
+// operation.
 constexpr const char* kHiddenScreens[] = {
-    "GUIACHIEVEMENTMENU", "GUIANIMALLIST",  "GUIANIMALSTATUS",   "GUIAVATARSTATUS",
-    "GUIAVATARSTATUSQUESTLIST", "GUIBUILDOPTIONS", "GUICHAT", "GUICOLORSETTING",
-    "GUICOMMAND",         "GUICUSTOMIZE",   "GUIDEPOSIT",        "GUIFACILITYLIST",
-    "GUIFRONTEND",        "GUIFRONTENDBUILDOPTIONS", "GUIFRONTMENU", "GUIFRONTMENUBUILDOPTIONS",
-    "GUIFRONTMENUINVENTORY", "GUIFRONTMENUMMO", "GUIGALLERY",     "GUIGOODS",
-    "GUIHELPMENU",        "GUIINGAMEOPTIONS", "GUIINSTRUCTIONPANEL", "GUIINVENTORY",
-    "GUIMOUSEGESTURES",   "GUINEEDSTATUS",  "GUINEWSLIST",       "GUINEWSMENU",
-    "GUINOTICE",          "GUIOBJECTINFO",  "GUIPICTUREVIEW",    "GUIPIEMENU",
-    "GUIPLANTLIST",       "GUISHOP",        "GUISKILLS",         "GUISTAFFLIST",
-    "GUISTATISTICS",      "GUIUPGRADES",    "GUIVISITORLIST",
+    "GUIACHIEVEMENTMENU",
+    "GUIANIMALLIST",
+    "GUIANIMALSTATUS",
+    "GUIAVATARSTATUS",
+    "GUIAVATARSTATUSQUESTLIST",
+    "GUIBUILDOPTIONS",
+    "GUICHAT",
+    "GUICOLORSETTING",
+    "GUICOMMAND",
+    "GUICUSTOMIZE",
+    "GUIDEPOSIT",
+    "GUIFACILITYLIST",
+    "GUIFRONTEND",
+    "GUIFRONTENDBUILDOPTIONS",
+    "GUIFRONTMENU",
+    "GUIFRONTMENUBUILDOPTIONS",
+    "GUIFRONTMENUINVENTORY",
+    "GUIFRONTMENUMMO",
+    "GUIGALLERY",
+    "GUIGOODS",
+    "GUIHELPMENU",
+    "GUIINGAMEOPTIONS",
+    "GUIINSTRUCTIONPANEL",
+    "GUIINVENTORY",
+    "GUIMOUSEGESTURES",
+    "GUINEEDSTATUS",
+    "GUINEWSLIST",
+    "GUINEWSMENU",
+    "GUINOTICE",
+    "GUIOBJECTINFO",
+    "GUIPICTUREVIEW",
+    "GUIPIEMENU",
+    "GUIPLANTLIST",
+    "GUISHOP",
+    "GUISKILLS",
+    "GUISTAFFLIST",
+    "GUISTATISTICS",
+    "GUIUPGRADES",
+    "GUIVISITORLIST",
 };
 
 GuiAppContainer* ScreenByAccessor(std::string_view accessor)

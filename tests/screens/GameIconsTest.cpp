@@ -62,11 +62,11 @@ TEST_F(GameIconsTest, NamesThatLeaveTheIconFolderGiveNoIcon)
     WString path = u"kept";
     GetObjectIconPath(path, object, u"animals");
     EXPECT_TRUE(path.empty());
-    for (const auto& [folder, name] : {std::pair<std::u16string_view, std::u16string_view>{
-                                           u"animals", u"..\\..\\x"},
-                                       {u"..", u"x"},
-                                       {u"\\tmp", u"x"},
-                                       {u"c:", u"x"}})
+    for (const auto& [folder, name] :
+         {std::pair<std::u16string_view, std::u16string_view>{u"animals", u"..\\..\\x"},
+          {u"..", u"x"},
+          {u"\\tmp", u"x"},
+          {u"c:", u"x"}})
     {
         EXPECT_FALSE(IconFileExists(folder, name)) << platform::Utf16ToUtf8(folder);
     }

@@ -1,7 +1,7 @@
+#include "screens/GuiInstructionPanel.h"
 #include "ScreenFixture.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
-#include "screens/GuiInstructionPanel.h"
 #include "screens/QuestScreens.h"
 
 using screentest::ScreenTest;
@@ -14,13 +14,14 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        WriteLayout("instructionpanel", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-                                        "Picture|instructionpanel|instructionpanel||0|0|1|1\n"
-                                        "Button|instructionpanel|close||0.9|0|0.1|0.1\n"
-                                        "Button|instructionpanel|continue||0.8|0.9|0.1|0.1\n"
-                                        "Button|instructionpanel|speaker||0|0.9|0.1|0.1\n"
-                                        "Button|instructionpanel|skip||0.6|0.9|0.1|0.1\n"
-                                        "ScrollableContainer|instructionpanel|content||0|0|0.9|0.8\n");
+        WriteLayout("instructionpanel",
+                    "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                    "Picture|instructionpanel|instructionpanel||0|0|1|1\n"
+                    "Button|instructionpanel|close||0.9|0|0.1|0.1\n"
+                    "Button|instructionpanel|continue||0.8|0.9|0.1|0.1\n"
+                    "Button|instructionpanel|speaker||0|0.9|0.1|0.1\n"
+                    "Button|instructionpanel|skip||0.6|0.9|0.1|0.1\n"
+                    "ScrollableContainer|instructionpanel|content||0|0|0.9|0.8\n");
         WriteTexts("quest\tfirst\tBuild a way\t\tvoices\\first.ogg\n"
                    "quest\tsecond\tHire a keeper\t\t\n");
         fakes.audio.soundFiles.insert({u"voices", u"first.ogg"});

@@ -1,5 +1,5 @@
-#include "ScreenFixture.h"
 #include "screens/GuiStartup.h"
+#include "ScreenFixture.h"
 
 using screentest::ScreenTest;
 
@@ -75,9 +75,10 @@ TEST_F(GuiStartupTest, AFailingScreenIsLoggedAndStartUpGoesOn)
     EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Init GUICHAT failed!"),
               log.debugs.end());
     EXPECT_TRUE(Requested("GUISTATISTICS"));
-    EXPECT_EQ(std::count_if(log.debugs.begin(), log.debugs.end(),
-                            [](const std::string& line) { return line.find("failed") != line.npos; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(log.debugs.begin(), log.debugs.end(),
+                      [](const std::string& line) { return line.find("failed") != line.npos; }),
+        1)
         << "a deferred screen cannot fail at start-up";
 }
 
@@ -85,8 +86,8 @@ TEST_F(GuiStartupTest, AnEmptySlotIsReportedOnceAndSkipped)
 {
     InitGui({"mainmenu", false, false});
     HideAllScreens();
-    const auto reports = std::count(log.console.begin(), log.console.end(),
-                                    std::string("GUICOMMAND not available"));
+    const auto reports =
+        std::count(log.console.begin(), log.console.end(), std::string("GUICOMMAND not available"));
     EXPECT_EQ(reports, 1);
     EXPECT_NE(std::find(log.console.begin(), log.console.end(), "GUISHOP not available"),
               log.console.end());

@@ -1,6 +1,6 @@
+#include "screens/MapInfo.h"
 #include "core/XMLDocument.h"
 #include "game/LevelList.h"
-#include "screens/MapInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,10 @@ TEST(MapInfo, LevelFilesAreAcceptedByGameVersionAndGround)
 {
     const std::string ground = "<ground>\n <other.l>1</other.l>\n</ground>\n";
     const std::string tiles = "<ground>\n <numtiles.l>16</numtiles.l>\n</ground>\n";
-    const std::string months = "<monthdata>\n <monthdatasize.ul>12</monthdatasize.ul>\n"
-                               " <parklevel.l>2</parklevel.l>\n <11>\n  <parklevel.l>7</parklevel.l>\n"
-                               " </11>\n</monthdata>\n";
+    const std::string months =
+        "<monthdata>\n <monthdatasize.ul>12</monthdatasize.ul>\n"
+        " <parklevel.l>2</parklevel.l>\n <11>\n  <parklevel.l>7</parklevel.l>\n"
+        " </11>\n</monthdata>\n";
     const LevelFileCase cases[] = {
         {"other game", LevelFile("jyq1", 5, tiles), false, 0, 1},
         {"no version", "<game.st>jyq3</game.st>\n", false, 0, 1},
