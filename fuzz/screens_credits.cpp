@@ -1,6 +1,7 @@
 // The credits file: arbitrary bytes split into blocks; every block has a
 // heading of at least two units and no heading or body holds a line break of
 // its own beyond the body's line ends.
+#include "FuzzSupport.h"
 #include "screens/CreditsText.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzing::QuietServices<>();
     CreditsText credits;
     const bool parsed = credits.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (parsed != !credits.headings.empty() || credits.headings.size() != credits.bodies.size())
