@@ -695,6 +695,15 @@ void InstallScreenServices(Game& game)
     GAMESERVICES().showNotice = [](std::string_view key) {
         GUINOTICE().ShowNotice(NoticeData(key));
     };
+    // The notice texts hold one placeholder: the first argument fills it.
+    GAMESERVICES().showNoticeWith = [](std::string_view key, const WStringList& arguments) {
+        NoticeData notice(key);
+        if (!arguments.empty())
+        {
+            notice.parameter = arguments.front();
+        }
+        GUINOTICE().ShowNotice(notice);
+    };
     SCREENSERVICES().quitDialog = [&game](bool ask, bool restart, bool save) {
         game.QuitDialog(ask, restart, save);
     };

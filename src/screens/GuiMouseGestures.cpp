@@ -97,16 +97,15 @@ bool GuiMouseGestures::Init()
         return FindWidget<gui::Picture>(this, name, gui::WidgetKind::Picture);
     };
     constexpr std::pair<Icon, const char16_t*> kArrows[] = {
-        {DownLeft, u"downleft"}, {DownRight, u"downright"}, {Down, u"down"},
-        {Left, u"left"},         {Right, u"right"},         {UpLeft, u"upleft"},
-        {UpRight, u"upright"},   {Up, u"up"}};
+        {DownLeft, u"downleft"}, {DownRight, u"downright"}, {Down, u"down"},       {Left, u"left"},
+        {Right, u"right"},       {UpLeft, u"upleft"},       {UpRight, u"upright"}, {Up, u"up"}};
     for (const auto& [icon, name] : kArrows)
     {
         m_icons[icon] = picture(name);
     }
     m_leftClick = picture(u"leftclick");
     // Front order ends with the left-click icon frontmost.
-    gui::Component* const order[] = {m_icons[DownLeft], m_icons[Down],   m_icons[DownRight],
+    gui::Component* const order[] = {m_icons[DownLeft], m_icons[Down],    m_icons[DownRight],
                                      m_icons[Right],    m_icons[UpRight], m_icons[Up],
                                      m_icons[UpLeft],   m_icons[Left],    m_leftClick};
     for (gui::Component* icon : order)

@@ -1,6 +1,6 @@
+#include "screens/GuiAppObjectBrowser.h"
 #include "objects/GameObjectManager.h"
 #include "screens/DeveloperBrowserLink.h"
-#include "screens/GuiAppObjectBrowser.h"
 #include "screens/ScreenServices.h"
 #include "support/FakeParkServices.h"
 
@@ -32,7 +32,10 @@ public:
     bool IsEditorVisible() const override { return false; }
     uint32_t GetEditorPickedObject() const override { return 0; }
     void SetEditedObject(uint32_t) override { calls.push_back("SetEditedObject"); }
-    void ClearEditor(bool now) override { calls.push_back(now ? "ClearEditor now" : "ClearEditor"); }
+    void ClearEditor(bool now) override
+    {
+        calls.push_back(now ? "ClearEditor now" : "ClearEditor");
+    }
 };
 
 class GuiAppObjectBrowserTest : public testing::Test

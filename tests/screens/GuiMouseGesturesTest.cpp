@@ -1,6 +1,6 @@
+#include "screens/GuiMouseGestures.h"
 #include "ScreenFixture.h"
 #include "gui/Text.h"
-#include "screens/GuiMouseGestures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +15,18 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        WriteLayout("mousegesture",
-                    "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-                    "Picture|mousegesture|mousegestureback||0|0|0.2|0.1\n"
-                    "Picture|mousegesture|downleft||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|downright||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|down||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|left||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|right||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|upleft||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|upright||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|up||0|0|0.05|0.05\n"
-                    "Picture|mousegesture|leftclick||0|0|0.05|0.05\n"
-                    "Text|mousegesture|mousegesture||0.06|0|0.14|0.05\n");
+        WriteLayout("mousegesture", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                                    "Picture|mousegesture|mousegestureback||0|0|0.2|0.1\n"
+                                    "Picture|mousegesture|downleft||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|downright||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|down||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|left||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|right||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|upleft||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|upright||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|up||0|0|0.05|0.05\n"
+                                    "Picture|mousegesture|leftclick||0|0|0.05|0.05\n"
+                                    "Text|mousegesture|mousegesture||0.06|0|0.14|0.05\n");
         data.Write("cast/menu/mousegesture/any_direction_0001.png", "frame");
         WriteTexts("mousegesture\tMove mouse up right\tUp and right\t\t\n");
     }
@@ -72,9 +71,9 @@ TEST_F(GuiMouseGesturesTest, TheSignsOfTheDirectionChooseOneIcon)
         std::replace(shown.begin(), shown.end(), u'\n', u' ');
         EXPECT_EQ(shown, entry.text);
     }
-    EXPECT_FALSE(gestures.FindComponent(u"leftclick", gui::KindOf(gui::WidgetKind::Picture),
-                                        false, false)
-                     ->IsVisible());
+    EXPECT_FALSE(
+        gestures.FindComponent(u"leftclick", gui::KindOf(gui::WidgetKind::Picture), false, false)
+            ->IsVisible());
 }
 
 TEST_F(GuiMouseGesturesTest, WithoutAnimationFramesTheScreenStaysUnloaded)
