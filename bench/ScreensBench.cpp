@@ -43,7 +43,7 @@ void LevelsListed(benchmark::State& state)
     std::vector<std::string> files;
     for (int i = 0; i < kLevels; ++i)
     {
-        names.push_back("level" + std::to_string(i) + ".loc");
+        names.push_back(String("level" + std::to_string(i) + ".loc"));
         listFile += names.back() + "\n";
         files.push_back(BenchLevelFile(i));
     }
