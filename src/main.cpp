@@ -122,6 +122,12 @@
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
+#include "screens/GameIcons.h"
+#include "screens/GuiMouseGestures.h"
+#include "screens/GuiNotice.h"
+#include "screens/GuiStartup.h"
+#include "screens/QuestScreens.h"
+#include "screens/ScreenServices.h"
 
 #include <exception>
 #include <functional>
@@ -706,14 +712,42 @@ void InstallServices(Game& game, OptionTargets& targets)
         });
     InstallService(
         "GUISCREENS",
-        [] {
+        [&game] {
             gui::GUITOOLTIP().Init();
+            const uint32_t role = game.GetNetworkRole();
+            InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
+                     (role & Game::kRoleServer) != 0});
+            PARKSERVICES().notices = &GUINOTICE();
+            PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
             return true;
         },
-        nullptr);
+        [] { ReleaseGameIcons(); });
     InstallService(
         "AUDIOSYSTEM", [&game] { return AUDIOSYSTEM().Initialize(game.GetHandle()); },
         [] { AUDIOSYSTEM().Release(); });
+}
+
+// The front-end screens: the notice pop-up and the instruction panel as the
+// park, the game and the quests reach them, and the application's quit.
+void InstallScreenServices(Game& game)
+{
+    static QuestScreens questScreens;
+    QUESTSERVICES().screens = &questScreens;
+    GAMESERVICES().showNotice = [](std::string_view key) {
+        GUINOTICE().ShowNotice(NoticeData(key));
+    };
+    // The notice texts hold one placeholder: the first argument fills it.
+    GAMESERVICES().showNoticeWith = [](std::string_view key, const WStringList& arguments) {
+        NoticeData notice(key);
+        if (!arguments.empty())
+        {
+            notice.parameter = arguments.front();
+        }
+        GUINOTICE().ShowNotice(notice);
+    };
+    SCREENSERVICES().quitDialog = [&game](bool ask, bool restart, bool save) {
+        game.QuitDialog(ask, restart, save);
+    };
 }
 
 int RunGame()
@@ -742,6 +776,7 @@ int RunGame()
     InstallQuestServices(*game);
     InstallLoginFields();
     InstallServices(*game, parts->targets);
+    InstallScreenServices(*game);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {

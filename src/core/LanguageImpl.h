@@ -49,6 +49,7 @@ public:
     bool IsLoaded() const { return m_loaded; }
     const WString& GetCurrentFolderName() const { return m_currentFolderName; }
     const WString& GetLanguage() const { return m_language; }
+    const WStringList& GetTextFolders() const { return m_textFolders; }
 
 private:
     struct KeyHash

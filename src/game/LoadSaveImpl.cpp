@@ -62,11 +62,6 @@ void SetLevelEditorMode(bool on)
     }
 }
 
-bool IsAcceptedGame(const String& game)
-{
-    return game == "jyq2" || game == "jyq3" || game == "qx1";
-}
-
 bool IsSaved(const GameObject& object)
 {
     const uint32_t* user = object.FindVariableQuiet<uint32_t>(USERID);
@@ -322,6 +317,11 @@ void LoadSaveImpl::SetCompress(bool compress)
 bool LoadSaveImpl::GetCompress() const
 {
     return m_document && m_document->GetTree().GetCompress();
+}
+
+bool LoadSaveImpl::IsAcceptedGame(const String& game)
+{
+    return game == "jyq2" || game == "jyq3" || game == "qx1";
 }
 
 WString LoadSaveImpl::GetExtension(const WString& name)

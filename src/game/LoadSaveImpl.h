@@ -55,6 +55,8 @@ public:
 
     // The characters after the last "." of the last path component.
     static WString GetExtension(const WString& name);
+    // The "game" tags of the files the game reads: "jyq2", "jyq3" and "qx1".
+    static bool IsAcceptedGame(const String& game);
 
 private:
     bool BuildPath(const WString& folder, const WString& name, WString& path) const;

@@ -38,6 +38,9 @@ public:
 
     GuiTexture* GetTexture() const { return m_texture; }
     const GuiRect* GetUVRect() const { return m_uvRect; }
+    // The right and bottom of the shown texel rectangle as fractions of the texture.
+    float GetQuadScaleX() const { return m_uvScaleX; }
+    float GetQuadScaleY() const { return m_uvScaleY; }
     SpriteTransform* GetQuad() const { return m_quad; }
     void SetAlphaHitTest(bool on) { m_alphaHitTest = on; }
 

@@ -4,9 +4,9 @@
 // the program, the project's web site and the settings. The password the
 // settings file stored is handed to the masked field and kept nowhere else.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 class ClientConnectionManagerLink;
 
@@ -56,5 +56,5 @@ private:
 
 inline GUILogin& GUILOGIN()
 {
-    return Singleton<GUILogin>::Instance();
+    return ScreenSingleton<GUILogin>();
 }

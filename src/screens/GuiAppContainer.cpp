@@ -95,6 +95,10 @@ GuiAppContainer::~GuiAppContainer()
     {
         Registry().erase(entry);
     }
+    if (s_frontScreen == this)
+    {
+        s_frontScreen = nullptr;
+    }
 }
 
 std::unordered_map<std::u16string, GuiAppContainer*>& GuiAppContainer::Registry()

@@ -4,9 +4,9 @@
 // start at the airport. The name becomes the user's file name, so no
 // character that would make it a path is ever inserted into it.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 #include <vector>
 
@@ -56,5 +56,5 @@ private:
 
 inline GuiAvatarCreate& GUIAVATARCREATE()
 {
-    return Singleton<GuiAvatarCreate>::Instance();
+    return ScreenSingleton<GuiAvatarCreate>();
 }

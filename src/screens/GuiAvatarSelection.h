@@ -4,8 +4,8 @@
 // question, and continue plays on where the user left. Every showing scans
 // the user folder first, so a profile added on disk is listed.
 
-#include "core/Singleton.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 #include <memory>
 
@@ -56,5 +56,5 @@ private:
 
 inline GuiAvatarSelection& GUIAVATARSELECTION()
 {
-    return Singleton<GuiAvatarSelection>::Instance();
+    return ScreenSingleton<GuiAvatarSelection>();
 }

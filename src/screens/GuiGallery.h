@@ -3,8 +3,8 @@
 // thumbnail in the picture view and deletes pictures on the view's request.
 // Only the thumbnails of the current page hold textures.
 
-#include "core/Singleton.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 #include <array>
 
@@ -68,5 +68,5 @@ private:
 
 inline GuiGallery& GUIGALLERY()
 {
-    return Singleton<GuiGallery>::Instance();
+    return ScreenSingleton<GuiGallery>();
 }

@@ -3,8 +3,8 @@
 // save game, starts free play or the campaign and opens the user manager,
 // the gallery, the settings and the credits (the way out of the game).
 
-#include "core/Singleton.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 namespace gui {
 class Button;
@@ -55,5 +55,5 @@ private:
 
 inline GuiMainMenu& GUIMAINMENU()
 {
-    return Singleton<GuiMainMenu>::Instance();
+    return ScreenSingleton<GuiMainMenu>();
 }

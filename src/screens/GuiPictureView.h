@@ -3,8 +3,8 @@
 // one, deletes the shown one and closes. It borrows the texture of the
 // gallery's thumbnail and never loads a picture itself.
 
-#include "core/Singleton.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 class GuiTexture;
 
@@ -54,5 +54,5 @@ private:
 
 inline GuiPictureView& GUIPICTUREVIEW()
 {
-    return Singleton<GuiPictureView>::Instance();
+    return ScreenSingleton<GuiPictureView>();
 }

@@ -4,9 +4,9 @@
 // to restart when an option that needs one changed) and Cancel (goes back to
 // the saved values). A row's change takes effect at once.
 
-#include "core/Singleton.h"
 #include "core/Strings.h"
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
 
 #include <map>
 #include <unordered_map>
@@ -121,5 +121,5 @@ private:
 
 inline GuiSettings& GUISETTINGS()
 {
-    return Singleton<GuiSettings>::Instance();
+    return ScreenSingleton<GuiSettings>();
 }

@@ -104,3 +104,13 @@ TEST_F(GuiAppContainerTest, CustomTextsStyleTheirTexts)
 }
 
 } // namespace
+
+TEST_F(GuiAppContainerTest, ADestroyedFrontScreenIsNoLongerBroughtToTheFront)
+{
+    auto front = std::make_unique<TestScreen>(u"front");
+    GuiAppContainer::SetFrontScreen(front.get());
+    front.reset();
+    TestScreen screen(u"other");
+    screen.Show();
+    EXPECT_TRUE(screen.IsShown());
+}

@@ -368,6 +368,18 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/pictureview/button.png", 128, 32, kButton, 1.0f},
     {"menu/settings/background.png", 256, 256, kDialog, 0.9f},
     {"menu/settings/button.png", 128, 32, kButton, 1.0f},
+    {"menu/notice/noticeback.png", 256, 64, kDialog, 0.85f},
+    {"menu/notice/exit.png", 16, 16, kButton, 1.0f},
+    {"menu/credits/creditsback.png", 256, 256, {0.02f, 0.02f, 0.05f}, 1.0f},
+    {"menu/instructionpanel/panelback.png", 256, 256, kDialog, 0.85f},
+    {"menu/instructionpanel/button.png", 64, 32, kButton, 1.0f},
+    {"menu/modalback/modalback.png", 64, 64, {0.0f, 0.0f, 0.0f}, 0.5f},
+    {"menu/mousegesture/mousegestureback.png", 256, 64, kDialog, 0.85f},
+    {"menu/mousegesture/arrow.png", 32, 32, {0.9f, 0.75f, 0.3f}, 1.0f},
+    {"menu/mousegesture/any_direction_0001.png", 32, 32, {0.9f, 0.75f, 0.3f}, 1.0f},
+    {"menu/mousegesture/any_direction_0002.png", 32, 32, {0.3f, 0.6f, 0.9f}, 1.0f},
+    {"menu/icon/message/notice.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
+    {"levelshots/small.png", 128, 96, {0.18f, 0.32f, 0.22f}, 1.0f},
 };
 
 bool WritePictures(const fs::path& cast, const fs::path& data)

@@ -16,5 +16,7 @@ struct NoticeData
     WString text;
     WString caption;
     WString icon;
+    // The icon folder of the icon name above (below "menu\icon").
+    WString iconFolder;
     WString parameter;
 };

@@ -1,0 +1,165 @@
+#include "screens/GuiAppObjectBrowser.h"
+
+#include "ai/services/AppTerrainLink.h"
+#include "ai/services/ParkServices.h"
+#include "core/Singleton.h"
+#include "core/StringConvert.h"
+#include "game/GameServices.h"
+#include "game/ObjectSelectionLink.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "parkdata/AppGameObject.h"
+#include "screens/DeveloperBrowserLink.h"
+#include "screens/ScreenServices.h"
+
+#include <charconv>
+
+namespace {
+
+DeveloperBrowserLink* Browsers()
+{
+    DeveloperBrowserLink* browsers = SCREENSERVICES().developerBrowser;
+    if (!browsers)
+    {
+        SCREENSERVICES().ReportMissing("DeveloperBrowser");
+    }
+    return browsers;
+}
+
+void SelectInPark(uint32_t id, bool quiet)
+{
+    if (ObjectSelectionLink* selection = GAMESERVICES().selection)
+    {
+        selection->SelectObject(id, quiet);
+    }
+}
+
+// The object id a browser row begins with; 0 when it begins with no number.
+uint32_t RowObjectId(const WString& row)
+{
+    const String narrow = WideToNarrow(row);
+    uint32_t id = 0;
+    std::from_chars(narrow.data(), narrow.data() + narrow.size(), id);
+    return id;
+}
+
+void RemoveFromPark(uint32_t id)
+{
+    AppGameObject::RemoveObject(id, true, 0, true);
+}
+
+} // namespace
+
+GuiAppObjectBrowser& GUIAPPOBJECTBROWSER()
+{
+    return Singleton<GuiAppObjectBrowser>::Instance();
+}
+
+void GuiAppObjectBrowser::OnEditorPick()
+{
+    DeveloperBrowserLink* browsers = Browsers();
+    const uint32_t picked = browsers ? browsers->GetEditorPickedObject() : 0;
+    if (picked != 0)
+    {
+        m_editorSelected = 1;
+        SelectInPark(picked, true);
+    }
+}
+
+void GuiAppObjectBrowser::ShowObject(const GameObjectPtr& object)
+{
+    DeveloperBrowserLink* browsers = Browsers();
+    if (browsers && object)
+    {
+        browsers->SelectFolderOf(object->id);
+        browsers->SelectObject(object->id);
+        browsers->SetEditedObject(object->id);
+    }
+}
+
+void GuiAppObjectBrowser::EditCellObject(int32_t cellIndex)
+{
+    DeveloperBrowserLink* browsers = Browsers();
+    AppTerrainLink* terrain = PARKSERVICES().appTerrain;
+    if (browsers && terrain)
+    {
+        const GameObjectPtr cell = terrain->GetCellObject(cellIndex);
+        browsers->SetEditedObject(cell ? cell->id : 0);
+    }
+}
+
+void GuiAppObjectBrowser::OnDeselect()
+{
+    DeveloperBrowserLink* browsers = Browsers();
+    if (!browsers)
+    {
+        return;
+    }
+    browsers->ClearFolderSelection();
+    const WString folder = browsers->GetCurrentFolder();
+    if (folder.empty())
+    {
+        browsers->ClearObjectList();
+    }
+    else if (browsers->IsObjectBrowserInitialised())
+    {
+        browsers->SetObjectFolder(folder);
+        if (browsers->IsObjectBrowserVisible())
+        {
+            browsers->ResetSelectedRow();
+        }
+        else
+        {
+            browsers->MarkObjectListForRebuild();
+        }
+    }
+    browsers->ClearEditor(browsers->IsEditorVisible());
+}
+
+bool GuiAppObjectBrowser::DeleteSelected()
+{
+    DeveloperBrowserLink* browsers = SCREENSERVICES().developerBrowser;
+    if (!browsers || !browsers->IsFolderBrowserShownAtOnce())
+    {
+        return false;
+    }
+    const WString row = browsers->GetSelectedRowText();
+    if (!row.empty())
+    {
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(RowObjectId(row));
+        if (!object)
+        {
+            if (m_editorSelected != 0)
+            {
+                m_editorSelected = 0;
+            }
+            else
+            {
+                OnDeselect();
+            }
+            return false;
+        }
+        const WString recordName = object->recordName;
+        const WString folderName = object->folderName;
+        RemoveFromPark(object->id);
+        STDvector<uint32_t> same;
+        GAMEOBJECTMANAGER().CollectObjectIdsByName(same, folderName, recordName);
+        if (!same.empty())
+        {
+            SelectInPark(same.front(), false);
+        }
+        return true;
+    }
+    const WString folder = browsers->GetSelectedFolder();
+    if (!folder.empty())
+    {
+        STDvector<uint32_t> ids;
+        GAMEOBJECTMANAGER().CollectObjectIdsOfFolder(ids, folder);
+        for (const uint32_t id : ids)
+        {
+            RemoveFromPark(id);
+        }
+        OnDeselect();
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+#include "screens/ScreenServices.h"
+
+#include "core/ErrorImpl.h"
+
+GuiAppContainer* ScreenServices::Screen(std::string_view accessor)
+{
+    const auto slot = screens.find(accessor);
+    GuiAppContainer* screen = slot != screens.end() && slot->second ? slot->second() : nullptr;
+    if (!screen)
+    {
+        ReportMissing(accessor);
+    }
+    return screen;
+}
+
+void ScreenServices::ReportMissing(std::string_view name)
+{
+    if (m_reported.insert(String(name)).second)
+    {
+        ERRORLOG().At(u"Source\\GuiGlobals", __LINE__).Console("# not available", String(name));
+    }
+}
+
+void ScreenServices::Clear()
+{
+    *this = ScreenServices();
+}

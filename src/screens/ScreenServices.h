@@ -1,0 +1,58 @@
+#pragma once
+// The screens and services of later areas that the front-end screens reach:
+// the in-game panels, trade screens, chat and online bar by their accessor
+// names ("GUICOMMAND"), and the few operations of those screens the front
+// end calls. The composition root installs them, tests install fakes; an
+// empty slot logs "<name> not available" once and the step goes on.
+
+#include "core/Singleton.h"
+#include "core/Strings.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
+class ClientConnectionManagerLink;
+class DeveloperBrowserLink;
+class GuiAppContainer;
+
+struct ScreenServices
+{
+    // Each slot returns its screen, creating it on first use.
+    using ScreenSlot = std::function<GuiAppContainer*()>;
+    std::map<String, ScreenSlot, std::less<>> screens;
+
+    // The front end's quick-save name, set when the main menu starts a save.
+    std::function<void(const WString& saveName)> setFrontEndSaveName;
+    // The inventory's mode (7 colours objects) and the shop's own close.
+    std::function<int32_t()> getInventoryMode;
+    std::function<void(int32_t how)> closeShop;
+    // The application's quit, asking first or not, restarting, saving.
+    std::function<void(bool ask, bool restart, bool save)> quitDialog;
+    // The build menu rebuilds its categories from the level's hidden ones.
+    std::function<void()> refreshBuildCategories;
+    // The main menu refreshes its user line after the user manager changed users.
+    std::function<void()> updateUserInfo;
+
+    // The program runs as an online client (set by InitGui).
+    bool clientMode = false;
+
+    ClientConnectionManagerLink* clientConnection = nullptr;
+    DeveloperBrowserLink* developerBrowser = nullptr;
+
+    // The screen of the slot, or null after "<name> not available" was logged once.
+    GuiAppContainer* Screen(std::string_view accessor);
+    // Logs "<name> not available" the first time for each name.
+    void ReportMissing(std::string_view name);
+    // Empties every slot and forgets what was reported.
+    void Clear();
+
+private:
+    std::set<String, std::less<>> m_reported;
+};
+
+inline ScreenServices& SCREENSERVICES()
+{
+    return Singleton<ScreenServices>::Instance();
+}

@@ -1,0 +1,116 @@
+#include "ScreenFixture.h"
+#include "economy/NoticeSystem.h"
+#include "gui/Text.h"
+
+using screentest::SlotScreenTest;
+
+namespace {
+
+class GuiNoticeTest : public SlotScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SlotScreenTest::SetUp();
+        WriteLayout("notice", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                              "Picture|notice|noticeback||0|0|1|1\n"
+                              "Picture|notice|item||0|0|0.2|0.2\n"
+                              "Text|notice|notice||0|0|1|1\n"
+                              "Text|notice|noticesmall||0.2|0|0.8|1\n"
+                              "Button|notice|exit||0.9|0|0.1|0.1\n");
+        data.Write("init/notice.ini", "[defaultsettings]\nAutoFadeOut = 2.5\n"
+                                      "[saved]\n[levelup]\n[spoken]\n[sticky]\nAutoFadeOut = 0\n"
+                                      "[long]\nAutoFadeOut = 2000\n");
+        NOTICESYSTEM().Initialize({data.Wide("init")});
+        WriteTexts("message\tsaved\tGame saved\t\t\n"
+                   "message\tlevelup\tLevel <value>!\t\t\n"
+                   "message\tspoken\tHello\t\tvoices\\hello.ogg\n"
+                   "message\tsticky\tStays\t\t\n"
+                   "message\tlong\tLong\t\t\n"
+                   "message\tother\tGame saved\t\t\n"
+                   "message\tundefined\tNobody\t\t\n");
+        GUINOTICE().LoadLayer(true);
+    }
+    void TearDown() override
+    {
+        Singleton<NoticeSystem>::Destroy();
+        SlotScreenTest::TearDown();
+    }
+    static gui::Text* NoticeText()
+    {
+        return static_cast<gui::Text*>(
+            GUINOTICE().FindComponent(u"notice", gui::KindOf(gui::WidgetKind::Text), false, false));
+    }
+};
+
+TEST_F(GuiNoticeTest, DisplayTimeIsCountedInTicksAndRequeuingOnlyRestartsIt)
+{
+    GuiNotice& notice = GUINOTICE();
+    notice.ShowNotice(NoticeData("saved"));
+    ASSERT_EQ(notice.GetCurrentKey(), "saved");
+    EXPECT_EQ(notice.GetDisplayTicks(), 125) << "2.5 s at 0.02 s a tick";
+    EXPECT_EQ(NoticeText()->GetText(), u"Game saved");
+    Ticks(100);
+    notice.ShowNotice(NoticeData("saved"));
+    EXPECT_EQ(notice.GetQueueSize(), 0u);
+    Ticks(100);
+    EXPECT_EQ(notice.GetCurrentKey(), "saved") << "the time started again";
+    Ticks(30);
+    EXPECT_TRUE(notice.GetCurrentKey().empty());
+    EXPECT_FALSE(notice.IsShowing(""));
+}
+
+TEST_F(GuiNoticeTest, QueuedNoticesWithTheSameTextAreDroppedAndUndefinedKeysSkipped)
+{
+    GuiNotice& notice = GUINOTICE();
+    notice.ShowNotice(NoticeData("sticky"));
+    notice.ShowNotice(NoticeData("undefined"));
+    notice.ShowNotice(NoticeData("saved"));
+    notice.ShowNotice(NoticeData("other"));
+    EXPECT_EQ(notice.GetQueueSize(), 2u) << "\"other\" has the text of \"saved\"";
+
+    notice.Hide();
+    EXPECT_EQ(notice.GetCurrentKey(), "saved") << "the undefined key is dropped";
+    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(),
+                        "notice undefined has no setting and is dropped"),
+              log.debugs.end());
+    EXPECT_TRUE(notice.IsShowing("saved"));
+}
+
+TEST_F(GuiNoticeTest, DisplayTimesOfZeroWaitAndLongOnesStopAtSixteenBits)
+{
+    GuiNotice& notice = GUINOTICE();
+    notice.ShowNotice(NoticeData("long"));
+    EXPECT_EQ(notice.GetDisplayTicks(), 65535);
+    notice.ClearNotices();
+    notice.ShowNotice(NoticeData("sticky"));
+    EXPECT_FALSE(notice.IsAutoClose());
+    Ticks(300);
+    EXPECT_EQ(notice.GetCurrentKey(), "sticky");
+}
+
+TEST_F(GuiNoticeTest, ParametersFillThePlaceholder)
+{
+    NoticeData levelUp("levelup");
+    levelUp.parameter = u"3";
+    GUINOTICE().ShowNotice(levelUp);
+    EXPECT_EQ(NoticeText()->GetText(), u"Level 3!");
+}
+
+TEST_F(GuiNoticeTest, ASpokenNoticePlaysAsSpeechAndStopsWithThePopUp)
+{
+    GuiNotice& notice = GUINOTICE();
+    notice.ShowNotice(NoticeData("spoken"));
+    EXPECT_EQ(fakes.log.Starting("AudioSystem::PlaySoundFile"),
+              std::vector<std::string>{"AudioSystem::PlaySoundFile hello.ogg voices 2 1"});
+    notice.Hide();
+    EXPECT_EQ(fakes.log.Starting("AudioSystem::StopSpeech").size(), 1u);
+
+    fakes.log.Clear();
+    fakes.audio.speechPlaying = true;
+    notice.ShowNotice(NoticeData("spoken"));
+    EXPECT_TRUE(fakes.log.Starting("AudioSystem::PlaySoundFile").empty())
+        << "another voice is playing";
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "screens/MapInfo.h"
+#include "core/XMLDocument.h"
+#include "game/LevelList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LevelFileCase
+{
+    const char* name;
+    std::string xml;
+    bool accepted;
+    int32_t numTiles;
+    int32_t parkLevel;
+};
+
+std::string LevelFile(const std::string& game, int32_t version, const std::string& rest)
+{
+    return "<game.st>" + game + "</game.st>\n<version.l>" + std::to_string(version) +
+           "</version.l>\n" + rest;
+}
+
+TEST(MapInfo, LevelFilesAreAcceptedByGameVersionAndGround)
+{
+    const std::string ground = "<ground>\n <other.l>1</other.l>\n</ground>\n";
+    const std::string tiles = "<ground>\n <numtiles.l>16</numtiles.l>\n</ground>\n";
+    const std::string months =
+        "<monthdata>\n <monthdatasize.ul>12</monthdatasize.ul>\n"
+        " <parklevel.l>2</parklevel.l>\n <11>\n  <parklevel.l>7</parklevel.l>\n"
+        " </11>\n</monthdata>\n";
+    const LevelFileCase cases[] = {
+        {"other game", LevelFile("jyq1", 5, tiles), false, 0, 1},
+        {"no version", "<game.st>jyq3</game.st>\n", false, 0, 1},
+        {"version 3 without numtiles", LevelFile("jyq2", 3, ground), true, 0, 1},
+        {"version 4 without numtiles", LevelFile("jyq3", 4, ground), false, 0, 1},
+        {"version 4 with numtiles", LevelFile("qx1", 4, tiles), true, 16, 1},
+        {"twelve months", LevelFile("jyq3", 4, months), true, 0, 7},
+        {"no months",
+         LevelFile("jyq3", 4,
+                   "<monthdata>\n <monthdatasize.ul>0</monthdatasize.ul>\n"
+                   " <parklevel.l>3</parklevel.l>\n</monthdata>\n"),
+         true, 0, 3},
+        {"twelve months without the last",
+         LevelFile("jyq3", 4,
+                   "<monthdata>\n <monthdatasize.ul>12</monthdatasize.ul>\n</monthdata>\n"),
+         true, 0, 1},
+    };
+    for (const LevelFileCase& entry : cases)
+    {
+        MapInfo info(u"park", u".loc", true, false, false);
+        XMLDocument document;
+        ASSERT_TRUE(document.OpenFromMemory(entry.xml, u"park.loc")) << entry.name;
+        EXPECT_EQ(info.ReadDocument(document), entry.accepted) << entry.name;
+        EXPECT_EQ(info.loaded, entry.accepted) << entry.name;
+        EXPECT_EQ(info.numTiles, entry.numTiles) << entry.name;
+        EXPECT_EQ(info.parkLevel, entry.parkLevel) << entry.name;
+        EXPECT_EQ(info.levelParkLevel, entry.parkLevel) << entry.name;
+    }
+}
+
+TEST(MapInfo, CreditsAndSettingsComeFromTheirTags)
+{
+    MapInfo info(u"park", u".loc", true, false, false);
+    XMLDocument document;
+    ASSERT_TRUE(document.OpenFromMemory(
+        LevelFile("jyq3", 4,
+                  "<ecosim>\n <deposit.ll>5000000000</deposit.ll>\n</ecosim>\n"
+                  "<locationsettings>\n <unlimitedcreditline.b>0</unlimitedcreditline.b>\n"
+                  " <unlockedfacilities.b>1</unlockedfacilities.b>\n"
+                  " <disposalenabled.b>1</disposalenabled.b>\n</locationsettings>\n"),
+        u"park.loc"));
+    ASSERT_TRUE(info.ReadDocument(document));
+    EXPECT_EQ(info.startCredits, 5000000000);
+    EXPECT_EQ(info.levelCredits, 5000000000);
+    EXPECT_EQ(info.flags, MapInfo::kUnlockedFacilities);
+}
+
+TEST(MapInfo, TheListSplitsNamesAndTakesTheFlagsAsListed)
+{
+    LevelList list;
+    ASSERT_TRUE(list.ReadBytes("jyq3test\nPark.LOC\n"));
+    list["jyq3test"].flags = LevelEntry::kAvailable | LevelEntry::kFinished;
+    list["park.loc"].flags = LevelEntry::kResettable;
+    const std::vector<MapInfo> summaries =
+        MapInfo::BuildList({"jyq3test", "", "Park.LOC", "missing.loc"}, list);
+    ASSERT_EQ(summaries.size(), 3u) << "the empty name is skipped";
+    EXPECT_EQ(summaries[0].fileName, u"jyq3test");
+    EXPECT_EQ(summaries[0].extension, u".loc");
+    EXPECT_TRUE(summaries[0].unlocked && summaries[0].solved && !summaries[0].savedGame);
+    EXPECT_EQ(summaries[1].fileName, u"park");
+    EXPECT_EQ(summaries[1].extension, u".loc");
+    EXPECT_FALSE(summaries[2].unlocked || summaries[2].solved || summaries[2].savedGame);
+    EXPECT_EQ(summaries[2].parkLevel, 1);
+}
+
+} // namespace
