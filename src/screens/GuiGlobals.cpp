@@ -59,10 +59,10 @@ bool BindSpinButtons(gui::SpinControl* control, gui::Container* screen,
     gui::Button* decrease = nullptr;
     gui::Button* increase = nullptr;
     const int32_t press = gui::EventOf(gui::GuiEvent::Press);
-    GetButtonWithCallback(
-        screen, true, decreaseName, press, [control] { control->StartDecrease(); }, &decrease);
-    GetButtonWithCallback(
-        screen, true, increaseName, press, [control] { control->StartIncrease(); }, &increase);
+    GetButtonWithCallback(screen, true, decreaseName, press, [control] { control->StartDecrease(); },
+                          &decrease);
+    GetButtonWithCallback(screen, true, increaseName, press, [control] { control->StartIncrease(); },
+                          &increase);
     for (const gui::GuiEvent event : {gui::GuiEvent::ButtonClicked, gui::GuiEvent::MouseLeave})
     {
         if (decrease)

@@ -95,8 +95,8 @@ void AttachItemButtonControllers(Component* button, const ItemButtonParts& parts
     std::vector<PresetPart> sized;
     AddPresetPart(sized, parts.picture);
     const auto* states = dynamic_cast<gui::ButtonBase*>(button);
-    AddPresetPart(sized,
-                  states && states->GetStateCount() > 0 ? states->GetStatePicture(0) : nullptr);
+    AddPresetPart(sized, states && states->GetStateCount() > 0 ? states->GetStatePicture(0)
+                                                               : nullptr);
     AddPresetPart(sized, parts.selectionHighlight);
     AddPresetPart(sized, parts.appliedFrame);
     button->SetLinkedWidget(holder);
@@ -134,7 +134,8 @@ void AttachItemButtonControllers(Component* button, const ItemButtonParts& parts
         RectTween(part.widget, gui::ScaleAboutCentre(part.rect, pressScale), resizeTicks)
             ->requireTrue = {pressed, hovered, marked};
     }
-    auto* hoverLook = ColorTween(button, 8, kPresetWhite, NiColorA(0.1f, 0.1f, 0.1f, 0.0f));
+    auto* hoverLook =
+        ColorTween(button, 8, kPresetWhite, NiColorA(0.1f, 0.1f, 0.1f, 0.0f));
     hoverLook->requireTrue = {hovered, marked};
     hoverLook->requireFalse = highlightHidden;
     for (const PresetPart& part : sized)
@@ -167,14 +168,15 @@ void AttachPictureHoverEffect(Component* button, Component* first, Component* se
     {
         RectTween(part.widget, part.rect, 1)->requireFalse = idle;
     }
-    ColorTween(button, 8, NiColorA(0.5f, 0.5f, 0.5f, 1.0f))->anyTrue = {overAndPressed, enterHeld};
+    ColorTween(button, 8, NiColorA(0.5f, 0.5f, 0.5f, 1.0f))->anyTrue = {overAndPressed,
+                                                                        enterHeld};
     for (const PresetPart& part : sized)
     {
         RectTween(part.widget, gui::ScaleAboutCentre(part.rect, pressScale), 1)->anyTrue = {
             overAndPressed, enterHeld};
     }
     ColorTween(button, 8, kPresetWhite, NiColorA(0.05f, 0.05f, 0.05f, 0.0f))->anyTrue = {hovered,
-                                                                                         focused};
+                                                                                      focused};
     for (const PresetPart& part : sized)
     {
         RectTween(part.widget, gui::ScaleAboutCentre(part.rect, 1.025f), 1)->anyTrue = {hovered,

@@ -24,10 +24,10 @@ void AttachRowHighlight(gui::Component* row);
 // The item-button look: no mouse effect for its first 5 ticks, then hover and press
 // scales, the disabled colour, and parts held at their rectangles while selected.
 void AttachItemButtonControllers(gui::Component* button, const ItemButtonParts& parts,
-                                 const gui::Component* holder, float hoverScale, float pressScale,
-                                 int32_t resizeTicks, int32_t showingTicks);
+                                 const gui::Component* holder, float hoverScale,
+                                 float pressScale, int32_t resizeTicks, int32_t showingTicks);
 
 // A picture button that brightens and grows its parts on hover or focus, and
 // darkens and scales them by pressScale while pressed.
-void AttachPictureHoverEffect(gui::Component* button, gui::Component* first, gui::Component* second,
-                              float pressScale);
+void AttachPictureHoverEffect(gui::Component* button, gui::Component* first,
+                              gui::Component* second, float pressScale);

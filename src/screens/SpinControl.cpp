@@ -71,9 +71,8 @@ void SpinControl::SetValueText(std::u16string_view text)
 void SpinControl::SetVisible(bool visible)
 {
     Container::SetVisible(visible);
-    for (Component* part :
-         {static_cast<Component*>(m_valueText), m_companion, static_cast<Component*>(m_increase),
-          static_cast<Component*>(m_decrease)})
+    for (Component* part : {static_cast<Component*>(m_valueText), m_companion,
+                            static_cast<Component*>(m_increase), static_cast<Component*>(m_decrease)})
     {
         if (part)
         {

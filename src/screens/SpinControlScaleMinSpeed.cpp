@@ -40,8 +40,7 @@ float SpinControlScaleMinSpeed::GetUpperLimit() const
     for (const uint32_t id : inventory->GetItemList(ride->id))
     {
         const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
-        const float* acceleration =
-            item ? item->FindVariableQuiet<float>(MAXACCELERATION) : nullptr;
+        const float* acceleration = item ? item->FindVariableQuiet<float>(MAXACCELERATION) : nullptr;
         if (acceleration && FlagOrFalse(*item, OPEN) && !FlagOrFalse(*item, VEHICLE))
         {
             limit = std::max(limit, *acceleration);

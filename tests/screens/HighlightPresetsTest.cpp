@@ -1,7 +1,7 @@
-#include "screens/HighlightPresets.h"
-#include "gui/Button.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/Button.h"
 #include "gui/Picture.h"
+#include "screens/HighlightPresets.h"
 
 using gui::Component;
 

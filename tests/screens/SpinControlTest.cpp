@@ -1,6 +1,6 @@
+#include "gui/GuiTestSupport.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "gui/GuiTestSupport.h"
 #include "gui/Text.h"
 #include "objects/GameObjectManager.h"
 #include "screens/GuiGlobals.h"
