@@ -223,8 +223,7 @@ void GuiGlossary::ShowObject(uint32_t objectId)
     }
 }
 
-void GuiGlossary::ShowTexts(const WString& recordName, const WString& folder,
-                            const WString& kind)
+void GuiGlossary::ShowTexts(const WString& recordName, const WString& folder, const WString& kind)
 {
     m_entryName = recordName;
     LanguageImpl& language = LANGUAGE();
@@ -267,9 +266,8 @@ bool GuiGlossary::CreatePreviewObject(const WString& recordName, const WString& 
     {
         return false;
     }
-    GameObjectPtr object = AppGameObject::CreateObject(recordName, folder, NiPoint3(0, 0, 0),
-                                                       AppGameObject::kDefaultRotation, false, 0,
-                                                       0, 0);
+    GameObjectPtr object = AppGameObject::CreateObject(
+        recordName, folder, NiPoint3(0, 0, 0), AppGameObject::kDefaultRotation, false, 0, 0, 0);
     if (!object)
     {
         return false;

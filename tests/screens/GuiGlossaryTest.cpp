@@ -219,12 +219,11 @@ TEST_F(GuiGlossaryTest, ZoomAndRotationStepTheNewPreview)
 
 TEST_F(GuiGlossaryTest, TheTimerCallbackIsRegisteredOnceWhileShown)
 {
-    const auto liveUpdates = []
-    {
+    const auto liveUpdates = [] {
         const auto& entries = EVENTSYSTEM().GetCallbacks(evtTimer);
-        return std::count_if(entries.begin(), entries.end(),
-                             [](const EventCallbackEntry& entry)
-                             { return !entry.removed && entry.name == GuiGlossary::kUpdateName; });
+        return std::count_if(entries.begin(), entries.end(), [](const EventCallbackEntry& entry) {
+            return !entry.removed && entry.name == GuiGlossary::kUpdateName;
+        });
     };
     glossary->Show();
     glossary->Show();
@@ -244,8 +243,7 @@ TEST_F(GuiGlossaryTest, ALayerWithoutItsWidgetsStillGivesAWorkingPanel)
     log.console.clear();
     GuiGlossary& bare = Loaded<GuiGlossary>();
     bare.SetPreviewHost(&host);
-    const auto reported = [this](const char* name)
-    {
+    const auto reported = [this](const char* name) {
         for (const auto* entries : {&log.debugs, &log.console})
         {
             for (const std::string& entry : *entries)
