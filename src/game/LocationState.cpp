@@ -5,6 +5,7 @@
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
+#include "core/UserFolders.h"
 #include "game/GameServices.h"
 #include "game/LoadSaveImpl.h"
 #include "game/SceneLink.h"
@@ -31,18 +32,37 @@ WString PortalKey(std::string_view targetState, const WString& targetLocation)
 
 LocationState::LocationState(std::string_view name) : ApplicationState(name) {}
 
-bool LocationState::StaysInFolder(std::u16string_view name)
+bool LocationState::StaysInGameFolders(std::u16string_view name)
 {
-    std::u16string joined;
-    return platform::JoinUnderRoot(u".", name, joined);
+    if (!platform::IsAbsolutePath(name))
+    {
+        std::u16string joined;
+        return platform::JoinUnderRoot(u".", name, joined);
+    }
+    WStringList folders{GetFolderPath(kFolderSave, false)};
+    if (const Application* application = GetApplication())
+    {
+        folders.insert(folders.end(), application->m_levelPathList.begin(),
+                       application->m_levelPathList.end());
+        folders.insert(folders.end(), application->m_savePathList.begin(),
+                       application->m_savePathList.end());
+    }
+    WString userFolder;
+    if (Singleton<UserManager>::Exists() && USERMANAGER().GetActiveUserSaveFolder(userFolder))
+    {
+        folders.push_back(userFolder);
+    }
+    return std::ranges::any_of(folders, [name](const WString& folder) {
+        return !folder.empty() && platform::IsInsideFolder(folder, name);
+    });
 }
 
 void LocationState::SetLocation(const WString& name)
 {
-    if (!StaysInFolder(name))
+    if (!StaysInGameFolders(name))
     {
         LocationStateLog(__LINE__).Error(
-            "location # refused for state #: it leaves the level folders", name, GetStateName());
+            "location # refused for state #: it leaves the game's folders", name, GetStateName());
         return;
     }
     if (name.find(kLocationExtension) == WString::npos)

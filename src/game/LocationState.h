@@ -26,7 +26,7 @@ public:
     void Leave(const String& next, bool flag) override;
     // A plain name gets the ".loc" file; a name with ".loc" is the file and
     // its lower-cased base name is the location. A name that would leave the
-    // level folders is refused and changes nothing.
+    // game's folders is refused and changes nothing.
     void SetLocation(const WString& name) override;
 
     const WString& SetStartQuest(const WString& quest);
@@ -44,9 +44,11 @@ public:
     const WString& GetLocationFileName() const { return m_locationFileName; }
     const WString& GetStartQuest() const { return m_startQuest; }
 
-    // Whether a location name from data, a save or the settings stays inside
-    // the folder it is joined to: relative, without a drive, never climbing out.
-    static bool StaysInFolder(std::u16string_view name);
+    // Whether a location name from data, a save, a peer or the settings stays
+    // inside the game's folders: a relative name that never climbs out of the
+    // folder it is joined to, or an absolute path inside a level folder, a save
+    // folder or the active user's own folder (a resumed or free-play save).
+    static bool StaysInGameFolders(std::u16string_view name);
 
     // The load bar; without one, logs under the source, asks the application
     // to quit and returns null. Every state's enter and leave checks it.

@@ -50,11 +50,11 @@ bool StateTest::IsSaveGame(const WString& fileName)
 
 void StateTest::SetLocation(const WString& name)
 {
-    if (!StaysInFolder(name))
+    if (!StaysInGameFolders(name))
     {
         ERRORLOG()
             .At(kSource, __LINE__)
-            .Error("location # refused for state #: it leaves the level folders", name,
+            .Error("location # refused for state #: it leaves the game's folders", name,
                    GetStateName());
         return;
     }

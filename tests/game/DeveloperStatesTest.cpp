@@ -4,6 +4,7 @@
 #include "ai/AITime.h"
 #include "game/DeveloperStatesLink.h"
 #include "game/LoadSaveImpl.h"
+#include "platform/win32/FileSystem.h"
 
 #include <ctime>
 #include <filesystem>
@@ -104,6 +105,48 @@ TEST_F(DeveloperStatesTest, TheTestStateTellsSaveGamesFromLocations)
             << JournalText(c.name);
     }
     EXPECT_TRUE(LogHas(log.debugs, "Targetlocation (park) for state (jyq3test) does not exist!"));
+}
+
+// The game hands the test state absolute paths of its own folders (a resumed
+// save, a free-play copy in the user's folder); anything else absolute, or
+// climbing out with "..", is refused and leaves the location as it was.
+TEST_F(DeveloperStatesTest, TheTestStateTakesOnlyPathsInsideTheGamesFolders)
+{
+    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    WString userFolder;
+    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    const WString saveFolder = GetFolderPath(kFolderSave, false);
+    const std::u16string hostLevels =
+        platform::FromHostPath(std::filesystem::absolute("levels").string());
+    const WString levelFolder(hostLevels.begin(), hostLevels.end());
+    struct Case
+    {
+        WString name;
+        const char16_t* location; // nullptr: refused
+    };
+    const Case cases[] = {
+        {u"Meadow.loc", u"meadow"},
+        {u"levels\\Lake.loc", u"lake"},
+        {saveFolder + u"\\Park1.SAV", u"park1"},
+        {userFolder + u"\\freeplay.sav", u"freeplay"},
+        {levelFolder + u"\\deep\\..\\Forest.loc", u"forest"},
+        {u"..\\x", nullptr},
+        {u"levels\\..\\..\\x.loc", nullptr},
+        {saveFolder + u"\\..\\..\\x.sav", nullptr},
+        {u"/etc/park.sav", nullptr},
+        {u"C:\\Elsewhere\\park1.sav", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(JournalText(c.name));
+        StateTest& state = STATETEST();
+        state.SetLocation(u"before");
+        log.errors.clear();
+        state.SetLocation(c.name);
+        EXPECT_EQ(state.GetLocationName(), c.location ? c.location : u"before");
+        EXPECT_EQ(state.GetLocationFileName(), c.location ? c.name : WString(u"before.loc"));
+        EXPECT_EQ(log.errors.size(), c.location ? 0u : 1u);
+    }
 }
 
 TEST_F(DeveloperStatesTest, TheTestStateLoadsFromTheFoldersOfItsKind)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -79,6 +80,34 @@ TEST(FileSystem, JoinUnderRootNeverLeavesTheRoot)
             EXPECT_EQ(out, c.joined) << platform::Utf16ToUtf8(c.relative);
         }
     }
+}
+
+TEST(FileSystem, InsideAFolderAfterResolvingDots)
+{
+    const struct
+    {
+        std::u16string folder;
+        std::u16string path;
+        bool inside;
+    } cases[] = {
+        {u"/home/anna/Save", u"/home/anna/Save\\park1.sav", true},
+        {u"/home/anna/Save/", u"/HOME/Anna/save/deep/./x.sav", true},
+        {u"/home/anna/Save", u"/home/anna/Save", true},
+        {u"/home/anna/Save", u"/home/anna/Save/../Settings/x.sav", false},
+        {u"/home/anna/Save", u"/home/anna/Saved/x.sav", false},
+        {u"/home/anna/Save", u"/home/anna/Save/../../../../x.sav", false},
+        {u"/home/anna/Save", u"C:\\home\\anna\\Save\\x.sav", false},
+        {u"levels", u"levels\\a\\..\\b.loc", true},
+        {u"levels", u"levels\\..\\b.loc", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(platform::IsInsideFolder(c.folder, c.path), c.inside)
+            << platform::Utf16ToUtf8(c.folder) << " / " << platform::Utf16ToUtf8(c.path);
+    }
+    // A relative folder is taken from the current one.
+    const std::u16string current = platform::FromHostPath(std::filesystem::current_path().string());
+    EXPECT_TRUE(platform::IsInsideFolder(u"levels", current + u"\\levels\\park.loc"));
 }
 
 TEST(FileSystem, FindListsMatchingEntriesInNameOrder)

@@ -1,7 +1,10 @@
 #include "screens/GuiMainMenu.h"
 #include "ScreenTestSupport.h"
+#include "core/StringConvert.h"
 #include "core/UserFolders.h"
+#include "game/StateTest.h"
 #include "gui/Button.h"
+#include "support/CapturedLog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +108,37 @@ TEST_F(GuiMainMenuTest, ContinuePlaysTheLastGameFromTheSaveFolderOrTheUsersOwnFo
         const WString folder = std::string(c.expected) == "save" ? saveFolder : userFolder;
         EXPECT_EQ(play.received, std::vector<WString>{folder + u"\\" + c.file});
     }
+}
+
+// The real play state takes the save by the absolute path the menu hands over,
+// from the save folder and from the user's own folder alike.
+TEST_F(GuiMainMenuTest, ContinueGivesThePlayStateTheSaveByItsFullPath)
+{
+    StateTest realPlay;
+    game.AddState(GuiMainMenu::kPlayState, &realPlay);
+    ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
+    WString userFolder;
+    ASSERT_TRUE(USERMANAGER().GetActiveUserSaveFolder(userFolder));
+    const struct
+    {
+        WString folder;
+        const char* file;
+        const char16_t* location;
+    } cases[] = {
+        {GetFolderPath(kFolderSave, false), "park1.sav", u"park1"},
+        {userFolder, "meadow.sav", u"meadow"},
+    };
+    CapturedLog log;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        Touch(c.folder, c.file);
+        WriteProfile(u"anna", 2, NarrowToWide(c.file), "jyq3test");
+        Menu().OnContinue();
+        EXPECT_EQ(realPlay.GetLocationName(), c.location);
+        EXPECT_EQ(realPlay.GetLocationFileName(), c.folder + u"\\" + NarrowToWide(c.file));
+    }
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(GuiMainMenuTest, ContinueNeedsAStoredStateAndLocation)

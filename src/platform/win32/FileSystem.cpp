@@ -156,6 +156,67 @@ bool IsSeparator(char16_t c)
 {
     return c == u'\\' || c == u'/';
 }
+
+// The levels of a path with "." and empty levels dropped and each ".." taking
+// away the level before it; false when a ".." would climb above the first level.
+bool CollapsePathLevels(std::u16string_view path, std::vector<std::u16string_view>& levels)
+{
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end]))
+        {
+            ++end;
+        }
+        const std::u16string_view level = path.substr(start, end - start);
+        if (level == u"..")
+        {
+            if (levels.empty())
+            {
+                return false;
+            }
+            levels.pop_back();
+        }
+        else if (!level.empty() && level != u".")
+        {
+            levels.push_back(level);
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+// The collapsed levels of a path, a relative one taken from the current folder.
+bool AbsoluteLevels(std::u16string_view path, std::vector<std::u16string>& out)
+{
+    std::u16string full;
+    if (!platform::IsAbsolutePath(path))
+    {
+        char16_t current[4096];
+        if (!_wgetcwd(current, 4096))
+        {
+            return false;
+        }
+        full = current;
+        full += u'\\';
+    }
+    full += path;
+    std::vector<std::u16string_view> levels;
+    if (!CollapsePathLevels(full, levels))
+    {
+        return false;
+    }
+    out.assign(levels.begin(), levels.end());
+    return true;
+}
+
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
 } // namespace
 
 namespace platform {
@@ -207,36 +268,17 @@ std::u16string FromHostPath(std::string_view hostPath)
     return wide;
 }
 
+bool IsAbsolutePath(std::u16string_view path)
+{
+    return !path.empty() && (IsSeparator(path[0]) || (path.size() >= 2 && path[1] == u':'));
+}
+
 bool JoinUnderRoot(std::u16string_view root, std::u16string_view relative, std::u16string& out)
 {
-    if (!relative.empty() &&
-        (IsSeparator(relative[0]) || (relative.size() >= 2 && relative[1] == u':')))
+    std::vector<std::u16string_view> levels;
+    if (IsAbsolutePath(relative) || !CollapsePathLevels(relative, levels))
     {
         return false;
-    }
-    std::vector<std::u16string_view> levels;
-    size_t start = 0;
-    while (start <= relative.size())
-    {
-        size_t end = start;
-        while (end < relative.size() && !IsSeparator(relative[end]))
-        {
-            ++end;
-        }
-        const std::u16string_view level = relative.substr(start, end - start);
-        if (level == u"..")
-        {
-            if (levels.empty())
-            {
-                return false;
-            }
-            levels.pop_back();
-        }
-        else if (!level.empty() && level != u".")
-        {
-            levels.push_back(level);
-        }
-        start = end + 1;
     }
     std::u16string joined(root);
     for (const auto level : levels)
@@ -249,6 +291,21 @@ bool JoinUnderRoot(std::u16string_view root, std::u16string_view relative, std::
     }
     out = std::move(joined);
     return true;
+}
+
+bool IsInsideFolder(std::u16string_view folder, std::u16string_view path)
+{
+    std::vector<std::u16string> folderLevels;
+    std::vector<std::u16string> pathLevels;
+    if (!AbsoluteLevels(folder, folderLevels) || !AbsoluteLevels(path, pathLevels) ||
+        pathLevels.size() < folderLevels.size())
+    {
+        return false;
+    }
+    return std::equal(folderLevels.begin(), folderLevels.end(), pathLevels.begin(),
+                      [](const std::u16string& a, const std::u16string& b) {
+                          return EqualIgnoringAsciiCase(a, b);
+                      });
 }
 } // namespace platform
 

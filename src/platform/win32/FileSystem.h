@@ -51,8 +51,17 @@ std::string ToHostPath(std::u16string_view path);
 // The program's form of a host path: UTF-16 with "\" between levels.
 std::u16string FromHostPath(std::string_view hostPath);
 
+// Whether the path begins with "\" or "/", or with a drive.
+bool IsAbsolutePath(std::u16string_view path);
+
 // Joins a relative path taken from outside data to a root folder. Refuses
 // (returns false) an absolute path, a drive, or any ".." that would climb
 // above the root; "." and empty levels are dropped. The result uses "\".
 bool JoinUnderRoot(std::u16string_view root, std::u16string_view relative, std::u16string& out);
+
+// Whether path names folder or something inside it. "." and ".." levels are
+// resolved first (a path whose ".." climbs above its start is inside nothing),
+// a relative path is taken from the current folder, and levels are compared
+// without regard to the case of A to Z.
+bool IsInsideFolder(std::u16string_view folder, std::u16string_view path);
 } // namespace platform
