@@ -9,6 +9,7 @@
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "audio/AudioSystem.h"
+#include "core/Profiler.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -97,6 +98,7 @@ void Game::Draw()
     if (SCREENSHOTHANDLER().CaptureFrame(renderer->GetD3DDevice()))
     {
         renderer->EndFrame();
+        Profiler::FrameTick();
         return;
     }
     const GameServices& services = GAMESERVICES();
@@ -125,4 +127,5 @@ void Game::Draw()
     {
         graphics.CountFrame(ReadFrameClock());
     }
+    Profiler::FrameTick();
 }
