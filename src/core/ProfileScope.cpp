@@ -3,8 +3,7 @@
 #include "core/Profiler.h"
 
 ProfileScope::ProfileScope(uint32_t timerIndex)
-    : m_timer(timerIndex),
-      m_start(Profiler::ReadCounter())
+    : m_timer(timerIndex), m_start(Profiler::ReadCounter())
 {
 }
 

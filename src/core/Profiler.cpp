@@ -306,13 +306,11 @@ void AppendProfileRow(WString& text, std::u16string_view name,
     const uint32_t hundredths =
         frames == 0 ? 0 : static_cast<uint32_t>(std::trunc(profile.count * 100.0 / frames));
     OStringStream row;
-    row << " - " << ' ' << std::setw(7) << profile.count << "| " << std::setw(4)
-        << hundredths / 100 << '.' << (hundredths % 100 < 10 ? "0" : "") << hundredths % 100
-        << " | " << std::setw(12)
+    row << " - " << ' ' << std::setw(7) << profile.count << "| " << std::setw(4) << hundredths / 100
+        << '.' << (hundredths % 100 < 10 ? "0" : "") << hundredths % 100 << " | " << std::setw(12)
         << ProfilerRatio(profile.total, static_cast<double>(profile.count)) * 1000.0 << " | "
-        << std::setw(12) << ProfilerRatio(profile.total, frames) * 1000.0 << " | "
-        << std::setw(12) << profile.max * 1000.0 << " | " << std::setw(12)
-        << profile.last * 1000.0 << '\n';
+        << std::setw(12) << ProfilerRatio(profile.total, frames) * 1000.0 << " | " << std::setw(12)
+        << profile.max * 1000.0 << " | " << std::setw(12) << profile.last * 1000.0 << '\n';
     text += NarrowToWide(row.str());
 }
 } // namespace
@@ -446,10 +444,10 @@ void Profiler::WriteTimerLine(std::ostream& stream, const ProfileTimer& timer)
 void Profiler::ProfileTableHeader(WString& text)
 {
     OStringStream header;
-    header << std::left << std::setw(45) << "Profile Name" << " - " << std::setw(8) << "# Calls"
-           << std::setw(10) << "| #/Frame" << std::setw(15) << "| Average (ms)" << std::setw(15)
-           << "|Avg/Frame(ms)" << std::setw(15) << "| Max (ms)" << std::setw(15) << "| Last (ms)"
-           << '\n';
+    header << std::left << std::setw(45) << "Profile Name"
+           << " - " << std::setw(8) << "# Calls" << std::setw(10) << "| #/Frame" << std::setw(15)
+           << "| Average (ms)" << std::setw(15) << "|Avg/Frame(ms)" << std::setw(15) << "| Max (ms)"
+           << std::setw(15) << "| Last (ms)" << '\n';
     text += NarrowToWide(header.str());
 }
 
@@ -458,8 +456,8 @@ void Profiler::ProfilingResults(WString& text)
     const FrameCounters& counters = ProfilerCounters();
     const double frames = counters.frames;
     OStringStream summary;
-    summary << kProfileDashLine << "Profiling results (" << 30 << " FPS wanted)" << " - up to "
-            << std::setw(2) << ProfilerThreadCount() << " Threads are running\n"
+    summary << kProfileDashLine << "Profiling results (" << 30 << " FPS wanted)"
+            << " - up to " << std::setw(2) << ProfilerThreadCount() << " Threads are running\n"
             << " - #Frames     :" << std::setw(10) << counters.frames << '\n'
             << " - avg Fps     :" << std::setw(10) << ProfilerRatio(frames, counters.frameSeconds)
             << '\n'

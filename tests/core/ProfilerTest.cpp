@@ -1,5 +1,5 @@
-#include "core/ProfileScope.h"
 #include "core/Profiler.h"
+#include "core/ProfileScope.h"
 #include "core/StringConvert.h"
 
 #include <gtest/gtest.h>
@@ -142,15 +142,16 @@ TEST_F(ProfilerTest, ResultsLayoutWithFramesAndBurnedTime)
     Profiler::AddBurnedMilliseconds(3.0);
     Profiler::AddProfileTime(u"Once", 0.002);
     const std::string text = Results();
-    const std::string expectedStart = "----------------------------------------------------------------------\n"
-                                 "Profiling results (30 FPS wanted) - up to  1 Threads are running\n"
-                                 " - #Frames     :        20\n"
-                                 " - avg Fps     :        20\n"
-                                 " - avg ms/Frame:        50\n"
-                                 " - burned ms/F :       0.3\n"
-                                 "----------------------------------------------------------------------\n"
-                                 "Profile Name                                  - # Calls | #/Frame | Average (ms) "
-                                 "|Avg/Frame(ms) | Max (ms)     | Last (ms)    \n";
+    const std::string expectedStart =
+        "----------------------------------------------------------------------\n"
+        "Profiling results (30 FPS wanted) - up to  1 Threads are running\n"
+        " - #Frames     :        20\n"
+        " - avg Fps     :        20\n"
+        " - avg ms/Frame:        50\n"
+        " - burned ms/F :       0.3\n"
+        "----------------------------------------------------------------------\n"
+        "Profile Name                                  - # Calls | #/Frame | Average (ms) "
+        "|Avg/Frame(ms) | Max (ms)     | Last (ms)    \n";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(text.substr(expectedStart.size()),
               "P: Once                                       -        1|    0.05 |            2 | "
