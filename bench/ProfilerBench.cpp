@@ -15,9 +15,9 @@ std::atomic<uint64_t> g_profilerBenchAllocations{0};
 
 void ReportAllocations(benchmark::State& state, uint64_t before)
 {
-    state.counters["allocations/call"] = benchmark::Counter(
-        static_cast<double>(g_profilerBenchAllocations.load() - before) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocations/call"] =
+        benchmark::Counter(static_cast<double>(g_profilerBenchAllocations.load() - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_FrameTick(benchmark::State& state)

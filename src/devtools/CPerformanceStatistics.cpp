@@ -184,8 +184,7 @@ void CPerformanceStatistics::Reset()
 
 void CPerformanceStatistics::DumpMemory(const WString& path)
 {
-    PerformanceSources& sources =
-        m_pkSources ? *m_pkSources : GamePerformanceSources::Instance();
+    PerformanceSources& sources = m_pkSources ? *m_pkSources : GamePerformanceSources::Instance();
     const std::map<WString, uint64_t> sizes = {
         {u"CollisionSystem", sources.GetCollisionMemory()},
         {u"CellPartitionSystem", 0},

@@ -22,28 +22,17 @@ struct TimerRow
 
 // Each literal closes the previous row with " ms" and opens its own.
 constexpr TimerRow kFrameTimingRows[] = {
-    {" ms\nUpdateTimer               ", 126},
-    {" ms \n\nUpdateGraphic             ", 110},
-    {" ms\n  UpdateGround            ", 42},
-    {" ms\n  UpdDrawMirrorTex        ", 113},
-    {" ms\n    GSysUpdateMirror      ", 1},
-    {" ms\n    GSysDrawMirror        ", 2},
-    {" ms\n  UpdateShadowMap         ", 116},
-    {" ms\n    UpdateLightCamera     ", 117},
-    {" ms\n    GSysUpdateShadowMap   ", 118},
-    {" ms\n    GSysDrawShadowMap     ", 119},
-    {" ms\n  UpdateDepthMap          ", 120},
-    {" ms\n    PrepareRenderTarget   ", 121},
-    {" ms\n    ClearDepthMap         ", 122},
-    {" ms\n    GSysDrawDepthMap      ", 123},
-    {" ms\n    SwapDepthMap          ", 124},
-    {" ms\n  GSysUpdateStd           ", 0},
-    {" ms\n  UpdateShadowTex         ", 12},
-    {" ms\n    UpdateSingleShadow    ", 21},
-    {" ms\n\nUpdateNetwork:            ", 111},
-    {" ms\nAppSyncTime:              ", 112},
-    {" ms\nAppDrawTime:              ", 108},
-    {" ms\n\nOnIdleTime (frame time):  ", 127},
+    {" ms\nUpdateTimer               ", 126},   {" ms \n\nUpdateGraphic             ", 110},
+    {" ms\n  UpdateGround            ", 42},    {" ms\n  UpdDrawMirrorTex        ", 113},
+    {" ms\n    GSysUpdateMirror      ", 1},     {" ms\n    GSysDrawMirror        ", 2},
+    {" ms\n  UpdateShadowMap         ", 116},   {" ms\n    UpdateLightCamera     ", 117},
+    {" ms\n    GSysUpdateShadowMap   ", 118},   {" ms\n    GSysDrawShadowMap     ", 119},
+    {" ms\n  UpdateDepthMap          ", 120},   {" ms\n    PrepareRenderTarget   ", 121},
+    {" ms\n    ClearDepthMap         ", 122},   {" ms\n    GSysDrawDepthMap      ", 123},
+    {" ms\n    SwapDepthMap          ", 124},   {" ms\n  GSysUpdateStd           ", 0},
+    {" ms\n  UpdateShadowTex         ", 12},    {" ms\n    UpdateSingleShadow    ", 21},
+    {" ms\n\nUpdateNetwork:            ", 111}, {" ms\nAppSyncTime:              ", 112},
+    {" ms\nAppDrawTime:              ", 108},   {" ms\n\nOnIdleTime (frame time):  ", 127},
 };
 
 constexpr TimerRow kAIRows[] = {
@@ -126,7 +115,8 @@ WString CPerformanceStatistics::BuildStatistics() const
 
     // 1. Frame timings. Without frames the event updates per frame read 0.
     const uint32_t frames = Profiler::GetFrameCount();
-    out << "\n\n" << kReportEqualsLine << "\nUpdateEventSys (# "
+    out << "\n\n"
+        << kReportEqualsLine << "\nUpdateEventSys (# "
         << (frames == 0 ? 0.0f : static_cast<float>(Profiler::GetEventUpdates()) / frames)
         << "/Frame)\t\t";
     maxAvg(out, Profiler::kEventSysUpdate);
@@ -147,8 +137,11 @@ WString CPerformanceStatistics::BuildStatistics() const
     maxAvg(out, Profiler::kEventSysCallback);
     out << " ms\nMaxTerrainNotifyTime:     ";
     maxAvg(out, 125);
-    out << " ms\n" << kReportEqualsLine << "\n\nTrackApplicationTimeFailedCount:"
-        << m_uiFailedTimeTracks << "\n" << kReportEqualsLine << "\n" << kReportDashLine << "\n";
+    out << " ms\n"
+        << kReportEqualsLine << "\n\nTrackApplicationTimeFailedCount:" << m_uiFailedTimeTracks
+        << "\n"
+        << kReportEqualsLine << "\n"
+        << kReportDashLine << "\n";
 
     // 2. Timer sections.
     for (const TimerSection& section : kTimerSections)
@@ -182,9 +175,11 @@ WString CPerformanceStatistics::BuildStatistics() const
         out << row.literal;
         maxAvg(out, row.timer);
     }
-    out << " ms\n\nAISystem AIController (OnBasicUpdate) (Max/Avg): \n" << kReportDashLine
-        << "\n\n" << WideToNarrow(m_pkSources->GetAIBasicUpdateTimeText())
-        << "\n\n\nAISystem AIController (OnUpdate) (Max/Avg): \n" << kReportDashLine << "\n\n"
+    out << " ms\n\nAISystem AIController (OnBasicUpdate) (Max/Avg): \n"
+        << kReportDashLine << "\n\n"
+        << WideToNarrow(m_pkSources->GetAIBasicUpdateTimeText())
+        << "\n\n\nAISystem AIController (OnUpdate) (Max/Avg): \n"
+        << kReportDashLine << "\n\n"
         << WideToNarrow(m_pkSources->GetAIUpdateTimeText());
 
     // 5. Event callbacks.
@@ -196,8 +191,8 @@ WString CPerformanceStatistics::BuildStatistics() const
     }
 
     // 6. and 7. Maxima and video memory.
-    out << "\n\nStatistics (Max/Avg):\n" << kReportDashLine
-        << "\nMinFPS:                 " << record.slowestRate
+    out << "\n\nStatistics (Max/Avg):\n"
+        << kReportDashLine << "\nMinFPS:                 " << record.slowestRate
         << "\nFPS:                    " << record.fastestRate << " / " << record.averageRate
         << "\nMaxNumGameObjs:         " << m_kMax.gameObjects
         << "\nMaxNumGraphObjs:        " << m_kMax.graphicObjects
@@ -211,8 +206,9 @@ WString CPerformanceStatistics::BuildStatistics() const
         << "\nMaxBytesTexture:        "
         << uint64_t{m_kMax.textureBytesGraphic} + m_kMax.textureBytesGui +
                m_kMax.textureBytesRenderTarget;
-    out << "\n" << kReportDashLine << "\n\nVIDEORAM (only in debug mode):\n" << kReportDashLine
-        << "\nMaxNumTex:              " << m_kMaxVideo.textureCount
+    out << "\n"
+        << kReportDashLine << "\n\nVIDEORAM (only in debug mode):\n"
+        << kReportDashLine << "\nMaxNumTex:              " << m_kMaxVideo.textureCount
         << "\nMaxNumTexBytes:         " << m_kMaxVideo.textureBytes
         << "\nMaxNumVBuf:             " << m_kMaxVideo.vertexBufferCount
         << "\nMaxNumVBufBytes:        " << m_kMaxVideo.vertexBufferBytes
@@ -223,8 +219,9 @@ WString CPerformanceStatistics::BuildStatistics() const
 
     // 8. Loaded textures: the first counter is the most references a texture
     // had, the second and the loaded counter how often the file was counted.
-    out << "\n\n" << kReportDashLine << "\nlist of loaded textures (" << record.textures.size()
-        << ")\n" << kReportDashLine;
+    out << "\n\n"
+        << kReportDashLine << "\nlist of loaded textures (" << record.textures.size() << ")\n"
+        << kReportDashLine;
     uint64_t textureBytes = 0;
     for (const auto& [name, texture] : record.textures)
     {
@@ -239,7 +236,8 @@ WString CPerformanceStatistics::BuildStatistics() const
     // 9. and 10. The frame line and the profiling results.
     WString profiling;
     Profiler::ProfilingResults(profiling);
-    out << "\n" << WideToNarrow(m_pkSources->GetFrameInfoText()) << "\n\nother Profilers:\n"
+    out << "\n"
+        << WideToNarrow(m_pkSources->GetFrameInfoText()) << "\n\nother Profilers:\n"
         << WideToNarrow(profiling) << "\n";
     return NarrowToWide(out.str());
 }

@@ -1,5 +1,5 @@
-#include "FakePerformanceSources.h"
 #include "devtools/CPerformanceStatistics.h"
+#include "FakePerformanceSources.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
@@ -130,15 +130,16 @@ TEST_F(PerformanceStatisticsTest, MemoryReportSumsTheSubsystemsInNameOrder)
     sources.graphicSystemBytes = 1500;
     statistics.DumpMemory(folder.Wide("memory.log"));
     const std::string dash(70, '-');
-    EXPECT_EQ(ReadFile("memory.log"),
-              "\r\nCurrent memory usage:\r\n" + dash +
-                  "\r\nNum GameObjects   : 12\r\nNum GraphicObjects: 0\r\nNum Casts         : 9"
-                  "\r\n-> Num NIF        : 4\r\n-> Num KFM        : 2\r\n-> Num Tex (dds)  : 3\r\n" +
-                  dash +
-                  "\r\n\r\nAudioSystem:\r\n\t\t\t0 kB\r\nCellPartitionSystem:\r\n\t\t\t0 kB\r\n"
-                  "CollisionSystem:\r\n\t\t\t1 kB\r\nGameObjectManager:\r\n\t\t\t0 kB\r\n"
-                  "GraphicData:\r\n\t\t\t0 kB\r\nGraphicSystem:\r\n\t\t\t1 kB\r\n\r\n" +
-                  dash + "\r\n\r\nComplete:\t\t2 kB\r\n");
+    EXPECT_EQ(
+        ReadFile("memory.log"),
+        "\r\nCurrent memory usage:\r\n" + dash +
+            "\r\nNum GameObjects   : 12\r\nNum GraphicObjects: 0\r\nNum Casts         : 9"
+            "\r\n-> Num NIF        : 4\r\n-> Num KFM        : 2\r\n-> Num Tex (dds)  : 3\r\n" +
+            dash +
+            "\r\n\r\nAudioSystem:\r\n\t\t\t0 kB\r\nCellPartitionSystem:\r\n\t\t\t0 kB\r\n"
+            "CollisionSystem:\r\n\t\t\t1 kB\r\nGameObjectManager:\r\n\t\t\t0 kB\r\n"
+            "GraphicData:\r\n\t\t\t0 kB\r\nGraphicSystem:\r\n\t\t\t1 kB\r\n\r\n" +
+            dash + "\r\n\r\nComplete:\t\t2 kB\r\n");
 }
 
 TEST_F(PerformanceStatisticsTest, StatisticsReportSections)
@@ -156,8 +157,7 @@ TEST_F(PerformanceStatisticsTest, StatisticsReportSections)
     EXPECT_NE(report.find("\r\nSum of Textures:           0 kB\r\nframe info\r\n"),
               std::string::npos);
     EXPECT_NE(report.find("\r\nApplication::Draw (Max/Avg):\r\n"), std::string::npos);
-    EXPECT_NE(report.find("\r\n\tGSys_DrawInternal:\r\n\t\t\t\t0 / 0 ms\r\n"),
-              std::string::npos);
+    EXPECT_NE(report.find("\r\n\tGSys_DrawInternal:\r\n\t\t\t\t0 / 0 ms\r\n"), std::string::npos);
     EXPECT_NE(report.find("GuiDayChangeTime: Temp7:\r\n"), std::string::npos);
     EXPECT_NE(report.find("\r\nEventSystem CallbackTimeLog (evtKeyPress):    list\r\n"),
               std::string::npos);
