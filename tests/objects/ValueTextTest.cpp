@@ -32,8 +32,7 @@ TEST(ValueText, ValuesAreShownAsTheEditorShowsThem)
         {"float 2.5", [] { return ConvertToWString(2.5f); }, u"2.5"},
         {"float third", [] { return ConvertToWString(1.0f / 3.0f); }, u"0.333333"},
         {"long", [] { return ConvertToWString(int32_t(-5)); }, u"-5"},
-        {"ulong max",
-         [] { return ConvertToWString(std::numeric_limits<uint32_t>::max()); },
+        {"ulong max", [] { return ConvertToWString(std::numeric_limits<uint32_t>::max()); },
          u"4294967295"},
         {"int64", [] { return ConvertToWString(int64_t(-9000000000)); }, u"-9000000000"},
         {"GameInt", [] { return ConvertToWString(GameInt(-7)); }, u"-7"},
@@ -41,10 +40,13 @@ TEST(ValueText, ValuesAreShownAsTheEditorShowsThem)
         {"narrow string", [] { return ConvertToWString(String("caf\xe9")); }, u"caf\u00e9"},
         {"empty string", [] { return ConvertToWString(String()); }, u""},
         {"point", [] { return ConvertToWString(NiPoint3(1.0f, 2.5f, -3.0f)); }, u"1,2.5,-3"},
-        {"colour A",
-         [] { return ConvertToWString(NiColorA(1.0f, 0.5f, 0.0f, 1.0f)); },
+        {"colour A", [] { return ConvertToWString(NiColorA(1.0f, 0.5f, 0.0f, 1.0f)); },
          u"1,0.5,0,1"},
-        {"position", [] { return ConvertToWString(cPosition{3, 4, -1}); }, u"3,4,-1"},
+        {"position",
+         [] {
+             return ConvertToWString(cPosition{3, 4, -1});
+         },
+         u"3,4,-1"},
     };
     for (const ValueTextCase& test : cases)
     {
