@@ -5,3 +5,4 @@ tolvenar_add_bench(core_sha1 SOURCES ${CMAKE_CURRENT_LIST_DIR}/SHA1Bench.cpp
 find_package(LibLZMA REQUIRED)
 tolvenar_add_bench(core_comp_reference SOURCES ${CMAKE_CURRENT_LIST_DIR}/CompressionReferenceBench.cpp
     LIBS tolvenar_core LibLZMA::LibLZMA)
+tolvenar_add_bench(core_profiler SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProfilerBench.cpp LIBS tolvenar_core)

@@ -38,6 +38,7 @@
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
+#include "devtools/CPerformanceStatistics.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Inventory.h"
 #include "economy/Kontor.h"
@@ -750,6 +751,36 @@ void InstallScreenServices(Game& game)
     };
 }
 
+// The performance statistics: started after the developer windows, told of
+// device resets, and writing their reports into the log folder at shutdown.
+void InstallDeveloperTools()
+{
+    InstallService(
+        "PERFORMANCESTATISTICS", [] { return PERFORMANCESTATISTICS().Initialize(); },
+        [] { PERFORMANCESTATISTICS().Release(); },
+        [](bool before) {
+            if (before)
+            {
+                PERFORMANCESTATISTICS().OnDeviceLost();
+            }
+            else
+            {
+                PERFORMANCESTATISTICS().OnDeviceReset();
+            }
+            return true;
+        });
+    FRAMESERVICES().writeReports = [](const WString& folder, bool memory) {
+        CPerformanceStatistics& statistics = PERFORMANCESTATISTICS();
+        WString status;
+        statistics.Update(status);
+        statistics.DumpStatistics(folder + u"statistics.log");
+        if (memory)
+        {
+            statistics.DumpMemory(folder + u"memory.log");
+        }
+    };
+}
+
 int RunGame()
 {
     // The instance handle: a token of this process, read by the window.
@@ -777,6 +808,7 @@ int RunGame()
     InstallLoginFields();
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
+    InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {

@@ -6,6 +6,7 @@
 #include "core/IniFile.h"
 #include "core/LanguageImpl.h"
 #include "core/PathHelpers.h"
+#include "core/Profiler.h"
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "platform/win32/FileSystem.h"
@@ -17,12 +18,6 @@ Application*& ApplicationPointer()
 {
     static Application* application = nullptr;
     return application;
-}
-
-double& BurntMilliseconds()
-{
-    static double total = 0.0;
-    return total;
 }
 
 ErrorImpl& ApplicationLog(uint32_t line)
@@ -113,22 +108,12 @@ bool Application::IsInActiveScope(const char16_t* textKey, std::u16string_view s
 
 void Application::BurnFrameTime(float milliseconds)
 {
-    BurntMilliseconds() += milliseconds;
+    Profiler::AddBurnedMilliseconds(milliseconds);
     const auto end =
         std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
     while (std::chrono::steady_clock::now() < end)
     {
     }
-}
-
-double Application::GetBurntMilliseconds()
-{
-    return BurntMilliseconds();
-}
-
-void Application::ResetBurntMilliseconds()
-{
-    BurntMilliseconds() = 0.0;
 }
 
 bool Application::DoStateTickWithEventSys(const EventData&)

@@ -112,8 +112,6 @@ public:
 
     // Spins until the milliseconds have passed and adds them to the program-wide total.
     static void BurnFrameTime(float milliseconds);
-    static double GetBurntMilliseconds();
-    static void ResetBurntMilliseconds();
 
     // Start-up reading of the files next to the program.
     void ReadSpecialFlags(std::u16string_view path);

@@ -6,6 +6,8 @@
 #include "app/FrameServices.h"
 #include "app/InputSystemImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/ProfileScope.h"
+#include "core/Profiler.h"
 #include "core/StringConvert.h"
 #include "core/UserFolders.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -85,13 +87,21 @@ bool Application::PumpMessage()
 
 void Application::Tick()
 {
+    const ProfileScope frame(Profiler::kOnIdle);
     if (CheckDeviceAndFocus().skip)
     {
         return;
     }
     EVENTSYSTEM().Update(m_gameTime);
-    Update();
-    WaitForFrame();
+    {
+        const ProfileScope update(Profiler::kAppUpdate);
+        Update();
+    }
+    {
+        const ProfileScope timer(Profiler::kTimerUpdate);
+        WaitForFrame();
+    }
+    const ProfileScope draw(Profiler::kAppDraw);
     Draw();
 }
 

@@ -1,6 +1,8 @@
 #include "app/EventSystem.h"
 
 #include "core/ErrorImpl.h"
+#include "core/ProfileScope.h"
+#include "core/Profiler.h"
 #include "core/StringConvert.h"
 #include "platform/win32/FileSystem.h"
 
@@ -152,6 +154,8 @@ void EventSystem::PostEvent(const EventData& event)
 
 void EventSystem::Update(float time)
 {
+    const ProfileScope measure(Profiler::kEventSysUpdate);
+    Profiler::CountEventUpdate();
     m_currentTime = time;
     m_handledPresses.clear();
     if (!m_replayFile)
@@ -402,9 +406,14 @@ bool EventSystem::InvokeCallback(EventCallbackEntry& entry, EventData& event)
     {
         return false;
     }
+    const int64_t start = Profiler::ReadCounter();
     const bool handled = entry.callback->Invoke(event);
+    const double seconds = static_cast<double>(Profiler::ReadCounter() - start) /
+                           static_cast<double>(Profiler::CounterFrequency());
+    Profiler::Timer(Profiler::kEventSysCallback).Add(seconds);
     ++entry.callCount;
-    entry.maxDuration = std::max(entry.maxDuration, 0.0f);
+    entry.maxDuration = std::max(entry.maxDuration, static_cast<float>(seconds));
+    entry.totalDuration += static_cast<float>(seconds);
     if (entry.remainingCalls != 0 && --entry.remainingCalls == 0)
     {
         entry.removed = true;

@@ -153,3 +153,22 @@ WString ToLowerAscii(std::u16string_view text)
 {
     return LowerAscii(text);
 }
+
+bool NextToken(WString& work, WString& piece, char16_t separator)
+{
+    if (work.empty())
+    {
+        piece.clear();
+        return false;
+    }
+    const size_t found = work.find(separator);
+    if (found == WString::npos)
+    {
+        piece = std::move(work);
+        work.clear();
+        return true;
+    }
+    piece.assign(work, 0, found);
+    work.erase(0, found + 1);
+    return true;
+}

@@ -140,6 +140,11 @@ template <typename T> T StringTo(std::string_view text)
     }
 }
 
+// Cuts the first piece off the work text: the characters before the first
+// separator, which goes with them. False, with an empty piece, once the work
+// text is empty, so ",4,,6," gives "", "4", "", "6" and then false.
+bool NextToken(WString& work, WString& piece, char16_t separator);
+
 // Appends the non-empty pieces of text between characters of delimiters.
 void SplitString(std::u16string_view text, std::u16string_view delimiters, WStringList& list);
 

@@ -10,6 +10,7 @@
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "audio/AudioSystem.h"
+#include "core/Profiler.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -114,6 +115,7 @@ void Game::Draw()
     if (SCREENSHOTHANDLER().CaptureFrame(renderer->GetD3DDevice()))
     {
         renderer->EndFrame();
+        Profiler::FrameTick();
         return;
     }
     const GameServices& services = GAMESERVICES();
@@ -142,4 +144,5 @@ void Game::Draw()
     {
         graphics.CountFrame(ReadFrameClock());
     }
+    Profiler::FrameTick();
 }

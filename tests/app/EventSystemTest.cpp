@@ -1,5 +1,6 @@
 #include "app/EventSystem.h"
 #include "EventTestSupport.h"
+#include "core/Profiler.h"
 
 #include <gtest/gtest.h>
 
@@ -256,17 +257,39 @@ TEST_F(EventSystemTest, ClockFarBehindSkipsAheadInsteadOfRunningEveryMissedTick)
     EXPECT_EQ(recorder.calls.size(), 1u);
 }
 
-TEST_F(EventSystemTest, TimingReportListsEntriesByLevel)
+namespace {
+int64_t g_eventTestCounter = 0;
+
+int64_t ReadEventTestCounter()
 {
+    return g_eventTestCounter;
+}
+} // namespace
+
+// On a counter of 1000 counts per second, each GUI call takes 4 ms and the AI's none.
+TEST_F(EventSystemTest, CallbacksAreTimedAndTheReportListsEntriesByLevel)
+{
+    g_eventTestCounter = 0;
+    Profiler::SetCounter(&ReadEventTestCounter, 1000);
+    Profiler::ClearTimers();
+    Profiler::ResetProfiler();
     events.AddCallback("Ai::Update", recorder.Make("ai", false), evtTimer, 0, 0, 5, 0);
-    events.AddCallback("Gui::Update", recorder.Make("gui", false), evtTimer, 0, 0, 1, 3);
+    events.AddCallback("Gui::Update", recorder.Make("gui", false, [] { g_eventTestCounter += 4; }),
+                       evtTimer, 0, 0, 1, 3);
     RunFrames(2);
-    EXPECT_EQ(events.GetCallbackTimeSummary(evtTimer), u"0 / 0 ms");
+    EXPECT_EQ(events.GetCallbackTimeSummary(evtTimer), u"4 / 4 ms");
     EXPECT_EQ(
         events.GetCallbackTimeReport(evtTimer),
-        "\nLevel 3:\n-------\nGui::Update:\n\t\t\t\t(interval = 1 ticks)\t\t max/avg 0 / 0 ms\n"
+        "\nLevel 3:\n-------\nGui::Update:\n\t\t\t\t(interval = 1 ticks)\t\t max/avg 4 / 4 ms\n"
         "\nLevel 2:\n-------\n\nLevel 1:\n-------\n"
         "\nLevel 0:\n-------\nAi::Update:\n\t\t\t\t(interval = 5 ticks)\t\t max/avg 0 / 0 ms\n");
+    EXPECT_EQ(Profiler::GetEventUpdates(), 2u);
+    EXPECT_EQ(Profiler::Timer(Profiler::kEventSysUpdate).count, 2u);
+    EXPECT_FLOAT_EQ(Profiler::Timer(Profiler::kEventSysUpdate).max, 0.004f);
+    EXPECT_FLOAT_EQ(Profiler::Timer(Profiler::kEventSysCallback).max, 0.004f);
     events.ResetCallbackTimes();
     EXPECT_EQ(events.GetCallbacks(evtTimer).front().callCount, 0u);
+    Profiler::SetCounter(nullptr, 0);
+    Profiler::ClearTimers();
+    Profiler::ResetProfiler();
 }

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "core/Profiler.h"
 
 #include <gtest/gtest.h>
 
@@ -142,11 +143,11 @@ TEST(ApplicationObject, PointerClearedWithTheApplication)
     EXPECT_EQ(GetApplication(), nullptr);
 }
 
-TEST(ApplicationObject, BurntTimeAddsUp)
+TEST(ApplicationObject, BurntTimeAddsUpInTheProfiler)
 {
-    Application::ResetBurntMilliseconds();
+    Profiler::ResetProfiler();
     Application::BurnFrameTime(1.5f);
     Application::BurnFrameTime(0.5f);
-    EXPECT_DOUBLE_EQ(Application::GetBurntMilliseconds(), 2.0);
-    Application::ResetBurntMilliseconds();
+    EXPECT_DOUBLE_EQ(Profiler::GetBurnedMilliseconds(), 2.0);
+    Profiler::ResetProfiler();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 TEST(StringConvert, NarrowAndWideFollowWindows1252)
 {
@@ -124,4 +125,24 @@ TEST(StringConvert, LowerCasingTouchesOnlyAToZ)
     EXPECT_EQ(ToLowerAscii(std::u16string_view(u"Animal\\LION.Ini \u00c9")),
               WString(u"animal\\lion.ini \u00c9"));
     EXPECT_EQ(ToLowerAscii(std::string_view("ABC\xC9")), String("abc\xC9"));
+}
+
+TEST(NextTokenTest, CutsCommaSeparatedPiecesWithEmptyOnes)
+{
+    WString work = u",4,,6,";
+    WString piece = u"old";
+    std::vector<WString> pieces;
+    while (NextToken(work, piece, u','))
+    {
+        pieces.push_back(piece);
+    }
+    EXPECT_EQ(pieces, (std::vector<WString>{u"", u"4", u"", u"6"}));
+    EXPECT_TRUE(piece.empty());
+    work = u"1,2,";
+    pieces.clear();
+    while (NextToken(work, piece, u','))
+    {
+        pieces.push_back(piece);
+    }
+    EXPECT_EQ(pieces, (std::vector<WString>{u"1", u"2"}));
 }

@@ -308,3 +308,22 @@ TEST_F(RecordingDeviceFixture, PerformanceMarkersLandInTheNewestLivingDevicesLis
     EXPECT_EQ(log.GetCalls().size(), 1u);
     EXPECT_EQ(D3DPERF_GetMarkerLog(), nullptr);
 }
+
+TEST_F(RecordingDeviceFixture, QueryAnswersTheGivenFiguresAndCanBeHeldNotReady)
+{
+    D3DDEVINFO_RESOURCEMANAGER given;
+    given.stats[D3DRTYPE_TEXTURE].WorkingSet = 7;
+    device->SetResourceManagerAnswer(given);
+    IDirect3DQuery9* query = nullptr;
+    ASSERT_EQ(device->CreateQuery(D3DQUERYTYPE_RESOURCEMANAGER, &query), D3D_OK);
+    device->GetLog().FailCall("GetData", S_FALSE, 1);
+    D3DDEVINFO_RESOURCEMANAGER read;
+    EXPECT_EQ(query->Issue(D3DISSUE_END), D3D_OK);
+    EXPECT_EQ(query->GetData(&read, sizeof(read), D3DGETDATA_FLUSH), S_FALSE);
+    ASSERT_EQ(query->GetData(&read, sizeof(read), D3DGETDATA_FLUSH), D3D_OK);
+    EXPECT_EQ(read.stats[D3DRTYPE_TEXTURE].WorkingSet, 7u);
+    EXPECT_EQ(device->GetLog().GetCalls(),
+              (std::vector<std::string>{"CreateQuery(5)", "Issue(1)", "GetData(352, 1)",
+                                        "GetData(352, 1)"}));
+    query->Release();
+}

@@ -145,6 +145,16 @@ public:
     virtual HRESULT GetFunction(void* data, UINT* size) = 0;
 };
 
+class IDirect3DQuery9 : public IUnknown
+{
+public:
+    virtual D3DQUERYTYPE GetType() = 0;
+    virtual DWORD GetDataSize() = 0;
+    virtual HRESULT Issue(DWORD flags) = 0;
+    // S_OK with the answer copied, S_FALSE while it is not ready yet.
+    virtual HRESULT GetData(void* data, DWORD size, DWORD flags) = 0;
+};
+
 class IDirect3DDevice9 : public IUnknown
 {
 public:
@@ -256,6 +266,8 @@ public:
     virtual HRESULT SetPixelShaderConstantF(UINT start, const float* data, UINT vector4fCount) = 0;
     virtual HRESULT SetPixelShaderConstantI(UINT start, const int* data, UINT vector4iCount) = 0;
     virtual HRESULT SetPixelShaderConstantB(UINT start, const BOOL* data, UINT boolCount) = 0;
+    // With a null query only whether the type is supported.
+    virtual HRESULT CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query) = 0;
 };
 
 class IDirect3D9 : public IUnknown

@@ -110,6 +110,17 @@ UINT D3DFormatRows(D3DFORMAT format, UINT height)
     return D3DFormatIsBlockCompressed(format) ? (height + 3) / 4 : height;
 }
 
+uint64_t D3DChainBytes(D3DFORMAT format, UINT width, UINT height, UINT depth, UINT levels)
+{
+    uint64_t bytes = 0;
+    for (UINT level = 0; level < levels; ++level)
+    {
+        bytes += uint64_t{D3DFormatPitch(format, D3DLevelSize(width, level))} *
+                 D3DFormatRows(format, D3DLevelSize(height, level)) * D3DLevelSize(depth, level);
+    }
+    return bytes;
+}
+
 UINT D3DMipLevelCount(UINT width, UINT height, UINT depth, UINT requested)
 {
     UINT full = 1;

@@ -136,6 +136,39 @@ enum D3DRESOURCETYPE : DWORD
     D3DRTYPE_VERTEXBUFFER = 6,
     D3DRTYPE_INDEXBUFFER = 7
 };
+constexpr DWORD D3DRTYPECOUNT = D3DRTYPE_INDEXBUFFER + 1;
+
+enum D3DQUERYTYPE : DWORD
+{
+    D3DQUERYTYPE_RESOURCEMANAGER = 5
+};
+
+// Query flags: Issue marks the end of the measured span; GetData may flush.
+constexpr DWORD D3DISSUE_END = 1u << 0;
+constexpr DWORD D3DGETDATA_FLUSH = 1u << 0;
+
+// The resource manager's figures for one resource type.
+struct D3DRESOURCESTATS
+{
+    BOOL bThrashing = FALSE;
+    DWORD ApproxBytesDownloaded = 0;
+    DWORD NumEvicts = 0;
+    DWORD NumVidCreates = 0;
+    DWORD LastPri = 0;
+    DWORD NumUsed = 0;
+    DWORD NumUsedInVidMem = 0;
+    DWORD WorkingSet = 0;
+    DWORD WorkingSetBytes = 0;
+    DWORD TotalManaged = 0;
+    DWORD TotalBytes = 0;
+};
+
+// The answer of a resource-manager query, indexed by D3DRESOURCETYPE (entry 0
+// unused): 8 × 44 = 352 bytes.
+struct D3DDEVINFO_RESOURCEMANAGER
+{
+    D3DRESOURCESTATS stats[D3DRTYPECOUNT];
+};
 
 enum D3DPOOL : DWORD
 {

@@ -4,6 +4,7 @@
 #include "platform/d3d9/D3D9Perf.h"
 #include "platform/d3d9/RecordingBuffer9.h"
 #include "platform/d3d9/RecordingCubeTexture9.h"
+#include "platform/d3d9/RecordingQuery9.h"
 #include "platform/d3d9/RecordingShader9.h"
 #include "platform/d3d9/RecordingSurface9.h"
 #include "platform/d3d9/RecordingTexture9.h"
@@ -951,4 +952,22 @@ HRESULT RecordingDevice9::SetPixelShaderConstantB(UINT start, const BOOL* data, 
 {
     return m_spLog->Record("SetPixelShaderConstantB", start, D3D9CallLog::Ints{data, boolCount},
                            boolCount);
+}
+
+HRESULT RecordingDevice9::CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query)
+{
+    const HRESULT result = m_spLog->Record("CreateQuery", DWORD(type));
+    if (FAILED(result))
+    {
+        return result;
+    }
+    if (type != D3DQUERYTYPE_RESOURCEMANAGER)
+    {
+        return D3DERR_NOTAVAILABLE;
+    }
+    if (query)
+    {
+        *query = new RecordingQuery9(m_spLog, m_spResourceAnswer);
+    }
+    return D3D_OK;
 }

@@ -137,6 +137,13 @@ public:
     HRESULT SetPixelShaderConstantF(UINT start, const float* data, UINT vector4fCount) override;
     HRESULT SetPixelShaderConstantI(UINT start, const int* data, UINT vector4iCount) override;
     HRESULT SetPixelShaderConstantB(UINT start, const BOOL* data, UINT boolCount) override;
+    HRESULT CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query) override;
+
+    // What resource-manager queries answer, now and later.
+    void SetResourceManagerAnswer(const D3DDEVINFO_RESOURCEMANAGER& answer)
+    {
+        *m_spResourceAnswer = answer;
+    }
 
 private:
     struct Stream
@@ -222,6 +229,8 @@ private:
 
     std::shared_ptr<D3D9CallLog> m_spLog;
     D3DCAPS9 m_kCaps;
+    std::shared_ptr<D3DDEVINFO_RESOURCEMANAGER> m_spResourceAnswer =
+        std::make_shared<D3DDEVINFO_RESOURCEMANAGER>();
     D3DPRESENT_PARAMETERS m_kParameters;
     std::vector<IDirect3DSurface9*> m_backBuffers;
     IDirect3DSurface9* m_pkAutoDepthStencil = nullptr;

@@ -332,3 +332,45 @@ TEST_F(GLDevice9Test, TheScissorRectangleFromTheTopLeftBoundsDrawsAndClears)
     const RECT reversed = {6, 3, 2, 5};
     EXPECT_EQ(device->SetScissorRect(&reversed), D3DERR_INVALIDCALL);
 }
+
+// The resource-manager query counts what lives at Issue: a 4x4 ARGB texture
+// with two levels (64 + 16 bytes), a 96-byte vertex buffer; releasing them
+// shows at the next Issue.
+TEST_F(GLDevice9Test, ResourceManagerQueryAnswersLiveResourcesAtIssue)
+{
+    IDirect3DQuery9* query = nullptr;
+    EXPECT_EQ(device->CreateQuery(D3DQUERYTYPE_RESOURCEMANAGER, nullptr), D3D_OK);
+    ASSERT_EQ(device->CreateQuery(D3DQUERYTYPE_RESOURCEMANAGER, &query), D3D_OK);
+    EXPECT_EQ(query->GetDataSize(), 352u);
+    D3DDEVINFO_RESOURCEMANAGER info;
+    EXPECT_EQ(query->GetData(&info, sizeof(info), D3DGETDATA_FLUSH), S_FALSE);
+
+    D3DDEVINFO_RESOURCEMANAGER before;
+    ASSERT_EQ(query->Issue(D3DISSUE_END), D3D_OK);
+    ASSERT_EQ(query->GetData(&before, sizeof(before), D3DGETDATA_FLUSH), D3D_OK);
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(
+        device->CreateTexture(4, 4, 2, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+        D3D_OK);
+    IDirect3DVertexBuffer9* buffer = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(96, 0, 0, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
+    ASSERT_EQ(query->Issue(D3DISSUE_END), D3D_OK);
+    ASSERT_EQ(query->GetData(&info, sizeof(info), D3DGETDATA_FLUSH), D3D_OK);
+    EXPECT_EQ(info.stats[D3DRTYPE_TEXTURE].WorkingSet,
+              before.stats[D3DRTYPE_TEXTURE].WorkingSet + 1);
+    EXPECT_EQ(info.stats[D3DRTYPE_TEXTURE].WorkingSetBytes,
+              before.stats[D3DRTYPE_TEXTURE].WorkingSetBytes + 80);
+    EXPECT_EQ(info.stats[D3DRTYPE_VERTEXBUFFER].WorkingSetBytes,
+              before.stats[D3DRTYPE_VERTEXBUFFER].WorkingSetBytes + 96);
+    EXPECT_EQ(query->GetData(&info, 100, 0), D3DERR_INVALIDCALL);
+
+    texture->Release();
+    buffer->Release();
+    ASSERT_EQ(query->Issue(D3DISSUE_END), D3D_OK);
+    ASSERT_EQ(query->GetData(&info, sizeof(info), 0), D3D_OK);
+    EXPECT_EQ(info.stats[D3DRTYPE_TEXTURE].WorkingSet, before.stats[D3DRTYPE_TEXTURE].WorkingSet);
+    EXPECT_EQ(info.stats[D3DRTYPE_VERTEXBUFFER].WorkingSetBytes,
+              before.stats[D3DRTYPE_VERTEXBUFFER].WorkingSetBytes);
+    EXPECT_EQ(device->CreateQuery(static_cast<D3DQUERYTYPE>(9), &query), D3DERR_NOTAVAILABLE);
+    query->Release();
+}

@@ -9,7 +9,8 @@ template <class Interface, class Desc, D3DRESOURCETYPE kType> class GLBuffer9 : 
 {
 public:
     GLBuffer9(std::shared_ptr<GLContext> context, const Desc& desc)
-        : m_kDesc(desc), m_kBuffer(std::move(context), desc.Size, desc.Pool == D3DPOOL_DEFAULT)
+        : m_kDesc(desc),
+          m_kBuffer(std::move(context), desc.Size, desc.Pool == D3DPOOL_DEFAULT, kType)
     {
     }
 

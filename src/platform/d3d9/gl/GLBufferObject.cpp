@@ -2,8 +2,10 @@
 
 #include "platform/d3d9/gl/GLApi.h"
 
-GLBufferObject::GLBufferObject(std::shared_ptr<GLContext> context, UINT length, bool defaultPool)
-    : m_kTicket(context, defaultPool), m_spContext(std::move(context)), m_bytes(length)
+GLBufferObject::GLBufferObject(std::shared_ptr<GLContext> context, UINT length, bool defaultPool,
+                               D3DRESOURCETYPE type)
+    : m_kTicket(context, defaultPool, type, length), m_spContext(std::move(context)),
+      m_bytes(length)
 {
     m_spContext->MakeCurrent();
     glGenBuffers(1, &m_uiName);

@@ -10,7 +10,8 @@
 class GLBufferObject
 {
 public:
-    GLBufferObject(std::shared_ptr<GLContext> context, UINT length, bool defaultPool);
+    GLBufferObject(std::shared_ptr<GLContext> context, UINT length, bool defaultPool,
+                   D3DRESOURCETYPE type);
     ~GLBufferObject();
     GLBufferObject(const GLBufferObject&) = delete;
     GLBufferObject& operator=(const GLBufferObject&) = delete;

@@ -46,12 +46,23 @@ void GLContext::MakeCurrent()
     }
 }
 
-GLDefaultPoolTicket::GLDefaultPoolTicket(std::shared_ptr<GLContext> context, bool defaultPool)
-    : m_spContext(defaultPool ? std::move(context) : nullptr)
+void GLContext::AddLiveResource(D3DRESOURCETYPE type, int64_t bytes, int change)
+{
+    m_live[type].count += change;
+    m_live[type].bytes += change * bytes;
+}
+
+GLDefaultPoolTicket::GLDefaultPoolTicket(std::shared_ptr<GLContext> context, bool defaultPool,
+                                         D3DRESOURCETYPE type, int64_t bytes)
+    : m_spContext(std::move(context)), m_bDefaultPool(defaultPool), m_eType(type), m_bytes(bytes)
 {
     if (m_spContext)
     {
-        m_spContext->AddDefaultPoolResource(1);
+        m_spContext->AddLiveResource(m_eType, m_bytes, 1);
+        if (m_bDefaultPool)
+        {
+            m_spContext->AddDefaultPoolResource(1);
+        }
     }
 }
 
@@ -59,6 +70,10 @@ GLDefaultPoolTicket::~GLDefaultPoolTicket()
 {
     if (m_spContext)
     {
-        m_spContext->AddDefaultPoolResource(-1);
+        m_spContext->AddLiveResource(m_eType, m_bytes, -1);
+        if (m_bDefaultPool)
+        {
+            m_spContext->AddDefaultPoolResource(-1);
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/d3d9/gl/GLCubeTexture9.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/d3d9/gl/GLFixedFunctionShader.h"
+#include "platform/d3d9/gl/GLQuery9.h"
 #include "platform/d3d9/gl/GLTexture9.h"
 #include "platform/d3d9/gl/GLVertexDeclaration9.h"
 #include "platform/d3d9/gl/GLVolumeTexture9.h"
@@ -1563,6 +1564,19 @@ HRESULT GLDevice9::SetPixelShaderConstantI(UINT start, const int* data, UINT cou
 HRESULT GLDevice9::SetPixelShaderConstantB(UINT start, const BOOL* data, UINT count)
 {
     return SetConstants(m_kState.pixelBools, start, data, count, 1);
+}
+
+HRESULT GLDevice9::CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query)
+{
+    if (type != D3DQUERYTYPE_RESOURCEMANAGER)
+    {
+        return D3DERR_NOTAVAILABLE;
+    }
+    if (query)
+    {
+        *query = new GLQuery9(m_spContext);
+    }
+    return D3D_OK;
 }
 
 HRESULT GLDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset,

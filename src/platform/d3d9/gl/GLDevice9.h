@@ -123,6 +123,8 @@ public:
     HRESULT SetPixelShaderConstantF(UINT start, const float* data, UINT vector4fCount) override;
     HRESULT SetPixelShaderConstantI(UINT start, const int* data, UINT vector4iCount) override;
     HRESULT SetPixelShaderConstantB(UINT start, const BOOL* data, UINT boolCount) override;
+    // The resource-manager query over the live resources of the context.
+    HRESULT CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query) override;
 
     // Shader objects from a token stream and its GLSL translation; the token
     // stream is kept for GetFunction. CreateVertexShader and CreatePixelShader

@@ -6,8 +6,9 @@
 GLSurface9::GLSurface9(const D3DSURFACE_DESC& desc, std::shared_ptr<GLTextureObject> texture,
                        unsigned imageTarget, UINT level, bool standalone)
     : m_kDesc(desc), m_spTexture(std::move(texture)),
-      m_kTicket(m_spTexture ? m_spTexture->SharedContext() : nullptr,
-                standalone && desc.Pool == D3DPOOL_DEFAULT),
+      m_kTicket(m_spTexture && standalone ? m_spTexture->SharedContext() : nullptr,
+                desc.Pool == D3DPOOL_DEFAULT, D3DRTYPE_SURFACE,
+                int64_t(D3DChainBytes(desc.Format, desc.Width, desc.Height, 1, 1))),
       m_uiImageTarget(imageTarget), m_uiLevel(level),
       m_uiPitch(D3DFormatPitch(desc.Format, desc.Width)), m_bMemoryCurrent(!m_spTexture)
 {

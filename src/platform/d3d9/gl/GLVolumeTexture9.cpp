@@ -4,7 +4,8 @@
 
 GLVolumeTexture9::GLVolumeTexture9(std::shared_ptr<GLTextureObject> texture, UINT levels,
                                    const D3DVOLUME_DESC& top)
-    : m_kTicket(texture->SharedContext(), top.Pool == D3DPOOL_DEFAULT),
+    : m_kTicket(texture->SharedContext(), top.Pool == D3DPOOL_DEFAULT, D3DRTYPE_VOLUMETEXTURE,
+                int64_t(D3DChainBytes(top.Format, top.Width, top.Height, top.Depth, levels))),
       m_spTexture(std::move(texture))
 {
     for (UINT level = 0; level < levels; ++level)

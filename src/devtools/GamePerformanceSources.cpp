@@ -1,0 +1,94 @@
+#include "devtools/GamePerformanceSources.h"
+
+#include "ai/collision/CollisionSystemImpl.h"
+#include "app/Application.h"
+#include "app/EventSystem.h"
+#include "audio/AudioSystem.h"
+#include "core/StringConvert.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "objects/GameObjectManager.h"
+
+#include <algorithm>
+
+GamePerformanceSources& GamePerformanceSources::Instance()
+{
+    static GamePerformanceSources sources;
+    return sources;
+}
+
+IDirect3DDevice9* GamePerformanceSources::GetDevice()
+{
+    const Application* application = GetApplication();
+    NiDX9Renderer* renderer = application ? application->GetRenderer() : nullptr;
+    return renderer ? renderer->GetD3DDevice() : nullptr;
+}
+
+uint32_t GamePerformanceSources::GetGameObjectCount()
+{
+    return static_cast<uint32_t>(GAMEOBJECTMANAGER().GetObjectCount());
+}
+
+uint32_t GamePerformanceSources::GetGraphicObjectCount()
+{
+    return GRAPHICSYSTEM().GetRegisteredCount();
+}
+
+uint32_t GamePerformanceSources::GetLoadedCount(GraphicFileKind kind)
+{
+    return GRAPHICDATA().CountAllLoaded(kind);
+}
+
+void GamePerformanceSources::CollectGraphicStatistics(GraphicStatistics::Record& record)
+{
+    GraphicStatistics::CollectStatistics(GRAPHICSYSTEM(), record);
+}
+
+WString GamePerformanceSources::GetFrameInfoText()
+{
+    GraphicStatistics::Record rates;
+    GraphicStatistics::SetRates(GRAPHICSYSTEM().GetFrameTimes(), rates);
+    return u"FPS min/avg/max: " + FloatToWString(rates.slowestRate) + u" / " +
+           FloatToWString(rates.averageRate) + u" / " + FloatToWString(rates.fastestRate);
+}
+
+uint64_t GamePerformanceSources::GetCollisionMemory()
+{
+    return static_cast<uint64_t>(std::max(COLLISIONSYSTEM().GetMemoryUsage(), 0));
+}
+
+uint64_t GamePerformanceSources::GetGraphicSystemMemory()
+{
+    return GRAPHICSYSTEM().GetMemoryUsage();
+}
+
+uint64_t GamePerformanceSources::GetGameObjectMemory()
+{
+    return GAMEOBJECTMANAGER().GetMemoryUsage();
+}
+
+uint64_t GamePerformanceSources::GetAudioSystemSize()
+{
+    return sizeof(AudioSystem);
+}
+
+uint64_t GamePerformanceSources::GetGraphicDataMemory()
+{
+    return GRAPHICDATA().GetTextureMemoryUsage(nullptr);
+}
+
+WString GamePerformanceSources::GetCallbackTimeList(int32_t eventType)
+{
+    return NarrowToWide(EVENTSYSTEM().GetCallbackTimeReport(eventType));
+}
+
+WString GamePerformanceSources::GetCallbackTimeSummary(int32_t eventType)
+{
+    return EVENTSYSTEM().GetCallbackTimeSummary(eventType);
+}
+
+void GamePerformanceSources::ResetCallbackTimes()
+{
+    EVENTSYSTEM().ResetCallbackTimes();
+}
