@@ -49,10 +49,9 @@ BOOL RunFileChooser(OPENFILENAMEW* request)
     {
         return FALSE;
     }
-    const auto answer = TakeAnswer({request->lpstrTitle ? request->lpstrTitle : u"",
-                                    FilterText(request->lpstrFilter),
-                                    request->lpstrInitialDir ? request->lpstrInitialDir : u"",
-                                    request->Flags, false});
+    const auto answer = TakeAnswer(
+        {request->lpstrTitle ? request->lpstrTitle : u"", FilterText(request->lpstrFilter),
+         request->lpstrInitialDir ? request->lpstrInitialDir : u"", request->Flags, false});
     if (!answer || answer->path.empty())
     {
         return FALSE;

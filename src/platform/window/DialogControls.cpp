@@ -11,8 +11,8 @@ namespace {
 // Lists order and search without regard to case, in ASCII and Latin-1.
 char16_t FoldControlCase(char16_t unit)
 {
-    const bool upper = (unit >= u'A' && unit <= u'Z') ||
-                       (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7);
+    const bool upper =
+        (unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7);
     return upper ? static_cast<char16_t>(unit + 0x20) : unit;
 }
 
@@ -124,7 +124,8 @@ LRESULT InsertEntry(HWND control, size_t position, LPARAM text)
 {
     auto& entries = control->control->entries;
     position = std::min(position, entries.size());
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position), {TextParameter(text), 0});
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position),
+                   {TextParameter(text), 0});
     int& selection = control->control->selection;
     if (selection >= static_cast<int>(position))
     {
@@ -164,7 +165,8 @@ LRESULT DeleteEntry(HWND control, WPARAM index)
     {
         --state.selection;
     }
-    state.topIndex = std::min(state.topIndex, std::max<int>(0, static_cast<int>(state.entries.size()) - 1));
+    state.topIndex =
+        std::min(state.topIndex, std::max<int>(0, static_cast<int>(state.entries.size()) - 1));
     return static_cast<LRESULT>(state.entries.size());
 }
 

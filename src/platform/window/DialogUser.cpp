@@ -30,8 +30,8 @@ void platform::UserKey(int virtualKey)
 {
     const HWND focus = GetFocus();
     SendMessageW(focus, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
-    SendMessageW(GetFocus() == focus ? focus : nullptr, WM_KEYUP,
-                 static_cast<WPARAM>(virtualKey), 1 | kKeyPreviousStateBit | (LPARAM{1} << 31));
+    SendMessageW(GetFocus() == focus ? focus : nullptr, WM_KEYUP, static_cast<WPARAM>(virtualKey),
+                 1 | kKeyPreviousStateBit | (LPARAM{1} << 31));
 }
 
 void platform::UserClick(HWND button)

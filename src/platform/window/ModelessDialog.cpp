@@ -75,8 +75,7 @@ HWND CreateDialogParamW(HINSTANCE, LPCWSTR templateName, HWND parent, DLGPROC pr
                         LPARAM initParam)
 {
     const auto& templates = ModelessDialogs().templates;
-    const auto found =
-        templates.find(static_cast<WORD>(reinterpret_cast<uintptr_t>(templateName)));
+    const auto found = templates.find(static_cast<WORD>(reinterpret_cast<uintptr_t>(templateName)));
     if (!procedure || found == templates.end())
     {
         return nullptr;
@@ -229,10 +228,8 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index)
     return reinterpret_cast<LONG_PTR>(window->procedure);
 }
 
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam)
+LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return procedure && platform::IsLiveWindow(window)
-               ? procedure(window, message, wParam, lParam)
-               : 0;
+    return procedure && platform::IsLiveWindow(window) ? procedure(window, message, wParam, lParam)
+                                                       : 0;
 }

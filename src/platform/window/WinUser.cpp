@@ -1,5 +1,6 @@
 #include "platform/window/WinUser.h"
 
+#include "platform/window/DialogOverlay.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/HostWindow.h"
 #include "platform/window/WindowRecord.h"
@@ -372,6 +373,10 @@ void Pump()
     {
         if (SDL_PollEvent(&event))
         {
+            if (platform::DialogOverlayTakesEvent(event))
+            {
+                continue;
+            }
             for (const platform::HostEventObserver observer : state.observers)
             {
                 observer(event);

@@ -174,11 +174,10 @@ TEST_F(ModelessDialogTest, EditsReportEveryTextSetAndTypedCharacter)
     {
         commands.push_back(seen.wParam);
     }
-    EXPECT_EQ(commands, (std::vector<WPARAM>{MAKEWPARAM(kEdit, EN_SETFOCUS),
-                                             MAKEWPARAM(kEdit, EN_CHANGE),
-                                             MAKEWPARAM(kEdit, EN_CHANGE),
-                                             MAKEWPARAM(kEdit, EN_CHANGE),
-                                             MAKEWPARAM(kEdit, EN_CHANGE)}));
+    EXPECT_EQ(commands,
+              (std::vector<WPARAM>{MAKEWPARAM(kEdit, EN_SETFOCUS), MAKEWPARAM(kEdit, EN_CHANGE),
+                                   MAKEWPARAM(kEdit, EN_CHANGE), MAKEWPARAM(kEdit, EN_CHANGE),
+                                   MAKEWPARAM(kEdit, EN_CHANGE)}));
 
     // The caret goes where the dialog puts it; typing replaces the selection.
     SendDlgItemMessageW(dialog, kEdit, EM_SETSEL, 1, 1);
@@ -219,8 +218,8 @@ TEST_F(ModelessDialogTest, SortedListsOrderAndSearchWithoutCase)
     const char16_t* const texts[] = {u"beta", u"Alpha", u"gamma", u"alphabet", u"Beta"};
     for (const char16_t* text : texts)
     {
-        const LRESULT index = SendDlgItemMessageW(dialog, kList, LB_ADDSTRING, 0,
-                                                  reinterpret_cast<LPARAM>(text));
+        const LRESULT index =
+            SendDlgItemMessageW(dialog, kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         // Item data holds a whole pointer.
         SendDlgItemMessageW(dialog, kList, LB_SETITEMDATA, static_cast<WPARAM>(index),
                             reinterpret_cast<LPARAM>(text));
@@ -232,8 +231,8 @@ TEST_F(ModelessDialogTest, SortedListsOrderAndSearchWithoutCase)
         SendDlgItemMessageW(dialog, kList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(buffer));
         order.push_back(buffer);
     }
-    EXPECT_EQ(order, (std::vector<std::u16string>{u"Alpha", u"alphabet", u"beta", u"Beta",
-                                                  u"gamma"}));
+    EXPECT_EQ(order,
+              (std::vector<std::u16string>{u"Alpha", u"alphabet", u"beta", u"Beta", u"gamma"}));
     EXPECT_EQ(SendDlgItemMessageW(dialog, kList, LB_GETITEMDATA, 4, 0),
               reinterpret_cast<LPARAM>(texts[2]));
     const auto find = [this](UINT message, WPARAM start, const char16_t* text) {
