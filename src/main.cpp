@@ -47,6 +47,7 @@
 #include "economy/NoticeSystem.h"
 #include "economy/Statistic.h"
 #include "economy/WayManager.h"
+#include "editor/DialogSystem.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -112,6 +113,7 @@
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/HostWindow.h"
+#include "platform/window/WinControls.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 
@@ -592,6 +594,29 @@ void InstallBuildModeServices()
         [] { TERRAFORMSYSTEM().Shutdown(); });
 }
 
+// The level editor's dialog registry: the park reaches its dialogs through it;
+// "Init Dialogsystem." hands it the main window, and shutdown closes every
+// slot in ascending order.
+void InstallEditorServices(const Game& game)
+{
+    PARKSERVICES().dialogs = &DIALOGSYSTEM();
+    InstallService(
+        "DIALOGSYSTEM",
+        [&game] {
+            DialogSystem& dialogs = DIALOGSYSTEM();
+            dialogs.SetParentWindow(game.GetHandle());
+            dialogs.SetInstance(nullptr);
+            InitCommonControls();
+            return true;
+        },
+        [] {
+            for (uint32_t slot = 0; slot < DialogSystem::kSlotCount; ++slot)
+            {
+                DIALOGSYSTEM().CloseIfOpen(slot);
+            }
+        });
+}
+
 // The quest system, which park objects and the user manager reach through
 // their link; in developer mode quest files are looked up afresh each time.
 // Mission commands reach the level lists and the game through the missions.
@@ -710,6 +735,7 @@ int RunGame()
     InstallEconomyServices(*game);
     InstallBuildModeServices();
     InstallQuestServices(*game);
+    InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -180,7 +180,8 @@ void DrawControl(HWND control, const ImVec2& origin)
         int position = static_cast<int>(state.position);
         const bool moved =
             (control->style & TBS_VERT)
-                ? ImGui::VSliderInt("##v", size, &position, int(state.rangeMin), int(state.rangeMax))
+                ? ImGui::VSliderInt("##v", size, &position, int(state.rangeMin),
+                                    int(state.rangeMax))
                 : ImGui::SliderInt("##h", &position, int(state.rangeMin), int(state.rangeMax));
         if (moved)
         {
@@ -206,10 +207,9 @@ void DrawDialog(HWND dialog)
         ImGuiCond_Always);
     bool open = true;
     const std::string title = Label(dialog->text) + "##" + std::to_string(dialog->key);
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                       ImGuiWindowFlags_NoCollapse |
-                                       ImGuiWindowFlags_NoSavedSettings |
-                                       ImGuiWindowFlags_NoScrollbar;
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
     if (ImGui::Begin(title.c_str(), &open, flags))
     {
         const ImVec2 origin = ImGui::GetWindowPos();
@@ -363,6 +363,8 @@ bool platform::DialogOverlayTakesEvent(const SDL_Event& event)
         }
         if (!over)
         {
+            // A click on the game gives the keys back to the game.
+            SetFocus(nullptr);
             return false;
         }
         state.buttonDown = true;

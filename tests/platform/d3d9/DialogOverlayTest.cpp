@@ -1,6 +1,6 @@
+#include "platform/window/DialogOverlay.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 #include "platform/d3d9/gl/GLApi.h"
-#include "platform/window/DialogOverlay.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/WinControls.h"
 
@@ -132,13 +132,16 @@ TEST_F(DialogOverlayTest, ADoubleClickOnAnEntryReachesTheDialogAndNotTheGame)
     EXPECT_EQ(SendDlgItemMessageW(dialog, kOverlayList, LB_GETCURSEL, 0, 0), 0);
     EXPECT_TRUE(gameMessages.empty());
 
-    // Outside the dialog the click is the game's.
+    // Keys go to the focused list, until a click outside the dialog makes them the game's.
+    platform::SendHostKey(window, 'A', true, false, false);
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
     platform::SendHostMouseButton(window, 0, true, 1, 60, 60);
-    bool gameClick = false;
+    platform::SendHostKey(window, 'A', true, false, false);
+    std::vector<UINT> afterwards;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
     {
-        gameClick = gameClick || message.message == WM_LBUTTONDOWN;
+        afterwards.push_back(message.message);
     }
-    EXPECT_TRUE(gameClick);
+    EXPECT_EQ(afterwards, (std::vector<UINT>{WM_LBUTTONDOWN, WM_KEYDOWN}));
 }
 } // namespace
