@@ -1,8 +1,8 @@
 #include "editor/CDialog.h"
 
 #include "core/StringConvert.h"
-#include "platform/window/CommonDialogs.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/window/CommonDialogs.h"
 
 #include <iomanip>
 

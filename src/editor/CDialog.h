@@ -59,15 +59,14 @@ protected:
     bool m_updating = false;
 
 private:
-    template <typename T> static INT_PTR Procedure(HWND window, UINT message, WPARAM wParam,
-                                                   LPARAM lParam);
+    template <typename T>
+    static INT_PTR Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     template <typename T> static CDialog*& Current()
     {
         static CDialog* current = nullptr;
         return current;
     }
-    static INT_PTR Route(CDialog* dialog, HWND window, UINT message, WPARAM wParam,
-                         LPARAM lParam);
+    static INT_PTR Route(CDialog* dialog, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void DefaultClose(intptr_t) {}
 
     std::unique_ptr<CloseCallback> m_closeCallback;

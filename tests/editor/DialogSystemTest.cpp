@@ -1,11 +1,11 @@
+#include "editor/DialogSystem.h"
 #include "app/AppTestSupport.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogOpener.h"
-#include "editor/DialogSystem.h"
 #include "graphics/GraphicSystemImpl.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/DialogUser.h"
-#include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -122,12 +122,26 @@ TEST_F(DialogSystemTest, TheOpenerListsTheDialogsAndDoubleClicksToggleThem)
         names.emplace_back(text);
         slots.push_back(SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0));
     }
-    EXPECT_EQ(names, (std::vector<std::u16string>{
-                         u"AI", u"Anim", u"Audio", u"Camera Editor", u"Color", u"Curve Calculator",
-                         u"Customizer", u"DS Manager", u"Fog", u"Inventory", u"ItemList DS",
-                         u"Kontor", u"Leveleditor", u"ObjectLoader", u"ObjectSet Editor",
-                         u"PostProcess", u"Terrain", u"Water", u"Way Editor",
-                         u"WeatherSettings"}));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"AI",
+                                                  u"Anim",
+                                                  u"Audio",
+                                                  u"Camera Editor",
+                                                  u"Color",
+                                                  u"Curve Calculator",
+                                                  u"Customizer",
+                                                  u"DS Manager",
+                                                  u"Fog",
+                                                  u"Inventory",
+                                                  u"ItemList DS",
+                                                  u"Kontor",
+                                                  u"Leveleditor",
+                                                  u"ObjectLoader",
+                                                  u"ObjectSet Editor",
+                                                  u"PostProcess",
+                                                  u"Terrain",
+                                                  u"Water",
+                                                  u"Way Editor",
+                                                  u"WeatherSettings"}));
     EXPECT_EQ(slots[8], static_cast<LRESULT>(kFogSlot));
     EXPECT_EQ(slots[0], 11);
 
@@ -218,8 +232,7 @@ TEST_F(DialogSystemTest, ThreeNumberFields)
     EXPECT_EQ(std::u16string(text), u"1.50,0.00,-2.25");
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 4u);
     EXPECT_EQ(end, 4u);
 }
