@@ -49,6 +49,7 @@
 #include "economy/NoticeSystem.h"
 #include "economy/Statistic.h"
 #include "economy/WayManager.h"
+#include "editor/DialogSystem.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -120,6 +121,7 @@
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/HostWindow.h"
+#include "platform/window/WinControls.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
@@ -618,6 +620,29 @@ void InstallBuildModeServices()
         [] { TERRAFORMSYSTEM().Shutdown(); });
 }
 
+// The level editor's dialog registry: the park reaches its dialogs through it;
+// "Init Dialogsystem." hands it the main window, and shutdown closes every
+// slot in ascending order.
+void InstallEditorServices(const Game& game)
+{
+    PARKSERVICES().dialogs = &DIALOGSYSTEM();
+    InstallService(
+        "DIALOGSYSTEM",
+        [&game] {
+            DialogSystem& dialogs = DIALOGSYSTEM();
+            dialogs.SetParentWindow(game.GetHandle());
+            dialogs.SetInstance(nullptr);
+            InitCommonControls();
+            return true;
+        },
+        [] {
+            for (uint32_t slot = 0; slot < DialogSystem::kSlotCount; ++slot)
+            {
+                DIALOGSYSTEM().CloseIfOpen(slot);
+            }
+        });
+}
+
 // The quest system, which park objects and the user manager reach through
 // their link; in developer mode quest files are looked up afresh each time.
 // Mission commands reach the level lists and the game through the missions.
@@ -806,6 +831,7 @@ int RunGame()
     InstallBuildModeServices();
     InstallQuestServices(*game);
     InstallLoginFields();
+    InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
     InstallDeveloperTools();

@@ -1,7 +1,7 @@
 #include "controllers/EditmodeController.h"
 
 #include "actors/ActorVariables.h"
-#include "ai/services/DialogSystem.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "objects/Keywords.h"
 
@@ -12,15 +12,15 @@ void EditmodeController::Update(GameObjectPtr object)
         return;
     }
     bool& invisible = object->GetVariable<bool>(INVISIBLE);
-    const DialogSystem* dialogs = PARKSERVICES().dialogs;
-    if (!dialogs || !dialogs->IsEditorOpen())
+    const DialogSystemLink* dialogs = PARKSERVICES().dialogs;
+    if (!dialogs || !dialogs->AnyOpen())
     {
         invisible = true;
         return;
     }
     invisible = false;
     uint32_t editedWay = 0;
-    if (FlagOf(*object, WAYPOINT) && dialogs->GetEditedWayId(editedWay))
+    if (FlagOf(*object, WAYPOINT) && dialogs->GetSelectedWay(editedWay))
     {
         invisible = object->GetVariable<uint32_t>(WAYPARENTID) != editedWay;
     }

@@ -145,6 +145,15 @@ template <typename T> T StringTo(std::string_view text)
 // text is empty, so ",4,,6," gives "", "4", "", "6" and then false.
 bool NextToken(WString& work, WString& piece, char16_t separator);
 
+// One whole number of a location or settings text, read as StringTo reads it:
+// FromString<uint8_t>, <uint16_t>, <int32_t> and <uint32_t> ("-1" gives 255,
+// 65535, -1 and 4294967295; no number gives 0).
+template <typename T> T FromString(const String& text)
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "FromString reads whole numbers");
+    return StringTo<T>(std::string_view(text.data(), text.size()));
+}
+
 // Appends the non-empty pieces of text between characters of delimiters.
 void SplitString(std::u16string_view text, std::u16string_view delimiters, WStringList& list);
 

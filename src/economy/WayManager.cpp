@@ -6,7 +6,7 @@
 #include "actors/TargetHelpers.h"
 #include "actors/TransformHelpers.h"
 #include "ai/collision/CollisionSystemImpl.h"
-#include "ai/services/DialogSystem.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/GuiMouseGesturesLink.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventData.h"
@@ -56,9 +56,9 @@ ErrorImpl& WayLog(uint32_t line)
     return ERRORLOG().At(u"WayManager", line);
 }
 
-DialogSystem* WayDialogs()
+DialogSystemLink* WayDialogs()
 {
-    DialogSystem* dialogs = PARKSERVICES().dialogs;
+    DialogSystemLink* dialogs = PARKSERVICES().dialogs;
     if (!dialogs)
     {
         ReportMissingLink("DIALOGSYSTEM");
@@ -68,7 +68,7 @@ DialogSystem* WayDialogs()
 
 void RefreshWayList()
 {
-    if (DialogSystem* dialogs = WayDialogs())
+    if (DialogSystemLink* dialogs = WayDialogs())
     {
         dialogs->RefreshWayList();
     }
@@ -76,7 +76,7 @@ void RefreshWayList()
 
 void RefreshWaypointList()
 {
-    if (DialogSystem* dialogs = WayDialogs())
+    if (DialogSystemLink* dialogs = WayDialogs())
     {
         dialogs->RefreshWaypointList();
     }

@@ -4,7 +4,7 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/BuildSystemLink.h"
-#include "ai/services/DialogSystem.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/InventoryLink.h"
@@ -456,7 +456,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
     }
     if (created.GetFlag(DECORATION) && services.dialogs)
     {
-        services.dialogs->RefreshDecorationList();
+        services.dialogs->RefreshTargetObjects();
     }
     if (!CreationLoadObjectSet(created))
     {

@@ -8,7 +8,7 @@
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/BuildSystemLink.h"
-#include "ai/services/DialogSystem.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/InventoryLink.h"
@@ -207,7 +207,7 @@ void RemovalForgetDecoration(uint32_t id)
     }
     if (services.dialogs)
     {
-        services.dialogs->RefreshDecorationList();
+        services.dialogs->RefreshTargetObjects();
     }
 }
 

@@ -146,3 +146,38 @@ TEST(NextTokenTest, CutsCommaSeparatedPiecesWithEmptyOnes)
     }
     EXPECT_EQ(pieces, (std::vector<WString>{u"1", u"2"}));
 }
+
+TEST(StringConvert, FromStringReadsOneWholeNumberThroughEveryWidth)
+{
+    struct Case
+    {
+        const char* text;
+        uint8_t asByte;
+        uint16_t asShort;
+        int32_t asLong;
+        uint32_t asULong;
+    };
+    const Case cases[] = {
+        {"  42abc", 42, 42, 42, 42},
+        {"+7", 7, 7, 7, 7},
+        {"3.9", 3, 3, 3, 3},
+        {"0x1F", 0, 0, 0, 0},
+        {"017", 17, 17, 17, 17},
+        {"-1", 255, 65535, -1, 4294967295u},
+        {"-90", 166, 65446, -90, 4294967206u},
+        {"70000", 112, 4464, 70000, 70000},
+        {"4294967296", 255, 65535, INT32_MAX, 4294967295u},
+        {"-2147483648", 0, 0, INT32_MIN, 2147483648u},
+        {"none", 0, 0, 0, 0},
+        {"", 0, 0, 0, 0},
+        {"-", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const String text(c.text);
+        EXPECT_EQ(FromString<uint8_t>(text), c.asByte) << c.text;
+        EXPECT_EQ(FromString<uint16_t>(text), c.asShort) << c.text;
+        EXPECT_EQ(FromString<int32_t>(text), c.asLong) << c.text;
+        EXPECT_EQ(FromString<uint32_t>(text), c.asULong) << c.text;
+    }
+}

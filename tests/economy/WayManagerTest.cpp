@@ -99,7 +99,7 @@ TEST_F(WayManagerTest, WaypointsJoinAndLeaveTheirWay)
     EXPECT_EQ(Find(b)->GetVariable<uint32_t>(WAYPARENTID), 0u);
     EXPECT_EQ(ways.GetWaypointIndex(b), WayManager::kNoIndex);
     EXPECT_FALSE(ways.RemoveWaypoint(b, true)) << "in no way any more";
-    EXPECT_FALSE(fakes.log.Starting("DialogSystem::RefreshWaypointList").empty());
+    EXPECT_FALSE(fakes.log.Starting("DialogSystemLink::RefreshWaypointList").empty());
 
     // The path to a point off the ground cannot be planned; the point stays appended.
     log.Clear();

@@ -350,7 +350,7 @@ TEST_F(ObjectCreationTest, DecorationsRefreshTheEditorsList)
 {
     Record(u"gnome", [](GameObject& o) { o.AddVariable<bool>("decoration", true); });
     Create(u"gnome", u"deco");
-    EXPECT_TRUE(m_fakes.log.Has("DialogSystem::RefreshDecorationList"));
+    EXPECT_TRUE(m_fakes.log.Has("DialogSystemLink::RefreshTargetObjects"));
 }
 
 class DefaultAttachmentTest : public CreationFixture

@@ -278,7 +278,7 @@ TEST_F(ObjectRemoval, ADecorationIsNoLongerAWaypointTarget)
 
     EXPECT_EQ(Get<uint32_t>(*aimed, WAYPOINTTARGETOBJECTID), 0u);
     EXPECT_EQ(Get<uint32_t>(*elsewhere, WAYPOINTTARGETOBJECTID), 8u);
-    EXPECT_TRUE(services.log.Has("DialogSystem::RefreshDecorationList"));
+    EXPECT_TRUE(services.log.Has("DialogSystemLink::RefreshTargetObjects"));
 }
 
 TEST_F(ObjectRemoval, AWayTakesItsWaypointsAlong)

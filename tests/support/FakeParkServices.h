@@ -14,7 +14,7 @@
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/CameraSystemLink.h"
 #include "ai/services/ClientLocationManager.h"
-#include "ai/services/DialogSystem.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FacilityRatingLink.h"
 #include "ai/services/FocusSystem.h"
@@ -1565,18 +1565,18 @@ public:
     }
 };
 
-class FakeDialogSystem : public DialogSystem, FakeParkService
+class FakeDialogSystem : public DialogSystemLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
-    void RefreshDecorationList() override { m_log.Add("DialogSystem::RefreshDecorationList"); }
-    void RefreshWayList() override { m_log.Add("DialogSystem::RefreshWayList"); }
-    void RefreshWaypointList() override { m_log.Add("DialogSystem::RefreshWaypointList"); }
+    void RefreshTargetObjects() override { m_log.Add("DialogSystemLink::RefreshTargetObjects"); }
+    void RefreshWayList() override { m_log.Add("DialogSystemLink::RefreshWayList"); }
+    void RefreshWaypointList() override { m_log.Add("DialogSystemLink::RefreshWaypointList"); }
     bool editorOpen = false;
     // The way the way editor edits; none while that dialog does not exist.
     std::optional<uint32_t> editedWayId;
-    bool IsEditorOpen() const override { return editorOpen; }
-    bool GetEditedWayId(uint32_t& wayId) const override
+    bool AnyOpen() const override { return editorOpen; }
+    bool GetSelectedWay(uint32_t& wayId) const override
     {
         if (editedWayId)
         {

@@ -15,7 +15,7 @@ class BuildSystemLink;
 class CameraControllerLink;
 class CameraSystemLink;
 class ClientLocationManager;
-class DialogSystem;
+class DialogSystemLink;
 class EcoSimLink;
 class FacilityRatingLink;
 class FocusSystem;
@@ -123,7 +123,7 @@ struct ParkServices
     LocationServiceLocationManager* locationService = nullptr;
     ClientLocationManager* client = nullptr;
     // Level editor
-    DialogSystem* dialogs = nullptr;
+    DialogSystemLink* dialogs = nullptr;
     // Sections of save games and location files, in the order they are
     // written; an empty slot is neither written nor read.
     TerrainSectionLink* terrainSection = nullptr;

@@ -28,11 +28,6 @@ constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
 constexpr long EC_COMPLETE = 0x01;
 constexpr long EC_USERABORT = 0x02;
 
-// Window styles the video window takes from its owner.
-constexpr long WS_CHILD = 0x40000000;
-constexpr long WS_CLIPSIBLINGS = 0x04000000;
-constexpr long WS_CLIPCHILDREN = 0x02000000;
-
 // {E436EBB3-524F-11CE-9F53-0020AF0BA770}
 inline constexpr GUID CLSID_FilterGraph{
     0xE436EBB3, 0x524F, 0x11CE, {0x9F, 0x53, 0x00, 0x20, 0xAF, 0x0B, 0xA7, 0x70}};

@@ -1,5 +1,7 @@
 #include "platform/gdi/Gdi.h"
 
+#include "platform/gdi/GdiBrush.h"
+
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"
 
@@ -243,7 +245,7 @@ BOOL DeleteObject(HGDIOBJ object)
     const auto found = system.fonts.find(static_cast<HFONT>(object));
     if (found == system.fonts.end())
     {
-        return FALSE;
+        return platform::DeleteBrush(object) ? TRUE : FALSE;
     }
     HFONT font = *found;
     system.fonts.erase(found);

@@ -2,6 +2,8 @@
 
 #include "platform/window/DialogScript.h"
 #include "platform/window/HostWindow.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WindowRecord.h"
 
 #include "platform/win32/Utf.h"
 
@@ -234,7 +236,8 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
     DialogControl* control = FindDialogControl(dialog, id);
     if (!control)
     {
-        return 0;
+        return FindDialog(dialog) ? 0
+                                  : SendMessageW(GetDlgItem(dialog, id), message, wParam, lParam);
     }
     if (message == BM_GETCHECK)
     {
@@ -253,7 +256,8 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check)
     DialogControl* control = FindDialogControl(dialog, id);
     if (!control)
     {
-        return FALSE;
+        return !FindDialog(dialog) && IsWindow(GetDlgItem(dialog, id)) &&
+               SendDlgItemMessageW(dialog, id, BM_SETCHECK, check, 0) == 0;
     }
     control->check = check;
     return TRUE;
@@ -262,7 +266,13 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check)
 UINT IsDlgButtonChecked(HWND dialog, int id)
 {
     const DialogControl* control = FindDialogControl(dialog, id);
-    return control ? control->check : BST_UNCHECKED;
+    if (!control)
+    {
+        return FindDialog(dialog)
+                   ? BST_UNCHECKED
+                   : static_cast<UINT>(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0));
+    }
+    return control->check;
 }
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text)
@@ -272,6 +282,11 @@ BOOL SetWindowTextW(HWND window, LPCWSTR text)
     {
         dialog->caption = value;
         return TRUE;
+    }
+    if (platform::IsLiveWindow(window) && !platform::HostSdlWindow(window))
+    {
+        return static_cast<BOOL>(
+            SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str())));
     }
     SDL_Window* host = platform::HostSdlWindow(window);
     if (!host)

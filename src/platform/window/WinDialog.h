@@ -36,7 +36,6 @@ constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr LRESULT CB_ERR = -1;
 
 // Window, dialog and control styles the templates use.
-constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_TABSTOP = 0x00010000;

@@ -1,7 +1,9 @@
 #include "platform/window/WinUser.h"
 
+#include "platform/window/DialogOverlay.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/HostWindow.h"
+#include "platform/window/WindowRecord.h"
 
 #include "platform/win32/Utf.h"
 
@@ -15,16 +17,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
-
-struct WindowRecord
-{
-    SDL_Window* window = nullptr;
-    WNDPROC procedure = nullptr;
-    UINT classStyle = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-};
 
 namespace {
 struct WindowClass
@@ -52,6 +46,10 @@ struct State
     std::deque<MSG> queue;
     std::vector<platform::HostEventObserver> observers;
     std::vector<Timer> timers;
+    // Every live handle, so a stale one is recognised without reading it.
+    std::unordered_set<HWND> live;
+    // Keys of windows without a host window, above SDL's window ids.
+    uint32_t nextLocalKey = 0x80000000u;
 };
 
 State& GetState()
@@ -375,6 +373,10 @@ void Pump()
     {
         if (SDL_PollEvent(&event))
         {
+            if (platform::DialogOverlayTakesEvent(event))
+            {
+                continue;
+            }
             for (const platform::HostEventObserver observer : state.observers)
             {
                 observer(event);
@@ -391,14 +393,35 @@ void Pump()
 // A handle is looked up before it is used, so a stale one is answered safely.
 bool Valid(HWND window)
 {
-    for (const auto& [id, record] : GetState().windows)
+    return window && GetState().live.count(window) != 0;
+}
+
+void MoveLocalWindow(WindowRecord& window, int x, int y, int width, int height, UINT flags)
+{
+    RECT& rect = window.rect;
+    if ((flags & SWP_NOSIZE) == 0)
     {
-        if (record.get() == window)
-        {
-            return window != nullptr;
-        }
+        rect.right = rect.left + std::max(width, 0);
+        rect.bottom = rect.top + std::max(height, 0);
     }
-    return false;
+    if ((flags & SWP_NOMOVE) == 0)
+    {
+        rect = RECT{x, y, x + (rect.right - rect.left), y + (rect.bottom - rect.top)};
+    }
+}
+
+// Controls keep their rectangle in their dialog's client pixels.
+RECT LocalScreenRect(const WindowRecord& window)
+{
+    RECT rect = window.rect;
+    for (HWND parent = window.parent; Valid(parent); parent = parent->parent)
+    {
+        rect.left += parent->rect.left;
+        rect.right += parent->rect.left;
+        rect.top += parent->rect.top;
+        rect.bottom += parent->rect.top;
+    }
+    return rect;
 }
 } // namespace
 
@@ -447,8 +470,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     record->classStyle = found->second.style;
     record->style = style;
     record->exStyle = exStyle;
+    record->key = SDL_GetWindowID(created);
     HWND handle = record.get();
-    GetState().windows[SDL_GetWindowID(created)] = std::move(record);
+    GetState().windows[record->key] = std::move(record);
+    GetState().live.insert(handle);
     return handle;
 }
 
@@ -459,16 +484,31 @@ BOOL DestroyWindow(HWND window)
         return FALSE;
     }
     State& state = GetState();
-    // The procedure hears of it while the window still exists.
+    // The procedure hears of it while the window still exists; then its children go.
     if (window->procedure)
     {
         window->procedure(window, WM_DESTROY, 0, 0);
     }
+    for (HWND child : std::vector<HWND>(window->children))
+    {
+        DestroyWindow(child);
+    }
+    if (!Valid(window))
+    {
+        return TRUE;
+    }
+    if (Valid(window->parent))
+    {
+        std::erase(window->parent->children, window);
+    }
     std::erase_if(state.queue, [window](const MSG& msg) { return msg.hwnd == window; });
     std::erase_if(state.timers, [window](const Timer& timer) { return timer.window == window; });
-    const Uint32 id = SDL_GetWindowID(window->window);
-    SDL_DestroyWindow(window->window);
-    state.windows.erase(id);
+    if (window->window)
+    {
+        SDL_DestroyWindow(window->window);
+    }
+    state.live.erase(window);
+    state.windows.erase(window->key);
     return TRUE;
 }
 
@@ -482,6 +522,12 @@ BOOL ShowWindow(HWND window, int command)
     if (!Valid(window))
     {
         return FALSE;
+    }
+    if (!window->window)
+    {
+        const bool wasVisible = window->visible;
+        window->visible = command != SW_HIDE;
+        return wasVisible ? TRUE : FALSE;
     }
     const bool wasVisible = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_SHOWN) != 0;
     if (command == SW_HIDE)
@@ -515,6 +561,11 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     {
         return FALSE;
     }
+    if (!window->window)
+    {
+        MoveLocalWindow(*window, x, y, width, height, flags);
+        return TRUE;
+    }
     if (insertAfter == HWND_TOPMOST)
     {
         SDL_SetWindowAlwaysOnTop(window->window, SDL_TRUE);
@@ -523,7 +574,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     {
         SDL_SetWindowPosition(window->window, x, y);
     }
-    SDL_SetWindowSize(window->window, width > 0 ? width : 1, height > 0 ? height : 1);
+    if ((flags & SWP_NOSIZE) == 0)
+    {
+        SDL_SetWindowSize(window->window, width > 0 ? width : 1, height > 0 ? height : 1);
+    }
     return TRUE;
 }
 
@@ -581,6 +635,10 @@ LONG SetWindowLongW(HWND window, int index, LONG value)
     }
     const LONG previous = static_cast<LONG>(window->style);
     window->style = static_cast<DWORD>(value);
+    if (!window->window)
+    {
+        return previous;
+    }
     SDL_SetWindowBordered(window->window, (window->style & WS_POPUP) != 0 ? SDL_FALSE : SDL_TRUE);
     return previous;
 }
@@ -590,6 +648,11 @@ BOOL GetWindowRect(HWND window, RECT* rect)
     if (!Valid(window) || !rect)
     {
         return FALSE;
+    }
+    if (!window->window)
+    {
+        *rect = LocalScreenRect(*window);
+        return TRUE;
     }
     int x = 0;
     int y = 0;
@@ -606,6 +669,12 @@ BOOL GetClientRect(HWND window, RECT* rect)
     if (!Valid(window) || !rect)
     {
         return FALSE;
+    }
+    if (!window->window)
+    {
+        *rect = RECT{0, 0, window->rect.right - window->rect.left,
+                     window->rect.bottom - window->rect.top};
+        return TRUE;
     }
     int width = 0;
     int height = 0;
@@ -638,6 +707,10 @@ BOOL ClipCursor(const RECT* rect)
     State& state = GetState();
     for (auto& [id, window] : state.windows)
     {
+        if (!window->window)
+        {
+            continue;
+        }
         SDL_SetWindowGrab(window->window, rect ? SDL_TRUE : SDL_FALSE);
     }
     return TRUE;
@@ -765,13 +838,51 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-LRESULT DefWindowProcW(HWND window, UINT message, WPARAM, LPARAM)
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE)
+    switch (message)
     {
+    case WM_CLOSE:
         DestroyWindow(window);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE && Valid(window))
+        {
+            return window->procedure ? window->procedure(window, WM_CLOSE, 0, 0) : 0;
+        }
+        return 0;
+    case WM_SETTEXT:
+        if (!Valid(window))
+        {
+            return FALSE;
+        }
+        window->text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : u"";
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        return Valid(window) ? static_cast<LRESULT>(window->text.size()) : 0;
+    case WM_GETTEXT: {
+        if (!Valid(window) || wParam == 0 || !lParam)
+        {
+            return 0;
+        }
+        const size_t count = std::min<size_t>(window->text.size(), wParam - 1);
+        auto* buffer = reinterpret_cast<char16_t*>(lParam);
+        std::copy_n(window->text.begin(), count, buffer);
+        buffer[count] = u'\0';
+        return static_cast<LRESULT>(count);
     }
-    return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Valid(window) || !window->procedure)
+    {
+        return 0;
+    }
+    return window->procedure(window, message, wParam, lParam);
 }
 
 namespace platform {
@@ -907,4 +1018,32 @@ void platform::AddHostEventObserver(HostEventObserver observer)
     {
         observers.push_back(observer);
     }
+}
+
+HWND platform::AddLocalWindow(std::unique_ptr<WindowRecord> record)
+{
+    State& state = GetState();
+    record->key = state.nextLocalKey++;
+    HWND handle = record.get();
+    state.windows[record->key] = std::move(record);
+    state.live.insert(handle);
+    return handle;
+}
+
+bool platform::IsLiveWindow(HWND window)
+{
+    return Valid(window);
+}
+
+std::vector<HWND> platform::LocalWindows()
+{
+    std::vector<HWND> local;
+    for (const auto& [key, record] : GetState().windows)
+    {
+        if (!record->window)
+        {
+            local.push_back(record.get());
+        }
+    }
+    return local;
 }

@@ -14,6 +14,7 @@
 #include "platform/d3d9/gl/GLTexture9.h"
 #include "platform/d3d9/gl/GLVertexDeclaration9.h"
 #include "platform/d3d9/gl/GLVolumeTexture9.h"
+#include "platform/window/DialogOverlay.h"
 #include "platform/window/HostWindow.h"
 
 #include <SDL.h>
@@ -190,6 +191,7 @@ GLDevice9::GLDevice9(std::shared_ptr<GLContext> context, HWND window, DWORD beha
 GLDevice9::~GLDevice9()
 {
     m_spContext->MakeCurrent();
+    platform::ShutdownDialogOverlay(m_spContext->GetWindow());
     // Programs go while the context is current; shaders outliving the device
     // then find no cache to tell.
     m_spPrograms.reset();
@@ -396,6 +398,8 @@ HRESULT GLDevice9::Present(const RECT*, const RECT*, HWND, const void*)
     glBlitFramebuffer(0, 0, GLint(m_kParameters.BackBufferWidth),
                       GLint(m_kParameters.BackBufferHeight), 0, height, width, 0,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    platform::DrawDialogOverlay(m_spContext->GetWindow());
     SDL_GL_SwapWindow(m_spContext->GetWindow());
     return D3D_OK;
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The level editor's dialog registry as the park sees it: the dialogs that
+// follow the park's objects, and whether any editor dialog is open.
+
+#include <cstdint>
+
+class DialogSystemLink
+{
+public:
+    virtual ~DialogSystemLink() = default;
+
+    // Refills the way editor's list of target objects (the OBJECTNAME of
+    // every DECORATION object), when the editor has the dialog open.
+    virtual void RefreshTargetObjects() = 0;
+    // The way editor's lists of ways and of the chosen way's waypoints, when
+    // the editor has the dialog open.
+    virtual void RefreshWayList() = 0;
+    virtual void RefreshWaypointList() = 0;
+    // Whether any dialog of the level editor is open.
+    virtual bool AnyOpen() const = 0;
+    // The id of the way the way editor dialog edits; false while that dialog
+    // does not exist.
+    virtual bool GetSelectedWay(uint32_t& wayId) const = 0;
+};

@@ -1,0 +1,138 @@
+#include "editor/DialogSystem.h"
+
+#include "app/Application.h"
+#include "core/ErrorImpl.h"
+#include "editor/CDialog.h"
+#include "editor/CDialogOpener.h"
+#include "editor/EditorResources.h"
+#include "graphics/GraphicSystemImpl.h"
+
+namespace {
+std::unique_ptr<CDialog> MakeOpener()
+{
+    return std::make_unique<CDialogOpener>();
+}
+
+bool RunsFullscreen()
+{
+    const Application* application = GetApplication();
+    return application && application->IsFullscreen();
+}
+} // namespace
+
+DialogSystem::DialogSystem()
+{
+    RegisterEditorResources();
+    m_classes[kOpener] = &MakeOpener;
+}
+
+DialogSystem::~DialogSystem()
+{
+    for (uint32_t index = 0; index < kSlotCount; ++index)
+    {
+        CloseIfOpen(index);
+    }
+}
+
+void DialogSystem::SetDialogClass(uint32_t index, DialogFactory factory)
+{
+    if (index < kSlotCount && index != kReserved)
+    {
+        m_classes[index] = factory;
+    }
+}
+
+void DialogSystem::Toggle(uint32_t index)
+{
+    if (RunsFullscreen() || index >= kSlotCount)
+    {
+        return;
+    }
+    if (m_slots[index])
+    {
+        FreeSlot(index);
+        UpdateEditorFlag();
+        return;
+    }
+    if (!m_classes[index])
+    {
+        return;
+    }
+    m_slots[index] = m_classes[index]();
+    if (!m_slots[index])
+    {
+        return;
+    }
+    auto closed = std::make_unique<MemberCallback1Param<DialogSystem, intptr_t>>(
+        this, &DialogSystem::OnDialogClosed);
+    if (!m_slots[index]->Show(m_parentWindow, m_instance, std::move(closed),
+                              static_cast<intptr_t>(index)))
+    {
+        // A dialog without a window could never be closed by its user.
+        ERRORLOG()
+            .At(u"Source\\DialogSystem", __LINE__)
+            .Error(u"Dialog # could not be created.", static_cast<int>(index));
+        FreeSlot(index);
+    }
+    UpdateEditorFlag();
+}
+
+void DialogSystem::CloseIfOpen(uint32_t index)
+{
+    if (index < kSlotCount && m_slots[index])
+    {
+        Toggle(index);
+    }
+}
+
+void DialogSystem::OnDialogClosed(intptr_t index)
+{
+    CloseIfOpen(static_cast<uint32_t>(index));
+}
+
+void DialogSystem::UpdateEditorFlag()
+{
+    GRAPHICSYSTEM().SetPickEverything(AnyOpen());
+}
+
+bool DialogSystem::AnyOpen() const
+{
+    for (const auto& slot : m_slots)
+    {
+        if (slot)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+CDialog* DialogSystem::GetSlot(uint32_t index) const
+{
+    return index < kSlotCount ? m_slots[index].get() : nullptr;
+}
+
+void DialogSystem::FreeSlot(uint32_t index)
+{
+    m_slots[index]->DestroyDialogWindow();
+    std::unique_ptr<CDialog> dialog = std::move(m_slots[index]);
+    if (dialog->IsDispatching())
+    {
+        // Its procedure is still on the stack (the user closed it); it
+        // deletes the dialog when it returns.
+        dialog->DeleteAfterDispatch();
+        dialog.release();
+    }
+}
+
+// The way editor (slot 12) has no dialog class yet, so it is never open.
+void DialogSystem::RefreshTargetObjects() {}
+
+void DialogSystem::RefreshWayList() {}
+
+void DialogSystem::RefreshWaypointList() {}
+
+bool DialogSystem::GetSelectedWay(uint32_t&) const
+{
+    return false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The registry of the level editor's dialogs: one object of each dialog class
+// in 22 numbered slots, opened and closed by index. While any slot is
+// occupied the graphic system picks every object, NOPICK ones too.
+
+#include "ai/services/DialogSystemLink.h"
+#include "core/Singleton.h"
+#include "platform/window/WinUser.h"
+
+#include <array>
+#include <memory>
+
+class CDialog;
+
+class DialogSystem final : public DialogSystemLink
+{
+public:
+    static constexpr uint32_t kSlotCount = 22;
+    static constexpr uint32_t kOpener = 1;
+    static constexpr uint32_t kReserved = 13;
+    static constexpr uint32_t kWayEditor = 12;
+
+    DialogSystem();
+    ~DialogSystem() override;
+
+    // Opens the slot's dialog, or closes it when open. Nothing happens in
+    // full screen, for an index above 21, or for a slot without a dialog class.
+    void Toggle(uint32_t index);
+    void CloseIfOpen(uint32_t index);
+    // The close callback of every dialog: the user closed it.
+    void OnDialogClosed(intptr_t index);
+    void UpdateEditorFlag();
+    bool AnyOpen() const override;
+    // The live dialog of a slot, null while closed.
+    CDialog* GetSlot(uint32_t index) const;
+    // The class of a slot's dialog: each dialog class enters itself here.
+    using DialogFactory = std::unique_ptr<CDialog> (*)();
+    void SetDialogClass(uint32_t index, DialogFactory factory);
+    void SetParentWindow(HWND window) { m_parentWindow = window; }
+    void SetInstance(HINSTANCE instance) { m_instance = instance; }
+
+    void RefreshTargetObjects() override;
+    void RefreshWayList() override;
+    void RefreshWaypointList() override;
+    bool GetSelectedWay(uint32_t& wayId) const override;
+
+private:
+    // Empties the slot; a dialog whose procedure is running goes when it returns.
+    void FreeSlot(uint32_t index);
+
+    std::array<std::unique_ptr<CDialog>, kSlotCount> m_slots;
+    std::array<DialogFactory, kSlotCount> m_classes{};
+    HWND m_parentWindow = nullptr;
+    HINSTANCE m_instance = nullptr;
+};
+
+inline DialogSystem& DIALOGSYSTEM()
+{
+    return Singleton<DialogSystem>::Instance();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What a control keeps beside its window record: one structure serves every
+// control class, each using its own fields.
+
+#include "platform/window/WinDialog.h"
+
+#include <string>
+#include <vector>
+
+struct ListEntry
+{
+    std::u16string text;
+    LPARAM data = 0;
+};
+
+struct ControlState
+{
+    // Edits: the selection, start not after end; the caret is at its end.
+    DWORD selectionStart = 0;
+    DWORD selectionEnd = 0;
+    // Buttons.
+    UINT check = BST_UNCHECKED;
+    // List and combo boxes.
+    std::vector<ListEntry> entries;
+    int selection = -1;
+    int topIndex = 0;
+    // Trackbars.
+    LONG rangeMin = 0;
+    LONG rangeMax = 100;
+    LONG position = 0;
+    // The last solid fill of the control's client area (0x00BBGGRR), when it had one.
+    bool filled = false;
+    DWORD fill = 0;
+};
+
+namespace platform {
+// The window procedure of a control class; null for a class not served.
+WNDPROC ControlProcedure(const std::u16string& className);
+// Sends a control's WM_COMMAND notification to its dialog.
+void NotifyDialog(HWND control, WORD code);
+// The trackbar's position moved to value: clamps, stores and tells the dialog
+// through WM_NOTIFY when it changed.
+void MoveTrackbar(HWND trackbar, LONG value);
+} // namespace platform

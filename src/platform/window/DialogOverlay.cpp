@@ -1,0 +1,384 @@
+#include "platform/window/DialogOverlay.h"
+
+#include "platform/window/ControlState.h"
+#include "platform/window/DialogUser.h"
+#include "platform/window/HostWindow.h"
+#include "platform/window/WindowRecord.h"
+
+#include "platform/win32/Utf.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+struct OverlayState
+{
+    std::optional<bool> enabled;
+    SDL_Window* window = nullptr;
+    ImGuiContext* context = nullptr;
+    // The pointer as the host reported it; ImGui's SDL back-end reads the
+    // host's own mouse state, which the offscreen driver does not keep.
+    ImVec2 pointer{-1.0F, -1.0F};
+    bool buttonDown = false;
+    bool pressedSinceFrame = false;
+    bool doubleClick = false;
+    // Actions run after the frame, since they may close the dialog being drawn.
+    std::vector<std::function<void()>> actions;
+};
+
+OverlayState& Overlay()
+{
+    static OverlayState state;
+    return state;
+}
+
+constexpr float kTitleHeight = 19.0F;
+constexpr DWORD kGroupBoxStyle = 0x0007;
+
+std::string Label(const std::u16string& text)
+{
+    return platform::Utf16ToUtf8(text);
+}
+
+bool Ready(SDL_Window* window)
+{
+    OverlayState& state = Overlay();
+    if (state.context && state.window == window)
+    {
+        return true;
+    }
+    if (state.context)
+    {
+        platform::ShutdownDialogOverlay(state.window);
+    }
+    IMGUI_CHECKVERSION();
+    state.context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // The default font's default ranges are Latin-1.
+    io.Fonts->AddFontDefault();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext()) ||
+        !ImGui_ImplOpenGL3_Init("#version 330 core"))
+    {
+        ImGui::DestroyContext(state.context);
+        state.context = nullptr;
+        return false;
+    }
+    state.window = window;
+    return true;
+}
+
+std::vector<HWND> VisibleDialogs()
+{
+    std::vector<HWND> dialogs;
+    for (const HWND window : platform::LocalWindows())
+    {
+        if (!window->parent && window->visible)
+        {
+            dialogs.push_back(window);
+        }
+    }
+    return dialogs;
+}
+
+void Later(std::function<void()> action)
+{
+    Overlay().actions.push_back(std::move(action));
+}
+
+void DrawList(HWND control, const ImVec2& size)
+{
+    const ControlState& state = *control->control;
+    const bool combo = control->className == kComboBoxClass;
+    const bool open = combo ? ImGui::BeginCombo("##combo", Label(control->text).c_str())
+                            : ImGui::BeginListBox("##list", size);
+    if (!open)
+    {
+        return;
+    }
+    for (size_t index = 0; index < state.entries.size(); ++index)
+    {
+        ImGui::PushID(static_cast<int>(index));
+        const bool chosen = static_cast<int>(index) == state.selection;
+        if (ImGui::Selectable(Label(state.entries[index].text).c_str(), chosen))
+        {
+            const bool twice = Overlay().doubleClick;
+            Later([control, index, twice] {
+                platform::UserSelect(control, static_cast<int>(index), twice);
+            });
+        }
+        ImGui::PopID();
+    }
+    combo ? ImGui::EndCombo() : ImGui::EndListBox();
+}
+
+void DrawControl(HWND control, const ImVec2& origin)
+{
+    const RECT& rect = control->rect;
+    const ImVec2 size(float(rect.right - rect.left), float(rect.bottom - rect.top));
+    ImGui::SetCursorPos(ImVec2(float(rect.left), kTitleHeight + float(rect.top)));
+    ImGui::PushID(control);
+    ImGui::PushItemWidth(size.x);
+    const ControlState& state = *control->control;
+    const std::string text = Label(control->text);
+    const std::u16string& kind = control->className;
+    const ImVec2 corner(origin.x + float(rect.left), origin.y + kTitleHeight + float(rect.top));
+    const ImVec2 far(corner.x + size.x, corner.y + size.y);
+    if (state.filled)
+    {
+        const DWORD fill = state.fill;
+        ImGui::GetWindowDrawList()->AddRectFilled(
+            corner, far, IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
+    }
+    else if (kind == kButtonClass && (control->style & BS_TYPEMASK) == kGroupBoxStyle)
+    {
+        ImGui::GetWindowDrawList()->AddRect(corner, far, IM_COL32(160, 160, 160, 255));
+        ImGui::TextUnformatted(text.c_str());
+    }
+    else if (kind == kButtonClass && (control->style & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+    {
+        bool checked = state.check == BST_CHECKED;
+        if (ImGui::Checkbox(text.c_str(), &checked))
+        {
+            Later([control] { platform::UserClick(control); });
+        }
+    }
+    else if (kind == kButtonClass)
+    {
+        if (ImGui::Button(text.c_str(), size))
+        {
+            Later([control] { platform::UserClick(control); });
+        }
+    }
+    else if (kind == kEditClass)
+    {
+        // Keys go to the edit's procedure, so the overlay shows its text only.
+        ImGui::GetWindowDrawList()->AddRect(corner, far,
+                                            GetFocus() == control ? IM_COL32(90, 140, 255, 255)
+                                                                  : IM_COL32(120, 120, 120, 255));
+        ImGui::TextUnformatted(text.c_str());
+        if (ImGui::IsMouseClicked(0) && ImGui::IsMouseHoveringRect(corner, far))
+        {
+            Later([control] {
+                SetFocus(control);
+                SendMessageW(control, EM_SETSEL, 0, -1);
+            });
+        }
+    }
+    else if (kind == kListBoxClass || kind == kComboBoxClass)
+    {
+        DrawList(control, size);
+    }
+    else if (kind == kTrackbarClass)
+    {
+        int position = static_cast<int>(state.position);
+        const bool moved =
+            (control->style & TBS_VERT)
+                ? ImGui::VSliderInt("##v", size, &position, int(state.rangeMin),
+                                    int(state.rangeMax))
+                : ImGui::SliderInt("##h", &position, int(state.rangeMin), int(state.rangeMax));
+        if (moved)
+        {
+            Later([control, position] { platform::UserDrag(control, {LONG(position)}); });
+        }
+    }
+    else
+    {
+        ImGui::TextUnformatted(text.c_str());
+    }
+    ImGui::PopItemWidth();
+    ImGui::PopID();
+}
+
+void DrawDialog(HWND dialog)
+{
+    const RECT& rect = dialog->rect;
+    // The dialog's rectangle is its client area; the title bar sits above it.
+    ImGui::SetNextWindowPos(ImVec2(float(rect.left), float(rect.top) - kTitleHeight),
+                            ImGuiCond_Always);
+    ImGui::SetNextWindowSize(
+        ImVec2(float(rect.right - rect.left), kTitleHeight + float(rect.bottom - rect.top)),
+        ImGuiCond_Always);
+    bool open = true;
+    const std::string title = Label(dialog->text) + "##" + std::to_string(dialog->key);
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
+    if (ImGui::Begin(title.c_str(), &open, flags))
+    {
+        const ImVec2 origin = ImGui::GetWindowPos();
+        for (const HWND control : dialog->children)
+        {
+            if (control->visible && control->control)
+            {
+                DrawControl(control, origin);
+            }
+        }
+    }
+    ImGui::End();
+    if (!open)
+    {
+        Later([dialog] { platform::UserClose(dialog); });
+    }
+}
+
+bool OverDialog(int x, int y)
+{
+    for (const HWND dialog : VisibleDialogs())
+    {
+        const RECT& rect = dialog->rect;
+        if (x >= rect.left && x < rect.right && y >= rect.top - int(kTitleHeight) &&
+            y < rect.bottom)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsDialogControl(HWND window)
+{
+    return window && window->parent && !window->parent->parent;
+}
+
+// Keys while a control has the focus go to its procedure, as the platform's
+// dialogs would deliver them; typed text arrives as WM_CHAR.
+bool RouteKeys(const SDL_Event& event)
+{
+    const HWND focus = GetFocus();
+    if (!IsDialogControl(focus))
+    {
+        return false;
+    }
+    if (event.type == SDL_TEXTINPUT)
+    {
+        for (const char16_t unit : platform::Utf8ToUtf16(event.text.text))
+        {
+            SendMessageW(GetFocus(), WM_CHAR, unit, 1);
+        }
+        return true;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const int virtualKey = key == SDLK_RETURN ? VK_RETURN : key == SDLK_BACKSPACE ? VK_BACK : 0;
+    if (event.type == SDL_KEYDOWN && virtualKey != 0)
+    {
+        SendMessageW(focus, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+        if (virtualKey == VK_BACK)
+        {
+            SendMessageW(GetFocus(), WM_CHAR, u'\b', 1);
+        }
+    }
+    return true;
+}
+} // namespace
+
+void platform::SetDialogOverlayEnabled(bool enabled)
+{
+    Overlay().enabled = enabled;
+}
+
+bool platform::DialogOverlayEnabled()
+{
+    const auto& enabled = Overlay().enabled;
+    return enabled ? *enabled : HasHostDisplay();
+}
+
+void platform::DrawDialogOverlay(SDL_Window* window)
+{
+    OverlayState& state = Overlay();
+    const std::vector<HWND> dialogs = VisibleDialogs();
+    if (!DialogOverlayEnabled() || dialogs.empty() || !window || !Ready(window))
+    {
+        return;
+    }
+    ImGui::SetCurrentContext(state.context);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = state.pointer;
+    io.MouseDown[0] = state.buttonDown || state.pressedSinceFrame;
+    ImGui::NewFrame();
+    for (const HWND dialog : dialogs)
+    {
+        DrawDialog(dialog);
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    state.pressedSinceFrame = false;
+    const auto actions = std::move(state.actions);
+    state.actions.clear();
+    for (const auto& action : actions)
+    {
+        action();
+    }
+}
+
+void platform::ShutdownDialogOverlay(SDL_Window* window)
+{
+    OverlayState& state = Overlay();
+    if (!state.context || state.window != window)
+    {
+        return;
+    }
+    ImGui::SetCurrentContext(state.context);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(state.context);
+    state.context = nullptr;
+    state.window = nullptr;
+    state.actions.clear();
+}
+
+bool platform::DialogOverlayTakesEvent(const SDL_Event& event)
+{
+    OverlayState& state = Overlay();
+    if (!DialogOverlayEnabled() || VisibleDialogs().empty())
+    {
+        return false;
+    }
+    switch (event.type)
+    {
+    case SDL_MOUSEMOTION:
+        state.pointer = ImVec2(float(event.motion.x), float(event.motion.y));
+        return OverDialog(event.motion.x, event.motion.y) || state.buttonDown;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        state.pointer = ImVec2(float(event.button.x), float(event.button.y));
+        const bool over = OverDialog(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT)
+        {
+            return over;
+        }
+        if (event.type == SDL_MOUSEBUTTONUP)
+        {
+            const bool dragging = state.buttonDown;
+            state.buttonDown = false;
+            return over || dragging;
+        }
+        if (!over)
+        {
+            // A click on the game gives the keys back to the game.
+            SetFocus(nullptr);
+            return false;
+        }
+        state.buttonDown = true;
+        state.pressedSinceFrame = true;
+        state.doubleClick = event.button.clicks >= 2;
+        return true;
+    }
+    case SDL_MOUSEWHEEL:
+        return OverDialog(int(state.pointer.x), int(state.pointer.y));
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+        return RouteKeys(event);
+    default:
+        return false;
+    }
+}
