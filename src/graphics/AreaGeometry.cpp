@@ -175,8 +175,8 @@ void AreaGeometry::AddCellTriangle(const NiPoint3 (&points)[3], const bool (&ins
     {
         return;
     }
-    const uint32_t code = (orientation ? 0u : 8u) + (inside[0] ? 4u : 0u) +
-                          (inside[1] ? 2u : 0u) + (inside[2] ? 1u : 0u);
+    const uint32_t code = (orientation ? 0u : 8u) + (inside[0] ? 4u : 0u) + (inside[1] ? 2u : 0u) +
+                          (inside[2] ? 1u : 0u);
     const AreaMaskRow& row = kAreaMask[code];
     const bool halved = m_iGridSize > 0 && (m_iGridSize - 1) % 2 == 1;
     NiTexCoordPair coordinates[3];

@@ -20,8 +20,8 @@ class AreaGeometry : public DynamicGeometry
 {
 public:
     // Inserts into the set the cells of the square of the half-size around the centre.
-    using CellSource = std::function<void(float halfSize, const NiPoint3& centre,
-                                          std::set<int32_t>& cells)>;
+    using CellSource =
+        std::function<void(float halfSize, const NiPoint3& centre, std::set<int32_t>& cells)>;
 
     // A square of the same half-width on both axes around a centre.
     struct Square

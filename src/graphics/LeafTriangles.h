@@ -13,7 +13,8 @@
 // Hands every triangle of a list or of strips (every odd strip triangle with
 // its first two corners swapped) to visit; strips whose lengths run past the
 // index list end the walk.
-template <typename Visit> inline void ForEachLeafTriangle(const NiTriBasedGeomData& data, Visit&& visit)
+template <typename Visit>
+inline void ForEachLeafTriangle(const NiTriBasedGeomData& data, Visit&& visit)
 {
     if (const auto* strips = NiDynamicCast<NiTriStripsData>(const_cast<NiTriBasedGeomData*>(&data)))
     {

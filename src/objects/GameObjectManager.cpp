@@ -217,6 +217,26 @@ void GameObjectManager::CollectObjectIdsOfFolder(STDvector<uint32_t>& ids,
     std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
 }
 
+void GameObjectManager::CollectObjectsOfKind(STDvector<uint32_t>& ids, const WString& folderName,
+                                             const String& kind) const
+{
+    const auto folder = m_folders.find(std::u16string_view(folderName));
+    if (folder == m_folders.end())
+    {
+        return;
+    }
+    const size_t first = ids.size();
+    for (const auto& [id, candidate] : folder->second)
+    {
+        const String* own = candidate->FindVariableQuiet<String>(KIND);
+        if (own && *own == kind)
+        {
+            ids.push_back(candidate->id);
+        }
+    }
+    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+}
+
 bool GameObjectManager::FindObjectByMarker(GameObjectPtr& object, const WString& folderName,
                                            const WString& marker) const
 {

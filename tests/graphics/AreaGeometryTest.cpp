@@ -7,6 +7,7 @@
 #include "engine/main/extradata/NiIntegersExtraData.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ class AreaGeometryTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { NiMainLibrary::Startup(); }
 
+    // The mask texture is missing here; its registry message is caught.
+    CapturedLog m_kLog;
     // The area's cells are the ones the test names, whatever the square.
     AreaGeometry m_kArea{64, [this](float, const NiPoint3&, std::set<int32_t>& out) {
                              out.insert(m_kCells.begin(), m_kCells.end());
