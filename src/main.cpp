@@ -88,6 +88,7 @@
 #include "game/TestImpl.h"
 #include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/DXDevice.h"
@@ -98,7 +99,9 @@
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphicSystem.h"
 #include "graphics/GuiRendererDX.h"
+#include "graphics/HighlightVisualisation.h"
 #include "graphics/LightSystem.h"
+#include "graphics/PlantSystemService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ShaderHelper.h"
 #include "graphics/SpriteTransformPool.h"
@@ -264,6 +267,7 @@ struct ProgramParts
     GroundExteriorSource groundExterior{GROUNDSURFACEMANAGER(), GROUNDVIEWER()};
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
+    PlantSystemService plants{PLANTSYSTEM()};
 
     GraphicServiceSlots Slots()
     {
@@ -277,6 +281,9 @@ struct ProgramParts
         slots.lensFlare = &LENSFLARE();
         slots.deepSeaBubbles = &DEEP_SEA_BUBBLES();
         slots.deepSeaVolumes = &DEEP_SEA_VOLUMES();
+        slots.focus = &FOCUSSYSTEM();
+        slots.highlight = &HIGHLIGHTVISUALISATION();
+        slots.plants = &plants;
         return slots;
     }
 };
@@ -294,6 +301,8 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
     park.lights = &LIGHTSYSTEM();
+    park.focus = &FOCUSSYSTEM();
+    FOCUSSYSTEM().SetGroundViewer(&GROUNDVIEWER());
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };

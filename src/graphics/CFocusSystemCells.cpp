@@ -43,9 +43,9 @@ void CFocusSystemImpl::SelectCell(int32_t index)
     }
     const float size =
         std::max(0.5f * static_cast<float>(terrain.GetCellsPerTileSide()) * cell, cell);
-    terrain.SetSelectedCell(NiPoint3(static_cast<float>(column) * cell,
-                                     static_cast<float>(row) * cell, 0.0f),
-                            size, size);
+    terrain.SetSelectedCell(
+        NiPoint3(static_cast<float>(column) * cell, static_cast<float>(row) * cell, 0.0f), size,
+        size);
     SetFocusTexture(u"mselected", true);
     m_bCellSelected = true;
 }

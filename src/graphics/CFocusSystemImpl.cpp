@@ -93,8 +93,7 @@ bool CFocusSystemImpl::Initialize()
 
 uint16_t CFocusSystemImpl::GroundTilesPerSide() const
 {
-    return m_pkGround ? static_cast<uint16_t>(std::max(m_pkGround->GetGroundTilesPerSide(), 0))
-                      : 0;
+    return m_pkGround ? static_cast<uint16_t>(std::max(m_pkGround->GetGroundTilesPerSide(), 0)) : 0;
 }
 
 GraphicObjectPtr CFocusSystemImpl::CreateArrowGraphic()
@@ -147,9 +146,9 @@ bool CFocusSystemImpl::ReadIniData()
     {
         return false;
     }
-    for (auto [name, value] : {std::pair{"objectsperlength", &m_fObjectsPerLength},
-                               std::pair{"speedfactor", &m_fSpeedFactor},
-                               std::pair{"heightoffset", &m_fHeightOffset}})
+    for (auto [name, value] :
+         {std::pair{"objectsperlength", &m_fObjectsPerLength},
+          std::pair{"speedfactor", &m_fSpeedFactor}, std::pair{"heightoffset", &m_fHeightOffset}})
     {
         bool found = false;
         *value = record->FindVariableByName<float>(name, found);

@@ -111,7 +111,8 @@ protected:
     virtual GraphicObjectPtr CreateArrowGraphic();
     virtual GameObjectPtr FindSettingsRecord();
     // True when the texture is available; texture is null for an entry without one.
-    virtual bool LoadFocusTexture(const WString& folder, const WString& name, NiTexturePtr& texture);
+    virtual bool LoadFocusTexture(const WString& folder, const WString& name,
+                                  NiTexturePtr& texture);
     virtual void UnloadFocusTexture(const WString& folder, const WString& name);
 
 private:

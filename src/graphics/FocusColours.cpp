@@ -5,8 +5,7 @@
 
 namespace {
 // False when the key is there in another type; found tells whether it was read.
-bool ReadFocusColour(const GameObject& record, std::string_view name, NiColor& colour,
-                     bool& found)
+bool ReadFocusColour(const GameObject& record, std::string_view name, NiColor& colour, bool& found)
 {
     const HashKey key = HashKeyCache::LookupOrAdd(name);
     const NiPoint3* value = record.FindVariableQuiet<NiPoint3>(key);

@@ -34,8 +34,8 @@ void DeleteHighlightVisualisation(HighlightVisualisation* highlight)
 }
 
 // The value of the key when the record has it in that type.
-template <typename T> bool ReadHighlightSetting(const GameObject& record, std::string_view name,
-                                                T& value)
+template <typename T>
+bool ReadHighlightSetting(const GameObject& record, std::string_view name, T& value)
 {
     const T* found = record.FindVariableQuiet<T>(HashKeyCache::LookupOrAdd(name));
     if (found)
@@ -59,9 +59,9 @@ HighlightVisualisation& HIGHLIGHTVISUALISATION()
     {
         auto* created = new HighlightVisualisation;
         g_pkHighlightInstance = created;
-        SingletonRegistry::Instance().Add(
-            created, std::make_unique<MethodCallback<HighlightVisualisation>>(
-                         created, &DeleteHighlightVisualisation));
+        SingletonRegistry::Instance().Add(created,
+                                          std::make_unique<MethodCallback<HighlightVisualisation>>(
+                                              created, &DeleteHighlightVisualisation));
     }
     return *g_pkHighlightInstance;
 }
@@ -207,8 +207,7 @@ bool HighlightVisualisation::IsNeeded() const
            (!focus.GetFocusList().empty() && focus.IsHighlightFocused());
 }
 
-bool HighlightVisualisation::DrawOutlined(uint32_t id, const NiColor& maskColour,
-                                          NiCamera& camera)
+bool HighlightVisualisation::DrawOutlined(uint32_t id, const NiColor& maskColour, NiCamera& camera)
 {
     NiShaderCreator::SetGlobalConstant("SelectionColor", sizeof(NiColor), &maskColour);
     return HighlightedObject::Draw(id, camera, true);

@@ -5,9 +5,9 @@
 // texture, an optional blur softens them, and a full-screen quad maps the two
 // mask colours to the selection and highlight colours over the back buffer.
 
+#include "engine/main/geometry/NiScreenGeometry.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
-#include "engine/main/geometry/NiScreenGeometry.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "graphics/EdgeFilterEffect.h"
 #include "graphics/GaussianFilterEffect.h"
@@ -50,8 +50,7 @@ public:
     void Composite();
 
     // The mask size: the back buffer's, halved unless full size, in powers of two.
-    static std::pair<uint32_t, uint32_t> TargetSize(uint32_t width, uint32_t height,
-                                                    bool fullSize);
+    static std::pair<uint32_t, uint32_t> TargetSize(uint32_t width, uint32_t height, bool fullSize);
     // Takes the current instance out of the singleton registry and forgets it.
     static void RemoveInstance();
 

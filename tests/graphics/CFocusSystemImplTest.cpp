@@ -48,8 +48,7 @@ public:
 
     bool hasArrow = true;
     GameObjectPtr record;
-    NiTexturePtr texture =
-        NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelLayout::RGBA32, 1));
+    NiTexturePtr texture = NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelLayout::RGBA32, 1));
     std::vector<WString> loads;
     std::vector<WString> unloads;
 };
@@ -186,8 +185,7 @@ TEST_F(CFocusSystemImplTest, LayerCoversTheFocusedFootprint)
     } cases[] = {
         {"unmasked, at least 75", NiPoint3(10.0f, 20.0f, 5.0f), false, 75.0f, 0.5f / 75.0f,
          0.5f / 75.0f},
-        {"masked footprint", NiPoint3(10.0f, 20.0f, 5.0f), true, std::sqrt(500.0f), 0.05f,
-         0.025f},
+        {"masked footprint", NiPoint3(10.0f, 20.0f, 5.0f), true, std::sqrt(500.0f), 0.05f, 0.025f},
         {"masked, no width", NiPoint3(0.0f, 20.0f, 5.0f), true, std::sqrt(401.0f), 0.5f, 0.025f},
     };
     uint32_t id = 1;
@@ -229,8 +227,8 @@ TEST_F(CFocusSystemImplTest, OthersOfTheKindSharingTheEmitterTargetShowNoArea)
         const char* kind;
         const char* target;
     } objects[] = {
-        {1, "lamp", "a"}, {2, "lamp", "a"}, {3, "lamp", "b"}, {4, "lamp", nullptr},
-        {5, "bench", nullptr},
+        {1, "lamp", "a"},     {2, "lamp", "a"},      {3, "lamp", "b"},
+        {4, "lamp", nullptr}, {5, "bench", nullptr},
     };
     for (const auto& o : objects)
     {

@@ -101,8 +101,8 @@ TEST_F(HighlightVisualisationTest, HoveredAndFocusedObjectIsDrawnOnceInGreen)
     m_kFocus.SetHoveredId(7);
     EXPECT_TRUE(m_kHighlight.IsNeeded());
     EXPECT_TRUE(m_kHighlight.DrawMaskObjects(camera));
-    const std::vector<std::pair<uint32_t, NiColor>> expected = {
-        {5, NiColor(1.0f, 0.0f, 0.0f)}, {7, NiColor(0.0f, 1.0f, 0.0f)}};
+    const std::vector<std::pair<uint32_t, NiColor>> expected = {{5, NiColor(1.0f, 0.0f, 0.0f)},
+                                                                {7, NiColor(0.0f, 1.0f, 0.0f)}};
     EXPECT_EQ(m_kHighlight.drawn, expected);
 
     // Focused objects are outlined only while the focus asks for it.
