@@ -52,7 +52,8 @@ bool EndsWithQ(const WString& name)
     return name.size() >= 2 && name.compare(name.size() - 2, 2, u"_q") == 0;
 }
 
-// A masked footprint side of 0 counts as 1, so that its scale stays finite.
+// A footprint side of 0 (a flat dimension, no selected cell yet) counts as 1,
+// so that the layer's scale stays finite.
 float FootprintSide(float side)
 {
     return side > 0.0f ? side : 1.0f;
@@ -344,8 +345,8 @@ void CFocusSystemImpl::PlaceLayer()
         const NiPoint3& corner = terrain.GetSelectedCellCorner();
         layer.SetCentre(NiPoint3(corner.x, corner.y, 0.0f));
         layer.SetOrientation(NiPoint3(0.0f, 0.0f, 0.0f));
-        height = terrain.GetSelectedCellHeight();
-        width = m_bMaskedTexture ? terrain.GetSelectedCellWidth() : height;
+        height = FootprintSide(terrain.GetSelectedCellHeight());
+        width = m_bMaskedTexture ? FootprintSide(terrain.GetSelectedCellWidth()) : height;
     }
     if (m_bMaskedTexture)
     {

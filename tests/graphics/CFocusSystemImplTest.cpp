@@ -213,6 +213,10 @@ TEST_F(CFocusSystemImplTest, CellSelectionShowsTheMarkerAndClearsOnlyItsOwn)
 
     m_kFocus.SelectCell(5);
     EXPECT_EQ(m_kFocus.loads, std::vector<WString>{u"cursor/mselected_q"});
+    // Without a terrain the cell has no size; the layer's scale stays finite.
+    PlaceLayer();
+    EXPECT_TRUE(std::isfinite(m_kFocus.GetLayer()->GetScaleX()));
+    EXPECT_TRUE(std::isfinite(m_kFocus.GetLayer()->GetScaleY()));
     m_kFocus.SelectCell(-1);
     m_kFocus.ClearCellSelection();
     EXPECT_EQ(m_kFocus.unloads, std::vector<WString>{u"mselected_q"});
