@@ -70,7 +70,8 @@ protected:
         EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
         for (UINT y = 0; y < kSize; ++y)
         {
-            auto* row = reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
+            auto* row =
+                reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
             for (UINT x = 0; x < kSize; ++x)
             {
                 row[x] = texel(x, y);
@@ -174,8 +175,8 @@ TEST_F(OutlineEffectGLTest, OutlineOfAMaskedSquareTakesTheSelectionColourOnly)
     Run("Highlight_PostFX", work);
     const std::vector<DWORD> pixels = ReadBackBuffer();
     const auto at = [&pixels](UINT x, UINT y) { return pixels[y * kSize + x]; };
-    for (const auto& [x, y] : {std::pair{16u, 32u}, std::pair{47u, 32u}, std::pair{32u, 16u},
-                               std::pair{32u, 47u}})
+    for (const auto& [x, y] :
+         {std::pair{16u, 32u}, std::pair{47u, 32u}, std::pair{32u, 16u}, std::pair{32u, 47u}})
     {
         EXPECT_TRUE(GLTestColoursNear(at(x, y), 0xFFFFFF00, kOutlineTolerance))
             << std::hex << at(x, y) << " at " << std::dec << x << ", " << y;
