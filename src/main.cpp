@@ -92,6 +92,7 @@
 #include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/BatchRenderer.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/DXDevice.h"
@@ -103,8 +104,10 @@
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphicSystem.h"
 #include "graphics/GuiRendererDX.h"
+#include "graphics/HighlightVisualisation.h"
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
+#include "graphics/PlantSystemService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
@@ -280,6 +283,7 @@ struct ProgramParts
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
+    PlantSystemService plants{PLANTSYSTEM()};
 
     GraphicServiceSlots Slots()
     {
@@ -297,6 +301,9 @@ struct ProgramParts
         slots.mirror = &MIRRORWATER();
         slots.depth = &DEPTHMAP();
         slots.batching = &batches;
+        slots.focus = &FOCUSSYSTEM();
+        slots.highlight = &HIGHLIGHTVISUALISATION();
+        slots.plants = &plants;
         return slots;
     }
 };
@@ -314,6 +321,8 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
     park.graphics = &graphics;
     park.cameras = &CAMERASYSTEM();
     park.lights = &LIGHTSYSTEM();
+    park.focus = &FOCUSSYSTEM();
+    FOCUSSYSTEM().SetGroundViewer(&GROUNDVIEWER());
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };

@@ -10,6 +10,8 @@ float3 SUN_LIGHT_DIRECTION_WS : GLOBAL = {-0.5, -0.5, -0.7};
 float4 SUN_LIGHT_AMBIENT : GLOBAL = {0.45, 0.45, 0.45, 1.0};
 float4 SUN_LIGHT_DIFFUSE : GLOBAL = {0.6, 0.6, 0.55, 1.0};
 float3 SelectionColor : GLOBAL = {1.0, 0.85, 0.2};
+// Set while the selection outline draws its mask: the highlight is one solid colour.
+bool ColorSolid : GLOBAL = false;
 
 texture BaseMap < string NTM = "base"; >;
 sampler2D BaseSampler = sampler_state
@@ -64,6 +66,10 @@ float4 UntexturedPS(float4 light : COLOR0, float4 color : COLOR1) : COLOR0
 float4 HighlightPS(float2 uv : TEXCOORD0, float4 light : COLOR0) : COLOR0
 {
     float4 texel = tex2D(BaseSampler, uv);
+    if (ColorSolid)
+    {
+        return float4(SelectionColor, 1.0);
+    }
     return float4(saturate(texel.rgb * light.rgb + SelectionColor * 0.35), texel.a);
 }
 

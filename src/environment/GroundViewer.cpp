@@ -7,6 +7,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "graphics/CShaderSystem.h"
 #include "objects/Config.h"
 #include "platform/d3d9/D3D9.h"
@@ -150,6 +151,8 @@ bool GroundViewer::Build()
     dirtyDeepSeaTiles.clear();
     RefreshRoot();
     built = true;
+    // The focus layers are sized for the ground's tiles.
+    FOCUSSYSTEM().ResizeLayers(static_cast<uint32_t>(GetTilesPerSide()));
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 struct EventData;
 
+class NiCamera;
+
 class Game : public Application, public LocationStatesLink
 {
 public:
@@ -83,5 +85,8 @@ protected:
     bool OnStateChanged(const String& newName, const String& oldName) override;
 
 private:
+    // The selection outline over the drawn scene, when one is wanted.
+    static void DrawSelectionOutline(NiDX9Renderer& renderer, NiCamera& camera);
+
     uint32_t m_addOnFlags = 0;
 };

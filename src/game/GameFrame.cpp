@@ -22,6 +22,7 @@
 #include "graphics/FocusSystemLink.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphicSystem.h"
+#include "graphics/HighlightVisualisation.h"
 #include "graphics/MirrorWater.h"
 #include "graphics/PlantSystemLink.h"
 #include "graphics/ShadowMapping.h"
@@ -77,6 +78,23 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     return false;
 }
 
+void Game::DrawSelectionOutline(NiDX9Renderer& renderer, NiCamera& camera)
+{
+    HighlightVisualisation& outline = HIGHLIGHTVISUALISATION();
+    if (!outline.IsNeeded() || SCREENSHOTHANDLER().IsPending())
+    {
+        return;
+    }
+    // The outline passes draw into targets of their own, outside the main frame.
+    renderer.EndFrame();
+    outline.RenderMask();
+    outline.Composite();
+    renderer.BeginFrame();
+    renderer.SetCameraData(camera.GetWorldLocation(), camera.GetWorldDirection(),
+                           camera.GetWorldUpVector(), camera.GetWorldRightVector(),
+                           camera.GetViewFrustum(), camera.GetViewPort());
+}
+
 void Game::Draw()
 {
     GraphicSystemImpl& graphics = GRAPHICSYSTEM();
@@ -110,6 +128,7 @@ void Game::Draw()
             renderer->BeginFrame();
         }
         graphics.Render(nullptr, camera, &water);
+        DrawSelectionOutline(*renderer, *camera);
     }
     // The picture holds the scene only; a level shot's frame ends with it.
     if (SCREENSHOTHANDLER().CaptureFrame(renderer->GetD3DDevice()))

@@ -115,6 +115,12 @@ bool GraphicOptionTargets::Set(OptionTarget target, double value)
             plants->SetOptionBits(kFeatureAlphaBlendGrass, on);
         }
         return true;
+    case OptionTarget::Grass:
+        if (PlantSystemLink* plants = m_kSystem.GetServiceSlots().plants)
+        {
+            plants->SetOptionBits(kFeaturePlantsA, on);
+        }
+        return true;
     default:
         return !m_pkOthers || m_pkOthers->Set(target, value);
     }

@@ -181,18 +181,21 @@ bool GameObjectManager::FindObjectByName(GameObjectPtr& object, const WString& f
     return false;
 }
 
-void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const WString& folderName,
-                                               const WString& recordName) const
+namespace {
+// Appends, in ascending order, the ids of the folder's objects that keep accepts.
+template <typename Folders, typename Keep>
+void CollectFolderIds(const Folders& folders, STDvector<uint32_t>& ids, const WString& folderName,
+                      Keep keep)
 {
-    const auto folder = m_folders.find(std::u16string_view(folderName));
-    if (folder == m_folders.end())
+    const auto folder = folders.find(std::u16string_view(folderName));
+    if (folder == folders.end())
     {
         return;
     }
     const size_t first = ids.size();
     for (const auto& [id, candidate] : folder->second)
     {
-        if (candidate->recordName == recordName)
+        if (keep(*candidate))
         {
             ids.push_back(candidate->id);
         }
@@ -200,21 +203,29 @@ void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const W
     // The folder maps are unordered; callers take the first id as "the" object.
     std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
 }
+} // namespace
+
+void GameObjectManager::CollectObjectIdsByName(STDvector<uint32_t>& ids, const WString& folderName,
+                                               const WString& recordName) const
+{
+    CollectFolderIds(m_folders, ids, folderName, [&recordName](const GameObject& object) {
+        return object.recordName == recordName;
+    });
+}
 
 void GameObjectManager::CollectObjectIdsOfFolder(STDvector<uint32_t>& ids,
                                                  const WString& folderName) const
 {
-    const auto folder = m_folders.find(std::u16string_view(folderName));
-    if (folder == m_folders.end())
-    {
-        return;
-    }
-    const size_t first = ids.size();
-    for (const auto& [id, candidate] : folder->second)
-    {
-        ids.push_back(candidate->id);
-    }
-    std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+    CollectFolderIds(m_folders, ids, folderName, [](const GameObject&) { return true; });
+}
+
+void GameObjectManager::CollectObjectsOfKind(STDvector<uint32_t>& ids, const WString& folderName,
+                                             const String& kind) const
+{
+    CollectFolderIds(m_folders, ids, folderName, [&kind](const GameObject& object) {
+        const String* own = object.FindVariableQuiet<String>(KIND);
+        return own && *own == kind;
+    });
 }
 
 bool GameObjectManager::FindObjectByMarker(GameObjectPtr& object, const WString& folderName,

@@ -84,6 +84,10 @@ public:
                                 const WString& recordName) const;
     // Appends the ids of the folder's objects in ascending order.
     void CollectObjectIdsOfFolder(STDvector<uint32_t>& ids, const WString& folderName) const;
+    // Appends, in ascending order, the ids of the folder's objects whose KIND
+    // string equals the kind.
+    void CollectObjectsOfKind(STDvector<uint32_t>& ids, const WString& folderName,
+                              const String& kind) const;
     // Objects of the folder (of all objects for an empty folder name) whose
     // wide-string OBJECTMARKER equals the marker exactly; objects without the
     // variable are passed over. The lowest id is the first.

@@ -13,9 +13,14 @@ constexpr std::string_view kPlantSystemSource = "PlantSystem.cpp";
 
 PlantSystem::~PlantSystem()
 {
+    Shutdown();
+    m_engineObjects.clear();
+}
+
+void PlantSystem::Shutdown()
+{
     m_grassRenderer.reset();
     m_initialized = false;
-    m_engineObjects.clear();
 }
 
 bool PlantSystem::CreateRenderer()

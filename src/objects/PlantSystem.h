@@ -25,6 +25,8 @@ public:
     void SetGrassFactory(GrassFactoryLink* factory) { m_pkFactory = factory; }
     // Makes the renderer when grass is on; false when it cannot be made.
     bool Initialize();
+    // Deletes the renderer and clears the initialised flag; the options stay.
+    void Shutdown();
     // The "Grass" option: off deletes the renderer, on makes a new one.
     void SetEnabled(bool on);
     // The "AlphaBlendGrass" option: a change remakes the renderer of the new

@@ -438,6 +438,15 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                                   1.0f, 1.0f, 1.0f);
                                                   }))) &&
          ok;
+    // The focus footprint of a selected cell: a bright frame over a faint fill.
+    ok = WriteFile(cast / "cursor" / "mselected_q.tga",
+                   cursorwriter::TgaBytes(
+                       Picture(64, 64,
+                               [](float u, float v) {
+                                   const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
+                                   return Argb(edge < 0.08f ? 1.0f : 0.25f, 1.0f, 1.0f, 1.0f);
+                               }))) &&
+         ok;
     for (const GuiPicture& picture : kGuiPictures)
     {
         ok = WriteFile(cast / picture.path,
@@ -542,6 +551,14 @@ std::vector<ModelRecipe> ModelRecipes()
          [](ModelBuilder& m) {
              m.AddBox({{-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 2.2f}, Rgb(0.45f, 0.3f, 0.2f)});
              m.AddBox({{-0.7f, -0.05f, 1.7f}, {0.7f, 0.05f, 2.1f}, Rgb(0.9f, 0.9f, 0.85f)});
+         }},
+        // The focus arrow floating above the focused object, pointing down.
+        {"arrow",
+         [](ModelBuilder& m) {
+             const NiColorA colour = Rgb(0.0f, 1.0f, 1.0f);
+             m.AddBox({{-0.15f, -0.15f, 0.8f}, {0.15f, 0.15f, 2.0f}, colour});
+             m.AddBox({{-0.5f, -0.5f, 0.4f}, {0.5f, 0.5f, 0.8f}, colour});
+             m.AddBox({{-0.25f, -0.25f, 0.0f}, {0.25f, 0.25f, 0.4f}, colour});
          }},
         // The placeholder shown for an object whose model is missing.
         {"special/dummy",

@@ -113,6 +113,17 @@ public:
     }
     float GetPlateauStepHeight() const { return m_plateauStepHeight; }
 
+    // The cell the focus display selected: its corner in world units and its size.
+    void SetSelectedCell(const NiPoint3& corner, float width, float height)
+    {
+        m_selectedCellCorner = corner;
+        m_selectedCellWidth = width;
+        m_selectedCellHeight = height;
+    }
+    const NiPoint3& GetSelectedCellCorner() const { return m_selectedCellCorner; }
+    float GetSelectedCellWidth() const { return m_selectedCellWidth; }
+    float GetSelectedCellHeight() const { return m_selectedCellHeight; }
+
     void SetWaterLevel(float level) { m_waterLevel = level; }
     float GetWaterLevel() const { return m_waterLevel; }
     void SetWaterOn(bool on) { m_waterOn = on; }
@@ -174,6 +185,9 @@ private:
     std::vector<float> m_detailHeights;
     uint16_t m_detailLevel = 1;
     const GroundSurfaceQueries* m_surfaces = nullptr;
+    NiPoint3 m_selectedCellCorner{0.0f, 0.0f, 0.0f};
+    float m_selectedCellWidth = 0.0f;
+    float m_selectedCellHeight = 0.0f;
 };
 
 inline TerrainImpl& TERRAIN()

@@ -1,0 +1,10 @@
+#pragma once
+// The selection and highlight colours of the "focus" record: "selectioncolor"
+// sets both, then "highlightcolor" the highlight colour. A colour key that is
+// present but not a 3-vector makes the read fail.
+
+#include "engine/main/math/NiColor.h"
+
+class GameObject;
+
+bool ReadFocusColours(const GameObject& record, NiColor& selection, NiColor& highlight);
