@@ -47,7 +47,7 @@ float PlacementWaterDepth(const GameObject& object)
     return water ? water->GetWaterDepth(at.x, at.y) : 0.0f;
 }
 
-bool PlacementAnyOpen()
+bool PlacementIsEditorOpen()
 {
     const Application* application = GetApplication();
     return application && application->IsEditorDialogOpen();
@@ -425,7 +425,7 @@ bool BuildSystemImpl::OverlapsVertically(const GameObject& object, const GameObj
 
 bool BuildSystemImpl::CanAffordObjects() const
 {
-    if (PlacementAnyOpen())
+    if (PlacementIsEditorOpen())
     {
         return true;
     }

@@ -1,6 +1,7 @@
 #include "screens/GuiInstructionPanel.h"
 #include "ScreenFixture.h"
 #include "gui/Button.h"
+#include "gui/GuiKinds.h"
 #include "gui/Text.h"
 #include "screens/QuestScreens.h"
 
