@@ -107,7 +107,6 @@
 #include "graphics/HighlightVisualisation.h"
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
-#include "graphics/PlantSystemService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
@@ -283,7 +282,6 @@ struct ProgramParts
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
-    PlantSystemService plants{PLANTSYSTEM()};
 
     GraphicServiceSlots Slots()
     {
@@ -303,7 +301,6 @@ struct ProgramParts
         slots.batching = &batches;
         slots.focus = &FOCUSSYSTEM();
         slots.highlight = &HIGHLIGHTVISUALISATION();
-        slots.plants = &plants;
         return slots;
     }
 };

@@ -33,6 +33,11 @@ GrassAlphaBlend::~GrassAlphaBlend()
 
 uint64_t GrassAlphaBlend::SpanCells(float cellSize)
 {
+    // Before a level is loaded the terrain has no cells: nothing lies in reach.
+    if (!(cellSize > 0.0f) || !std::isfinite(cellSize))
+    {
+        return 0;
+    }
     return static_cast<uint64_t>(std::floor(kMaxHideDistance / cellSize + 1.0f));
 }
 

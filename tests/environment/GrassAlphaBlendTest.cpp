@@ -172,3 +172,10 @@ TEST_F(GrassAlphaBlendTest, GeometryLimitsHoldForTinyCellsAndWideHideFactors)
     blend.Draw(*camera, true);
     EXPECT_EQ(constants.values["AlphaBlend"], std::vector<uint8_t>{1});
 }
+
+TEST(GrassAlphaBlendSpan, ATerrainWithoutCellsHasNoCellsInReach)
+{
+    EXPECT_EQ(GrassAlphaBlend::SpanCells(0.0f), 0u);
+    EXPECT_EQ(GrassAlphaBlend::SpanCells(-1.0f), 0u);
+    EXPECT_GT(GrassAlphaBlend::SpanCells(100.0f), 0u);
+}

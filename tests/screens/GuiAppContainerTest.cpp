@@ -111,6 +111,7 @@ TEST_F(GuiAppContainerTest, ADestroyedFrontScreenIsNoLongerBroughtToTheFront)
     GuiAppContainer::SetFrontScreen(front.get());
     front.reset();
     TestScreen screen(u"other");
+    ASSERT_TRUE(screen.LoadLayer(true));
     screen.Show();
     EXPECT_TRUE(screen.IsShown());
 }
