@@ -11,6 +11,19 @@ function(tolvenar_setup_sanitizers)
         list(JOIN checks "," san)
         add_compile_options(-fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
         add_link_options(-fsanitize=${san})
+        # Debug sections stay compressed in objects and programs, so that the sanitized
+        # test build's many programs fit on the disk.
+        add_compile_options(-gz)
+        add_link_options(-gz)
+        if("address" IN_LIST checks AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            # GCC instruments UBSan's per-check records as globals, each with its redzone and
+            # descriptor: four fifths of a program's data. Indexing of static arrays is still
+            # checked by UBSan's bounds check.
+            add_compile_options(--param=asan-globals=0)
+            # Position-dependent programs need no load-time relocation for each of those
+            # records (millions a program, a third of its size).
+            add_link_options(-no-pie)
+        endif()
     endif()
     if(TOLVENAR_FUZZ)
         # Coverage for every library, and its runtime for every program; the fuzz programs
