@@ -43,6 +43,15 @@ function(tolvenar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# The own sources of test, fuzz and benchmark programs skip UBSan's checks, which double
+# their compile time; the libraries they exercise keep every check, and AddressSanitizer
+# stays on everywhere.
+function(tolvenar_program_checks target)
+    if("undefined" IN_LIST TOLVENAR_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=undefined,float-cast-overflow)
+    endif()
+endfunction()
+
 # tolvenar_add_area(<area> [DEPS <targets...>] [PUBLIC_LIBS <libs...>])
 # Builds every .cpp below src/<area> into the static library tolvenar_<id>.
 function(tolvenar_add_area area)
@@ -89,6 +98,7 @@ function(tolvenar_add_tests area)
         TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     tolvenar_warnings(${id}_tests)
+    tolvenar_program_checks(${id}_tests)
     if(TOLVENAR_UNITY)
         # Fixtures in anonymous namespaces are fine when each file is its own unit.
         set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON)
@@ -112,7 +122,8 @@ endfunction()
 
 # tolvenar_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
 # With TOLVENAR_FUZZ a libFuzzer program; otherwise a plain program that feeds
-# every file of fuzz/corpus/<name> to the target once, run by ctest.
+# every file of fuzz/corpus/<name> to the target once (the corpus runner's main,
+# compiled once for all of them), run by ctest.
 function(tolvenar_add_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     foreach(lib IN LISTS ARG_LIBS)
@@ -127,7 +138,8 @@ function(tolvenar_add_fuzzer name)
         target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
-        target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/CorpusRunner.cpp)
+        tolvenar_program_checks(fuzz_${name})
+        target_link_libraries(fuzz_${name} PRIVATE tolvenar_fuzz_corpus_runner)
         add_test(NAME fuzz_corpus_${name}
             COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     endif()
@@ -146,6 +158,7 @@ function(tolvenar_add_bench name)
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     tolvenar_warnings(bench_${name})
+    tolvenar_program_checks(bench_${name})
 endfunction()
 
 # tolvenar_add_thread_tests(<area>...)
