@@ -119,6 +119,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
+#include "panels/PanelServices.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
@@ -133,6 +134,7 @@
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/GuiFrontendBuildoptions.h"
 
 #include <exception>
 #include <functional>
@@ -765,6 +767,12 @@ void InstallScreenServices(Game& game)
 {
     static QuestScreens questScreens;
     QUESTSERVICES().screens = &questScreens;
+    // The build category bar, made by the GUI start-up; the panels reach it as a link.
+    SCREENSERVICES().screens["GUIFRONTENDBUILDOPTIONS"] = [] {
+        GuiFrontendBuildoptions& bar = GUIFRONTENDBUILDOPTIONS();
+        PANELSERVICES().categoryBar = &bar;
+        return &bar;
+    };
     GAMESERVICES().showNotice = [](std::string_view key) {
         GUINOTICE().ShowNotice(NoticeData(key));
     };

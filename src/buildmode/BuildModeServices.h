@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 #include <set>
@@ -24,12 +25,18 @@ public:
     virtual void NotifyPlants(int32_t kind, const std::set<int32_t>& cells) = 0;
 };
 
-// The trade-shop info screen, which shows why a placement is refused.
+// The trade-shop info screen, which shows why a placement is refused and the
+// object that the build menu's entries stand for.
 class GuiTradeShopInfoLink
 {
 public:
     virtual ~GuiTradeShopInfoLink() = default;
     virtual void SetRefusal(int32_t code, uint32_t objectId) = 0;
+    // Shows the object in the main slot with its kind (0: made from a build record),
+    // releasing the one before, and refreshes; an empty handle empties the slot.
+    virtual void SetMainObject(const GameObjectPtr& object, int32_t kind) = 0;
+    // Shows the object under the pointer, and refreshes; an empty handle releases it.
+    virtual void SetHoveredObject(const GameObjectPtr& object) = 0;
 };
 
 // The graphic system's picking and the camera.

@@ -92,6 +92,11 @@ bool ObjectAction::IsSelectable(const GameObject* object, const SelectionContext
     return true;
 }
 
+bool ObjectAction::IsEditorDialogOpen()
+{
+    return Source() && Source()().editorDialogOpen;
+}
+
 bool ObjectAction::IsSelectable(GameObjectPtr object)
 {
     if (!Source())

@@ -35,6 +35,9 @@ public:
     static void SetContextSource(ContextSource source);
     static void SetLocationChange(LocationChange change);
 
+    // Whether a level-editor dialog is open; false without a source.
+    static bool IsEditorDialogOpen();
+
     static bool IsSelectable(const GameObject* object, const SelectionContext& context);
     static bool IsSelectable(GameObjectPtr object);
     // Switches to the portal's target location and state.

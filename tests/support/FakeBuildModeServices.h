@@ -25,6 +25,17 @@ public:
         code = newCode;
         objectId = id;
     }
+    GameObjectPtr mainObject;
+    int32_t mainKind = -1;
+    int mainSets = 0;
+    GameObjectPtr hoveredObject;
+    void SetMainObject(const GameObjectPtr& object, int32_t kind) override
+    {
+        mainObject = object;
+        mainKind = kind;
+        ++mainSets;
+    }
+    void SetHoveredObject(const GameObjectPtr& object) override { hoveredObject = object; }
 };
 
 class FakeBuildPicks : public BuildPickLink

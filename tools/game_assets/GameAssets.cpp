@@ -370,6 +370,8 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/settings/button.png", 128, 32, kButton, 1.0f},
     {"menu/notice/noticeback.png", 256, 64, kDialog, 0.85f},
     {"menu/notice/exit.png", 16, 16, kButton, 1.0f},
+    {"menu/frontend_buildoptions/button.png", 64, 64, kButton, 1.0f},
+    {"menu/frontend_buildoptions/button_selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
     {"menu/credits/creditsback.png", 256, 256, {0.02f, 0.02f, 0.05f}, 1.0f},
     {"menu/instructionpanel/panelback.png", 256, 256, kDialog, 0.85f},
     {"menu/instructionpanel/button.png", 64, 32, kButton, 1.0f},

@@ -1,0 +1,82 @@
+// The trade screens over arbitrary layers: the input is the layout table of
+// each screen's layer in turn, loaded by the screen itself, which then sets up
+// its widgets and refreshes them against a build menu that shows a category.
+#include "FuzzSupport.h"
+#include "app/EventSystem.h"
+#include "core/DataImpl.h"
+#include "core/FileIndex.h"
+#include "core/FolderRelations.h"
+#include "core/LanguageImpl.h"
+#include "gui/Console.h"
+#include "gui/IGuiApplication.h"
+#include "gui/Manager.h"
+#include "gui/StdValues.h"
+#include "panels/BuildMenuLink.h"
+#include "panels/PanelServices.h"
+#include "platform/win32/FileSystem.h"
+#include "tradescreens/GuiFrontendBuildoptions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class LayerApplication final : public gui::IGuiApplication
+{
+public:
+    explicit LayerApplication(const WString& folder)
+    {
+        m_index.m_roots.push_back(folder);
+        m_index.Rebuild();
+        Install(this);
+    }
+    ~LayerApplication() override { Install(nullptr); }
+    int32_t GetScreenWidth() const override { return 800; }
+    int32_t GetScreenHeight() const override { return 600; }
+    const FileIndex& GetFileIndex() const override { return m_index; }
+    const WStringList& GetCastFolders() const override { return m_cast; }
+
+private:
+    FileIndex m_index;
+    WStringList m_cast;
+};
+
+// A build menu that is open on the plant category.
+class OpenBuildMenu final : public BuildMenuLink
+{
+public:
+    bool IsShown() const override { return true; }
+    bool IsHiding() const override { return false; }
+    void Show() override {}
+    void Hide() override {}
+    WString GetCategory() const override { return u"plant"; }
+    int32_t GetMode() const override { return kModeBuild; }
+    void SetMode(int32_t, bool) override {}
+    void SelectCategory(const WString&, bool, bool) override {}
+    void SelectFirstItem() override {}
+    void PlaceAnchorOn(const gui::Component&) override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
+                           PanelServices, gui::Console, gui::Manager>();
+    static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
+    (void)initialised;
+    const fuzzing::InputPath layers("layers");
+    layers.Write(data, size, "frontend_buildoptions.txt");
+    LayerApplication application(WString(platform::FromHostPath(layers.String())));
+    OpenBuildMenu menu;
+    PANELSERVICES().buildMenu = &menu;
+
+    GuiFrontendBuildoptions& bar = GUIFRONTENDBUILDOPTIONS();
+    if (bar.LoadLayer(false))
+    {
+        bar.RefreshButtonStates();
+    }
+    Singleton<GuiFrontendBuildoptions>::Destroy();
+    PANELSERVICES().Clear();
+    return 0;
+}
