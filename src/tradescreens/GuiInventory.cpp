@@ -1,13 +1,16 @@
 #include "tradescreens/GuiInventory.h"
 
+#include "ai/services/FocusSystem.h"
 #include "ai/services/GuiManager.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "core/SubstituteTextParameters.h"
 #include "economy/EcoSimImpl.h"
 #include "game/GameServices.h"
 #include "game/ObjectSelectionLink.h"
@@ -15,20 +18,23 @@
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 #include "gui/ScrollableContainer.h"
-#include "gui/SubstituteTextParameters.h"
 #include "gui/Text.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/HighlightPresets.h"
 #include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "tradescreens/GuiInventoryItem.h"
+#include "tradescreens/ItemGridLayout.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -49,44 +55,12 @@ WString ItemPath(const GameObject& item)
     return item.folderName + u"\\" + item.recordName;
 }
 
-// The grid's column count: the layout copies "inventoryitem_<column>_0".
-int32_t CountTemplateColumns(gui::Container& screen)
-{
-    int32_t columns = 0;
-    while (screen.FindComponent(u"inventoryitem_" + ToWString(columns) + u"_0",
-                                gui::KindOf(gui::WidgetKind::Picture), false, false))
-    {
-        ++columns;
-    }
-    return columns;
-}
-
-// Hides the layout copies "<prefix><column>_<row>" beside the first template.
-void HideTemplateCopies(gui::Container& screen, std::u16string_view prefix)
-{
-    for (int32_t column = 0;; ++column)
-    {
-        bool any = false;
-        for (int32_t row = 0;; ++row)
-        {
-            gui::Component* copy =
-                screen.FindComponent(WString(prefix) + ToWString(column) + u"_" + ToWString(row),
-                                     gui::KindOf(gui::WidgetKind::Picture), false, false);
-            if (!copy)
-            {
-                break;
-            }
-            copy->SetVisible(false);
-            any = true;
-        }
-        if (!any)
-        {
-            return;
-        }
-    }
-}
-
 } // namespace
+
+GuiInventory& GUIINVENTORY()
+{
+    return ScreenSingleton<GuiInventory>();
+}
 
 GuiInventory::GuiInventory()
     : GuiAppContainer(kInventoryLayer), m_selectionHolder(std::make_unique<gui::Text>())
@@ -152,7 +126,9 @@ bool GuiInventory::Init()
     m_description = new gui::Text();
     m_description->SetParent(m_descriptionArea, true, true, false, true);
     m_description->SetRelativeRect(0.0f, 0.0f, 0.99f, 0.99f, true);
-    const int32_t columns = CountTemplateColumns(*this);
+    AttachItemScrollBar(*this, m_grid, u"scrollitem");
+    AttachItemScrollBar(*this, m_descriptionArea, u"scrolldescription");
+    const int32_t columns = CountItemGridColumns(*this, u"inventoryitem_");
     if (columns < 1)
     {
         ERRORLOG()
@@ -160,9 +136,9 @@ bool GuiInventory::Init()
             .Debug("dim in both directions smaller than 1");
     }
     m_grid->SetNrColls(std::max(columns, 1));
-    HideTemplateCopies(*this, u"inventoryitem_");
-    HideTemplateCopies(*this, u"selecteditem_");
-    HideTemplateCopies(*this, u"attacheditem_");
+    HideItemGridCopies(*this, u"inventoryitem_");
+    HideItemGridCopies(*this, u"selecteditem_");
+    HideItemGridCopies(*this, u"attacheditem_");
     SetInitialised(true);
     ClearSelection();
     return true;
@@ -264,22 +240,18 @@ const WString& GuiInventory::GetSelectedName() const
 
 void GuiInventory::EmptyGrid()
 {
-    for (size_t i = 0; i < m_poolUsed; ++i)
+    for (GuiInventoryItem* button : m_buttons)
     {
-        m_pool[i]->Reset();
+        button->Reset();
     }
-    m_poolUsed = 0;
+    m_pool.Rewind();
     m_buttons.clear();
     m_selected = nullptr;
 }
 
 GuiInventoryItem* GuiInventory::TakeButton()
 {
-    if (m_poolUsed == m_pool.size())
-    {
-        m_pool.push_back(std::make_unique<GuiInventoryItem>());
-    }
-    GuiInventoryItem* button = m_pool[m_poolUsed++].get();
+    GuiInventoryItem* button = m_pool.Acquire();
     button->Reset();
     return button;
 }
@@ -307,33 +279,36 @@ void GuiInventory::RebuildList()
         return;
     }
     EmptyGrid();
-    if (m_mode == kCustomizeMode)
-    {
-        return;
-    }
     UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
     InventoryLink* inventory = PARKSERVICES().inventory;
-    if (!avatar || !inventory)
+    m_grid->ResetTable();
+    if (m_mode == kCustomizeMode)
+    {
+        RebuildCustomizeList(avatar);
+    }
+    else if (!avatar || !inventory)
     {
         ERRORLOG().At(kInventorySource, __LINE__).Debug("Could not get avatar");
         return;
     }
-    m_grid->ResetTable();
-    for (const uint32_t id : inventory->GetItemList(avatar->id))
+    else
     {
-        const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
-        if (!item || !Admits(*item, avatar->id))
+        for (const uint32_t id : inventory->GetItemList(avatar->id))
         {
-            continue;
+            const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
+            if (!item || !Admits(*item, avatar->id))
+            {
+                continue;
+            }
+            GuiInventoryItem* button = TakeButton();
+            button->recordName = item->recordName;
+            button->folderName = item->folderName;
+            button->iconName = ItemPath(*item);
+            button->objectId = id;
+            button->SetName(ToWString(id));
+            AddToGrid(button);
         }
-        GuiInventoryItem* button = TakeButton();
-        button->recordName = item->recordName;
-        button->folderName = item->folderName;
-        button->iconName = ItemPath(*item);
-        button->objectId = id;
-        button->SetName(ToWString(id));
-        AddToGrid(button);
     }
     for (GuiInventoryItem* button : m_buttons)
     {
@@ -344,6 +319,114 @@ void GuiInventory::RebuildList()
     }
     m_grid->RefreshLayout();
     m_grid->UpdateScroll();
+}
+
+void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
+{
+    FocusSystem* focus = PARKSERVICES().focus;
+    const std::vector<uint32_t> focused = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
+    const GameObjectPtr target =
+        focused.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(focused.front());
+    if (!target)
+    {
+        return;
+    }
+    const std::vector<uint32_t> attached = AttachedIds(target, avatar);
+    AddAttachmentButtons(target, target->folderName, attached, false);
+    AddTextureButtons(*target, TEXTURELIST, false);
+    AddTextureButtons(*target, FURTEXTURELIST, true);
+    if (avatar && target->id == avatar->id)
+    {
+        AddAttachmentButtons(target, u"item\\food", attached, true);
+    }
+}
+
+std::vector<uint32_t> GuiInventory::AttachedIds(const GameObjectPtr& target,
+                                                const GameObjectPtr& avatar) const
+{
+    std::vector<uint32_t> ids;
+    UserManagerLink* users = PARKSERVICES().users;
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    const bool own = avatar && (target->id == avatar->id ||
+                                (users && users->IsInUserActorList(*avatar, target->id)));
+    if (own && inventory)
+    {
+        inventory->GetEquippedItems(avatar->id, ids, target->id == avatar->id ? 0 : target->id);
+        return ids;
+    }
+    ObjectSubordinator::IdSet subordinates;
+    OBJECTSUBORDINATOR().CollectSubordinateIds(target, subordinates);
+    ids.assign(subordinates.begin(), subordinates.end());
+    return ids;
+}
+
+void GuiInventory::AddAttachmentButtons(const GameObjectPtr& target, const WString& folder,
+                                        const std::vector<uint32_t>& attached, bool avatarItems)
+{
+    const DataImpl::FolderMap& folders = DATA().GetFolderMap();
+    const auto records = folders.find(ToLowerAscii(std::u16string_view(folder)));
+    if (records == folders.end())
+    {
+        return;
+    }
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    // A copy: resolving records below may touch the folder table.
+    for (const WString& recordName : std::set<WString>(records->second))
+    {
+        if (!DATA().SelectFolderRecord(records->first, recordName))
+        {
+            continue;
+        }
+        DataRef record(recordName, folder);
+        const GameObjectPtr& data = record.GetObject();
+        const bool wanted =
+            avatarItems
+                ? data &&
+                      (data->HasVariableKey(SOURCENODENAME) || data->HasVariableKey(TEXTURELAYER) ||
+                       data->HasVariableKey(PARENTNODENAME))
+                : OBJECTSUBORDINATOR().IsAttachmentFor(target, folder, recordName, record) &&
+                      data && !data->HasVariableKey(BLOSSOM) && !data->HasVariableKey(FRUIT);
+        if (!wanted || data->HasVariableKey(NOTCUSTOMIZEABLE) ||
+            (inventory &&
+             inventory->HasDefaultBaseAttachment(folder + u"\\" + recordName, target->id)))
+        {
+            continue;
+        }
+        GuiInventoryItem* button = TakeButton();
+        button->recordName = recordName;
+        button->folderName = folder;
+        button->iconName = folder + u"\\" + recordName;
+        for (const uint32_t id : attached)
+        {
+            const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+            if (object && object->recordName == recordName && object->folderName == folder)
+            {
+                button->objectId = id;
+                break;
+            }
+        }
+        button->SetName(ToWString(button->objectId));
+        AddToGrid(button);
+    }
+}
+
+void GuiInventory::AddTextureButtons(const GameObject& target, HashKey list, bool fur)
+{
+    const auto* entries = target.FindVariableQuiet<STDvector<String>>(list);
+    if (!entries)
+    {
+        return;
+    }
+    for (size_t index = 0; index < entries->size(); ++index)
+    {
+        GuiInventoryItem* button = TakeButton();
+        button->recordName = NarrowToWide((*entries)[index]);
+        button->folderName = target.folderName;
+        button->iconName = target.folderName + u"\\" + button->recordName;
+        (fur ? button->secondSlot : button->firstSlot) = static_cast<int32_t>(index);
+        button->SetName(u"0");
+        AddToGrid(button);
+    }
 }
 
 void GuiInventory::AddToGrid(GuiInventoryItem* button)
@@ -574,8 +657,7 @@ void GuiInventory::Sell()
     const WString name = language.GetText(item->recordName.c_str());
     language.SelectFolder(kInventoryLayer);
     const WString caption = language.GetText(u"captionsell");
-    const WString text = gui::ReplaceValuePlaceholder(
-        gui::ReplaceValuePlaceholder(language.GetText(u"textsell"), name), ToWString(value));
+    const WString text = SubstituteTwoTextParameters(language, u"textsell", name, ToWString(value));
     language.SelectFolder(section);
     if (boxes->ShowMessageBox(caption, text, GuiManager::kYes, GuiManager::kNoButton,
                               GuiManager::kNo) != GuiManager::kYes)

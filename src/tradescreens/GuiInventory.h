@@ -8,14 +8,17 @@
 
 #include "ai/services/GuiInventoryLink.h"
 #include "core/Strings.h"
+#include "gui/ObjectPool.h"
+#include "objects/HashKey.h"
 #include "screens/GuiAppContainer.h"
+#include "tradescreens/GuiInventoryItem.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
 class GameObject;
-class GuiInventoryItem;
+class GameObjectPtr;
 namespace gui {
 class Button;
 class ScrollableContainer;
@@ -28,6 +31,7 @@ public:
     static constexpr int32_t kModeCount = 8;
     static constexpr int32_t kTrainToolMode = 6;
     static constexpr int32_t kCustomizeMode = 7;
+    static constexpr size_t kPoolBlockSize = 100;
 
     GuiInventory();
     ~GuiInventory() override;
@@ -69,6 +73,14 @@ public:
 
 private:
     void RebuildList();
+    // Mode 7: the attachments and texture variants the focused object can take.
+    void RebuildCustomizeList(const GameObjectPtr& avatar);
+    std::vector<uint32_t> AttachedIds(const GameObjectPtr& target,
+                                      const GameObjectPtr& avatar) const;
+    // Buttons for the customisable attachment records of the folder.
+    void AddAttachmentButtons(const GameObjectPtr& target, const WString& folder,
+                              const std::vector<uint32_t>& attached, bool avatarItems);
+    void AddTextureButtons(const GameObject& target, HashKey list, bool fur);
     void EmptyGrid();
     bool Admits(const GameObject& item, uint32_t avatarId) const;
     GuiInventoryItem* TakeButton();
@@ -97,8 +109,10 @@ private:
     GuiInventoryItem* m_selected = nullptr;
     std::vector<GuiInventoryItem*> m_buttons;
     // Buttons are handed out in order and reused after EmptyGrid.
-    std::vector<std::unique_ptr<GuiInventoryItem>> m_pool;
-    size_t m_poolUsed = 0;
+    gui::ObjectPool<GuiInventoryItem> m_pool{kPoolBlockSize};
     std::array<StringList, kModeCount> m_equippableStates;
     std::array<bool, kModeCount> m_hasEquippableStates{};
 };
+
+// The inventory screen, created on first use.
+GuiInventory& GUIINVENTORY();

@@ -27,7 +27,15 @@ constexpr char kInventoryLayout[] =
     "Button|inventory|dettach||150|400|60|20\n"
     "Button|inventory|customize||220|400|60|20\n"
     "Button|inventory|exit||500|10|20|20\n"
-    "Button|inventory|exitinventory||500|40|20|20\n";
+    "Button|inventory|exitinventory||500|40|20|20\n"
+    "Picture|inventory|scrollitem_top||310|60|10|10\n"
+    "Picture|inventory|scrollitem_bottom||310|350|10|10\n"
+    "Picture|inventory|scrollitem_back||310|70|10|280\n"
+    "Picture|inventory|scrollitem_thumb||310|70|10|20\n"
+    "Picture|inventory|scrolldescription_top||520|60|10|10\n"
+    "Picture|inventory|scrolldescription_bottom||520|350|10|10\n"
+    "Picture|inventory|scrolldescription_back||520|70|10|280\n"
+    "Picture|inventory|scrolldescription_thumb||520|70|10|20\n";
 
 // An inventory whose items fit the avatar unless listed as fitting another target only.
 class TargetedInventory : public FakeInventory
@@ -178,3 +186,34 @@ TEST_F(GuiInventoryTest, SellAsksFirstAndBooksTheSaleValue)
 }
 
 } // namespace
+
+TEST_F(GuiInventoryTest, CustomizeModeListsTheFocusedObjectsTextureVariants)
+{
+    screen->SetMode(GuiInventory::kCustomizeMode);
+    EXPECT_TRUE(Listed().empty()) << "nothing has the focus";
+
+    const GameObjectPtr coach = Live(u"tools", u"stagecoach");
+    Set<STDvector<String>>(*coach, "texturelist", {"red", "blue"});
+    Set<STDvector<String>>(*coach, "furtexturelist", {"plain"});
+    fakes.focus.focused = {coach->id};
+    screen->Refresh();
+    ASSERT_EQ(screen->GetButtons().size(), 3u);
+    struct Slot
+    {
+        const char16_t* record;
+        int32_t first;
+        int32_t second;
+    };
+    const Slot expected[] = {{u"red", 0, -1}, {u"blue", 1, -1}, {u"plain", -1, 0}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const GuiInventoryItem* button = screen->GetButtons()[i];
+        EXPECT_EQ(button->recordName, expected[i].record);
+        EXPECT_EQ(button->folderName, u"tools");
+        EXPECT_EQ(button->objectId, 0u);
+        EXPECT_EQ(button->firstSlot, expected[i].first);
+        EXPECT_EQ(button->secondSlot, expected[i].second);
+    }
+    screen->Select(screen->GetButtons()[0]);
+    EXPECT_FALSE(screen->GetSellButton()->IsEnabled()) << "a variant without an object";
+}
