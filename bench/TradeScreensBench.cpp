@@ -42,7 +42,8 @@ private:
 
 void RebuildInventoryOf500Items(benchmark::State& state)
 {
-    if (!UseBenchDataRoot({{"datatypes.ini", "price = long\n"}, {"tools/hammer.ini", "price = 100\n"}}))
+    if (!UseBenchDataRoot(
+            {{"datatypes.ini", "price = long\n"}, {"tools/hammer.ini", "price = 100\n"}}))
     {
         state.SkipWithError("no data root");
         return;
