@@ -135,6 +135,8 @@
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
+#include "tradescreens/GuiInventory.h"
+#include "tradescreens/GuiShop.h"
 
 #include <exception>
 #include <functional>
@@ -753,6 +755,8 @@ void InstallServices(Game& game, OptionTargets& targets)
                      (role & Game::kRoleServer) != 0});
             PARKSERVICES().notices = &GUINOTICE();
             PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
+            PARKSERVICES().inventoryScreen = &GUIINVENTORY();
+            QUESTSERVICES().shop = &GUISHOP();
             return true;
         },
         [] { ReleaseGameIcons(); });
@@ -788,6 +792,15 @@ void InstallScreenServices(Game& game)
     SCREENSERVICES().quitDialog = [&game](bool ask, bool restart, bool save) {
         game.QuitDialog(ask, restart, save);
     };
+}
+
+// The inventory and the shop as the front end reaches them: created on first use.
+void InstallTradeScreens()
+{
+    SCREENSERVICES().screens["GUIINVENTORY"] = [] { return &GUIINVENTORY(); };
+    SCREENSERVICES().screens["GUISHOP"] = [] { return &GUISHOP(); };
+    SCREENSERVICES().getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
+    SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
 }
 
 // The performance statistics: started after the developer windows, told of
@@ -848,6 +861,7 @@ int RunGame()
     InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
+    InstallTradeScreens();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -14,6 +14,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "tradescreens/ItemTextSection.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,23 +24,6 @@ namespace {
 using ItemTest = gui::Condition::Test;
 
 const NiColorA kItemClear(0.0f, 0.0f, 0.0f, 0.0f);
-
-// Selects a text section for the life of the scope and restores the one before.
-class ItemTextSection
-{
-public:
-    explicit ItemTextSection(std::u16string_view section)
-        : m_previous(LANGUAGE().GetCurrentFolderName())
-    {
-        LANGUAGE().SelectFolder(section);
-    }
-    ~ItemTextSection() { LANGUAGE().SelectFolder(m_previous); }
-    ItemTextSection(const ItemTextSection&) = delete;
-    ItemTextSection& operator=(const ItemTextSection&) = delete;
-
-private:
-    WString m_previous;
-};
 
 gui::ControllerSetColor* ItemColorTween(gui::Component* button, const NiColorA& color,
                                         const NiColorA& add, int32_t steps)

@@ -3,6 +3,7 @@
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
 #include "gui/RelativeRect.h"
+#include "objects/DataRef.h"
 #include "objects/Keywords.h"
 #include "tradescreens/GuiInventoryItem.h"
 #include "tradescreens/GuiShopItem.h"
@@ -71,6 +72,13 @@ TEST_F(GuiItemTest, QueriesAskTheLiveObjectFirstThenTheRecord)
         {"empty stage list", u"emptystage", 0, u"Empty stage", u"", 40, false, false, 0, false,
          0.0f, false},
     };
+    // A record file cannot hold an empty list: the record's own list is emptied.
+    ASSERT_TRUE(DATA().SelectFolderRecord(u"tools", u"emptystage"));
+    DataRef emptyStage(u"emptystage", u"tools");
+    ASSERT_TRUE(emptyStage.GetObject());
+    emptyStage.GetObject()
+        ->GetVariable<STDvector<String>>(HashKeyCache::LookupOrAdd("stagelist"))
+        .clear();
     LANGUAGE().SelectFolder(u"inventory");
     for (const Case& c : cases)
     {
@@ -237,8 +245,8 @@ protected:
     {
         GuiItemTest::SetUp();
         picture = new gui::Picture();
-        picture->SetRelativeRect(10.0f, 10.0f, 100.0f, 50.0f, true);
         item.SetPicture(picture);
+        picture->SetRelativeRect(10.0f, 10.0f, 100.0f, 50.0f, true);
         Point(item, u"hammer");
     }
     void Tick(int count)

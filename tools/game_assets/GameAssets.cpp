@@ -382,6 +382,13 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/mousegesture/any_direction_0002.png", 32, 32, {0.3f, 0.6f, 0.9f}, 1.0f},
     {"menu/icon/message/notice.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
     {"levelshots/small.png", 128, 96, {0.18f, 0.32f, 0.22f}, 1.0f},
+    {"menu/inventory/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/inventory/button.png", 128, 32, kButton, 1.0f},
+    {"menu/inventory/selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 0.5f},
+    {"menu/inventory/attached.png", 16, 16, {0.3f, 0.8f, 0.3f}, 1.0f},
+    {"menu/shopping/background.png", 256, 256, kDialog, 0.9f},
+    {"menu/shopping/button.png", 128, 32, kButton, 1.0f},
+    {"menu/shopping/selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 0.5f},
 };
 
 bool WritePictures(const fs::path& cast, const fs::path& data)

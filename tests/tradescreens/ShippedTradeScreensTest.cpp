@@ -1,0 +1,49 @@
+#include "TradeScreenFixture.h"
+
+#include "gui/Text.h"
+#include "screens/ScreenSingleton.h"
+#include "support/FakeParkServices.h"
+#include "support/ShippedRecords.h"
+#include "tradescreens/GuiInventory.h"
+#include "tradescreens/GuiShop.h"
+#include "tradescreens/GuiShopOpen.h"
+
+namespace {
+
+// The game's own layers "inventory" and "shopping" and its texts.
+class ShippedTradeScreensTest : public tradetest::TradeScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreenTest::SetUp();
+        application.index.m_roots.push_back(ShippedWidePath("init/menu"));
+        application.index.Rebuild();
+        ASSERT_TRUE(LANGUAGE().Load(u"en", {ShippedWidePath("text")}, false));
+    }
+    void TearDown() override
+    {
+        Singleton<GuiInventory>::Destroy();
+        Singleton<GuiShop>::Destroy();
+        Singleton<GuiShopOpen>::Destroy();
+        TradeScreenTest::TearDown();
+    }
+
+    FakeParkServices fakes;
+};
+
+TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
+{
+    ASSERT_TRUE(GUIINVENTORY().LoadLayer(false));
+    EXPECT_TRUE(GUIINVENTORY().IsInitialised());
+    EXPECT_EQ(GUIINVENTORY().GetItemNameText()->GetText(), u"No item selected");
+    ASSERT_TRUE(GUISHOP().LoadLayer(false));
+    EXPECT_TRUE(GUISHOP().IsInitialised());
+    for (const std::string& entry : log.debugs)
+    {
+        EXPECT_EQ(entry.find("Gui problem"), std::string::npos) << entry;
+        EXPECT_EQ(entry.find("dim in both directions"), std::string::npos) << entry;
+    }
+}
+
+} // namespace
