@@ -10,7 +10,7 @@
 #include "gui/Manager.h"
 #include "gui/Text.h"
 #include "platform/window/Shell.h"
-#include "screens/ClientConnectionManagerLink.h"
+#include "online/ClientConnectionManagerLink.h"
 #include "screens/GuiSettings.h"
 #include "screens/ScreenWidgets.h"
 

@@ -5,7 +5,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
-#include "game/HighResTimer.h"
+#include "app/HighResTimer.h"
 #include "support/CapturedLog.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"

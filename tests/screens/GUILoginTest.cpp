@@ -2,7 +2,7 @@
 #include "ScreenTestSupport.h"
 #include "gui/EditText.h"
 #include "platform/window/Shell.h"
-#include "screens/ClientConnectionManagerLink.h"
+#include "online/ClientConnectionManagerLink.h"
 
 namespace {
 
