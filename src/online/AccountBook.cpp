@@ -39,7 +39,9 @@ bool ParseHexKey(const std::string& hex, std::vector<uint8_t>& key)
 bool AccountBook::Load(const std::filesystem::path& path)
 {
     m_accounts.clear();
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::stat(path.c_str(), &status) != 0)
     {
         ERRORLOG().At(kAccountLogSource, __LINE__).Error("Account file # not found", path.string());
@@ -122,8 +124,8 @@ bool AccountBook::Store(const std::filesystem::path& path, const String& name, u
         }
         text += "\n";
     }
-    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size()) &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
     ::close(fd);
     std::fill(text.begin(), text.end(), '\0');
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)

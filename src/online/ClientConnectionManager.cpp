@@ -31,11 +31,11 @@
 #include "online/MessageTransport.h"
 #include "online/NetConnection.h"
 #include "online/NetMessageFactory.h"
+#include "online/NetTransport.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceEnterLocation.h"
 #include "online/OnlineServices.h"
 #include "online/SettingsRecord.h"
-#include "online/NetTransport.h"
 #include "platform/win32/Timing.h"
 #include "platform/winsock/Winsock.h"
 
@@ -100,15 +100,13 @@ bool ClientConnectionManager::Initialize()
     F::Register(MID_CLIENT_LOGINFAILED, &F::CreateMessage<ClientLoginFailed>);
     F::Register(MID_CLIENT_UPDATELOCATIONLIST, &F::CreateMessage<ClientUpdateLocationList>);
     F::Register(MID_CLIENT_CREATELOCATION, &F::CreateMessage<ClientCreateLocation>);
-    F::Register(MID_CLIENT_CREATELOCATIONFINISHED,
-                &F::CreateMessage<ClientCreateLocationFinished>);
+    F::Register(MID_CLIENT_CREATELOCATIONFINISHED, &F::CreateMessage<ClientCreateLocationFinished>);
     F::Register(MID_CLIENT_CREATELOCATIONFAILED, &F::CreateMessage<ClientCreateLocationFailed>);
     F::Register(MID_CLIENT_DESTROYLOCATION, &F::CreateMessage<ClientDestroyLocation>);
     F::Register(MID_CLIENT_UPDATELOCATIONGROUND, &F::CreateMessage<ClientUpdateLocationGround>);
     F::Register(MID_CLIENT_UPDATELOCATIONWATER, &F::CreateMessage<ClientUpdateLocationWater>);
     F::Register(MID_CLIENT_CREATELOCATIONOBJECT, &F::CreateMessage<ClientCreateLocationObject>);
-    F::Register(MID_CLIENT_DESTROYLOCATIONOBJECT,
-                &F::CreateMessage<ClientDestroyLocationObject>);
+    F::Register(MID_CLIENT_DESTROYLOCATIONOBJECT, &F::CreateMessage<ClientDestroyLocationObject>);
     F::Register(MID_CLIENT_UPDATELOCATIONOBJECT, &F::CreateMessage<ClientUpdateLocationObject>);
     F::Register(MID_CLIENT_LOCATIONOBJECTOPERATION,
                 &F::CreateMessage<ClientLocationObjectOperation>);
@@ -160,18 +158,17 @@ bool ClientConnectionManager::Login(const String& userName, const String& passwo
     {
         return false;
     }
-    SendLoginRequest();
+    m_loginPending = !SendLoginRequest();
     return true;
 }
 
-void ClientConnectionManager::SendLoginRequest()
+bool ClientConnectionManager::SendLoginRequest()
 {
     LoginChallenge hello{};
     MessageTransport* transport = m_connection->GetTransport();
     if (!transport || !transport->GetHello(m_loginServiceAddress, m_loginServicePort, hello))
     {
-        ERRORLOG().At(kLogSource, __LINE__).Console("LoginService sent no hello, login not sent");
-        return;
+        return false;
     }
     LoginServiceLoginRequest request;
     request.userName = m_userName;
@@ -179,6 +176,7 @@ void ClientConnectionManager::SendLoginRequest()
     request.destinationAddress = m_loginServiceAddress;
     request.destinationPort = m_loginServicePort;
     m_connection->Send(request);
+    return true;
 }
 
 String ClientConnectionManager::GetServiceAddressText() const
@@ -193,11 +191,10 @@ void ClientConnectionManager::RegisterTimedUpdate()
         return;
     }
     EVENTSYSTEM().RemoveCallback(evtTimer, kTimedUpdate);
-    EVENTSYSTEM().AddCallback(
-        kTimedUpdate,
-        std::make_unique<MethodEventCallback<ClientConnectionManager>>(
-            this, &ClientConnectionManager::TimedUpdate),
-        evtTimer, 0, 0, 1, 3);
+    EVENTSYSTEM().AddCallback(kTimedUpdate,
+                              std::make_unique<MethodEventCallback<ClientConnectionManager>>(
+                                  this, &ClientConnectionManager::TimedUpdate),
+                              evtTimer, 0, 0, 1, 3);
     m_locations.clear();
 }
 
@@ -208,6 +205,10 @@ bool ClientConnectionManager::TimedUpdate(const EventData&)
         return false;
     }
     m_connection->Poll();
+    if (m_loginPending && m_connection)
+    {
+        m_loginPending = !SendLoginRequest();
+    }
     if (m_loggedIn && ClientCounterNow() - m_lastPingCount >= m_frequency)
     {
         SendPing();
@@ -239,6 +240,12 @@ void ClientConnectionManager::SetLocationService(uint32_t address, uint16_t port
 {
     m_locationServiceAddress = address;
     m_locationServicePort = port;
+}
+
+void ClientConnectionManager::SetLoginService(uint32_t address, uint16_t port)
+{
+    m_loginServiceAddress = address;
+    m_loginServicePort = port;
 }
 
 void ClientConnectionManager::AdvanceLoadBar(std::u16string_view key)
@@ -351,8 +358,9 @@ void ClientConnectionManager::OnLocationList(NetMessage* message)
         Abort(u"No LocationServices started");
         return;
     }
-    const bool listed = std::any_of(m_locations.begin(), m_locations.end(),
-                                    [&](const auto& entry) { return entry.second == m_targetLocation; });
+    const bool listed = std::any_of(m_locations.begin(), m_locations.end(), [&](const auto& entry) {
+        return entry.second == m_targetLocation;
+    });
     if (!listed)
     {
         const WString& first = m_locations.begin()->second;
@@ -491,6 +499,7 @@ void ClientConnectionManager::Shutdown()
         m_objectServiceAddress = 0;
         m_objectServicePort = 0;
         m_loggedIn = false;
+        m_loginPending = false;
         m_userName.clear();
         m_loginKey.Clear();
         m_userId = 0;

@@ -13,8 +13,8 @@
 #include "online/ClientConnectionManagerLink.h"
 
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 
 class ClientLocationEntry;
 class NetConnection;
@@ -66,6 +66,7 @@ public:
     uint32_t GetLocationServiceAddress() const { return m_locationServiceAddress; }
     uint16_t GetLocationServicePort() const { return m_locationServicePort; }
     void SetLocationService(uint32_t address, uint16_t port);
+    void SetLoginService(uint32_t address, uint16_t port);
     uint32_t GetLoginServiceAddress() const { return m_loginServiceAddress; }
     uint16_t GetLoginServicePort() const { return m_loginServicePort; }
 
@@ -89,7 +90,8 @@ public:
 
 private:
     void AbortSession(const std::u16string_view* message);
-    void SendLoginRequest();
+    // Sends the request once the hello is there; false while it is not.
+    bool SendLoginRequest();
     void SendPing();
     void AdvanceLoadBar(std::u16string_view key);
 
@@ -109,6 +111,8 @@ private:
     String m_userName;
     SecretString m_loginKey;
     bool m_loggedIn = false;
+    // The login request waits for the host's hello.
+    bool m_loginPending = false;
     RoundTrips m_roundTrips;
     int64_t m_frequency = 1;
     int64_t m_lastPingCount = 0;

@@ -54,17 +54,17 @@ bool LocationServiceConnectionManager::RegisterCallbacks(NetConnection* connecti
         return false;
     }
     using Callback = MemberCallback1Param<LocationServiceConnectionManager, NetMessage*>;
-    connection->SetHandler(MID_NETWORK_CONNECTIONLOST,
-                           std::make_unique<Callback>(
-                               this, &LocationServiceConnectionManager::OnConnectionLost));
-    connection->SetHandler(MID_NETWORK_PING,
-                           std::make_unique<Callback>(this, &LocationServiceConnectionManager::OnPing));
-    connection->SetHandler(MID_LOCATIONSERVICE_CONNECTIONSUCESS,
-                           std::make_unique<Callback>(
-                               this, &LocationServiceConnectionManager::OnConnectionResult));
-    connection->SetHandler(MID_LOCATIONSERVICE_CONNECTIONFAILURE,
-                           std::make_unique<Callback>(
-                               this, &LocationServiceConnectionManager::OnConnectionResult));
+    connection->SetHandler(
+        MID_NETWORK_CONNECTIONLOST,
+        std::make_unique<Callback>(this, &LocationServiceConnectionManager::OnConnectionLost));
+    connection->SetHandler(MID_NETWORK_PING, std::make_unique<Callback>(
+                                                 this, &LocationServiceConnectionManager::OnPing));
+    connection->SetHandler(
+        MID_LOCATIONSERVICE_CONNECTIONSUCESS,
+        std::make_unique<Callback>(this, &LocationServiceConnectionManager::OnConnectionResult));
+    connection->SetHandler(
+        MID_LOCATIONSERVICE_CONNECTIONFAILURE,
+        std::make_unique<Callback>(this, &LocationServiceConnectionManager::OnConnectionResult));
     return true;
 }
 
@@ -74,8 +74,7 @@ bool LocationServiceConnectionManager::Initialize()
     RegisterCallbacks(m_connection.get());
     using F = NetMessageFactory;
     F::Register(MID_LOCATIONSERVICE_CREATEOBJECT, &F::CreateMessage<LocationServiceCreateObject>);
-    F::Register(MID_LOCATIONSERVICE_DESTROYOBJECT,
-                &F::CreateMessage<LocationServiceDestroyObject>);
+    F::Register(MID_LOCATIONSERVICE_DESTROYOBJECT, &F::CreateMessage<LocationServiceDestroyObject>);
     F::Register(MID_LOCATIONSERVICE_UPDATEOBJECT, &F::CreateMessage<LocationServiceUpdateObject>);
     F::Register(MID_LOCATIONSERVICE_OBJECTOPERATION,
                 &F::CreateMessage<LocationServiceObjectOperation>);
@@ -95,9 +94,8 @@ bool LocationServiceConnectionManager::Initialize()
     ReadSettings();
 
     // Clients reach this process at the object service's address, which it serves itself.
-    auto transport = std::make_unique<NetTransport>();
-    if (!transport->Listen(winsock::inet_addr(m_objectServiceAddress.c_str()),
-                           m_objectServicePort))
+    auto transport = std::make_unique<NetTransport>(m_limits);
+    if (!transport->Listen(winsock::inet_addr(m_objectServiceAddress.c_str()), m_objectServicePort))
     {
         ERRORLOG().At(kLogSource, 157).Error("Could not init netconnection");
         return false;
@@ -125,9 +123,7 @@ bool LocationServiceConnectionManager::ReadSettings()
     const uint32_t parsed = winsock::inet_addr(address.c_str());
     if (parsed == winsock::INADDR_NONE && address != "255.255.255.255")
     {
-        ERRORLOG()
-            .At(kLogSource, __LINE__)
-            .Console("netserverip '#' is no IPv4 address", address);
+        ERRORLOG().At(kLogSource, __LINE__).Console("netserverip '#' is no IPv4 address", address);
     }
     else
     {
@@ -161,10 +157,11 @@ void LocationServiceConnectionManager::ConnectObjectService()
     connect.destinationAddress = address;
     connect.destinationPort = m_objectServicePort;
     EVENTSYSTEM().RemoveCallback(evtTimer, kTimedUpdate);
-    EVENTSYSTEM().AddCallback(kTimedUpdate,
-                              std::make_unique<MethodEventCallback<LocationServiceConnectionManager>>(
-                                  this, &LocationServiceConnectionManager::TimedUpdate),
-                              evtTimer, 0, 0, 1, 3);
+    EVENTSYSTEM().AddCallback(
+        kTimedUpdate,
+        std::make_unique<MethodEventCallback<LocationServiceConnectionManager>>(
+            this, &LocationServiceConnectionManager::TimedUpdate),
+        evtTimer, 0, 0, 1, 3);
     SendToObjectService(connect);
 }
 

@@ -7,7 +7,9 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include "online/NetTransport.h"
 #include <cstdint>
+
 #include <memory>
 
 class LocationServiceEntry;
@@ -40,6 +42,8 @@ public:
 
     void SetLocationEntry(LocationServiceEntry* entry) { m_locationEntry = entry; }
     void SetObjectService(ObjectServiceLink* service) { m_objectService = service; }
+    // The limits of the transport that Initialize starts.
+    void SetTransportLimits(const NetTransport::Limits& limits) { m_limits = limits; }
     NetConnection* GetConnection() const { return m_connection.get(); }
 
     uint16_t GetLocalPort() const { return m_localPort; }
@@ -61,6 +65,7 @@ private:
     String m_locationName;
     LocationServiceEntry* m_locationEntry = nullptr;
     ObjectServiceLink* m_objectService = nullptr;
+    NetTransport::Limits m_limits;
 };
 
 inline LocationServiceConnectionManager& LOCATIONSERVICECONNECTIONMANAGER()

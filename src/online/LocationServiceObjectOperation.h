@@ -4,7 +4,8 @@
 #include "online/LocationServiceNetMessage.h"
 #include "online/ObjectOperationMessage.h"
 
-class LocationServiceObjectOperation : public LocationServiceNetMessage, public ObjectOperationMessage
+class LocationServiceObjectOperation : public LocationServiceNetMessage,
+                                       public ObjectOperationMessage
 {
 public:
     LocationServiceObjectOperation() { messageId = MID_LOCATIONSERVICE_OBJECTOPERATION; }

@@ -145,8 +145,7 @@ void WriteStringList(NetStream& stream, const std::vector<String>& list)
 
 bool ReadStringList(NetStream& stream, std::vector<String>& list)
 {
-    return ReadCountedList(stream, list,
-                           [&](String& value) { return stream.ReadString(value); });
+    return ReadCountedList(stream, list, [&](String& value) { return stream.ReadString(value); });
 }
 
 bool ReadRestOfStream(NetStream& stream, std::vector<uint8_t>& bytes)

@@ -21,6 +21,8 @@ struct NetPeer
     // Closed once the unsent bytes are out.
     bool closeWhenSent = false;
     bool closed = false;
+    // The peer closed its side; what it sent before is still taken.
+    bool remoteClosed = false;
     // Closed by this side on purpose: no connection-lost message follows.
     bool quiet = false;
     int64_t openedMs = 0;

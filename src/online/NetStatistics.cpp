@@ -93,10 +93,10 @@ void NetStatistics::Totals(EntryMap& map, std::vector<uint8_t>& never, int64_t& 
 
 void NetStatistics::AppendTable(std::ostream& out, EntryMap& map, int64_t seconds)
 {
-    out << "type:" << "\n";
+    out << "type:"
+        << "\n";
     out << std::setw(40) << "count";
-    for (const char* title :
-         {"avgsize", "totalsize", "count/sec", "handling max", "handling avg"})
+    for (const char* title : {"avgsize", "totalsize", "count/sec", "handling max", "handling avg"})
     {
         out << std::setw(15) << title;
     }
@@ -138,12 +138,15 @@ String& NetStatistics::Report(String& text, const char* additional)
     out << "== Delay statistics " << std::string(81, '=') << "\n";
     if (m_delayCount != 0)
     {
-        out << "Average: " << m_delaySum / int64_t(m_delayCount) << " ms" << "\n"
-            << "Maximum: " << m_maximumDelay << " ms" << "\n";
+        out << "Average: " << m_delaySum / int64_t(m_delayCount) << " ms"
+            << "\n"
+            << "Maximum: " << m_maximumDelay << " ms"
+            << "\n";
     }
     else
     {
-        out << "No message with timestamping information received" << "\n";
+        out << "No message with timestamping information received"
+            << "\n";
     }
     out << "\n\n";
 

@@ -135,32 +135,30 @@ bool NetTransport::Connect(uint32_t address, uint16_t port)
     peer.port = port;
     peer.openedMs = now;
     peer.lastHeardMs = now;
-    if (!AwaitHello(peer, now + m_limits.connectMs))
+    if (!AwaitOpen(peer, now + m_limits.connectMs))
     {
-        Drop(peer, "no hello within the connect time");
+        Drop(peer, "not connected within the connect time");
         peer.quiet = true;
         return false;
     }
     return true;
 }
 
-bool NetTransport::AwaitHello(NetPeer& peer, int64_t deadline)
+bool NetTransport::AwaitOpen(NetPeer& peer, int64_t deadline)
 {
-    while (!peer.hasHello && !peer.closed)
+    for (;;)
     {
         const int64_t left = deadline - TransportNowMs();
         if (left <= 0)
         {
             return false;
         }
-        winsock::WSAPOLLFD polled{peer.socket, winsock::POLLRDNORM, 0};
-        if (winsock::WSAPoll(&polled, 1, int(std::min<int64_t>(left, 100))) > 0 &&
-            !(Receive(peer) && TakeFrames(peer, nullptr)))
+        winsock::WSAPOLLFD polled{peer.socket, winsock::POLLWRNORM, 0};
+        if (winsock::WSAPoll(&polled, 1, int(std::min<int64_t>(left, 100))) > 0)
         {
-            return false;
+            return (polled.revents & (winsock::POLLERR | winsock::POLLHUP)) == 0;
         }
     }
-    return peer.hasHello;
 }
 
 bool NetTransport::GetHello(uint32_t address, uint16_t port, LoginChallenge& hello)
@@ -246,8 +244,8 @@ bool NetTransport::Receive(NetPeer& peer)
         const int received = winsock::recv(peer.socket, chunk, kReceiveChunk);
         if (received == 0)
         {
-            Drop(peer, "closed by the peer");
-            return false;
+            peer.remoteClosed = true;
+            return true;
         }
         if (received == winsock::SOCKET_ERROR)
         {
@@ -268,7 +266,7 @@ bool NetTransport::Receive(NetPeer& peer)
     }
 }
 
-bool NetTransport::TakeFrames(NetPeer& peer, NetConnection* connection)
+bool NetTransport::TakeFrames(NetPeer& peer, NetConnection& connection)
 {
     size_t offset = 0;
     while (!peer.closed && peer.received.size() - offset >= 4)
@@ -321,34 +319,34 @@ bool NetTransport::TakeFrames(NetPeer& peer, NetConnection* connection)
 }
 
 bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_t> payload,
-                               NetConnection* connection)
+                               NetConnection& connection)
 {
     if (id >= MID_NUM_IDS || payload.empty() || payload[0] != id)
     {
         return false;
     }
-    if (m_isHost && !peer.loggedIn && id != MID_LOGINSERVICE_LOGINREQUEST &&
-        id != MID_NETWORK_PING)
+    if (m_isHost && !peer.loggedIn && id != MID_LOGINSERVICE_LOGINREQUEST && id != MID_NETWORK_PING)
     {
         ERRORLOG()
             .At(kLogSource, __LINE__)
             .Console("Refused # from # before login", MessageIdName(id), PeerText(peer));
         return true;
     }
-    if (!connection)
-    {
-        return false;
-    }
     BitStream bits(payload.data(), int32_t(payload.size()));
     NetStream stream(bits);
     std::unique_ptr<NetMessage> message = NetMessageFactory::Create(id, stream);
     if (!message)
     {
-        return false;
+        // A message this role does not take, or one that does not read: the message goes,
+        // the link stays.
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Console("Unreadable # from #, dropped", MessageIdName(id), PeerText(peer));
+        return true;
     }
     message->address = peer.address;
     message->port = peer.port;
-    connection->Dispatch(*message);
+    connection.Dispatch(*message);
     return true;
 }
 
@@ -451,9 +449,9 @@ void NetTransport::Poll(NetConnection& connection)
     }
     for (const NetPeer& peer : m_peers)
     {
-        polled.push_back({peer.socket, short(winsock::POLLRDNORM |
-                                             (peer.unsent.empty() ? 0 : winsock::POLLWRNORM)),
-                          0});
+        polled.push_back(
+            {peer.socket,
+             short(winsock::POLLRDNORM | (peer.unsent.empty() ? 0 : winsock::POLLWRNORM)), 0});
     }
     if (!polled.empty())
     {
@@ -471,7 +469,11 @@ void NetTransport::Poll(NetConnection& connection)
         }
         if (Receive(peer))
         {
-            TakeFrames(peer, &connection);
+            TakeFrames(peer, connection);
+        }
+        if (peer.remoteClosed)
+        {
+            Drop(peer, "closed by the peer");
         }
         Flush(peer);
         if (peer.closed)

@@ -56,7 +56,8 @@ public:
     void CloseAfterSending(uint32_t address, uint16_t port);
     size_t GetPeerCount() const;
 
-    // MessageTransport.
+    // MessageTransport. Connect waits at most the connect time for the link to open; the
+    // hello follows with the host's next poll.
     bool Connect(uint32_t address, uint16_t port) override;
     bool GetHello(uint32_t address, uint16_t port, LoginChallenge& hello) override;
     bool Send(NetMessage& message) override;
@@ -75,14 +76,14 @@ private:
     bool Receive(NetPeer& peer);
     void Flush(NetPeer& peer);
     // Hands every whole frame to the connection; false at a bad frame.
-    bool TakeFrames(NetPeer& peer, NetConnection* connection);
+    bool TakeFrames(NetPeer& peer, NetConnection& connection);
     bool TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_t> payload,
-                     NetConnection* connection);
+                     NetConnection& connection);
     void Drop(NetPeer& peer, const String& reason);
     // Removes closed peers and tells the connection of each.
     void Reap(NetConnection& connection);
-    // Waits (bounded) until the peer's hello arrived; false when it did not.
-    bool AwaitHello(NetPeer& peer, int64_t deadline);
+    // Waits (bounded) until the link is open; false when it did not open.
+    bool AwaitOpen(NetPeer& peer, int64_t deadline);
 
     Limits m_limits;
     bool m_isHost = false;

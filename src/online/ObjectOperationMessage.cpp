@@ -106,12 +106,16 @@ void ObjectOperationMessage::Execute()
     }
     if (dataType == NDT_BOOL || (dataType > kLastScalarType && dataType < NDT_BOOL_LIST))
     {
-        ERRORLOG().At(kLogSource, 329).Console("ObjectOperationMessage::Execute: Unsupported datatype!");
+        ERRORLOG()
+            .At(kLogSource, 329)
+            .Console("ObjectOperationMessage::Execute: Unsupported datatype!");
         return;
     }
     if (dataType >= NDT_BOOL_LIST && dataType < NDT_PATH)
     {
-        ERRORLOG().At(kLogSource, 349).Console("ObjectOperationMessage::Execute: Unsupported datatype!");
+        ERRORLOG()
+            .At(kLogSource, 349)
+            .Console("ObjectOperationMessage::Execute: Unsupported datatype!");
         return;
     }
     VisitOperandType(dataType, [&]<typename T>() {

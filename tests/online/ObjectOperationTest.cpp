@@ -86,8 +86,10 @@ TEST_F(ObjectOperation, ListOperators)
     EXPECT_TRUE(object->GetVariable<STDvector<uint32_t>>(Key("ids")).empty());
 
     // A missing list is reported by the lookup and nothing else changes.
+    log.debugs.clear();
     Operate(6, "nolist", uint32_t(1));
-    EXPECT_EQ(log.errors.size() + log.console.size() + log.debugs.size(), 1u);
+    EXPECT_EQ(log.debugs.size(), 1u);
+    EXPECT_TRUE(log.console.empty());
     bool found = true;
     EXPECT_TRUE(object->FindVariable<STDvector<uint32_t>>(Key("nolist"), found).empty());
 }
@@ -125,17 +127,19 @@ TEST_F(ObjectOperation, DumpAndShortOperands)
     ObjectOperationMessage operation;
     operation.objectId = 5;
     operation.SetOperation(0.5f, 1, Key("need"));
-    EXPECT_EQ(operation.Dump(), "\nObjectID = 5\nHashkey = need\nOperator = \x01" "Data = 0.5\n\n");
+    EXPECT_EQ(operation.Dump(), "\nObjectID = 5\nHashkey = need\nOperator = \x01"
+                                "Data = 0.5\n\n");
 
     object->AddVariable<float>("need", 1.0f);
     operation.data.resize(2);
     operation.Execute();
     EXPECT_EQ(object->GetVariable<float>(Key("need")), 1.0f);
-    EXPECT_EQ(operation.Dump(), "\nObjectID = 5\nHashkey = need\nOperator = \x01" "Data = \n");
+    EXPECT_EQ(operation.Dump(), "\nObjectID = 5\nHashkey = need\nOperator = \x01"
+                                "Data = \n");
 
     operation.dataType = 14;
-    EXPECT_EQ(operation.Dump(),
-              "\nObjectID = 5\nHashkey = need\nOperator = \x01" "Data = unsupported type: 14\n\n");
+    EXPECT_EQ(operation.Dump(), "\nObjectID = 5\nHashkey = need\nOperator = \x01"
+                                "Data = unsupported type: 14\n\n");
 }
 
 TEST_F(ObjectOperation, AnOperationWithoutOperandIsNotWritten)

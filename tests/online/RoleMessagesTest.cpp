@@ -156,9 +156,8 @@ TEST(RoleMessages, MoveCarriesTheSecondPointFirstAfterATimestamp)
     ASSERT_GE(wire.size(), 6u);
     EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 6), (Bytes{1, 0, 0, 0, 0, 0x15}));
     // After the role id, the leading value and the object id: the second point's y.
-    const float secondY = std::bit_cast<float>(
-        uint32_t(wire[22]) | uint32_t(wire[23]) << 8 | uint32_t(wire[24]) << 16 |
-        uint32_t(wire[25]) << 24);
+    const float secondY = std::bit_cast<float>(uint32_t(wire[22]) | uint32_t(wire[23]) << 8 |
+                                               uint32_t(wire[24]) << 16 | uint32_t(wire[25]) << 24);
     EXPECT_EQ(secondY, 2.0f);
     auto back = RoundTrip(move);
     ASSERT_TRUE(back);

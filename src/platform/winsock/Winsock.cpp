@@ -198,8 +198,9 @@ int WSAPoll(WSAPOLLFD* fds, unsigned long count, int timeout)
     for (unsigned long i = 0; i < count; ++i)
     {
         const short got = polled[i].revents;
-        fds[i].revents = short(((got & POLLIN) ? POLLRDNORM : 0) | ((got & POLLOUT) ? POLLWRNORM : 0) |
-                               ((got & POLLERR) ? POLLERR : 0) | ((got & POLLHUP) ? POLLHUP : 0));
+        fds[i].revents =
+            short(((got & POLLIN) ? POLLRDNORM : 0) | ((got & POLLOUT) ? POLLWRNORM : 0) |
+                  ((got & POLLERR) ? POLLERR : 0) | ((got & POLLHUP) ? POLLHUP : 0));
     }
     return ready;
 }
