@@ -12,29 +12,18 @@
 #include "core/StringConvert.h"
 #include "objects/Config.h"
 #include "online/AddressText.h"
-#include "online/ClientCreateLocation.h"
-#include "online/ClientCreateLocationFailed.h"
-#include "online/ClientCreateLocationFinished.h"
-#include "online/ClientCreateLocationObject.h"
-#include "online/ClientDestroyLocation.h"
-#include "online/ClientDestroyLocationObject.h"
 #include "online/ClientLocationEntry.h"
-#include "online/ClientLocationObjectOperation.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
-#include "online/ClientMoveLocationObject.h"
-#include "online/ClientUpdateLocationGround.h"
 #include "online/ClientUpdateLocationList.h"
-#include "online/ClientUpdateLocationObject.h"
-#include "online/ClientUpdateLocationWater.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/MessageTransport.h"
 #include "online/NetConnection.h"
-#include "online/NetMessageFactory.h"
 #include "online/NetTransport.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceEnterLocation.h"
 #include "online/OnlineServices.h"
+#include "online/RoleMessages.h"
 #include "online/SettingsRecord.h"
 #include "platform/win32/Timing.h"
 #include "platform/winsock/Winsock.h"
@@ -95,22 +84,7 @@ bool ClientConnectionManager::Initialize()
     bind(MID_CLIENT_LOGINFAILED, &ClientConnectionManager::OnLoginFailed);
     bind(MID_CLIENT_UPDATELOCATIONLIST, &ClientConnectionManager::OnLocationList);
 
-    using F = NetMessageFactory;
-    F::Register(MID_CLIENT_LOGINDATA, &F::CreateMessage<ClientLoginData>);
-    F::Register(MID_CLIENT_LOGINFAILED, &F::CreateMessage<ClientLoginFailed>);
-    F::Register(MID_CLIENT_UPDATELOCATIONLIST, &F::CreateMessage<ClientUpdateLocationList>);
-    F::Register(MID_CLIENT_CREATELOCATION, &F::CreateMessage<ClientCreateLocation>);
-    F::Register(MID_CLIENT_CREATELOCATIONFINISHED, &F::CreateMessage<ClientCreateLocationFinished>);
-    F::Register(MID_CLIENT_CREATELOCATIONFAILED, &F::CreateMessage<ClientCreateLocationFailed>);
-    F::Register(MID_CLIENT_DESTROYLOCATION, &F::CreateMessage<ClientDestroyLocation>);
-    F::Register(MID_CLIENT_UPDATELOCATIONGROUND, &F::CreateMessage<ClientUpdateLocationGround>);
-    F::Register(MID_CLIENT_UPDATELOCATIONWATER, &F::CreateMessage<ClientUpdateLocationWater>);
-    F::Register(MID_CLIENT_CREATELOCATIONOBJECT, &F::CreateMessage<ClientCreateLocationObject>);
-    F::Register(MID_CLIENT_DESTROYLOCATIONOBJECT, &F::CreateMessage<ClientDestroyLocationObject>);
-    F::Register(MID_CLIENT_UPDATELOCATIONOBJECT, &F::CreateMessage<ClientUpdateLocationObject>);
-    F::Register(MID_CLIENT_LOCATIONOBJECTOPERATION,
-                &F::CreateMessage<ClientLocationObjectOperation>);
-    F::Register(MID_CLIENT_MOVELOCATIONOBJECT, &F::CreateMessage<ClientMoveLocationObject>);
+    RegisterClientMessages();
     ReadSettings();
     return true;
 }

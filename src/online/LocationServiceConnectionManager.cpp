@@ -7,24 +7,14 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "online/AddressText.h"
-#include "online/LocationServiceCreateObject.h"
-#include "online/LocationServiceCreateUserObject.h"
-#include "online/LocationServiceDestroyObject.h"
-#include "online/LocationServiceEnterAvatar.h"
 #include "online/LocationServiceEntry.h"
-#include "online/LocationServiceLeaveAvatar.h"
-#include "online/LocationServiceMoveObject.h"
-#include "online/LocationServiceObjectOperation.h"
-#include "online/LocationServiceUpdateLocationGround.h"
-#include "online/LocationServiceUpdateObject.h"
-#include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
-#include "online/NetMessageFactory.h"
 #include "online/NetTransport.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceConnectLocationService.h"
 #include "online/ObjectServiceDisconnectLocationService.h"
 #include "online/ObjectServiceLink.h"
+#include "online/RoleMessages.h"
 #include "online/SettingsRecord.h"
 #include "platform/winsock/Winsock.h"
 
@@ -72,21 +62,7 @@ bool LocationServiceConnectionManager::Initialize()
 {
     m_connection = std::make_unique<NetConnection>();
     RegisterCallbacks(m_connection.get());
-    using F = NetMessageFactory;
-    F::Register(MID_LOCATIONSERVICE_CREATEOBJECT, &F::CreateMessage<LocationServiceCreateObject>);
-    F::Register(MID_LOCATIONSERVICE_DESTROYOBJECT, &F::CreateMessage<LocationServiceDestroyObject>);
-    F::Register(MID_LOCATIONSERVICE_UPDATEOBJECT, &F::CreateMessage<LocationServiceUpdateObject>);
-    F::Register(MID_LOCATIONSERVICE_OBJECTOPERATION,
-                &F::CreateMessage<LocationServiceObjectOperation>);
-    F::Register(MID_LOCATIONSERVICE_UPDATEGROUND,
-                &F::CreateMessage<LocationServiceUpdateLocationGround>);
-    F::Register(MID_LOCATIONSERVICE_ENTERAVATAR, &F::CreateMessage<LocationServiceEnterAvatar>);
-    F::Register(MID_LOCATIONSERVICE_LEAVEAVATAR, &F::CreateMessage<LocationServiceLeaveAvatar>);
-    F::Register(MID_LOCATIONSERVICE_MOVEOBJECT, &F::CreateMessage<LocationServiceMoveObject>);
-    F::Register(MID_LOCATIONSERVICE_CREATEUSEROBJECT,
-                &F::CreateMessage<LocationServiceCreateUserObject>);
-    // The login service shares this process and its connection.
-    F::Register(MID_LOGINSERVICE_LOGINREQUEST, &F::CreateMessage<LoginServiceLoginRequest>);
+    RegisterLocationServiceMessages();
     if (m_locationEntry)
     {
         m_locationEntry->BindCallbacks(*m_connection);

@@ -3,6 +3,7 @@
 #include "core/ErrorImpl.h"
 #include "online/AddressText.h"
 #include "online/NetConnection.h"
+#include "online/NetFrame.h"
 #include "online/NetMessage.h"
 #include "online/NetMessageFactory.h"
 #include "online/NetStream.h"
@@ -20,20 +21,6 @@ int64_t TransportNowMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-uint32_t ReadLittle32(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
-}
-
-void AppendLittle32(std::vector<uint8_t>& bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        bytes.push_back(uint8_t(value >> (8 * i)));
-    }
 }
 
 String PeerText(const NetPeer& peer)
@@ -178,7 +165,7 @@ bool NetTransport::Send(NetMessage& message)
     message.WriteHeader(stream);
     int32_t bits = 0;
     const std::vector<uint8_t> payload = stream.GetStream()->CopyOut(bits);
-    return SendFrame(message.destinationAddress, message.destinationPort, kMessage,
+    return SendFrame(message.destinationAddress, message.destinationPort, NetFrame::kMessage,
                      message.messageId, 0, payload);
 }
 
@@ -190,25 +177,19 @@ bool NetTransport::SendFrame(uint32_t address, uint16_t port, FrameKind kind, ui
     {
         return false;
     }
-    const size_t length = kFrameHeaderBytes - 4 + payload.size();
-    if (length > kMaxFrameBytes)
-    {
-        ERRORLOG()
-            .At(kLogSource, __LINE__)
-            .Console("Frame of # bytes to # is over the limit, not sent", uint64_t(length),
-                     PeerText(*peer));
-        return false;
-    }
-    if (peer->unsent.size() + length + 4 > m_limits.maxUnsentBytes)
+    if (peer->unsent.size() + NetFrame::kHeaderBytes + payload.size() > m_limits.maxUnsentBytes)
     {
         Drop(*peer, "too much data unsent");
         return false;
     }
-    AppendLittle32(peer->unsent, uint32_t(length));
-    peer->unsent.push_back(kind);
-    peer->unsent.push_back(id);
-    AppendLittle32(peer->unsent, route);
-    peer->unsent.insert(peer->unsent.end(), payload.begin(), payload.end());
+    if (!NetFrame::Append(peer->unsent, kind, id, route, payload))
+    {
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Console("Frame of # bytes to # is over the limit, not sent", uint64_t(payload.size()),
+                     PeerText(*peer));
+        return false;
+    }
     Flush(*peer);
     return true;
 }
@@ -259,7 +240,7 @@ bool NetTransport::Receive(NetPeer& peer)
         peer.lastHeardMs = TransportNowMs();
         peer.received.insert(peer.received.end(), chunk, chunk + received);
         // One whole frame and the next header at most are kept before framing.
-        if (peer.received.size() > kMaxFrameBytes + 2 * kFrameHeaderBytes)
+        if (peer.received.size() > NetFrame::kMaxBytes + 2 * NetFrame::kHeaderBytes)
         {
             return true;
         }
@@ -269,53 +250,60 @@ bool NetTransport::Receive(NetPeer& peer)
 bool NetTransport::TakeFrames(NetPeer& peer, NetConnection& connection)
 {
     size_t offset = 0;
-    while (!peer.closed && peer.received.size() - offset >= 4)
+    NetFrame frame;
+    while (!peer.closed)
     {
-        const uint8_t* frame = peer.received.data() + offset;
-        const uint32_t length = ReadLittle32(frame);
-        if (length < kFrameHeaderBytes - 4 || length > kMaxFrameBytes)
-        {
-            Drop(peer, "a frame length of " + ToString(length));
-            return false;
-        }
-        if (peer.received.size() - offset < 4 + size_t(length))
+        const std::span<const uint8_t> rest =
+            std::span<const uint8_t>(peer.received).subspan(offset);
+        const NetFrame::Read read = NetFrame::Parse(rest, frame);
+        if (read == NetFrame::Read::Incomplete)
         {
             break;
         }
-        const uint8_t kind = frame[4];
-        const uint8_t id = frame[5];
-        const uint32_t route = ReadLittle32(frame + 6);
-        const std::span<const uint8_t> payload(frame + kFrameHeaderBytes,
-                                               length - (kFrameHeaderBytes - 4));
-        offset += 4 + size_t(length);
-        bool good = false;
-        if (kind == kHello && !m_isHost && !peer.hasHello && payload.size() == peer.hello.size())
+        if (read == NetFrame::Read::Bad)
         {
-            std::copy(payload.begin(), payload.end(), peer.hello.begin());
-            peer.hasHello = true;
-            good = true;
+            Drop(peer, "a frame length of " + ToString(frame.length));
+            return false;
         }
-        else if (kind == kMessage)
+        offset += frame.Size();
+        if (!TakeFrame(peer, frame, connection))
         {
-            good = TakeMessage(peer, id, payload, connection);
-        }
-        else if (kind == kChat && (!m_isHost || peer.loggedIn))
-        {
-            if (m_chatHandler)
-            {
-                m_chatHandler(peer.address, peer.port, route, payload);
-            }
-            good = true;
-        }
-        if (!good)
-        {
-            Drop(peer, "a bad frame of kind " + ToString(uint32_t(kind)) + ", id " +
-                           ToString(uint32_t(id)));
+            Drop(peer, "a bad frame of kind " + ToString(uint32_t(frame.kind)) + ", id " +
+                           ToString(uint32_t(frame.id)));
             return false;
         }
     }
     peer.received.erase(peer.received.begin(), peer.received.begin() + ptrdiff_t(offset));
     return true;
+}
+
+bool NetTransport::TakeFrame(NetPeer& peer, const NetFrame& frame, NetConnection& connection)
+{
+    switch (frame.kind)
+    {
+    case NetFrame::kHello:
+        if (m_isHost || peer.hasHello || frame.payload.size() != peer.hello.size())
+        {
+            return false;
+        }
+        std::copy(frame.payload.begin(), frame.payload.end(), peer.hello.begin());
+        peer.hasHello = true;
+        return true;
+    case NetFrame::kMessage:
+        return TakeMessage(peer, frame.id, frame.payload, connection);
+    case NetFrame::kChat:
+        if (m_isHost && !peer.loggedIn)
+        {
+            return false;
+        }
+        if (m_chatHandler)
+        {
+            m_chatHandler(peer.address, peer.port, frame.route, frame.payload);
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_t> payload,
@@ -435,7 +423,7 @@ void NetTransport::Accept(int64_t now)
             continue;
         }
         peer.hasHello = true;
-        SendFrame(address, port, kHello, 0, 0, peer.hello);
+        SendFrame(address, port, NetFrame::kHello, 0, 0, peer.hello);
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// The transport of the online roles over TCP. Every message travels in a frame:
-//   32-bit length of what follows (at most kMaxFrameBytes), 8-bit kind (hello, message,
-//   chat), 8-bit message id, 32-bit route, then the message's header and body as WriteHeader
-//   writes them to a plain stream.
+// The transport of the online roles over TCP. Every message travels in a frame (NetFrame)
+// whose payload is the message's header and body as WriteHeader writes them to a plain stream.
 // A host listens and greets each new link with a hello of 16 random bytes, the challenge of
 // its login. Until the host marks a link logged in, it takes only login requests from it and
 // drops it after the login time. A link that sends a bad frame, stays silent too long or lets
@@ -10,6 +8,7 @@
 // handler as NetworkConnectionLost carrying the peer's address.
 
 #include "online/MessageTransport.h"
+#include "online/NetFrame.h"
 #include "online/NetPeer.h"
 
 #include <functional>
@@ -21,15 +20,7 @@ class NetTransport final : public MessageTransport
 {
 public:
     static constexpr char kLogSource[] = "Source\\NetTransport";
-    static constexpr uint32_t kMaxFrameBytes = 1u << 20;
-    static constexpr uint32_t kFrameHeaderBytes = 10;
-
-    enum FrameKind : uint8_t
-    {
-        kHello = 0,
-        kMessage = 1,
-        kChat = 2,
-    };
+    using FrameKind = NetFrame::Kind;
 
     struct Limits
     {
@@ -77,6 +68,7 @@ private:
     void Flush(NetPeer& peer);
     // Hands every whole frame to the connection; false at a bad frame.
     bool TakeFrames(NetPeer& peer, NetConnection& connection);
+    bool TakeFrame(NetPeer& peer, const NetFrame& frame, NetConnection& connection);
     bool TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_t> payload,
                      NetConnection& connection);
     void Drop(NetPeer& peer, const String& reason);

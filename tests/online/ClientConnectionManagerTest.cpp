@@ -1,6 +1,6 @@
 // The client's session: login, the location list, entering, pings and the failure exit.
-#include "FakeTransport.h"
 #include "online/ClientConnectionManager.h"
+#include "FakeTransport.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
 #include "online/ClientUpdateLocationList.h"
@@ -83,7 +83,10 @@ public:
     }
 
 protected:
-    std::vector<std::string> Boxes() const { return park.log.Starting("GuiManager::ShowMessageBox"); }
+    std::vector<std::string> Boxes() const
+    {
+        return park.log.Starting("GuiManager::ShowMessageBox");
+    }
 
     CapturedLog log;
     FakeParkServices park;

@@ -52,8 +52,9 @@ public:
         for (uint8_t id : {uint8_t(MID_NETWORK_CONNECTIONLOST), uint8_t(MID_NETWORK_PING),
                            uint8_t(MID_CLIENT_LOGINDATA)})
         {
-            connection.SetHandler(id, std::make_unique<MemberCallback1Param<BareClient, NetMessage*>>(
-                                          this, &BareClient::Receive));
+            connection.SetHandler(id,
+                                  std::make_unique<MemberCallback1Param<BareClient, NetMessage*>>(
+                                      this, &BareClient::Receive));
         }
     }
 
@@ -235,8 +236,16 @@ winsock::SOCKET RawPeer(uint16_t port, const std::vector<uint8_t>& bytes)
 
 std::vector<uint8_t> Frame(uint32_t length, uint8_t kind, uint8_t id, std::vector<uint8_t> rest)
 {
-    std::vector<uint8_t> frame{uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16),
-                               uint8_t(length >> 24), kind, id, 0, 0, 0, 0};
+    std::vector<uint8_t> frame{uint8_t(length),
+                               uint8_t(length >> 8),
+                               uint8_t(length >> 16),
+                               uint8_t(length >> 24),
+                               kind,
+                               id,
+                               0,
+                               0,
+                               0,
+                               0};
     frame.insert(frame.end(), rest.begin(), rest.end());
     return frame;
 }
@@ -286,9 +295,9 @@ TEST_F(Loopback, HostilePeersAreDroppedWhileAGoodClientStays)
         {
             winsock::closesocket(raw);
         }
-        EXPECT_TRUE(pingAndPump(
-            [&] { return Logged(c.logged) && HostTransport().GetPeerCount() == 1; }))
-            << c.name;
+        EXPECT_TRUE(pingAndPump([&] {
+            return Logged(c.logged) && HostTransport().GetPeerCount() == 1;
+        })) << c.name;
         if (!c.closeAfter)
         {
             winsock::closesocket(raw);

@@ -1,6 +1,6 @@
 // The connection's handler table, address texts and the statistics report.
-#include "online/AddressText.h"
 #include "online/NetConnection.h"
+#include "online/AddressText.h"
 #include "online/NetStatistics.h"
 #include "online/NetworkPing.h"
 #include "platform/winsock/Winsock.h"
@@ -106,7 +106,8 @@ TEST(NetStatistics, ReportOverWholeSeconds)
     statistics.CountDelay(20);
     const String counted = statistics.Report(text, nullptr);
     EXPECT_NE(counted.find("Average: 30 ms\nMaximum: 40 ms\n"), String::npos);
-    EXPECT_NE(counted.find("MID_NETWORK_PING\n                                       2             20             40"),
+    EXPECT_NE(counted.find("MID_NETWORK_PING\n                                       2             "
+                           "20             40"),
               String::npos)
         << counted;
     EXPECT_NE(counted.find("Total received Packets: 2\nTotal received Size: 40 Bytes \n"),
