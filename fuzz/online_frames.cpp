@@ -2,8 +2,8 @@
 // them, and each message frame is read by the factory of both roles (the login request among
 // them) and dumped; a hello and a login request are checked as the login service checks them.
 #include "FuzzSupport.h"
-#include "core/FolderRelations.h"
 #include "OnlineFuzzObject.h"
+#include "core/FolderRelations.h"
 #include "online/AccountBook.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetFrame.h"
@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
-                            FolderRelations>();
+                           FolderRelations>();
     static const bool ready = [] {
         NetMessageFactory::Initialize();
         RegisterClientMessages();

@@ -46,6 +46,17 @@ public:
     // Sends what is queued for the peer, then closes its link.
     void CloseAfterSending(uint32_t address, uint16_t port);
     size_t GetPeerCount() const;
+    // Calls visit(address, port) for each open link.
+    template <typename F> void ForEachPeer(F&& visit) const
+    {
+        for (const NetPeer& peer : m_peers)
+        {
+            if (!peer.closed)
+            {
+                visit(peer.address, peer.port);
+            }
+        }
+    }
 
     // MessageTransport. Connect waits at most the connect time for the link to open; the
     // hello follows with the host's next poll.

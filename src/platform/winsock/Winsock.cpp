@@ -13,6 +13,12 @@
 #include <bit>
 #include <vector>
 
+// Optimised builds define the byte-order functions as macros; ours carry the same names.
+#undef htonl
+#undef htons
+#undef ntohl
+#undef ntohs
+
 namespace winsock {
 
 namespace {
