@@ -18,6 +18,8 @@ struct NetPeer
     LoginChallenge hello{};
     bool hasHello = false;
     bool loggedIn = false;
+    // The logged-in user, stamped into what the peer sends.
+    uint32_t userId = 0;
     // Closed once the unsent bytes are out.
     bool closeWhenSent = false;
     bool closed = false;

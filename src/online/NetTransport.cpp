@@ -2,6 +2,7 @@
 
 #include "core/ErrorImpl.h"
 #include "online/AddressText.h"
+#include "online/LocationServiceNetMessage.h"
 #include "online/NetConnection.h"
 #include "online/NetFrame.h"
 #include "online/NetMessage.h"
@@ -82,11 +83,12 @@ size_t NetTransport::GetPeerCount() const
                                 [](const NetPeer& peer) { return !peer.closed; }));
 }
 
-void NetTransport::MarkLoggedIn(uint32_t address, uint16_t port)
+void NetTransport::MarkLoggedIn(uint32_t address, uint16_t port, uint32_t userId)
 {
     if (NetPeer* peer = FindPeer(address, port))
     {
         peer->loggedIn = true;
+        peer->userId = userId;
     }
 }
 
@@ -320,6 +322,15 @@ bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_
             .Console("Refused # from # before login", MessageIdName(id), PeerText(peer));
         return true;
     }
+    if (m_isHost &&
+        (id == MID_LOCATIONSERVICE_ENTERAVATAR || id == MID_LOCATIONSERVICE_LEAVEAVATAR))
+    {
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Console("Refused # from #: avatars enter and leave by the host only",
+                     MessageIdName(id), PeerText(peer));
+        return true;
+    }
     BitStream bits(payload.data(), int32_t(payload.size()));
     NetStream stream(bits);
     std::unique_ptr<NetMessage> message = NetMessageFactory::Create(id, stream);
@@ -334,6 +345,11 @@ bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_
     }
     message->address = peer.address;
     message->port = peer.port;
+    if (auto* fromClient = dynamic_cast<LocationServiceNetMessage*>(message.get());
+        fromClient && m_isHost)
+    {
+        fromClient->roleId = peer.userId;
+    }
     connection.Dispatch(*message);
     return true;
 }

@@ -3,9 +3,10 @@
 // whose payload is the message's header and body as WriteHeader writes them to a plain stream.
 // A host listens and greets each new link with a hello of 16 random bytes, the challenge of
 // its login. Until the host marks a link logged in, it takes only login requests from it and
-// drops it after the login time. A link that sends a bad frame, stays silent too long or lets
-// too much pile up unsent is dropped with a log entry; a dropped link reaches the connection's
-// handler as NetworkConnectionLost carrying the peer's address.
+// drops it after the login time; avatars enter and leave by the host's word only. A link that sends
+// a bad frame, stays silent too long or lets too much pile up unsent is dropped with a log entry; a
+// dropped link reaches the connection's handler as NetworkConnectionLost carrying the peer's
+// address.
 
 #include "online/MessageTransport.h"
 #include "online/NetFrame.h"
@@ -42,7 +43,9 @@ public:
     // port 0 takes a free one.
     bool Listen(uint32_t address, uint16_t port);
     uint16_t GetListenPort() const;
-    void MarkLoggedIn(uint32_t address, uint16_t port);
+    // From now on the peer's location-service messages carry the user id as their sender,
+    // whatever the peer wrote there.
+    void MarkLoggedIn(uint32_t address, uint16_t port, uint32_t userId);
     // Sends what is queued for the peer, then closes its link.
     void CloseAfterSending(uint32_t address, uint16_t port);
     size_t GetPeerCount() const;

@@ -82,7 +82,7 @@ void ServiceHost::OnLoginRequest(NetMessage* message)
         m_transport->CloseAfterSending(address, port);
         return;
     }
-    m_transport->MarkLoggedIn(address, port);
+    m_transport->MarkLoggedIn(address, port, account->userId);
     m_sessions[{address, port}] = account->userId;
     ClientLoginData data;
     data.roleId = account->userId;

@@ -4,6 +4,8 @@
 #include "online/ClientLoginData.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceCreateObject.h"
+#include "online/LocationServiceEnterAvatar.h"
+#include "online/LocationServiceLeaveAvatar.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
 #include "online/NetTransport.h"
@@ -317,6 +319,51 @@ TEST_F(Loopback, NothingButALoginBeforeLogin)
     ASSERT_TRUE(early.Send(create));
     ASSERT_TRUE(PumpUntil([&] { return Logged("Refused MID_LOCATIONSERVICE_CREATEOBJECT from"); },
                           {&early}));
+}
+
+// Records the sender the host saw in each location-service message.
+class SenderRecorder final : public NetConnection::Handler
+{
+public:
+    explicit SenderRecorder(std::vector<uint32_t>& senders) : m_senders(senders) {}
+    void Invoke(NetMessage* message) override
+    {
+        m_senders.push_back(dynamic_cast<LocationServiceNetMessage&>(*message).roleId);
+    }
+    bool IsEqual(const NetConnection::Handler& other) const override { return this == &other; }
+
+private:
+    std::vector<uint32_t>& m_senders;
+};
+
+TEST_F(Loopback, TheHostStampsTheSenderAndKeepsAvatarsToItself)
+{
+    std::vector<uint32_t> senders;
+    LOCATIONSERVICECONNECTIONMANAGER().GetConnection()->SetHandler(
+        MID_LOCATIONSERVICE_CREATEOBJECT, std::make_unique<SenderRecorder>(senders));
+    BareClient b(port);
+    ASSERT_TRUE(b.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return b.SendLogin("B", "pb"); }, {&b}));
+    ASSERT_TRUE(PumpUntil([&] { return b.Got(MID_CLIENT_LOGINDATA); }, {&b}));
+
+    // B writes A's user id as the sender; the host reads B's.
+    LocationServiceCreateObject create;
+    create.roleId = 11;
+    ASSERT_TRUE(b.Send(create));
+    LocationServiceEnterAvatar enter;
+    enter.clientId = 11;
+    ASSERT_TRUE(b.Send(enter));
+    LocationServiceLeaveAvatar leave;
+    leave.clientId = 11;
+    ASSERT_TRUE(b.Send(leave));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return !senders.empty() &&
+                   Logged("Refused MID_LOCATIONSERVICE_LEAVEAVATAR from 127.0.0.1:");
+        },
+        {&b}));
+    EXPECT_EQ(senders, std::vector<uint32_t>{12});
+    EXPECT_TRUE(Logged("Refused MID_LOCATIONSERVICE_ENTERAVATAR from 127.0.0.1:"));
 }
 
 } // namespace

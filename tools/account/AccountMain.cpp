@@ -7,9 +7,9 @@
 #include "online/AccountBook.h"
 #include "online/LoginProof.h"
 
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
