@@ -57,7 +57,11 @@ ClientConnectionManager::ClientConnectionManager()
 
 ClientConnectionManager::~ClientConnectionManager()
 {
-    m_locations.clear();
+    // The timer callback points at this manager.
+    if (m_connection)
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, kTimedUpdate);
+    }
 }
 
 bool ClientConnectionManager::Initialize()

@@ -34,7 +34,14 @@ void ShowLocationServiceWarning(std::u16string_view text)
 
 } // namespace
 
-LocationServiceConnectionManager::~LocationServiceConnectionManager() = default;
+LocationServiceConnectionManager::~LocationServiceConnectionManager()
+{
+    // The timer callback points at this manager.
+    if (m_connection)
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, kTimedUpdate);
+    }
+}
 
 bool LocationServiceConnectionManager::RegisterCallbacks(NetConnection* connection)
 {
