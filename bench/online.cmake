@@ -1,1 +1,3 @@
 tolvenar_add_bench(online SOURCES ${CMAKE_CURRENT_LIST_DIR}/online.cpp LIBS tolvenar_online)
+tolvenar_add_bench(online_transport SOURCES ${CMAKE_CURRENT_LIST_DIR}/online_transport.cpp
+    LIBS tolvenar_online)

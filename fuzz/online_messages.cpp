@@ -1,18 +1,27 @@
 // Feeds arbitrary bytes, as a message stream, to the message factory under every one of the
 // 256 ids and under the id the stream starts with. The first byte selects the packed form
-// (bit 0); the rest is the stream. The recorded object update is registered and reads into a
-// game object with a variable of every data-type code.
+// (bit 0); the rest is the stream. The recorded object update and the messages of both roles
+// are registered and read into a game object with a variable of every data-type code; what
+// reads is applied (updates, operations), dumped and written again. The object operation is
+// also read on its own.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
+#include "core/FolderRelations.h"
+#include "online/LocationServiceUpdateObject.h"
 #include "online/NetMessageFactory.h"
 #include "online/NetStream.h"
+#include "online/ObjectOperationMessage.h"
 #include "online/RecordUpdateGameObject.h"
+#include "online/RoleMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory>();
+    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
+                           FolderRelations>();
     static const bool ready = [] {
         NetMessageFactory::Initialize();
+        RegisterClientMessages();
+        RegisterLocationServiceMessages();
         return NetMessageFactory::Register(MID_RECORD_UPDATEGAMEOBJECT,
                                            &RecordUpdateGameObject::Create);
     }();
@@ -30,11 +39,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t asked = id < 256 ? id : (stream.PeekRaw8(first) ? first : 0);
         if (auto message = NetMessageFactory::Create(asked, stream))
         {
+            if (auto* update = dynamic_cast<LocationServiceUpdateObject*>(message.get()))
+            {
+                update->update.Apply(packed);
+            }
+            if (auto* operation = dynamic_cast<ObjectOperationMessage*>(message.get()))
+            {
+                operation->Execute();
+            }
             String text;
             message->Dump(text);
             NetStream out(std::make_unique<BitStream>(), packed);
             message->WriteHeader(out);
         }
+    }
+    BitStream bits(data + 1, int32_t(size - 1));
+    NetStream stream(bits, packed);
+    ObjectOperationMessage operation;
+    if (operation.Read(stream))
+    {
+        operation.Execute();
+        operation.Dump();
     }
     return 0;
 }

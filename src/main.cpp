@@ -38,6 +38,7 @@
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
+#include "core/UserFolders.h"
 #include "devtools/CPerformanceStatistics.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Inventory.h"
@@ -120,11 +121,17 @@
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
 #include "panels/PanelServices.h"
+#include "online/ClientConnectionManager.h"
+#include "online/LocationServiceConnectionManager.h"
+#include "online/NetConnection.h"
+#include "online/ServiceHost.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/HostWindow.h"
 #include "platform/window/WinControls.h"
+#include "platform/winsock/Winsock.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
@@ -803,6 +810,45 @@ void InstallTradeScreens()
     SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
 }
 
+// The online roles: the client's session, or the location service with the login service it
+// hosts, whose accounts live in the user's data folder under "server".
+void InstallOnlineServices()
+{
+    SCREENSERVICES().clientConnection = &CLIENTCONNECTIONMANAGER();
+    InstallService(
+        "CLIENTCONNECTION", [] { return CLIENTCONNECTIONMANAGER().Initialize(); },
+        [] { CLIENTCONNECTIONMANAGER().Shutdown(); });
+    static std::unique_ptr<ServiceHost> host;
+    InstallService(
+        "LOCATIONSERVICECONNECTION",
+        [] {
+            AccountBook accounts;
+            const std::filesystem::path folder(platform::ToHostPath(GetAppDataFolder()));
+            accounts.Load(folder / "server" / "accounts");
+            host = std::make_unique<ServiceHost>(std::move(accounts));
+            LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
+            service.SetObjectService(host.get());
+            if (!service.Initialize())
+            {
+                return false;
+            }
+            const uint32_t address =
+                winsock::inet_addr(service.GetObjectServiceAddressText().c_str());
+            host->Attach(*service.GetConnection(), address, service.GetObjectServicePort());
+            // The port the host listens on, for the client's "netserverport".
+            StartupLog(__LINE__).Console("LocationService listens on #",
+                                         service.GetObjectServiceAddressText() + ":" +
+                                             ToString(service.GetObjectServicePort()));
+            service.ConnectObjectService();
+            return true;
+        },
+        [] {
+            LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
+            LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(nullptr);
+            host.reset();
+        });
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -862,6 +908,7 @@ int RunGame()
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
     InstallTradeScreens();
+    InstallOnlineServices();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -9,8 +9,8 @@
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/Text.h"
+#include "online/ClientConnectionManagerLink.h"
 #include "platform/window/Shell.h"
-#include "screens/ClientConnectionManagerLink.h"
 #include "screens/GuiSettings.h"
 #include "screens/ScreenWidgets.h"
 

@@ -1,8 +1,8 @@
 #include "screens/GUILogin.h"
 #include "ScreenTestSupport.h"
 #include "gui/EditText.h"
+#include "online/ClientConnectionManagerLink.h"
 #include "platform/window/Shell.h"
-#include "screens/ClientConnectionManagerLink.h"
 
 namespace {
 

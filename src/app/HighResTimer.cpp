@@ -1,4 +1,4 @@
-#include "game/HighResTimer.h"
+#include "app/HighResTimer.h"
 
 #include "platform/win32/Timing.h"
 

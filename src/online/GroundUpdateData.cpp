@@ -1,0 +1,27 @@
+#include "online/GroundUpdateData.h"
+
+#include "online/MessageFields.h"
+#include "online/NetMessageHelpers.h"
+#include "online/NetStream.h"
+
+void GroundUpdateData::Write(NetStream& stream)
+{
+    WriteIntList(stream, cells);
+    BitStream bits;
+    NetStream block(bits, stream.IsPacked());
+    WriteTerrainCells(cells, block);
+    int32_t used = 0;
+    groundData = bits.CopyOut(used);
+    stream.WriteBytes(groundData.data(), int32_t(groundData.size()));
+}
+
+bool GroundUpdateData::Read(NetStream& stream)
+{
+    if (!ReadIntList(stream, cells) || cells.empty() || !ReadRestOfStream(stream, groundData))
+    {
+        return false;
+    }
+    BitStream bits(groundData.data(), int32_t(groundData.size()));
+    NetStream block(bits, stream.IsPacked());
+    return ReadTerrainCells(cells, block);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The ground of a list of terrain cells as a ground update carries it: the cell indexes, then
+// the packed cell data as raw bytes to the end of the message.
+
+#include <cstdint>
+#include <vector>
+
+class NetStream;
+
+struct GroundUpdateData
+{
+    // The list, then the cells' data (which the message keeps as its ground bytes).
+    void Write(NetStream& stream);
+    // Fails on an empty list, as a ground update without cells means nothing.
+    bool Read(NetStream& stream);
+
+    std::vector<int32_t> cells;
+    std::vector<uint8_t> groundData;
+};

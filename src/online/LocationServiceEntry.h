@@ -1,0 +1,14 @@
+#pragma once
+// What the location-service connection manager needs of the location-service location
+// manager: its handlers on the connection and its table of connected clients. The location
+// manager installs itself.
+
+class NetConnection;
+
+class LocationServiceEntry
+{
+public:
+    virtual ~LocationServiceEntry() = default;
+    virtual void BindCallbacks(NetConnection& connection) = 0;
+    virtual void ClearClients() = 0;
+};

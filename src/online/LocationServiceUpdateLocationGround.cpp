@@ -1,0 +1,14 @@
+#include "online/LocationServiceUpdateLocationGround.h"
+
+#include "online/NetStream.h"
+
+void LocationServiceUpdateLocationGround::WriteBody(NetStream& stream)
+{
+    stream.Write(roleId);
+    ground.Write(stream);
+}
+
+bool LocationServiceUpdateLocationGround::ReadBody(NetStream& stream)
+{
+    return stream.Read(roleId) && ground.Read(stream);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The body of the move messages of both roles: an actor's target translation and rotation
+// (first and second point) and its target animation code. The second point travels first;
+// the leading value is unused by receivers.
+
+#include "engine/main/math/NiPoint3.h"
+
+#include <cstdint>
+
+class NetStream;
+
+struct MoveTarget
+{
+    void Write(NetStream& stream) const;
+    bool Read(NetStream& stream);
+
+    uint32_t leading = 0;
+    uint32_t objectId = 0;
+    NiPoint3 firstPoint{0.0f, 0.0f, 0.0f};
+    NiPoint3 secondPoint{0.0f, 0.0f, 0.0f};
+    uint16_t code = 0;
+};

@@ -1,0 +1,49 @@
+#include "online/ObjectUpdateData.h"
+
+#include "online/MessageFields.h"
+#include "online/NetMessageHelpers.h"
+#include "online/NetStream.h"
+
+#include <sstream>
+
+ObjectUpdateData::~ObjectUpdateData()
+{
+    ClearObjectDataChanges(objectId, entries);
+}
+
+void ObjectUpdateData::Write(NetStream& stream)
+{
+    stream.Write(objectId);
+    WriteDataEntries(stream, entries);
+    BitStream bits;
+    NetStream block(bits, stream.IsPacked());
+    WriteObjectData(block, objectId, entries);
+    int32_t used = 0;
+    objectData = bits.CopyOut(used);
+    stream.WriteBytes(objectData.data(), int32_t(objectData.size()));
+}
+
+bool ObjectUpdateData::ReadOnly(NetStream& stream)
+{
+    return stream.Read(objectId) && ReadDataEntries(stream, entries) &&
+           ReadRestOfStream(stream, objectData);
+}
+
+bool ObjectUpdateData::Apply(bool packed)
+{
+    BitStream bits(objectData.data(), int32_t(objectData.size()));
+    NetStream block(bits, packed);
+    return ReadObjectData(objectId, entries, block);
+}
+
+bool ObjectUpdateData::Read(NetStream& stream)
+{
+    return ReadOnly(stream) && Apply(stream.IsPacked());
+}
+
+void ObjectUpdateData::Dump(String& text) const
+{
+    std::ostringstream values;
+    DumpObjectData(objectId, entries, values);
+    text += "\n" + values.str() + "\n";
+}

@@ -1,0 +1,251 @@
+// The client's session: login, the location list, entering, pings and the failure exit.
+#include "online/ClientConnectionManager.h"
+#include "FakeTransport.h"
+#include "online/ClientLoginData.h"
+#include "online/ClientLoginFailed.h"
+#include "online/ClientUpdateLocationList.h"
+#include "online/LoginServiceLoginRequest.h"
+#include "online/NetworkConnectionLost.h"
+#include "online/NetworkPing.h"
+#include "online/ObjectServiceEnterLocation.h"
+#include "online/OnlineServices.h"
+#include "platform/win32/Timing.h"
+#include "platform/winsock/Winsock.h"
+#include "support/CapturedLog.h"
+#include "support/FakeParkServices.h"
+#include "support/FixtureRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingOnlineLinks final : public OnlineGameLink, public GuiLoginLink, public ActiveUserLink
+{
+public:
+    String state = "login";
+    std::vector<std::string> calls;
+    String GetCurrentStateName() const override { return state; }
+    void SetLocationState(std::string_view name) override
+    {
+        calls.push_back("SetLocationState " + std::string(name));
+    }
+    void Deselect() override { calls.push_back("Deselect"); }
+    void ShowLogin() override { calls.push_back("ShowLogin"); }
+    void SetActiveUserId(uint32_t id) override
+    {
+        calls.push_back("SetActiveUserId " + std::to_string(id));
+    }
+};
+
+class ClientSession : public ::testing::Test
+{
+protected:
+    ClientSession()
+    {
+        UseFixtureRecords();
+        OnlineServices& services = ONLINESERVICES();
+        services.game = &links;
+        services.login = &links;
+        services.users = &links;
+        EXPECT_TRUE(manager().Initialize());
+        auto fake = std::make_unique<FakeTransport>();
+        transport = fake.get();
+        manager().GetConnection()->SetTransport(std::move(fake));
+    }
+    ~ClientSession() override
+    {
+        Singleton<ClientConnectionManager>::Destroy();
+        ONLINESERVICES() = OnlineServices{};
+    }
+
+    static ClientConnectionManager& manager() { return CLIENTCONNECTIONMANAGER(); }
+
+public:
+    void Deliver(NetMessage& message) { manager().GetConnection()->Dispatch(message); }
+
+    void LogIn()
+    {
+        ASSERT_TRUE(manager().Login("anna", "secret"));
+        ClientLoginData data;
+        data.roleId = 7;
+        data.port = 34567;
+        data.address = "127.0.0.1";
+        Deliver(data);
+        ASSERT_TRUE(manager().IsLoggedIn());
+    }
+
+    void DeliverList(std::vector<uint32_t> ids, std::vector<String> names)
+    {
+        ClientUpdateLocationList list;
+        list.locationIds = std::move(ids);
+        list.locationNames = std::move(names);
+        Deliver(list);
+    }
+
+protected:
+    std::vector<std::string> Boxes() const
+    {
+        return park.log.Starting("GuiManager::ShowMessageBox");
+    }
+
+    CapturedLog log;
+    FakeParkServices park;
+    RecordingOnlineLinks links;
+    FakeTransport* transport = nullptr;
+};
+
+TEST_F(ClientSession, SettingsAndInitialisingOnce)
+{
+    EXPECT_EQ(manager().GetServiceAddressText(), "127.0.0.1:34567");
+    EXPECT_EQ(manager().GetTargetLocation(), u"camp");
+    EXPECT_FALSE(manager().Initialize());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "ClientConnectionManager already initialized");
+    EXPECT_EQ(log.errorLines[0], 307u);
+}
+
+TEST_F(ClientSession, LoginSendsAProofAndNeverThePassword)
+{
+    transport->connected = false;
+    EXPECT_FALSE(manager().Login("anna", "secret"));
+    transport->connected = true;
+    ASSERT_TRUE(manager().Login("anna", "secret"));
+    auto request = transport->Last<LoginServiceLoginRequest>(MID_LOGINSERVICE_LOGINREQUEST);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->userName, "anna");
+    EXPECT_EQ(request->proof, LoginProof(DeriveLoginKey("anna", "secret"), transport->hello));
+    EXPECT_NE(request->proof, LoginProof(DeriveLoginKey("anna", "Secret"), transport->hello));
+    const auto& wire = transport->sent.back().wire;
+    EXPECT_EQ(std::search(wire.begin(), wire.end(), std::begin("secret"), std::end("secret") - 1),
+              wire.end());
+    for (const auto& lines : {log.console, log.debugs, log.errors})
+    {
+        for (const std::string& line : lines)
+        {
+            EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(ClientSession, LoginDataThenListEntersTheFirstAlternative)
+{
+    LogIn();
+    EXPECT_EQ(manager().GetUserId(), 7u);
+    EXPECT_EQ(links.calls, std::vector<std::string>{"SetActiveUserId 7"});
+    DeliverList({4}, {"Zoo"});
+    EXPECT_NE(std::find(log.console.begin(), log.console.end(),
+                        "Nettargetlocation not found (camp), using first alternative (Zoo)"),
+              log.console.end());
+    EXPECT_EQ(manager().GetTargetLocation(), u"Zoo");
+    auto enter = transport->Last<ObjectServiceEnterLocation>(MID_OBJECTSERVICE_ENTERLOCATION);
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->locationId, 4u);
+    EXPECT_EQ(enter->userId, 7u);
+    EXPECT_EQ(enter->userName, "anna");
+    EXPECT_EQ(transport->sent.back().address, winsock::inet_addr("127.0.0.1"));
+    EXPECT_EQ(manager().GetEnteringLocationId(), 4u);
+    // Entering the location being entered again sends nothing.
+    const size_t sentBefore = transport->sent.size();
+    EXPECT_FALSE(manager().EnterLocation(4));
+    EXPECT_EQ(transport->sent.size(), sentBefore);
+
+    // A later list only refreshes the list.
+    DeliverList({4, 5}, {"Zoo", "camp"});
+    EXPECT_EQ(manager().GetLocationList().size(), 2u);
+    EXPECT_EQ(transport->sent.size(), sentBefore);
+    uint32_t id = 0;
+    EXPECT_TRUE(manager().FindLocationId(u"camp", id));
+    EXPECT_EQ(id, 5u);
+
+    // A list of two ids and one name is ignored.
+    DeliverList({1, 2}, {"one"});
+    EXPECT_EQ(manager().GetLocationList().size(), 2u);
+    ASSERT_FALSE(log.debugs.empty());
+    EXPECT_EQ(log.debugs.back(), "Received LocationList seems to be corrupted!");
+    EXPECT_EQ(log.debugLines.back(), 246u);
+}
+
+TEST_F(ClientSession, TheExactTargetMatchIsCaseSensitive)
+{
+    LogIn();
+    DeliverList({2, 9}, {"Zoo", "Camp"});
+    // "camp" differs from "Camp", so the first entry (by id) is taken.
+    EXPECT_EQ(manager().GetTargetLocation(), u"Zoo");
+    EXPECT_EQ(manager().GetEnteringLocationId(), 2u);
+}
+
+TEST_F(ClientSession, FailuresAbortToTheLoginScreen)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ClientSession&)> cause;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"refused",
+         [](ClientSession& s) {
+             ClientLoginFailed failed;
+             failed.reason = "wrong user name or password";
+             s.Deliver(failed);
+         },
+         "Login failed because: wrong user name or password"},
+        {"bad login data",
+         [](ClientSession& s) {
+             ClientLoginData data;
+             data.roleId = 7;
+             s.Deliver(data);
+         },
+         "No LoginData retrieved from LoginService, quitting"},
+        {"lost",
+         [](ClientSession& s) {
+             NetworkConnectionLost lost;
+             s.Deliver(lost);
+         },
+         "Network connectivity lost"},
+        {"empty list",
+         [](ClientSession& s) {
+             s.LogIn();
+             s.DeliverList({}, {});
+         },
+         "No LocationServices started"},
+    };
+    for (const Case& c : cases)
+    {
+        park.log.Clear();
+        links.calls.clear();
+        ASSERT_TRUE(manager().Login("anna", "secret")) << c.name;
+        c.cause(*this);
+        const auto boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_NE(boxes[0].find(std::string("LoginError ") + c.text), std::string::npos)
+            << boxes[0];
+        EXPECT_FALSE(manager().IsLoggedIn()) << c.name;
+        EXPECT_EQ(links.calls.back(), "ShowLogin") << c.name;
+    }
+    EXPECT_NE(std::find(log.console.begin(), log.console.end(), "Client shuts network down"),
+              log.console.end());
+    EXPECT_GT(transport->disconnects, 0);
+
+    // Outside the login state the application is sent back to it.
+    links.state = "client";
+    manager().Abort(u"x");
+    EXPECT_EQ(links.calls.back(), "SetLocationState login");
+}
+
+TEST_F(ClientSession, PingsGiveRoundTripTimes)
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    NetworkPing ping;
+    ping.sendTime = now.QuadPart - manager().GetCounterFrequency() * 12 / 1000;
+    Deliver(ping);
+    const auto& trips = manager().GetRoundTrips();
+    EXPECT_EQ(trips.count, 1u);
+    EXPECT_GE(trips.average, 12.0);
+    EXPECT_LT(trips.average, 1000.0);
+    EXPECT_EQ(trips.minimum, trips.average);
+    EXPECT_EQ(trips.maximum, trips.average);
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// The transport over 127.0.0.1: a host (location service with its login service) and clients
+// in one process, polled in turn with bounded loops.
+#include "online/ClientConnectionManager.h"
+#include "online/ClientLoginData.h"
+#include "online/LocationServiceConnectionManager.h"
+#include "online/LocationServiceCreateObject.h"
+#include "online/LocationServiceEnterAvatar.h"
+#include "online/LocationServiceLeaveAvatar.h"
+#include "online/LoginServiceLoginRequest.h"
+#include "online/NetConnection.h"
+#include "online/NetTransport.h"
+#include "online/NetworkPing.h"
+#include "online/OnlineServices.h"
+#include "online/ServiceHost.h"
+#include "platform/winsock/Winsock.h"
+#include "support/CapturedLog.h"
+#include "support/FakeParkServices.h"
+#include "support/FixtureRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const uint32_t kLoopback = winsock::inet_addr("127.0.0.1");
+
+class LoopbackLinks final : public OnlineGameLink, public GuiLoginLink, public ActiveUserLink
+{
+public:
+    std::vector<std::string> calls;
+    String GetCurrentStateName() const override { return "login"; }
+    void SetLocationState(std::string_view name) override
+    {
+        calls.push_back("SetLocationState " + std::string(name));
+    }
+    void Deselect() override {}
+    void ShowLogin() override { calls.push_back("ShowLogin"); }
+    void SetActiveUserId(uint32_t) override {}
+};
+
+// A client on its own transport that logs in by hand and records what arrives.
+class BareClient
+{
+public:
+    BareClient(uint16_t port) : m_port(port)
+    {
+        connection.SetTransport(std::make_unique<NetTransport>());
+        for (uint8_t id : {uint8_t(MID_NETWORK_CONNECTIONLOST), uint8_t(MID_NETWORK_PING),
+                           uint8_t(MID_CLIENT_LOGINDATA)})
+        {
+            connection.SetHandler(id,
+                                  std::make_unique<MemberCallback1Param<BareClient, NetMessage*>>(
+                                      this, &BareClient::Receive));
+        }
+    }
+
+    NetTransport& Transport() { return static_cast<NetTransport&>(*connection.GetTransport()); }
+    bool Connect() { return connection.IsConnected(kLoopback, m_port); }
+    bool SendLogin(const char* name, const char* password)
+    {
+        LoginChallenge hello{};
+        if (!Transport().GetHello(kLoopback, m_port, hello))
+        {
+            return false;
+        }
+        LoginServiceLoginRequest request;
+        request.userName = name;
+        request.proof = LoginProof(DeriveLoginKey(name, password), hello);
+        return Send(request);
+    }
+    bool Send(NetMessage& message)
+    {
+        message.destinationAddress = kLoopback;
+        message.destinationPort = m_port;
+        return connection.Send(message);
+    }
+    void Poll() { connection.Poll(); }
+    void Receive(NetMessage* message) { received.push_back(message->messageId); }
+    bool Got(uint8_t id) const
+    {
+        return std::find(received.begin(), received.end(), id) != received.end();
+    }
+
+    NetConnection connection;
+    std::vector<uint8_t> received;
+
+private:
+    uint16_t m_port;
+};
+
+class Loopback : public ::testing::Test
+{
+protected:
+    Loopback()
+    {
+        UseFixtureRecords();
+        OnlineServices& services = ONLINESERVICES();
+        services.game = &links;
+        services.login = &links;
+        services.users = &links;
+        AccountBook accounts;
+        accounts.Add("A", 11, DeriveLoginKey("A", "pa"));
+        accounts.Add("B", 12, DeriveLoginKey("B", "pb"));
+        host = std::make_unique<ServiceHost>(std::move(accounts));
+        LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
+        NetTransport::Limits limits;
+        limits.silenceMs = 600;
+        limits.loginMs = 400;
+        service.SetTransportLimits(limits);
+        service.SetObjectService(host.get());
+        EXPECT_TRUE(service.Initialize());
+        port = service.GetObjectServicePort();
+        EXPECT_NE(port, 0);
+        EXPECT_TRUE(host->Attach(*service.GetConnection(), kLoopback, port));
+        service.ConnectObjectService();
+    }
+    ~Loopback() override
+    {
+        if (clientStarted)
+        {
+            CLIENTCONNECTIONMANAGER().Shutdown();
+            Singleton<ClientConnectionManager>::Destroy();
+        }
+        LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
+        Singleton<LocationServiceConnectionManager>::Destroy();
+        ONLINESERVICES() = OnlineServices{};
+    }
+
+    // Polls every side until done or 5 s passed; the result of done.
+    bool PumpUntil(const std::function<bool()>& done, std::vector<BareClient*> bare = {})
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (Clock::now() < deadline)
+        {
+            LOCATIONSERVICECONNECTIONMANAGER().TimedUpdate(EventData{});
+            if (clientStarted)
+            {
+                CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{});
+            }
+            for (BareClient* client : bare)
+            {
+                client->Poll();
+            }
+            if (done())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    NetTransport& HostTransport()
+    {
+        return static_cast<NetTransport&>(
+            *LOCATIONSERVICECONNECTIONMANAGER().GetConnection()->GetTransport());
+    }
+
+    ClientConnectionManager& StartClient()
+    {
+        ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
+        EXPECT_TRUE(client.Initialize());
+        client.SetLoginService(kLoopback, port);
+        clientStarted = true;
+        return client;
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        const auto has = [&](const std::vector<std::string>& lines) {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        };
+        return has(log.console) || has(log.errors) || has(log.debugs);
+    }
+
+    CapturedLog log;
+    FakeParkServices park;
+    LoopbackLinks links;
+    std::unique_ptr<ServiceHost> host;
+    uint16_t port = 0;
+    bool clientStarted = false;
+};
+
+TEST_F(Loopback, ClientLogsInGetsTheListAndKeepsPinging)
+{
+    ClientConnectionManager& client = StartClient();
+    ASSERT_TRUE(client.Login("A", "pa"));
+    ASSERT_TRUE(PumpUntil([&] { return client.GetEnteringLocationId() != 0; }));
+    EXPECT_EQ(client.GetUserId(), 11u);
+    // Record values reach the program lower-cased.
+    EXPECT_TRUE(Logged("Nettargetlocation not found (camp), using first alternative (zoo)"));
+    EXPECT_EQ(client.GetEnteringLocationId(), 3u);
+    EXPECT_EQ(host->GetSessionUser(kLoopback, 0), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return client.GetRoundTrips().count > 0; }));
+    EXPECT_GT(client.GetRoundTrips().maximum, 0.0);
+}
+
+TEST_F(Loopback, AWrongProofIsRefused)
+{
+    ClientConnectionManager& client = StartClient();
+    ASSERT_TRUE(client.Login("A", "not the password"));
+    ASSERT_TRUE(PumpUntil([&] { return !links.calls.empty(); }));
+    const auto boxes = park.log.Starting("GuiManager::ShowMessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("LoginError Login failed because: "), std::string::npos) << boxes[0];
+    EXPECT_EQ(links.calls.back(), "ShowLogin");
+    EXPECT_FALSE(client.IsLoggedIn());
+    EXPECT_TRUE(Logged("Login of 'A' from 127.0.0.1:"));
+    for (const auto* lines : {&log.console, &log.errors, &log.debugs})
+    {
+        for (const std::string& line : *lines)
+        {
+            EXPECT_EQ(line.find("not the password"), std::string::npos) << line;
+        }
+    }
+}
+
+// Opens a raw link to the host and sends the bytes; the socket stays open unless told.
+winsock::SOCKET RawPeer(uint16_t port, const std::vector<uint8_t>& bytes)
+{
+    const winsock::SOCKET socket = winsock::OpenConnection(kLoopback, winsock::htons(port));
+    winsock::WSAPOLLFD polled{socket, winsock::POLLWRNORM, 0};
+    winsock::WSAPoll(&polled, 1, 3000);
+    if (!bytes.empty())
+    {
+        winsock::send(socket, bytes.data(), int(bytes.size()));
+    }
+    return socket;
+}
+
+std::vector<uint8_t> Frame(uint32_t length, uint8_t kind, uint8_t id, std::vector<uint8_t> rest)
+{
+    std::vector<uint8_t> frame{uint8_t(length),
+                               uint8_t(length >> 8),
+                               uint8_t(length >> 16),
+                               uint8_t(length >> 24),
+                               kind,
+                               id,
+                               0,
+                               0,
+                               0,
+                               0};
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    return frame;
+}
+
+TEST_F(Loopback, HostilePeersAreDroppedWhileAGoodClientStays)
+{
+    BareClient good(port);
+    ASSERT_TRUE(good.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return good.SendLogin("B", "pb"); }, {&good}));
+    ASSERT_TRUE(PumpUntil([&] { return good.Got(MID_CLIENT_LOGINDATA); }, {&good}));
+
+    std::mt19937 random(7);
+    std::vector<uint8_t> noise(300);
+    for (uint8_t& byte : noise)
+    {
+        byte = uint8_t(random());
+    }
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool closeAfter;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"random bytes", noise, false, "dropped: "},
+        {"huge length", Frame(0xFFFFFFFF, 1, 2, {}), false, "a frame length of 4294967295"},
+        {"half a frame", {20, 0, 0, 0, 1, 2, 0}, true, "closed by the peer"},
+        {"id 200", Frame(7, 1, 200, {200}), false, "a bad frame of kind 1, id 200"},
+        {"silence", {}, false, "no login in time"},
+    };
+    // The good client pings every poll round, the hostile ones stay as they are.
+    auto pingAndPump = [&](const std::function<bool()>& done) {
+        return PumpUntil(
+            [&] {
+                NetworkPing ping;
+                good.Send(ping);
+                return done();
+            },
+            {&good});
+    };
+    for (const Case& c : cases)
+    {
+        log.console.clear();
+        const winsock::SOCKET raw = RawPeer(port, c.bytes);
+        if (c.closeAfter)
+        {
+            winsock::closesocket(raw);
+        }
+        EXPECT_TRUE(pingAndPump([&] {
+            return Logged(c.logged) && HostTransport().GetPeerCount() == 1;
+        })) << c.name;
+        if (!c.closeAfter)
+        {
+            winsock::closesocket(raw);
+        }
+    }
+    EXPECT_TRUE(good.Got(MID_NETWORK_PING));
+    EXPECT_FALSE(good.Got(MID_NETWORK_CONNECTIONLOST));
+    EXPECT_EQ(host->GetSessionUser(kLoopback, 0), 0u);
+}
+
+TEST_F(Loopback, NothingButALoginBeforeLogin)
+{
+    BareClient early(port);
+    ASSERT_TRUE(early.Connect());
+    LocationServiceCreateObject create;
+    create.recordName = u"bench";
+    ASSERT_TRUE(early.Send(create));
+    ASSERT_TRUE(PumpUntil([&] { return Logged("Refused MID_LOCATIONSERVICE_CREATEOBJECT from"); },
+                          {&early}));
+}
+
+// Records the sender the host saw in each location-service message.
+class SenderRecorder final : public NetConnection::Handler
+{
+public:
+    explicit SenderRecorder(std::vector<uint32_t>& senders) : m_senders(senders) {}
+    void Invoke(NetMessage* message) override
+    {
+        m_senders.push_back(dynamic_cast<LocationServiceNetMessage&>(*message).roleId);
+    }
+    bool IsEqual(const NetConnection::Handler& other) const override { return this == &other; }
+
+private:
+    std::vector<uint32_t>& m_senders;
+};
+
+TEST_F(Loopback, TheHostStampsTheSenderAndKeepsAvatarsToItself)
+{
+    std::vector<uint32_t> senders;
+    LOCATIONSERVICECONNECTIONMANAGER().GetConnection()->SetHandler(
+        MID_LOCATIONSERVICE_CREATEOBJECT, std::make_unique<SenderRecorder>(senders));
+    BareClient b(port);
+    ASSERT_TRUE(b.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return b.SendLogin("B", "pb"); }, {&b}));
+    ASSERT_TRUE(PumpUntil([&] { return b.Got(MID_CLIENT_LOGINDATA); }, {&b}));
+
+    // B writes A's user id as the sender; the host reads B's.
+    LocationServiceCreateObject create;
+    create.roleId = 11;
+    ASSERT_TRUE(b.Send(create));
+    LocationServiceEnterAvatar enter;
+    enter.clientId = 11;
+    ASSERT_TRUE(b.Send(enter));
+    LocationServiceLeaveAvatar leave;
+    leave.clientId = 11;
+    ASSERT_TRUE(b.Send(leave));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return !senders.empty() &&
+                   Logged("Refused MID_LOCATIONSERVICE_LEAVEAVATAR from 127.0.0.1:");
+        },
+        {&b}));
+    EXPECT_EQ(senders, std::vector<uint32_t>{12});
+    EXPECT_TRUE(Logged("Refused MID_LOCATIONSERVICE_ENTERAVATAR from 127.0.0.1:"));
+}
+
+} // namespace

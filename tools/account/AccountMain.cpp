@@ -1,0 +1,66 @@
+// Adds or replaces an account in the host's account file:
+//   tolvenar-account <account file> <user name> <user id>
+// The password is read from standard input (one line), turned into the login key and wiped;
+// the file holds keys only and is written readable by its owner alone.
+#include "core/SecretString.h"
+#include "core/SingletonRegistry.h"
+#include "online/AccountBook.h"
+#include "online/LoginProof.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int AddAccount(int argc, char** argv)
+{
+    if (argc != 4)
+    {
+        std::cerr << "usage: tolvenar-account <account file> <user name> <user id>\n"
+                     "The password is read from standard input.\n";
+        return 2;
+    }
+    const std::filesystem::path path = argv[1];
+    const String name = argv[2];
+    const unsigned long userId = std::strtoul(argv[3], nullptr, 10);
+    if (name.empty() || name.find_first_of(" \t\r\n") != String::npos || userId == 0 ||
+        userId > 0xFFFFFFFFul)
+    {
+        std::cerr << "tolvenar-account: the name must be one word and the id 1 to 4294967295\n";
+        return 2;
+    }
+    AccountBook book;
+    if (std::filesystem::exists(path) && !book.Load(path))
+    {
+        std::cerr << "tolvenar-account: " << path << " is refused (see the log)\n";
+        return 1;
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    SecretString key = DeriveLoginKey(name, password);
+    explicit_bzero(password.data(), password.size());
+    if (password.empty() || key.IsEmpty())
+    {
+        std::cerr << "tolvenar-account: no password given\n";
+        return 1;
+    }
+    if (!book.Store(path, name, uint32_t(userId), key))
+    {
+        std::cerr << "tolvenar-account: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int result = AddAccount(argc, argv);
+    SingletonRegistry::Instance().DestroyAll();
+    return result;
+}
