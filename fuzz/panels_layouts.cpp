@@ -3,17 +3,28 @@
 // rest is the panel's layer table. Each panel is made, loaded, refreshed and
 // shown, then destroyed again.
 #include "FuzzSupport.h"
+#include "ai/CDateImpl.h"
+#include "ai/services/ParkServices.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "buildmode/BuildModeServices.h"
+#include "core/DataImpl.h"
 #include "core/FileIndex.h"
+#include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
+#include "economy/Statistic.h"
+#include "gui/Console.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
+#include "gui/ToolTip.h"
 #include "panels/GuiAchievementMenu.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
+#include "panels/PanelServices.h"
+#include "screens/ScreenServices.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +35,7 @@ namespace {
 class LayerFolder final : public gui::IGuiApplication
 {
 public:
+    LayerFolder() { Install(this); }
     int32_t GetScreenWidth() const override { return 800; }
     int32_t GetScreenHeight() const override { return 600; }
     const FileIndex& GetFileIndex() const override { return index; }
@@ -59,12 +71,12 @@ template <typename Panel> void Exercise(Panel& panel)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues>();
+    fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
+                           FrameServices, ParkServices, BuildModeServices, PanelServices,
+                           ScreenServices, CDateImpl, Statistic, gui::ToolTip, gui::Console,
+                           gui::Manager>();
     static LayerFolder folder;
-    static const bool installed = [] {
-        gui::IGuiApplication::Install(&folder);
-        return gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
-    }();
+    static const bool installed = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)installed;
     if (size == 0)
     {
@@ -79,10 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     folder.index.Rebuild();
     switch (pick)
     {
-    case 0: Exercise(GUIFRONTMENU()); break;
-    case 1: Exercise(GUIFRONTMENUBUILDOPTIONS()); break;
-    case 2: Exercise(GUIFRONTMENUINVENTORY()); break;
-    default: Exercise(GUIACHIEVEMENTMENU()); break;
+    case 0:
+        Exercise(GUIFRONTMENU());
+        break;
+    case 1:
+        Exercise(GUIFRONTMENUBUILDOPTIONS());
+        break;
+    case 2:
+        Exercise(GUIFRONTMENUINVENTORY());
+        break;
+    default:
+        Exercise(GUIACHIEVEMENTMENU());
+        break;
     }
+    // The frame and the trade shop make the front menu as a side effect.
+    Singleton<GuiFrontMenu>::Destroy();
     return 0;
 }

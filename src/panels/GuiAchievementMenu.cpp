@@ -31,6 +31,14 @@ GuiAchievementMenu& GUIACHIEVEMENTMENU()
     return ScreenSingleton<GuiAchievementMenu>();
 }
 
+GuiAchievementMenu::~GuiAchievementMenu()
+{
+    if (Singleton<GuiFrontMenu>::Exists())
+    {
+        GUIFRONTMENU().RemovePanel(this);
+    }
+}
+
 bool GuiAchievementMenu::Init()
 {
     m_buildMenuLocator = screens::FindRequired<gui::Picture>(*this, u"setposition_buildoptions",

@@ -14,6 +14,7 @@ class GuiAchievementMenu : public GuiAppContainer
 {
 public:
     GuiAchievementMenu() : GuiAppContainer(u"inventory") {}
+    ~GuiAchievementMenu() override;
 
     bool Init() override;
     void Show() override;

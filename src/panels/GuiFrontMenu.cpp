@@ -60,8 +60,7 @@ gui::LifeBar* CreateFrontMenuBar(gui::Container& menu, std::u16string_view frame
                                  std::u16string_view fill, bool byValue)
 {
     auto* fillPicture = screens::FindRequired<gui::Picture>(menu, fill, gui::WidgetKind::Picture);
-    if (!fillPicture ||
-        !screens::FindRequired<gui::Picture>(menu, frame, gui::WidgetKind::Picture))
+    if (!fillPicture || !screens::FindRequired<gui::Picture>(menu, frame, gui::WidgetKind::Picture))
     {
         return nullptr;
     }
@@ -109,9 +108,8 @@ bool GuiFrontMenu::Init()
         {
             break;
         }
-        gui::Radiobutton* button = CreateRadiobuttonAt(this, kListButtons[i].name,
-                                                       kListButtons[i].selectedName, m_listGroup,
-                                                       true);
+        gui::Radiobutton* button = CreateRadiobuttonAt(
+            this, kListButtons[i].name, kListButtons[i].selectedName, m_listGroup, true);
         if (!button)
         {
             break;
@@ -131,7 +129,8 @@ bool GuiFrontMenu::Init()
     {
         return false;
     }
-    m_parkRating = screens::FindRequired<gui::Button>(*this, u"parkrating", gui::WidgetKind::Button);
+    m_parkRating =
+        screens::FindRequired<gui::Button>(*this, u"parkrating", gui::WidgetKind::Button);
     m_parkRatingSelected =
         screens::FindRequired<gui::Button>(*this, u"parkrating_selected", gui::WidgetKind::Button);
     if (!m_parkRating || !m_parkRatingSelected)
@@ -145,12 +144,14 @@ bool GuiFrontMenu::Init()
     m_parkRatingSelected->SetVisible(false);
     m_levelProgressBar =
         CreateFrontMenuBar(*this, u"levelprogress_back", u"levelprogress_full", false);
-    m_levelBar = m_levelProgressBar ? CreateFrontMenuBar(*this, u"level_empty", u"level_full", false)
-                                    : nullptr;
+    m_levelBar = m_levelProgressBar
+                     ? CreateFrontMenuBar(*this, u"level_empty", u"level_full", false)
+                     : nullptr;
     m_visitorBar = m_levelBar
                        ? CreateFrontMenuBar(*this, u"visitorbar_empty", u"visitorbar_full", true)
                        : nullptr;
-    m_visitorValue = screens::FindRequired<gui::Text>(*this, u"visitorvalue", gui::WidgetKind::Text);
+    m_visitorValue =
+        screens::FindRequired<gui::Text>(*this, u"visitorvalue", gui::WidgetKind::Text);
     if (!m_visitorBar || !m_visitorValue)
     {
         return false;

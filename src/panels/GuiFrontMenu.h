@@ -34,6 +34,8 @@ public:
     void ShowParkRatingOpen(bool open);
 
     void AddPanel(GuiAppContainer* panel);
+    // A panel that goes away leaves the set.
+    void RemovePanel(GuiAppContainer* panel) { m_panels.erase(panel); }
     // Hides the other panels of the set when this one is in it and shown.
     void CloseOtherPanels(GuiAppContainer* panel);
     const std::set<GuiAppContainer*>& GetPanels() const { return m_panels; }

@@ -15,8 +15,8 @@ class GuiFrontMenuBuildoptionButton
 {
 public:
     // Finds both looks in the bar; either may be missing.
-    GuiFrontMenuBuildoptionButton(gui::Container& bar, std::u16string_view name,
-                                  WString category, std::function<void()> onClick);
+    GuiFrontMenuBuildoptionButton(gui::Container& bar, std::u16string_view name, WString category,
+                                  std::function<void()> onClick);
 
     // Shows the selected look exactly when selected; a button without both looks stays as it is.
     void ShowSelected(bool selected);

@@ -20,8 +20,8 @@ struct BuildOptionButton
     const char16_t* folder;
 };
 constexpr BuildOptionButton kBuildOptionButtons[] = {
-    {u"decoration", nullptr},     {u"device", u"animaldevice"}, {u"plant", u"plant"},
-    {u"service", u"service"},     {u"terraform", u"terraform"},
+    {u"decoration", nullptr}, {u"device", u"animaldevice"}, {u"plant", u"plant"},
+    {u"service", u"service"}, {u"terraform", u"terraform"},
 };
 
 bool ShowsCategory(const BuildMenuLink& buildMenu, const WString& category)

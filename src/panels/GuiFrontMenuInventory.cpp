@@ -1,8 +1,8 @@
 #include "panels/GuiFrontMenuInventory.h"
 
 #include "ai/services/GuiInventoryLink.h"
-#include "ai/services/ParkServices.h"
 #include "ai/services/LocationStatesLink.h"
+#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "economy/MissingLink.h"
 #include "gui/Button.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr char16_t kFrontMenuInventorySource[] = u"Source\\GuiFrontMenuInventory";
 
 // The bar's buttons from left to right; the last, treasure, starts hidden.
-constexpr int32_t kButtonOrder[] = {kInventoryTool,  kInventoryClothes,   kInventoryCure,
+constexpr int32_t kButtonOrder[] = {kInventoryTool,   kInventoryClothes,   kInventoryCure,
                                     kInventoryFodder, kInventoryTrainTool, kInventoryTreasure};
 
 } // namespace

@@ -204,8 +204,8 @@ void CopyTextureAlongChain(const std::optional<String>& texture,
 
 bool IsFenceSegment(const GameObject& object, bool withGate)
 {
-    return FenceFlag(object, FENCE) || FenceFlag(object, JAMBLESSRAIL) ||
-           FenceFlag(object, JAMB) || (withGate && FenceFlag(object, GATE));
+    return FenceFlag(object, FENCE) || FenceFlag(object, JAMBLESSRAIL) || FenceFlag(object, JAMB) ||
+           (withGate && FenceFlag(object, GATE));
 }
 
 void ApplyColorToChain(GameObjectPtr object, const NiColorA& color, HashKey key)
@@ -226,8 +226,7 @@ void ApplyColorToChain(GameObjectPtr object, const NiColorA& color, HashKey key)
     {
         return;
     }
-    for (const GameObjectPtr& segment :
-         FenceChain(object, UpToFirstUnderscore(object->recordName)))
+    for (const GameObjectPtr& segment : FenceChain(object, UpToFirstUnderscore(object->recordName)))
     {
         if (NiColorA* target = segment->FindVariableQuiet<NiColorA>(key))
         {

@@ -80,8 +80,9 @@ bool GuiColorSetting::ReadOwnStyle(DataRef& record)
 
 bool GuiColorSetting::Init()
 {
-    GetButtonWithCallback(this, true, u"applyall", gui::EventOf(gui::GuiEvent::ButtonClicked),
-                          [this] { OnApplyAll(); }, &m_applyAll);
+    GetButtonWithCallback(
+        this, true, u"applyall", gui::EventOf(gui::GuiEvent::ButtonClicked),
+        [this] { OnApplyAll(); }, &m_applyAll);
     for (const int component : kColorBarOrder)
     {
         const ColorBarTemplates& names = kColorBars[component];

@@ -47,7 +47,13 @@ GuiTradeShop& GUITRADESHOP()
 
 GuiTradeShop::GuiTradeShop() : GuiAppContainer(u"shop") {}
 
-GuiTradeShop::~GuiTradeShop() = default;
+GuiTradeShop::~GuiTradeShop()
+{
+    if (Singleton<GuiFrontMenu>::Exists())
+    {
+        GUIFRONTMENU().RemovePanel(this);
+    }
+}
 
 bool GuiTradeShop::Init()
 {
@@ -65,8 +71,8 @@ bool GuiTradeShop::Init()
     {
         ShopEntry entry{category};
         entry.normal = screens::FindRequired<gui::Button>(*this, category, gui::WidgetKind::Button);
-        entry.selected = screens::FindRequired<gui::Button>(
-            *this, WString(category) + u"_selected", gui::WidgetKind::Button);
+        entry.selected = screens::FindRequired<gui::Button>(*this, WString(category) + u"_selected",
+                                                            gui::WidgetKind::Button);
         if (!entry.normal || !entry.selected)
         {
             // A shop without both looks could never show which of them is open.

@@ -29,11 +29,10 @@ TEST_F(InventoryFrameTest, OpeningTwiceBringsTheHostedPanelsOnceOntoTheirLocator
     frame.Show();
     frame.Show();
     EXPECT_TRUE(frame.IsOpen());
-    EXPECT_EQ(links.journal,
-              (paneltest::Journal{"BuildMenu::SetMode 8 1", "BuildMenu::Show",
-                                  "BuildMenu::PlaceAnchorOn 0.125 0.5",
-                                  "BuildMenu::SelectCategory inventory 0 0",
-                                  "CategoryBar::RefreshButtonStates"}));
+    EXPECT_EQ(links.journal, (paneltest::Journal{"BuildMenu::SetMode 8 1", "BuildMenu::Show",
+                                                 "BuildMenu::PlaceAnchorOn 0.125 0.5",
+                                                 "BuildMenu::SelectCategory inventory 0 0",
+                                                 "CategoryBar::RefreshButtonStates"}));
     EXPECT_EQ(info.calls, (std::vector<std::string>{"SetMode 8", "Refresh 0", "Show",
                                                     "PlaceAnchorAt 0.75 0.5"}));
 }
@@ -73,6 +72,18 @@ TEST_F(InventoryFrameTest, WithoutALocatorTheFrameNeverOpens)
     EXPECT_FALSE(frame.IsOpen());
     EXPECT_TRUE(links.journal.empty());
     EXPECT_TRUE(info.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InventoryFrameTest, ADestroyedFrameLeavesTheFrontMenusSet)
+{
+    GuiAchievementMenu& frame = Frame();
+    ASSERT_TRUE(GUIFRONTMENU().GetPanels().contains(&frame));
+    Singleton<GuiAchievementMenu>::Destroy();
+    EXPECT_TRUE(GUIFRONTMENU().GetPanels().empty());
 }
 
 } // namespace

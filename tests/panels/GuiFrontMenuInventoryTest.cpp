@@ -1,6 +1,6 @@
+#include "panels/GuiFrontMenuInventory.h"
 #include "PanelFixture.h"
 #include "gui/Button.h"
-#include "panels/GuiFrontMenuInventory.h"
 #include "panels/GuiFrontMenuInventoryButton.h"
 
 namespace {
@@ -79,9 +79,8 @@ TEST_F(InventoryBarTest, WithoutTheInventoryAClickIsReportedOnce)
 
 TEST_F(InventoryBarTest, MissingButtonsAreSkippedWithOneEntry)
 {
-    GuiFrontMenuInventory& bar =
-        Bar("Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-            "Button|frontmenu_inventory|tool||0|0|0.1|0.1\n");
+    GuiFrontMenuInventory& bar = Bar("Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                                     "Button|frontmenu_inventory|tool||0|0|0.1|0.1\n");
     EXPECT_EQ(ButtonOf(bar, 5), nullptr);
     EXPECT_EQ(ConsoleCount("GuiFrontMenuInventory: button treasure not found"), 1u);
     fakes.locationStates.currentState = "outdoor";

@@ -87,12 +87,9 @@ TEST_F(FrontMenuTest, TheSatisfactionNumberIsTruncatedAndStaysWithinThirtyTwoBit
     {
         float satisfaction;
         const char16_t* text;
-    } cases[] = {{0.734f, u"73"},
-                 {1.5f, u"150"},
-                 {-0.019f, u"-1"},
-                 {std::numeric_limits<float>::quiet_NaN(), u"0"},
-                 {1e9f, u"2147483647"},
-                 {-1e9f, u"-2147483648"}};
+    } cases[] = {{0.734f, u"73"},       {1.5f, u"150"},
+                 {-0.019f, u"-1"},      {std::numeric_limits<float>::quiet_NaN(), u"0"},
+                 {1e9f, u"2147483647"}, {-1e9f, u"-2147483648"}};
     for (const auto& row : cases)
     {
         EXPECT_EQ(GuiFrontMenu::SatisfactionText(row.satisfaction), row.text) << row.satisfaction;

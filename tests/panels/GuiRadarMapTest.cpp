@@ -1,6 +1,6 @@
+#include "panels/GuiRadarMap.h"
 #include "PanelFixture.h"
 #include "gui/Manager.h"
-#include "panels/GuiRadarMap.h"
 
 namespace {
 
@@ -8,7 +8,8 @@ using RadarMapTest = paneltest::PanelTest;
 
 TEST_F(RadarMapTest, ShowingAndHidingChangeNothingOnScreen)
 {
-    GuiRadarMap& map = Loaded(GUIRADARMAP(), "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n");
+    GuiRadarMap& map =
+        Loaded(GUIRADARMAP(), "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n");
     EXPECT_TRUE(map.IsLoaded());
     const size_t children = gui::GUIMANAGER().GetChildren().size();
     map.Show();

@@ -34,8 +34,7 @@ TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
     }
     for (const auto& button : GUIFRONTMENUINVENTORY().GetButtons())
     {
-        EXPECT_FALSE(button->GetActiveStates().empty())
-            << platform::Utf16ToUtf8(button->GetName());
+        EXPECT_FALSE(button->GetActiveStates().empty()) << platform::Utf16ToUtf8(button->GetName());
     }
     EXPECT_TRUE(log.console.empty()) << log.console.front();
 }

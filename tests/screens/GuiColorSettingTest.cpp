@@ -1,3 +1,4 @@
+#include "screens/GuiColorSetting.h"
 #include "ScreenFixture.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
@@ -5,7 +6,6 @@
 #include "gui/Slider.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "screens/GuiColorSetting.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ protected:
     static GameObjectPtr Segment(const char16_t* record, NiColorA color)
     {
         GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"fence", record, 0);
-        object->AddVariable<bool>("FENCE", true);
-        object->AddVariable<NiColorA>("COLORFORTEXSET0", color);
-        object->AddVariable<STDvector<uint32_t>>("LINKEDOBJECTS", {});
+        object->AddVariable<bool>("fence", true);
+        object->AddVariable<NiColorA>("colorfortexset0", color);
+        object->AddVariable<STDvector<uint32_t>>("linkedobjects", {});
         return object;
     }
     static void Link(GameObject& a, GameObject& b)
@@ -61,7 +61,7 @@ TEST_F(ColorSettingTest, TheBarsTakeTheStyledRangeAndWriteBackOnlyOnceFullyShown
     EXPECT_FLOAT_EQ(Value(panel, 0), 0.8f) << "bars start at the maximum";
 
     GameObjectPtr plain = GAMEOBJECTMANAGER().RegisterObject(u"decoration", u"bench", 0);
-    plain->AddVariable<NiColorA>("COLORFORTEXSET0", NiColorA(0.5f, 0.1f, 0.9f, 1.0f));
+    plain->AddVariable<NiColorA>("colorfortexset0", NiColorA(0.5f, 0.1f, 0.9f, 1.0f));
     panel.SetObjectId(plain->id);
     panel.Show();
     const NiColorA& color = plain->GetVariable<NiColorA>(COLORFORTEXSET0);
@@ -102,13 +102,13 @@ TEST_F(ColorSettingTest, ALimbColoursItsOwnerAndAParentLoopEnds)
     GuiColorSetting& panel = GUICOLORSETTING();
     GameObjectPtr owner = GAMEOBJECTMANAGER().RegisterObject(u"animal", u"horse", 0);
     GameObjectPtr limb = GAMEOBJECTMANAGER().RegisterObject(u"animal", u"saddle", 0);
-    limb->AddVariable<String>("SOURCENODENAME", "back");
-    limb->AddVariable<uint32_t>("PARENTID", owner->id);
+    limb->AddVariable<String>("sourcenodename", "back");
+    limb->AddVariable<uint32_t>("parentid", owner->id);
     panel.SetObjectId(limb->id);
     EXPECT_EQ(panel.ResolveTarget(), owner);
 
-    owner->AddVariable<String>("TEXTURELAYER", "coat");
-    owner->AddVariable<uint32_t>("PARENTID", limb->id);
+    owner->AddVariable<String>("texturelayer", "coat");
+    owner->AddVariable<uint32_t>("parentid", limb->id);
     EXPECT_TRUE(panel.ResolveTarget()) << "a loop of parents ends where it comes back";
 }
 

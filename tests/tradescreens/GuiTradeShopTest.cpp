@@ -1,3 +1,4 @@
+#include "tradescreens/GuiTradeShop.h"
 #include "TradeScreenFixture.h"
 #include "buildmode/BuildModeServices.h"
 #include "gui/Button.h"
@@ -7,7 +8,6 @@
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiRadarMap.h"
 #include "support/FakeBuildModeServices.h"
-#include "tradescreens/GuiTradeShop.h"
 
 namespace {
 
