@@ -5,6 +5,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/Slider.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 namespace {
@@ -35,16 +36,28 @@ protected:
     }
     static GameObjectPtr Segment(const char16_t* record, NiColorA color)
     {
-        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"fence", record, 0);
-        object->AddVariable<bool>("fence", true);
-        object->AddVariable<NiColorA>("colorfortexset0", color);
-        object->AddVariable<STDvector<uint32_t>>("linkedobjects", {});
+        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"colourtest", record, 0);
+        SetVariable<bool>(*object, "fence", true);
+        SetVariable<NiColorA>(*object, "colorfortexset0", color);
+        SetVariable<STDvector<uint32_t>>(*object, "linkedobjects", {});
         return object;
     }
     static void Link(GameObject& a, GameObject& b)
     {
         a.GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS).push_back(b.id);
         b.GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS).push_back(a.id);
+    }
+    // Sets the variable, adding it when the object lacks it (the object hooks of
+    // other suites may have given it already).
+    template <typename T>
+    static void SetVariable(GameObject& object, std::string_view name, const T& value)
+    {
+        const HashKey key = HashKeyCache::LookupOrAdd(name);
+        if (!object.HasVariable<T>(key))
+        {
+            object.AddVariable<T>(name, value);
+        }
+        object.GetVariable<T>(key) = value;
     }
     static float Value(GuiColorSetting& panel, int component)
     {
@@ -60,8 +73,8 @@ TEST_F(ColorSettingTest, TheBarsTakeTheStyledRangeAndWriteBackOnlyOnceFullyShown
     EXPECT_FLOAT_EQ(panel.GetMaximum(), 0.8f);
     EXPECT_FLOAT_EQ(Value(panel, 0), 0.8f) << "bars start at the maximum";
 
-    GameObjectPtr plain = GAMEOBJECTMANAGER().RegisterObject(u"decoration", u"bench", 0);
-    plain->AddVariable<NiColorA>("colorfortexset0", NiColorA(0.5f, 0.1f, 0.9f, 1.0f));
+    GameObjectPtr plain = GAMEOBJECTMANAGER().RegisterObject(u"colourtest", u"bench", 0);
+    SetVariable<NiColorA>(*plain, "colorfortexset0", NiColorA(0.5f, 0.1f, 0.9f, 1.0f));
     panel.SetObjectId(plain->id);
     panel.Show();
     const NiColorA& color = plain->GetVariable<NiColorA>(COLORFORTEXSET0);
@@ -100,15 +113,15 @@ TEST_F(ColorSettingTest, ApplyAllSpreadsAlongTheFenceOfTheSegmentsPrefix)
 TEST_F(ColorSettingTest, ALimbColoursItsOwnerAndAParentLoopEnds)
 {
     GuiColorSetting& panel = GUICOLORSETTING();
-    GameObjectPtr owner = GAMEOBJECTMANAGER().RegisterObject(u"animal", u"horse", 0);
-    GameObjectPtr limb = GAMEOBJECTMANAGER().RegisterObject(u"animal", u"saddle", 0);
-    limb->AddVariable<String>("sourcenodename", "back");
-    limb->AddVariable<uint32_t>("parentid", owner->id);
+    GameObjectPtr owner = GAMEOBJECTMANAGER().RegisterObject(u"colourtest", u"horse", 0);
+    GameObjectPtr limb = GAMEOBJECTMANAGER().RegisterObject(u"colourtest", u"saddle", 0);
+    SetVariable<String>(*limb, "sourcenodename", "back");
+    SetVariable<uint32_t>(*limb, "parentid", owner->id);
     panel.SetObjectId(limb->id);
     EXPECT_EQ(panel.ResolveTarget(), owner);
 
-    owner->AddVariable<String>("texturelayer", "coat");
-    owner->AddVariable<uint32_t>("parentid", limb->id);
+    SetVariable<String>(*owner, "texturelayer", "coat");
+    SetVariable<uint32_t>(*owner, "parentid", limb->id);
     EXPECT_TRUE(panel.ResolveTarget()) << "a loop of parents ends where it comes back";
 }
 
