@@ -130,7 +130,7 @@ TEST_F(GuiGlobalsBuildersTest, GridTablePlacesItemsOnTheTemplateCellsAndDeletesT
         const auto* cell = Find<gui::Picture>(name, gui::WidgetKind::Picture);
         ASSERT_NE(cell, nullptr);
         expected.push_back(
-            {list->PixelXToRelative(cell->GetPixelX() - list->GetPixelX()),
+            {float(cell->GetPixelX() - list->GetPixelX()) / float(list->GetPixelWidth()),
              float(cell->GetPixelY() - list->GetPixelY()) / float(list->GetPixelHeight())});
     }
     ASSERT_TRUE(SetUpGridTable(list, u"cell_"));
