@@ -120,11 +120,16 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
-#include "panels/PanelServices.h"
 #include "online/ClientConnectionManager.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/NetConnection.h"
 #include "online/ServiceHost.h"
+#include "panels/GuiAchievementMenu.h"
+#include "panels/GuiFrontMenu.h"
+#include "panels/GuiFrontMenuBuildoptions.h"
+#include "panels/GuiFrontMenuInventory.h"
+#include "panels/GuiRadarMap.h"
+#include "panels/PanelServices.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
@@ -132,6 +137,7 @@
 #include "platform/window/HostWindow.h"
 #include "platform/window/WinControls.h"
 #include "platform/winsock/Winsock.h"
+#include "quest/QuestPanelsLink.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
@@ -144,6 +150,7 @@
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiShop.h"
+#include "tradescreens/GuiTradeShop.h"
 
 #include <exception>
 #include <functional>
@@ -849,6 +856,25 @@ void InstallOnlineServices()
         });
 }
 
+// The in-game panels and the trade shop in their start-up and hide slots, the
+// shop as the panels reach it, and the radar map as the quest commands make it.
+void InstallPanelServices()
+{
+    struct RadarMapForQuests final : QuestPanelsLink
+    {
+        void EnsureRadarMap() override { GUIRADARMAP(); }
+    };
+    static RadarMapForQuests radarMapForQuests;
+    QUESTSERVICES().panels = &radarMapForQuests;
+    PANELSERVICES().tradeShop = &GUITRADESHOP();
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUIFRONTMENU"] = [] { return &GUIFRONTMENU(); };
+    slots["GUIFRONTMENUBUILDOPTIONS"] = [] { return &GUIFRONTMENUBUILDOPTIONS(); };
+    slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };
+    slots["GUIACHIEVEMENTMENU"] = [] { return &GUIACHIEVEMENTMENU(); };
+    slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -909,6 +935,7 @@ int RunGame()
     InstallScreenServices(*game);
     InstallTradeScreens();
     InstallOnlineServices();
+    InstallPanelServices();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -37,6 +37,20 @@ public:
     virtual void SetMainObject(const GameObjectPtr& object, int32_t kind) = 0;
     // Shows the object under the pointer, and refreshes; an empty handle releases it.
     virtual void SetHoveredObject(const GameObjectPtr& object) = 0;
+
+    // What the trade screens and the inventory frame ask of the object info panel.
+    // The mode of its owner (2 buy, 8 inventory), set before it shows.
+    virtual void SetMode(int32_t mode) = 0;
+    // Refreshes its contents for its current object and mode.
+    virtual void Refresh(bool flag) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Shown or being shown.
+    virtual bool IsShown() const = 0;
+    // Moves the panel so that its anchor widget lies on the point; nothing before it is set up.
+    virtual void PlaceAnchorAt(float x, float y) = 0;
+    // Shows the object of the id; 0 shows none.
+    virtual void SetObject(uint32_t objectId) = 0;
 };
 
 // The graphic system's picking and the camera.

@@ -6,6 +6,7 @@
 #include "screens/GameIcons.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiAvatarCreate.h"
+#include "screens/GuiColorSetting.h"
 #include "screens/GuiCredits.h"
 #include "screens/GuiGallery.h"
 #include "screens/GuiInstructionPanel.h"
@@ -63,6 +64,7 @@ constexpr OwnScreen kOwnScreens[] = {
     {"GUIAVATARCREATE", &Own<GUIAVATARCREATE>},
     {"GUIGALLERY", &Own<GUIGALLERY>},
     {"GUIPICTUREVIEW", &Own<GUIPICTUREVIEW>},
+    {"GUICOLORSETTING", &Own<GUICOLORSETTING>},
 };
 
 // The screens in start-up order. Rows for the screens of this area that are
@@ -80,6 +82,7 @@ constexpr StartupRow kStartupRows[] = {
     {Step::Deferred, "GUIFRONTMENU", nullptr},
     {Step::Deferred, "GUIACHIEVEMENTMENU", nullptr},
     {Step::Deferred, "GUICUSTOMIZE", nullptr},
+    {Step::Deferred, "GUICOLORSETTING", nullptr},
     {Step::Deferred, "GUIANIMALLIST", nullptr},
     {Step::Deferred, "GUIPLANTLIST", nullptr},
     {Step::Deferred, "GUIFACILITYLIST", nullptr},

@@ -49,7 +49,7 @@ void GuiFrontendBuildoptionButton::OnClick()
     {
         return;
     }
-    if (GuiAppContainer* frame = GuiAppContainer::FindScreen(u"inventory");
+    if (GuiAppContainer* frame = GuiAppContainer::FindScreen(u"inventoryframe");
         frame && frame->IsShown())
     {
         frame->Hide();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,34 @@ public:
         ++mainSets;
     }
     void SetHoveredObject(const GameObjectPtr& object) override { hoveredObject = object; }
+
+    // The panel's other calls in order, as "SetMode 2", "PlaceAnchorAt 0.25 0.5".
+    std::vector<std::string> calls;
+    bool shown = false;
+    void SetMode(int32_t mode) override { calls.push_back("SetMode " + std::to_string(mode)); }
+    void Refresh(bool flag) override { calls.push_back(flag ? "Refresh 1" : "Refresh 0"); }
+    void Show() override
+    {
+        calls.push_back("Show");
+        shown = true;
+    }
+    void Hide() override
+    {
+        calls.push_back("Hide");
+        shown = false;
+    }
+    bool IsShown() const override { return shown; }
+    void PlaceAnchorAt(float x, float y) override
+    {
+        std::ostringstream text;
+        text << "PlaceAnchorAt " << x << ' ' << y;
+        calls.push_back(text.str());
+    }
+    void SetObject(uint32_t id) override
+    {
+        calls.push_back("SetObject " + std::to_string(id));
+        objectId = id;
+    }
 };
 
 class FakeBuildPicks : public BuildPickLink

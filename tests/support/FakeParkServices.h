@@ -809,6 +809,21 @@ class FakeGuiInventory : public GuiInventoryLink, FakeParkService
 public:
     using FakeParkService::FakeParkService;
     void Refresh() override { m_log.Add("GuiInventory::Refresh"); }
+    bool IsShownOrShowing() const override { return shown; }
+    int32_t GetCategory() const override { return category; }
+    void ShowCategory(int32_t code) override
+    {
+        m_log.Add("GuiInventory::ShowCategory", code);
+        category = code;
+        shown = true;
+    }
+    void Hide() override
+    {
+        m_log.Add("GuiInventory::Hide");
+        shown = false;
+    }
+    bool shown = false;
+    int32_t category = 0;
 };
 
 class FakeKontor : public KontorLink, FakeParkService

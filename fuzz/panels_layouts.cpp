@@ -1,0 +1,110 @@
+// The in-game panels built from arbitrary layers: the first byte picks the
+// front menu, its build-option or inventory bar, or the inventory frame; the
+// rest is the panel's layer table. Each panel is made, loaded, refreshed and
+// shown, then destroyed again.
+#include "FuzzSupport.h"
+#include "ai/CDateImpl.h"
+#include "ai/services/ParkServices.h"
+#include "app/EventData.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "buildmode/BuildModeServices.h"
+#include "core/DataImpl.h"
+#include "core/FileIndex.h"
+#include "core/FolderRelations.h"
+#include "core/LanguageImpl.h"
+#include "economy/Statistic.h"
+#include "gui/Console.h"
+#include "gui/IGuiApplication.h"
+#include "gui/Manager.h"
+#include "gui/StdValues.h"
+#include "gui/ToolTip.h"
+#include "panels/GuiAchievementMenu.h"
+#include "panels/GuiFrontMenu.h"
+#include "panels/GuiFrontMenuBuildoptions.h"
+#include "panels/GuiFrontMenuInventory.h"
+#include "panels/PanelServices.h"
+#include "screens/ScreenServices.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The layers the panels load, found through the file index.
+class LayerFolder final : public gui::IGuiApplication
+{
+public:
+    LayerFolder() { Install(this); }
+    int32_t GetScreenWidth() const override { return 800; }
+    int32_t GetScreenHeight() const override { return 600; }
+    const FileIndex& GetFileIndex() const override { return index; }
+    const WStringList& GetCastFolders() const override { return casts; }
+
+    FileIndex index;
+    WStringList casts;
+};
+
+template <typename Panel> void Exercise(Panel& panel)
+{
+    panel.LoadLayer(false);
+    panel.Show();
+    panel.ShowImmediately();
+    if constexpr (requires { panel.UpdateBarValues(EventData()); })
+    {
+        panel.UpdateBarValues(EventData());
+        panel.ToggleParkRating();
+    }
+    if constexpr (requires { panel.UpdateButtons(); })
+    {
+        panel.UpdateButtons();
+    }
+    if constexpr (requires { panel.UpdateActiveStates(); })
+    {
+        panel.UpdateActiveStates();
+    }
+    panel.Hide();
+    Singleton<Panel>::Destroy();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
+                           FrameServices, ParkServices, BuildModeServices, PanelServices,
+                           ScreenServices, CDateImpl, Statistic, gui::ToolTip, gui::Console,
+                           gui::Manager>();
+    static LayerFolder folder;
+    static const bool installed = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
+    (void)installed;
+    if (size == 0)
+    {
+        return 0;
+    }
+    static const char* const kLayers[] = {"frontmenu.txt", "frontmenu_buildoptions.txt",
+                                          "frontmenu_inventory.txt", "inventoryframe.txt"};
+    const uint8_t pick = data[0] % 4;
+    const fuzzing::InputPath layers("layers");
+    layers.Write(data + 1, size - 1, kLayers[pick]);
+    folder.index.m_roots = {layers.Wide()};
+    folder.index.Rebuild();
+    switch (pick)
+    {
+    case 0:
+        Exercise(GUIFRONTMENU());
+        break;
+    case 1:
+        Exercise(GUIFRONTMENUBUILDOPTIONS());
+        break;
+    case 2:
+        Exercise(GUIFRONTMENUINVENTORY());
+        break;
+    default:
+        Exercise(GUIACHIEVEMENTMENU());
+        break;
+    }
+    // The frame and the trade shop make the front menu as a side effect.
+    Singleton<GuiFrontMenu>::Destroy();
+    return 0;
+}

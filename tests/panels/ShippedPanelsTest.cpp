@@ -1,0 +1,42 @@
+#include "PanelFixture.h"
+#include "support/ShippedRecords.h"
+
+namespace {
+
+// The game's own layers, texts and menu controller records.
+class ShippedPanelsTest : public paneltest::PanelTest
+{
+protected:
+    std::unique_ptr<ShippedRecords> records;
+
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        records = std::make_unique<ShippedRecords>();
+        ASSERT_TRUE(records->IsLoaded());
+        application.index.m_roots.push_back(ShippedWidePath("init/menu"));
+        application.index.Rebuild();
+    }
+    void TearDown() override
+    {
+        PanelTest::TearDown();
+        records.reset();
+    }
+};
+
+TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
+{
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(),
+                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP()};
+    for (GuiAppContainer* panel : panels)
+    {
+        EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
+    }
+    for (const auto& button : GUIFRONTMENUINVENTORY().GetButtons())
+    {
+        EXPECT_FALSE(button->GetActiveStates().empty()) << platform::Utf16ToUtf8(button->GetName());
+    }
+    EXPECT_TRUE(log.console.empty()) << log.console.front();
+}
+
+} // namespace
