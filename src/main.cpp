@@ -133,6 +133,7 @@
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/ObjectInfoCostLength.h"
 
 #include <exception>
 #include <functional>
@@ -615,6 +616,8 @@ void InstallBuildModeServices()
     park.terraform = &TERRAFORMSYSTEM();
     park.build = &BUILDSYSTEM();
     BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
+    // The planned length the object information header prices: one for the program's life.
+    BUILDMODESERVICES().quantity = &ObjectInfoCostLength::Instance();
     static BuildModeInput input;
     GAMESERVICES().buildTools = &input;
     InstallService(

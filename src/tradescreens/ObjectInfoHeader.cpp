@@ -88,8 +88,8 @@ void FillPrice(const GameObject& object, float costLength, ObjectInfoHeader& hea
         if (costLength > 0.0f)
         {
             // A length that is not finite or a product beyond 64 bits shows no cost at all.
-            const auto cost = objectinfo::TruncateChecked(
-                double(price ? *price : 0) * double(costLength) + 0.5);
+            const auto cost =
+                objectinfo::TruncateChecked(double(price ? *price : 0) * double(costLength) + 0.5);
             header.feeValue = cost ? ToWString(*cost) : WString();
         }
         else if (!object.HasVariable<bool>(GATE))

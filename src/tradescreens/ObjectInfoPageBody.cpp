@@ -4,10 +4,10 @@
 #include "actors/ObjectEvaluations.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "controllers/RailMeasure.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/MessageSystem.h"
-#include "controllers/RailMeasure.h"
 #include "economy/Statistic.h"
 #include "gui/SubstituteTextParameters.h"
 #include "objects/AnimCode.h"
@@ -119,7 +119,8 @@ WString GuestBookText(GameObject& object)
     LANGUAGE().SelectFolder(u"blogmessage");
     for (size_t i = 0; i < labels->size(); ++i)
     {
-        const WString parameter = parameters && i < parameters->size() ? (*parameters)[i] : WString();
+        const WString parameter =
+            parameters && i < parameters->size() ? (*parameters)[i] : WString();
         lines.push_back(gui::SubstituteTextParameters(NarrowToWide((*labels)[i]), parameter));
     }
     return TextLines(lines);
@@ -138,8 +139,8 @@ void FillAnimal(const GameObject& object, int32_t page, ObjectInfoPageBody& body
         if (const auto age = objectinfo::AgeFromTicks(*lifeCount, GLOBALDATE().GetTicksPerDay()))
         {
             LANGUAGE().SelectFolder(u"global");
-            body.rows.push_back(ObjectInfoRow::Text(
-                Text(u"age"), ToWString(age->count) + u" " + Text(age->unitKey)));
+            body.rows.push_back(ObjectInfoRow::Text(Text(u"age"), ToWString(age->count) + u" " +
+                                                                      Text(age->unitKey)));
         }
     }
     if (const float* rest = NeedValueOf(object, NEED_REST))
@@ -167,8 +168,7 @@ float VisitProgress(const GameObject& object)
 {
     const int64_t* visitTime = object.FindVariableQuiet<int64_t>(VISITTIME);
     const int32_t* duration = object.FindVariableQuiet<int32_t>(DURATIONVISIT);
-    const double span =
-        double(duration ? *duration : 0) * double(GLOBALDATE().GetTicksPerDay());
+    const double span = double(duration ? *duration : 0) * double(GLOBALDATE().GetTicksPerDay());
     if (!visitTime || !(span > 0.0))
     {
         return 0.0f;
@@ -226,23 +226,22 @@ void FillVisitor(const GameObject& object, int32_t page, ObjectInfoPageBody& bod
         if (const float* maxWait = object.FindVariableQuiet<float>(MAXWAITTIME))
         {
             LANGUAGE().SelectFolder(u"need");
-            rows.push_back(ObjectInfoRow::Bar(Text(u"waittime"), WaitFactor(object, *maxWait), true));
+            rows.push_back(
+                ObjectInfoRow::Bar(Text(u"waittime"), WaitFactor(object, *maxWait), true));
         }
         break;
     case 13:
         LANGUAGE().SelectFolder(u"global");
         objectinfo::AddRideValues(object, false, rows);
         break;
-    case 14:
-    {
+    case 14: {
         LANGUAGE().SelectFolder(u"need");
         const struct
         {
             const char16_t* label;
             HashKey key;
-        } bars[] = {{u"cleanness", SATCLEANNESS},
-                    {u"decoration", SATDECORATION},
-                    {u"plant", SATPLANTS}};
+        } bars[] = {
+            {u"cleanness", SATCLEANNESS}, {u"decoration", SATDECORATION}, {u"plant", SATPLANTS}};
         for (const auto& bar : bars)
         {
             if (const float* value = object.FindVariableQuiet<float>(bar.key))
@@ -323,10 +322,10 @@ void FillRide(GameObject& object, int32_t page, ObjectInfoPageBody& body)
             if (tenths)
             {
                 LANGUAGE().SelectFolder(u"global");
-                body.rows.push_back(ObjectInfoRow::Text(
-                    Text(u"railtracklength"),
-                    FloatToWString(static_cast<float>(double(*tenths) * 0.1)) + u" " +
-                        Text(u"lengthunit")));
+                body.rows.push_back(
+                    ObjectInfoRow::Text(Text(u"railtracklength"),
+                                        FloatToWString(static_cast<float>(double(*tenths) * 0.1)) +
+                                            u" " + Text(u"lengthunit")));
             }
         }
         break;
@@ -382,8 +381,7 @@ void FillBuilding(GameObject& object, int32_t page, ObjectInfoPageBody& body)
             body.rows.push_back(
                 ObjectInfoRow::Columns(WString(), Text(u"Current"), Text(u"Total")));
             body.rows.push_back(ObjectInfoRow::Columns(
-                Text(u"visitor"),
-                ToWString(GAMEOBJECTMANAGER().ObjectsWithFlag(VISITOR).size()),
+                Text(u"visitor"), ToWString(GAMEOBJECTMANAGER().ObjectsWithFlag(VISITOR).size()),
                 // The statistics count every visitor that entered the park.
                 ToWString(STATISTIC().GetVisitorCount())));
         }

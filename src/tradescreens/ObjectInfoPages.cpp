@@ -26,8 +26,8 @@ bool ObjectInfoPages::IsMarketMode(int32_t kind, uint32_t mode)
     return kind == kTradeShopInfo && (mode == 2 || mode == 4);
 }
 
-std::vector<int32_t> ObjectInfoPages::Build(const GameObject& object, bool groundCell,
-                                            int32_t kind, uint32_t mode)
+std::vector<int32_t> ObjectInfoPages::Build(const GameObject& object, bool groundCell, int32_t kind,
+                                            uint32_t mode)
 {
     const bool buildMode = IsBuildMode(kind, mode);
     std::vector<int32_t> pages;

@@ -17,8 +17,8 @@ constexpr int32_t kColliderRefusal = 6;
 const char16_t* RefusalKey(int32_t code)
 {
     static constexpr const char16_t* kKeys[] = {
-        u"buildonground",       u"buildinsidepark",    u"buildonflatground", u"buildlessmoney",
-        u"buildnotenoughspace", u"buildcollider",      u"buildrailtoolong",  u"buildrailtoosteep",
+        u"buildonground",       u"buildinsidepark",     u"buildonflatground", u"buildlessmoney",
+        u"buildnotenoughspace", u"buildcollider",       u"buildrailtoolong",  u"buildrailtoosteep",
         u"buildrailtoosharp",   u"buildraildecoration", u"watertoodeep"};
     return code >= 1 && code <= 11 ? kKeys[code - 1] : nullptr;
 }

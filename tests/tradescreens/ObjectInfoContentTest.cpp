@@ -121,7 +121,8 @@ TEST_F(ObjectInfoContentTest, TheBuildMenuHeaderShowsThePriceForThePlannedLength
         {"rail of an endless length", Tool("railtool", 5), INFINITY, u"global:costs", u""},
         {"rail of no number", Tool("railtool", 5), nan, u"global:costs_per_cell", u"5"},
         {"price beyond 64 bits", Tool("railtool", 2000000000), 1e30f, u"global:costs", u""},
-        {"staff", [](GameObject& o) {
+        {"staff",
+         [](GameObject& o) {
              Flag(o, "staff");
              o.AddVariable<int32_t>("salary", 700);
          },
@@ -197,9 +198,8 @@ TEST_F(ObjectInfoContentTest, TheHeaderBarsFollowTheKindOfObject)
 
 TEST_F(ObjectInfoContentTest, WasteAndGroundCellsCannotBeRenamed)
 {
-    const GameObjectPtr bench = Make([](GameObject& o) {
-        o.AddVariable<WString>("objectname", WString(u"Bench"));
-    });
+    const GameObjectPtr bench =
+        Make([](GameObject& o) { o.AddVariable<WString>("objectname", WString(u"Bench")); });
     const GameObjectPtr waste = Make([](GameObject& o) { Flag(o, "waste"); });
     EXPECT_TRUE(Header(bench, 0, 1).renameVisible);
     EXPECT_EQ(Header(bench, 0, 1).name, u"Bench");
@@ -219,8 +219,8 @@ TEST_F(ObjectInfoContentTest, AnAgeCountsWholeYearsMonthsOrDaysAndNeedsADayLengt
         int64_t days;
         int64_t count;
         std::u16string unit;
-    } cases[] = {{400, 1, u"year"}, {720, 2, u"years"}, {45, 1, u"month"},
-                 {1, 1, u"day"},    {0, 0, u"days"}};
+    } cases[] = {
+        {400, 1, u"year"}, {720, 2, u"years"}, {45, 1, u"month"}, {1, 1, u"day"}, {0, 0, u"days"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.days);
@@ -308,9 +308,8 @@ TEST_F(ObjectInfoContentTest, TheBuildMessageNamesTheRefusalOrHowToBuild)
         Tool("railtool", 5)(o);
         o.AddVariable<float>("maxtracklength", 200.0f);
     });
-    const GameObjectPtr collider = Make([](GameObject& o) {
-        o.AddVariable<WString>("objectname", WString(u"Old oak"));
-    });
+    const GameObjectPtr collider =
+        Make([](GameObject& o) { o.AddVariable<WString>("objectname", WString(u"Old oak")); });
     using tradeshopinfo::BuildMessage;
     EXPECT_EQ(BuildMessage(*bench, 1, 0, 0.0f), u"localmessage:buildonground");
     EXPECT_EQ(BuildMessage(*bench, 11, 0, 0.0f), u"localmessage:watertoodeep");
