@@ -42,9 +42,9 @@ void FillPanelObject(GameObject& object, PanelInput& in)
             object.AddVariable<int64_t>(name, in.Raw<int64_t>());
         }
     }
-    for (const char* name : {"satisfaction", "decay", "mountedvelocity", "maxmountedvelocity",
-                             "maxacceleration", "maxwaittime", "movetime", "maxtracklength",
-                             "satcleanness", "needrest"})
+    for (const char* name :
+         {"satisfaction", "decay", "mountedvelocity", "maxmountedvelocity", "maxacceleration",
+          "maxwaittime", "movetime", "maxtracklength", "satcleanness", "needrest"})
     {
         if (in.Flag())
         {
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FillPanelObject(*object, in);
         const float costLength = in.Raw<float>();
         const bool groundCell = in.Flag();
-        for (const auto& [kind, mode] : {std::pair{0, 1u}, {1, 1u}, {1, 2u}, {1, 4u}, {1, 8u},
-                                         {1, 16u}})
+        for (const auto& [kind, mode] :
+             {std::pair{0, 1u}, {1, 1u}, {1, 2u}, {1, 4u}, {1, 8u}, {1, 16u}})
         {
             ObjectInfoHeader::Context context;
             context.kind = kind;

@@ -126,6 +126,37 @@ WString GuestBookText(GameObject& object)
     return TextLines(lines);
 }
 
+// The rest need's bar and the disease row: an animal names its disease, a plant or a
+// ground cell only says that it has one.
+void AddRestAndDisease(const GameObject& object, bool nameDisease, ObjectInfoRows& rows)
+{
+    if (const float* rest = NeedValueOf(object, NEED_REST))
+    {
+        rows.push_back(ObjectInfoRow::Bar(NeedLabel(NEED_REST), *rest, true));
+    }
+    const String* disease = object.FindVariableQuiet<String>(DISEASE);
+    if (!disease)
+    {
+        return;
+    }
+    WString value;
+    if (!HasDisease(*disease))
+    {
+        LANGUAGE().SelectFolder(u"disease");
+        value = Text(u"none");
+    }
+    else if (nameDisease)
+    {
+        LANGUAGE().SelectFolder(u"disease");
+        value = Text(NarrowToWide(*disease).c_str());
+    }
+    else
+    {
+        value = GlobalText(u"yes");
+    }
+    rows.push_back(ObjectInfoRow::Text(GlobalText(u"disease"), value));
+}
+
 void FillAnimal(const GameObject& object, int32_t page, ObjectInfoPageBody& body)
 {
     if (page != 2)
@@ -143,25 +174,7 @@ void FillAnimal(const GameObject& object, int32_t page, ObjectInfoPageBody& body
                                                                       Text(age->unitKey)));
         }
     }
-    if (const float* rest = NeedValueOf(object, NEED_REST))
-    {
-        body.rows.push_back(ObjectInfoRow::Bar(NeedLabel(NEED_REST), *rest, true));
-    }
-    if (const String* disease = object.FindVariableQuiet<String>(DISEASE))
-    {
-        WString value;
-        if (HasDisease(*disease))
-        {
-            LANGUAGE().SelectFolder(u"disease");
-            value = Text(NarrowToWide(*disease).c_str());
-        }
-        else
-        {
-            LANGUAGE().SelectFolder(u"disease");
-            value = Text(u"none");
-        }
-        body.rows.push_back(ObjectInfoRow::Text(GlobalText(u"disease"), value));
-    }
+    AddRestAndDisease(object, true, body.rows);
 }
 
 float VisitProgress(const GameObject& object)
@@ -263,24 +276,7 @@ void FillPlantOrGround(const GameObject& object, int32_t page, ObjectInfoPageBod
     {
         return;
     }
-    if (const float* rest = NeedValueOf(object, NEED_REST))
-    {
-        body.rows.push_back(ObjectInfoRow::Bar(NeedLabel(NEED_REST), *rest, true));
-    }
-    if (const String* disease = object.FindVariableQuiet<String>(DISEASE))
-    {
-        WString value;
-        if (HasDisease(*disease))
-        {
-            value = GlobalText(u"yes");
-        }
-        else
-        {
-            LANGUAGE().SelectFolder(u"disease");
-            value = Text(u"none");
-        }
-        body.rows.push_back(ObjectInfoRow::Text(GlobalText(u"disease"), value));
-    }
+    AddRestAndDisease(object, false, body.rows);
 }
 
 void AddDecayBar(const GameObject& object, ObjectInfoRows& rows)
