@@ -20,6 +20,7 @@ public:
     void SetPicture(Component* picture);
     void SetSharedPicture(Component* picture);
     Component* GetStatePicture(int32_t index) const;
+    Component* GetSharedPicture() const { return m_sharedPicture; }
     Text* GetStateCaption(int32_t index) const;
     void SetCaptionText(Text* text);
     // Puts the picture or caption into one state slot only; nothing for a slot the button
