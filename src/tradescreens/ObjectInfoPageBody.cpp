@@ -7,9 +7,9 @@
 #include "controllers/RailMeasure.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "core/SubstituteTextParameters.h"
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
-#include "gui/SubstituteTextParameters.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -121,7 +121,8 @@ WString GuestBookText(GameObject& object)
     {
         const WString parameter =
             parameters && i < parameters->size() ? (*parameters)[i] : WString();
-        lines.push_back(gui::SubstituteTextParameters(NarrowToWide((*labels)[i]), parameter));
+        lines.push_back(
+            SubstituteTextParameters(LANGUAGE(), NarrowToWide((*labels)[i]), parameter));
     }
     return TextLines(lines);
 }

@@ -2,7 +2,7 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "gui/SubstituteTextParameters.h"
+#include "core/SubstituteTextParameters.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -45,7 +45,7 @@ WString BuildMessage(const GameObject& object, int32_t errorCode, uint32_t colli
             return WString();
         }
         const WString* name = collider->FindVariableQuiet<WString>(OBJECTNAME);
-        return gui::SubstituteTextParameters(key, name ? *name : WString());
+        return SubstituteTextParameters(language, key, name ? *name : WString());
     }
     static const HashKey kBuildTool = HashKeyCache::LookupOrAdd("buildtool");
     const String* tool = object.FindVariableQuiet<String>(kBuildTool);

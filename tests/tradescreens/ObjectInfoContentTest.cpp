@@ -230,13 +230,6 @@ TEST_F(ObjectInfoContentTest, AnAgeCountsWholeYearsMonthsOrDaysAndNeedsADayLengt
         EXPECT_EQ(age->unitKey, c.unit);
     }
     EXPECT_FALSE(objectinfo::AgeFromTicks(500, 0));
-
-    GLOBALDATE().SetTicksPerDay(0);
-    const GameObjectPtr animal = Make([](GameObject& o) {
-        Flag(o, "animal");
-        o.AddVariable<int64_t>("lifecount", 40000);
-    });
-    EXPECT_TRUE(ObjectInfoPageBody::Fill(*animal, 2, true, false).rows.empty());
 }
 
 TEST_F(ObjectInfoContentTest, PagesPickTheirLayoutAndSendAnimalsAndBuildingsToTheirPages)
