@@ -133,6 +133,8 @@
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiTradeShopInfo.h"
 #include "tradescreens/ObjectInfoCostLength.h"
 
 #include <exception>
@@ -607,6 +609,17 @@ void InstallEconomyServices(const Game& game)
         nullptr);
 }
 
+// The two object information panels: screens by accessor, the selection's panel for the
+// game's selection and the trade-shop panel for the build tools' refusals.
+void InstallObjectInfoPanels()
+{
+    ScreenServices& screens = SCREENSERVICES();
+    screens.screens["GUIOBJECTINFO"] = [] { return &GUIOBJECTINFO(); };
+    screens.screens["GUITRADESHOPINFO"] = [] { return &GUITRADESHOPINFO(); };
+    GAMESERVICES().objectInfo = &GUIOBJECTINFO();
+    BUILDMODESERVICES().tradeShopInfo = &GUITRADESHOPINFO();
+}
+
 // Build mode: the undo stack and the terraforming that the terrain, the park
 // objects and the economy reach through their links, and the build system.
 void InstallBuildModeServices()
@@ -754,6 +767,7 @@ void InstallServices(Game& game, OptionTargets& targets)
                      (role & Game::kRoleServer) != 0});
             PARKSERVICES().notices = &GUINOTICE();
             PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
+            InstallObjectInfoPanels();
             return true;
         },
         [] { ReleaseGameIcons(); });
