@@ -6,6 +6,7 @@
 
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "economy/MessageSystem.h"
 #include "objects/GameObjectManager.h"
 #include "tradescreens/ObjectInfoHeader.h"
 #include "tradescreens/ObjectInfoPageBody.h"
@@ -82,7 +83,8 @@ void FillPanelObject(GameObject& object, PanelInput& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
-        fuzzing::QuietServices<LanguageImpl, GameObjectManager, CDateImpl>();
+        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl,
+                               MessageSystem>();
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;
