@@ -151,6 +151,9 @@
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiShop.h"
 #include "tradescreens/GuiTradeShop.h"
+#include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiTradeShopInfo.h"
+#include "tradescreens/ObjectInfoCostLength.h"
 
 #include <exception>
 #include <functional>
@@ -624,6 +627,17 @@ void InstallEconomyServices(const Game& game)
         nullptr);
 }
 
+// The two object information panels: screens by accessor, the selection's panel for the
+// game's selection and the trade-shop panel for the build tools' refusals.
+void InstallObjectInfoPanels()
+{
+    ScreenServices& screens = SCREENSERVICES();
+    screens.screens["GUIOBJECTINFO"] = [] { return &GUIOBJECTINFO(); };
+    screens.screens["GUITRADESHOPINFO"] = [] { return &GUITRADESHOPINFO(); };
+    GAMESERVICES().objectInfo = &GUIOBJECTINFO();
+    BUILDMODESERVICES().tradeShopInfo = &GUITRADESHOPINFO();
+}
+
 // Build mode: the undo stack and the terraforming that the terrain, the park
 // objects and the economy reach through their links, and the build system.
 void InstallBuildModeServices()
@@ -633,6 +647,8 @@ void InstallBuildModeServices()
     park.terraform = &TERRAFORMSYSTEM();
     park.build = &BUILDSYSTEM();
     BUILDMODESERVICES().fenceTools = &BUILDTOOLS();
+    // The planned length the object information header prices: one for the program's life.
+    BUILDMODESERVICES().quantity = &ObjectInfoCostLength::Instance();
     static BuildModeInput input;
     GAMESERVICES().buildTools = &input;
     InstallService(
@@ -771,6 +787,7 @@ void InstallServices(Game& game, OptionTargets& targets)
             PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
             PARKSERVICES().inventoryScreen = &GUIINVENTORY();
             QUESTSERVICES().shop = &GUISHOP();
+            InstallObjectInfoPanels();
             return true;
         },
         [] { ReleaseGameIcons(); });

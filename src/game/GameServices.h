@@ -20,6 +20,7 @@ class GameWorldLink;
 class InputGuiLink;
 class LevelShotLink;
 class MusicLink;
+class ObjectInfoLink;
 class ObjectSelectionLink;
 class PickingLink;
 class NiCamera;
@@ -43,6 +44,8 @@ struct GameServices
     ClientConnectionLink* clientConnection = nullptr;
     DeveloperWorldLink* developerWorld = nullptr;
     MusicLink* music = nullptr;
+    // The object information panel of the selection.
+    ObjectInfoLink* objectInfo = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.

@@ -1,0 +1,123 @@
+// Fills every page and the header of both object information panels, in every mode, for an
+// object whose variables come from the input as raw values (saves and peers set them): flags,
+// counts and totals at any size, floats not finite or huge, lists of any length. Nothing may
+// crash, overflow or cast a value that does not fit.
+#include "FuzzPark.h"
+
+#include "ai/CDateImpl.h"
+#include "ai/codes/NeedCodes.h"
+#include "economy/MessageSystem.h"
+#include "objects/GameObjectManager.h"
+#include "tradescreens/ObjectInfoHeader.h"
+#include "tradescreens/ObjectInfoPageBody.h"
+#include "tradescreens/ObjectInfoPages.h"
+#include "tradescreens/TradeShopBuildMessage.h"
+
+#include <cstdint>
+
+namespace {
+using PanelInput = fuzzing::ByteReader;
+
+void FillPanelObject(GameObject& object, PanelInput& in)
+{
+    for (const char* flag : {"animal", "visitor", "plant", "staff", "ride", "rail", "vehicle",
+                             "service", "building", "feeder", "waste", "ground", "gate", "open"})
+    {
+        if (in.Flag())
+        {
+            object.AddVariable<bool>(flag, in.Flag());
+        }
+    }
+    for (const char* name : {"maintenance", "fee", "income", "interactorcount",
+                             "interactorcounttotal", "price", "salary", "money", "durationvisit"})
+    {
+        if (in.Flag())
+        {
+            object.AddVariable<int32_t>(name, in.Raw<int32_t>());
+        }
+    }
+    for (const char* name : {"lifecount", "incometotal", "maintenancetotal", "visittime"})
+    {
+        if (in.Flag())
+        {
+            object.AddVariable<int64_t>(name, in.Raw<int64_t>());
+        }
+    }
+    for (const char* name :
+         {"satisfaction", "decay", "mountedvelocity", "maxmountedvelocity", "maxacceleration",
+          "maxwaittime", "movetime", "maxtracklength", "satcleanness", "needrest"})
+    {
+        if (in.Flag())
+        {
+            object.AddVariable<float>(name, in.Raw<float>());
+        }
+    }
+    if (in.Flag())
+    {
+        object.AddVariable<uint32_t>("attractivenesslevel", in.Raw<uint32_t>());
+    }
+    if (in.Flag())
+    {
+        STDvector<float> skills(in.Raw<uint8_t>() % 16, in.Raw<float>());
+        object.AddVariable<STDvector<float>>("skillprogresslist", skills);
+    }
+    if (in.Flag())
+    {
+        object.AddVariable<STDvector<String>>(
+            "blogtextlabellist", STDvector<String>(in.Raw<uint8_t>() % 8, String("closed")));
+        object.AddVariable<STDvector<WString>>(
+            "blogtextsubstitutionlist", STDvector<WString>(in.Raw<uint8_t>() % 8, WString(u"x")));
+    }
+    const char* tools[] = {"fencetool", "waytool", "railtool", "groundtool", "objecttool"};
+    if (in.Flag())
+    {
+        object.AddVariable<String>("buildtool", String(tools[in.Raw<uint8_t>() % 5]));
+    }
+    if (in.Flag())
+    {
+        object.AddVariable<String>("accounttype", String("entrance"));
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = [] {
+        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl,
+                               MessageSystem>();
+        NeedCodes::_Initialize();
+        NeedCodes::Build();
+        return true;
+    }();
+    if (!ready)
+    {
+        return 0;
+    }
+    PanelInput in(data, size);
+    GLOBALDATE().SetTicksPerDay(in.Raw<int64_t>());
+    {
+        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"fuzz", u"panel", 0);
+        FillPanelObject(*object, in);
+        const float costLength = in.Raw<float>();
+        const bool groundCell = in.Flag();
+        for (const auto& [kind, mode] :
+             {std::pair{0, 1u}, {1, 1u}, {1, 2u}, {1, 4u}, {1, 8u}, {1, 16u}})
+        {
+            ObjectInfoHeader::Context context;
+            context.kind = kind;
+            context.mode = mode;
+            context.costLength = costLength;
+            context.groundCell = groundCell;
+            context.focusedIds = {object->id};
+            ObjectInfoHeader::Compute(*object, context);
+            ObjectInfoPages::Build(*object, groundCell, kind, mode);
+        }
+        for (int32_t page = 0; page < ObjectInfoPages::kPageCount; ++page)
+        {
+            ObjectInfoPageBody::Fill(*object, page, !groundCell, false);
+        }
+        tradeshopinfo::BuildMessage(*object, in.Raw<int32_t>(), object->id, costLength);
+    }
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    return 0;
+}
