@@ -1,0 +1,66 @@
+#pragma once
+// The menu of orders beside the selected object or the clicked ground cell.
+// While shown it re-evaluates once a second which of its command items apply
+// to its target, shows exactly those, and hides itself when the target has
+// gone. Items of one group share the group button's place.
+
+#include "objects/GameObjectPtr.h"
+#include "panels/GuiCommandItemParent.h"
+#include "screens/GuiAppContainer.h"
+#include "screens/ScreenSingleton.h"
+
+#include <array>
+#include <vector>
+
+class EventData;
+class GuiCommandItem;
+
+namespace gui {
+class Button;
+class Picture;
+} // namespace gui
+
+class GuiPieMenu final : public GuiAppContainer, public GuiCommandItemParent
+{
+public:
+    static constexpr char16_t kLayer[] = u"piemenu";
+    static constexpr char kUpdateName[] = "GuiPieMenu::Update";
+    static constexpr bool kAnimatedItems = false;
+
+    GuiPieMenu();
+    ~GuiPieMenu() override;
+
+    bool Init() override;
+    void OnShow() override;
+    void OnHide() override;
+    void Refresh() override;
+    GameObjectPtr GetObject() override { return m_target; }
+
+    void ResolveTarget();
+    bool Update(const EventData& event);
+    // Draws the line from the menu to its target, after the scene and before the GUI.
+    void DrawConnector();
+
+    // The ground cell the menu opens for; -1 for none.
+    void SetCell(int32_t cell) { m_cell = cell; }
+    int32_t GetCell() const { return m_cell; }
+    std::vector<GuiCommandItem*>& GetItems() { return m_items; }
+    bool IsUpdateRegistered() const { return m_updateRegistered; }
+
+private:
+    void RunUpdate();
+
+    bool m_ready = false;
+    gui::Picture* m_background = nullptr;
+    gui::Picture* m_lineAnchor = nullptr;
+    std::array<gui::Button*, 6> m_groups{};
+    std::vector<GuiCommandItem*> m_items;
+    GameObjectPtr m_target;
+    int32_t m_cell = 0;
+    bool m_updateRegistered = false;
+};
+
+inline GuiPieMenu& GUIPIEMENU()
+{
+    return ScreenSingleton<GuiPieMenu>();
+}
