@@ -1,0 +1,40 @@
+#include "panels/PanelServices.h"
+
+#include "core/ErrorImpl.h"
+
+template <typename Link> Link* PanelServices::Installed(Link* link, std::string_view name)
+{
+    if (!link)
+    {
+        ReportMissing(name);
+    }
+    return link;
+}
+
+BuildMenuLink* PanelServices::BuildMenu()
+{
+    return Installed(buildMenu, "GUIBUILDOPTIONS");
+}
+
+TradeShopLink* PanelServices::TradeShop()
+{
+    return Installed(tradeShop, "GUITRADESHOP");
+}
+
+CategoryBarLink* PanelServices::CategoryBar()
+{
+    return Installed(categoryBar, "GUIFRONTENDBUILDOPTIONS");
+}
+
+void PanelServices::ReportMissing(std::string_view name)
+{
+    if (m_reported.insert(String(name)).second)
+    {
+        ERRORLOG().At(u"Source\\PanelServices", __LINE__).Console("# not available", String(name));
+    }
+}
+
+void PanelServices::Clear()
+{
+    *this = PanelServices();
+}
