@@ -234,7 +234,7 @@ void EcoPostNotice(const String& key, std::initializer_list<std::u16string_view>
     language.SelectFolder(u"message");
     NoticeData notice(key);
     notice.text = ReplaceValuePlaceholders(language.GetText(NarrowToWide(key).c_str()), values);
-    notices->AddNotice(notice);
+    notices->QueueNotice(notice);
 }
 } // namespace
 

@@ -2,9 +2,9 @@
 
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
+#include "core/SubstituteTextParameters.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
-#include "gui/SubstituteTextParameters.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ void LifeBar::UpdateTooltip()
     language.SelectFolder(u"global");
     const char16_t* key = m_frame ? u"lifebarred" : m_fill ? u"lifebargreen" : u"";
     const auto percent = static_cast<int32_t>(m_fillRatio * 100.0f);
-    SetTooltip(ReplaceValuePlaceholder(language.GetText(key), ToWString(percent)));
+    SetTooltip(SubstituteTextParameters(language, key, int64_t{percent}));
     language.SelectFolder(section);
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
+#include "core/SubstituteTextParameters.h"
 #include "gui/ContainerLoad.h"
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
-#include "gui/SubstituteTextParameters.h"
 #include "gui/Text.h"
 
 #include <algorithm>
@@ -127,8 +127,9 @@ void LoadBar::SetLoadingText(std::u16string_view parameter, std::u16string_view 
     Manager::SelectCursor(kCursorLoading, false);
     if (m_loadingText)
     {
-        LANGUAGE().SelectFolder(u"loadscreen");
-        m_loadingText->SetText(SubstituteTextParameters(key, parameter), true);
+        LanguageImpl& language = LANGUAGE();
+        language.SelectFolder(u"loadscreen");
+        m_loadingText->SetText(SubstituteTextParameters(language, key, WString(parameter)), true);
     }
     RunFrameCallbacks();
 }

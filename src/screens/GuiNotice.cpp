@@ -1,6 +1,7 @@
 #include "screens/GuiNotice.h"
 
 #include "ai/services/AudioSystemLink.h"
+#include "ai/services/FormatMessageText.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -11,7 +12,6 @@
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
-#include "gui/SubstituteTextParameters.h"
 #include "gui/Text.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
@@ -90,12 +90,16 @@ void GuiNotice::ShowNotice(const NoticeData& notice)
     {
         return;
     }
+    if (!notice.parameter.empty())
+    {
+        FormatMessageText(*this, notice);
+        return;
+    }
+    // Without a parameter the text is shown as stored, placeholder and all.
     NoticeData filled = notice;
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"message");
-    const WString key = NarrowToWide(notice.key);
-    filled.text = notice.parameter.empty() ? language.GetText(key.c_str())
-                                           : gui::SubstituteTextParameters(key, notice.parameter);
+    filled.text = language.GetText(NarrowToWide(notice.key).c_str());
     QueueNotice(filled);
 }
 

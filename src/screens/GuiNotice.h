@@ -29,10 +29,9 @@ public:
     void Update() override;
 
     virtual void ShowNextNotice();
-    virtual void QueueNotice(const NoticeData& notice);
+    void QueueNotice(const NoticeData& notice) override;
 
     void ShowNotice(const NoticeData& notice) override;
-    void AddNotice(const NoticeData& notice) override { QueueNotice(notice); }
     bool IsShowing(std::string_view key) const override;
     void CloseNotice(std::string_view key) override;
     void ClearNotices();

@@ -100,7 +100,7 @@ TEST_F(EcoSimBooking, AnAccountBlocksBelowItsLimitAndIsReleasedOnlyAboveItsDelim
     EXPECT_EQ(eco.GetDeposit(), -1500);
     EXPECT_TRUE(Blocked("construction"));
     EXPECT_EQ(Notices(),
-              std::vector<std::string>{"Notice::AddNotice block_activated_construction "});
+              std::vector<std::string>{"Notice::QueueNotice block_activated_construction "});
 
     eco.Book("", 2000, 1.0f, false, false);
     EXPECT_EQ(eco.GetDeposit(), 500);
@@ -109,7 +109,7 @@ TEST_F(EcoSimBooking, AnAccountBlocksBelowItsLimitAndIsReleasedOnlyAboveItsDelim
 
     eco.Book("", 501, 1.0f, false, false);
     EXPECT_FALSE(Blocked("construction"));
-    EXPECT_EQ(Notices().back(), "Notice::AddNotice block_deactivated_construction ");
+    EXPECT_EQ(Notices().back(), "Notice::QueueNotice block_deactivated_construction ");
     EXPECT_EQ(Notices().size(), 2u);
     // Limit and delimit equal: never blocked, never announced.
     EXPECT_FALSE(Blocked("shop"));
@@ -137,7 +137,7 @@ TEST_F(EcoSimBooking, SetDepositBooksTheDifferenceAndReachesTheValueExactly)
     EXPECT_TRUE(Notices().empty());
     eco.SetDeposit(-1500);
     EXPECT_EQ(Notices(),
-              std::vector<std::string>{"Notice::AddNotice block_activated_construction "})
+              std::vector<std::string>{"Notice::QueueNotice block_activated_construction "})
         << "the blocking pass runs";
     for (const String& account : eco.GetAccountTypes())
     {

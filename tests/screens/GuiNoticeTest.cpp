@@ -1,4 +1,6 @@
 #include "ScreenFixture.h"
+#include "ai/services/FormatMessageText.h"
+#include "ai/services/NoticeLink.h"
 #include "economy/NoticeSystem.h"
 #include "gui/Text.h"
 
@@ -95,6 +97,34 @@ TEST_F(GuiNoticeTest, ParametersFillThePlaceholder)
     levelUp.parameter = u"3";
     GUINOTICE().ShowNotice(levelUp);
     EXPECT_EQ(NoticeText()->GetText(), u"Level 3!");
+}
+
+// Records what the notice pop-up was asked to queue.
+class QueuedNotices : public NoticeLink
+{
+public:
+    std::vector<NoticeData> queued;
+    void ShowNotice(const NoticeData&) override {}
+    void QueueNotice(const NoticeData& notice) override { queued.push_back(notice); }
+    bool IsShowing(std::string_view) const override { return false; }
+    void CloseNotice(std::string_view) override {}
+};
+
+TEST_F(GuiNoticeTest, FormattedMessageIsQueuedOnceWithItsOtherTextsAndLeavesMessageSelected)
+{
+    WriteTexts("message\tsavegamesucceed\tSaved as <value>, done\t\t\n"
+               "global\tsavegamesucceed\tWrong section <value>\t\t\n");
+    LANGUAGE().SelectFolder(u"global");
+    NoticeData notice("savegamesucceed");
+    notice.caption = u"caption";
+    notice.parameter = u"saves\\park one.sav";
+    QueuedNotices target;
+    FormatMessageText(target, notice);
+    ASSERT_EQ(target.queued.size(), 1u);
+    EXPECT_EQ(target.queued[0].key, "savegamesucceed");
+    EXPECT_EQ(target.queued[0].text, u"Saved as saves\\park one.sav, done");
+    EXPECT_EQ(target.queued[0].caption, u"caption");
+    EXPECT_EQ(LANGUAGE().GetCurrentFolderName(), u"message");
 }
 
 TEST_F(GuiNoticeTest, ASpokenNoticePlaysAsSpeechAndStopsWithThePopUp)

@@ -644,9 +644,9 @@ public:
         shown.push_back(notice);
         showing = std::string(notice.key.data(), notice.key.size());
     }
-    void AddNotice(const NoticeData& notice) override
+    void QueueNotice(const NoticeData& notice) override
     {
-        m_log.Add("Notice::AddNotice", notice.key, notice.text);
+        m_log.Add("Notice::QueueNotice", notice.key, notice.text);
         shown.push_back(notice);
     }
     // The key of the notice on show; empty while the pop-up is closed.

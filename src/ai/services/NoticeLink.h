@@ -12,8 +12,9 @@ public:
 
     // Takes the texts of the notice's key from the text section "message" and queues it.
     virtual void ShowNotice(const NoticeData& notice) = 0;
-    // Queues a notice whose text is already filled.
-    virtual void AddNotice(const NoticeData& notice) = 0;
+    // Queues a notice whose text is already filled; a notice of the key on screen restarts
+    // its display time instead, one whose text is already queued is dropped.
+    virtual void QueueNotice(const NoticeData& notice) = 0;
     // Whether the pop-up shows the notice of the key; with an empty key,
     // whether it shows any notice.
     virtual bool IsShowing(std::string_view key) const = 0;
