@@ -81,6 +81,28 @@ void ButtonBase::SetCaptionText(Text* text)
     }
 }
 
+void ButtonBase::SetStatePicture(int32_t index, Component* picture)
+{
+    if (!picture || index < 0 || index >= m_stateCount)
+    {
+        return;
+    }
+    Adopt(picture);
+    m_statePictures[static_cast<size_t>(index)] = picture;
+}
+
+void ButtonBase::SetStateCaption(int32_t index, Text* text)
+{
+    if (!text || index < 0 || index >= m_stateCount)
+    {
+        return;
+    }
+    Adopt(text);
+    text->SetAlignment(kAlignCenter | kAlignVCenter);
+    text->RefreshLayout();
+    m_stateCaptions[static_cast<size_t>(index)] = text;
+}
+
 void ButtonBase::FitToCaption()
 {
     const Text* caption = IsValidState() ? GetStateCaption(m_state) : nullptr;

@@ -22,6 +22,10 @@ public:
     Component* GetStatePicture(int32_t index) const;
     Text* GetStateCaption(int32_t index) const;
     void SetCaptionText(Text* text);
+    // Puts the picture or caption into one state slot only; nothing for a slot the button
+    // lacks.
+    void SetStatePicture(int32_t index, Component* picture);
+    void SetStateCaption(int32_t index, Text* text);
     void FitToCaption();
     void AddReturnKey();
 

@@ -9,9 +9,17 @@
 
 #include <string_view>
 
+#include "gui/Radiobutton.h"
+
+#include <string>
+
 namespace gui {
 class Button;
 class Container;
+class LifeBar;
+class Picture;
+class ScrollableContainer;
+class ScrollBar;
 class SpinControl;
 } // namespace gui
 
@@ -36,3 +44,50 @@ bool GetButtonWithCallback1Param(gui::Container* screen, std::u16string_view nam
 // which the control keeps.
 bool BindSpinButtons(gui::SpinControl* control, gui::Container* screen,
                      std::u16string_view decreaseName, std::u16string_view increaseName);
+
+// A radio button of the group in place of the two template buttons (unselected and selected
+// look), which are hidden; a missing template is reported and a blank one stands in. The
+// button is registered with the GUI manager under the normal template's name.
+gui::Radiobutton* CreateRadiobuttonAt(gui::Container* screen, std::u16string_view normalName,
+                                      std::u16string_view selectedName, gui::RadioGroup* group,
+                                      bool toggle);
+// The same, not toggling, with the callback on its selection-changed event.
+bool CreateRadiobuttonWithCallback(gui::Container* screen, std::u16string_view normalName,
+                                   std::u16string_view selectedName, gui::RadioGroup* group,
+                                   gui::Handler callback, gui::Radiobutton** button = nullptr);
+// The same, toggling, the callback receiving the button.
+bool CreateRadiobuttonWithCallback1Param(gui::Container* screen, std::u16string_view normalName,
+                                         std::u16string_view selectedName, gui::RadioGroup* group,
+                                         gui::WidgetHandler callback,
+                                         gui::Radiobutton** button = nullptr);
+// A parentless button whose caption is the key's text in the current section, highlighted
+// in its second state slot and brightened in its third.
+gui::Button* CreateTextButton(std::string_view key);
+// A hidden parentless list container under the anchor: its width plus 40 pixels wide, five of
+// its heights high, one column, rows of the anchor's height.
+gui::Container* CreateDropDownList(const gui::Component& anchor);
+// A scroll bar from the four template pictures (the up button at the minimum end); orientation
+// 1 is vertical. Null for a null screen or an empty name; missing templates are reported and
+// blank ones stand in.
+gui::ScrollBar* CreateScrollBar(gui::Container* screen, std::u16string_view upName,
+                                std::u16string_view trackName, std::u16string_view thumbName,
+                                std::u16string_view downName, int32_t orientation,
+                                int32_t sliderVertical);
+// A vertical scroll bar for the container, scrolled to the start; false for a null screen or
+// container or an empty name.
+bool AddScrollBarToContainer(std::u16string_view upName, std::u16string_view downName,
+                             std::u16string_view trackName, std::u16string_view thumbName,
+                             gui::ScrollableContainer* container, gui::Container* screen);
+// A life bar over the fill's rectangle, the fill as its fill and the template picture as its
+// frame.
+gui::LifeBar* CreateLifeBarAt(gui::Container* screen, bool sizeRelative, bool showValueTooltip,
+                              gui::Picture* fill, std::u16string_view templateName);
+// Lays the container out as a table after its template cells (widgets of the kind named
+// prefix + column + "_" + row), which it then deletes: cell 0_0 gives the column and row counts,
+// its position the margins, its size the column width and row height, the next cells the gaps.
+// False when a cell is missing, the grid has no column or no row, or the container has no pixel
+// size.
+bool SetUpGridTable(gui::Container* container, std::u16string_view prefix,
+                    gui::WidgetKind kind = gui::WidgetKind::Picture);
+// The name of a grid cell: prefix, column, "_", row.
+WString GridCellName(std::u16string_view prefix, int32_t column, int32_t row);

@@ -1,0 +1,158 @@
+#include "ScreenFixture.h"
+#include "gui/Button.h"
+#include "gui/LifeBar.h"
+#include "gui/Picture.h"
+#include "gui/ScrollBar.h"
+#include "gui/ScrollableContainer.h"
+#include "gui/Slider.h"
+#include "screens/GuiGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kBuildersLayout[] =
+    "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY|VecNumX|VecNumY|VecUVOffsetX|"
+    "VecUVOffsetY\n"
+    "Button|builders|plant||0|0|0.1|0.1||||\n"
+    "Button|builders|plant_selected||0|0|0.1|0.1||||\n"
+    "ScrollableContainer|builders|list||0.5|0|0.5|0.5||||\n"
+    "Picture_Vector|list|cell||0.55|0.05|0.05|0.1|3|2|0.1|0.15\n"
+    "Picture|builders|up||0|0.5|0.05|0.05||||\n"
+    "Picture|builders|back||0|0.55|0.05|0.3||||\n"
+    "Picture|builders|thumb||0|0.6|0.05|0.05||||\n"
+    "Picture|builders|down||0|0.85|0.05|0.05||||\n"
+    "Picture|builders|full||0.2|0.9|0.2|0.05||||\n"
+    "Picture|builders|empty||0.2|0.9|0.2|0.05||||\n";
+
+class GuiGlobalsBuildersTest : public screentest::SlotScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SlotScreenTest::SetUp();
+        WriteLayout("builders", kBuildersLayout);
+        screen = std::make_unique<GuiAppContainer>(u"builders");
+        ASSERT_TRUE(screen->LoadLayer(false));
+        log.Clear();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        SlotScreenTest::TearDown();
+    }
+    template <typename Widget> Widget* Find(std::u16string_view name, gui::WidgetKind kind)
+    {
+        return dynamic_cast<Widget*>(
+            FindWidgetOfKind(screen.get(), name, gui::KindOf(kind), false, false));
+    }
+    std::unique_ptr<GuiAppContainer> screen;
+};
+
+TEST_F(GuiGlobalsBuildersTest, RadiobuttonTakesBothTemplateLooksAndHidesTheTemplates)
+{
+    auto* normal = Find<gui::Button>(u"plant", gui::WidgetKind::Button);
+    auto* selected = Find<gui::Button>(u"plant_selected", gui::WidgetKind::Button);
+    ASSERT_TRUE(normal && selected);
+    gui::Component* normalLook = normal->GetStatePicture(0);
+    gui::Component* selectedLook = selected->GetStatePicture(0);
+    gui::RadioGroup group;
+    gui::Component* changed = nullptr;
+    gui::Radiobutton* radio = nullptr;
+    ASSERT_TRUE(CreateRadiobuttonWithCallback1Param(
+        screen.get(), u"plant", u"plant_selected", &group,
+        [&](gui::Component* button) { changed = button; }, &radio));
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(group, gui::RadioGroup{radio});
+    EXPECT_TRUE(radio->toggleAllowed);
+    EXPECT_EQ(radio->GetName(), u"plant");
+    EXPECT_FALSE(normal->IsVisible());
+    EXPECT_FALSE(selected->IsVisible());
+    EXPECT_EQ(radio->GetStatePicture(gui::Radiobutton::Unselected), normalLook);
+    EXPECT_EQ(radio->GetStatePicture(gui::Radiobutton::UnselectedDisabled), normalLook);
+    EXPECT_EQ(radio->GetStatePicture(gui::Radiobutton::Selected), selectedLook);
+    EXPECT_EQ(radio->GetStatePicture(gui::Radiobutton::SelectedDisabled), selectedLook);
+    radio->FireEvent(gui::EventOf(gui::GuiEvent::RadioSelectionChanged));
+    EXPECT_EQ(changed, radio);
+    gui::Radiobutton::ReleaseGroup(&group);
+}
+
+TEST_F(GuiGlobalsBuildersTest, ScrollBarOfMissingTemplatesIsBuiltFromBlanksAndLogsEachName)
+{
+    gui::ScrollBar* bar =
+        CreateScrollBar(screen.get(), u"noup", u"noback", u"nothumb", u"nodown", 1, 1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->GetSlider(), nullptr);
+    EXPECT_EQ(log.console.size(), 4u);
+    EXPECT_EQ(CreateScrollBar(screen.get(), u"up", u"", u"thumb", u"down", 1, 1), nullptr);
+    EXPECT_EQ(CreateScrollBar(nullptr, u"up", u"back", u"thumb", u"down", 1, 1), nullptr);
+}
+
+TEST_F(GuiGlobalsBuildersTest, ContainerScrollBarIsVerticalAndRefusesMissingParts)
+{
+    auto* list = Find<gui::ScrollableContainer>(u"list", gui::WidgetKind::ScrollableContainer);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(AddScrollBarToContainer(u"up", u"down", u"back", u"thumb", nullptr, screen.get()));
+    EXPECT_FALSE(AddScrollBarToContainer(u"up", u"down", u"", u"thumb", list, screen.get()));
+    EXPECT_EQ(list->GetVerticalScrollBar(), nullptr);
+    ASSERT_TRUE(AddScrollBarToContainer(u"up", u"down", u"back", u"thumb", list, screen.get()));
+    gui::ScrollBar* bar = list->GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation, 1);
+    EXPECT_TRUE(bar->GetSlider()->vertical);
+    EXPECT_EQ(bar->GetSlider()->GetTrack(), Find<gui::Picture>(u"back", gui::WidgetKind::Picture));
+    EXPECT_TRUE(log.console.empty());
+}
+
+TEST_F(GuiGlobalsBuildersTest, LifeBarTakesTheFillsPlaceAndBothPictures)
+{
+    auto* fill = Find<gui::Picture>(u"empty", gui::WidgetKind::Picture);
+    auto* frame = Find<gui::Picture>(u"full", gui::WidgetKind::Picture);
+    gui::LifeBar* bar = CreateLifeBarAt(screen.get(), false, true, fill, u"full");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(fill->GetParent(), bar);
+    EXPECT_EQ(frame->GetParent(), bar);
+    EXPECT_EQ(bar->GetPixelX(), fill->GetPixelX());
+}
+
+TEST_F(GuiGlobalsBuildersTest, GridTablePlacesItemsOnTheTemplateCellsAndDeletesThem)
+{
+    auto* list = Find<gui::ScrollableContainer>(u"list", gui::WidgetKind::ScrollableContainer);
+    ASSERT_NE(list, nullptr);
+    struct Cell
+    {
+        float x;
+        float y;
+    };
+    std::vector<Cell> expected;
+    for (const char16_t* name : {u"cell_0_0", u"cell_1_0", u"cell_2_0", u"cell_0_1"})
+    {
+        const auto* cell = Find<gui::Picture>(name, gui::WidgetKind::Picture);
+        ASSERT_NE(cell, nullptr);
+        expected.push_back(
+            {list->PixelXToRelative(cell->GetPixelX() - list->GetPixelX()),
+             float(cell->GetPixelY() - list->GetPixelY()) / float(list->GetPixelHeight())});
+    }
+    ASSERT_TRUE(SetUpGridTable(list, u"cell_"));
+    EXPECT_EQ(Find<gui::Picture>(u"cell_2_1", gui::WidgetKind::Picture), nullptr);
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        auto* item = new gui::Picture();
+        list->AddComponentInTable(item, true, true);
+        EXPECT_NEAR(item->GetRelativeX(), expected[i].x, 0.01f) << i;
+        EXPECT_NEAR(item->GetRelativeY(), expected[i].y, 0.01f) << i;
+    }
+    EXPECT_FALSE(SetUpGridTable(list, u"cell_")) << "the cells are gone";
+}
+
+TEST_F(GuiGlobalsBuildersTest, GridTableOfAContainerWithoutPixelSizeFailsWithALog)
+{
+    auto* list = Find<gui::ScrollableContainer>(u"list", gui::WidgetKind::ScrollableContainer);
+    ASSERT_NE(list, nullptr);
+    list->SetPixelSize(0, 0, false);
+    EXPECT_FALSE(SetUpGridTable(list, u"cell_"));
+    EXPECT_EQ(log.console.size(), 1u);
+    EXPECT_NE(Find<gui::Picture>(u"cell_0_0", gui::WidgetKind::Picture), nullptr);
+}
+
+} // namespace
