@@ -119,6 +119,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
+#include "panels/GameOrders.h"
+#include "panels/GuiCommand.h"
+#include "panels/GuiPieMenu.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
@@ -782,6 +785,23 @@ void InstallScreenServices(Game& game)
     };
 }
 
+// The object panels: the pie menu and the command panel, created on first use
+// through their slots, with the game's own orders behind their command items.
+// The pie menu's connector is drawn after the scene, before the GUI.
+void InstallPanels()
+{
+    static GameOrders orders;
+    GameOrdersLink::Install(&orders);
+    SCREENSERVICES().screens["GUIPIEMENU"] = []() -> GuiAppContainer* { return &GUIPIEMENU(); };
+    SCREENSERVICES().screens["GUICOMMAND"] = []() -> GuiAppContainer* { return &GUICOMMAND(); };
+    GAMESERVICES().placePieMenu = [](NiCamera& /*camera*/) {
+        if (Singleton<GuiPieMenu>::Exists())
+        {
+            GUIPIEMENU().DrawConnector();
+        }
+    };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -840,6 +860,7 @@ int RunGame()
     InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
+    InstallPanels();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

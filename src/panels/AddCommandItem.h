@@ -20,7 +20,9 @@ inline gui::Button* TakeCommandButton(gui::Container& panel, std::u16string_view
         FindWidgetOfKind(&panel, name, gui::KindOf(gui::WidgetKind::Button), false, false));
     if (button && dynamic_cast<GuiCommandItem*>(button->GetParent()))
     {
-        return button->Clone();
+        gui::Button* copy = button->Clone();
+        copy->SetName(button->GetName());
+        return copy;
     }
     return button;
 }

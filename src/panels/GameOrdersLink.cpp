@@ -14,7 +14,9 @@ GameOrdersLink* GameOrdersLink::Get()
     if (!g_gameOrders && !g_gameOrdersReported)
     {
         g_gameOrdersReported = true;
-        ERRORLOG().At(u"Source\\GameOrdersLink", __LINE__).Console("# not available", String("game orders"));
+        ERRORLOG()
+            .At(u"Source\\GameOrdersLink", __LINE__)
+            .Console("# not available", String("game orders"));
     }
     return g_gameOrders;
 }

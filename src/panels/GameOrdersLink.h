@@ -6,6 +6,7 @@
 // query answers no.
 
 #include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -29,8 +30,8 @@ public:
     virtual void SellSelectedObjects() = 0;
     virtual bool StartRailAt(GameObjectPtr anchor) = 0;
     virtual void ContinueRailFrom(GameObjectPtr anchor) = 0;
-    // The build tool's forced cursor position (x, z) and whether it is forced.
-    virtual void SetForcedCursor(float x, float z, bool forced) = 0;
+    // The point the build tools take in place of the pointer's ground point while forced.
+    virtual void SetForcedCursor(const NiPoint3& point, bool forced) = 0;
     // The free end of the rail chain that starts at the object, and the catwalk rail end.
     virtual GameObjectPtr FindRailChainEnd(GameObjectPtr object) const = 0;
     virtual GameObjectPtr FindCatwalkRailEnd(GameObjectPtr object) const = 0;

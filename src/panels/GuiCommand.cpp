@@ -130,8 +130,8 @@ uint32_t GuiCommand::FindObjectAheadOfAvatar()
         orders->FindObjectAhead(guide, "", m_scanRange, m_scanWidth, m_scanRays, true);
     if (!found)
     {
-        found = orders->FindObjectAhead(guide, "standard", m_scanRange, m_scanWidth, m_scanRays,
-                                        true);
+        found =
+            orders->FindObjectAhead(guide, "standard", m_scanRange, m_scanWidth, m_scanRays, true);
     }
     orders->SetQueryRange(0);
     return found ? found->id : 0;
@@ -168,8 +168,9 @@ void GuiCommand::OnShow()
     if (!m_updateRegistered)
     {
         m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kUpdateName, std::make_unique<MethodEventCallback<GuiCommand>>(this, &GuiCommand::Update),
-            evtTimer, 0, 0, TicksPerSecond(), 0);
+            kUpdateName,
+            std::make_unique<MethodEventCallback<GuiCommand>>(this, &GuiCommand::Update), evtTimer,
+            0, 0, TicksPerSecond(), 0);
     }
     Container::Show();
     gui::GUIMANAGER().BringToFront(&GUIPIEMENU());

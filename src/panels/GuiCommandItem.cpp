@@ -53,7 +53,8 @@ bool GuiCommandItem::Attach(gui::Button* button, gui::Component* group,
 void GuiCommandItem::AddMoveControllers()
 {
     // The panel's style gives the move times; a panel of another kind moves at once.
-    const auto* screen = dynamic_cast<const GuiAppContainer*>(dynamic_cast<gui::Component*>(m_parent));
+    const auto* screen =
+        dynamic_cast<const GuiAppContainer*>(dynamic_cast<gui::Component*>(m_parent));
     auto* moveIn = new gui::ControllerSetUVPosSize(this);
     moveIn->duration = screen ? static_cast<int32_t>(screen->timeMovingIn) : 0;
     moveIn->requireTrue.push_back([this] { return IsAvailable(); });

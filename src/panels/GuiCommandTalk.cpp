@@ -1,9 +1,10 @@
 #include "panels/GuiCommandTalk.h"
 
 #include "ai/controllers/StateMachine.h"
+#include "ai/services/FormatMessageText.h"
 #include "core/LanguageImpl.h"
+#include "core/SubstituteTextParameters.h"
 #include "engine/main/math/MathHelpers.h"
-#include "gui/SubstituteTextParameters.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/CommandItemChecks.h"
@@ -31,11 +32,12 @@ void GuiCommandTalk::Execute()
     {
         return;
     }
-    LANGUAGE().FindEntry(u"message");
+    LANGUAGE().SelectFolder(u"message");
     const WString* name = object->FindVariableQuiet<WString>(OBJECTNAME);
     NoticeData notice("npc");
-    notice.parameter = gui::SubstituteTextParameters(object->recordName, name ? *name : WString());
+    notice.parameter =
+        SubstituteTextParameters(LANGUAGE(), object->recordName, name ? *name : WString());
     GUINOTICE().ClearNotices();
-    GUINOTICE().QueueNotice(notice);
+    FormatMessageText(GUINOTICE(), notice);
     Orders()->OpenShop(object->id, avatar->id);
 }

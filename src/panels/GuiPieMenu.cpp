@@ -109,8 +109,8 @@ void GuiPieMenu::ResolveTarget()
         if (m_target && !m_target->GetFlag(INDOOR) && m_target->folderName == u"staffhome")
         {
             const uint32_t staffId = FindLinkedObjectWithFlag(m_target, STAFF, 0);
-            if (GameObjectPtr staff = staffId ? GAMEOBJECTMANAGER().FindObject(staffId)
-                                              : GameObjectPtr())
+            if (GameObjectPtr staff =
+                    staffId ? GAMEOBJECTMANAGER().FindObject(staffId) : GameObjectPtr())
             {
                 m_target = staff;
             }
@@ -159,8 +159,9 @@ void GuiPieMenu::OnShow()
     if (!m_updateRegistered)
     {
         m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kUpdateName, std::make_unique<MethodEventCallback<GuiPieMenu>>(this, &GuiPieMenu::Update),
-            evtTimer, 0, 0, TicksPerSecond(), 0);
+            kUpdateName,
+            std::make_unique<MethodEventCallback<GuiPieMenu>>(this, &GuiPieMenu::Update), evtTimer,
+            0, 0, TicksPerSecond(), 0);
     }
     Container::Show();
     gui::GUIMANAGER().BringToFront(this);

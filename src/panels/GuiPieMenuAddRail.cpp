@@ -63,11 +63,11 @@ void GuiPieMenuAddRail::Execute()
     }
     const NiPoint3* front = anchor->FindVariableQuiet<NiPoint3>(FRONTTRANSLATION);
     const NiPoint3 point = front ? *front : NiPoint3(0.0f, 0.0f, 0.0f);
-    orders->SetForcedCursor(point.x, point.z, true);
+    orders->SetForcedCursor(point, true);
     if (orders->StartRailAt(anchor))
     {
         orders->SetInteractionMode(2);
     }
-    orders->SetForcedCursor(point.x, point.z, false);
+    orders->SetForcedCursor(point, false);
     orders->ContinueRailFrom(anchor);
 }

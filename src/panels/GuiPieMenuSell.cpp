@@ -19,9 +19,9 @@ bool IsSellableKind(const GameObject& object)
     {
         return object.GetFlag(RIDE);
     }
-    const std::array<HashKey, 12> kinds = {ANIMAL, ANIMALDEVICE, PLANT, SERVICE,       RIDE,
-                                           ENTERTAINMENT, DECORATION, GATE, RAIL, SHIT,
-                                           JAMBLESSRAIL, FENCE};
+    const std::array<HashKey, 12> kinds = {ANIMAL, ANIMALDEVICE,  PLANT,        SERVICE,
+                                           RIDE,   ENTERTAINMENT, DECORATION,   GATE,
+                                           RAIL,   SHIT,          JAMBLESSRAIL, FENCE};
     return std::any_of(kinds.begin(), kinds.end(),
                        [&object](HashKey kind) { return object.GetFlag(kind); });
 }

@@ -40,7 +40,10 @@ public:
         return true;
     }
     void ContinueRailFrom(GameObjectPtr a) override { m_log.Add("ContinueRailFrom", a); }
-    void SetForcedCursor(float x, float z, bool f) override { m_log.Add("ForcedCursor", x, z, f); }
+    void SetForcedCursor(const NiPoint3& p, bool f) override
+    {
+        m_log.Add("ForcedCursor", p.x, p.y, p.z, f);
+    }
     GameObjectPtr FindRailChainEnd(GameObjectPtr o) const override { return o; }
     GameObjectPtr FindCatwalkRailEnd(GameObjectPtr o) const override { return o; }
     bool IsFootprintBlocked(const GameObject&) const override { return false; }
@@ -78,8 +81,8 @@ public:
     {
         m_log.Add("TurnActorTowards", anim, t);
     }
-    GameObjectPtr FindObjectAhead(GameObjectPtr, std::string_view type, float, float,
-                                  uint16_t rays, bool) override
+    GameObjectPtr FindObjectAhead(GameObjectPtr, std::string_view type, float, float, uint16_t rays,
+                                  bool) override
     {
         m_log.Add("FindObjectAhead", std::string(type), rays);
         const auto found = ahead.find(std::string(type));

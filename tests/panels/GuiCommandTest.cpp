@@ -1,6 +1,6 @@
+#include "panels/GuiCommand.h"
 #include "PanelFixture.h"
 #include "objects/DataRef.h"
-#include "panels/GuiCommand.h"
 #include "panels/GuiCommandItem.h"
 
 using paneltest::PanelTest;

@@ -1,8 +1,8 @@
+#include "panels/GuiPieMenu.h"
 #include "PanelFixture.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "panels/GuiCommandItem.h"
-#include "panels/GuiPieMenu.h"
 
 #include <algorithm>
 
@@ -19,10 +19,11 @@ protected:
         std::string rows = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
                            "Picture|piemenu|piemenuback||0|0|1|1\n"
                            "Picture|piemenu|lineanchor||0.4|0|0.2|0.1\n";
-        for (const char* name : {"button1", "button2", "button3", "button4", "button5",
-                                 "button6", "stamp", "observe", "open", "close", "take",
-                                 "customize", "educate", "addrail", "increasefield", "goods",
-                                 "clean", "water", "upgrade", "decreasefield", "sell", "layoff"})
+        for (const char* name :
+             {"button1", "button2",       "button3",       "button4", "button5", "button6",
+              "stamp",   "observe",       "open",          "close",   "take",    "customize",
+              "educate", "addrail",       "increasefield", "goods",   "clean",   "water",
+              "upgrade", "decreasefield", "sell",          "layoff"})
         {
             rows += std::string("Button|piemenu|") + name + "||0|0|0.1|0.1\n";
         }
@@ -117,8 +118,10 @@ TEST_F(GuiPieMenuTest, TheTwoLayoffItemsHaveOneButtonAndOneHandlerEach)
     ASSERT_TRUE(staffItem && visitorItem);
     EXPECT_NE(staffItem->GetButton(), visitorItem->GetButton());
     EXPECT_EQ(staffItem->GetButton()->GetParent(), staffItem) << "staff keep their button";
-    EXPECT_EQ(staffItem->GetButton()->CountHandlers(), 1u);
-    EXPECT_EQ(visitorItem->GetButton()->CountHandlers(), 1u);
+    // A button's own click handler plus the one of its item.
+    const size_t handlers = gui::Button().CountHandlers() + 1;
+    EXPECT_EQ(staffItem->GetButton()->CountHandlers(), handlers);
+    EXPECT_EQ(visitorItem->GetButton()->CountHandlers(), handlers);
 
     MakeObject(1, {"staff"});
     fakes.focus.focused = {1};
