@@ -16,7 +16,8 @@ bool DrawObjectConnector(GuiRenderer& renderer, const NiCamera& camera, int32_t 
     // The view port counts from its bottom edge up, the screen from its top down.
     const GuiPoint line[2] = {
         {static_cast<float>(x), static_cast<float>(y)},
-        {portX * static_cast<float>(screenWidth), (1.0f - portY) * static_cast<float>(screenHeight)},
+        {portX * static_cast<float>(screenWidth),
+         (1.0f - portY) * static_cast<float>(screenHeight)},
     };
     renderer.BeginRender();
     renderer.DrawPolyline(line, 2, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), 1.0f);

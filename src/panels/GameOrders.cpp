@@ -11,11 +11,11 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
 #include "game/LevelSettings.h"
+#include "game/ObjectSelectionLink.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/GuiGraphics.h"
 #include "graphics/ObjectConnector.h"
 #include "gui/IGuiApplication.h"
-#include "game/ObjectSelectionLink.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -188,7 +188,8 @@ GameObjectPtr GameOrders::FindObjectAhead(GameObjectPtr actor, std::string_view 
         return {};
     }
     String type(collisionType);
-    if (const String* own = type.empty() ? actor->FindVariableQuiet<String>(COLLISIONTYPE) : nullptr)
+    if (const String* own =
+            type.empty() ? actor->FindVariableQuiet<String>(COLLISIONTYPE) : nullptr)
     {
         type = *own;
     }
@@ -236,7 +237,8 @@ void GameOrders::ReportMissing(const char* order) const
 {
     if (m_reported.insert(order).second)
     {
-        ERRORLOG().At(u"Source\\GameOrders", __LINE__)
+        ERRORLOG()
+            .At(u"Source\\GameOrders", __LINE__)
             .Console("game order # not available", String(order));
     }
 }

@@ -4,7 +4,6 @@
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "app/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
@@ -18,23 +17,16 @@
 #include "panels/GuiCommandTake.h"
 #include "panels/GuiCommandTalk.h"
 #include "panels/GuiPieMenu.h"
-#include "panels/PanelTimer.h"
 #include "screens/ScreenWidgets.h"
 
 using screens::FindRequired;
 
-GuiCommand::GuiCommand() : GuiAppContainer(kLayer)
+GuiCommand::GuiCommand() : GuiCommandPanel(kLayer, kUpdateName)
 {
     shadowStrength = 1.5f;
 }
 
-GuiCommand::~GuiCommand()
-{
-    if (m_updateRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-    }
-}
+GuiCommand::~GuiCommand() = default;
 
 bool GuiCommand::Init()
 {
@@ -47,16 +39,9 @@ bool GuiCommand::Init()
     {
         return false;
     }
-    const std::array<std::u16string_view, 5> groupNames = {u"button1", u"button2", u"button3",
-                                                           u"button4", u"button5"};
-    for (size_t i = 0; i < groupNames.size(); ++i)
+    if (!FindGroups(m_groups))
     {
-        m_groups[i] = FindRequired<gui::Button>(*this, groupNames[i], gui::WidgetKind::Button);
-        if (!m_groups[i])
-        {
-            return false;
-        }
-        m_groups[i]->SetVisible(false);
+        return false;
     }
     LANGUAGE().FindEntry(u"command");
     AddCommandItem<GuiCommandTake>(*this, u"take", m_groups[1]);
@@ -137,26 +122,11 @@ uint32_t GuiCommand::FindObjectAheadOfAvatar()
     return found ? found->id : 0;
 }
 
-bool GuiCommand::Update(const EventData& /*event*/)
+void GuiCommand::UpdateItems()
 {
-    RunUpdate();
-    return false;
-}
-
-void GuiCommand::Refresh()
-{
-    RunUpdate();
-}
-
-void GuiCommand::RunUpdate()
-{
-    if (!IsInitialised() || !IsVisible() || !gui::GUIMANAGER().IsGuiActive())
-    {
-        return;
-    }
     ResolveTarget();
     const GameObjectPtr object = GetObject();
-    for (GuiCommandItem* item : m_items)
+    for (GuiCommandItem* item : GetItems())
     {
         item->Update(object);
     }
@@ -165,23 +135,16 @@ void GuiCommand::RunUpdate()
 void GuiCommand::OnShow()
 {
     Refresh();
-    if (!m_updateRegistered)
-    {
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kUpdateName,
-            std::make_unique<MethodEventCallback<GuiCommand>>(this, &GuiCommand::Update), evtTimer,
-            0, 0, TicksPerSecond(), 0);
-    }
+    RegisterUpdate();
     Container::Show();
     gui::GUIMANAGER().BringToFront(&GUIPIEMENU());
 }
 
 void GuiCommand::OnHide()
 {
-    if (m_updateRegistered)
+    if (IsUpdateRegistered())
     {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-        m_updateRegistered = false;
+        RemoveUpdate();
     }
     Container::Hide();
 }

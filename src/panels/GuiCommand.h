@@ -4,8 +4,7 @@
 // of the avatar within the scan range. Its items slide in while they apply to
 // that object and slide out otherwise.
 
-#include "panels/GuiCommandItemParent.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/GuiCommandPanel.h"
 #include "screens/ScreenSingleton.h"
 
 #include <array>
@@ -20,7 +19,7 @@ class Button;
 class Picture;
 } // namespace gui
 
-class GuiCommand final : public GuiAppContainer, public GuiCommandItemParent
+class GuiCommand final : public GuiCommandPanel
 {
 public:
     static constexpr char16_t kLayer[] = u"command";
@@ -36,32 +35,26 @@ public:
     bool ReadSettings(DataRef& record);
     void OnShow() override;
     void OnHide() override;
-    void Refresh() override;
     GameObjectPtr GetObject() override;
 
     void ResolveTarget();
-    bool Update(const EventData& event);
 
-    std::vector<GuiCommandItem*>& GetItems() { return m_items; }
     uint32_t GetTargetId() const { return m_targetId; }
     float GetScanRange() const { return m_scanRange; }
     float GetScanWidth() const { return m_scanWidth; }
-    bool IsUpdateRegistered() const { return m_updateRegistered; }
 
 private:
-    void RunUpdate();
+    void UpdateItems() override;
     // The first object ahead of the avatar's guide; 0 for none.
     uint32_t FindObjectAheadOfAvatar();
 
     bool m_ready = false;
     gui::Picture* m_background = nullptr;
     std::array<gui::Button*, 5> m_groups{};
-    std::vector<GuiCommandItem*> m_items;
     float m_scanRange = 1000.0f;
     float m_scanWidth = 35.0f;
     uint16_t m_scanRays = 3;
     uint32_t m_targetId = 0;
-    bool m_updateRegistered = false;
 };
 
 inline GuiCommand& GUICOMMAND()

@@ -3,7 +3,6 @@
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "app/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
@@ -30,12 +29,11 @@
 #include "panels/GuiPieMenuStaffLayOff.h"
 #include "panels/GuiPieMenuStamp.h"
 #include "panels/GuiPieMenuUpgrade.h"
-#include "panels/PanelTimer.h"
 #include "screens/ScreenWidgets.h"
 
 using screens::FindRequired;
 
-GuiPieMenu::GuiPieMenu() : GuiAppContainer(kLayer)
+GuiPieMenu::GuiPieMenu() : GuiCommandPanel(kLayer, kUpdateName)
 {
     GuiAppContainer::SetFrontScreen(this);
 }
@@ -43,10 +41,6 @@ GuiPieMenu::GuiPieMenu() : GuiAppContainer(kLayer)
 GuiPieMenu::~GuiPieMenu()
 {
     GuiAppContainer::SetFrontScreen(nullptr);
-    if (m_updateRegistered && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-    }
 }
 
 bool GuiPieMenu::Init()
@@ -64,16 +58,9 @@ bool GuiPieMenu::Init()
     m_background->AddHandler(gui::EventOf(gui::GuiEvent::Press), [this] { StartDrag(); });
     m_background->AddHandler(gui::EventOf(gui::GuiEvent::Release), [this] { StopDrag(); });
     m_lineAnchor->SetVisible(false);
-    const std::array<std::u16string_view, 6> groupNames = {u"button1", u"button2", u"button3",
-                                                           u"button4", u"button5", u"button6"};
-    for (size_t i = 0; i < groupNames.size(); ++i)
+    if (!FindGroups(m_groups))
     {
-        m_groups[i] = FindRequired<gui::Button>(*this, groupNames[i], gui::WidgetKind::Button);
-        if (!m_groups[i])
-        {
-            return false;
-        }
-        m_groups[i]->SetVisible(false);
+        return false;
     }
     LANGUAGE().FindEntry(u"command");
     AddCommandItem<GuiPieMenuStamp>(*this, u"stamp", m_groups[0]);
@@ -123,23 +110,8 @@ void GuiPieMenu::ResolveTarget()
     }
 }
 
-bool GuiPieMenu::Update(const EventData& /*event*/)
+void GuiPieMenu::UpdateItems()
 {
-    RunUpdate();
-    return false;
-}
-
-void GuiPieMenu::Refresh()
-{
-    RunUpdate();
-}
-
-void GuiPieMenu::RunUpdate()
-{
-    if (!IsInitialised() || !IsVisible() || !gui::GUIMANAGER().IsGuiActive())
-    {
-        return;
-    }
     ResolveTarget();
     const GameObjectPtr target = GetObject();
     if (!target)
@@ -147,7 +119,7 @@ void GuiPieMenu::RunUpdate()
         Hide();
         return;
     }
-    for (GuiCommandItem* item : m_items)
+    for (GuiCommandItem* item : GetItems())
     {
         item->SetVisible(item->Update(target));
     }
@@ -156,13 +128,7 @@ void GuiPieMenu::RunUpdate()
 void GuiPieMenu::OnShow()
 {
     SetVisible(true);
-    if (!m_updateRegistered)
-    {
-        m_updateRegistered = EVENTSYSTEM().AddCallback(
-            kUpdateName,
-            std::make_unique<MethodEventCallback<GuiPieMenu>>(this, &GuiPieMenu::Update), evtTimer,
-            0, 0, TicksPerSecond(), 0);
-    }
+    RegisterUpdate();
     Container::Show();
     gui::GUIMANAGER().BringToFront(this);
     RunUpdate();
@@ -173,8 +139,7 @@ void GuiPieMenu::OnHide()
     m_target = GameObjectPtr();
     SetVisible(false);
     m_cell = -1;
-    EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
-    m_updateRegistered = false;
+    RemoveUpdate();
     Container::Hide();
 }
 

@@ -5,8 +5,7 @@
 // gone. Items of one group share the group button's place.
 
 #include "objects/GameObjectPtr.h"
-#include "panels/GuiCommandItemParent.h"
-#include "screens/GuiAppContainer.h"
+#include "panels/GuiCommandPanel.h"
 #include "screens/ScreenSingleton.h"
 
 #include <array>
@@ -20,7 +19,7 @@ class Button;
 class Picture;
 } // namespace gui
 
-class GuiPieMenu final : public GuiAppContainer, public GuiCommandItemParent
+class GuiPieMenu final : public GuiCommandPanel
 {
 public:
     static constexpr char16_t kLayer[] = u"piemenu";
@@ -33,31 +32,25 @@ public:
     bool Init() override;
     void OnShow() override;
     void OnHide() override;
-    void Refresh() override;
     GameObjectPtr GetObject() override { return m_target; }
 
     void ResolveTarget();
-    bool Update(const EventData& event);
     // Draws the line from the menu to its target, after the scene and before the GUI.
     void DrawConnector();
 
     // The ground cell the menu opens for; -1 for none.
     void SetCell(int32_t cell) { m_cell = cell; }
     int32_t GetCell() const { return m_cell; }
-    std::vector<GuiCommandItem*>& GetItems() { return m_items; }
-    bool IsUpdateRegistered() const { return m_updateRegistered; }
 
 private:
-    void RunUpdate();
+    void UpdateItems() override;
 
     bool m_ready = false;
     gui::Picture* m_background = nullptr;
     gui::Picture* m_lineAnchor = nullptr;
     std::array<gui::Button*, 6> m_groups{};
-    std::vector<GuiCommandItem*> m_items;
     GameObjectPtr m_target;
     int32_t m_cell = 0;
-    bool m_updateRegistered = false;
 };
 
 inline GuiPieMenu& GUIPIEMENU()

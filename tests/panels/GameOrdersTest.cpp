@@ -1,8 +1,8 @@
+#include "panels/GameOrders.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/Singleton.h"
 #include "game/LevelSettings.h"
 #include "objects/GameObject.h"
-#include "panels/GameOrders.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST_F(GameOrdersTest, OrdersTheGameLacksAreReportedOnceEachAndAnswerNo)
     EXPECT_FALSE(orders.StartRailAt(GameObjectPtr()));
     orders.OpenShop(1, 2);
     EXPECT_EQ(log.console, (std::vector<std::string>{"game order StartRailAt not available",
-                                                      "game order OpenShop not available"}));
+                                                     "game order OpenShop not available"}));
 }
 
 } // namespace
