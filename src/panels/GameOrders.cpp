@@ -19,6 +19,8 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "panels/PanelServices.h"
+#include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
 
 uint32_t GameOrders::GetPlacedObjectId() const
@@ -228,9 +230,12 @@ void GameOrders::DrawObjectConnector(int32_t x, int32_t y, uint32_t objectId)
     }
 }
 
-void GameOrders::OpenShop(uint32_t /*objectId*/, uint32_t /*avatarId*/)
+void GameOrders::OpenShop(uint32_t objectId, uint32_t avatarId)
 {
-    ReportMissing("OpenShop");
+    if (ShopLink* shop = PANELSERVICES().Shop())
+    {
+        shop->Open(objectId, avatarId);
+    }
 }
 
 void GameOrders::ReportMissing(const char* order) const

@@ -3,6 +3,8 @@
 #include "core/Singleton.h"
 #include "game/LevelSettings.h"
 #include "objects/GameObject.h"
+#include "panels/PanelServices.h"
+#include "panels/ShopLink.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +56,30 @@ TEST_F(GameOrdersTest, OrdersTheGameLacksAreReportedOnceEachAndAnswerNo)
 {
     EXPECT_FALSE(orders.StartRailAt(GameObjectPtr()));
     EXPECT_FALSE(orders.StartRailAt(GameObjectPtr()));
-    orders.OpenShop(1, 2);
+    orders.AcceptSaleOffer(GameObjectPtr());
     EXPECT_EQ(log.console, (std::vector<std::string>{"game order StartRailAt not available",
-                                                     "game order OpenShop not available"}));
+                                                     "game order AcceptSaleOffer not available"}));
+}
+
+class RecordingShop final : public ShopLink
+{
+public:
+    void Open(uint32_t objectId, uint32_t avatarId) override
+    {
+        opened.emplace_back(objectId, avatarId);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> opened;
+};
+
+TEST_F(GameOrdersTest, TheShopOpensThroughItsSlotForTheTraderAndTheAvatar)
+{
+    orders.OpenShop(7, 9);
+    EXPECT_EQ(log.console, std::vector<std::string>{"GUISHOP not available"});
+    RecordingShop shop;
+    PANELSERVICES().shop = &shop;
+    orders.OpenShop(7, 9);
+    PANELSERVICES().Clear();
+    EXPECT_EQ(shop.opened, (std::vector<std::pair<uint32_t, uint32_t>>{{7, 9}}));
 }
 
 } // namespace
