@@ -124,10 +124,13 @@
 #include "online/LocationServiceConnectionManager.h"
 #include "online/NetConnection.h"
 #include "online/ServiceHost.h"
+#include "panels/GameOrders.h"
 #include "panels/GuiAchievementMenu.h"
+#include "panels/GuiCommand.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
+#include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/PanelServices.h"
 #include "parkdata/AppGameObject.h"
@@ -149,9 +152,9 @@
 #include "screens/ScreenServices.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiInventory.h"
+#include "tradescreens/GuiObjectInfo.h"
 #include "tradescreens/GuiShop.h"
 #include "tradescreens/GuiTradeShop.h"
-#include "tradescreens/GuiObjectInfo.h"
 #include "tradescreens/GuiTradeShopInfo.h"
 #include "tradescreens/ObjectInfoCostLength.h"
 
@@ -892,6 +895,23 @@ void InstallPanelServices()
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
 }
 
+// The object panels: the pie menu and the command panel, created on first use
+// through their slots, with the game's own orders behind their command items.
+// The pie menu's connector is drawn after the scene, before the GUI.
+void InstallPanels()
+{
+    static GameOrders orders;
+    GameOrdersLink::Install(&orders);
+    SCREENSERVICES().screens["GUIPIEMENU"] = []() -> GuiAppContainer* { return &GUIPIEMENU(); };
+    SCREENSERVICES().screens["GUICOMMAND"] = []() -> GuiAppContainer* { return &GUICOMMAND(); };
+    GAMESERVICES().placePieMenu = [](NiCamera& /*camera*/) {
+        if (Singleton<GuiPieMenu>::Exists())
+        {
+            GUIPIEMENU().DrawConnector();
+        }
+    };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -953,6 +973,7 @@ int RunGame()
     InstallTradeScreens();
     InstallOnlineServices();
     InstallPanelServices();
+    InstallPanels();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

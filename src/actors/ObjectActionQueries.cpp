@@ -20,20 +20,32 @@ GameObjectPtr FindObjectAhead(GameObjectPtr actor, float distance, float size, i
     {
         return {};
     }
+    const String type = VariableOr<String>(*actor, COLLISIONTYPE, String());
+    return FindObjectAheadOfType(std::move(actor), std::string_view(type.data(), type.size()),
+                                 distance, size, 2 * raysPerSide + 1, full, kindFilter);
+}
+
+GameObjectPtr FindObjectAheadOfType(GameObjectPtr actor, std::string_view collisionType,
+                                    float distance, float size, int32_t rayCount, bool full,
+                                    const String& kindFilter)
+{
+    if (!actor)
+    {
+        return {};
+    }
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     const cPosition start = VariableOr<cPosition>(*actor, POSITION, cPosition{});
     const float heading = PointOf(*actor, ROTATION).z;
-    const String type = VariableOr<String>(*actor, COLLISIONTYPE, String());
-    const std::string_view kind(type.data(), type.size());
     const HashKey filter = kindFilter.empty() ? HashKey{} : HashKeyCache::LookupOrAdd(kindFilter);
-    for (int32_t ray = 0; ray <= 2 * raysPerSide; ++ray)
+    for (int32_t ray = 0; ray < rayCount; ++ray)
     {
         // 0, +1, -1, +2, -2, ...: the nearer directions first.
         const int32_t step = ray % 2 == 1 ? (ray + 1) / 2 : -(ray / 2);
         float angle = heading + static_cast<float>(step) * kRayStepDegrees * DegToRad;
         WrapAngle(angle);
         const cPosition target = collision.PositionAtDistance(start, angle, distance);
-        GameObjectPtr hit = collision.FirstColliderTowards(kind, actor, target, size, full);
+        GameObjectPtr hit =
+            collision.FirstColliderTowards(collisionType, actor, target, size, full);
         if (hit && (kindFilter.empty() || FlagOf(*hit, filter)))
         {
             return hit;

@@ -8,6 +8,7 @@
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The first object the actor's agent meets on rays of the given length from
 // its POSITION: straight ahead first, then by turns left and right in steps
@@ -16,5 +17,9 @@
 // non-empty kindFilter names the flag the object must carry.
 GameObjectPtr FindObjectAhead(GameObjectPtr actor, float distance, float size, int32_t raysPerSide,
                               bool full, const String& kindFilter);
+// The same search for colliders of the named collision type along rayCount rays in that order.
+GameObjectPtr FindObjectAheadOfType(GameObjectPtr actor, std::string_view collisionType,
+                                    float distance, float size, int32_t rayCount, bool full,
+                                    const String& kindFilter);
 // The GoToObject of the actor's controller; false when it has none.
 bool SendToObject(GameObjectPtr actor, GameObjectPtr target, AnimCode code);

@@ -26,6 +26,16 @@ CategoryBarLink* PanelServices::CategoryBar()
     return Installed(categoryBar, "GUIFRONTENDBUILDOPTIONS");
 }
 
+ShopLink* PanelServices::Shop()
+{
+    return Installed(shop, "GUISHOP");
+}
+
+StatisticsLink* PanelServices::Statistics()
+{
+    return Installed(statistics, "GUISTATISTICS");
+}
+
 void PanelServices::ReportMissing(std::string_view name)
 {
     if (m_reported.insert(String(name)).second)

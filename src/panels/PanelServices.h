@@ -13,17 +13,23 @@
 class BuildMenuLink;
 class CategoryBarLink;
 class TradeShopLink;
+class ShopLink;
+class StatisticsLink;
 
 struct PanelServices
 {
     BuildMenuLink* buildMenu = nullptr;
     TradeShopLink* tradeShop = nullptr;
     CategoryBarLink* categoryBar = nullptr;
+    ShopLink* shop = nullptr;
+    StatisticsLink* statistics = nullptr;
 
     // The slot's service, or null after "<name> not available" was logged once.
     BuildMenuLink* BuildMenu();
     TradeShopLink* TradeShop();
     CategoryBarLink* CategoryBar();
+    ShopLink* Shop();
+    StatisticsLink* Statistics();
 
     // Logs "<name> not available" the first time for each name.
     void ReportMissing(std::string_view name);

@@ -1,0 +1,249 @@
+#include "panels/GameOrders.h"
+
+#include "actors/ObjectActionQueries.h"
+#include "actors/TargetHelpers.h"
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "buildmode/BuildSystemImpl.h"
+#include "core/ErrorImpl.h"
+#include "engine/main/scene/NiCamera.h"
+#include "game/DirectCameraControllerImpl.h"
+#include "game/GameServices.h"
+#include "game/LevelSettings.h"
+#include "game/ObjectSelectionLink.h"
+#include "graphics/CameraSystem.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/ObjectConnector.h"
+#include "gui/IGuiApplication.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "panels/PanelServices.h"
+#include "panels/ShopLink.h"
+#include "parkdata/AppGameObject.h"
+
+uint32_t GameOrders::GetPlacedObjectId() const
+{
+    return BUILDSYSTEM().GetObjectInHand();
+}
+
+uint32_t GameOrders::GetCarriedObjectId() const
+{
+    return BUILDSYSTEM().GetCarriedActor();
+}
+
+void GameOrders::SelectBuildItemFromObject(GameObjectPtr object)
+{
+    if (!object)
+    {
+        return;
+    }
+    BuildSystemImpl& build = BUILDSYSTEM();
+    build.SetBuildFolder(object->folderName);
+    build.StartPlacing(object->recordName, 0);
+}
+
+void GameOrders::PutDownObject(bool skipStaffStep)
+{
+    BUILDSYSTEM().DropCarried(skipStaffStep);
+}
+
+void GameOrders::TakeObject(uint32_t id)
+{
+    BUILDSYSTEM().PickUpActor(id);
+}
+
+bool GameOrders::CanRemoveObject(const GameObject& object) const
+{
+    return BUILDSYSTEM().CanRemove(object);
+}
+
+void GameOrders::SellFocusedObject()
+{
+    BUILDSYSTEM().DeleteFocused();
+}
+
+void GameOrders::SellSelectedObjects()
+{
+    BUILDSYSTEM().DeleteMultiSelection();
+}
+
+bool GameOrders::StartRailAt(GameObjectPtr /*anchor*/)
+{
+    ReportMissing("StartRailAt");
+    return false;
+}
+
+void GameOrders::ContinueRailFrom(GameObjectPtr /*anchor*/)
+{
+    ReportMissing("ContinueRailFrom");
+}
+
+void GameOrders::SetForcedCursor(const NiPoint3& point, bool forced)
+{
+    BUILDSYSTEM().SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
+}
+
+GameObjectPtr GameOrders::FindRailChainEnd(GameObjectPtr /*object*/) const
+{
+    ReportMissing("FindRailChainEnd");
+    return {};
+}
+
+GameObjectPtr GameOrders::FindCatwalkRailEnd(GameObjectPtr /*object*/) const
+{
+    ReportMissing("FindCatwalkRailEnd");
+    return {};
+}
+
+bool GameOrders::IsFootprintBlocked(const GameObject& object) const
+{
+    const GameObjectPtr handle = GAMEOBJECTMANAGER().FindObject(object.id);
+    // An object that left the park has no footprint to build from.
+    return !handle || CELLPARTITIONSYSTEM().IsFootprintBlocked(handle);
+}
+
+void GameOrders::Deselect(bool flag)
+{
+    if (ObjectSelectionLink* selection = GAMESERVICES().selection)
+    {
+        selection->Deselect(flag);
+    }
+    else
+    {
+        ReportMissing("Deselect");
+    }
+}
+
+void GameOrders::SetInteractionMode(int32_t /*mode*/)
+{
+    ReportMissing("SetInteractionMode");
+}
+
+bool GameOrders::GetCameraChaseMode() const
+{
+    return DIRECTCAMERACONTROLLER().GetChaseMode();
+}
+
+void GameOrders::SetCameraChaseMode(bool on)
+{
+    DIRECTCAMERACONTROLLER().SetChaseMode(on);
+}
+
+void GameOrders::SetCameraInteractor(std::string_view node, uint32_t objectId)
+{
+    DIRECTCAMERACONTROLLER().SetCameraInteractor(objectId, node);
+}
+
+float GameOrders::GetTerrainCellSize() const
+{
+    return TERRAIN().GetCellSize();
+}
+
+bool GameOrders::IsDisposalAllowed() const
+{
+    return LEVELSETTINGS().options.disposalEnabled;
+}
+
+void GameOrders::AcceptSaleOffer(GameObjectPtr /*animal*/)
+{
+    ReportMissing("AcceptSaleOffer");
+}
+
+bool GameOrders::IsObjectInReach(const GameObject& /*actor*/, const GameObject& /*object*/) const
+{
+    ReportMissing("IsObjectInReach");
+    return false;
+}
+
+bool GameOrders::CanPerformAction(GameObjectPtr /*actor*/, GameObjectPtr /*target*/,
+                                  int32_t /*action*/)
+{
+    ReportMissing("CanPerformAction");
+    return false;
+}
+
+bool GameOrders::StartAction(GameObjectPtr actor, GameObjectPtr target, int32_t action)
+{
+    return SendToObject(std::move(actor), std::move(target), AnimCode(action));
+}
+
+void GameOrders::SetActorInteractorTarget(GameObjectPtr actor, int32_t anim, GameObjectPtr target,
+                                          int32_t priority, std::string_view node)
+{
+    ::SetActorInteractorTarget(std::move(actor), AnimCode(anim), std::move(target), priority,
+                               String(node));
+}
+
+void GameOrders::TurnActorTowards(GameObjectPtr actor, float heading, int32_t anim,
+                                  GameObjectPtr target, int32_t priority)
+{
+    TurnToTarget(std::move(actor), heading, AnimCode(anim), std::move(target), priority);
+}
+
+GameObjectPtr GameOrders::FindObjectAhead(GameObjectPtr actor, std::string_view collisionType,
+                                          float range, float width, uint16_t rayCount, bool flag)
+{
+    if (!actor)
+    {
+        return {};
+    }
+    String type(collisionType);
+    if (const String* own =
+            type.empty() ? actor->FindVariableQuiet<String>(COLLISIONTYPE) : nullptr)
+    {
+        type = *own;
+    }
+    return FindObjectAheadOfType(std::move(actor), type, range, width, rayCount, flag, String());
+}
+
+GameObjectPtr GameOrders::ResolveGuideObject(GameObjectPtr actor) const
+{
+    return AppGameObject::ResolveGuideObject(std::move(actor));
+}
+
+void GameOrders::SetQueryCentre(const GameObject& guide)
+{
+    if (const GameObjectPtr handle = GAMEOBJECTMANAGER().FindObject(guide.id))
+    {
+        COLLISIONSYSTEM().SetQueryCentre(GameObject::GetPosition(handle));
+    }
+}
+
+void GameOrders::SetQueryRange(int32_t radius)
+{
+    COLLISIONSYSTEM().SetQueryRange(radius);
+}
+
+void GameOrders::DrawObjectConnector(int32_t x, int32_t y, uint32_t objectId)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(objectId);
+    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    GuiRenderer* renderer = GUIGRAPHICS().renderer;
+    const gui::IGuiApplication* application = gui::IGuiApplication::Installed();
+    const NiPoint3* position = object ? object->FindVariableQuiet<NiPoint3>(TRANSLATION) : nullptr;
+    if (position && camera && renderer && application)
+    {
+        ::DrawObjectConnector(*renderer, *camera, application->GetScreenWidth(),
+                              application->GetScreenHeight(), x, y, *position);
+    }
+}
+
+void GameOrders::OpenShop(uint32_t objectId, uint32_t avatarId)
+{
+    if (ShopLink* shop = PANELSERVICES().Shop())
+    {
+        shop->Open(objectId, avatarId);
+    }
+}
+
+void GameOrders::ReportMissing(const char* order) const
+{
+    if (m_reported.insert(order).second)
+    {
+        ERRORLOG()
+            .At(u"Source\\GameOrders", __LINE__)
+            .Console("game order # not available", String(order));
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Starts a rail at the free rail end of a rail, catwalk or fenced building.
+
+#include "panels/GuiCommandItem.h"
+
+class GuiPieMenuAddRail final : public GuiCommandItem
+{
+public:
+    bool CheckAvailable(GameObjectPtr object) override;
+    // Where a rail from the object starts; none when it has no free rail end.
+    static GameObjectPtr FindRailAnchor(const GameObjectPtr& object);
+    void Execute() override;
+};
