@@ -45,6 +45,11 @@ public:
     void Refresh() override;
     void SetMode(int32_t mode);
     int32_t GetMode() const { return m_mode; }
+    // The front menu's inventory bar: the mode is the category it shows.
+    bool IsShownOrShowing() const override { return IsShown(); }
+    int32_t GetCategory() const override { return m_mode; }
+    void ShowCategory(int32_t category) override { SetMode(category); }
+    void Hide() override { GuiAppContainer::Hide(); }
 
     void Select(GuiInventoryItem* button);
     void ClearSelection();
