@@ -2,6 +2,7 @@
 // over 10,000 objects, a third of them actors, and the fog dialog's 25 ms tick
 // (swatch, statistic and the write to the weather system), both on the
 // headless dialog stand-in.
+#include "core/StringConvert.h"
 #include "editor/CDialogCameraEditor.h"
 #include "editor/CFogDialog.h"
 #include "editor/DialogSystem.h"

@@ -57,8 +57,8 @@ int CAIDialog::OnNotify(WPARAM, LPARAM)
     {
         return 1;
     }
-    const float chosen = static_cast<float>(std::max<LONG>(GetTrackbarPos(GetWindow(), kSlider), 1)) *
-                         0.001F;
+    const float chosen =
+        static_cast<float>(std::max<LONG>(GetTrackbarPos(GetWindow(), kSlider), 1)) * 0.001F;
     SetNumber(GetWindow(), kChosen, chosen, kDefaultForm);
     EventSystem& events = EVENTSYSTEM();
     if (chosen != events.GetTimerInterval())

@@ -23,10 +23,10 @@ struct CameraField
     bool isFloat;
 };
 const CameraField kCameraFields[] = {
-    {&LOOKATMODE, 1227, false},    {&CHASEMODE, 1216, false},     {&LIFTHEIGHT, 1217, true},
-    {&TWISTANGLE, 1218, true},     {&LOCKZOOM, 1219, false},      {&LOCKTAKEOFF, 1220, false},
-    {&LOCKTOUCHDOWN, 1221, false}, {&LOCKMOVE, 1222, false},      {&LOCKDIRECTION, 1223, false},
-    {&DIRECTMODE, 1224, false},    {&ZOOMEGOVIEW, 1225, true},    {&ZOOMGODVIEW, 1228, true},
+    {&LOOKATMODE, 1227, false},    {&CHASEMODE, 1216, false},  {&LIFTHEIGHT, 1217, true},
+    {&TWISTANGLE, 1218, true},     {&LOCKZOOM, 1219, false},   {&LOCKTAKEOFF, 1220, false},
+    {&LOCKTOUCHDOWN, 1221, false}, {&LOCKMOVE, 1222, false},   {&LOCKDIRECTION, 1223, false},
+    {&DIRECTMODE, 1224, false},    {&ZOOMEGOVIEW, 1225, true}, {&ZOOMGODVIEW, 1228, true},
 };
 constexpr int kCameraDecimals = 2;
 

@@ -56,11 +56,16 @@ bool DialogFields::GetNumber(HWND dialog, int id, float& value, int maxChars)
 LONG DialogFields::ToPosition(double value)
 {
     constexpr double kLimit = 1.0e6;
+    // A value made from position p by a float step comes back as p - 1e-7 or
+    // so; plain truncation would give p - 1, and every later notification of
+    // the trackbar would walk it down one more step.
+    constexpr double kRoundingSlack = 1.0e-4;
     if (std::isnan(value))
     {
         return 0;
     }
-    return static_cast<LONG>(std::clamp(value, -kLimit, kLimit));
+    const double slack = value < 0.0 ? -kRoundingSlack : kRoundingSlack;
+    return static_cast<LONG>(std::clamp(value + slack, -kLimit, kLimit));
 }
 
 void DialogFields::SetTrackbarRange(HWND dialog, int id, LONG low, LONG high)

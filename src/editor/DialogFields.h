@@ -20,8 +20,9 @@ void SetNumber(HWND dialog, int id, double value, int decimals);
 // False, leaving value as it was, when the text does not start with a number.
 bool GetNumber(HWND dialog, int id, float& value, int maxChars = 254);
 
-// A value truncated to a trackbar position; out-of-range or undefined values
-// (a level file may hold anything) end at a bound far outside every range.
+// A value truncated to a trackbar position, allowing for the float rounding
+// of position × step; out-of-range or undefined values (a level file may hold
+// anything) end at a bound far outside every range.
 LONG ToPosition(double value);
 void SetTrackbarRange(HWND dialog, int id, LONG low, LONG high);
 void SetTrackbarPos(HWND dialog, int id, LONG position);

@@ -81,7 +81,7 @@ void NewMapDialog::FillTextureLists()
 void NewMapDialog::UpdateHeightLimits(bool reset)
 {
     TerrainImpl& terrain = TERRAIN();
-    const DataRef record(u"terrain", u".");
+    DataRef record(u"terrain", u".");
     if (reset && record.GetObject())
     {
         bool found = false;
@@ -112,7 +112,7 @@ void NewMapDialog::CreateNewMap()
         GroundSurfaceManager& surfaces = GROUNDSURFACEMANAGER();
         surfaces.defaultSurface = static_cast<int32_t>(surfaces.FindGroundIndex(ground));
     }
-    const DataRef record(u"terrain", u".");
+    DataRef record(u"terrain", u".");
     int32_t cellSize = 200;
     int32_t cellsPerTileSide = 32;
     if (record.GetObject())
@@ -122,8 +122,8 @@ void NewMapDialog::CreateNewMap()
         cellsPerTileSide = record.Get<int32_t>("numcellspertileside", found, cellsPerTileSide);
     }
     float typed = 0.0F;
-    const int32_t size = GetNumber(GetWindow(), kSize, typed) ? static_cast<int32_t>(ToPosition(typed))
-                                                               : 0;
+    const int32_t size =
+        GetNumber(GetWindow(), kSize, typed) ? static_cast<int32_t>(ToPosition(typed)) : 0;
     if (size < 1 || size > 10)
     {
         ERRORLOG().At(u"Source\\DialogNewMap", __LINE__).Debug(u"invalid map size: #", size);

@@ -1,7 +1,7 @@
+#include "editor/CAIDialog.h"
 #include "EditorDialogFixture.h"
 #include "ai/AITime.h"
 #include "app/EventSystem.h"
-#include "editor/CAIDialog.h"
 
 namespace {
 using AI = CAIDialog;

@@ -1,6 +1,6 @@
+#include "editor/CAudioDialog.h"
 #include "EditorDialogFixture.h"
 #include "audio/AudioSystem.h"
-#include "editor/CAudioDialog.h"
 #include "editor/LocationFileLink.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
@@ -21,14 +21,14 @@ public:
     }
     bool LoadLocation(const WString& folder, const WString& name) override
     {
-        Record("load " + WideToNarrow(folder + u"\\" + name));
+        Record("load " + platform::Utf16ToUtf8(folder + u"\\" + name));
         AUDIOSYSTEM().SetMusicList({u"from file"});
         AUDIOSYSTEM().SetEnvironmentSounds({u"from file"});
         return true;
     }
     bool SaveLocation(const WString& folder, const WString& name) override
     {
-        Record("save " + WideToNarrow(folder + u"\\" + name));
+        Record("save " + platform::Utf16ToUtf8(folder + u"\\" + name));
         return true;
     }
 
@@ -45,12 +45,12 @@ private:
         std::string text = step + " |";
         for (const WString& entry : music)
         {
-            text += " " + WideToNarrow(entry);
+            text += " " + platform::Utf16ToUtf8(entry);
         }
         text += " |";
         for (const WString& entry : sounds)
         {
-            text += " " + WideToNarrow(entry);
+            text += " " + platform::Utf16ToUtf8(entry);
         }
         steps.push_back(text);
     }
@@ -95,8 +95,7 @@ TEST_F(CAudioDialogTest, ClickingOfferedPiecesAppendsThemAndDoubleClickRemovesOn
               (std::vector<std::string>{"theme", "beta", "beta", "alpha"}));
     platform::UserSelect(Item(Audio::kLocationMusic), 2, true);
     EXPECT_EQ(Entries(Audio::kLocationMusic), (std::vector<std::string>{"theme", "beta", "alpha"}));
-    EXPECT_EQ(Dialog<Audio>().GetLocationMusic(),
-              (WStringList{u"theme", u"beta", u"alpha"}));
+    EXPECT_EQ(Dialog<Audio>().GetLocationMusic(), (WStringList{u"theme", u"beta", u"alpha"}));
     platform::UserSelect(Item(Audio::kLocationSounds), 0, true);
     EXPECT_EQ(Dialog<Audio>().GetLocationSounds(), (WStringList{u"birds"}));
     // A single click on a location entry removes nothing.
@@ -131,8 +130,8 @@ TEST_F(CAudioDialogTest, EmptyListsAreSavedEmptyAndNoLocationSavesNothing)
     CapturedLog log;
     Click(Audio::kSave);
     EXPECT_TRUE(files.steps.empty());
-    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(),
-                        "Save Loc-File: no location is running."),
-              log.debugs.end());
+    EXPECT_NE(
+        std::find(log.debugs.begin(), log.debugs.end(), "Save Loc-File: no location is running."),
+        log.debugs.end());
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "EditorDialogFixture.h"
 #include "editor/CDialogCameraEditor.h"
+#include "EditorDialogFixture.h"
 #include "editor/DialogFields.h"
 #include "game/CameraControlLink.h"
 #include "game/DirectCameraControllerImpl.h"
@@ -114,7 +114,8 @@ TEST_F(CDialogCameraEditorTest, ListsTheCamerasAndTargetsOfTheMaster)
 TEST_F(CDialogCameraEditorTest, SetDataWritesTheMastersVariablesAndTargets)
 {
     ASSERT_NE(Open(DialogSystem::kCameraEditor), nullptr);
-    platform::UserSelect(Item(Cameras::kChaseTargets), Find(Cameras::kChaseTargets, "14,Ann", true));
+    platform::UserSelect(Item(Cameras::kChaseTargets),
+                         Find(Cameras::kChaseTargets, "14,Ann", true));
     Type(Cameras::kLookAtNode, u"head left");
     Click(1219);
     Type(1225, u"3.5");

@@ -1,10 +1,11 @@
-#include "EditorDialogFixture.h"
 #include "editor/CFogDialog.h"
+#include "EditorDialogFixture.h"
 #include "engine/main/scene/NiNode.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "environment/GroundViewer.h"
 #include "platform/d3d9/RecordingDevice9.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/window/CommonDialogs.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         weather.intensity = 0.5F;
         weather.fogLinear = false;
         weather.fogBaseColor = NiColor(1.0F, 0.5F, 0.0F);
-        weather.device = &device;
+        weather.device = device;
         // A panorama of 800 gives the distance range 1000.
         EXTERIORAREA().panorama = new NiNode;
         EXTERIORAREA().panoramaSize = 800.0F;
@@ -34,6 +35,7 @@ protected:
     {
         Singleton<DialogSystem>::Destroy();
         WEATHERSYSTEM().device = nullptr;
+        device->Release();
         Singleton<CWeatherSystemImpl>::Destroy();
         EXTERIORAREA().panorama = nullptr;
         EXTERIORAREA().panoramaSize = 0.0F;
@@ -44,11 +46,11 @@ protected:
     DWORD FogTableMode()
     {
         DWORD mode = 0;
-        device.GetRenderState(D3DRS_FOGTABLEMODE, &mode);
+        device->GetRenderState(D3DRS_FOGTABLEMODE, &mode);
         return mode;
     }
 
-    RecordingDevice9 device;
+    RecordingDevice9* device = new RecordingDevice9;
 };
 
 TEST_F(CFogDialogTest, OpeningReadsTheWeatherAndMapsItOntoTheControls)
@@ -60,9 +62,9 @@ TEST_F(CFogDialogTest, OpeningReadsTheWeatherAndMapsItOntoTheControls)
     EXPECT_FLOAT_EQ(Values().endMax, 1000.0F);
     EXPECT_FLOAT_EQ(Values().startMin, 100.0F);
     const std::pair<int, LONG> positions[] = {
-        {Fog::kStartMin, 50}, {Fog::kStartMax, 500}, {Fog::kEndMin, 150}, {Fog::kEndMax, 500},
-        {Fog::kDensityMin, 10}, {Fog::kDensityMax, 90}, {Fog::kValue, 50}, {Fog::kRed, 255},
-        {Fog::kGreen, 127}, {Fog::kBlue, 0}};
+        {Fog::kStartMin, 50},   {Fog::kStartMax, 500},  {Fog::kEndMin, 150}, {Fog::kEndMax, 500},
+        {Fog::kDensityMin, 10}, {Fog::kDensityMax, 90}, {Fog::kValue, 50},   {Fog::kRed, 255},
+        {Fog::kGreen, 127},     {Fog::kBlue, 0}};
     for (const auto& [id, position] : positions)
     {
         EXPECT_EQ(Position(id), position) << id;
@@ -91,7 +93,9 @@ TEST_F(CFogDialogTest, TrackbarsKeepStartBelowEndAndMinimaBelowMaxima)
     Drag(Fog::kEndMin, 50);
     EXPECT_FLOAT_EQ(Values().endMin, 100.0F);
     EXPECT_FLOAT_EQ(Values().startMin, 100.0F);
+    // The release of the thumb reads the position again: it must stay at 5.
     Drag(Fog::kDensityMax, 5);
+    EXPECT_EQ(Position(Fog::kDensityMax), 5);
     EXPECT_NEAR(Values().densityMax, 0.05F, 1e-6F);
     EXPECT_NEAR(Values().densityMin, 0.05F, 1e-6F);
     Drag(Fog::kDensityMin, 80);
@@ -122,7 +126,7 @@ TEST_F(CFogDialogTest, TypedValuesAreClampedToTheirRanges)
     for (const auto& c : cases)
     {
         Type(c.edit, c.text);
-        EXPECT_FLOAT_EQ(Values().*c.field, c.expected) << WideToNarrow(c.text);
+        EXPECT_FLOAT_EQ(Values().*c.field, c.expected) << platform::Utf16ToUtf8(c.text);
     }
 }
 
@@ -176,8 +180,7 @@ TEST_F(CFogDialogTest, EveryWayOfClosingReleasesTheIntensity)
         EXPECT_FALSE(IsOpen()) << way;
         EXPECT_FALSE(WEATHERSYSTEM().intensityFrozen) << way;
         // "OK" keeps the values, "Abbrechen" restores those found at opening.
-        EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F)
-            << way;
+        EXPECT_FLOAT_EQ(WEATHERSYSTEM().fogStartMax, way == Fog::kCancel ? 1000.0F : 500.0F) << way;
         WEATHERSYSTEM().fogStartMax = 2000.0F;
     }
     // The registry's close too.

@@ -1,5 +1,5 @@
-#include "EditorDialogFixture.h"
 #include "editor/CWaterDialog.h"
+#include "EditorDialogFixture.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
 

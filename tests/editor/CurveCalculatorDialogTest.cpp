@@ -1,5 +1,5 @@
-#include "EditorDialogFixture.h"
 #include "editor/CurveCalculatorDialog.h"
+#include "EditorDialogFixture.h"
 
 #include <cstdlib>
 
@@ -41,7 +41,7 @@ TEST_F(CurveCalculatorDialogTest, RecomputesWhileTyping)
         Type(Curve::kLength, c.length);
         Type(Curve::kAngle, c.angle);
         EXPECT_EQ(Text(Curve::kRadius), c.radius)
-            << WideToNarrow(c.length) << " " << WideToNarrow(c.angle);
+            << platform::Utf16ToUtf8(c.length) << " " << platform::Utf16ToUtf8(c.angle);
     }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/StringConvert.h"
 #include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
+#include "platform/win32/Utf.h"
 #include "platform/window/DialogUser.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     {
         char16_t text[512] = {};
         GetDlgItemTextW(m_window, id, text, 512);
-        return WideToNarrow(text);
+        return platform::Utf16ToUtf8(text);
     }
     void Type(int id, const std::u16string& text) const { platform::UserType(Item(id), text); }
     void Click(int id) const { platform::UserClick(Item(id)); }
@@ -56,7 +57,7 @@ protected:
             char16_t text[512] = {};
             SendMessageW(Item(id), combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
                          reinterpret_cast<LPARAM>(text));
-            entries.push_back(WideToNarrow(text));
+            entries.push_back(platform::Utf16ToUtf8(text));
         }
         return entries;
     }

@@ -1,6 +1,6 @@
+#include "editor/NewMapDialog.h"
 #include "EditorDialogFixture.h"
 #include "ai/terrain/TerrainImpl.h"
-#include "editor/NewMapDialog.h"
 #include "environment/GroundSurfaceManager.h"
 #include "environment/GroundViewer.h"
 #include "game/LoadSaveImpl.h"
@@ -89,8 +89,9 @@ TEST_F(NewMapDialogTest, HeightLimitsApplyWhileTyping)
     EXPECT_FLOAT_EQ(TERRAIN().GetMaxHeight(), 1234.5F);
     for (const char16_t* ignored : {u"", u"-", u"1e99"})
     {
-        Type(Terrain::kMinHeight, ignored);
-        EXPECT_FLOAT_EQ(TERRAIN().GetMinHeight(), -2500.0F) << WideToNarrow(ignored);
+        // Set at once: typed a key at a time, "1e9" would apply on the way.
+        SetWindowTextW(Item(Terrain::kMinHeight), ignored);
+        EXPECT_FLOAT_EQ(TERRAIN().GetMinHeight(), -2500.0F) << platform::Utf16ToUtf8(ignored);
     }
     // Reset without a "terrain" record only shows the current limits.
     Click(Terrain::kReset);
