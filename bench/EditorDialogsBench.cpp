@@ -7,39 +7,15 @@
 #include "editor/CFogDialog.h"
 #include "editor/DialogSystem.h"
 #include "environment/CWeatherSystemImpl.h"
-#include "game/CameraControlLink.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObjectManager.h"
+#include "support/MasterCameraLink.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 constexpr uint32_t kBenchObjects = 10000;
-
-class BenchCameraLink final : public CameraControlLink
-{
-public:
-    uint32_t GetMasterCameraId() const override { return CAMERASYSTEM().GetMaster(); }
-    void SetMoveTarget(GameObject&, const NiPoint3&, const NiPoint3&, int32_t) override {}
-    void GetAnimStep(GameObject&, int32_t, NiPoint3&, NiPoint3&) override {}
-    void GetCurrentMove(GameObject&, NiPoint3&, NiPoint3&) override {}
-    void MoveActor(GameObject&) override {}
-    float GetGroundHeight(GameObject&) override { return 0.0f; }
-    float GetAcrossTilt(GameObject&) override { return 0.0f; }
-    float GetSurfaceHeight(GameObject&) override { return 0.0f; }
-    void UpdateFromObject(GameObject&) override {}
-    void ClampToBounds(GameObject&) override {}
-    bool PickRayFromScreen(int32_t, int32_t, NiPoint3&, NiPoint3&) override { return false; }
-    bool GetGroundPointUnderCursor(NiPoint3&) override { return false; }
-    void SetCursor(int32_t) override {}
-    bool IsBuildToolActive() override { return false; }
-    void SetCameraFlying(bool) override {}
-    bool GetNodeTransform(uint32_t, const String&, NiPoint3&, NiPoint3&) override { return false; }
-    void PlaceAt(GameObject&, const NiPoint3&) override {}
-    void LookAt(GameObject&, const NiPoint3&) override {}
-    bool PickViewCenter(GameObject&, NiPoint3&) override { return false; }
-};
 
 void FillBenchObjects()
 {
@@ -59,7 +35,7 @@ void FillBenchObjects()
 void BM_CameraEditorLists(benchmark::State& state)
 {
     FillBenchObjects();
-    BenchCameraLink link;
+    CameraSystemMasterLink link;
     DirectCameraControllerImpl::SetLink(&link);
     DIALOGSYSTEM().Toggle(DialogSystem::kCameraEditor);
     auto* editor =

@@ -1,40 +1,15 @@
 #include "editor/CDialogCameraEditor.h"
 #include "EditorDialogFixture.h"
 #include "editor/DialogFields.h"
-#include "game/CameraControlLink.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "support/MasterCameraLink.h"
 
 namespace {
 using Cameras = CDialogCameraEditor;
-
-// The camera system's master camera and nothing else of the controller's services.
-class EditorCameraLink : public CameraControlLink
-{
-public:
-    uint32_t GetMasterCameraId() const override { return CAMERASYSTEM().GetMaster(); }
-    void SetMoveTarget(GameObject&, const NiPoint3&, const NiPoint3&, int32_t) override {}
-    void GetAnimStep(GameObject&, int32_t, NiPoint3&, NiPoint3&) override {}
-    void GetCurrentMove(GameObject&, NiPoint3&, NiPoint3&) override {}
-    void MoveActor(GameObject&) override {}
-    float GetGroundHeight(GameObject&) override { return 0.0f; }
-    float GetAcrossTilt(GameObject&) override { return 0.0f; }
-    float GetSurfaceHeight(GameObject&) override { return 0.0f; }
-    void UpdateFromObject(GameObject&) override {}
-    void ClampToBounds(GameObject&) override {}
-    bool PickRayFromScreen(int32_t, int32_t, NiPoint3&, NiPoint3&) override { return false; }
-    bool GetGroundPointUnderCursor(NiPoint3&) override { return false; }
-    void SetCursor(int32_t) override {}
-    bool IsBuildToolActive() override { return false; }
-    void SetCameraFlying(bool) override {}
-    bool GetNodeTransform(uint32_t, const String&, NiPoint3&, NiPoint3&) override { return false; }
-    void PlaceAt(GameObject&, const NiPoint3&) override {}
-    void LookAt(GameObject&, const NiPoint3&) override {}
-    bool PickViewCenter(GameObject&, NiPoint3&) override { return false; }
-};
 
 class CDialogCameraEditorTest : public EditorDialogFixture
 {
@@ -93,7 +68,7 @@ protected:
     }
     static GameObject& Camera(uint32_t id) { return *GAMEOBJECTMANAGER().FindObject(id); }
 
-    EditorCameraLink link;
+    CameraSystemMasterLink link;
 };
 
 TEST_F(CDialogCameraEditorTest, ListsTheCamerasAndTargetsOfTheMaster)
