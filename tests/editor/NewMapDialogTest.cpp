@@ -67,12 +67,13 @@ TEST_F(NewMapDialogTest, SizesOutsideOneToTenAreRefused)
     EXPECT_EQ(GROUNDSURFACEMANAGER().defaultSurface, 1);
 }
 
-TEST_F(NewMapDialogTest, SizeTenMakesAFlatMapWithTheDefaultGrid)
+TEST_F(NewMapDialogTest, SizeTenAsksForTheDefaultGridAndForgetsTheLevelName)
 {
     ASSERT_NE(Open(DialogSystem::kTerrain), nullptr);
     Type(Terrain::kSize, u"10");
     Click(Terrain::kCreate);
-    // Without a "terrain" record: 32 cells of 200 a tile side.
+    // Without a "terrain" record: 32 cells of 200 a tile side, as the base
+    // terrain records them.
     EXPECT_EQ(TERRAIN().GetTiles(), 10);
     EXPECT_EQ(TERRAIN().GetCellsPerTileSide(), 32);
     EXPECT_FLOAT_EQ(TERRAIN().GetCellSize(), 200.0F);
