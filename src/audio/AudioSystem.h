@@ -120,6 +120,10 @@ public:
     uint32_t GetMusicList(WStringList& out) const override;
     void PlayNextMusic() override;
     void PlaySingleSound(const WString& name, const WString& folder) override;
+    // The titles of the music folder and the sounds of the environment
+    // folder that the sound files offer, by name.
+    void GetOfferedMusic(WStringList& out) const;
+    void GetOfferedEnvironmentSounds(WStringList& out) const;
     void SetEnvironmentSounds(const WStringList& list);
     uint32_t GetEnvironmentSounds(WStringList& out) const;
     uint32_t GetUnderwaterSounds(WStringList& out) const;

@@ -289,6 +289,16 @@ void AudioSystem::SetEnvironmentSounds(const WStringList& list)
     m_environmentSoundNames = list;
 }
 
+void AudioSystem::GetOfferedMusic(WStringList& out) const
+{
+    m_index.ListFolder(u"music", out);
+}
+
+void AudioSystem::GetOfferedEnvironmentSounds(WStringList& out) const
+{
+    m_index.ListFolder(GetGuiRelation(u"environment"), out);
+}
+
 uint32_t AudioSystem::GetEnvironmentSounds(WStringList& out) const
 {
     if (!m_environmentSoundNames.empty())

@@ -70,6 +70,19 @@ bool SoundFileIndex::Register(const WString& path, const WString& extension, con
     return files.try_emplace(ToLowerAscii(fileKey), SoundFileEntry{extension, path}).second;
 }
 
+void SoundFileIndex::ListFolder(std::u16string_view folder, WStringList& names) const
+{
+    const auto files = m_folders.find(ToLowerAscii(folder));
+    if (files == m_folders.end())
+    {
+        return;
+    }
+    for (const auto& file : files->second)
+    {
+        names.push_back(file.first);
+    }
+}
+
 bool SoundFileIndex::Find(std::u16string_view name, std::u16string_view folder,
                           SoundFileEntry& entry) const
 {

@@ -29,6 +29,8 @@ public:
     bool Register(const WString& path, const WString& extension, const WString& fileKey,
                   const WString& folderKey);
     bool Find(std::u16string_view name, std::u16string_view folder, SoundFileEntry& entry) const;
+    // The file keys of a folder, in name order; nothing for an unknown folder.
+    void ListFolder(std::u16string_view folder, WStringList& names) const;
     void Clear() { m_folders.clear(); }
     bool IsEmpty() const { return m_folders.empty(); }
 

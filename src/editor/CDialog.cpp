@@ -1,6 +1,7 @@
 #include "editor/CDialog.h"
 
 #include "core/StringConvert.h"
+#include "editor/DialogFields.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/window/CommonDialogs.h"
 
@@ -140,12 +141,7 @@ void CDialog::SetVector3(int controlId, float x, float y, float z, int precision
 {
     OStringStream out;
     out << std::fixed << std::setprecision(precision) << x << ',' << y << ',' << z;
-    DWORD start = 0;
-    DWORD end = 0;
-    SendDlgItemMessageW(m_window, controlId, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                        reinterpret_cast<LPARAM>(&end));
-    SetDlgItemTextW(m_window, controlId, NarrowToWide(out.str()).c_str());
-    SendDlgItemMessageW(m_window, controlId, EM_SETSEL, end, static_cast<LPARAM>(end));
+    DialogFields::SetText(m_window, controlId, NarrowToWide(out.str()));
 }
 
 void CDialog::ShowFileDialog(const char16_t* initialFolder, const WString& extension,

@@ -2,15 +2,22 @@
 
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
+#include "editor/CAIDialog.h"
+#include "editor/CAudioDialog.h"
 #include "editor/CDialog.h"
+#include "editor/CDialogCameraEditor.h"
 #include "editor/CDialogOpener.h"
+#include "editor/CFogDialog.h"
+#include "editor/CWaterDialog.h"
+#include "editor/CurveCalculatorDialog.h"
 #include "editor/EditorResources.h"
+#include "editor/NewMapDialog.h"
 #include "graphics/GraphicSystemImpl.h"
 
 namespace {
-std::unique_ptr<CDialog> MakeOpener()
+template <typename T> std::unique_ptr<CDialog> MakeDialog()
 {
-    return std::make_unique<CDialogOpener>();
+    return std::make_unique<T>();
 }
 
 bool RunsFullscreen()
@@ -23,7 +30,14 @@ bool RunsFullscreen()
 DialogSystem::DialogSystem()
 {
     RegisterEditorResources();
-    m_classes[kOpener] = &MakeOpener;
+    m_classes[kOpener] = &MakeDialog<CDialogOpener>;
+    m_classes[kAudio] = &MakeDialog<CAudioDialog>;
+    m_classes[kWater] = &MakeDialog<CWaterDialog>;
+    m_classes[kFog] = &MakeDialog<CFogDialog>;
+    m_classes[kAI] = &MakeDialog<CAIDialog>;
+    m_classes[kCameraEditor] = &MakeDialog<CDialogCameraEditor>;
+    m_classes[kTerrain] = &MakeDialog<NewMapDialog>;
+    m_classes[kCurveCalculator] = &MakeDialog<CurveCalculatorDialog>;
 }
 
 DialogSystem::~DialogSystem()

@@ -19,6 +19,13 @@ public:
     static constexpr uint32_t kOpener = 1;
     static constexpr uint32_t kReserved = 13;
     static constexpr uint32_t kWayEditor = 12;
+    static constexpr uint32_t kAudio = 0;
+    static constexpr uint32_t kWater = 4;
+    static constexpr uint32_t kFog = 7;
+    static constexpr uint32_t kAI = 11;
+    static constexpr uint32_t kCameraEditor = 15;
+    static constexpr uint32_t kTerrain = 17;
+    static constexpr uint32_t kCurveCalculator = 21;
 
     DialogSystem();
     ~DialogSystem() override;

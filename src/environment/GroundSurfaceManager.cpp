@@ -175,6 +175,11 @@ uint32_t GroundSurfaceManager::FindSurfaceIndex(const WString& name) const
     return 0;
 }
 
+WString GroundSurfaceManager::GetCurrentGroundName() const
+{
+    return defaultSurface < 0 ? WString() : GetSurfaceName(static_cast<uint32_t>(defaultSurface));
+}
+
 NiTexture* GroundSurfaceManager::EntryTexture(const WString& name) const
 {
     GraphicDataEntry* entry = GRAPHICDATA().LookupEntry(textureFolder, name);

@@ -53,6 +53,11 @@ public:
     int32_t GetRockNorthEast() const override { return rockNorthEastSurface; }
     int32_t GetRockNorth() const override { return rockNorthSurface; }
     uint32_t FindSurfaceIndex(const WString& name) const override;
+    // The ground a new terrain is covered with (the default surface): its
+    // name, empty when the index lies outside the list.
+    WString GetCurrentGroundName() const;
+    // The index of a ground by name, 0 when absent.
+    uint32_t FindGroundIndex(const WString& name) const { return FindSurfaceIndex(name); }
     uint32_t GetSurfaceCount() const override { return static_cast<uint32_t>(surfaceNames.size()); }
 
     std::vector<WString> surfaceNames;

@@ -88,6 +88,8 @@ public:
 
     // The graphic system's frame steps.
     const std::vector<uint32_t>& GetFocusList() const override { return m_kFocusList; }
+    // The object selected in the game: the first of the list, 0 when it is empty.
+    uint32_t GetFirstSelectedId() const { return m_kFocusList.empty() ? 0 : m_kFocusList.front(); }
     void SetLayerGround(NiNode* ground) override;
     void SetShadowPass(bool on) override { SetArrowShadowPass(on); }
     void SetDepthPass(bool on) override { SetArrowShadowPass(on); }

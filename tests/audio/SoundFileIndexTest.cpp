@@ -38,6 +38,13 @@ TEST(SoundFileIndex, OggBeforeWavAndFirstAudioFolderWinsAName)
     // Deeper folders are keyed with backslashes.
     EXPECT_TRUE(index.Find(u"deep", u"sound\\extra", entry));
     EXPECT_FALSE(index.Find(u"deep", u"sound", entry));
+
+    // A folder lists each name once, in name order, whatever the case asked.
+    WStringList names;
+    index.ListFolder(u"MUSIC", names);
+    EXPECT_EQ(names, (WStringList{u"theme"}));
+    index.ListFolder(u"nothing", names);
+    EXPECT_EQ(names.size(), 1u);
     EXPECT_FALSE(index.Find(u"theme", u"nomusic", entry));
 }
 

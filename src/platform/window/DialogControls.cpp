@@ -3,6 +3,8 @@
 #include "platform/window/WindowRecord.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord() = default;
@@ -360,6 +362,32 @@ LRESULT EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+bool IsAutoRadio(HWND window)
+{
+    return window->control && window->className == kButtonClass &&
+           (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
+// Checks the button and unchecks the run of automatic radio buttons around it.
+void CheckRadioInGroup(HWND button)
+{
+    const std::vector<HWND>& siblings = button->parent->children;
+    const auto own = std::find(siblings.begin(), siblings.end(), button);
+    if (own == siblings.end())
+    {
+        return;
+    }
+    auto first = own;
+    while (first != siblings.begin() && IsAutoRadio(*std::prev(first)))
+    {
+        --first;
+    }
+    for (auto other = first; other != siblings.end() && IsAutoRadio(*other); ++other)
+    {
+        (*other)->control->check = *other == button ? BST_CHECKED : BST_UNCHECKED;
+    }
+}
+
 LRESULT ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ControlState& state = *button->control;
@@ -378,6 +406,10 @@ LRESULT ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         if ((button->style & BS_TYPEMASK) == BS_AUTOCHECKBOX)
         {
             state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+        }
+        else if (IsAutoRadio(button) && button->parent)
+        {
+            CheckRadioInGroup(button);
         }
         platform::NotifyDialog(button, BN_CLICKED);
         return 0;

@@ -149,6 +149,13 @@ void DrawControl(HWND control, const ImVec2& origin)
             Later([control] { platform::UserClick(control); });
         }
     }
+    else if (kind == kButtonClass && (control->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+    {
+        if (ImGui::RadioButton(text.c_str(), state.check == BST_CHECKED))
+        {
+            Later([control] { platform::UserClick(control); });
+        }
+    }
     else if (kind == kButtonClass)
     {
         if (ImGui::Button(text.c_str(), size))

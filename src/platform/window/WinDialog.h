@@ -48,6 +48,9 @@ constexpr DWORD DS_CENTER = 0x0800;
 constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+// A click checks the button and unchecks the other automatic radio buttons
+// next to it in the dialog's order (its group).
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 
 constexpr WPARAM MAKEWPARAM(int low, int high)

@@ -391,4 +391,36 @@ TEST(CommonChooserTest, AnswersInOrderAndCancelsWhenUnscripted)
     EXPECT_FALSE(GetOpenFileNameW(&request));
     platform::ResetChoosers();
 }
+TEST(ModelessRadioButtons, AClickChecksItAndUnchecksItsGroupOnly)
+{
+    constexpr WORD kRadioResource = 9003;
+    DialogTemplate dialogTemplate;
+    dialogTemplate.caption = u"Radios";
+    dialogTemplate.cx = 100;
+    dialogTemplate.cy = 80;
+    dialogTemplate.items = {
+        {20, kButtonClass, u"A", 4, 4, 40, 10, WS_CHILD | BS_AUTORADIOBUTTON},
+        {21, kButtonClass, u"B", 4, 16, 40, 10, WS_CHILD | BS_AUTORADIOBUTTON},
+        {22, kButtonClass, u"Box", 4, 28, 40, 10, WS_CHILD | BS_AUTOCHECKBOX},
+        {23, kButtonClass, u"C", 4, 40, 40, 10, WS_CHILD | BS_AUTORADIOBUTTON},
+    };
+    platform::RegisterDialogTemplate(kRadioResource, dialogTemplate);
+    ModelessLog log;
+    g_modelessLog = &log;
+    const HWND dialog = CreateDialogParamW(nullptr, MAKEINTRESOURCEW(kRadioResource), nullptr,
+                                           &ModelessProcedure, 0);
+    ASSERT_NE(dialog, nullptr);
+    CheckDlgButton(dialog, 22, BST_CHECKED);
+    CheckDlgButton(dialog, 23, BST_CHECKED);
+    platform::UserClick(GetDlgItem(dialog, 20));
+    platform::UserClick(GetDlgItem(dialog, 21));
+    platform::UserClick(GetDlgItem(dialog, 21));
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 20), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 21), BST_CHECKED);
+    // The check box ends the group: neither it nor the radio after it changes.
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 22), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 23), BST_CHECKED);
+    DestroyWindow(dialog);
+    g_modelessLog = nullptr;
+}
 } // namespace

@@ -1,0 +1,66 @@
+// The camera editor refilling its look-at and chase lists (sorted combo boxes)
+// over 10,000 objects, a third of them actors, and the fog dialog's 25 ms tick
+// (swatch, statistic and the write to the weather system), both on the
+// headless dialog stand-in.
+#include "core/StringConvert.h"
+#include "editor/CDialogCameraEditor.h"
+#include "editor/CFogDialog.h"
+#include "editor/DialogSystem.h"
+#include "environment/CWeatherSystemImpl.h"
+#include "game/DirectCameraControllerImpl.h"
+#include "graphics/CameraSystem.h"
+#include "objects/GameObjectManager.h"
+#include "support/MasterCameraLink.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr uint32_t kBenchObjects = 10000;
+
+void FillBenchObjects()
+{
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    for (uint32_t id = 1; id <= kBenchObjects; ++id)
+    {
+        GameObjectPtr object = new GameObject(u"record", id == 1 ? u"camera" : u"bench");
+        object->id = id;
+        object->AddVariable<WString>("objectname", u"Object " + NarrowToWide(std::to_string(id)));
+        object->AddVariable<bool>("actor", id % 3 == 0);
+        object->AddVariable<bool>("camera", id == 1);
+        GAMEOBJECTMANAGER().AddObject(object);
+    }
+    CAMERASYSTEM().SetMaster(1);
+}
+
+void BM_CameraEditorLists(benchmark::State& state)
+{
+    FillBenchObjects();
+    CameraSystemMasterLink link;
+    DirectCameraControllerImpl::SetLink(&link);
+    DIALOGSYSTEM().Toggle(DialogSystem::kCameraEditor);
+    auto* editor =
+        static_cast<CDialogCameraEditor*>(DIALOGSYSTEM().GetSlot(DialogSystem::kCameraEditor));
+    for (auto _ : state)
+    {
+        editor->ReloadCamera();
+    }
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
+    Singleton<DialogSystem>::Destroy();
+    DirectCameraControllerImpl::SetLink(nullptr);
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
+BENCHMARK(BM_CameraEditorLists)->Unit(benchmark::kMillisecond);
+
+void BM_FogTick(benchmark::State& state)
+{
+    DIALOGSYSTEM().Toggle(DialogSystem::kFog);
+    const HWND fog = DIALOGSYSTEM().GetSlot(DialogSystem::kFog)->GetWindow();
+    for (auto _ : state)
+    {
+        SendMessageW(fog, WM_TIMER, CFogDialog::kTimer, 0);
+    }
+    Singleton<DialogSystem>::Destroy();
+    Singleton<CWeatherSystemImpl>::Destroy();
+}
+BENCHMARK(BM_FogTick)->Unit(benchmark::kMicrosecond);
+} // namespace

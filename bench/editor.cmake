@@ -1,0 +1,4 @@
+# The level editor's live dialogs: the camera editor's object lists over
+# 10,000 objects and one tick of the fog dialog.
+tolvenar_add_bench(editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorDialogsBench.cpp
+    LIBS tolvenar_editor)

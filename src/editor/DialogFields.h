@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing the controls of an editor dialog: numbers in edits
+// and statics, trackbars, check boxes and the selected entry of a list or
+// combo box. Numbers are read the way a text stream extracts one number and
+// written in fixed notation or the stream's default form.
+
+#include "core/Strings.h"
+#include "platform/window/WinControls.h"
+
+namespace DialogFields {
+// The default stream form (six significant digits) instead of fixed decimals.
+constexpr int kDefaultForm = -1;
+
+WString FormatNumber(double value, int decimals);
+// The control's text, at most maxChars characters.
+WString GetText(HWND dialog, int id, int maxChars = 254);
+// Writes the text and puts the caret back at the end of the former selection.
+void SetText(HWND dialog, int id, const WString& text);
+void SetNumber(HWND dialog, int id, double value, int decimals);
+// False, leaving value as it was, when the text does not start with a number.
+bool GetNumber(HWND dialog, int id, float& value, int maxChars = 254);
+
+// A value truncated to a trackbar position, allowing for the float rounding
+// of position × step; out-of-range or undefined values (a level file may hold
+// anything) end at a bound far outside every range.
+LONG ToPosition(double value);
+void SetTrackbarRange(HWND dialog, int id, LONG low, LONG high);
+void SetTrackbarPos(HWND dialog, int id, LONG position);
+LONG GetTrackbarPos(HWND dialog, int id);
+
+bool IsChecked(HWND dialog, int id);
+void SetChecked(HWND dialog, int id, bool checked);
+
+// The text of the selected entry of a list box (or a combo box); empty when none.
+WString GetSelectedText(HWND dialog, int id, bool combo = false);
+} // namespace DialogFields

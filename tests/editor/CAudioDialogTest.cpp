@@ -1,0 +1,137 @@
+#include "editor/CAudioDialog.h"
+#include "EditorDialogFixture.h"
+#include "audio/AudioSystem.h"
+#include "editor/LocationFileLink.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
+
+namespace {
+using Audio = CAudioDialog;
+
+// Records the steps of "Save Loc-File" with the audio system's lists at each
+// step; a reload replaces the lists, as the level file's own lists would.
+class RecordingLocationFiles final : public LocationFileLink
+{
+public:
+    bool GetRunningLocation(WString& folder, WString& name) const override
+    {
+        folder = u"levels";
+        name = u"meadow.loc";
+        return running;
+    }
+    bool LoadLocation(const WString& folder, const WString& name) override
+    {
+        Record("load " + platform::Utf16ToUtf8(folder + u"\\" + name));
+        AUDIOSYSTEM().SetMusicList({u"from file"});
+        AUDIOSYSTEM().SetEnvironmentSounds({u"from file"});
+        return true;
+    }
+    bool SaveLocation(const WString& folder, const WString& name) override
+    {
+        Record("save " + platform::Utf16ToUtf8(folder + u"\\" + name));
+        return true;
+    }
+
+    bool running = true;
+    std::vector<std::string> steps;
+
+private:
+    void Record(const std::string& step)
+    {
+        WStringList music;
+        WStringList sounds;
+        AUDIOSYSTEM().GetMusicList(music);
+        AUDIOSYSTEM().GetEnvironmentSounds(sounds);
+        std::string text = step + " |";
+        for (const WString& entry : music)
+        {
+            text += " " + platform::Utf16ToUtf8(entry);
+        }
+        text += " |";
+        for (const WString& entry : sounds)
+        {
+            text += " " + platform::Utf16ToUtf8(entry);
+        }
+        steps.push_back(text);
+    }
+};
+
+class CAudioDialogTest : public EditorDialogFixture
+{
+protected:
+    CAudioDialogTest()
+    {
+        folder.Write("music/beta.ogg", "x");
+        folder.Write("music/alpha.wav", "x");
+        AudioSystem& audio = AUDIOSYSTEM();
+        audio.AddAudioFolder(NarrowToWide(folder.Path().string()));
+        audio.Initialize(&window);
+        audio.SetMusicList({u"theme"});
+        audio.SetEnvironmentSounds({u"wind", u"birds"});
+        CAudioDialog::SetLocationFiles(&files);
+    }
+    ~CAudioDialogTest() override
+    {
+        Singleton<DialogSystem>::Destroy();
+        CAudioDialog::SetLocationFiles(nullptr);
+        Singleton<AudioSystem>::Destroy();
+    }
+
+    TempFolder folder;
+    RecordingLocationFiles files;
+    int window = 0;
+};
+
+TEST_F(CAudioDialogTest, ClickingOfferedPiecesAppendsThemAndDoubleClickRemovesOne)
+{
+    ASSERT_NE(Open(DialogSystem::kAudio), nullptr);
+    EXPECT_EQ(Entries(Audio::kOfferedMusic), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(Entries(Audio::kLocationMusic), (std::vector<std::string>{"theme"}));
+    EXPECT_EQ(Entries(Audio::kLocationSounds), (std::vector<std::string>{"wind", "birds"}));
+    platform::UserSelect(Item(Audio::kOfferedMusic), 1);
+    platform::UserSelect(Item(Audio::kOfferedMusic), 1);
+    platform::UserSelect(Item(Audio::kOfferedMusic), 0);
+    EXPECT_EQ(Entries(Audio::kLocationMusic),
+              (std::vector<std::string>{"theme", "beta", "beta", "alpha"}));
+    platform::UserSelect(Item(Audio::kLocationMusic), 2, true);
+    EXPECT_EQ(Entries(Audio::kLocationMusic), (std::vector<std::string>{"theme", "beta", "alpha"}));
+    EXPECT_EQ(Dialog<Audio>().GetLocationMusic(), (WStringList{u"theme", u"beta", u"alpha"}));
+    platform::UserSelect(Item(Audio::kLocationSounds), 0, true);
+    EXPECT_EQ(Dialog<Audio>().GetLocationSounds(), (WStringList{u"birds"}));
+    // A single click on a location entry removes nothing.
+    platform::UserSelect(Item(Audio::kLocationSounds), 0);
+    EXPECT_EQ(Dialog<Audio>().GetLocationSounds(), (WStringList{u"birds"}));
+}
+
+TEST_F(CAudioDialogTest, SaveHandsTheListsOverBeforeAndAfterTheReload)
+{
+    ASSERT_NE(Open(DialogSystem::kAudio), nullptr);
+    platform::UserSelect(Item(Audio::kOfferedMusic), 0);
+    platform::UserSelect(Item(Audio::kLocationSounds), 1, true);
+    Click(Audio::kSave);
+    EXPECT_EQ(files.steps, (std::vector<std::string>{
+                               "load levels\\meadow.loc | theme alpha | wind",
+                               "save levels\\meadow.loc | theme alpha | wind",
+                           }));
+}
+
+TEST_F(CAudioDialogTest, EmptyListsAreSavedEmptyAndNoLocationSavesNothing)
+{
+    ASSERT_NE(Open(DialogSystem::kAudio), nullptr);
+    platform::UserSelect(Item(Audio::kLocationMusic), 0, true);
+    platform::UserSelect(Item(Audio::kLocationSounds), 0, true);
+    platform::UserSelect(Item(Audio::kLocationSounds), 0, true);
+    Click(Audio::kSave);
+    ASSERT_EQ(files.steps.size(), 2u);
+    EXPECT_EQ(files.steps[1], "save levels\\meadow.loc | |");
+
+    files.steps.clear();
+    files.running = false;
+    CapturedLog log;
+    Click(Audio::kSave);
+    EXPECT_TRUE(files.steps.empty());
+    EXPECT_NE(
+        std::find(log.debugs.begin(), log.debugs.end(), "Save Loc-File: no location is running."),
+        log.debugs.end());
+}
+} // namespace
