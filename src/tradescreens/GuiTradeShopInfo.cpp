@@ -127,3 +127,29 @@ bool GuiTradeShopInfo::Update(bool /*refreshOnly*/)
                                              ObjectInfoCostLength::Instance().Get()));
     return true;
 }
+
+void GuiTradeShopInfo::SetMainObject(const GameObjectPtr& object, int32_t /*kind*/)
+{
+    SetShownObject(object);
+    GuiBaseObjectInfo::Refresh();
+}
+
+void GuiTradeShopInfo::SetHoveredObject(const GameObjectPtr& object)
+{
+    SetOverrideObject(object);
+    GuiBaseObjectInfo::Refresh();
+}
+
+void GuiTradeShopInfo::PlaceAnchorAt(float x, float y)
+{
+    if (const gui::Component* anchor = GetAnchor())
+    {
+        SetRelativePos(x - anchor->GetRelativeX(), y - anchor->GetRelativeY(), true);
+    }
+}
+
+void GuiTradeShopInfo::SetObject(uint32_t objectId)
+{
+    SetFocusedObjectId(objectId);
+    GuiBaseObjectInfo::Refresh();
+}

@@ -33,6 +33,17 @@ public:
     // The item the panel describes.
     void SetTradeShopObjectId(uint32_t id) { m_tradeShopObjectId = id; }
 
+    // What build mode, the trade screens and the inventory frame ask of the panel.
+    void SetMainObject(const GameObjectPtr& object, int32_t kind) override;
+    void SetHoveredObject(const GameObjectPtr& object) override;
+    void SetMode(int32_t mode) override { GuiBaseObjectInfo::SetMode(uint32_t(mode)); }
+    void Refresh(bool /*flag*/) override { GuiBaseObjectInfo::Refresh(); }
+    void Show() override { GuiBaseObjectInfo::Show(); }
+    void Hide() override { GuiBaseObjectInfo::Hide(); }
+    bool IsShown() const override { return GuiBaseObjectInfo::IsShown(); }
+    void PlaceAnchorAt(float x, float y) override;
+    void SetObject(uint32_t objectId) override;
+
 private:
     bool OnUpdateTradeshopinfoEvent(const EventData& event);
     void RemoveCallback();
