@@ -2,15 +2,20 @@
 
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
+#include "editor/CAnimationDialog.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogOpener.h"
+#include "editor/CInventoryDialog.h"
+#include "editor/CKontorDialog.h"
+#include "editor/CObjectLoaderDialog.h"
+#include "editor/CObjectSetEditorDialog.h"
 #include "editor/EditorResources.h"
 #include "graphics/GraphicSystemImpl.h"
 
 namespace {
-std::unique_ptr<CDialog> MakeOpener()
+template <typename T> std::unique_ptr<CDialog> MakeSlotDialog()
 {
-    return std::make_unique<CDialogOpener>();
+    return std::make_unique<T>();
 }
 
 bool RunsFullscreen()
@@ -23,7 +28,12 @@ bool RunsFullscreen()
 DialogSystem::DialogSystem()
 {
     RegisterEditorResources();
-    m_classes[kOpener] = &MakeOpener;
+    m_classes[kOpener] = &MakeSlotDialog<CDialogOpener>;
+    m_classes[kAnimation] = &MakeSlotDialog<CAnimationDialog>;
+    m_classes[kObjectLoader] = &MakeSlotDialog<CObjectLoaderDialog>;
+    m_classes[kInventory] = &MakeSlotDialog<CInventoryDialog>;
+    m_classes[kKontor] = &MakeSlotDialog<CKontorDialog>;
+    m_classes[kObjectSetEditor] = &MakeSlotDialog<CObjectSetEditorDialog>;
 }
 
 DialogSystem::~DialogSystem()
@@ -135,4 +145,20 @@ void DialogSystem::RefreshWaypointList() {}
 bool DialogSystem::GetSelectedWay(uint32_t&) const
 {
     return false;
+}
+
+void DialogSystem::PlayPendingAnimation()
+{
+    if (auto* animation = dynamic_cast<CAnimationDialog*>(GetSlot(kAnimation)))
+    {
+        animation->PlayPendingAnimation();
+    }
+}
+
+void DialogSystem::RefreshSelectionList()
+{
+    if (auto* sets = dynamic_cast<CObjectSetEditorDialog*>(GetSlot(kObjectSetEditor)))
+    {
+        sets->RefreshSelectionList();
+    }
 }

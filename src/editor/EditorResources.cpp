@@ -33,6 +33,7 @@ constexpr std::array<EditorDialogEntry, DialogSystem::kSlotCount> kEditorDialogs
 
 constexpr DWORD kPopupDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 constexpr DWORD kGroupBox = 0x0007;
+} // namespace
 
 DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
                               std::vector<DialogItemTemplate> items)
@@ -47,7 +48,6 @@ DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
     dialog.items = std::move(items);
     return dialog;
 }
-} // namespace
 
 const EditorDialogEntry& EditorDialogOf(uint32_t slot)
 {
@@ -63,4 +63,5 @@ void RegisterEditorResources()
                        {{-1, kButtonClass, u"Dialog", 5, 4, 100, 160, WS_CHILD | kGroupBox},
                         {CDialogOpener::kList, kListBoxClass, u"", 11, 15, 88, 142,
                          WS_CHILD | WS_VSCROLL | LBS_SORT | LBS_NOTIFY}}));
+    RegisterObjectDialogResources();
 }
