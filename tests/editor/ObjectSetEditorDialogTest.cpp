@@ -48,8 +48,7 @@ TEST_F(ObjectSetEditorDialogTest, ObjectsMoveBetweenTheComboAndTheSelection)
     ASSERT_TRUE(Choose(Sets::kFolderFilter, u"gui", false, true));
     EXPECT_EQ(Texts(Sets::kObjects, true), std::vector<std::string>{"panel-19"});
     ASSERT_TRUE(Choose(Sets::kFolderFilter, u"props", false, true));
-    EXPECT_EQ(Texts(Sets::kObjects, true),
-              (std::vector<std::string>{"bench-17", "my-chair-18"}));
+    EXPECT_EQ(Texts(Sets::kObjects, true), (std::vector<std::string>{"bench-17", "my-chair-18"}));
 
     // The id follows the last "-", so record names may hold one.
     ASSERT_TRUE(Choose(Sets::kObjects, u"my-chair-18", false, true));
@@ -166,8 +165,8 @@ TEST_F(ObjectSetEditorDialogTest, LightSetsAreSavedInsideTheirFolderOnly)
     TempFolder folder;
     TestApplication application;
     const std::filesystem::path module(platform::ToHostPath(GetModuleFolder()));
-    application.m_levelPathList = {WString(
-        platform::FromHostPath(std::filesystem::relative(folder.Path(), module).string()))};
+    application.m_levelPathList = {
+        WString(platform::FromHostPath(std::filesystem::relative(folder.Path(), module).string()))};
     std::filesystem::create_directories(folder.Path() / "lightsets");
     const WString lightSets = GraphicSystemData::GetLightSetFolder();
     Open(DialogSystem::kObjectSetEditor);
