@@ -161,8 +161,7 @@ bool CAnimationDialog::RefreshTarget()
         return false;
     }
     m_target = object;
-    SetDlgItemTextW(window, kName,
-                    (object->recordName + u" (ID: " + ToWString(id) + u")").c_str());
+    SetDlgItemTextW(window, kName, (object->recordName + u" (ID: " + ToWString(id) + u")").c_str());
     const AnimCode* animation = object->FindVariableQuiet<AnimCode>(ANIMATION);
     if (!animation)
     {

@@ -319,9 +319,9 @@ bool CKontorDialog::IsAnimalMode(const WString& category) const
     }
     DataRef offer(record, folder);
     const bool* animal =
-        offer.GetObject() ? offer.GetObject()->FindVariableQuiet<bool>(HashKeyCache::LookupOrAdd(
-                                "animal"))
-                          : nullptr;
+        offer.GetObject()
+            ? offer.GetObject()->FindVariableQuiet<bool>(HashKeyCache::LookupOrAdd("animal"))
+            : nullptr;
     return animal && *animal;
 }
 
@@ -344,7 +344,8 @@ void CKontorDialog::FillBuyerList()
     const GameObjectManager& objects = GAMEOBJECTMANAGER();
     if (IsAnimalMode(category))
     {
-        SetDlgItemTextW(window, kBuyerGroup, KontorBuyerTitle(u"Useranimals: (", m_buyerId).c_str());
+        SetDlgItemTextW(window, kBuyerGroup,
+                        KontorBuyerTitle(u"Useranimals: (", m_buyerId).c_str());
         const GameObjectPtr buyer = objects.FindObject(m_buyerId);
         const auto* animals =
             buyer ? buyer->FindVariableQuiet<STDvector<uint32_t>>(USERACTORLIST) : nullptr;

@@ -1,5 +1,7 @@
 #include "editor/CObjectSetEditorDialog.h"
 
+#include "ai/services/ObjectSetManagerLink.h"
+#include "ai/services/ParkServices.h"
 #include "app/Application.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"
@@ -8,8 +10,6 @@
 #include "core/StringConvert.h"
 #include "editor/DialogList.h"
 #include "environment/GraphicSystemData.h"
-#include "ai/services/ObjectSetManagerLink.h"
-#include "ai/services/ParkServices.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/Multiselection.h"

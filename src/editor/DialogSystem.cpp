@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
 #include "editor/CAnimationDialog.h"
+#include "editor/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogOpener.h"
 #include "editor/CInventoryDialog.h"
@@ -33,6 +34,7 @@ DialogSystem::DialogSystem()
     m_classes[kObjectLoader] = &MakeSlotDialog<CObjectLoaderDialog>;
     m_classes[kInventory] = &MakeSlotDialog<CInventoryDialog>;
     m_classes[kKontor] = &MakeSlotDialog<CKontorDialog>;
+    m_classes[kCustomizer] = &MakeSlotDialog<CCustomizerDialog>;
     m_classes[kObjectSetEditor] = &MakeSlotDialog<CObjectSetEditorDialog>;
 }
 

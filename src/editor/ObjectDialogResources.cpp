@@ -1,4 +1,5 @@
 #include "editor/CAnimationDialog.h"
+#include "editor/CCustomizerDialog.h"
 #include "editor/CInventoryDialog.h"
 #include "editor/CKontorDialog.h"
 #include "editor/CObjectLoaderDialog.h"
@@ -11,6 +12,7 @@ constexpr DWORD kObjectCombo = WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT;
 constexpr DWORD kObjectButton = WS_CHILD | BS_PUSHBUTTON;
 constexpr DWORD kObjectGroup = WS_CHILD | BS_GROUPBOX;
 constexpr DWORD kObjectCheck = WS_CHILD | BS_AUTOCHECKBOX;
+constexpr DWORD kObjectRadio = WS_CHILD | BS_AUTORADIOBUTTON;
 
 DialogItemTemplate Item(int id, const char16_t* className, const char16_t* text, short x, short y,
                         short cx, short cy, DWORD style)
@@ -66,8 +68,7 @@ DialogTemplate InventoryTemplate()
          Item(D::kUnequip, kButtonClass, u"Unequip Selected", 5, 150, 115, 14, kObjectButton),
          Item(D::kEquip, kButtonClass, u"Equip Selected", 130, 150, 115, 14, kObjectButton),
          Item(D::kLock, kButtonClass, u"Lock last selection", 5, 172, 100, 10, kObjectCheck),
-         Item(D::kClose, kButtonClass, u"Close", 195, 170, 50, 14,
-              WS_CHILD | BS_DEFPUSHBUTTON)});
+         Item(D::kClose, kButtonClass, u"Close", 195, 170, 50, 14, WS_CHILD | BS_DEFPUSHBUTTON)});
 }
 
 DialogTemplate KontorTemplate()
@@ -92,8 +93,7 @@ DialogTemplate KontorTemplate()
          Item(D::kSell, kButtonClass, u"Sell", 245, 205, 50, 14, kObjectButton),
          Item(D::kEquip, kButtonClass, u"(Un)Equip", 300, 205, 55, 14, kObjectButton),
          Label(-1, u"#Items in Kontor:", 5, 208, 60), Label(D::kItemCount, u"0", 70, 208, 40),
-         Item(D::kClose, kButtonClass, u"Close", 180, 205, 50, 14,
-              WS_CHILD | BS_DEFPUSHBUTTON)});
+         Item(D::kClose, kButtonClass, u"Close", 180, 205, 50, 14, WS_CHILD | BS_DEFPUSHBUTTON)});
 }
 
 DialogTemplate ObjectSetTemplate()
@@ -115,6 +115,83 @@ DialogTemplate ObjectSetTemplate()
          Item(D::kSaveLight, kButtonClass, u"Save", 65, 197, 50, 14, kObjectButton),
          Item(D::kLightName, kEditClass, u"", 120, 197, 130, 12, WS_CHILD)});
 }
+DialogItemTemplate Slider(int id, short x, short y, short cx)
+{
+    return Item(id, kTrackbarClass, u"", x, y, cx, 12, WS_CHILD);
+}
+
+DialogItemTemplate List(int id, short x, short y, short cx, short cy)
+{
+    return Item(id, kListBoxClass, u"", x, y, cx, cy, kObjectList);
+}
+
+DialogItemTemplate Button(int id, const char16_t* text, short x, short y, short cx)
+{
+    return Item(id, kButtonClass, text, x, y, cx, 14, kObjectButton);
+}
+
+DialogTemplate CustomizerTemplate()
+{
+    using D = CCustomizerDialog;
+    return EditorTemplate(
+        u"Customizer", 420, 330,
+        {Item(-1, kButtonClass, u"Color-Control", 5, 5, 200, 75, kObjectGroup),
+         Label(-1, u"Red:", 10, 17, 25),
+         Slider(1004, 35, 15, 120),
+         Label(1007, u"R", 160, 17, 20),
+         Label(-1, u"Green:", 10, 31, 25),
+         Slider(1005, 35, 29, 120),
+         Label(1008, u"G", 160, 31, 20),
+         Label(-1, u"Blue:", 10, 45, 25),
+         Slider(1006, 35, 43, 120),
+         Label(1009, u"B", 160, 45, 20),
+         Item(D::kSwatch, kStaticClass, u"", 180, 15, 20, 40, WS_CHILD | SS_NOTIFY | SS_BLACKFRAME),
+         Button(D::kColourReset, u"Reset", 10, 60, 40),
+         Item(-1, kButtonClass, u"Select", 210, 5, 90, 75, kObjectGroup),
+         Item(1126, kButtonClass, u"Base", 215, 15, 40, 10, kObjectRadio),
+         Item(1127, kButtonClass, u"Layer 1", 215, 27, 40, 10, kObjectRadio),
+         Item(1128, kButtonClass, u"Layer 2", 215, 39, 40, 10, kObjectRadio),
+         Item(1129, kButtonClass, u"Layer 3", 215, 51, 40, 10, kObjectRadio),
+         Item(1283, kButtonClass, u"Fur", 215, 63, 40, 10, kObjectRadio),
+         Label(-1, u"Base textures", 5, 85, 80),
+         List(D::kTextures, 5, 95, 95, 50),
+         Button(D::kTextureReset, u"Reset", 5, 147, 40),
+         Label(-1, u"Fur textures", 105, 85, 80),
+         List(D::kFurTextures, 105, 95, 95, 50),
+         Button(D::kFurTextureReset, u"Reset", 105, 147, 40),
+         Label(-1, u"Lifecount", 5, 167, 40),
+         Slider(D::kLife, 45, 165, 110),
+         Label(D::kLifeText, u"0", 160, 167, 40),
+         Label(-1, u"Glossiness", 5, 181, 40),
+         Slider(D::kGloss, 45, 179, 110),
+         Label(D::kGlossText, u"0", 160, 181, 20),
+         Button(D::kGlossReset, u"Reset", 180, 179, 25),
+         Label(-1, u"Fur length", 5, 195, 40),
+         Slider(D::kFurLength, 45, 193, 110),
+         Label(D::kFurLengthText, u"0", 160, 195, 20),
+         Button(D::kFurLengthReset, u"Reset", 180, 193, 25),
+         Label(-1, u"Morph States && Scale", 5, 211, 100),
+         List(D::kMorphStates, 5, 221, 95, 40),
+         Slider(D::kMorphScale, 105, 221, 80),
+         Label(D::kMorphScaleText, u"100", 188, 223, 20),
+         Button(1124, u"Show Preview Window", 105, 245, 95),
+         Label(-1, u"Independent Objects", 305, 5, 110),
+         List(D::kCandidates, 305, 15, 110, 60),
+         Label(-1, u"Model specific attachments", 305, 80, 110),
+         List(D::kModelAttachments, 305, 90, 110, 50),
+         Label(-1, u"Attachments", 305, 145, 110),
+         List(D::kAttachments, 305, 155, 110, 50),
+         Button(D::kSelectAttachment, u"Select Attachment", 305, 208, 110),
+         Item(-1, kButtonClass, u"Bones", 210, 230, 205, 95, kObjectGroup),
+         List(D::kBones, 215, 240, 95, 80),
+         Label(-1, u"Scale to add", 315, 240, 60),
+         Slider(D::kBoneScale, 315, 250, 70),
+         Label(D::kBoneScaleText, u"scale", 388, 252, 25),
+         Button(D::kBoneReset, u"Reset Cur Scaling", 315, 266, 95),
+         Button(D::kBoneResetAll, u"Reset All Scalings", 315, 282, 95),
+         Item(D::kBoneFilter, kButtonClass, u"Show only designated bones", 315, 300, 95, 10,
+              kObjectCheck)});
+}
 } // namespace
 
 void RegisterObjectDialogResources()
@@ -124,4 +201,5 @@ void RegisterObjectDialogResources()
     platform::RegisterDialogTemplate(CInventoryDialog::kResource, InventoryTemplate());
     platform::RegisterDialogTemplate(CKontorDialog::kResource, KontorTemplate());
     platform::RegisterDialogTemplate(CObjectSetEditorDialog::kResource, ObjectSetTemplate());
+    platform::RegisterDialogTemplate(CCustomizerDialog::kResource, CustomizerTemplate());
 }
