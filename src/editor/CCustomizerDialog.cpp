@@ -137,8 +137,8 @@ void CCustomizerDialog::TrackSelection()
         return;
     }
     const HWND window = GetWindow();
-    for (const int list : {kBones, kModelAttachments, kAttachments, kTextures, kFurTextures,
-                           kMorphStates})
+    for (const int list :
+         {kBones, kModelAttachments, kAttachments, kTextures, kFurTextures, kMorphStates})
     {
         DialogList(window, list).Clear();
     }
@@ -274,10 +274,10 @@ void CCustomizerDialog::ApplyColour()
 void CCustomizerDialog::ReadColour()
 {
     const GameObjectPtr object = CustomizerObject(m_selectedId);
-    const NiColorA* colour =
-        object ? object->FindVariableQuiet<NiColorA>(
-                     CustomizerColourKeys()[static_cast<size_t>(ColourButton())])
-               : nullptr;
+    const NiColorA* colour = object
+                                 ? object->FindVariableQuiet<NiColorA>(
+                                       CustomizerColourKeys()[static_cast<size_t>(ColourButton())])
+                                 : nullptr;
     if (!colour)
     {
         SetColourSliders(255, 255, 255);
@@ -355,11 +355,10 @@ void CCustomizerDialog::OnSlider(int control)
         }
         return;
     }
-    const std::array<std::tuple<int, HashKey, int>, 3> scalars = {{{kGloss, GLOSSINESS, kGlossText},
-                                                                   {kFurLength, FURLENGTH,
-                                                                    kFurLengthText},
-                                                                   {kMorphScale, MORPHSCALE,
-                                                                    kMorphScaleText}}};
+    const std::array<std::tuple<int, HashKey, int>, 3> scalars = {
+        {{kGloss, GLOSSINESS, kGlossText},
+         {kFurLength, FURLENGTH, kFurLengthText},
+         {kMorphScale, MORPHSCALE, kMorphScaleText}}};
     for (const auto& [slider, key, text] : scalars)
     {
         if (control != slider)
@@ -383,14 +382,13 @@ int CCustomizerDialog::OnCommand(WPARAM wParam, LPARAM)
     const int control = LOWORD(wParam);
     const WORD code = HIWORD(wParam);
     const HWND window = GetWindow();
-    if (std::find(kColourButtons.begin(), kColourButtons.end(), control) !=
-        kColourButtons.end())
+    if (std::find(kColourButtons.begin(), kColourButtons.end(), control) != kColourButtons.end())
     {
         SwitchColourButton(control);
         ReadColour();
-        const auto layer = static_cast<uint32_t>(
-            std::find(kColourButtons.begin(), kColourButtons.end(), control) -
-            kColourButtons.begin());
+        const auto layer =
+            static_cast<uint32_t>(std::find(kColourButtons.begin(), kColourButtons.end(), control) -
+                                  kColourButtons.begin());
         if (layer >= 1 && layer <= 3)
         {
             SelectLayerAttachment(layer);
@@ -501,9 +499,9 @@ void CCustomizerDialog::ChooseColour()
 void CCustomizerDialog::SetTextureIndex(bool fur, int32_t index)
 {
     const GameObjectPtr object = CustomizerObject(m_selectedId);
-    if (int32_t* texture = object ? object->FindVariableQuiet<int32_t>(
-                                        fur ? FURTEXTUREINDEX : TEXTUREINDEX)
-                                  : nullptr)
+    if (int32_t* texture =
+            object ? object->FindVariableQuiet<int32_t>(fur ? FURTEXTUREINDEX : TEXTUREINDEX)
+                   : nullptr)
     {
         *texture = index;
     }
@@ -566,8 +564,8 @@ void CCustomizerDialog::FillModelAttachments(const GameObject& object)
     const DialogList list(GetWindow(), kModelAttachments);
     GameObjectPtr parent = GAMEOBJECTMANAGER().FindObject(object.id);
     std::vector<WString> folders;
-    if (const auto* extra = object.FindVariableQuiet<CustomizerNames>(
-            ADDITIONALATTACHMENTFOLDERLIST))
+    if (const auto* extra =
+            object.FindVariableQuiet<CustomizerNames>(ADDITIONALATTACHMENTFOLDERLIST))
     {
         for (const String& folder : *extra)
         {
@@ -682,7 +680,8 @@ void CCustomizerDialog::SelectLayerAttachment(uint32_t layer)
     const GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (LRESULT entry = 0; entry < list.Count(); ++entry)
     {
-        const GameObjectPtr attachment = objects.FindObject(static_cast<uint32_t>(list.Data(entry)));
+        const GameObjectPtr attachment =
+            objects.FindObject(static_cast<uint32_t>(list.Data(entry)));
         const uint32_t* set =
             attachment ? attachment->FindVariableQuiet<uint32_t>(TEXTURESETINDEX) : nullptr;
         if (set && *set == layer && attachment->HasVariable<String>(TEXTURELAYER))
@@ -699,8 +698,8 @@ void CCustomizerDialog::AttachCandidate(int listId)
     WString record;
     const GameObjectPtr target = CustomizerObject(SelectedObjectId());
     InventoryLink* inventory = PARKSERVICES().inventory;
-    if (!SplitCandidate(DialogList(GetWindow(), listId).SelectedText(), folder, record) || !target ||
-        !inventory)
+    if (!SplitCandidate(DialogList(GetWindow(), listId).SelectedText(), folder, record) ||
+        !target || !inventory)
     {
         return;
     }
@@ -749,7 +748,8 @@ void CCustomizerDialog::FillBoneList(const GameObject& object)
             continue;
         }
         const String name(target->GetName());
-        if (filtered && std::find(changeable->begin(), changeable->end(), name) == changeable->end())
+        if (filtered &&
+            std::find(changeable->begin(), changeable->end(), name) == changeable->end())
         {
             continue;
         }

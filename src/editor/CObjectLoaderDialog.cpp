@@ -115,6 +115,10 @@ void CObjectLoaderDialog::LoadSelectedRecord()
         return;
     }
     const WString folder = DialogList(GetWindow(), kFolders).SelectedText();
+    if (folder.empty())
+    {
+        return;
+    }
     WString record = records.SelectedText();
     if (const size_t mark = record.find(kNoGraphic); mark != WString::npos)
     {
