@@ -195,13 +195,18 @@ void CObjectSetEditorDialog::RemoveChosenObject()
     RefreshSelectionList();
 }
 
-void CObjectSetEditorDialog::SaveSelection()
+void CObjectSetEditorDialog::ChooseSetFile(bool load, WString& path, WString& setName)
 {
     const WString folder = ObjectSetFolder();
-    WString path;
-    ShowFileDialog(folder.c_str(), u"set", path, false, u"ObjectSet");
-    WString setName;
+    ShowFileDialog(folder.c_str(), u"set", path, load, u"ObjectSet");
     GetFileBaseName(setName, path, true);
+}
+
+void CObjectSetEditorDialog::SaveSelection()
+{
+    WString path;
+    WString setName;
+    ChooseSetFile(false, path, setName);
     const std::set<uint32_t> selected = GetMultiselection();
     if (selected.empty())
     {
@@ -232,11 +237,9 @@ void CObjectSetEditorDialog::SaveSelection()
 
 void CObjectSetEditorDialog::LoadSet()
 {
-    const WString folder = ObjectSetFolder();
     WString path;
-    ShowFileDialog(folder.c_str(), u"set", path, true, u"ObjectSet");
     WString setName;
-    GetFileBaseName(setName, path, true);
+    ChooseSetFile(true, path, setName);
     std::vector<uint32_t> created;
     if (ObjectSetManagerLink* sets = PARKSERVICES().objectSets)
     {

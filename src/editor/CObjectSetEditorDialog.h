@@ -42,6 +42,8 @@ private:
     void FillObjects();
     void AddChosenObject();
     void RemoveChosenObject();
+    // The chosen set file and its lower-case base name, both empty when cancelled.
+    static void ChooseSetFile(bool load, WString& path, WString& setName);
     void SaveSelection();
     void LoadSet();
     void SaveOrLoadLightSet(bool save);
