@@ -4,12 +4,18 @@
 #include "core/ErrorImpl.h"
 #include "editor/CAIDialog.h"
 #include "editor/CAudioDialog.h"
+#include "editor/CAnimationDialog.h"
+#include "editor/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogCameraEditor.h"
 #include "editor/CDialogOpener.h"
 #include "editor/CFogDialog.h"
 #include "editor/CWaterDialog.h"
 #include "editor/CurveCalculatorDialog.h"
+#include "editor/CInventoryDialog.h"
+#include "editor/CKontorDialog.h"
+#include "editor/CObjectLoaderDialog.h"
+#include "editor/CObjectSetEditorDialog.h"
 #include "editor/EditorResources.h"
 #include "editor/NewMapDialog.h"
 #include "graphics/GraphicSystemImpl.h"
@@ -38,6 +44,12 @@ DialogSystem::DialogSystem()
     m_classes[kCameraEditor] = &MakeDialog<CDialogCameraEditor>;
     m_classes[kTerrain] = &MakeDialog<NewMapDialog>;
     m_classes[kCurveCalculator] = &MakeDialog<CurveCalculatorDialog>;
+    m_classes[kAnimation] = &MakeDialog<CAnimationDialog>;
+    m_classes[kObjectLoader] = &MakeDialog<CObjectLoaderDialog>;
+    m_classes[kInventory] = &MakeDialog<CInventoryDialog>;
+    m_classes[kKontor] = &MakeDialog<CKontorDialog>;
+    m_classes[kCustomizer] = &MakeDialog<CCustomizerDialog>;
+    m_classes[kObjectSetEditor] = &MakeDialog<CObjectSetEditorDialog>;
 }
 
 DialogSystem::~DialogSystem()
@@ -149,4 +161,20 @@ void DialogSystem::RefreshWaypointList() {}
 bool DialogSystem::GetSelectedWay(uint32_t&) const
 {
     return false;
+}
+
+void DialogSystem::PlayPendingAnimation()
+{
+    if (auto* animation = dynamic_cast<CAnimationDialog*>(GetSlot(kAnimation)))
+    {
+        animation->PlayPendingAnimation();
+    }
+}
+
+void DialogSystem::RefreshSelectionList()
+{
+    if (auto* sets = dynamic_cast<CObjectSetEditorDialog*>(GetSlot(kObjectSetEditor)))
+    {
+        sets->RefreshSelectionList();
+    }
 }

@@ -26,6 +26,12 @@ public:
     static constexpr uint32_t kCameraEditor = 15;
     static constexpr uint32_t kTerrain = 17;
     static constexpr uint32_t kCurveCalculator = 21;
+    static constexpr uint32_t kAnimation = 5;
+    static constexpr uint32_t kObjectLoader = 6;
+    static constexpr uint32_t kInventory = 8;
+    static constexpr uint32_t kKontor = 9;
+    static constexpr uint32_t kCustomizer = 10;
+    static constexpr uint32_t kObjectSetEditor = 16;
 
     DialogSystem();
     ~DialogSystem() override;
@@ -50,6 +56,8 @@ public:
     void RefreshWayList() override;
     void RefreshWaypointList() override;
     bool GetSelectedWay(uint32_t& wayId) const override;
+    void PlayPendingAnimation() override;
+    void RefreshSelectionList() override;
 
 private:
     // Empties the slot; a dialog whose procedure is running goes when it returns.

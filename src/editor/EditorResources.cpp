@@ -40,6 +40,7 @@ constexpr std::array<EditorDialogEntry, DialogSystem::kSlotCount> kEditorDialogs
 
 constexpr DWORD kPopupDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 constexpr DWORD kGroupBox = 0x0007;
+} // namespace
 
 DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
                               std::vector<DialogItemTemplate> items)
@@ -390,4 +391,5 @@ void RegisterEditorResources()
     platform::RegisterDialogTemplate(CAudioDialog::kResource, AudioTemplate());
     platform::RegisterDialogTemplate(CDialogCameraEditor::kResource, CameraTemplate());
     platform::RegisterDialogTemplate(NewMapDialog::kResource, TerrainTemplate());
+    RegisterObjectDialogResources();
 }

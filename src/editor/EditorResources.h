@@ -4,7 +4,10 @@
 
 #include "platform/window/WinUser.h"
 
+#include "platform/window/WinDialog.h"
+
 #include <cstdint>
+#include <vector>
 
 struct EditorDialogEntry
 {
@@ -17,3 +20,9 @@ struct EditorDialogEntry
 const EditorDialogEntry& EditorDialogOf(uint32_t slot);
 // Registers every template once.
 void RegisterEditorResources();
+// A pop-up dialog with caption and system menu in the editor's font.
+DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
+                              std::vector<DialogItemTemplate> items);
+// The templates of the dialogs that edit objects: animation, object loader,
+// inventory, Kontor, customizer and object-set editor.
+void RegisterObjectDialogResources();

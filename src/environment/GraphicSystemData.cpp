@@ -417,12 +417,14 @@ bool GraphicSystemData::LightSetPath(const WString& setFolder, const WString& se
         LookLog(__LINE__).Error("light set refused: the version file names no level path");
         return false;
     }
-    if (!IsPlainFileName(setFolder) || !IsPlainFileName(setName))
+    // An empty set folder is the light-set folder itself.
+    if ((!setFolder.empty() && !IsPlainFileName(setFolder)) || !IsPlainFileName(setName))
     {
         LookLog(__LINE__).Error(u"light set # in # refused: not a plain name", setName, setFolder);
         return false;
     }
-    path = folder + u"\\" + setFolder + u"\\" + setName + u"." + GetLightSetExtension();
+    path = folder + (setFolder.empty() ? WString() : u"\\" + setFolder) + u"\\" + setName + u"." +
+           GetLightSetExtension();
     return true;
 }
 

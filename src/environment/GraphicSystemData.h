@@ -35,9 +35,10 @@ public:
     // with "\"; empty when the version file names no level path.
     static WString GetLightSetFolder();
     static WString GetLightSetExtension() { return u"lht"; }
-    // The set's file in its own sub-folder of the light-set folder. Folder
-    // and name are typed by the editor's user: each must be one plain path
-    // component. False when refused or not written.
+    // The set's file in its own sub-folder of the light-set folder, or in
+    // that folder itself for an empty one. Folder and name are typed by the
+    // editor's user: each must be one plain path component. False when
+    // refused or not written.
     bool SaveLightSet(const WString& setFolder, const WString& setName);
     // False, changing nothing, when refused or not readable.
     bool LoadLightSet(const WString& setFolder, const WString& setName);

@@ -49,11 +49,6 @@ public:
     // Whether the load bar is shown, opening or closing.
     virtual bool IsLoadBarBusy() const = 0;
 
-    // The level editor's dialogs: refreshes the dialog of that index when it
-    // exists; refreshes the animation dialog when it exists.
-    virtual void RefreshEditorDialog(int32_t index) = 0;
-    virtual void RefreshAnimationDialog() = 0;
-
     // Whether the object browser took the Delete key.
     virtual bool ObjectBrowserHandlesDelete() = 0;
     // Selects the animal in the animal list and shows its status screen

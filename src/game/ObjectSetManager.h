@@ -32,9 +32,11 @@ public:
 
     // Writes the objects of ids (ascending) to path; on failure the old file
     // at path stays as it was.
-    bool SaveSet(const WString& path, const WString& setName, const std::set<uint32_t>& ids);
+    bool SaveSet(const WString& path, const WString& setName,
+                 const std::set<uint32_t>& ids) override;
     // Creates the objects of the set file under new ids, appended to newIds.
-    bool LoadSet(std::vector<uint32_t>& newIds, const WString& setName, const WString& path);
+    bool LoadSet(std::vector<uint32_t>& newIds, const WString& setName,
+                 const WString& path) override;
     // Removes every object listed in the container's OBJECTSETIDLIST.
     void RemoveSetMembers(uint32_t containerId);
 

@@ -3,6 +3,7 @@
 
 #include "ai/AISystemImpl.h"
 #include "ai/AITime.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
@@ -196,9 +197,9 @@ bool TestImpl::OnUpdate(const EventData& /*event*/)
 
 bool TestImpl::SetUserAnimation(const EventData& /*event*/)
 {
-    if (InputGuiLink* gui = GAMESERVICES().inputGui)
+    if (DialogSystemLink* dialogs = PARKSERVICES().dialogs)
     {
-        gui->RefreshAnimationDialog();
+        dialogs->PlayPendingAnimation();
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // build tools, the turn of the object being placed and the mouse cursor.
 
 #include "ai/services/ActorActions.h"
+#include "ai/services/DialogSystemLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
@@ -457,9 +458,9 @@ bool TestImpl::MultiSelect(const EventData& /*event*/)
             MultiselectionAdd(id);
         }
     }
-    if (InputGuiLink* gui = GAMESERVICES().inputGui)
+    if (DialogSystemLink* dialogs = PARKSERVICES().dialogs)
     {
-        gui->RefreshEditorDialog(16);
+        dialogs->RefreshSelectionList();
     }
     return true;
 }
@@ -471,9 +472,9 @@ bool TestImpl::MultiDeSelect(const EventData& /*event*/)
         return false;
     }
     MultiselectionClear();
-    if (InputGuiLink* gui = GAMESERVICES().inputGui)
+    if (DialogSystemLink* dialogs = PARKSERVICES().dialogs)
     {
-        gui->RefreshEditorDialog(16);
+        dialogs->RefreshSelectionList();
     }
     return true;
 }

@@ -303,9 +303,12 @@ TEST_F(GraphicSystemDataTest, LightSetsRoundTripAndRefuseNamesThatLeaveTheirFold
     ASSERT_TRUE(m_kData.LoadLightSet(u"evening", u"warm"));
     EXPECT_EQ(Ambient(), NiPoint3(0.1f, 0.2f, 0.3f));
     EXPECT_FALSE(m_kData.LoadLightSet(u"evening", u"missing"));
+    // An empty set folder is the light-set folder itself.
+    ASSERT_TRUE(m_kData.SaveLightSet(u"", u"plain"));
+    EXPECT_TRUE(std::filesystem::exists(m_kFolder.Path() / "lightsets" / "plain.lht"));
 
     const std::pair<WString, WString> refused[] = {
-        {u"..", u"warm"}, {u"evening", u"a\\b"}, {u"evening", u"../warm"}, {u"", u"warm"}};
+        {u"..", u"warm"}, {u"evening", u"a\\b"}, {u"evening", u"../warm"}, {u"", u".."}};
     for (const auto& [folder, name] : refused)
     {
         log.Clear();

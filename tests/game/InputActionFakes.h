@@ -195,11 +195,6 @@ public:
     void HideNotice(std::u16string_view) override {}
     bool IsNoticeShown(std::u16string_view) const override { return false; }
     bool IsLoadBarBusy() const override { return false; }
-    void RefreshEditorDialog(int32_t index) override
-    {
-        m_journal.Add("refresh dialog " + std::to_string(index));
-    }
-    void RefreshAnimationDialog() override {}
     bool ObjectBrowserHandlesDelete() override { return false; }
     void ShowAnimalStatus(uint32_t id) override
     {

@@ -209,6 +209,26 @@ public:
     {
         m_log.Add("ObjectSetManager::RemoveObjectSet", id);
     }
+    // What SaveSet was given and answers; LoadSet answers loadedIds.
+    bool saveResult = true;
+    std::vector<std::set<uint32_t>> savedSets;
+    bool SaveSet(const WString& path, const WString& setName,
+                 const std::set<uint32_t>& ids) override
+    {
+        m_log.Add("ObjectSetManager::SaveSet", path, setName);
+        savedSets.push_back(ids);
+        return saveResult;
+    }
+    bool LoadSet(std::vector<uint32_t>& newIds, const WString& setName,
+                 const WString& path) override
+    {
+        m_log.Add("ObjectSetManager::LoadSet", setName, path);
+        if (loadResult)
+        {
+            newIds.insert(newIds.end(), loadedIds.begin(), loadedIds.end());
+        }
+        return loadResult;
+    }
 };
 
 class FakeUserManager : public UserManagerLink, FakeParkService
@@ -1599,6 +1619,8 @@ public:
         }
         return editedWayId.has_value();
     }
+    void PlayPendingAnimation() override { m_log.Add("DialogSystemLink::PlayPendingAnimation"); }
+    void RefreshSelectionList() override { m_log.Add("DialogSystemLink::RefreshSelectionList"); }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.

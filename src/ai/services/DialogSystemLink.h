@@ -21,4 +21,8 @@ public:
     // The id of the way the way editor dialog edits; false while that dialog
     // does not exist.
     virtual bool GetSelectedWay(uint32_t& wayId) const = 0;
+    // The animation dialog plays its pending request, when the dialog is open.
+    virtual void PlayPendingAnimation() = 0;
+    // The object-set editor's lists follow the multi-selection, when it is open.
+    virtual void RefreshSelectionList() = 0;
 };

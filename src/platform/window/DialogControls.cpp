@@ -122,12 +122,29 @@ void SetListSelection(HWND control, int index)
     }
 }
 
+// The text an entry keeps: a CBS_LOWERCASE combo box lower-cases it.
+std::u16string EntryText(HWND control, LPARAM text)
+{
+    std::u16string value = TextParameter(text);
+    if (IsComboBox(control) && (control->style & CBS_LOWERCASE) != 0)
+    {
+        for (char16_t& character : value)
+        {
+            if (character >= u'A' && character <= u'Z')
+            {
+                character = static_cast<char16_t>(character - u'A' + u'a');
+            }
+        }
+    }
+    return value;
+}
+
 LRESULT InsertEntry(HWND control, size_t position, LPARAM text)
 {
     auto& entries = control->control->entries;
     position = std::min(position, entries.size());
     entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position),
-                   {TextParameter(text), 0});
+                   {EntryText(control, text), 0});
     int& selection = control->control->selection;
     if (selection >= static_cast<int>(position))
     {
@@ -143,7 +160,7 @@ LRESULT AddEntry(HWND control, LPARAM text)
     {
         return InsertEntry(control, entries.size(), text);
     }
-    const std::u16string value = TextParameter(text);
+    const std::u16string value = EntryText(control, text);
     const auto after = std::upper_bound(entries.begin(), entries.end(), value,
                                         [](const std::u16string& added, const ListEntry& entry) {
                                             return CompareFolded(added, entry.text) < 0;

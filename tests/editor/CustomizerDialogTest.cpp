@@ -1,0 +1,160 @@
+#include "ObjectDialogFixture.h"
+#include "editor/CCustomizerDialog.h"
+#include "engine/main/math/NiColorA.h"
+#include "objects/Keywords.h"
+#include "platform/gdi/GdiBrush.h"
+
+namespace {
+using Custom = CCustomizerDialog;
+
+class CustomizerDialogTest : public ObjectDialogTest
+{
+protected:
+    // The foal 1001 has a base colour, a second texture layer 1011 and no fur colour.
+    GameObjectPtr Foal()
+    {
+        GameObjectPtr foal = AddObject(1001, u"foal", u"animal");
+        foal->AddVariable<NiColorA>("colorfortexset0", NiColorA(0.5f, 0.25f, 1.0f, 0.3f));
+        foal->AddVariable<NiColorA>("colorfortexset2", NiColorA(0.0f, 1.0f, 0.0f, 1.0f));
+        foal->AddVariable<int64_t>("lifecount", 1000);
+        foal->AddVariable<STDvector<String>>("texturelist", {"young", "old"});
+        foal->AddVariable<STDvector<uint32_t>>("layeridlist", {1011, 1012});
+        for (const uint32_t layer : {1011u, 1012u})
+        {
+            GameObjectPtr piece = AddObject(layer, u"spots", u"layers");
+            piece->AddVariable<String>("texturelayer", "spots");
+            piece->AddVariable<uint32_t>("texturesetindex", layer - 1009);
+        }
+        return foal;
+    }
+    int Slider(int id) const
+    {
+        return static_cast<int>(SendMessageW(Control(id), TBM_GETPOS, 0, 0));
+    }
+    void Poll() { Tick(Custom::kTrackTimer); }
+};
+
+TEST_F(CustomizerDialogTest, SlidersReachTheObjectOnTheNextPollAndKeepAlpha)
+{
+    const GameObjectPtr foal = Foal();
+    ASSERT_NE(Open(DialogSystem::kCustomizer), nullptr);
+    SelectInGame(1001);
+    Poll();
+    EXPECT_EQ(Caption(), "Customizer - selected obj: animal/foal");
+    EXPECT_EQ(Slider(1004), 127);
+    EXPECT_EQ(Slider(1005), 63);
+    EXPECT_EQ(Slider(1006), 255);
+    platform::UserDrag(Control(1005), {200, 255});
+    EXPECT_EQ(Text(1008), "255");
+    Poll();
+    const NiColorA& base = foal->GetVariable<NiColorA>(COLORFORTEXSET0);
+    EXPECT_FLOAT_EQ(base.g, 1.0f);
+    EXPECT_FLOAT_EQ(base.a, 0.3f);
+    EXPECT_EQ(platform::ControlFill(Control(Custom::kSwatch)), RGB(127, 255, 255));
+
+    // Fur: the object has no such colour, the sliders show white, nothing changes.
+    const NiColorA before = base;
+    platform::UserClick(Control(Custom::kFur));
+    EXPECT_EQ(Slider(1004), 255);
+    Poll();
+    EXPECT_EQ(base, before);
+    EXPECT_FALSE(foal->HasVariable<NiColorA>(COLORFUR));
+}
+
+TEST_F(CustomizerDialogTest, LayerTwoSelectsItsAttachmentAndLoadsItsColour)
+{
+    Foal();
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    EXPECT_EQ(Texts(Custom::kAttachments),
+              (std::vector<std::string>{"layers\\spots (Layer 2)", "layers\\spots (Layer 3)"}));
+    EXPECT_TRUE(IsWindowEnabled(Control(1128)));
+    platform::UserClick(Control(1128));
+    EXPECT_EQ(List(Custom::kAttachments).SelectedText(), WString(u"layers\\spots (Layer 2)"));
+    EXPECT_EQ(Slider(1004), 0);
+    EXPECT_EQ(Slider(1005), 255);
+    // Choosing the layer 3 piece switches to "Layer 3", whose colour is missing.
+    ASSERT_TRUE(Choose(Custom::kAttachments, u"layers\\spots (Layer 3)"));
+    EXPECT_EQ(IsDlgButtonChecked(Window(), 1129), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(Window(), 1128), BST_UNCHECKED);
+    EXPECT_TRUE(IsWindowEnabled(Control(Custom::kSelectAttachment)));
+}
+
+TEST_F(CustomizerDialogTest, TheLifeCountWritesStepsOf200AndRefillsTexturesLater)
+{
+    const GameObjectPtr foal = Foal();
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    EXPECT_EQ(Slider(Custom::kLife), 5);
+    EXPECT_EQ(Text(Custom::kLifeText), "1000");
+    platform::UserDrag(Control(Custom::kLife), {15000});
+    EXPECT_EQ(foal->GetVariable<int64_t>(LIFECOUNT), 3000000);
+    EXPECT_EQ(Text(Custom::kLifeText), "3000000");
+    foal->GetVariable<STDvector<String>>(TEXTURELIST) = {"grey"};
+    EXPECT_EQ(Texts(Custom::kTextures), (std::vector<std::string>{"old", "young"}));
+    Tick(Custom::kTextureTimer);
+    EXPECT_EQ(Texts(Custom::kTextures), std::vector<std::string>{"grey"});
+    // Sliders of variables the object lacks stay disabled.
+    EXPECT_FALSE(IsWindowEnabled(Control(Custom::kGloss)));
+}
+
+TEST_F(CustomizerDialogTest, WithoutSelectionTheCaptionIsPlainAndTheSlidersWhite)
+{
+    Foal();
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    SelectInGame(0);
+    Poll();
+    EXPECT_EQ(Caption(), "Customizer");
+    EXPECT_EQ(Slider(1006), 255);
+    EXPECT_EQ(platform::ControlFill(Control(Custom::kSwatch)), RGB(255, 255, 255));
+    EXPECT_TRUE(Texts(Custom::kAttachments).empty());
+}
+
+TEST_F(CustomizerDialogTest, AnItemForTheUsersAnimalGoesToTheAvatarAndIsEquippedOnTheAnimal)
+{
+    m_park.users.avatar = AddObject(1000, u"avatar", u"people");
+    m_park.users.userActors = {1001};
+    Foal();
+    Open(DialogSystem::kCustomizer);
+    EXPECT_EQ(Texts(Custom::kCandidates), std::vector<std::string>{"props\\chair"});
+    SelectInGame(1001);
+    Poll();
+    ASSERT_TRUE(Choose(Custom::kCandidates, u"props\\chair", true));
+    const std::vector<std::string> added = m_park.log.Starting("Inventory::AddItem 1000 ");
+    ASSERT_EQ(added.size(), 1u);
+    const std::string item = added[0].substr(std::string("Inventory::AddItem 1000 ").size());
+    const std::string itemId = item.substr(0, item.find(' '));
+    EXPECT_TRUE(m_park.log.Has("Inventory::EquipItem 1000 " + itemId + " 1001 true true true"));
+}
+
+TEST(CustomizerBoneScaleTest, ScalesAreSparseAndNeedAllThreeVariables)
+{
+    GameObjectPtr bare(NewGameObject(u"bare", u"none"));
+    CCustomizerDialog::SetBoneScale(*bare, "head", 2.0f);
+    EXPECT_FLOAT_EQ(CCustomizerDialog::GetBoneScale(*bare, "head"), 1.0f);
+
+    GameObjectPtr object(NewGameObject(u"bare", u"none"));
+    object->AddVariable<bool>("bonescalechanged", false);
+    object->AddVariable<STDvector<String>>("bonenamelist", {});
+    object->AddVariable<STDvector<float>>("bonescalelist", {});
+    const auto& names = object->GetVariable<STDvector<String>>(BONENAMELIST);
+    const auto& scales = object->GetVariable<STDvector<float>>(BONESCALELIST);
+    CCustomizerDialog::SetBoneScale(*object, "tail", 1.0f);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(object->GetVariable<bool>(BONESCALECHANGED));
+    CCustomizerDialog::SetBoneScale(*object, "head", 1.5f);
+    CCustomizerDialog::SetBoneScale(*object, "tail", 0.5f);
+    CCustomizerDialog::SetBoneScale(*object, "head", 2.0f);
+    EXPECT_EQ(names, (STDvector<String>{"head", "tail"}));
+    EXPECT_EQ(scales, (STDvector<float>{2.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(CCustomizerDialog::GetBoneScale(*object, "tail"), 0.5f);
+    CCustomizerDialog::SetBoneScale(*object, "head", 1.0f);
+    EXPECT_EQ(names, STDvector<String>{"tail"});
+    EXPECT_EQ(scales, STDvector<float>{0.5f});
+    EXPECT_FLOAT_EQ(CCustomizerDialog::GetBoneScale(*object, "head"), 1.0f);
+}
+} // namespace
