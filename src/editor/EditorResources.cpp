@@ -56,6 +56,7 @@ DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
     return dialog;
 }
 
+namespace {
 // Control styles of the editor's templates.
 constexpr DWORD kEditStyle = WS_CHILD | WS_TABSTOP;
 constexpr DWORD kLabelStyle = WS_CHILD;

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "panels/GuiFrontMenuInventoryButton.h"
 #include "support/ShippedRecords.h"
 
 namespace {

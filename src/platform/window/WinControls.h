@@ -70,7 +70,6 @@ constexpr DWORD CBS_SORT = 0x0100;
 // The combo box keeps its entries' texts in lower case (A to Z).
 constexpr DWORD CBS_LOWERCASE = 0x4000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 constexpr DWORD BS_GROUPBOX = 0x0007;
 constexpr DWORD SS_BLACKFRAME = 0x0007;
 constexpr DWORD SS_NOTIFY = 0x0100;
