@@ -11,17 +11,12 @@ function(tolvenar_setup_sanitizers)
         list(JOIN checks "," san)
         add_compile_options(-fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
         add_link_options(-fsanitize=${san})
-        # Debug sections stay compressed in objects and programs, so that the sanitized
-        # test build's many programs fit on the disk.
-        add_compile_options(-gz)
+        # The sanitized test build's programs are many and large: they are linked with
+        # compressed debug sections and, under AddressSanitizer, position-dependent, since a
+        # position-independent one carries a load-time relocation for each of millions of
+        # check records (a third of its size). Only link options: objects stay as they were.
         add_link_options(-gz)
-        if("address" IN_LIST checks AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-            # GCC instruments UBSan's per-check records as globals, each with its redzone and
-            # descriptor: four fifths of a program's data. Indexing of static arrays is still
-            # checked by UBSan's bounds check.
-            add_compile_options(--param=asan-globals=0)
-            # Position-dependent programs need no load-time relocation for each of those
-            # records (millions a program, a third of its size).
+        if("address" IN_LIST checks)
             add_link_options(-no-pie)
         endif()
     endif()
@@ -41,15 +36,6 @@ endfunction()
 
 function(tolvenar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-endfunction()
-
-# The own sources of test, fuzz and benchmark programs skip UBSan's checks, which double
-# their compile time; the libraries they exercise keep every check, and AddressSanitizer
-# stays on everywhere.
-function(tolvenar_program_checks target)
-    if("undefined" IN_LIST TOLVENAR_SANITIZE)
-        target_compile_options(${target} PRIVATE -fno-sanitize=undefined,float-cast-overflow)
-    endif()
 endfunction()
 
 # tolvenar_add_area(<area> [DEPS <targets...>] [PUBLIC_LIBS <libs...>])
@@ -98,7 +84,6 @@ function(tolvenar_add_tests area)
         TOLVENAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     tolvenar_warnings(${id}_tests)
-    tolvenar_program_checks(${id}_tests)
     if(TOLVENAR_UNITY)
         # Fixtures in anonymous namespaces are fine when each file is its own unit.
         set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON)
@@ -138,7 +123,6 @@ function(tolvenar_add_fuzzer name)
         target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
-        tolvenar_program_checks(fuzz_${name})
         target_link_libraries(fuzz_${name} PRIVATE tolvenar_fuzz_corpus_runner)
         add_test(NAME fuzz_corpus_${name}
             COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
@@ -153,12 +137,17 @@ function(tolvenar_add_bench name)
             return() # its area is not part of this build
         endif()
     endforeach()
-    add_executable(bench_${name} ${ARG_SOURCES})
+    if(TOLVENAR_BENCH_LINK)
+        add_executable(bench_${name} ${ARG_SOURCES})
+    else()
+        # Compiled only: the sanitized test build checks that the benchmarks still build
+        # without linking dozens more large programs.
+        add_library(bench_${name} OBJECT ${ARG_SOURCES})
+    endif()
     # Benchmarks build their scenes with the tests' helpers.
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     tolvenar_warnings(bench_${name})
-    tolvenar_program_checks(bench_${name})
 endfunction()
 
 # tolvenar_add_thread_tests(<area>...)
