@@ -133,6 +133,7 @@
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/PanelServices.h"
+#include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
@@ -835,6 +836,16 @@ void InstallTradeScreens()
     SCREENSERVICES().screens["GUISHOP"] = [] { return &GUISHOP(); };
     SCREENSERVICES().getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
     SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
+    // The talk command opens a trader's shop for the avatar: the customer is the shop's key.
+    struct ShopForPanels final : ShopLink
+    {
+        void Open(uint32_t objectId, uint32_t avatarId) override
+        {
+            GUISHOP().Open(objectId, static_cast<int32_t>(avatarId));
+        }
+    };
+    static ShopForPanels shopForPanels;
+    PANELSERVICES().shop = &shopForPanels;
 }
 
 // The online roles: the client's session, or the location service with the login service it
