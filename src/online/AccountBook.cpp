@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,12 +25,12 @@ bool ParseHexKey(const std::string& hex, std::vector<uint8_t>& key)
     key.resize(32);
     for (size_t i = 0; i < 32; ++i)
     {
-        unsigned value = 0;
-        if (std::sscanf(hex.c_str() + 2 * i, "%2x", &value) != 1)
+        // Exactly two hex digits a byte: no sign, blank or shorter field slips through.
+        const char* first = hex.data() + 2 * i;
+        if (std::from_chars(first, first + 2, key[i], 16).ptr != first + 2)
         {
             return false;
         }
-        key[i] = uint8_t(value);
     }
     return true;
 }
@@ -81,6 +82,8 @@ bool AccountBook::Load(const std::filesystem::path& path)
         SecretString secret;
         secret.Assign(key);
         std::fill(key.begin(), key.end(), 0);
+        std::fill(hex.begin(), hex.end(), '\0');
+        std::fill(line.begin(), line.end(), '\0');
         Add(String(name.data(), name.size()), userId, secret);
     }
     return true;

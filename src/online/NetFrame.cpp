@@ -1,22 +1,5 @@
 #include "online/NetFrame.h"
-
-namespace {
-
-uint32_t FrameLittle32(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
-}
-
-void AppendFrameLittle32(std::vector<uint8_t>& bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        bytes.push_back(uint8_t(value >> (8 * i)));
-    }
-}
-
-} // namespace
+#include "online/LittleEndian.h"
 
 NetFrame::Read NetFrame::Parse(std::span<const uint8_t> bytes, NetFrame& frame)
 {
@@ -24,7 +7,7 @@ NetFrame::Read NetFrame::Parse(std::span<const uint8_t> bytes, NetFrame& frame)
     {
         return Read::Incomplete;
     }
-    frame.length = FrameLittle32(bytes.data());
+    frame.length = GetLittleEndian(bytes.data());
     if (frame.length < kHeaderBytes - 4 || frame.length > kMaxBytes)
     {
         return Read::Bad;
@@ -35,7 +18,7 @@ NetFrame::Read NetFrame::Parse(std::span<const uint8_t> bytes, NetFrame& frame)
     }
     frame.kind = bytes[4];
     frame.id = bytes[5];
-    frame.route = FrameLittle32(bytes.data() + 6);
+    frame.route = GetLittleEndian(bytes.data() + 6);
     frame.payload = bytes.subspan(kHeaderBytes, frame.length - (kHeaderBytes - 4));
     return Read::Whole;
 }
@@ -48,10 +31,12 @@ bool NetFrame::Append(std::vector<uint8_t>& out, uint8_t kind, uint8_t id, uint3
     {
         return false;
     }
-    AppendFrameLittle32(out, uint32_t(length));
-    out.push_back(kind);
-    out.push_back(id);
-    AppendFrameLittle32(out, route);
+    const size_t start = out.size();
+    out.resize(start + kHeaderBytes);
+    PutLittleEndian(out.data() + start, uint32_t(length));
+    out[start + 4] = kind;
+    out[start + 5] = id;
+    PutLittleEndian(out.data() + start + 6, route);
     out.insert(out.end(), payload.begin(), payload.end());
     return true;
 }

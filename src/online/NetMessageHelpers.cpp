@@ -6,6 +6,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPathStore.h"
 #include "objects/HashKeyCache.h"
+#include "online/LittleEndian.h"
 #include "online/NetStream.h"
 
 #include <bit>
@@ -19,20 +20,6 @@ template <typename T> struct IsList : std::false_type
 template <typename E> struct IsList<STDvector<E>> : std::true_type
 {
 };
-
-void PutLittleEndian(uint8_t* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        bytes[i] = uint8_t(value >> (8 * i));
-    }
-}
-
-uint32_t GetLittleEndian(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
-}
 
 // One scalar value, or one element of a list of that type.
 template <typename T> void PackElement(NetStream& stream, const T& value)

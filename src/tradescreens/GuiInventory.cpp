@@ -23,6 +23,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"
+#include "panels/InventoryCategories.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
@@ -73,18 +74,11 @@ GuiInventory::~GuiInventory()
     EmptyGrid();
 }
 
-const char* GuiInventory::GetCategoryName(int32_t mode)
-{
-    static const char* const kNames[kModeCount] = {"",        "cure",     "fodder",    "tool",
-                                                   "clothes", "treasure", "traintool", ""};
-    return mode >= 0 && mode < kModeCount ? kNames[mode] : "";
-}
-
 bool GuiInventory::ReadOwnStyle(DataRef& record)
 {
     for (int32_t mode = 0; mode < kModeCount; ++mode)
     {
-        const std::string name = std::string("equippablestates_") + GetCategoryName(mode);
+        const String name = "equippablestates_" + WideToNarrow(GetInventoryCategoryName(mode));
         m_hasEquippableStates[static_cast<size_t>(mode)] = record.HasVariable<StringList>(name);
         if (m_hasEquippableStates[static_cast<size_t>(mode)])
         {

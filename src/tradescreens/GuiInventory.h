@@ -73,9 +73,6 @@ public:
     const gui::Text* GetItemNameText() const { return m_itemName; }
     const gui::Text* GetDescriptionText() const { return m_description; }
 
-    // The category of a mode ("cure" for 1 … "traintool" for 6; empty for 0 and 7).
-    static const char* GetCategoryName(int32_t mode);
-
 private:
     void RebuildList();
     // Mode 7: the attachments and texture variants the focused object can take.
