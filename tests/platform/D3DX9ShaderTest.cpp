@@ -6,6 +6,7 @@
 #include "support/ShaderPairs.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -241,6 +242,29 @@ TEST(D3DX9Shader, HlslPairKeepsItsGlslSemanticsAndSamplersInItsBytes)
     ASSERT_EQ(D3DXGetShaderInputSemantics(vertex.tokens.data(), semantics, &count), D3D_OK);
     ASSERT_EQ(count, 2u);
     EXPECT_EQ(semantics[1].Usage, UINT(D3DDECLUSAGE_TEXCOORD));
+}
+
+TEST(D3DX9Shader, EachHlslSamplerTakesARegisterOfItsOwn)
+{
+    const ShaderBuild pixel =
+        CompileHlsl("sampler2D a; sampler2D b; samplerCUBE c;\n"
+                    "float4 main(float2 uv : TEXCOORD0) : COLOR\n"
+                    "{ return tex2D(a, uv) + tex2D(b, uv) + texCUBE(c, uv.xyx); }",
+                    "ps_2_0");
+    ASSERT_EQ(pixel.result, D3D_OK) << pixel.errors;
+    const TranslatedShader ps = TranslateBuilt(pixel);
+    std::vector<UINT> registers;
+    for (const auto& sampler : ps.samplers)
+    {
+        registers.push_back(sampler.reg);
+    }
+    std::sort(registers.begin(), registers.end());
+    EXPECT_EQ(registers, (std::vector<UINT>{0, 1, 2})) << ps.glsl;
+    for (const char* declaration :
+         {"uniform sampler2D dx_s0;", "uniform sampler2D dx_s1;", "uniform samplerCube dx_s2;"})
+    {
+        EXPECT_NE(ps.glsl.find(declaration), std::string::npos) << declaration << "\n" << ps.glsl;
+    }
 }
 
 TEST_F(ShaderDeviceFixture, ConstantTableSetsRegistersByName)

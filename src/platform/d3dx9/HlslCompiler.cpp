@@ -25,6 +25,7 @@ namespace {
 constexpr size_t kMaxCachedShaders = 256;
 // A compile that takes longer is taken to hang.
 constexpr std::chrono::milliseconds kCompileTimeLimit{20000};
+constexpr unsigned kConstantBlockBinding = 64;
 
 struct HlslCompilerState
 {
@@ -166,6 +167,9 @@ bool HlslStageCompiler::ToSpirv(std::string_view source, std::string_view fileNa
         shader.setEnvTargetHlslFunctionality1();
         shader.setAutoMapLocations(true);
         shader.setAutoMapBindings(true);
+        // The constant block takes its binding far from the samplers, which
+        // number from 0 like Direct3D's sampler registers.
+        shader.setShiftUboBinding(kConstantBlockBinding);
     };
     {
         glslang::TShader preprocessor(stage);
@@ -192,7 +196,9 @@ bool HlslStageCompiler::ToSpirv(std::string_view source, std::string_view fileNa
     }
     glslang::TProgram program;
     program.addShader(&shader);
-    if (!program.link(messages))
+    // Linking alone leaves every sampler on binding 0: the automatic
+    // bindings (one sampler register each) are given out by the I/O mapping.
+    if (!program.link(messages) || !program.mapIO())
     {
         return Fail(std::string(program.getInfoLog()) + shader.getInfoLog());
     }

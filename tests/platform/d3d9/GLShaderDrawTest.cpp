@@ -442,3 +442,31 @@ TEST_F(GLShaderDrawTest, VertexShaderSamplesTheVertexTextureSampler)
     }
     device->SetTexture(D3DVERTEXTEXTURESAMPLER0, nullptr);
 }
+
+// A sampler whose texture was taken away reads black, whatever an earlier
+// draw or a later upload left on its texture unit.
+TEST_F(GLShaderDrawTest, AnEmptySamplerReadsBlackAfterDrawsAndUploads)
+{
+    CreateShaders(kGLDrawPairs[0]);
+    const std::vector<DWORD> textured = DrawWithShaders();
+    ASSERT_NE(textured[16 * kSize + 16] & 0x00FFFFFFu, 0u);
+
+    ASSERT_EQ(device->SetTexture(0, nullptr), D3D_OK);
+    IDirect3DTexture9* white = nullptr;
+    ASSERT_EQ(device->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &white, nullptr),
+              D3D_OK);
+    D3DLOCKED_RECT locked;
+    ASSERT_EQ(white->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    for (int y = 0; y < 2; ++y)
+    {
+        std::memset(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch, 0xFF, 2 * sizeof(DWORD));
+    }
+    ASSERT_EQ(white->UnlockRect(0), D3D_OK);
+
+    const std::vector<DWORD> empty = DrawWithShaders();
+    white->Release();
+    for (const size_t pixel : {size_t(16 * kSize + 16), size_t(48 * kSize + 48)})
+    {
+        EXPECT_EQ(empty[pixel] & 0x00FFFFFFu, 0u) << std::hex << empty[pixel];
+    }
+}

@@ -1130,13 +1130,23 @@ GLProgram* GLDevice9::CurrentProgram(const std::vector<D3DVERTEXELEMENT9>& eleme
     return program;
 }
 
-void GLDevice9::BindTextures()
+void GLDevice9::BindTextures(const GLProgram& program)
 {
     for (DWORD i = 0; i < kGLSamplerSlotCount; ++i)
     {
         GLTextureSource* source = GLObjectOf<GLTextureSource>(m_textures[i].Get());
         if (!source)
         {
+            // A sampler without a texture reads black, as on Direct3D, never
+            // the texture an earlier draw left on its unit.
+            if (program.SampledUnits() >> i & 1)
+            {
+                glActiveTexture(GL_TEXTURE0 + i);
+                for (const GLenum target : {GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_3D})
+                {
+                    glBindTexture(target, 0);
+                }
+            }
             continue;
         }
         GLTextureObject& texture = source->GetGLTexture();
@@ -1219,7 +1229,7 @@ bool GLDevice9::PrepareDraw(const std::vector<D3DVERTEXELEMENT9>& elements, GLPr
                     1.0f / float(m_kState.viewport.Height));
     }
     m_kState.ApplyPipelineState();
-    BindTextures();
+    BindTextures(*program);
     glBindVertexArray(m_uiVertexArray);
     return true;
 }

@@ -179,7 +179,7 @@ private:
     bool PrepareDraw(const std::vector<D3DVERTEXELEMENT9>& elements, GLProgram*& program);
     bool BindVertexStreams(GLProgram& program, const std::vector<D3DVERTEXELEMENT9>& elements,
                            INT baseVertex, UINT vertexEnd, const Stream* upStream);
-    void BindTextures();
+    void BindTextures(const GLProgram& program);
     HRESULT DrawUserData(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT vertexCount,
                          const void* vertices, UINT stride, const void* indices,
                          D3DFORMAT indexFormat, UINT minIndex);

@@ -164,6 +164,7 @@ std::unique_ptr<GLProgram> GLProgram::Link(const TranslatedShader& vertex,
         if (location >= 0)
         {
             glUniform1i(location, GLint(unit));
+            program->m_uiSampledUnits |= 1u << unit;
         }
     }
     return program;

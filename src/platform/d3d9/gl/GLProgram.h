@@ -63,6 +63,8 @@ public:
     unsigned GetName() const { return m_uiName; }
     // -1 when the program has no such uniform.
     int Location(GLUniform uniform) const { return m_locations[size_t(uniform)]; }
+    // Bit i is set when the program samples the texture unit of slot i.
+    uint32_t SampledUnits() const { return m_uiSampledUnits; }
     // The vertex input for a declaration usage and index; -1 when unused.
     int AttributeLocation(BYTE usage, BYTE usageIndex);
 
@@ -74,6 +76,7 @@ private:
 
     unsigned m_uiName;
     std::array<int, size_t(GLUniform::Count)> m_locations{};
+    uint32_t m_uiSampledUnits = 0;
     // Usage * 16 + index; -2 while not looked up.
     std::array<int, 14 * 16> m_attributes{};
 };

@@ -46,9 +46,8 @@ std::vector<BYTE>& GLSurface9::ReadBytes()
         return m_bytes;
     }
     m_bytes.resize(size_t{m_uiPitch} * D3DFormatRows(m_kDesc.Format, m_kDesc.Height));
-    m_spTexture->GetContext().MakeCurrent();
     const GLFormat& format = m_spTexture->GetFormat();
-    glBindTexture(m_spTexture->GetTarget(), m_spTexture->GetName());
+    m_spTexture->BindForTransfer();
     if (format.format == 0)
     {
         glGetCompressedTexImage(m_uiImageTarget, GLint(m_uiLevel), m_bytes.data());
@@ -68,9 +67,8 @@ void GLSurface9::Upload()
     {
         return;
     }
-    m_spTexture->GetContext().MakeCurrent();
     const GLFormat& format = m_spTexture->GetFormat();
-    glBindTexture(m_spTexture->GetTarget(), m_spTexture->GetName());
+    m_spTexture->BindForTransfer();
     if (format.format == 0)
     {
         glCompressedTexSubImage2D(m_uiImageTarget, GLint(m_uiLevel), 0, 0, GLsizei(m_kDesc.Width),
@@ -195,8 +193,7 @@ HRESULT GLSurfaceChain::UnlockRect(UINT face, UINT level) const
     const HRESULT result = surface->UnlockRect();
     if (SUCCEEDED(result) && level == 0 && m_bAutoMipmap && m_uiLevels > 1)
     {
-        m_spTexture->GetContext().MakeCurrent();
-        glBindTexture(m_spTexture->GetTarget(), m_spTexture->GetName());
+        m_spTexture->BindForTransfer();
         glGenerateMipmap(m_spTexture->GetTarget());
     }
     return result;

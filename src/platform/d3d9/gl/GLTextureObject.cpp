@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/D3D9Formats.h"
 #include "platform/d3d9/gl/GLApi.h"
+#include "platform/d3d9/gl/GLDeviceState.h"
 
 #include <vector>
 
@@ -40,7 +41,7 @@ GLTextureObject::GLTextureObject(std::shared_ptr<GLContext> context, unsigned ta
 {
     m_spContext->MakeCurrent();
     glGenTextures(1, &m_uiName);
-    glBindTexture(target, m_uiName);
+    BindForTransfer();
     for (UINT level = 0; level < levels; ++level)
     {
         const UINT w = D3DLevelSize(width, level);
@@ -62,6 +63,13 @@ GLTextureObject::GLTextureObject(std::shared_ptr<GLContext> context, unsigned ta
     glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, GLint(levels) - 1);
     glTexParameteriv(target, GL_TEXTURE_SWIZZLE_RGBA, format.swizzle.data());
+}
+
+void GLTextureObject::BindForTransfer() const
+{
+    m_spContext->MakeCurrent();
+    glActiveTexture(GL_TEXTURE0 + kGLSamplerSlotCount);
+    glBindTexture(m_uiTarget, m_uiName);
 }
 
 GLTextureObject::~GLTextureObject()

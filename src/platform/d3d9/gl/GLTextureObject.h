@@ -21,6 +21,10 @@ public:
     unsigned GetTarget() const { return m_uiTarget; }
     const GLFormat& GetFormat() const { return m_kFormat; }
     GLContext& GetContext() const { return *m_spContext; }
+    // Makes the context current and binds the texture for reading or writing
+    // its pixels on a unit of its own, which no draw samples from: an upload
+    // must never change what a draw's empty sampler slot reads.
+    void BindForTransfer() const;
     const std::shared_ptr<GLContext>& SharedContext() const { return m_spContext; }
 
 private:

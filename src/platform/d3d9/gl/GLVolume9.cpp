@@ -57,9 +57,8 @@ HRESULT GLVolume9::UnlockBox()
     m_bLocked = false;
     if (!(m_uiLockFlags & D3DLOCK_READONLY))
     {
-        m_spTexture->GetContext().MakeCurrent();
         const GLFormat& format = m_spTexture->GetFormat();
-        glBindTexture(GL_TEXTURE_3D, m_spTexture->GetName());
+        m_spTexture->BindForTransfer();
         glTexSubImage3D(GL_TEXTURE_3D, GLint(m_uiLevel), 0, 0, 0, GLsizei(m_kDesc.Width),
                         GLsizei(m_kDesc.Height), GLsizei(m_kDesc.Depth), format.format, format.type,
                         m_bytes.data());
