@@ -301,6 +301,81 @@ technique GroundTileQuadSet < string shadername = "GroundTileQuadSet"; >
     }
 }
 
+// The deep-sea and normal-mapped variants the ground asks for draw the
+// blended surfaces alone: neither the caustics nor the surface normal maps
+// are shaded yet.
+technique GroundTileSingleSetDeepSea < string shadername = "GroundTileSingleSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundSinglePS();
+    }
+}
+
+technique GroundTileSingleSetDeepSeaNormal < string shadername = "GroundTileSingleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundSinglePS();
+    }
+}
+
+technique GroundTileDoubleSetDeepSea < string shadername = "GroundTileDoubleSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundDoublePS();
+    }
+}
+
+technique GroundTileDoubleSetDeepSeaNormal < string shadername = "GroundTileDoubleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundDoublePS();
+    }
+}
+
+technique GroundTileTrippleSetDeepSea < string shadername = "GroundTileTrippleSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundTripplePS();
+    }
+}
+
+technique GroundTileTrippleSetDeepSeaNormal < string shadername = "GroundTileTrippleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundTripplePS();
+    }
+}
+
+technique GroundTileQuadSetDeepSea < string shadername = "GroundTileQuadSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundQuadPS();
+    }
+}
+
+technique GroundTileQuadSetDeepSeaNormal < string shadername = "GroundTileQuadSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 GroundQuadPS();
+    }
+}
+
 technique PickGroundTile < string shadername = "PickGroundTile"; >
 {
     pass

@@ -122,6 +122,16 @@ bool GroundViewer::SetLevel(uint16_t resolution)
     return Build();
 }
 
+bool GroundViewer::FitTerrain(bool normalMappingOn)
+{
+    if (built && builtWorldSize == m_kTerrain.GetWorldSize() &&
+        builtGridSize == m_kTerrain.GetGroundGrid().GetGridSize())
+    {
+        return true;
+    }
+    return Initialize(terrainResolution, normalMappingOn);
+}
+
 bool GroundViewer::Build()
 {
     Release();
@@ -151,6 +161,8 @@ bool GroundViewer::Build()
     dirtyDeepSeaTiles.clear();
     RefreshRoot();
     built = true;
+    builtWorldSize = m_kTerrain.GetWorldSize();
+    builtGridSize = m_kTerrain.GetGroundGrid().GetGridSize();
     // The focus layers are sized for the ground's tiles.
     FOCUSSYSTEM().ResizeLayers(static_cast<uint32_t>(GetTilesPerSide()));
     return true;
@@ -172,6 +184,12 @@ void GroundViewer::Release()
     blendMaps.clear();
     glossMaps.clear();
     tileProperties.clear();
+    // The focus layers and the indications may hold the root past the
+    // renderer's end: the tiles' buffers go back to the renderer now.
+    if (root)
+    {
+        ReleaseTreeRendererData(root);
+    }
     GraphicTiledGrid::ReleaseTiles();
     pickShader = 0;
     built = false;

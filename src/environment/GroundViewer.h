@@ -97,6 +97,7 @@ public:
     // GroundViewerLink: the graphic system's view of the ground.
     NiNode* GetRootNode() const override { return root; }
     uint32_t GetTileResolution() const override { return terrainResolution; }
+    bool FitTerrain(bool normalMapping) override;
     bool SetNormalMapping(bool on) override;
     void SetWireframe(bool on) override { wireframe = on; }
     void SetShadows(bool on) override { groundShadows = on; }
@@ -190,6 +191,9 @@ private:
     std::set<int32_t> dirtyDeepSeaTiles;
     std::vector<int32_t> setsPerTile;
     bool built = false;
+    // The terrain the tiles were built over.
+    float builtWorldSize = 0.0f;
+    int32_t builtGridSize = 0;
 };
 
 inline GroundViewer& GROUNDVIEWER()

@@ -52,7 +52,9 @@ void GraphicSystemImpl::SetupLevelGraphics()
     }
     if (GroundViewerLink* ground = m_kSlots.ground)
     {
-        if (ground->SetNormalMapping((GRAPHICSETTINGS().options & kFeatureNormalMapping) != 0))
+        const bool normalMapping = (GRAPHICSETTINGS().options & kFeatureNormalMapping) != 0;
+        ground->FitTerrain(normalMapping);
+        if (ground->SetNormalMapping(normalMapping))
         {
             GROUNDPICKER().SetGround(NiNodePtr(ground->GetRootNode()));
         }

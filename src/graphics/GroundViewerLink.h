@@ -14,6 +14,10 @@ public:
     virtual NiNode* GetRootNode() const = 0;
     // Vertices along one side of a ground tile.
     virtual uint32_t GetTileResolution() const = 0;
+    // Builds the tiles over the terrain as it is now, unless they were built
+    // for a terrain of the same size; true when the ground is built. A level
+    // of another size needs new tiles, an empty terrain has none.
+    virtual bool FitTerrain(bool normalMapping) = 0;
     // False when the ground does not take the option.
     virtual bool SetNormalMapping(bool on) = 0;
     virtual void SetWireframe(bool on) = 0;

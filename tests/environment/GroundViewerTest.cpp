@@ -60,6 +60,31 @@ TEST_F(GroundViewerTest, ResolutionIsClampedAndMissingSettingsKeepDefaults)
     EXPECT_FALSE(viewer->IsBuilt());
 }
 
+// The graphic system asks the ground to fit the terrain at start-up, when
+// the terrain may still be empty, and after every level load.
+TEST_F(GroundViewerTest, FittingTheTerrainBuildsOnlyForANewSize)
+{
+    terrain = std::make_unique<TerrainImpl>(u"terrain", u".");
+    viewer = std::make_unique<GroundViewer>(*terrain, surfaces);
+    EXPECT_FALSE(viewer->FitTerrain(false));
+    EXPECT_FALSE(viewer->IsBuilt());
+
+    terrain->SetGroundServices(&surfaces, nullptr);
+    terrain->SetWaterUnavailable(false);
+    ASSERT_TRUE(terrain->Initialize(1, 5, 1.0f, 1));
+    EXPECT_TRUE(viewer->FitTerrain(false));
+    EXPECT_TRUE(viewer->IsBuilt());
+    const int32_t smallTile = viewer->GetVertsPerTile();
+    NiNode* root = viewer->GetRootNode();
+    EXPECT_TRUE(viewer->FitTerrain(false));
+    EXPECT_EQ(viewer->GetRootNode(), root);
+
+    ASSERT_TRUE(terrain->Initialize(2, 9, 1.0f, 1));
+    EXPECT_TRUE(viewer->FitTerrain(false));
+    EXPECT_NE(viewer->GetRootNode(), root);
+    EXPECT_GT(viewer->GetVertsPerTile(), smallTile);
+}
+
 TEST_F(GroundViewerTest, ChangedCellsMarkTheTileBelowAndLeftOfABorder)
 {
     GroundViewer& ground = MakeViewer(16, 17, 1);

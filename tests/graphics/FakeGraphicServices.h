@@ -259,6 +259,7 @@ public:
     using JournalledService::JournalledService;
     NiNode* GetRootNode() const override { return root; }
     uint32_t GetTileResolution() const override { return 1; }
+    bool FitTerrain(bool) override { return true; }
     bool SetNormalMapping(bool) override { return true; }
     void SetWireframe(bool) override {}
     void SetShadows(bool) override {}
