@@ -1,5 +1,10 @@
 #include "PanelFixture.h"
+#include "economy/EcoSimImpl.h"
+#include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenuInventoryButton.h"
+#include "panels/GuiFrontMenuMMO.h"
+#include "panels/GuiFrontend.h"
+#include "panels/GuiIngameOptions.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -20,6 +25,11 @@ protected:
     }
     void TearDown() override
     {
+        Singleton<GuiDeposit>::Destroy();
+        Singleton<GuiFrontend>::Destroy();
+        Singleton<GuiIngameOptions>::Destroy();
+        Singleton<GuiFrontMenuMMO>::Destroy();
+        Singleton<EcoSimImpl>::Destroy();
         PanelTest::TearDown();
         records.reset();
     }
@@ -27,8 +37,11 @@ protected:
 
 TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
-    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(),
-                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP()};
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(),          &GUIFRONTMENUBUILDOPTIONS(),
+                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
+                                 &GUIRADARMAP(),           &GUIDEPOSIT(),
+                                 &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
+                                 &GUIFRONTMENUMMO()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
