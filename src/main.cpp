@@ -139,6 +139,7 @@
 #include "panels/GuiIngameOptions.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
+#include "panels/GuiSkills.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
@@ -930,9 +931,9 @@ void InstallPanels()
     };
 }
 
-// The head-up bars and the options screen: the deposit bar refreshed by the
-// economy, the front-end bar keeping the save name, the online bar, and the
-// game's session behind their saves, loads and restarts.
+// The head-up bars, the options screen and the staff skills panel: the deposit
+// bar refreshed by the economy, the front-end bar keeping the save name, the
+// online bar, and the game's session behind their saves, loads and restarts.
 void InstallHeadUpBars(Game& game)
 {
     struct GameSession final : GameSessionLink
@@ -984,6 +985,7 @@ void InstallHeadUpBars(Game& game)
     slots["GUIFRONTEND"] = [] { return &GUIFRONTEND(); };
     slots["GUIINGAMEOPTIONS"] = [] { return &GUIINGAMEOPTIONS(); };
     slots["GUIFRONTMENUMMO"] = [] { return &GUIFRONTMENUMMO(); };
+    slots["GUISKILLS"] = [] { return &GUISKILLS(); };
     SCREENSERVICES().setFrontEndSaveName = [](const WString& saveName) {
         GUIFRONTEND().currentSaveName = saveName;
     };

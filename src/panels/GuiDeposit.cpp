@@ -132,7 +132,8 @@ void GuiDeposit::CreateSpeedButtons()
         {
             ERRORLOG()
                 .At(kDepositSource, __LINE__)
-                .Console(u"GuiDeposit: speed button # has no templates", WString(kSpeedButtons[i].name));
+                .Console(u"GuiDeposit: speed button # has no templates",
+                         WString(kSpeedButtons[i].name));
             continue;
         }
         gui::Radiobutton* button = CreateRadiobuttonAt(this, off, on, m_speedGroup, false);
@@ -258,8 +259,7 @@ void GuiDeposit::UpdateDate()
 void GuiDeposit::UpdateAdrenaline()
 {
     // The same percentage as the front menu's satisfaction: truncated, within 32 bits.
-    m_adrenaline->SetText(GuiFrontMenu::SatisfactionText(STATISTIC().GetVisitorAdrenaline()),
-                          true);
+    m_adrenaline->SetText(GuiFrontMenu::SatisfactionText(STATISTIC().GetVisitorAdrenaline()), true);
 }
 
 void GuiDeposit::SetSpeed(int32_t ticksPerTimerEvent)

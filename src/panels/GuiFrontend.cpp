@@ -1,9 +1,9 @@
 #include "panels/GuiFrontend.h"
 
+#include "ai/services/BuildSystemLink.h"
 #include "ai/services/FormatMessageText.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/BuildSystemLink.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "core/PathHelpers.h"
@@ -149,8 +149,8 @@ void GuiFrontend::OnScreenshot()
             kScreenshotCheck,
             std::make_unique<MethodEventCallback<GuiFrontend>>(
                 this, &GuiFrontend::CheckIfScreenshotsCanBeMade),
-            evtTimer, 0, 0,
-            tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0, 0);
+            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0,
+            0);
     }
     m_screenshot->SetEnabled(false);
     session->TakeScreenshot();

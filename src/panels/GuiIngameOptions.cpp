@@ -120,8 +120,7 @@ void GuiIngameOptions::OnLoad()
     language.SelectFolder(u"global");
     const WString caption = language.GetText(u"loadgame");
     WString name;
-    if (manager.ShowLoadSave(u"sav", caption, name, folder, true, false, u"") ==
-            kLoadCancelled ||
+    if (manager.ShowLoadSave(u"sav", caption, name, folder, true, false, u"") == kLoadCancelled ||
         !FileExists(folder, name))
     {
         return;
@@ -134,8 +133,7 @@ void GuiIngameOptions::OnLoad()
 void GuiIngameOptions::OnRestartLevel()
 {
     if (gui::GUIMANAGER().ShowMessageBox(u"captionrestartlevel", u"textrestartlevel", kAnswerYes,
-                                         kNoButton, kAnswerNo, u"", u"", u"",
-                                         u"") != kAnswerYes)
+                                         kNoButton, kAnswerNo, u"", u"", u"", u"") != kAnswerYes)
     {
         return;
     }
@@ -158,8 +156,8 @@ void GuiIngameOptions::OnRestartLevel()
 void GuiIngameOptions::OnMainMenu()
 {
     const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
-        u"captiontomainmenu", u"texttomainmenu", kSaveAndExit, kExit, kCancelAnswer,
-        u"save & exit", u"exit", u"cancel", u"");
+        u"captiontomainmenu", u"texttomainmenu", kSaveAndExit, kExit, kCancelAnswer, u"save & exit",
+        u"exit", u"cancel", u"");
     if (answer != kSaveAndExit && answer != kExit)
     {
         return;

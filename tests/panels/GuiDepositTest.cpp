@@ -1,3 +1,4 @@
+#include "panels/GuiDeposit.h"
 #include "PanelFixture.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -8,7 +9,6 @@
 #include "gui/Button.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
-#include "panels/GuiDeposit.h"
 #include "panels/StatisticsLink.h"
 
 #include <algorithm>

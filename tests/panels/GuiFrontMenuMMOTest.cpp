@@ -1,6 +1,6 @@
+#include "panels/GuiFrontMenuMMO.h"
 #include "PanelFixture.h"
 #include "gui/Button.h"
-#include "panels/GuiFrontMenuMMO.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "panels/GuiFrontend.h"
 #include "FakeGameSession.h"
 #include "PanelFixture.h"
 #include "app/EventCallback.h"
@@ -5,9 +6,8 @@
 #include "game/LevelSettings.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
-#include "gui/ModalScript.h"
 #include "gui/MessageBoxW.h"
-#include "panels/GuiFrontend.h"
+#include "gui/ModalScript.h"
 #include "panels/GuiIngameOptions.h"
 
 namespace {
@@ -17,22 +17,21 @@ constexpr char kFrontendLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSize
                                   "Button|frontend|save||0.05|0|0.04|0.04\n"
                                   "Button|frontend|screenshot||0.1|0|0.04|0.04\n";
 
-constexpr char kIngameOptionsLayer[] =
-    "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-    "Button|ingameoptions|save||0.4|0.2|0.2|0.05\n"
-    "Text|ingameoptions|save||0.4|0.2|0.2|0.05\n"
-    "Button|ingameoptions|load||0.4|0.26|0.2|0.05\n"
-    "Text|ingameoptions|load||0.4|0.26|0.2|0.05\n"
-    "Button|ingameoptions|restartlevel||0.4|0.32|0.2|0.05\n"
-    "Text|ingameoptions|restartlevel||0.4|0.32|0.2|0.05\n"
-    "Button|ingameoptions|mainmenu||0.4|0.38|0.2|0.05\n"
-    "Text|ingameoptions|mainmenu||0.4|0.38|0.2|0.05\n"
-    "Button|ingameoptions|settings||0.4|0.44|0.2|0.05\n"
-    "Text|ingameoptions|settings||0.4|0.44|0.2|0.05\n"
-    "Button|ingameoptions|continue||0.4|0.5|0.2|0.05\n"
-    "Text|ingameoptions|continue||0.4|0.5|0.2|0.05\n"
-    "Button|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n"
-    "Text|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n";
+constexpr char kIngameOptionsLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                                       "Button|ingameoptions|save||0.4|0.2|0.2|0.05\n"
+                                       "Text|ingameoptions|save||0.4|0.2|0.2|0.05\n"
+                                       "Button|ingameoptions|load||0.4|0.26|0.2|0.05\n"
+                                       "Text|ingameoptions|load||0.4|0.26|0.2|0.05\n"
+                                       "Button|ingameoptions|restartlevel||0.4|0.32|0.2|0.05\n"
+                                       "Text|ingameoptions|restartlevel||0.4|0.32|0.2|0.05\n"
+                                       "Button|ingameoptions|mainmenu||0.4|0.38|0.2|0.05\n"
+                                       "Text|ingameoptions|mainmenu||0.4|0.38|0.2|0.05\n"
+                                       "Button|ingameoptions|settings||0.4|0.44|0.2|0.05\n"
+                                       "Text|ingameoptions|settings||0.4|0.44|0.2|0.05\n"
+                                       "Button|ingameoptions|continue||0.4|0.5|0.2|0.05\n"
+                                       "Text|ingameoptions|continue||0.4|0.5|0.2|0.05\n"
+                                       "Button|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n"
+                                       "Text|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n";
 
 // Timer callbacks after the bar's check in the same tick.
 int g_frontendLaterTimerCalls = 0;
@@ -131,10 +130,9 @@ TEST_F(FrontendTest, TheScreenshotButtonWaitsForTheWriterWithoutStoppingOtherTim
     Click(screenshot);
     EXPECT_FALSE(screenshot->IsEnabled());
     EXPECT_EQ(session.calls, std::vector<std::string>{"TakeScreenshot"});
-    ASSERT_TRUE(EVENTSYSTEM().AddCallback("FrontendTest::Later",
-                                          std::make_unique<FunctionCallback1Param>(
-                                              &CountFrontendLaterTimer),
-                                          evtTimer, 0, 0, 1, 0));
+    ASSERT_TRUE(EVENTSYSTEM().AddCallback(
+        "FrontendTest::Later", std::make_unique<FunctionCallback1Param>(&CountFrontendLaterTimer),
+        evtTimer, 0, 0, 1, 0));
     g_frontendLaterTimerCalls = 0;
     Tick(50);
     EXPECT_FALSE(screenshot->IsEnabled()) << "the writer is still busy";

@@ -5,6 +5,7 @@
 #include "panels/GuiFrontMenuMMO.h"
 #include "panels/GuiFrontend.h"
 #include "panels/GuiIngameOptions.h"
+#include "panels/GuiSkills.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
         Singleton<GuiFrontend>::Destroy();
         Singleton<GuiIngameOptions>::Destroy();
         Singleton<GuiFrontMenuMMO>::Destroy();
+        Singleton<GuiSkills>::Destroy();
         Singleton<EcoSimImpl>::Destroy();
         PanelTest::TearDown();
         records.reset();
@@ -41,7 +43,7 @@ TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
                                  &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
                                  &GUIRADARMAP(),           &GUIDEPOSIT(),
                                  &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
-                                 &GUIFRONTMENUMMO()};
+                                 &GUIFRONTMENUMMO(),       &GUISKILLS()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
