@@ -75,7 +75,7 @@ GuiDeposit::GuiDeposit() : GuiAppContainer(u"deposit")
 
 GuiDeposit::~GuiDeposit()
 {
-    if (PARKSERVICES().deposit == this)
+    if (Singleton<ParkServices>::Exists() && PARKSERVICES().deposit == this)
     {
         PARKSERVICES().deposit = nullptr;
     }
@@ -273,25 +273,20 @@ void GuiDeposit::ToggleStatistics()
     {
         return;
     }
-    GuiAppContainer* statistics = SCREENSERVICES().Screen("GUISTATISTICS");
-    if (!statistics)
+    const std::optional<bool> open = ToggleStatisticsScreen();
+    if (!open)
     {
         return;
     }
-    if (statistics->IsShownAtOnce())
+    if (*open)
     {
-        statistics->Hide();
-        m_statistics->SetVisible(true);
-        m_statisticsSelected->SetVisible(false);
-        return;
+        if (StatisticsLink* link = PANELSERVICES().Statistics())
+        {
+            link->SelectFinancesTab();
+        }
     }
-    statistics->Show();
-    if (StatisticsLink* link = PANELSERVICES().Statistics())
-    {
-        link->SelectFinancesTab();
-    }
-    m_statisticsSelected->SetVisible(true);
-    m_statistics->SetVisible(false);
+    m_statistics->SetVisible(!*open);
+    m_statisticsSelected->SetVisible(*open);
 }
 
 void GuiDeposit::ToggleNewsList()

@@ -46,8 +46,8 @@ struct SkillLists
     }
 };
 
-template <typename Widget> Widget* HiddenTemplate(GuiSkills& screen, std::u16string_view name,
-                                                  gui::WidgetKind kind)
+template <typename Widget>
+Widget* HiddenTemplate(GuiSkills& screen, std::u16string_view name, gui::WidgetKind kind)
 {
     Widget* widget = screens::FindRequired<Widget>(screen, name, kind);
     if (widget)
@@ -100,8 +100,8 @@ bool GuiSkills::Init()
     }
     m_barTemplate = CreateLifeBarAt(this, true, false, fill, u"barred");
     m_barBackTemplate = HiddenTemplate<gui::Picture>(*this, u"barback", gui::WidgetKind::Picture);
-    m_list = screens::FindRequired<gui::ScrollableContainer>(
-        *this, u"settings", gui::WidgetKind::ScrollableContainer);
+    m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"settings",
+                                                             gui::WidgetKind::ScrollableContainer);
     if (!m_barTemplate || !m_barBackTemplate || !m_list ||
         !AddScrollBarToContainer(u"skillsscroll_top", u"skillsscroll_bottom", u"skillsscroll_back",
                                  u"skillsscroll_thumb", m_list, this))
@@ -213,8 +213,7 @@ void GuiSkills::Refresh()
     {
         const size_t count = lists.names->size();
         // Unwritten switches carry over only to the staff member they were made on.
-        const bool usePending =
-            m_pendingActive.size() == count && m_pendingObjectId == staff->id;
+        const bool usePending = m_pendingActive.size() == count && m_pendingObjectId == staff->id;
         LanguageImpl& language = LANGUAGE();
         for (size_t i = 0; i < count; ++i)
         {
@@ -281,8 +280,7 @@ void GuiSkills::OnOk()
     {
         SkillLists lists(*staff);
         if (lists.names && lists.progress && lists.active &&
-            lists.names->size() == m_entries.size() &&
-            lists.progress->size() == m_entries.size() &&
+            lists.names->size() == m_entries.size() && lists.progress->size() == m_entries.size() &&
             lists.active->size() == m_entries.size())
         {
             for (size_t i = 0; i < m_entries.size(); ++i)

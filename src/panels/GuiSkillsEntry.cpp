@@ -14,8 +14,7 @@ void GuiSkillsEntry::Attach(gui::LifeBar* bar, gui::Button* enable, gui::Button*
     m_bar = bar;
     m_enable = enable;
     m_disable = disable;
-    m_enable->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
-                         [this] { OnEnableClicked(); });
+    m_enable->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), [this] { OnEnableClicked(); });
     m_disable->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
                           [this] { OnDisableClicked(); });
     const float fill = m_progress > 0.0f ? (m_progress < 1.0f ? m_progress : 1.0f) : 0.0f;

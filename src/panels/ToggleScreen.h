@@ -1,8 +1,11 @@
 #pragma once
-// A toggle of the head-up bars: hides a screen that is shown or being shown,
-// shows it otherwise; nothing for a missing screen.
+// The toggles of the head-up bars: a screen that is shown or being shown is
+// hidden, otherwise shown; nothing for a missing screen.
 
 #include "screens/GuiAppContainer.h"
+#include "screens/ScreenServices.h"
+
+#include <optional>
 
 inline void ToggleScreen(GuiAppContainer* screen)
 {
@@ -18,4 +21,22 @@ inline void ToggleScreen(GuiAppContainer* screen)
     {
         screen->Show();
     }
+}
+
+// The statistics screen counts as open only when fully shown. Whether it is
+// open now; none when the slot is empty.
+inline std::optional<bool> ToggleStatisticsScreen()
+{
+    GuiAppContainer* statistics = SCREENSERVICES().Screen("GUISTATISTICS");
+    if (!statistics)
+    {
+        return std::nullopt;
+    }
+    if (statistics->IsShownAtOnce())
+    {
+        statistics->Hide();
+        return false;
+    }
+    statistics->Show();
+    return true;
 }

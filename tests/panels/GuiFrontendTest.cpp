@@ -33,8 +33,14 @@ constexpr char kIngameOptionsLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|U
                                        "Button|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n"
                                        "Text|ingameoptions|exitgame||0.4|0.56|0.2|0.05\n";
 
-// Timer callbacks after the bar's check in the same tick.
+// Timer callbacks registered before and after the bar's check.
+int g_frontendEarlierTimerCalls = 0;
 int g_frontendLaterTimerCalls = 0;
+bool CountFrontendEarlierTimer(const EventData& /*event*/)
+{
+    ++g_frontendEarlierTimerCalls;
+    return false;
+}
 bool CountFrontendLaterTimer(const EventData& /*event*/)
 {
     ++g_frontendLaterTimerCalls;
@@ -51,6 +57,7 @@ protected:
     {
         PanelTest::SetUp();
         PANELSERVICES().gameSession = &session;
+        EVENTSYSTEM().SetTimerInterval(0.02f);
         WriteTexts("message\tsavegamesucceed\tSaved as <value>\t\t\n"
                    "message\tsavegamefailed\tNot saved\t\t\n");
     }
@@ -126,13 +133,17 @@ TEST_F(FrontendTest, TheScreenshotButtonWaitsForTheWriterWithoutStoppingOtherTim
 {
     GuiFrontend& frontend = Frontend();
     gui::Button* screenshot = frontend.GetScreenshotButton();
+    const auto addCounter = [](const char* name, FunctionCallback1Param::Function function) {
+        return EVENTSYSTEM().AddCallback(name, std::make_unique<FunctionCallback1Param>(function),
+                                         evtTimer, 0, 0, 1, 0);
+    };
+    ASSERT_TRUE(addCounter("FrontendTest::Earlier", &CountFrontendEarlierTimer));
     session.writerIdle = false;
     Click(screenshot);
     EXPECT_FALSE(screenshot->IsEnabled());
     EXPECT_EQ(session.calls, std::vector<std::string>{"TakeScreenshot"});
-    ASSERT_TRUE(EVENTSYSTEM().AddCallback(
-        "FrontendTest::Later", std::make_unique<FunctionCallback1Param>(&CountFrontendLaterTimer),
-        evtTimer, 0, 0, 1, 0));
+    ASSERT_TRUE(addCounter("FrontendTest::Later", &CountFrontendLaterTimer));
+    g_frontendEarlierTimerCalls = 0;
     g_frontendLaterTimerCalls = 0;
     Tick(50);
     EXPECT_FALSE(screenshot->IsEnabled()) << "the writer is still busy";
@@ -140,8 +151,13 @@ TEST_F(FrontendTest, TheScreenshotButtonWaitsForTheWriterWithoutStoppingOtherTim
     session.writerIdle = true;
     Tick(13);
     EXPECT_TRUE(screenshot->IsEnabled());
-    EXPECT_EQ(g_frontendLaterTimerCalls, 63) << "every tick reached the later callback";
-    EVENTSYSTEM().RemoveCallback(evtTimer, "FrontendTest::Later");
+    EXPECT_GT(g_frontendEarlierTimerCalls, 60);
+    EXPECT_EQ(g_frontendLaterTimerCalls, g_frontendEarlierTimerCalls)
+        << "the tick that enabled the button reached the later callback too";
+    for (const char* name : {"FrontendTest::Earlier", "FrontendTest::Later"})
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, name);
+    }
     for (const EventCallbackEntry& entry : EVENTSYSTEM().GetCallbacks(evtTimer))
     {
         EXPECT_TRUE(entry.removed || entry.name != "GuiFrontend::CheckIfScreenshotsCanBeMade");

@@ -1,3 +1,4 @@
+#include "panels/GuiSkills.h"
 #include "PanelFixture.h"
 #include "app/EventSystem.h"
 #include "gui/Button.h"
@@ -5,7 +6,6 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "panels/GuiSkills.h"
 #include "panels/GuiSkillsEntry.h"
 
 namespace {
@@ -57,7 +57,8 @@ protected:
         GameObjectPtr staff(new GameObject(u"keeper", u"staff"));
         staff->id = id;
         staff->AddVariable<bool>("STAFF", true);
-        staff->AddVariable<STDvector<String>>("SKILLLIST", STDvector<String>{"feeding", "cleaning"});
+        staff->AddVariable<STDvector<String>>("SKILLLIST",
+                                              STDvector<String>{"feeding", "cleaning"});
         staff->AddVariable<STDvector<float>>("SKILLPROGRESSLIST",
                                              STDvector<float>{feedingProgress, 1.0f});
         staff->AddVariable<STDvector<bool>>("SKILLACTIVELIST",
