@@ -16,7 +16,7 @@
 namespace {
 
 constexpr char kDepositLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-                                 "Text|deposit|deposit||0|0|0.1|0.03\n"
+                                 "Text|deposit|deposit||0|0|0.6|0.03\n"
                                  "Button|deposit|statistic||0.1|0|0.03|0.03\n"
                                  "Button|deposit|statistic_selected||0.1|0|0.03|0.03\n"
                                  "Button|deposit|pause_off||0|0.04|0.03|0.03\n"

@@ -56,14 +56,14 @@ protected:
     {
         GameObjectPtr staff(new GameObject(u"keeper", u"staff"));
         staff->id = id;
-        staff->AddVariable<bool>("STAFF", true);
-        staff->AddVariable<STDvector<String>>("SKILLLIST",
+        staff->AddVariable<bool>("staff", true);
+        staff->AddVariable<STDvector<String>>("skilllist",
                                               STDvector<String>{"feeding", "cleaning"});
-        staff->AddVariable<STDvector<float>>("SKILLPROGRESSLIST",
+        staff->AddVariable<STDvector<float>>("skillprogresslist",
                                              STDvector<float>{feedingProgress, 1.0f});
-        staff->AddVariable<STDvector<bool>>("SKILLACTIVELIST",
+        staff->AddVariable<STDvector<bool>>("skillactivelist",
                                             STDvector<bool>{feedingActive, true});
-        staff->AddVariable<STDvector<int32_t>>("SKILLSALARYLIST", STDvector<int32_t>{10, 20});
+        staff->AddVariable<STDvector<int32_t>>("skillsalarylist", STDvector<int32_t>{10, 20});
         EXPECT_TRUE(GAMEOBJECTMANAGER().AddObject(staff));
         return staff;
     }
@@ -71,8 +71,8 @@ protected:
     {
         GameObjectPtr home(new GameObject(u"hut", u"staffhome"));
         home->id = id;
-        home->AddVariable<String>("KIND", String("staffhome"));
-        home->AddVariable<STDvector<uint32_t>>("LINKEDOBJECTS", STDvector<uint32_t>{staffId});
+        home->AddVariable<String>("kind", String("staffhome"));
+        home->AddVariable<STDvector<uint32_t>>("linkedobjects", STDvector<uint32_t>{staffId});
         EXPECT_TRUE(GAMEOBJECTMANAGER().AddObject(home));
         return home;
     }
