@@ -1,10 +1,13 @@
 // The in-game panels built from arbitrary layers: the first byte picks the
-// front menu, its build-option or inventory bar, or the inventory frame; the
-// rest is the panel's layer table. Each panel is made, loaded, refreshed and
-// shown, then destroyed again.
+// front menu, its build-option or inventory bar, the inventory frame, the
+// deposit bar, the front-end bar, the in-game options, the online bar or the
+// staff skills panel; the rest is the panel's layer table. Each panel is
+// made, loaded, refreshed and shown, then destroyed again.
 #include "FuzzSupport.h"
+#include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
+#include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
@@ -13,6 +16,7 @@
 #include "core/FileIndex.h"
 #include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
+#include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "gui/Console.h"
 #include "gui/IGuiApplication.h"
@@ -20,9 +24,14 @@
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
 #include "panels/GuiAchievementMenu.h"
+#include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
+#include "panels/GuiFrontMenuMMO.h"
+#include "panels/GuiFrontend.h"
+#include "panels/GuiIngameOptions.h"
+#include "panels/GuiSkills.h"
 #include "panels/PanelServices.h"
 #include "screens/ScreenServices.h"
 
@@ -59,6 +68,30 @@ template <typename Panel> void Exercise(Panel& panel)
     {
         panel.UpdateButtons();
     }
+    if constexpr (requires { panel.UpdateData(EventData()); })
+    {
+        panel.UpdateData(EventData());
+        panel.UpdateMoney();
+        panel.ToggleStatistics();
+    }
+    if constexpr (requires { panel.CheckIfScreenshotsCanBeMade(EventData()); })
+    {
+        panel.OnScreenshot();
+        panel.CheckIfScreenshotsCanBeMade(EventData());
+    }
+    if constexpr (requires { panel.ToggleChat(); })
+    {
+        panel.ToggleChat();
+    }
+    if constexpr (requires { panel.OnLayOff(); })
+    {
+        panel.Refresh();
+        panel.OnOk();
+    }
+    if constexpr (requires { panel.OnContinue(); })
+    {
+        panel.OnContinue();
+    }
     if constexpr (requires { panel.UpdateActiveStates(); })
     {
         panel.UpdateActiveStates();
@@ -73,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            FrameServices, ParkServices, BuildModeServices, PanelServices,
-                           ScreenServices, CDateImpl, Statistic, gui::ToolTip, gui::Console,
-                           gui::Manager>();
+                           ScreenServices, CDateImpl, Statistic, EcoSimImpl, AITime,
+                           CAIWeatherSystemImpl, gui::ToolTip, gui::Console, gui::Manager>();
     static LayerFolder folder;
     static const bool installed = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)installed;
@@ -82,9 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    static const char* const kLayers[] = {"frontmenu.txt", "frontmenu_buildoptions.txt",
-                                          "frontmenu_inventory.txt", "inventoryframe.txt"};
-    const uint8_t pick = data[0] % 4;
+    static const char* const kLayers[] = {"frontmenu.txt",
+                                          "frontmenu_buildoptions.txt",
+                                          "frontmenu_inventory.txt",
+                                          "inventoryframe.txt",
+                                          "deposit.txt",
+                                          "frontend.txt",
+                                          "ingameoptions.txt",
+                                          "frontmenu_mmo.txt",
+                                          "skills.txt"};
+    const uint8_t pick = data[0] % std::size(kLayers);
     const fuzzing::InputPath layers("layers");
     layers.Write(data + 1, size - 1, kLayers[pick]);
     folder.index.m_roots = {layers.Wide()};
@@ -100,8 +140,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         Exercise(GUIFRONTMENUINVENTORY());
         break;
-    default:
+    case 3:
         Exercise(GUIACHIEVEMENTMENU());
+        break;
+    case 4:
+        Exercise(GUIDEPOSIT());
+        break;
+    case 5:
+        Exercise(GUIFRONTEND());
+        break;
+    case 6:
+        Exercise(GUIINGAMEOPTIONS());
+        break;
+    case 7:
+        Exercise(GUIFRONTMENUMMO());
+        break;
+    default:
+        Exercise(GUISKILLS());
         break;
     }
     // The frame and the trade shop make the front menu as a side effect.

@@ -109,6 +109,8 @@
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
 #include "graphics/ScreenshotService.h"
+#include "graphics/ScreenshotWriter.h"
+#include "graphics/ScreenshotWriterLink.h"
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
@@ -125,13 +127,19 @@
 #include "online/NetConnection.h"
 #include "online/ServiceHost.h"
 #include "panels/GameOrders.h"
+#include "panels/GameSessionLink.h"
 #include "panels/GuiAchievementMenu.h"
 #include "panels/GuiCommand.h"
+#include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
+#include "panels/GuiFrontMenuMMO.h"
+#include "panels/GuiFrontend.h"
+#include "panels/GuiIngameOptions.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
+#include "panels/GuiSkills.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
@@ -923,6 +931,66 @@ void InstallPanels()
     };
 }
 
+// The head-up bars, the options screen and the staff skills panel: the deposit
+// bar refreshed by the economy, the front-end bar keeping the save name, the
+// online bar, and the game's session behind their saves, loads and restarts.
+void InstallHeadUpBars(Game& game)
+{
+    struct GameSession final : GameSessionLink
+    {
+        explicit GameSession(Game& running) : game(running) {}
+        SaveOutcome SaveGame(WString& name) override { return game.SaveGameWithOutcome(name); }
+        WString GetSaveFolder() const override
+        {
+            return game.m_savePathList.empty() ? WString() : game.m_savePathList.front();
+        }
+        bool SaveLocation(const WString& folder, const WString& name) override
+        {
+            return LOADSAVE().SaveLocation(folder, name, true);
+        }
+        void StoreSavedLocation(const WString& path) override { game.StoreSavedLocation(path); }
+        void SetLocationState(std::string_view state, const WString& location) override
+        {
+            game.SetLocationState(location, WString(), state, false);
+        }
+        int32_t RestartLevel(const String& fileName) override
+        {
+            StartSettings settings;
+            LEVELSETTINGS().GetOptions(settings.options);
+            LevelLists& lists = LEVELLISTS();
+            if (lists.IsCampaignMission(fileName))
+            {
+                return lists.StartCampaignMission(fileName, settings);
+            }
+            return lists.FreeMaps().Find(fileName) ? lists.StartFreeGameMap(fileName, settings)
+                                                   : LevelLists::kNotStarted;
+        }
+        void TakeScreenshot() override { SCREENSHOTHANDLER().TakeScreenshot(); }
+        bool IsScreenshotWriterIdle() override
+        {
+            const ScreenshotWriterLink* link = GRAPHICSYSTEM().GetServiceSlots().screenshots;
+            ScreenshotWriter* writer = link ? link->GetWriter() : nullptr;
+            return !writer || writer->IsWriteDone();
+        }
+        Game& game;
+    };
+    static GameSession session(game);
+    PANELSERVICES().gameSession = &session;
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUIDEPOSIT"] = [] {
+        GuiDeposit& deposit = GUIDEPOSIT();
+        PARKSERVICES().deposit = &deposit;
+        return &deposit;
+    };
+    slots["GUIFRONTEND"] = [] { return &GUIFRONTEND(); };
+    slots["GUIINGAMEOPTIONS"] = [] { return &GUIINGAMEOPTIONS(); };
+    slots["GUIFRONTMENUMMO"] = [] { return &GUIFRONTMENUMMO(); };
+    slots["GUISKILLS"] = [] { return &GUISKILLS(); };
+    SCREENSERVICES().setFrontEndSaveName = [](const WString& saveName) {
+        GUIFRONTEND().currentSaveName = saveName;
+    };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -985,6 +1053,7 @@ int RunGame()
     InstallOnlineServices();
     InstallPanelServices();
     InstallPanels();
+    InstallHeadUpBars(*game);
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

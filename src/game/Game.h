@@ -7,6 +7,7 @@
 #include "ai/services/LocationStatesLink.h"
 #include "app/Application.h"
 #include "game/ObjectAction.h"
+#include "game/SaveOutcome.h"
 
 #include <cstdint>
 
@@ -39,6 +40,11 @@ public:
     // resumes from that save on the next start. The chosen name; empty when
     // the GUI cannot ask, the player cancelled or the save failed.
     WString SaveGame() override;
+    // The same save, telling a cancelled dialog from a failed save (a GUI that
+    // cannot ask counts as failed); the chosen name in name once saved.
+    SaveOutcome SaveGameWithOutcome(WString& name);
+    // The next start of the game resumes the save at that path through the test state.
+    void StoreSavedLocation(const WString& path);
     bool GetTestLocation(WString& location) override;
     // Registers the fifteen states in table order.
     void AddApplicationStates() override;

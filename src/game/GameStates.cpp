@@ -257,6 +257,13 @@ ObjectAction::SelectionContext Game::GetSelectionContext() const
 
 WString Game::SaveGame()
 {
+    WString name;
+    return SaveGameWithOutcome(name) == SaveOutcome::Saved ? name : WString();
+}
+
+SaveOutcome Game::SaveGameWithOutcome(WString& name)
+{
+    name.clear();
     // A build action in progress is never part of a save.
     ParkServices& services = PARKSERVICES();
     if (services.build)
@@ -266,35 +273,44 @@ WString Game::SaveGame()
     InputGuiLink* gui = GAMESERVICES().inputGui;
     if (m_savePathList.empty() || !gui || !gui->IsReady())
     {
-        return WString();
+        return SaveOutcome::Failed;
     }
     const WString& folder = m_savePathList.front();
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"global");
     const WString caption = language.GetText(u"savegame");
-    WString name;
+    WString chosen;
     if (GAMESERVICES().parkName)
     {
-        GetFileBaseName(name, GAMESERVICES().parkName(), true);
+        GetFileBaseName(chosen, GAMESERVICES().parkName(), true);
     }
-    if (gui->ShowLoadSave(u"sav", caption, folder, false, name) == InputGuiLink::kDialogCancelled ||
-        !LOADSAVE().SaveLocation(folder, name, true))
+    if (gui->ShowLoadSave(u"sav", caption, folder, false, chosen) == InputGuiLink::kDialogCancelled)
     {
-        return WString();
+        return SaveOutcome::Cancelled;
     }
-    // The next start of the game resumes this save through the test state.
-    if (const GameObjectPtr avatar = services.users ? services.users->GetAvatar() : nullptr)
+    if (!LOADSAVE().SaveLocation(folder, chosen, true))
     {
-        SetIfPresent(*avatar, APPLOCATION, folder + u"\\" + name);
-        SetIfPresent(*avatar, APPSTATE, String("jyq3test"));
+        return SaveOutcome::Failed;
     }
+    StoreSavedLocation(folder + u"\\" + chosen);
     if (GAMESERVICES().showNoticeWith)
     {
         WString baseName;
-        GetFileBaseName(baseName, name, false);
+        GetFileBaseName(baseName, chosen, false);
         GAMESERVICES().showNoticeWith("savegamesucceed", WStringList{baseName});
     }
-    return name;
+    name = chosen;
+    return SaveOutcome::Saved;
+}
+
+void Game::StoreSavedLocation(const WString& path)
+{
+    const ParkServices& services = PARKSERVICES();
+    if (const GameObjectPtr avatar = services.users ? services.users->GetAvatar() : nullptr)
+    {
+        SetIfPresent(*avatar, APPLOCATION, path);
+        SetIfPresent(*avatar, APPSTATE, String("jyq3test"));
+    }
 }
 
 bool Game::GetTestLocation(WString& location)

@@ -9,6 +9,7 @@
 #include "gui/Picture.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
+#include "panels/ToggleScreen.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -217,14 +218,7 @@ void GuiFrontMenu::ToggleList(size_t index)
     {
         return;
     }
-    if (IsShownOrShowing(list))
-    {
-        list->Hide();
-    }
-    else
-    {
-        list->Show();
-    }
+    ToggleScreen(list);
     if (kListButtons[index].raiseMenu)
     {
         gui::GUIMANAGER().BringToFront(this);
@@ -237,20 +231,9 @@ void GuiFrontMenu::ToggleParkRating()
     {
         return;
     }
-    GuiAppContainer* statistics = SCREENSERVICES().Screen("GUISTATISTICS");
-    if (!statistics)
+    if (const std::optional<bool> open = ToggleStatisticsScreen())
     {
-        return;
-    }
-    if (statistics->IsShownAtOnce())
-    {
-        statistics->Hide();
-        ShowParkRatingOpen(false);
-    }
-    else
-    {
-        statistics->Show();
-        ShowParkRatingOpen(true);
+        ShowParkRatingOpen(*open);
     }
 }
 

@@ -36,6 +36,11 @@ StatisticsLink* PanelServices::Statistics()
     return Installed(statistics, "GUISTATISTICS");
 }
 
+GameSessionLink* PanelServices::GameSession()
+{
+    return Installed(gameSession, "game session");
+}
+
 void PanelServices::ReportMissing(std::string_view name)
 {
     if (m_reported.insert(String(name)).second)

@@ -15,6 +15,7 @@ class CategoryBarLink;
 class TradeShopLink;
 class ShopLink;
 class StatisticsLink;
+class GameSessionLink;
 
 struct PanelServices
 {
@@ -23,6 +24,7 @@ struct PanelServices
     CategoryBarLink* categoryBar = nullptr;
     ShopLink* shop = nullptr;
     StatisticsLink* statistics = nullptr;
+    GameSessionLink* gameSession = nullptr;
 
     // The slot's service, or null after "<name> not available" was logged once.
     BuildMenuLink* BuildMenu();
@@ -30,6 +32,7 @@ struct PanelServices
     CategoryBarLink* CategoryBar();
     ShopLink* Shop();
     StatisticsLink* Statistics();
+    GameSessionLink* GameSession();
 
     // Logs "<name> not available" the first time for each name.
     void ReportMissing(std::string_view name);

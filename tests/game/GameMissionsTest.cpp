@@ -293,6 +293,41 @@ TEST_F(GameMissionsTest, SaveAndExitSavesThroughTheGameBeforeTheNextMissionStart
     EXPECT_EQ(started.size(), 2u);
 }
 
+TEST_F(GameMissionsTest, TheSaveTellsACancelledDialogFromAFailedSave)
+{
+    const fs::path saves = fs::current_path() / "outcomes";
+    fs::create_directories(saves);
+    StateJournal journal;
+    OfferedNameGui gui(journal);
+    gui.chosenFile = u"mypark.sav";
+    GAMESERVICES().inputGui = &gui;
+    const WString missing(platform::FromHostPath((saves / "missing").string()));
+    const struct
+    {
+        const char* what;
+        int32_t answer;
+        WString folder;
+        SaveOutcome outcome;
+    } cases[] = {
+        {"saved", InputGuiLink::kButtonOk, WString(platform::FromHostPath(saves.string())),
+         SaveOutcome::Saved},
+        {"cancelled", InputGuiLink::kDialogCancelled,
+         WString(platform::FromHostPath(saves.string())), SaveOutcome::Cancelled},
+        {"folder missing", InputGuiLink::kButtonOk, missing, SaveOutcome::Failed},
+    };
+    for (const auto& row : cases)
+    {
+        game.m_savePathList = {row.folder};
+        gui.dialogAnswer = row.answer;
+        WString name = u"stale";
+        EXPECT_EQ(game.SaveGameWithOutcome(name), row.outcome) << row.what;
+        EXPECT_EQ(name, row.outcome == SaveOutcome::Saved ? u"mypark.sav" : u"") << row.what;
+    }
+    GAMESERVICES().inputGui = nullptr;
+    WString name;
+    EXPECT_EQ(game.SaveGameWithOutcome(name), SaveOutcome::Failed) << "no GUI to ask";
+}
+
 TEST_F(GameMissionsTest, HiddenBuildCategoriesGoToTheLevelSettings)
 {
     LEVELSETTINGS().buildCategoriesHidden = {"old"};

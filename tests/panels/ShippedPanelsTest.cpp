@@ -1,5 +1,11 @@
 #include "PanelFixture.h"
+#include "economy/EcoSimImpl.h"
+#include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenuInventoryButton.h"
+#include "panels/GuiFrontMenuMMO.h"
+#include "panels/GuiFrontend.h"
+#include "panels/GuiIngameOptions.h"
+#include "panels/GuiSkills.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -20,6 +26,12 @@ protected:
     }
     void TearDown() override
     {
+        Singleton<GuiDeposit>::Destroy();
+        Singleton<GuiFrontend>::Destroy();
+        Singleton<GuiIngameOptions>::Destroy();
+        Singleton<GuiFrontMenuMMO>::Destroy();
+        Singleton<GuiSkills>::Destroy();
+        Singleton<EcoSimImpl>::Destroy();
         PanelTest::TearDown();
         records.reset();
     }
@@ -27,8 +39,11 @@ protected:
 
 TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
-    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(),
-                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP()};
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(),          &GUIFRONTMENUBUILDOPTIONS(),
+                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
+                                 &GUIRADARMAP(),           &GUIDEPOSIT(),
+                                 &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
+                                 &GUIFRONTMENUMMO(),       &GUISKILLS()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
