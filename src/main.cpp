@@ -126,12 +126,14 @@
 #include "online/ServiceHost.h"
 #include "panels/GameOrders.h"
 #include "panels/GuiAchievementMenu.h"
+#include "panels/GuiCampaignMenu.h"
 #include "panels/GuiCommand.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
+#include "panels/GuiUserManager.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
@@ -904,6 +906,8 @@ void InstallPanelServices()
     slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };
     slots["GUIACHIEVEMENTMENU"] = [] { return &GUIACHIEVEMENTMENU(); };
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
+    slots["GUIUSERMANAGER"] = [] { return &GUIUSERMANAGER(); };
+    slots["GUICAMPAIGNMENU"] = [] { return &GUICAMPAIGNMENU(); };
 }
 
 // The object panels: the pie menu and the command panel, created on first use
