@@ -92,9 +92,9 @@ void GuiCampaignMenu::Restart()
     {
         return;
     }
-    const int32_t answer =
-        gui::GUIMANAGER().ShowMessageBox(u"captionrestartlevel", u"textrestartlevel", gui::MessageBoxW::kYes,
-                                         gui::MessageBoxW::kNoButton, gui::MessageBoxW::kNo, u"", u"", u"", kLayer);
+    const int32_t answer = gui::GUIMANAGER().ShowMessageBox(
+        u"captionrestartlevel", u"textrestartlevel", gui::MessageBoxW::kYes,
+        gui::MessageBoxW::kNoButton, gui::MessageBoxW::kNo, u"", u"", u"", kLayer);
     if (answer != gui::MessageBoxW::kYes)
     {
         return;

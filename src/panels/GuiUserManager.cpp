@@ -51,8 +51,8 @@ void LogNotCreated()
 int32_t UserBox(std::u16string_view caption, std::u16string_view text, int32_t button1,
                 int32_t button2, int32_t button3)
 {
-    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"",
-                                            u"", GuiUserManager::kLayer);
+    return gui::GUIMANAGER().ShowMessageBox(caption, text, button1, button2, button3, u"", u"", u"",
+                                            GuiUserManager::kLayer);
 }
 
 gui::Button* BindRequiredButton(gui::Container& screen, std::u16string_view name,
@@ -92,10 +92,14 @@ bool GuiUserManager::Init()
     AddScrollBarToContainer(u"scroll_top", u"scroll_bottom", u"scroll_back", u"scroll_thumb",
                             m_list, this);
     BringToFront(m_list);
-    m_ok = BindRequiredButton(*this, u"ok", [this] { OnOk(); }, gui::kKeyReturn);
-    m_cancel = BindRequiredButton(*this, u"cancelbutton", [this] { OnCancel(); }, gui::kKeyEscape);
-    m_delete = BindRequiredButton(*this, u"delete", [this] { OnDelete(); }, 0);
-    m_newUser = BindRequiredButton(*this, u"newuser", [this] { OnNewUser(); }, 0);
+    m_ok = BindRequiredButton(
+        *this, u"ok", [this] { OnOk(); }, gui::kKeyReturn);
+    m_cancel = BindRequiredButton(
+        *this, u"cancelbutton", [this] { OnCancel(); }, gui::kKeyEscape);
+    m_delete = BindRequiredButton(
+        *this, u"delete", [this] { OnDelete(); }, 0);
+    m_newUser = BindRequiredButton(
+        *this, u"newuser", [this] { OnNewUser(); }, 0);
     if (!m_ok || !m_cancel || !m_delete || !m_newUser)
     {
         return false;
@@ -315,9 +319,9 @@ GuiUserManager::NewUserResult GuiUserManager::CreateNewUser()
     UserManager& users = USERMANAGER();
     uint32_t replacedId = 0;
     const bool replaces = users.FindUserId(name, replacedId);
-    if (replaces && UserBox(u"captionuseralreadyexists", u"textuseralreadyexists",
-                            gui::MessageBoxW::kOk, gui::MessageBoxW::kNoButton,
-                            gui::MessageBoxW::kCancel) != gui::MessageBoxW::kOk)
+    if (replaces &&
+        UserBox(u"captionuseralreadyexists", u"textuseralreadyexists", gui::MessageBoxW::kOk,
+                gui::MessageBoxW::kNoButton, gui::MessageBoxW::kCancel) != gui::MessageBoxW::kOk)
     {
         return NewUserResult::NotCreated;
     }

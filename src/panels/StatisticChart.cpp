@@ -68,8 +68,8 @@ void StatisticChart::Draw(const std::vector<Series>& series, int32_t steps)
     m_lowest = lowest;
     m_highest = highest;
 
-    const double margin = std::max({std::fabs(highest * kMarginShare),
-                                    std::fabs(lowest * kMarginShare), kSmallestMargin});
+    const double margin = std::max(
+        {std::fabs(highest * kMarginShare), std::fabs(lowest * kMarginShare), kSmallestMargin});
     const double bottom = lowest - margin;
     const double scaleY = (height - 1) / (highest - lowest + 2.0 * margin);
     const double scaleX = double(width - 1) / steps;

@@ -184,9 +184,8 @@ StatisticTableColumns::CollectComplete(std::span<const MonthData> records)
     for (const auto& income : records.front().incomeByAccount)
     {
         const auto total = totals.accounts.find(income.first);
-        columns.accounts[income.first] = {total == totals.accounts.end() || total->second.empty()
-                                              ? 0
-                                              : total->second.front()};
+        columns.accounts[income.first] = {
+            total == totals.accounts.end() || total->second.empty() ? 0 : total->second.front()};
     }
     columns.deposits = {deposit};
     columns.ratings = {rating};
@@ -202,9 +201,8 @@ StatisticTableColumns::CollectCounts(std::span<const MonthData> records) const
     for (size_t i = firstMonth; i < records.size(); ++i)
     {
         const MonthData& record = records[i];
-        const uint32_t values[kCountKinds] = {record.visitors,       record.staffs,
-                                              record.rides,          record.entertainments,
-                                              record.services,       record.plants,
+        const uint32_t values[kCountKinds] = {record.visitors,       record.staffs,   record.rides,
+                                              record.entertainments, record.services, record.plants,
                                               record.decorations};
         for (size_t kind = 0; kind < kCountKinds; ++kind)
         {
@@ -238,8 +236,7 @@ void StatisticTableColumns::OnEnd(std::span<const MonthData> records, bool finan
     const size_t last = records.empty() ? 0 : records.size() - 1;
     if (IsAnnual(finances))
     {
-        firstYear = static_cast<uint32_t>(
-            std::max(YearOf(records, last) - 5, YearOf(records, 0)));
+        firstYear = static_cast<uint32_t>(std::max(YearOf(records, last) - 5, YearOf(records, 0)));
     }
     else
     {
@@ -267,8 +264,7 @@ void StatisticTableColumns::OnNext(std::span<const MonthData> records, bool fina
     const size_t last = records.empty() ? 0 : records.size() - 1;
     if (IsAnnual(finances))
     {
-        if (!records.empty() &&
-            static_cast<int64_t>(firstYear) + 5 < YearOf(records, last))
+        if (!records.empty() && static_cast<int64_t>(firstYear) + 5 < YearOf(records, last))
         {
             ++firstYear;
         }

@@ -112,7 +112,8 @@ bool GuiBaseMapSelection::Init()
     m_description = new gui::Text();
     m_descriptionBox->AddComponent(m_description, true, false);
     if (!AddScrollBarToContainer(u"scroll_maplist_top", u"scroll_maplist_bottom",
-                                 u"scroll_maplist_back", u"scroll_maplist_thumb", m_mapList, this) ||
+                                 u"scroll_maplist_back", u"scroll_maplist_thumb", m_mapList,
+                                 this) ||
         !AddScrollBarToContainer(u"scroll_mapdescription_top", u"scroll_mapdescription_bottom",
                                  u"scroll_mapdescription_back", u"scroll_mapdescription_thumb",
                                  m_descriptionBox, this))
@@ -132,8 +133,10 @@ bool GuiBaseMapSelection::Init()
     m_creditsSpin = new gui::SpinControlStartCredits(this, m_creditsValue, creditsLabel);
     BindSpinButtons(m_creditsSpin, this, u"decrease_credits", u"increase_credits");
 
-    m_decreaseLevel = screens::BindButton(*this, u"decrease_level", [this] { DecreaseParkLevel(); });
-    m_increaseLevel = screens::BindButton(*this, u"increase_level", [this] { IncreaseParkLevel(); });
+    m_decreaseLevel =
+        screens::BindButton(*this, u"decrease_level", [this] { DecreaseParkLevel(); });
+    m_increaseLevel =
+        screens::BindButton(*this, u"increase_level", [this] { IncreaseParkLevel(); });
     auto* levelFull = FindWidget<gui::Picture>(this, u"levelfull", gui::WidgetKind::Picture);
     m_parkLevelBar = CreateLifeBarAt(this, true, true, levelFull, u"levelempty");
 
@@ -159,10 +162,9 @@ bool GuiBaseMapSelection::FindTemplates()
     }
     m_rowBackTemplate = FindWidget<gui::Picture>(this, u"containerback", gui::WidgetKind::Picture);
     m_nameTemplate = FindWidget<gui::Text>(this, u"mapname", gui::WidgetKind::Text);
-    for (gui::Component* widget :
-         std::initializer_list<gui::Component*>{m_solvedTemplate, m_lockedTemplate,
-                                                m_unlockedTemplate, m_selectedTemplate,
-                                                m_rowBackTemplate, m_nameTemplate})
+    for (gui::Component* widget : std::initializer_list<gui::Component*>{
+             m_solvedTemplate, m_lockedTemplate, m_unlockedTemplate, m_selectedTemplate,
+             m_rowBackTemplate, m_nameTemplate})
     {
         widget->SetVisible(false);
     }
@@ -231,8 +233,8 @@ GuiMapSelectionEntry* GuiBaseMapSelection::CreateEntry(const WString& displayNam
     auto* row = new GuiMapSelectionEntry();
     m_mapList->AddComponentInTable(row, false, false);
 
-    gui::Picture* background = shaded ? gui::Picture::CreateFromRecord(*m_rowBackTemplate)
-                                      : new gui::Picture();
+    gui::Picture* background =
+        shaded ? gui::Picture::CreateFromRecord(*m_rowBackTemplate) : new gui::Picture();
     row->AddComponent(background, true, false);
     background->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
     background->SetVisible(shaded);
@@ -371,7 +373,8 @@ void GuiBaseMapSelection::SetLevelShot(GuiTexture* texture)
 void GuiBaseMapSelection::OnEntryPressed(gui::Component* pressed)
 {
     auto* row = dynamic_cast<GuiMapSelectionEntry*>(pressed);
-    if (!IsLoaded() || !row || row->index < 0 || static_cast<size_t>(row->index) >= m_summaries.size())
+    if (!IsLoaded() || !row || row->index < 0 ||
+        static_cast<size_t>(row->index) >= m_summaries.size())
     {
         return;
     }

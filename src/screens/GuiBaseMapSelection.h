@@ -84,7 +84,8 @@ protected:
 private:
     bool FindTemplates();
     bool BuildSettingRows();
-    // Every copy of the vector whose first copy is prefix + "0"; false when it has no vector values.
+    // Every copy of the vector whose first copy is prefix + "0"; false when it has no vector
+    // values.
     template <typename Widget, typename Find>
     bool CollectCopies(std::u16string_view prefix, std::vector<Widget*>& copies, Find find);
     void SetLevelShot(GuiTexture* texture);

@@ -32,11 +32,11 @@ void GuiMapSelection::OnShow()
         const float tick = events.GetTimerInterval();
         const auto interval =
             tick > 0.0f ? static_cast<uint16_t>(kCreditsUpdateSeconds / tick) : uint16_t(0);
-        m_creditsCallbackRegistered = events.AddCallback(
-            kUpdateCredits,
-            std::make_unique<MethodEventCallback<GuiMapSelection>>(this,
-                                                                   &GuiMapSelection::UpdateCredits),
-            evtTimer, 0, 0, interval, 0);
+        m_creditsCallbackRegistered =
+            events.AddCallback(kUpdateCredits,
+                               std::make_unique<MethodEventCallback<GuiMapSelection>>(
+                                   this, &GuiMapSelection::UpdateCredits),
+                               evtTimer, 0, 0, interval, 0);
     }
     GuiBaseMapSelection::OnShow();
 }

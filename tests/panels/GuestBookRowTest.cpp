@@ -9,7 +9,8 @@
 namespace {
 
 GameObjectPtr MakeGuestBook(uint32_t size, const STDvector<String>& labels,
-                            const STDvector<WString>& authors, const STDvector<float>& satisfactions,
+                            const STDvector<WString>& authors,
+                            const STDvector<float>& satisfactions,
                             const STDvector<uint32_t>& levels)
 {
     GameObjectPtr book(new GameObject(u"guestbook", u"special"));

@@ -28,8 +28,8 @@ protected:
 
 TEST_F(GuiCampaignMenuTest, OpeningSelectsTheFirstUnsolvedMissionOrKeepsTheSelection)
 {
-    GuiCampaignMenu& screen = Menu({{"mission_1", kMissionDone}, {"mission_2", kMissionDone},
-                                    {"mission_3", kMissionDone}});
+    GuiCampaignMenu& screen = Menu(
+        {{"mission_1", kMissionDone}, {"mission_2", kMissionDone}, {"mission_3", kMissionDone}});
     screen.Show();
     EXPECT_EQ(screen.GetSelectedIndex(), -1) << "all solved on the first opening: no row";
     for (const auto* row : screen.GetRows())

@@ -88,7 +88,8 @@ TEST_F(GuiUserManagerTest, AReplacedProfileIsKeptWhenItsSuccessorCannotBeCreated
     Screen().OnNewUser();
     EXPECT_EQ(askedText, u"textuseralreadyexists");
     EXPECT_EQ(NotCreatedEntries(), 1u);
-    ASSERT_EQ(Users().count(anna), 1u) << "the old profile is deleted only after the new one exists";
+    ASSERT_EQ(Users().count(anna), 1u)
+        << "the old profile is deleted only after the new one exists";
     EXPECT_EQ(USERMANAGER().GetActiveUserId(), anna);
 
     TypeNextName(u"anna");

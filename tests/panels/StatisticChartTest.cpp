@@ -29,9 +29,8 @@ protected:
     // The row of a value in a chart whose range the test gives.
     static int32_t Row(double value, double lowest, double highest)
     {
-        const double margin =
-            std::max({std::fabs(highest * 0.10000000149011612),
-                      std::fabs(lowest * 0.10000000149011612), 0.05});
+        const double margin = std::max({std::fabs(highest * 0.10000000149011612),
+                                        std::fabs(lowest * 0.10000000149011612), 0.05});
         const double scale = 255.0 / (highest - lowest + 2 * margin);
         return 256 - static_cast<int32_t>((value - (lowest - margin)) * scale + 0.5);
     }
@@ -90,9 +89,8 @@ TEST(ParseGraphColourTest, SixHexadecimalDigitsElseWhiteLoggedOnce)
     {
         const char* text;
         GraphColour colour;
-    } cases[] = {{"ff8000", {255, 128, 0}},   {"FF8000", {255, 128, 0}},
-                 {"0a0B0c", {10, 11, 12}},    {"ff80", {255, 255, 255}},
-                 {"zz0000", {255, 255, 255}}, {"", {255, 255, 255}}};
+    } cases[] = {{"ff8000", {255, 128, 0}}, {"FF8000", {255, 128, 0}},   {"0a0B0c", {10, 11, 12}},
+                 {"ff80", {255, 255, 255}}, {"zz0000", {255, 255, 255}}, {"", {255, 255, 255}}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(ParseGraphColour(c.text), c.colour) << c.text;

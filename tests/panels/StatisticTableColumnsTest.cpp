@@ -121,7 +121,8 @@ TEST(StatisticTableColumnsTest, CompleteTotalsTheClosedMonthsPerAccountOfTheOlde
     const auto finances = table.Collect(records);
     EXPECT_EQ(table.firstMonth, 0u);
     EXPECT_EQ(finances.accounts.size(), 1u) << "only the oldest record's income accounts";
-    EXPECT_EQ(finances.accounts.at("tickets"), std::vector<int64_t>{30}) << "running month left out";
+    EXPECT_EQ(finances.accounts.at("tickets"), std::vector<int64_t>{30})
+        << "running month left out";
     EXPECT_EQ(finances.sums, std::vector<int64_t>{30});
     EXPECT_EQ(finances.deposits, std::vector<int64_t>{201203});
 

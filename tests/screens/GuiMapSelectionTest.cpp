@@ -44,8 +44,8 @@ TEST_F(GuiMapSelectionTest, RowsShowTheirStateAndAlternateTheirBackground)
     const struct
     {
         bool solved, locked, unlocked, shaded;
-    } expected[] = {{true, false, false, true}, {false, true, false, false},
-                    {false, false, true, true}};
+    } expected[] = {
+        {true, false, false, true}, {false, true, false, false}, {false, false, true, true}};
     for (size_t i = 0; i < rows.size(); ++i)
     {
         SCOPED_TRACE(i);
