@@ -53,8 +53,7 @@ void ReadGuestBook(std::string_view bytes)
     book->AddVariable<uint32_t>("blogsize", length(0));
     book->AddVariable<STDvector<String>>("blogtextlabellist", STDvector<String>(length(1), "k"));
     book->AddVariable<STDvector<WString>>("blogauthorlist", STDvector<WString>(length(2), u"a"));
-    book->AddVariable<STDvector<float>>("blogsatisfactionlist",
-                                        STDvector<float>(length(3), 0.5f));
+    book->AddVariable<STDvector<float>>("blogsatisfactionlist", STDvector<float>(length(3), 0.5f));
     book->AddVariable<STDvector<uint32_t>>("bloglevellist", STDvector<uint32_t>(length(4), 3));
     std::vector<GuestBookRow> rows;
     GuestBookRow::Read(*book, rows);

@@ -1,8 +1,10 @@
 #include "panels/GuiUserManager.h"
 #include "gui/Button.h"
+#include "screens/GuiMainMenu.h"
 #include "screens/ScreenTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,13 +35,21 @@ protected:
         WriteLayout("usermanager", kUserManagerLayout);
         WriteLayout("texteditdialog", kNameDialogLayout);
     }
-    GuiUserManager& Screen()
+    void TearDown() override
     {
-        if (!screen)
-        {
-            screen = &Loaded<GuiUserManager>();
-        }
-        return *screen;
+        // Choosing a user refreshes the main menu's user line through its accessor.
+        Singleton<GuiMainMenu>::Destroy();
+        ScreenTest::TearDown();
+    }
+    // Shows the modal screen, runs the steps while it is up, then closes it.
+    void WhileShown(const std::function<void(GuiUserManager&)>& steps)
+    {
+        GuiUserManager& users = Loaded<GuiUserManager>();
+        InsideNextModal([&] {
+            steps(users);
+            users.Hide();
+        });
+        users.Show();
     }
     static UserManager::UserMap Users()
     {
@@ -52,86 +62,88 @@ protected:
         return static_cast<size_t>(
             std::count(log.debugs.begin(), log.debugs.end(), "Could not create User."));
     }
-    GuiUserManager* screen = nullptr;
 };
 
 TEST_F(GuiUserManagerTest, NamesThatCannotBeAFileNameAreRefusedBeforeAnythingIsDeleted)
 {
     const uint32_t anna = USERMANAGER().AddUser(u"anna");
     ASSERT_NE(anna, 0u);
-    Screen().Show();
-    for (const char16_t* name :
-         {u"shader", u"shadercache", u".", u"..", u"..\\x", u"a/b", u"a:b", u"tab\tname"})
-    {
-        SCOPED_TRACE(platform::Utf16ToUtf8(name));
-        TypeNextName(name);
-        AnswerNextBox(1);
-        askedText.clear();
-        Screen().OnNewUser();
-        EXPECT_EQ(askedText, u"textdisallowedusername");
-        EXPECT_EQ(Users().size(), 1u);
-    }
-    EXPECT_EQ(NotCreatedEntries(), 0u);
+    WhileShown([&](GuiUserManager& users) {
+        for (const char16_t* name :
+             {u"shader", u"shadercache", u".", u"..", u"..\\x", u"a/b", u"a:b", u"tab\tname"})
+        {
+            SCOPED_TRACE(platform::Utf16ToUtf8(name));
+            TypeNextName(name);
+            AnswerNextBox(1);
+            askedText.clear();
+            users.OnNewUser();
+            EXPECT_EQ(askedText, u"textdisallowedusername");
+            EXPECT_EQ(Users().size(), 1u);
+        }
+        EXPECT_EQ(NotCreatedEntries(), 0u);
 
-    // "Shader" is an allowed name: the profile is attempted (and fails without an avatar record).
-    TypeNextName(u"Shader");
-    Screen().OnNewUser();
-    EXPECT_EQ(NotCreatedEntries(), 1u);
+        // "Shader" is an allowed name: the profile is attempted (and fails without an avatar
+        // record).
+        TypeNextName(u"Shader");
+        users.OnNewUser();
+        EXPECT_EQ(NotCreatedEntries(), 1u);
+    });
 }
 
 TEST_F(GuiUserManagerTest, AReplacedProfileIsKeptWhenItsSuccessorCannotBeCreated)
 {
     const uint32_t anna = USERMANAGER().AddUser(u"anna");
-    Screen().Show();
-    TypeNextName(u"anna");
-    AnswerNextBox(1);
-    Screen().OnNewUser();
-    EXPECT_EQ(askedText, u"textuseralreadyexists");
-    EXPECT_EQ(NotCreatedEntries(), 1u);
-    ASSERT_EQ(Users().count(anna), 1u)
-        << "the old profile is deleted only after the new one exists";
-    EXPECT_EQ(USERMANAGER().GetActiveUserId(), anna);
+    WhileShown([&](GuiUserManager& users) {
+        TypeNextName(u"anna");
+        AnswerNextBox(1);
+        users.OnNewUser();
+        EXPECT_EQ(askedText, u"textuseralreadyexists");
+        EXPECT_EQ(NotCreatedEntries(), 1u);
+        ASSERT_EQ(Users().count(anna), 1u)
+            << "the old profile is deleted only after the new one exists";
+        EXPECT_EQ(USERMANAGER().GetActiveUserId(), anna);
 
-    TypeNextName(u"anna");
-    AnswerNextBox(3);
-    Screen().OnNewUser();
-    EXPECT_EQ(NotCreatedEntries(), 1u) << "declined: nothing attempted";
+        TypeNextName(u"anna");
+        AnswerNextBox(3);
+        users.OnNewUser();
+        EXPECT_EQ(NotCreatedEntries(), 1u) << "declined: nothing attempted";
+    });
 }
 
 TEST_F(GuiUserManagerTest, DeletingTheActiveProfileLeavesCancelNothingToReturnTo)
 {
     const uint32_t bert = USERMANAGER().AddUser(u"bert");
     const uint32_t anna = USERMANAGER().AddUser(u"anna");
-    GuiUserManager& users = Screen();
-    users.Show();
-    EXPECT_EQ(users.GetSelectedId(), ToWString(anna));
-    EXPECT_TRUE(users.GetDeleteButton()->IsEnabled());
-    users.OnDelete();
-    EXPECT_EQ(Users().count(anna), 0u);
-    EXPECT_TRUE(users.GetSelectedId().empty()) << "the selection went with the profile";
-    EXPECT_FALSE(users.GetDeleteButton()->IsEnabled());
+    WhileShown([&](GuiUserManager& users) {
+        EXPECT_EQ(users.GetSelectedId(), ToWString(anna));
+        EXPECT_TRUE(users.GetDeleteButton()->IsEnabled());
+        users.OnDelete();
+        EXPECT_EQ(Users().count(anna), 0u);
+        EXPECT_TRUE(users.GetSelectedId().empty()) << "the selection went with the profile";
+        EXPECT_FALSE(users.GetDeleteButton()->IsEnabled());
 
-    AnswerNextBox(1);
-    users.OnCancel();
-    EXPECT_EQ(askedText, u"textselectorcreateuser");
-    EXPECT_TRUE(users.IsShown()) << "the screen stays";
-    EXPECT_EQ(Users().count(bert), 1u);
+        AnswerNextBox(1);
+        users.OnCancel();
+        EXPECT_EQ(askedText, u"textselectorcreateuser");
+        EXPECT_TRUE(users.IsShown()) << "the screen stays";
+        EXPECT_EQ(Users().count(bert), 1u);
 
-    AnswerNextBox(1);
-    askedText.clear();
-    users.OnOk();
-    EXPECT_EQ(askedText, u"textselectorcreateuser") << "no selection";
+        AnswerNextBox(1);
+        askedText.clear();
+        users.OnOk();
+        EXPECT_EQ(askedText, u"textselectorcreateuser") << "no selection";
+    });
 }
 
 TEST_F(GuiUserManagerTest, OkWithoutAnyUserStopsWhenTheNameDialogCannotBeShown)
 {
     WriteLayout("texteditdialog", "Type|Parent|Name\n");
-    GuiUserManager& users = Screen();
-    users.Show();
-    ASSERT_TRUE(Users().empty());
-    users.OnOk();
-    EXPECT_TRUE(Users().empty());
-    EXPECT_TRUE(users.IsShown());
+    WhileShown([&](GuiUserManager& users) {
+        ASSERT_TRUE(Users().empty());
+        users.OnOk();
+        EXPECT_TRUE(Users().empty());
+        EXPECT_TRUE(users.IsShown());
+    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gui/Button.h"
 #include "gui/Picture.h"
 #include "screens/GuiBaseMapSelection.h"
+#include "screens/GuiMainMenu.h"
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,8 @@ protected:
     }
     void TearDown() override
     {
+        // A restart refreshes the main menu's user line through its accessor.
+        Singleton<GuiMainMenu>::Destroy();
         ScreenTest::TearDown();
         Singleton<LevelLists>::Destroy();
     }
