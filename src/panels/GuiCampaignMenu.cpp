@@ -54,35 +54,16 @@ void GuiCampaignMenu::ReloadMaps()
 
 void GuiCampaignMenu::Continue()
 {
-    MapInfo* mission = Selected();
-    if (!IsLoaded() || !mission)
-    {
-        return;
-    }
-    // A fresh copy of a started mission would replace the player's saved game of it.
-    if (ContinueSavedGame(*mission))
-    {
-        Hide();
-        return;
-    }
     StartSettings settings;
-    settings.options.unlimitedCreditLine = (mission->flags & MapInfo::kUnlimitedCreditLine) != 0;
-    settings.options.unlockedFacilities = (mission->flags & MapInfo::kUnlockedFacilities) != 0;
     settings.deposit = -1;
     settings.parkLevel = -1;
-    const int result = LEVELLISTS().StartCampaignMission(SelectedFileName(), settings);
-    if (result == LevelLists::kStarted)
+    // The mission's first save asks for a file name.
+    if (StartSelected(settings, &LevelLists::StartCampaignMission))
     {
-        // The mission's first save asks for a file name.
         if (const auto& setSaveName = SCREENSERVICES().setFrontEndSaveName)
         {
             setSaveName(WString());
         }
-        Hide();
-    }
-    else if (result == LevelLists::kNotStarted)
-    {
-        ShowNotice(u"captionnomission", u"textnomission");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "economy/Statistic.h"
 #include "game/Game.h"
 #include "game/LevelLists.h"
+#include "game/LevelSettings.h"
 #include "graphics/GuiGraphics.h"
 #include "graphics/TextureManager.h"
 #include "gui/Button.h"
@@ -532,6 +533,34 @@ bool GuiBaseMapSelection::ContinueSavedGame(const MapInfo& summary)
     }
     game->SetLocationState(savePath, WString(), LevelLists::kPlayState, false);
     return true;
+}
+
+bool GuiBaseMapSelection::StartSelected(StartSettings settings, LevelStart start)
+{
+    MapInfo* summary = Selected();
+    if (!IsLoaded() || !summary)
+    {
+        return false;
+    }
+    // Starting afresh would copy the level over the player's saved game.
+    if (ContinueSavedGame(*summary))
+    {
+        Hide();
+        return true;
+    }
+    settings.options.unlimitedCreditLine = (summary->flags & MapInfo::kUnlimitedCreditLine) != 0;
+    settings.options.unlockedFacilities = (summary->flags & MapInfo::kUnlockedFacilities) != 0;
+    const int result = (LEVELLISTS().*start)(SelectedFileName(), settings);
+    if (result == LevelLists::kStarted)
+    {
+        Hide();
+        return true;
+    }
+    if (result == LevelLists::kNotStarted)
+    {
+        ShowNotice(u"captionnomission", u"textnomission");
+    }
+    return false;
 }
 
 void GuiBaseMapSelection::ShowNotice(std::u16string_view caption, std::u16string_view text)

@@ -12,6 +12,8 @@
 #include <vector>
 
 class GuiTexture;
+class LevelLists;
+struct StartSettings;
 
 namespace gui {
 class Button;
@@ -64,9 +66,11 @@ protected:
     MapInfo* Selected();
     // The narrow file name of the selected level, name and extension.
     String SelectedFileName() const;
-    // Continues the player's saved game of the summary in the play state;
-    // false when it has none on disk (the level then starts afresh).
-    bool ContinueSavedGame(const MapInfo& summary);
+    // Continues the selected level's saved game, or starts the level afresh through the
+    // level lists' start with the settings and the level's two switches; hides on success and
+    // shows the no-mission box when it cannot start. True when the level runs.
+    using LevelStart = int (LevelLists::*)(const String& name, const StartSettings& settings);
+    bool StartSelected(StartSettings settings, LevelStart start);
     // Remembers the layout's level shot and shows none until a level is selected.
     void ClearLevelShot();
     // Moves the highlight to the row and shows its level.
@@ -91,6 +95,9 @@ private:
     void SetLevelShot(GuiTexture* texture);
     void ShowSettings(const MapInfo& summary);
     void ShowHighlight(bool visible);
+    // Continues the player's saved game of the summary in the play state;
+    // false when it has none on disk.
+    bool ContinueSavedGame(const MapInfo& summary);
     gui::Picture* CopyIntoRow(const gui::Picture* source, GuiMapSelectionEntry& row);
 
     gui::Button* m_back = nullptr;

@@ -70,33 +70,17 @@ bool GuiMapSelection::UpdateCredits(const EventData& /*event*/)
 
 void GuiMapSelection::Continue()
 {
-    MapInfo* summary = Selected();
-    if (!IsLoaded() || !summary)
+    const MapInfo* summary = Selected();
+    if (!summary)
     {
-        return;
-    }
-    // Starting afresh would copy the level over the player's saved game.
-    if (ContinueSavedGame(*summary))
-    {
-        Hide();
         return;
     }
     StartSettings settings;
-    settings.options.unlimitedCreditLine = (summary->flags & MapInfo::kUnlimitedCreditLine) != 0;
-    settings.options.unlockedFacilities = (summary->flags & MapInfo::kUnlockedFacilities) != 0;
     settings.depositGiven = (summary->flags & MapInfo::kCreditsChanged) != 0;
     settings.deposit = settings.depositGiven ? summary->startCredits : -1;
     settings.parkLevelGiven = (summary->flags & MapInfo::kParkLevelChanged) != 0;
     settings.parkLevel = settings.parkLevelGiven ? summary->parkLevel : -1;
-    const int result = LEVELLISTS().StartFreeGameMap(SelectedFileName(), settings);
-    if (result == LevelLists::kStarted)
-    {
-        Hide();
-    }
-    else if (result == LevelLists::kNotStarted)
-    {
-        ShowNotice(u"captionnomission", u"textnomission");
-    }
+    StartSelected(settings, &LevelLists::StartFreeGameMap);
 }
 
 void GuiMapSelection::Restart()

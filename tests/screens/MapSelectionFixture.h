@@ -1,6 +1,5 @@
 #pragma once
-// The map selection's layer in pixels, a play state that keeps the location
-// it was sent to, and a fixture with an active user whose level lists the
+// The map selection's layer in pixels and a fixture with an active user whose level lists the
 // tests fill directly. The free-play screen and the campaign menu share it.
 
 #include "ScreenTestSupport.h"
@@ -42,15 +41,6 @@ inline constexpr char kMapSelectionLayout[] =
     "Picture_Vector|mapselection|disable_dis_0||720|500|30|30|1|2|0|40|\n"
     "Button|mapselection|back||40|700|150|40|||||\n"
     "Button|mapselection|continue||800|700|150|40|||||\n";
-
-// The play state, keeping the locations it was sent to.
-class MapPlayState final : public LocationState
-{
-public:
-    MapPlayState() : LocationState(LevelLists::kPlayState) {}
-    void SetLocation(const WString& name) override { received.push_back(name); }
-    std::vector<WString> received;
-};
 
 class MapSelectionTest : public ScreenTest
 {
@@ -99,7 +89,7 @@ protected:
         return widget && widget->IsVisible();
     }
 
-    MapPlayState play;
+    RecordingPlayState play;
 };
 
 } // namespace screentest

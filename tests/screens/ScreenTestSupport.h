@@ -43,6 +43,15 @@ public:
     std::vector<std::array<bool, 3>> quits;
 };
 
+// The play state, keeping the locations it was sent to.
+class RecordingPlayState final : public LocationState
+{
+public:
+    RecordingPlayState() : LocationState("jyq3test") {}
+    void SetLocation(const WString& name) override { received.push_back(name); }
+    std::vector<WString> received;
+};
+
 class ScreenTest : public guitest::LayoutTest
 {
 protected:
