@@ -22,9 +22,13 @@ constexpr char kNameDialogLayout[] =
     "Text|texteditdialog|captiontext||10|10|280|20\n"
     "Text|texteditdialog|text||10|40|280|40\n"
     "EditText|texteditdialog|texteditbox||10|90|280|20\n"
+    "Picture|texteditdialog|texteditdialogback||0|0|300|200\n"
     "Button|texteditdialog|button1||10|160|80|30\n"
+    "Text|texteditdialog|button1text||10|160|80|30\n"
     "Button|texteditdialog|button2||110|160|80|30\n"
-    "Button|texteditdialog|button3||210|160|80|30\n";
+    "Text|texteditdialog|button2text||110|160|80|30\n"
+    "Button|texteditdialog|button3||210|160|80|30\n"
+    "Text|texteditdialog|button3text||210|160|80|30\n";
 
 class GuiUserManagerTest : public screentest::ScreenTest
 {
@@ -34,6 +38,14 @@ protected:
         ScreenTest::SetUp();
         WriteLayout("usermanager", kUserManagerLayout);
         WriteLayout("texteditdialog", kNameDialogLayout);
+        // Message boxes show the texts of their keys: here the keys themselves.
+        std::string rows = "global\tYes\tYes\t\t\n";
+        for (const char* key :
+             {"textdisallowedusername", "textuseralreadyexists", "textselectorcreateuser"})
+        {
+            rows += std::string("usermanager\t") + key + "\t" + key + "\t\t\n";
+        }
+        WriteTexts(rows);
     }
     void TearDown() override
     {

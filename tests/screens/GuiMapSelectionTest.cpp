@@ -1,6 +1,5 @@
 #include "screens/GuiMapSelection.h"
 #include "MapSelectionFixture.h"
-#include "app/EventSystem.h"
 #include "economy/Statistic.h"
 #include "gui/Text.h"
 #include "screens/SpinControlStartCredits.h"
@@ -165,7 +164,7 @@ TEST_F(GuiMapSelectionTest, InitNeedsTheSelectionTemplateAndTheSettingVectors)
     } cases[] = {
         {"no containerselected", "Picture|mapselection|containerselected", "Picture|x|other"},
         {"no creditsvalue", "Text|mapselection|creditsvalue", "Text|x|other"},
-        {"setting texts without a vector", "Text_Vector|mapselection|setting_0|",
+        {"setting texts without a vector", "Text_Vector|mapselection|setting|",
          "Text|mapselection|setting_0_0|"},
     };
     for (const auto& c : cases)
@@ -180,14 +179,17 @@ TEST_F(GuiMapSelectionTest, InitNeedsTheSelectionTemplateAndTheSettingVectors)
     }
 }
 
-TEST_F(GuiMapSelectionTest, TheCreditsUpdateIsRegisteredOnlyWhileShown)
+TEST_F(GuiMapSelectionTest, HeldCreditsStepOnTheTimerOnlyWhileShown)
 {
     GuiMapSelection& screen = Shown();
+    screen.GetCreditsSpin()->StartIncrease();
+    Ticks(30);
+    const int64_t credits = screen.GetSummaries()[0].startCredits;
+    EXPECT_GT(credits, 0) << "the held button steps every 0.25 s";
     screen.Hide();
-    EXPECT_FALSE(EVENTSYSTEM().RemoveCallback(evtTimer, GuiMapSelection::kUpdateCredits))
-        << "hiding removed it";
-    screen.Show();
-    EXPECT_TRUE(EVENTSYSTEM().RemoveCallback(evtTimer, GuiMapSelection::kUpdateCredits));
+    screen.GetCreditsSpin()->StartIncrease();
+    Ticks(30);
+    EXPECT_EQ(screen.GetSummaries()[0].startCredits, credits) << "hiding removed the update";
 }
 
 } // namespace

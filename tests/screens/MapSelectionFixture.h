@@ -34,11 +34,11 @@ inline constexpr char kMapSelectionLayout[] =
     "Picture|mapselection|levelfull||620|460|100|30|||||\n"
     "Button|mapselection|decrease_level||730|460|30|30|||||\n"
     "Button|mapselection|increase_level||770|460|30|30|||||\n"
-    "Text_Vector|mapselection|setting_0||500|500|200|30|1|2|0|40|\n"
-    "Button_Vector|mapselection|enable_0||720|500|30|30|1|2|0|40|\n"
-    "Button_Vector|mapselection|disable_0||720|500|30|30|1|2|0|40|\n"
-    "Picture_Vector|mapselection|enable_dis_0||720|500|30|30|1|2|0|40|\n"
-    "Picture_Vector|mapselection|disable_dis_0||720|500|30|30|1|2|0|40|\n"
+    "Text_Vector|mapselection|setting||500|500|200|30|1|2|0|40|\n"
+    "Button_Vector|mapselection|enable||720|500|30|30|1|2|0|40|\n"
+    "Button_Vector|mapselection|disable||720|500|30|30|1|2|0|40|\n"
+    "Picture_Vector|mapselection|enable_dis||720|500|30|30|1|2|0|40|\n"
+    "Picture_Vector|mapselection|disable_dis||720|500|30|30|1|2|0|40|\n"
     "Button|mapselection|back||40|700|150|40|||||\n"
     "Button|mapselection|continue||800|700|150|40|||||\n";
 
@@ -49,6 +49,14 @@ protected:
     {
         ScreenTest::SetUp();
         WriteLayout("mapselection", kMapSelectionLayout);
+        // Message boxes show the texts of their keys: here the keys themselves.
+        std::string rows = "global\tYes\tYes\t\t\n";
+        for (const char* key : {"textnomission", "Could not find level!", "textrestartlevel",
+                                "Could not find mission!"})
+        {
+            rows += std::string("mapselection\t") + key + "\t" + key + "\t\t\n";
+        }
+        WriteTexts(rows);
         game.AddState(LevelLists::kPlayState, &play);
         ASSERT_NE(USERMANAGER().AddUser(u"anna"), 0u);
     }
