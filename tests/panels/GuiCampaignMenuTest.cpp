@@ -1,6 +1,5 @@
 #include "panels/GuiCampaignMenu.h"
 #include "screens/MapSelectionFixture.h"
-#include "screens/SpinControlStartCredits.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,7 +46,9 @@ TEST_F(GuiCampaignMenuTest, OpeningSelectsTheFirstUnsolvedMissionOrKeepsTheSelec
     Menu({{"mission_2", kMissionDone}});
     screen.Show();
     EXPECT_EQ(screen.GetSelectedIndex(), 1) << "all solved: the previous selection stays";
-    EXPECT_FALSE(screen.GetCreditsSpin()->IsEnabled()) << "no start credits in the campaign";
+    EXPECT_FALSE(Visible(screen, u"increase_credits", gui::WidgetKind::Button))
+        << "no start credits in the campaign";
+    EXPECT_FALSE(Widget(screen, u"increase_level", gui::WidgetKind::Button)->IsEnabled());
 }
 
 TEST_F(GuiCampaignMenuTest, AStartedMissionContinuesThePlayersSaveInsteadOfACopy)
