@@ -129,6 +129,7 @@
 #include "panels/GameOrders.h"
 #include "panels/GameSessionLink.h"
 #include "panels/GuiAchievementMenu.h"
+#include "panels/GuiCampaignMenu.h"
 #include "panels/GuiCommand.h"
 #include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenu.h"
@@ -140,6 +141,7 @@
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/GuiSkills.h"
+#include "panels/GuiUserManager.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
@@ -912,6 +914,8 @@ void InstallPanelServices()
     slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };
     slots["GUIACHIEVEMENTMENU"] = [] { return &GUIACHIEVEMENTMENU(); };
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
+    slots["GUIUSERMANAGER"] = [] { return &GUIUSERMANAGER(); };
+    slots["GUICAMPAIGNMENU"] = [] { return &GUICAMPAIGNMENU(); };
 }
 
 // The object panels: the pie menu and the command panel, created on first use

@@ -5,8 +5,6 @@
 #include "core/StringConvert.h"
 #include "game/Game.h"
 #include "game/UserManager.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
 #include "gui/Button.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
@@ -19,23 +17,13 @@
 #include "parkdata/AppGameObject.h"
 #include "screens/HighlightPresets.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/UserListRows.h"
 
 #include <algorithm>
-#include <charconv>
 
 using screens::BindButton;
 
 namespace {
-
-constexpr uint32_t kRowTextAlignment = kAlignLeft | kAlignVCenter;
-
-uint32_t ParseUserId(const WString& text)
-{
-    const String narrow = WideToNarrow(text);
-    uint32_t id = 0;
-    std::from_chars(narrow.data(), narrow.data() + narrow.size(), id);
-    return id;
-}
 
 void RemoveSelectedAvatar()
 {
@@ -119,22 +107,10 @@ void GuiAvatarSelection::BuildList()
     }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(kLayer);
-    m_list->ResetTable();
-    m_list->SetNrColls(1);
-    m_list->SetColumnWidth(0, 1.0f);
-    float rowHeight = 0.0f;
-    if (GuiRenderer* renderer = GUIGRAPHICS().renderer; renderer && m_list->GetPixelHeight() > 0)
-    {
-        GuiRect measured;
-        renderer->MeasureText(measured, u"asdf", kRowTextAlignment);
-        const int32_t height = static_cast<int32_t>(1.3f * float(measured.bottom - measured.top));
-        rowHeight = static_cast<float>(height) / static_cast<float>(m_list->GetPixelHeight());
-    }
-    m_list->SetRowHeight(rowHeight);
-    m_list->RemoveAllItems();
-
     UserManager::UserMap users;
     USERMANAGER().GetUsers(users);
+    FillUserRows(*m_list, users, m_selection.get(), language.GetText(u"avatar"),
+                 [this](gui::Component* clicked) { SelectRow(clicked); });
     const bool any = !users.empty();
     for (gui::Component* widget :
          {static_cast<gui::Component*>(m_list), static_cast<gui::Component*>(m_listBack),
@@ -142,30 +118,6 @@ void GuiAvatarSelection::BuildList()
     {
         SetVisibleIf(widget, any);
     }
-    // The user table is a hash map: the rows follow the ids.
-    std::vector<std::pair<uint32_t, WString>> rows(users.begin(), users.end());
-    std::sort(rows.begin(), rows.end());
-    const WString tooltip = language.GetText(u"avatar");
-    for (const auto& [id, name] : rows)
-    {
-        auto* row = new gui::Button();
-        row->SetName(ToWString(id));
-        m_list->AddComponentInTable(row, false, false);
-        row->SetBackgroundColor(NiColorA(0.95f, 0.68f, 0.06f, 1.0f));
-        row->SetDrawBackground(true);
-        auto* caption = new gui::Text();
-        caption->SetText(name, false);
-        caption->SetTooltip(tooltip);
-        caption->SetColor(1.0f, 1.0f, 1.0f, 1.0f, false);
-        caption->SetAlignment(kRowTextAlignment);
-        row->SetCaptionText(caption);
-        caption->CopyRect(row, true);
-        row->SetLinkedWidget(m_selection.get());
-        row->AddHandler1Param(gui::EventOf(gui::GuiEvent::ButtonClicked),
-                              [this](gui::Component* clicked) { SelectRow(clicked); });
-        AttachRowHighlight(row);
-    }
-    m_list->ContentChanged();
 }
 
 void GuiAvatarSelection::ClearSelection()

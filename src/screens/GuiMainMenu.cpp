@@ -13,7 +13,9 @@
 #include "gui/Text.h"
 #include "objects/Keywords.h"
 #include "screens/GuiGallery.h"
+#include "screens/GuiMapSelection.h"
 #include "screens/GuiSettings.h"
+#include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 
 using screens::BindButton;
@@ -195,7 +197,7 @@ void GuiMainMenu::OnFreePlay()
     {
         return;
     }
-    // The map selection shows here.
+    GUIMAPSELECTION().Show();
     Hide();
 }
 
@@ -205,7 +207,10 @@ void GuiMainMenu::OnCampaign()
     {
         return;
     }
-    // The campaign menu shows here.
+    if (GuiAppContainer* campaign = SCREENSERVICES().Screen("GUICAMPAIGNMENU"))
+    {
+        campaign->Show();
+    }
     Hide();
 }
 
@@ -231,7 +236,10 @@ void GuiMainMenu::OnUserManager()
     {
         return;
     }
-    // The user manager shows here.
+    if (GuiAppContainer* users = SCREENSERVICES().Screen("GUIUSERMANAGER"))
+    {
+        users->Show();
+    }
     UpdateUserInfo();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/GuiGallery.h"
 #include "screens/GuiInstructionPanel.h"
 #include "screens/GuiMainMenu.h"
+#include "screens/GuiMapSelection.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiPictureView.h"
@@ -65,6 +66,7 @@ constexpr OwnScreen kOwnScreens[] = {
     {"GUIGALLERY", &Own<GUIGALLERY>},
     {"GUIPICTUREVIEW", &Own<GUIPICTUREVIEW>},
     {"GUICOLORSETTING", &Own<GUICOLORSETTING>},
+    {"GUIMAPSELECTION", &Own<GUIMAPSELECTION>},
 };
 
 // The screens in start-up order. Rows for the screens of this area that are
@@ -108,6 +110,7 @@ constexpr StartupRow kStartupRows[] = {
     {Step::Deferred, "GUIBUILDOPTIONS", nullptr},
     {Step::Deferred, "GUIBUILDOPTIONSSUB", nullptr},
     {Step::Deferred, "GUIINGAMEOPTIONS", nullptr},
+    {Step::Deferred, "GUIMAPSELECTION", nullptr},
     {Step::Deferred, "GUICAMPAIGNMENU", nullptr},
     {Step::Deferred, "GUIOBJECTINFO", nullptr},
     {Step::Deferred, "GUITRADESHOPINFO", nullptr},

@@ -22,15 +22,6 @@ constexpr char kMainMenuLayout[] =
     "Button|mainmenu|settings||10|130|100|30\n"
     "Text|mainmenu|username||10|170|100|30\n";
 
-// The play state, keeping the location it was sent to.
-class RecordingPlayState final : public LocationState
-{
-public:
-    RecordingPlayState() : LocationState(GuiMainMenu::kPlayState) {}
-    void SetLocation(const WString& name) override { received.push_back(name); }
-    std::vector<WString> received;
-};
-
 class GuiMainMenuTest : public screentest::ScreenTest
 {
 protected:
@@ -61,7 +52,7 @@ protected:
         std::ofstream(path) << "save";
     }
 
-    RecordingPlayState play;
+    screentest::RecordingPlayState play;
     GuiMainMenu* menu = nullptr;
 };
 

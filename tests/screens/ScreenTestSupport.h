@@ -9,17 +9,20 @@
 #include "game/Game.h"
 #include "game/LocationState.h"
 #include "game/UserManager.h"
+#include "gui/EditText.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
 #include "gui/MessageBoxW.h"
 #include "gui/ModalScript.h"
 #include "gui/Text.h"
+#include "gui/TextEditDialog.h"
 #include "screens/GuiGallery.h"
 #include "screens/GuiPictureView.h"
 #include "screens/GuiSettings.h"
 #include "support/UserFolderTree.h"
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,6 +41,15 @@ public:
         quits.push_back({ask, restart, save});
     }
     std::vector<std::array<bool, 3>> quits;
+};
+
+// The play state, keeping the locations it was sent to.
+class RecordingPlayState final : public LocationState
+{
+public:
+    RecordingPlayState() : LocationState("jyq3test") {}
+    void SetLocation(const WString& name) override { received.push_back(name); }
+    std::vector<WString> received;
 };
 
 class ScreenTest : public guitest::LayoutTest
@@ -104,8 +116,11 @@ protected:
         users.FindNewestUser();
     }
 
-    // Answers the next message box with its first or third button and keeps its text key.
-    void AnswerNextBox(int button) { m_boxAnswer = button; }
+    // Answers the next message box with its first or third button and keeps its text key;
+    // answers given in a row go to the boxes in their order.
+    void AnswerNextBox(int button) { m_boxAnswers.push_back(button); }
+    // Types the name into the next text dialog and confirms it; an empty name cancels it.
+    void TypeNextName(std::u16string name) { m_typedNames.push_back(std::move(name)); }
     // Runs the action in the first frame of the next modal screen (no message box).
     void InsideNextModal(std::function<void()> action) { m_insideModal = std::move(action); }
 
@@ -123,17 +138,34 @@ private:
     {
         const auto& modals = gui::GUIMANAGER().GetModals();
         gui::Container* front = modals.empty() ? nullptr : modals.front();
-        if (auto* box = dynamic_cast<gui::MessageBoxW*>(front))
+        if (auto* edit = dynamic_cast<gui::TextEditDialog*>(front))
         {
-            if (m_boxAnswer == 0)
+            const std::u16string name = m_typedNames.empty() ? u"" : m_typedNames.front();
+            if (m_typedNames.empty())
+            {
+                ADD_FAILURE() << "an unexpected text dialog";
+            }
+            else
+            {
+                m_typedNames.pop_front();
+            }
+            edit->GetEditBox()->SetText(name);
+            name.empty() ? edit->OnButton3() : edit->OnButton1();
+            m_idleFrames = 0;
+        }
+        else if (auto* box = dynamic_cast<gui::MessageBoxW*>(front))
+        {
+            if (m_boxAnswers.empty())
             {
                 ADD_FAILURE() << "an unexpected message box";
-                m_boxAnswer = 1;
+                m_boxAnswers.push_back(1);
             }
             askedText =
                 box->FindComponent(u"text", gui::KindOf(gui::WidgetKind::Text), false, false)
                     ->GetText();
-            std::exchange(m_boxAnswer, 0) == 1 ? box->OnButton1() : box->OnButton3();
+            const int answer = m_boxAnswers.front();
+            m_boxAnswers.pop_front();
+            answer == 1 ? box->OnButton1() : box->OnButton3();
             m_idleFrames = 0;
         }
         else if (front && m_insideModal)
@@ -148,7 +180,8 @@ private:
         }
     }
 
-    int m_boxAnswer = 0;
+    std::deque<int> m_boxAnswers;
+    std::deque<std::u16string> m_typedNames;
     std::function<void()> m_insideModal;
     int m_idleFrames = 0;
     std::vector<std::unique_ptr<GuiAppContainer>> m_screens;
