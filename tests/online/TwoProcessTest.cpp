@@ -60,6 +60,7 @@ TEST(OnlineTestHost, Serve)
     }
     std::signal(SIGTERM, [](int) { g_hostStop = true; });
     UseFixtureRecords();
+    CapturedLog log;
     FakeParkServices park;
     Singleton<TerrainImpl>::Destroy();
     TERRAIN().SetWaterUnavailable(false);
