@@ -3,6 +3,7 @@
 #include "online/ClientLocationManager.h"
 #include "FakeTransport.h"
 #include "PackingFixture.h"
+#include "RecordingOnlineLinks.h"
 #include "objects/Keywords.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientCreateLocation.h"
@@ -18,22 +19,6 @@
 
 namespace {
 
-class ClientLocationStateLinks final : public OnlineGameLink,
-                                       public GuiLoginLink,
-                                       public ActiveUserLink
-{
-public:
-    std::vector<std::string> calls;
-    String GetCurrentStateName() const override { return "login"; }
-    void SetLocationState(std::string_view name) override
-    {
-        calls.push_back("SetLocationState " + std::string(name));
-    }
-    void Deselect() override { calls.push_back("Deselect"); }
-    void ShowLogin() override { calls.push_back("ShowLogin"); }
-    void SetActiveUserId(uint32_t) override {}
-};
-
 class ClientLocation : public PackingFixture
 {
 protected:
@@ -42,10 +27,7 @@ protected:
         // A terrain without the water simulation, as the location's terrain is made here.
         Singleton<TerrainImpl>::Destroy();
         TERRAIN().SetWaterUnavailable(false);
-        OnlineServices& services = ONLINESERVICES();
-        services.game = &links;
-        services.login = &links;
-        services.users = &links;
+        links.Install();
         ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
         client.SetLocationEntry(&location);
         EXPECT_TRUE(client.Initialize());
@@ -58,6 +40,7 @@ protected:
         data.port = 34567;
         data.address = "127.0.0.1";
         Deliver(data);
+        links.calls.clear();
     }
     ~ClientLocation() override
     {
@@ -83,7 +66,7 @@ protected:
     }
 
     FakeParkServices park;
-    ClientLocationStateLinks links;
+    RecordingOnlineLinks links;
     FakeTransport* transport = nullptr;
     ClientLocationManager& location = CLIENTLOCATIONMANAGER();
 };

@@ -3,6 +3,7 @@
 // object service with the location "Zoo": 4 x 4 tiles of one cell and 45 objects, accounts A
 // and B), which prints "PORT <n>" and serves until SIGTERM; TwoProcesses starts it, logs in
 // as A and builds the location from what arrives.
+#include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/JobManager.h"
 #include "core/DataImpl.h"
@@ -109,22 +110,6 @@ TEST(OnlineTestHost, Serve)
     GAMEOBJECTMANAGER().RemoveAllObjects();
 }
 
-class TwoProcessClientStates final : public OnlineGameLink,
-                                     public GuiLoginLink,
-                                     public ActiveUserLink
-{
-public:
-    std::vector<std::string> calls;
-    String GetCurrentStateName() const override { return "login"; }
-    void SetLocationState(std::string_view name) override
-    {
-        calls.push_back("SetLocationState " + std::string(name));
-    }
-    void Deselect() override {}
-    void ShowLogin() override { calls.push_back("ShowLogin"); }
-    void SetActiveUserId(uint32_t) override {}
-};
-
 // The host process: started with its stdout on a pipe, ended by its pid.
 class HostProcess
 {
@@ -216,10 +201,7 @@ protected:
     TwoProcesses()
     {
         UseFixtureRecords();
-        OnlineServices& services = ONLINESERVICES();
-        services.game = &states;
-        services.login = &states;
-        services.users = &states;
+        states.Install();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         Singleton<TerrainImpl>::Destroy();
         TERRAIN().SetWaterUnavailable(false);
@@ -235,7 +217,7 @@ protected:
 
     CapturedLog log;
     FakeParkServices park;
-    TwoProcessClientStates states;
+    RecordingOnlineLinks states;
 };
 
 TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
