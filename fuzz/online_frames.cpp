@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes as the byte stream of a link: frames are cut as the transport cuts
 // them, and each message frame is read by the factory of both roles (the login request among
-// them) and dumped; a hello and a login request are checked as the login service checks them.
+// them) and dumped; a hello and a login request are checked as the login service checks them,
+// and a chat frame is read as a relayed chat line.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
 #include "core/FolderRelations.h"
 #include "online/AccountBook.h"
+#include "online/ChatFrame.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetFrame.h"
 #include "online/NetMessageFactory.h"
@@ -40,6 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (frame.kind == NetFrame::kHello && frame.payload.size() == hello.size())
         {
             std::copy(frame.payload.begin(), frame.payload.end(), hello.begin());
+            continue;
+        }
+        if (frame.kind == NetFrame::kChat)
+        {
+            // As a client reads a relayed line.
+            String name;
+            String text;
+            ChatFrame::DecodeRelayed(frame.payload, name, text);
             continue;
         }
         if (frame.kind != NetFrame::kMessage || frame.payload.empty())

@@ -86,6 +86,7 @@
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
 #include "game/LoadSaveImpl.h"
+#include "game/ObjectSelectionLink.h"
 #include "game/ObjectSetManager.h"
 #include "game/RecordSystem.h"
 #include "game/ScreenshotHandler.h"
@@ -122,9 +123,13 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
+#include "online/ChatSession.h"
 #include "online/ClientConnectionManager.h"
+#include "online/ClientLocationManager.h"
 #include "online/LocationServiceConnectionManager.h"
+#include "online/LocationServiceLocationManager.h"
 #include "online/NetConnection.h"
+#include "online/OnlineServices.h"
 #include "online/ServiceHost.h"
 #include "panels/GameOrders.h"
 #include "panels/GameSessionLink.h"
@@ -171,6 +176,7 @@
 
 #include <exception>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <new>
@@ -860,12 +866,50 @@ void InstallTradeScreens()
 
 // The online roles: the client's session, or the location service with the login service it
 // hosts, whose accounts live in the user's data folder under "server".
-void InstallOnlineServices()
+void InstallOnlineServices(Game& game)
 {
+    // The game's states, its selection, the login screen and the active user as the online
+    // managers reach them.
+    struct OnlineLinks final : OnlineGameLink, GuiLoginLink, ActiveUserLink
+    {
+        explicit OnlineLinks(Game& game) : game(game) {}
+        String GetCurrentStateName() const override { return game.GetCurrentStateName(); }
+        void SetLocationState(std::string_view name) override
+        {
+            WString location;
+            game.GetCurrentLocation(location);
+            game.SetLocationState(location, u"", name, false);
+        }
+        void Deselect() override
+        {
+            if (ObjectSelectionLink* selection = GAMESERVICES().selection)
+            {
+                selection->Deselect(true);
+            }
+        }
+        void ShowLogin() override { GUILOGIN().Show(); }
+        void SetActiveUserId(uint32_t userId) override { USERMANAGER().SetActiveUserId(userId); }
+        Game& game;
+    };
+    static OnlineLinks links(game);
+    ONLINESERVICES().game = &links;
+    ONLINESERVICES().login = &links;
+    ONLINESERVICES().users = &links;
+    // The chat lines of other users, until a chat window shows them.
+    static ChatSession chat(std::cout);
+    CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
     SCREENSERVICES().clientConnection = &CLIENTCONNECTIONMANAGER();
     InstallService(
-        "CLIENTCONNECTION", [] { return CLIENTCONNECTIONMANAGER().Initialize(); },
-        [] { CLIENTCONNECTIONMANAGER().Shutdown(); });
+        "CLIENTCONNECTION",
+        [] {
+            CLIENTCONNECTIONMANAGER().SetLocationEntry(&CLIENTLOCATIONMANAGER());
+            PARKSERVICES().client = &CLIENTLOCATIONMANAGER();
+            return CLIENTCONNECTIONMANAGER().Initialize();
+        },
+        [] {
+            CLIENTCONNECTIONMANAGER().Shutdown();
+            PARKSERVICES().client = nullptr;
+        });
     static std::unique_ptr<ServiceHost> host;
     InstallService(
         "LOCATIONSERVICECONNECTION",
@@ -876,6 +920,8 @@ void InstallOnlineServices()
             host = std::make_unique<ServiceHost>(std::move(accounts));
             LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
             service.SetObjectService(host.get());
+            service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
+            PARKSERVICES().locationService = &LOCATIONSERVICELOCATIONMANAGER();
             if (!service.Initialize())
             {
                 return false;
@@ -893,6 +939,7 @@ void InstallOnlineServices()
         [] {
             LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
             LOCATIONSERVICECONNECTIONMANAGER().SetObjectService(nullptr);
+            PARKSERVICES().locationService = nullptr;
             host.reset();
         });
 }
@@ -1054,7 +1101,7 @@ int RunGame()
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
     InstallTradeScreens();
-    InstallOnlineServices();
+    InstallOnlineServices(*game);
     InstallPanelServices();
     InstallPanels();
     InstallHeadUpBars(*game);

@@ -10,7 +10,7 @@
 #include "actors/PathPlanners.h"
 #include "actors/TargetHelpers.h"
 #include "actors/WalkingMoves.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
@@ -116,7 +116,7 @@ void AvatarController::CheckPortal(const GameObjectPtr& avatar)
         target = VariableOr<String>(*ahead, TARGETSTATE, String());
     }
     // Without a client connection no location is known.
-    const ClientLocationManager* client = PARKSERVICES().client;
+    const ClientLocationManagerLink* client = PARKSERVICES().client;
     NoticeData notice(client && client->FindLocation(target) ? "portal" : "portallocked");
     notice.parameter = LANGUAGE().GetText(NarrowToWide(target).c_str());
     notices->ShowNotice(notice);

@@ -1,9 +1,9 @@
 #include "actors/ObjectChangeBroadcast.h"
 
 #include "actors/NetworkRoles.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectRecordLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"

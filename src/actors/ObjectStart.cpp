@@ -2,7 +2,7 @@
 
 #include "actors/ObjectChangeBroadcast.h"
 #include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/KeyNames.h"
 #include "objects/GameObject.h"
@@ -24,7 +24,7 @@ void SendStartedToClients(GameObject& object)
     {
         return;
     }
-    LocationServiceLocationManager* service = PARKSERVICES().locationService;
+    LocationServiceLocationManagerLink* service = PARKSERVICES().locationService;
     if (service)
     {
         LocationObjectMessage message;

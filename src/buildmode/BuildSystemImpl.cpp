@@ -4,7 +4,7 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/InventoryLink.h"
@@ -363,7 +363,7 @@ bool BuildSystemImpl::Place(const GameObjectPtr& /*target*/)
 
 bool BuildSystemImpl::SendPlacement(const GameObject& inHand) const
 {
-    ClientLocationManager* client = PARKSERVICES().client;
+    ClientLocationManagerLink* client = PARKSERVICES().client;
     if (!client)
     {
         return true;

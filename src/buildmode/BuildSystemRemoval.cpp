@@ -6,7 +6,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/StateMachine.h"
 #include "ai/services/ActorActions.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/LocationObjectMessage.h"

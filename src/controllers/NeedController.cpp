@@ -9,7 +9,7 @@
 #include "actors/ObjectValues.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
@@ -505,7 +505,7 @@ void NeedController::OnNeedIncreased(GameObjectPtr object, NeedCode code, float 
     {
         controller->ProgressSkills(object, code, amount);
     }
-    SendNeedOperation(*object, code, LocationServiceLocationManager::kNeedIncreased, amount);
+    SendNeedOperation(*object, code, LocationServiceLocationManagerLink::kNeedIncreased, amount);
 }
 
 void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float amount)
@@ -518,7 +518,7 @@ void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float 
     {
         controller->NoteNeedDecrease(object, code, amount);
     }
-    SendNeedOperation(*object, code, LocationServiceLocationManager::kNeedDecreased, amount);
+    SendNeedOperation(*object, code, LocationServiceLocationManagerLink::kNeedDecreased, amount);
 }
 
 void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind,
@@ -528,7 +528,7 @@ void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, 
     {
         return;
     }
-    LocationServiceLocationManager* server = PARKSERVICES().locationService;
+    LocationServiceLocationManagerLink* server = PARKSERVICES().locationService;
     if (!server)
     {
         static bool reported = false;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -389,6 +390,24 @@ WString DataImpl::RecordFilePath(const WString& root, const WString& folder,
 {
     WString path = IsAbsolute(root) ? root : m_moduleFolder + u"\\" + root;
     return path + u"\\" + folder + u"\\" + record + WString(kIniExtension);
+}
+
+std::string DataImpl::FindRecordFile(const WString& folder, const WString& record) const
+{
+    if (!IsSafeLocation(folder, record))
+    {
+        return {};
+    }
+    for (const auto& root : m_dataRoots)
+    {
+        std::string path = platform::ToHostPath(RecordFilePath(root, folder, record));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error))
+        {
+            return path;
+        }
+    }
+    return {};
 }
 
 bool DataImpl::ReadOwnFile(const WString& folder, const WString& record, ParameterMap& target,

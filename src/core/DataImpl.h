@@ -109,6 +109,10 @@ public:
         return SetParameterTexts(DataTypeName<T>(), name, std::move(texts), record, folder);
     }
 
+    // The host path of the record's own file in the first data root that has
+    // it; empty when none does.
+    std::string FindRecordFile(const WString& folder, const WString& record) const;
+
     // Writes the record's parameters to its file under root and keeps the
     // previous file as ".bak".
     bool SaveRecord(const WString& record, const WString& root, const WString& folder);

@@ -1,7 +1,7 @@
 #include "economy/Kontor.h"
 
 #include "ai/services/AudioSystemLink.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"

@@ -9,7 +9,7 @@
 #include "ai/services/BuildSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GameLevelLink.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/MarketLink.h"
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
@@ -380,7 +380,7 @@ void AppTerrain::SetBorderSurfaceByName(const WString& name)
 void AppTerrain::SetWaterLevel(float level, bool broadcast)
 {
     TERRAIN().SetWaterLevel(level);
-    LocationServiceLocationManager* locationService = PARKSERVICES().locationService;
+    LocationServiceLocationManagerLink* locationService = PARKSERVICES().locationService;
     if (broadcast && locationService && TestAppFlag(kFlagServer))
     {
         locationService->SendLocationWater(level);

@@ -3,7 +3,7 @@
 
 #include "ai/services/InventoryLink.h"
 #include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
@@ -300,7 +300,7 @@ void UserManager::SendUserActorChanges(GameObjectPtr object)
     {
         return;
     }
-    LocationServiceLocationManager* service = PARKSERVICES().locationService;
+    LocationServiceLocationManagerLink* service = PARKSERVICES().locationService;
     const bool sends = !TestAppFlag(kActorsClientFlag) && service;
     LocationObjectMessage message;
     message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;

@@ -12,6 +12,8 @@
 #include "core/StringConvert.h"
 #include "objects/Config.h"
 #include "online/AddressText.h"
+#include "online/ChatFrame.h"
+#include "online/ChatSession.h"
 #include "online/ClientLocationEntry.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
@@ -72,7 +74,12 @@ bool ClientConnectionManager::Initialize()
         return false;
     }
     m_connection = std::make_unique<NetConnection>();
-    m_connection->SetTransport(std::make_unique<NetTransport>());
+    auto transport = std::make_unique<NetTransport>();
+    transport->SetChatHandler(
+        [this](uint32_t, uint16_t, uint32_t sender, std::span<const uint8_t> payload) {
+            OnChat(sender, payload);
+        });
+    m_connection->SetTransport(std::move(transport));
     if (m_locationEntry)
     {
         m_locationEntry->BindCallbacks(*m_connection);
@@ -491,4 +498,43 @@ void ClientConnectionManager::Shutdown()
         ERRORLOG().At(kLogSource, 404).Console("Client shuts network down");
     }
     m_locations.clear();
+}
+
+bool ClientConnectionManager::SendChat(const String& text)
+{
+    auto* transport =
+        m_connection ? dynamic_cast<NetTransport*>(m_connection->GetTransport()) : nullptr;
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
+    if (!transport || !m_loggedIn || !ChatFrame::IsTextAllowed(bytes))
+    {
+        return false;
+    }
+    return transport->SendFrame(m_loginServiceAddress, m_loginServicePort, NetFrame::kChat, 0, 0,
+                                bytes);
+}
+
+void ClientConnectionManager::OnChat(uint32_t senderId, std::span<const uint8_t> payload)
+{
+    String name;
+    String text;
+    if (!ChatFrame::DecodeRelayed(payload, name, text))
+    {
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Console("Unreadable chat line from # dropped", senderId);
+        return;
+    }
+    if (!m_chatSession)
+    {
+        return;
+    }
+    // The session learns a sender at its first line.
+    const auto id = int32_t(senderId);
+    if (m_chatSession->GetUserName(id).empty())
+    {
+        m_chatSession->OnJoin(id);
+        m_chatSession->OnNameChanged(id, name);
+    }
+    m_chatSession->OnMessage(id, text);
 }

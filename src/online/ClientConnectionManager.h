@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
+class ChatSession;
 class ClientLocationEntry;
 class NetConnection;
 class NetMessage;
@@ -55,6 +57,11 @@ public:
     bool TimedUpdate(const EventData& event);
 
     void SetLocationEntry(ClientLocationEntry* entry) { m_locationEntry = entry; }
+    // The session that shows the chat lines other users send; none drops them.
+    void SetChatSession(ChatSession* session) { m_chatSession = session; }
+    // Sends a chat line to the other users of the host; false when not logged in or too long.
+    bool SendChat(const String& text);
+    void OnChat(uint32_t senderId, std::span<const uint8_t> payload);
     NetConnection* GetConnection() const { return m_connection.get(); }
 
     uint32_t GetUserId() const { return m_userId; }
@@ -118,6 +125,7 @@ private:
     int64_t m_lastPingCount = 0;
     std::map<uint32_t, WString> m_locations;
     ClientLocationEntry* m_locationEntry = nullptr;
+    ChatSession* m_chatSession = nullptr;
 };
 
 inline ClientConnectionManager& CLIENTCONNECTIONMANAGER()

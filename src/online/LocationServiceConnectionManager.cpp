@@ -73,6 +73,7 @@ bool LocationServiceConnectionManager::Initialize()
     if (m_locationEntry)
     {
         m_locationEntry->BindCallbacks(*m_connection);
+        m_locationEntry->InitializeObjectDatabase();
     }
     ReadSettings();
 

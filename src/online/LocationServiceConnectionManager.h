@@ -52,10 +52,10 @@ public:
     uint32_t GetLocationId() const { return m_locationId; }
     const String& GetLocationName() const { return m_locationName; }
 
-private:
     // Hands a message to the object service; dropped without one.
     void SendToObjectService(NetMessage& message);
 
+private:
     std::unique_ptr<NetConnection> m_connection;
     uint16_t m_localPort = 0;
     String m_objectServiceAddress = kDefaultServerAddress;

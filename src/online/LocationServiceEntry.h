@@ -11,4 +11,6 @@ public:
     virtual ~LocationServiceEntry() = default;
     virtual void BindCallbacks(NetConnection& connection) = 0;
     virtual void ClearClients() = 0;
+    // Reads the object database's settings; a location runs on without a database.
+    virtual void InitializeObjectDatabase() = 0;
 };

@@ -311,7 +311,11 @@ bool NetTransport::TakeFrame(NetPeer& peer, const NetFrame& frame, NetConnection
 bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_t> payload,
                                NetConnection& connection)
 {
-    if (id >= MID_NUM_IDS || payload.empty() || payload[0] != id)
+    // The id byte comes first, or after the timestamp prefix (its tag and 32 bits).
+    const bool idFirst = !payload.empty() && payload[0] == id;
+    const bool idAfterTimestamp =
+        payload.size() > 5 && payload[0] == MID_NETWORK_TIMESTAMP && payload[5] == id;
+    if (id >= MID_NUM_IDS || !(idFirst || idAfterTimestamp))
     {
         return false;
     }

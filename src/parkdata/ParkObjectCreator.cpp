@@ -9,7 +9,7 @@
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"

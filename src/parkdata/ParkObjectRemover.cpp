@@ -14,7 +14,7 @@
 #include "ai/services/InventoryLink.h"
 #include "ai/services/KontorLink.h"
 #include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectSetManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"

@@ -1,6 +1,6 @@
 #include "quest/ActorInStateAndLocation.h"
 
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/KeyNames.h"
@@ -38,7 +38,7 @@ bool ActorInStateAndLocation::IsInStateAndLocation() const
         WString location;
         return states && states->GetCurrentLocation(location) && location == m_sLocation;
     }
-    const ClientLocationManager* client = PARKSERVICES().client;
+    const ClientLocationManagerLink* client = PARKSERVICES().client;
     return TestAppFlag(kClientModeFlag) && client &&
            client->GetCurrentLocation() == WideToNarrow(m_sLocation);
 }

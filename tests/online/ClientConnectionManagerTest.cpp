@@ -1,6 +1,7 @@
 // The client's session: login, the location list, entering, pings and the failure exit.
 #include "online/ClientConnectionManager.h"
 #include "FakeTransport.h"
+#include "RecordingOnlineLinks.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
 #include "online/ClientUpdateLocationList.h"
@@ -18,24 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingOnlineLinks final : public OnlineGameLink, public GuiLoginLink, public ActiveUserLink
-{
-public:
-    String state = "login";
-    std::vector<std::string> calls;
-    String GetCurrentStateName() const override { return state; }
-    void SetLocationState(std::string_view name) override
-    {
-        calls.push_back("SetLocationState " + std::string(name));
-    }
-    void Deselect() override { calls.push_back("Deselect"); }
-    void ShowLogin() override { calls.push_back("ShowLogin"); }
-    void SetActiveUserId(uint32_t id) override
-    {
-        calls.push_back("SetActiveUserId " + std::to_string(id));
-    }
-};
 
 class ClientSession : public ::testing::Test
 {

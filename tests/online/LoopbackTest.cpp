@@ -1,16 +1,25 @@
 // The transport over 127.0.0.1: a host (location service with its login service) and clients
 // in one process, polled in turn with bounded loops.
+#include "app/JobManager.h"
+#include "objects/GameObjectManager.h"
+#include "online/ChatSession.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientLoginData.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceCreateObject.h"
+#include "online/LocationServiceDestroyObject.h"
 #include "online/LocationServiceEnterAvatar.h"
 #include "online/LocationServiceLeaveAvatar.h"
+#include "online/LocationServiceLocationManager.h"
+#include "online/LocationServiceUpdateObject.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
+#include "online/NetDataType.h"
 #include "online/NetTransport.h"
 #include "online/NetworkPing.h"
+#include "online/ObjectServiceEnterLocation.h"
 #include "online/OnlineServices.h"
+#include "online/RoleMessages.h"
 #include "online/ServiceHost.h"
 #include "platform/winsock/Winsock.h"
 #include "support/CapturedLog.h"
@@ -22,6 +31,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -50,9 +60,15 @@ class BareClient
 public:
     BareClient(uint16_t port) : m_port(port)
     {
+        RegisterClientMessages();
         connection.SetTransport(std::make_unique<NetTransport>());
-        for (uint8_t id : {uint8_t(MID_NETWORK_CONNECTIONLOST), uint8_t(MID_NETWORK_PING),
-                           uint8_t(MID_CLIENT_LOGINDATA)})
+        std::vector<uint8_t> ids{MID_NETWORK_CONNECTIONLOST, MID_NETWORK_PING,
+                                 MID_CLIENT_LOGINDATA};
+        for (uint8_t id = MID_CLIENT_CREATELOCATION; id <= MID_CLIENT_MOVELOCATIONOBJECT; ++id)
+        {
+            ids.push_back(id);
+        }
+        for (const uint8_t id : ids)
         {
             connection.SetHandler(id,
                                   std::make_unique<MemberCallback1Param<BareClient, NetMessage*>>(
@@ -82,9 +98,24 @@ public:
     }
     void Poll() { connection.Poll(); }
     void Receive(NetMessage* message) { received.push_back(message->messageId); }
-    bool Got(uint8_t id) const
+    bool Got(uint8_t id) const { return Count(id) > 0; }
+    size_t Count(uint8_t id) const
     {
-        return std::find(received.begin(), received.end(), id) != received.end();
+        return size_t(std::count(received.begin(), received.end(), id));
+    }
+    // Logs in and enters the location; false when either did not happen in time.
+    bool EnterZoo(const char* name, const char* password, uint32_t userId,
+                  const std::function<bool(const std::function<bool()>&)>& pump)
+    {
+        if (!Connect() || !pump([&] { return SendLogin(name, password); }) ||
+            !pump([&] { return Got(MID_CLIENT_LOGINDATA); }))
+        {
+            return false;
+        }
+        ObjectServiceEnterLocation enter;
+        enter.locationId = 3;
+        enter.userId = userId;
+        return Send(enter) && pump([&] { return Got(MID_CLIENT_CREATELOCATIONFINISHED); });
     }
 
     NetConnection connection;
@@ -114,6 +145,7 @@ protected:
         limits.loginMs = 400;
         service.SetTransportLimits(limits);
         service.SetObjectService(host.get());
+        service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
         EXPECT_TRUE(service.Initialize());
         port = service.GetObjectServicePort();
         EXPECT_NE(port, 0);
@@ -129,6 +161,9 @@ protected:
         }
         LOCATIONSERVICECONNECTIONMANAGER().Disconnect();
         Singleton<LocationServiceConnectionManager>::Destroy();
+        Singleton<LocationServiceLocationManager>::Destroy();
+        Singleton<JobManager>::Destroy();
+        GAMEOBJECTMANAGER().RemoveAllObjects();
         ONLINESERVICES() = OnlineServices{};
     }
 
@@ -139,6 +174,7 @@ protected:
         while (Clock::now() < deadline)
         {
             LOCATIONSERVICECONNECTIONMANAGER().TimedUpdate(EventData{});
+            JobManager::Update(EventData{});
             if (clientStarted)
             {
                 CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{});
@@ -364,6 +400,72 @@ TEST_F(Loopback, TheHostStampsTheSenderAndKeepsAvatarsToItself)
         {&b}));
     EXPECT_EQ(senders, std::vector<uint32_t>{12});
     EXPECT_TRUE(Logged("Refused MID_LOCATIONSERVICE_ENTERAVATAR from 127.0.0.1:"));
+}
+
+TEST_F(Loopback, AnOwnersUpdateReachesTheOtherClientOnlyAndOthersAreRefused)
+{
+    GameObjectPtr owned = GAMEOBJECTMANAGER().RegisterObject(u"test", u"thing", 0);
+    owned->AddVariable<uint32_t>("userid", 11);
+    owned->AddVariable<float>("SIZE", 1.0f);
+    BareClient a(port);
+    BareClient b(port);
+    // Both keep their links alive with a ping a round.
+    const auto pump = [&](const std::function<bool()>& done) {
+        return PumpUntil(
+            [&] {
+                for (BareClient* client : {&a, &b})
+                {
+                    NetworkPing ping;
+                    client->Send(ping);
+                }
+                return done();
+            },
+            {&a, &b});
+    };
+    ASSERT_TRUE(a.EnterZoo("A", "pa", 11, pump));
+    ASSERT_TRUE(b.EnterZoo("B", "pb", 12, pump));
+    // Each got the whole location: the object's creation and state.
+    EXPECT_EQ(a.Count(MID_CLIENT_CREATELOCATIONOBJECT), 1u);
+    EXPECT_EQ(b.Count(MID_CLIENT_CREATELOCATIONOBJECT), 1u);
+
+    const size_t aUpdates = a.Count(MID_CLIENT_UPDATELOCATIONOBJECT);
+    const size_t bUpdates = b.Count(MID_CLIENT_UPDATELOCATIONOBJECT);
+    LocationServiceUpdateObject update(owned->id);
+    update.AddEntry(NDT_FLOAT, HashKeyCache::LookupOrAdd("SIZE"));
+    ASSERT_TRUE(a.Send(update));
+    ASSERT_TRUE(pump([&] { return b.Count(MID_CLIENT_UPDATELOCATIONOBJECT) > bUpdates; }));
+
+    // B may not remove A's object; the refusal comes before anything of A's is touched.
+    LocationServiceDestroyObject destroy;
+    destroy.userId = 12;
+    destroy.objectId = owned->id;
+    ASSERT_TRUE(b.Send(destroy));
+    ASSERT_TRUE(
+        pump([&] { return Logged("refused MID_LOCATIONSERVICE_DESTROYOBJECT from client 12"); }));
+    EXPECT_TRUE(GAMEOBJECTMANAGER().FindObject(owned->id));
+    EXPECT_EQ(a.Count(MID_CLIENT_UPDATELOCATIONOBJECT), aUpdates);
+}
+
+TEST_F(Loopback, ChatReachesTheOtherSessionWithTheSendersIdAndName)
+{
+    std::ostringstream lines;
+    ChatSession session(lines);
+    ClientConnectionManager& client = StartClient();
+    client.SetChatSession(&session);
+    ASSERT_TRUE(client.Login("A", "pa"));
+    ASSERT_TRUE(PumpUntil([&] { return client.GetUserId() == 11; }));
+
+    BareClient b(port);
+    ASSERT_TRUE(b.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return b.SendLogin("B", "pb"); }, {&b}));
+    ASSERT_TRUE(PumpUntil([&] { return b.Got(MID_CLIENT_LOGINDATA); }, {&b}));
+    const std::string hi = "hi";
+    ASSERT_TRUE(
+        b.Transport().SendFrame(kLoopback, port, NetFrame::kChat, 0, 0,
+                                std::span(reinterpret_cast<const uint8_t*>(hi.data()), hi.size())));
+    ASSERT_TRUE(
+        PumpUntil([&] { return lines.str().find("12B: hi\n") != std::string::npos; }, {&b}));
+    EXPECT_EQ(session.GetUserName(12), "B");
 }
 
 } // namespace

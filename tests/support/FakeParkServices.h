@@ -13,7 +13,7 @@
 #include "ai/services/BuildSystemLink.h"
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/CameraSystemLink.h"
-#include "ai/services/ClientLocationManager.h"
+#include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/FacilityRatingLink.h"
@@ -32,7 +32,7 @@
 #include "ai/services/LevelSettingsLink.h"
 #include "ai/services/LightSystemLink.h"
 #include "ai/services/LocationObjectMessage.h"
-#include "ai/services/LocationServiceLocationManager.h"
+#include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/MarketLink.h"
 #include "ai/services/MarketingLink.h"
@@ -1382,7 +1382,8 @@ public:
 
 // Both online managers record the messages they are given; the log line names
 // the kind, the ids and the entries.
-class FakeLocationServiceLocationManager : public LocationServiceLocationManager, FakeParkService
+class FakeLocationServiceLocationManager : public LocationServiceLocationManagerLink,
+                                           FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;
@@ -1413,7 +1414,7 @@ public:
     }
 };
 
-class FakeClientLocationManager : public ClientLocationManager, FakeParkService
+class FakeClientLocationManager : public ClientLocationManagerLink, FakeParkService
 {
 public:
     using FakeParkService::FakeParkService;

@@ -14,7 +14,7 @@ class AudioSystemLink;
 class BuildSystemLink;
 class CameraControllerLink;
 class CameraSystemLink;
-class ClientLocationManager;
+class ClientLocationManagerLink;
 class DialogSystemLink;
 class EcoSimLink;
 class FacilityRatingLink;
@@ -33,7 +33,7 @@ class ItemTableLink;
 class KontorLink;
 class LevelSettingsLink;
 class LightSystemLink;
-class LocationServiceLocationManager;
+class LocationServiceLocationManagerLink;
 class LocationStatesLink;
 class MarketLink;
 class MarketingLink;
@@ -120,8 +120,8 @@ struct ParkServices
     // Audio
     AudioSystemLink* audio = nullptr;
     // Online services
-    LocationServiceLocationManager* locationService = nullptr;
-    ClientLocationManager* client = nullptr;
+    LocationServiceLocationManagerLink* locationService = nullptr;
+    ClientLocationManagerLink* client = nullptr;
     // Level editor
     DialogSystemLink* dialogs = nullptr;
     // Sections of save games and location files, in the order they are

@@ -7,10 +7,10 @@
 
 struct LocationObjectMessage;
 
-class LocationServiceLocationManager
+class LocationServiceLocationManagerLink
 {
 public:
-    virtual ~LocationServiceLocationManager() = default;
+    virtual ~LocationServiceLocationManagerLink() = default;
 
     // The server id of the location-service connection, written into every
     // message to clients.

@@ -5,10 +5,10 @@
 
 struct LocationObjectMessage;
 
-class ClientLocationManager
+class ClientLocationManagerLink
 {
 public:
-    virtual ~ClientLocationManager() = default;
+    virtual ~ClientLocationManagerLink() = default;
 
     // Stamps the message with the current location and sends it to the
     // location service.
