@@ -146,6 +146,8 @@
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
 #include "screens/GameIcons.h"
+#include "screens/GameInputGui.h"
+#include "screens/GameScreens.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
@@ -829,6 +831,15 @@ void InstallScreenServices(Game& game)
     };
 }
 
+// The screens and the GUI as the game's states and input actions reach them.
+void InstallGameScreens()
+{
+    static GameScreens screens;
+    static GameInputGui inputGui;
+    GAMESERVICES().screens = &screens;
+    GAMESERVICES().inputGui = &inputGui;
+}
+
 // The inventory and the shop as the front end reaches them: created on first use.
 void InstallTradeScreens()
 {
@@ -836,6 +847,7 @@ void InstallTradeScreens()
     SCREENSERVICES().screens["GUISHOP"] = [] { return &GUISHOP(); };
     SCREENSERVICES().getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
     SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
+    SCREENSERVICES().resetInventorySelection = [] { GUIINVENTORY().ClearSelection(); };
     // The talk command opens a trader's shop for the avatar: the customer is the shop's key.
     struct ShopForPanels final : ShopLink
     {
@@ -904,6 +916,9 @@ void InstallPanelServices()
     slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };
     slots["GUIACHIEVEMENTMENU"] = [] { return &GUIACHIEVEMENTMENU(); };
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
+    SCREENSERVICES().refreshFrontMenuInventory = [] {
+        GUIFRONTMENUINVENTORY().UpdateActiveStates();
+    };
 }
 
 // The object panels: the pie menu and the command panel, created on first use
@@ -981,6 +996,7 @@ int RunGame()
     InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
+    InstallGameScreens();
     InstallTradeScreens();
     InstallOnlineServices();
     InstallPanelServices();
