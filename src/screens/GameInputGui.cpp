@@ -90,8 +90,8 @@ int32_t GameInputGui::ShowLoadSave(std::u16string_view extension, const WString&
     }
     // The caller reads and writes in the start folder: a subfolder goes into the name.
     const WString prefix = startFolder + u"\\";
-    if (folder.size() > prefix.size() && ToLowerAscii(folder.substr(0, prefix.size())) ==
-                                             ToLowerAscii(prefix))
+    if (folder.size() > prefix.size() &&
+        ToLowerAscii(folder.substr(0, prefix.size())) == ToLowerAscii(prefix))
     {
         fileName = folder.substr(prefix.size()) + u"\\" + fileName;
         return answer;

@@ -187,8 +187,7 @@ WString GameScreens::GetAvatarCreateName() const
     return GUIAVATARCREATE().GetAvatarName();
 }
 
-int32_t GameScreens::ShowTextEditDialog(std::u16string_view section,
-                                        std::u16string_view captionKey,
+int32_t GameScreens::ShowTextEditDialog(std::u16string_view section, std::u16string_view captionKey,
                                         std::u16string_view textKey, int32_t kind, WString& text)
 {
     gui::Manager* manager = gui::Manager::Find();
@@ -216,14 +215,14 @@ int32_t GameScreens::ShowMessageBox(std::u16string_view caption, std::u16string_
                                    gui::MessageBoxW::kNoTranslation);
 }
 
-int32_t GameScreens::ShowMessageBoxKeys(std::u16string_view captionKey,
-                                        std::u16string_view textKey, int32_t kind)
+int32_t GameScreens::ShowMessageBoxKeys(std::u16string_view captionKey, std::u16string_view textKey,
+                                        int32_t kind)
 {
     gui::Manager* manager = gui::Manager::Find();
     if (!manager)
     {
         return gui::MessageBoxW::kNoButton;
     }
-    return manager->ShowMessageBox(captionKey, textKey, kind, gui::MessageBoxW::kOk, kind, u"",
-                                   u"", u"", u"global");
+    return manager->ShowMessageBox(captionKey, textKey, kind, gui::MessageBoxW::kOk, kind, u"", u"",
+                                   u"", u"global");
 }

@@ -138,10 +138,6 @@ bool GuiSettings::Init()
                                                         gui::WidgetKind::ScrollableContainer);
     AddScrollBarToContainer(u"optionsscroll_top", u"optionsscroll_bottom", u"optionsscroll_back",
                             u"optionsscroll_thumb", m_optionList, this);
-    if (gui::ScrollBar* bar = m_optionList->GetVerticalScrollBar())
-    {
-        BringToFront(bar);
-    }
     m_optionList->RefreshLayout();
     BringToFront(m_optionList);
     m_sliderTemplate = CreateScrollBar(this, u"scroll_left", u"scroll_back", u"scroll_thumb",

@@ -1,6 +1,6 @@
-#include "screens/GameInputGui.h"
 #include "screens/GameScreens.h"
 #include "ScreenFixture.h"
+#include "screens/GameInputGui.h"
 
 #include "game/Game.h"
 #include "game/GameServices.h"
@@ -25,6 +25,8 @@ class GameScreensTest : public screentest::SlotScreenTest
 protected:
     void TearDown() override
     {
+        // The manager outlives the test.
+        Gui().SetUnattended(false);
         Singleton<GuiMainMenu>::Destroy();
         Singleton<GUILogin>::Destroy();
         Singleton<LoadSaveImpl>::Destroy();
@@ -111,15 +113,13 @@ TEST_F(GameScreensTest, TheTextEditDialogAnswersOkOrCancelled)
         int32_t answer;
         WString text;
     } cases[] = {
-        {"ok",
-         false,
+        {"ok", false,
          [](gui::TextEditDialog& dialog) {
              dialog.GetEditBox()->SetText(u"Newcomer");
              dialog.UpdateButtonStates();
              dialog.OnButton1();
          },
-         0,
-         u"Newcomer"},
+         0, u"Newcomer"},
         {"cancel", false, [](gui::TextEditDialog& dialog) { dialog.OnButton3(); },
          ScreensLink::kDialogCancelled, u""},
         {"unattended", true, nullptr, ScreensLink::kDialogCancelled, u""},
@@ -130,9 +130,8 @@ TEST_F(GameScreensTest, TheTextEditDialogAnswersOkOrCancelled)
         Gui().SetUnattended(entry.unattended);
         if (entry.action)
         {
-            script.OnFirstFrame([&entry] {
-                entry.action(*static_cast<gui::TextEditDialog*>(FrontModal()));
-            });
+            script.OnFirstFrame(
+                [&entry] { entry.action(*static_cast<gui::TextEditDialog*>(FrontModal())); });
         }
         WString text;
         EXPECT_EQ(screens.ShowTextEditDialog(u"texteditdialog", u"captiontextusername",
@@ -198,12 +197,13 @@ TEST_F(GameScreensTest, SavingAGameWritesASaveThatLoadsAgain)
 
     script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnCancel(); });
     EXPECT_EQ(game.SaveGame(), u"");
-    EXPECT_FALSE(std::filesystem::exists(data.Host("saves/Park1.sav")));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Host("saves")));
 
     script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnSave(); });
-    EXPECT_EQ(game.SaveGame(), u"Park1.sav");
-    ASSERT_TRUE(std::filesystem::exists(data.Host("saves/Park1.sav")));
-    EXPECT_TRUE(LOADSAVE().LoadLocation(data.Wide("saves"), u"Park1.sav"));
+    // The dialog offers the park's name in lower case.
+    EXPECT_EQ(game.SaveGame(), u"park1.sav");
+    ASSERT_TRUE(std::filesystem::exists(data.Host("saves/park1.sav")));
+    EXPECT_TRUE(LOADSAVE().LoadLocation(data.Wide("saves"), u"park1.sav"));
 }
 
 TEST_F(GameScreensTest, WithoutAManagerTheGuiCountsAsShownAndNotReadyAndDialogsAsCancelled)

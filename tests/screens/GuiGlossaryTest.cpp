@@ -195,6 +195,8 @@ TEST_F(GuiGlossaryTest, ThePreviewShowsInAPictureOverThePreviewField)
         const gui::Component* picture = glossary->GetPreviewPicture();
         return std::count(glossary->GetChildren().begin(), glossary->GetChildren().end(), picture);
     };
+    // The manager's own textures (its fill picture) are not the preview's.
+    const size_t before = textures.GetCreated().size();
     for (const char16_t* record : {u"dolphin", u"zebra"})
     {
         glossary->ShowEntry(record, u"glossary");
@@ -204,12 +206,12 @@ TEST_F(GuiGlossaryTest, ThePreviewShowsInAPictureOverThePreviewField)
         EXPECT_TRUE(picture->IsVisible());
         EXPECT_EQ(picture->GetPixelX(), 320);
         EXPECT_EQ(picture->GetPixelWidth(), 256);
-        ASSERT_EQ(textures.GetCreated().size(), 1u) << "the previous texture was released";
-        EXPECT_EQ(picture->GetTexture(), textures.GetCreated().front());
+        ASSERT_EQ(textures.GetCreated().size(), before + 1) << "the previous one was released";
+        EXPECT_EQ(picture->GetTexture(), textures.GetCreated().back());
     }
     glossary->Hide();
     EXPECT_EQ(glossary->GetPreviewPicture(), nullptr);
-    EXPECT_TRUE(textures.GetCreated().empty());
+    EXPECT_EQ(textures.GetCreated().size(), before);
 }
 
 // Only a layer in the fourth texture slot whose record is a dirt texture is hidden.
