@@ -161,6 +161,8 @@
 #include "quest/QuestSystem.h"
 #include "screens/GUILogin.h"
 #include "screens/GameIcons.h"
+#include "screens/GameInputGui.h"
+#include "screens/GameScreens.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
@@ -845,6 +847,15 @@ void InstallScreenServices(Game& game)
     };
 }
 
+// The screens and the GUI as the game's states and input actions reach them.
+void InstallGameScreens()
+{
+    static GameScreens screens;
+    static GameInputGui inputGui;
+    GAMESERVICES().screens = &screens;
+    GAMESERVICES().inputGui = &inputGui;
+}
+
 // The inventory and the shop as the front end reaches them: created on first use.
 void InstallTradeScreens()
 {
@@ -852,6 +863,7 @@ void InstallTradeScreens()
     SCREENSERVICES().screens["GUISHOP"] = [] { return &GUISHOP(); };
     SCREENSERVICES().getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
     SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
+    SCREENSERVICES().resetInventorySelection = [] { GUIINVENTORY().ClearSelection(); };
     // The talk command opens a trader's shop for the avatar: the customer is the shop's key.
     struct ShopForPanels final : ShopLink
     {
@@ -963,6 +975,9 @@ void InstallPanelServices()
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
     slots["GUIUSERMANAGER"] = [] { return &GUIUSERMANAGER(); };
     slots["GUICAMPAIGNMENU"] = [] { return &GUICAMPAIGNMENU(); };
+    SCREENSERVICES().refreshFrontMenuInventory = [] {
+        GUIFRONTMENUINVENTORY().UpdateActiveStates();
+    };
 }
 
 // The object panels: the pie menu and the command panel, created on first use
@@ -1100,6 +1115,7 @@ int RunGame()
     InstallEditorServices(*game);
     InstallServices(*game, parts->targets);
     InstallScreenServices(*game);
+    InstallGameScreens();
     InstallTradeScreens();
     InstallOnlineServices(*game);
     InstallPanelServices();

@@ -5,8 +5,12 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/TextEntry.h"
+#include "engine/renderer/NiDX9TextureData.h"
 #include "graphics/GraphicSystemImpl.h"
+#include "graphics/GuiGraphics.h"
+#include "graphics/GuiTexture.h"
 #include "graphics/ObjectPreview.h"
+#include "graphics/TextureManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
@@ -17,7 +21,9 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/GuiGlobals.h"
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
@@ -70,6 +76,7 @@ GuiGlossary::~GuiGlossary()
         EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateName);
     }
     ClearPreview();
+    ReleasePreviewPicture();
 }
 
 bool GuiGlossary::Init()
@@ -87,11 +94,11 @@ bool GuiGlossary::Init()
     m_itemName->SetText(u"", true);
     m_descriptionBox = FindWidget<gui::ScrollableContainer>(this, u"description",
                                                             gui::WidgetKind::ScrollableContainer);
-    // The description's scroll bar (AddScrollBarToContainer from "scrolldescription_top",
-    // "scrolldescription_bottom", "scrolldescription_thumb" and "scrolldescription_back")
-    // attaches here.
     m_description = new gui::Text();
     m_description->SetParent(m_descriptionBox, true, true, false, true);
+    AddScrollBarToContainer(u"scrolldescription_top", u"scrolldescription_bottom",
+                            u"scrolldescription_back", u"scrolldescription_thumb", m_descriptionBox,
+                            this);
     BindButton(*this, u"left", [this] { RotateLeft(); });
     BindButton(*this, u"right", [this] { RotateRight(); });
     BindButton(*this, u"zoomin", [this] { ZoomIn(); });
@@ -194,6 +201,7 @@ void GuiGlossary::ShowEntry(const WString& recordName, const WString& folder)
         }
         FramePreviewObject();
     }
+    AttachPreviewPicture();
 }
 
 void GuiGlossary::ShowObject(uint32_t objectId)
@@ -221,6 +229,7 @@ void GuiGlossary::ShowObject(uint32_t objectId)
     {
         FramePreviewObject();
     }
+    AttachPreviewPicture();
 }
 
 void GuiGlossary::ShowTexts(const WString& recordName, const WString& folder, const WString& kind)
@@ -282,8 +291,24 @@ bool GuiGlossary::CreatePreviewObject(const WString& recordName, const WString& 
     {
         HoldAnimation(*object);
     }
+    HideDirtLayer(*object);
     m_preview->SetObject(object->id);
     return true;
+}
+
+void GuiGlossary::HideDirtLayer(GameObject& object)
+{
+    if (!object.HasVariableKey(SLOTLIST))
+    {
+        return;
+    }
+    const uint32_t layerId = OBJECTSUBORDINATOR().FindSubordinateInSlot(object.id, "texturelayer3");
+    const GameObjectPtr layer = layerId ? GAMEOBJECTMANAGER().FindObject(layerId) : nullptr;
+    NiColorA* colour = object.FindVariableQuiet<NiColorA>(COLORFORTEXSET3);
+    if (layer && colour && layer->recordName.find(u"dirt") != WString::npos)
+    {
+        colour->a = 0.0f;
+    }
 }
 
 void GuiGlossary::ClearPreview()
@@ -296,8 +321,54 @@ void GuiGlossary::ClearPreview()
     m_preview.reset();
 }
 
+void GuiGlossary::AttachPreviewPicture()
+{
+    ReleasePreviewPicture();
+    TextureManager* textures = GUIGRAPHICS().textures;
+    m_renderTexture = textures ? textures->CreateTexture() : nullptr;
+    RefreshPreviewTexture();
+    m_previewPicture = new gui::Picture();
+    m_previewPicture->CopyRect(m_previewField, true);
+    m_previewPicture->SetTexture(m_renderTexture, 1.0f, 1.0f);
+    m_previewPicture->SetVisible(true);
+    AddComponent(m_previewPicture, true, false);
+}
+
+void GuiGlossary::RefreshPreviewTexture()
+{
+    NiRenderedTexture* target = m_preview ? m_preview->GetTexture() : nullptr;
+    const auto* data =
+        target ? dynamic_cast<const NiDX9TextureData*>(target->GetRendererData()) : nullptr;
+    if (m_renderTexture)
+    {
+        m_renderTexture->Wrap(data ? static_cast<IDirect3DTexture9*>(data->GetD3DTexture())
+                                   : nullptr);
+    }
+}
+
+void GuiGlossary::ChildRemoved(const gui::Component* child)
+{
+    if (child == m_previewPicture)
+    {
+        m_previewPicture = nullptr;
+    }
+}
+
+void GuiGlossary::ReleasePreviewPicture()
+{
+    delete m_previewPicture;
+    m_previewPicture = nullptr;
+    TextureManager* textures = GUIGRAPHICS().textures;
+    if (m_renderTexture && textures)
+    {
+        textures->ReleaseTexture(m_renderTexture);
+    }
+    m_renderTexture = nullptr;
+}
+
 void GuiGlossary::ResetView()
 {
+    ReleasePreviewPicture();
     m_preview.reset();
     m_entryName.clear();
     m_itemName->SetText(u"", true);

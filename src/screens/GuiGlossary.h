@@ -18,6 +18,7 @@ class EventData;
 class ObjectPreview;
 class ObjectPreviewHost;
 
+class GuiTexture;
 namespace gui {
 class Picture;
 class ScrollableContainer;
@@ -62,6 +63,16 @@ public:
     ObjectPreview* GetPreview() const { return m_preview.get(); }
     const std::vector<GameObjectPtr>& GetPreviewObjects() const { return m_previewObjects; }
     bool IsCallbackRegistered() const { return m_callbackRegistered; }
+    // The picture that shows the preview's render target, over the preview field.
+    gui::Picture* GetPreviewPicture() const { return m_previewPicture; }
+    // A dirt texture in the object's fourth layer slot becomes invisible: the
+    // glossary shows the animal or plant clean.
+    static void HideDirtLayer(GameObject& object);
+    // Binds the GUI texture to the preview's current render target.
+    void RefreshPreviewTexture();
+
+protected:
+    void ChildRemoved(const gui::Component* child) override;
 
 private:
     bool CreatePreviewObject(const WString& recordName, const WString& folder);
@@ -76,6 +87,9 @@ private:
     // Aims the camera at three quarters of the object's height and draws once.
     void FramePreviewObject();
     void Zoom(float factor);
+    // A new render texture and picture in place of the previous ones.
+    void AttachPreviewPicture();
+    void ReleasePreviewPicture();
 
     std::unique_ptr<ObjectPreview> m_preview;
     std::vector<GameObjectPtr> m_previewObjects;
@@ -85,6 +99,8 @@ private:
     gui::ScrollableContainer* m_descriptionBox = nullptr;
     gui::Text* m_description = nullptr;
     gui::Picture* m_previewField = nullptr;
+    gui::Picture* m_previewPicture = nullptr;
+    GuiTexture* m_renderTexture = nullptr;
     WString m_entryName;
     NiPoint3 m_objectOffset{0.0f, 0.0f, 0.0f};
     float m_objectDirection = 0.0f;

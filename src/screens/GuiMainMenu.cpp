@@ -53,6 +53,16 @@ GuiMainMenu::GuiMainMenu() : GuiAppContainer(kLayer)
     startPosY = 0.0f;
 }
 
+void GuiMainMenu::SetShowBackScreen(bool show)
+{
+    m_showBackScreen = show;
+    // The state sets it after showing the menu, whose first showing made the picture.
+    if (m_backScreen)
+    {
+        m_backScreen->SetVisible(show);
+    }
+}
+
 bool GuiMainMenu::Init()
 {
     m_backScreen = FindWidget<gui::Picture>(this, u"mainmenubackscreen", gui::WidgetKind::Picture);

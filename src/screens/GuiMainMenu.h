@@ -35,7 +35,7 @@ public:
     void OnExitGame();
 
     // Shown behind the menu unless the live scene is (set by the main-menu state).
-    void SetShowBackScreen(bool show) { m_showBackScreen = show; }
+    void SetShowBackScreen(bool show);
     bool GetShowBackScreen() const { return m_showBackScreen; }
 
     // The file that Continue plays: the stored location's file name, found in

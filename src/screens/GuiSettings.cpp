@@ -13,6 +13,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
 #include "gui/Text.h"
+#include "screens/GuiGlobals.h"
 #include "screens/ScreenWidgets.h"
 
 using screens::BindButton;
@@ -46,6 +47,8 @@ GuiSettings::GuiSettings() : GuiAppContainer(kLayer)
 
 GuiSettings::~GuiSettings()
 {
+    // The tabs go with the screen's children, after this group.
+    gui::Radiobutton::ReleaseGroup(&m_tabGroup);
     // The preset list is no row of the option list and is not deleted with it.
     delete m_presetList;
 }
@@ -96,16 +99,35 @@ bool GuiSettings::Init()
     BringToFront(exit);
     exit->SetEnabled(true);
 
-    // The three tabs (CreateRadiobuttonWithCallback from "<page>settings_off" and
-    // "_on", one radio group) call ShowGraphicsPage, ShowAudioPage and ShowInterfacePage.
+    CreateRadiobuttonWithCallback(
+        this, u"graphicsettings_off", u"graphicsettings_on", &m_tabGroup,
+        [this] { ShowGraphicsPage(); }, &m_tabs[0]);
+    CreateRadiobuttonWithCallback(
+        this, u"audiosettings_off", u"audiosettings_on", &m_tabGroup, [this] { ShowAudioPage(); },
+        &m_tabs[1]);
+    CreateRadiobuttonWithCallback(
+        this, u"interfacesettings_off", u"interfacesettings_on", &m_tabGroup,
+        [this] { ShowInterfacePage(); }, &m_tabs[2]);
+    m_tabs[0]->SetSelected(true);
 
     m_arrowTemplate = BindButton(*this, u"popup", [this] { TogglePresetList(); });
     m_arrowTemplate->SetEnabled(true);
     m_arrowTemplate->SetVisible(false);
 
-    // The preset entries (CreateTextButton "Low", "Middle", "High", "Custom", each calling
-    // OnPresetChosen) go into the list CreateDropDownList makes from "Custom"; it arrives
-    // through SetPresetList.
+    std::array<gui::Button*, 4> presets{};
+    const std::array<const char*, 4> presetNames = {"Low", "Middle", "High", "Custom"};
+    for (size_t i = 0; i < presets.size(); ++i)
+    {
+        presets[i] = CreateTextButton(presetNames[i]);
+        presets[i]->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
+                               [this, preset = presetNames[i]] { OnPresetChosen(preset); });
+    }
+    delete m_presetList;
+    m_presetList = CreateDropDownList(*presets.back());
+    for (gui::Button* entry : presets)
+    {
+        m_presetList->AddComponentInTable(entry, false, false);
+    }
 
     if (!screens::FindRequired<gui::Picture>(*this, u"optionsscroll_thumb",
                                              gui::WidgetKind::Picture))
@@ -114,12 +136,13 @@ bool GuiSettings::Init()
     }
     m_optionList = FindWidget<gui::ScrollableContainer>(this, u"settings",
                                                         gui::WidgetKind::ScrollableContainer);
-    // The option list's vertical bar (CreateScrollBar over "optionsscroll_top",
-    // "optionsscroll_back", "optionsscroll_thumb", "optionsscroll_bottom") attaches here, and
-    // the horizontal slider template (from "scroll_left", "scroll_back", "scroll_thumb",
-    // "scroll_right") arrives through SetSliderTemplate.
+    AddScrollBarToContainer(u"optionsscroll_top", u"optionsscroll_bottom", u"optionsscroll_back",
+                            u"optionsscroll_thumb", m_optionList, this);
     m_optionList->RefreshLayout();
     BringToFront(m_optionList);
+    m_sliderTemplate = CreateScrollBar(this, u"scroll_left", u"scroll_back", u"scroll_thumb",
+                                       u"scroll_right", 0, 0);
+    m_sliderTemplate->SetVisible(false);
 
     m_firstCellX = m_labelTemplate->GetPixelX() - m_rowBackground->GetPixelX();
     m_firstCellY = m_labelTemplate->GetPixelY() - m_rowBackground->GetPixelY();
@@ -161,7 +184,7 @@ void GuiSettings::Open(bool inGame)
     }
     m_inGame = inGame;
     m_restartTouched = false;
-    // The graphics tab is selected, the other two unselected, here.
+    m_tabs[0]->SetSelected(true);
     SnapshotRestartOptions();
     ShowGraphicsPage();
     if (m_presetList)

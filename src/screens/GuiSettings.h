@@ -5,9 +5,11 @@
 // the saved values). A row's change takes effect at once.
 
 #include "core/Strings.h"
+#include "gui/Radiobutton.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenSingleton.h"
 
+#include <array>
 #include <map>
 #include <unordered_map>
 
@@ -63,10 +65,11 @@ public:
     const String& GetPageFolder() const { return m_pageFolder; }
     bool IsRestartTouched() const { return m_restartTouched; }
     gui::ScrollableContainer* GetOptionList() const { return m_optionList; }
-    // The drop-down list of the four presets and the horizontal slider that
-    // "Scrollbar" rows copy; the start-up's widget builders make both.
-    void SetPresetList(gui::Container* list) { m_presetList = list; }
-    void SetSliderTemplate(gui::ScrollBar* bar) { m_sliderTemplate = bar; }
+    // The drop-down list of the four presets, the horizontal slider that
+    // "Scrollbar" rows copy and the page tabs, graphics, audio, interface.
+    gui::Container* GetPresetList() const { return m_presetList; }
+    gui::ScrollBar* GetSliderTemplate() const { return m_sliderTemplate; }
+    const std::array<gui::Radiobutton*, 3>& GetTabs() const { return m_tabs; }
 
 private:
     // What an "Inc/Dec" row's value label knows: its raw value and its arrows.
@@ -106,6 +109,9 @@ private:
     gui::ScrollBar* m_sliderTemplate = nullptr;
     gui::Container* m_presetList = nullptr;
     gui::Text* m_labelTemplate = nullptr;
+    // The tabs' group; the tabs are children of the screen.
+    gui::RadioGroup m_tabGroup;
+    std::array<gui::Radiobutton*, 3> m_tabs{};
     String m_chosenPreset;
     bool m_presetPending = false;
     bool m_restartTouched = false;

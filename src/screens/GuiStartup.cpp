@@ -6,9 +6,11 @@
 #include "screens/GameIcons.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiAvatarCreate.h"
+#include "screens/GuiAvatarSelection.h"
 #include "screens/GuiColorSetting.h"
 #include "screens/GuiCredits.h"
 #include "screens/GuiGallery.h"
+#include "screens/GuiGlossary.h"
 #include "screens/GuiInstructionPanel.h"
 #include "screens/GuiMainMenu.h"
 #include "screens/GuiMapSelection.h"
@@ -67,6 +69,8 @@ constexpr OwnScreen kOwnScreens[] = {
     {"GUIPICTUREVIEW", &Own<GUIPICTUREVIEW>},
     {"GUICOLORSETTING", &Own<GUICOLORSETTING>},
     {"GUIMAPSELECTION", &Own<GUIMAPSELECTION>},
+    {"GUIAVATARSELECTION", &Own<GUIAVATARSELECTION>},
+    {"GUIGLOSSARY", &Own<GUIGLOSSARY>},
 };
 
 // The screens in start-up order. Rows for the screens of this area that are
@@ -100,11 +104,13 @@ constexpr StartupRow kStartupRows[] = {
     {Step::StopInClientMode, nullptr, nullptr},
     {Step::Deferred, "GUIMAINMENU", nullptr},
     {Step::Deferred, "GUIAVATARCREATE", nullptr},
+    {Step::Deferred, "GUIAVATARSELECTION", nullptr},
     {Step::Deferred, "GUIUSERMANAGER", nullptr},
     {Step::Deferred, "GUIGALLERY", nullptr},
     {Step::Deferred, "GUIPICTUREVIEW", nullptr},
     {Step::Deferred, "GUICREDITS", nullptr},
     {Step::Deferred, "GUIMOUSEGESTURES", nullptr},
+    {Step::Deferred, "GUIGLOSSARY", nullptr},
     {Step::Deferred, "GUIFRONTENDBUILDOPTIONS", nullptr},
     {Step::Deferred, "GUIFRONTMENUBUILDOPTIONS", nullptr},
     {Step::Deferred, "GUIBUILDOPTIONS", nullptr},
@@ -163,6 +169,16 @@ constexpr const char* kHiddenScreens[] = {
     "GUIVISITORLIST",
 };
 
+// The manager owns its modal background.
+void CreateModalBackground()
+{
+    auto background = std::make_unique<GuiAppContainer>(u"modalback");
+    background->LoadLayer(false);
+    gui::GUIMANAGER().SetModalBackdrop(background.release());
+}
+
+} // namespace
+
 GuiAppContainer* ScreenByAccessor(std::string_view accessor)
 {
     for (const OwnScreen& screen : kOwnScreens)
@@ -174,16 +190,6 @@ GuiAppContainer* ScreenByAccessor(std::string_view accessor)
     }
     return SCREENSERVICES().Screen(accessor);
 }
-
-// The manager owns its modal background.
-void CreateModalBackground()
-{
-    auto background = std::make_unique<GuiAppContainer>(u"modalback");
-    background->LoadLayer(false);
-    gui::GUIMANAGER().SetModalBackdrop(background.release());
-}
-
-} // namespace
 
 void InitGui(const GuiStartMode& mode)
 {

@@ -5,6 +5,10 @@
 
 #include "core/Strings.h"
 
+#include <string_view>
+
+class GuiAppContainer;
+
 struct GuiStartMode
 {
     // The application's start state; "dseditor" sets up no screen at all.
@@ -15,4 +19,7 @@ struct GuiStartMode
 };
 
 void InitGui(const GuiStartMode& mode);
+// The screen of an accessor name ("GUIMAINMENU"): this area's screens directly, the
+// others from their ScreenServices slot (null after "<name> not available" was logged).
+GuiAppContainer* ScreenByAccessor(std::string_view accessor);
 void HideAllScreens();

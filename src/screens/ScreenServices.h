@@ -28,6 +28,10 @@ struct ScreenServices
     // The inventory's mode (7 colours objects) and the shop's own close.
     std::function<int32_t()> getInventoryMode;
     std::function<void(int32_t how)> closeShop;
+    // The inventory forgets its selected item; the front menu's inventory bar
+    // enables its buttons for the current state.
+    std::function<void()> resetInventorySelection;
+    std::function<void()> refreshFrontMenuInventory;
     // The application's quit, asking first or not, restarting, saving.
     std::function<void(bool ask, bool restart, bool save)> quitDialog;
     // The build menu rebuilds its categories from the level's hidden ones.

@@ -25,36 +25,6 @@ using guitest::LayoutTest;
 
 namespace {
 
-constexpr char kEditLayout[] =
-    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-    "Picture|texteditdialog|texteditdialogback||0|0|300|200\n"
-    "Text|texteditdialog|captiontext||10|10|280|20\n"
-    "Text|texteditdialog|text||10|40|280|40\n"
-    "EditText|texteditdialog|texteditbox||10|90|280|20\n"
-    "Button|texteditdialog|button1||10|160|80|30\n"
-    "Text|texteditdialog|button1text||10|160|80|30\n"
-    "Button|texteditdialog|button2||110|160|80|30\n"
-    "Text|texteditdialog|button2text||110|160|80|30\n"
-    "Button|texteditdialog|button3||210|160|80|30\n"
-    "Text|texteditdialog|button3text||210|160|80|30\n";
-
-constexpr char kLoadSaveLayout[] =
-    "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY\n"
-    "Picture|loadsavemenu|loadsaveback||0|0|400|300\n"
-    "Button|loadsavemenu|exit||380|0|20|20\n"
-    "Text|loadsavemenu|captiontext||10|10|300|20\n"
-    "Button|loadsavemenu|loadbutton||10|260|80|30\n"
-    "Button|loadsavemenu|savebutton||100|260|80|30\n"
-    "Button|loadsavemenu|cancelbutton||190|260|80|30\n"
-    "Button|loadsavemenu|deletebutton||280|260|80|30\n"
-    "Text|loadsavemenu|loadbuttontext||10|260|80|30\n"
-    "EditText|loadsavemenu|filename||10|220|300|20\n"
-    "ScrollableContainer|loadsavemenu|scrolltext||10|40|300|170\n"
-    "Picture|loadsavemenu|scroll_top||320|40|20|20\n"
-    "Picture|loadsavemenu|scroll_bottom||320|190|20|20\n"
-    "Picture|loadsavemenu|scroll_back||320|40|20|170\n"
-    "Picture|loadsavemenu|scroll_thumb||320|60|20|20\n";
-
 class DialogServicesTest : public LayoutTest
 {
 protected:
@@ -121,8 +91,8 @@ TEST_F(DialogServicesTest, NestedBoxesTakeASecondPooledBoxAndLaterCallsReuseTheF
 
 TEST_F(DialogServicesTest, AnUnattendedGuiLogsItsDialogsAndNeverWaits)
 {
-    WriteLayout("texteditdialog", kEditLayout);
-    WriteLayout("loadsavemenu", kLoadSaveLayout);
+    WriteLayout("texteditdialog", guitest::kEditLayout);
+    WriteLayout("loadsavemenu", guitest::kLoadSaveLayout);
     int frames = 0;
     Gui().SetApplicationCallbacks([] { return false; },
                                   [&frames] {
@@ -166,7 +136,7 @@ TEST_F(DialogServicesTest, FailingTextEditDialogAnswersTwelve)
 
 TEST_F(DialogServicesTest, TextEditDialogActsOnlyOnAText)
 {
-    WriteLayout("texteditdialog", kEditLayout);
+    WriteLayout("texteditdialog", guitest::kEditLayout);
     WString text;
     OnFirstFrame([&] {
         auto* dialog = static_cast<gui::TextEditDialog*>(FrontModal());
@@ -252,7 +222,7 @@ protected:
     void SetUp() override
     {
         DialogServicesTest::SetUp();
-        WriteLayout("loadsavemenu", kLoadSaveLayout);
+        WriteLayout("loadsavemenu", guitest::kLoadSaveLayout);
         for (const char* file : {"saves/a.SAV", "saves/b.c.sav", "saves/a.sav.bak", "saves/nodot",
                                  "saves/game.sav", "victim.sav"})
         {

@@ -5,6 +5,7 @@
 #include "graphics/ObjectPreviewHost.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
+#include "gui/Picture.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -184,6 +185,66 @@ TEST_F(GuiGlossaryTest, ClosingRemovesTheCreatedObjectButNeverTheLiveOne)
     EXPECT_TRUE(InWorld(live->id));
     EXPECT_EQ(glossary->GetPreview(), nullptr);
     EXPECT_FALSE(glossary->IsCallbackRegistered());
+}
+
+// The preview is drawn into a render texture that a picture over the preview
+// field shows; each entry takes a new texture in place of the last.
+TEST_F(GuiGlossaryTest, ThePreviewShowsInAPictureOverThePreviewField)
+{
+    const auto pictures = [this] {
+        const gui::Component* picture = glossary->GetPreviewPicture();
+        return std::count(glossary->GetChildren().begin(), glossary->GetChildren().end(), picture);
+    };
+    // The manager's own textures (its fill picture) are not the preview's.
+    const size_t before = textures.GetCreated().size();
+    for (const char16_t* record : {u"dolphin", u"zebra"})
+    {
+        glossary->ShowEntry(record, u"glossary");
+        const gui::Picture* picture = glossary->GetPreviewPicture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(pictures(), 1);
+        EXPECT_TRUE(picture->IsVisible());
+        EXPECT_EQ(picture->GetPixelX(), 320);
+        EXPECT_EQ(picture->GetPixelWidth(), 256);
+        ASSERT_EQ(textures.GetCreated().size(), before + 1) << "the previous one was released";
+        EXPECT_EQ(picture->GetTexture(), textures.GetCreated().back());
+    }
+    glossary->Hide();
+    EXPECT_EQ(glossary->GetPreviewPicture(), nullptr);
+    EXPECT_EQ(textures.GetCreated().size(), before);
+}
+
+// Only a layer in the fourth texture slot whose record is a dirt texture is hidden.
+TEST_F(GuiGlossaryTest, ADirtLayerInTheFourthSlotBecomesInvisible)
+{
+    const struct
+    {
+        const char* name;
+        const char16_t* layerRecord;
+        const char* slot;
+        float alpha;
+    } cases[] = {
+        {"dirt in slot 3", u"zebra_dirt", "texturelayer3", 0.0f},
+        {"other texture in slot 3", u"zebra_stripes", "texturelayer3", 1.0f},
+        {"dirt in another slot", u"zebra_dirt", "texturelayer2", 1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const GameObjectPtr animal = GAMEOBJECTMANAGER().RegisterObject(u"glossary", u"zebra", 0);
+        const GameObjectPtr layer =
+            GAMEOBJECTMANAGER().RegisterObject(u"glossary", c.layerRecord, 0);
+        ASSERT_TRUE(animal && layer);
+        animal->AddVariable<STDvector<String>>("slotlist", {c.slot});
+        animal->AddVariable<NiColorA>("colorfortexset3", NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
+        animal->AddVariable<STDvector<uint32_t>>("limbidlist", {});
+        animal->AddVariable<STDvector<uint32_t>>("childidlist", {});
+        animal->AddVariable<STDvector<uint32_t>>("layeridlist", {layer->id});
+        layer->AddVariable<uint32_t>("texturesetindex", 3);
+        layer->AddVariable<STDvector<String>>("parentslotlist", {c.slot});
+        GuiGlossary::HideDirtLayer(*animal);
+        EXPECT_EQ(animal->GetVariable<NiColorA>(COLORFORTEXSET3).a, c.alpha);
+    }
 }
 
 TEST_F(GuiGlossaryTest, ZoomAndRotationStepTheNewPreview)

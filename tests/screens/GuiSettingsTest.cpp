@@ -179,10 +179,8 @@ TEST_F(GuiSettingsTest, SwitchRowsShowTheOtherHalfAndStoreZeroOrOne)
 
 TEST_F(GuiSettingsTest, SliderRowsStoreTheirPositionAsText)
 {
-    auto* slider = new gui::ScrollBar(&Screen());
-    slider->SetSlider(new gui::Slider());
-    slider->SetVisible(false);
-    Screen().SetSliderTemplate(slider);
+    ASSERT_NE(Screen().GetSliderTemplate(), nullptr);
+    EXPECT_FALSE(Screen().GetSliderTemplate()->IsVisible());
     Screen().ShowAudioPage();
     const auto bars = Named<gui::ScrollBar>(u"Musicvolume", gui::WidgetKind::ScrollBar);
     ASSERT_EQ(bars.size(), 1u);
@@ -193,6 +191,36 @@ TEST_F(GuiSettingsTest, SliderRowsStoreTheirPositionAsText)
         Screen().OnScrollbarChanged(bars[0]);
         EXPECT_EQ(Value("Musicvolume"), text);
     }
+}
+
+// The tabs switch the page; opening starts on the graphics page with its tab selected.
+TEST_F(GuiSettingsTest, TheTabsChooseThePageAndTheOptionListScrolls)
+{
+    const auto& tabs = Screen().GetTabs();
+    ASSERT_TRUE(std::all_of(tabs.begin(), tabs.end(), [](auto* tab) { return tab != nullptr; }));
+    EXPECT_NE(Screen().GetOptionList()->GetVerticalScrollBar(), nullptr);
+    const struct
+    {
+        size_t tab;
+        const char* page;
+    } pages[] = {{1, GuiSettings::kAudioPage},
+                 {2, GuiSettings::kInterfacePage},
+                 {0, GuiSettings::kGraphicsPage}};
+    for (const auto& entry : pages)
+    {
+        tabs[entry.tab]->FireEvent(gui::EventOf(gui::GuiEvent::RadioSelectionChanged));
+        EXPECT_EQ(Screen().GetPageFolder(), entry.page);
+    }
+    Screen().ShowAudioPage();
+    tabs[1]->SetSelected(true);
+    InsideNextModal([&] {
+        EXPECT_EQ(Screen().GetPageFolder(), GuiSettings::kGraphicsPage);
+        EXPECT_TRUE(tabs[0]->IsSelected());
+        EXPECT_FALSE(tabs[1]->IsSelected());
+        EXPECT_FALSE(Screen().GetPresetList()->IsVisible());
+        Screen().OnCancel();
+    });
+    Screen().Open(false);
 }
 
 TEST_F(GuiSettingsTest, OkAsksForARestartOnlyWhenARestartOptionReallyChanged)
@@ -239,7 +267,22 @@ TEST_F(GuiSettingsTest, APresetLoadsItsFileIntoTheRowsWithoutApplyingIt)
 {
     folder.Write("init/config/high.ini", "graphicquality = High\ntexturequality = high\n");
     Screen().ShowGraphicsPage();
-    Screen().OnPresetChosen("High");
+    // The entries of the drop-down list, in order; a click on "High" picks it.
+    const gui::Container* list = Screen().GetPresetList();
+    ASSERT_NE(list, nullptr);
+    std::vector<gui::Button*> entries;
+    std::vector<WString> names;
+    for (gui::Component* child : list->GetChildren())
+    {
+        entries.push_back(dynamic_cast<gui::Button*>(child));
+        ASSERT_NE(entries.back(), nullptr);
+        names.push_back(entries.back()->GetStateCaption(0)->GetText());
+    }
+    EXPECT_EQ(names, (std::vector<WString>{u"Low", u"Middle", u"High", u"Custom"}));
+    Screen().TogglePresetList();
+    ASSERT_TRUE(list->IsVisible());
+    entries[2]->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
+    EXPECT_FALSE(list->IsVisible()) << "a pick closes the list";
     Screen().Update();
     EXPECT_EQ(Value("TextureQuality"), "high");
     EXPECT_EQ(Value("GraphicQuality"), "High");

@@ -1,0 +1,198 @@
+#include "screens/GameInputGui.h"
+
+#include "core/StringConvert.h"
+#include "gui/Console.h"
+#include "gui/LoadBar.h"
+#include "gui/Manager.h"
+#include "gui/MessageBoxW.h"
+#include "screens/GameScreens.h"
+#include "screens/GuiAppContainer.h"
+#include "screens/GuiAppObjectBrowser.h"
+#include "screens/GuiMainMenu.h"
+#include "screens/GuiNotice.h"
+#include "screens/ScreenServices.h"
+
+namespace {
+
+// The live manager; never creates one.
+gui::Manager* LiveManager()
+{
+    return gui::Manager::Find();
+}
+
+void ShowUnlessShown(std::string_view className)
+{
+    if (GuiAppContainer* screen = GameScreens::FindScreen(className))
+    {
+        if (!screen->IsShown())
+        {
+            GameScreens::ShowFound(*screen);
+        }
+    }
+}
+
+} // namespace
+
+bool GameInputGui::IsShown() const
+{
+    const gui::Manager* manager = LiveManager();
+    return !manager || manager->IsGuiActive();
+}
+
+void GameInputGui::SetShown(bool shown)
+{
+    if (gui::Manager* manager = LiveManager())
+    {
+        manager->SetGuiActive(shown);
+    }
+}
+
+bool GameInputGui::IsReady() const
+{
+    const gui::Manager* manager = LiveManager();
+    return manager && manager->IsInitialised();
+}
+
+bool GameInputGui::IsCursorOverWidget() const
+{
+    const gui::Manager* manager = LiveManager();
+    return manager && manager->IsMouseOverGui();
+}
+
+int32_t GameInputGui::ShowMessageBox(std::u16string_view captionKey, std::u16string_view textKey,
+                                     int32_t left, int32_t middle, int32_t right,
+                                     std::u16string_view section)
+{
+    gui::Manager* manager = LiveManager();
+    if (!manager)
+    {
+        return kNoButton;
+    }
+    return manager->ShowMessageBox(captionKey, textKey, left, middle, right, u"", u"", u"",
+                                   section);
+}
+
+int32_t GameInputGui::ShowLoadSave(std::u16string_view extension, const WString& caption,
+                                   const WString& startFolder, bool load, WString& fileName)
+{
+    gui::Manager* manager = LiveManager();
+    if (!manager)
+    {
+        return kDialogCancelled;
+    }
+    WString folder = startFolder;
+    const WString proposed = fileName;
+    const int32_t answer =
+        manager->ShowLoadSave(extension, caption, fileName, folder, load, !load, proposed);
+    if (answer == kDialogCancelled || folder == startFolder)
+    {
+        return answer;
+    }
+    // The caller reads and writes in the start folder: a subfolder goes into the name.
+    const WString prefix = startFolder + u"\\";
+    if (folder.size() > prefix.size() &&
+        ToLowerAscii(folder.substr(0, prefix.size())) == ToLowerAscii(prefix))
+    {
+        fileName = folder.substr(prefix.size()) + u"\\" + fileName;
+        return answer;
+    }
+    fileName.clear();
+    return kDialogCancelled;
+}
+
+void GameInputGui::HideNotice(std::u16string_view key)
+{
+    GUINOTICE().CloseNotice(WideToNarrow(key));
+}
+
+bool GameInputGui::IsNoticeShown(std::u16string_view key) const
+{
+    return GUINOTICE().IsShowing(WideToNarrow(key));
+}
+
+bool GameInputGui::IsLoadBarBusy() const
+{
+    gui::Manager* manager = LiveManager();
+    const gui::LoadBar* bar = manager ? manager->GetLoadBar() : nullptr;
+    return bar && (bar->IsShown() || bar->IsHiding());
+}
+
+bool GameInputGui::ObjectBrowserHandlesDelete()
+{
+    return GUIAPPOBJECTBROWSER().DeleteSelected();
+}
+
+void GameInputGui::ShowAnimalStatus(uint32_t /*animalId*/)
+{
+    // Selecting the animal is the animal list's; until it is built only the status screen shows.
+    SCREENSERVICES().ReportMissing("GUIANIMALLIST");
+    ShowUnlessShown("GuiAnimalStatus");
+}
+
+void GameInputGui::ShowOptionsScreen()
+{
+    ShowUnlessShown("GuiIngameOptions");
+}
+
+void GameInputGui::OpenLoadGame()
+{
+    GUIMAINMENU().LoadGame();
+}
+
+void GameInputGui::SetSaveGameName(const WString& fileName)
+{
+    ScreenServices& services = SCREENSERVICES();
+    if (services.setFrontEndSaveName)
+    {
+        services.setFrontEndSaveName(fileName);
+    }
+    else
+    {
+        services.ReportMissing("GUIFRONTEND");
+    }
+}
+
+void GameInputGui::ToggleConsole()
+{
+    if (!LiveManager())
+    {
+        return;
+    }
+    gui::Console& console = gui::GUICONSOLE();
+    if (console.IsShown())
+    {
+        console.Hide();
+    }
+    else
+    {
+        console.Show();
+    }
+}
+
+void GameInputGui::ToggleObjectBrowsers()
+{
+    SCREENSERVICES().ReportMissing("GUIOBJECTBROWSER");
+}
+
+void GameInputGui::ToggleChat()
+{
+    GameScreens::Toggle("GuiChat");
+}
+
+bool GameInputGui::IsTextureViewReady() const
+{
+    return false;
+}
+
+void GameInputGui::ShowTextureView(NiTexture* /*texture*/)
+{
+    SCREENSERVICES().ReportMissing("GUITEXTUREVIEW");
+}
+
+void GameInputGui::LoadGuiLayer(const WString& folder, const WString& fileName)
+{
+    if (gui::Manager* manager = LiveManager())
+    {
+        manager->OpenTestLayout(fileName, manager, folder);
+    }
+}
