@@ -126,10 +126,15 @@
 #include "online/ServiceHost.h"
 #include "panels/GameOrders.h"
 #include "panels/GuiAchievementMenu.h"
+#include "panels/GuiAnimalStatus.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiAvatarStatusQuestlist.h"
 #include "panels/GuiCommand.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiFrontMenuBuildoptions.h"
 #include "panels/GuiFrontMenuInventory.h"
+#include "panels/GuiNeedStatus.h"
+#include "panels/GuiNewsMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/PanelServices.h"
@@ -923,6 +928,22 @@ void InstallPanels()
     };
 }
 
+// The status panels in their start-up and hide slots; the need status
+// follows the avatar from the entry into a location state to its exit.
+void InstallStatusPanels()
+{
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUINEWSMENU"] = [] { return &GUINEWSMENU(); };
+    slots["GUINEEDSTATUS"] = [] { return &GUINEEDSTATUS(); };
+    slots["GUIAVATARSTATUS"] = [] { return &GUIAVATARSTATUS(); };
+    slots["GUIANIMALSTATUS"] = [] { return &GUIANIMALSTATUS(); };
+    slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &GUIAVATARSTATUSQUESTLIST(); };
+    QUESTSERVICES().questList = &GUIAVATARSTATUSQUESTLIST();
+    GAMESERVICES().refreshQuestList = [] { GUIAVATARSTATUSQUESTLIST().RebuildList(); };
+    GAMESERVICES().locationStateEntered = [] { GUINEEDSTATUS().StartWatching(); };
+    GAMESERVICES().locationStateLeft = [] { GUINEEDSTATUS().StopWatching(); };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -985,6 +1006,7 @@ int RunGame()
     InstallOnlineServices();
     InstallPanelServices();
     InstallPanels();
+    InstallStatusPanels();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -1,5 +1,11 @@
 #include "PanelFixture.h"
+#include "panels/GuiAnimalStatus.h"
+#include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiAvatarStatusExperience.h"
 #include "panels/GuiFrontMenuInventoryButton.h"
+#include "panels/GuiNeedStatus.h"
+#include "panels/GuiNewsMenu.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -20,6 +26,12 @@ protected:
     }
     void TearDown() override
     {
+        Singleton<GuiNewsMenu>::Destroy();
+        Singleton<GuiNeedStatus>::Destroy();
+        Singleton<GuiAvatarStatus>::Destroy();
+        Singleton<GuiAvatarStatusExperience>::Destroy();
+        Singleton<GuiAnimalStatus>::Destroy();
+        Singleton<GuiAnimalStatusCare>::Destroy();
         PanelTest::TearDown();
         records.reset();
     }
@@ -27,8 +39,17 @@ protected:
 
 TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
-    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(),
-                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP()};
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(),
+                                 &GUIFRONTMENUBUILDOPTIONS(),
+                                 &GUIFRONTMENUINVENTORY(),
+                                 &GUIACHIEVEMENTMENU(),
+                                 &GUIRADARMAP(),
+                                 &GUINEWSMENU(),
+                                 &GUINEEDSTATUS(),
+                                 &GUIAVATARSTATUS(),
+                                 &GUIAVATARSTATUSEXPERIENCE(),
+                                 &GUIANIMALSTATUS(),
+                                 &GUIANIMALSTATUSCARE()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
