@@ -51,8 +51,7 @@ void GuiAnimalStatus::OnShow()
     GuiAppContainer::OnShow();
     // The care tab is closed while the window is, so this opens it.
     ToggleCare();
-    const GameObjectPtr animal =
-        GAMEOBJECTMANAGER().FindObject(PANELSERVICES().SelectedAnimalId());
+    const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(PANELSERVICES().SelectedAnimalId());
     const WString* name = animal ? animal->FindVariableQuiet<WString>(OBJECTNAME) : nullptr;
     if (!animal)
     {

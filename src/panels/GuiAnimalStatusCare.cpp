@@ -74,8 +74,8 @@ bool GuiAnimalStatusCare::Init()
 void GuiAnimalStatusCare::AddCareBar(int32_t column, int32_t row, int32_t needCode)
 {
     const WString suffix = u"_" + ToWString(column) + u"_" + ToWString(row);
-    auto* green = screens::FindRequired<gui::Picture>(*this, u"bargreen" + suffix,
-                                                      gui::WidgetKind::Picture);
+    auto* green =
+        screens::FindRequired<gui::Picture>(*this, u"bargreen" + suffix, gui::WidgetKind::Picture);
     auto* red =
         screens::FindRequired<gui::Picture>(*this, u"barred" + suffix, gui::WidgetKind::Picture);
     auto* label = screens::FindRequired<gui::Text>(*this, u"label" + suffix, gui::WidgetKind::Text);

@@ -43,8 +43,7 @@ GuiAvatarStatusExperience& GUIAVATARSTATUSEXPERIENCE()
     return ScreenSingleton<GuiAvatarStatusExperience>();
 }
 
-GuiAvatarStatusExperience::GuiAvatarStatusExperience()
-    : GuiAppContainer(u"avatarstatus_experience")
+GuiAvatarStatusExperience::GuiAvatarStatusExperience() : GuiAppContainer(u"avatarstatus_experience")
 {
     startPosX = -0.5f;
     startPosY = 0.0f;
@@ -70,8 +69,8 @@ bool GuiAvatarStatusExperience::Init()
 void GuiAvatarStatusExperience::AddExperienceBar(int32_t needCode, int32_t row, HashKey levelKey)
 {
     const WString suffix = u"_0_" + ToWString(row);
-    auto* green = screens::FindRequired<gui::Picture>(*this, u"bargreen" + suffix,
-                                                      gui::WidgetKind::Picture);
+    auto* green =
+        screens::FindRequired<gui::Picture>(*this, u"bargreen" + suffix, gui::WidgetKind::Picture);
     auto* red =
         screens::FindRequired<gui::Picture>(*this, u"barred" + suffix, gui::WidgetKind::Picture);
     ExperienceBar entry;

@@ -48,9 +48,8 @@ bool GuiAvatarStatusQuestlist::Init()
     gui::Component* rowTemplate =
         screens::FindRequired<gui::Picture>(*this, u"objectivelistentry_0_0", WidgetKind::Picture);
     gui::Button* exit = screens::BindButton(*this, u"exit_objectivelist", [this] { Hide(); });
-    m_list =
-        screens::FindRequired<gui::ScrollableContainer>(*this, u"questlist",
-                                                        WidgetKind::ScrollableContainer);
+    m_list = screens::FindRequired<gui::ScrollableContainer>(*this, u"questlist",
+                                                             WidgetKind::ScrollableContainer);
     int32_t columns = 0;
     int32_t templateRows = 0;
     if (!rowTemplate || !exit || !m_list ||
@@ -161,8 +160,8 @@ void GuiAvatarStatusQuestlist::RebuildList()
     m_list->ResetTable();
     const UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
-    const auto* questIds = avatar ? avatar->FindVariableQuiet<STDvector<uint32_t>>(QUESTIDLIST)
-                                  : nullptr;
+    const auto* questIds =
+        avatar ? avatar->FindVariableQuiet<STDvector<uint32_t>>(QUESTIDLIST) : nullptr;
     if (!questIds)
     {
         return;
@@ -187,7 +186,8 @@ void GuiAvatarStatusQuestlist::RebuildList()
             {
                 continue;
             }
-            auto* row = new GuiAvatarStatusQuestlistEntry(quest->m_lId, static_cast<int32_t>(index));
+            auto* row =
+                new GuiAvatarStatusQuestlistEntry(quest->m_lId, static_cast<int32_t>(index));
             row->LoadLayer(false);
             m_list->AddComponentInTable(row, true, false);
             row->SetPixelSize(m_rowWidth, m_rowHeight, true);

@@ -23,8 +23,8 @@ GuiAvatarStatusQuestlistEntry::GuiAvatarStatusQuestlistEntry(int32_t questId,
 Quest* GuiAvatarStatusQuestlistEntry::FindQuest(int32_t questId)
 {
     QuestSystemLink* quests = PARKSERVICES().quests;
-    auto* quest = dynamic_cast<Quest*>(quests ? quests->FindQuest(static_cast<uint32_t>(questId))
-                                              : nullptr);
+    auto* quest =
+        dynamic_cast<Quest*>(quests ? quests->FindQuest(static_cast<uint32_t>(questId)) : nullptr);
     if (!quest)
     {
         ERRORLOG()
@@ -59,8 +59,8 @@ bool GuiAvatarStatusQuestlistEntry::Init()
     m_selection = screens::FindRequired<gui::Picture>(*this, u"selecteditem", WidgetKind::Picture);
     m_solved = screens::FindRequired<gui::Picture>(*this, u"solved", WidgetKind::Picture);
     m_unsolved = screens::FindRequired<gui::Picture>(*this, u"unsolved", WidgetKind::Picture);
-    if (!m_questText || !m_twoLineText || !m_status || !m_value || !m_background ||
-        !m_questIcon || !m_selection || !m_solved || !m_unsolved ||
+    if (!m_questText || !m_twoLineText || !m_status || !m_value || !m_background || !m_questIcon ||
+        !m_selection || !m_solved || !m_unsolved ||
         !screens::BindButton(*this, u"readmore", [this] { OnClicked(); }))
     {
         return false;
@@ -78,9 +78,9 @@ bool GuiAvatarStatusQuestlistEntry::Init()
     m_solved->SetVisible(false);
     m_selection->SetVisible(false);
     // The icons and the row's background all select the row.
-    for (gui::Component* clickable : {static_cast<gui::Component*>(m_solved),
-                                      static_cast<gui::Component*>(m_unsolved),
-                                      static_cast<gui::Component*>(m_background)})
+    for (gui::Component* clickable :
+         {static_cast<gui::Component*>(m_solved), static_cast<gui::Component*>(m_unsolved),
+          static_cast<gui::Component*>(m_background)})
     {
         clickable->AddHandler(gui::EventOf(gui::GuiEvent::Press), [this] { OnClicked(); });
         clickable->AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [this] { OnClicked(); });
@@ -88,7 +88,8 @@ bool GuiAvatarStatusQuestlistEntry::Init()
     ShowTwoLineLayout();
     WString iconName;
     WString iconFolder;
-    if (Objective* objective = FindObjective(); objective && objective->GetIcon(iconName, iconFolder))
+    if (Objective* objective = FindObjective();
+        objective && objective->GetIcon(iconName, iconFolder))
     {
         float sizeX = 1.0f;
         float sizeY = 1.0f;

@@ -16,8 +16,8 @@ void ShownTimer::Start(std::unique_ptr<EventCallback> callback, uint16_t interva
 {
     if (!m_running)
     {
-        m_running = EVENTSYSTEM().AddCallback(m_name, std::move(callback), evtTimer, 0, 0,
-                                              interval, priority);
+        m_running = EVENTSYSTEM().AddCallback(m_name, std::move(callback), evtTimer, 0, 0, interval,
+                                              priority);
     }
 }
 

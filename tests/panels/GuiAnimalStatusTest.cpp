@@ -9,9 +9,9 @@
 namespace {
 
 constexpr char kAnimalWindowLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-                                "Button|animalstatus|exit||0.9|0|0.1|0.1\n"
-                                "Text|animalstatus|captionname||0|0|0.8|0.1\n"
-                                "Button|animalstatus|care||0|0.1|0.2|0.1\n";
+                                      "Button|animalstatus|exit||0.9|0|0.1|0.1\n"
+                                      "Text|animalstatus|captionname||0|0|0.8|0.1\n"
+                                      "Button|animalstatus|care||0|0.1|0.2|0.1\n";
 
 // The care tab's layer without the cells named in skip ("1_0").
 std::string CareLayer(const std::string& skip = "")
@@ -27,8 +27,8 @@ std::string CareLayer(const std::string& skip = "")
         }
         const std::string x = cell[0] == '0' ? "0" : "0.5";
         const std::string y = cell[2] == '0' ? "0.2" : "0.5";
-        layer += std::string("Text|animalstatus_care|label_") + cell + "||" + x + "|" + y +
-                 "|0.4|0.1\n";
+        layer +=
+            std::string("Text|animalstatus_care|label_") + cell + "||" + x + "|" + y + "|0.4|0.1\n";
         for (const char* picture : {"barred_", "bargreen_"})
         {
             layer += std::string("Picture|animalstatus_care|") + picture + cell + "||" + x + "|" +
@@ -152,9 +152,9 @@ TEST_F(AnimalStatusTest, WithoutASelectedAnimalTheCaptionStaysAndNothingUpdates)
     animalList.selectedId = 0;
     GuiAnimalStatus& window = Window("1_1");
     window.Show();
-    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(),
-                        "Can't collect feats from empty animal!"),
-              log.debugs.end());
+    EXPECT_NE(
+        std::find(log.debugs.begin(), log.debugs.end(), "Can't collect feats from empty animal!"),
+        log.debugs.end());
     EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Care entry not found!"),
               log.debugs.end());
     EXPECT_EQ(GUIANIMALSTATUSCARE().GetBars().size(), 3u);

@@ -1,7 +1,7 @@
+#include "panels/GuiAvatarStatusQuestlist.h"
 #include "StatusPanelFixture.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
-#include "panels/GuiAvatarStatusQuestlist.h"
 #include "panels/GuiAvatarStatusQuestlistEntry.h"
 #include "quest/Objective.h"
 #include "quest/Quest.h"
@@ -206,9 +206,8 @@ TEST_F(QuestListTest, RebuildsReplaceTheRowsAndKeepTheSelectedQuest)
     EXPECT_EQ(list.GetSelected(), list.GetRows()[2]);
     // The deleted rows left the layer registry; the one registered is a live row.
     GuiAppContainer* registered = GuiAppContainer::FindScreen(u"objectivelistentry");
-    EXPECT_TRUE(registered == nullptr ||
-                std::find(list.GetRows().begin(), list.GetRows().end(), registered) !=
-                    list.GetRows().end());
+    EXPECT_TRUE(registered == nullptr || std::find(list.GetRows().begin(), list.GetRows().end(),
+                                                   registered) != list.GetRows().end());
 }
 
 TEST_F(QuestListTest, ShowQuestOpensTheKindAndClicksTheQuestsRow)

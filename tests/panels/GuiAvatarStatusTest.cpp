@@ -1,18 +1,18 @@
+#include "panels/GuiAvatarStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
 #include "panels/GuiAnimalStatus.h"
-#include "panels/GuiAvatarStatus.h"
 #include "panels/GuiAvatarStatusExperience.h"
 
 namespace {
 
 constexpr char kAvatarWindowLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
-                                "Button|avatarstatus|exit||0.9|0|0.1|0.1\n"
-                                "Text|avatarstatus|captionname||0|0|0.8|0.1\n"
-                                "Button|avatarstatus|questlist||0|0.1|0.2|0.1\n"
-                                "Button|avatarstatus|experience||0.2|0.1|0.2|0.1\n";
+                                      "Button|avatarstatus|exit||0.9|0|0.1|0.1\n"
+                                      "Text|avatarstatus|captionname||0|0|0.8|0.1\n"
+                                      "Button|avatarstatus|questlist||0|0.1|0.2|0.1\n"
+                                      "Button|avatarstatus|experience||0.2|0.1|0.2|0.1\n";
 
 // The experience tab's layer, with the rows given.
 std::string ExperienceLayer(std::initializer_list<int> rows)
@@ -31,8 +31,8 @@ std::string ExperienceLayer(std::initializer_list<int> rows)
         }
         for (const char* text : {"label_0_", "levelcaption_0_", "levelvalue_0_"})
         {
-            layer += std::string("Text|avatarstatus_experience|") + text + r + "||0|" + y +
-                     "|0.1|0.1\n";
+            layer +=
+                std::string("Text|avatarstatus_experience|") + text + r + "||0|" + y + "|0.1|0.1\n";
         }
     }
     return layer;
@@ -52,7 +52,8 @@ protected:
                    "avatarstatus_experience\tcaptionname\tExperience\t\t\n"
                    "avatarstatus_experience\tlevel\tLevel\t\t\n"
                    "need\tcare\tCare\t\t\n");
-        screentest::SlotScreen& questList = InstallSlot("GUIAVATARSTATUSQUESTLIST", u"objectivelist");
+        screentest::SlotScreen& questList =
+            InstallSlot("GUIAVATARSTATUSQUESTLIST", u"objectivelist");
         WriteLayout("objectivelist", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n");
         questList.LoadLayer(false);
         avatar = MakeObject(1, u"avatar", u"avatar");

@@ -1,10 +1,10 @@
+#include "panels/GuiNeedStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"
-#include "panels/GuiNeedStatus.h"
 
 namespace {
 

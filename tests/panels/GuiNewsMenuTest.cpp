@@ -1,7 +1,7 @@
+#include "panels/GuiNewsMenu.h"
 #include "StatusPanelFixture.h"
 #include "economy/MessageSystem.h"
 #include "gui/Text.h"
-#include "panels/GuiNewsMenu.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 
@@ -48,9 +48,8 @@ protected:
     }
     static std::string Line()
     {
-        auto* text = dynamic_cast<gui::Text*>(
-            GUINEWSMENU().FindComponent(u"topnews", gui::KindOf(gui::WidgetKind::Text), false,
-                                        false));
+        auto* text = dynamic_cast<gui::Text*>(GUINEWSMENU().FindComponent(
+            u"topnews", gui::KindOf(gui::WidgetKind::Text), false, false));
         return text ? platform::Utf16ToUtf8(text->GetText()) : "<none>";
     }
     static void ClickLine()
