@@ -135,6 +135,9 @@
 #include "panels/GameSessionLink.h"
 #include "panels/GuiAchievementMenu.h"
 #include "panels/GuiCampaignMenu.h"
+#include "panels/GuiAnimalStatus.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiAvatarStatusQuestlist.h"
 #include "panels/GuiCommand.h"
 #include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenu.h"
@@ -143,6 +146,8 @@
 #include "panels/GuiFrontMenuMMO.h"
 #include "panels/GuiFrontend.h"
 #include "panels/GuiIngameOptions.h"
+#include "panels/GuiNeedStatus.h"
+#include "panels/GuiNewsMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/GuiSkills.h"
@@ -1057,6 +1062,22 @@ void InstallHeadUpBars(Game& game)
     };
 }
 
+// The status panels in their start-up and hide slots; the need status
+// follows the avatar from the entry into a location state to its exit.
+void InstallStatusPanels()
+{
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUINEWSMENU"] = [] { return &GUINEWSMENU(); };
+    slots["GUINEEDSTATUS"] = [] { return &GUINEEDSTATUS(); };
+    slots["GUIAVATARSTATUS"] = [] { return &GUIAVATARSTATUS(); };
+    slots["GUIANIMALSTATUS"] = [] { return &GUIANIMALSTATUS(); };
+    slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &GUIAVATARSTATUSQUESTLIST(); };
+    QUESTSERVICES().questList = &GUIAVATARSTATUSQUESTLIST();
+    GAMESERVICES().refreshQuestList = [] { GUIAVATARSTATUSQUESTLIST().RebuildList(); };
+    GAMESERVICES().locationStateEntered = [] { GUINEEDSTATUS().StartWatching(); };
+    GAMESERVICES().locationStateLeft = [] { GUINEEDSTATUS().StopWatching(); };
+}
+
 // The performance statistics: started after the developer windows, told of
 // device resets, and writing their reports into the log folder at shutdown.
 void InstallDeveloperTools()
@@ -1121,6 +1142,7 @@ int RunGame()
     InstallPanelServices();
     InstallPanels();
     InstallHeadUpBars(*game);
+    InstallStatusPanels();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -2,6 +2,7 @@
 // one random attachment per slot and a random texture; every staff member a
 // name and a salary around the economy's.
 
+#include "actors/AnimalCareLevels.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "core/DataImpl.h"
@@ -35,13 +36,6 @@ int32_t PrepValue(const GameObject& object, HashKey key)
 {
     const int32_t* value = object.FindVariableQuiet<int32_t>(key);
     return value ? *value : 0;
-}
-
-bool IsSuckling(const GameObject& animal, int64_t ticksPerMonth)
-{
-    const int32_t* lactation = animal.FindVariableQuiet<int32_t>(DURATIONLACTATION);
-    const int64_t* age = animal.FindVariableQuiet<int64_t>(LIFECOUNT);
-    return lactation && age && *age < *lactation * ticksPerMonth;
 }
 
 // The age in months: from puberty up to 90 % of the lifespan for an animal

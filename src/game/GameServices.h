@@ -58,6 +58,10 @@ struct GameServices
     // The screens that show the user's animals and quests redraw their lists.
     std::function<void()> refreshAnimalList;
     std::function<void()> refreshQuestList;
+    // A location state was entered or is left: the panels that follow the
+    // avatar in a location start and stop.
+    std::function<void()> locationStateEntered;
+    std::function<void()> locationStateLeft;
     // Shows the notice of that key.
     std::function<void(std::string_view key)> showNotice;
     // Shows the notice of that key with texts for its placeholders, in order.

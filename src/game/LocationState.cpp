@@ -169,6 +169,10 @@ void LocationState::Enter(const String& previous)
         scene->SetCamera(u"master");
     }
     AfterEnter(previous, changed);
+    if (GAMESERVICES().locationStateEntered)
+    {
+        GAMESERVICES().locationStateEntered();
+    }
 }
 
 void LocationState::Leave(const String& next, bool /*flag*/)
@@ -177,6 +181,10 @@ void LocationState::Leave(const String& next, bool /*flag*/)
     if (!loadBar)
     {
         return;
+    }
+    if (GAMESERVICES().locationStateLeft)
+    {
+        GAMESERVICES().locationStateLeft();
     }
     BeforeLeave(next);
     if (LocationChanged(next, GetStateName()))

@@ -43,7 +43,7 @@ bool GuiCommand::Init()
     {
         return false;
     }
-    LANGUAGE().FindEntry(u"command");
+    LANGUAGE().SelectFolder(u"command");
     AddCommandItem<GuiCommandTake>(*this, u"take", m_groups[1]);
     AddCommandItem<GuiCommandOperate>(*this, u"operate", m_groups[2]);
     AddCommandItem<GuiCommandTalk>(*this, u"talk", m_groups[4]);

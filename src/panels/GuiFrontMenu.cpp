@@ -10,6 +10,7 @@
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/ToggleScreen.h"
+#include "panels/PanelBars.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
@@ -39,22 +40,6 @@ constexpr ListButton kListButtons[] = {
     {u"stafflist", u"stafflist_selected", "GUISTAFFLIST", true},
     {u"visitorlist", u"visitorlist_selected", "GUIVISITORLIST", true},
 };
-
-// A bar's fill: 0 for anything not above 0 (not a number included), 1 from 1 up.
-float BarFill(float value)
-{
-    if (!(value > 0.0f))
-    {
-        return 0.0f;
-    }
-    return value < 1.0f ? value : 1.0f;
-}
-
-void SetBar(gui::LifeBar* bar, float value)
-{
-    bar->SetValue(BarFill(value), true);
-    bar->UpdateBars();
-}
 
 // The bar over the template picture with the fill picture; null when either is missing.
 gui::LifeBar* CreateFrontMenuBar(gui::Container& menu, std::u16string_view frame,
@@ -185,10 +170,10 @@ bool GuiFrontMenu::UpdateBarValues(const EventData& /*event*/)
         return false;
     }
     const Statistic& statistic = STATISTIC();
-    SetBar(m_levelBar, static_cast<float>(statistic.GetParkLevel()) * 0.2f);
-    SetBar(m_levelProgressBar, static_cast<float>(statistic.GetParkLevelProgress()) * 0.01f);
+    SetBarValue(m_levelBar, static_cast<float>(statistic.GetParkLevel()) * 0.2f);
+    SetBarValue(m_levelProgressBar, static_cast<float>(statistic.GetParkLevelProgress()) * 0.01f);
     const float satisfaction = statistic.GetVisitorSatisfaction();
-    SetBar(m_visitorBar, satisfaction);
+    SetBarValue(m_visitorBar, satisfaction);
     m_visitorValue->SetAlignment(4);
     m_visitorValue->RefreshLayout();
     m_visitorValue->SetText(SatisfactionText(satisfaction), true);

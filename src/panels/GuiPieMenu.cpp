@@ -62,7 +62,7 @@ bool GuiPieMenu::Init()
     {
         return false;
     }
-    LANGUAGE().FindEntry(u"command");
+    LANGUAGE().SelectFolder(u"command");
     AddCommandItem<GuiPieMenuStamp>(*this, u"stamp", m_groups[0]);
     AddCommandItem<GuiPieMenuObserve>(*this, u"observe", m_groups[0]);
     AddCommandItem<GuiPieMenuOpen>(*this, u"open", m_groups[1]);

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class TradeShopLink;
 class ShopLink;
 class StatisticsLink;
 class GameSessionLink;
+class GuiAnimalListLink;
 
 struct PanelServices
 {
@@ -25,6 +27,7 @@ struct PanelServices
     ShopLink* shop = nullptr;
     StatisticsLink* statistics = nullptr;
     GameSessionLink* gameSession = nullptr;
+    GuiAnimalListLink* animalList = nullptr;
 
     // The slot's service, or null after "<name> not available" was logged once.
     BuildMenuLink* BuildMenu();
@@ -33,6 +36,9 @@ struct PanelServices
     ShopLink* Shop();
     StatisticsLink* Statistics();
     GameSessionLink* GameSession();
+    GuiAnimalListLink* AnimalList();
+    // The animal list's selected animal id; 0 without a list or a selection.
+    uint32_t SelectedAnimalId();
 
     // Logs "<name> not available" the first time for each name.
     void ReportMissing(std::string_view name);

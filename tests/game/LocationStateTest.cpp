@@ -1,5 +1,6 @@
 #include "game/LocationState.h"
 #include "StateTestSupport.h"
+#include "game/GameServices.h"
 
 namespace {
 
@@ -126,6 +127,20 @@ TEST_F(GameStateTest, EnteringTheSamePlaceStoresTheProfileInsteadOfLoading)
                                                        "LoadingUserProfile"}));
     EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Could not load location forest.loc"),
               log.debugs.end());
+}
+
+TEST_F(GameStateTest, TheLocationPanelsRunFromEntryToExitOfEachLocationState)
+{
+    std::vector<std::string> calls;
+    GAMESERVICES().locationStateEntered = [&calls] { calls.push_back("entered"); };
+    GAMESERVICES().locationStateLeft = [&calls] { calls.push_back("left"); };
+    STATEOUTDOOR().SetLocation(u"park");
+    STATEAIRPORT().SetLocation(u"park");
+    ChangeTo("outdoor");
+    ChangeTo("airport");
+    EXPECT_EQ(calls, (std::vector<std::string>{"entered", "left", "entered"}));
+    GAMESERVICES().locationStateEntered = nullptr;
+    GAMESERVICES().locationStateLeft = nullptr;
 }
 
 TEST_F(GameStateTest, WithoutALoadBarALocationStateQuitsAndLoadsNothing)

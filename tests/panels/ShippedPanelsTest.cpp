@@ -6,6 +6,12 @@
 #include "panels/GuiFrontend.h"
 #include "panels/GuiIngameOptions.h"
 #include "panels/GuiSkills.h"
+#include "panels/GuiAnimalStatus.h"
+#include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiAvatarStatusExperience.h"
+#include "panels/GuiNeedStatus.h"
+#include "panels/GuiNewsMenu.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -32,6 +38,12 @@ protected:
         Singleton<GuiFrontMenuMMO>::Destroy();
         Singleton<GuiSkills>::Destroy();
         Singleton<EcoSimImpl>::Destroy();
+        Singleton<GuiNewsMenu>::Destroy();
+        Singleton<GuiNeedStatus>::Destroy();
+        Singleton<GuiAvatarStatus>::Destroy();
+        Singleton<GuiAvatarStatusExperience>::Destroy();
+        Singleton<GuiAnimalStatus>::Destroy();
+        Singleton<GuiAnimalStatusCare>::Destroy();
         PanelTest::TearDown();
         records.reset();
     }
@@ -39,11 +51,7 @@ protected:
 
 TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
-    GuiAppContainer* panels[] = {&GUIFRONTMENU(),          &GUIFRONTMENUBUILDOPTIONS(),
-                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
-                                 &GUIRADARMAP(),           &GUIDEPOSIT(),
-                                 &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
-                                 &GUIFRONTMENUMMO(),       &GUISKILLS()};
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(), &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP(), &GUIDEPOSIT(), &GUIFRONTEND(), &GUIINGAMEOPTIONS(), &GUIFRONTMENUMMO(), &GUISKILLS(), &GUINEWSMENU(), &GUINEEDSTATUS(), &GUIAVATARSTATUS(), &GUIAVATARSTATUSEXPERIENCE(), &GUIANIMALSTATUS(), &GUIANIMALSTATUSCARE()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());

@@ -1017,7 +1017,13 @@ public:
         m_log.Add("QuestSystem::RestoreQuest", location, userName);
         return 0;
     }
-    QuestLink* FindQuest(uint32_t) override { return nullptr; }
+    // The quests FindQuest answers, by id.
+    std::map<uint32_t, QuestLink*> found;
+    QuestLink* FindQuest(uint32_t questId) override
+    {
+        const auto quest = found.find(questId);
+        return quest == found.end() ? nullptr : quest->second;
+    }
     void SetLocationName(const String& location) override
     {
         m_log.Add("QuestSystem::SetLocationName", location);

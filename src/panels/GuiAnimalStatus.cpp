@@ -1,0 +1,91 @@
+#include "panels/GuiAnimalStatus.h"
+
+#include "core/ErrorImpl.h"
+#include "gui/KeyCodes.h"
+#include "gui/Manager.h"
+#include "gui/Text.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "panels/GuiAnimalListLink.h"
+#include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiFrontMenu.h"
+#include "panels/PanelServices.h"
+#include "screens/ScreenSingleton.h"
+#include "screens/ScreenWidgets.h"
+
+GuiAnimalStatus& GUIANIMALSTATUS()
+{
+    return ScreenSingleton<GuiAnimalStatus>();
+}
+
+GuiAnimalStatus::GuiAnimalStatus() : GuiAppContainer(u"animalstatus")
+{
+    startPosX = -0.5f;
+    startPosY = 0.0f;
+}
+
+bool GuiAnimalStatus::Init()
+{
+    gui::Button* exit = screens::BindButton(*this, u"exit", [this] { Hide(); });
+    m_caption = screens::FindRequired<gui::Text>(*this, u"captionname", gui::WidgetKind::Text);
+    if (!exit || !m_caption || !screens::BindButton(*this, u"care", [this] { ToggleCare(); }))
+    {
+        return false;
+    }
+    exit->AddAcceptedKey(gui::kKeyEscape);
+    BringToFront(m_caption);
+    // The care tab loads with its window.
+    GUIANIMALSTATUSCARE().LoadLayer(false);
+    return true;
+}
+
+void GuiAnimalStatus::OnShow()
+{
+    if (GuiAnimalListLink* animalList = PANELSERVICES().AnimalList())
+    {
+        animalList->HideList();
+    }
+    GUIAVATARSTATUS().Hide();
+    GuiAppContainer::OnShow();
+    // The care tab is closed while the window is, so this opens it.
+    ToggleCare();
+    const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(PANELSERVICES().SelectedAnimalId());
+    const WString* name = animal ? animal->FindVariableQuiet<WString>(OBJECTNAME) : nullptr;
+    if (!animal)
+    {
+        ERRORLOG()
+            .At(u"Source\\GuiAnimalStatus", __LINE__)
+            .Debug("Can't collect feats from empty animal!");
+    }
+    else if (name)
+    {
+        m_caption->SetText(*name, true);
+    }
+}
+
+void GuiAnimalStatus::OnHide()
+{
+    GUIANIMALSTATUSCARE().Hide();
+    GuiAppContainer::OnHide();
+}
+
+void GuiAnimalStatus::ToggleCare()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    GuiAnimalStatusCare& care = GUIANIMALSTATUSCARE();
+    if (care.IsShown())
+    {
+        care.Hide();
+    }
+    else
+    {
+        care.Show();
+    }
+    gui::GUIMANAGER().BringToFront(this);
+    gui::GUIMANAGER().BringToFront(&GUIFRONTMENU());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The quest list of the avatar: one row per objective of the quests of the
+// current kind (primary quests in campaign levels, secondary and optional
+// ones elsewhere) that belong to the current location. It is the quest tab
+// of the avatar status window and one of the front menu's panels.
+
+#include "quest/GuiAvatarStatusQuestListLink.h"
+#include "screens/GuiAppContainer.h"
+
+#include <cstdint>
+#include <vector>
+
+class GuiAvatarStatusQuestlistEntry;
+namespace gui {
+class ScrollableContainer;
+} // namespace gui
+
+class GuiAvatarStatusQuestlist : public GuiAppContainer, public GuiAvatarStatusQuestListLink
+{
+public:
+    static constexpr int32_t kPrimary = 13;
+    static constexpr int32_t kSecondary = 14;
+    static constexpr int32_t kOptional = 15;
+
+    GuiAvatarStatusQuestlist();
+    ~GuiAvatarStatusQuestlist() override;
+
+    bool Init() override;
+    void OnShow() override;
+    void ShowImmediately() override;
+
+    void RebuildList();
+    void RefreshEntries();
+    void SelectEntry(GuiAvatarStatusQuestlistEntry* row);
+    void ClearSelection();
+
+    // GuiAvatarStatusQuestListLink: the quests changed their state.
+    void Refresh() override { RefreshEntries(); }
+    // Opens the list on the kind of quests and clicks the first row of the quest.
+    void ShowQuest(int32_t kind, int32_t questId) override;
+
+    int32_t GetTypeFilter() const { return m_typeFilter; }
+    const std::vector<GuiAvatarStatusQuestlistEntry*>& GetRows() const { return m_rows; }
+    GuiAvatarStatusQuestlistEntry* GetSelected() const { return m_selected; }
+
+private:
+    // The kind of quests the running level lists: primary in a campaign level,
+    // secondary elsewhere; outside a level the filter stays.
+    int32_t LevelTypeFilter() const;
+    bool Lists(int32_t questType) const;
+
+    gui::ScrollableContainer* m_list = nullptr;
+    float m_scrollPosition = 0.0f;
+    int32_t m_typeFilter = kPrimary;
+    // Owned by the list container, which deletes them on every rebuild.
+    std::vector<GuiAvatarStatusQuestlistEntry*> m_rows;
+    GuiAvatarStatusQuestlistEntry* m_selected = nullptr;
+    int32_t m_rowWidth = 0;
+    int32_t m_rowHeight = 0;
+};
+
+GuiAvatarStatusQuestlist& GUIAVATARSTATUSQUESTLIST();

@@ -1,0 +1,37 @@
+#include "panels/ShownTimer.h"
+
+#include "app/EventSystem.h"
+#include "core/Singleton.h"
+
+ShownTimer::~ShownTimer()
+{
+    if (m_running && Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, m_name);
+    }
+}
+
+void ShownTimer::Start(std::unique_ptr<EventCallback> callback, uint16_t interval,
+                       uint16_t priority)
+{
+    if (!m_running)
+    {
+        m_running = EVENTSYSTEM().AddCallback(m_name, std::move(callback), evtTimer, 0, 0, interval,
+                                              priority);
+    }
+}
+
+void ShownTimer::Stop()
+{
+    if (m_running)
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, m_name);
+        m_running = false;
+    }
+}
+
+uint16_t ShownTimer::TicksIn(float seconds)
+{
+    const float tick = EVENTSYSTEM().GetTimerInterval();
+    return tick > 0.0f ? static_cast<uint16_t>(seconds / tick) : 0;
+}

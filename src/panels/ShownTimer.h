@@ -1,0 +1,33 @@
+#pragma once
+// A timer callback of the event system that a panel registers when it is
+// shown and removes when it is hidden, under one fixed name; it is removed
+// with the panel at the latest.
+
+#include "app/EventCallback.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ShownTimer
+{
+public:
+    explicit ShownTimer(std::string_view name) : m_name(name) {}
+    ~ShownTimer();
+    ShownTimer(const ShownTimer&) = delete;
+    ShownTimer& operator=(const ShownTimer&) = delete;
+
+    // Registers the callback every interval ticks at the priority, unless it already is.
+    void Start(std::unique_ptr<EventCallback> callback, uint16_t interval, uint16_t priority);
+    void Stop();
+    bool IsRunning() const { return m_running; }
+    const std::string& GetName() const { return m_name; }
+
+    // The number of 0.02 s ticks (or whatever the event system's tick is) in the seconds.
+    static uint16_t TicksIn(float seconds);
+
+private:
+    std::string m_name;
+    bool m_running = false;
+};
