@@ -136,6 +136,17 @@ void GameOrders::SetCameraInteractor(std::string_view node, uint32_t objectId)
     DIRECTCAMERACONTROLLER().SetCameraInteractor(objectId, node);
 }
 
+void GameOrders::FollowObjectWithCamera(uint32_t objectId)
+{
+    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    camera.FollowObject(objectId, String(), false);
+    // A walking camera keeps its distance; a flying one pulls back to show the object.
+    if (camera.IsFlying())
+    {
+        camera.ZoomOutAndUpdate();
+    }
+}
+
 float GameOrders::GetTerrainCellSize() const
 {
     return TERRAIN().GetCellSize();

@@ -31,6 +31,7 @@ public:
     bool GetCameraChaseMode() const override;
     void SetCameraChaseMode(bool on) override;
     void SetCameraInteractor(std::string_view node, uint32_t objectId) override;
+    void FollowObjectWithCamera(uint32_t objectId) override;
     float GetTerrainCellSize() const override;
     bool IsDisposalAllowed() const override;
     void AcceptSaleOffer(GameObjectPtr animal) override;

@@ -42,6 +42,8 @@ public:
     virtual bool GetCameraChaseMode() const = 0;
     virtual void SetCameraChaseMode(bool on) = 0;
     virtual void SetCameraInteractor(std::string_view node, uint32_t objectId) = 0;
+    // The camera follows the object; a flying camera then zooms out by 10000 and updates.
+    virtual void FollowObjectWithCamera(uint32_t objectId) = 0;
     // One terrain cell: the terrain's extent over its grid points along a side less one.
     virtual float GetTerrainCellSize() const = 0;
     // Economy

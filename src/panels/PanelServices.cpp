@@ -1,6 +1,7 @@
 #include "panels/PanelServices.h"
 
 #include "core/ErrorImpl.h"
+#include "panels/GuiAnimalListLink.h"
 
 template <typename Link> Link* PanelServices::Installed(Link* link, std::string_view name)
 {
@@ -34,6 +35,17 @@ ShopLink* PanelServices::Shop()
 StatisticsLink* PanelServices::Statistics()
 {
     return Installed(statistics, "GUISTATISTICS");
+}
+
+GuiAnimalListLink* PanelServices::AnimalList()
+{
+    return Installed(animalList, "animal list");
+}
+
+uint32_t PanelServices::SelectedAnimalId()
+{
+    GuiAnimalListLink* list = AnimalList();
+    return list ? list->GetSelectedAnimalId() : 0;
 }
 
 void PanelServices::ReportMissing(std::string_view name)

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -15,6 +16,7 @@ class CategoryBarLink;
 class TradeShopLink;
 class ShopLink;
 class StatisticsLink;
+class GuiAnimalListLink;
 
 struct PanelServices
 {
@@ -23,6 +25,7 @@ struct PanelServices
     CategoryBarLink* categoryBar = nullptr;
     ShopLink* shop = nullptr;
     StatisticsLink* statistics = nullptr;
+    GuiAnimalListLink* animalList = nullptr;
 
     // The slot's service, or null after "<name> not available" was logged once.
     BuildMenuLink* BuildMenu();
@@ -30,6 +33,9 @@ struct PanelServices
     CategoryBarLink* CategoryBar();
     ShopLink* Shop();
     StatisticsLink* Statistics();
+    GuiAnimalListLink* AnimalList();
+    // The animal list's selected animal id; 0 without a list or a selection.
+    uint32_t SelectedAnimalId();
 
     // Logs "<name> not available" the first time for each name.
     void ReportMissing(std::string_view name);

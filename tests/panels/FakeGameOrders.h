@@ -59,6 +59,7 @@ public:
     {
         m_log.Add("CameraInteractor", std::string(node), id);
     }
+    void FollowObjectWithCamera(uint32_t id) override { m_log.Add("FollowObjectWithCamera", id); }
     float GetTerrainCellSize() const override { return cellSize; }
     bool IsDisposalAllowed() const override { return disposal; }
     void AcceptSaleOffer(GameObjectPtr a) override { m_log.Add("AcceptSaleOffer", a); }

@@ -1,6 +1,7 @@
 #include "panels/PanelServices.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/CategoryBarLink.h"
+#include "panels/GuiAnimalListLink.h"
 #include "panels/TradeShopLink.h"
 #include "support/CapturedLog.h"
 
@@ -49,6 +50,26 @@ TEST_F(PanelServicesTest, InstalledSlotIsAnsweredAndClearForgetsSlotsAndReports)
     EXPECT_EQ(log.console, (std::vector<std::string>{"GUITRADESHOP not available",
                                                      "GUIFRONTENDBUILDOPTIONS not available",
                                                      "GUITRADESHOP not available"}));
+}
+
+class OneAnimalList final : public GuiAnimalListLink
+{
+public:
+    uint32_t GetSelectedAnimalId() const override { return 77; }
+    void HideList() override {}
+};
+
+TEST_F(PanelServicesTest, TheAnimalListGivesItsSelectionOrNoAnimalWhenMissing)
+{
+    CapturedLog log;
+    PanelServices& services = PANELSERVICES();
+    EXPECT_EQ(services.SelectedAnimalId(), 0u);
+    EXPECT_EQ(services.SelectedAnimalId(), 0u);
+    EXPECT_EQ(log.console, (std::vector<std::string>{"animal list not available"}));
+
+    OneAnimalList list;
+    services.animalList = &list;
+    EXPECT_EQ(services.SelectedAnimalId(), 77u);
 }
 
 } // namespace
