@@ -3,43 +3,17 @@
 // by satisfaction and 500 facilities by profit. Graphics go to a renderer
 // that only counts its calls.
 #include "BenchGui.h"
-#include "core/FileIndex.h"
-#include "gui/IGuiApplication.h"
+#include "ShippedMenuLayouts.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "panels/GuiObjectListEntry.h"
-#include "platform/win32/FileSystem.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiVisitorList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
-
-class ShippedListLayouts final : public gui::IGuiApplication
-{
-public:
-    ShippedListLayouts()
-    {
-        const std::filesystem::path menu =
-            std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / "init" / "menu";
-        m_index.m_roots = {WString(platform::FromHostPath(menu.string()))};
-        m_index.Rebuild();
-        Install(this);
-    }
-    ~ShippedListLayouts() override { Install(nullptr); }
-    int32_t GetScreenWidth() const override { return 1024; }
-    int32_t GetScreenHeight() const override { return 768; }
-    const FileIndex& GetFileIndex() const override { return m_index; }
-    const WStringList& GetCastFolders() const override { return m_cast; }
-
-private:
-    FileIndex m_index;
-    WStringList m_cast;
-};
 
 GameObjectPtr ListedObject(const char* flag, uint32_t id)
 {
@@ -61,7 +35,7 @@ void UpdateList(benchmark::State& state, List& list, HashKey flag, const char* f
                 ObjectListSort sort)
 {
     benchgui::BenchGui bench;
-    ShippedListLayouts layouts;
+    ShippedMenuLayouts layouts;
     FakeParkServices services;
     GAMEOBJECTMANAGER().AddCategoryFlag(flag);
     const auto count = static_cast<uint32_t>(state.range(0));
