@@ -3,42 +3,16 @@
 // renderer that only counts its calls.
 #include "BenchDataRoot.h"
 #include "BenchGui.h"
-#include "core/FileIndex.h"
-#include "gui/IGuiApplication.h"
+#include "ShippedMenuLayouts.h"
 #include "objects/GameObjectManager.h"
-#include "platform/win32/FileSystem.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/GuiInventory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kInventoryItems = 500;
-
-class ShippedTradeLayouts final : public gui::IGuiApplication
-{
-public:
-    ShippedTradeLayouts()
-    {
-        const std::filesystem::path menu =
-            std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / "init" / "menu";
-        m_index.m_roots = {WString(platform::FromHostPath(menu.string()))};
-        m_index.Rebuild();
-        Install(this);
-    }
-    ~ShippedTradeLayouts() override { Install(nullptr); }
-    int32_t GetScreenWidth() const override { return 1024; }
-    int32_t GetScreenHeight() const override { return 768; }
-    const FileIndex& GetFileIndex() const override { return m_index; }
-    const WStringList& GetCastFolders() const override { return m_cast; }
-
-private:
-    FileIndex m_index;
-    WStringList m_cast;
-};
 
 void RebuildInventoryOf500Items(benchmark::State& state)
 {
@@ -49,7 +23,7 @@ void RebuildInventoryOf500Items(benchmark::State& state)
         return;
     }
     benchgui::BenchGui bench;
-    ShippedTradeLayouts layouts;
+    ShippedMenuLayouts layouts;
     FakeParkServices services;
     const GameObjectPtr avatar = GAMEOBJECTMANAGER().RegisterObject(u"tools", u"hammer", 0);
     services.users.avatar = avatar;

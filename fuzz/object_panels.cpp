@@ -8,12 +8,16 @@
 #include "ai/codes/NeedCodes.h"
 #include "economy/MessageSystem.h"
 #include "objects/GameObjectManager.h"
+#include "panels/ObjectListSort.h"
 #include "tradescreens/ObjectInfoHeader.h"
 #include "tradescreens/ObjectInfoPageBody.h"
 #include "tradescreens/ObjectInfoPages.h"
 #include "tradescreens/TradeShopBuildMessage.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 using PanelInput = fuzzing::ByteReader;
@@ -78,6 +82,53 @@ void FillPanelObject(GameObject& object, PanelInput& in)
         object.AddVariable<String>("accounttype", String("entrance"));
     }
 }
+// Every sort key of the object lists over up to 100 objects from the input: sorted by it, no
+// later key may sort before an earlier one in either direction, or the order is no strict weak
+// order and a stable sort may misbehave.
+void CheckListOrders(PanelInput& in)
+{
+    std::vector<GameObjectPtr> objects;
+    const size_t count = in.Raw<uint8_t>() % 101;
+    for (size_t i = 0; i < count; ++i)
+    {
+        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"fuzz", u"listed", 0);
+        FillPanelObject(*object, in);
+        objects.push_back(object);
+    }
+    objects.push_back(GameObjectPtr()); // a vanished object has no key
+    for (int sort = int(ObjectListSort::Name); sort <= int(ObjectListSort::WorkSatisfaction);
+         ++sort)
+    {
+        std::vector<ObjectListSortKey> keys;
+        for (const GameObjectPtr& object : objects)
+        {
+            keys.push_back(MakeObjectListSortKey(ObjectListSort(sort), object));
+        }
+        for (const bool ascending : {true, false})
+        {
+            const auto before = [ascending](const ObjectListSortKey& a,
+                                            const ObjectListSortKey& b) {
+                return ObjectListSortsBefore(a, b, ascending);
+            };
+            std::stable_sort(keys.begin(), keys.end(), before);
+            for (size_t i = 0; i < keys.size(); ++i)
+            {
+                if (before(keys[i], keys[i]))
+                {
+                    std::abort();
+                }
+                for (size_t j = i + 1; j < keys.size(); ++j)
+                {
+                    if (before(keys[j], keys[i]))
+                    {
+                        std::abort();
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -118,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         tradeshopinfo::BuildMessage(*object, in.Raw<int32_t>(), object->id, costLength);
     }
+    CheckListOrders(in);
     GAMEOBJECTMANAGER().RemoveAllObjects();
     return 0;
 }

@@ -173,12 +173,17 @@
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/GuiAnimalList.h"
+#include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiInventory.h"
+#include "tradescreens/GuiNewsList.h"
 #include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiPlantList.h"
 #include "tradescreens/GuiShop.h"
 #include "tradescreens/GuiTradeShop.h"
 #include "tradescreens/GuiTradeShopInfo.h"
+#include "tradescreens/GuiVisitorList.h"
 #include "tradescreens/ObjectInfoCostLength.h"
 
 #include <exception>
@@ -866,6 +871,12 @@ void InstallTradeScreens()
 {
     SCREENSERVICES().screens["GUIINVENTORY"] = [] { return &GUIINVENTORY(); };
     SCREENSERVICES().screens["GUISHOP"] = [] { return &GUISHOP(); };
+    // The park lists the front menu toggles, and the news list.
+    SCREENSERVICES().screens["GUIANIMALLIST"] = [] { return &GUIANIMALLIST(); };
+    SCREENSERVICES().screens["GUIFACILITYLIST"] = [] { return &GUIFACILITYLIST(); };
+    SCREENSERVICES().screens["GUIPLANTLIST"] = [] { return &GUIPLANTLIST(); };
+    SCREENSERVICES().screens["GUIVISITORLIST"] = [] { return &GUIVISITORLIST(); };
+    SCREENSERVICES().screens["GUINEWSLIST"] = [] { return &GUINEWSLIST(); };
     SCREENSERVICES().getInventoryMode = [] { return GUIINVENTORY().GetMode(); };
     SCREENSERVICES().closeShop = [](int32_t how) { GUISHOP().Close(how != 0); };
     SCREENSERVICES().resetInventorySelection = [] { GUIINVENTORY().ClearSelection(); };
@@ -879,6 +890,17 @@ void InstallTradeScreens()
     };
     static ShopForPanels shopForPanels;
     PANELSERVICES().shop = &shopForPanels;
+    // The status windows ask the animal list, which is made when first asked.
+    struct AnimalListForPanels final : GuiAnimalListLink
+    {
+        uint32_t GetSelectedAnimalId() const override
+        {
+            return GUIANIMALLIST().GetSelectedAnimalId();
+        }
+        void HideList() override { GUIANIMALLIST().HideList(); }
+    };
+    static AnimalListForPanels animalListForPanels;
+    PANELSERVICES().animalList = &animalListForPanels;
 }
 
 // The online roles: the client's session, or the location service with the login service it

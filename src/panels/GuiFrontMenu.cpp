@@ -196,6 +196,17 @@ void GuiFrontMenu::OnListButton(gui::Component* button)
     }
 }
 
+void GuiFrontMenu::SwitchListButtonOff(std::u16string_view name)
+{
+    for (size_t i = 0; i < m_listButtons.size(); ++i)
+    {
+        if (m_listButtons[i] && std::u16string_view(kListButtons[i].name) == name)
+        {
+            m_listButtons[i]->SetSelected(false);
+        }
+    }
+}
+
 void GuiFrontMenu::ToggleList(size_t index)
 {
     GuiAppContainer* list = SCREENSERVICES().Screen(kListButtons[index].screen);

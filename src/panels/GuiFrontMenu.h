@@ -29,6 +29,8 @@ public:
     // The timed callback: refreshes the bars while the menu is shown; always false.
     bool UpdateBarValues(const EventData& event);
     void OnListButton(gui::Component* button);
+    // Switches the list toggle of that name off, as when its list closes by itself.
+    void SwitchListButtonOff(std::u16string_view name);
     void ToggleParkRating();
     // The park rating toggle's look: open while the statistics screen is.
     void ShowParkRatingOpen(bool open);

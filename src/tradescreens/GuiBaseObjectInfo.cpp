@@ -21,6 +21,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
+#include "panels/GuiPieMenuEqualizePrices.h"
+#include "screens/GuiGlossary.h"
 #include "screens/ScreenServices.h"
 #include "screens/SpinControlUpdateFee.h"
 #include "tradescreens/ObjectInfoCostLength.h"
@@ -157,7 +159,9 @@ void GuiBaseObjectInfo::Refresh()
         m_focusedId = ids.empty() ? 0 : ids.front();
     }
     bool isGroundCell = false;
-    if (const GameObjectPtr object = GetDisplayedObject(isGroundCell))
+    const GameObjectPtr object = GetDisplayedObject(isGroundCell);
+    TellGlossary(object);
+    if (object)
     {
         BuildPageList(*object, isGroundCell);
         if (m_kind == ObjectInfoPages::kTradeShopInfo)
@@ -177,6 +181,23 @@ void GuiBaseObjectInfo::Refresh()
     if (!Update(false) && m_kind == ObjectInfoPages::kObjectInfo)
     {
         Hide();
+    }
+}
+
+void GuiBaseObjectInfo::TellGlossary(const GameObjectPtr& object)
+{
+    if (!object || !Singleton<GuiGlossary>::Exists() || !GUIGLOSSARY().IsShown())
+    {
+        return;
+    }
+    // A record shown in the build menu has no id yet: the glossary finds it by its names.
+    if (object->id != 0)
+    {
+        GUIGLOSSARY().ShowObject(object->id);
+    }
+    else
+    {
+        GUIGLOSSARY().ShowEntry(object->recordName, object->folderName);
     }
 }
 
@@ -457,12 +478,12 @@ void GuiBaseObjectInfo::ResetWidgets()
     }
 }
 
-void GuiBaseObjectInfo::ShowFeeRow(const GameObject& object)
+void GuiBaseObjectInfo::ShowFeeRow(const GameObjectPtr& object)
 {
-    const int32_t* fee = object.FindVariableQuiet<int32_t>(FEE);
+    const int32_t* fee = object->FindVariableQuiet<int32_t>(FEE);
     if (m_fee)
     {
-        m_fee->SetObject(object.id);
+        m_fee->SetObject(object->id);
         m_fee->SetVisible(fee != nullptr);
     }
     LANGUAGE().SelectFolder(u"objectinfo");
@@ -473,7 +494,12 @@ void GuiBaseObjectInfo::ShowFeeRow(const GameObject& object)
         SetInfoText(m_feeValue, ToWString(*fee));
     }
     SetShown(m_feeValue, fee != nullptr);
-    SetShown(m_equalizePrices, false);
+    SetShown(m_equalizePrices, fee && GuiPieMenuEqualizePrices().CheckAvailable(object));
+}
+
+void GuiBaseObjectInfo::OnEqualizePrices()
+{
+    GuiPieMenuEqualizePrices().Execute();
 }
 
 void GuiBaseObjectInfo::ShowIfText(gui::Text* value, gui::Text* label, const WString& valueText,

@@ -68,7 +68,11 @@ public:
     void ShowFreeText(const WString& text);
     void ResetWidgets();
     // The fee control and its label for an object with a FEE, hidden for any other.
-    void ShowFeeRow(const GameObject& object);
+    void ShowFeeRow(const GameObjectPtr& object);
+    // Gives every object of the shown one's record its fee.
+    void OnEqualizePrices();
+    // The shown glossary follows the displayed object.
+    static void TellGlossary(const GameObjectPtr& object);
     // Fills the header; the displayed object, or null when there is nothing to show.
     GameObjectPtr UpdateHeader();
     // The fee tick: applies the fee control's armed step to the displayed object.
@@ -95,6 +99,7 @@ public:
     gui::Button* GetRenameButton() const { return m_rename; }
     gui::Text* GetObjectNameText() const { return m_objectName; }
     gui::Text* GetFeeValueText() const { return m_feeValue; }
+    gui::Button* GetEqualizePricesButton() const { return m_equalizePrices; }
     gui::Text* GetFeeLabelText() const { return m_feeText; }
     gui::SpinControlUpdateFee* GetFeeControl() const { return m_fee; }
     gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }

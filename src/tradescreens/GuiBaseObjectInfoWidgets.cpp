@@ -166,9 +166,8 @@ bool GuiBaseObjectInfo::CreateWidgets()
     {
         return false;
     }
-    // The equalize-prices command belongs to the pie menu, which this panel does not reach:
-    // the button stays hidden.
-    GetButtonWithCallback(this, true, u"equalizeprices", clicked, nullptr, &m_equalizePrices);
+    GetButtonWithCallback(
+        this, true, u"equalizeprices", clicked, [this] { OnEqualizePrices(); }, &m_equalizePrices);
     m_equalizePrices->SetVisible(false);
     const struct
     {

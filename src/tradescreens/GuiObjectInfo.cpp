@@ -100,7 +100,7 @@ bool GuiObjectInfo::Update(bool refreshOnly)
     {
         SetLayout(body.layout);
     }
-    ShowFeeRow(*object);
+    ShowFeeRow(object);
     if (body.switchToPage != 0 && body.switchToPage != page)
     {
         SelectPage(body.switchToPage, true);

@@ -17,6 +17,8 @@ public:
     uint32_t placedId = 0;
     uint32_t carriedId = 0;
     bool canRemove = true;
+    // Objects the build system keeps whatever canRemove says.
+    std::set<uint32_t> bound;
     bool disposal = true;
     bool chase = false;
     float cellSize = 2.0f;
@@ -31,7 +33,10 @@ public:
     void SelectBuildItemFromObject(GameObjectPtr o) override { m_log.Add("SelectBuildItem", o); }
     void PutDownObject(bool skip) override { m_log.Add("PutDownObject", skip); }
     void TakeObject(uint32_t id) override { m_log.Add("TakeObject", id); }
-    bool CanRemoveObject(const GameObject&) const override { return canRemove; }
+    bool CanRemoveObject(const GameObject& o) const override
+    {
+        return canRemove && !bound.contains(o.id);
+    }
     void SellFocusedObject() override { m_log.Add("SellFocusedObject"); }
     void SellSelectedObjects() override { m_log.Add("SellSelectedObjects"); }
     bool StartRailAt(GameObjectPtr a) override

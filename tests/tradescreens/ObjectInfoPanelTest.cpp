@@ -2,6 +2,7 @@
 #include "app/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "gui/Button.h"
+#include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
@@ -254,6 +255,25 @@ TEST_F(ObjectInfoPanelTest, TimersRunWhileShownStepTheHeldFeeAndEndWithTheObject
     EXPECT_FALSE(panel.IsShown());
     EXPECT_FALSE(AnyRegistered(GuiObjectInfo::kUpdateCallback));
     EXPECT_FALSE(AnyRegistered(GuiObjectInfo::kFeeCallback));
+}
+
+TEST_F(ObjectInfoPanelTest, EqualizePricesGivesTheRecordsOtherObjectsTheFee)
+{
+    const GameObjectPtr kiosk = Make();
+    const GameObjectPtr other = Make();
+    const GameObjectPtr feeless = Make();
+    kiosk->AddVariable<int32_t>("fee", 3);
+    other->AddVariable<int32_t>("fee", 7);
+    fakes.focus.focused = {feeless->id};
+    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    panel.Show();
+    EXPECT_FALSE(panel.GetEqualizePricesButton()->IsVisible()) << "no fee, no button";
+
+    fakes.focus.focused = {kiosk->id};
+    panel.Refresh();
+    ASSERT_TRUE(panel.GetEqualizePricesButton()->IsVisible());
+    panel.GetEqualizePricesButton()->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
+    EXPECT_EQ(*other->FindVariableQuiet<int32_t>(FEE), 3);
 }
 
 TEST_F(ObjectInfoPanelTest, DeletingOnePanelLeavesTheOthersCostLengthWorking)

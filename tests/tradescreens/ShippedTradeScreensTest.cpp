@@ -1,12 +1,21 @@
 #include "TradeScreenFixture.h"
 
 #include "gui/Text.h"
+#include "objects/Keywords.h"
+#include "panels/GuiFrontMenu.h"
+#include "panels/GuiObjectListEntry.h"
+#include "platform/win32/Utf.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
+#include "tradescreens/GuiAnimalList.h"
+#include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiInventory.h"
+#include "tradescreens/GuiNewsList.h"
+#include "tradescreens/GuiPlantList.h"
 #include "tradescreens/GuiShop.h"
 #include "tradescreens/GuiShopOpen.h"
+#include "tradescreens/GuiVisitorList.h"
 
 namespace {
 
@@ -26,6 +35,12 @@ protected:
         Singleton<GuiInventory>::Destroy();
         Singleton<GuiShop>::Destroy();
         Singleton<GuiShopOpen>::Destroy();
+        Singleton<GuiAnimalList>::Destroy();
+        Singleton<GuiFacilityList>::Destroy();
+        Singleton<GuiPlantList>::Destroy();
+        Singleton<GuiVisitorList>::Destroy();
+        Singleton<GuiNewsList>::Destroy();
+        Singleton<GuiFrontMenu>::Destroy();
         TradeScreenTest::TearDown();
     }
 
@@ -44,6 +59,29 @@ TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
         EXPECT_EQ(entry.find("Gui problem"), std::string::npos) << entry;
         EXPECT_EQ(entry.find("dim in both directions"), std::string::npos) << entry;
     }
+}
+
+TEST_F(ShippedTradeScreensTest, TheShippedListLayersBuildEveryList)
+{
+    for (GuiAppContainer* list : std::initializer_list<GuiAppContainer*>{
+             &GUIANIMALLIST(), &GUIFACILITYLIST(), &GUIPLANTLIST(), &GUIVISITORLIST(),
+             &GUINEWSLIST()})
+    {
+        SCOPED_TRACE(platform::Utf16ToUtf8(list->GetLayerName()));
+        ASSERT_TRUE(list->LoadLayer(false));
+        EXPECT_TRUE(list->IsInitialised());
+    }
+    // The row layer builds too: the visitor list's row for a visitor it scans.
+    GAMEOBJECTMANAGER().AddCategoryFlag(VISITOR);
+    GameObjectPtr visitor(new GameObject(u"guest", u"visitor"));
+    visitor->id = 500;
+    visitor->AddVariable<bool>("visitor", true);
+    visitor->AddVariable<bool>("active", true);
+    ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(visitor));
+    GUIVISITORLIST().Refresh();
+    ASSERT_EQ(GUIVISITORLIST().GetRows().size(), 1u);
+    EXPECT_TRUE(GUIVISITORLIST().GetRows().front()->IsInitialised());
+    GAMEOBJECTMANAGER().ClearCategoryFlags();
 }
 
 } // namespace
