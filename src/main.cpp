@@ -151,6 +151,8 @@
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiObjectInfo.h"
@@ -906,6 +908,19 @@ void InstallPanelServices()
     slots["GUIRADARMAP"] = [] { return &GUIRADARMAP(); };
 }
 
+// The build menu and its item-grid sub-menu in their start-up and hide slots; the panels
+// and bars reach the menu as their build-menu link once it is made.
+void InstallBuildMenu()
+{
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUIBUILDOPTIONS"] = [] {
+        GuiBuildoptions& menu = GUIBUILDOPTIONS();
+        PANELSERVICES().buildMenu = &menu;
+        return &menu;
+    };
+    slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
+}
+
 // The object panels: the pie menu and the command panel, created on first use
 // through their slots, with the game's own orders behind their command items.
 // The pie menu's connector is drawn after the scene, before the GUI.
@@ -985,6 +1000,7 @@ int RunGame()
     InstallOnlineServices();
     InstallPanelServices();
     InstallPanels();
+    InstallBuildMenu();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
