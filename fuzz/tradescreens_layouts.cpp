@@ -14,6 +14,8 @@
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"
 #include "platform/win32/FileSystem.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 
 #include <cstddef>
@@ -66,7 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
-    layers.Write(data, size, "frontend_buildoptions.txt");
+    for (const char* layer :
+         {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt"})
+    {
+        layers.Write(data, size, layer);
+    }
     LayerApplication application(WString(platform::FromHostPath(layers.String())));
     OpenBuildMenu menu;
     PANELSERVICES().buildMenu = &menu;
@@ -77,6 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bar.RefreshButtonStates();
     }
     Singleton<GuiFrontendBuildoptions>::Destroy();
+
+    GuiBuildoptions& buildMenu = GUIBUILDOPTIONS();
+    if (buildMenu.LoadLayer(false))
+    {
+        buildMenu.SelectCategory(u"plant", true, true);
+        buildMenu.RebuildLists(true);
+        buildMenu.SelectFirstItem();
+        buildMenu.Hide();
+    }
+    Singleton<GuiBuildoptions>::Destroy();
+    GuiBuildoptionsSub& subMenu = GUIBUILDOPTIONSSUB();
+    if (subMenu.LoadLayer(false))
+    {
+        subMenu.Refill();
+        subMenu.OnHide();
+    }
+    Singleton<GuiBuildoptionsSub>::Destroy();
     PANELSERVICES().Clear();
     return 0;
 }

@@ -76,15 +76,15 @@ BuildOrderKey ObjectBuildKey(const GuiItem& button, BuildItemOrder order)
             return price ? NumberBuildKey(*price) : MissingBuildKey();
         }
         return NumberBuildKey(EcoSimImpl::GetSellValue(*object));
-    case BuildItemOrder::Satisfaction:
-    {
+    case BuildItemOrder::Satisfaction: {
         const float* satisfaction = object->FindVariableQuiet<float>(SATISFACTION);
         // Highest first: the key is the negated value.
         return satisfaction ? NumberBuildKey(-static_cast<double>(*satisfaction))
                             : MissingBuildKey();
     }
     default:
-        return NumberBuildKey(GetAttractiveness(object), BuildOrderVariable<uint32_t>(*object, BUILDINDEX),
+        return NumberBuildKey(GetAttractiveness(object),
+                              BuildOrderVariable<uint32_t>(*object, BUILDINDEX),
                               BuildOrderVariable<int32_t>(*object, PRICE));
     }
 }
@@ -94,8 +94,7 @@ BuildOrderKey MakeBuildKey(const GuiItem& button, uint32_t buildIndex, float sor
 {
     switch (order)
     {
-    case BuildItemOrder::LocalisedName:
-    {
+    case BuildItemOrder::LocalisedName: {
         BuildOrderKey key;
         key.text = button.GetDisplayName();
         return key;

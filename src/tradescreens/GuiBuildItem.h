@@ -10,7 +10,8 @@ class GuiBuildItem : public GuiItem
 {
 public:
     // Everything GuiItem's Reset clears, and the attractiveness bar; the button becomes
-    // available and loses its record's name and build index. The group flag and sort value stay until the next copy.
+    // available and loses its record's name and build index. The group flag and sort value stay
+    // until the next copy.
     void Reset() override;
     bool IsAvailable() const override { return available; }
     bool HasSubItems() const override { return hasSubItems; }

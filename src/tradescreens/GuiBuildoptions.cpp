@@ -218,10 +218,11 @@ bool GuiBuildoptions::Init()
     {
         return false;
     }
-    CreateRadiobuttonWithCallback(this, u"gridbased", u"gridbased", &m_gridGroup,
-                                  [this] { OnGridModeChanged(); }, &m_gridBased);
-    CreateRadiobuttonWithCallback(this, u"gridfree", u"gridfree", &m_gridGroup,
-                                  [this] { OnGridModeChanged(); }, &m_gridFree);
+    CreateRadiobuttonWithCallback(
+        this, u"gridbased", u"gridbased", &m_gridGroup, [this] { OnGridModeChanged(); },
+        &m_gridBased);
+    CreateRadiobuttonWithCallback(
+        this, u"gridfree", u"gridfree", &m_gridGroup, [this] { OnGridModeChanged(); }, &m_gridFree);
     (BUILDSYSTEM().IsGridSnapDefault() ? m_gridBased : m_gridFree)->SetSelected(true);
     m_anchor = Widget(u"anchor_buildoptions");
     m_home = Widget(u"setposition_buildoptions");
@@ -327,7 +328,8 @@ bool GuiBuildoptions::InitSortToggles()
     };
     // The attractiveness order depends on the mode; OnSortToggle picks it.
     constexpr SortName kSortNames[] = {
-        {u"sort_attractiveness_off", u"sort_attractiveness_on", BuildItemOrder::BuildAttractiveness},
+        {u"sort_attractiveness_off", u"sort_attractiveness_on",
+         BuildItemOrder::BuildAttractiveness},
         {u"sort_alphabetical_off", u"sort_alphabetical_on", BuildItemOrder::LocalisedName},
         {u"sort_value_off", u"sort_value_on", BuildItemOrder::Value},
         {u"sort_status_off", u"sort_status_on", BuildItemOrder::Satisfaction},
@@ -352,7 +354,8 @@ bool GuiBuildoptions::InitSortToggles()
 bool GuiBuildoptions::InitToolButtons()
 {
     BuildSystemImpl& build = BUILDSYSTEM();
-    m_rotateLeft = screens::BindButton(*this, u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
+    m_rotateLeft =
+        screens::BindButton(*this, u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
     m_rotateRight =
         screens::BindButton(*this, u"rotateright", [&build] { build.RotateInHand(0.5f); });
     m_increase = screens::FindRequired<gui::Button>(*this, u"increase", gui::WidgetKind::Button);
@@ -388,8 +391,9 @@ bool GuiBuildoptions::InitCellTables()
     {
         for (int32_t row = 0; row < m_cellRows; ++row)
         {
-            CellParts& cell = m_cells[static_cast<size_t>(column) * static_cast<size_t>(m_cellRows) +
-                                      static_cast<size_t>(row)];
+            CellParts& cell =
+                m_cells[static_cast<size_t>(column) * static_cast<size_t>(m_cellRows) +
+                        static_cast<size_t>(row)];
             cell.background = dynamic_cast<gui::Picture*>(
                 Widget(GridCellName(u"attractivenesslevelback_", column, row)));
             cell.groupSign =
@@ -555,10 +559,9 @@ void GuiBuildoptions::ConfigureForMode(const WString& category)
     const bool animal = category == u"animal";
     const bool terrainLike = IsTerrainLike(category);
     m_use->SetVisible(m_mode == kModeInventory);
-    for (gui::Component* tool : {static_cast<gui::Component*>(m_circle),
-                                 static_cast<gui::Component*>(m_rectangle),
-                                 static_cast<gui::Component*>(m_increase),
-                                 static_cast<gui::Component*>(m_decrease)})
+    for (gui::Component* tool :
+         {static_cast<gui::Component*>(m_circle), static_cast<gui::Component*>(m_rectangle),
+          static_cast<gui::Component*>(m_increase), static_cast<gui::Component*>(m_decrease)})
     {
         tool->SetVisible(buildLike && terrainLike);
     }
@@ -868,7 +871,8 @@ void GuiBuildoptions::WireItemButton(GuiBuildItem& button)
             OnActionButton();
         }
     });
-    button.AddHandler(gui::EventOf(gui::GuiEvent::MouseEnter), [this, item] { OnItemEntered(item); });
+    button.AddHandler(gui::EventOf(gui::GuiEvent::MouseEnter),
+                      [this, item] { OnItemEntered(item); });
     button.AddHandler(gui::EventOf(gui::GuiEvent::MouseLeave), [this, item] { OnItemLeft(item); });
 }
 
@@ -888,7 +892,8 @@ void GuiBuildoptions::FillCategoryRow(const std::vector<GuiItem*>& buttons)
         m_categoryButtons.push_back(button);
         if (button->CountHandlers() <= 1)
         {
-            for (const gui::GuiEvent event : {gui::GuiEvent::ButtonClicked, gui::GuiEvent::DoubleClick})
+            for (const gui::GuiEvent event :
+                 {gui::GuiEvent::ButtonClicked, gui::GuiEvent::DoubleClick})
             {
                 button->AddHandler(gui::EventOf(event),
                                    [this, button] { SelectCategoryButton(button); });
@@ -904,8 +909,9 @@ GuiBuildItem* GuiBuildoptions::FindItemButton(const WString& name) const
     {
         return nullptr;
     }
-    const auto found = std::find_if(m_itemButtons.begin(), m_itemButtons.end(),
-                                    [&name](const GuiBuildItem* b) { return b->GetName() == name; });
+    const auto found =
+        std::find_if(m_itemButtons.begin(), m_itemButtons.end(),
+                     [&name](const GuiBuildItem* b) { return b->GetName() == name; });
     return found == m_itemButtons.end() ? nullptr : *found;
 }
 

@@ -58,8 +58,7 @@ public:
     WString GetCategory() const override;
     int32_t GetMode() const override { return m_mode; }
     void SetMode(int32_t mode, bool refresh) override;
-    void SelectCategory(const WString& name, bool includeSubFolders,
-                        bool groupSubFolders) override;
+    void SelectCategory(const WString& name, bool includeSubFolders, bool groupSubFolders) override;
     void SelectFirstItem() override;
     void PlaceAnchorOn(const gui::Component& locator) override;
 

@@ -84,8 +84,8 @@ bool GuiBuildoptionsSub::Init()
                 }
             }
             Cell& cell = CellAt(column, row);
-            cell.background = dynamic_cast<gui::Picture*>(
-                CellWidget(u"attractivenesslevelback_", column, row));
+            cell.background =
+                dynamic_cast<gui::Picture*>(CellWidget(u"attractivenesslevelback_", column, row));
             if (cell.background)
             {
                 cell.background->SetVisible(false);
@@ -216,7 +216,8 @@ void GuiBuildoptionsSub::AddRowBackgrounds(int32_t row)
 {
     for (int32_t column = 0; column < m_columns; ++column)
     {
-        auto* source = dynamic_cast<gui::Picture*>(CellWidget(u"buildoptionssubback_", column, row));
+        auto* source =
+            dynamic_cast<gui::Picture*>(CellWidget(u"buildoptionssubback_", column, row));
         if (!source)
         {
             continue;

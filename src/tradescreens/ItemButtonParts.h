@@ -56,5 +56,4 @@ private:
 
 // Hangs an owned copy on the parent at the pixel rectangle of its template and shows it; the
 // parent's DeleteChildren destroys it.
-void AdoptItemPartCopy(gui::Component& copy, const gui::Component& source,
-                       gui::Container& parent);
+void AdoptItemPartCopy(gui::Component& copy, const gui::Component& source, gui::Container& parent);

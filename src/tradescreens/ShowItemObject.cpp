@@ -36,7 +36,8 @@ void ShowItemObject(const GuiItem* button, GuiTradeShopInfoLink& panel)
     {
         // A preview only: the object stays out of the manager, so hovering leaves no
         // registered objects behind.
-        panel.SetHoveredObject(GameObjectPtr(NewGameObject(button->recordName, button->folderName)));
+        panel.SetHoveredObject(
+            GameObjectPtr(NewGameObject(button->recordName, button->folderName)));
         return;
     }
     panel.Refresh(false);

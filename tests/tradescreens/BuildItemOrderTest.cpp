@@ -65,9 +65,9 @@ protected:
 
 TEST_F(BuildItemOrderTest, RecordOrdersPutMissingIndicesAndNotANumberLast)
 {
-    const std::vector<GuiBuildItem*> buttons = {
-        Button(u"a", 30, 2.0f), Button(u"b", kNone, kNaN), Button(u"c", 10, 1.0f),
-        Button(u"d", 0, 1.0f), Button(u"e", kNone, 1.0f)};
+    const std::vector<GuiBuildItem*> buttons = {Button(u"a", 30, 2.0f), Button(u"b", kNone, kNaN),
+                                                Button(u"c", 10, 1.0f), Button(u"d", 0, 1.0f),
+                                                Button(u"e", kNone, 1.0f)};
     struct Case
     {
         BuildItemOrder order;
@@ -96,7 +96,8 @@ TEST_F(BuildItemOrderTest, ObjectOrdersPutMissingObjectsAndValuesLastInTheirList
 {
     // Highest satisfaction first; no object, no value and NaN all go last.
     const std::vector<GuiBuildItem*> satisfaction = {
-        Button(u"gone", kNone, 1.0f, 999), Button(u"low", kNone, 1.0f, Object("satisfaction", 0.2f)),
+        Button(u"gone", kNone, 1.0f, 999),
+        Button(u"low", kNone, 1.0f, Object("satisfaction", 0.2f)),
         Button(u"nan", kNone, 1.0f, Object("satisfaction", kNaN)),
         Button(u"none", kNone, 1.0f, Object("satisfaction", std::nullopt)),
         Button(u"high", kNone, 1.0f, Object("satisfaction", 0.9f))};
@@ -129,11 +130,11 @@ TEST_F(BuildItemOrderTest, ObjectOrdersPutMissingObjectsAndValuesLastInTheirList
         Set<int32_t>(*object, "price", price);
         return Button(name, kNone, 1.0f, object->id);
     };
-    EXPECT_EQ(Sorted({traded(u"top", 0xFFFFFFF0u, 1), Button(u"gone", kNone, 1.0f, 999),
-                      traded(u"dear", 3, 50), traded(u"plain", std::nullopt, 9),
-                      traded(u"cheap", 3, 10)},
-                     BuildItemOrder::TradeAttractiveness),
-              (std::vector<WString>{u"plain", u"cheap", u"dear", u"top", u"gone"}));
+    EXPECT_EQ(
+        Sorted({traded(u"top", 0xFFFFFFF0u, 1), Button(u"gone", kNone, 1.0f, 999),
+                traded(u"dear", 3, 50), traded(u"plain", std::nullopt, 9), traded(u"cheap", 3, 10)},
+               BuildItemOrder::TradeAttractiveness),
+        (std::vector<WString>{u"plain", u"cheap", u"dear", u"top", u"gone"}));
 }
 
 TEST_F(BuildItemOrderTest, CategoriesSortOnTheirPositionWithoutOneLast)

@@ -93,7 +93,8 @@ TEST_F(GuiBuildoptionsSubTest, AGroupFillsTheGridInBuildIndexOrderWithBarsAndRow
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
     ASSERT_TRUE(sub.IsInitialised());
-    const gui::Component* anchor = sub.FindComponent(u"anchor_buildoptionssub_1_1", -1, false, false);
+    const gui::Component* anchor =
+        sub.FindComponent(u"anchor_buildoptionssub_1_1", -1, false, false);
     ASSERT_NE(anchor, nullptr);
     sub.OpenFor(&opening, *anchor);
 
@@ -116,7 +117,8 @@ TEST_F(GuiBuildoptionsSubTest, AGroupFillsTheGridInBuildIndexOrderWithBarsAndRow
 TEST_F(GuiBuildoptionsSubTest, RefillsReuseThePoolsAndDestroyTheCopiesOfTheFillBefore)
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
-    const gui::Component& anchor = *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor =
+        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
     sub.OpenFor(&opening, anchor);
     const size_t children = sub.GetGrid()->GetChildren().size();
     const size_t birchParts = sub.GetButtons()[2]->GetChildren().size();
@@ -134,7 +136,8 @@ TEST_F(GuiBuildoptionsSubTest, RefillsReuseThePoolsAndDestroyTheCopiesOfTheFillB
 TEST_F(GuiBuildoptionsSubTest, OnlyTheGridsCellsAreFilledAndAnEmptyGroupShowsNothing)
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 1));
-    const gui::Component& anchor = *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor =
+        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
     sub.OpenFor(&opening, anchor);
     EXPECT_EQ(Names(sub), (std::vector<WString>{u"pine", u"oak"}));
 
@@ -149,7 +152,8 @@ TEST_F(GuiBuildoptionsSubTest, ItemsReportClicksAndHoversAndLeavingTheGridCloses
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
     std::vector<WString> chosen;
     sub.SetItemChosenHandler([&chosen](GuiBuildItem* item) { chosen.push_back(item->recordName); });
-    const gui::Component& anchor = *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor =
+        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
     sub.OpenFor(&opening, anchor);
     sub.ShowImmediately();
     GuiBuildItem& oak = *sub.GetButtons()[1];

@@ -43,18 +43,32 @@ std::string BuildMenuLayer(const std::vector<std::string>& dropped = {}, int cel
         }
     };
     row("Text", "buildoptions", "buildoption", 10, 10, 200, 20);
-    for (const char* button :
-         {"buy", "hire", "use", "exitbuildoptions", "gridbased", "gridfree", "rotateleft",
-          "rotateright", "increase", "decrease", "circle", "rectangle", "sort_attractiveness_off",
-          "sort_attractiveness_on", "sort_alphabetical_off", "sort_alphabetical_on",
-          "sort_value_off", "sort_value_on", "sort_status_off", "sort_status_on"})
+    for (const char* button : {"buy",
+                               "hire",
+                               "use",
+                               "exitbuildoptions",
+                               "gridbased",
+                               "gridfree",
+                               "rotateleft",
+                               "rotateright",
+                               "increase",
+                               "decrease",
+                               "circle",
+                               "rectangle",
+                               "sort_attractiveness_off",
+                               "sort_attractiveness_on",
+                               "sort_alphabetical_off",
+                               "sort_alphabetical_on",
+                               "sort_value_off",
+                               "sort_value_on",
+                               "sort_status_off",
+                               "sort_status_on"})
     {
         row("Button", "buildoptions", button, 10, 400, 30, 20);
     }
-    for (const char* picture :
-         {"anchor_buildoptions", "setposition_buildoptions", "setposition_objectinfo",
-          "scrollitem_top", "scrollitem_bottom", "scrollitem_thumb", "scrollitem_back",
-          "purchasedescription"})
+    for (const char* picture : {"anchor_buildoptions", "setposition_buildoptions",
+                                "setposition_objectinfo", "scrollitem_top", "scrollitem_bottom",
+                                "scrollitem_thumb", "scrollitem_back", "purchasedescription"})
     {
         row("Picture", "buildoptions", picture, 600, 10, 10, 10);
     }
@@ -115,7 +129,8 @@ public:
     int rebuilds = 0;
 };
 
-BuildItemRecord Item(std::u16string_view record, uint32_t buildIndex, std::u16string_view folder = u"deco")
+BuildItemRecord Item(std::u16string_view record, uint32_t buildIndex,
+                     std::u16string_view folder = u"deco")
 {
     return BuildItemRecord(WString(record), WString(), WString(record), WString(folder), 0, false,
                            false, 2, false, buildIndex, 1.0f);
@@ -192,8 +207,8 @@ TEST_F(GuiBuildoptionsTest, ItemsSortUnsignedWithoutIndexLastAndTheRowFollowsThe
         bool rowVisible;
         size_t buttons;
     };
-    for (const Case& c : std::vector<Case>{
-             {{}, true, 0}, {{u"wood"}, false, 0}, {{u"wood", u"seat"}, true, 2}})
+    for (const Case& c :
+         std::vector<Case>{{{}, true, 0}, {{u"wood"}, false, 0}, {{u"wood", u"seat"}, true, 2}})
     {
         shop.categories = c.categories;
         menu.RebuildLists(true);
@@ -381,9 +396,9 @@ TEST_F(GuiBuildoptionsTest, HidingInAShopModeEndsTheShopAndTheInfoPanel)
 
 TEST_F(GuiBuildoptionsTest, ABrokenLayerLeavesTheMenuInertAndEmptyCellTablesFail)
 {
-    for (const char* dropped : {"buildoption", "buy", "anchor_buildoptions", "item", "category",
-                                "sort_value_on", "rotateleft", "circle",
-                                "attractivenesslevel_empty"})
+    for (const char* dropped :
+         {"buildoption", "buy", "anchor_buildoptions", "item", "category", "sort_value_on",
+          "rotateleft", "circle", "attractivenesslevel_empty"})
     {
         SCOPED_TRACE(dropped);
         GuiBuildoptions& menu = Menu(BuildMenuLayer({dropped}));
