@@ -919,6 +919,7 @@ void InstallBuildMenu()
         return &menu;
     };
     slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
+    GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
 }
 
 // The object panels: the pie menu and the command panel, created on first use

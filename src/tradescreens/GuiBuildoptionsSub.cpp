@@ -162,19 +162,6 @@ void GuiBuildoptionsSub::BuildGrid(const std::vector<GuiBuildItem*>& list)
         const auto row = static_cast<int32_t>(i / static_cast<size_t>(m_columns));
         PlaceButton(button, column, row);
     }
-    m_bounds[0] = m_bounds[1] = INT_MAX;
-    m_bounds[2] = m_bounds[3] = INT_MIN;
-    for (const gui::Component* child : m_grid->GetChildren())
-    {
-        m_bounds[0] = std::min(m_bounds[0], child->GetPixelX());
-        m_bounds[1] = std::min(m_bounds[1], child->GetPixelY());
-        m_bounds[2] = std::max(m_bounds[2], child->GetPixelX() + child->GetPixelWidth());
-        m_bounds[3] = std::max(m_bounds[3], child->GetPixelY() + child->GetPixelHeight());
-    }
-    if (m_grid->GetChildren().empty())
-    {
-        std::fill(std::begin(m_bounds), std::end(m_bounds), 0);
-    }
 }
 
 void GuiBuildoptionsSub::PlaceButton(GuiBuildItem& button, int32_t column, int32_t row)
@@ -262,7 +249,24 @@ bool GuiBuildoptionsSub::IsPointerOverGrid() const
     const EventSystem& events = EVENTSYSTEM();
     const int32_t x = events.GetMouseX();
     const int32_t y = events.GetMouseY();
-    return x >= m_bounds[0] && x < m_bounds[2] && y >= m_bounds[1] && y < m_bounds[3];
+    // The grid's extent: the rectangle around its buttons and row backgrounds.
+    const std::vector<gui::Component*>& parts = m_grid->GetChildren();
+    if (parts.empty())
+    {
+        return false;
+    }
+    int32_t left = INT_MAX;
+    int32_t top = INT_MAX;
+    int32_t right = INT_MIN;
+    int32_t bottom = INT_MIN;
+    for (const gui::Component* part : parts)
+    {
+        left = std::min(left, part->GetPixelX());
+        top = std::min(top, part->GetPixelY());
+        right = std::max(right, part->GetPixelX() + part->GetPixelWidth());
+        bottom = std::max(bottom, part->GetPixelY() + part->GetPixelHeight());
+    }
+    return x >= left && x < right && y >= top && y < bottom;
 }
 
 void GuiBuildoptionsSub::OnHide()

@@ -78,8 +78,6 @@ private:
     GuiBuildItem* m_openingItem = nullptr;
     std::vector<Cell> m_cells;
     std::vector<GuiBuildItem*> m_buttons;
-    // The pixel rectangle the current fill covers: left, top, right, bottom.
-    int32_t m_bounds[4] = {0, 0, 0, 0};
     int32_t m_columns = -1;
     int32_t m_rows = -1;
     ItemChosen m_itemChosen;

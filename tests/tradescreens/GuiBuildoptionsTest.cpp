@@ -314,7 +314,8 @@ TEST_F(GuiBuildoptionsTest, HoveringAGroupOpensTheSubMenuAtItsCellAndAPlainItemC
     GUIBUILDOPTIONSSUB().LoadLayer(false);
     GuiBuildoptions& menu = Menu();
     menu.SelectCategory(u"garden", true, true);
-    // Six records with indices 1 to 6, then the group of "garden\beds" (index 7).
+    // Six records with indices 1 to 6, then the group of "garden\beds" shown by its first
+    // record (index 7).
     ASSERT_EQ(menu.GetItemButtons().size(), 7u);
     GuiBuildItem* group = menu.GetItemButtons()[6];
     ASSERT_TRUE(group->HasSubItems());
@@ -325,7 +326,7 @@ TEST_F(GuiBuildoptionsTest, HoveringAGroupOpensTheSubMenuAtItsCellAndAPlainItemC
     EXPECT_EQ(sub.GetOpeningItem(), group);
     EXPECT_EQ(sub.GetPixelX(), menu.Widget(u"setposition_buildoptionssub_2_1")->GetPixelX());
     EXPECT_EQ(sub.GetPixelY(), menu.Widget(u"setposition_buildoptionssub_2_1")->GetPixelY());
-    ASSERT_EQ(sub.GetButtons().size(), 1u);
+    ASSERT_EQ(sub.GetButtons().size(), 2u);
     EXPECT_EQ(sub.GetButtons()[0]->recordName, u"rose");
 
     // A click in the sub-menu selects through the menu.
