@@ -752,7 +752,6 @@ void GuiBuildoptions::ResetLists(bool withCategories)
     }
     m_selectedCategoryButton = nullptr;
     m_selectedCategory.clear();
-    LANGUAGE().SelectFolder(u"buildoptions");
     for (GuiItem* button : m_categoryButtons)
     {
         button->Reset();
@@ -770,6 +769,10 @@ void GuiBuildoptions::RebuildLists(bool withCategories)
         return;
     }
     ResetLists(withCategories);
+    if (withCategories)
+    {
+        LANGUAGE().SelectFolder(u"buildoptions");
+    }
     std::vector<BuildItemRecord> records;
     std::set<WString> categories;
     if (m_provider)

@@ -17,7 +17,7 @@
 #include "tradescreens/GuiBuildData.h"
 #include "tradescreens/GuiBuildItem.h"
 #include "tradescreens/GuiCustomizeBuildData.h"
-#include "tradescreens/ItemButtonParts.h"
+#include "tradescreens/ItemButtonDressing.h"
 
 #include <map>
 #include <unordered_map>
@@ -192,8 +192,8 @@ private:
 
     gui::ObjectPool<GuiBuildItem> m_itemPool{kPoolBlockSize};
     gui::ObjectPool<GuiItem> m_categoryPool{kPoolBlockSize};
-    ItemButtonParts m_itemParts{kPoolBlockSize};
-    ItemButtonParts m_categoryParts{kPoolBlockSize};
+    ItemButtonDressing m_itemParts{kPoolBlockSize};
+    ItemButtonDressing m_categoryParts{kPoolBlockSize};
     std::vector<GuiBuildItem*> m_itemButtons;
     std::vector<GuiItem*> m_categoryButtons;
 };

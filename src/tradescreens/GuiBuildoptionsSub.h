@@ -11,7 +11,7 @@
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/GuiBuildItem.h"
 #include "tradescreens/GuiCustomizeBuildData.h"
-#include "tradescreens/ItemButtonParts.h"
+#include "tradescreens/ItemButtonDressing.h"
 
 #include <functional>
 #include <memory>
@@ -70,7 +70,7 @@ private:
 
     GuiCustomizeBuildData m_provider;
     gui::ObjectPool<GuiBuildItem> m_buttonPool{kPoolBlockSize};
-    ItemButtonParts m_parts{kPoolBlockSize};
+    ItemButtonDressing m_parts{kPoolBlockSize};
     ItemButtonLook m_look;
     gui::Container* m_grid = nullptr;
     gui::Picture* m_itemTemplate = nullptr;

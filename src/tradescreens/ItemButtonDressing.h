@@ -33,11 +33,11 @@ struct ItemButtonLook
     gui::RelativeRect selectionRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
-class ItemButtonParts
+class ItemButtonDressing
 {
 public:
-    explicit ItemButtonParts(size_t blockSize);
-    ~ItemButtonParts();
+    explicit ItemButtonDressing(size_t blockSize);
+    ~ItemButtonDressing();
 
     // Gives the button its icon, highlight (selectionOverlay) and caption. The icon is
     // "<cast>\menu\icon\" + iconName (or name when iconName is empty); an animation when that

@@ -1,4 +1,4 @@
-#include "tradescreens/ItemButtonParts.h"
+#include "tradescreens/ItemButtonDressing.h"
 
 #include "app/Application.h"
 #include "graphics/GuiRenderer.h"
@@ -49,22 +49,22 @@ void ShowTemplateTexture(gui::Picture& picture, GuiTexture* texture, float width
 
 } // namespace
 
-ItemButtonParts::ItemButtonParts(size_t blockSize)
+ItemButtonDressing::ItemButtonDressing(size_t blockSize)
     : m_pictures(blockSize), m_animations(blockSize), m_texts(blockSize)
 {
 }
 
-ItemButtonParts::~ItemButtonParts() = default;
+ItemButtonDressing::~ItemButtonDressing() = default;
 
-void ItemButtonParts::Rewind()
+void ItemButtonDressing::Rewind()
 {
     m_pictures.Rewind();
     m_animations.Rewind();
     m_texts.Rewind();
 }
 
-bool ItemButtonParts::Dress(GuiItem& button, std::u16string_view name, const ItemButtonLook& look,
-                            std::u16string_view tooltip)
+bool ItemButtonDressing::Dress(GuiItem& button, std::u16string_view name,
+                               const ItemButtonLook& look, std::u16string_view tooltip)
 {
     const WString iconPath = ItemIconPath(button.iconName.empty() ? name : button.iconName);
     gui::Picture* icon = TakeItemPart(m_pictures);
