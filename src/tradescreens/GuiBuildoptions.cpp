@@ -28,6 +28,7 @@
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
+#include "tradescreens/FindLayoutWidget.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/ShowItemObject.h"
 
@@ -156,7 +157,7 @@ GuiBuildoptions::~GuiBuildoptions()
 
 gui::Component* GuiBuildoptions::Widget(std::u16string_view name) const
 {
-    return const_cast<GuiBuildoptions*>(this)->FindComponent(name, -1, false, false);
+    return FindLayoutWidget(*this, name);
 }
 
 gui::Radiobutton* GuiBuildoptions::Toggle(std::u16string_view name) const
@@ -201,10 +202,14 @@ bool GuiBuildoptions::Init()
         return false;
     }
     BringToFront(m_title);
-    m_buy = screens::BindButton(*this, u"buy", [this] { OnActionButton(); });
-    m_hire = screens::BindButton(*this, u"hire", [this] { OnActionButton(); });
-    m_use = screens::BindButton(*this, u"use", [this] { OnActionButton(); });
-    gui::Button* exit = screens::BindButton(*this, u"exitbuildoptions", [this] { Hide(); });
+    // The layer must hold each button: binding alone would make a blank one.
+    const auto bind = [this](std::u16string_view name, gui::Handler onClick) {
+        return Widget(name) ? screens::BindButton(*this, name, std::move(onClick)) : nullptr;
+    };
+    m_buy = bind(u"buy", [this] { OnActionButton(); });
+    m_hire = bind(u"hire", [this] { OnActionButton(); });
+    m_use = bind(u"use", [this] { OnActionButton(); });
+    gui::Button* exit = bind(u"exitbuildoptions", [this] { Hide(); });
     if (!m_buy || !m_hire || !m_use || !exit)
     {
         return false;
@@ -354,10 +359,13 @@ bool GuiBuildoptions::InitSortToggles()
 bool GuiBuildoptions::InitToolButtons()
 {
     BuildSystemImpl& build = BUILDSYSTEM();
-    m_rotateLeft =
-        screens::BindButton(*this, u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
-    m_rotateRight =
-        screens::BindButton(*this, u"rotateright", [&build] { build.RotateInHand(0.5f); });
+    if (Widget(u"rotateleft") && Widget(u"rotateright"))
+    {
+        m_rotateLeft =
+            screens::BindButton(*this, u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
+        m_rotateRight =
+            screens::BindButton(*this, u"rotateright", [&build] { build.RotateInHand(0.5f); });
+    }
     m_increase = screens::FindRequired<gui::Button>(*this, u"increase", gui::WidgetKind::Button);
     m_decrease = screens::FindRequired<gui::Button>(*this, u"decrease", gui::WidgetKind::Button);
     if (!m_rotateLeft || !m_rotateRight || !m_increase || !m_decrease || !Widget(u"circle") ||

@@ -10,6 +10,7 @@
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "tradescreens/BuildItemOrder.h"
+#include "tradescreens/FindLayoutWidget.h"
 #include "tradescreens/ShowItemObject.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ GuiBuildoptionsSub::~GuiBuildoptionsSub()
 gui::Component* GuiBuildoptionsSub::CellWidget(std::u16string_view prefix, int32_t column,
                                                int32_t row)
 {
-    return FindComponent(GridCellName(prefix, column, row), -1, false, false);
+    return FindLayoutWidget(*this, GridCellName(prefix, column, row));
 }
 
 GuiBuildoptionsSub::Cell& GuiBuildoptionsSub::CellAt(int32_t column, int32_t row)
@@ -94,7 +95,7 @@ bool GuiBuildoptionsSub::Init()
             auto* fill =
                 dynamic_cast<gui::Picture*>(CellWidget(u"attractivenesslevel_full_", column, row));
             const WString frame = GridCellName(u"attractivenesslevel_empty_", column, row);
-            if (fill && FindComponent(frame, -1, false, false))
+            if (fill && FindLayoutWidget(*this, frame))
             {
                 cell.bar = CreateLifeBarAt(this, false, false, fill, frame);
                 cell.bar->SetVisible(false);

@@ -7,6 +7,7 @@
 #include "gui/LifeBar.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "tradescreens/FindLayoutWidget.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +94,7 @@ TEST_F(GuiBuildoptionsSubTest, AGroupFillsTheGridInBuildIndexOrderWithBarsAndRow
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
     ASSERT_TRUE(sub.IsInitialised());
-    const gui::Component* anchor =
-        sub.FindComponent(u"anchor_buildoptionssub_1_1", -1, false, false);
+    const gui::Component* anchor = FindLayoutWidget(sub, u"anchor_buildoptionssub_1_1");
     ASSERT_NE(anchor, nullptr);
     sub.OpenFor(&opening, *anchor);
 
@@ -109,16 +109,15 @@ TEST_F(GuiBuildoptionsSubTest, AGroupFillsTheGridInBuildIndexOrderWithBarsAndRow
     // Two rows hold buttons: 2 x 2 backgrounds beside the 3 buttons. The third button sits in
     // the cell (0, 1).
     EXPECT_EQ(sub.GetGrid()->GetChildren().size(), 7u);
-    const gui::Component* cell = sub.FindComponent(u"selecteditem_0_1", -1, false, false);
-    EXPECT_EQ(sub.GetButtons()[2]->GetPixelY(), cell->GetPixelY());
+    const gui::Component* cell = FindLayoutWidget(sub, u"selecteditem_0_1");
+    EXPECT_FLOAT_EQ(sub.GetButtons()[2]->GetRelativeY(), cell->GetRelativeY());
     EXPECT_FALSE(cell->IsVisible());
 }
 
 TEST_F(GuiBuildoptionsSubTest, RefillsReuseThePoolsAndDestroyTheCopiesOfTheFillBefore)
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
-    const gui::Component& anchor =
-        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor = *FindLayoutWidget(sub, u"anchor_buildoptionssub_0_0");
     sub.OpenFor(&opening, anchor);
     const size_t children = sub.GetGrid()->GetChildren().size();
     const size_t birchParts = sub.GetButtons()[2]->GetChildren().size();
@@ -136,8 +135,7 @@ TEST_F(GuiBuildoptionsSubTest, RefillsReuseThePoolsAndDestroyTheCopiesOfTheFillB
 TEST_F(GuiBuildoptionsSubTest, OnlyTheGridsCellsAreFilledAndAnEmptyGroupShowsNothing)
 {
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 1));
-    const gui::Component& anchor =
-        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor = *FindLayoutWidget(sub, u"anchor_buildoptionssub_0_0");
     sub.OpenFor(&opening, anchor);
     EXPECT_EQ(Names(sub), (std::vector<WString>{u"pine", u"oak"}));
 
@@ -152,8 +150,7 @@ TEST_F(GuiBuildoptionsSubTest, ItemsReportClicksAndHoversAndLeavingTheGridCloses
     GuiBuildoptionsSub& sub = SubMenu(SubMenuLayer(2, 2));
     std::vector<WString> chosen;
     sub.SetItemChosenHandler([&chosen](GuiBuildItem* item) { chosen.push_back(item->recordName); });
-    const gui::Component& anchor =
-        *sub.FindComponent(u"anchor_buildoptionssub_0_0", -1, false, false);
+    const gui::Component& anchor = *FindLayoutWidget(sub, u"anchor_buildoptionssub_0_0");
     sub.OpenFor(&opening, anchor);
     sub.ShowImmediately();
     GuiBuildItem& oak = *sub.GetButtons()[1];
