@@ -184,6 +184,11 @@ void RefillSubMenu(benchmark::State& state)
     GuiBuildItem group;
     group.folderName = u"garden\\beds";
     sub.OpenFor(&group, sub);
+    if (sub.GetButtons().empty())
+    {
+        state.SkipWithError("the group lists no items");
+        return;
+    }
     for (auto _ : state)
     {
         sub.Refill();

@@ -2,18 +2,25 @@
 // each screen's layer in turn, loaded by the screen itself, which then sets up
 // its widgets and refreshes them against a build menu that shows a category.
 #include "FuzzSupport.h"
+#include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"
 #include "core/FileIndex.h"
 #include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
+#include "game/LevelSettings.h"
 #include "gui/Console.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
+#include "gui/ToolTip.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"
 #include "platform/win32/FileSystem.h"
+#include "screens/ScreenServices.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
@@ -64,7 +71,9 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
-                           PanelServices, gui::Console, gui::Manager>();
+                           PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
+                           BuildModeServices, BuildSystemImpl, LevelSettings, ScreenServices,
+                           gui::ToolTip>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
