@@ -50,6 +50,7 @@ bool UseTradeBenchRecords()
 {
     return UseBenchDataRoot({{"datatypes.ini", "price = long\nbuildindex = ulong\n"},
                              {"tools/hammer.ini", "price = 100\n"},
+                             {"garden/path.ini", "buildindex = 9\n"},
                              {"garden/beds/rose.ini", "buildindex = 3\n"},
                              {"garden/beds/tulip.ini", "buildindex = 1\n"},
                              {"garden/beds/lily.ini", "buildindex = 2\n"}});
