@@ -1064,9 +1064,14 @@ void GuiBuildoptions::OpenSubMenuFor(GuiBuildItem& button)
     int32_t rows = 0;
     if (!first || !first->GetGridIndex(columns, rows) || columns < 1)
     {
-        ERRORLOG()
-            .At(kBuildMenuSource, __LINE__)
-            .Debug("no sub-menu anchors: setposition_buildoptionssub_0_0 has no columns");
+        // Once: a layer without anchors leaves every group without its sub-menu.
+        if (!m_subAnchorsReported)
+        {
+            ERRORLOG()
+                .At(kBuildMenuSource, __LINE__)
+                .Debug("no sub-menu anchors: setposition_buildoptionssub_0_0 has no columns");
+            m_subAnchorsReported = true;
+        }
         return;
     }
     const auto position = static_cast<int32_t>(found - m_itemButtons.begin());

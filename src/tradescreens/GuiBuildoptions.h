@@ -157,6 +157,7 @@ private:
     int32_t m_gridDisplay = kGridNormal;
     bool m_updateRegistered = false;
     bool m_hidingTradeMode = false;
+    bool m_subAnchorsReported = false;
     float m_itemScrollOrigin = 0.0f;
     BuildItemOrder m_itemOrder = BuildItemOrder::None;
     BuildItemOrder m_categoryOrder = BuildItemOrder::None;

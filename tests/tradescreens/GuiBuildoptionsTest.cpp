@@ -337,6 +337,25 @@ TEST_F(GuiBuildoptionsTest, HoveringAGroupOpensTheSubMenuAtItsCellAndAPlainItemC
     EXPECT_FALSE(sub.IsShown());
 }
 
+TEST_F(GuiBuildoptionsTest, WithoutSubMenuAnchorsAGroupOpensNothingAndLogsOnce)
+{
+    GuiBuildoptions& menu = Menu(BuildMenuLayer({"setposition_buildoptionssub"}));
+    ASSERT_TRUE(menu.IsInitialised());
+    menu.SelectCategory(u"garden", true, true);
+    ASSERT_EQ(menu.GetItemButtons().size(), 7u);
+    log.Clear();
+    for (int hover = 0; hover < 2; ++hover)
+    {
+        menu.GetItemButtons()[6]->FireEvent(gui::EventOf(gui::GuiEvent::MouseEnter));
+    }
+    EXPECT_FALSE(Singleton<GuiBuildoptionsSub>::Exists() && GUIBUILDOPTIONSSUB().IsShown());
+    const auto reported =
+        std::count_if(log.debugs.begin(), log.debugs.end(), [](const auto& entry) {
+            return entry.find("no sub-menu anchors") != std::string::npos;
+        });
+    EXPECT_EQ(reported, 1);
+}
+
 TEST_F(GuiBuildoptionsTest, ToolButtonsFollowTheSelectedRecordsBuildTool)
 {
     GuiBuildoptions& menu = Shop();
