@@ -1,11 +1,16 @@
 // The shipped inventory screen rebuilding its grid for an avatar with 500
-// items, as every refresh of the economy's inventory does. Graphics go to a
-// renderer that only counts its calls.
+// items, as every refresh of the economy's inventory does; the shipped build
+// menu rebuilding its lists of 50, 500 and 2,000 records in each order, and
+// its sub-menu refilling a group. Graphics go to a renderer that only counts
+// its calls.
 #include "BenchDataRoot.h"
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
+#include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "support/FakeParkServices.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiInventory.h"
 
 #include <benchmark/benchmark.h>
@@ -14,10 +19,20 @@ namespace {
 
 constexpr int kInventoryItems = 500;
 
+// One data root for every bench of this program: the first call decides it.
+bool UseTradeBenchRecords()
+{
+    return UseBenchDataRoot({{"datatypes.ini", "price = long\nbuildindex = ulong\n"},
+                             {"tools/hammer.ini", "price = 100\n"},
+                             {"garden/path.ini", "buildindex = 9\n"},
+                             {"garden/beds/rose.ini", "buildindex = 3\n"},
+                             {"garden/beds/tulip.ini", "buildindex = 1\n"},
+                             {"garden/beds/lily.ini", "buildindex = 2\n"}});
+}
+
 void RebuildInventoryOf500Items(benchmark::State& state)
 {
-    if (!UseBenchDataRoot(
-            {{"datatypes.ini", "price = long\n"}, {"tools/hammer.ini", "price = 100\n"}}))
+    if (!UseTradeBenchRecords())
     {
         state.SkipWithError("no data root");
         return;
@@ -49,5 +64,113 @@ void RebuildInventoryOf500Items(benchmark::State& state)
     GAMEOBJECTMANAGER().RemoveAllObjects();
 }
 BENCHMARK(RebuildInventoryOf500Items)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Live animals with a sale price, satisfaction and price in a reversed build-index order.
+class BenchAnimalOffers final : public GuiBuildoptionsDataProvider
+{
+public:
+    explicit BenchAnimalOffers(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const GameObjectPtr animal = GAMEOBJECTMANAGER().RegisterObject(u"tools", u"hammer", 0);
+            animal->AddVariable<bool>("animal", true);
+            animal->AddVariable<int32_t>("saleprice", (i * 7919) % 1000);
+            animal->AddVariable<float>("satisfaction", static_cast<float>((i * 104729) % 100));
+            m_items.emplace_back(u"hammer" + ToWString(i), WString(), u"hammer" + ToWString(i),
+                                 u"tools", animal->id, false, false, 2, false,
+                                 static_cast<uint32_t>(count - i), 1.0f);
+        }
+    }
+    void SelectItem(const BuildItemRecord&) override {}
+    bool ActivateItem(const BuildItemRecord&, bool&) override { return false; }
+    void GetItems(std::vector<BuildItemRecord>& items, std::set<WString>&, const String&,
+                  const StringList&) override
+    {
+        items = m_items;
+    }
+    bool GetSelectedObject(GameObjectPtr&) override { return false; }
+
+private:
+    std::vector<BuildItemRecord> m_items;
+};
+
+// The order's toggle, or none for the build-index order of a list of goods.
+const char16_t* const kOrderToggles[] = {nullptr, u"sort_alphabetical_off", u"sort_value_off",
+                                         u"sort_status_off", u"sort_attractiveness_off"};
+
+void RebuildBuildMenuLists(benchmark::State& state)
+{
+    if (!UseTradeBenchRecords())
+    {
+        state.SkipWithError("no data root");
+        return;
+    }
+    benchgui::BenchGui bench;
+    ShippedMenuLayouts layouts;
+    FakeParkServices services;
+    const int count = static_cast<int>(state.range(1));
+    BenchAnimalOffers offers(count);
+    GuiBuildoptions& menu = GUIBUILDOPTIONS();
+    if (!menu.LoadLayer(false))
+    {
+        state.SkipWithError("the shipped build menu layer did not load");
+        return;
+    }
+    menu.SetTradeProvider(BuildMenuLink::kModeBuy, &offers);
+    menu.SetMode(BuildMenuLink::kModeBuy, false);
+    const char16_t* toggleName = kOrderToggles[state.range(0)];
+    menu.SelectCategory(toggleName ? u"animal" : u"goods", false, false);
+    if (gui::Radiobutton* toggle = toggleName ? menu.Toggle(toggleName) : nullptr)
+    {
+        toggle->SetSelected(true);
+        menu.OnSortToggle(toggle);
+    }
+    for (auto _ : state)
+    {
+        menu.RebuildLists(true);
+    }
+    state.SetLabel(
+        std::string(WideToNarrow(toggleName ? WString(toggleName) : WString(u"buildindex"))));
+    state.SetItemsProcessed(state.iterations() * count);
+    Singleton<GuiBuildoptions>::Destroy();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
+BENCHMARK(RebuildBuildMenuLists)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {50, 500, 2000}})
+    ->Unit(benchmark::kMillisecond);
+
+void RefillSubMenu(benchmark::State& state)
+{
+    if (!UseTradeBenchRecords())
+    {
+        state.SkipWithError("no data root");
+        return;
+    }
+    benchgui::BenchGui bench;
+    ShippedMenuLayouts layouts;
+    FakeParkServices services;
+    GuiBuildoptionsSub& sub = GUIBUILDOPTIONSSUB();
+    if (!sub.LoadLayer(false))
+    {
+        state.SkipWithError("the shipped sub-menu layer did not load");
+        return;
+    }
+    GuiBuildItem group;
+    group.folderName = u"garden\\beds";
+    sub.OpenFor(&group, sub);
+    if (sub.GetButtons().empty())
+    {
+        state.SkipWithError("the group lists no items");
+        return;
+    }
+    for (auto _ : state)
+    {
+        sub.Refill();
+    }
+    state.counters["buttons"] = static_cast<double>(sub.GetButtons().size());
+    Singleton<GuiBuildoptionsSub>::Destroy();
+}
+BENCHMARK(RefillSubMenu)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,18 +2,27 @@
 // each screen's layer in turn, loaded by the screen itself, which then sets up
 // its widgets and refreshes them against a build menu that shows a category.
 #include "FuzzSupport.h"
+#include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/DataImpl.h"
 #include "core/FileIndex.h"
 #include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
+#include "game/LevelSettings.h"
 #include "gui/Console.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
+#include "gui/ToolTip.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/PanelServices.h"
 #include "platform/win32/FileSystem.h"
+#include "screens/ScreenServices.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 
 #include <cstddef>
@@ -62,11 +71,17 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
-                           PanelServices, gui::Console, gui::Manager>();
+                           PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
+                           BuildModeServices, BuildSystemImpl, LevelSettings, ScreenServices,
+                           gui::ToolTip>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
-    layers.Write(data, size, "frontend_buildoptions.txt");
+    for (const char* layer :
+         {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt"})
+    {
+        layers.Write(data, size, layer);
+    }
     LayerApplication application(WString(platform::FromHostPath(layers.String())));
     OpenBuildMenu menu;
     PANELSERVICES().buildMenu = &menu;
@@ -77,6 +92,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bar.RefreshButtonStates();
     }
     Singleton<GuiFrontendBuildoptions>::Destroy();
+
+    GuiBuildoptions& buildMenu = GUIBUILDOPTIONS();
+    if (buildMenu.LoadLayer(false))
+    {
+        buildMenu.SelectCategory(u"plant", true, true);
+        buildMenu.RebuildLists(true);
+        buildMenu.SelectFirstItem();
+        buildMenu.Hide();
+    }
+    Singleton<GuiBuildoptions>::Destroy();
+    GuiBuildoptionsSub& subMenu = GUIBUILDOPTIONSSUB();
+    if (subMenu.LoadLayer(false))
+    {
+        subMenu.Refill();
+        subMenu.OnHide();
+    }
+    Singleton<GuiBuildoptionsSub>::Destroy();
     PANELSERVICES().Clear();
     return 0;
 }

@@ -175,6 +175,8 @@
 #include "screens/ScreenServices.h"
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiFacilityList.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiNewsList.h"
@@ -1007,6 +1009,20 @@ void InstallPanelServices()
     };
 }
 
+// The build menu and its item-grid sub-menu in their start-up and hide slots; the panels
+// and bars reach the menu as their build-menu link once it is made.
+void InstallBuildMenu()
+{
+    auto& slots = SCREENSERVICES().screens;
+    slots["GUIBUILDOPTIONS"] = [] {
+        GuiBuildoptions& menu = GUIBUILDOPTIONS();
+        PANELSERVICES().buildMenu = &menu;
+        return &menu;
+    };
+    slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
+    GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
+}
+
 // The object panels: the pie menu and the command panel, created on first use
 // through their slots, with the game's own orders behind their command items.
 // The pie menu's connector is drawn after the scene, before the GUI.
@@ -1165,6 +1181,7 @@ int RunGame()
     InstallPanels();
     InstallHeadUpBars(*game);
     InstallStatusPanels();
+    InstallBuildMenu();
     InstallDeveloperTools();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };

@@ -2,6 +2,7 @@
 
 #include "game/CurrentPlace.h"
 #include "game/Game.h"
+#include "game/GameServices.h"
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
 
@@ -84,6 +85,10 @@ MissionStartOptions GameMissions::GetLevelOptions() const
 void GameMissions::SetBuildCategoriesHidden(const StringList& categories)
 {
     LEVELSETTINGS().buildCategoriesHidden = categories;
+    if (GAMESERVICES().refreshBuildMenu)
+    {
+        GAMESERVICES().refreshBuildMenu();
+    }
 }
 
 StartSettings GameMissions::ToStartSettings(const MissionStartOptions& options)

@@ -68,6 +68,8 @@ struct GameServices
     std::function<void(std::string_view key, const WStringList& arguments)> showNoticeWith;
     // The park name the front end shows, which a save game is named after.
     std::function<WString()> parkName;
+    // The build menu lists its items again (the hidden build categories changed).
+    std::function<void()> refreshBuildMenu;
 };
 
 inline GameServices& GAMESERVICES()

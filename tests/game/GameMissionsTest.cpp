@@ -328,14 +328,18 @@ TEST_F(GameMissionsTest, TheSaveTellsACancelledDialogFromAFailedSave)
     EXPECT_EQ(game.SaveGameWithOutcome(name), SaveOutcome::Failed) << "no GUI to ask";
 }
 
-TEST_F(GameMissionsTest, HiddenBuildCategoriesGoToTheLevelSettings)
+TEST_F(GameMissionsTest, HiddenBuildCategoriesGoToTheLevelSettingsAndTheBuildMenu)
 {
     LEVELSETTINGS().buildCategoriesHidden = {"old"};
+    StringList listed;
+    GAMESERVICES().refreshBuildMenu = [&listed] { listed = LEVELSETTINGS().buildCategoriesHidden; };
     auto hide = Load<SetCategories>("<categories><size.ul>2</size.ul><vector><0.st>paths</0.st>"
                                     "<1.st>shops</1.st></vector></categories>");
     ASSERT_TRUE(hide);
     EXPECT_TRUE(hide->Execute());
     EXPECT_EQ(LEVELSETTINGS().buildCategoriesHidden, (StringList{"paths", "shops"}));
+    // The menu lists again after the setting changed.
+    EXPECT_EQ(listed, (StringList{"paths", "shops"}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "support/ShippedRecords.h"
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiFacilityList.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiNewsList.h"
 #include "tradescreens/GuiPlantList.h"
@@ -34,6 +36,8 @@ protected:
     {
         Singleton<GuiInventory>::Destroy();
         Singleton<GuiShop>::Destroy();
+        Singleton<GuiBuildoptionsSub>::Destroy();
+        Singleton<GuiBuildoptions>::Destroy();
         Singleton<GuiShopOpen>::Destroy();
         Singleton<GuiAnimalList>::Destroy();
         Singleton<GuiFacilityList>::Destroy();
@@ -54,6 +58,11 @@ TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
     EXPECT_EQ(GUIINVENTORY().GetItemNameText()->GetText(), u"No item selected");
     ASSERT_TRUE(GUISHOP().LoadLayer(false));
     EXPECT_TRUE(GUISHOP().IsInitialised());
+    ASSERT_TRUE(GUIBUILDOPTIONS().LoadLayer(false));
+    ASSERT_TRUE(GUIBUILDOPTIONSSUB().LoadLayer(false));
+    GUIBUILDOPTIONS().SelectCategory(u"deco", false, false);
+    EXPECT_TRUE(GUIBUILDOPTIONS().IsShown());
+    EXPECT_EQ(GUIBUILDOPTIONSSUB().GetColumns(), 3);
     for (const std::string& entry : log.debugs)
     {
         EXPECT_EQ(entry.find("Gui problem"), std::string::npos) << entry;

@@ -1,0 +1,12 @@
+#pragma once
+// The first widget of that name below the container, whatever its kind, or
+// null; nothing is reported or made when it is missing.
+
+#include <string_view>
+
+namespace gui {
+class Component;
+class Container;
+} // namespace gui
+
+gui::Component* FindLayoutWidget(const gui::Container& root, std::u16string_view name);
