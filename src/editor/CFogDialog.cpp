@@ -3,7 +3,6 @@
 #include "editor/DialogFields.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CWeatherSystemImpl.h"
-#include "platform/gdi/GdiBrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,20 +170,9 @@ void CFogDialog::ShowStatistic()
 
 void CFogDialog::PaintSwatch()
 {
-    const HWND swatch = GetDlgItem(GetWindow(), kSwatch);
-    const HDC dc = GetDC(swatch);
-    if (!dc)
-    {
-        return;
-    }
-    RECT area{};
-    GetClientRect(swatch, &area);
-    const HBRUSH brush =
-        CreateSolidBrush(RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
-                             static_cast<BYTE>(m_values.blue)));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-    ReleaseDC(swatch, dc);
+    FillSwatch(GetWindow(), kSwatch,
+               RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
+                   static_cast<BYTE>(m_values.blue)));
 }
 
 int CFogDialog::OnTimer(WPARAM, LPARAM)
