@@ -24,10 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         const bool safe = DSItemListFile::IsSafeItemName(item.name);
         const WString slashed = u"/" + item.name + u"/";
-        const bool climbs = slashed.find(u"/../") != WString::npos ||
-                            slashed.find(u"\\..\\") != WString::npos ||
-                            slashed.find(u"/..\\") != WString::npos ||
-                            slashed.find(u"\\../") != WString::npos;
+        const bool climbs =
+            slashed.find(u"/../") != WString::npos || slashed.find(u"\\..\\") != WString::npos ||
+            slashed.find(u"/..\\") != WString::npos || slashed.find(u"\\../") != WString::npos;
         if (safe && (climbs || item.name.front() == u'/' || item.name.front() == u'\\'))
         {
             std::abort();

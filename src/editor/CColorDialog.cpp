@@ -17,7 +17,7 @@ using namespace DialogFields;
 using Colour = ColorSettingsFile::Colour;
 
 const std::array<int, ColorSettingsFile::ColourCount> CColorDialog::kTargetRadios = {
-    kAmbientMin, kAmbientMid, kAmbientMax, kDiffuseMin, kDiffuseMid, kDiffuseMax,
+    kAmbientMin, kAmbientMid, kAmbientMax, kDiffuseMin, kDiffuseMid,  kDiffuseMax,
     kSkyDome,    kHorizon,    kZenith,     kWater,      kWaterGround, kFog};
 
 namespace {
@@ -202,7 +202,8 @@ void CColorDialog::Apply()
     const int channels[] = {kRed, kGreen, kBlue};
     for (size_t index = 0; index < 3; ++index)
     {
-        m_current[index] = static_cast<BYTE>(std::clamp<LONG>(GetTrackbarPos(window, channels[index]), 0, 255));
+        m_current[index] =
+            static_cast<BYTE>(std::clamp<LONG>(GetTrackbarPos(window, channels[index]), 0, 255));
     }
     WriteTarget(SelectedTarget(),
                 NiColorA(m_current[0] * kColourByteScale, m_current[1] * kColourByteScale,
@@ -267,7 +268,8 @@ int CColorDialog::OnNotify(WPARAM, LPARAM lParam)
     case kRed:
     case kGreen:
     case kBlue:
-        m_current[static_cast<size_t>(id - kRed)] = static_cast<BYTE>(std::clamp<LONG>(position, 0, 255));
+        m_current[static_cast<size_t>(id - kRed)] =
+            static_cast<BYTE>(std::clamp<LONG>(position, 0, 255));
         SetNumber(GetWindow(), kRedText + (id - kRed), position, 0);
         break;
     case kDirection:

@@ -32,9 +32,9 @@ HWND CDSItemListDialog::Create(HINSTANCE instance)
 int CDSItemListDialog::OnInitDialog(WPARAM, LPARAM)
 {
     s_subclassed = this;
-    m_listedProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(GetDlgItem(GetWindow(), kListed), GWLP_WNDPROC,
-                          reinterpret_cast<LONG_PTR>(&ListedProcedure)));
+    m_listedProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(GetDlgItem(GetWindow(), kListed), GWLP_WNDPROC,
+                                                    reinterpret_cast<LONG_PTR>(&ListedProcedure)));
     return 1;
 }
 
@@ -45,7 +45,8 @@ LRESULT CDSItemListDialog::ListedProcedure(HWND list, UINT message, WPARAM wPara
     {
         return DefWindowProcW(list, message, wParam, lParam);
     }
-    const LRESULT result = CallWindowProcW(dialog->m_listedProcedure, list, message, wParam, lParam);
+    const LRESULT result =
+        CallWindowProcW(dialog->m_listedProcedure, list, message, wParam, lParam);
     // The status list has no scroll bar: it follows the listed items.
     if (message == WM_VSCROLL)
     {
@@ -160,7 +161,8 @@ bool CDSItemListDialog::StepStatus(int step) const
             return false;
         }
         const int next = step == 0 ? 0 : static_cast<int>(statuses.Data(index)) + step;
-        SetStatus(index, static_cast<uint8_t>(std::clamp<int>(next, 0, DSItemListFile::kMaxStatus)));
+        SetStatus(index,
+                  static_cast<uint8_t>(std::clamp<int>(next, 0, DSItemListFile::kMaxStatus)));
     }
     SyncStatusScroll();
     return true;
@@ -183,9 +185,9 @@ void CDSItemListDialog::Browse()
     const size_t dot = path.rfind(u'.');
     const size_t slash = path.find_last_of(u"\\/");
     const bool hasFile = dot != WString::npos && (slash == WString::npos || dot > slash);
-    const WString folder = ToLowerAscii(hasFile && slash != WString::npos
-                                            ? std::u16string_view(path).substr(0, slash)
-                                            : std::u16string_view(path));
+    const WString folder =
+        ToLowerAscii(hasFile && slash != WString::npos ? std::u16string_view(path).substr(0, slash)
+                                                       : std::u16string_view(path));
     if (folder != m_baseFolder)
     {
         // Its change notification makes it the base folder.
@@ -258,8 +260,7 @@ int CDSItemListDialog::OnCommand(WPARAM wParam, LPARAM)
     const HWND window = GetWindow();
     switch (LOWORD(wParam))
     {
-    case kBaseFolder:
-    {
+    case kBaseFolder: {
         if (HIWORD(wParam) != EN_CHANGE)
         {
             return 0;
@@ -276,8 +277,7 @@ int CDSItemListDialog::OnCommand(WPARAM wParam, LPARAM)
         Browse();
         return 1;
     case kMoveIn:
-    case kMoveOut:
-    {
+    case kMoveOut: {
         const bool in = LOWORD(wParam) == kMoveIn;
         const int from = in ? kRemaining : kListed;
         const LRESULT index = DialogList(window, from).Selection();

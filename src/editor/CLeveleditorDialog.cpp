@@ -28,8 +28,8 @@ bool AskLevelEditorWarning(std::u16string_view text)
 {
     using gui::MessageBoxW;
     return gui::GUIMANAGER().ShowMessageBox(u"Warning", text, MessageBoxW::kOk,
-                                            MessageBoxW::kCancel, MessageBoxW::kNoButton, u"",
-                                            u"", u"", u"") == MessageBoxW::kOk;
+                                            MessageBoxW::kCancel, MessageBoxW::kNoButton, u"", u"",
+                                            u"", u"") == MessageBoxW::kOk;
 }
 } // namespace
 

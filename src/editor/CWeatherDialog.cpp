@@ -10,8 +10,8 @@
 using namespace DialogFields;
 using Weather = CAIWeatherSystemImpl;
 
-const std::array<CWeatherDialog::Range, CAIWeatherSystemImpl::kBoundCount>
-    CWeatherDialog::kRanges = {{
+const std::array<CWeatherDialog::Range, CAIWeatherSystemImpl::kBoundCount> CWeatherDialog::kRanges =
+    {{
         {Weather::kMinTemp, 1183, 1211, -30.0F, 50.0F},
         {Weather::kMaxTemp, 1184, 1212, -30.0F, 50.0F},
         {Weather::kMinFog, 1185, 1213, 0.0F, 1.0F},

@@ -6,9 +6,8 @@
 #include <cmath>
 
 const std::array<const char*, ColorSettingsFile::ColourCount> ColorSettingsFile::kColourTags = {
-    "colorambmin",  "colorambmid",  "colorambmax",  "colordifmin",
-    "colordifmid",  "colordifmax",  "colorskydome", "colorhorizon",
-    "colorzenith",  "colorwater",   "colorwaterground", "colorfog"};
+    "colorambmin",  "colorambmid",  "colorambmax", "colordifmin", "colordifmid",      "colordifmax",
+    "colorskydome", "colorhorizon", "colorzenith", "colorwater",  "colorwaterground", "colorfog"};
 
 namespace {
 constexpr const char* kColorSettingsTag = "colorsettings";
@@ -64,8 +63,8 @@ bool ColorSettingsFile::Write(const WString& path, const Values& values, bool li
         allWritten &= values.pitch && document.Parameter(kLightPitchTag, XMLInt{*values.pitch});
         allWritten &=
             values.direction && document.Parameter(kLightDirectionTag, XMLInt{*values.direction});
-        allWritten &= values.shadowStrength &&
-                      document.Parameter(kShadowStrengthTag, *values.shadowStrength);
+        allWritten &=
+            values.shadowStrength && document.Parameter(kShadowStrengthTag, *values.shadowStrength);
     }
     if (!document.CloseTag())
     {

@@ -18,8 +18,8 @@ void AddDSKey(IniFile& ini, std::string_view key, const auto&... values)
     (ini.AddValue(values), ...);
 }
 
-template <size_t N> void AddDSChannels(IniFile& ini, std::string_view key,
-                                       const std::array<uint8_t, N>& bytes)
+template <size_t N>
+void AddDSChannels(IniFile& ini, std::string_view key, const std::array<uint8_t, N>& bytes)
 {
     if (!AnyNonZero(bytes))
     {
@@ -60,8 +60,9 @@ const String* FirstDSValue(const IniFile::KeyTable& section, std::string_view ke
 }
 
 // The channels the key holds, in order; the key missing: all 0.
-template <size_t N> void ReadDSChannels(const IniFile::KeyTable& section, std::string_view key,
-                                        std::array<uint8_t, N>& bytes)
+template <size_t N>
+void ReadDSChannels(const IniFile::KeyTable& section, std::string_view key,
+                    std::array<uint8_t, N>& bytes)
 {
     const StringList* values = section.Find(key);
     if (!values)

@@ -12,7 +12,8 @@ constexpr uint32_t kDSChannelMax = 31;
 
 uint8_t DSUnits::ReduceChannel(uint8_t byte)
 {
-    return static_cast<uint8_t>(std::floor(static_cast<float>(byte) * 31.0F * kDSInverse255 + 0.5F));
+    return static_cast<uint8_t>(
+        std::floor(static_cast<float>(byte) * 31.0F * kDSInverse255 + 0.5F));
 }
 
 uint8_t DSUnits::ExpandChannel(uint32_t channel)

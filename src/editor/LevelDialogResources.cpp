@@ -74,41 +74,43 @@ DialogTemplate ColorTemplate()
         items.push_back(LevelItem(-1, kStaticClass, channel.label, 15, y, 25, 8, WS_CHILD));
         items.push_back(
             LevelItem(channel.trackbar, kTrackbarClass, u"", 40, y, 110, 12, kLevelEdit));
-        items.push_back(LevelItem(channel.value, kStaticClass, channel.text, 155, y, 25, 8, WS_CHILD));
+        items.push_back(
+            LevelItem(channel.value, kStaticClass, channel.text, 155, y, 25, 8, WS_CHILD));
         y = static_cast<short>(y + 16);
     }
-    items.push_back(LevelItem(D::kSwatch, kStaticClass, u"", 195, 20, 40, 24, WS_CHILD | SS_NOTIFY));
     items.push_back(
-        LevelItem(D::kChooseColor, kButtonClass, u"Open Color-Dialog", 240, 24, 58, 14, kLevelButton));
+        LevelItem(D::kSwatch, kStaticClass, u"", 195, 20, 40, 24, WS_CHILD | SS_NOTIFY));
+    items.push_back(LevelItem(D::kChooseColor, kButtonClass, u"Open Color-Dialog", 240, 24, 58, 14,
+                              kLevelButton));
     items.push_back(LevelGroup(u"Ambient Light", 10, 78, 90, 44));
     items.push_back(LevelGroup(u"Diffuse Light", 105, 78, 90, 44));
     // One run of radio buttons: checking one unchecks the other eleven.
     const std::pair<int, const char16_t*> radios[] = {
-        {D::kAmbientMin, u"Min Ambient"}, {D::kAmbientMid, u"Mid Ambient"},
-        {D::kAmbientMax, u"Max Ambient"}, {D::kDiffuseMin, u"Min Diffuse"},
-        {D::kDiffuseMid, u"Mid Diffuse"}, {D::kDiffuseMax, u"Max Diffuse"},
-        {D::kSkyDome, u"Skydome"},        {D::kHorizon, u"Horizon (Skydome)"},
+        {D::kAmbientMin, u"Min Ambient"},  {D::kAmbientMid, u"Mid Ambient"},
+        {D::kAmbientMax, u"Max Ambient"},  {D::kDiffuseMin, u"Min Diffuse"},
+        {D::kDiffuseMid, u"Mid Diffuse"},  {D::kDiffuseMax, u"Max Diffuse"},
+        {D::kSkyDome, u"Skydome"},         {D::kHorizon, u"Horizon (Skydome)"},
         {D::kZenith, u"Zenith (Skydome)"}, {D::kWater, u"Water"},
         {D::kWaterGround, u"Waterground"}, {D::kFog, u"Fog"}};
     for (size_t index = 0; index < std::size(radios); ++index)
     {
         const auto column = static_cast<short>(15 + 95 * static_cast<short>(index / 3));
         const auto row = static_cast<short>(88 + 11 * static_cast<short>(index % 3));
-        items.push_back(
-            LevelItem(radios[index].first, kButtonClass, radios[index].second, column, row, 85, 10,
-                      kLevelRadio));
+        items.push_back(LevelItem(radios[index].first, kButtonClass, radios[index].second, column,
+                                  row, 85, 10, kLevelRadio));
     }
     items.push_back(LevelGroup(u"Master Light Direction:", 10, 126, 180, 44));
     items.push_back(LevelItem(-1, kStaticClass, u"Direction", 15, 138, 35, 8, WS_CHILD));
     items.push_back(LevelItem(D::kDirection, kTrackbarClass, u"", 50, 136, 100, 12, kLevelEdit));
-    items.push_back(LevelItem(D::kDirectionText, kStaticClass, u"Statisch", 155, 138, 30, 8, WS_CHILD));
+    items.push_back(
+        LevelItem(D::kDirectionText, kStaticClass, u"Statisch", 155, 138, 30, 8, WS_CHILD));
     items.push_back(LevelItem(-1, kStaticClass, u"Pitch", 15, 154, 35, 8, WS_CHILD));
     items.push_back(LevelItem(D::kPitch, kTrackbarClass, u"", 50, 152, 100, 12, kLevelEdit));
     items.push_back(LevelItem(D::kPitchText, kStaticClass, u"Statisch", 155, 154, 30, 8, WS_CHILD));
     items.push_back(LevelGroup(u"Shadow Strength", 195, 126, 103, 28));
     items.push_back(LevelItem(D::kShadow, kEditClass, u"", 200, 136, 60, 12, kLevelEdit));
-    items.push_back(
-        LevelItem(D::kLightOnly, kButtonClass, u"Ambient/Diffuse only", 10, 176, 90, 10, kLevelCheck));
+    items.push_back(LevelItem(D::kLightOnly, kButtonClass, u"Ambient/Diffuse only", 10, 176, 90, 10,
+                              kLevelCheck));
     items.push_back(LevelItem(D::kExport, kButtonClass, u"Export", 130, 174, 50, 14, kLevelButton));
     items.push_back(LevelItem(D::kImport, kButtonClass, u"Import", 185, 174, 50, 14, kLevelButton));
     items.push_back(LevelItem(D::kReset, kButtonClass, u"Reset", 248, 174, 50, 14, kLevelButton));
@@ -130,8 +132,8 @@ DialogTemplate WeatherTemplate()
     short y = 4;
     for (const auto& group : groups)
     {
-        items.push_back(LevelItem(group.group, kButtonClass, group.caption, 5, y, 200, 40,
-                                  kLevelGroup));
+        items.push_back(
+            LevelItem(group.group, kButtonClass, group.caption, 5, y, 200, 40, kLevelGroup));
         for (size_t offset = 0; offset < 2; ++offset)
         {
             const D::Range& range = D::kRanges[group.firstRange + offset];

@@ -10,7 +10,6 @@ void ShowNoticeWithValues(NoticeLink& popup, NoticeData notice, WString first, W
 {
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"message");
-    notice.text =
-        SubstituteTwoTextParameters(language, ToWideString(notice.key), first, second);
+    notice.text = SubstituteTwoTextParameters(language, ToWideString(notice.key), first, second);
     popup.QueueNotice(notice);
 }

@@ -160,7 +160,8 @@ TEST_F(ColorDialogTest, ExportWritesTheTableAndImportAppliesWhatAFileHolds)
 
     Click(Color::kLightOnly);
     const auto lights = ExportTo("lights.xml");
-    ASSERT_TRUE(document.Open(WString(platform::FromHostPath(lights.string())), XMLDocument::kRead));
+    ASSERT_TRUE(
+        document.Open(WString(platform::FromHostPath(lights.string())), XMLDocument::kRead));
     ASSERT_TRUE(document.OpenTag("colorsettings"));
     EXPECT_EQ(document.GetEntryNames().size(), 6u);
     document.Close();

@@ -72,8 +72,7 @@ TEST_F(DSItemListDialogTest, BaseFolderListsItemsByTheirRelativeNames)
     EXPECT_EQ(Texts(ItemList::kRemaining),
               (std::vector<std::string>{"misc/stone", "room/lamp", "room/sofa", "roomsetupnames",
                                         "shop/brush", "shop/hay"}));
-    EXPECT_EQ(Items().GetRoomSlotNames(),
-              (StringList{"none", "kitchen", "bath"}));
+    EXPECT_EQ(Items().GetRoomSlotNames(), (StringList{"none", "kitchen", "bath"}));
 
     // A folder without room-setup names is refused and the lists stay.
     folder.Write("empty/thing.ini", "price = 1\r\n");
@@ -128,8 +127,8 @@ TEST_F(DSItemListDialogTest, StatusesStepWithinLockedAndNinetyNine)
 TEST_F(DSItemListDialogTest, SavedListCarriesCategoriesPricesAndRoomSlots)
 {
     OpenOnItems();
-    for (const char16_t* name : {u"shop/brush", u"room/sofa", u"shop/hay", u"room/lamp",
-                                 u"misc/stone"})
+    for (const char16_t* name :
+         {u"shop/brush", u"room/sofa", u"shop/hay", u"room/lamp", u"misc/stone"})
     {
         MoveIn(name);
     }
@@ -138,14 +137,13 @@ TEST_F(DSItemListDialogTest, SavedListCarriesCategoriesPricesAndRoomSlots)
     IniFile saved;
     Save(saved);
     EXPECT_EQ(Text(ItemList::kCurrentFile), Path("list.ini"));
-    EXPECT_EQ(Values(saved, "itemlist"), (std::vector<std::string>{"shop/brush", "room/sofa",
-                                                                   "shop/hay", "room/lamp",
-                                                                   "misc/stone"}));
+    EXPECT_EQ(Values(saved, "itemlist"),
+              (std::vector<std::string>{"shop/brush", "room/sofa", "shop/hay", "room/lamp",
+                                        "misc/stone"}));
     EXPECT_EQ(Values(saved, "iteminfo"), (std::vector<std::string>{"0", "1", "0", "0", "0"}));
     EXPECT_EQ(Values(saved, "shopcategory"), (std::vector<std::string>{"0", "5", "2", "5", "7"}));
     EXPECT_EQ(Values(saved, "itemprice"), (std::vector<std::string>{"12", "100", "0", "0", "0"}));
-    EXPECT_EQ(Values(saved, "roomsetuplist"),
-              (std::vector<std::string>{"room/sofa", "room/lamp"}));
+    EXPECT_EQ(Values(saved, "roomsetuplist"), (std::vector<std::string>{"room/sofa", "room/lamp"}));
     EXPECT_EQ(Values(saved, "roomflag"), (std::vector<std::string>{"1", "0"}));
     // "none" is the first room-slot name, which never matches.
     EXPECT_EQ(Values(saved, "roomslot"), (std::vector<std::string>{"2", "0"}));

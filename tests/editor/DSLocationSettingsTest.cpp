@@ -70,9 +70,9 @@ TEST(DSLocationSettingsTest, MissingAndOddValuesReadSafely)
     EXPECT_EQ(empty.light0direction, (std::array<float, 3>{0.0F, 0.0F, 0.0F}));
     EXPECT_EQ(empty.fogblend, "coloralpha");
 
-    const DSLocationSettings odd = ReadDSText(
-        "[global]\r\nambient=200,none,7\r\nfogstart=70000\r\nfogdensity=-1\r\n"
-        "saveonleave=2\r\nlight0direction=4096\r\ndefaultcamdirection=x\r\n");
+    const DSLocationSettings odd =
+        ReadDSText("[global]\r\nambient=200,none,7\r\nfogstart=70000\r\nfogdensity=-1\r\n"
+                   "saveonleave=2\r\nlight0direction=4096\r\ndefaultcamdirection=x\r\n");
     // Channels above 31 count as 31; no number reads 0.
     EXPECT_EQ(odd.ambient, (std::array<uint8_t, 3>{255, 0, 58}));
     EXPECT_EQ(odd.fogstart, 4464);
@@ -88,9 +88,8 @@ TEST(DSUnitsTest, ConversionsStayInRange)
     {
         float value;
         int32_t expected;
-    } cases[] = {{-2.75F, -2},          {NAN, 0},
-                 {INFINITY, INT32_MAX}, {-INFINITY, INT32_MIN},
-                 {3e9F, INT32_MAX},     {2147483520.0F, 2147483520}};
+    } cases[] = {{-2.75F, -2},           {NAN, 0},          {INFINITY, INT32_MAX},
+                 {-INFINITY, INT32_MIN}, {3e9F, INT32_MAX}, {2147483520.0F, 2147483520}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(DSUnits::TruncateToInt(c.value), c.expected) << c.value;

@@ -47,7 +47,9 @@ TEST_F(LeveleditorDialogTest, FactorFollowsTheEditAndTheTrackbarWithinItsRange)
         const char16_t* typed;
         float factor;
         LONG position;
-    } cases[] = {{u"1.5", 1.0F, 100}, {u"-0.3", 0.0F, 0}, {u"0.29", 0.29F, 29},
+    } cases[] = {{u"1.5", 1.0F, 100},
+                 {u"-0.3", 0.0F, 0},
+                 {u"0.29", 0.29F, 29},
                  // No number: nothing changes.
                  {u"abc", 0.29F, 29}};
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
+#include "game/ShowNoticeWithValues.h"
 #include "ai/services/NoticeData.h"
 #include "ai/services/NoticeLink.h"
 #include "core/LanguageImpl.h"
-#include "game/ShowNoticeWithValues.h"
 #include "platform/win32/Utf.h"
 #include "support/TempFolder.h"
 
@@ -21,8 +21,8 @@ public:
 std::string NoticeTextFile(std::string_view rows)
 {
     std::string bytes = "\xFF\xFE";
-    for (const char16_t c : platform::Utf8ToUtf16(std::string("folder\tlabel\ttextual\thint\taudio\n") +
-                                                  std::string(rows)))
+    for (const char16_t c : platform::Utf8ToUtf16(
+             std::string("folder\tlabel\ttextual\thint\taudio\n") + std::string(rows)))
     {
         bytes += static_cast<char>(c & 0xFF);
         bytes += static_cast<char>(c >> 8);
@@ -33,9 +33,10 @@ std::string NoticeTextFile(std::string_view rows)
 TEST(ShowNoticeWithValuesTest, FillsTwoPlaceholdersOfTheMessageTextAndQueues)
 {
     TempFolder folder;
-    folder.Write("texts/en.txt",
-                 NoticeTextFile("message\treplayinfo\t<value> switches, <value> leaves, <value>\t\t\n"
-                                "global\treplayinfo\tWrong section\t\t\n"));
+    folder.Write(
+        "texts/en.txt",
+        NoticeTextFile("message\treplayinfo\t<value> switches, <value> leaves, <value>\t\t\n"
+                       "global\treplayinfo\tWrong section\t\t\n"));
     ASSERT_TRUE(LANGUAGE().Load(u"en", {folder.Wide("texts")}, false));
     LANGUAGE().SelectFolder(u"global");
     NoticeData notice("replayinfo");
