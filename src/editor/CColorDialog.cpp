@@ -290,18 +290,13 @@ int CColorDialog::OnNotify(WPARAM, LPARAM lParam)
 
 void CColorDialog::ChooseColor()
 {
-    CHOOSECOLORW request;
-    request.hwndOwner = GetWindow();
-    request.rgbResult = m_chooserColor;
-    request.lpCustColors = m_customColors.data();
-    request.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorW(&request))
+    if (!ChooseColour(GetWindow(), m_chooserColor, m_customColors.data()))
     {
         return;
     }
-    m_current = {static_cast<BYTE>(request.rgbResult & 0xFF),
-                 static_cast<BYTE>((request.rgbResult >> 8) & 0xFF),
-                 static_cast<BYTE>((request.rgbResult >> 16) & 0xFF)};
+    m_current = {static_cast<BYTE>(m_chooserColor & 0xFF),
+                 static_cast<BYTE>((m_chooserColor >> 8) & 0xFF),
+                 static_cast<BYTE>((m_chooserColor >> 16) & 0xFF)};
     m_updating = true;
     SetTrackbarPos(GetWindow(), kRed, m_current[0]);
     SetTrackbarPos(GetWindow(), kGreen, m_current[1]);

@@ -477,14 +477,9 @@ void CCustomizerDialog::ChooseColour()
     {
         return;
     }
-    CHOOSECOLORW request;
-    request.hwndOwner = GetWindow();
-    request.rgbResult = 0;
-    request.lpCustColors = m_customColours.data();
-    request.Flags = CC_FULLOPEN | CC_RGBINIT;
-    if (ChooseColorW(&request))
+    COLORREF colour = 0;
+    if (DialogFields::ChooseColour(GetWindow(), colour, m_customColours.data()))
     {
-        const COLORREF colour = request.rgbResult;
         SetColourSliders(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                          static_cast<int>((colour >> 16) & 0xFF));
     }

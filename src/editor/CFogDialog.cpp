@@ -300,18 +300,13 @@ void CFogDialog::ChooseColor()
 {
     m_chooserColor = RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
                          static_cast<BYTE>(m_values.blue));
-    CHOOSECOLORW request;
-    request.hwndOwner = GetWindow();
-    request.rgbResult = m_chooserColor;
-    request.lpCustColors = m_customColors.data();
-    request.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorW(&request))
+    if (!ChooseColour(GetWindow(), m_chooserColor, m_customColors.data()))
     {
         return;
     }
-    m_values.red = static_cast<int>(request.rgbResult & 0xFF);
-    m_values.green = static_cast<int>((request.rgbResult >> 8) & 0xFF);
-    m_values.blue = static_cast<int>((request.rgbResult >> 16) & 0xFF);
+    m_values.red = static_cast<int>(m_chooserColor & 0xFF);
+    m_values.green = static_cast<int>((m_chooserColor >> 8) & 0xFF);
+    m_values.blue = static_cast<int>((m_chooserColor >> 16) & 0xFF);
     FillControls();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/StringConvert.h"
 #include "platform/gdi/GdiBrush.h"
+#include "platform/window/CommonDialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,4 +134,19 @@ void DialogFields::FillSwatch(HWND dialog, int id, COLORREF colour)
     FillRect(dc, &area, brush);
     DeleteObject(brush);
     ReleaseDC(swatch, dc);
+}
+
+bool DialogFields::ChooseColour(HWND owner, COLORREF& colour, COLORREF* customColours)
+{
+    CHOOSECOLORW request;
+    request.hwndOwner = owner;
+    request.rgbResult = colour;
+    request.lpCustColors = customColours;
+    request.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!ChooseColorW(&request))
+    {
+        return false;
+    }
+    colour = request.rgbResult;
+    return true;
 }

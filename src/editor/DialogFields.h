@@ -45,6 +45,9 @@ LONG GetTrackbarPos(HWND dialog, int id);
 bool IsChecked(HWND dialog, int id);
 void SetChecked(HWND dialog, int id, bool checked);
 
+// The colour chooser over the dialog, opened at colour with the dialog's 16
+// custom colours; false, colour unchanged, when cancelled.
+bool ChooseColour(HWND owner, COLORREF& colour, COLORREF* customColours);
 // Fills the client area of a colour swatch control with one colour.
 void FillSwatch(HWND dialog, int id, COLORREF colour);
 
