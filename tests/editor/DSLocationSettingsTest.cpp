@@ -100,6 +100,36 @@ TEST(DSUnitsTest, ConversionsStayInRange)
     EXPECT_EQ(DSUnits::ExpandChannel(0x120), 255);
     EXPECT_EQ(DSUnits::ExpandChannel(0x100), 0);
 
+    // Positions relative to the terrain centre, DS axes, 1/4096 units.
+    const NiPoint3 east(201.0F, 200.0F, 0.0F);
+    EXPECT_EQ(DSUnits::PositionToDS(east, 400.0F, NiPoint3(0.0F, 0.0F, 0.0F), 16.0F),
+              (std::array<int32_t, 3>{256, 0, 0}));
+    EXPECT_EQ(DSUnits::PositionToDS(NiPoint3(200.0F, 216.0F, 32.0F), 400.0F,
+                                    NiPoint3(0.0F, 0.0F, 0.0F), 16.0F),
+              (std::array<int32_t, 3>{0, 8192, -4096}));
+    EXPECT_EQ(DSUnits::PositionFromDS(256, 8192, -4096, 16.0F), NiPoint3(1.0F, 16.0F, 32.0F));
+    const struct
+    {
+        float radians;
+        int32_t ds;
+    } angles[] = {{6.2831855F - 1.5707964F, 49152},
+                  {6.2831855F, 65536},
+                  {-1.5707964F, 49152},
+                  {6.2831855F * 3.0F + 0.5F, 5215},
+                  {1e30F, 65535},
+                  {NAN, 0},
+                  {-1e30F, 0}};
+    for (const auto& angle : angles)
+    {
+        EXPECT_EQ(DSUnits::AngleToDS(angle.radians), angle.ds) << angle.radians;
+    }
+    EXPECT_NEAR(DSUnits::AngleFromDS(49152.0F), 4.712389F, 1e-4F);
+    EXPECT_EQ(DSUnits::FovToDS(2.0F), 9672);
+    EXPECT_EQ(DSUnits::ButtonNameToKeyCode("select"), 'E');
+    EXPECT_EQ(DSUnits::ButtonNameToKeyCode("Select"), 0);
+    EXPECT_EQ(DSUnits::KeyCodeToButtonName(0x28), "down");
+    EXPECT_EQ(DSUnits::KeyCodeToButtonName(0x20), "none");
+
     DSScale scale;
     scale.SetFactor(50.0F);
     EXPECT_FLOAT_EQ(scale.GetFactor(), 20.0F);
