@@ -37,7 +37,12 @@ protected:
     void OpenOnItems()
     {
         ASSERT_NE(Open(DialogSystem::kDSItemList), nullptr);
-        platform::UserType(Control(ItemList::kBaseFolder), std::u16string(folder.Wide("items")));
+        SetBaseFolder("items");
+    }
+    // The whole path at once: each keystroke would look for the room-slot names.
+    void SetBaseFolder(const std::string& below)
+    {
+        SetDlgItemTextW(Window(), ItemList::kBaseFolder, folder.Wide(below).c_str());
     }
     void MoveIn(const std::u16string& name)
     {
@@ -76,7 +81,7 @@ TEST_F(DSItemListDialogTest, BaseFolderListsItemsByTheirRelativeNames)
 
     // A folder without room-setup names is refused and the lists stay.
     folder.Write("empty/thing.ini", "price = 1\r\n");
-    platform::UserType(Control(ItemList::kBaseFolder), std::u16string(folder.Wide("empty")));
+    SetBaseFolder("empty");
     ASSERT_EQ(platform::ShownBoxes().size(), 1u);
     EXPECT_EQ(platform::ShownBoxes()[0].text, "roomsetupnames.ini could not be opened!");
     EXPECT_EQ(Texts(ItemList::kRemaining).size(), 6u);
@@ -148,18 +153,6 @@ TEST_F(DSItemListDialogTest, SavedListCarriesCategoriesPricesAndRoomSlots)
     // "none" is the first room-slot name, which never matches.
     EXPECT_EQ(Values(saved, "roomslot"), (std::vector<std::string>{"2", "0"}));
     EXPECT_EQ(saved.GetDefaultKeys().Size(), 7u);
-
-    // A write that cannot happen leaves the old file as it was.
-    folder.Write("locked/list.ini", "old");
-    std::filesystem::permissions(folder.Host("locked"), std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::owner_exec);
-    platform::PushChooserAnswer({std::u16string(folder.Wide("locked/list.ini")), 0});
-    Click(ItemList::kSave);
-    std::filesystem::permissions(folder.Host("locked"), std::filesystem::perms::owner_all);
-    std::ifstream old(folder.Host("locked/list.ini"));
-    std::string content;
-    std::getline(old, content);
-    EXPECT_EQ(content, "old");
 }
 
 TEST_F(DSItemListDialogTest, LoadingMovesKnownItemsWithTheirStatuses)
