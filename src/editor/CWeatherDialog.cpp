@@ -1,9 +1,11 @@
 #include "editor/CWeatherDialog.h"
 
+#include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
 #include "editor/DialogList.h"
+#include "objects/DataRef.h"
 
 #include <algorithm>
 
@@ -240,6 +242,19 @@ void CWeatherDialog::ImportFile()
         return;
     }
     MakePathRelative(GetModuleFolder() + u"\\init", path);
+    // The weather's import starts from its defaults: a file that is no data
+    // record must be refused before it, or it would reset the weather.
+    WString recordFolder;
+    WString recordName;
+    GetFileFolder(recordFolder, path);
+    GetFileBaseName(recordName, path, true);
+    if (!DataRef(recordName, recordFolder).GetObject())
+    {
+        ERRORLOG()
+            .At(u"Source\\DialogWeather", __LINE__)
+            .Debug("Weather settings file # is no data record: not imported", path);
+        return;
+    }
     Weather& weather = AIWEATHERSYSTEM();
     // The file holds no weather range: the import must not reset it.
     const float minWeather = weather.bounds[Weather::kMinWeather];

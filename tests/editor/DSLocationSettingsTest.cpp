@@ -64,7 +64,7 @@ TEST(DSLocationSettingsTest, GlobalSectionRoundTripsInDSUnits)
 
 TEST(DSLocationSettingsTest, MissingAndOddValuesReadSafely)
 {
-    const DSLocationSettings empty = ReadDSText("[global]\r\nfogblend\r\n");
+    const DSLocationSettings empty = ReadDSText("[global]\r\nother=1\r\n");
     EXPECT_EQ(empty.gamemode, "interact");
     EXPECT_EQ(empty.defaultcamdirection, 90);
     EXPECT_EQ(empty.light0direction, (std::array<float, 3>{0.0F, 0.0F, 0.0F}));

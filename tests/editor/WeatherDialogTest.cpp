@@ -110,9 +110,12 @@ TEST_F(WeatherDialogTest, ExportWritesTheFileAndImportKeepsTheWeatherRange)
     EXPECT_NE(text.str().find("weatherdurationlist"), std::string::npos);
     EXPECT_EQ(text.str().find("minweather"), std::string::npos);
 
-    // A cancelled chooser changes nothing.
+    // A cancelled chooser, or a file that is no data record, changes nothing.
+    Click(WeatherDialog::kImport);
+    platform::PushChooserAnswer({u"weather\\nothere.ini", 0});
     Click(WeatherDialog::kImport);
     EXPECT_EQ(AIWEATHERSYSTEM().schedule.size(), 2u);
+    EXPECT_FLOAT_EQ(AIWEATHERSYSTEM().bounds[Weather::kMaxTemp], 30.0F);
 
     platform::PushChooserAnswer({u"weather\\twophases.ini", 0});
     Click(WeatherDialog::kImport);
