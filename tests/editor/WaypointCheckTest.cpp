@@ -45,6 +45,7 @@ TEST(WaypointCheckTest, AMouseGestureCountsAsInputAndTheMessageNamesTheWaypoint)
     waypoint->id = 7;
     waypoint->AddVariable<NiPoint3>("waypointtargetmousegesture", NiPoint3(0.0F, 0.0F, 0.5F));
     ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(waypoint));
+    log.Clear();
     EXPECT_EQ(WaypointCheck::CheckWaypoint(7), 4);
     EXPECT_EQ(log.debugs,
               std::vector<std::string>{"WAYPOINT [7] INCONSISTENT: Input required, but no "
