@@ -90,6 +90,7 @@
 #include "game/ObjectSetManager.h"
 #include "game/RecordSystem.h"
 #include "game/ScreenshotHandler.h"
+#include "game/ShowNoticeWithValues.h"
 #include "game/TestImpl.h"
 #include "game/UserManager.h"
 #include "graphicobjects/GraphicData.h"
@@ -845,9 +846,14 @@ void InstallScreenServices(Game& game)
     GAMESERVICES().showNotice = [](std::string_view key) {
         GUINOTICE().ShowNotice(NoticeData(key));
     };
-    // The notice texts hold one placeholder: the first argument fills it.
+    // One argument fills the text's placeholder; two fill the first two.
     GAMESERVICES().showNoticeWith = [](std::string_view key, const WStringList& arguments) {
         NoticeData notice(key);
+        if (arguments.size() >= 2)
+        {
+            ShowNoticeWithValues(GUINOTICE(), notice, arguments[0], arguments[1]);
+            return;
+        }
         if (!arguments.empty())
         {
             notice.parameter = arguments.front();

@@ -4,6 +4,7 @@
 #include "ai/services/ParkServices.h"
 #include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "editor/DialogFields.h"
 #include "editor/DialogList.h"
 #include "editor/EditorSelection.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
@@ -14,7 +15,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"
-#include "platform/gdi/GdiBrush.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <algorithm>
@@ -213,16 +213,10 @@ void CCustomizerDialog::ShowObject(GameObject& object)
 void CCustomizerDialog::PaintSwatch()
 {
     const HWND window = GetWindow();
-    const HWND swatch = GetDlgItem(window, kSwatch);
-    const HBRUSH brush = CreateSolidBrush(RGB(static_cast<BYTE>(SliderPosition(window, 1004)),
-                                              static_cast<BYTE>(SliderPosition(window, 1005)),
-                                              static_cast<BYTE>(SliderPosition(window, 1006))));
-    RECT area{};
-    GetClientRect(swatch, &area);
-    const HDC dc = GetDC(swatch);
-    FillRect(dc, &area, brush);
-    ReleaseDC(swatch, dc);
-    platform::DeleteBrush(brush);
+    DialogFields::FillSwatch(window, kSwatch,
+                             RGB(static_cast<BYTE>(SliderPosition(window, 1004)),
+                                 static_cast<BYTE>(SliderPosition(window, 1005)),
+                                 static_cast<BYTE>(SliderPosition(window, 1006))));
 }
 
 void CCustomizerDialog::SetCaption(uint32_t id)
@@ -483,14 +477,9 @@ void CCustomizerDialog::ChooseColour()
     {
         return;
     }
-    CHOOSECOLORW request;
-    request.hwndOwner = GetWindow();
-    request.rgbResult = 0;
-    request.lpCustColors = m_customColours.data();
-    request.Flags = CC_FULLOPEN | CC_RGBINIT;
-    if (ChooseColorW(&request))
+    COLORREF colour = 0;
+    if (DialogFields::ChooseColour(GetWindow(), colour, m_customColours.data()))
     {
-        const COLORREF colour = request.rgbResult;
         SetColourSliders(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                          static_cast<int>((colour >> 16) & 0xFF));
     }

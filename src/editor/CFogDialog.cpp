@@ -3,7 +3,6 @@
 #include "editor/DialogFields.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CWeatherSystemImpl.h"
-#include "platform/gdi/GdiBrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,20 +170,9 @@ void CFogDialog::ShowStatistic()
 
 void CFogDialog::PaintSwatch()
 {
-    const HWND swatch = GetDlgItem(GetWindow(), kSwatch);
-    const HDC dc = GetDC(swatch);
-    if (!dc)
-    {
-        return;
-    }
-    RECT area{};
-    GetClientRect(swatch, &area);
-    const HBRUSH brush =
-        CreateSolidBrush(RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
-                             static_cast<BYTE>(m_values.blue)));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-    ReleaseDC(swatch, dc);
+    FillSwatch(GetWindow(), kSwatch,
+               RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
+                   static_cast<BYTE>(m_values.blue)));
 }
 
 int CFogDialog::OnTimer(WPARAM, LPARAM)
@@ -312,18 +300,13 @@ void CFogDialog::ChooseColor()
 {
     m_chooserColor = RGB(static_cast<BYTE>(m_values.red), static_cast<BYTE>(m_values.green),
                          static_cast<BYTE>(m_values.blue));
-    CHOOSECOLORW request;
-    request.hwndOwner = GetWindow();
-    request.rgbResult = m_chooserColor;
-    request.lpCustColors = m_customColors.data();
-    request.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorW(&request))
+    if (!ChooseColour(GetWindow(), m_chooserColor, m_customColors.data()))
     {
         return;
     }
-    m_values.red = static_cast<int>(request.rgbResult & 0xFF);
-    m_values.green = static_cast<int>((request.rgbResult >> 8) & 0xFF);
-    m_values.blue = static_cast<int>((request.rgbResult >> 16) & 0xFF);
+    m_values.red = static_cast<int>(m_chooserColor & 0xFF);
+    m_values.green = static_cast<int>((m_chooserColor >> 8) & 0xFF);
+    m_values.blue = static_cast<int>((m_chooserColor >> 16) & 0xFF);
     FillControls();
 }
 

@@ -1,6 +1,8 @@
 #include "editor/DialogFields.h"
 
 #include "core/StringConvert.h"
+#include "platform/gdi/GdiBrush.h"
+#include "platform/window/CommonDialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,4 +118,35 @@ WString DialogFields::GetSelectedText(HWND dialog, int id, bool combo)
     SendMessageW(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(selection),
                  reinterpret_cast<LPARAM>(text.data()));
     return WString(text.data());
+}
+
+void DialogFields::FillSwatch(HWND dialog, int id, COLORREF colour)
+{
+    const HWND swatch = GetDlgItem(dialog, id);
+    const HDC dc = GetDC(swatch);
+    if (!dc)
+    {
+        return;
+    }
+    RECT area{};
+    GetClientRect(swatch, &area);
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+    ReleaseDC(swatch, dc);
+}
+
+bool DialogFields::ChooseColour(HWND owner, COLORREF& colour, COLORREF* customColours)
+{
+    CHOOSECOLORW request;
+    request.hwndOwner = owner;
+    request.rgbResult = colour;
+    request.lpCustColors = customColours;
+    request.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!ChooseColorW(&request))
+    {
+        return false;
+    }
+    colour = request.rgbResult;
+    return true;
 }

@@ -4,7 +4,9 @@
 // combo box. Numbers are read the way a text stream extracts one number and
 // written in fixed notation or the stream's default form.
 
+#include "core/StringConvert.h"
 #include "core/Strings.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/window/WinControls.h"
 
 namespace DialogFields {
@@ -19,6 +21,18 @@ void SetText(HWND dialog, int id, const WString& text);
 void SetNumber(HWND dialog, int id, double value, int decimals);
 // False, leaving value as it was, when the text does not start with a number.
 bool GetNumber(HWND dialog, int id, float& value, int maxChars = 254);
+// A whole number read as FromString reads it ("-1" is the largest value of an
+// unsigned type); false, leaving value as it was, when the text has none.
+template <typename T> bool GetWholeNumber(HWND dialog, int id, T& value, int maxChars = 254)
+{
+    const String text = WideToNarrow(GetText(dialog, id, maxChars));
+    if (!ReadLeadingInteger(text).found)
+    {
+        return false;
+    }
+    value = FromString<T>(text);
+    return true;
+}
 
 // A value truncated to a trackbar position, allowing for the float rounding
 // of position × step; out-of-range or undefined values (a level file may hold
@@ -30,6 +44,12 @@ LONG GetTrackbarPos(HWND dialog, int id);
 
 bool IsChecked(HWND dialog, int id);
 void SetChecked(HWND dialog, int id, bool checked);
+
+// The colour chooser over the dialog, opened at colour with the dialog's 16
+// custom colours; false, colour unchanged, when cancelled.
+bool ChooseColour(HWND owner, COLORREF& colour, COLORREF* customColours);
+// Fills the client area of a colour swatch control with one colour.
+void FillSwatch(HWND dialog, int id, COLORREF colour);
 
 // The text of the selected entry of a list box (or a combo box); empty when none.
 WString GetSelectedText(HWND dialog, int id, bool combo = false);

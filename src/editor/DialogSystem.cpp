@@ -5,16 +5,20 @@
 #include "editor/CAIDialog.h"
 #include "editor/CAnimationDialog.h"
 #include "editor/CAudioDialog.h"
+#include "editor/CColorDialog.h"
 #include "editor/CCustomizerDialog.h"
+#include "editor/CDSItemListDialog.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogCameraEditor.h"
 #include "editor/CDialogOpener.h"
 #include "editor/CFogDialog.h"
 #include "editor/CInventoryDialog.h"
 #include "editor/CKontorDialog.h"
+#include "editor/CLeveleditorDialog.h"
 #include "editor/CObjectLoaderDialog.h"
 #include "editor/CObjectSetEditorDialog.h"
 #include "editor/CWaterDialog.h"
+#include "editor/CWeatherDialog.h"
 #include "editor/CurveCalculatorDialog.h"
 #include "editor/EditorResources.h"
 #include "editor/NewMapDialog.h"
@@ -50,6 +54,10 @@ DialogSystem::DialogSystem()
     m_classes[kKontor] = &MakeDialog<CKontorDialog>;
     m_classes[kCustomizer] = &MakeDialog<CCustomizerDialog>;
     m_classes[kObjectSetEditor] = &MakeDialog<CObjectSetEditorDialog>;
+    m_classes[kLevelEditor] = &MakeDialog<CLeveleditorDialog>;
+    m_classes[kColor] = &MakeDialog<CColorDialog>;
+    m_classes[kWeather] = &MakeDialog<CWeatherDialog>;
+    m_classes[kDSItemList] = &MakeDialog<CDSItemListDialog>;
 }
 
 DialogSystem::~DialogSystem()

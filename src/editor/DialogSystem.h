@@ -32,6 +32,10 @@ public:
     static constexpr uint32_t kKontor = 9;
     static constexpr uint32_t kCustomizer = 10;
     static constexpr uint32_t kObjectSetEditor = 16;
+    static constexpr uint32_t kLevelEditor = 20;
+    static constexpr uint32_t kColor = 2;
+    static constexpr uint32_t kWeather = 19;
+    static constexpr uint32_t kDSItemList = 18;
 
     DialogSystem();
     ~DialogSystem() override;

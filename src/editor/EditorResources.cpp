@@ -393,4 +393,5 @@ void RegisterEditorResources()
     platform::RegisterDialogTemplate(CDialogCameraEditor::kResource, CameraTemplate());
     platform::RegisterDialogTemplate(NewMapDialog::kResource, TerrainTemplate());
     RegisterObjectDialogResources();
+    RegisterLevelDialogResources();
 }

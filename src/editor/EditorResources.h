@@ -26,3 +26,5 @@ DialogTemplate EditorTemplate(const char16_t* caption, short cx, short cy,
 // The templates of the dialogs that edit objects: animation, object loader,
 // inventory, Kontor, customizer and object-set editor.
 void RegisterObjectDialogResources();
+// The templates of the level, colour, weather and DS item list dialogs.
+void RegisterLevelDialogResources();

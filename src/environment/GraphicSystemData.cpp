@@ -29,8 +29,6 @@ constexpr char16_t kGraphicSystemDataSource[] = u"Source\\GraphicSystemData.cpp"
 constexpr uint32_t kWaterGroundBits = 0x7;
 constexpr uint32_t kWaterGroundStoredBit = 0x4;
 
-const NiColorA kStartWaterColor(60.0f / 255.0f, 160.0f / 255.0f, 200.0f / 255.0f, 1.0f);
-
 // The level keys of the water values, by the index of WaterSettings.
 constexpr std::array<const char*, WaterSettings::ValueCount> kWaterLevelKeys = {
     "wateralpha",   "waterpower",    "watergloss",     "waterpowervi", "waterglossvi",
@@ -234,7 +232,7 @@ void GraphicSystemData::LoadWater(XMLDocument& document)
     WaterSettings& water = WATERSETTINGS();
     if (!ReadColor(document, "watercol", water.color))
     {
-        water.color = kStartWaterColor;
+        water.color = water.defaultColor;
     }
     for (WaterSettings::Motion* motion : {&water.currentMotion1, &water.currentMotion2})
     {

@@ -68,7 +68,9 @@ public:
     Motion baseMotion2 = kDefaultMotion2;
     Motion currentMotion1 = kDefaultMotion1;
     Motion currentMotion2 = kDefaultMotion2;
-    NiColorA color{60.0f / 255.0f, 160.0f / 255.0f, 200.0f / 255.0f, 1.0f};
+    // The colour the water has at program start, and the current one.
+    NiColorA defaultColor{60.0f / 255.0f, 160.0f / 255.0f, 200.0f / 255.0f, 1.0f};
+    NiColorA color = defaultColor;
 };
 
 inline WaterSettings& WATERSETTINGS()

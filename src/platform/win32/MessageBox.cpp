@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,29 @@ std::vector<BoxButton> ButtonsOf(UINT type)
     }
 }
 
+struct BoxScript
+{
+    std::deque<int> answers;
+    std::vector<platform::ShownBox> shown;
+};
+
+BoxScript& Boxes()
+{
+    static BoxScript script;
+    return script;
+}
+
 int ShowBox(const std::string& text, const std::string& caption, UINT type)
 {
     const std::vector<BoxButton> buttons = ButtonsOf(type);
+    BoxScript& script = Boxes();
+    script.shown.push_back({caption, text, type});
+    if (!script.answers.empty())
+    {
+        const int answer = script.answers.front();
+        script.answers.pop_front();
+        return answer;
+    }
     // A person can answer only on a real display.
     if (platform::HasHostDisplay())
     {
@@ -78,4 +99,19 @@ int MessageBoxW(void*, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     return ShowBox(text ? platform::Utf16ToUtf8(text) : std::string(),
                    caption ? platform::Utf16ToUtf8(caption) : std::string(), type);
+}
+
+void platform::PushBoxAnswer(int answer)
+{
+    Boxes().answers.push_back(answer);
+}
+
+const std::vector<platform::ShownBox>& platform::ShownBoxes()
+{
+    return Boxes().shown;
+}
+
+void platform::ResetBoxes()
+{
+    Boxes() = BoxScript{};
 }

@@ -1,0 +1,221 @@
+#include "editor/CColorDialog.h"
+#include "editor/CDSItemListDialog.h"
+#include "editor/CLeveleditorDialog.h"
+#include "editor/CWeatherDialog.h"
+#include "editor/EditorResources.h"
+
+namespace {
+constexpr DWORD kLevelEdit = WS_CHILD | WS_TABSTOP;
+constexpr DWORD kLevelButton = WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kLevelCheck = WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kLevelGroup = WS_CHILD | BS_GROUPBOX;
+constexpr DWORD kLevelRadio = WS_CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON;
+
+DialogItemTemplate LevelItem(int id, const char16_t* className, const char16_t* text, short x,
+                             short y, short cx, short cy, DWORD style)
+{
+    return {id, className, text, x, y, cx, cy, style};
+}
+
+DialogItemTemplate LevelGroup(const char16_t* text, short x, short y, short cx, short cy)
+{
+    return LevelItem(-1, kButtonClass, text, x, y, cx, cy, kLevelGroup);
+}
+
+DialogTemplate LevelEditorTemplate()
+{
+    using D = CLeveleditorDialog;
+    return EditorTemplate(
+        u"Level Editor", 213, 184,
+        {LevelGroup(u"Animal Sell Value Factor", 5, 4, 203, 28),
+         LevelItem(D::kFactorSlider, kTrackbarClass, u"", 10, 14, 140, 12, kLevelEdit),
+         LevelItem(D::kFactor, kEditClass, u"", 155, 14, 48, 12, kLevelEdit),
+         LevelGroup(u"Date (Day/Month/Year)", 5, 34, 203, 28),
+         LevelItem(D::kDay, kEditClass, u"", 10, 44, 30, 12, kLevelEdit),
+         LevelItem(D::kMonth, kEditClass, u"", 44, 44, 30, 12, kLevelEdit),
+         LevelItem(D::kYear, kEditClass, u"", 78, 44, 40, 12, kLevelEdit),
+         LevelItem(D::kSetDate, kButtonClass, u"Set", 124, 43, 36, 14, kLevelButton),
+         LevelItem(D::kResetClock, kButtonClass, u"Reset", 166, 43, 36, 14, kLevelButton),
+         LevelGroup(u"Common Settings", 5, 64, 100, 48),
+         LevelItem(D::kAnimalShop, kButtonClass, u"Animal Shop", 10, 74, 90, 10, kLevelCheck),
+         LevelItem(D::kStaffShop, kButtonClass, u"Staff Shop", 10, 86, 90, 10, kLevelCheck),
+         LevelItem(D::kDisposal, kButtonClass, u"Disposal Enabled", 10, 98, 90, 10, kLevelCheck),
+         LevelGroup(u"Reset Object Names", 108, 64, 100, 48),
+         LevelItem(D::kResetNames, kButtonClass, u"Reset Names", 118, 80, 80, 14, kLevelButton),
+         LevelGroup(u"Randomquests", 5, 114, 203, 44),
+         LevelItem(D::kQuestsActive, kButtonClass, u"Activated", 10, 124, 60, 10, kLevelCheck),
+         LevelItem(-1, kStaticClass, u"#Quests", 10, 140, 30, 8, WS_CHILD),
+         LevelItem(D::kQuestCount, kEditClass, u"", 42, 138, 30, 12, kLevelEdit),
+         LevelItem(-1, kStaticClass, u"% chance/day", 78, 140, 46, 8, WS_CHILD),
+         LevelItem(D::kQuestChance, kEditClass, u"", 126, 138, 30, 12, kLevelEdit),
+         LevelItem(D::kSetQuests, kButtonClass, u"Set", 166, 137, 36, 14, kLevelButton),
+         LevelItem(D::kRefresh, kButtonClass, u"Refresh", 5, 164, 60, 14, kLevelButton),
+         LevelItem(D::kExit, kButtonClass, u"Exit", 148, 164, 60, 14, kLevelButton)});
+}
+DialogTemplate ColorTemplate()
+{
+    using D = CColorDialog;
+    std::vector<DialogItemTemplate> items = {
+        LevelGroup(u"Color-Control", 5, 4, 298, 190),
+        LevelGroup(u"Color change:", 10, 14, 180, 60),
+    };
+    const struct
+    {
+        const char16_t* label;
+        int trackbar;
+        int value;
+        const char16_t* text;
+    } channels[] = {{u"Red:", D::kRed, D::kRedText, u"R"},
+                    {u"Green:", D::kGreen, D::kGreenText, u"G"},
+                    {u"Blue:", D::kBlue, D::kBlueText, u"B"}};
+    short y = 24;
+    for (const auto& channel : channels)
+    {
+        items.push_back(LevelItem(-1, kStaticClass, channel.label, 15, y, 25, 8, WS_CHILD));
+        items.push_back(
+            LevelItem(channel.trackbar, kTrackbarClass, u"", 40, y, 110, 12, kLevelEdit));
+        items.push_back(
+            LevelItem(channel.value, kStaticClass, channel.text, 155, y, 25, 8, WS_CHILD));
+        y = static_cast<short>(y + 16);
+    }
+    items.push_back(
+        LevelItem(D::kSwatch, kStaticClass, u"", 195, 20, 40, 24, WS_CHILD | SS_NOTIFY));
+    items.push_back(LevelItem(D::kChooseColor, kButtonClass, u"Open Color-Dialog", 240, 24, 58, 14,
+                              kLevelButton));
+    items.push_back(LevelGroup(u"Ambient Light", 10, 78, 90, 44));
+    items.push_back(LevelGroup(u"Diffuse Light", 105, 78, 90, 44));
+    // One run of radio buttons: checking one unchecks the other eleven.
+    const std::pair<int, const char16_t*> radios[] = {
+        {D::kAmbientMin, u"Min Ambient"},  {D::kAmbientMid, u"Mid Ambient"},
+        {D::kAmbientMax, u"Max Ambient"},  {D::kDiffuseMin, u"Min Diffuse"},
+        {D::kDiffuseMid, u"Mid Diffuse"},  {D::kDiffuseMax, u"Max Diffuse"},
+        {D::kSkyDome, u"Skydome"},         {D::kHorizon, u"Horizon (Skydome)"},
+        {D::kZenith, u"Zenith (Skydome)"}, {D::kWater, u"Water"},
+        {D::kWaterGround, u"Waterground"}, {D::kFog, u"Fog"}};
+    for (size_t index = 0; index < std::size(radios); ++index)
+    {
+        const auto column = static_cast<short>(15 + 95 * static_cast<short>(index / 3));
+        const auto row = static_cast<short>(88 + 11 * static_cast<short>(index % 3));
+        items.push_back(LevelItem(radios[index].first, kButtonClass, radios[index].second, column,
+                                  row, 85, 10, kLevelRadio));
+    }
+    items.push_back(LevelGroup(u"Master Light Direction:", 10, 126, 180, 44));
+    items.push_back(LevelItem(-1, kStaticClass, u"Direction", 15, 138, 35, 8, WS_CHILD));
+    items.push_back(LevelItem(D::kDirection, kTrackbarClass, u"", 50, 136, 100, 12, kLevelEdit));
+    items.push_back(
+        LevelItem(D::kDirectionText, kStaticClass, u"Statisch", 155, 138, 30, 8, WS_CHILD));
+    items.push_back(LevelItem(-1, kStaticClass, u"Pitch", 15, 154, 35, 8, WS_CHILD));
+    items.push_back(LevelItem(D::kPitch, kTrackbarClass, u"", 50, 152, 100, 12, kLevelEdit));
+    items.push_back(LevelItem(D::kPitchText, kStaticClass, u"Statisch", 155, 154, 30, 8, WS_CHILD));
+    items.push_back(LevelGroup(u"Shadow Strength", 195, 126, 103, 28));
+    items.push_back(LevelItem(D::kShadow, kEditClass, u"", 200, 136, 60, 12, kLevelEdit));
+    items.push_back(LevelItem(D::kLightOnly, kButtonClass, u"Ambient/Diffuse only", 10, 176, 90, 10,
+                              kLevelCheck));
+    items.push_back(LevelItem(D::kExport, kButtonClass, u"Export", 130, 174, 50, 14, kLevelButton));
+    items.push_back(LevelItem(D::kImport, kButtonClass, u"Import", 185, 174, 50, 14, kLevelButton));
+    items.push_back(LevelItem(D::kReset, kButtonClass, u"Reset", 248, 174, 50, 14, kLevelButton));
+    return EditorTemplate(u"Color control", 308, 200, std::move(items));
+}
+DialogTemplate WeatherTemplate()
+{
+    using D = CWeatherDialog;
+    std::vector<DialogItemTemplate> items;
+    const struct
+    {
+        int group;
+        const char16_t* caption;
+        size_t firstRange;
+    } groups[] = {{D::kTemperatureGroup, u"Temperatur", 0},
+                  {D::kFogGroup, u"Fog", 2},
+                  {D::kWeatherGroup, u"Weather (0 = good / 1 = bad)", 4},
+                  {D::kWindGroup, u"Wind", 6}};
+    short y = 4;
+    for (const auto& group : groups)
+    {
+        items.push_back(
+            LevelItem(group.group, kButtonClass, group.caption, 5, y, 200, 40, kLevelGroup));
+        for (size_t offset = 0; offset < 2; ++offset)
+        {
+            const D::Range& range = D::kRanges[group.firstRange + offset];
+            const auto row = static_cast<short>(y + 10 + 14 * static_cast<short>(offset));
+            items.push_back(LevelItem(-1, kStaticClass, offset == 0 ? u"Min:" : u"Max:", 10,
+                                      static_cast<short>(row + 2), 20, 8, WS_CHILD));
+            items.push_back(
+                LevelItem(range.trackbar, kTrackbarClass, u"", 30, row, 120, 12, kLevelEdit));
+            items.push_back(LevelItem(range.edit, kEditClass, u"", 155, row, 45, 12, kLevelEdit));
+        }
+        y = static_cast<short>(y + 44);
+    }
+    const std::vector<DialogItemTemplate> rest = {
+        LevelGroup(u"Rain Frequency", 210, 4, 143, 36),
+        LevelItem(D::kRain, kTrackbarClass, u"", 215, 14, 80, 12, kLevelEdit),
+        LevelItem(D::kRainLabel, kStaticClass, u"Statisch", 300, 16, 50, 8, WS_CHILD),
+        LevelGroup(u"Weather Sets", 210, 44, 143, 70),
+        LevelItem(D::kSets, kComboBoxClass, u"", 215, 54, 133, 80,
+                  WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT),
+        LevelItem(-1, kStaticClass, u"# of Days", 215, 72, 40, 8, WS_CHILD),
+        LevelItem(D::kSetDays, kEditClass, u"", 260, 70, 40, 12, kLevelEdit),
+        LevelItem(-1, kStaticClass, u"Weather Value", 215, 86, 45, 8, WS_CHILD),
+        LevelItem(D::kSetValue, kEditClass, u"", 260, 84, 40, 12, kLevelEdit),
+        LevelItem(D::kAddSet, kButtonClass, u"Add", 215, 98, 40, 14, kLevelButton),
+        LevelItem(D::kUpdateSet, kButtonClass, u"Update", 259, 98, 40, 14, kLevelButton),
+        LevelItem(D::kRemoveSet, kButtonClass, u"Remove", 303, 98, 40, 14, kLevelButton),
+        LevelGroup(u"Weather Set Change Parameters", 210, 116, 143, 44),
+        LevelItem(-1, kStaticClass, u"max weather change per day", 215, 128, 90, 8, WS_CHILD),
+        LevelItem(D::kWeatherChange, kEditClass, u"", 308, 126, 40, 12, kLevelEdit),
+        LevelItem(-1, kStaticClass, u"max temp change per day", 215, 144, 90, 8, WS_CHILD),
+        LevelItem(D::kTemperatureChange, kEditClass, u"", 308, 142, 40, 12, kLevelEdit),
+        LevelGroup(u"Weather Config", 5, 180, 200, 20),
+        LevelItem(D::kFileName, kStaticClass, u"Filename", 10, 188, 80, 8, WS_CHILD),
+        LevelItem(D::kImport, kButtonClass, u"Import", 95, 186, 50, 12, kLevelButton),
+        LevelItem(D::kExport, kButtonClass, u"Export", 150, 186, 50, 12, kLevelButton),
+        LevelItem(-1, kStaticClass,
+                  u"important: when using these sets, weather min/max values might not work "
+                  u"(internal usage)",
+                  210, 164, 143, 16, WS_CHILD),
+        LevelItem(D::kOk, kButtonClass, u"OK", 250, 186, 50, 14,
+                  WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON),
+        LevelItem(D::kReset, kButtonClass, u"Reset", 303, 186, 50, 14, kLevelButton)};
+    items.insert(items.end(), rest.begin(), rest.end());
+    return EditorTemplate(u"Weather Settings (Tolvenar)", 358, 204, std::move(items));
+}
+DialogTemplate ItemListTemplate()
+{
+    using D = CDSItemListDialog;
+    constexpr DWORD kItemList = WS_CHILD | WS_VSCROLL | LBS_NOTIFY;
+    return EditorTemplate(
+        u"Itemlist for DS (un-/locked items)", 440, 234,
+        {LevelGroup(u"Base directory:", 5, 4, 430, 26),
+         LevelItem(D::kBaseFolder, kEditClass, u"", 10, 13, 390, 12, kLevelEdit),
+         LevelItem(D::kBrowse, kButtonClass, u"...", 405, 12, 25, 14, kLevelButton),
+         LevelGroup(u"Itemlist:", 5, 32, 430, 172),
+         LevelItem(-1, kStaticClass, u"Remaining:", 10, 42, 60, 8, WS_CHILD),
+         LevelItem(D::kRemaining, kListBoxClass, u"", 10, 52, 170, 148, kItemList | LBS_SORT),
+         LevelItem(D::kMoveIn, kButtonClass, u">>", 185, 70, 30, 14, kLevelButton),
+         LevelItem(D::kMoveOut, kButtonClass, u"<<", 185, 88, 30, 14, kLevelButton),
+         LevelItem(-1, kStaticClass, u"for all", 187, 112, 30, 8, WS_CHILD),
+         LevelItem(D::kAddAll, kButtonClass, u"add", 185, 122, 30, 14, kLevelButton),
+         LevelItem(D::kRemoveAll, kButtonClass, u"del", 185, 140, 30, 14, kLevelButton),
+         LevelItem(-1, kStaticClass, u"In List:", 220, 42, 60, 8, WS_CHILD),
+         LevelItem(D::kListed, kListBoxClass, u"", 220, 52, 150, 148, kItemList),
+         LevelItem(-1, kStaticClass, u"Status", 372, 42, 30, 8, WS_CHILD),
+         LevelItem(D::kStatus, kListBoxClass, u"", 372, 52, 36, 148, WS_CHILD),
+         LevelItem(D::kPlus, kButtonClass, u"+", 412, 70, 18, 14, kLevelButton),
+         LevelItem(D::kMinus, kButtonClass, u"-", 412, 88, 18, 14, kLevelButton),
+         LevelItem(D::kUnlock, kButtonClass, u"Del", 412, 106, 18, 14, kLevelButton),
+         LevelItem(D::kCurrentFile, kStaticClass, u"current filename here...", 5, 214, 230, 8,
+                   WS_CHILD),
+         LevelItem(D::kLoad, kButtonClass, u"(Re-)Load Ini", 240, 210, 60, 14, kLevelButton),
+         LevelItem(D::kSave, kButtonClass, u"Save Ini", 305, 210, 60, 14,
+                   WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON),
+         LevelItem(D::kClose, kButtonClass, u"Close", 375, 210, 60, 14, kLevelButton)});
+}
+} // namespace
+
+void RegisterLevelDialogResources()
+{
+    platform::RegisterDialogTemplate(CLeveleditorDialog::kResource, LevelEditorTemplate());
+    platform::RegisterDialogTemplate(CColorDialog::kResource, ColorTemplate());
+    platform::RegisterDialogTemplate(CWeatherDialog::kResource, WeatherTemplate());
+    platform::RegisterDialogTemplate(CDSItemListDialog::kResource, ItemListTemplate());
+}
