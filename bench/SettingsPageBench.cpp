@@ -4,9 +4,8 @@
 // renderer that only counts its calls.
 #include "BenchDataRoot.h"
 #include "BenchGui.h"
+#include "ShippedMenuLayouts.h"
 #include "app/Options.h"
-#include "core/FileIndex.h"
-#include "gui/IGuiApplication.h"
 #include "gui/ScrollableContainer.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/GuiSettings.h"
@@ -20,26 +19,6 @@ namespace {
 const std::filesystem::path kShippedInit =
     std::filesystem::path(TOLVENAR_SOURCE_DIR) / "data" / "init";
 
-class ShippedLayouts final : public gui::IGuiApplication
-{
-public:
-    ShippedLayouts()
-    {
-        m_index.m_roots = {WString(platform::FromHostPath((kShippedInit / "menu").string()))};
-        m_index.Rebuild();
-        Install(this);
-    }
-    ~ShippedLayouts() override { Install(nullptr); }
-    int32_t GetScreenWidth() const override { return 1024; }
-    int32_t GetScreenHeight() const override { return 768; }
-    const FileIndex& GetFileIndex() const override { return m_index; }
-    const WStringList& GetCastFolders() const override { return m_cast; }
-
-private:
-    FileIndex m_index;
-    WStringList m_cast;
-};
-
 void BuildShippedGraphicsPage(benchmark::State& state)
 {
     if (!UseBenchDataRoot({{"datatypes.ini", "resolutions = ulong_vector\n"},
@@ -49,7 +28,7 @@ void BuildShippedGraphicsPage(benchmark::State& state)
         return;
     }
     benchgui::BenchGui bench;
-    ShippedLayouts layouts;
+    ShippedMenuLayouts layouts;
     Options& options = OPTIONS();
     options.ReadDescription({WString(platform::FromHostPath(kShippedInit.string()))});
     options.SetValue(GuiSettings::kQualityOption, "Custom");

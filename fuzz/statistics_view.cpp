@@ -12,6 +12,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/HashKeyCache.h"
 #include "panels/GuestBookRow.h"
 #include "panels/ParseGraphColour.h"
 #include "panels/StatisticTableColumns.h"
@@ -64,7 +65,7 @@ void ReadGuestBook(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<ParkServices, LanguageImpl, AITime, CDateImpl, GameObjectManager,
-                           Statistic>();
+                           Statistic, HashKeyCache>();
     const fuzzing::InputPath folder("statistics");
     folder.Write(data, size, "input.sav");
     XMLDocument in;

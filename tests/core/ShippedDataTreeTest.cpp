@@ -49,12 +49,12 @@ protected:
     // Every record with its folder, but the files that readers of their own
     // open directly: the options, the quality presets and resolutions, the
     // type table, the folder relations, the distance factors, the preload
-    // list and the notices.
+    // list, the notices and the two level lists.
     static std::vector<std::pair<WString, WString>> Records()
     {
         static const std::set<std::pair<WString, WString>> kOwnReaders = {
-            {u".", u"options"},  {u".", u"datatypes"}, {u".", u"folder"},
-            {u".", u"distance"}, {u".", u"preload"},   {u".", u"notice"},
+            {u".", u"options"}, {u".", u"datatypes"}, {u".", u"folder"}, {u".", u"distance"},
+            {u".", u"preload"}, {u".", u"notice"},    {u".", u"free"},   {u".", u"levelaccess"},
         };
         std::vector<std::pair<WString, WString>> records;
         for (const auto& [folder, names] : DATA().GetFolderMap())

@@ -1,17 +1,17 @@
 #include "PanelFixture.h"
 #include "economy/EcoSimImpl.h"
+#include "panels/GuiAnimalStatus.h"
+#include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAvatarStatus.h"
+#include "panels/GuiAvatarStatusExperience.h"
 #include "panels/GuiDeposit.h"
 #include "panels/GuiFrontMenuInventoryButton.h"
 #include "panels/GuiFrontMenuMMO.h"
 #include "panels/GuiFrontend.h"
 #include "panels/GuiIngameOptions.h"
-#include "panels/GuiSkills.h"
-#include "panels/GuiAnimalStatus.h"
-#include "panels/GuiAnimalStatusCare.h"
-#include "panels/GuiAvatarStatus.h"
-#include "panels/GuiAvatarStatusExperience.h"
 #include "panels/GuiNeedStatus.h"
 #include "panels/GuiNewsMenu.h"
+#include "panels/GuiSkills.h"
 #include "support/ShippedRecords.h"
 
 namespace {
@@ -51,7 +51,14 @@ protected:
 
 TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
 {
-    GuiAppContainer* panels[] = {&GUIFRONTMENU(), &GUIFRONTMENUBUILDOPTIONS(), &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(), &GUIRADARMAP(), &GUIDEPOSIT(), &GUIFRONTEND(), &GUIINGAMEOPTIONS(), &GUIFRONTMENUMMO(), &GUISKILLS(), &GUINEWSMENU(), &GUINEEDSTATUS(), &GUIAVATARSTATUS(), &GUIAVATARSTATUSEXPERIENCE(), &GUIANIMALSTATUS(), &GUIANIMALSTATUSCARE()};
+    GuiAppContainer* panels[] = {&GUIFRONTMENU(),          &GUIFRONTMENUBUILDOPTIONS(),
+                                 &GUIFRONTMENUINVENTORY(), &GUIACHIEVEMENTMENU(),
+                                 &GUIRADARMAP(),           &GUIDEPOSIT(),
+                                 &GUIFRONTEND(),           &GUIINGAMEOPTIONS(),
+                                 &GUIFRONTMENUMMO(),       &GUISKILLS(),
+                                 &GUINEWSMENU(),           &GUINEEDSTATUS(),
+                                 &GUIAVATARSTATUS(),       &GUIAVATARSTATUSEXPERIENCE(),
+                                 &GUIANIMALSTATUS(),       &GUIANIMALSTATUSCARE()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());
