@@ -6,6 +6,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/services/ParkServices.h"
+#include "core/DataImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/XMLDocument.h"
 #include "economy/Statistic.h"
@@ -65,7 +66,7 @@ void ReadGuestBook(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::QuietServices<ParkServices, LanguageImpl, AITime, CDateImpl, GameObjectManager,
-                           Statistic, HashKeyCache>();
+                           Statistic, HashKeyCache, DataImpl>();
     const fuzzing::InputPath folder("statistics");
     folder.Write(data, size, "input.sav");
     XMLDocument in;
