@@ -56,6 +56,13 @@ bool AccountBook::Load(const std::filesystem::path& path)
         return false;
     }
     std::ifstream file(path);
+    if (!file)
+    {
+        ERRORLOG()
+            .At(kAccountLogSource, __LINE__)
+            .Error("Account file # cannot be read", path.string());
+        return false;
+    }
     std::string line;
     int number = 0;
     while (std::getline(file, line))
@@ -85,6 +92,15 @@ bool AccountBook::Load(const std::filesystem::path& path)
         std::fill(hex.begin(), hex.end(), '\0');
         std::fill(line.begin(), line.end(), '\0');
         Add(String(name.data(), name.size()), userId, secret);
+    }
+    // A read that broke off must not pass for the whole book: a store would drop the rest.
+    if (file.bad())
+    {
+        ERRORLOG()
+            .At(kAccountLogSource, __LINE__)
+            .Error("Account file # cannot be read", path.string());
+        m_accounts.clear();
+        return false;
     }
     return true;
 }

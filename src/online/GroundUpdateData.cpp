@@ -15,13 +15,19 @@ void GroundUpdateData::Write(NetStream& stream)
     stream.WriteBytes(groundData.data(), int32_t(groundData.size()));
 }
 
+bool GroundUpdateData::ReadOnly(NetStream& stream)
+{
+    return ReadIntList(stream, cells) && !cells.empty() && ReadRestOfStream(stream, groundData);
+}
+
+bool GroundUpdateData::Apply(bool packed)
+{
+    BitStream bits(groundData.data(), int32_t(groundData.size()));
+    NetStream block(bits, packed);
+    return ReadTerrainCells(cells, block);
+}
+
 bool GroundUpdateData::Read(NetStream& stream)
 {
-    if (!ReadIntList(stream, cells) || cells.empty() || !ReadRestOfStream(stream, groundData))
-    {
-        return false;
-    }
-    BitStream bits(groundData.data(), int32_t(groundData.size()));
-    NetStream block(bits, stream.IsPacked());
-    return ReadTerrainCells(cells, block);
+    return ReadOnly(stream) && Apply(stream.IsPacked());
 }

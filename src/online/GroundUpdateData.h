@@ -13,6 +13,10 @@ struct GroundUpdateData
     void Write(NetStream& stream);
     // Fails on an empty list, as a ground update without cells means nothing.
     bool Read(NetStream& stream);
+    // Reads the list and the bytes without storing them into the terrain, so that a receiver
+    // can check the sender first and Apply after.
+    bool ReadOnly(NetStream& stream);
+    bool Apply(bool packed);
 
     std::vector<int32_t> cells;
     std::vector<uint8_t> groundData;

@@ -422,6 +422,11 @@ void LocationServiceLocationManager::OnUpdateLocationGround(NetMessage* message)
     {
         return;
     }
+    if (!ground->ground.Apply(ground->packed))
+    {
+        Refuse(*ground, "the ground cells do not fit the terrain");
+        return;
+    }
     ClientUpdateLocationGround relay;
     relay.locationId = GetServerId();
     relay.ground.cells = ground->ground.cells;

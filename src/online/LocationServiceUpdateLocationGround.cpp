@@ -10,5 +10,6 @@ void LocationServiceUpdateLocationGround::WriteBody(NetStream& stream)
 
 bool LocationServiceUpdateLocationGround::ReadBody(NetStream& stream)
 {
-    return stream.Read(roleId) && ground.Read(stream);
+    packed = stream.IsPacked();
+    return stream.Read(roleId) && ground.ReadOnly(stream);
 }

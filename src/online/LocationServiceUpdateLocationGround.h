@@ -1,6 +1,8 @@
 #pragma once
 // A client's change of terrain cells. The body starts with the sender's location id, the same
 // field as the header's role id. The user id stays with the sender: the body does not carry it.
+// The location service checks the sender before it applies the cells, so ReadBody keeps them
+// unapplied.
 
 #include "online/GroundUpdateData.h"
 #include "online/LocationServiceNetMessage.h"
@@ -15,4 +17,6 @@ public:
 
     GroundUpdateData ground;
     uint32_t userId = 0;
+    // Whether the cells were read from a packed stream, for Apply.
+    bool packed = false;
 };

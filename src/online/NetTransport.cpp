@@ -326,13 +326,15 @@ bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_
             .Console("Refused # from # before login", MessageIdName(id), PeerText(peer));
         return true;
     }
-    if (m_isHost &&
-        (id == MID_LOCATIONSERVICE_ENTERAVATAR || id == MID_LOCATIONSERVICE_LEAVEAVATAR))
+    // Avatars enter and leave by the host, and a lost connection is the transport's own
+    // finding: no peer may send these.
+    if (id == MID_LOCATIONSERVICE_ENTERAVATAR || id == MID_LOCATIONSERVICE_LEAVEAVATAR ||
+        id == MID_NETWORK_CONNECTIONLOST)
     {
         ERRORLOG()
             .At(kLogSource, __LINE__)
-            .Console("Refused # from #: avatars enter and leave by the host only",
-                     MessageIdName(id), PeerText(peer));
+            .Console("Refused # from #: made here, never taken from a peer", MessageIdName(id),
+                     PeerText(peer));
         return true;
     }
     BitStream bits(payload.data(), int32_t(payload.size()));

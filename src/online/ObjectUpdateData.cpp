@@ -8,11 +8,15 @@
 
 ObjectUpdateData::~ObjectUpdateData()
 {
-    ClearObjectDataChanges(objectId, entries);
+    if (m_bHandled)
+    {
+        ClearObjectDataChanges(objectId, entries);
+    }
 }
 
 void ObjectUpdateData::Write(NetStream& stream)
 {
+    m_bHandled = true;
     stream.Write(objectId);
     WriteDataEntries(stream, entries);
     BitStream bits;
@@ -31,6 +35,7 @@ bool ObjectUpdateData::ReadOnly(NetStream& stream)
 
 bool ObjectUpdateData::Apply(bool packed)
 {
+    m_bHandled = true;
     BitStream bits(objectData.data(), int32_t(objectData.size()));
     NetStream block(bits, packed);
     return ReadObjectData(objectId, entries, block);

@@ -1,8 +1,9 @@
 #pragma once
 // The changed variables of one game object as the update messages of both roles carry them:
 // the object id, the entry list and the values as a data block to the end of the message.
-// Destroying it clears the changed flags of the listed variables, so a sender acknowledges
-// what it sent by destroying the message.
+// Destroying it clears the changed flags of the listed variables once it was written or
+// applied, so a sender acknowledges what it sent by destroying the message; an update a
+// receiver refused leaves the named object's flags alone.
 
 #include "core/Strings.h"
 #include "online/DataEntry.h"
@@ -37,4 +38,7 @@ public:
     uint32_t objectId = 0;
     DataEntries entries;
     std::vector<uint8_t> objectData;
+
+private:
+    bool m_bHandled = false;
 };

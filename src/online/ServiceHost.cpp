@@ -1,5 +1,7 @@
 #include "online/ServiceHost.h"
 
+#include <algorithm>
+
 #include "core/ErrorImpl.h"
 #include "online/AddressText.h"
 #include "online/ChatFrame.h"
@@ -196,6 +198,12 @@ void ServiceHost::OnChat(uint32_t address, uint16_t port, std::span<const uint8_
     }
 }
 
+bool ServiceHost::HasSessionOf(uint32_t userId) const
+{
+    return std::any_of(m_sessions.begin(), m_sessions.end(),
+                       [userId](const auto& entry) { return entry.second.userId == userId; });
+}
+
 void ServiceHost::OnLoginRequest(NetMessage* message)
 {
     auto* request = dynamic_cast<LoginServiceLoginRequest*>(message);
@@ -207,7 +215,9 @@ void ServiceHost::OnLoginRequest(NetMessage* message)
     const uint16_t port = request->port;
     LoginChallenge hello{};
     const AccountBook::Account* account = m_accounts.Find(request->userName);
+    // One session a user: the location keeps one avatar for each user id.
     const bool valid = account && GetSessionUser(address, port) == 0 &&
+                       !HasSessionOf(account->userId) &&
                        m_transport->GetHello(address, port, hello) &&
                        IsLoginProofValid(account->key, hello, request->proof);
     if (!valid)

@@ -38,6 +38,8 @@ public:
 
     // The user of a logged-in link; 0 for none.
     uint32_t GetSessionUser(uint32_t address, uint16_t port) const;
+    // Whether a link is logged in as that user.
+    bool HasSessionOf(uint32_t userId) const;
     const std::map<uint32_t, String>& GetLocations() const { return m_locations; }
 
 private:

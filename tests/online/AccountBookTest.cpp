@@ -53,4 +53,18 @@ TEST(AccountBookTest, LoadsOnlyPrivateFilesOfWellFormedLines)
     }
 }
 
+// A private path that cannot be read as a file is a failure, never an empty book that a later
+// store would write over the real one.
+TEST(AccountBookTest, AnUnreadableFileIsNoEmptyBook)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Host("accounts");
+    std::filesystem::create_directory(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0700), 0);
+    CapturedLog log;
+    AccountBook book;
+    EXPECT_FALSE(book.Load(path));
+    EXPECT_FALSE(log.errors.empty());
+}
+
 } // namespace
