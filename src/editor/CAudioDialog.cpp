@@ -117,7 +117,15 @@ void CAudioDialog::SaveLocationFile()
         return;
     }
     HandOverLists();
-    files.LoadLocation(folder, name);
+    // A reload that failed part-way leaves a half-loaded world: it must not be saved over the
+    // level file.
+    if (!files.LoadLocation(folder, name))
+    {
+        ERRORLOG()
+            .At(u"Source\\AudioDialog", __LINE__)
+            .Error(u"Save Loc-File: # could not be loaded again, not saved.", name);
+        return;
+    }
     // The reload replaced the lists.
     HandOverLists();
     files.SaveLocation(folder, name);

@@ -135,7 +135,8 @@ void CColorDialog::WriteLightAngles(int32_t direction, int32_t pitch)
 {
     if (NiPoint3* rotation = MasterRotation())
     {
-        *rotation = NiPoint3(0.0F, static_cast<float>(360 - pitch) * kColourRadiansPerDegree,
+        // In float: an imported pitch may be any 32-bit value.
+        *rotation = NiPoint3(0.0F, (360.0F - static_cast<float>(pitch)) * kColourRadiansPerDegree,
                              static_cast<float>(direction) * kColourRadiansPerDegree);
     }
 }

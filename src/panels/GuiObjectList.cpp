@@ -343,11 +343,8 @@ void GuiObjectList::UpdateValues()
     {
         return;
     }
+    // Refresh updates every row it keeps or adds.
     Refresh();
-    for (GuiObjectListEntry* row : m_rows)
-    {
-        row->UpdateEntry();
-    }
 }
 
 bool GuiObjectList::OnUpdateValuesEvent(const EventData& /*event*/)

@@ -14,9 +14,16 @@ int32_t CalendarMonth(const MonthData& record)
     return std::clamp<int32_t>(record.month, 1, 12);
 }
 
+// A record's year within 0 … 1,000,000: a save may hold anything, and year sums and loops
+// over years must stay far from the limits of the type.
+int32_t CalendarYear(const MonthData& record)
+{
+    return std::clamp<int32_t>(record.year, 0, 1000000);
+}
+
 int32_t YearOf(std::span<const MonthData> records, size_t index)
 {
-    return records.empty() ? 0 : records[std::min(index, records.size() - 1)].year;
+    return records.empty() ? 0 : CalendarYear(records[std::min(index, records.size() - 1)]);
 }
 
 // The text of the key in the section "global", the current section kept.
@@ -117,9 +124,9 @@ StatisticTableColumns::CollectAnnual(std::span<const MonthData> records) const
     {
         return columns;
     }
-    const int32_t firstRecordYear = records.front().year;
+    const int32_t firstRecordYear = CalendarYear(records.front());
     const int32_t firstRecordMonth = CalendarMonth(records.front());
-    const int32_t lastRecordYear = std::max<int32_t>(records.back().year, firstRecordYear);
+    const int32_t lastRecordYear = std::max<int32_t>(CalendarYear(records.back()), firstRecordYear);
     const int32_t lastRecordMonth = CalendarMonth(records.back());
     // The first year comes from an earlier window: held within the records' years.
     const int32_t shownFirst =

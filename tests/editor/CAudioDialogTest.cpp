@@ -24,7 +24,7 @@ public:
         Record("load " + platform::Utf16ToUtf8(folder + u"\\" + name));
         AUDIOSYSTEM().SetMusicList({u"from file"});
         AUDIOSYSTEM().SetEnvironmentSounds({u"from file"});
-        return true;
+        return loads;
     }
     bool SaveLocation(const WString& folder, const WString& name) override
     {
@@ -33,6 +33,7 @@ public:
     }
 
     bool running = true;
+    bool loads = true;
     std::vector<std::string> steps;
 
 private:
@@ -133,5 +134,16 @@ TEST_F(CAudioDialogTest, EmptyListsAreSavedEmptyAndNoLocationSavesNothing)
     EXPECT_NE(
         std::find(log.debugs.begin(), log.debugs.end(), "Save Loc-File: no location is running."),
         log.debugs.end());
+}
+
+TEST_F(CAudioDialogTest, AFailedReloadIsNotSavedOverTheLevelFile)
+{
+    ASSERT_NE(Open(DialogSystem::kAudio), nullptr);
+    files.loads = false;
+    CapturedLog log;
+    Click(Audio::kSave);
+    ASSERT_EQ(files.steps.size(), 1u);
+    EXPECT_EQ(files.steps[0].rfind("load ", 0), 0u);
+    EXPECT_FALSE(log.errors.empty());
 }
 } // namespace

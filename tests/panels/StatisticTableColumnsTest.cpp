@@ -110,6 +110,25 @@ TEST(StatisticTableColumnsTest, YearsAndMonthsFromASaveNeverLeadPastTheRecords)
     EXPECT_TRUE(table.CollectCounts(records).headings.empty());
 }
 
+// Years at the limits of the type: the annual table still shows at most seven columns and
+// the window moves end.
+TEST(StatisticTableColumnsTest, ExtremeYearsFromASaveGiveAtMostSevenColumns)
+{
+    for (const int32_t lastYear : {std::numeric_limits<int32_t>::max(), 2000000})
+    {
+        std::vector<MonthData> records = MonthsFrom(2012, 3, 6);
+        records.front().year = std::numeric_limits<int32_t>::lowest();
+        records.back().year = lastYear;
+        StatisticTableColumns table;
+        table.OnAnnual(records);
+        table.OnEnd(records, true);
+        table.period = StatisticTableColumns::Period::Annual;
+        EXPECT_LE(table.Collect(records).headings.size(), 7u) << lastYear;
+        table.OnStart(records, true);
+        EXPECT_LE(table.Collect(records).headings.size(), 7u) << lastYear;
+    }
+}
+
 TEST(StatisticTableColumnsTest, CompleteTotalsTheClosedMonthsPerAccountOfTheOldestRecord)
 {
     std::vector<MonthData> records = MonthsFrom(2012, 1, 4, 10);
