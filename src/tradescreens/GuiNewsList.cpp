@@ -98,11 +98,23 @@ void GuiNewsList::RemoveCallback()
 
 bool GuiNewsList::OnUpdateEvent(const EventData& /*event*/)
 {
-    if (IsInitialised() && IsShown())
+    // Rows load their layer from disk: they are built again only for other messages.
+    if (IsInitialised() && IsShown() && ListedMessageIds() != m_listedIds)
     {
         Refresh();
     }
     return false;
+}
+
+std::vector<int32_t> GuiNewsList::ListedMessageIds()
+{
+    const MessageSystem& messages = MESSAGESYSTEM();
+    std::vector<int32_t> ids(std::min(messages.GetMessageCount(), kMaxRows));
+    for (size_t position = 0; position < ids.size(); ++position)
+    {
+        ids[position] = messages.GetMessage(position).id;
+    }
+    return ids;
 }
 
 void GuiNewsList::DeleteRows()
@@ -125,6 +137,7 @@ void GuiNewsList::Refresh()
     const float scroll = m_list->GetVerticalScrollBar() ? m_list->GetScrollPosition() : 0.0f;
     DeleteRows();
     RestartRowTable(*m_list, m_table);
+    m_listedIds = ListedMessageIds();
     const MessageSystem& messages = MESSAGESYSTEM();
     LANGUAGE().SelectFolder(u"message");
     const size_t shown = std::min(messages.GetMessageCount(), kMaxRows);

@@ -44,6 +44,8 @@ public:
 
 private:
     bool OnUpdateEvent(const EventData& event);
+    // The ids of the messages the list shows, newest first.
+    static std::vector<int32_t> ListedMessageIds();
     void RemoveCallback();
     void DeleteRows();
 
@@ -55,6 +57,8 @@ private:
     RowTable m_table;
     GuiNewsListEntry* m_selected = nullptr;
     std::vector<GuiNewsListEntry*> m_rows;
+    // The messages the rows were built from: the timer rebuilds them only when these change.
+    std::vector<int32_t> m_listedIds;
     bool m_registered = false;
 };
 

@@ -162,7 +162,12 @@ TEST_F(GuiNewsListTest, ShowingHidesTheTickerAndRefreshesEverySecond)
     MESSAGESYSTEM().AddMessage(u"hello", 1, u"late");
     EXPECT_TRUE(list->GetRows().empty());
     Ticks(50);
-    EXPECT_EQ(list->GetRows().size(), 1u);
+    ASSERT_EQ(list->GetRows().size(), 1u);
+    // Without new messages a second keeps the rows it built.
+    const GuiNewsListEntry* row = list->GetRows().front();
+    Ticks(50);
+    ASSERT_EQ(list->GetRows().size(), 1u);
+    EXPECT_EQ(list->GetRows().front(), row);
 
     list->Hide();
     MESSAGESYSTEM().AddMessage(u"hello", 1, u"later");
