@@ -37,7 +37,6 @@
 #include "online/ObjectUpdateReactions.h"
 #include "online/TransmitLocationJob.h"
 #include "parkdata/AppGameObject.h"
-#include "platform/winsock/Winsock.h"
 
 #include <algorithm>
 
@@ -132,16 +131,11 @@ void LocationServiceLocationManager::SendMessage(NetMessage& message, bool toAll
 {
     LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
     auto* toClient = dynamic_cast<ClientNetMessage*>(&message);
+    // The object service shares this process and addresses each client itself.
     const auto addressTo = [&](uint32_t id) {
         if (toClient)
         {
             toClient->roleId = id;
-        }
-        if (service.GetConnection())
-        {
-            message.destinationAddress =
-                winsock::inet_addr(service.GetObjectServiceAddressText().c_str());
-            message.destinationPort = service.GetObjectServicePort();
         }
         service.SendToObjectService(message);
     };

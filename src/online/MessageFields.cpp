@@ -1,6 +1,7 @@
 #include "online/MessageFields.h"
 
 #include "core/StringConvert.h"
+#include "online/LittleEndian.h"
 #include "online/NetStream.h"
 
 #include <bit>
@@ -71,11 +72,7 @@ void WriteRecord16(NetStream& stream, const float (&values)[4])
     uint8_t image[16];
     for (int i = 0; i < 4; ++i)
     {
-        const uint32_t bits = std::bit_cast<uint32_t>(values[i]);
-        for (int b = 0; b < 4; ++b)
-        {
-            image[4 * i + b] = uint8_t(bits >> (8 * b));
-        }
+        PutLittleEndian(image + 4 * i, std::bit_cast<uint32_t>(values[i]));
     }
     if (stream.IsPacked())
     {
@@ -98,12 +95,7 @@ bool ReadRecord16(NetStream& stream, float (&values)[4])
     }
     for (int i = 0; i < 4; ++i)
     {
-        uint32_t bits = 0;
-        for (int b = 0; b < 4; ++b)
-        {
-            bits |= uint32_t(image[4 * i + b]) << (8 * b);
-        }
-        values[i] = std::bit_cast<float>(bits);
+        values[i] = std::bit_cast<float>(GetLittleEndian(image + 4 * i));
     }
     return true;
 }
