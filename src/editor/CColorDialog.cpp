@@ -8,6 +8,7 @@
 #include "environment/WaterSettings.h"
 #include "graphics/LightSystem.h"
 #include "objects/Keywords.h"
+#include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ const std::array<int, ColorSettingsFile::ColourCount> CColorDialog::kTargetRadio
 
 namespace {
 constexpr float kColourByteScale = 0.003921569F;
-constexpr float kColourRadiansPerDegree = 3.14159265F * 0.0055555557F;
-constexpr float kColourTwoPi = 6.28318531F;
 constexpr double kColourDegreesPerRadian = 57.29577951308232;
 
 NiColorA OpaqueOf(const NiColorA& colour)
@@ -125,7 +124,7 @@ bool CColorDialog::ReadLightAngles(int32_t& direction, int32_t& pitch)
     {
         return false;
     }
-    const float z = rotation->z < 0.0F ? rotation->z + kColourTwoPi : rotation->z;
+    const float z = rotation->z < 0.0F ? rotation->z + TwoPi : rotation->z;
     direction = ToPosition(z * kColourDegreesPerRadian);
     pitch = 360 - ToPosition(rotation->y * kColourDegreesPerRadian);
     return true;
@@ -136,8 +135,8 @@ void CColorDialog::WriteLightAngles(int32_t direction, int32_t pitch)
     if (NiPoint3* rotation = MasterRotation())
     {
         // In float: an imported pitch may be any 32-bit value.
-        *rotation = NiPoint3(0.0F, (360.0F - static_cast<float>(pitch)) * kColourRadiansPerDegree,
-                             static_cast<float>(direction) * kColourRadiansPerDegree);
+        *rotation = NiPoint3(0.0F, (360.0F - static_cast<float>(pitch)) * DegToRad,
+                             static_cast<float>(direction) * DegToRad);
     }
 }
 

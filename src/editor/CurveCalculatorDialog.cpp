@@ -1,7 +1,7 @@
 #include "editor/CurveCalculatorDialog.h"
 
 #include "editor/DialogFields.h"
-#include "game/TestImpl.h"
+#include "objects/MathConstants.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ int CurveCalculatorDialog::OnCommand(WPARAM wParam, LPARAM)
 
 void CurveCalculatorDialog::Compute()
 {
-    const float turn = std::atan(DegreesToRadians(m_angle));
+    const float turn = std::atan(m_angle * DegToRad);
     const float radius = turn != 0.0F ? m_length / turn : 0.0F;
     if (turn == 0.0F || !(radius > 0.0F))
     {

@@ -200,13 +200,6 @@ float DegreesToRadians(int32_t degrees)
     return static_cast<float>(degrees) * kRadiansPerDegree;
 }
 
-float DegreesToRadians(float degrees)
-{
-    // Pi from the arc tangent in double precision, then the float factor.
-    static const float kFactor = static_cast<float>(std::atan(1.0) * 4.0) * 0.0055555557F;
-    return degrees * kFactor;
-}
-
 Game* TestImpl::GetGame()
 {
     return dynamic_cast<Game*>(GetApplication());

@@ -189,5 +189,3 @@ inline TestImpl&(TEST)()
 
 // Degrees × π/180 as a float; the factor is computed once.
 float DegreesToRadians(int32_t degrees);
-// The same for a fractional angle, by the float factor pi / 180.
-float DegreesToRadians(float degrees);
