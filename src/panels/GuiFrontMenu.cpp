@@ -10,6 +10,7 @@
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/PanelBars.h"
+#include "panels/ShownTimer.h"
 #include "panels/ToggleScreen.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -143,11 +144,10 @@ bool GuiFrontMenu::Init()
         return false;
     }
     BringToFront(m_visitorValue);
-    const float tick = EVENTSYSTEM().GetTimerInterval();
     m_callbackRegistered = EVENTSYSTEM().AddCallback(
         kUpdateBarValues,
         std::make_unique<MethodEventCallback<GuiFrontMenu>>(this, &GuiFrontMenu::UpdateBarValues),
-        evtTimer, 0, 0, static_cast<uint16_t>(kUpdateSeconds / tick), 0);
+        evtTimer, 0, 0, ShownTimer::TicksIn(kUpdateSeconds), 0);
     return true;
 }
 

@@ -14,12 +14,12 @@
 #include "gui/ScrollableContainer.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/GuiObjectListEntry.h"
+#include "panels/ShownTimer.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <set>
 
@@ -38,16 +38,6 @@ void SetObjectListCursor(int kind)
 }
 
 // The period in ticks of the event system, truncated to 16 bits; at least one tick.
-uint16_t ObjectListTimerTicks(float seconds)
-{
-    const float tick = EVENTSYSTEM().GetTimerInterval();
-    const float ticks = tick > 0.0f ? seconds / tick : 1.0f;
-    if (!(ticks >= 1.0f))
-    {
-        return 1;
-    }
-    return static_cast<uint16_t>(std::min(ticks, float(std::numeric_limits<uint16_t>::max())));
-}
 
 } // namespace
 
@@ -367,7 +357,7 @@ void GuiObjectList::OnShow()
             m_callbackName,
             std::make_unique<MethodEventCallback<GuiObjectList>>(
                 this, &GuiObjectList::OnUpdateValuesEvent),
-            evtTimer, 0, 0, ObjectListTimerTicks(updatePeriod), kObjectListTimerLevel);
+            evtTimer, 0, 0, ShownTimer::TicksIn(updatePeriod), kObjectListTimerLevel);
     }
     if (const FocusSystem* focus = PARKSERVICES().focus)
     {

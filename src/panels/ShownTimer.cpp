@@ -3,6 +3,9 @@
 #include "app/EventSystem.h"
 #include "core/Singleton.h"
 
+#include <algorithm>
+#include <limits>
+
 ShownTimer::~ShownTimer()
 {
     if (m_running && Singleton<EventSystem>::Exists())
@@ -33,5 +36,11 @@ void ShownTimer::Stop()
 uint16_t ShownTimer::TicksIn(float seconds)
 {
     const float tick = EVENTSYSTEM().GetTimerInterval();
-    return tick > 0.0f ? static_cast<uint16_t>(seconds / tick) : 0;
+    const float ticks = tick > 0.0f ? seconds / tick : 1.0f;
+    // A tick length of 0 or NaN would give no usable interval: once a tick then.
+    if (!(ticks >= 1.0f))
+    {
+        return 1;
+    }
+    return static_cast<uint16_t>(std::min(ticks, float(std::numeric_limits<uint16_t>::max())));
 }

@@ -24,7 +24,8 @@ public:
     bool IsRunning() const { return m_running; }
     const std::string& GetName() const { return m_name; }
 
-    // The number of 0.02 s ticks (or whatever the event system's tick is) in the seconds.
+    // The event system's tick count for the period (the period over the tick length,
+    // truncated), at least 1 and at most the largest interval a callback takes.
     static uint16_t TicksIn(float seconds);
 
 private:

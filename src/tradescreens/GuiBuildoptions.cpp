@@ -23,6 +23,7 @@
 #include "objects/MiscFolder.h"
 #include "panels/CategoryBarLink.h"
 #include "panels/PanelServices.h"
+#include "panels/ShownTimer.h"
 #include "panels/TradeShopLink.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"
@@ -634,11 +635,11 @@ void GuiBuildoptions::OnShow()
     if (!m_updateRegistered)
     {
         EventSystem& events = EVENTSYSTEM();
-        m_updateRegistered = events.AddCallback(
-            kUpdateCallback,
-            std::make_unique<MethodEventCallback<GuiBuildoptions>>(
-                this, &GuiBuildoptions::OnUpdateBuildInfo),
-            evtTimer, 0, 0, static_cast<uint16_t>(kUpdateSeconds / events.GetTimerInterval()), 0);
+        m_updateRegistered =
+            events.AddCallback(kUpdateCallback,
+                               std::make_unique<MethodEventCallback<GuiBuildoptions>>(
+                                   this, &GuiBuildoptions::OnUpdateBuildInfo),
+                               evtTimer, 0, 0, ShownTimer::TicksIn(kUpdateSeconds), 0);
     }
     gui::Manager::SelectCursor(kDefaultCursor, false);
 }

@@ -10,6 +10,7 @@
 #include "gui/Text.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/GuiObjectList.h"
+#include "panels/ShownTimer.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/GuiGlobals.h"
@@ -17,7 +18,6 @@
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "tradescreens/GuiNewsListEntry.h"
-#include "tradescreens/ObjectInfoTimer.h"
 
 #include <algorithm>
 
@@ -73,7 +73,7 @@ void GuiNewsList::OnShow()
         m_registered = EVENTSYSTEM().AddCallback(
             kUpdateCallback,
             std::make_unique<MethodEventCallback<GuiNewsList>>(this, &GuiNewsList::OnUpdateEvent),
-            evtTimer, 0, 0, objectinfo::TimerTicks(1.0f), 0);
+            evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
     }
     if (GuiAppContainer* ticker = SCREENSERVICES().Screen("GUINEWSMENU"))
     {

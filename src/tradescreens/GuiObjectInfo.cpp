@@ -3,10 +3,10 @@
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "objects/GameObject.h"
+#include "panels/ShownTimer.h"
 #include "screens/ScreenSingleton.h"
 #include "tradescreens/ObjectInfoPageBody.h"
 #include "tradescreens/ObjectInfoPages.h"
-#include "tradescreens/ObjectInfoTimer.h"
 
 GuiObjectInfo& GUIOBJECTINFO()
 {
@@ -34,11 +34,11 @@ void GuiObjectInfo::OnShow()
         events.AddCallback(kUpdateCallback,
                            std::make_unique<MethodEventCallback<GuiObjectInfo>>(
                                this, &GuiObjectInfo::OnUpdateObjectinfoEvent),
-                           evtTimer, 0, 0, objectinfo::TimerTicks(1.0f), 0);
+                           evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
         events.AddCallback(kFeeCallback,
                            std::make_unique<MethodEventCallback<GuiObjectInfo>>(
                                this, &GuiObjectInfo::OnUpdateFeeEvent),
-                           evtTimer, 0, 0, objectinfo::TimerTicks(0.25f), 1);
+                           evtTimer, 0, 0, ShownTimer::TicksIn(0.25f), 1);
         m_callbacksRegistered = true;
     }
 }

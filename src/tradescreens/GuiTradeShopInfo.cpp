@@ -5,12 +5,12 @@
 #include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
+#include "panels/ShownTimer.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "tradescreens/GuiObjectInfo.h"
 #include "tradescreens/ObjectInfoCostLength.h"
 #include "tradescreens/ObjectInfoPages.h"
-#include "tradescreens/ObjectInfoTimer.h"
 #include "tradescreens/TradeShopBuildMessage.h"
 
 namespace {
@@ -72,7 +72,7 @@ void GuiTradeShopInfo::OnShow()
         EVENTSYSTEM().AddCallback(kUpdateCallback,
                                   std::make_unique<MethodEventCallback<GuiTradeShopInfo>>(
                                       this, &GuiTradeShopInfo::OnUpdateTradeshopinfoEvent),
-                                  evtTimer, 0, 0, objectinfo::TimerTicks(1.0f), 0);
+                                  evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
         m_callbacksRegistered = true;
     }
 }
