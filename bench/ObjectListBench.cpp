@@ -1,14 +1,18 @@
 // The park lists' periodic update over the shipped layers: a refresh that
 // reconciles and sorts the rows, then every row's values, for 2,000 visitors
-// by satisfaction and 500 facilities by profit. Graphics go to a renderer
-// that only counts its calls.
+// by satisfaction, 500 facilities by profit, and 100 and 1,000 staff by each
+// of the staff list's keys. Graphics go to a renderer that only counts its
+// calls.
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
+#include "ai/codes/NeedCodes.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/NeedCode.h"
 #include "panels/GuiObjectListEntry.h"
 #include "support/FakeParkServices.h"
 #include "tradescreens/GuiFacilityList.h"
+#include "tradescreens/GuiStaffList.h"
 #include "tradescreens/GuiVisitorList.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +30,14 @@ GameObjectPtr ListedObject(const char* flag, uint32_t id)
     object->AddVariable<int64_t>("incometotal", int64_t(id) * 1000);
     object->AddVariable<int64_t>("maintenancetotal", int64_t(id % 13) * 700);
     object->AddVariable<WString>("objectname", u"Object " + ToWString(id));
+    object->AddVariable<int32_t>("salary", int32_t(id * 7919 % 1000));
+    object->AddVariable<String>("kind", id % 3 == 0 ? String("gardener") : String("mechanic"));
+    object->AddVariable<STDvector<float>>("skillprogresslist",
+                                          STDvector<float>{1.0f, float(id % 10) / 10.0f});
+    if (NeedCodes::NeedKey.size() > size_t(NEED_WORK))
+    {
+        object->AddVariable<float>(MakeNeedName(NEED_WORK), float(id % 89) / 89.0f);
+    }
     GAMEOBJECTMANAGER().AddObject(object);
     return object;
 }
@@ -82,5 +94,21 @@ void UpdateFacilityListByProfit(benchmark::State& state)
     delete list;
 }
 BENCHMARK(UpdateFacilityListByProfit)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The staff list, by the key given as the second argument: its rows read the need "work".
+void UpdateStaffList(benchmark::State& state)
+{
+    NeedCodes::Build();
+    auto* list = new GuiStaffList();
+    const ObjectListSort sorts[] = {ObjectListSort::Name, ObjectListSort::WorkSatisfaction,
+                                    ObjectListSort::Salary, ObjectListSort::Attractiveness};
+    UpdateList(state, *list, STAFF, "staff", sorts[state.range(1)]);
+    delete list;
+    NeedCodes::Release();
+}
+BENCHMARK(UpdateStaffList)
+    ->ArgsProduct({{100, 1000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace

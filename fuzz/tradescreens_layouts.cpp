@@ -1,6 +1,7 @@
 // The trade screens over arbitrary layers: the input is the layout table of
 // each screen's layer in turn, loaded by the screen itself, which then sets up
-// its widgets and refreshes them against a build menu that shows a category.
+// its widgets and refreshes them against a build menu that shows a category;
+// the goods and upgrades panels and the staff list show and hide.
 #include "FuzzSupport.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
@@ -24,6 +25,9 @@
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
+#include "tradescreens/GuiGoods.h"
+#include "tradescreens/GuiStaffList.h"
+#include "tradescreens/GuiUpgrades.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +70,17 @@ public:
     void PlaceAnchorOn(const gui::Component&) override {}
 };
 
+// Loads the screen's layer; a screen that sets up shows and hides once.
+template <typename Screen> void ShowAndHide(Screen& screen)
+{
+    if (screen.LoadLayer(false))
+    {
+        screen.Show();
+        screen.Hide();
+    }
+    Singleton<Screen>::Destroy();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -78,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)initialised;
     const fuzzing::InputPath layers("layers");
     for (const char* layer :
-         {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt"})
+         {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt", "goods.txt",
+          "upgrades.txt", "stafflist.txt", "stafflistentry.txt"})
     {
         layers.Write(data, size, layer);
     }
@@ -109,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         subMenu.OnHide();
     }
     Singleton<GuiBuildoptionsSub>::Destroy();
+    ShowAndHide(GUIGOODS());
+    ShowAndHide(GUIUPGRADES());
+    ShowAndHide(GUISTAFFLIST());
     PANELSERVICES().Clear();
     return 0;
 }

@@ -179,15 +179,19 @@
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
+#include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiNewsList.h"
 #include "tradescreens/GuiObjectInfo.h"
 #include "tradescreens/GuiPlantList.h"
 #include "tradescreens/GuiShop.h"
+#include "tradescreens/GuiStaffList.h"
 #include "tradescreens/GuiTradeShop.h"
 #include "tradescreens/GuiTradeShopInfo.h"
+#include "tradescreens/GuiUpgrades.h"
 #include "tradescreens/GuiVisitorList.h"
 #include "tradescreens/ObjectInfoCostLength.h"
+#include "tradescreens/PanelSelectionHooks.h"
 
 #include <exception>
 #include <functional>
@@ -909,6 +913,12 @@ void InstallTradeScreens()
     };
     static AnimalListForPanels animalListForPanels;
     PANELSERVICES().animalList = &animalListForPanels;
+    // The staff list the front menu toggles, the goods and upgrades panels the pie menu opens,
+    // and the object panels following the park's selection.
+    SCREENSERVICES().screens["GUISTAFFLIST"] = [] { return &GUISTAFFLIST(); };
+    SCREENSERVICES().screens["GUIGOODS"] = [] { return &GUIGOODS(); };
+    SCREENSERVICES().screens["GUIUPGRADES"] = [] { return &GUIUPGRADES(); };
+    PanelSelectionHooks::Install();
 }
 
 // The online roles: the client's session, or the location service with the login service it

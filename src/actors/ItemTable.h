@@ -60,6 +60,7 @@ public:
     int32_t GetItemDefaultFee(const String& key) const override;
     bool GetItemMaxFee(const String& key, int32_t& value) const override;
     bool GetItemPrice(const String& key, int32_t& value) const override;
+    bool GetItemMaintenance(const String& key, int32_t& value) const override;
     bool GetItemAttractiveness(const String& key, float& value) const override;
     // The offer need, 0 when the row has none.
     bool GetItemNeedCode(const String& key, NeedCode& value) const override;
@@ -71,7 +72,6 @@ public:
     WString GetItemFolder(const String& key) const override;
 
     bool GetItemDefaultFee(const String& key, int32_t& value) const;
-    bool GetItemMaintenance(const String& key, int32_t& value) const;
 
 private:
     template <typename T> bool CopyColumn(const String& key, T Row::*column, T& value) const

@@ -3,7 +3,9 @@
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
 
@@ -25,6 +27,12 @@ ObjectAction::LocationChange& Change()
 {
     static ObjectAction::LocationChange change;
     return change;
+}
+
+ObjectAction::SelectionHooks& Hooks()
+{
+    static ObjectAction::SelectionHooks hooks;
+    return hooks;
 }
 
 uint32_t ApplicationWord()
@@ -56,6 +64,36 @@ void ObjectAction::SetContextSource(ContextSource source)
 void ObjectAction::SetLocationChange(LocationChange change)
 {
     Change() = std::move(change);
+}
+
+void ObjectAction::SetSelectionHooks(SelectionHooks hooks)
+{
+    Hooks() = std::move(hooks);
+}
+
+void ObjectAction::Deselect(bool quiet)
+{
+    FOCUSSYSTEM().ClearFocus();
+    if (Hooks().cleared)
+    {
+        Hooks().cleared(quiet);
+    }
+}
+
+bool ObjectAction::SelectObject(uint32_t id, bool /*quiet*/)
+{
+    if (id == 0 || !GAMEOBJECTMANAGER().FindObject(id))
+    {
+        return false;
+    }
+    Deselect(true);
+    FOCUSSYSTEM().SetFocus(id,
+                           CFocusSystemImpl::kArrowVisible | CFocusSystemImpl::kHighlightFocused);
+    if (Hooks().selected)
+    {
+        Hooks().selected(id);
+    }
+    return true;
 }
 
 bool ObjectAction::IsSelectable(const GameObject* object, const SelectionContext& context)

@@ -1,6 +1,6 @@
 #pragma once
 // What happens when the player acts on a game object: what may be selected,
-// and using a portal to change location.
+// selecting and deselecting it, and using a portal to change location.
 
 #include "core/Strings.h"
 #include "objects/GameObjectPtr.h"
@@ -27,6 +27,13 @@ public:
     // A location change: location, state name and the portal's id.
     using LocationChange =
         std::function<void(const WString& location, const String& state, uint32_t portalId)>;
+    // What the screens do when an object became the selected one, and when the selection was
+    // cleared (quiet when a new selection follows at once).
+    struct SelectionHooks
+    {
+        std::function<void(uint32_t id)> selected;
+        std::function<void(bool quiet)> cleared;
+    };
 
     ObjectAction() = delete;
 
@@ -34,12 +41,18 @@ public:
     // portals lead nowhere.
     static void SetContextSource(ContextSource source);
     static void SetLocationChange(LocationChange change);
+    static void SetSelectionHooks(SelectionHooks hooks);
 
     // Whether a level-editor dialog is open; false without a source.
     static bool IsEditorDialogOpen();
 
     static bool IsSelectable(const GameObject* object, const SelectionContext& context);
     static bool IsSelectable(GameObjectPtr object);
+    // Clears the selection and its highlight, then runs the cleared hook.
+    static void Deselect(bool quiet);
+    // Makes the object the focused, highlighted one after a quiet deselect, then runs the
+    // selected hook; false when no object has the id.
+    static bool SelectObject(uint32_t id, bool quiet);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
 };

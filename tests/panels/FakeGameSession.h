@@ -18,6 +18,7 @@ public:
     std::vector<std::string> calls;
     SaveOutcome saveOutcome = SaveOutcome::Saved;
     WString dialogName = u"Park One.sav";
+    WString saveFolder = u"saves";
     bool quickSaveSucceeds = true;
     bool writerIdle = true;
     // Restart results by level file name; an unknown name answers 2.
@@ -29,7 +30,7 @@ public:
         name = saveOutcome == SaveOutcome::Saved ? dialogName : WString();
         return saveOutcome;
     }
-    WString GetSaveFolder() const override { return u"saves"; }
+    WString GetSaveFolder() const override { return saveFolder; }
     bool SaveLocation(const WString& folder, const WString& name) override
     {
         calls.push_back("SaveLocation " + Narrow(folder) + " " + Narrow(name));

@@ -6,6 +6,7 @@
 #include "game/LevelSettings.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
+#include "gui/LoadSave.h"
 #include "gui/MessageBoxW.h"
 #include "gui/ModalScript.h"
 #include "panels/GuiIngameOptions.h"
@@ -292,6 +293,30 @@ TEST_F(IngameOptionsTest, SaveAndExitLeavesAfterACancelButStaysWithTheErrorAfter
         EXPECT_EQ(session.calls, answer.calls) << answer.place;
         EXPECT_EQ(options.IsShownAtOnce(), answer.calls.empty()) << answer.place;
     }
+}
+
+TEST_F(IngameOptionsTest, LoadingSwitchesToTheChosenSaveOnlyWhenOneWasChosen)
+{
+    WriteLayout("loadsavemenu", guitest::kLoadSaveLayout);
+    data.Write("saves/park.sav", "x");
+    session.saveFolder = data.Wide("saves");
+    GuiIngameOptions& options = Shown();
+    script.OnFirstFrame([] { gui::GUIMANAGER().GetLoadSave()->OnCancel(); });
+    options.OnLoad();
+    EXPECT_TRUE(session.calls.empty());
+    EXPECT_TRUE(options.IsShown()) << "a cancelled load changes nothing";
+
+    script.OnFirstFrame([] {
+        gui::LoadSave* window = gui::GUIMANAGER().GetLoadSave();
+        window->SetFileName(u"park");
+        window->OnLoad();
+    });
+    options.OnLoad();
+    EXPECT_EQ(session.calls,
+              std::vector<std::string>{"SetLocationState jyq3test " +
+                                       platform::Utf16ToUtf8(data.Wide("saves")) + "\\park.sav"});
+    EXPECT_EQ(GUIFRONTEND().currentSaveName, u"park.sav");
+    EXPECT_FALSE(options.IsShownAtOnce());
 }
 
 } // namespace

@@ -542,6 +542,7 @@ public:
         std::optional<int32_t> maxFee;
         std::optional<int32_t> price;
         std::optional<float> attractiveness;
+        std::optional<int32_t> maintenance;
         NeedCode need = NeedCode(0);
         bool warming = false;
         bool cooling = false;
@@ -563,6 +564,10 @@ public:
     bool GetItemAttractiveness(const String& item, float& value) const override
     {
         return Get(item, &Item::attractiveness, value);
+    }
+    bool GetItemMaintenance(const String& item, int32_t& value) const override
+    {
+        return Get(item, &Item::maintenance, value);
     }
     bool GetItemNeedCode(const String& item, NeedCode& value) const override
     {

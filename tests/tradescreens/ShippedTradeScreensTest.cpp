@@ -12,11 +12,14 @@
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/GuiFacilityList.h"
+#include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiInventory.h"
 #include "tradescreens/GuiNewsList.h"
 #include "tradescreens/GuiPlantList.h"
 #include "tradescreens/GuiShop.h"
 #include "tradescreens/GuiShopOpen.h"
+#include "tradescreens/GuiStaffList.h"
+#include "tradescreens/GuiUpgrades.h"
 #include "tradescreens/GuiVisitorList.h"
 
 namespace {
@@ -44,6 +47,9 @@ protected:
         Singleton<GuiPlantList>::Destroy();
         Singleton<GuiVisitorList>::Destroy();
         Singleton<GuiNewsList>::Destroy();
+        Singleton<GuiStaffList>::Destroy();
+        Singleton<GuiGoods>::Destroy();
+        Singleton<GuiUpgrades>::Destroy();
         Singleton<GuiFrontMenu>::Destroy();
         TradeScreenTest::TearDown();
     }
@@ -74,7 +80,7 @@ TEST_F(ShippedTradeScreensTest, TheShippedListLayersBuildEveryList)
 {
     for (GuiAppContainer* list : std::initializer_list<GuiAppContainer*>{
              &GUIANIMALLIST(), &GUIFACILITYLIST(), &GUIPLANTLIST(), &GUIVISITORLIST(),
-             &GUINEWSLIST()})
+             &GUINEWSLIST(), &GUISTAFFLIST(), &GUIGOODS(), &GUIUPGRADES()})
     {
         SCOPED_TRACE(platform::Utf16ToUtf8(list->GetLayerName()));
         ASSERT_TRUE(list->LoadLayer(false));
@@ -90,6 +96,15 @@ TEST_F(ShippedTradeScreensTest, TheShippedListLayersBuildEveryList)
     GUIVISITORLIST().Refresh();
     ASSERT_EQ(GUIVISITORLIST().GetRows().size(), 1u);
     EXPECT_TRUE(GUIVISITORLIST().GetRows().front()->IsInitialised());
+    GAMEOBJECTMANAGER().AddCategoryFlag(STAFF);
+    GameObjectPtr staff(new GameObject(u"gardener", u"staff"));
+    staff->id = 501;
+    staff->AddVariable<bool>("staff", true);
+    staff->AddVariable<bool>("active", true);
+    ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(staff));
+    GUISTAFFLIST().Refresh();
+    ASSERT_EQ(GUISTAFFLIST().GetRows().size(), 1u);
+    EXPECT_TRUE(GUISTAFFLIST().GetRows().front()->IsInitialised());
     GAMEOBJECTMANAGER().ClearCategoryFlags();
 }
 

@@ -15,6 +15,7 @@ public:
 
     virtual bool GetItemMaxFee(const String& item, int32_t& value) const = 0;
     virtual bool GetItemPrice(const String& item, int32_t& value) const = 0;
+    virtual bool GetItemMaintenance(const String& item, int32_t& value) const = 0;
     virtual bool GetItemAttractiveness(const String& item, float& value) const = 0;
     virtual bool GetItemNeedCode(const String& item, NeedCode& value) const = 0;
     virtual bool IsItemWarming(const String& item) const = 0;

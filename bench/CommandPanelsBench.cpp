@@ -1,0 +1,101 @@
+// The once-a-second update of the pie menu (on the focused kiosk) and of the
+// command panel (on the kiosk ahead of the avatar) over the shipped layers, in
+// parks of 2,000 and 10,000 objects: kiosks of one record with goods and
+// upgrades, and visitors. Graphics go to a renderer that only counts its calls.
+#include "BenchGui.h"
+#include "ShippedMenuLayouts.h"
+#include "app/EventSystem.h"
+#include "core/Strings.h"
+#include "objects/GameObjectManager.h"
+#include "panels/FakeGameOrders.h"
+#include "panels/GuiCommand.h"
+#include "panels/GuiPieMenu.h"
+#include "support/FakeParkServices.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+GameObjectPtr ParkObject(uint32_t id)
+{
+    const bool kiosk = id % 2 == 0;
+    GameObjectPtr object(
+        new GameObject(kiosk ? u"kiosk" : u"guest", kiosk ? u"shops" : u"visitor"));
+    object->id = id;
+    for (const char* flag : kiosk ? std::initializer_list<const char*>{"building", "open"}
+                                  : std::initializer_list<const char*>{"actor", "visitor"})
+    {
+        object->AddVariable<bool>(flag, true);
+    }
+    object->AddVariable<bool>("active", true);
+    if (kiosk)
+    {
+        object->AddVariable<STDvector<String>>("provideitemlist", STDvector<String>{"item\\cola"});
+        object->AddVariable<STDvector<int32_t>>("provideitemfeelist", STDvector<int32_t>{3});
+        object->AddVariable<STDvector<String>>("upgradelist", STDvector<String>{"sign"});
+    }
+    GAMEOBJECTMANAGER().AddObject(object);
+    return object;
+}
+
+// Fills the park, loads the panel's shipped layer, shows it on the target and times its update.
+template <typename Panel>
+void UpdateCommandPanel(benchmark::State& state, Panel& panel,
+                        void (*aim)(FakeParkServices&, FakeGameOrders&, GameObjectPtr))
+{
+    benchgui::BenchGui bench;
+    ShippedMenuLayouts layouts;
+    FakeParkServices services;
+    FakeGameOrders orders(services.log);
+    EVENTSYSTEM().SetTimerInterval(0.02f);
+    const auto count = static_cast<uint32_t>(state.range(0));
+    for (uint32_t id = 1; id <= count; ++id)
+    {
+        ParkObject(id);
+    }
+    aim(services, orders, GAMEOBJECTMANAGER().FindObject(count / 2 * 2));
+    panel.SetParent(&gui::GUIMANAGER(), true, true, true, true);
+    if (!panel.LoadLayer(false))
+    {
+        state.SkipWithError("the shipped panel layer did not load");
+        return;
+    }
+    panel.Show();
+    for (auto _ : state)
+    {
+        panel.Refresh();
+    }
+    state.counters["items"] = static_cast<double>(panel.GetItems().size());
+    panel.Hide();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
+
+void UpdatePieMenu(benchmark::State& state)
+{
+    auto* menu = new GuiPieMenu();
+    UpdateCommandPanel(state, *menu,
+                       [](FakeParkServices& services, FakeGameOrders&, GameObjectPtr kiosk) {
+                           services.focus.focused = {kiosk->id};
+                       });
+    delete menu;
+}
+BENCHMARK(UpdatePieMenu)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void UpdateCommand(benchmark::State& state)
+{
+    auto* panel = new GuiCommand();
+    UpdateCommandPanel(state, *panel,
+                       [](FakeParkServices& services, FakeGameOrders& orders, GameObjectPtr kiosk) {
+                           GameObjectPtr avatar(new GameObject(u"user", u"default"));
+                           avatar->id = 900000;
+                           avatar->AddVariable<bool>("actor", true);
+                           GAMEOBJECTMANAGER().AddObject(avatar);
+                           services.users.avatar = avatar;
+                           orders.ahead[""] = kiosk;
+                           orders.ahead["standard"] = kiosk;
+                       });
+    delete panel;
+}
+BENCHMARK(UpdateCommand)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
