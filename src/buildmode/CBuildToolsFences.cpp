@@ -390,3 +390,24 @@ uint32_t CBuildToolsImpl::PlaceDefaultFence(const WString& record, const GameObj
     }
     return fence->id;
 }
+
+void CBuildToolsImpl::CreateDefaultJambs(const GameObjectPtr& gate, const WString& record)
+{
+    const float heading = ObjectPoint::Get(*gate, ROTATION).z;
+    const float reach = ObjectPoint::Get(*gate, DIMENSION).x;
+    const NiPoint3 jambOffset = ObjectPoint::Get(*gate, JAMBOFFSET);
+    const NiPoint3 at = ObjectPoint::Get(*gate, TRANSLATION);
+    const bool obstacle = gate->GetFlag(OBSTACLE);
+    const WString folder = GetGuiRelation(u"fence");
+    for (const NiPoint3& side :
+         {at - FenceToolsTurned(reach + jambOffset.x, jambOffset.y, heading),
+          at + FenceToolsTurned(reach + jambOffset.x, -jambOffset.y, heading)})
+    {
+        const NiPoint3 position(side.x, side.y, TERRAIN().GetHeight(side.x, side.y, obstacle));
+        if (const GameObjectPtr jamb = AppGameObject::CreateObject(record + u"_j", folder, position,
+                                                                   heading - Pi, true, 0, 0, 0))
+        {
+            LinkObjectsById(jamb->id, gate->id);
+        }
+    }
+}

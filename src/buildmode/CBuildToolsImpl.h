@@ -62,6 +62,11 @@ public:
     // The brush or the cursor object follows the ground point under the pointer, with grid
     // snap and snapping, and shows whether it may be placed; a running stroke takes the move.
     void MoveCursorObject(uint32_t buildObjectId, NiPoint3 point, const GameObjectPtr& hovered);
+    // The left release with a way or path tool: hands the click to the running stroke, or
+    // places the cursor object (a gate becomes a park object, a jamb starts a stroke or
+    // merges with the jamb it was dropped on). A placed gate arms the tool again and
+    // buildObjectId becomes the next gate's. True when the click was used.
+    bool PlaceWithPathTool(uint32_t& buildObjectId, const GameObjectPtr& hovered);
 
     // ---- Gates in fences -----------------------------------------------------
     // Cuts the fence piece where the gate or jamb was dropped: jambs at the drop, and the
@@ -140,6 +145,19 @@ private:
     void BulldozeWays(const StringList& targets);
     static void SetFocusTexture(const WString& name, bool square);
     // The refusal code of the first failing rule, 0 when the object may be placed.
+    bool PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& gate, uint32_t targetId);
+    bool PlaceJamb(const GameObjectPtr& jamb, const GameObjectPtr& buildObject, uint32_t targetId);
+    bool MergeJambs(const GameObjectPtr& jamb, const GameObjectPtr& existing,
+                    const GameObjectPtr& buildObject);
+    // Hands the cursor object to the park: out of the cursor's obstacle and drawing,
+    // active, recorded in the open undo step and paid on "construction".
+    void TakeOverCursorObject(const GameObjectPtr& object);
+    // Removes the cursor object from the collision system, the drawing and the park.
+    void DiscardCursorObject(const GameObjectPtr& cursor);
+    // A gate's two jambs of its DEFAULTJAMB record on either side, linked to it.
+    void CreateDefaultJambs(const GameObjectPtr& gate, const WString& record);
+    // Starts the stroke of the controller set; on failure it is cancelled.
+    bool StartStrokeFrom(const GameObjectPtr& cursor);
     static int32_t CheckCursorObject(const GameObjectPtr& object, const GameObjectPtr& target,
                                      uint32_t& blocking);
     static int32_t FindBlockingCollider(const GameObjectPtr& object, const GameObjectPtr& target,

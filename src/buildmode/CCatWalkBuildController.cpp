@@ -5,6 +5,7 @@
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/FacilityDefaults.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/RailEnds.h"
 #include "objects/GameObject.h"
@@ -12,8 +13,6 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
-
-#include <algorithm>
 
 bool CCatWalkBuildController::BeginStroke(const GameObjectPtr& buildObject)
 {
@@ -69,24 +68,7 @@ bool CCatWalkBuildController::CommitPreview(const GameObjectPtr& buildObject)
 void CCatWalkBuildController::EquipFirstPost(GameObject& post)
 {
     AppGameObject::CreateDefaultInventory(GAMEOBJECTMANAGER().FindObject(post.id));
-    const auto* upgrades = post.FindVariableQuiet<STDvector<String>>(UPGRADELIST);
-    auto* open = post.FindVariableQuiet<STDvector<bool>>(UPGRADEOPENLIST);
-    if (upgrades && !upgrades->empty() && open)
-    {
-        // The open flags may be fewer than the upgrades: only existing flags are cleared.
-        const size_t count = std::min(upgrades->size(), open->size());
-        std::fill(open->begin(), open->begin() + std::ptrdiff_t(count), false);
-        if (post.HasVariable<STDvector<String>>(PROVIDEITEMLIST) && !open->empty())
-        {
-            (*open)[0] = true;
-        }
-    }
-    int32_t* fee = post.FindVariableQuiet<int32_t>(FEE);
-    const int32_t* defaultFee = post.FindVariableQuiet<int32_t>(DEFAULTFEE);
-    if (fee && defaultFee)
-    {
-        *fee = *defaultFee;
-    }
+    ResetFeeAndUpgrades(post);
 }
 
 void CCatWalkBuildController::AttachDefaultFence(uint32_t postId)

@@ -49,7 +49,7 @@ public:
     float GetPlantSatisfaction() const override { return m_plantSatisfaction; }
     float GetStaffSatisfaction() const { return m_staffSatisfaction; }
     float GetVisitorAdrenaline() const override { return m_visitorAdrenalin; }
-    uint32_t GetMaxNumAnimals() const { return m_maxNumAnimals; }
+    uint32_t GetMaxNumAnimals() const override { return m_maxNumAnimals; }
     uint16_t GetMaxParkLevel() const { return m_maxParkLevel; }
     void SetMaxParkLevel(uint16_t level) { m_maxParkLevel = level; }
     uint32_t GetVisitorCount() const { return m_visitors; }

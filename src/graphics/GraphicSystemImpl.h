@@ -318,6 +318,7 @@ public:
     void SetCaustics(bool on) { m_bCaustics = on; }
     void SetLodForAll(bool on) { m_bLodForAll = on; }
     void SetGridType(int32_t type) { m_iGridType = type; }
+    int32_t GetGridType() const { return m_iGridType; }
     void SetHighlightType(int32_t type) { m_iHighlightType = type > 3 ? 0 : type; }
     bool HasGroundHit() const { return m_bGroundHit; }
     const NiPoint3& GetGroundPosition() const { return m_kGroundPosition; }

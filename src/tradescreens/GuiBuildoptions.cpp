@@ -1,15 +1,19 @@
 #include "tradescreens/GuiBuildoptions.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/TerraformSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "game/GameServices.h"
 #include "game/LevelSettings.h"
 #include "game/ObjectSelectionLink.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/LifeBar.h"
@@ -133,6 +137,9 @@ GuiBuildoptions::GuiBuildoptions() : GuiAppContainer(u"buildoptions")
     startPosX = 1.5f;
     startPosY = 0.0f;
     m_provider = &m_buildProvider;
+    m_tradeProviders = {{kModeBuy, &m_buyProvider},
+                        {kModeSell, &m_sellProvider},
+                        {kModeInventory, &m_inventoryProvider}};
 }
 
 GuiBuildoptions::~GuiBuildoptions()
@@ -367,16 +374,22 @@ bool GuiBuildoptions::InitToolButtons()
         m_rotateRight =
             screens::BindButton(*this, u"rotateright", [&build] { build.RotateInHand(0.5f); });
     }
-    m_increase = screens::FindRequired<gui::Button>(*this, u"increase", gui::WidgetKind::Button);
-    m_decrease = screens::FindRequired<gui::Button>(*this, u"decrease", gui::WidgetKind::Button);
+    const auto resize = [this](bool grow) {
+        BUILDTOOLS().ResizeBrush(grow);
+        UpdateToolButtons();
+    };
+    m_increase = screens::BindButton(*this, u"increase", [resize] { resize(true); });
+    m_decrease = screens::BindButton(*this, u"decrease", [resize] { resize(false); });
     if (!m_rotateLeft || !m_rotateRight || !m_increase || !m_decrease || !Widget(u"circle") ||
         !Widget(u"rectangle"))
     {
         return false;
     }
-    CreateRadiobuttonWithCallback(this, u"circle", u"circle", &m_shapeGroup, nullptr, &m_circle);
-    CreateRadiobuttonWithCallback(this, u"rectangle", u"rectangle", &m_shapeGroup, nullptr,
-                                  &m_rectangle);
+    CreateRadiobuttonWithCallback(
+        this, u"circle", u"circle", &m_shapeGroup, [this] { OnBrushShapeChanged(); }, &m_circle);
+    CreateRadiobuttonWithCallback(
+        this, u"rectangle", u"rectangle", &m_shapeGroup, [this] { OnBrushShapeChanged(); },
+        &m_rectangle);
     return m_circle && m_rectangle;
 }
 
@@ -534,6 +547,10 @@ void GuiBuildoptions::SelectCategory(const WString& name, bool includeSubFolders
                     : name == u"terrain" ? kGridTerrain
                     : name == u"animal"  ? kGridNone
                                          : kGridNormal;
+    if (IsGridSnapping())
+    {
+        GRAPHICSYSTEM().SetGridType(m_gridDisplay);
+    }
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"frontend_buildoptions");
     m_title->SetText(language.GetText(name.c_str()), true);
@@ -1237,13 +1254,32 @@ void GuiBuildoptions::UpdateToolButtons()
     const bool shape = *tool != "waytool";
     m_circle->SetVisible(shape);
     m_rectangle->SetVisible(shape);
+    if (shape)
+    {
+        (TERRAIN().GetCurrentTool().rectangle ? m_rectangle : m_circle)->SetSelected(true);
+    }
+}
+
+void GuiBuildoptions::OnBrushShapeChanged()
+{
+    if (IsInitialised())
+    {
+        BUILDTOOLS().SetBrushSquare(&m_rememberedName, !m_circle->IsSelected());
+    }
+}
+
+bool GuiBuildoptions::IsGridSnapping() const
+{
+    return m_gridBased && m_gridBased->IsSelected();
 }
 
 void GuiBuildoptions::OnGridModeChanged()
 {
-    const bool snapping = m_gridBased && m_gridBased->IsSelected();
+    const bool snapping = IsGridSnapping();
     BuildSystemImpl& build = BUILDSYSTEM();
     build.SetGridSnapDefault(snapping);
+    TERRAFORMSYSTEM().SetGridSnap(snapping);
+    GRAPHICSYSTEM().SetGridType(snapping ? m_gridDisplay : kGridNone);
     if (snapping)
     {
         // The object in hand snaps to the grid's rotation steps.

@@ -17,6 +17,9 @@
 #include "tradescreens/GuiBuildData.h"
 #include "tradescreens/GuiBuildItem.h"
 #include "tradescreens/GuiCustomizeBuildData.h"
+#include "tradescreens/GuiInventoryData.h"
+#include "tradescreens/GuiTradeShopBuyData.h"
+#include "tradescreens/GuiTradeShopSellData.h"
 #include "tradescreens/ItemButtonDressing.h"
 
 #include <map>
@@ -62,8 +65,8 @@ public:
     void SelectFirstItem() override;
     void PlaceAnchorOn(const gui::Component& locator) override;
 
-    // The provider of the buy, sell or inventory mode (the menu does not own it); without
-    // one that mode lists nothing.
+    // Replaces the provider of the buy, sell or inventory mode (the menu keeps its own
+    // ones otherwise and does not own a replacement); with null that mode lists nothing.
     void SetTradeProvider(int32_t mode, GuiBuildoptionsDataProvider* provider);
     GuiBuildData& GetBuildProvider() { return m_buildProvider; }
     GuiCustomizeBuildData& GetCustomizeProvider() { return m_customizeProvider; }
@@ -131,7 +134,9 @@ private:
     void HideToolButtons();
     void SetOrders(BuildItemOrder categoryOrder, BuildItemOrder itemOrder);
     void ShowSelection(GuiItem& button, bool selected);
+    // The grid switch: snapping, the terraform grid and the graphics' grid display follow it.
     void OnGridModeChanged();
+    void OnBrushShapeChanged();
     void OpenSubMenuFor(GuiBuildItem& button);
     void HideSubMenu();
     void LeaveTradeModes();
@@ -140,6 +145,9 @@ private:
     GuiBuildoptionsDataProvider* m_provider = nullptr;
     GuiBuildData m_buildProvider;
     GuiCustomizeBuildData m_customizeProvider;
+    GuiTradeShopBuyData m_buyProvider;
+    GuiTradeShopSellData m_sellProvider;
+    GuiInventoryData m_inventoryProvider;
     std::unordered_map<int32_t, GuiBuildoptionsDataProvider*> m_tradeProviders;
     int32_t m_mode = kModeBuild;
     int32_t m_previousMode = kModeBuild;

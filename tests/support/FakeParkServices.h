@@ -1470,6 +1470,8 @@ public:
     uint32_t GetParkEvaluation() const override { return evaluation; }
     uint32_t GetMonthCount() const override { return static_cast<uint32_t>(months.size()); }
     const MonthRecord& GetMonthData(uint32_t n) const override { return months.at(n); }
+    uint32_t maxNumAnimals = 0;
+    uint32_t GetMaxNumAnimals() const override { return maxNumAnimals; }
     void Reset() override { m_log.Add("Statistic::Reset"); }
     void StartLevel() override { m_log.Add("Statistic::StartLevel"); }
     void StartLevelLists() override { m_log.Add("Statistic::StartLevelLists"); }

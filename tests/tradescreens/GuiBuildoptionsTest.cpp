@@ -1,7 +1,10 @@
 #include "TradeScreenFixture.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/TerraformSystem.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "panels/FakePanelLinks.h"
@@ -156,6 +159,9 @@ protected:
         Singleton<GuiBuildoptionsSub>::Destroy();
         Singleton<GuiBuildoptions>::Destroy();
         BUILDSYSTEM().SetBuildFolder(WString());
+        BUILDSYSTEM().SetGridSnapDefault(false);
+        Singleton<TerraformSystem>::Destroy();
+        Singleton<GraphicSystemImpl>::Destroy();
         BUILDMODESERVICES().tradeShopInfo = nullptr;
         TradeScreenTest::TearDown();
     }
@@ -391,6 +397,34 @@ TEST_F(GuiBuildoptionsTest, ToolButtonsFollowTheSelectedRecordsBuildTool)
         EXPECT_EQ(Visible(menu, u"circle"), c.shape);
         EXPECT_FALSE(Visible(menu, u"rotateleft"));
     }
+}
+
+TEST_F(GuiBuildoptionsTest, TheGridSwitchShowsTheCategorysGridAndTheShapeSwitchTheBrush)
+{
+    GuiBuildoptions& menu = Menu();
+    const auto choose = [&menu](std::u16string_view name) {
+        gui::Radiobutton* toggle = menu.Toggle(name);
+        ASSERT_NE(toggle, nullptr);
+        toggle->SetSelected(true);
+        toggle->FireEvent(gui::EventOf(gui::GuiEvent::RadioSelectionChanged));
+    };
+    menu.SelectCategory(u"fencetool", false, false);
+    choose(u"gridbased");
+    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridFence);
+    EXPECT_TRUE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_TRUE(BUILDSYSTEM().IsGridSnapDefault());
+    // Another category while snapping shows its own grid.
+    menu.SelectCategory(u"terrain", false, false);
+    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridTerrain);
+    choose(u"gridfree");
+    EXPECT_EQ(GRAPHICSYSTEM().GetGridType(), GuiBuildoptions::kGridNone);
+    EXPECT_FALSE(TERRAFORMSYSTEM().GetGridSnap());
+    EXPECT_FALSE(BUILDSYSTEM().IsGridSnapDefault());
+
+    choose(u"rectangle");
+    EXPECT_TRUE(TERRAIN().GetCurrentTool().rectangle);
+    choose(u"circle");
+    EXPECT_FALSE(TERRAIN().GetCurrentTool().rectangle);
 }
 
 TEST_F(GuiBuildoptionsTest, HidingInAShopModeEndsTheShopAndTheInfoPanel)

@@ -33,6 +33,8 @@ public:
     virtual uint32_t GetMonthCount() const = 0;
     // The n-th record counted from 0; n must be below GetMonthCount().
     virtual const MonthRecord& GetMonthData(uint32_t n) const = 0;
+    // The most animals the park may hold; 0 for no limit.
+    virtual uint32_t GetMaxNumAnimals() const = 0;
 
     // Clears the counters and lists and starts them at the current date.
     virtual void Reset() = 0;

@@ -1,0 +1,76 @@
+#include "buildmode/FacilityDefaults.h"
+
+#include "ai/services/ItemRegistry.h"
+#include "ai/services/ParkServices.h"
+#include "core/ErrorImpl.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t kFacilityDefaultsSource[] = u"BuildTools";
+
+} // namespace
+
+void ResetFeeAndUpgrades(GameObject& facility)
+{
+    int32_t* fee = facility.FindVariableQuiet<int32_t>(FEE);
+    const int32_t* defaultFee = facility.FindVariableQuiet<int32_t>(DEFAULTFEE);
+    if (fee && defaultFee)
+    {
+        *fee = *defaultFee;
+    }
+    const auto* upgrades = facility.FindVariableQuiet<STDvector<String>>(UPGRADELIST);
+    auto* open = facility.FindVariableQuiet<STDvector<bool>>(UPGRADEOPENLIST);
+    if (!upgrades || upgrades->empty() || !open)
+    {
+        return;
+    }
+    const size_t count = std::min(upgrades->size(), open->size());
+    std::fill(open->begin(), open->begin() + std::ptrdiff_t(count), false);
+    if (facility.HasVariable<STDvector<String>>(PROVIDEITEMLIST) && !open->empty())
+    {
+        (*open)[0] = true;
+    }
+}
+
+void OpenProvidedItems(GameObject& vendor)
+{
+    const auto* items = vendor.FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST);
+    if (!vendor.GetFlag(VENDOR) || !items || items->empty())
+    {
+        return;
+    }
+    const ItemRegistry* registry = PARKSERVICES().items;
+    if (!registry)
+    {
+        return;
+    }
+    auto* fees = vendor.FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST);
+    auto* open = vendor.FindVariableQuiet<STDvector<bool>>(PROVIDEITEMOPENLIST);
+    for (size_t i = 0; i < items->size(); ++i)
+    {
+        const String& item = (*items)[i];
+        if (!registry->IsItemRegistered(item))
+        {
+            ERRORLOG()
+                .At(kFacilityDefaultsSource, __LINE__)
+                .Error("Invalid entry (#) in provideitemlist of #", item, vendor.recordName);
+            continue;
+        }
+        if (fees && i < fees->size())
+        {
+            (*fees)[i] = registry->GetItemDefaultFee(item);
+        }
+        if (open && i < open->size())
+        {
+            (*open)[i] = false;
+        }
+    }
+    if (open && !open->empty())
+    {
+        (*open)[0] = true;
+    }
+}

@@ -1,0 +1,170 @@
+#include "BuildModeFixture.h"
+
+#include "buildmode/CBuildToolsImpl.h"
+#include "buildmode/CUndoSystemImpl.h"
+#include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
+
+#include <string>
+
+namespace {
+
+// Gate tools armed at (700, 500), where the ground is picked: the gate follows the pointer
+// there.
+class PathToolClickTest : public BuildModeFixture
+{
+protected:
+    PathToolClickTest()
+    {
+        PARKSERVICES().graphicData = &graphicEntries;
+        BUILDMODESERVICES().pieMenu = &pieMenu;
+        graphicEntries.entries.insert(u"fence\\stall");
+        graphicEntries.entries.insert(u"fence\\railgate");
+        Record(u"stall", [](GameObject& o) {
+            o.AddVariable<bool>("gate", true);
+            o.AddVariable<int32_t>("price", 300);
+            o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 40.0f));
+            o.AddVariable<String>("defaultjamb", String("post"));
+        });
+        Record(u"post_j", [](GameObject& o) { o.AddVariable<bool>("jamb", true); });
+        picks.ground = NiPoint3(700.0f, 500.0f, 0.0f);
+        EXPECT_TRUE(BUILDTOOLS().Initialize());
+    }
+    ~PathToolClickTest() override { PARKSERVICES().graphicData = nullptr; }
+
+    // The gate of the record at the cursor with the tool armed; its build object id.
+    uint32_t Arm(const std::u16string& record, float height = 0.0f)
+    {
+        CBuildToolsImpl& tools = BUILDTOOLS();
+        const uint32_t id = tools.SelectTool(WString(record), u"fencetool", u"fixture");
+        tools.MoveCursorObject(id, NiPoint3(700.0f, 500.0f, 0.0f), GameObjectPtr());
+        if (const GameObjectPtr gate = Cursor(); gate && height != 0.0f)
+        {
+            gate->GetVariable<NiPoint3>(TRANSLATION).z = height;
+        }
+        // The left press opens the undo step that the release fills.
+        UNDOSYSTEM().BeginRecord();
+        return id;
+    }
+    static GameObjectPtr Cursor() { return Find(BUILDTOOLS().GetCursorObjectId()); }
+    static size_t LinkedJambs(const GameObjectPtr& gate)
+    {
+        size_t count = 0;
+        for (const uint32_t id : gate->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS))
+        {
+            const GameObjectPtr linked = Find(id);
+            count += linked && linked->recordName == u"post_j" ? 1 : 0;
+        }
+        return count;
+    }
+
+    FakeGraphicEntries graphicEntries;
+    FakeBuildPieMenu pieMenu;
+};
+
+TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer)
+{
+    Record(u"kiosk", [](GameObject& o) {
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<bool>("vendor", true);
+        o.AddVariable<int32_t>("price", 300);
+        o.AddVariable<int32_t>("fee", 0);
+        o.AddVariable<int32_t>("defaultfee", 7);
+        o.AddVariable<STDvector<String>>(
+            "provideitemlist", {String("item\\ice"), String("item\\bogus"), String("item\\tea")});
+        // Shorter lists than the provided items: only their own entries are written.
+        o.AddVariable<STDvector<int32_t>>("provideitemfeelist", {0});
+        o.AddVariable<STDvector<bool>>("provideitemopenlist", {true, true, true});
+        o.AddVariable<STDvector<String>>("upgradelist", {String("a"), String("b"), String("c")});
+        o.AddVariable<STDvector<bool>>("upgradeopenlist", {false, true});
+    });
+    graphicEntries.entries.insert(u"fence\\kiosk");
+    m_fakes.items.registered["item\\ice"] = {u"ice", 3};
+    m_fakes.items.registered["item\\tea"] = {u"tea", 4};
+
+    uint32_t buildObject = Arm(u"kiosk");
+    const GameObjectPtr kiosk = Cursor();
+    ASSERT_TRUE(kiosk);
+    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+
+    EXPECT_TRUE(kiosk->GetFlag(ACTIVE));
+    EXPECT_EQ(ledger.bookings, std::vector<std::string>{"construction -300"});
+    EXPECT_EQ(kiosk->GetVariable<int32_t>(FEE), 7);
+    EXPECT_EQ(kiosk->GetVariable<STDvector<int32_t>>(PROVIDEITEMFEELIST),
+              (STDvector<int32_t>{3}));
+    EXPECT_EQ(kiosk->GetVariable<STDvector<bool>>(PROVIDEITEMOPENLIST),
+              (STDvector<bool>{true, true, false}));
+    EXPECT_TRUE(m_log.HasError("Invalid entry (item\\bogus) in provideitemlist of kiosk"));
+    EXPECT_EQ(kiosk->GetVariable<STDvector<bool>>(UPGRADEOPENLIST), (STDvector<bool>{true, false}));
+
+    // The tool is armed again with a new gate, which is the new build object.
+    const GameObjectPtr next = Cursor();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->id, kiosk->id);
+    EXPECT_EQ(next->recordName, u"kiosk");
+    EXPECT_EQ(Find(buildObject), next);
+
+    // Undoing the click takes the placed gate away and refunds it.
+    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    EXPECT_FALSE(Find(kiosk->id));
+    EXPECT_EQ(ledger.deposit, 100000);
+}
+
+TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
+{
+    for (const auto& [height, jambs] : {std::pair{100.0f, size_t{2}}, {100.5f, size_t{0}}})
+    {
+        uint32_t buildObject = Arm(u"stall", height);
+        const GameObjectPtr gate = Cursor();
+        ASSERT_TRUE(gate);
+        ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+        EXPECT_EQ(LinkedJambs(gate), jambs) << height;
+        BUILDTOOLS().ClearTool();
+    }
+}
+
+TEST_F(PathToolClickTest, ClicksThatPlaceNothing)
+{
+    CBuildToolsImpl& tools = BUILDTOOLS();
+    uint32_t buildObject = Arm(u"stall");
+    const GameObjectPtr gate = Cursor();
+    ASSERT_TRUE(gate);
+
+    picks.hitsGround = false;
+    EXPECT_FALSE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
+    picks.hitsGround = true;
+
+    uint32_t noObject = 0;
+    EXPECT_FALSE(tools.PlaceWithPathTool(noObject, GameObjectPtr()));
+
+    ledger.blocked.insert(String("construction"));
+    EXPECT_FALSE(tools.PlaceWithPathTool(buildObject, GameObjectPtr()));
+    EXPECT_EQ(tradeShopInfo.code, BuildSystemImpl::kBuildLessMoney);
+
+    EXPECT_FALSE(gate->GetFlag(ACTIVE));
+    EXPECT_EQ(tools.GetCursorObjectId(), gate->id);
+    EXPECT_TRUE(ledger.bookings.empty());
+}
+
+TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
+{
+    Record(u"railgate", [](GameObject& o) {
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<bool>("rail", true);
+        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 40.0f));
+        o.AddVariable<String>("defaultfence", String("wire"));
+    });
+    Record(u"wire_f", [](GameObject& o) {
+        o.AddVariable<bool>("fence", true);
+        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 5.0f, 30.0f));
+    });
+    uint32_t buildObject = Arm(u"railgate");
+    const GameObjectPtr gate = Cursor();
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    EXPECT_EQ(buildObject, 0u);
+    EXPECT_EQ(pieMenu.addRailFrom, std::vector<uint32_t>{gate->id});
+    EXPECT_NE(FindLinkedObjectWithFlag(gate, FENCE, 0), 0u);
+}
+
+} // namespace
