@@ -460,17 +460,23 @@ bool SphereInsideSidePlanes(const NiSphereBound& sphere, const NiPlaneEq (&plane
     return true;
 }
 
-bool BuildGaussianKernel(std::array<float, GaussianKernelTaps>& offsets)
+void ComputeGaussianKernel(uint32_t size, std::array<float, GaussianKernelTaps>& offsets,
+                           std::array<float, GaussianKernelTaps>& weights)
 {
-    GraphicsCoreLink* core = GRAPHICSCORE();
-    const uint32_t size = core ? core->GetPostProcessBlurSize() : 128;
     const float step = size ? 1.0f / static_cast<float>(size) : 0.0f;
     const float norm = static_cast<float>(std::sqrt(8.0 * std::numbers::pi));
     for (int32_t i = -6; i <= 6; ++i)
     {
         offsets[i + 6] = static_cast<float>(i) * step;
-        GaussianKernelWeights[i + 6] = std::exp(-static_cast<float>(i * i) / 8.0f) / norm;
+        weights[i + 6] = std::exp(-static_cast<float>(i * i) / 8.0f) / norm;
     }
+}
+
+bool BuildGaussianKernel(std::array<float, GaussianKernelTaps>& offsets)
+{
+    GraphicsCoreLink* core = GRAPHICSCORE();
+    ComputeGaussianKernel(core ? core->GetPostProcessBlurSize() : 128, offsets,
+                          GaussianKernelWeights);
     return true;
 }
 

@@ -94,6 +94,10 @@ extern std::array<float, GaussianKernelTaps> GaussianKernelWeights;
 // Offsets of the 13 taps for the blur texture size (128 when the graphics
 // core is not there); the weights go to GaussianKernelWeights.
 bool BuildGaussianKernel(std::array<float, GaussianKernelTaps>& offsets);
+// The same kernel for a given size: tap k of -6 to 6 at k / size, weighted
+// exp(-k^2 / 8) / sqrt(8 pi), not normalised; a size of 0 puts every tap at 0.
+void ComputeGaussianKernel(uint32_t size, std::array<float, GaussianKernelTaps>& offsets,
+                           std::array<float, GaussianKernelTaps>& weights);
 
 // Normalises through a 256-entry square-root table (seven mantissa bits).
 void FastUnitize(NiPoint3& vector);

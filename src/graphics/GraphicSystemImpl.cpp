@@ -833,6 +833,13 @@ void GraphicSystemImpl::SetPostProcessQuality(bool high)
     post->Initialize();
 }
 
+int32_t GraphicSystemImpl::GetPostProcessPreset() const
+{
+    return GraphicOptionOn(kFeaturePostProcessing) && m_iPostProcessQuality > 0
+               ? m_iPostProcessQuality
+               : 0;
+}
+
 bool GraphicSystemImpl::AdjustDecay(bool up)
 {
     m_fDecayTestValue = std::clamp(m_fDecayTestValue + (up ? 0.1f : -0.1f), 0.0f, 1.0f);

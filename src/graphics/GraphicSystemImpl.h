@@ -153,6 +153,9 @@ public:
     void SetPostProcessing(bool on);
     void SetPostProcessEffect(bool on, int32_t effect);
     void SetPostProcessQuality(bool high);
+    // The parameter preset the post-processing draws with: the quality's
+    // (0 or 2) while post-processing is on, else 0.
+    int32_t GetPostProcessPreset() const;
     void ToggleScreenOverlay();
     void RefreshLightReceivers();
     bool AdjustDecay(bool up);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class NiCamera;
 class NiTexture;
 
 class PostProcessingLink
@@ -25,4 +26,6 @@ public:
     virtual bool ReapplyShaders() = 0;
     // The blur kernel's size in pixels.
     virtual uint32_t GetBlurSize() const = 0;
+    // The effects over the finished scene, drawn outside the renderer's frame.
+    virtual void Render(NiCamera& camera) = 0;
 };

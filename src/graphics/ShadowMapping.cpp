@@ -116,6 +116,11 @@ bool ShadowMapping::Initialize(uint32_t size, bool softShadows)
         return false;
     }
     ReadSettings();
+    if (softShadows && !CreateFilters())
+    {
+        Release();
+        return false;
+    }
     const float mapSize = float(m_uiSize);
     NiShaderCreator::SetGlobalConstant("ShadowMapSize", sizeof(mapSize), &mapSize);
     m_bActive = active;
@@ -141,8 +146,66 @@ void ShadowMapping::ReadSettings()
     m_fMaxDistance = std::clamp(m_fMaxDistance, 500.0f, 10000.0f);
 }
 
+bool ShadowMapping::CreateFilters()
+{
+    m_pkFilterH = std::make_unique<ShadowGaussianFilterEffect>(SHADER_SHADOWMAPGENERATION_FILTERH);
+    m_pkFilterV = std::make_unique<ShadowGaussianFilterEffect>(SHADER_SHADOWMAPGENERATION_FILTERV);
+    for (ShadowGaussianFilterEffect* filter : {m_pkFilterH.get(), m_pkFilterV.get()})
+    {
+        if (!filter->Initialize())
+        {
+            return false;
+        }
+        SetKernelSize(*filter, m_usBlurRadius);
+    }
+    AimFilters();
+    return true;
+}
+
+void ShadowMapping::AimFilters()
+{
+    if (!m_pkFilterH || !m_pkFilterV)
+    {
+        return;
+    }
+    m_pkFilterH->SetRenderTarget(m_kBlurMap.GetTarget());
+    m_pkFilterH->SetInputTexture(m_kShadowMap.GetTexture(), false, 0, 0);
+    m_pkFilterV->SetRenderTarget(m_kShadowMap.GetTarget());
+    m_pkFilterV->SetInputTexture(m_kBlurMap.GetTexture(), false, 0, 0);
+}
+
+void ShadowMapping::ReleaseFilters()
+{
+    for (ShadowGaussianFilterEffect* filter : {m_pkFilterH.get(), m_pkFilterV.get()})
+    {
+        if (filter)
+        {
+            filter->Release();
+        }
+    }
+    m_pkFilterH.reset();
+    m_pkFilterV.reset();
+}
+
+void ShadowMapping::BlurMap()
+{
+    if (!m_pkFilterH || !m_pkFilterV)
+    {
+        return;
+    }
+    for (uint16_t pass = 0; pass < m_usBlurPasses; ++pass)
+    {
+        for (ShadowGaussianFilterEffect* filter : {m_pkFilterH.get(), m_pkFilterV.get()})
+        {
+            CopyCameraData(m_spLightCamera, *filter);
+            ExecuteScreenEffect(*filter);
+        }
+    }
+}
+
 void ShadowMapping::Release()
 {
+    ReleaseFilters();
     m_kShadowMap.Release();
     m_kBlurMap.Release();
     m_spLightCamera = nullptr;
@@ -232,6 +295,10 @@ void ShadowMapping::Render()
     renderer->SetRenderTarget(nullptr);
     m_bRendering = false;
     graphics.SetExteriorSuppressed(suppressed);
+    if (m_bSoftShadows)
+    {
+        BlurMap();
+    }
 }
 
 bool ShadowMapping::OnDeviceLost(bool lost)
@@ -240,6 +307,13 @@ bool ShadowMapping::OnDeviceLost(bool lost)
     if (lost)
     {
         m_bDeviceLost = true;
+        for (ShadowGaussianFilterEffect* filter : {m_pkFilterH.get(), m_pkFilterV.get()})
+        {
+            if (filter)
+            {
+                filter->SetRenderTarget(nullptr);
+            }
+        }
         m_kShadowMap.Purge(renderer);
         m_kBlurMap.Purge(renderer);
         return renderer != nullptr;
@@ -260,6 +334,7 @@ bool ShadowMapping::OnDeviceLost(bool lost)
     {
         return false;
     }
+    AimFilters();
     if (m_bRendering && !renderer->SetRenderTarget(m_kShadowMap.GetTarget()))
     {
         return false;

@@ -7,10 +7,12 @@
 #include "core/AllocObject.h"
 #include "engine/main/scene/NiCamera.h"
 #include "graphics/PassRenderTexture.h"
+#include "graphics/ShadowGaussianFilterEffect.h"
 #include "graphics/ShadowMappingLink.h"
 #include "platform/d3d9/D3D9Types.h"
 
 #include <array>
+#include <memory>
 
 class ShadowMapping : public AllocObject<ShadowMapping>, public ShadowMappingLink
 {
@@ -46,9 +48,20 @@ public:
     uint16_t GetBlurPasses() const { return m_usBlurPasses; }
     uint32_t GetUpdateInterval() const { return m_uiUpdateInterval; }
     NiTexture* GetBlurTexture() const { return m_kBlurMap.GetTexture(); }
+    // The soft shadows' horizontal and vertical filters; null without them.
+    const ShadowGaussianFilterEffect* GetFilterH() const { return m_pkFilterH.get(); }
+    const ShadowGaussianFilterEffect* GetFilterV() const { return m_pkFilterV.get(); }
 
 private:
     bool CreateMap(PassRenderTexture& map);
+    // The filters with the kernel of the blur radius; false when one cannot
+    // be set up.
+    bool CreateFilters();
+    void ReleaseFilters();
+    // Each filter's target and input: the horizontal one from the shadow map
+    // into the second texture, the vertical one back.
+    void AimFilters();
+    void BlurMap();
     void ReadSettings();
     bool IsFrameDue();
     // Fits the light camera to the main camera's frustum; false when the
@@ -68,6 +81,8 @@ private:
     uint16_t m_usBlurRadius = 5;
     uint16_t m_usBlurPasses = 1;
     PassRenderTexture m_kBlurMap;
+    std::unique_ptr<ShadowGaussianFilterEffect> m_pkFilterH;
+    std::unique_ptr<ShadowGaussianFilterEffect> m_pkFilterV;
     bool m_bRendering = false;
     bool m_bDeviceLost = false;
     uint32_t m_uiUpdateInterval = 1;

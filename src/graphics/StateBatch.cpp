@@ -5,6 +5,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicObject.h"
+#include "graphicobjects/ShaderVariantTable.h"
 #include "graphics/BatchEntry.h"
 #include "graphics/BatchWeldLimits.h"
 #include "graphics/CShaderSystem.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr uint32_t kShadowPass = 0x4;
-constexpr uint32_t kDepthPass = 0x8;
-constexpr uint32_t kCastsShadow = 0x20;
+constexpr uint32_t kBatchShadowPass = 0x4;
+constexpr uint32_t kBatchDepthPass = 0x8;
+constexpr uint32_t kBatchCastsShadow = 0x20;
 // Copies of such an object each bring their own vertex data.
 constexpr uint32_t kOwnCopyData = 0x800000;
 constexpr float kShortNormal = 1e-6f;
@@ -77,6 +78,24 @@ NiPoint3 TurnNormal(const NiRotMatrix& rotation, const NiPoint3& normal)
     NiPoint3 turned = rotation * normal;
     turned.Unitize();
     return turned;
+}
+
+// Opaque batches of these shaders draw with their level-of-detail column.
+constexpr uint32_t kFirstLodColumnShader = 105;
+constexpr uint32_t kLastLodColumnShader = 112;
+
+// The shader column of the first drawn item: the shadow-map form in the
+// shadow and depth passes, else the normal or level-of-detail column.
+uint32_t BatchShaderColumn(const GraphicObject& graphic, uint32_t renderMode, bool opaque)
+{
+    if (renderMode & (kBatchShadowPass | kBatchDepthPass))
+    {
+        return ShaderVariantTable::PASS_SHADOW_MAP;
+    }
+    const auto shader = static_cast<uint32_t>(graphic.GetShaderId());
+    return opaque && shader >= kFirstLodColumnShader && shader <= kLastLodColumnShader
+               ? ShaderVariantTable::PASS_LOD
+               : ShaderVariantTable::PASS_NORMAL;
 }
 
 } // namespace
@@ -322,6 +341,8 @@ uint32_t StateBatch::DrawItems(NiCamera& camera, NiDX9Renderer& renderer, uint32
         }
         if (!open)
         {
+            item.graphic->SelectShaderVariant(BatchShaderColumn(*item.graphic, renderMode, opaque),
+                                              false);
             if (opaque && start == 0)
             {
                 GRAPHICSYSTEM().SetObjectShaderConstants(&camera, item.graphic);
@@ -346,7 +367,7 @@ uint32_t StateBatch::Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t re
         return 0;
     }
     GraphicObject* first = items[0].graphic;
-    if ((renderMode & kShadowPass) && (!first || !(first->GetState() & kCastsShadow)))
+    if ((renderMode & kBatchShadowPass) && (!first || !(first->GetState() & kBatchCastsShadow)))
     {
         return 0;
     }
@@ -355,7 +376,7 @@ uint32_t StateBatch::Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t re
     if (!dirty && !merged.empty() && weldable && visibleCount > 1 && first)
     {
         EShader shader = static_cast<EShader>(first->GetShaderId());
-        if (renderMode & (kShadowPass | kDepthPass))
+        if (renderMode & (kBatchShadowPass | kBatchDepthPass))
         {
             shader = CShaderSystem::GetShadowMapShader(shader);
         }

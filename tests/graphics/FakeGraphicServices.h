@@ -179,6 +179,7 @@ public:
     NiTexture* CopyScene() override { return nullptr; }
     bool ReapplyShaders() override { return true; }
     uint32_t GetBlurSize() const override { return 0; }
+    void Render(NiCamera&) override { Note("Render"); }
     bool created = false;
 };
 

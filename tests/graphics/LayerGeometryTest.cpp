@@ -130,6 +130,9 @@ protected:
     LayerGeometryPtr m_spLayer = new LayerGeometry(1024);
 };
 
+// The collection on worker threads, also run under ThreadSanitizer.
+using LayerGeometryThreads = LayerGeometryTest;
+
 TEST_F(LayerGeometryTest, ChunksTakeTheRemainderFirstThenFullSixteenBitChunks)
 {
     LayerGeometryPtr split = new LayerGeometry(21846);
@@ -194,7 +197,7 @@ TEST_F(LayerGeometryTest, WithoutTextureNothingIsCollected)
     EXPECT_TRUE(Collect(root).empty());
 }
 
-TEST_F(LayerGeometryTest, AnyNumberOfWorkersCollectsOneSet)
+TEST_F(LayerGeometryThreads, AnyNumberOfWorkersCollectsOneSet)
 {
     NiNodePtr root = new NiNode;
     for (int i = 0; i < 12; ++i)

@@ -53,6 +53,8 @@ TEST_F(ShadowMappingTest, SoftShadowsTakeTheFirstTwoChannelFormatAndHardOnesOnly
         EXPECT_EQ(shadow.IsCreated(), c.initialised);
         EXPECT_EQ(shadow.GetFormat(), c.initialised ? c.format : D3DFMT_UNKNOWN);
         EXPECT_EQ(shadow.GetBlurTexture() != nullptr, c.initialised && c.soft);
+        EXPECT_EQ(shadow.GetFilterH() != nullptr, c.initialised && c.soft);
+        EXPECT_EQ(shadow.GetFilterV() != nullptr, c.initialised && c.soft);
     }
 }
 
@@ -84,10 +86,11 @@ TEST_F(ShadowMappingTest, SettingsAreCappedAndClamped)
         uint16_t wantPasses, wantRadius;
         float wantDistance;
         uint32_t wantInterval;
+        uint16_t taps;
     };
     const Case cases[] = {
-        {40, 300, 100.0f, 9, 16, 255, 500.0f, 5},
-        {3, 7, 20000.0f, 0, 3, 7, 10000.0f, 1},
+        {40, 300, 100.0f, 9, 16, 255, 500.0f, 5, 13},
+        {3, 6, 20000.0f, 0, 3, 6, 10000.0f, 1, 7},
     };
     MakeRenderer(kAllShadowFormats);
     for (const Case& c : cases)
@@ -102,6 +105,10 @@ TEST_F(ShadowMappingTest, SettingsAreCappedAndClamped)
         EXPECT_EQ(shadow.GetBlurRadius(), c.wantRadius);
         EXPECT_EQ(shadow.GetMaxDistance(), c.wantDistance);
         EXPECT_EQ(shadow.GetUpdateInterval(), c.wantInterval);
+        // The filters take the radius as their kernel size.
+        ASSERT_TRUE(shadow.GetFilterH() && shadow.GetFilterV());
+        EXPECT_EQ(shadow.GetFilterH()->GetKernelSize(), c.taps);
+        EXPECT_EQ(shadow.GetFilterV()->GetKernelSize(), c.taps);
     }
 }
 
@@ -115,11 +122,16 @@ TEST_F(ShadowMappingTest, ReinitialisingKeepsTheActiveSwitchAndAResetKeepsTheTex
     NiTexture* map = m_kShadow.GetTexture();
     NiTexture* blur = m_kShadow.GetBlurTexture();
     EXPECT_TRUE(m_kShadow.OnDeviceLost(true));
+    EXPECT_EQ(m_kShadow.GetFilterH()->GetTargetWidth(), 0u);
     EXPECT_TRUE(m_kShadow.OnDeviceLost(false));
     EXPECT_EQ(m_kShadow.GetTexture(), map);
     EXPECT_EQ(m_kShadow.GetBlurTexture(), blur);
+    // The filters draw into the new targets, at the map's size.
+    EXPECT_EQ(m_kShadow.GetFilterH()->GetTargetWidth(), 1024u);
+    EXPECT_EQ(m_kShadow.GetFilterV()->GetTargetWidth(), 1024u);
     m_kShadow.Release();
     EXPECT_FALSE(m_kShadow.IsActive());
+    EXPECT_EQ(m_kShadow.GetFilterH(), nullptr);
     EXPECT_TRUE(m_kShadow.OnDeviceLost(false));
 }
 
