@@ -146,12 +146,14 @@
 #include "panels/GuiFrontMenuInventory.h"
 #include "panels/GuiFrontMenuMMO.h"
 #include "panels/GuiFrontend.h"
+#include "panels/GuiHelpMenu.h"
 #include "panels/GuiIngameOptions.h"
 #include "panels/GuiNeedStatus.h"
 #include "panels/GuiNewsMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiRadarMap.h"
 #include "panels/GuiSkills.h"
+#include "panels/GuiStatistics.h"
 #include "panels/GuiUserManager.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
@@ -1126,6 +1128,12 @@ void InstallStatusPanels()
     slots["GUIAVATARSTATUS"] = [] { return &GUIAVATARSTATUS(); };
     slots["GUIANIMALSTATUS"] = [] { return &GUIANIMALSTATUS(); };
     slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &GUIAVATARSTATUSQUESTLIST(); };
+    slots["GUIHELPMENU"] = [] { return &GUIHELPMENU(); };
+    slots["GUISTATISTICS"] = [] {
+        GuiStatistics& statistics = GUISTATISTICS();
+        PANELSERVICES().statistics = &statistics;
+        return &statistics;
+    };
     QUESTSERVICES().questList = &GUIAVATARSTATUSQUESTLIST();
     GAMESERVICES().refreshQuestList = [] { GUIAVATARSTATUSQUESTLIST().RebuildList(); };
     GAMESERVICES().locationStateEntered = [] { GUINEEDSTATUS().StartWatching(); };

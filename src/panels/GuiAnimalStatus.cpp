@@ -9,6 +9,7 @@
 #include "objects/Keywords.h"
 #include "panels/GuiAnimalListLink.h"
 #include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAnimalStatusFeat.h"
 #include "panels/GuiAvatarStatus.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/PanelServices.h"
@@ -30,14 +31,16 @@ bool GuiAnimalStatus::Init()
 {
     gui::Button* exit = screens::BindButton(*this, u"exit", [this] { Hide(); });
     m_caption = screens::FindRequired<gui::Text>(*this, u"captionname", gui::WidgetKind::Text);
-    if (!exit || !m_caption || !screens::BindButton(*this, u"care", [this] { ToggleCare(); }))
+    if (!exit || !m_caption || !screens::BindButton(*this, u"care", [this] { ToggleCare(); }) ||
+        !screens::BindButton(*this, u"feats", [this] { ToggleFeats(); }))
     {
         return false;
     }
     exit->AddAcceptedKey(gui::kKeyEscape);
     BringToFront(m_caption);
-    // The care tab loads with its window.
+    // The tabs load with their window.
     GUIANIMALSTATUSCARE().LoadLayer(false);
+    GUIANIMALSTATUSFEAT().LoadLayer(false);
     return true;
 }
 
@@ -68,24 +71,35 @@ void GuiAnimalStatus::OnShow()
 void GuiAnimalStatus::OnHide()
 {
     GUIANIMALSTATUSCARE().Hide();
+    GUIANIMALSTATUSFEAT().Hide();
     GuiAppContainer::OnHide();
 }
 
 void GuiAnimalStatus::ToggleCare()
 {
+    ToggleTab(GUIANIMALSTATUSCARE(), GUIANIMALSTATUSFEAT());
+}
+
+void GuiAnimalStatus::ToggleFeats()
+{
+    ToggleTab(GUIANIMALSTATUSFEAT(), GUIANIMALSTATUSCARE());
+}
+
+void GuiAnimalStatus::ToggleTab(GuiAppContainer& tab, GuiAppContainer& other)
+{
     if (!IsInitialised())
     {
         return;
     }
-    GuiAnimalStatusCare& care = GUIANIMALSTATUSCARE();
-    if (care.IsShown())
+    if (tab.IsShown())
     {
-        care.Hide();
+        tab.Hide();
     }
     else
     {
-        care.Show();
+        tab.Show();
     }
+    other.Hide();
     gui::GUIMANAGER().BringToFront(this);
     gui::GUIMANAGER().BringToFront(&GUIFRONTMENU());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The status of the animal selected in the animal list: its name as the
-// caption and the care tab. Opening it closes the animal list and the avatar
-// status window.
+// caption, the care tab and the feats tab, which exclude each other. Opening
+// it closes the animal list and the avatar status window; closing it closes
+// both tabs.
 
 #include "screens/GuiAppContainer.h"
 
@@ -19,8 +20,12 @@ public:
     void OnHide() override;
 
     void ToggleCare();
+    void ToggleFeats();
 
 private:
+    // Opens the tab when it is closed and closes it otherwise; the other tab closes.
+    void ToggleTab(GuiAppContainer& tab, GuiAppContainer& other);
+
     gui::Text* m_caption = nullptr;
 };
 

@@ -127,6 +127,15 @@ void GuiAvatarStatusQuestlist::OnShow()
     GUIFRONTMENU().CloseOtherPanels(this);
 }
 
+void GuiAvatarStatusQuestlist::OnHide()
+{
+    if (Singleton<GuiFrontMenu>::Exists() && GUIFRONTMENU().IsInitialised())
+    {
+        GUIFRONTMENU().SwitchListButtonOff(u"orderlist");
+    }
+    GuiAppContainer::OnHide();
+}
+
 void GuiAvatarStatusQuestlist::ShowImmediately()
 {
     if (m_list)

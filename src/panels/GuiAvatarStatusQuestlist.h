@@ -27,6 +27,8 @@ public:
 
     bool Init() override;
     void OnShow() override;
+    // Switches the front menu's quest list toggle off, however the list was closed.
+    void OnHide() override;
     void ShowImmediately() override;
 
     void RebuildList();

@@ -1,7 +1,11 @@
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
+#include "gui/Button.h"
 #include "gui/LifeBar.h"
+#include "gui/Picture.h"
 #include "gui/Text.h"
+#include "panels/GuiAnimalStatusFeat.h"
+#include "panels/GuiAnimalStatusFeatEntry.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +15,32 @@ namespace {
 constexpr char kAnimalWindowLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
                                       "Button|animalstatus|exit||0.9|0|0.1|0.1\n"
                                       "Text|animalstatus|captionname||0|0|0.8|0.1\n"
-                                      "Button|animalstatus|care||0|0.1|0.2|0.1\n";
+                                      "Button|animalstatus|care||0|0.1|0.2|0.1\n"
+                                      "Button|animalstatus|feats||0.2|0.1|0.2|0.1\n";
+
+constexpr char kFeatsLayer[] =
+    "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY|VecNumX|VecNumY|VecUVOffsetX|"
+    "VecUVOffsetY\n"
+    "Button|animalstatus_feat|exit||0.9|0|0.1|0.1||||\n"
+    "Button|animalstatus_feat|exitanimalstatus_feat||0.8|0|0.1|0.1||||\n"
+    "Text|animalstatus_feat|captionname||0|0|0.5|0.1||||\n"
+    "Text|animalstatus_feat|featname||0|0.6|0.5|0.1||||\n"
+    "ScrollableContainer|animalstatus_feat|feats||0|0.1|0.8|0.5||||\n"
+    "Picture_Vector|animalstatus_feat|featlistentry||0|0.1|0.4|0.1|2|4|0.4|0.1\n"
+    "Picture|animalstatus_feat|scrollitem_top||0.8|0.1|0.05|0.05||||\n"
+    "Picture|animalstatus_feat|scrollitem_bottom||0.8|0.55|0.05|0.05||||\n"
+    "Picture|animalstatus_feat|scrollitem_back||0.8|0.15|0.05|0.4||||\n"
+    "Picture|animalstatus_feat|scrollitem_thumb||0.8|0.15|0.05|0.1||||\n"
+    "ScrollableContainer|animalstatus_feat|description||0|0.7|0.8|0.3||||\n"
+    "Picture|animalstatus_feat|scrolldescription_top||0.8|0.7|0.05|0.05||||\n"
+    "Picture|animalstatus_feat|scrolldescription_bottom||0.8|0.95|0.05|0.05||||\n"
+    "Picture|animalstatus_feat|scrolldescription_back||0.8|0.75|0.05|0.2||||\n"
+    "Picture|animalstatus_feat|scrolldescription_thumb||0.8|0.75|0.05|0.1||||\n";
+constexpr char kFeatRowLayer[] = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                                 "Picture|animalstatus_feat_entry|selectedfeat||0|0|1|1\n"
+                                 "Picture|animalstatus_feat_entry|feat||0|0|0.4|1\n"
+                                 "Picture|animalstatus_feat_entry|barred||0.5|0.4|0.5|0.2\n"
+                                 "Picture|animalstatus_feat_entry|bargreen||0.5|0.4|0.5|0.2\n";
 
 // The care tab's layer without the cells named in skip ("1_0").
 std::string CareLayer(const std::string& skip = "")
@@ -47,8 +76,16 @@ protected:
     {
         StatusPanelTest::SetUp();
         NeedCodes::Build();
-        WriteTexts("animalstatus_care\tgood\tHealthy\t\t\n"
-                   "animalstatus_care\till\tIll\t\t\n");
+        // With the description column of the game's text files.
+        data.Write("texts/en.txt",
+                   guitest::Utf16File("folder\tlabel\ttextual\ttextualplural\thint\taudio\t"
+                                      "description\tscope\n"
+                                      "animalstatus_care\tgood\tHealthy\t\t\t\t\t\n"
+                                      "animalstatus_care\till\tIll\t\t\t\t\t\n"
+                                      "animalstatus_feat\tnoitem\tNone\t\t\t\t\t\n"
+                                      "need\ttrainswim\tSwimming\t\t\t\tSwims far\t\n"
+                                      "need\tcourbette\tCourbette\t\t\t\tJumps\t\n"));
+        ASSERT_TRUE(LANGUAGE().Load(u"en", {data.Wide("texts")}, false));
         animal = MakeObject(5, u"lion", u"animals");
         animal->AddVariable<WString>("objectname", WString(u"Leo"));
         animalList.selectedId = 5;
@@ -61,6 +98,8 @@ protected:
     GuiAnimalStatus& Window(const std::string& careSkip = "")
     {
         WriteLayout("animalstatus_care", CareLayer(careSkip));
+        WriteLayout("animalstatus_feat", kFeatsLayer);
+        WriteLayout("animalstatus_feat_entry", kFeatRowLayer);
         return Loaded(GUIANIMALSTATUS(), kAnimalWindowLayer);
     }
     static std::string TextOf(gui::Container& screen, std::u16string_view name)
@@ -177,6 +216,56 @@ TEST_F(AnimalStatusTest, TheAnimalAndAvatarWindowsCloseEachOther)
     EXPECT_FALSE(GUIANIMALSTATUSCARE().IsShown());
     window.Show();
     EXPECT_FALSE(GUIAVATARSTATUS().IsShown());
+}
+
+TEST_F(AnimalStatusTest, TheFeatsTabListsTheKnownTricksAndShowsTheClickedOne)
+{
+    SetNeed("trainswim", 0.35f);
+    SetNeed("courbette", 1.5f);
+    GuiAnimalStatus& window = Window();
+    window.Show();
+    Click(window.FindComponent(u"feats", gui::KindOf(gui::WidgetKind::Button), false, false));
+    GuiAnimalStatusFeat& feats = GUIANIMALSTATUSFEAT();
+    EXPECT_TRUE(feats.IsShown());
+    EXPECT_FALSE(GUIANIMALSTATUSCARE().IsShown()) << "the tabs exclude each other";
+    const auto& rows = feats.GetRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(GetNeedName(static_cast<NeedCode>(rows[0]->GetTrickCode())), "courbette")
+        << "ascending codes";
+    EXPECT_FLOAT_EQ(rows[0]->GetBar()->GetFillRatio(), 1.0f);
+    EXPECT_FLOAT_EQ(rows[1]->GetBar()->GetFillRatio(), 0.35f);
+    EXPECT_EQ(GuiAnimalStatusFeatEntry::IconName(rows[0]->GetTrickCode()), u"traincourbette");
+    EXPECT_EQ(GuiAnimalStatusFeatEntry::IconName(rows[1]->GetTrickCode()), u"trainswim");
+    EXPECT_EQ(platform::Utf16ToUtf8(feats.GetFeatName()->GetText()), "None");
+
+    rows[1]->GetClickArea()->FireEvent(gui::EventOf(gui::GuiEvent::Press));
+    EXPECT_EQ(platform::Utf16ToUtf8(feats.GetFeatName()->GetText()), "Swimming");
+    EXPECT_EQ(platform::Utf16ToUtf8(feats.GetDescriptionText()->GetText()), "Swims far");
+    EXPECT_TRUE(rows[1]->GetSelection()->IsVisible());
+    EXPECT_FALSE(rows[0]->GetSelection()->IsVisible());
+
+    animal->GetVariable<float>(NeedCodes::NeedKey[rows[1]->GetTrickCode()]) = 0.5f;
+    Tick(10);
+    EXPECT_FLOAT_EQ(rows[1]->GetBar()->GetFillRatio(), 0.5f);
+    window.Hide();
+    EXPECT_FALSE(feats.IsShown());
+}
+
+TEST_F(AnimalStatusTest, ARowWhoseAnimalWentAwayRebuildsTheListOnlyAfterItsRefresh)
+{
+    SetNeed("trainswim", 0.35f);
+    Window().Show();
+    GuiAnimalStatusFeat& feats = GUIANIMALSTATUSFEAT();
+    feats.Show();
+    ASSERT_EQ(feats.GetRows().size(), 1u);
+    GuiAnimalStatusFeatEntry* row = feats.GetRows().front();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    EXPECT_FALSE(row->Refresh());
+    EXPECT_EQ(feats.GetRows().front(), row) << "the row is still alive after its refresh";
+    Tick(10);
+    EXPECT_TRUE(feats.GetRows().empty()) << "rebuilt at the next update";
+    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Can't update empty animal entry!"),
+              log.debugs.end());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gui/LifeBar.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
+#include "panels/GuiAvatarStatusQuestlist.h"
 
 #include <cmath>
 #include <limits>
@@ -111,6 +112,24 @@ TEST_F(FrontMenuTest, AListButtonOpensAndClosesItsListAndTheMenuStaysInFront)
     EXPECT_FALSE(button->IsSelected());
     EXPECT_EQ(plants.hides, 1);
     (void)menu;
+}
+
+TEST_F(FrontMenuTest, HidingTheQuestListSwitchesItsToggleOffAndKeepsItDisabled)
+{
+    Menu();
+    gui::Radiobutton* button = ListButton(u"orderlist");
+    ASSERT_NE(button, nullptr);
+    button->SetSelected(true);
+    GUIAVATARSTATUSQUESTLIST().Hide();
+    EXPECT_FALSE(button->IsSelected());
+    EXPECT_TRUE(button->IsEnabled());
+
+    button->SetSelected(true);
+    button->SetEnabled(false);
+    GUIAVATARSTATUSQUESTLIST().Hide();
+    EXPECT_FALSE(button->IsSelected());
+    EXPECT_FALSE(button->IsEnabled()) << "a disabled toggle stays disabled";
+    Singleton<GuiAvatarStatusQuestlist>::Destroy();
 }
 
 TEST_F(FrontMenuTest, ParkRatingClosesTheOpenStatisticsAndRestoresTheClosedLook)

@@ -2,6 +2,7 @@
 #include "economy/EcoSimImpl.h"
 #include "panels/GuiAnimalStatus.h"
 #include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAnimalStatusFeat.h"
 #include "panels/GuiAvatarStatus.h"
 #include "panels/GuiAvatarStatusExperience.h"
 #include "panels/GuiDeposit.h"
@@ -44,6 +45,7 @@ protected:
         Singleton<GuiAvatarStatusExperience>::Destroy();
         Singleton<GuiAnimalStatus>::Destroy();
         Singleton<GuiAnimalStatusCare>::Destroy();
+        Singleton<GuiAnimalStatusFeat>::Destroy();
         PanelTest::TearDown();
         records.reset();
     }
@@ -58,7 +60,8 @@ TEST_F(ShippedPanelsTest, TheShippedLayersHoldEveryWidgetThePanelsNeed)
                                  &GUIFRONTMENUMMO(),       &GUISKILLS(),
                                  &GUINEWSMENU(),           &GUINEEDSTATUS(),
                                  &GUIAVATARSTATUS(),       &GUIAVATARSTATUSEXPERIENCE(),
-                                 &GUIANIMALSTATUS(),       &GUIANIMALSTATUSCARE()};
+                                 &GUIANIMALSTATUS(),       &GUIANIMALSTATUSCARE(),
+                                 &GUIANIMALSTATUSFEAT()};
     for (GuiAppContainer* panel : panels)
     {
         EXPECT_TRUE(panel->LoadLayer(false)) << platform::Utf16ToUtf8(panel->GetLayerName());

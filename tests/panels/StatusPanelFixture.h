@@ -11,6 +11,7 @@
 #include "panels/GuiAnimalListLink.h"
 #include "panels/GuiAnimalStatus.h"
 #include "panels/GuiAnimalStatusCare.h"
+#include "panels/GuiAnimalStatusFeat.h"
 #include "panels/GuiAvatarStatus.h"
 #include "panels/GuiAvatarStatusExperience.h"
 #include "panels/GuiNeedStatus.h"
@@ -50,6 +51,7 @@ protected:
         Singleton<GuiAvatarStatusExperience>::Destroy();
         Singleton<GuiAnimalStatus>::Destroy();
         Singleton<GuiAnimalStatusCare>::Destroy();
+        Singleton<GuiAnimalStatusFeat>::Destroy();
         GAMEOBJECTMANAGER().RemoveAllObjects();
         PANELSERVICES().Clear();
         PanelTest::TearDown();
