@@ -1,8 +1,12 @@
-// Reads any bytes as a DS location file's global sections, at the smallest
-// and the largest DS-to-PC factor, and checks that what a read leaves is
-// written and read back to the same text.
+// Reads any bytes as a DS location file: its global sections, at the smallest
+// and the largest DS-to-PC factor, are written and read back to the same
+// text, and every other section is imported into a park of plain objects and
+// its ways linked.
 #include "FuzzSupport.h"
 #include "editor/DSLocationSettings.h"
+#include "editor/DSObjectSections.h"
+#include "objects/GameObjectManager.h"
+#include "support/PlainDSScene.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +39,25 @@ void CheckDSGlobal(const IniFile::KeyTable& section, float factor)
         std::abort();
     }
 }
+
+void ImportDSSections(const IniFile& ini)
+{
+    PlainDSScene scene;
+    DSObjectSections sections(scene, DSLocationSettings::kDefaultFactor, scene.GetTerrainSize());
+    for (const auto& [name, keys] : ini.GetSections())
+    {
+        if (name.find("global") == String::npos)
+        {
+            sections.ImportDSSection(keys, DSObjectSections::Classify(name, keys));
+        }
+    }
+    sections.LinkDSWays();
+    // What was read is written again.
+    IniFile out(true);
+    sections.WriteDSCameras(out, NiPoint3(0.0F, 0.0F, 0.0F));
+    sections.WriteDSObjects(out, NiPoint3(0.0F, 0.0F, 0.0F));
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -56,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckDSGlobal(keys, factor);
         }
     }
+    ImportDSSections(ini);
     return 0;
 }

@@ -12,11 +12,12 @@ bool CanBeDSWorld(const GameObject& object)
 {
     return !object.GetFlag(CAMERA) && !object.GetFlag(WAYGUIDE);
 }
+} // namespace
 
-// The park's objects by ascending id, the order of the object manager's walk.
 std::vector<GameObjectPtr> DSObjectsInOrder()
 {
     std::vector<GameObjectPtr> objects;
+    objects.reserve(GAMEOBJECTMANAGER().GetObjects().size());
     for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
     {
         objects.push_back(object);
@@ -25,7 +26,6 @@ std::vector<GameObjectPtr> DSObjectsInOrder()
               [](const GameObjectPtr& a, const GameObjectPtr& b) { return a->id < b->id; });
     return objects;
 }
-} // namespace
 
 bool DSObjectTable::GetDSObjectInfo(uint32_t id, DSObjectInfo& info) const
 {

@@ -8,9 +8,11 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
+#include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct DSObjectInfo
 {
@@ -36,6 +38,9 @@ public:
 private:
     std::unordered_map<uint32_t, DSObjectInfo> m_objects;
 };
+
+// The park's objects in the object manager's order: by ascending id.
+std::vector<GameObjectPtr> DSObjectsInOrder();
 
 inline DSObjectTable& DSOBJECTTABLE()
 {
