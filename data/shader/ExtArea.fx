@@ -51,5 +51,8 @@ technique ExtArea < string shadername = "ExtArea"; >
     {
         VertexShader = compile vs_2_0 RingVS();
         PixelShader = compile ps_2_0 RingPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

@@ -104,6 +104,9 @@ technique AnimatedGrass < string shadername = "AnimatedGrass"; >
     {
         VertexShader = compile vs_2_0 AnimatedVS();
         PixelShader = compile ps_2_0 AnimatedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -114,6 +117,9 @@ technique Grass < string shadername = "Grass"; >
         VertexShader = compile vs_2_0 BlendedVS();
         PixelShader = compile ps_2_0 BlendedPS();
         AlphaBlendEnable = true;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }
 
@@ -123,5 +129,8 @@ technique ShadowMapGeneration_AnimatedGrass < string shadername = "ShadowMapGene
     {
         VertexShader = compile vs_2_0 DepthVS();
         PixelShader = compile ps_2_0 DepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

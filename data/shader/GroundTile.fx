@@ -271,6 +271,9 @@ technique GroundTileSingleSet < string shadername = "GroundTileSingleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundSinglePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -280,6 +283,9 @@ technique GroundTileDoubleSet < string shadername = "GroundTileDoubleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundDoublePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -289,6 +295,9 @@ technique GroundTileTrippleSet < string shadername = "GroundTileTrippleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundTripplePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -298,6 +307,9 @@ technique GroundTileQuadSet < string shadername = "GroundTileQuadSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundQuadPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -310,6 +322,9 @@ technique GroundTileSingleSetDeepSea < string shadername = "GroundTileSingleSetD
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundSinglePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -319,6 +334,9 @@ technique GroundTileSingleSetDeepSeaNormal < string shadername = "GroundTileSing
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundSinglePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -328,6 +346,9 @@ technique GroundTileDoubleSetDeepSea < string shadername = "GroundTileDoubleSetD
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundDoublePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -337,6 +358,9 @@ technique GroundTileDoubleSetDeepSeaNormal < string shadername = "GroundTileDoub
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundDoublePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -346,6 +370,9 @@ technique GroundTileTrippleSetDeepSea < string shadername = "GroundTileTrippleSe
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundTripplePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -355,6 +382,9 @@ technique GroundTileTrippleSetDeepSeaNormal < string shadername = "GroundTileTri
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundTripplePS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -364,6 +394,9 @@ technique GroundTileQuadSetDeepSea < string shadername = "GroundTileQuadSetDeepS
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundQuadPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -373,6 +406,9 @@ technique GroundTileQuadSetDeepSeaNormal < string shadername = "GroundTileQuadSe
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 GroundQuadPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -383,5 +419,8 @@ technique PickGroundTile < string shadername = "PickGroundTile"; >
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 PickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

@@ -45,6 +45,9 @@ technique UnskinnedPicking < string shadername = "UnskinnedPicking"; >
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 TexturedPickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -55,6 +58,9 @@ technique UnskinnedPicking_NoTex < string shadername = "UnskinnedPicking_NoTex";
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 PickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -65,5 +71,8 @@ technique UnskinnedPicking_Special < string shadername = "UnskinnedPicking_Speci
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 TexturedPickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

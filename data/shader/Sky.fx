@@ -125,6 +125,8 @@ technique Skydome < string shadername = "Skydome"; >
         PixelShader = compile ps_2_0 DomePS();
         ZWriteEnable = false;
         CullMode = None;
+        ZEnable = true;
+        ZFunc = LessEqual;
     }
 }
 
@@ -136,6 +138,8 @@ technique Skydome2 < string shadername = "Skydome2"; >
         PixelShader = compile ps_2_0 TintedDomePS();
         ZWriteEnable = false;
         CullMode = None;
+        ZEnable = true;
+        ZFunc = LessEqual;
     }
 }
 
@@ -150,6 +154,8 @@ technique Clouds < string shadername = "Clouds"; >
         DestBlend = InvSrcAlpha;
         ZWriteEnable = false;
         CullMode = None;
+        ZEnable = true;
+        ZFunc = LessEqual;
     }
 }
 
@@ -162,5 +168,8 @@ technique Panorama < string shadername = "Panorama"; >
         AlphaBlendEnable = true;
         SrcBlend = SrcAlpha;
         DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }

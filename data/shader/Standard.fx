@@ -99,6 +99,9 @@ technique Standard < string shadername = "Standard"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -108,6 +111,9 @@ technique Standard_NoTex < string shadername = "Standard_NoTex"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 UntexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -117,6 +123,9 @@ technique StandardShadow < string shadername = "StandardShadow"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -126,6 +135,9 @@ technique StandardShadow_NoTex < string shadername = "StandardShadow_NoTex"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 UntexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -135,6 +147,9 @@ technique Highlight < string shadername = "Highlight"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 HighlightPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -144,6 +159,9 @@ technique ShadowMapGeneration < string shadername = "ShadowMapGeneration"; >
     {
         VertexShader = compile vs_2_0 DepthVS();
         PixelShader = compile ps_2_0 TexturedDepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }
 
@@ -153,5 +171,8 @@ technique ShadowMapGeneration_NoTex < string shadername = "ShadowMapGeneration_N
     {
         VertexShader = compile vs_2_0 DepthVS();
         PixelShader = compile ps_2_0 DepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

@@ -73,6 +73,8 @@ technique EW_SHADER_PRIMARY < string shadername = "EW_SHADER_PRIMARY"; >
         SrcBlend = SrcAlpha;
         DestBlend = InvSrcAlpha;
         ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
     }
 }
 
@@ -86,5 +88,7 @@ technique EW_SHADER_FALL_BACK < string shadername = "EW_SHADER_FALL_BACK"; >
         SrcBlend = SrcAlpha;
         DestBlend = InvSrcAlpha;
         ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
     }
 }
