@@ -74,6 +74,7 @@
 #include "environment/GroundOptionTargets.h"
 #include "environment/GroundSurfaceManager.h"
 #include "environment/GroundViewer.h"
+#include "environment/PostProcessSettings.h"
 #include "environment/RadarMap.h"
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
@@ -110,6 +111,7 @@
 #include "graphics/HighlightVisualisation.h"
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
+#include "graphics/PostProcessingService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/ScreenshotWriterLink.h"
@@ -344,6 +346,7 @@ struct ProgramParts
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
+    PostProcessingService post{&POSTPROCESSSETTINGS()};
 
     GraphicServiceSlots Slots()
     {
@@ -363,6 +366,7 @@ struct ProgramParts
         slots.batching = &batches;
         slots.focus = &FOCUSSYSTEM();
         slots.highlight = &HIGHLIGHTVISUALISATION();
+        slots.post = &post;
         return slots;
     }
 };

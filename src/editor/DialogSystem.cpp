@@ -17,6 +17,7 @@
 #include "editor/CLeveleditorDialog.h"
 #include "editor/CObjectLoaderDialog.h"
 #include "editor/CObjectSetEditorDialog.h"
+#include "editor/CPostProcessDialog.h"
 #include "editor/CWaterDialog.h"
 #include "editor/CWeatherDialog.h"
 #include "editor/CurveCalculatorDialog.h"
@@ -43,6 +44,7 @@ DialogSystem::DialogSystem()
     m_classes[kOpener] = &MakeDialog<CDialogOpener>;
     m_classes[kAudio] = &MakeDialog<CAudioDialog>;
     m_classes[kWater] = &MakeDialog<CWaterDialog>;
+    m_classes[kPostProcess] = &MakeDialog<CPostProcessDialog>;
     m_classes[kFog] = &MakeDialog<CFogDialog>;
     m_classes[kAI] = &MakeDialog<CAIDialog>;
     m_classes[kCameraEditor] = &MakeDialog<CDialogCameraEditor>;

@@ -21,6 +21,7 @@ public:
     static constexpr uint32_t kWayEditor = 12;
     static constexpr uint32_t kAudio = 0;
     static constexpr uint32_t kWater = 4;
+    static constexpr uint32_t kPostProcess = 3;
     static constexpr uint32_t kFog = 7;
     static constexpr uint32_t kAI = 11;
     static constexpr uint32_t kCameraEditor = 15;

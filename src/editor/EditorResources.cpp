@@ -5,6 +5,7 @@
 #include "editor/CDialogCameraEditor.h"
 #include "editor/CDialogOpener.h"
 #include "editor/CFogDialog.h"
+#include "editor/CPostProcessDialog.h"
 #include "editor/CWaterDialog.h"
 #include "editor/CurveCalculatorDialog.h"
 #include "editor/DialogSystem.h"
@@ -236,6 +237,72 @@ DialogTemplate WaterTemplate()
     return EditorTemplate(u"Water-Control", 427, 214, std::move(items));
 }
 
+DialogTemplate PostProcessTemplate()
+{
+    using D = CPostProcessDialog;
+    const struct
+    {
+        const char16_t* group;
+        short height;
+    } groups[] = {{u"Brightpass filter", 50},
+                  {u"Bloom filter", 36},
+                  {u"Depth of Field filter", 92},
+                  {u"God Ray Params:", 64}};
+    const struct
+    {
+        const char16_t* label;
+        int trackbar, edit;
+    } rows[] = {{u"Helligkeit:", 1020, 1025}, {u"Threshold:", 1023, 1028},
+                {u"Offset:", 1024, 1029},     {u"Kontrast:", 1021, 1026},
+                {u"Helligkeit:", 1022, 1027}, {u"focus distance", 1034, 1268},
+                {u"focus area", 1030, 1212},  {u"near fading", 1031, 1213},
+                {u"far fading", 1032, 1214},  {u"max dof-effect", 1033, 1215},
+                {u"density", 1314, 1318},     {u"weight", 1315, 1319},
+                {u"decay", 1316, 1320},       {u"exposure", 1317, 1321}};
+    const size_t rowsPerGroup[] = {3, 2, 5, 4};
+    std::vector<DialogItemTemplate> items;
+    short y = 4;
+    size_t row = 0;
+    for (size_t group = 0; group < std::size(groups); ++group)
+    {
+        items.push_back(Group(groups[group].group, 5, y, 250, groups[group].height));
+        short line = static_cast<short>(y + 10);
+        for (size_t end = row + rowsPerGroup[group]; row < end; ++row)
+        {
+            items.push_back(Label(rows[row].label, 10, static_cast<short>(line + 2), 50));
+            items.push_back(
+                {rows[row].trackbar, kTrackbarClass, u"", 62, line, 140, 12, kTrackStyle});
+            items.push_back({rows[row].edit, kEditClass, u"", 206, line, 44, 12, kEditStyle});
+            line = static_cast<short>(line + 13);
+        }
+        if (group == 2)
+        {
+            items.push_back(
+                {D::kAutoFocus, kButtonClass, u"Autofokus", 10, line, 60, 10, kCheckStyle});
+            items.push_back(
+                {D::kDoubleBlur, kButtonClass, u"double blurring", 80, line, 70, 10, kCheckStyle});
+        }
+        y = static_cast<short>(y + groups[group].height + 2);
+    }
+    items.push_back(Group(u"enabled effects", 260, 4, 100, 62));
+    const std::pair<const char16_t*, int> switches[] = {
+        {u"PostProcessing (general)", D::kPostProcessing},
+        {u"Blooming", D::kBlooming},
+        {u"Depth of Field", D::kDepthOfField},
+        {u"Volume Lights", D::kVolumeLights}};
+    short line = 14;
+    for (const auto& [text, id] : switches)
+    {
+        items.push_back({id, kButtonClass, text, 265, line, 90, 10, kCheckStyle});
+        line = static_cast<short>(line + 12);
+    }
+    items.push_back(
+        {D::kLoadStandard, kButtonClass, u"Load standard values", 265, 180, 90, 14, kPushStyle});
+    items.push_back({D::kOk, kButtonClass, u"OK", 265, 198, 42, 14, kPushStyle});
+    items.push_back({D::kCancel, kButtonClass, u"Cancel", 313, 198, 42, 14, kPushStyle});
+    return EditorTemplate(u"Postprocess Optionen", 365, y, std::move(items));
+}
+
 DialogTemplate AITemplate()
 {
     using D = CAIDialog;
@@ -387,6 +454,7 @@ void RegisterEditorResources()
                          WS_CHILD | WS_VSCROLL | LBS_SORT | LBS_NOTIFY}}));
     platform::RegisterDialogTemplate(CFogDialog::kResource, FogTemplate());
     platform::RegisterDialogTemplate(CWaterDialog::kResource, WaterTemplate());
+    platform::RegisterDialogTemplate(CPostProcessDialog::kResource, PostProcessTemplate());
     platform::RegisterDialogTemplate(CAIDialog::kResource, AITemplate());
     platform::RegisterDialogTemplate(CurveCalculatorDialog::kResource, CurveTemplate());
     platform::RegisterDialogTemplate(CAudioDialog::kResource, AudioTemplate());

@@ -2,6 +2,7 @@
 
 #include "objects/Config.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -54,6 +55,28 @@ void PostProcessSettings::SetDefaults()
     }
     autofocus = false;
     selectedLevel = 0;
+}
+
+PostProcessPreset PostProcessSettings::GetPreset(uint32_t index) const
+{
+    const size_t level = std::min<size_t>(index, kLevels - 1);
+    PostProcessPreset preset;
+    preset.contrast = contrast[level];
+    preset.brightness = brightness[level];
+    preset.luminance = luminance[level];
+    preset.threshold = threshold[level];
+    preset.colorOffset = colorOffset[level];
+    preset.focusDistance = focusDistance[level];
+    preset.focusArea = focusArea[level];
+    preset.nearFading = nearFade[level];
+    preset.farFading = farFade[level];
+    preset.maxBlur = maxBlur[level];
+    preset.doubleBlur = doubleBlur[level];
+    preset.rayDensity = rayDensity[level];
+    preset.rayWeight = rayWeight[level];
+    preset.rayDecay = rayDecay[level];
+    preset.rayExposure = rayExposure[level];
+    return preset;
 }
 
 bool PostProcessSettings::LoadLevel(DataRef& record, size_t level)

@@ -5,13 +5,14 @@
 // of the root data folder with its own defaults.
 
 #include "core/Singleton.h"
+#include "graphics/PostProcessPresetLink.h"
 
 #include <array>
 #include <cstdint>
 
 class DataRef;
 
-class PostProcessSettings
+class PostProcessSettings : public PostProcessPresetLink
 {
 public:
     static constexpr size_t kLevels = 3;
@@ -25,6 +26,10 @@ public:
     // missing key is written to the record with its load default. Reading
     // stops at the first key that can be neither read nor written.
     static void Load(PostProcessSettings& settings);
+
+    // A level above 2 reads level 2.
+    PostProcessPreset GetPreset(uint32_t index) const override;
+    bool IsAutoFocus() const override { return autofocus; }
 
     Floats contrast{};
     Floats brightness{};

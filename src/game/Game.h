@@ -91,8 +91,8 @@ protected:
     bool OnStateChanged(const String& newName, const String& oldName) override;
 
 private:
-    // The selection outline over the drawn scene, when one is wanted.
-    static void DrawSelectionOutline(NiDX9Renderer& renderer, NiCamera& camera);
+    // Post-processing, then the selection outline, between two frames.
+    static void DrawScreenPasses(NiDX9Renderer& renderer, NiCamera& camera);
 
     uint32_t m_addOnFlags = 0;
 };

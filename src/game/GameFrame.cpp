@@ -2,8 +2,8 @@
 // frame preparation, the environment layers and the graphic objects; then
 // the clear, the main scene, the GUI overlay, the GUI and the cursor, and the
 // presentation, with the mirror and shadow passes before the main view and
-// the depth pass before the main scene. The post-processing and outline
-// passes join through the graphic system's slots once their services exist.
+// the depth pass before the main scene, and the post-processing and the
+// selection outline after it.
 #include "game/Game.h"
 
 #include "ai/terrain/TerrainImpl.h"
@@ -25,6 +25,7 @@
 #include "graphics/HighlightVisualisation.h"
 #include "graphics/MirrorWater.h"
 #include "graphics/PlantSystemLink.h"
+#include "graphics/PostProcessingLink.h"
 #include "graphics/ShadowMapping.h"
 
 namespace {
@@ -78,17 +79,26 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
     return false;
 }
 
-void Game::DrawSelectionOutline(NiDX9Renderer& renderer, NiCamera& camera)
+void Game::DrawScreenPasses(NiDX9Renderer& renderer, NiCamera& camera)
 {
+    PostProcessingLink* post = GRAPHICSYSTEM().GetServiceSlots().post;
     HighlightVisualisation& outline = HIGHLIGHTVISUALISATION();
-    if (!outline.IsNeeded() || SCREENSHOTHANDLER().IsPending())
+    const bool outlined = outline.IsNeeded() && !SCREENSHOTHANDLER().IsPending();
+    if (!post && !outlined)
     {
         return;
     }
-    // The outline passes draw into targets of their own, outside the main frame.
+    // The passes draw into targets of their own, outside the main frame.
     renderer.EndFrame();
-    outline.RenderMask();
-    outline.Composite();
+    if (post)
+    {
+        post->Render(camera);
+    }
+    if (outlined)
+    {
+        outline.RenderMask();
+        outline.Composite();
+    }
     renderer.BeginFrame();
     renderer.SetCameraData(camera.GetWorldLocation(), camera.GetWorldDirection(),
                            camera.GetWorldUpVector(), camera.GetWorldRightVector(),
@@ -128,7 +138,7 @@ void Game::Draw()
             renderer->BeginFrame();
         }
         graphics.Render(nullptr, camera, &water);
-        DrawSelectionOutline(*renderer, *camera);
+        DrawScreenPasses(*renderer, *camera);
     }
     // The picture holds the scene only; a level shot's frame ends with it.
     if (SCREENSHOTHANDLER().CaptureFrame(renderer->GetD3DDevice()))

@@ -402,6 +402,8 @@ void GraphicSystemImpl::Shutdown()
     {
         m_kSlots.post->Destroy();
     }
+    // The next start-up's object is new and takes the quality again.
+    m_iPostProcessQuality = -1;
     if (LensFlareLink* flare = m_kSlots.lensFlare)
     {
         for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)

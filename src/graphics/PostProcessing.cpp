@@ -284,8 +284,13 @@ void PostProcessing::RunPass(EShader shader, bool last, NiRenderedTexture* fixed
     }
 }
 
-bool PostProcessing::Resample()
+bool PostProcessing::EndBlurChain()
 {
+    m_spScreenCamera->GetScreenScene()->DetachChild(m_spBlurQuad);
+    if (!m_pkCurrent)
+    {
+        return false;
+    }
     if (!m_spFinalTarget)
     {
         return true;
@@ -293,6 +298,7 @@ bool PostProcessing::Resample()
     if (!StretchCopy(static_cast<NiTexture*>(m_pkCurrent),
                      static_cast<NiTexture*>(m_spFinalTarget.Get())))
     {
+        m_pkCurrent = nullptr;
         return false;
     }
     m_pkCurrent = m_spFinalTarget.Get();
@@ -340,10 +346,8 @@ void PostProcessing::RenderDepthOfField()
         RunPass(SHADER_BLURX, false);
     }
     RunPass(SHADER_BLURY, true);
-    m_spScreenCamera->GetScreenScene()->DetachChild(m_spBlurQuad);
-    if (!m_pkCurrent || !Resample())
+    if (!EndBlurChain())
     {
-        m_pkCurrent = nullptr;
         return;
     }
     SetPostFloat("g_fDOFfocusAreaHalf", preset.focusArea * 0.5f);
@@ -400,11 +404,8 @@ void PostProcessing::RenderBloom()
     RunPass(SHADER_BLURY, false);
     RunPass(SHADER_BLURX, false);
     RunPass(SHADER_BLURY, true);
-    m_spScreenCamera->GetScreenScene()->DetachChild(m_spBlurQuad);
-    if (!m_pkCurrent || !Resample())
+    if (EndBlurChain())
     {
-        m_pkCurrent = nullptr;
-        return;
+        Composite(SHADER_BLOOM, nullptr);
     }
-    Composite(SHADER_BLOOM, nullptr);
 }

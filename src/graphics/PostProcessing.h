@@ -99,9 +99,10 @@ private:
     void RunPass(EShader shader, bool last, NiRenderedTexture* fixed = nullptr);
     // Draws the target into a square target of its own size.
     bool DrawInto(NiRenderedTexture* target, bool restore);
-    // The current target scaled into the final 512 target, when there is
-    // one; false when that copy fails.
-    bool Resample();
+    // Takes the blur quad off the camera and scales the current target into
+    // the final 512 target, when there is one; false (the chain stops) when
+    // there is no current target or that copy fails.
+    bool EndBlurChain();
     // The current target through the shader onto the back buffer.
     void Composite(EShader shader, NiTexture* shaderMap);
     void RenderDepthOfField();

@@ -40,7 +40,7 @@ bool PostProcessingService::OnDeviceLost(bool before)
         return m_pkPost->OnDeviceLost(true);
     }
     const bool restored = m_pkPost->OnDeviceLost(false);
-    return m_pkPost->RestoreShaders() && restored;
+    return ReapplyShaders() && restored;
 }
 
 void PostProcessingService::SetBloom(bool on)
@@ -84,7 +84,8 @@ NiTexture* PostProcessingService::CopyScene()
 
 bool PostProcessingService::ReapplyShaders()
 {
-    return !m_pkPost || m_pkPost->RestoreShaders();
+    // A released object has no quads to give shaders to.
+    return !m_pkPost || !m_pkPost->IsInitialised() || m_pkPost->RestoreShaders();
 }
 
 void PostProcessingService::Render(NiCamera& camera)

@@ -40,3 +40,22 @@ TEST(PostProcessSettings, LoadFillsEveryLevelAndAddsMissingKeysWithLoadDefaults)
     EXPECT_TRUE(record.HasVariable<float>("dof_focusdistance"));
     EXPECT_TRUE(record.HasVariable<bool>("dof_autofocus"));
 }
+
+TEST(PostProcessSettings, APresetCarriesItsLevelsValuesAndLevelsPastTheLastReadTheLast)
+{
+    PostProcessSettings settings;
+    settings.contrast = {1.0f, 2.0f, 3.0f};
+    settings.farFade = {10.0f, 20.0f, 30.0f};
+    settings.rayExposure = {0.1f, 0.2f, 0.3f};
+    settings.doubleBlur = {false, true, false};
+    settings.autofocus = true;
+    const PostProcessPresetLink& presets = settings;
+    const PostProcessPreset middle = presets.GetPreset(1);
+    EXPECT_EQ(middle.contrast, 2.0f);
+    EXPECT_EQ(middle.farFading, 20.0f);
+    EXPECT_EQ(middle.rayExposure, 0.2f);
+    EXPECT_TRUE(middle.doubleBlur);
+    EXPECT_EQ(presets.GetPreset(9).contrast, 3.0f);
+    EXPECT_FALSE(presets.GetPreset(9).doubleBlur);
+    EXPECT_TRUE(presets.IsAutoFocus());
+}

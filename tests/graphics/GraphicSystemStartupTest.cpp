@@ -91,6 +91,22 @@ TEST_F(GraphicSystemStartupTest, StartsOnceAndShutsDownInOrder)
     EXPECT_EQ(m_kServices.journal, expected);
 }
 
+TEST_F(GraphicSystemStartupTest, EveryStartUpSetsUpANewPostProcessingObject)
+{
+    GRAPHICSETTINGS().capabilities |= kFeaturePostProcessing;
+    GRAPHICSETTINGS().options |= kFeaturePostProcessing;
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        m_kServices.journal.clear();
+        ASSERT_TRUE(m_pkSystem->Initialize());
+        EXPECT_TRUE(m_kServices.Called("post.Create"));
+        EXPECT_TRUE(m_kServices.Called("post.SetQuality 2 512"));
+        EXPECT_TRUE(m_kServices.Called("post.Initialize"));
+        m_pkSystem->Shutdown();
+    }
+}
+
 TEST_F(GraphicSystemStartupTest, WithoutAShaderFactoryTheServicesAfterItDoNotStart)
 {
     NiD3DShaderFactory::DestroyFactory();

@@ -3,82 +3,27 @@
 // its kernel, and the edge filters with the composite put the selection
 // colour around a masked square while its inside and the rest keep the
 // picture.
-#include "platform/d3d9/GLDeviceFixture.h"
-#include "platform/d3dx9/D3DX9Effect.h"
-
-#include <gtest/gtest.h>
+#include "GLEffectFixture.h"
 
 #include <array>
 #include <cmath>
-#include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct OutlineGLVertex
-{
-    float x, y, z;
-    float u, v;
-};
-
-constexpr DWORD kOutlineGLFvf = D3DFVF_XYZ | (1 << D3DFVF_TEXCOUNT_SHIFT);
 constexpr int kOutlineTolerance = 4;
 
-class OutlineEffectGLTest : public GLDeviceFixture
+class OutlineEffectGLTest : public GLEffectFixture
 {
 protected:
     void SetUp() override
     {
-        GLDeviceFixture::SetUp();
-        if (!device)
+        GLEffectFixture::SetUp();
+        if (device)
         {
-            return;
+            LoadEffect("Outline.fx");
         }
-        const std::string path = std::string(TOLVENAR_SOURCE_DIR) + "/data/shader/Outline.fx";
-        ID3DXBuffer* errors = nullptr;
-        ASSERT_TRUE(SUCCEEDED(D3DXCreateEffectFromFileA(device, path.c_str(), nullptr, nullptr, 0,
-                                                        nullptr, &effect, &errors)))
-            << (errors ? static_cast<const char*>(errors->GetBufferPointer()) : path.c_str());
-        if (errors)
-        {
-            errors->Release();
-        }
-    }
-    void TearDown() override
-    {
-        for (IUnknown* object : {static_cast<IUnknown*>(effect), static_cast<IUnknown*>(source),
-                                 static_cast<IUnknown*>(work)})
-        {
-            if (object)
-            {
-                object->Release();
-            }
-        }
-        GLDeviceFixture::TearDown();
-    }
-
-    // A texture of the window's size with the texels the function gives.
-    IDirect3DTexture9* MakeTexture(const std::function<DWORD(UINT, UINT)>& texel)
-    {
-        IDirect3DTexture9* texture = nullptr;
-        EXPECT_EQ(device->CreateTexture(kSize, kSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
-                                        &texture, nullptr),
-                  D3D_OK);
-        D3DLOCKED_RECT locked;
-        EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
-        for (UINT y = 0; y < kSize; ++y)
-        {
-            auto* row =
-                reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
-            for (UINT x = 0; x < kSize; ++x)
-            {
-                row[x] = texel(x, y);
-            }
-        }
-        texture->UnlockRect(0);
-        return texture;
     }
 
     // Taps at whole texels from -n/2 to n/2 along the filter's axis.
@@ -96,28 +41,13 @@ protected:
         effect->SetFloatArray("g_afPixelWeight", padded.data(), 13);
     }
 
-    // The whole target drawn once with the technique, the input as its source;
-    // the quad sits half a pixel up and left so that pixel centres meet texel centres.
+    // The whole target drawn once with the technique, the input as its source.
     void Run(const char* technique, IDirect3DBaseTexture9* input)
     {
         effect->SetTexture("Source", input);
-        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
-        const float dx = 1.0f / float(kSize);
-        const OutlineGLVertex quad[4] = {{-1 - dx, 1 + dx, 0.5f, 0, 0},
-                                         {1 - dx, 1 + dx, 0.5f, 1, 0},
-                                         {-1 - dx, -1 + dx, 0.5f, 0, 1},
-                                         {1 - dx, -1 + dx, 0.5f, 1, 1}};
-        device->SetFVF(kOutlineGLFvf);
-        UINT passes = 0;
-        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
-        effect->BeginPass(0);
-        EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(OutlineGLVertex)),
-                  D3D_OK);
-        effect->EndPass();
-        effect->End();
+        DrawTechnique(technique);
     }
 
-    ID3DXEffect* effect = nullptr;
     IDirect3DTexture9* source = nullptr;
     IDirect3DTexture9* work = nullptr;
 };
@@ -156,6 +86,7 @@ TEST_F(OutlineEffectGLTest, OutlineOfAMaskedSquareTakesTheSelectionColourOnly)
     ASSERT_EQ(device->CreateTexture(kSize, kSize, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8,
                                     D3DPOOL_DEFAULT, &work, nullptr),
               D3D_OK);
+    Own(work);
     IDirect3DSurface9* back = nullptr;
     IDirect3DSurface9* target = nullptr;
     ASSERT_EQ(device->GetRenderTarget(0, &back), D3D_OK);

@@ -286,9 +286,15 @@ TEST_F(PostProcessingTest, TheSlotKeepsTheQualityForTheObjectItCreates)
     service.Create();
     ASSERT_TRUE(service.GetPostProcessing());
     EXPECT_EQ(service.GetPostProcessing()->GetPreset(), 2u);
+    // Not yet initialised, a reset has no shaders to restore and succeeds.
+    EXPECT_TRUE(service.OnDeviceLost(true));
+    EXPECT_TRUE(service.OnDeviceLost(false));
     ASSERT_TRUE(service.Initialize());
     EXPECT_EQ(service.GetPostProcessing()->GetBackBufferCopy()->GetWidth(), 512u);
     EXPECT_EQ(service.CopyScene(), service.GetPostProcessing()->GetHalfCopy(0));
+    // Initialised, the missing "Simple" shader makes the reset and the reload fail.
+    EXPECT_FALSE(service.OnDeviceLost(false));
+    EXPECT_FALSE(service.ReapplyShaders());
     service.Destroy();
     EXPECT_FALSE(service.IsCreated());
     EXPECT_EQ(service.GetBlurSize(), 512u);
