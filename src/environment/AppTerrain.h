@@ -100,7 +100,7 @@ public:
     // cell outside the terrain or without an object.
     GameObjectPtr GetCellObject(int32_t cell) override;
     bool NotifyCellsChanged(int32_t kind, const CellSet& cells);
-    void RefreshAllCells(int32_t kind);
+    void RefreshAllCells(int32_t kind) override;
     void RefreshCellObjects(const CellSet& cells);
     void PutObjectsOnGround(const CellSet& cells);
     void SetBorderSurface(int32_t surface);

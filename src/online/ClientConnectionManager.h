@@ -43,8 +43,8 @@ public:
 
     void RegisterTimedUpdate();
     bool ConnectObjectService();
-    bool EnterLocation(uint32_t locationId);
-    bool EnterLocationByName(const WString& name);
+    bool EnterLocation(uint32_t locationId) override;
+    bool EnterLocationByName(const WString& name) override;
     // The name must be lower case already; compared with each entry lower-cased.
     bool FindLocationId(const WString& name, uint32_t& id) const;
     bool FindLocation(const String& name) const;
@@ -60,7 +60,7 @@ public:
     // The session that shows the chat lines other users send; none drops them.
     void SetChatSession(ChatSession* session) { m_chatSession = session; }
     // Sends a chat line to the other users of the host; false when not logged in or too long.
-    bool SendChat(const String& text);
+    bool SendChat(const String& text) override;
     void OnChat(uint32_t senderId, std::span<const uint8_t> payload);
     NetConnection* GetConnection() const { return m_connection.get(); }
 
@@ -69,7 +69,8 @@ public:
     void ClearEnteringLocationId() { m_enteringLocationId = 0; }
     bool IsLoggedIn() const { return m_loggedIn; }
     const WString& GetTargetLocation() const { return m_targetLocation; }
-    const std::map<uint32_t, WString>& GetLocationList() const { return m_locations; }
+    const std::map<uint32_t, WString>& GetLocationList() const override { return m_locations; }
+    const String& GetUserName() const override { return m_userName; }
     uint32_t GetLocationServiceAddress() const { return m_locationServiceAddress; }
     uint16_t GetLocationServicePort() const { return m_locationServicePort; }
     void SetLocationService(uint32_t address, uint16_t port);

@@ -1,7 +1,6 @@
 #include "online/ClientLocationManager.h"
 
 #include "actors/TargetHelpers.h"
-#include "ai/AITime.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/ParkServices.h"
@@ -20,12 +19,14 @@
 #include "online/ClientDestroyLocationObject.h"
 #include "online/ClientLocationObjectOperation.h"
 #include "online/ClientMoveLocationObject.h"
+#include "online/ClientUpdateLocationGround.h"
 #include "online/ClientUpdateLocationObject.h"
 #include "online/ClientUpdateLocationWater.h"
 #include "online/LocationServiceCreateObject.h"
 #include "online/LocationServiceCreateUserObject.h"
 #include "online/LocationServiceDestroyObject.h"
 #include "online/LocationServiceUpdateObject.h"
+#include "online/LocationSnapshot.h"
 #include "online/NetConnection.h"
 #include "online/ObjectServiceLeaveLocation.h"
 #include "online/ObjectUpdateReactions.h"
@@ -180,7 +181,7 @@ void ClientLocationManager::OnCreateLocation(NetMessage* message)
     {
         return;
     }
-    AITIME().SetCount(create->aiTime);
+    LocationSnapshot::Apply(*create);
     m_currentLocationId = create->locationId;
     m_currentLocationName = create->locationName;
 }
@@ -227,6 +228,14 @@ void ClientLocationManager::OnDestroyLocation(NetMessage* message)
     m_currentLocationId = 0;
     m_currentLocationName.clear();
     CLIENTCONNECTIONMANAGER().Abort(u"Lost connection to LocationService");
+}
+
+void ClientLocationManager::OnUpdateLocationGround(NetMessage* message)
+{
+    if (dynamic_cast<ClientUpdateLocationGround*>(message))
+    {
+        GroundUpdateData::RefreshTerrain();
+    }
 }
 
 void ClientLocationManager::OnUpdateLocationWater(NetMessage* message)

@@ -43,7 +43,8 @@ public:
     void OnCreateLocationFinished(NetMessage* message);
     void OnCreateLocationFailed(NetMessage* message);
     void OnDestroyLocation(NetMessage* message);
-    void OnUpdateLocationGround(NetMessage*) {}
+    // The cells were stored as the message was read.
+    void OnUpdateLocationGround(NetMessage* message);
     void OnUpdateLocationWater(NetMessage* message);
     void OnUpdateLocationWeather(NetMessage*) {}
     void OnCreateLocationObject(NetMessage* message);

@@ -1,5 +1,7 @@
 #include "online/GroundUpdateData.h"
 
+#include "ai/services/AppTerrainLink.h"
+#include "ai/services/ParkServices.h"
 #include "online/MessageFields.h"
 #include "online/NetMessageHelpers.h"
 #include "online/NetStream.h"
@@ -25,6 +27,17 @@ bool GroundUpdateData::Apply(bool packed)
     BitStream bits(groundData.data(), int32_t(groundData.size()));
     NetStream block(bits, packed);
     return ReadTerrainCells(cells, block);
+}
+
+void GroundUpdateData::RefreshTerrain()
+{
+    if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
+    {
+        for (const int32_t kind : {1, 4, 0})
+        {
+            terrain->RefreshAllCells(kind);
+        }
+    }
 }
 
 bool GroundUpdateData::Read(NetStream& stream)

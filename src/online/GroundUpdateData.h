@@ -17,6 +17,8 @@ struct GroundUpdateData
     // can check the sender first and Apply after.
     bool ReadOnly(NetStream& stream);
     bool Apply(bool packed);
+    // After ground edits the game terrain refreshes its cells: heights, then surfaces, then all.
+    static void RefreshTerrain();
 
     std::vector<int32_t> cells;
     std::vector<uint8_t> groundData;

@@ -1,8 +1,6 @@
 #include "online/LocationServiceLocationManager.h"
 
 #include "actors/TargetHelpers.h"
-#include "ai/AITime.h"
-#include "ai/CDateImpl.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/ParkServices.h"
@@ -32,6 +30,7 @@
 #include "online/LocationServiceMoveObject.h"
 #include "online/LocationServiceUpdateLocationGround.h"
 #include "online/LocationServiceUpdateObject.h"
+#include "online/LocationSnapshot.h"
 #include "online/NetConnection.h"
 #include "online/ObjectDatabase.h"
 #include "online/ObjectUpdateReactions.h"
@@ -185,15 +184,13 @@ void LocationServiceLocationManager::TransmitLocation(uint32_t clientId)
 {
     const bool toAll = clientId == 0;
     TerrainImpl& terrain = TERRAIN();
-    const CDateImpl& date = GLOBALDATE();
     ClientCreateLocation create;
     create.locationId = GetServerId();
     create.terrainTiles = terrain.GetTiles();
     create.terrainCellsPerTile = terrain.GetCellsPerTileSide();
     create.terrainCellSize = terrain.GetCellSize();
     create.locationName = LOCATIONSERVICECONNECTIONMANAGER().GetLocationName();
-    create.gameDate = CDateImpl::EncodeDate(date.year, date.month, date.day);
-    create.aiTime = AITIME().GetCount();
+    LocationSnapshot::Fill(create);
     SendMessage(create, toAll, clientId);
 
     ClientUpdateLocationWater water;
@@ -421,6 +418,7 @@ void LocationServiceLocationManager::OnUpdateLocationGround(NetMessage* message)
         Refuse(*ground, "the ground cells do not fit the terrain");
         return;
     }
+    GroundUpdateData::RefreshTerrain();
     ClientUpdateLocationGround relay;
     relay.locationId = GetServerId();
     relay.ground.cells = ground->ground.cells;

@@ -1,13 +1,16 @@
 #pragma once
 // The services of higher layers that the online managers call: the game's states and
-// selection, the login screen and the user manager's active user. The composition root
-// installs them; a missing one logs "<service> not available" once and its step goes on.
+// selection, the login screen, the user manager's active user and the world's scenery. The
+// composition root installs them; a missing one logs "<service> not available" once and its step
+// goes on.
 
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
 #include <cstdint>
 #include <string_view>
+
+class LocationSceneryLink;
 
 class OnlineGameLink
 {
@@ -39,6 +42,8 @@ struct OnlineServices
     OnlineGameLink* game = nullptr;
     GuiLoginLink* login = nullptr;
     ActiveUserLink* users = nullptr;
+    // The exterior textures and water look a location carries to its clients.
+    LocationSceneryLink* scenery = nullptr;
 
     // The installed link, or null after logging "<name> not available" once per name.
     template <typename T> T* Get(T* link, std::string_view name) const

@@ -2,9 +2,12 @@
 
 #include "core/StringConvert.h"
 #include "gui/Console.h"
+#include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/MessageBoxW.h"
+#include "gui/Picture.h"
+#include "screens/EngineRenderTexture.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/GuiAppObjectBrowser.h"
@@ -122,10 +125,18 @@ bool GameInputGui::ObjectBrowserHandlesDelete()
     return GUIAPPOBJECTBROWSER().DeleteSelected();
 }
 
-void GameInputGui::ShowAnimalStatus(uint32_t /*animalId*/)
+void GameInputGui::ShowAnimalStatus(uint32_t animalId)
 {
-    // Selecting the animal is the animal list's; until it is built only the status screen shows.
-    SCREENSERVICES().ReportMissing("GUIANIMALLIST");
+    // The status screen shows the animal list's selection.
+    ScreenServices& services = SCREENSERVICES();
+    if (services.selectAnimal)
+    {
+        services.selectAnimal(animalId);
+    }
+    else
+    {
+        services.ReportMissing("GUIANIMALLIST");
+    }
     ShowUnlessShown("GuiAnimalStatus");
 }
 
@@ -181,12 +192,33 @@ void GameInputGui::ToggleChat()
 
 bool GameInputGui::IsTextureViewReady() const
 {
-    return false;
+    return Singleton<gui::GuiTextureView>::Exists() && gui::GUITEXTUREVIEW().IsInitialised();
 }
 
-void GameInputGui::ShowTextureView(NiTexture* /*texture*/)
+void GameInputGui::ShowTextureView(NiTexture* texture)
 {
-    SCREENSERVICES().ReportMissing("GUITEXTUREVIEW");
+    if (!IsTextureViewReady())
+    {
+        SCREENSERVICES().ReportMissing("GUITEXTUREVIEW");
+        return;
+    }
+    gui::GuiTextureView& view = gui::GUITEXTUREVIEW();
+    if (gui::Picture* picture = view.GetPicture())
+    {
+        picture->SetRelativeRect(0.5f, 0.01f, 0.49f, 0.49f, true);
+    }
+    const EngineRenderTexture renderTexture(texture);
+    if (!renderTexture.GetDeviceTexture())
+    {
+        view.Hide();
+        return;
+    }
+    if (view.IsShown())
+    {
+        view.Hide();
+    }
+    view.SetTexture(&renderTexture);
+    view.Show();
 }
 
 void GameInputGui::LoadGuiLayer(const WString& folder, const WString& fileName)

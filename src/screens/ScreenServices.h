@@ -15,6 +15,7 @@
 
 class ClientConnectionManagerLink;
 class DeveloperBrowserLink;
+class GameObject;
 class GuiAppContainer;
 
 struct ScreenServices
@@ -38,6 +39,10 @@ struct ScreenServices
     std::function<void()> refreshBuildCategories;
     // The main menu refreshes its user line after the user manager changed users.
     std::function<void()> updateUserInfo;
+    // The shown help screen explains the object the information panels show (null: none).
+    std::function<void(const GameObject* object)> showHelpObject;
+    // The animal list selects the animal the user picked in the park.
+    std::function<void(uint32_t animalId)> selectAnimal;
 
     // The program runs as an online client (set by InitGui).
     bool clientMode = false;

@@ -11,6 +11,7 @@
 #include "online/ClientCreateLocationObject.h"
 #include "online/ClientDestroyLocation.h"
 #include "online/ClientLoginData.h"
+#include "online/ClientUpdateLocationGround.h"
 #include "online/ClientUpdateLocationObject.h"
 #include "online/LocationServiceDestroyObject.h"
 #include "online/ObjectServiceLeaveLocation.h"
@@ -95,6 +96,17 @@ TEST_F(ClientLocation, BuildsTheLocationAndSwitchesToTheClientStateWhenFinished)
     Deliver(finished);
     EXPECT_EQ(links.calls, std::vector<std::string>{"SetLocationState client"});
     EXPECT_EQ(CLIENTCONNECTIONMANAGER().GetEnteringLocationId(), 0u);
+}
+
+TEST_F(ClientLocation, AGroundEditRefreshesTheTerrainsCells)
+{
+    ClientUpdateLocationGround ground;
+    ground.ground.cells = {0};
+    Deliver(ground);
+    EXPECT_EQ(
+        park.log.Starting("AppTerrain::RefreshAllCells"),
+        (std::vector<std::string>{"AppTerrain::RefreshAllCells 1", "AppTerrain::RefreshAllCells 4",
+                                  "AppTerrain::RefreshAllCells 0"}));
 }
 
 TEST_F(ClientLocation, ATerrainTooLargeToHoldIsRefused)

@@ -4,6 +4,7 @@
 #include "PackingFixture.h"
 #include "app/JobManager.h"
 #include "objects/Keywords.h"
+#include "online/BitStream.h"
 #include "online/ClientCreateLocationFinished.h"
 #include "online/ClientCreateLocationObject.h"
 #include "online/ClientUpdateLocationGround.h"
@@ -15,8 +16,10 @@
 #include "online/LocationServiceEnterAvatar.h"
 #include "online/LocationServiceLeaveAvatar.h"
 #include "online/LocationServiceMoveObject.h"
+#include "online/LocationServiceUpdateLocationGround.h"
 #include "online/LocationServiceUpdateObject.h"
 #include "online/NetConnection.h"
+#include "online/NetStream.h"
 #include "online/ObjectServiceLink.h"
 #include "support/FakeParkServices.h"
 
@@ -388,6 +391,29 @@ TEST_F(LocationManager, LeavingRemovesTheAvatarWithItsParts)
     }
     EXPECT_TRUE(manager.GetClients().empty());
     EXPECT_TRUE(log.HasConsole("Could not save avatar to database"));
+}
+
+TEST_F(LocationManager, AClientsGroundEditRefreshesTheTerrainOnceItIsChecked)
+{
+    ASSERT_TRUE(MakeTerrain(4, 2, 1.0f));
+    LocationServiceUpdateLocationGround edit;
+    edit.roleId = 7;
+    edit.ground.cells = {1, 2};
+    NetStream out(std::make_unique<BitStream>(), false);
+    edit.WriteHeader(out);
+    const std::vector<uint8_t> wire = WireBytes(out);
+    BitStream bits(wire.data(), int32_t(wire.size()));
+    NetStream in(bits, false);
+    LocationServiceUpdateLocationGround received;
+    ASSERT_TRUE(received.ReadHeader(in));
+
+    manager.OnUpdateLocationGround(&received);
+    EXPECT_TRUE(park.log.Starting("AppTerrain::RefreshAllCells").empty()) << "not a client yet";
+    Enter(7);
+    Enter(8);
+    manager.OnUpdateLocationGround(&received);
+    EXPECT_EQ(park.log.Starting("AppTerrain::RefreshAllCells").size(), 3u);
+    EXPECT_EQ(service.Count(MID_CLIENT_UPDATELOCATIONGROUND), 1u) << "relayed to the other client";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "screens/GUILogin.h"
+#include "FakeClientConnection.h"
 #include "ScreenTestSupport.h"
 #include "gui/EditText.h"
-#include "online/ClientConnectionManagerLink.h"
 #include "platform/window/Shell.h"
 
 namespace {
@@ -15,21 +15,7 @@ constexpr char kLoginLayout[] =
     "EditText|login|insertusername||10|10|200|20\n"
     "EditText|login|insertpassword||10|40|200|20\n";
 
-class FakeConnection final : public ClientConnectionManagerLink
-{
-public:
-    bool Login(const String& name, const String& password) override
-    {
-        logins.push_back(std::string(name.c_str()) + "/" + password.c_str());
-        return accept;
-    }
-    String GetServiceAddressText() const override { return "10.0.0.7:4711"; }
-    void ShowLoginError(std::u16string_view text) override { errors.emplace_back(text); }
-
-    bool accept = false;
-    std::vector<std::string> logins;
-    std::vector<WString> errors;
-};
+using FakeConnection = screentest::FakeClientConnection;
 
 class GUILoginTest : public screentest::ScreenTest
 {

@@ -2,13 +2,16 @@
 #include "ScreenFixture.h"
 #include "screens/GameInputGui.h"
 
+#include "engine/main/texture/NiSourceTexture.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "game/LoadSaveImpl.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
+#include "gui/GuiTextureView.h"
 #include "gui/LoadSave.h"
 #include "gui/ModalScript.h"
+#include "gui/Picture.h"
 #include "gui/Text.h"
 #include "gui/TextEditDialog.h"
 #include "screens/GUILogin.h"
@@ -98,6 +101,38 @@ TEST_F(GameScreensTest, InventoryAndFrontMenuOperationsReachTheirScreensOrAreRep
     {
         EXPECT_EQ(ConsoleCount(std::string(missing) + " not available"), 1u) << missing;
     }
+}
+
+TEST_F(GameScreensTest, APickedAnimalIsSelectedInTheListAndItsStatusShown)
+{
+    std::vector<uint32_t> picked;
+    SCREENSERVICES().selectAnimal = [&picked](uint32_t id) { picked.push_back(id); };
+    screentest::SlotScreen& status = InstallSlot("GUIANIMALSTATUS", u"animalstatus");
+    inputGui.ShowAnimalStatus(17);
+    EXPECT_EQ(picked, std::vector<uint32_t>{17});
+    EXPECT_TRUE(status.IsShown());
+
+    SCREENSERVICES().selectAnimal = nullptr;
+    inputGui.ShowAnimalStatus(18);
+    EXPECT_EQ(ConsoleCount("GUIANIMALLIST not available"), 1u);
+}
+
+TEST_F(GameScreensTest, TheTextureViewHidesForATextureWithoutADeviceImage)
+{
+    EXPECT_FALSE(inputGui.IsTextureViewReady());
+    inputGui.ShowTextureView(nullptr);
+    EXPECT_EQ(ConsoleCount("GUITEXTUREVIEW not available"), 1u);
+
+    gui::GuiTextureView& view = gui::GUITEXTUREVIEW();
+    ASSERT_TRUE(view.Initialize());
+    EXPECT_TRUE(inputGui.IsTextureViewReady());
+    view.Show();
+    const NiTexturePtr unrendered = new NiSourceTexture;
+    inputGui.ShowTextureView(unrendered.Get());
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_EQ(view.GetTexture(), nullptr);
+    EXPECT_FLOAT_EQ(view.GetPicture()->GetRelativeX(), 0.5f) << "the picture takes its corner";
+    Singleton<gui::GuiTextureView>::Destroy();
 }
 
 // The text-edit dialog's answers as the main-menu state reads them: only Ok

@@ -2,6 +2,7 @@
 #include "ai/services/FormatMessageText.h"
 #include "ai/services/NoticeLink.h"
 #include "economy/NoticeSystem.h"
+#include "gui/GuiKinds.h"
 #include "gui/Text.h"
 
 using screentest::SlotScreenTest;

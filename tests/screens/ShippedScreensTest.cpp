@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "screens/CreditsText.h"
+#include "screens/GUIChat.h"
 #include "screens/GuiInstructionPanel.h"
 #include "screens/GuiStartup.h"
 #include "support/ShippedRecords.h"
@@ -53,6 +54,16 @@ TEST_F(ShippedScreensTest, TheShippedCreditsHaveBlocks)
     ASSERT_TRUE(credits.Load({ShippedWidePath("text")}, u"en"));
     EXPECT_EQ(credits.headings.size(), 3u);
     EXPECT_EQ(credits.bodies.front(), u"A park of your own\n");
+}
+
+TEST_F(ShippedScreensTest, TheShippedChatLayerSettingsAndHelpServeTheChatWindow)
+{
+    GUIChat& chat = GUICHAT();
+    ASSERT_TRUE(chat.LoadLayer(false));
+    EXPECT_EQ(chat.GetSessionAddress(), "SESSION://UDP@127.0.0.1:49001/{SESSIONNAME=testchat}");
+    chat.ShowTextFile(u"help.txt");
+    EXPECT_NE(chat.GetHistory().find(u"/showlocations"), WString::npos);
+    Singleton<GUIChat>::Destroy();
 }
 
 } // namespace

@@ -1162,6 +1162,7 @@ public:
         const auto found = cellObjects.find(cell);
         return found == cellObjects.end() ? GameObjectPtr() : found->second;
     }
+    void RefreshAllCells(int32_t kind) override { m_log.Add("AppTerrain::RefreshAllCells", kind); }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService

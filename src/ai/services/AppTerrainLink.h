@@ -1,8 +1,9 @@
 #pragma once
 // What park objects need of the game terrain: the heated, cooled and
 // highlighted cells follow heat radiators and cooling units as they are
-// placed, switched, moved or removed, visitors judge their surroundings and the
-// plants ask for the ground of a cell.
+// placed, switched, moved or removed, visitors judge their surroundings, the
+// plants ask for the ground of a cell, and ground edits from the network
+// refresh every cell.
 
 #include "ai/services/EnvironmentValues.h"
 #include "objects/GameObject.h"
@@ -23,4 +24,6 @@ public:
                                      EnvironmentValues& values) = 0;
     // The ground object of the cell (with its HARDNESS); null outside the grid.
     virtual GameObjectPtr GetCellObject(int32_t cell) = 0;
+    // Tells the users of the cells of the kind of change that every cell changed.
+    virtual void RefreshAllCells(int32_t kind) = 0;
 };

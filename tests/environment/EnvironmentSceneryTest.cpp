@@ -1,0 +1,84 @@
+#include "environment/EnvironmentScenery.h"
+
+#include "environment/CExteriorAreaImpl.h"
+#include "environment/WaterSettings.h"
+#include "support/CapturedLog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace {
+
+class EnvironmentSceneryTest : public ::testing::Test
+{
+protected:
+    ~EnvironmentSceneryTest() override
+    {
+        Singleton<CExteriorAreaImpl>::Destroy();
+        Singleton<WaterSettings>::Destroy();
+    }
+    static LocationScenery Sample()
+    {
+        LocationScenery scenery;
+        scenery.exteriorAreas = {u"sand", u"ground\\dry", u"hills", u"environment"};
+        scenery.waterColour = {0.1f, 0.2f, 0.3f, 0.9f};
+        scenery.waterValues = {0.5f, 128.0f};
+        scenery.waterMovement = {{{0.01f, 0.02f}, {0.03f, 0.04f}}};
+        return scenery;
+    }
+
+    EnvironmentScenery world;
+    CapturedLog log;
+};
+
+TEST_F(EnvironmentSceneryTest, AReceivedSceneryIsWhatTheWorldThenSends)
+{
+    WATERSETTINGS().current[WaterSettings::Gloss] = 7.0f;
+    world.SetScenery(Sample());
+    const LocationScenery sent = world.GetScenery();
+    EXPECT_EQ(sent.exteriorAreas, Sample().exteriorAreas);
+    EXPECT_EQ(sent.waterColour, Sample().waterColour);
+    ASSERT_EQ(sent.waterValues.size(), size_t(WaterSettings::ValueCount));
+    EXPECT_EQ(sent.waterValues[WaterSettings::Alpha], 0.5f);
+    EXPECT_EQ(sent.waterValues[WaterSettings::Power], 128.0f);
+    EXPECT_EQ(sent.waterValues[WaterSettings::Gloss], 7.0f) << "a short list sets the first ones";
+    EXPECT_EQ(sent.waterMovement, Sample().waterMovement);
+}
+
+TEST_F(EnvironmentSceneryTest, TexturesOutsideTheDataFoldersAndInvalidWaterAreRefused)
+{
+    world.SetScenery(Sample());
+    struct Case
+    {
+        const char* what;
+        void (*spoil)(LocationScenery&);
+    };
+    const Case cases[] = {
+        {"climbing folder", [](LocationScenery& s) { s.exteriorAreas[1] = u"..\\..\\etc"; }},
+        {"absolute name", [](LocationScenery& s) { s.exteriorAreas[2] = u"/etc/passwd"; }},
+    };
+    for (const Case& c : cases)
+    {
+        LocationScenery spoiled = Sample();
+        spoiled.exteriorAreas[0] = u"rock";
+        c.spoil(spoiled);
+        world.SetScenery(spoiled);
+        EXPECT_EQ(world.GetScenery().exteriorAreas, Sample().exteriorAreas) << c.what;
+    }
+
+    LocationScenery badWater = Sample();
+    badWater.waterColour = {0.5f, 0.5f, 0.5f, 1.0f};
+    badWater.waterMovement[1][0] = std::numeric_limits<float>::infinity();
+    world.SetScenery(badWater);
+    EXPECT_EQ(world.GetScenery().waterColour, Sample().waterColour);
+    EXPECT_EQ(std::count_if(log.debugs.begin(), log.debugs.end(),
+                            [](const std::string& entry) {
+                                return entry.find("refused") != std::string::npos;
+                            }),
+              3);
+}
+
+} // namespace
