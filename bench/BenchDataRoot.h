@@ -2,7 +2,8 @@
 // A temporary data root for a benchmark: the given files (path relative to the root, text) are
 // written into a folder of their own, which becomes the only data and type root; the log goes
 // there too, without debug entries. At exit the services are destroyed and the folder removed.
-// Called once per program; later calls answer the first call's result.
+// The first call's files are written once per program; every call points a data service that
+// was destroyed and made anew since at the folder again.
 
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
@@ -28,7 +29,7 @@ inline const std::filesystem::path& BenchDataFolder()
 
 inline bool UseBenchDataRoot(std::initializer_list<std::pair<const char*, const char*>> files)
 {
-    static const bool ready = [files] {
+    static const bool written = [files] {
         const std::filesystem::path& folder = BenchDataFolder();
         for (const auto& [path, text] : files)
         {
@@ -36,23 +37,30 @@ inline bool UseBenchDataRoot(std::initializer_list<std::pair<const char*, const 
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << text;
         }
-        DataImpl& data = DATA();
         // Registered after the services it destroys were made, so it runs before they are
         // forgotten at exit.
+        DATA();
         std::atexit([] {
             SingletonRegistry::Instance().DestroyAll();
             std::error_code ignored;
             std::filesystem::remove_all(BenchDataFolder(), ignored);
         });
-        ERRORLOG().SetDebugFlag(false);
-        ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
-        const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
-        const WString root(
-            platform::FromHostPath(std::filesystem::relative(folder, module).string()));
-        data.AddDataRoot(root);
-        data.AddTypeRoot(root);
-        data.SetObjectFactory(&GameObject::MakeRecordObject);
-        return data.Init(u".");
+        return true;
     }();
-    return ready;
+    // A benchmark's teardown may destroy every service between its runs: a data service
+    // made anew since is pointed at the folder again.
+    DataImpl& data = DATA();
+    if (!data.GetFolderMap().empty())
+    {
+        return true;
+    }
+    const std::filesystem::path& folder = BenchDataFolder();
+    ERRORLOG().SetDebugFlag(false);
+    ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+    const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
+    const WString root(platform::FromHostPath(std::filesystem::relative(folder, module).string()));
+    data.AddDataRoot(root);
+    data.AddTypeRoot(root);
+    data.SetObjectFactory(&GameObject::MakeRecordObject);
+    return written && data.Init(u".");
 }

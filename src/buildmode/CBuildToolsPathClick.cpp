@@ -16,8 +16,8 @@
 #include "buildmode/CPathControllerSet.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
-#include "buildmode/FacilityDefaults.h"
 #include "buildmode/ObjectPoint.h"
+#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -25,6 +25,7 @@
 #include "objects/ObjectLinks.h"
 #include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
+#include "parkdata/FacilityDefaults.h"
 
 #include <optional>
 #include <set>
@@ -201,7 +202,7 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
     OBJECTSUBORDINATOR().UpdateChildTransforms(gate);
     AppGameObject::CreateDefaultInventory(gate);
     CreateDefaultChild(gate);
-    OpenProvidedItems(*gate);
+    OpenProvidedItems(*gate, ERRORLOG().At(u"BuildTools", __LINE__), true);
     ResetFeeAndUpgrades(*gate);
 
     CUndoSystemImpl& undo = UNDOSYSTEM();
@@ -268,8 +269,7 @@ bool CBuildToolsImpl::PlaceJamb(const GameObjectPtr& jamb, const GameObjectPtr& 
         else
         {
             const float turn = SNAPSYSTEM().firstEnd == CSnapSystemImpl::kBackEnd ? Pi : 0.0f;
-            collision.SetObstacleRotation(buildObject,
-                                          ObjectPoint::Get(*jamb, ROTATION).z + turn);
+            collision.SetObstacleRotation(buildObject, ObjectPoint::Get(*jamb, ROTATION).z + turn);
         }
         return StartStrokeFrom(jamb);
     }

@@ -5,7 +5,6 @@
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
-#include "buildmode/FacilityDefaults.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/RailEnds.h"
 #include "objects/GameObject.h"
@@ -13,6 +12,7 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
+#include "parkdata/FacilityDefaults.h"
 
 bool CCatWalkBuildController::BeginStroke(const GameObjectPtr& buildObject)
 {

@@ -22,6 +22,7 @@
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "objects/ObjectSubordinator.h"
+#include "parkdata/FacilityDefaults.h"
 #include "parkdata/PathNames.h"
 
 #include <algorithm>
@@ -167,59 +168,6 @@ void CreationApplyDefaultSkills(GameObject& object)
         {
             (*progress)[index] = 1.0f;
         }
-    }
-}
-
-void CreationApplyProvidedItems(GameObject& object)
-{
-    const auto* provided = object.FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST);
-    if (!object.GetFlag(VENDOR) || !provided || provided->empty())
-    {
-        return;
-    }
-    auto* fees = object.FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST);
-    auto* open = object.FindVariableQuiet<STDvector<bool>>(PROVIDEITEMOPENLIST);
-    if (const ItemRegistry* items = PARKSERVICES().items)
-    {
-        for (size_t i = 0; i < provided->size(); ++i)
-        {
-            const String& path = (*provided)[i];
-            if (!items->IsItemRegistered(path))
-            {
-                ERRORLOG()
-                    .At(kCreationLogSource, __LINE__)
-                    .Debug("Invalid entry (#) in provideitemlist of #", path, object.recordName);
-                continue;
-            }
-            if (fees && i < fees->size())
-            {
-                (*fees)[i] = items->GetItemDefaultFee(path);
-            }
-            if (open && i < open->size())
-            {
-                (*open)[i] = false;
-            }
-        }
-    }
-    // The first offered item is always open.
-    if (open && !open->empty())
-    {
-        (*open)[0] = true;
-    }
-}
-
-void CreationApplyUpgrades(GameObject& object)
-{
-    const auto* upgrades = object.FindVariableQuiet<STDvector<String>>(UPGRADELIST);
-    auto* open = object.FindVariableQuiet<STDvector<bool>>(UPGRADEOPENLIST);
-    if (!upgrades || upgrades->empty() || !open)
-    {
-        return;
-    }
-    std::fill_n(open->begin(), std::min(open->size(), upgrades->size()), false);
-    if (object.HasVariable<STDvector<String>>(PROVIDEITEMLIST) && !open->empty())
-    {
-        (*open)[0] = true;
     }
 }
 
@@ -409,12 +357,8 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
     }
     CreationApplyCameraDefaults(created);
     CreationApplyDefaultSkills(created);
-    if (created.HasVariable<int32_t>(FEE) && created.HasVariable<int32_t>(DEFAULTFEE))
-    {
-        created.GetVariable<int32_t>(FEE) = created.GetVariable<int32_t>(DEFAULTFEE);
-    }
-    CreationApplyProvidedItems(created);
-    CreationApplyUpgrades(created);
+    OpenProvidedItems(created, ERRORLOG().At(kCreationLogSource, __LINE__), false);
+    ResetFeeAndUpgrades(created);
 
     NiPoint3 place = position;
     if (const float* height = created.FindVariableQuiet<float>(DEFAULTHEIGHT))

@@ -254,6 +254,7 @@ bool GuiBuildoptions::Init()
         return false;
     }
     m_purchaseDescription = Widget(u"purchasedescription");
+    WarmUpItemPool();
     // Configuring and deselecting need the initialised screen.
     SetInitialised(true);
     DeselectItem();
@@ -299,6 +300,23 @@ bool GuiBuildoptions::InitItemGrid()
         }
     }
     return true;
+}
+
+void GuiBuildoptions::WarmUpItemPool()
+{
+    // The first block of buttons is made with the screen, so that the first list does not
+    // wait for it; the buttons stay in the table, grey and transparent, until the first
+    // rebuild empties it.
+    for (size_t n = 0; n < kPoolBlockSize; ++n)
+    {
+        GuiBuildItem* button = m_itemPool.Acquire();
+        button->Reset();
+        button->SetName(u"test");
+        button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
+        m_itemContainer->AddComponentInTable(button, false, false);
+        m_itemButtons.push_back(button);
+    }
+    m_itemContainer->RefreshLayout();
 }
 
 bool GuiBuildoptions::InitCategoryRow()

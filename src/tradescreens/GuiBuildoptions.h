@@ -118,6 +118,7 @@ private:
     };
 
     bool InitItemGrid();
+    void WarmUpItemPool();
     bool InitCategoryRow();
     bool InitSortToggles();
     bool InitToolButtons();

@@ -99,8 +99,7 @@ bool GuiTradeDataProvider::ExtraFlagOf(const GameObjectPtr& object) const
     return !HasCopulateNeed(object);
 }
 
-bool GuiTradeDataProvider::PassesCategories(const GameObject& object,
-                                            std::set<WString>& categories,
+bool GuiTradeDataProvider::PassesCategories(const GameObject& object, std::set<WString>& categories,
                                             const String& selectedCategory,
                                             const StringList& hiddenCategories) const
 {
@@ -150,8 +149,7 @@ void GuiTradeDataProvider::GetItems(std::vector<BuildItemRecord>& items,
     for (const uint32_t id : GetSourceIds())
     {
         const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-        if (!object ||
-            !PassesCategories(*object, categories, selectedCategory, hiddenCategories) ||
+        if (!object || !PassesCategories(*object, categories, selectedCategory, hiddenCategories) ||
             (!editorDialogOpen && !IsObjectBuildable(object)))
         {
             continue;

@@ -42,8 +42,7 @@ protected:
 private:
     // Applies the category rules; false when the object is not listed.
     bool PassesCategories(const GameObject& object, std::set<WString>& categories,
-                          const String& selectedCategory,
-                          const StringList& hiddenCategories) const;
+                          const String& selectedCategory, const StringList& hiddenCategories) const;
     BuildItemRecord MakeRecord(const GameObjectPtr& object, bool locked) const;
 
     uint32_t m_selectedId = 0;

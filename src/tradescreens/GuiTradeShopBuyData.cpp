@@ -47,8 +47,7 @@ std::vector<uint32_t> GuiTradeShopBuyData::GetSourceIds()
 bool GuiTradeShopBuyData::IsLocked(const GameObjectPtr& object)
 {
     if (ObjectAction::IsEditorDialogOpen() || object->GetFlag(STAFF) ||
-        LEVELSETTINGS().options.unlockedFacilities ||
-        !object->HasVariable<float>(ATTRACTIVENESS))
+        LEVELSETTINGS().options.unlockedFacilities || !object->HasVariable<float>(ATTRACTIVENESS))
     {
         return false;
     }

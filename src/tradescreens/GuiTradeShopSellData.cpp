@@ -43,9 +43,9 @@ void GuiTradeShopSellData::ConfirmItem(const BuildItemRecord& record, bool& /*li
     const WString* name = animal->FindVariableQuiet<WString>(OBJECTNAME);
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"messagebox");
-    const WString text = SubstituteTwoTextParameters(language, u"textsellanimal",
-                                                     name ? *name : WString(),
-                                                     ToWideString(std::to_string(*offer)));
+    const WString text =
+        SubstituteTwoTextParameters(language, u"textsellanimal", name ? *name : WString(),
+                                    ToWideString(std::to_string(*offer)));
     const WString caption = language.GetText(u"captionsellanimal");
     if (gui->ShowMessageBox(caption, text, GuiManager::kYes, GuiManager::kNoButton,
                             GuiManager::kNo) == GuiManager::kYes)

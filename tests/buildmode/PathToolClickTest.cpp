@@ -90,8 +90,7 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     EXPECT_TRUE(kiosk->GetFlag(ACTIVE));
     EXPECT_EQ(ledger.bookings, std::vector<std::string>{"construction -300"});
     EXPECT_EQ(kiosk->GetVariable<int32_t>(FEE), 7);
-    EXPECT_EQ(kiosk->GetVariable<STDvector<int32_t>>(PROVIDEITEMFEELIST),
-              (STDvector<int32_t>{3}));
+    EXPECT_EQ(kiosk->GetVariable<STDvector<int32_t>>(PROVIDEITEMFEELIST), (STDvector<int32_t>{3}));
     EXPECT_EQ(kiosk->GetVariable<STDvector<bool>>(PROVIDEITEMOPENLIST),
               (STDvector<bool>{true, true, false}));
     EXPECT_TRUE(m_log.HasError("Invalid entry (item\\bogus) in provideitemlist of kiosk"));

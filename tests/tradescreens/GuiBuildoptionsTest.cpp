@@ -201,6 +201,13 @@ protected:
 
 TEST_F(GuiBuildoptionsTest, ItemsSortUnsignedWithoutIndexLastAndTheRowFollowsTheCategoryCount)
 {
+    // Loading makes the first block of item buttons, placeholders in the table.
+    ASSERT_TRUE(Menu().IsInitialised());
+    EXPECT_EQ(GUIBUILDOPTIONS().GetItemBlockCount(), 1u);
+    ASSERT_EQ(GUIBUILDOPTIONS().GetItemButtons().size(), GuiBuildoptions::kPoolBlockSize);
+    EXPECT_EQ(GUIBUILDOPTIONS().GetItemButtons()[0]->GetName(), u"test");
+    Singleton<GuiBuildoptions>::Destroy();
+
     shop.items = {Item(u"b", 5), Item(u"none", BuildItemRecord::kNoBuildIndex), Item(u"a", 2)};
     GuiBuildoptions& menu = Shop();
     ASSERT_TRUE(menu.IsInitialised());
@@ -221,10 +228,10 @@ TEST_F(GuiBuildoptionsTest, ItemsSortUnsignedWithoutIndexLastAndTheRowFollowsThe
         EXPECT_EQ(menu.GetCategoryRow()->IsVisible(), c.rowVisible) << c.categories.size();
         EXPECT_EQ(menu.GetCategoryButtons().size(), c.buttons);
     }
-    // The pools are reused: a second rebuild takes no new block.
-    const size_t blocks = menu.GetItemBlockCount();
+    // The first block was made with the screen and is reused by every rebuild.
+    EXPECT_EQ(menu.GetItemBlockCount(), 1u);
     menu.RebuildLists(true);
-    EXPECT_EQ(menu.GetItemBlockCount(), blocks);
+    EXPECT_EQ(menu.GetItemBlockCount(), 1u);
 }
 
 TEST_F(GuiBuildoptionsTest, TheActionButtonsFollowTheModeAndTheFolder)

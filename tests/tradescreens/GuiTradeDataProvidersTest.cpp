@@ -82,8 +82,7 @@ protected:
     static BuildItemRecord RecordOf(const GameObjectPtr& object)
     {
         BuildItemRecord record;
-        record.name = object->folderName + u"/" + object->recordName + u":" +
-                      ToWString(object->id);
+        record.name = object->folderName + u"/" + object->recordName + u":" + ToWString(object->id);
         return record;
     }
     std::vector<BuildItemRecord> Items(GuiBuildoptionsDataProvider& provider,
@@ -122,10 +121,14 @@ TEST_F(TradeDataProvidersTest, ReadsTheObjectIdAfterTheLastColon)
         const char16_t* name;
         uint32_t id;
     } cases[] = {
-        {u"animal/lion:12", 12},          {u"a:b/lion:7", 7},
-        {u"animal/lion", 0},              {u"animal/lion:", 0},
-        {u"animal/lion:0", 0},            {u"animal/lion:12x", 0},
-        {u"animal/lion:4294967295", 0xFFFFFFFFu}, {u"animal/lion:4294967296", 0},
+        {u"animal/lion:12", 12},
+        {u"a:b/lion:7", 7},
+        {u"animal/lion", 0},
+        {u"animal/lion:", 0},
+        {u"animal/lion:0", 0},
+        {u"animal/lion:12x", 0},
+        {u"animal/lion:4294967295", 0xFFFFFFFFu},
+        {u"animal/lion:4294967296", 0},
         {u"animal/lion:99999999999999999999", 0},
     };
     for (const auto& c : cases)
@@ -216,7 +219,7 @@ TEST_F(TradeDataProvidersTest, AnimalLimitRefusesAnimalsButNotStaff)
 
     EXPECT_TRUE(Buy(vet));
     Singleton<BuildSystemImpl>::Destroy(); // puts the carried actor down
-    park.statistics.maxNumAnimals = 0; // no limit
+    park.statistics.maxNumAnimals = 0;     // no limit
     EXPECT_TRUE(Buy(lion));
 }
 

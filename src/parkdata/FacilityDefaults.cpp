@@ -1,4 +1,4 @@
-#include "buildmode/FacilityDefaults.h"
+#include "parkdata/FacilityDefaults.h"
 
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/ParkServices.h"
@@ -7,12 +7,6 @@
 #include "objects/Keywords.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr char16_t kFacilityDefaultsSource[] = u"BuildTools";
-
-} // namespace
 
 void ResetFeeAndUpgrades(GameObject& facility)
 {
@@ -36,7 +30,7 @@ void ResetFeeAndUpgrades(GameObject& facility)
     }
 }
 
-void OpenProvidedItems(GameObject& vendor)
+void OpenProvidedItems(GameObject& vendor, ErrorImpl& log, bool asError)
 {
     const auto* items = vendor.FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST);
     if (!vendor.GetFlag(VENDOR) || !items || items->empty())
@@ -44,20 +38,22 @@ void OpenProvidedItems(GameObject& vendor)
         return;
     }
     const ItemRegistry* registry = PARKSERVICES().items;
-    if (!registry)
-    {
-        return;
-    }
     auto* fees = vendor.FindVariableQuiet<STDvector<int32_t>>(PROVIDEITEMFEELIST);
     auto* open = vendor.FindVariableQuiet<STDvector<bool>>(PROVIDEITEMOPENLIST);
-    for (size_t i = 0; i < items->size(); ++i)
+    for (size_t i = 0; registry && i < items->size(); ++i)
     {
         const String& item = (*items)[i];
         if (!registry->IsItemRegistered(item))
         {
-            ERRORLOG()
-                .At(kFacilityDefaultsSource, __LINE__)
-                .Error("Invalid entry (#) in provideitemlist of #", item, vendor.recordName);
+            constexpr char kInvalidEntry[] = "Invalid entry (#) in provideitemlist of #";
+            if (asError)
+            {
+                log.Error(kInvalidEntry, item, vendor.recordName);
+            }
+            else
+            {
+                log.Debug(kInvalidEntry, item, vendor.recordName);
+            }
             continue;
         }
         if (fees && i < fees->size())
