@@ -1,10 +1,8 @@
 #include "tradescreens/GuiGoods.h"
 
 #include "actors/ObjectEvaluations.h"
-#include "ai/services/FocusSystem.h"
 #include "ai/services/ItemTableLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
 #include "app/EventCallback.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
@@ -16,7 +14,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "tradescreens/GuiGoodsEntry.h"
@@ -47,19 +44,6 @@ struct GoodsLists
                names->size() == fees->size();
     }
 };
-
-GameObjectPtr FocusedGoodsObject()
-{
-    const FocusSystem* focus = PARKSERVICES().focus;
-    const std::vector<uint32_t> ids = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
-    return ids.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(ids.front());
-}
-
-float GoodsParkLevel()
-{
-    const StatisticLink* statistics = PARKSERVICES().statistics;
-    return statistics ? float(statistics->GetParkLevel()) : 0.0f;
-}
 
 } // namespace
 
@@ -128,10 +112,7 @@ void GuiGoods::OnShow()
         std::make_unique<MethodEventCallback<GuiGoods>>(this, &GuiGoods::OnUpdatePriceEvent),
         ShownTimer::TicksIn(0.25f), 0);
     GuiAppContainer::OnShow();
-    if (GuiAppContainer* pieMenu = SCREENSERVICES().Screen("GUIPIEMENU"))
-    {
-        pieMenu->ActivateToFront();
-    }
+    BringPieMenuToFront();
 }
 
 void GuiGoods::OnHide()
@@ -163,7 +144,9 @@ void GuiGoods::Refresh()
     }
     ClearRows();
     m_facilityId = 0;
-    const GameObjectPtr facility = FocusedGoodsObject();
+    const uint32_t focusedId = SettingsPanelFocusedId();
+    const GameObjectPtr facility =
+        focusedId ? GAMEOBJECTMANAGER().FindObject(focusedId) : GameObjectPtr();
     if (!facility || !facility->FindVariableQuiet<STDvector<String>>(PROVIDEITEMLIST))
     {
         return;
@@ -179,7 +162,7 @@ void GuiGoods::Refresh()
     }
     const float* ownAttractiveness = facility->FindVariableQuiet<float>(ATTRACTIVENESS);
     const float facilityAttractiveness = ownAttractiveness ? *ownAttractiveness : 0.0f;
-    const float parkLevel = GoodsParkLevel();
+    const float parkLevel = SettingsPanelParkLevel();
     LanguageImpl& language = LANGUAGE();
     language.SelectFolder(u"item");
     for (size_t i = 0; i < lists.names->size(); ++i)

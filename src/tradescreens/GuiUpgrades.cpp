@@ -1,11 +1,9 @@
 #include "tradescreens/GuiUpgrades.h"
 
 #include "actors/ObjectEvaluations.h"
-#include "ai/services/FocusSystem.h"
 #include "ai/services/GuiManager.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/StatisticLink.h"
 #include "controllers/RailMeasure.h"
 #include "core/LanguageImpl.h"
 #include "gui/Button.h"
@@ -16,7 +14,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "screens/GuiGlobals.h"
-#include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/SpinControlScaleMinSpeed.h"
@@ -25,13 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-uint32_t FocusedUpgradeHolderId()
-{
-    const FocusSystem* focus = PARKSERVICES().focus;
-    const std::vector<uint32_t> ids = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
-    return ids.empty() ? 0 : ids.front();
-}
 
 bool UpgradeFlag(const GameObject& object, HashKey key)
 {
@@ -99,10 +89,7 @@ void GuiUpgrades::OnShow()
     CollectUpgradeItems();
     BuildEntries();
     GuiAppContainer::OnShow();
-    if (GuiAppContainer* pieMenu = SCREENSERVICES().Screen("GUIPIEMENU"))
-    {
-        pieMenu->ActivateToFront();
-    }
+    BringPieMenuToFront();
 }
 
 void GuiUpgrades::OnHide()
@@ -141,7 +128,7 @@ void GuiUpgrades::CollectUpgradeItems()
         return;
     }
     m_upgradeItems.clear();
-    m_objectId = FocusedUpgradeHolderId();
+    m_objectId = SettingsPanelFocusedId();
     const GameObjectPtr object = FindObject();
     const InventoryLink* inventory = PARKSERVICES().inventory;
     if (!object || !inventory || !object->HasVariable<STDvector<uint32_t>>(INVENTORYLIST))
@@ -172,8 +159,7 @@ void GuiUpgrades::BuildEntries()
     }
     const float* ownAttractiveness = object->FindVariableQuiet<float>(ATTRACTIVENESS);
     const float hostAttractiveness = ownAttractiveness ? *ownAttractiveness : 0.0f;
-    const StatisticLink* statistics = PARKSERVICES().statistics;
-    const float parkLevel = statistics ? float(statistics->GetParkLevel()) : 0.0f;
+    const float parkLevel = SettingsPanelParkLevel();
     const auto* upgrades = object->FindVariableQuiet<STDvector<String>>(UPGRADELIST);
     const auto* open = object->FindVariableQuiet<STDvector<bool>>(UPGRADEOPENLIST);
     if (!upgrades)

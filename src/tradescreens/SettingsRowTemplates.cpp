@@ -1,11 +1,16 @@
 #include "tradescreens/SettingsRowTemplates.h"
 
+#include "ai/services/FocusSystem.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/StatisticLink.h"
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
+#include "screens/GuiAppContainer.h"
 #include "screens/GuiGlobals.h"
+#include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 
 namespace {
@@ -93,4 +98,25 @@ void ShowSwitch(gui::Button& enable, gui::Button& disable, bool on)
 {
     enable.SetVisible(on);
     disable.SetVisible(!on);
+}
+
+uint32_t SettingsPanelFocusedId()
+{
+    const FocusSystem* focus = PARKSERVICES().focus;
+    const std::vector<uint32_t> ids = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
+    return ids.empty() ? 0 : ids.front();
+}
+
+float SettingsPanelParkLevel()
+{
+    const StatisticLink* statistics = PARKSERVICES().statistics;
+    return statistics ? float(statistics->GetParkLevel()) : 0.0f;
+}
+
+void BringPieMenuToFront()
+{
+    if (GuiAppContainer* pieMenu = SCREENSERVICES().Screen("GUIPIEMENU"))
+    {
+        pieMenu->ActivateToFront();
+    }
 }

@@ -4,6 +4,7 @@
 // odd rows, the "enable" and "disable" switch faces, a value bar), each
 // widget of a row placed where its template lies relative to the list.
 
+#include <cstdint>
 #include <string_view>
 
 namespace gui {
@@ -43,3 +44,10 @@ private:
 
 // The switch faces of one row: "enable" shows while on, "disable" while off.
 void ShowSwitch(gui::Button& enable, gui::Button& disable, bool on);
+
+// The first focused object's id; 0 when nothing is focused.
+uint32_t SettingsPanelFocusedId();
+// The statistics' park level; 0 without statistics.
+float SettingsPanelParkLevel();
+// A shown settings panel keeps the pie menu in front of it.
+void BringPieMenuToFront();
