@@ -30,8 +30,8 @@ bool GuiStatistics::guiGuestBookEntry_t::Init()
         return false;
     }
     m_satisfactionBar = CreateLifeBarAt(this, true, true, satisfactionFill, u"barred");
-    auto* levelFill =
-        screens::FindRequired<gui::Picture>(*this, u"attractivenesslevel_full", WidgetKind::Picture);
+    auto* levelFill = screens::FindRequired<gui::Picture>(*this, u"attractivenesslevel_full",
+                                                          WidgetKind::Picture);
     if (!m_satisfactionBar || !levelFill ||
         !screens::FindRequired<gui::Picture>(*this, u"attractivenesslevel_empty",
                                              WidgetKind::Picture))

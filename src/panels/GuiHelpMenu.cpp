@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr const char16_t* kHelpPictures[] = {u"general",     u"fodder",        u"motion",
+constexpr const char16_t* kHelpPictures[] = {u"general",         u"fodder",      u"motion",
                                              u"socialbehaviour", u"environment", u"plant_general",
-                                             u"condition",   u"offer"};
+                                             u"condition",       u"offer"};
 constexpr size_t kAnimalPictures = 5;
 
 WString HelpText(const char16_t* section, const char16_t* key)
@@ -338,8 +338,8 @@ void GuiHelpMenu::ShowAnimal(const GameObject& animal)
         WString births = HelpNumberText(*fewestBirths);
         if (*fewestBirths != *mostBirths)
         {
-            births = HelpPair(HelpPair(births, HelpText(u"global", u"to")),
-                              HelpNumberText(*mostBirths));
+            births =
+                HelpPair(HelpPair(births, HelpText(u"global", u"to")), HelpNumberText(*mostBirths));
         }
         AddRow(5, HelpText(u"help", u"minmaxbirth"), births);
     }
@@ -366,8 +366,9 @@ void GuiHelpMenu::ShowAnimal(const GameObject& animal)
     }
     if (const auto age = HelpNumber(animal, AGEDEAD))
     {
-        AddRow(1, HelpText(u"help", u"maxage"),
-               HelpPair(HelpNumberText(*age), HelpText(u"global", *age == 1.0 ? u"year" : u"years")));
+        AddRow(
+            1, HelpText(u"help", u"maxage"),
+            HelpPair(HelpNumberText(*age), HelpText(u"global", *age == 1.0 ? u"year" : u"years")));
     }
     if (const auto strength = HelpNumber(animal, STRENGTH))
     {
@@ -375,8 +376,7 @@ void GuiHelpMenu::ShowAnimal(const GameObject& animal)
     }
     const auto* relax = animal.FindVariableQuiet<String>(RELAXTYPE);
     AddRow(1, HelpText(u"help", u"relaxtype"),
-           relax ? HelpText(u"help", NarrowToWide(*relax).c_str())
-                 : HelpText(u"global", u"none"));
+           relax ? HelpText(u"help", NarrowToWide(*relax).c_str()) : HelpText(u"global", u"none"));
     AddPreferedGround(4, animal);
     AddGroundRows(4, animal);
     const bool* swimmer = animal.FindVariableQuiet<bool>(WATERNAVIGATOR);
@@ -467,10 +467,10 @@ void GuiHelpMenu::AddGroundRows(size_t tab, const GameObject& object)
     const auto warmest = HelpNumber(object, MAXTEMPERATURE);
     if (coldest || warmest)
     {
-        AddRow(tab, HelpText(u"need", u"temperature"),
-               HelpPair(HelpPair(HelpNumberText(coldest.value_or(-30.0)),
-                                 HelpText(u"global", u"to")),
-                        HelpNumberText(warmest.value_or(50.0))) +
-                   HelpText(u"global", u"Celsius"));
+        AddRow(
+            tab, HelpText(u"need", u"temperature"),
+            HelpPair(HelpPair(HelpNumberText(coldest.value_or(-30.0)), HelpText(u"global", u"to")),
+                     HelpNumberText(warmest.value_or(50.0))) +
+                HelpText(u"global", u"Celsius"));
     }
 }

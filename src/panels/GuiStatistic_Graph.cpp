@@ -33,10 +33,9 @@ constexpr const char16_t* kChartCountNames[kChartCountKinds] = {
 
 uint32_t ChartCount(const MonthData& record, size_t kind)
 {
-    const uint32_t counts[kChartCountKinds] = {record.visitors, record.staffs,
-                                               record.rides,    record.entertainments,
-                                               record.services, record.plants,
-                                               record.decorations};
+    const uint32_t counts[kChartCountKinds] = {
+        record.visitors, record.staffs, record.rides,      record.entertainments,
+        record.services, record.plants, record.decorations};
     return counts[kind];
 }
 
@@ -47,8 +46,7 @@ int32_t ChartAmount(const std::map<String, int32_t>& accounts, const String& nam
 }
 
 template <typename Widget>
-Widget* HiddenChartTemplate(gui::Container& screen, std::u16string_view name,
-                            gui::WidgetKind kind)
+Widget* HiddenChartTemplate(gui::Container& screen, std::u16string_view name, gui::WidgetKind kind)
 {
     Widget* widget = screens::FindRequired<Widget>(screen, name, kind);
     if (widget)
@@ -60,9 +58,7 @@ Widget* HiddenChartTemplate(gui::Container& screen, std::u16string_view name,
 
 } // namespace
 
-GuiStatistics::GuiStatistic_Graph::GuiStatistic_Graph() : GuiAppContainer(u"statistic_chartmode")
-{
-}
+GuiStatistics::GuiStatistic_Graph::GuiStatistic_Graph() : GuiAppContainer(u"statistic_chartmode") {}
 
 GuiStatistics::GuiStatistic_Graph::~GuiStatistic_Graph()
 {
@@ -97,9 +93,9 @@ bool GuiStatistics::GuiStatistic_Graph::Init()
     {
         return false;
     }
-    for (gui::Component* widget : {static_cast<gui::Component*>(m_picture),
-                                   static_cast<gui::Component*>(m_minText),
-                                   static_cast<gui::Component*>(m_maxText)})
+    for (gui::Component* widget :
+         {static_cast<gui::Component*>(m_picture), static_cast<gui::Component*>(m_minText),
+          static_cast<gui::Component*>(m_maxText)})
     {
         widget->GetParent()->BringToFront(widget);
     }
@@ -230,7 +226,7 @@ void GuiStatistics::GuiStatistic_Graph::ClearSeriesList()
 }
 
 void GuiStatistics::GuiStatistic_Graph::AddSeriesEntry(const WString& name, int32_t index,
-                                                      bool enabled, bool background)
+                                                       bool enabled, bool background)
 {
     auto* entry = new ListEntry_t(*this, index);
     m_list->AddComponentInTable(entry, false, false);

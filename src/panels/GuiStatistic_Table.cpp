@@ -134,9 +134,10 @@ bool GuiStatistics::GuiStatistic_Table::Init()
 bool GuiStatistics::GuiStatistic_Table::FindRowLists()
 {
     using gui::WidgetKind;
-    m_list = FindTableWidget<gui::ScrollableContainer>(*this, u"tab", WidgetKind::ScrollableContainer);
-    m_fullList =
-        FindTableWidget<gui::ScrollableContainer>(*this, u"tabfull", WidgetKind::ScrollableContainer);
+    m_list =
+        FindTableWidget<gui::ScrollableContainer>(*this, u"tab", WidgetKind::ScrollableContainer);
+    m_fullList = FindTableWidget<gui::ScrollableContainer>(*this, u"tabfull",
+                                                           WidgetKind::ScrollableContainer);
     if (!m_list || !m_fullList ||
         !AddScrollBarToContainer(u"tabscroll_top", u"tabscroll_bottom", u"tabscroll_back",
                                  u"tabscroll_thumb", m_list, this) ||
@@ -163,8 +164,8 @@ void GuiStatistics::GuiStatistic_Table::SetFinanceMode(bool finance)
     {
         return;
     }
-    for (gui::Component* widget : {static_cast<gui::Component*>(m_summary),
-                                   static_cast<gui::Component*>(m_list)})
+    for (gui::Component* widget :
+         {static_cast<gui::Component*>(m_summary), static_cast<gui::Component*>(m_list)})
     {
         widget->SetVisible(finance);
     }
@@ -312,8 +313,7 @@ void GuiStatistics::GuiStatistic_Table::FillStatistics()
     m_finance = false;
     for (size_t kind = 0; kind < StatisticTableColumns::kCountKinds; ++kind)
     {
-        AddRow(StatisticText(kCountNames[kind]), DecimalTexts(counts.values[kind]),
-               kind % 2 == 0);
+        AddRow(StatisticText(kCountNames[kind]), DecimalTexts(counts.values[kind]), kind % 2 == 0);
     }
     m_finance = finance;
     Restore(*m_fullList, position);
@@ -348,8 +348,8 @@ void GuiStatistics::GuiStatistic_Table::FillFinances()
             const auto account = columns.accounts.find(m_accountTypes[position]);
             if (account != columns.accounts.end())
             {
-                AddRow(StatisticText(NarrowToWide(account->first)),
-                       DecimalTexts(account->second), position % 2 == 0);
+                AddRow(StatisticText(NarrowToWide(account->first)), DecimalTexts(account->second),
+                       position % 2 == 0);
             }
         }
     }

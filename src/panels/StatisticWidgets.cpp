@@ -17,9 +17,8 @@ template <typename Widget>
 Widget* FindVectorCell(gui::Container& screen, std::u16string_view base, int32_t column,
                        int32_t row, gui::WidgetKind kind)
 {
-    return dynamic_cast<Widget*>(
-        screen.FindComponent(GridCellName(WString(base) + u"_", column, row), gui::KindOf(kind),
-                             false, false));
+    return dynamic_cast<Widget*>(screen.FindComponent(
+        GridCellName(WString(base) + u"_", column, row), gui::KindOf(kind), false, false));
 }
 
 // The vector's length along its one dimension; none, with the console entry the layout
@@ -130,8 +129,8 @@ void SetUpStatisticRowList(gui::ScrollableContainer& list, const gui::Component&
     float width = 1.0f;
     if (bar && listWidth > 0)
     {
-        width = static_cast<float>(bar->GetPixelX() - list.GetPixelX()) /
-                static_cast<float>(listWidth);
+        width =
+            static_cast<float>(bar->GetPixelX() - list.GetPixelX()) / static_cast<float>(listWidth);
     }
     list.SetColumnWidth(0, width);
     float rowWidth = 0.0f;

@@ -26,7 +26,7 @@ constexpr char kFeatsLayer[] =
     "Text|animalstatus_feat|captionname||0|0|0.5|0.1||||\n"
     "Text|animalstatus_feat|featname||0|0.6|0.5|0.1||||\n"
     "ScrollableContainer|animalstatus_feat|feats||0|0.1|0.8|0.5||||\n"
-    "Picture_Vector|animalstatus_feat|featlistentry||0|0.1|0.4|0.1|2|4|0.4|0.1\n"
+    "Picture_Vector|feats|featlistentry||0|0.1|0.4|0.1|2|4|0.4|0.1\n"
     "Picture|animalstatus_feat|scrollitem_top||0.8|0.1|0.05|0.05||||\n"
     "Picture|animalstatus_feat|scrollitem_bottom||0.8|0.55|0.05|0.05||||\n"
     "Picture|animalstatus_feat|scrollitem_back||0.8|0.15|0.05|0.4||||\n"

@@ -1,10 +1,11 @@
+#include "panels/GuiHelpMenu.h"
 #include "PanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/Text.h"
 #include "objects/GameObject.h"
-#include "panels/GuiHelpMenu.h"
 #include "support/ShippedRecords.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ protected:
         std::vector<std::string> rows;
         for (size_t row = 0; row < table.rowsInUse; ++row)
         {
-            rows.push_back(platform::Utf16ToUtf8(table.labels[row]->GetText()) + ": " +
-                           platform::Utf16ToUtf8(table.values[row]->GetText()));
+            std::string text = platform::Utf16ToUtf8(table.labels[row]->GetText()) + ": " +
+                               platform::Utf16ToUtf8(table.values[row]->GetText());
+            // Line breaks of the boxes' word wrap count as blanks.
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            rows.push_back(text);
         }
         return rows;
     }
@@ -64,7 +68,7 @@ TEST_F(HelpMenuTest, AnAnimalsRowsFollowItsVariables)
     const std::vector<std::string> social = Rows(5);
     EXPECT_TRUE(Has(social, "Herd size: 1 to 8")) << "from 1 without a least size";
     EXPECT_TRUE(Has(social, "Young per birth: 2")) << "equal bounds give one number";
-    EXPECT_TRUE(Has(social, "Sympathy: no") || Has(social, "sympathy: no"));
+    EXPECT_TRUE(Has(social, "Affection: no")) << "no sympathy need";
     EXPECT_TRUE(Has(Rows(1), "Life span: 1 year"));
     const std::vector<std::string> movement = Rows(3);
     ASSERT_EQ(movement.size(), 2u);

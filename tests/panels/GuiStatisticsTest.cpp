@@ -8,8 +8,8 @@
 #include "panels/GuiDeposit.h"
 #include "panels/GuiGuestBookEntry.h"
 #include "panels/GuiStatisticGraphListEntry.h"
-#include "panels/GuiStatistic_GuestBook.h"
 #include "panels/GuiStatistic_Graph.h"
+#include "panels/GuiStatistic_GuestBook.h"
 #include "panels/GuiStatistic_Table.h"
 
 namespace {
@@ -37,6 +37,8 @@ protected:
     GuiStatistics& Opened()
     {
         GuiStatistics& screen = GUISTATISTICS();
+        // As the GUI start-up leaves it: loaded on its first showing.
+        screen.LoadLayer(true);
         screen.Show();
         EXPECT_TRUE(screen.IsInitialised());
         return screen;
@@ -143,9 +145,8 @@ TEST_F(GuiStatisticsTest, TheTimerRunsWhileShownAndAPageCloseHidesTheScreen)
     EXPECT_EQ(Authors(), (std::vector<std::string>{"author1", "author0"}))
         << "refreshed once in five seconds";
 
-    Click(screen.GetGuestBookPage()->FindComponent(u"exitguestbook",
-                                                   gui::KindOf(gui::WidgetKind::Button), false,
-                                                   false));
+    Click(screen.GetGuestBookPage()->FindComponent(
+        u"exitguestbook", gui::KindOf(gui::WidgetKind::Button), false, false));
     EXPECT_FALSE(screen.IsShown());
     EXPECT_FALSE(screen.GetGuestBookPage()->IsShown());
     EXPECT_FALSE(screen.IsUpdateRegistered());
@@ -169,8 +170,8 @@ TEST_F(GuiStatisticsTest, FinanceRowsFollowTheAccountTypesAndLeaveOutTheRunningM
               (std::vector<std::string>{"Mo 1/12", "Mo 2/12", "Mo 3/12", "Mo 4/12"}));
     const std::vector<gui::Component*> rows = Rows(table);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(RowTexts(rows[0]), (std::vector<std::string>{"Construction", "-1500", "-1500",
-                                                           "-1500", "-1500"}));
+    EXPECT_EQ(RowTexts(rows[0]),
+              (std::vector<std::string>{"Construction", "-1500", "-1500", "-1500", "-1500"}));
     EXPECT_EQ(RowTexts(rows[1])[0], "Entrance fees");
     EXPECT_EQ(Shown(table.GetRatingCells()),
               (std::vector<std::string>{"12345", "12345", "12345", "12345"}));

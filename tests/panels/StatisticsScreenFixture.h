@@ -14,6 +14,7 @@
 #include "support/ShippedRecords.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,10 +84,13 @@ protected:
         ASSERT_TRUE(STATISTIC().Load(in, Statistic::kFirstSaveVersion));
         ASSERT_EQ(STATISTIC().GetMonthCount(), months.size());
     }
+    // The text with the line breaks of its box's word wrap as blanks.
     static std::string Text(const gui::Component* widget)
     {
         const auto* text = dynamic_cast<const gui::Text*>(widget);
-        return text ? platform::Utf16ToUtf8(text->GetText()) : "<no text>";
+        std::string shown = text ? platform::Utf16ToUtf8(text->GetText()) : "<no text>";
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        return shown;
     }
     // The texts of a row in the list, in order: its label, then its values.
     static std::vector<std::string> RowTexts(const gui::Component* row)
@@ -148,9 +152,12 @@ private:
             out.Parameter(name, 0.5f);
         }
         const std::pair<const char*, uint32_t> counts[] = {
-            {"visitors", record.visitors}, {"staffs", record.staffs},
-            {"rides", record.rides},       {"entertainments", record.entertainments},
-            {"services", record.services}, {"plants", record.plants},
+            {"visitors", record.visitors},
+            {"staffs", record.staffs},
+            {"rides", record.rides},
+            {"entertainments", record.entertainments},
+            {"services", record.services},
+            {"plants", record.plants},
             {"decorations", record.decorations}};
         for (const auto& [name, count] : counts)
         {
