@@ -28,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 using namespace DialogFields;
 
@@ -421,6 +422,21 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
     const HWND window = GetWindow();
     DSLocationSettings& settings = DSLOCATIONSETTINGS();
     const GameObjectPtr object = Selected();
+    // The check boxes that stand for a bool of the selected object.
+    static constexpr std::array<std::pair<int, const char*>, 5> kFlagBoxes = {
+        {{kAnimalSpawn, "spawnanimal"},
+         {kMountedOnly, "usemountedonly"},
+         {kAttachToAvatar, "attachtoavatar"},
+         {kFollowMainActor, "fokusmainactor"},
+         {kNoCollision, "nocollision"}}};
+    for (const auto& [box, name] : kFlagBoxes)
+    {
+        if (box == control)
+        {
+            SetObjectFlag(control, name);
+            return 0;
+        }
+    }
     switch (control)
     {
     case kLoad:
@@ -443,21 +459,6 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
     case kSpawnFrom:
     case kSpawnAny:
         AssignPortalOrSpawn(control);
-        break;
-    case kAnimalSpawn:
-        SetObjectFlag(control, "spawnanimal");
-        break;
-    case kMountedOnly:
-        SetObjectFlag(control, "usemountedonly");
-        break;
-    case kAttachToAvatar:
-        SetObjectFlag(control, "attachtoavatar");
-        break;
-    case kFollowMainActor:
-        SetObjectFlag(control, "fokusmainactor");
-        break;
-    case kNoCollision:
-        SetObjectFlag(control, "nocollision");
         break;
     case kWorld:
         if (object)

@@ -90,6 +90,12 @@ TEST_F(DSDialogTest, SelectedObjectTakesTheEdits)
         << Text(CDSDialog::kDescription);
     EXPECT_EQ(Text(CDSDialog::kFolder), "props");
 
+    // A flag box adds the object's bool, and unticked removes it again.
+    Click(CDSDialog::kNoCollision);
+    EXPECT_TRUE(camera->GetFlag(HashKeyCache::LookupOrAdd("nocollision")));
+    Click(CDSDialog::kNoCollision);
+    EXPECT_FALSE(camera->HasVariable<bool>(HashKeyCache::LookupOrAdd("nocollision")));
+
     // Every piece between commas is a name, an empty one too, but not an empty last one.
     Type(CDSDialog::kCameraNames, u"a,,b,");
     EXPECT_EQ(camera->GetVariableByName<STDvector<WString>>("cameraname"),
