@@ -3,9 +3,12 @@
 // text, and every other section is imported into a park of plain objects and
 // its ways linked.
 #include "FuzzSupport.h"
+#include "core/DataImpl.h"
 #include "editor/DSLocationSettings.h"
 #include "editor/DSObjectSections.h"
+#include "editor/DSObjectTable.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "support/PlainDSScene.h"
 
 #include <cstdint>
@@ -62,7 +65,7 @@ void ImportDSSections(const IniFile& ini)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<>();
+    fuzzing::QuietServices<DataImpl, GameObjectManager, DSObjectTable, HashKeyCache>();
     IniFile ini(true);
     if (!ini.ReadBytes(std::string_view(reinterpret_cast<const char*>(data), size), false))
     {

@@ -7,6 +7,7 @@
 #include "editor/CAudioDialog.h"
 #include "editor/CColorDialog.h"
 #include "editor/CCustomizerDialog.h"
+#include "editor/CDSDialog.h"
 #include "editor/CDSItemListDialog.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogCameraEditor.h"
@@ -19,8 +20,10 @@
 #include "editor/CObjectSetEditorDialog.h"
 #include "editor/CPostProcessDialog.h"
 #include "editor/CWaterDialog.h"
+#include "editor/CWayEditorDialog.h"
 #include "editor/CWeatherDialog.h"
 #include "editor/CurveCalculatorDialog.h"
+#include "editor/DSManager.h"
 #include "editor/EditorResources.h"
 #include "editor/NewMapDialog.h"
 #include "graphics/GraphicSystemImpl.h"
@@ -60,6 +63,8 @@ DialogSystem::DialogSystem()
     m_classes[kColor] = &MakeDialog<CColorDialog>;
     m_classes[kWeather] = &MakeDialog<CWeatherDialog>;
     m_classes[kDSItemList] = &MakeDialog<CDSItemListDialog>;
+    m_classes[kDSEditor] = &MakeDialog<CDSDialog>;
+    m_classes[kWayEditor] = &MakeDialog<CWayEditorDialog>;
 }
 
 DialogSystem::~DialogSystem()
@@ -161,16 +166,46 @@ void DialogSystem::FreeSlot(uint32_t index)
     }
 }
 
-// The way editor (slot 12) has no dialog class yet, so it is never open.
-void DialogSystem::RefreshTargetObjects() {}
-
-void DialogSystem::RefreshWayList() {}
-
-void DialogSystem::RefreshWaypointList() {}
-
-bool DialogSystem::GetSelectedWay(uint32_t&) const
+void DialogSystem::RefreshTargetObjects()
 {
-    return false;
+    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
+    {
+        ways->RequestTargetObjects();
+    }
+}
+
+void DialogSystem::RefreshWayList()
+{
+    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
+    {
+        ways->RefreshWayList();
+    }
+}
+
+void DialogSystem::RefreshWaypointList()
+{
+    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
+    {
+        ways->RefreshWaypointList();
+    }
+}
+
+void DialogSystem::SelectWaypoint(uint32_t waypointId)
+{
+    if (auto* ways = dynamic_cast<CWayEditorDialog*>(GetSlot(kWayEditor)))
+    {
+        ways->SelectWaypoint(waypointId);
+    }
+}
+
+bool DialogSystem::GetSelectedWay(uint32_t& wayId) const
+{
+    const auto* ways = dynamic_cast<const CWayEditorDialog*>(GetSlot(kWayEditor));
+    if (ways)
+    {
+        wayId = ways->GetSelectedWay();
+    }
+    return ways != nullptr;
 }
 
 void DialogSystem::PlayPendingAnimation()
@@ -187,4 +222,9 @@ void DialogSystem::RefreshSelectionList()
     {
         sets->RefreshSelectionList();
     }
+}
+
+void DialogSystem::SetDSEditorMode(bool on)
+{
+    DSMANAGER().SetDSMode(on);
 }

@@ -37,6 +37,7 @@ public:
     static constexpr uint32_t kColor = 2;
     static constexpr uint32_t kWeather = 19;
     static constexpr uint32_t kDSItemList = 18;
+    static constexpr uint32_t kDSEditor = 14;
 
     DialogSystem();
     ~DialogSystem() override;
@@ -61,8 +62,13 @@ public:
     void RefreshWayList() override;
     void RefreshWaypointList() override;
     bool GetSelectedWay(uint32_t& wayId) const override;
+    void SelectWaypoint(uint32_t waypointId) override;
     void PlayPendingAnimation() override;
     void RefreshSelectionList() override;
+    void SetDSEditorMode(bool on) override;
+    void ToggleDialog(uint32_t slot) override { Toggle(slot); }
+    void CloseDialog(uint32_t slot) override { CloseIfOpen(slot); }
+    bool IsDialogOpen(uint32_t slot) const override { return GetSlot(slot) != nullptr; }
 
 private:
     // Empties the slot; a dialog whose procedure is running goes when it returns.

@@ -1,6 +1,8 @@
 #include "editor/CColorDialog.h"
+#include "editor/CDSDialog.h"
 #include "editor/CDSItemListDialog.h"
 #include "editor/CLeveleditorDialog.h"
+#include "editor/CWayEditorDialog.h"
 #include "editor/CWeatherDialog.h"
 #include "editor/EditorResources.h"
 
@@ -210,6 +212,162 @@ DialogTemplate ItemListTemplate()
                    WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON),
          LevelItem(D::kClose, kButtonClass, u"Close", 375, 210, 60, 14, kLevelButton)});
 }
+
+DialogTemplate DSTemplate()
+{
+    using D = CDSDialog;
+    constexpr DWORD kDropDown = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST;
+    const auto label = [](const char16_t* text, short x, short y, short cx) {
+        return LevelItem(-1, kStaticClass, text, x, y, cx, 8, WS_CHILD);
+    };
+    return EditorTemplate(
+        u"DS Editor", 452, 215,
+        {LevelItem(D::kLoad, kButtonClass, u"Load Location", 5, 4, 70, 14, kLevelButton),
+         LevelItem(D::kSave, kButtonClass, u"Save Location", 80, 4, 70, 14, kLevelButton),
+         LevelItem(D::kDSMode, kButtonClass, u"DS-Mode", 155, 4, 50, 14, kLevelButton),
+         LevelItem(D::kDescription, kStaticClass, u"", 5, 22, 200, 40, WS_CHILD),
+         LevelGroup(u"Targetfolder", 5, 64, 200, 24),
+         LevelItem(D::kFolder, kEditClass, u"", 10, 73, 190, 12, kLevelEdit),
+         LevelItem(D::kNone, kButtonClass, u"none", 5, 92, 45, 10, kLevelRadio),
+         LevelItem(D::kPortal, kButtonClass, u"Portal to", 52, 92, 50, 10, kLevelRadio),
+         LevelItem(D::kSpawnFrom, kButtonClass, u"Spawn from", 104, 92, 50, 10, kLevelRadio),
+         LevelItem(D::kSpawnAny, kButtonClass, u"Spawn (ANY)", 156, 92, 50, 10, kLevelRadio),
+         LevelItem(D::kTarget, kComboBoxClass, u"", 5, 105, 140, 80, kDropDown),
+         LevelItem(D::kSwitchTo, kButtonClass, u"Switch to", 150, 104, 55, 14, kLevelButton),
+         LevelItem(D::kMountedOnly, kButtonClass, u"Use Mounted Only", 5, 121, 95, 10, kLevelCheck),
+         LevelItem(D::kAnimalSpawn, kButtonClass, u"Animal Spawnpoint", 105, 121, 95, 10,
+                   kLevelCheck),
+         LevelItem(D::kAttachToAvatar, kButtonClass, u"Attach To Avatar", 5, 133, 95, 10,
+                   kLevelCheck),
+         LevelItem(D::kNoCollision, kButtonClass, u"no collision", 105, 133, 60, 10, kLevelCheck),
+         LevelItem(D::kWorld, kButtonClass, u"World", 168, 133, 35, 10, kLevelCheck),
+         LevelGroup(u"Paddock-Animal", 5, 145, 200, 24),
+         LevelItem(D::kPaddockAnimal, kEditClass, u"", 10, 154, 190, 12, kLevelEdit),
+         LevelGroup(u"Scale", 5, 171, 100, 40),
+         LevelItem(D::kScale, kTrackbarClass, u"", 8, 180, 94, 12, kLevelEdit),
+         LevelItem(D::kScaleDS, kStaticClass, u"", 10, 196, 40, 8, WS_CHILD),
+         LevelItem(D::kScaleFactor, kStaticClass, u"", 55, 196, 40, 8, WS_CHILD),
+         LevelGroup(u"Rotation", 108, 171, 97, 40),
+         LevelItem(D::kRotation, kTrackbarClass, u"", 111, 180, 91, 12, kLevelEdit),
+         LevelItem(D::kResetRotation, kButtonClass, u"Reset", 111, 194, 28, 12, kLevelButton),
+         LevelItem(D::kTurnLeft, kButtonClass, u"<90\u00b0", 142, 194, 28, 12, kLevelButton),
+         LevelItem(D::kTurnRight, kButtonClass, u"90\u00b0>", 173, 194, 28, 12, kLevelButton),
+         LevelItem(D::kItemView, kButtonClass, u"Itemview", 155, 22, 50, 12, kLevelCheck),
+         label(u"Gamemode:", 215, 6, 50),
+         LevelItem(D::kGamemode, kComboBoxClass, u"", 265, 4, 80, 80, kDropDown),
+         LevelItem(D::kSaveOnLeave, kButtonClass, u"Save On Leave", 355, 5, 90, 10, kLevelCheck),
+         LevelItem(D::kAmbient, kButtonClass, u"Ambient Color ..........", 215, 20, 110, 12,
+                   kLevelButton),
+         LevelItem(D::kSunColor, kButtonClass, u"Sun Color ...............", 215, 34, 110, 12,
+                   kLevelButton),
+         label(u"Sun Direction", 330, 22, 60),
+         LevelItem(D::kSunX, kEditClass, u"", 330, 34, 36, 12, kLevelEdit),
+         LevelItem(D::kSunY, kEditClass, u"", 368, 34, 36, 12, kLevelEdit),
+         LevelItem(D::kSunZ, kEditClass, u"", 406, 34, 36, 12, kLevelEdit),
+         LevelItem(D::kFogEnable, kButtonClass, u"Enable Fog", 215, 52, 60, 10, kLevelCheck),
+         LevelItem(D::kFogColor, kButtonClass, u"Fog Color/Alpha", 215, 64, 110, 12, kLevelButton),
+         LevelItem(D::kFogAlpha, kEditClass, u"", 330, 64, 36, 12, kLevelEdit),
+         label(u"Fog Start", 215, 80, 40),
+         LevelItem(D::kFogStart, kEditClass, u"", 260, 78, 40, 12, kLevelEdit),
+         label(u"Fog Density", 305, 80, 45),
+         LevelItem(D::kFogDensity, kEditClass, u"", 350, 78, 30, 12, kLevelEdit),
+         label(u"Fog Blending", 215, 94, 50),
+         LevelItem(D::kFogBlend, kComboBoxClass, u"", 265, 92, 80, 60, kDropDown),
+         label(u"Location music file:", 215, 108, 70),
+         LevelItem(D::kMusic, kEditClass, u"", 290, 106, 155, 12, kLevelEdit),
+         LevelGroup(u"Shop List", 215, 120, 115, 92),
+         label(u"Item Folder(s):", 220, 129, 60),
+         LevelItem(D::kShopList, kListBoxClass, u"", 220, 138, 105, 40, WS_CHILD | WS_VSCROLL),
+         label(u"Add Folder:", 220, 181, 40),
+         LevelItem(D::kShopFolder, kEditClass, u"", 262, 179, 63, 12, kLevelEdit),
+         LevelItem(D::kShopAdd, kButtonClass, u"Add", 220, 195, 50, 12, kLevelButton),
+         LevelItem(D::kShopRemove, kButtonClass, u"Remove", 275, 195, 50, 12, kLevelButton),
+         LevelItem(D::kWorldOrigin, kButtonClass, u"Move Object to (0,0,0)", 335, 122, 110, 10,
+                   kLevelCheck),
+         LevelGroup(u"Camera Settings", 335, 136, 112, 76),
+         LevelItem(D::kCameraNames, kEditClass, u"", 340, 146, 102, 12, kLevelEdit),
+         LevelItem(D::kDefaultCamera, kButtonClass, u"Default Camera", 340, 162, 100, 10,
+                   kLevelCheck),
+         LevelItem(D::kFollowMainActor, kButtonClass, u"Follow MainCharacter", 340, 176, 100, 10,
+                   kLevelCheck)});
+}
+
+DialogTemplate WayEditorTemplate()
+{
+    using D = CWayEditorDialog;
+    constexpr DWORD kSortedCombo = WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT;
+    constexpr DWORD kSortedList = WS_CHILD | WS_VSCROLL | LBS_NOTIFY | LBS_SORT;
+    const auto label = [](const char16_t* text, short x, short y) {
+        return LevelItem(-1, kStaticClass, text, x, y, 70, 8, WS_CHILD);
+    };
+    const auto edit = [](int id, short x, short y, short cx) {
+        return LevelItem(id, kEditClass, u"", x, y, cx, 12, kLevelEdit);
+    };
+    const auto combo = [](int id, short x, short y) {
+        return LevelItem(id, kComboBoxClass, u"", x, y, 130, 100, kSortedCombo);
+    };
+    return EditorTemplate(
+        u"Way Editor", 295, 453,
+        {LevelGroup(u"Ways", 5, 4, 285, 98),
+         LevelItem(D::kWays, kListBoxClass, u"", 10, 14, 130, 84, kSortedList),
+         label(u"Name", 145, 14),
+         edit(D::kName, 175, 12, 110),
+         LevelItem(D::kLoop, kButtonClass, u"Loop", 145, 28, 60, 10, kLevelCheck),
+         label(u"WayType", 145, 42),
+         combo(D::kWayType, 180, 40),
+         LevelItem(D::kCreateWay, kButtonClass, u"Create Way", 145, 56, 65, 14, kLevelButton),
+         LevelItem(D::kDeleteWay, kButtonClass, u"Delete Way", 215, 56, 65, 14, kLevelButton),
+         LevelItem(D::kCopyWay, kButtonClass, u"Copy Way", 145, 74, 65, 14, kLevelButton),
+         LevelItem(D::kSetWayData, kButtonClass, u"Set Data", 215, 74, 65, 14, kLevelButton),
+         LevelGroup(u"Waypoints", 5, 106, 285, 342),
+         LevelItem(D::kWaypoints, kListBoxClass, u"", 10, 116, 100, 120, kSortedList),
+         label(u"INDEX:", 115, 118),
+         edit(D::kIndex, 150, 116, 40),
+         LevelItem(D::kCreateWaypoint, kButtonClass, u"Create Waypoint", 115, 134, 80, 14,
+                   kLevelButton),
+         LevelItem(D::kDeleteWaypoint, kButtonClass, u"Delete Waypoint", 200, 134, 80, 14,
+                   kLevelButton),
+         LevelGroup(u"Actions", 115, 152, 170, 84),
+         label(u"TargetAnim", 120, 164),
+         combo(D::kTargetAnim, 190, 162),
+         label(u"TargetDuration", 120, 182),
+         edit(D::kTargetDuration, 190, 180, 60),
+         label(u"TargetObjectID", 120, 200),
+         combo(D::kTargetObject, 190, 198),
+         label(u"Walk Anim", 120, 218),
+         combo(D::kWalkAnim, 190, 216),
+         LevelGroup(u"Input", 10, 240, 275, 50),
+         label(u"TargetKey", 15, 252),
+         combo(D::kTargetKey, 90, 250),
+         label(u"Mouse Gesture", 15, 270),
+         edit(D::kMouseGesture, 90, 268, 100),
+         LevelItem(D::kAutoAction, kButtonClass, u"Player Auto Action", 10, 294, 130, 10,
+                   kLevelCheck),
+         LevelItem(D::kAutoNavigation, kButtonClass, u"Player Auto Navigation", 145, 294, 130, 10,
+                   kLevelCheck),
+         LevelGroup(u"Position on Circle", 10, 308, 275, 56),
+         label(u"Circle Radius", 15, 320),
+         edit(D::kCircleRadius, 90, 318, 60),
+         label(u"Angle on Circle", 155, 320),
+         edit(D::kCircleAngle, 225, 318, 55),
+         label(u"Center of Circle", 15, 342),
+         edit(D::kCircleCenter, 90, 340, 120),
+         LevelGroup(u"PathEngine", 10, 368, 275, 46),
+         label(u"PathSectionLength", 15, 380),
+         LevelItem(D::kSectionLengthSlider, kTrackbarClass, u"", 90, 378, 130, 12, kLevelEdit),
+         edit(D::kSectionLength, 225, 378, 55),
+         label(u"PathTurnRatio", 15, 396),
+         LevelItem(D::kTurnRatioSlider, kTrackbarClass, u"", 90, 394, 130, 12, kLevelEdit),
+         edit(D::kTurnRatio, 225, 394, 55),
+         LevelItem(D::kShowCircles, kButtonClass, u"Show Valid circles", 10, 418, 80, 12,
+                   kLevelButton),
+         label(u"Path Length", 95, 420),
+         edit(D::kPathLength, 140, 418, 50),
+         LevelGroup(u"Position Data", 195, 414, 90, 30),
+         label(u"Translation", 200, 422),
+         edit(D::kTranslation, 200, 430, 80),
+         LevelItem(D::kSetWaypointData, kButtonClass, u"Set Data", 10, 432, 80, 12, kLevelButton)});
+}
 } // namespace
 
 void RegisterLevelDialogResources()
@@ -218,4 +376,6 @@ void RegisterLevelDialogResources()
     platform::RegisterDialogTemplate(CColorDialog::kResource, ColorTemplate());
     platform::RegisterDialogTemplate(CWeatherDialog::kResource, WeatherTemplate());
     platform::RegisterDialogTemplate(CDSItemListDialog::kResource, ItemListTemplate());
+    platform::RegisterDialogTemplate(CDSDialog::kResource, DSTemplate());
+    platform::RegisterDialogTemplate(CWayEditorDialog::kResource, WayEditorTemplate());
 }

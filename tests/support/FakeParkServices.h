@@ -1634,8 +1634,13 @@ public:
         }
         return editedWayId.has_value();
     }
+    void SelectWaypoint(uint32_t id) override { m_log.Add("DialogSystemLink::SelectWaypoint", id); }
     void PlayPendingAnimation() override { m_log.Add("DialogSystemLink::PlayPendingAnimation"); }
     void RefreshSelectionList() override { m_log.Add("DialogSystemLink::RefreshSelectionList"); }
+    void SetDSEditorMode(bool on) override { m_log.Add("DialogSystemLink::SetDSEditorMode", on); }
+    void ToggleDialog(uint32_t slot) override { m_log.Add("DialogSystemLink::ToggleDialog", slot); }
+    void CloseDialog(uint32_t slot) override { m_log.Add("DialogSystemLink::CloseDialog", slot); }
+    bool IsDialogOpen(uint32_t) const override { return editorOpen; }
 };
 
 // Every fake, installed in PARKSERVICES() while this object lives.

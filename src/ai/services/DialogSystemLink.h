@@ -21,8 +21,16 @@ public:
     // The id of the way the way editor dialog edits; false while that dialog
     // does not exist.
     virtual bool GetSelectedWay(uint32_t& wayId) const = 0;
+    // The way editor shows the waypoint and its way, when the editor has the dialog open.
+    virtual void SelectWaypoint(uint32_t waypointId) = 0;
     // The animation dialog plays its pending request, when the dialog is open.
     virtual void PlayPendingAnimation() = 0;
     // The object-set editor's lists follow the multi-selection, when it is open.
     virtual void RefreshSelectionList() = 0;
+    // The park view in or out of the handheld edition's DS mode.
+    virtual void SetDSEditorMode(bool on) = 0;
+    // Opens the slot's dialog, or closes it when open.
+    virtual void ToggleDialog(uint32_t slot) = 0;
+    virtual void CloseDialog(uint32_t slot) = 0;
+    virtual bool IsDialogOpen(uint32_t slot) const = 0;
 };

@@ -1,0 +1,43 @@
+// 5,000 decorations loaded while the way editor is open: each creation asks
+// the dialog for its target list again, as the object creation does, and the
+// requests are answered by one rebuild when the messages are read.
+#include "core/StringConvert.h"
+#include "editor/CWayEditorDialog.h"
+#include "editor/DialogSystem.h"
+#include "objects/GameObjectManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr uint32_t kWayBenchDecorations = 5000;
+
+void BM_DecorationsLoadedWithWayEditorOpen(benchmark::State& state)
+{
+    DIALOGSYSTEM().Toggle(DialogSystem::kWayEditor);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+        state.ResumeTiming();
+        for (uint32_t id = 1; id <= kWayBenchDecorations; ++id)
+        {
+            GameObjectPtr object = new GameObject(u"bench", u"props");
+            object->id = id;
+            object->AddVariable<bool>("decoration", true);
+            object->AddVariable<WString>("objectname",
+                                         u"Bench " + NarrowToWide(std::to_string(id)));
+            GAMEOBJECTMANAGER().AddObject(object);
+            DIALOGSYSTEM().RefreshTargetObjects();
+        }
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            DispatchMessageW(&message);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWayBenchDecorations);
+    Singleton<DialogSystem>::Destroy();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
+BENCHMARK(BM_DecorationsLoadedWithWayEditorOpen)->Unit(benchmark::kMillisecond);
+} // namespace
