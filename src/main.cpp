@@ -39,7 +39,11 @@
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
 #include "core/UserFolders.h"
+#include "devtools/BrowserFolder.h"
+#include "devtools/BrowserObject.h"
 #include "devtools/CPerformanceStatistics.h"
+#include "devtools/DeveloperWindows.h"
+#include "devtools/EditObject.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Inventory.h"
 #include "economy/Kontor.h"
@@ -169,6 +173,7 @@
 #include "quest/QuestPanelsLink.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
+#include "screens/DeveloperBrowserLink.h"
 #include "screens/GUILogin.h"
 #include "screens/GameIcons.h"
 #include "screens/GameInputGui.h"
@@ -1144,8 +1149,64 @@ void InstallStatusPanels()
     GAMESERVICES().locationStateLeft = [] { GUINEEDSTATUS().StopWatching(); };
 }
 
-// The performance statistics: started after the developer windows, told of
-// device resets, and writing their reports into the log folder at shutdown.
+// The game's object-browser screen on the developer windows.
+class DeveloperBrowsers final : public DeveloperBrowserLink
+{
+public:
+    bool IsFolderBrowserShownAtOnce() const override
+    {
+        return gui::GUIBROWSERFOLDER().IsShownAtOnce();
+    }
+    WString GetCurrentFolder() const override { return gui::GUIBROWSEROBJECT().GetFolder(); }
+    WString GetSelectedFolder() const override
+    {
+        return gui::GUIBROWSERFOLDER().GetSelectedFolder();
+    }
+    void SelectFolderOf(uint32_t objectId) override
+    {
+        gui::GUIBROWSERFOLDER().SelectFolderOfObject(objectId);
+    }
+    void ClearFolderSelection() override { gui::GUIBROWSERFOLDER().ClearSelection(); }
+    bool IsObjectBrowserInitialised() const override { return gui::GUIBROWSEROBJECT().IsBuilt(); }
+    bool IsObjectBrowserVisible() const override { return gui::GUIBROWSEROBJECT().IsVisible(); }
+    WString GetSelectedRowText() const override
+    {
+        const gui::Button* row = gui::GUIBROWSEROBJECT().GetSelectedRow();
+        return row ? row->GetName() : WString();
+    }
+    void SelectObject(uint32_t objectId) override
+    {
+        gui::GUIBROWSEROBJECT().SelectObjectById(objectId);
+    }
+    void ClearObjectList() override { gui::GUIBROWSEROBJECT().ClearFolder(); }
+    // Setting the folder drops the selected row and rebuilds now when the
+    // browser is visible, at its next show otherwise.
+    void SetObjectFolder(const WString& folder) override
+    {
+        gui::GUIBROWSEROBJECT().SetFolder(folder);
+    }
+    void ResetSelectedRow() override
+    {
+        gui::GUIBROWSEROBJECT().SetFolder(gui::GUIBROWSEROBJECT().GetFolder());
+    }
+    void MarkObjectListForRebuild() override { ResetSelectedRow(); }
+    bool IsEditorVisible() const override { return gui::GUIEDITOBJECT().IsVisible(); }
+    uint32_t GetEditorPickedObject() const override
+    {
+        const gui::EditObject& editor = gui::GUIEDITOBJECT();
+        return editor.HasObject() ? editor.GetObjectId() : 0;
+    }
+    void SetEditedObject(uint32_t objectId) override
+    {
+        gui::GUIEDITOBJECT().SetObjectById(objectId);
+    }
+    void ClearEditor(bool) override { gui::GUIEDITOBJECT().ClearObject(); }
+};
+
+// The developer windows, started after the GUI manager and toggled together
+// by the game; the performance statistics: started after the developer
+// windows, told of device resets, and writing their reports into the log
+// folder at shutdown.
 void InstallDeveloperTools()
 {
     InstallService(
@@ -1162,6 +1223,17 @@ void InstallDeveloperTools()
             }
             return true;
         });
+    InstallService(
+        "GUIBROWSERFOLDER", [] { return gui::GUIBROWSERFOLDER().Create(); }, nullptr);
+    InstallService(
+        "GUIBROWSEROBJECT", [] { return gui::GUIBROWSEROBJECT().Create(); }, nullptr);
+    InstallService(
+        "GUIEDITOBJECT", [] { return gui::GUIEDITOBJECT().Create(); }, nullptr);
+    DEVTOOLSERVICES().editor = &gui::GUIEDITOBJECT();
+    static DeveloperWindows windows;
+    FRAMESERVICES().developerTools = &windows;
+    static DeveloperBrowsers browsers;
+    SCREENSERVICES().developerBrowser = &browsers;
     FRAMESERVICES().writeReports = [](const WString& folder, bool memory) {
         CPerformanceStatistics& statistics = PERFORMANCESTATISTICS();
         WString status;

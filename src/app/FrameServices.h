@@ -62,6 +62,15 @@ public:
 class NiDX9Renderer;
 class StartupConfigLink;
 
+// The developer tools' windows (folder browser, object browser, object editor).
+class DeveloperToolsLink
+{
+public:
+    virtual ~DeveloperToolsLink() = default;
+    // Hides all three when any is shown or being shown, else shows all three.
+    virtual void ToggleWindows() = 0;
+};
+
 struct FrameServices
 {
     // The GUI creates its load bar on first use; null when there is none.
@@ -70,6 +79,7 @@ struct FrameServices
     GraphicSystemLink* graphics = nullptr;
     VideoPlayerLink* videoPlayer = nullptr;
     StartupConfigLink* startupConfig = nullptr;
+    DeveloperToolsLink* developerTools = nullptr;
     // Ends the GUI's modal loops when the program quits.
     std::function<void()> guiStateReset;
     // The AI clock's tick count.

@@ -526,7 +526,7 @@ bool DataImpl::LoadRecord(WString folder, WString record)
 
 void DataImpl::DropRecord(const WString& record, const WString& folder)
 {
-    const auto found = m_recordCache.find(RecordKey{folder, record});
+    const auto found = m_recordCache.find(RecordKey{Lower(folder), Lower(record)});
     if (found == m_recordCache.end())
     {
         return;
@@ -541,9 +541,9 @@ void DataImpl::DropRecord(const WString& record, const WString& folder)
 bool DataImpl::ReloadRecord(const WString& record, const WString& folder)
 {
     DropRecord(record, folder);
-    const RecordKey key{folder, record};
+    const RecordKey key{Lower(folder), Lower(record)};
     const auto added = m_recordCache.try_emplace(key).first;
-    if (!ReadRecordFile(folder, record, added->second, 0))
+    if (!ReadRecordFile(key.folder, key.record, added->second, 0))
     {
         m_recordCache.erase(added);
         return false;
@@ -579,24 +579,33 @@ bool DataImpl::SetParameterTexts(const String& type, const String& name, StringL
     {
         return false;
     }
-    const RecordKey key{folder, record};
+    const RecordKey key{Lower(folder), Lower(record)};
     auto entry = m_recordCache.find(key);
     if (entry == m_recordCache.end())
     {
         // The record's file, when a root holds one, is read first so that the
         // other parameters are not hidden behind an entry that holds only this one.
         entry = m_recordCache.try_emplace(key).first;
-        ReadRecordFile(folder, record, entry->second, 0);
+        ReadRecordFile(key.folder, key.record, entry->second, 0);
     }
-    entry->second[name] = std::move(texts);
+    const auto held = entry->second.find(name);
+    if (held != entry->second.end())
+    {
+        held->second = std::move(texts);
+    }
+    else if (!texts.empty())
+    {
+        // An empty list adds no name: a bare name would read back as 0.
+        entry->second.emplace(name, std::move(texts));
+    }
     m_currentRecord = nullptr;
     return true;
 }
 
 bool DataImpl::SaveRecord(const WString& record, const WString& root, const WString& folder)
 {
-    const WString path =
-        m_moduleFolder + u"\\" + root + u"\\" + folder + u"\\" + record + WString(kIniExtension);
+    const WString path = m_moduleFolder + u"\\" + root + u"\\" + Lower(folder) + u"\\" +
+                         Lower(record) + WString(kIniExtension);
     if (!LoadRecord(folder, record))
     {
         ERRORLOG()

@@ -101,6 +101,8 @@ public:
 
     // Sets a parameter of a record in memory, declaring its type when it is
     // new. False, with nothing changed, when it is declared with another type.
+    // The record is found by its lower-cased names, as the loads and SaveRecord
+    // find it, so a record reached with capitals is the one written to disk.
     template <typename T>
     bool SetParameter(const T& value, String name, WString record, WString folder)
     {
@@ -130,6 +132,14 @@ private:
         if constexpr (std::is_same_v<T, String>)
         {
             texts.push_back(value);
+        }
+        else if constexpr (std::is_same_v<T, WString>)
+        {
+            texts.push_back(WStringToString(value));
+        }
+        else if constexpr (HasDataValueForm<T>)
+        {
+            DataValueForm<T>::AppendTexts(value, texts);
         }
         else if constexpr (std::is_same_v<T, RecordPoint3>)
         {

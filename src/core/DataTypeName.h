@@ -5,6 +5,7 @@
 #include "core/RecordValue.h"
 #include "core/Strings.h"
 
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,21 @@ template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true
 };
 } // namespace detail
 
+// The data type name and stored texts of a value type that a later layer
+// defines (core cannot name it). A specialisation gives
+//   static String Name();
+//   static void AppendTexts(const T& value, StringList& texts);
+template <typename T> struct DataValueForm;
+
+template <typename T>
+concept HasDataValueForm = requires(const T& value, StringList& texts)
+{
+    {
+        DataValueForm<T>::Name()
+        } -> std::convertible_to<String>;
+    DataValueForm<T>::AppendTexts(value, texts);
+};
+
 template <typename T> String DataTypeName()
 {
     // The 64-bit names are fixed texts of their own that the files use.
@@ -33,7 +49,17 @@ template <typename T> String DataTypeName()
     }
     else if constexpr (detail::IsVector<T>::value)
     {
-        return DataTypeName<typename detail::IsVector<T>::Element>() + "_vector";
+        using Element = typename detail::IsVector<T>::Element;
+        if constexpr (HasDataValueForm<Element>)
+        {
+            // Lower case and without blanks, as the type table holds its names; none
+            // of the names a record copies.
+            return "stdvector<" + DataValueForm<Element>::Name() + ">";
+        }
+        else
+        {
+            return DataTypeName<Element>() + "_vector";
+        }
     }
     else if constexpr (std::is_same_v<T, String>)
     {
@@ -90,6 +116,10 @@ template <typename T> String DataTypeName()
     else if constexpr (std::is_same_v<T, RecordColorA>)
     {
         return "color4";
+    }
+    else if constexpr (HasDataValueForm<T>)
+    {
+        return DataValueForm<T>::Name();
     }
     else
     {

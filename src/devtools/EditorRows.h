@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
 #include "objects/ValueText.h"
+#include "objects/VariableDataForms.h"
 
 #include <typeinfo>
 #include <utility>
@@ -115,12 +116,30 @@ template <typename E> STDvector<E> ReadVectorText(const WString& text)
     return elements;
 }
 
+template <typename T> bool RowIsOf(const EditRow& row)
+{
+    return row.IsVector == IsRowVector<T>::value &&
+           row.TypeName == RowTypeName<typename IsRowVector<T>::Element>();
+}
+
+// The value a row's text stands for.
+template <typename T> T ReadRowText(const EditRow& row)
+{
+    if constexpr (IsRowVector<T>::value)
+    {
+        return ReadVectorText<typename IsRowVector<T>::Element>(row.Text);
+    }
+    else
+    {
+        return FromWString<T>(row.Text);
+    }
+}
+
 // Writes the row into the object's variable of T when the row is of T's type
 // and kind and the object has the variable; the variable's changed flag stays.
 template <typename T> bool ApplyRow(GameObject& object, const EditRow& row)
 {
-    using Element = typename IsRowVector<T>::Element;
-    if (row.IsVector != IsRowVector<T>::value || row.TypeName != RowTypeName<Element>())
+    if (!RowIsOf<T>(row))
     {
         return false;
     }
@@ -130,13 +149,35 @@ template <typename T> bool ApplyRow(GameObject& object, const EditRow& row)
     {
         return false;
     }
-    if constexpr (IsRowVector<T>::value)
+    value = ReadRowText<T>(row);
+    return true;
+}
+
+void LogUnsavedRow(const EditRow& row);
+
+// Stores the value the row's text shows as the parameter of the object's
+// record when the row is of T's type and kind; the object's variable is not
+// read. The data store has no type for 64-bit integers: such rows are logged
+// and not saved.
+template <typename T> bool SaveRow(const GameObject& object, const EditRow& row)
+{
+    if (!RowIsOf<T>(row))
     {
-        value = ReadVectorText<Element>(row.Text);
+        return false;
+    }
+    if constexpr (std::is_same_v<typename IsRowVector<T>::Element, int64_t>)
+    {
+        LogUnsavedRow(row);
+        return false;
     }
     else
     {
-        value = FromWString<T>(row.Text);
+        return DATA().SetParameter(ReadRowText<T>(row), HashKeyCache::GetName(row.Key),
+                                   object.recordName, object.folderName);
     }
-    return true;
 }
+
+// The editor's save: every row whose name the data-type table knows is stored
+// into the object's record, which is then written under the first data root
+// (the init folder). False when the record could not be written.
+bool SaveRowsToRecord(const GameObject& object, const RowMap& rows);

@@ -4,6 +4,7 @@
 #include "ai/services/ParkServices.h"
 #include "core/DataImpl.h"
 #include "core/StringConvert.h"
+#include "economy/Customization.h"
 #include "editor/DialogFields.h"
 #include "editor/DialogList.h"
 #include "editor/EditorSelection.h"
@@ -697,17 +698,25 @@ void CCustomizerDialog::AttachCandidate(int listId)
                                        : InventoryHolder::For(target->id);
     if (holder.owner == holder.target && !target->GetFlag(INVENTORY))
     {
-        // Plain attachments are made by the customization service, which the
-        // editor does not reach yet.
-        return;
+        // Neither an inventory nor the user's: a plain attachment, created
+        // active and hung on the target directly.
+        GameObjectPtr piece;
+        Customization::CreateAndAttachItem(target->id, folder, piece, record);
+        if (!piece)
+        {
+            return;
+        }
     }
-    const GameObjectPtr item = GAMEOBJECTMANAGER().RegisterObject(folder, record, 0);
-    if (!item)
+    else
     {
-        return;
+        const GameObjectPtr item = GAMEOBJECTMANAGER().RegisterObject(folder, record, 0);
+        if (!item)
+        {
+            return;
+        }
+        inventory->AddItem(holder.owner, item->id, true);
+        inventory->EquipItem(holder.owner, item->id, holder.target, true, true, true);
     }
-    inventory->AddItem(holder.owner, item->id, true);
-    inventory->EquipItem(holder.owner, item->id, holder.target, true, true, true);
     DialogList(GetWindow(), kAttachments).Clear();
     RefreshAttachmentList(*target);
 }

@@ -93,7 +93,7 @@ DialogTemplate FogTemplate()
         Label(u"Blue:", 10, 42, 25),
         {D::kBlue, kTrackbarClass, u"", 36, 40, 150, 12, kTrackStyle},
         {D::kBlueText, kStaticClass, u"B", 190, 42, 20, 8, kLabelStyle},
-        {D::kSwatch, kStaticClass, u"", 214, 12, 36, 20, kLabelStyle},
+        {D::kSwatch, kStaticClass, u"", 214, 12, 36, 20, kLabelStyle | SS_NOTIFY},
         {D::kChooseColor, kButtonClass, u"Open Color-Dialog", 190, 36, 60, 14, kPushStyle},
         Group(u"Fog Mode", 5, 62, 250, 20),
         {D::kLinear, kButtonClass, u"Linear", 12, 70, 60, 10, kRadioStyle},

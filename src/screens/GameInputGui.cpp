@@ -1,5 +1,6 @@
 #include "screens/GameInputGui.h"
 
+#include "app/FrameServices.h"
 #include "core/StringConvert.h"
 #include "gui/Console.h"
 #include "gui/GuiTextureView.h"
@@ -182,7 +183,14 @@ void GameInputGui::ToggleConsole()
 
 void GameInputGui::ToggleObjectBrowsers()
 {
-    SCREENSERVICES().ReportMissing("GUIOBJECTBROWSER");
+    if (DeveloperToolsLink* tools = FRAMESERVICES().developerTools)
+    {
+        tools->ToggleWindows();
+    }
+    else
+    {
+        SCREENSERVICES().ReportMissing("GUIOBJECTBROWSER");
+    }
 }
 
 void GameInputGui::ToggleChat()

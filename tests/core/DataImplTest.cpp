@@ -588,6 +588,36 @@ TEST_F(DataImplTest, SetParameterKeepsItsDeclaredType)
     EXPECT_EQ("legs=1;", Dump(data.GetCurrentRecord()));
 }
 
+TEST_F(DataImplTest, SetParameterReachesTheRecordByItsLowerCasedNames)
+{
+    const fs::path records = CopyRecords();
+    DataImpl data;
+    InitOn(data, records);
+    ASSERT_TRUE(data.LoadRecord(u"animal", u"lion"));
+    EXPECT_TRUE(data.SetParameter(2.5f, "height", u"Lion", u"Animal"));
+    EXPECT_TRUE(data.SetParameter(3.0f, "height", u"LION", u"animal"));
+    EXPECT_TRUE(data.SetParameter(WString(u"Gr\u00fcn"), "colourname", u"Lion", u"Animal"));
+    ASSERT_TRUE(data.LoadRecord(u"animal", u"lion"));
+    const auto* lion = data.GetCurrentRecord();
+    EXPECT_EQ((StringList{"3"}), lion->at("height"));
+    EXPECT_EQ((StringList{"Gr\xfcn"}), lion->at("colourname"));
+    EXPECT_EQ("wstring", data.GetDataType("colourname"));
+    EXPECT_EQ("4", lion->at("legs").at(0));
+
+    // A refused store keeps the old texts; an empty list for a name the record
+    // lacks adds no name.
+    EXPECT_FALSE(data.SetParameter(int16_t{7}, "legs", u"Lion", u"Animal"));
+    EXPECT_TRUE(data.SetParameter(std::vector<int32_t>{}, "none", u"Lion", u"Animal"));
+    ASSERT_TRUE(data.LoadRecord(u"animal", u"lion"));
+    EXPECT_EQ((StringList{"4"}), data.GetCurrentRecord()->at("legs"));
+    EXPECT_EQ(0u, data.GetCurrentRecord()->count("none"));
+
+    // The record reached with capitals is the one written to its file.
+    ASSERT_TRUE(data.SaveRecord(u"LION", RootOf(records / "root1"), u"ANIMAL"));
+    EXPECT_NE(std::string::npos,
+              Content(records / "root1" / "Animal" / "Lion.INI").find("height = 3\r\n"));
+}
+
 TEST_F(DataImplTest, SaveRecordWritesNewFileAndKeepsBackup)
 {
     const fs::path records = CopyRecords();
@@ -604,8 +634,7 @@ TEST_F(DataImplTest, SaveRecordWritesNewFileAndKeepsBackup)
     ASSERT_TRUE(data.SetParameter(tricky, "name", u"lion", u"animal"));
     ASSERT_TRUE(data.SetParameter(std::vector<int32_t>{}, "ids", u"lion", u"animal"));
     ASSERT_TRUE(data.SaveRecord(u"lion", root, u"animal"));
-    EXPECT_EQ("ids\r\n"
-              "import = base\r\n"
+    EXPECT_EQ("import = base\r\n"
               "legs = 4\r\n"
               "maxspeed = fast\r\n"
               "name = \"a, b // c\t\"\"q\"\" [x]\"\r\n"

@@ -1,9 +1,15 @@
 #include "devtools/EditorRows.h"
+#include "core/CopyParameter.h"
 #include "objects/GameObjectPtr.h"
 #include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,4 +120,126 @@ TEST_F(EditorRowsTest, WriteBackMatchesTypeAndKindAndLeavesTheChangedFlag)
     // A variable the object no longer has: nothing written.
     EditRow gone{u"3", RowTypeName<int32_t>(), HashKeyCache::LookupOrAdd("gone")};
     EXPECT_EQ(Apply(gone), 0);
+}
+
+namespace {
+// A data root in a fresh folder ("<temp>\init") with a type table and the
+// record animals\lion, used by the data service in place of the game's data.
+class EditorRowSaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Singleton<DataImpl>::Destroy();
+        folder.Write("init/datatypes.ini", "height = float\r\nlegs = long\r\nname = string\r\n"
+                                           "tint = color4\r\nwide = wstring\r\n"
+                                           "path = stdvector<cposition>\r\n"
+                                           "ids = long_vector\r\nbig = __int64\r\n");
+        folder.Write("init/animals/lion.ini", kLion);
+        ASSERT_TRUE(UseRecordsFolder(folder.Host("init")));
+    }
+    void TearDown() override { Singleton<DataImpl>::Destroy(); }
+
+    // A filled row, as the editor has it after the user typed text.
+    template <typename T> EditRow& Row(const char* name, std::u16string_view text)
+    {
+        EditRow& row = rows.GetOrAdd(NarrowToWide(String(name)));
+        row.Text = text;
+        row.TypeName = RowTypeName<typename IsRowVector<T>::Element>();
+        row.Key = HashKeyCache::LookupOrAdd(name);
+        row.HasDataType = DATA().HasDataType(name);
+        row.IsVector = IsRowVector<T>::value;
+        return row;
+    }
+
+    // Offers the row to every type, as the save does; the number that stored it.
+    int Save(const EditRow& row)
+    {
+        int stored = 0;
+        ForEachRowType([&]<typename T>() { stored += SaveRow<T>(*object, row) ? 1 : 0; });
+        return stored;
+    }
+
+    StringList Texts(const char* name)
+    {
+        EXPECT_TRUE(DATA().LoadRecord(u"animals", u"lion"));
+        const auto* record = DATA().GetCurrentRecord();
+        const auto found = record->find(name);
+        return found == record->end() ? StringList{} : found->second;
+    }
+
+    std::string Lion() const
+    {
+        std::ifstream file(folder.Host("init/animals/lion.ini"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    static constexpr const char* kLion = "legs = 4\r\nname = lion\r\nheight = 1.5\r\n";
+    TempFolder folder;
+    CapturedLog log;
+    RowMap rows;
+    GameObjectPtr object{NewGameObject(u"Lion", u"Animals")};
+};
+} // namespace
+
+TEST_F(EditorRowSaveTest, RowsStoreTheirTextUnderTheDeclaredType)
+{
+    EXPECT_EQ(Save(Row<float>("height", u"2.5")), 1);
+    EXPECT_EQ(Texts("height"), StringList{"2.5"});
+    EXPECT_EQ(Save(Row<float>("height", u"3")), 1);
+    EXPECT_EQ(Texts("height"), StringList{"3"});
+
+    // Declared "long": a short row is refused and the old text stays.
+    EXPECT_EQ(Save(Row<int16_t>("legs", u"6")), 0);
+    EXPECT_EQ(Texts("legs"), StringList{"4"});
+
+    EXPECT_EQ(Save(Row<NiColorA>("tint", u"1,0.5,0")), 1);
+    EXPECT_EQ(Texts("tint"), (StringList{"1", "0.5", "0", "0"}));
+    EXPECT_EQ(Save(Row<WString>("wide", u"Gr\u00fcn")), 1);
+    EXPECT_EQ(Texts("wide"), StringList{"Gr\xfc"
+                                        "n"});
+    EXPECT_EQ(Save(Row<STDvector<int32_t>>("ids", u"1,-2,30")), 1);
+    EXPECT_EQ(Texts("ids"), (StringList{"1", "-2", "30"}));
+    // Positions: three numbers to an element, one text per element.
+    EXPECT_EQ(Save(Row<STDvector<cPosition>>("path", u"1,2,3,4,5")), 1);
+    EXPECT_EQ(Texts("path"), (StringList{"1,2,3", "4,5,-1"}));
+
+    // Names the type table lacks are declared with the row's type; int,
+    // AnimCode and NeedCode under names of their own, which no record copies.
+    EXPECT_EQ(Save(Row<GameInt>("count", u"7")), 1);
+    EXPECT_EQ(Save(Row<AnimCode>("anim", u"114")), 1);
+    EXPECT_EQ(DATA().GetDataType("count"), "int");
+    EXPECT_NE(DATA().GetDataType("anim"), "int");
+    EXPECT_FALSE(FindParameterCopier(DATA().GetDataType("anim")));
+    EXPECT_EQ(Texts("anim"), StringList{"114"});
+
+    // 64-bit integers have no type in the store: logged, not saved.
+    EXPECT_EQ(Save(Row<int64_t>("big", u"5")), 0);
+    EXPECT_TRUE(Texts("big").empty());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("\"big\" is not saved"), std::string::npos);
+}
+
+TEST_F(EditorRowSaveTest, SaveWritesTheRecordUnderTheInitFolderAndKeepsTheOldFile)
+{
+    Row<float>("height", u"2.5");
+    Row<STDvector<int32_t>>("ids", u"3,4");
+    // Without a declared type a row is never saved.
+    Row<int32_t>("runtime", u"9");
+    ASSERT_TRUE(SaveRowsToRecord(*object, rows));
+    EXPECT_EQ(Lion(), "height = 2.5\r\nids = 3,4\r\nlegs = 4\r\nname = lion\r\n");
+    std::ifstream backup(folder.Host("init/animals/lion.ini.bak"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), kLion);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(EditorRowSaveTest, AFailedSaveLeavesTheFileWholeAndNoTemporary)
+{
+    Row<float>("height", u"2.5");
+    // The temporary cannot be made: a folder holds its name.
+    std::filesystem::create_directories(folder.Host("init/animals/lion.ini.tmp"));
+    EXPECT_FALSE(SaveRowsToRecord(*object, rows));
+    EXPECT_EQ(Lion(), kLion);
+    EXPECT_FALSE(std::filesystem::exists(folder.Host("init/animals/lion.ini.bak")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Host("init/animals/lion.ini.tmp")));
 }

@@ -219,6 +219,11 @@ TEST_F(CFogDialogTest, TheColourChooserStartsFromTheCurrentColour)
     // A cancelled chooser changes nothing.
     Click(Fog::kChooseColor);
     EXPECT_EQ(Values().red, 10);
+    // A click on the swatch opens the chooser too.
+    platform::PushChooserAnswer({u"", RGB(40, 50, 60)});
+    Click(Fog::kSwatch);
+    EXPECT_EQ(Values().red, 40);
+    EXPECT_EQ(Position(Fog::kBlue), 60);
 }
 
 TEST_F(CFogDialogTest, WithoutADistanceRangeTheDistancesStayAsTheyAre)

@@ -4,6 +4,8 @@
 #include "objects/Keywords.h"
 #include "platform/gdi/GdiBrush.h"
 
+#include <algorithm>
+
 namespace {
 using Custom = CCustomizerDialog;
 
@@ -129,6 +131,34 @@ TEST_F(CustomizerDialogTest, AnItemForTheUsersAnimalGoesToTheAvatarAndIsEquipped
     const std::string item = added[0].substr(std::string("Inventory::AddItem 1000 ").size());
     const std::string itemId = item.substr(0, item.find(' '));
     EXPECT_TRUE(m_park.log.Has("Inventory::EquipItem 1000 " + itemId + " 1001 true true true"));
+}
+
+TEST_F(CustomizerDialogTest, ModelAttachmentsFitTheObjectsNameInItsAttachmentFolders)
+{
+    GameObjectPtr foal = Foal();
+    foal->AddVariable<STDvector<String>>("additionalattachmentfolderlist", {"tack"});
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    // foal_bridle has no node to hang from, horse_saddle another object's name.
+    EXPECT_EQ(Texts(Custom::kModelAttachments), std::vector<std::string>{"tack\\foal_saddle"});
+}
+
+TEST_F(CustomizerDialogTest, ACandidateForAnObjectWithoutInventoryHangsOnItDirectly)
+{
+    Foal()->AddVariable<STDvector<uint32_t>>("childidlist", {});
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    const size_t before = Texts(Custom::kAttachments).size();
+    ASSERT_TRUE(Choose(Custom::kCandidates, u"props\\chair", true));
+    EXPECT_TRUE(m_park.log.Starting("Inventory::AddItem").empty());
+    const std::vector<std::string> attachments = Texts(Custom::kAttachments);
+    ASSERT_EQ(attachments.size(), before + 1);
+    EXPECT_EQ(
+        std::count_if(attachments.begin(), attachments.end(),
+                      [](const std::string& entry) { return entry.starts_with("props\\chair ("); }),
+        1);
 }
 
 TEST(CustomizerBoneScaleTest, ScalesAreSparseAndNeedAllThreeVariables)

@@ -435,6 +435,17 @@ LRESULT ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// A static text reports presses of the left button only with SS_NOTIFY.
+LRESULT StaticProcedure(HWND text, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN && (text->style & SS_NOTIFY) && text->enabled)
+    {
+        platform::NotifyDialog(text, STN_CLICKED);
+        return 0;
+    }
+    return DefWindowProcW(text, message, wParam, lParam);
+}
+
 LRESULT TrackbarProcedure(HWND trackbar, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ControlState& state = *trackbar->control;
@@ -497,7 +508,7 @@ WNDPROC platform::ControlProcedure(const std::u16string& className)
     }
     if (same(kStaticClass))
     {
-        return &DefWindowProcW;
+        return &StaticProcedure;
     }
     return nullptr;
 }

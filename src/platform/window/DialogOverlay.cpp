@@ -199,6 +199,11 @@ void DrawControl(HWND control, const ImVec2& origin)
     {
         ImGui::TextUnformatted(text.c_str());
     }
+    if (kind == kStaticClass && (control->style & SS_NOTIFY) && ImGui::IsMouseClicked(0) &&
+        ImGui::IsMouseHoveringRect(corner, far))
+    {
+        Later([control] { platform::UserClick(control); });
+    }
     ImGui::PopItemWidth();
     ImGui::PopID();
 }

@@ -36,11 +36,19 @@ void platform::UserKey(int virtualKey)
 
 void platform::UserClick(HWND button)
 {
-    if (IsLiveWindow(button))
+    if (!IsLiveWindow(button))
     {
-        SetFocus(button);
-        SendMessageW(button, BM_CLICK, 0, 0);
+        return;
     }
+    if (button->className == kStaticClass)
+    {
+        // A static text takes no focus; it sees the mouse button itself.
+        SendMessageW(button, WM_LBUTTONDOWN, 0, 0);
+        SendMessageW(IsLiveWindow(button) ? button : nullptr, WM_LBUTTONUP, 0, 0);
+        return;
+    }
+    SetFocus(button);
+    SendMessageW(button, BM_CLICK, 0, 0);
 }
 
 void platform::UserSelect(HWND list, int index, bool doubleClick)

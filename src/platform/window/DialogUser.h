@@ -16,7 +16,8 @@ namespace platform {
 void UserType(HWND edit, const std::u16string& text);
 // Presses a key on the focused control (WM_KEYDOWN to its procedure).
 void UserKey(int virtualKey);
-// Clicks a button (BM_CLICK: a check box changes first, then BN_CLICKED).
+// Clicks a button (BM_CLICK: a check box changes first, then BN_CLICKED), or
+// a static text with the left mouse button (STN_CLICKED with SS_NOTIFY).
 void UserClick(HWND button);
 // Selects an entry of a list or combo box and notifies the dialog
 // (LBN_SELCHANGE for a list with LBS_NOTIFY, CBN_SELCHANGE); a double

@@ -20,6 +20,8 @@ constexpr WORD CBN_KILLFOCUS = 4;
 constexpr WORD EN_SETFOCUS = 0x0100;
 constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
+// A click on a static text with SS_NOTIFY.
+constexpr WORD STN_CLICKED = 0;
 
 constexpr UINT BM_CLICK = 0x00F5;
 constexpr UINT EM_GETSEL = 0x00B0;

@@ -424,3 +424,42 @@ TEST(ModelessRadioButtons, AClickChecksItAndUnchecksItsGroupOnly)
     g_modelessLog = nullptr;
 }
 } // namespace
+
+TEST(ModelessStaticTexts, OnlyANotifyingTextReportsAClick)
+{
+    constexpr WORD kStaticResource = 9004;
+    DialogTemplate dialogTemplate;
+    dialogTemplate.caption = u"Statics";
+    dialogTemplate.cx = 100;
+    dialogTemplate.cy = 40;
+    dialogTemplate.items = {
+        {30, kStaticClass, u"", 4, 4, 20, 10, WS_CHILD | SS_NOTIFY},
+        {31, kStaticClass, u"Label", 4, 16, 40, 10, WS_CHILD},
+    };
+    platform::RegisterDialogTemplate(kStaticResource, dialogTemplate);
+    ModelessLog log;
+    g_modelessLog = &log;
+    const HWND dialog = CreateDialogParamW(nullptr, MAKEINTRESOURCEW(kStaticResource), nullptr,
+                                           &ModelessProcedure, 0);
+    ASSERT_NE(dialog, nullptr);
+    const auto commands = [&log] {
+        std::vector<WPARAM> found;
+        for (const DialogMessage& message : log.messages)
+        {
+            if (message.message == WM_COMMAND)
+            {
+                found.push_back(message.wParam);
+            }
+        }
+        return found;
+    };
+    platform::UserClick(GetDlgItem(dialog, 31));
+    EXPECT_TRUE(commands().empty());
+    platform::UserClick(GetDlgItem(dialog, 30));
+    EXPECT_EQ(commands(), std::vector<WPARAM>{MAKEWPARAM(30, STN_CLICKED)});
+    EnableWindow(GetDlgItem(dialog, 30), FALSE);
+    platform::UserClick(GetDlgItem(dialog, 30));
+    EXPECT_EQ(commands().size(), 1u);
+    DestroyWindow(dialog);
+    g_modelessLog = nullptr;
+}

@@ -1,0 +1,25 @@
+#include "devtools/EditorRows.h"
+
+#include "core/ErrorImpl.h"
+
+void LogUnsavedRow(const EditRow& row)
+{
+    ERRORLOG()
+        .At(u"Source\\EditObject", __LINE__)
+        .Error("\"#\" is not saved: the data store has no type for 64-bit integers",
+                 HashKeyCache::GetName(row.Key));
+}
+
+bool SaveRowsToRecord(const GameObject& object, const RowMap& rows)
+{
+    for (const auto& [name, row] : rows)
+    {
+        if (row.HasDataType)
+        {
+            ForEachRowType([&]<typename T>() { SaveRow<T>(object, row); });
+        }
+    }
+    const WStringList& roots = DATA().GetDataRoots();
+    const WString initPath = roots.empty() ? WString(u"init") : roots.front();
+    return DATA().SaveRecord(object.recordName, initPath, object.folderName);
+}
