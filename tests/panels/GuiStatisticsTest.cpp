@@ -267,6 +267,23 @@ TEST_F(GuiStatisticsTest, TheChartDrawsTheWindowOfTheSwitchedOnSeries)
     EXPECT_EQ(chart.GetMonthsPerStep(), 3) << "ceil(20 / 7)";
 }
 
+TEST_F(GuiStatisticsTest, WithoutRecordsTheCompleteChartSpansAMonthAStepAndTheTableIsEmpty)
+{
+    GuiStatistics& screen = Opened();
+    screen.SelectFinancesTab();
+    Table& table = *screen.GetTablePage();
+    EXPECT_TRUE(Shown(table.GetHeadings()).empty());
+    EXPECT_EQ(Shown(table.GetDepositCells()), (std::vector<std::string>{"0"}));
+    RadioClick(table.GetPeriodButton(1));
+    EXPECT_TRUE(Shown(table.GetHeadings()).empty()) << "no year without records";
+
+    ClickButton(kChart);
+    Graph& chart = *screen.GetChartPage();
+    RadioClick(chart.GetPeriodButton(2));
+    EXPECT_EQ(chart.GetMonthsPerStep(), 1) << "never an empty step";
+    EXPECT_EQ(Text(chart.GetMinText()), "Min: 0");
+}
+
 class GuiStatisticsLayerTest : public paneltest::StatusPanelTest
 {
 protected:
