@@ -1,18 +1,25 @@
 // The graphic system's frame over 1,000, 5,000 and 10,000 registered park
 // objects spread over the camera's view: PrepareFrame, Update and Render on
-// the recording device. The sort of a draw list of 10,000 records at
-// shuffled distances.
+// the recording device; 5,000 objects of one model with a strip each with
+// batching off, batching of states only and full batching with welding. The
+// sort of a draw list of 10,000 records at shuffled distances.
 
+#include "engine/main/geometry/NiTriStrips.h"
+#include "engine/main/geometry/NiTriStripsData.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphics/BatchRenderer.h"
+#include "graphics/BatchSwitches.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -27,16 +34,40 @@ namespace {
 
 constexpr float FrameBenchWorld = 8000.0f;
 
-// A cast folder with one empty model, scanned into the graphic data.
+// A strip of 20 vertices in a row with a material.
+NiRefPtr<NiTriStrips> FrameBenchStrip()
+{
+    constexpr uint16_t count = 20;
+    std::unique_ptr<NiPoint3[]> vertices(new NiPoint3[count]);
+    std::unique_ptr<uint16_t[]> list(new uint16_t[count]);
+    for (uint16_t i = 0; i < count; ++i)
+    {
+        vertices[i] = NiPoint3(float(i / 2), float(i % 2), 0.0f);
+        list[i] = i;
+    }
+    std::unique_ptr<uint16_t[]> lengths(new uint16_t[1]{count});
+    NiRefPtr<NiTriStrips> strips = new NiTriStrips(
+        new NiTriStripsData(count, std::move(vertices), nullptr, nullptr, nullptr, 0, 0,
+                            uint16_t(count - 2), 1, std::move(lengths), std::move(list)));
+    strips->AttachProperty(new NiMaterialProperty);
+    return strips;
+}
+
+// A cast folder with one model, empty or of one strip, scanned into the
+// graphic data.
 class FrameBenchCast
 {
 public:
-    FrameBenchCast()
+    explicit FrameBenchCast(bool withGeometry)
         : m_kRoot(std::filesystem::temp_directory_path() /
                   ("tolvenar_frame_bench_" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(m_kRoot / "houses");
         NiNodePtr root = new NiNode;
+        if (withGeometry)
+        {
+            root->AttachChild(FrameBenchStrip());
+        }
         NiSceneStream stream;
         stream.AddRoot(root);
         std::unique_ptr<char[]> data;
@@ -62,7 +93,16 @@ private:
     std::filesystem::path m_kRoot;
 };
 
-void BM_GraphicSystemFrame(benchmark::State& state)
+// Batching modes of the frame benchmark; without batching no batch slot exists.
+enum class FrameBenchBatching
+{
+    None,
+    Off,
+    States,
+    Full
+};
+
+void RunFrameBench(benchmark::State& state, uint32_t count, FrameBenchBatching batching)
 {
     NiMainLibrary::Startup();
     NiDX9RendererMachine machine;
@@ -71,9 +111,23 @@ void BM_GraphicSystemFrame(benchmark::State& state)
     NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(renderer);
     GRAPHICSETTINGS() = GraphicSettings();
     GRAPHICSETTINGS().options &= ~kFeatureBillboardTextures;
-    FrameBenchCast cast;
+    FrameBenchCast cast(batching != FrameBenchBatching::None);
+    BatchRenderer batches;
+    BatchSwitches& switches = BATCHSWITCHES();
+    switches.batching =
+        batching == FrameBenchBatching::States || batching == FrameBenchBatching::Full;
+    switches.welding = batching == FrameBenchBatching::Full;
+    switches.rebuild = true;
+    GRAPHICSETTINGS().batchRendering = batching != FrameBenchBatching::None;
     {
-        GraphicSystemImpl system;
+        // The batch renderer asks the process-wide graphic system for the render mode.
+        GraphicSystemImpl& system = GRAPHICSYSTEM();
+        if (batching != FrameBenchBatching::None)
+        {
+            GraphicServiceSlots slots;
+            slots.batching = &batches;
+            system.SetServiceSlots(slots);
+        }
         if (!system.Initialize())
         {
             state.SkipWithError("the graphic system did not start");
@@ -82,12 +136,12 @@ void BM_GraphicSystemFrame(benchmark::State& state)
         system.GetVisibleSet().Initialize(16, FrameBenchWorld / 16.0f);
         std::mt19937 random(5);
         std::uniform_real_distribution<float> across(0.0f, FrameBenchWorld);
-        const auto count = static_cast<uint32_t>(state.range(0));
         for (uint32_t id = 1; id <= count; ++id)
         {
             GameObjectPtr object = new GameObject(u"hut", u"houses");
             object->id = id;
             object->AddVariable<bool>("graphic", true);
+            object->AddVariable<bool>("batch", true);
             const NiPoint3 position(across(random), across(random), 0.0f);
             object->AddVariable<NiPoint3>("translation", position);
             object->boundCenter = position;
@@ -113,17 +167,32 @@ void BM_GraphicSystemFrame(benchmark::State& state)
         for (auto _ : state)
         {
             system.PrepareFrame();
+            batches.RefreshGroups();
             system.Update(camera, 1.0f, nullptr);
             system.Render(nullptr, camera, &frame);
             benchmark::DoNotOptimize(system.GetDrawList().count);
         }
         state.counters["drawn"] = system.GetDrawList().count;
+        state.counters["batchgroups"] = double(batches.GetGroups().size());
         system.Shutdown();
+        system.SetServiceSlots(GraphicServiceSlots());
     }
+    batches.Clear();
     GAMEOBJECTMANAGER().RemoveAllObjects();
     NiD3DShaderFactory::DestroyFactory();
 }
+void BM_GraphicSystemFrame(benchmark::State& state)
+{
+    RunFrameBench(state, static_cast<uint32_t>(state.range(0)), FrameBenchBatching::None);
+}
 BENCHMARK(BM_GraphicSystemFrame)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Argument: 1 batching off, 2 states only, 3 full batching.
+void BM_GraphicSystemFrameBatching(benchmark::State& state)
+{
+    RunFrameBench(state, 5000, static_cast<FrameBenchBatching>(state.range(0)));
+}
+BENCHMARK(BM_GraphicSystemFrameBatching)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_DrawListSort(benchmark::State& state)
 {

@@ -1,14 +1,20 @@
 // The scene passes' hot paths: the water mirror's search for low ground
-// (16 x 16 ground tiles of 512 triangles) on 1, 2, 4 and 8 threads, and the
-// weld plan of a state batch of 1,000 copies.
+// (16 x 16 ground tiles of 512 triangles) on 1, 2, 4 and 8 threads, the
+// weld plan of a state batch of 1,000 copies, and one post-processing frame
+// (bloom, depth of field and god rays) over a 1280 x 720 back buffer on the
+// recording device at blur sizes 128 and 512.
 
 #include "core/ThreadManager.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/renderer/NiD3DShaderInterface.h"
+#include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphics/BatchWeldLimits.h"
 #include "graphics/MirrorWater.h"
+#include "graphics/PostProcessing.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 
@@ -115,5 +121,45 @@ void BM_WeldPlanThousandCopies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WeldPlanThousandCopies)->Unit(benchmark::kMicrosecond);
+
+// Every pass finds a shader that draws nothing, so each pass costs its
+// target switch, clear and quad submission.
+class PassBenchPostProcessing : public PostProcessing
+{
+protected:
+    NiShader* FindShader(EShader) const override { return m_spShader; }
+
+private:
+    NiShaderPtr m_spShader = new NiD3DShaderInterface("bench", 0);
+};
+
+void BM_PostProcessingFrame(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer =
+        machine.Create(NiDX9Renderer::USE_STENCIL, NiDX9Renderer::DEVDESC_PURE, 1280, 720);
+    NiCamera camera;
+    camera.SetRenderer(renderer);
+    {
+        PassBenchPostProcessing post;
+        post.SetQuality(2, uint32_t(state.range(0)));
+        if (!post.Initialize())
+        {
+            state.SkipWithError("post-processing did not start");
+            return;
+        }
+        post.SetBloom(true);
+        post.SetDepthOfField(true);
+        post.SetGodRays(true);
+        for (auto _ : state)
+        {
+            post.Render(&camera);
+            machine.m_pkD3D->GetLog().ClearCalls();
+        }
+    }
+    camera.SetRenderer(nullptr);
+}
+BENCHMARK(BM_PostProcessingFrame)->Arg(128)->Arg(512)->Unit(benchmark::kMicrosecond);
 
 } // namespace
