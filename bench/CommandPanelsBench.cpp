@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 GameObjectPtr ParkObject(uint32_t id)
@@ -22,8 +24,9 @@ GameObjectPtr ParkObject(uint32_t id)
     GameObjectPtr object(
         new GameObject(kiosk ? u"kiosk" : u"guest", kiosk ? u"shops" : u"visitor"));
     object->id = id;
-    for (const char* flag : kiosk ? std::initializer_list<const char*>{"building", "open"}
-                                  : std::initializer_list<const char*>{"actor", "visitor"})
+    static const char* const kKioskFlags[] = {"building", "open"};
+    static const char* const kVisitorFlags[] = {"actor", "visitor"};
+    for (const char* flag : kiosk ? kKioskFlags : kVisitorFlags)
     {
         object->AddVariable<bool>(flag, true);
     }
@@ -39,11 +42,14 @@ GameObjectPtr ParkObject(uint32_t id)
 }
 
 // Fills the park, loads the panel's shipped layer, shows it on the target and times its update.
+// The panel is made and deleted while the bench's GUI lives: the GUI owns its widgets.
 template <typename Panel>
-void UpdateCommandPanel(benchmark::State& state, Panel& panel,
+void UpdateCommandPanel(benchmark::State& state,
                         void (*aim)(FakeParkServices&, FakeGameOrders&, GameObjectPtr))
 {
     benchgui::BenchGui bench;
+    auto owned = std::make_unique<Panel>();
+    Panel& panel = *owned;
     ShippedMenuLayouts layouts;
     FakeParkServices services;
     FakeGameOrders orders(services.log);
@@ -60,10 +66,21 @@ void UpdateCommandPanel(benchmark::State& state, Panel& panel,
         state.SkipWithError("the shipped panel layer did not load");
         return;
     }
+    gui::GUIMANAGER().SetGuiActive(true);
     panel.Show();
+    if (!panel.IsInitialised() || !panel.IsVisible())
+    {
+        state.SkipWithError("the panel is not shown");
+        return;
+    }
     for (auto _ : state)
     {
         panel.Refresh();
+    }
+    // A panel that lost its target hides and updates nothing: no figure then.
+    if (!panel.IsVisible())
+    {
+        state.SkipWithError("the panel found no target and hid");
     }
     state.counters["items"] = static_cast<double>(panel.GetItems().size());
     panel.Hide();
@@ -72,29 +89,25 @@ void UpdateCommandPanel(benchmark::State& state, Panel& panel,
 
 void UpdatePieMenu(benchmark::State& state)
 {
-    auto* menu = new GuiPieMenu();
-    UpdateCommandPanel(state, *menu,
-                       [](FakeParkServices& services, FakeGameOrders&, GameObjectPtr kiosk) {
-                           services.focus.focused = {kiosk->id};
-                       });
-    delete menu;
+    UpdateCommandPanel<GuiPieMenu>(
+        state, [](FakeParkServices& services, FakeGameOrders&, GameObjectPtr kiosk) {
+            services.focus.focused = {kiosk->id};
+        });
 }
 BENCHMARK(UpdatePieMenu)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void UpdateCommand(benchmark::State& state)
 {
-    auto* panel = new GuiCommand();
-    UpdateCommandPanel(state, *panel,
-                       [](FakeParkServices& services, FakeGameOrders& orders, GameObjectPtr kiosk) {
-                           GameObjectPtr avatar(new GameObject(u"user", u"default"));
-                           avatar->id = 900000;
-                           avatar->AddVariable<bool>("actor", true);
-                           GAMEOBJECTMANAGER().AddObject(avatar);
-                           services.users.avatar = avatar;
-                           orders.ahead[""] = kiosk;
-                           orders.ahead["standard"] = kiosk;
-                       });
-    delete panel;
+    UpdateCommandPanel<GuiCommand>(
+        state, [](FakeParkServices& services, FakeGameOrders& orders, GameObjectPtr kiosk) {
+            GameObjectPtr avatar(new GameObject(u"user", u"default"));
+            avatar->id = 900000;
+            avatar->AddVariable<bool>("actor", true);
+            GAMEOBJECTMANAGER().AddObject(avatar);
+            services.users.avatar = avatar;
+            orders.ahead[""] = kiosk;
+            orders.ahead["standard"] = kiosk;
+        });
 }
 BENCHMARK(UpdateCommand)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

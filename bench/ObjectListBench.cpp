@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 GameObjectPtr ListedObject(const char* flag, uint32_t id)
@@ -42,11 +44,13 @@ GameObjectPtr ListedObject(const char* flag, uint32_t id)
     return object;
 }
 
+// The list is made and deleted while the bench's GUI lives: the GUI owns its widgets.
 template <typename List>
-void UpdateList(benchmark::State& state, List& list, HashKey flag, const char* flagName,
-                ObjectListSort sort)
+void UpdateList(benchmark::State& state, HashKey flag, const char* flagName, ObjectListSort sort)
 {
     benchgui::BenchGui bench;
+    auto owned = std::make_unique<List>();
+    List& list = *owned;
     ShippedMenuLayouts layouts;
     FakeParkServices services;
     GAMEOBJECTMANAGER().AddCategoryFlag(flag);
@@ -72,6 +76,11 @@ void UpdateList(benchmark::State& state, List& list, HashKey flag, const char* f
             row->UpdateEntry();
         }
     }
+    // A list that listed nothing measured nothing: no figure then.
+    if (list.GetRows().empty())
+    {
+        state.SkipWithError("the list listed no rows");
+    }
     state.counters["rows"] = static_cast<double>(list.GetRows().size());
     state.SetItemsProcessed(state.iterations() * count);
     list.Hide();
@@ -81,17 +90,13 @@ void UpdateList(benchmark::State& state, List& list, HashKey flag, const char* f
 
 void UpdateVisitorList(benchmark::State& state)
 {
-    auto* list = new GuiVisitorList();
-    UpdateList(state, *list, VISITOR, "visitor", ObjectListSort::Satisfaction);
-    delete list;
+    UpdateList<GuiVisitorList>(state, VISITOR, "visitor", ObjectListSort::Satisfaction);
 }
 BENCHMARK(UpdateVisitorList)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void UpdateFacilityListByProfit(benchmark::State& state)
 {
-    auto* list = new GuiFacilityList();
-    UpdateList(state, *list, OPEN, "open", ObjectListSort::Profit);
-    delete list;
+    UpdateList<GuiFacilityList>(state, OPEN, "open", ObjectListSort::Profit);
 }
 BENCHMARK(UpdateFacilityListByProfit)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -99,11 +104,9 @@ BENCHMARK(UpdateFacilityListByProfit)->Arg(500)->Unit(benchmark::kMillisecond)->
 void UpdateStaffList(benchmark::State& state)
 {
     NeedCodes::Build();
-    auto* list = new GuiStaffList();
     const ObjectListSort sorts[] = {ObjectListSort::Name, ObjectListSort::WorkSatisfaction,
                                     ObjectListSort::Salary, ObjectListSort::Attractiveness};
-    UpdateList(state, *list, STAFF, "staff", sorts[state.range(1)]);
-    delete list;
+    UpdateList<GuiStaffList>(state, STAFF, "staff", sorts[state.range(1)]);
     NeedCodes::Release();
 }
 BENCHMARK(UpdateStaffList)
