@@ -110,6 +110,7 @@
 #include "graphics/HighlightVisualisation.h"
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
+#include "graphics/PlantSystemService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/ScreenshotWriterLink.h"
@@ -338,6 +339,7 @@ struct ProgramParts
     ScreenshotService screenshots;
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
+    PlantSystemService plants{PLANTSYSTEM()};
 
     GraphicServiceSlots Slots()
     {
@@ -357,6 +359,7 @@ struct ProgramParts
         slots.batching = &batches;
         slots.focus = &FOCUSSYSTEM();
         slots.highlight = &HIGHLIGHTVISUALISATION();
+        slots.plants = &plants;
         return slots;
     }
 };
