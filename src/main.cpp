@@ -116,6 +116,7 @@
 #include "graphics/LightSystem.h"
 #include "graphics/MirrorWater.h"
 #include "graphics/PostProcessingService.h"
+#include "graphics/PlantSystemService.h"
 #include "graphics/ScreenshotService.h"
 #include "graphics/ScreenshotWriter.h"
 #include "graphics/ScreenshotWriterLink.h"
@@ -352,6 +353,7 @@ struct ProgramParts
     GrassFactory grassFactory{TERRAIN(), GROUNDSURFACEMANAGER()};
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
+    PlantSystemService plants{PLANTSYSTEM()};
 
     GraphicServiceSlots Slots()
     {
@@ -372,6 +374,7 @@ struct ProgramParts
         slots.focus = &FOCUSSYSTEM();
         slots.highlight = &HIGHLIGHTVISUALISATION();
         slots.post = &post;
+        slots.plants = &plants;
         return slots;
     }
 };

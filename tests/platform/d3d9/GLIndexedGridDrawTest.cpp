@@ -42,7 +42,9 @@ const D3DVERTEXELEMENT9 kGLGridDeclaration[] = {
     D3DDECL_END};
 
 // Red from the vertex colour's red (the column), green from its green (the
-// row), blue from the texture coordinate v (the row again).
+// row), blue from the texture coordinate v (the row again), alpha from the
+// normal's z; the stages pass two-component values between them, as the
+// ground's effect does. The vertex stage needs a WorldViewProj matrix.
 const char* const kGLGridVertexShader = R"(
 struct VOut
 {
@@ -89,8 +91,8 @@ std::vector<GLGridVertex> GLGridVertices()
             const float fy = GLGridFraction(row);
             // Row 0 at the top of the screen.
             vertices.push_back({-1.0f + 2.0f * fx, 1.0f - 2.0f * fy, 0.5f, 0.0f, 0.0f, 1.0f,
-                                GLGridArgb(int(fx * 255.0f + 0.5f), int(fy * 255.0f + 0.5f), 0),
-                                fx, fy});
+                                GLGridArgb(int(fx * 255.0f + 0.5f), int(fy * 255.0f + 0.5f), 0), fx,
+                                fy});
         }
     }
     return vertices;
@@ -123,8 +125,8 @@ std::vector<DWORD> GLGridStage(bool vertex, const char* text)
     ID3DXBuffer* errors = nullptr;
     const std::string source = vertex ? std::string("float4x4 WorldViewProj;\n") + text : text;
     const HRESULT hr = D3DXCompileShader(source.data(), UINT(source.size()), nullptr, nullptr,
-                                         vertex ? "GridVS" : "GridPS",
-                                         vertex ? "vs_2_0" : "ps_2_0", 0, &code, &errors, nullptr);
+                                         vertex ? "GridVS" : "GridPS", vertex ? "vs_2_0" : "ps_2_0",
+                                         0, &code, &errors, nullptr);
     EXPECT_EQ(hr, D3D_OK) << (errors ? static_cast<const char*>(errors->GetBufferPointer()) : "");
     std::vector<DWORD> tokens;
     if (code)
@@ -161,12 +163,10 @@ protected:
             device->SetStreamSource(0, nullptr, 0, 0);
             device->SetIndices(nullptr);
         }
-        for (IUnknown* object : {static_cast<IUnknown*>(vertexShader),
-                                 static_cast<IUnknown*>(pixelShader),
-                                 static_cast<IUnknown*>(declaration),
-                                 static_cast<IUnknown*>(vertexBuffer),
-                                 static_cast<IUnknown*>(indexBuffer),
-                                 static_cast<IUnknown*>(effect)})
+        for (IUnknown* object :
+             {static_cast<IUnknown*>(vertexShader), static_cast<IUnknown*>(pixelShader),
+              static_cast<IUnknown*>(declaration), static_cast<IUnknown*>(vertexBuffer),
+              static_cast<IUnknown*>(indexBuffer), static_cast<IUnknown*>(effect)})
         {
             if (object)
             {
@@ -184,12 +184,11 @@ protected:
         const std::vector<GLGridVertex> vertices = GLGridVertices();
         const std::vector<WORD> indices = GLGridIndices();
         EXPECT_EQ(device->CreateVertexBuffer(UINT(vertices.size() * sizeof(GLGridVertex)),
-                                             D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED,
-                                             &vertexBuffer, nullptr),
+                                             D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &vertexBuffer,
+                                             nullptr),
                   D3D_OK);
-        EXPECT_EQ(device->CreateIndexBuffer(UINT(indices.size() * sizeof(WORD)),
-                                            D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED,
-                                            &indexBuffer, nullptr),
+        EXPECT_EQ(device->CreateIndexBuffer(UINT(indices.size() * sizeof(WORD)), D3DUSAGE_WRITEONLY,
+                                            D3DFMT_INDEX16, D3DPOOL_MANAGED, &indexBuffer, nullptr),
                   D3D_OK);
         if (!vertexBuffer || !indexBuffer)
         {
@@ -270,13 +269,13 @@ technique Grid
 }
 )";
     ID3DXBuffer* errors = nullptr;
-    ASSERT_EQ(D3DXCreateEffect(device, text.data(), UINT(text.size()), nullptr, nullptr, 0,
-                               nullptr, &effect, &errors),
+    ASSERT_EQ(D3DXCreateEffect(device, text.data(), UINT(text.size()), nullptr, nullptr, 0, nullptr,
+                               &effect, &errors),
               D3D_OK)
         << (errors ? static_cast<const char*>(errors->GetBufferPointer()) : "");
-    ASSERT_EQ(effect->SetMatrix("WorldViewProj",
-                                reinterpret_cast<const D3DXMATRIX*>(kGLGridIdentity)),
-              D3D_OK);
+    ASSERT_EQ(
+        effect->SetMatrix("WorldViewProj", reinterpret_cast<const D3DXMATRIX*>(kGLGridIdentity)),
+        D3D_OK);
     UINT passes = 0;
     ASSERT_EQ(effect->Begin(&passes, 0), D3D_OK);
     ASSERT_EQ(effect->BeginPass(0), D3D_OK);
