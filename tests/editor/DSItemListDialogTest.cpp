@@ -12,6 +12,8 @@ class DSItemListDialogTest : public ObjectDialogTest
 protected:
     DSItemListDialogTest()
     {
+        // Message boxes an earlier suite left behind would count as this dialog's.
+        platform::ResetBoxes();
         folder.Write("items/roomsetupnames.ini", "roomsetupnames = none, kitchen, bath\r\n");
         folder.Write("items/shop/brush.ini", "caretool\r\nclothes\r\nprice = 12\r\n");
         folder.Write("items/shop/hay.ini", "fodder\r\ndefaultroomobject\r\nprice = 5\r\n");
