@@ -28,7 +28,7 @@ template <typename T> void CheckStableText(const T& value)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<HashKeyCache>();
+    fuzzing::QuietServices<DataImpl, HashKeyCache>();
     const fuzzing::InputPath root("rows");
     root.Write("", "datatypes.ini");
     root.Write("", "rows/record.ini");
