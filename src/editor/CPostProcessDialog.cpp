@@ -13,9 +13,9 @@ using namespace DialogFields;
 
 namespace {
 using P = PostProcessSettings;
-using Slider = CPostProcessDialog::Slider;
+using PostSlider = CPostProcessDialog::Slider;
 
-const std::array<Slider, 14> kPostSliders = {{
+const std::array<PostSlider, 14> kPostSliders = {{
     {1020, 0, 2500, 1025, &P::luminance, 0.01F, 100.0F, 0.0F},
     {1023, 0, 500, 1028, &P::threshold, 0.01F, 100.0F, 0.0F},
     {1024, 0, 100, 1029, &P::colorOffset, 0.01F, 100.0F, 0.0F},
@@ -35,7 +35,7 @@ const std::array<Slider, 14> kPostSliders = {{
 // Post-processing values of the settings that "Cancel" restores.
 void CopyPostValues(const PostProcessSettings& from, PostProcessSettings& to)
 {
-    for (const Slider& slider : kPostSliders)
+    for (const PostSlider& slider : kPostSliders)
     {
         to.*slider.values = from.*slider.values;
     }
@@ -98,7 +98,7 @@ void CPostProcessDialog::PlaceSliders()
     const HWND window = GetWindow();
     const PostProcessSettings& settings = POSTPROCESSSETTINGS();
     const size_t level = Level();
-    for (const Slider& slider : kPostSliders)
+    for (const PostSlider& slider : kPostSliders)
     {
         const float value = (settings.*slider.values)[level];
         SetTrackbarRange(window, slider.id, slider.low, slider.high);
@@ -128,7 +128,7 @@ int CPostProcessDialog::OnNotify(WPARAM, LPARAM)
     PostProcessSettings& settings = POSTPROCESSSETTINGS();
     const size_t level = Level();
     m_updating = true;
-    for (const Slider& slider : kPostSliders)
+    for (const PostSlider& slider : kPostSliders)
     {
         const float value =
             static_cast<float>(GetTrackbarPos(window, slider.id)) * slider.step + slider.offset;
