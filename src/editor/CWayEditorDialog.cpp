@@ -46,9 +46,18 @@ WString TargetEntry(uint32_t id)
            u")";
 }
 
+// The code's name; empty for a code the table does not hold (a waypoint may
+// carry any number, and the table is empty until it is built).
+String WayAnimationName(int32_t code)
+{
+    return code >= 0 && static_cast<size_t>(code) < AnimCodes::Name.size()
+               ? GetAnimName(AnimCode(code))
+               : String();
+}
+
 WString AnimationEntry(AnimCode code)
 {
-    const String name = GetAnimName(code);
+    const String name = WayAnimationName(code);
     return name.empty() ? WString(u"none") : NarrowToWide(name);
 }
 
@@ -118,10 +127,9 @@ void CWayEditorDialog::FillAnimations(int id)
 {
     const DialogList list(GetWindow(), id, true);
     list.Add(u"none", 0);
-    const int32_t last = std::min<int32_t>(kWayLastAnimation, AnimCodes::kCount - 1);
-    for (int32_t code = 1; code <= last; ++code)
+    for (int32_t code = 1; code <= kWayLastAnimation; ++code)
     {
-        const String name = GetAnimName(AnimCode(code));
+        const String name = WayAnimationName(code);
         if (!name.empty())
         {
             list.Add(NarrowToWide(name), code);

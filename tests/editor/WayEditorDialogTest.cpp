@@ -94,7 +94,10 @@ protected:
 
 TEST_F(WayEditorDialogTest, WaypointShowsItsWayAndListsSortAsText)
 {
+    // A code the animation table does not hold shows as none.
+    Find(203)->GetVariable<AnimCode>(WALKANIM) = AnimCode(100000);
     Ways& dialog = OpenAt(203);
+    EXPECT_EQ(List(Ways::kWalkAnim, true).SelectedText(), WString(u"none"));
     uint32_t way = 0;
     ASSERT_TRUE(DIALOGSYSTEM().GetSelectedWay(way));
     EXPECT_EQ(way, kTour);
