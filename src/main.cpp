@@ -68,6 +68,7 @@
 #include "environment/DeepSeaBubbles.h"
 #include "environment/DeepSeaVolumes.h"
 #include "environment/EffectOptionTargets.h"
+#include "environment/EnvironmentScenery.h"
 #include "environment/GraphicSystemData.h"
 #include "environment/GrassFactory.h"
 #include "environment/GroundExteriorSource.h"
@@ -116,6 +117,7 @@
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
+#include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
@@ -124,7 +126,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
-#include "online/ChatSession.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientLocationManager.h"
 #include "online/LocationServiceConnectionManager.h"
@@ -165,6 +166,7 @@
 #include "quest/QuestPanelsLink.h"
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
+#include "screens/GUIChat.h"
 #include "screens/GUILogin.h"
 #include "screens/GameIcons.h"
 #include "screens/GameInputGui.h"
@@ -191,7 +193,6 @@
 
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <new>
@@ -785,6 +786,8 @@ void InstallServices(Game& game, OptionTargets& targets)
     frame.pauseAudio = [](bool pause) { AUDIOSYSTEM().PauseOutput(pause); };
 
     InstallService(
+        "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
+    InstallService(
         "GUIMANAGER",
         [&game] {
             gui::Manager& manager = gui::GUIMANAGER();
@@ -909,6 +912,8 @@ void InstallTradeScreens()
     };
     static AnimalListForPanels animalListForPanels;
     PANELSERVICES().animalList = &animalListForPanels;
+    SCREENSERVICES().selectAnimal = [](uint32_t id) { GUIANIMALLIST().SelectPickedAnimal(id); };
+    GAMESERVICES().refreshAnimalList = [] { GUIANIMALLIST().Refresh(); };
 }
 
 // The online roles: the client's session, or the location service with the login service it
@@ -942,9 +947,14 @@ void InstallOnlineServices(Game& game)
     ONLINESERVICES().game = &links;
     ONLINESERVICES().login = &links;
     ONLINESERVICES().users = &links;
-    // The chat lines of other users, until a chat window shows them.
-    static ChatSession chat(std::cout);
-    CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
+    static EnvironmentScenery scenery;
+    ONLINESERVICES().scenery = &scenery;
+    // The chat window shows the lines of other users once the client's start-up made it.
+    SCREENSERVICES().screens["GUICHAT"] = [] {
+        GUIChat& chat = GUICHAT();
+        CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
+        return &chat;
+    };
     SCREENSERVICES().clientConnection = &CLIENTCONNECTIONMANAGER();
     InstallService(
         "CLIENTCONNECTION",
