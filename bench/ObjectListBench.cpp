@@ -59,6 +59,8 @@ void UpdateList(benchmark::State& state, HashKey flag, const char* flagName, Obj
     {
         ListedObject(flagName, id);
     }
+    // The caller deletes the list; the bench GUI's root must not delete it again.
+    list.SetAutoDelete(false);
     list.SetParent(&gui::GUIMANAGER(), true, true, true, true);
     if (!list.LoadLayer(false))
     {

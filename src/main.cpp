@@ -72,6 +72,7 @@
 #include "environment/DeepSeaBubbles.h"
 #include "environment/DeepSeaVolumes.h"
 #include "environment/EffectOptionTargets.h"
+#include "environment/EnvironmentScenery.h"
 #include "environment/GraphicSystemData.h"
 #include "environment/GrassFactory.h"
 #include "environment/GroundExteriorSource.h"
@@ -123,6 +124,7 @@
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
+#include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
@@ -131,7 +133,6 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/PlantSystem.h"
-#include "online/ChatSession.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientLocationManager.h"
 #include "online/LocationServiceConnectionManager.h"
@@ -175,6 +176,7 @@
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "screens/DeveloperBrowserLink.h"
+#include "screens/GUIChat.h"
 #include "screens/GUILogin.h"
 #include "screens/GameIcons.h"
 #include "screens/GameInputGui.h"
@@ -205,7 +207,6 @@
 
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <new>
@@ -803,6 +804,8 @@ void InstallServices(Game& game, OptionTargets& targets)
     frame.pauseAudio = [](bool pause) { AUDIOSYSTEM().PauseOutput(pause); };
 
     InstallService(
+        "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
+    InstallService(
         "GUIMANAGER",
         [&game] {
             gui::Manager& manager = gui::GUIMANAGER();
@@ -933,6 +936,8 @@ void InstallTradeScreens()
     SCREENSERVICES().screens["GUIGOODS"] = [] { return &GUIGOODS(); };
     SCREENSERVICES().screens["GUIUPGRADES"] = [] { return &GUIUPGRADES(); };
     PanelSelectionHooks::Install();
+    SCREENSERVICES().selectAnimal = [](uint32_t id) { GUIANIMALLIST().SelectPickedAnimal(id); };
+    GAMESERVICES().refreshAnimalList = [] { GUIANIMALLIST().Refresh(); };
 }
 
 // The online roles: the client's session, or the location service with the login service it
@@ -966,9 +971,14 @@ void InstallOnlineServices(Game& game)
     ONLINESERVICES().game = &links;
     ONLINESERVICES().login = &links;
     ONLINESERVICES().users = &links;
-    // The chat lines of other users, until a chat window shows them.
-    static ChatSession chat(std::cout);
-    CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
+    static EnvironmentScenery scenery;
+    ONLINESERVICES().scenery = &scenery;
+    // The chat window shows the lines of other users once the client's start-up made it.
+    SCREENSERVICES().screens["GUICHAT"] = [] {
+        GUIChat& chat = GUICHAT();
+        CLIENTCONNECTIONMANAGER().SetChatSession(&chat);
+        return &chat;
+    };
     SCREENSERVICES().clientConnection = &CLIENTCONNECTIONMANAGER();
     InstallService(
         "CLIENTCONNECTION",
@@ -1141,6 +1151,13 @@ void InstallStatusPanels()
     slots["GUIANIMALSTATUS"] = [] { return &GUIANIMALSTATUS(); };
     slots["GUIAVATARSTATUSQUESTLIST"] = [] { return &GUIAVATARSTATUSQUESTLIST(); };
     slots["GUIHELPMENU"] = [] { return &GUIHELPMENU(); };
+    // The object information panel keeps a shown help screen on the object it displays.
+    SCREENSERVICES().showHelpObject = [](const GameObject* object) {
+        if (object)
+        {
+            GUIHELPMENU().ShowObject(*object);
+        }
+    };
     slots["GUISTATISTICS"] = [] {
         GuiStatistics& statistics = GUISTATISTICS();
         PANELSERVICES().statistics = &statistics;

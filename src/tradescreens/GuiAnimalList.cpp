@@ -177,6 +177,16 @@ void GuiAnimalList::OnEntryDoubleClicked(GuiObjectListEntry* row)
     }
 }
 
+void GuiAnimalList::SelectPickedAnimal(uint32_t id)
+{
+    // A list no start-up step set up loads its layer now.
+    if (EnsureLoaded() || LoadLayer(false))
+    {
+        Refresh();
+        SelectObject(id, false);
+    }
+}
+
 void GuiAnimalList::SellSelected()
 {
     if (DisposalRefused())

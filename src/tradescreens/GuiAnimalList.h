@@ -33,6 +33,8 @@ public:
     uint32_t GetSelectedAnimalId() const override { return GetSelectedId(); }
     void HideList() override { Hide(); }
 
+    // Selects the animal the user picked in the park, loading the list and its rows first.
+    void SelectPickedAnimal(uint32_t id);
     void SellSelected();
     void SellAll();
     // Asks for the selected animal's new name.

@@ -25,6 +25,7 @@
 #include "screens/GuiGlossary.h"
 #include "screens/ScreenServices.h"
 #include "screens/SpinControlUpdateFee.h"
+#include "tradescreens/LocalMessageReports.h"
 #include "tradescreens/ObjectInfoCostLength.h"
 #include "tradescreens/ObjectInfoHeader.h"
 #include "tradescreens/ObjectInfoPages.h"
@@ -161,6 +162,7 @@ void GuiBaseObjectInfo::Refresh()
     bool isGroundCell = false;
     const GameObjectPtr object = GetDisplayedObject(isGroundCell);
     TellGlossary(object);
+    TellHelpScreen(object);
     if (object)
     {
         BuildPageList(*object, isGroundCell);
@@ -171,6 +173,10 @@ void GuiBaseObjectInfo::Refresh()
             };
             const bool* staff = object->FindVariableQuiet<bool>(STAFF);
             const bool* animal = object->FindVariableQuiet<bool>(ANIMAL);
+            if (animal && *animal)
+            {
+                ReportToActorController("animalai", object);
+            }
             if ((animal && *animal) || (staff && *staff))
             {
                 const int32_t fallback = animal && *animal ? 2 : 4;
@@ -198,6 +204,16 @@ void GuiBaseObjectInfo::TellGlossary(const GameObjectPtr& object)
     else
     {
         GUIGLOSSARY().ShowEntry(object->recordName, object->folderName);
+    }
+}
+
+void GuiBaseObjectInfo::TellHelpScreen(const GameObjectPtr& object)
+{
+    const ScreenServices& services = SCREENSERVICES();
+    const GuiAppContainer* help = InstalledInfoScreen("GUIHELPMENU");
+    if (help && help->IsShown() && services.showHelpObject)
+    {
+        services.showHelpObject(object.Get());
     }
 }
 

@@ -71,8 +71,9 @@ public:
     void ShowFeeRow(const GameObjectPtr& object);
     // Gives every object of the shown one's record its fee.
     void OnEqualizePrices();
-    // The shown glossary follows the displayed object.
+    // The shown glossary and help screen follow the displayed object.
     static void TellGlossary(const GameObjectPtr& object);
+    static void TellHelpScreen(const GameObjectPtr& object);
     // Fills the header; the displayed object, or null when there is nothing to show.
     GameObjectPtr UpdateHeader();
     // The fee tick: applies the fee control's armed step to the displayed object.

@@ -9,6 +9,7 @@
 #include "gui/ScrollableContainer.h"
 #include "gui/Text.h"
 #include "panels/GameOrdersLink.h"
+#include "panels/GuiDeposit.h"
 #include "panels/GuiObjectList.h"
 #include "panels/ShownTimer.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
@@ -236,5 +237,10 @@ void GuiNewsList::DeleteAll()
 
 void GuiNewsList::Close()
 {
+    // The deposit bar's toggle closes the list, so its next press opens it again.
+    if (Singleton<GuiDeposit>::Exists())
+    {
+        GUIDEPOSIT().ToggleNewsList();
+    }
     Hide();
 }

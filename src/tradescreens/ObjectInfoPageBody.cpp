@@ -14,6 +14,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "tradescreens/LocalMessageReports.h"
 #include "tradescreens/ObjectInfoNumbers.h"
 #include "tradescreens/ObjectInfoValueRows.h"
 
@@ -84,8 +85,10 @@ WString TextLines(const WStringList& lines)
     return text;
 }
 
-WString LocalMessagesText(uint32_t id)
+WString LocalMessagesText(GameObject& object)
 {
+    RegenerateLocalMessages(GameObjectPtr(&object));
+    const uint32_t id = object.id;
     WStringList lines;
     LANGUAGE().SelectFolder(u"localmessage");
     for (const auto& message : MESSAGESYSTEM().GetLocalMessages(id))
@@ -403,7 +406,7 @@ ObjectInfoPageBody ObjectInfoPageBody::Fill(GameObject& object, int32_t page, bo
     if (focused && (page == 1 || page == 7))
     {
         body.layout = 0;
-        body.freeText = page == 1 ? LocalMessagesText(object.id) : GuestBookText(object);
+        body.freeText = page == 1 ? LocalMessagesText(object) : GuestBookText(object);
         return body;
     }
     body.layout = object.HasVariable<int32_t>(MAINTENANCE) && (page == 4 || page == 11) ? 2 : 1;

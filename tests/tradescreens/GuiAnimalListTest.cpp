@@ -169,6 +169,17 @@ TEST_F(GuiAnimalListTest, SellingAsksAndRespectsDisposal)
     EXPECT_TRUE(GAMEOBJECTMANAGER().FindObject(zebra->id));
 }
 
+TEST_F(GuiAnimalListTest, AnAnimalPickedInTheParkIsSelectedInAListNeverShown)
+{
+    const GameObjectPtr lion = Animal(1, "lion", true);
+    Singleton<GuiAnimalList>::Destroy();
+    GuiAnimalList& fresh = GUIANIMALLIST();
+    fresh.SelectPickedAnimal(lion->id);
+    EXPECT_EQ(fresh.GetSelectedAnimalId(), lion->id);
+    fresh.SelectPickedAnimal(lion->id + 100);
+    EXPECT_EQ(fresh.GetSelectedAnimalId(), 0u) << "an unknown id drops the selection";
+}
+
 TEST_F(GuiAnimalListTest, RowsShowSatisfactionAttractivenessAndName)
 {
     const GameObjectPtr content = Animal(1, "lion", true);

@@ -1,4 +1,8 @@
 #include "ObjectInfoFixture.h"
+#include "ReportingActorController.h"
+
+#include "ai/AISystemImpl.h"
+#include "economy/MessageSystem.h"
 
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
@@ -316,6 +320,29 @@ TEST_F(ObjectInfoContentTest, TheBuildMessageNamesTheRefusalOrHowToBuild)
     {
         EXPECT_NE(tradeshopinfo::RefusalKey(code), nullptr) << code;
     }
+}
+
+TEST_F(ObjectInfoContentTest, PageOneHasTheHoldingControllerPostTheMessagesAfresh)
+{
+    PARKSERVICES().messages = &MESSAGESYSTEM();
+    StatusReports reports;
+    AISYSTEM().AddController("reportingai", new ReportingActorController(reports), 0);
+    const GameObjectPtr visitor = Make([](GameObject& o) { Flag(o, "visitor"); });
+    const GameObjectPtr unheld = Make([](GameObject& o) { Flag(o, "visitor"); });
+    visitor->controllerName = "reportingai";
+    MESSAGESYSTEM().PostMessage(u"watertoodeep", visitor->id);
+    MESSAGESYSTEM().PostMessage(u"watertoodeep", unheld->id);
+
+    EXPECT_EQ(ObjectInfoPageBody::Fill(*visitor, 1, true, false).freeText,
+              u"localmessage:buildonground\n");
+    EXPECT_EQ(reports, (StatusReports{{visitor->id, 4}}));
+    // Without a controller holding it the object keeps the messages it has.
+    EXPECT_EQ(ObjectInfoPageBody::Fill(*unheld, 1, true, false).freeText,
+              u"localmessage:watertoodeep\n");
+    EXPECT_EQ(reports.size(), 1u);
+
+    MESSAGESYSTEM().ClearLocalMessages();
+    Singleton<AISystemImpl>::Destroy();
 }
 
 } // namespace

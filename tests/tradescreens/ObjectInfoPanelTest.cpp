@@ -1,3 +1,6 @@
+#include "ReportingActorController.h"
+
+#include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "app/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
@@ -11,6 +14,7 @@
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
+#include "screens/ScreenFixture.h"
 #include "screens/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
@@ -302,6 +306,54 @@ TEST_F(ObjectInfoPanelTest, DeletingOnePanelLeavesTheOthersCostLengthWorking)
 
     panel.Hide();
     EXPECT_FALSE(AnyRegistered(GuiTradeShopInfo::kUpdateCallback));
+}
+
+TEST_F(ObjectInfoPanelTest, AShownAnimalIsHandedToTheAnimalControllerForItsMessages)
+{
+    StatusReports reports;
+    AISYSTEM().AddController("animalai", new ReportingActorController(reports), 0);
+    const GameObjectPtr lion = Make(u"animal");
+    lion->AddVariable<bool>("animal", true);
+    const GameObjectPtr bench = Make();
+    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    panel.SetMode(8);
+
+    panel.SetTradeShopObjectId(bench->id);
+    panel.Show();
+    EXPECT_TRUE(reports.empty()) << "only animals are handed over";
+    panel.SetTradeShopObjectId(lion->id);
+    panel.Refresh(false);
+    EXPECT_EQ(reports, (StatusReports{{lion->id, 4}}));
+
+    panel.Hide();
+    Singleton<AISystemImpl>::Destroy();
+}
+
+TEST_F(ObjectInfoPanelTest, TheShownHelpScreenFollowsTheDisplayedObject)
+{
+    WriteLayout("helpmenu", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY|VecNumX|"
+                            "VecNumY|VecUVOffsetX|VecUVOffsetY\n"
+                            "Picture|helpmenu|helpback||0.1|0.1|0.2|0.2||||\n");
+    screentest::SlotScreen help(u"helpmenu");
+    std::vector<const GameObject*> told;
+    SCREENSERVICES().screens["GUIHELPMENU"] = [&help] { return &help; };
+    SCREENSERVICES().showHelpObject = [&told](const GameObject* object) { told.push_back(object); };
+    const GameObjectPtr kiosk = Make();
+    fakes.focus.focused = {kiosk->id};
+    GuiObjectInfo& panel = Loaded(GUIOBJECTINFO());
+    panel.Show();
+    EXPECT_TRUE(told.empty()) << "a hidden help screen is not told";
+
+    ASSERT_TRUE(help.LoadLayer(false));
+    help.Show();
+    panel.Refresh();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], kiosk.Get());
+    fakes.focus.focused = {};
+    panel.Refresh();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], nullptr) << "nothing displayed clears the help";
+    SCREENSERVICES().Clear();
 }
 
 } // namespace
