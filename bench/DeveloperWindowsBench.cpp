@@ -19,8 +19,8 @@ void AddParkObjects(uint32_t count)
 {
     for (uint32_t id = 1; id <= count; ++id)
     {
-        GameObjectPtr object(new GameObject(u"record" + ToWString(id % 300),
-                                            u"folder" + ToWString(id % 40)));
+        GameObjectPtr object(
+            new GameObject(u"record" + ToWString(id % 300), u"folder" + ToWString(id % 40)));
         object->id = id;
         object->AddVariable<bool>("active", true);
         GAMEOBJECTMANAGER().AddObject(object);

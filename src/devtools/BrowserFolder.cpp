@@ -46,8 +46,7 @@ bool BrowserFolder::Create()
     };
     m_idField = makeField(u"Search by id: ", line, [this] { OnSearchById(); });
     m_filterField = makeField(u"Filterlist:", 2.0f * line, [this] { OnFilterEntered(); });
-    Button* allFolders =
-        MakeButton(u"All Folders", 0.0f, 0.0f, TextWidth(u"All Folders"), line);
+    Button* allFolders = MakeButton(u"All Folders", 0.0f, 0.0f, TextWidth(u"All Folders"), line);
     allFolders->AddHandler(EventOf(GuiEvent::Press), [this] { OnAllFolders(); });
 
     m_built = true;

@@ -220,10 +220,10 @@ Button* DeveloperWindow::AddRow(std::u16string_view name, std::u16string_view ca
     // A reused row keeps the handler it was given the first time.
     if (row->CountHandlers() < 2)
     {
-        row->AddHandler1Param(EventOf(GuiEvent::Press), [pressed = std::move(pressed)](
-                                                            Component* widget) {
-            pressed(static_cast<Button*>(widget));
-        });
+        row->AddHandler1Param(EventOf(GuiEvent::Press),
+                              [pressed = std::move(pressed)](Component* widget) {
+                                  pressed(static_cast<Button*>(widget));
+                              });
     }
     row->DeleteChildren();
     m_list->AddComponentInTable(row, false, false);

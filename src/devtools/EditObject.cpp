@@ -55,8 +55,10 @@ bool EditObject::Create()
     // The bottom row: five places of a fifth of the width each.
     const float place = 0.2f * kEditorWidth;
     const float bottom = kEditorHeight - line;
-    const auto makeBottom = [&](std::u16string_view caption, int index, void (EditObject::*handler)()) {
-        Button* button = MakeButton(caption, place * static_cast<float>(index), bottom, place, line);
+    const auto makeBottom = [&](std::u16string_view caption, int index,
+                                void (EditObject::*handler)()) {
+        Button* button =
+            MakeButton(caption, place * static_cast<float>(index), bottom, place, line);
         button->AddHandler(EventOf(GuiEvent::Press), [this, handler] { (this->*handler)(); });
         return button;
     };
@@ -66,8 +68,8 @@ bool EditObject::Create()
     m_autoRefreshStopButton->SetVisible(false);
     makeBottom(u"load", 2, &EditObject::OnLoad);
     makeBottom(u"save", 3, &EditObject::OnSave);
-    resize->SetRelativeRect(4.0f * place / kEditorWidth, bottom / kEditorHeight, place / kEditorWidth,
-                            line / kEditorHeight, true);
+    resize->SetRelativeRect(4.0f * place / kEditorWidth, bottom / kEditorHeight,
+                            place / kEditorWidth, line / kEditorHeight, true);
 
     SetRelativePos(0.0f, 0.4f, true);
     m_built = true;
@@ -107,8 +109,9 @@ void EditObject::StartTimer()
     if (!m_timerRunning)
     {
         m_timerRunning = EVENTSYSTEM().AddCallback(
-            kTimerName, std::make_unique<MethodEventCallback<EditObject>>(this, &EditObject::OnTimer),
-            evtTimer, 0, 0, EditorTimerTicks(), 1);
+            kTimerName,
+            std::make_unique<MethodEventCallback<EditObject>>(this, &EditObject::OnTimer), evtTimer,
+            0, 0, EditorTimerTicks(), 1);
     }
 }
 
@@ -251,8 +254,8 @@ void EditObject::RebuildTable()
         Text* caption = m_captionPool.Acquire();
         caption->SetAutoDelete(false);
         caption->SetText(name, false);
-        caption->SetColor(row.HasDataType ? 0.6f : 1.0f, row.HasDataType ? 0.6f : 1.0f, 1.0f,
-                          1.0f, true);
+        caption->SetColor(row.HasDataType ? 0.6f : 1.0f, row.HasDataType ? 0.6f : 1.0f, 1.0f, 1.0f,
+                          true);
         table.AddComponentInTable(caption, false, false);
 
         EditText* field = m_fieldPool.Acquire();
@@ -281,8 +284,9 @@ EditRow* EditObject::RowOf(const EditText* field)
 
 EditText* EditObject::FindField(std::u16string_view name) const
 {
-    const auto found = std::find_if(m_fields.begin(), m_fields.end(),
-                                    [name](const EditText* field) { return field->GetName() == name; });
+    const auto found =
+        std::find_if(m_fields.begin(), m_fields.end(),
+                     [name](const EditText* field) { return field->GetName() == name; });
     return found == m_fields.end() ? nullptr : *found;
 }
 

@@ -7,7 +7,7 @@ void LogUnsavedRow(const EditRow& row)
     ERRORLOG()
         .At(u"Source\\EditObject", __LINE__)
         .Error("\"#\" is not saved: the data store has no type for 64-bit integers",
-                 HashKeyCache::GetName(row.Key));
+               HashKeyCache::GetName(row.Key));
 }
 
 bool SaveRowsToRecord(const GameObject& object, const RowMap& rows)

@@ -108,7 +108,8 @@ TEST_F(BrowserWindowsTest, FoldersAreCountedInCodeUnitOrderAndFiltered)
     Folders().GetFilterField()->SetText(u"Active..QuestHighlight");
     EXPECT_EQ(Folders().GetFilterWords(), (StringList{"active", "questhighlight"}));
     Folders().OnFilterEntered();
-    EXPECT_EQ(Captions(Folders()), (std::vector<std::string>{"B (#1)", "Ba (#1)", "animals (#11)"}));
+    EXPECT_EQ(Captions(Folders()),
+              (std::vector<std::string>{"B (#1)", "Ba (#1)", "animals (#11)"}));
     // The selected folder went with its objects.
     EXPECT_TRUE(Folders().GetSelectedFolder().empty());
     EXPECT_EQ(Folders().GetSelectedRow(), nullptr);

@@ -1,5 +1,5 @@
-#include "app/EventSystem.h"
 #include "devtools/EditObject.h"
+#include "app/EventSystem.h"
 #include "devtools/EditorRows.h"
 #include "gui/EditText.h"
 #include "gui/GuiTestSupport.h"
