@@ -170,6 +170,9 @@ void EditObject::ClearObject()
         return;
     }
     m_hasObject = false;
+    // The fields point into the rows: they go first.
+    m_fields.clear();
+    m_fieldRows.clear();
     m_rows.Clear();
     RebuildTable();
 }
@@ -419,6 +422,8 @@ void EditObject::OnLoad()
             object->ApplyMorphState();
         }
     }
+    // The rows show the values just read, so a later save writes those back.
+    LoadRows(*edited);
     RebuildTable();
     GetList()->SetScrollPosition(std::clamp(scroll, 0.0f, 1.0f));
 }

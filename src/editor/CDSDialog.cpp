@@ -49,9 +49,11 @@ std::array<COLORREF, 16>& DSCustomColours()
     return colours;
 }
 
+// Rounded and held to a byte (a channel above 1 is full, NaN is 0).
 uint8_t DSColourByte(float channel)
 {
-    return static_cast<uint8_t>(static_cast<int32_t>(std::floor(channel * 255.0F + 0.5F)) & 0xFF);
+    const float scaled = channel * 255.0F + 0.5F;
+    return scaled > 0.0F ? static_cast<uint8_t>(std::min(scaled, 255.0F)) : 0;
 }
 
 HashKey DSDialogKey(std::string_view name)
@@ -1014,10 +1016,12 @@ void CDSDialog::ReadSunDirection()
     {
         return;
     }
+    // The inverse of ApplySunDirection, whose yaw turns the other way round, so
+    // opening the dialog leaves the sun where it is.
     const float pitch = rotation->y;
     const float yaw = rotation->z;
     DSLOCATIONSETTINGS().light0direction = {std::cos(yaw) * std::cos(pitch),
-                                            std::sin(yaw) * std::cos(pitch), std::sin(pitch)};
+                                            -std::sin(yaw) * std::cos(pitch), std::sin(pitch)};
 }
 
 void CDSDialog::PaintColorSwatch(int id, const uint8_t* bytes) const

@@ -832,7 +832,12 @@ void GraphicSystemImpl::SetPostProcessQuality(bool high)
     m_iPostProcessQuality = quality;
     post->SetQuality(quality, high ? 512 : 128);
     post->ReleaseResources();
-    post->Initialize();
+    // Releasing switches every effect off; the options say which come back.
+    if (post->Initialize())
+    {
+        post->SetBloom(GraphicOptionOn(kFeatureBlooming));
+        post->SetDepthOfField(GraphicOptionOn(kFeatureDepthOfField));
+    }
 }
 
 int32_t GraphicSystemImpl::GetPostProcessPreset() const

@@ -158,7 +158,8 @@ void GUIChat::OnNameChanged(int32_t sessionId, const String& newName)
 {
     const String previous = GetUserName(sessionId);
     ChatSession::OnNameChanged(sessionId, newName);
-    if (previous != newName)
+    // A first name (a user just met) is no change; neither is one the session refused.
+    if (!previous.empty() && previous != newName && GetUserName(sessionId) == newName)
     {
         AppendLine(previous + " changed name to: " + newName);
     }
@@ -180,7 +181,8 @@ void GUIChat::Send()
     if (!input.empty() && !ProcessCommand(input))
     {
         const String line = WideToNarrow(input);
-        OnMessage(GetOwnSessionId(), line);
+        // The session lists the other users only: the own line carries the own name.
+        AppendLine(GetOwnName() + ": " + line);
         if (ClientConnectionManagerLink* connection = ChatConnection())
         {
             connection->SendChat(line);
@@ -247,7 +249,7 @@ bool GUIChat::ProcessCommand(const WString& input)
     {
         return ShowLocations();
     }
-    if (command.find(kEnterLocation) != WString::npos)
+    if (command.starts_with(kEnterLocation))
     {
         return EnterLocation(command.substr(kEnterLocation.size()));
     }

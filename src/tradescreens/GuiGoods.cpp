@@ -181,6 +181,7 @@ void GuiGoods::Refresh()
         }
         good.available =
             !(good.attractiveness > facilityAttractiveness && good.attractiveness > parkLevel);
+        good.item = name;
         good.name = language.GetText(text.c_str());
         good.fee = (*lists.fees)[i];
         good.open = (*lists.open)[i];
@@ -227,14 +228,21 @@ void GuiGoods::AddRow(bool odd, const Good& good)
 void GuiGoods::WriteInto(GameObject& object) const
 {
     GoodsLists lists(object);
-    if (!lists.Match() || lists.names->size() != m_rows.size())
+    if (!lists.Match())
     {
         return;
     }
-    for (size_t i = 0; i < m_rows.size(); ++i)
+    // Goods without a text or prices have no row: each row finds its own item.
+    const STDvector<String>& names = *lists.names;
+    for (const GuiGoodsEntry* row : m_rows)
     {
-        (*lists.fees)[i] = m_rows[i]->GetFee();
-        (*lists.open)[i] = m_rows[i]->IsOpen();
+        const auto found = std::find(names.begin(), names.end(), row->GetItem());
+        if (found != names.end())
+        {
+            const size_t index = static_cast<size_t>(found - names.begin());
+            (*lists.fees)[index] = row->GetFee();
+            (*lists.open)[index] = row->IsOpen();
+        }
     }
     ClearBlog(GameObjectPtr(&object));
 }

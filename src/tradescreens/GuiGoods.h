@@ -28,6 +28,8 @@ public:
     // What a row shows of one good.
     struct Good
     {
+        // The item's record name in the facility's lists, and its shown name.
+        String item;
         WString name;
         float attractiveness = 0.0f;
         int32_t maintenance = 0;

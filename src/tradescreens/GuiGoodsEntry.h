@@ -36,6 +36,7 @@ public:
     void UpdatePrice();
     void OnToggleOpen();
 
+    const String& GetItem() const { return m_item; }
     int32_t GetFee() const { return m_fee; }
     int32_t GetMaxFee() const { return m_maxFee; }
     int32_t GetMaintenance() const { return m_maintenance; }
@@ -51,6 +52,7 @@ public:
 private:
     void Press(uint8_t button);
 
+    String m_item;
     int32_t m_maintenance;
     int32_t m_fee = 0;
     int32_t m_maxFee;

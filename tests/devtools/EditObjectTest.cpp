@@ -161,3 +161,12 @@ TEST_F(EditObjectTest, ADirectObjectIsEditedAndKeptWhileHidden)
     Editor().OnRefresh();
     EXPECT_EQ(Editor().GetTitleText(), u"terrain/cell IID: 0");
 }
+
+TEST_F(EditObjectTest, LoadingShowsTheValuesJustReadSoASaveWritesThoseBack)
+{
+    Editor().Show();
+    Editor().SetObjectById(1204);
+    lion->GetVariable<int32_t>(HashKeyCache::LookupOrAdd("legs")) = 9;
+    Editor().OnLoad();
+    EXPECT_EQ(Editor().GetRowMap().begin()->second.Text, u"9");
+}

@@ -169,7 +169,7 @@ public:
     bool Initialize() override { return Start(); }
     void ReleaseResources() override { Note("ReleaseResources"); }
     bool OnDeviceLost(bool) override { return true; }
-    void SetBloom(bool) override {}
+    void SetBloom(bool on) override { bloom = on; }
     void SetDepthOfField(bool) override {}
     void SetLightRays(bool) override {}
     void SetQuality(uint32_t level, uint32_t size) override
@@ -181,6 +181,7 @@ public:
     uint32_t GetBlurSize() const override { return 0; }
     void Render(NiCamera&) override { Note("Render"); }
     bool created = false;
+    bool bloom = false;
 };
 
 class FakeLensFlare : public LensFlareLink, public JournalledService

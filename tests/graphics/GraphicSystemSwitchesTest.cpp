@@ -84,6 +84,19 @@ TEST_F(GraphicSystemSwitchesTest, PostProcessingCanBeSwitchedOffAndOnAgain)
     EXPECT_EQ(GRAPHICSETTINGS().options & kFeaturePostProcessing, 0u);
 }
 
+// A quality change starts the chain anew, which switches its effects off: the
+// options bring them back.
+TEST_F(GraphicSystemSwitchesTest, AQualityChangeKeepsBloomAsTheOptionsSay)
+{
+    SetFeatures(kFeaturePostProcessing | kFeatureBlooming, kFeatureBlooming);
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    m_pkSystem->SetPostProcessing(true);
+    ASSERT_TRUE(m_kServices.post.bloom);
+    m_kServices.post.bloom = false;
+    m_pkSystem->SetPostProcessQuality(true);
+    EXPECT_TRUE(m_kServices.post.bloom);
+}
+
 TEST_F(GraphicSystemSwitchesTest, ShadersReloadOnlyWithAShaderFactory)
 {
     ASSERT_TRUE(m_pkSystem->Initialize());

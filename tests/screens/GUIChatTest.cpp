@@ -100,17 +100,17 @@ TEST_F(GUIChatTest, InputIsACommandOrTheUsersOwnLine)
         std::vector<uint32_t> entered;
     };
     const Case cases[] = {
-        {u"hello", u": hello\n", {}},
-        {u"/", u": /\n", {}},
+        {u"hello", u"anna: hello\n", {}},
+        {u"/", u"anna: /\n", {}},
         {u"/help", u"first help line\nsecond\n", {}},
-        {u"/HELP", u": /HELP\n", {}},
+        {u"/HELP", u"anna: /HELP\n", {}},
         {u"/showlocations",
          u"Currently available Locations:\n[ID] - NAME\n[3] - Zoo\n[12] - Camp\n\n",
          {}},
         {u"/enterlocation Camp", u"", {12}},
         {u"/enterlocation  7", u"", {7}},
-        {u"/enterlocation nowhere", u": /enterlocation nowhere\n", {}},
-        {u"/enterlocation 0", u": /enterlocation 0\n", {}},
+        {u"/enterlocation nowhere", u"anna: /enterlocation nowhere\n", {}},
+        {u"/enterlocation 0", u"anna: /enterlocation 0\n", {}},
     };
     for (const Case& c : cases)
     {
@@ -134,9 +134,10 @@ TEST_F(GUIChatTest, SessionEventsShowAsLines)
     chat->OnNameChanged(7, "bob");
     chat->OnNameChanged(7, "bob");
     chat->OnMessage(7, "hi");
+    chat->OnNameChanged(7, "rob");
     chat->OnLeave(7);
     EXPECT_EQ(chat->GetHistory().substr(kWelcomeLines.size()),
-              u" changed name to: bob\nbob: hi\nbob[7] left the Session\n\n");
+              u"bob: hi\nbob changed name to: rob\nrob[7] left the Session\n\n");
     EXPECT_EQ(chat->GetUserCount(), 0u);
 }
 

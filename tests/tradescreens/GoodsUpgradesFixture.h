@@ -6,6 +6,7 @@
 #include "TradeScreenFixture.h"
 
 #include "app/EventSystem.h"
+#include "gui/GuiKinds.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/FakeGameOrders.h"

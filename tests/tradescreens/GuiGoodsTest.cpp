@@ -163,7 +163,7 @@ TEST_F(GuiGoodsTest, OkAndApplyAllWriteMatchingFacilitiesOnly)
         EXPECT_EQ(Open(same), (STDvector<bool>{true, false}));
     }
     EXPECT_EQ(BlogSize(*kiosk), 0u) << "the visitors' comments go";
-    EXPECT_EQ(Fees(shortList), (STDvector<int32_t>{1})) << "lengths differ: left alone";
+    EXPECT_EQ(Fees(shortList), (STDvector<int32_t>{5})) << "each row finds its own good";
     EXPECT_EQ(Fees(otherRecord), (STDvector<int32_t>{1, 1})) << "another record";
 
     Fire(goods.GetRows()[0]->GetDecreaseButton(), gui::GuiEvent::Press);
@@ -174,7 +174,7 @@ TEST_F(GuiGoodsTest, OkAndApplyAllWriteMatchingFacilitiesOnly)
     EXPECT_EQ(Fees(sibling), (STDvector<int32_t>{5, 6})) << "ok writes the facility only";
 }
 
-TEST_F(GuiGoodsTest, UnknownGoodsOrMismatchedListsLeaveTheFacilityUnchanged)
+TEST_F(GuiGoodsTest, UnknownGoodsKeepTheirFeesAndMismatchedListsGiveNoRows)
 {
     const GameObjectPtr kiosk = Kiosk({"item\\fries", "item\\mystery"}, {4, 6});
     GuiGoods& goods = Shown();
@@ -182,7 +182,7 @@ TEST_F(GuiGoodsTest, UnknownGoodsOrMismatchedListsLeaveTheFacilityUnchanged)
     Fire(goods.GetRows()[0]->GetIncreaseButton(), gui::GuiEvent::Press);
     Fire(goods.GetRows()[0]->GetIncreaseButton(), gui::GuiEvent::ButtonClicked);
     Fire(goods.GetOkButton(), gui::GuiEvent::ButtonClicked);
-    EXPECT_EQ(Fees(kiosk), (STDvector<int32_t>{4, 6}));
+    EXPECT_EQ(Fees(kiosk), (STDvector<int32_t>{5, 6})) << "the shown good's change is kept";
 
     Set(*kiosk, "provideitemfeelist", STDvector<int32_t>{4});
     goods.Show();
