@@ -312,11 +312,24 @@ void CDSDialog::ShowSelection(uint32_t id)
     const auto* scales = object->FindVariableQuiet<STDvector<float>>(GRAPHICSCALE);
     const LONG scale =
         scales && !scales->empty() ? DSUnits::TruncateToInt(scales->front() * 100.0F) : 100;
-    // Two positions, so the trackbar notifies whatever its position was.
+    // Two positions, so the trackbar notifies whatever its position was. The object
+    // keeps its own scale and yaw: the trackbar's range would clamp them.
+    m_showingSelection = true;
     SetTrackbarPos(window, kScale, -scale);
     SetTrackbarPos(window, kScale, scale);
     SetTrackbarPos(window, kRotation, 10);
     SetTrackbarPos(window, kRotation, 0);
+    m_showingSelection = false;
+    ShowScale(scales && !scales->empty() ? scales->front() : 1.0F);
+}
+
+void CDSDialog::ShowScale(float scale)
+{
+    const HWND window = GetWindow();
+    SetNumber(window, kScaleFactor, scale, kDefaultForm);
+    SetText(window, kScaleDS,
+            NarrowToWide(ToString(static_cast<uint32_t>(
+                DSUnits::TruncateToInt(scale * 4096.0F / DSSCALE().GetFactor())))));
 }
 
 void CDSDialog::ShowPortalAndSpawn(GameObject& object)
@@ -387,6 +400,10 @@ int CDSDialog::OnNotify(WPARAM, LPARAM lParam)
     }
     const HWND window = GetWindow();
     const LONG position = GetTrackbarPos(window, static_cast<int>(header->idFrom));
+    if (m_showingSelection)
+    {
+        return 1;
+    }
     if (header->idFrom == kScale)
     {
         if (!object->HasVariable<STDvector<float>>(GRAPHICSCALE))
@@ -403,10 +420,7 @@ int CDSDialog::OnNotify(WPARAM, LPARAM lParam)
         {
             scales.front() = scale;
         }
-        SetNumber(window, kScaleFactor, scale, kDefaultForm);
-        SetText(window, kScaleDS,
-                NarrowToWide(ToString(static_cast<uint32_t>(
-                    DSUnits::TruncateToInt(scale * 4096.0F / DSSCALE().GetFactor())))));
+        ShowScale(scale);
         object->ApplyMorphState();
     }
     else if (header->idFrom == kRotation)

@@ -99,6 +99,8 @@ private:
     void ShowSelection(uint32_t id);
     void ShowPortalAndSpawn(GameObject& object);
     void ShowCamera(GameObject* camera);
+    // The scale factor and its DS value in their fields.
+    void ShowScale(float scale);
     void AssignPortalOrSpawn(int control);
     void SwitchToTarget();
     void Turn(float radians);
@@ -112,5 +114,7 @@ private:
     uint32_t m_masterCameraId = 0;
     uint32_t m_defaultCameraId = 0;
     float m_baseYaw = 0.0F;
+    // While a selection is shown the trackbars' notifications fill the fields only.
+    bool m_showingSelection = false;
     bool m_colourPickLock = false;
 };

@@ -3,6 +3,7 @@
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/IniFile.h"
+#include "core/PathHelpers.h"
 #include "editor/DSLocationSettings.h"
 #include "editor/DSObjectSections.h"
 #include "editor/DSObjectTable.h"
@@ -13,9 +14,10 @@
 namespace {
 constexpr std::u16string_view kDSSource = u"Source\\DSManager";
 
+// A file name without an extension gets ".loc" (a dot in a folder name does not count).
 WString DSLocationPath(const WString& path)
 {
-    return path.find(u'.') == WString::npos ? path + u".loc" : path;
+    return SplitPathParts(path).extension.empty() ? path + u".loc" : path;
 }
 
 bool HoldsDSWays(const IniFile& ini)

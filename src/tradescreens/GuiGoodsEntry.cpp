@@ -16,8 +16,8 @@ constexpr int32_t kGoodsFastStep = 5;
 } // namespace
 
 GuiGoods::GuiGoodsEntry::GuiGoodsEntry(const Good& good)
-    : m_item(good.item), m_maintenance(good.maintenance), m_maxFee(good.maxFee), m_attractiveness(good.attractiveness),
-      m_open(good.open)
+    : m_item(good.item), m_maintenance(good.maintenance), m_maxFee(good.maxFee),
+      m_attractiveness(good.attractiveness), m_open(good.open)
 {
     m_fee = std::max(good.fee, 0);
 }

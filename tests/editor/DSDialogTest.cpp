@@ -122,6 +122,16 @@ TEST_F(DSDialogTest, SelectedObjectTakesTheEdits)
     EXPECT_EQ(DSLOCATIONSETTINGS().fogstart, 5000);
 }
 
+// Showing a selection leaves the object's scale alone, also outside the trackbar's range.
+TEST_F(DSDialogTest, SelectingAnObjectKeepsItsScale)
+{
+    GameObjectPtr rock = Rock(1002);
+    rock->AddVariable<STDvector<float>>("graphicscale", {16.0F});
+    OpenWithSelection(1002);
+    EXPECT_EQ(rock->GetVariable<STDvector<float>>(GRAPHICSCALE), STDvector<float>{16.0F});
+    EXPECT_EQ(Text(CDSDialog::kScaleDS), "4096") << "16 in DS units of a factor of 16";
+}
+
 TEST_F(DSDialogTest, LoadedFolderListsLocationsAndSwitchToTakesOnlyPlainNames)
 {
     const TempFolder folder;

@@ -209,6 +209,10 @@ TEST_F(DSManagerTest, FileReadsIntoTheParkAndWritesBackTheSame)
     // Ways are not written: the rest comes back as it was read.
     ASSERT_TRUE(manager.SaveDSLocation(folder.Wide("again")));
     EXPECT_EQ(ReadText("again.loc"), kDSFixture.substr(0, kDSFixture.find("[obj_5]")));
+    // A dot in a folder name is no extension.
+    std::filesystem::create_directory(folder.Path() / "my.dir");
+    ASSERT_TRUE(manager.SaveDSLocation(folder.Wide("my.dir/again")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "my.dir" / "again.loc"));
 }
 
 TEST_F(DSManagerTest, ObjectSectionsFollowTheirVariables)
