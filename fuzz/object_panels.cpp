@@ -4,6 +4,7 @@
 // crash, overflow or cast a value that does not fit.
 #include "FuzzPark.h"
 
+#include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
 #include "economy/MessageSystem.h"
@@ -134,8 +135,8 @@ void CheckListOrders(PanelInput& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
-        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl,
-                               MessageSystem>();
+        fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, MessageSystem,
+                               AISystemImpl>();
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;

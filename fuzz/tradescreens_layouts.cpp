@@ -19,6 +19,7 @@
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
 #include "panels/BuildMenuLink.h"
+#include "panels/GuiFrontMenu.h"
 #include "panels/PanelServices.h"
 #include "platform/win32/FileSystem.h"
 #include "screens/ScreenServices.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
                            BuildModeServices, BuildSystemImpl, LevelSettings, ScreenServices,
-                           gui::ToolTip>();
+                           gui::ToolTip, GuiFrontMenu>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");

@@ -323,7 +323,7 @@ void DSObjectSections::ImportDSSection(const IniFile::KeyTable& keys, Kind kind)
         record = NarrowToWide(DSSectionText(keys, "name"));
         folder = NarrowToWide(DSSectionText(keys, "folder"));
     }
-    if (kind != Kind::Camera && !folder.starts_with(kDSFolderPrefix))
+    if (kind != Kind::Camera && folder.find(kDSFolderPrefix) == WString::npos)
     {
         folder.insert(0, kDSFolderPrefix);
     }

@@ -68,7 +68,7 @@ TEST_F(HelpMenuTest, AnAnimalsRowsFollowItsVariables)
     const std::vector<std::string> social = Rows(5);
     EXPECT_TRUE(Has(social, "Herd size: 1 to 8")) << "from 1 without a least size";
     EXPECT_TRUE(Has(social, "Young per birth: 2")) << "equal bounds give one number";
-    EXPECT_TRUE(Has(social, "Affection: no")) << "no sympathy need";
+    EXPECT_TRUE(Has(social, "Affection: No")) << "no sympathy need";
     EXPECT_TRUE(Has(Rows(1), "Life span: 1 year"));
     const std::vector<std::string> movement = Rows(3);
     ASSERT_EQ(movement.size(), 2u);
@@ -77,7 +77,7 @@ TEST_F(HelpMenuTest, AnAnimalsRowsFollowItsVariables)
     const std::vector<std::string> environment = Rows(4);
     EXPECT_TRUE(Has(environment, "Temperature: -5 to 50°C")) << "the missing bound is 50";
     EXPECT_TRUE(Has(environment, "Swimming depth: 120 cm"));
-    EXPECT_TRUE(Has(environment, "Plants needed: no"));
+    EXPECT_TRUE(Has(environment, "Plants needed: No"));
     EXPECT_EQ(platform::Utf16ToUtf8(GUIHELPMENU().GetTab(2).caption->GetText()), "Food");
 }
 
