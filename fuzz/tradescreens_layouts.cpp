@@ -18,6 +18,7 @@
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
+#include "objects/GameObjectManager.h"
 #include "panels/BuildMenuLink.h"
 #include "panels/GuiFrontMenu.h"
 #include "panels/PanelServices.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::QuietServices<EventSystem, LanguageImpl, gui::StdValues, DataImpl, FolderRelations,
                            PanelServices, gui::Console, gui::Manager, ParkServices, FrameServices,
                            BuildModeServices, BuildSystemImpl, LevelSettings, ScreenServices,
-                           gui::ToolTip, GuiFrontMenu>();
+                           gui::ToolTip, GuiFrontMenu, GameObjectManager>();
     static const bool initialised = gui::GUIMANAGER().Initialize("Verdana", 0, 800, 600);
     (void)initialised;
     const fuzzing::InputPath layers("layers");
