@@ -325,7 +325,11 @@ int CWayEditorDialog::OnCommand(WPARAM wParam, LPARAM)
         if (m_way != 0)
         {
             AppGameObject::RemoveObject(m_way, false, 0, true);
+            // Nothing selected is left pointing at the removed way or its waypoints.
+            m_way = 0;
+            m_waypoint = 0;
             RefreshWayList();
+            RefreshWaypointList();
             SetText(window, kName, WString());
             SetChecked(window, kLoop, false);
         }
@@ -487,14 +491,14 @@ void CWayEditorDialog::ApplyWaypointData()
     const DialogList targets(window, kTargetObject, true);
     if (targets.Selection() >= 0)
     {
+        // An entry without its "(" names no object: the target stays, the rest applies.
         const WString text = targets.SelectedText();
         const size_t bracket = text.find(u'(');
-        if (bracket == WString::npos)
+        if (bracket != WString::npos)
         {
-            return;
+            SetWayVariable(point, WAYPOINTTARGETOBJECTID,
+                           FromString<uint32_t>(WideToNarrow(text.substr(0, bracket))));
         }
-        SetWayVariable(point, WAYPOINTTARGETOBJECTID,
-                       FromString<uint32_t>(WideToNarrow(text.substr(0, bracket))));
     }
     SetWayVariable(point, WAYPOINTPLAYERAUTONAVIGATION, IsChecked(window, kAutoNavigation));
     SetWayVariable(point, WAYPOINTPLAYERAUTOACTION, IsChecked(window, kAutoAction));

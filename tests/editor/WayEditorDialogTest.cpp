@@ -207,5 +207,11 @@ TEST_F(WayEditorDialogTest, WaysNeedASelectionAndAFreeName)
     Click(Ways::kSetWayData);
     EXPECT_EQ(Find(kTour)->GetVariable<WString>(OBJECTNAME), u"grand tour");
     EXPECT_TRUE(Find(kTour)->GetVariable<bool>(WAYLOOP));
+
+    // A deleted way is no longer the selected one.
+    Click(Ways::kDeleteWay);
+    EXPECT_EQ(Find(kTour), nullptr);
+    EXPECT_EQ(
+        static_cast<Ways*>(DIALOGSYSTEM().GetSlot(DialogSystem::kWayEditor))->GetSelectedWay(), 0u);
 }
 } // namespace
