@@ -81,7 +81,12 @@ bool Game::UpdateGraphic(const EventData& /*event*/)
 
 void Game::DrawScreenPasses(NiDX9Renderer& renderer, NiCamera& camera)
 {
+    // Only a chain that exists draws: otherwise the frame is not interrupted for it.
     PostProcessingLink* post = GRAPHICSYSTEM().GetServiceSlots().post;
+    if (post && !post->IsCreated())
+    {
+        post = nullptr;
+    }
     HighlightVisualisation& outline = HIGHLIGHTVISUALISATION();
     const bool outlined = outline.IsNeeded() && !SCREENSHOTHANDLER().IsPending();
     if (!post && !outlined)
