@@ -47,12 +47,6 @@ bool IsTerrainToolKind(std::u16string_view kind)
     return kind == u"terraformtool" || kind == u"groundtool" || kind == u"bulldozertool";
 }
 
-bool IsPathToolKind(std::u16string_view kind)
-{
-    return kind == u"fencetool" || kind == u"bridgetool" || kind == u"catwalktool" ||
-           kind == u"railtool" || kind == u"bridgewaytool";
-}
-
 float ToolsFloat(const GameObject& object, HashKey key)
 {
     const float* value = object.FindVariableQuiet<float>(key);
@@ -73,6 +67,12 @@ void ToolsNotFound(uint32_t line, const WString& record, const WString& folder, 
 }
 
 } // namespace
+
+bool CBuildToolsImpl::IsPathToolKind(std::u16string_view kind)
+{
+    return kind == u"fencetool" || kind == u"bridgetool" || kind == u"catwalktool" ||
+           kind == u"railtool" || kind == u"bridgewaytool";
+}
 
 void CBuildToolsImpl::ShapeRelease::operator()(iShape* shape) const
 {

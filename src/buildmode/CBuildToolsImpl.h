@@ -104,6 +104,8 @@ public:
     bool HasBulldozerShape() const { return m_bulldozerShape != nullptr; }
 
 private:
+    // The tools that build by strokes: fences, bridges, catwalks, rails and bridge ways.
+    static bool IsPathToolKind(std::u16string_view kind);
     // One side of a cut fence: the new piece (0 when the side needs none) and whether the
     // side could not be built.
     struct SideResult

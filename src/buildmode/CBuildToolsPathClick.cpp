@@ -35,12 +35,6 @@ namespace {
 // A gate this high above the ground or higher gets no default jambs.
 constexpr float kDefaultJambMaxHeight = 100.0f;
 
-bool IsPathStrokeKind(std::u16string_view kind)
-{
-    return kind == u"fencetool" || kind == u"bridgetool" || kind == u"catwalktool" ||
-           kind == u"railtool" || kind == u"bridgewaytool";
-}
-
 // A record name held as a narrow or a wide string.
 std::optional<WString> PathClickRecordName(const GameObject& object, HashKey key)
 {
@@ -120,7 +114,7 @@ bool CBuildToolsImpl::PlaceWithPathTool(uint32_t& buildObjectId, const GameObjec
         m_controllerSet->Start();
         return true;
     }
-    if (!IsPathStrokeKind(m_toolKind))
+    if (!IsPathToolKind(m_toolKind))
     {
         return false;
     }

@@ -76,12 +76,12 @@ void BrowserFolder::Show()
     RefreshFolderList();
 }
 
-StringList BrowserFolder::GetFilterWords()
+StringList BrowserFolder::GetFilterWords() const
 {
-    m_filterWords.clear();
+    StringList words;
     if (!m_filterField)
     {
-        return m_filterWords;
+        return words;
     }
     WString work = m_filterField->GetText();
     WString piece;
@@ -89,18 +89,26 @@ StringList BrowserFolder::GetFilterWords()
     {
         if (!piece.empty())
         {
-            m_filterWords.push_back(WideToNarrow(ToLowerAscii(piece)));
+            words.push_back(WideToNarrow(ToLowerAscii(piece)));
         }
     }
-    return m_filterWords;
+    return words;
 }
 
-bool BrowserFolder::PassesFilter(const GameObject& object)
+std::vector<HashKey> BrowserFolder::GetFilterKeys() const
 {
-    const StringList words = GetFilterWords();
-    return std::all_of(words.begin(), words.end(), [&object](const String& word) {
-        return object.GetFlag(HashKeyCache::LookupOrAdd(word));
-    });
+    std::vector<HashKey> keys;
+    for (const String& word : GetFilterWords())
+    {
+        keys.push_back(HashKeyCache::LookupOrAdd(word));
+    }
+    return keys;
+}
+
+bool BrowserFolder::PassesFilter(const GameObject& object, const std::vector<HashKey>& keys)
+{
+    return std::all_of(keys.begin(), keys.end(),
+                       [&object](HashKey key) { return object.GetFlag(key); });
 }
 
 void BrowserFolder::RefreshFolderList()
@@ -115,9 +123,10 @@ void BrowserFolder::RefreshFolderList()
 
     // Names in code-unit order, a prefix before the longer name.
     std::map<WString, int> counts;
+    const std::vector<HashKey> filter = GetFilterKeys();
     for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
     {
-        if (object && PassesFilter(*object))
+        if (object && PassesFilter(*object, filter))
         {
             ++counts[object->folderName];
         }

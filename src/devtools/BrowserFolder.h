@@ -8,8 +8,10 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "devtools/DeveloperWindow.h"
+#include "objects/HashKey.h"
 
 #include <cstdint>
+#include <vector>
 
 class GameObject;
 
@@ -31,9 +33,11 @@ public:
     void SelectFolderOfObject(uint32_t id);
 
     // The filter field's words, split at ".", lower-cased; empty pieces dropped.
-    StringList GetFilterWords();
-    // Every filter word names a bool variable of the object that is true.
-    bool PassesFilter(const GameObject& object);
+    StringList GetFilterWords() const;
+    // The keys of the filter's words, read once for a pass over the objects.
+    std::vector<HashKey> GetFilterKeys() const;
+    // Every key names a bool variable of the object that is true.
+    static bool PassesFilter(const GameObject& object, const std::vector<HashKey>& keys);
 
     void OnSearchById();
     void OnFilterEntered();
@@ -51,7 +55,6 @@ private:
 
     EditText* m_idField = nullptr;
     EditText* m_filterField = nullptr;
-    StringList m_filterWords;
     bool m_pendingClear = false;
     bool m_pendingSelect = false;
     uint32_t m_pendingId = 0;

@@ -72,11 +72,11 @@ void BrowserObject::RefreshList()
 
     // By record name in code-unit order; equal names by id, as the manager's
     // own order follows no rule.
-    BrowserFolder& folders = GUIBROWSERFOLDER();
+    const std::vector<HashKey> filter = GUIBROWSERFOLDER().GetFilterKeys();
     std::map<std::pair<WString, uint32_t>, GameObjectPtr> entries;
     for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
     {
-        if (object && folders.PassesFilter(*object))
+        if (object && BrowserFolder::PassesFilter(*object, filter))
         {
             entries.emplace(std::pair(object->recordName, id), object);
         }
@@ -100,24 +100,8 @@ void BrowserObject::RefreshList()
             MarkRow(row, true);
         }
     }
-    if (Button* title = GetTitle())
-    {
-        const WString caption = u"Objects (" + ToWString(count) + u")";
-        for (int state = 0; state < 3; ++state)
-        {
-            if (Text* text = title->GetStateCaption(state))
-            {
-                text->SetText(caption, true);
-            }
-        }
-    }
+    SetTitle(u"Objects (" + ToWString(count) + u")");
     EndRows();
-}
-
-WString BrowserObject::GetTitleText() const
-{
-    const Button* title = GetTitle();
-    return title ? RowCaption(*title) : WString();
 }
 
 void BrowserObject::SetFolder(std::u16string_view name)

@@ -29,7 +29,6 @@ public:
 
     const WString& GetFolder() const { return m_folder; }
     Button* GetSelectedRow() const { return m_selectedRow; }
-    WString GetTitleText() const;
 
 private:
     void RebuildList() override { RefreshList(); }

@@ -232,6 +232,26 @@ Button* DeveloperWindow::AddRow(std::u16string_view name, std::u16string_view ca
     return row;
 }
 
+void DeveloperWindow::SetTitle(std::u16string_view text)
+{
+    if (Button* title = GetTitle())
+    {
+        for (int state = 0; state < 3; ++state)
+        {
+            if (Text* caption = title->GetStateCaption(state))
+            {
+                caption->SetText(text, true);
+            }
+        }
+    }
+}
+
+WString DeveloperWindow::GetTitleText() const
+{
+    const Button* title = GetTitle();
+    return title ? RowCaption(*title) : WString();
+}
+
 void DeveloperWindow::SetRowCaptions(Button& row, std::u16string_view caption)
 {
     for (int state = 0; state < 3; ++state)

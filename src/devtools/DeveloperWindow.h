@@ -28,6 +28,8 @@ public:
     static WString RowCaption(const Button& row);
     // Whether the row's state-0 caption shows it as selected (red).
     static bool IsMarked(const Button& row);
+    // The title bar's caption.
+    WString GetTitleText() const;
 
     // Resizing: the resize button starts it, dragging sizes the window to the
     // pointer (at least 50 x 50 pixels), the release rebuilds the list once.
@@ -71,6 +73,8 @@ protected:
     static void MarkRow(Button* row, bool selected);
 
     Button* GetTitle() const { return m_title; }
+    // The caption of every state of the title bar.
+    void SetTitle(std::u16string_view text);
 
     bool m_built = false;
 

@@ -182,26 +182,6 @@ GameObjectPtr EditObject::ResolveObject() const
     return m_objectId != 0 ? GAMEOBJECTMANAGER().FindObject(m_objectId) : m_direct;
 }
 
-void EditObject::SetTitle(std::u16string_view text)
-{
-    if (Button* title = GetTitle())
-    {
-        for (int state = 0; state < 3; ++state)
-        {
-            if (Text* caption = title->GetStateCaption(state))
-            {
-                caption->SetText(text, true);
-            }
-        }
-    }
-}
-
-WString EditObject::GetTitleText() const
-{
-    const Button* title = GetTitle();
-    return title ? RowCaption(*title) : WString();
-}
-
 void EditObject::LoadRows(const GameObject& object)
 {
     m_hasObject = true;

@@ -57,13 +57,11 @@ public:
     const std::vector<EditText*>& GetFields() const { return m_fields; }
     EditText* FindField(std::u16string_view name) const;
     EditText* GetFocusedField() const { return m_focused; }
-    WString GetTitleText() const;
 
     static constexpr const char* kTimerName = "EditObject::Update";
 
 private:
     void RebuildList() override { RebuildTable(); }
-    void SetTitle(std::u16string_view text);
     // The object by id, or the direct object when the id is 0.
     GameObjectPtr ResolveObject() const;
     EditRow* RowOf(const EditText* field);

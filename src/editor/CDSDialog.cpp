@@ -12,6 +12,7 @@
 #include "editor/DSManager.h"
 #include "editor/DSObjectTable.h"
 #include "editor/DSUnits.h"
+#include "editor/DSVariable.h"
 #include "editor/DialogFields.h"
 #include "editor/EditorSelection.h"
 #include "game/DirectCameraControllerImpl.h"
@@ -56,25 +57,15 @@ uint8_t DSColourByte(float channel)
     return scaled > 0.0F ? static_cast<uint8_t>(std::min(scaled, 255.0F)) : 0;
 }
 
-HashKey DSDialogKey(std::string_view name)
-{
-    return HashKeyCache::LookupOrAdd(name);
-}
-
 // Adds the bool with true when the object lacks it, else sets it true.
 void SetDSDialogBool(GameObject& object, std::string_view name)
 {
-    if (bool* value = object.FindVariableQuiet<bool>(DSDialogKey(name)))
-    {
-        *value = true;
-        return;
-    }
-    object.AddVariable<bool>(name, true);
+    DSVariable<bool>(object, name) = true;
 }
 
 void RemoveDSDialogBool(GameObject& object, std::string_view name)
 {
-    object.RemoveVariable<bool>(DSDialogKey(name));
+    object.RemoveVariable<bool>(HashKeyCache::LookupOrAdd(name));
 }
 
 // The engine's quick angle of (y, x) in [0, 2pi).
@@ -226,7 +217,8 @@ void CDSDialog::FollowMasterCamera()
     {
         const GameObjectPtr camera = GAMEOBJECTMANAGER().FindObject(id);
         bool* hidden = camera ? camera->FindVariableQuiet<bool>(INVISIBLE) : nullptr;
-        if (hidden && camera->GetFlag(CAMERA) && camera->GetFlag(DSDialogKey("exporttods")))
+        if (hidden && camera->GetFlag(CAMERA) &&
+            camera->GetFlag(HashKeyCache::LookupOrAdd("exporttods")))
         {
             *hidden = invisible;
         }
@@ -303,9 +295,11 @@ void CDSDialog::ShowSelection(uint32_t id)
     SetChecked(window, kWorld, info.world);
     ShowPortalAndSpawn(*object);
     SetText(window, kFolder, info.folder);
-    SetChecked(window, kAttachToAvatar, object->GetFlag(DSDialogKey("attachtoavatar")));
-    SetChecked(window, kNoCollision, object->GetFlag(DSDialogKey("nocollision")));
-    const String* paddock = object->FindVariableQuiet<String>(DSDialogKey("paddockanimal"));
+    SetChecked(window, kAttachToAvatar,
+               object->GetFlag(HashKeyCache::LookupOrAdd("attachtoavatar")));
+    SetChecked(window, kNoCollision, object->GetFlag(HashKeyCache::LookupOrAdd("nocollision")));
+    const String* paddock =
+        object->FindVariableQuiet<String>(HashKeyCache::LookupOrAdd("paddockanimal"));
     SetText(window, kPaddockAnimal, paddock ? NarrowToWide(*paddock) : WString());
     ShowCamera(object->GetFlag(CAMERA) ? object.Get() : nullptr);
 
@@ -339,13 +333,13 @@ void CDSDialog::ShowPortalAndSpawn(GameObject& object)
     WString shown = kDSNoTarget;
     int checked = kNone;
     const bool portal = object.GetFlag(PORTAL);
-    const bool spawn = !portal && object.GetFlag(DSDialogKey("spawn"));
+    const bool spawn = !portal && object.GetFlag(HashKeyCache::LookupOrAdd("spawn"));
     if (portal)
     {
         shown = target ? NarrowToWide(*target) : WString();
         checked = kPortal;
     }
-    else if (spawn && object.GetFlag(DSDialogKey("spawnany")))
+    else if (spawn && object.GetFlag(HashKeyCache::LookupOrAdd("spawnany")))
     {
         checked = kSpawnAny;
     }
@@ -358,8 +352,10 @@ void CDSDialog::ShowPortalAndSpawn(GameObject& object)
     {
         SetChecked(window, control, control == checked);
     }
-    SetChecked(window, kMountedOnly, portal && object.GetFlag(DSDialogKey("usemountedonly")));
-    SetChecked(window, kAnimalSpawn, spawn && object.GetFlag(DSDialogKey("spawnanimal")));
+    SetChecked(window, kMountedOnly,
+               portal && object.GetFlag(HashKeyCache::LookupOrAdd("usemountedonly")));
+    SetChecked(window, kAnimalSpawn,
+               spawn && object.GetFlag(HashKeyCache::LookupOrAdd("spawnanimal")));
     EnableWindow(GetDlgItem(window, kMountedOnly), portal);
     EnableWindow(GetDlgItem(window, kAnimalSpawn), spawn);
     SendDlgItemMessageW(window, kTarget, CB_SELECTSTRING, static_cast<WPARAM>(-1),
@@ -376,8 +372,8 @@ void CDSDialog::ShowCamera(GameObject* camera)
     WString names;
     if (camera)
     {
-        if (const auto* list =
-                camera->FindVariableQuiet<STDvector<WString>>(DSDialogKey("cameraname")))
+        if (const auto* list = camera->FindVariableQuiet<STDvector<WString>>(
+                HashKeyCache::LookupOrAdd("cameraname")))
         {
             for (size_t index = 0; index < list->size(); ++index)
             {
@@ -386,8 +382,10 @@ void CDSDialog::ShowCamera(GameObject* camera)
         }
     }
     SetText(window, kCameraNames, names);
-    SetChecked(window, kDefaultCamera, camera && camera->GetFlag(DSDialogKey("defaultcamera")));
-    SetChecked(window, kFollowMainActor, camera && camera->GetFlag(DSDialogKey("fokusmainactor")));
+    SetChecked(window, kDefaultCamera,
+               camera && camera->GetFlag(HashKeyCache::LookupOrAdd("defaultcamera")));
+    SetChecked(window, kFollowMainActor,
+               camera && camera->GetFlag(HashKeyCache::LookupOrAdd("fokusmainactor")));
 }
 
 int CDSDialog::OnNotify(WPARAM, LPARAM lParam)
@@ -406,11 +404,7 @@ int CDSDialog::OnNotify(WPARAM, LPARAM lParam)
     }
     if (header->idFrom == kScale)
     {
-        if (!object->HasVariable<STDvector<float>>(GRAPHICSCALE))
-        {
-            object->AddVariable<STDvector<float>>("graphicscale", {});
-        }
-        auto& scales = object->GetVariable<STDvector<float>>(GRAPHICSCALE);
+        auto& scales = DSVariable<STDvector<float>>(*object, "graphicscale");
         const float scale = static_cast<float>(position) * 0.01F;
         if (scales.empty())
         {
@@ -621,15 +615,8 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
     case kPaddockAnimal:
         if (code == EN_CHANGE && object)
         {
-            const String text = WideToNarrow(GetText(window, kPaddockAnimal));
-            if (String* paddock = object->FindVariableQuiet<String>(DSDialogKey("paddockanimal")))
-            {
-                *paddock = text;
-            }
-            else
-            {
-                object->AddVariable<String>("paddockanimal", text);
-            }
+            DSVariable<String>(*object, "paddockanimal") =
+                WideToNarrow(GetText(window, kPaddockAnimal));
         }
         break;
     default:
@@ -668,14 +655,7 @@ void CDSDialog::SetCameraNames()
     {
         names.push_back(piece);
     }
-    if (auto* list = object->FindVariableQuiet<STDvector<WString>>(DSDialogKey("cameraname")))
-    {
-        *list = std::move(names);
-    }
-    else
-    {
-        object->AddVariable<STDvector<WString>>("cameraname", names);
-    }
+    DSVariable<STDvector<WString>>(*object, "cameraname") = std::move(names);
 }
 
 void CDSDialog::Turn(float radians)
@@ -712,14 +692,7 @@ void CDSDialog::AssignPortalOrSpawn(int control)
     const String target = ToLowerAscii(WideToNarrow(GetSelectedText(window, kTarget, true)));
     const bool any = IsChecked(window, kSpawnAny);
     const auto setTarget = [&object](const String& value) {
-        if (String* current = object->FindVariableQuiet<String>(TARGETLOCATION))
-        {
-            *current = value;
-        }
-        else
-        {
-            object->AddVariable<String>("targetlocation", value);
-        }
+        DSVariable<String>(*object, "targetlocation") = value;
     };
     const bool hasTarget = !target.empty() && target != WideToNarrow(kDSNoTarget);
     if (!hasTarget && !any)

@@ -1,5 +1,6 @@
 #include "editor/CWayEditorDialog.h"
 
+#include "actors/ActorVariables.h"
 #include "actors/ObjectMotion.h"
 #include "ai/codes/AnimCodes.h"
 #include "buildmode/BuildSystemImpl.h"
@@ -229,26 +230,25 @@ void CWayEditorDialog::ShowWaypoint()
         return;
     }
     GameObject& point = *waypoint;
-    const auto value = [&point](HashKey key, auto fallback) {
-        const auto* found = point.FindVariableQuiet<decltype(fallback)>(key);
-        return found ? *found : fallback;
-    };
-    SetNumber(window, kTargetDuration, value(WAYPOINTTARGETDURATION, 0.0F), 2);
-    SelectPrefix(kTargetAnim, AnimationEntry(value(WAYPOINTTARGETANIMATION, AnimCode(0))), true);
-    SelectPrefix(kWalkAnim, AnimationEntry(value(WALKANIM, AnimCode(0))), true);
-    const WString key = GetKeyName(value(WAYPOINTTARGETKEY, int32_t(0)));
+    SetNumber(window, kTargetDuration, VariableOr(point, WAYPOINTTARGETDURATION, 0.0F), 2);
+    SelectPrefix(kTargetAnim,
+                 AnimationEntry(VariableOr(point, WAYPOINTTARGETANIMATION, AnimCode(0))), true);
+    SelectPrefix(kWalkAnim, AnimationEntry(VariableOr(point, WALKANIM, AnimCode(0))), true);
+    const WString key = GetKeyName(VariableOr(point, WAYPOINTTARGETKEY, int32_t(0)));
     SelectPrefix(kTargetKey, key.empty() ? WString(u"none") : key, true);
-    SelectPrefix(kTargetObject, TargetEntry(value(WAYPOINTTARGETOBJECTID, uint32_t(0))), true);
-    const NiPoint3 gesture = value(WAYPOINTTARGETMOUSEGESTURE, NiPoint3(0.0F, 0.0F, 0.0F));
+    SelectPrefix(kTargetObject, TargetEntry(VariableOr(point, WAYPOINTTARGETOBJECTID, uint32_t(0))),
+                 true);
+    const NiPoint3 gesture =
+        VariableOr(point, WAYPOINTTARGETMOUSEGESTURE, NiPoint3(0.0F, 0.0F, 0.0F));
     SetVector3(kMouseGesture, gesture.x, gesture.y, gesture.z, 1);
     SetChecked(window, kAutoNavigation, point.GetFlag(WAYPOINTPLAYERAUTONAVIGATION));
     SetChecked(window, kAutoAction, point.GetFlag(WAYPOINTPLAYERAUTOACTION));
-    SetNumber(window, kCircleRadius, value(WAYPOINTCIRCLERADIUS, 0.0F), 2);
-    SetNumber(window, kCircleAngle, int32_t(value(WAYPOINTCIRCLEANGLE, GameInt(0))), 0);
-    const NiPoint3 centre = value(WAYPOINTCIRCLECENTER, NiPoint3(0.0F, 0.0F, 0.0F));
+    SetNumber(window, kCircleRadius, VariableOr(point, WAYPOINTCIRCLERADIUS, 0.0F), 2);
+    SetNumber(window, kCircleAngle, int32_t(VariableOr(point, WAYPOINTCIRCLEANGLE, GameInt(0))), 0);
+    const NiPoint3 centre = VariableOr(point, WAYPOINTCIRCLECENTER, NiPoint3(0.0F, 0.0F, 0.0F));
     SetVector3(kCircleCenter, centre.x, centre.y, centre.z, 2);
-    const float ratio = value(WAYPOINTCIRCLEPATHTURNRATIO, 0.0F);
-    const int32_t section = value(WAYPOINTCIRCLEPATHSECTIONLENGTH, GameInt(0));
+    const float ratio = VariableOr(point, WAYPOINTCIRCLEPATHTURNRATIO, 0.0F);
+    const int32_t section = VariableOr(point, WAYPOINTCIRCLEPATHSECTIONLENGTH, GameInt(0));
     SetNumber(window, kTurnRatio, ratio, 6);
     SetNumber(window, kSectionLength, section, 0);
     m_waypointIndex = WAYMANAGER().GetWaypointIndex(m_waypoint);
@@ -256,7 +256,7 @@ void CWayEditorDialog::ShowWaypoint()
     SetTrackbarPos(window, kSectionLengthSlider, section);
     SetTrackbarPos(window, kTurnRatioSlider, ToPosition(ratio * 100.0F));
     SetNumber(window, kPathLength, GetPathLength(waypoint), 2);
-    const NiPoint3 at = value(TRANSLATION, NiPoint3(0.0F, 0.0F, 0.0F));
+    const NiPoint3 at = VariableOr(point, TRANSLATION, NiPoint3(0.0F, 0.0F, 0.0F));
     SetVector3(kTranslation, at.x, at.y, at.z, 2);
     WaypointCheck::CheckWaypoint(m_waypoint);
     m_refreshing = false;

@@ -6,6 +6,7 @@
 #include "editor/DSObjectTable.h"
 #include "editor/DSScene.h"
 #include "editor/DSUnits.h"
+#include "editor/DSVariable.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -22,26 +23,9 @@ constexpr float kDSInverseFixedOne = 1.0F / 4096.0F;
 constexpr float kDSHalfTurn = 32768.0F;
 constexpr std::u16string_view kDSFolderPrefix = u"ds\\";
 
-HashKey DSKey(std::string_view name)
-{
-    return HashKeyCache::LookupOrAdd(name);
-}
-
 bool DSBool(const GameObject& object, std::string_view name)
 {
-    return object.GetFlag(DSKey(name));
-}
-
-// The object's variable of that name, added with initial when it lacks it.
-template <typename T>
-T& DSVariable(GameObject& object, std::string_view name, const T& initial = T())
-{
-    if (T* value = object.FindVariableQuiet<T>(DSKey(name)))
-    {
-        return *value;
-    }
-    object.AddVariable<T>(name, initial);
-    return object.GetVariable<T>(DSKey(name));
+    return object.GetFlag(HashKeyCache::LookupOrAdd(name));
 }
 
 void SetDSBool(GameObject& object, std::string_view name)
@@ -150,7 +134,8 @@ void DSObjectSections::WriteCamera(IniFile& ini, GameObject& camera, const NiPoi
     AddDSValues(ini, "camdistance", {DSUnits::TruncateToInt(0.0F / m_factor)});
     const float* zoom = camera.FindVariableQuiet<float>(ZOOM);
     AddDSValues(ini, "fov", {DSUnits::FovToDS(zoom ? *zoom : 2.0F)});
-    const auto* names = camera.FindVariableQuiet<STDvector<WString>>(DSKey("cameraname"));
+    const auto* names =
+        camera.FindVariableQuiet<STDvector<WString>>(HashKeyCache::LookupOrAdd("cameraname"));
     if (names && !names->empty())
     {
         ini.AddKey("cameraname");
@@ -164,7 +149,8 @@ void DSObjectSections::WriteCamera(IniFile& ini, GameObject& camera, const NiPoi
     for (const char* plane : {"farplane", "nearplane"})
     {
         const String key = String(plane) + "_ds";
-        if (const int32_t* value = camera.FindVariableQuiet<int32_t>(DSKey(key)))
+        if (const int32_t* value =
+                camera.FindVariableQuiet<int32_t>(HashKeyCache::LookupOrAdd(key)))
         {
             AddDSValues(ini, plane, {*value});
         }
@@ -246,7 +232,8 @@ void DSObjectSections::WriteObject(IniFile& ini, GameObject& object, const NiPoi
     }
     AddDSFlagKey(ini, object, "attachtoavatar");
     AddDSFlagKey(ini, object, "nocollision");
-    const String* paddock = object.FindVariableQuiet<String>(DSKey("paddockanimal"));
+    const String* paddock =
+        object.FindVariableQuiet<String>(HashKeyCache::LookupOrAdd("paddockanimal"));
     if (paddock && !paddock->empty())
     {
         ini.AddKey("paddockanimal");

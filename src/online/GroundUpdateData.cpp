@@ -2,6 +2,7 @@
 
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/ParkServices.h"
+#include "ai/terrain/GroundGrid.h"
 #include "online/MessageFields.h"
 #include "online/NetMessageHelpers.h"
 #include "online/NetStream.h"
@@ -33,7 +34,8 @@ void GroundUpdateData::RefreshTerrain()
 {
     if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
     {
-        for (const int32_t kind : {1, 4, 0})
+        for (const int32_t kind : {GroundGrid::kHeightsChanged, GroundGrid::kShadingChanged,
+                                   GroundGrid::kSurfacesChanged})
         {
             terrain->RefreshAllCells(kind);
         }

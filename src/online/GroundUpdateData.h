@@ -17,7 +17,8 @@ struct GroundUpdateData
     // can check the sender first and Apply after.
     bool ReadOnly(NetStream& stream);
     bool Apply(bool packed);
-    // After ground edits the game terrain refreshes its cells: heights, then surfaces, then all.
+    // After ground edits the game terrain refreshes every cell: heights, then shading and
+    // layers, then surfaces.
     static void RefreshTerrain();
 
     std::vector<int32_t> cells;
