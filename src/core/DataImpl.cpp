@@ -604,8 +604,17 @@ bool DataImpl::SetParameterTexts(const String& type, const String& name, StringL
 
 bool DataImpl::SaveRecord(const WString& record, const WString& root, const WString& folder)
 {
-    const WString path = m_moduleFolder + u"\\" + root + u"\\" + Lower(folder) + u"\\" +
-                         Lower(record) + WString(kIniExtension);
+    // The names come from objects, which saves and peers fill: they are held
+    // below the root as the reader holds them.
+    if (!IsSafeLocation(folder, record))
+    {
+        ERRORLOG()
+            .At(kSourceFile, __LINE__)
+            .Error(u"Record \"#\" cannot be saved (outside the data folders)",
+                   folder + u"\\" + record);
+        return false;
+    }
+    const WString path = RecordFilePath(root, Lower(folder), Lower(record));
     if (!LoadRecord(folder, record))
     {
         ERRORLOG()

@@ -13,6 +13,7 @@
 #include "objects/HashKeyCache.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace gui {
@@ -20,6 +21,8 @@ namespace gui {
 namespace {
 constexpr float kFolderBrowserWidth = 0.3f;
 constexpr float kFolderBrowserHeight = 0.2f;
+// Stands for a filter word that names no variable: no name ever gets this key.
+constexpr HashKey kUnknownFilterWord = std::numeric_limits<HashKey>::max();
 } // namespace
 
 BrowserFolder::BrowserFolder()
@@ -32,7 +35,9 @@ BrowserFolder::BrowserFolder()
 bool BrowserFolder::Create()
 {
     const float line = LineHeight();
-    BuildFrame(u"Folders", kFolderBrowserWidth, kFolderBrowserHeight, 3.0f * line);
+    // The folder list runs to the window's bottom edge, under the resize button.
+    BuildFrame(u"Folders", kFolderBrowserWidth, kFolderBrowserHeight, 3.0f * line,
+               kFolderBrowserHeight - 3.0f * line);
     const auto makeField = [this, line](std::u16string_view label, float y, auto handler) {
         Text* caption = MakeLine(label, 0.0f, y);
         Attach(caption);
@@ -97,10 +102,14 @@ StringList BrowserFolder::GetFilterWords() const
 
 std::vector<HashKey> BrowserFolder::GetFilterKeys() const
 {
+    // Typed words are looked up, never added to the names of the program: a
+    // word that names no variable is a flag no object has.
     std::vector<HashKey> keys;
     for (const String& word : GetFilterWords())
     {
-        keys.push_back(HashKeyCache::LookupOrAdd(word));
+        HashKey key = kUnknownFilterWord;
+        HashKeyCache::Find(word, key);
+        keys.push_back(key);
     }
     return keys;
 }

@@ -24,7 +24,9 @@ bool BrowserObject::Create()
 {
     SetRelativePos(0.0f, 0.0f, false);
     SetRelativeSize(kObjectBrowserWidth, kObjectBrowserHeight, true);
-    BuildFrame(u"Objects", kObjectBrowserWidth, kObjectBrowserHeight, LineHeight());
+    const float line = LineHeight();
+    BuildFrame(u"Objects", kObjectBrowserWidth, kObjectBrowserHeight, line,
+               kObjectBrowserHeight - 2.0f * line);
     // Directly below the folder browser.
     SetRelativePos(0.0f, kObjectBrowserHeight, true);
     m_built = true;

@@ -6,6 +6,7 @@
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
+#include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
 
 #include <algorithm>
@@ -131,6 +132,14 @@ void DeveloperWindow::Attach(Component* child)
 Button* DeveloperWindow::MakeButton(std::u16string_view caption, float x, float y, float width,
                                     float height, int states)
 {
+    Button* button = NewButton(caption, x, y, width, height, states);
+    Attach(button);
+    return button;
+}
+
+Button* DeveloperWindow::NewButton(std::u16string_view caption, float x, float y, float width,
+                                   float height, int states)
+{
     auto* button = new Button();
     button->SetRelativeRect(x, y, width, height, true);
     Text* first = MakeLine(caption, x, y);
@@ -142,12 +151,11 @@ Button* DeveloperWindow::MakeButton(std::u16string_view caption, float x, float 
         Paint(*other, state);
         button->SetStateCaption(state, other);
     }
-    Attach(button);
     return button;
 }
 
 Button* DeveloperWindow::BuildFrame(std::u16string_view title, float width, float height,
-                                    float listTop, int columns)
+                                    float listTop, float listHeight, int columns)
 {
     DeleteChildren();
     const float line = LineHeight();
@@ -173,13 +181,31 @@ Button* DeveloperWindow::BuildFrame(std::u16string_view title, float width, floa
 
     m_columns = columns;
     m_list = new ScrollableContainer();
-    m_list->SetRelativeRect(0.0f, listTop, width, height - listTop - line, true);
+    m_list->SetRelativeRect(0.0f, listTop, width, listHeight, true);
     Attach(m_list);
+    AttachScrollColumn(width, listTop, listHeight);
     ResetList();
 
     Component::AttachShowHideControllers(this, 1.0f, 20, 20);
     Component::AttachHoverAlphaControllers(this, 1.0f);
     return resize;
+}
+
+void DeveloperWindow::AttachScrollColumn(float width, float top, float height)
+{
+    // The column lies over the list's right edge: "^" at its top, "v" at its
+    // bottom and the slider with its "o" knob between them.
+    const float line = LineHeight();
+    const float upWidth = 2.0f * TextWidth(u"^");
+    const float downWidth = 2.0f * TextWidth(u"v");
+    Button* up = NewButton(u"^", width - upWidth, top, upWidth, line, kScrollButtonStates);
+    Button* down = NewButton(u"v", width - downWidth, top + height - line, downWidth, line,
+                             kScrollButtonStates);
+    Button* knob = NewButton(u"o", width - upWidth, top, upWidth, line, kScrollButtonStates);
+    Picture column;
+    column.SetRelativeRect(width - upWidth, top, upWidth, height, true);
+    m_list->SetVerticalScrollBar(
+        ScrollBar::BuildVertical(nullptr, column, up, down, knob, nullptr));
 }
 
 float DeveloperWindow::GetScroll() const

@@ -53,11 +53,15 @@ protected:
     // buttons), placed on the screen and attached to the window.
     Button* MakeButton(std::u16string_view caption, float x, float y, float width, float height,
                        int states = 3);
+    // The same button, not yet attached to anything.
+    static Button* NewButton(std::u16string_view caption, float x, float y, float width,
+                             float height, int states = 3);
     // Background, title, close and resize buttons and the list under them
-    // (columns of equal width), the window's size being width x height; the
-    // resize button is left in the bottom-right corner unless placed.
+    // (columns of equal width) with its scroll column, the window's size being
+    // width x height; the resize button is left in the bottom-right corner
+    // unless placed.
     Button* BuildFrame(std::u16string_view title, float width, float height, float listTop,
-                       int columns = 1);
+                       float listHeight, int columns = 1);
     void Attach(Component* child);
 
     // A rebuild: remembers the scroll position, empties the list and rewinds
@@ -79,6 +83,10 @@ protected:
     bool m_built = false;
 
 private:
+    // Scroll buttons show white, green, red and, at the list's end, grey.
+    static constexpr int kScrollButtonStates = 4;
+
+    void AttachScrollColumn(float width, float top, float height);
     void SetRowCaptions(Button& row, std::u16string_view caption);
 
     bool m_resizing = false;

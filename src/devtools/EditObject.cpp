@@ -51,7 +51,8 @@ EditObject::~EditObject()
 bool EditObject::Create()
 {
     const float line = LineHeight();
-    Button* resize = BuildFrame(kEditorNoObject, kEditorWidth, kEditorHeight, line, 2);
+    Button* resize = BuildFrame(kEditorNoObject, kEditorWidth, kEditorHeight, line,
+                                kEditorHeight - 2.0f * line, 2);
     // The bottom row: five places of a fifth of the width each.
     const float place = 0.2f * kEditorWidth;
     const float bottom = kEditorHeight - line;

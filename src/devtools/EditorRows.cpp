@@ -2,12 +2,11 @@
 
 #include "core/ErrorImpl.h"
 
-void LogUnsavedRow(const EditRow& row)
+void LogUnsavedRow(const EditRow& row, const char* reason)
 {
     ERRORLOG()
         .At(u"Source\\EditObject", __LINE__)
-        .Error("\"#\" is not saved: the data store has no type for 64-bit integers",
-               HashKeyCache::GetName(row.Key));
+        .Error("\"#\" is not saved: #", HashKeyCache::GetName(row.Key), reason);
 }
 
 bool SaveRowsToRecord(const GameObject& object, const RowMap& rows)

@@ -153,12 +153,13 @@ template <typename T> bool ApplyRow(GameObject& object, const EditRow& row)
     return true;
 }
 
-void LogUnsavedRow(const EditRow& row);
+// Logs a row the save could not store, with the reason.
+void LogUnsavedRow(const EditRow& row, const char* reason);
 
 // Stores the value the row's text shows as the parameter of the object's
 // record when the row is of T's type and kind; the object's variable is not
-// read. The data store has no type for 64-bit integers: such rows are logged
-// and not saved.
+// read. The data store has no type for 64-bit integers, and refuses a type
+// other than the declared one: such rows are logged and not saved.
 template <typename T> bool SaveRow(const GameObject& object, const EditRow& row)
 {
     if (!RowIsOf<T>(row))
@@ -167,13 +168,18 @@ template <typename T> bool SaveRow(const GameObject& object, const EditRow& row)
     }
     if constexpr (std::is_same_v<typename IsRowVector<T>::Element, int64_t>)
     {
-        LogUnsavedRow(row);
+        LogUnsavedRow(row, "the data store has no type for 64-bit integers");
         return false;
     }
     else
     {
-        return DATA().SetParameter(ReadRowText<T>(row), HashKeyCache::GetName(row.Key),
-                                   object.recordName, object.folderName);
+        const bool stored = DATA().SetParameter(ReadRowText<T>(row), HashKeyCache::GetName(row.Key),
+                                                object.recordName, object.folderName);
+        if (!stored)
+        {
+            LogUnsavedRow(row, "\"datatypes.ini\" declares another type for it");
+        }
+        return stored;
     }
 }
 

@@ -28,6 +28,18 @@ uint32_t HashKeyCache::GetSizeInBytes()
     return HASHKEYCACHE().SizeInBytes();
 }
 
+bool HashKeyCache::Find(std::string_view name, HashKey& key)
+{
+    const HashKeyCache& cache = HASHKEYCACHE();
+    const auto found = cache.m_keys.find(name.substr(0, name.find('\0')));
+    if (found == cache.m_keys.end())
+    {
+        return false;
+    }
+    key = found->second;
+    return true;
+}
+
 HashKey HashKeyCache::Intern(std::string_view name)
 {
     const auto found = m_keys.find(name);

@@ -34,6 +34,9 @@ public:
     static HashKey LookupOrAdd(std::string_view name);
     static const String& GetName(HashKey key);
     static uint32_t GetSizeInBytes();
+    // The key of a name that was added before; false, adding nothing, when
+    // the name is unknown.
+    static bool Find(std::string_view name, HashKey& key);
 
     // The same on this cache.
     HashKey Intern(std::string_view name);

@@ -676,6 +676,20 @@ TEST_F(DataImplTest, SaveRecordFailuresLeaveTheOldFile)
     EXPECT_NE(std::string::npos,
               m_log.errors[0].find("zebra.ini\" kann nicht zum Schreiben geöffnet werden"));
     EXPECT_EQ("name = zebra\r\nlegs = 4\r\n", Content(records / "root2" / "animal" / "zebra.ini"));
+
+    // Names that would leave the root are refused before anything is written,
+    // even when the store holds an entry under them.
+    const std::pair<const char16_t*, const char16_t*> outside[] = {
+        {u"..\\..", u"escape"}, {u"animal", u"..\\escape"}, {u"animal", u".."}};
+    for (const auto& [folder, record] : outside)
+    {
+        m_log.errors.clear();
+        ASSERT_TRUE(data.SetParameter(int32_t{1}, "legs", record, folder));
+        EXPECT_FALSE(data.SaveRecord(record, root, folder));
+        ASSERT_EQ(1u, m_log.errors.size());
+        EXPECT_NE(std::string::npos, m_log.errors[0].find("outside the data folders"));
+    }
+    EXPECT_FALSE(fs::exists(records / "escape.ini"));
 }
 
 TEST(DataAccessor, CreatesOneServiceOnFirstUse)

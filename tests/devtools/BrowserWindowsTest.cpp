@@ -7,6 +7,8 @@
 #include "gui/EditText.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/ScrollBar.h"
+#include "gui/ScrollableContainer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -114,6 +116,13 @@ TEST_F(BrowserWindowsTest, FoldersAreCountedInCodeUnitOrderAndFiltered)
     EXPECT_TRUE(Folders().GetSelectedFolder().empty());
     EXPECT_EQ(Folders().GetSelectedRow(), nullptr);
 
+    // A word that names no variable passes nothing and is not made a name.
+    Folders().GetFilterField()->SetText(u"active.nosuchflagtyped");
+    Folders().OnFilterEntered();
+    EXPECT_TRUE(Captions(Folders()).empty());
+    HashKey unknown = 0;
+    EXPECT_FALSE(HashKeyCache::Find("nosuchflagtyped", unknown));
+
     Folders().GetFilterField()->SetText(u"..");
     Folders().OnFilterEntered();
     EXPECT_EQ(Captions(Folders()).size(), 4u);
@@ -184,6 +193,39 @@ TEST_F(BrowserWindowsTest, RequestsWhileHiddenRunAtShowClearBeforeSelect)
     Folders().GetIdField()->SetText(u"999");
     Folders().OnSearchById();
     EXPECT_EQ(Folders().GetSelectedFolder(), u"bench");
+}
+
+TEST_F(BrowserWindowsTest, EachWindowScrollsItsListWithTheArrowsOfItsScrollColumn)
+{
+    ASSERT_TRUE(gui::GUIEDITOBJECT().Create());
+    for (uint32_t id = 1; id <= 60; ++id)
+    {
+        Add(id, (u"folder" + ToWString(id)).c_str(), u"x");
+    }
+    Folders().Show();
+    Folders().RefreshFolderList();
+    const gui::DeveloperWindow* windows[] = {&Folders(), &Objects(), &gui::GUIEDITOBJECT()};
+    for (const gui::DeveloperWindow* window : windows)
+    {
+        const gui::ScrollBar* bar = window->GetList()->GetVerticalScrollBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->GetTopButton(), nullptr);
+        ASSERT_NE(bar->GetBottomButton(), nullptr);
+        EXPECT_EQ(bar->GetTopButton()->GetStateCaption(0)->GetText(), u"^");
+        EXPECT_EQ(bar->GetBottomButton()->GetStateCaption(3)->GetText(), u"v");
+        // The column sits on the list's right edge and spans its height.
+        const gui::ScrollableContainer& list = *window->GetList();
+        EXPECT_EQ(bar->GetPixelX() + bar->GetPixelWidth(), list.GetPixelX() + list.GetPixelWidth());
+        EXPECT_EQ(bar->GetBottomButton()->GetPixelY() + bar->GetBottomButton()->GetPixelHeight(),
+                  list.GetPixelY() + list.GetPixelHeight());
+    }
+
+    // Sixty folders overflow the list: "v" scrolls forward, "^" back to the top.
+    gui::ScrollBar* bar = Folders().GetList()->GetVerticalScrollBar();
+    bar->GetBottomButton()->FireEvent(gui::EventOf(gui::GuiEvent::Press));
+    EXPECT_GT(Folders().GetList()->GetScrollY(), 0);
+    bar->GetTopButton()->FireEvent(gui::EventOf(gui::GuiEvent::Press));
+    EXPECT_EQ(Folders().GetList()->GetScrollY(), 0);
 }
 
 TEST_F(BrowserWindowsTest, ResizingUpLeftGivesTheSmallestWindow)

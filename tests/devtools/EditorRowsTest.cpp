@@ -216,8 +216,10 @@ TEST_F(EditorRowSaveTest, RowsStoreTheirTextUnderTheDeclaredType)
     // 64-bit integers have no type in the store: logged, not saved.
     EXPECT_EQ(Save(Row<int64_t>("big", u"5")), 0);
     EXPECT_TRUE(Texts("big").empty());
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("\"big\" is not saved"), std::string::npos);
+    // Both refusals are logged.
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("\"legs\" is not saved"), std::string::npos);
+    EXPECT_NE(log.errors[1].find("\"big\" is not saved"), std::string::npos);
 }
 
 TEST_F(EditorRowSaveTest, SaveWritesTheRecordUnderTheInitFolderAndKeepsTheOldFile)
