@@ -267,23 +267,24 @@ void DrawPicture(HWND window, const ImVec2& origin)
 {
     const ControlState& state = *window->control;
     const ImVec2 corner(origin.x, origin.y + kTitleHeight);
+    const ImVec2 far(corner.x + float(window->rect.right - window->rect.left),
+                     corner.y + float(window->rect.bottom - window->rect.top));
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    // The whole client area, not only the window's padded inside.
+    draw.PushClipRect(corner, far, false);
     if (state.filled)
     {
         const DWORD fill = state.fill;
-        ImGui::GetWindowDrawList()->AddRectFilled(
-            corner,
-            ImVec2(corner.x + float(window->rect.right - window->rect.left),
-                   corner.y + float(window->rect.bottom - window->rect.top)),
-            IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
+        draw.AddRectFilled(corner, far,
+                           IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
     }
-    if (state.picture.empty())
+    if (!state.picture.empty())
     {
-        return;
+        const float height = float(state.picture.size() / size_t(state.pictureWidth));
+        draw.AddImage(PictureTexture(window), corner,
+                      ImVec2(corner.x + float(state.pictureWidth), corner.y + height));
     }
-    const float height = float(state.picture.size() / size_t(state.pictureWidth));
-    ImGui::GetWindowDrawList()->AddImage(
-        PictureTexture(window), corner,
-        ImVec2(corner.x + float(state.pictureWidth), corner.y + height));
+    draw.PopClipRect();
 }
 
 void DrawDialog(HWND dialog)
