@@ -1,11 +1,16 @@
 // The editor dialogs' lists over many objects and records: the object-set
 // editor's selection list and object combo over 10,000 placed objects, and
-// the customizer's attachment candidates over 5,000 records.
+// the customizer's attachment candidates over 5,000 records; and one tick of
+// the customizer's preview (render, read back, paint) on the GL renderer.
 
 #include "BenchDataRoot.h"
+#include "editor/CCustomizerDialog.h"
+#include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Multiselection.h"
+#include "support/PreviewScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,4 +93,41 @@ void BM_CustomizerAttachmentCandidates(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CustomizerAttachmentCandidates)->Unit(benchmark::kMillisecond);
+
+// The preview timer's tick with the window shown: the selected box drawn into
+// the 256 x 256 target, copied to system memory and painted as a bitmap.
+void BM_CustomizerPreviewTick(benchmark::State& state)
+{
+    const PreviewGLRenderer gl;
+    if (!gl.Get())
+    {
+        state.SkipWithError("no GL renderer");
+        return;
+    }
+    PreviewGraphics graphics;
+    graphics.renderer = gl.Get();
+    CCustomizerDialog::SetGraphicsHost(&graphics);
+    GameObjectPtr box(NewGameObject(u"box", u"bench"));
+    box->id = 77;
+    GAMEOBJECTMANAGER().AddObject(box);
+    graphics.registered[77] = new PreviewTestGraphic(
+        MakePreviewBox(NiPoint3(-20.0f, -20.0f, -20.0f), NiPoint3(20.0f, 20.0f, 20.0f),
+                       NiColor(1.0f, 0.0f, 0.0f)));
+    FOCUSSYSTEM().SetFocusList({77}, 0);
+    DialogSystem& dialogs = DIALOGSYSTEM();
+    dialogs.Toggle(DialogSystem::kCustomizer);
+    const HWND window = dialogs.GetSlot(DialogSystem::kCustomizer)->GetWindow();
+    SendMessageW(window, WM_TIMER, CCustomizerDialog::kTrackTimer, 0);
+    SendMessageW(window, WM_COMMAND, CCustomizerDialog::kShowPreview, 0);
+    for (auto _ : state)
+    {
+        SendMessageW(window, WM_TIMER, CCustomizerDialog::kPreviewTimer, 0);
+    }
+    dialogs.CloseIfOpen(DialogSystem::kCustomizer);
+    CCustomizerDialog::SetGraphicsHost(nullptr);
+    FOCUSSYSTEM().SetFocusList({}, 0);
+    graphics.registered.clear();
+    GAMEOBJECTMANAGER().RemoveObject(77);
+}
+BENCHMARK(BM_CustomizerPreviewTick)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,8 +2,8 @@
 # 10,000 objects and one tick of the fog dialog.
 tolvenar_add_bench(editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorDialogsBench.cpp
     LIBS tolvenar_editor)
-# The object dialogs: the set editor's lists over 10,000 objects and the
-# customizer's attachment candidates over 5,000 records.
+# The object dialogs: the set editor's lists over 10,000 objects, the
+# customizer's attachment candidates over 5,000 records and its preview tick.
 tolvenar_add_bench(editor_object_dialogs SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorObjectDialogsBench.cpp
     LIBS tolvenar_editor)
 # The DS location files: saving and loading a park of 2,000 objects.

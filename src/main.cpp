@@ -42,6 +42,7 @@
 #include "devtools/BrowserFolder.h"
 #include "devtools/BrowserObject.h"
 #include "devtools/CPerformanceStatistics.h"
+#include "devtools/DeveloperStates.h"
 #include "devtools/DeveloperWindows.h"
 #include "devtools/EditObject.h"
 #include "economy/EcoSimImpl.h"
@@ -1254,6 +1255,9 @@ void InstallDeveloperTools()
     FRAMESERVICES().developerTools = &windows;
     static DeveloperBrowsers browsers;
     SCREENSERVICES().developerBrowser = &browsers;
+    // The debug, performance-test and DS editor states.
+    static DeveloperStates states;
+    GAMESERVICES().developer = &states;
     FRAMESERVICES().writeReports = [](const WString& folder, bool memory) {
         CPerformanceStatistics& statistics = PERFORMANCESTATISTICS();
         WString status;

@@ -9,13 +9,18 @@
 #include "editor/DialogList.h"
 #include "editor/EditorSelection.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9TextureData.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 #include "graphics/GraphicSystemImpl.h"
+#include "graphics/ObjectPreview.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"
+#include "platform/d3dx9/ArgbImage.h"
+#include "platform/gdi/GdiBrush.h"
 #include "platform/window/CommonDialogs.h"
 
 #include <algorithm>
@@ -66,7 +71,38 @@ bool SplitCandidate(const WString& entry, WString& folder, WString& record)
     record = entry.substr(separator + 1);
     return true;
 }
+
+// The preview window only hides when it is closed; the dialog destroys it.
+LRESULT CustomizerPreviewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE || message == WM_DESTROY)
+    {
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Releases a COM-style object on leaving the scope.
+template <class T> struct CustomizerHeld
+{
+    T* object = nullptr;
+    ~CustomizerHeld()
+    {
+        if (object)
+        {
+            object->Release();
+        }
+    }
+};
 } // namespace
+
+CCustomizerDialog::CCustomizerDialog() = default;
+
+CCustomizerDialog::~CCustomizerDialog()
+{
+    ReleasePreview();
+}
 
 HWND CCustomizerDialog::Create(HINSTANCE instance)
 {
@@ -97,17 +133,148 @@ int CCustomizerDialog::OnInitDialog(WPARAM, LPARAM)
     SetSlider(window, kMorphScale, 0, 200, 100);
     SetNumber(window, kMorphScaleText, 100);
     m_updating = false;
+    SetTimer(window, kPreviewTimer, kPreviewPeriod, nullptr);
     m_boneFilter = false;
+    CreatePreview();
     return 1;
+}
+
+void CCustomizerDialog::CreatePreview()
+{
+    const int frame = GetSystemMetrics(SM_CYDLGFRAME);
+    const int width = static_cast<int>(kPreviewSize) + 2 * frame;
+    const int height = width + GetSystemMetrics(SM_CYCAPTION);
+    m_previewWindow = CreateWindowExW(0, u"static", u"Preview", WS_POPUPWINDOW | WS_CAPTION,
+                                      (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                                      GetParent(GetWindow()), nullptr, nullptr, nullptr);
+    if (m_previewWindow)
+    {
+        m_previousProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(m_previewWindow, GWLP_WNDPROC,
+                              reinterpret_cast<LONG_PTR>(&CustomizerPreviewProcedure)));
+    }
+    m_preview = std::make_unique<ObjectPreview>(GraphicsHost());
+    // An empty preview is opaque grey.
+    m_preview->SetBackground(NiColorA(0.2f, 0.2f, 0.2f, 1.0f));
+    if (!m_preview->Initialize(kPreviewSize, kPreviewSize))
+    {
+        m_preview.reset();
+    }
+}
+
+ObjectPreviewHost& CCustomizerDialog::GraphicsHost()
+{
+    if (s_graphicsHost)
+    {
+        return *s_graphicsHost;
+    }
+    return GRAPHICSYSTEM();
+}
+
+void CCustomizerDialog::ReleasePreview()
+{
+    if (m_previewCopy)
+    {
+        m_previewCopy->Release();
+        m_previewCopy = nullptr;
+    }
+    m_preview.reset();
+    if (m_previewWindow)
+    {
+        DestroyWindow(m_previewWindow);
+        m_previewWindow = nullptr;
+    }
+}
+
+void CCustomizerDialog::ShowPreviewObject(uint32_t id)
+{
+    if (!m_preview)
+    {
+        return;
+    }
+    // A selection without a graphic shows the empty preview, not the last object.
+    if (id == 0 || !m_preview->SetObject(id))
+    {
+        m_preview->Clear();
+        m_preview->ClearTexture();
+    }
+}
+
+void CCustomizerDialog::PaintPreview()
+{
+    if (!m_preview || !IsWindowVisible(m_previewWindow))
+    {
+        return;
+    }
+    m_preview->Render(true);
+    CustomizerHeld<IDirect3DSurface9> copy;
+    if (!CopyPreviewTarget(copy.object))
+    {
+        return;
+    }
+    // Read at the surface's pitch and converted from its format; a format
+    // that cannot be read skips the tick.
+    ArgbImage image;
+    if (FAILED(image.Read(copy.object)))
+    {
+        return;
+    }
+    const HBITMAP bitmap =
+        CreateBitmap(static_cast<int>(image.GetWidth()), static_cast<int>(image.GetHeight()), 1, 32,
+                     image.GetPixels().data());
+    const HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
+    if (brush)
+    {
+        const HDC dc = GetDC(m_previewWindow);
+        RECT client;
+        GetClientRect(m_previewWindow, &client);
+        FillRect(dc, &client, brush);
+        ReleaseDC(m_previewWindow, dc);
+        DeleteObject(brush);
+    }
+    if (bitmap)
+    {
+        DeleteObject(bitmap);
+    }
+}
+
+bool CCustomizerDialog::CopyPreviewTarget(IDirect3DSurface9*& copy)
+{
+    NiRenderedTexture* texture = m_preview->GetTexture();
+    auto* data = texture ? static_cast<NiDX9TextureData*>(texture->GetRendererData()) : nullptr;
+    auto* target = data ? static_cast<IDirect3DTexture9*>(data->GetD3DTexture()) : nullptr;
+    NiDX9Renderer* renderer = GraphicsHost().GetRenderer();
+    IDirect3DDevice9* device = renderer ? renderer->GetD3DDevice() : nullptr;
+    CustomizerHeld<IDirect3DSurface9> level;
+    D3DSURFACE_DESC desc;
+    if (!target || !device || FAILED(target->GetSurfaceLevel(0, &level.object)) ||
+        FAILED(level.object->GetDesc(&desc)))
+    {
+        return false;
+    }
+    if (!m_previewCopy && FAILED(device->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format,
+                                                       D3DPOOL_SYSTEMMEM, &m_previewCopy, nullptr)))
+    {
+        m_previewCopy = nullptr;
+        return false;
+    }
+    if (FAILED(m_previewCopy->GetSurfaceLevel(0, &copy)))
+    {
+        copy = nullptr;
+        return false;
+    }
+    return SUCCEEDED(device->GetRenderTargetData(level.object, copy));
 }
 
 int CCustomizerDialog::OnDestroy(WPARAM, LPARAM)
 {
-    for (const UINT_PTR timer : {kTrackTimer, kTextureTimer})
+    for (const UINT_PTR timer : {kTrackTimer, kTextureTimer, kPreviewTimer})
     {
         KillTimer(GetWindow(), timer);
     }
     m_boneNames.clear();
+    ReleasePreview();
     return 0;
 }
 
@@ -125,6 +292,10 @@ int CCustomizerDialog::OnTimer(WPARAM wParam, LPARAM)
             FillTextureList(kTextures, 0);
         }
         KillTimer(GetWindow(), kTextureTimer);
+    }
+    else if (wParam == kPreviewTimer)
+    {
+        PaintPreview();
     }
     return 1;
 }
@@ -156,6 +327,7 @@ void CCustomizerDialog::TrackSelection()
     }
     if (current == 0)
     {
+        ShowPreviewObject(0);
         SetCaption(0);
         SetColourSliders(255, 255, 255);
         ApplyColour();
@@ -171,6 +343,7 @@ void CCustomizerDialog::ShowObject(GameObject& object)
     FillTextureList(kTextures, 0);
     FillTextureList(kFurTextures, 1);
     SetCaption(object.id);
+    ShowPreviewObject(object.id);
     FillModelAttachments(object);
     RefreshAttachmentList(object);
     EnableWindow(GetDlgItem(window, kSelectAttachment),
@@ -397,6 +570,10 @@ int CCustomizerDialog::OnCommand(WPARAM wParam, LPARAM)
         return 1;
     case kColourReset:
         SetColourSliders(255, 255, 255);
+        return 1;
+    case kShowPreview:
+        ShowWindow(m_previewWindow, SW_SHOW);
+        SetForegroundWindow(m_previewWindow);
         return 1;
     case kTextures:
     case kFurTextures:
@@ -723,7 +900,7 @@ void CCustomizerDialog::AttachCandidate(int listId)
 
 void CCustomizerDialog::FillBoneList(const GameObject& object)
 {
-    const GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(object.id);
+    const GraphicObject* graphic = GraphicsHost().GetGraphic(object.id);
     NiMultiTargetTransformController* bones =
         graphic ? FindMultiTargetTransformController(graphic->GetRoot()) : nullptr;
     if (!bones)

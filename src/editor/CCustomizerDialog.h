@@ -15,6 +15,10 @@
 #include <vector>
 
 class GameObject;
+class ObjectPreview;
+class ObjectPreviewHost;
+class IDirect3DSurface9;
+class IDirect3DTexture9;
 
 class CCustomizerDialog final : public CDialog
 {
@@ -53,10 +57,14 @@ public:
     static constexpr int kBoneReset = 1035;
     static constexpr int kBoneResetAll = 1091;
     static constexpr int kBoneFilter = 1122;
+    static constexpr int kShowPreview = 1124;
     static constexpr UINT_PTR kTrackTimer = 0;
     static constexpr UINT kTrackPeriod = 51;
     static constexpr UINT_PTR kTextureTimer = 1;
     static constexpr UINT kTexturePeriod = 500;
+    static constexpr UINT_PTR kPreviewTimer = 2;
+    static constexpr UINT kPreviewPeriod = 25;
+    static constexpr uint32_t kPreviewSize = 256;
     static constexpr uint32_t kNoPoll = 0xFFFFFFFF;
 
     // The scale of a bone; 1.0 when the object, either list or the name is missing.
@@ -64,6 +72,15 @@ public:
     // Bone scales are sparse: 1.0 removes the bone's entry. Nothing without
     // all three bone variables.
     static void SetBoneScale(GameObject& object, const String& bone, float scale);
+
+    CCustomizerDialog();
+    ~CCustomizerDialog() override;
+    // What the preview draws with and where the bones' graphic is found;
+    // null gives back the graphic system.
+    static void SetGraphicsHost(ObjectPreviewHost* host) { s_graphicsHost = host; }
+    // The "Preview" pop-up window, null before the dialog is made.
+    HWND GetPreviewWindow() const { return m_previewWindow; }
+    bool HasPreview() const { return m_preview != nullptr; }
 
 protected:
     HWND Create(HINSTANCE instance) override;
@@ -100,9 +117,24 @@ private:
     const String* ChosenBone() const;
     void ShowBoneScale();
     void ResetBones(bool all);
+    void CreatePreview();
+    void ShowPreviewObject(uint32_t id);
+    // Renders the object, copies the target into system memory and paints
+    // it into the preview window; any failing step ends the tick.
+    void PaintPreview();
+    bool CopyPreviewTarget(IDirect3DSurface9*& copy);
+    void ReleasePreview();
+    static ObjectPreviewHost& GraphicsHost();
 
     std::vector<std::unique_ptr<String>> m_boneNames;
     std::array<COLORREF, 16> m_customColours{};
     uint32_t m_selectedId = kNoPoll;
     bool m_boneFilter = false;
+    std::unique_ptr<ObjectPreview> m_preview;
+    // The render target's copy in system memory, made on first use.
+    IDirect3DTexture9* m_previewCopy = nullptr;
+    HWND m_previewWindow = nullptr;
+    WNDPROC m_previousProcedure = nullptr;
+
+    static inline ObjectPreviewHost* s_graphicsHost = nullptr;
 };

@@ -483,9 +483,17 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
         }
         else if (IsChecked(window, kItemView))
         {
+            // The item view chases the object with the game's camera, so the
+            // free DS camera is left.
             DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+            controller.SetEditMode(false);
+            controller.ResetView();
             controller.SetCameraInteractor(object->id, "");
             controller.SetLookAt(object->id, "");
+        }
+        else
+        {
+            DIRECTCAMERACONTROLLER().SetEditMode(true);
         }
         break;
     case kResetRotation:

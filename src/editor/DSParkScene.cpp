@@ -35,6 +35,7 @@ void DSParkScene::SwitchView(bool dsMode)
         }
     }
     DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    controller.SetEditMode(dsMode);
     controller.SetCameraInteractor(0, "");
     controller.SetLookAt(0, "");
     CExteriorAreaImpl& exterior = EXTERIORAREA();

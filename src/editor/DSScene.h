@@ -19,7 +19,8 @@ public:
     virtual float GetTerrainSize() const = 0;
     virtual void CreateFlatTerrain(int32_t tiles, int32_t cellsPerTileSide, float cellSize) = 0;
     // The view's side of a DS mode change: ground and water drawing toggled,
-    // the camera's chase and look-at targets cleared, the exterior area's
+    // the camera's free (edit) mode set to the new mode and its chase and
+    // look-at targets cleared, the exterior area's
     // ground, clouds, panorama and sky dome shown only outside DS mode, and
     // the grass toggled.
     virtual void SwitchView(bool dsMode) = 0;

@@ -962,6 +962,21 @@ void DirectCameraControllerImpl::SetLookAt(uint32_t objectId, std::string_view n
     }
 }
 
+void DirectCameraControllerImpl::ResetView()
+{
+    GameObject* camera = FindCamera();
+    if (!camera)
+    {
+        return;
+    }
+    m_zoomVelocity = 0.0f;
+    m_dragging = false;
+    if (bool* orbiting = camera->FindVariableQuiet<bool>(ROTATEMODE))
+    {
+        *orbiting = false;
+    }
+}
+
 uint32_t DirectCameraControllerImpl::GetLookAtId() const
 {
     GameObject* camera = FindCamera();

@@ -47,6 +47,7 @@ public:
     void SetLockMove(bool on) override;
     void SetChaseMode(bool on) override;
     // The developer's free camera, which ignores the locks of the camera keys.
+    // The level editor's DS mode is this mode (its "DS flag").
     void SetEditMode(bool on) { m_editMode = on; }
     bool IsEditMode() const { return m_editMode; }
     bool GetChaseMode() const;
@@ -58,6 +59,9 @@ public:
     // CameraControllerLink: follows without taking the object's camera keys.
     void FollowObject(uint32_t objectId) override { FollowObject(objectId, String(), false); }
     bool GetLookAtPoint(NiPoint3& point) const override;
+    // Stops what the input set moving: the zoom, a ground drag and an orbit,
+    // so a view chosen by a program is not carried off. Nothing without a camera.
+    void ResetView();
     void SetCameraPosition(const NiPoint3& position);
     void LookAtPoint(const NiPoint3& point);
     void LookAtObject(uint32_t objectId);

@@ -104,12 +104,18 @@ bool ObjectPreview::CreateTexture(uint32_t width, uint32_t height)
             .Error("object preview texture of # x # cannot be created", width, height);
         return false;
     }
-    if (renderer->SetRenderTargetTexture(m_spTexture))
+    ClearTexture();
+    return true;
+}
+
+void ObjectPreview::ClearTexture()
+{
+    NiDX9Renderer* renderer = m_kHost.GetRenderer();
+    if (m_spTexture && renderer && renderer->SetRenderTargetTexture(m_spTexture))
     {
         ClearTarget();
         renderer->SetRenderTargetTexture(nullptr);
     }
-    return true;
 }
 
 void ObjectPreview::ClearTarget()

@@ -46,6 +46,8 @@ public:
     // Always makes a graphic of its own, its animation stopped.
     bool SetObjectCopy(uint32_t objectId);
     void Clear();
+    // Clears the texture to the background colour.
+    void ClearTexture();
     void ResetTextureIndex();
 
     // Advances the orbit and aims the camera at the graphic.

@@ -87,6 +87,8 @@ public:
         double minimum = 1000000.0;
     };
     const RoundTrips& GetRoundTrips() const { return m_roundTrips; }
+    // The figures start again: no samples, the minimum at 1000000.
+    void ResetRoundTrips() { m_roundTrips = RoundTrips(); }
     int64_t GetCounterFrequency() const { return m_frequency; }
 
     // Handlers of the connection.

@@ -1,13 +1,45 @@
 #include "ObjectDialogFixture.h"
 #include "editor/CCustomizerDialog.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/main/math/NiColorA.h"
 #include "objects/Keywords.h"
 #include "platform/gdi/GdiBrush.h"
+#include "support/PreviewScene.h"
 
 #include <algorithm>
 
 namespace {
 using Custom = CCustomizerDialog;
+
+// The customizer's graphics for as long as they live.
+class CustomizerGraphics final : public PreviewGraphics
+{
+public:
+    CustomizerGraphics() { Custom::SetGraphicsHost(this); }
+    ~CustomizerGraphics() override { Custom::SetGraphicsHost(nullptr); }
+    CustomizerGraphics(const CustomizerGraphics&) = delete;
+    CustomizerGraphics& operator=(const CustomizerGraphics&) = delete;
+};
+
+// A model whose multi-target controller moves the bones "tail", "head" and
+// "ear", in that order, from a child of the root.
+NiNodePtr CustomizerSkeleton()
+{
+    NiNodePtr root = new NiNode;
+    NiNodePtr body = new NiNode;
+    root->AttachChild(body);
+    NiRefPtr<NiMultiTargetTransformController> bones = new NiMultiTargetTransformController;
+    bones->AllocateInterpolators(3);
+    for (const char* name : {"tail", "head", "ear"})
+    {
+        NiNodePtr bone = new NiNode;
+        bone->SetName(name);
+        body->AttachChild(bone);
+        bones->AddTarget(bone);
+    }
+    bones->SetTarget(body);
+    return root;
+}
 
 class CustomizerDialogTest : public ObjectDialogTest
 {
@@ -159,6 +191,195 @@ TEST_F(CustomizerDialogTest, ACandidateForAnObjectWithoutInventoryHangsOnItDirec
         std::count_if(attachments.begin(), attachments.end(),
                       [](const std::string& entry) { return entry.starts_with("props\\chair ("); }),
         1);
+}
+
+// The dialog with graphics of the test's own; it closes before they go.
+class CustomizerGraphicsTest : public CustomizerDialogTest
+{
+protected:
+    ~CustomizerGraphicsTest() override { Singleton<DialogSystem>::Destroy(); }
+    const Custom& Dialog() const
+    {
+        return static_cast<const Custom&>(*DIALOGSYSTEM().GetSlot(DialogSystem::kCustomizer));
+    }
+
+    CustomizerGraphics graphics;
+};
+
+class CustomizerBonesTest : public CustomizerGraphicsTest
+{
+protected:
+    // The foal with its skeleton and the three bone variables, shown in the dialog.
+    GameObjectPtr ShowFoalWithBones()
+    {
+        GameObjectPtr foal = Foal();
+        foal->AddVariable<bool>("bonescalechanged", false);
+        foal->AddVariable<STDvector<String>>("bonenamelist", {"head"});
+        foal->AddVariable<STDvector<float>>("bonescalelist", {1.5f});
+        foal->AddVariable<STDvector<String>>("changeablebones", {"ear", "head"});
+        graphics.registered[1001] = new PreviewTestGraphic(CustomizerSkeleton());
+        Open(DialogSystem::kCustomizer);
+        SelectInGame(1001);
+        Poll();
+        return foal;
+    }
+};
+
+TEST_F(CustomizerBonesTest, TheBoneListShowsTheControllersTargetsAndTheirScales)
+{
+    const GameObjectPtr foal = ShowFoalWithBones();
+    EXPECT_EQ(Texts(Custom::kBones), (std::vector<std::string>{"ear", "head", "tail"}));
+    ASSERT_TRUE(Choose(Custom::kBones, u"head"));
+    EXPECT_EQ(Slider(Custom::kBoneScale), 150);
+    EXPECT_EQ(Text(Custom::kBoneScaleText), "150");
+
+    // Choosing another bone moves the slider by program: no scale is written.
+    const STDvector<String> names = foal->GetVariable<STDvector<String>>(BONENAMELIST);
+    ASSERT_TRUE(Choose(Custom::kBones, u"tail"));
+    EXPECT_EQ(Slider(Custom::kBoneScale), 100);
+    EXPECT_EQ(foal->GetVariable<STDvector<String>>(BONENAMELIST), names);
+
+    // The user's drag has the focus and scales the chosen bone.
+    SetFocus(Control(Custom::kBoneScale));
+    platform::UserDrag(Control(Custom::kBoneScale), {250});
+    EXPECT_FLOAT_EQ(Custom::GetBoneScale(*foal, "tail"), 2.5f);
+    EXPECT_EQ(Text(Custom::kBoneScaleText), "250");
+
+    // "Reset All Scalings" brings every listed bone back to 1.0.
+    platform::UserClick(Control(Custom::kBoneResetAll));
+    EXPECT_TRUE(foal->GetVariable<STDvector<String>>(BONENAMELIST).empty());
+    EXPECT_TRUE(foal->GetVariable<STDvector<float>>(BONESCALELIST).empty());
+    EXPECT_EQ(Slider(Custom::kBoneScale), 100);
+}
+
+TEST_F(CustomizerBonesTest, TheDesignatedBonesFilterNeedsTheirList)
+{
+    const GameObjectPtr foal = ShowFoalWithBones();
+    platform::UserClick(Control(Custom::kBoneFilter));
+    EXPECT_EQ(Texts(Custom::kBones), (std::vector<std::string>{"ear", "head"}));
+    platform::UserClick(Control(Custom::kBoneFilter));
+    EXPECT_EQ(Texts(Custom::kBones).size(), 3u);
+
+    // Without "changeablebones" the filtered list is empty.
+    foal->RemoveVariable<STDvector<String>>(HashKeyCache::LookupOrAdd("changeablebones"));
+    platform::UserClick(Control(Custom::kBoneFilter));
+    EXPECT_TRUE(Texts(Custom::kBones).empty());
+    // Nothing scaled, nothing to reset: the lists stay as they were.
+    platform::UserClick(Control(Custom::kBoneResetAll));
+    EXPECT_EQ(foal->GetVariable<STDvector<String>>(BONENAMELIST), STDvector<String>{"head"});
+}
+
+TEST_F(CustomizerBonesTest, WithoutAMultiTargetControllerTheBoneListStaysEmpty)
+{
+    graphics.registered[1001] = new PreviewTestGraphic(new NiNode);
+    Foal();
+    Open(DialogSystem::kCustomizer);
+    SelectInGame(1001);
+    Poll();
+    EXPECT_TRUE(Texts(Custom::kBones).empty());
+}
+
+// The preview pop-up: a "static" window with a caption, centred, hidden until
+// asked for, only hidden by its close box, and gone with the dialog.
+TEST_F(CustomizerGraphicsTest, ThePreviewWindowHidesOnCloseAndGoesWithTheDialog)
+{
+    Open(DialogSystem::kCustomizer);
+    const Custom& dialog = Dialog();
+    const HWND preview = dialog.GetPreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(dialog.HasPreview()) << "no renderer, no preview";
+    EXPECT_FALSE(IsWindowVisible(preview));
+    char16_t title[32] = {};
+    GetWindowTextW(preview, title, 32);
+    EXPECT_EQ(std::u16string(title), u"Preview");
+    RECT client;
+    GetClientRect(preview, &client);
+    EXPECT_EQ(client.right, 256);
+    EXPECT_EQ(client.bottom, 256);
+    RECT onScreen;
+    GetWindowRect(preview, &onScreen);
+    const int outerWidth = 256 + 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    const int outerHeight = outerWidth + GetSystemMetrics(SM_CYCAPTION);
+    EXPECT_EQ(onScreen.left,
+              (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2 + GetSystemMetrics(SM_CYDLGFRAME));
+    EXPECT_EQ(onScreen.top, (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2 +
+                                GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION));
+
+    // Without a preview the window still shows, empty.
+    platform::UserClick(Control(Custom::kShowPreview));
+    EXPECT_TRUE(IsWindowVisible(preview));
+    Tick(Custom::kPreviewTimer);
+    EXPECT_TRUE(platform::ControlPicture(preview).pixels.empty());
+    platform::UserClose(preview);
+    EXPECT_TRUE(IsWindow(preview));
+    EXPECT_FALSE(IsWindowVisible(preview));
+    platform::UserClick(Control(Custom::kShowPreview));
+    EXPECT_TRUE(IsWindowVisible(preview));
+
+    platform::UserClose(Window());
+    EXPECT_FALSE(IsWindow(preview));
+}
+
+// On the GL renderer the selected object's graphic fills the centre of the
+// window's picture; without a selection the picture is opaque grey.
+class CustomizerPreviewGLTest : public CustomizerGraphicsTest
+{
+protected:
+    // The dialog and the drawn graphics go while the renderer lives.
+    ~CustomizerPreviewGLTest() override
+    {
+        Singleton<DialogSystem>::Destroy();
+        graphics.registered.clear();
+    }
+
+    PreviewGLRenderer gl;
+};
+
+TEST_F(CustomizerPreviewGLTest, ThePreviewShowsTheSelectionOverGrey)
+{
+    ASSERT_NE(gl.Get(), nullptr) << NiDX9Renderer::GetLastError();
+    graphics.renderer = gl.Get();
+    graphics.registered[1001] = new PreviewTestGraphic(
+        MakePreviewBox(NiPoint3(-20.0f, -20.0f, -20.0f), NiPoint3(20.0f, 20.0f, 20.0f),
+                       NiColor(1.0f, 0.0f, 0.0f)));
+    Foal();
+    Open(DialogSystem::kCustomizer);
+    const Custom& dialog = Dialog();
+    ASSERT_TRUE(dialog.HasPreview());
+    const HWND preview = dialog.GetPreviewWindow();
+    SelectInGame(1001);
+    Poll();
+    Tick(Custom::kPreviewTimer);
+    EXPECT_TRUE(platform::ControlPicture(preview).pixels.empty()) << "drawn only while shown";
+
+    platform::UserClick(Control(Custom::kShowPreview));
+    const auto near = [](uint32_t actual, uint32_t expected) {
+        for (int shift = 0; shift < 32; shift += 8)
+        {
+            const int a = int((actual >> shift) & 0xFF);
+            const int e = int((expected >> shift) & 0xFF);
+            if (a - e > 3 || e - a > 3)
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    Tick(Custom::kPreviewTimer);
+    platform::WindowPicture picture = platform::ControlPicture(preview);
+    ASSERT_EQ(picture.width, 256);
+    ASSERT_EQ(picture.height, 256);
+    EXPECT_PRED2(near, picture.pixels[128 * 256 + 128], 0xFFFF0000u);
+    EXPECT_PRED2(near, picture.pixels[0], 0xFF333333u);
+    EXPECT_PRED2(near, picture.pixels[255 * 256 + 255], 0xFF333333u);
+
+    SelectInGame(0);
+    Poll();
+    Tick(Custom::kPreviewTimer);
+    picture = platform::ControlPicture(preview);
+    ASSERT_EQ(picture.pixels.size(), 256u * 256u);
+    EXPECT_TRUE(std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                            [&near](uint32_t pixel) { return near(pixel, 0xFF333333u); }));
 }
 
 TEST(CustomizerBoneScaleTest, ScalesAreSparseAndNeedAllThreeVariables)

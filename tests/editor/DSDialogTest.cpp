@@ -3,10 +3,12 @@
 #include "editor/CDSDialog.h"
 #include "editor/DSLocationSettings.h"
 #include "editor/DSManager.h"
+#include "game/DirectCameraControllerImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"
 #include "support/CapturedLog.h"
+#include "support/MasterCameraLink.h"
 #include "support/PlainDSScene.h"
 #include "support/TempFolder.h"
 
@@ -130,6 +132,43 @@ TEST_F(DSDialogTest, SelectingAnObjectKeepsItsScale)
     OpenWithSelection(1002);
     EXPECT_EQ(rock->GetVariable<STDvector<float>>(GRAPHICSCALE), STDvector<float>{16.0F});
     EXPECT_EQ(Text(CDSDialog::kScaleDS), "4096") << "16 in DS units of a factor of 16";
+}
+
+// The item view leaves the free DS camera and chases the object; unticked
+// the free camera is back. Without a selection the box cannot stay ticked.
+TEST_F(DSDialogTest, ItemViewChasesTheObjectWithTheGamesCamera)
+{
+    GameObjectPtr camera = AddObject(1000, u"cam", u"camera");
+    camera->AddVariable<uint32_t>("interactorid", 0);
+    camera->AddVariable<String>("interactornodename", String("head"));
+    camera->AddVariable<int32_t>("interactordiff", 0);
+    camera->AddVariable<uint32_t>("lookatid", 0);
+    camera->AddVariable<String>("lookatnode", String("tail"));
+    MasterCameraLink link(1000);
+    DirectCameraControllerImpl::SetLink(&link);
+    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    controller.SetEditMode(true);
+    controller.m_zoomVelocity = 3.0F;
+    Rock(1003);
+    OpenWithSelection(1003);
+
+    Click(CDSDialog::kItemView);
+    EXPECT_FALSE(controller.IsEditMode());
+    EXPECT_EQ(controller.m_zoomVelocity, 0.0F) << "the view was reset";
+    EXPECT_EQ(controller.GetInteractorId(), 1003U);
+    EXPECT_EQ(camera->GetVariable<String>(INTERACTORNODENAME), "");
+    EXPECT_EQ(controller.GetLookAtId(), 1003U);
+    EXPECT_EQ(camera->GetVariable<String>(LOOKATNODE), "");
+    Click(CDSDialog::kItemView);
+    EXPECT_TRUE(controller.IsEditMode());
+
+    SelectInGame(0);
+    Tick(CDSDialog::kTimer);
+    Click(CDSDialog::kItemView);
+    EXPECT_EQ(IsDlgButtonChecked(Window(), CDSDialog::kItemView), BST_UNCHECKED);
+    EXPECT_TRUE(controller.IsEditMode());
+    DirectCameraControllerImpl::SetLink(nullptr);
+    controller.SetEditMode(false);
 }
 
 TEST_F(DSDialogTest, LoadedFolderListsLocationsAndSwitchToTakesOnlyPlainNames)

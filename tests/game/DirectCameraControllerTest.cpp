@@ -394,11 +394,30 @@ TEST_F(DirectCameraControllerTest, TheLookAtPointIsTheViewCentreOfTheMasterCamer
     EXPECT_FALSE(quests.GetLookAtPoint(point));
 }
 
+TEST_F(DirectCameraControllerTest, ResetViewStopsTheZoomTheDragAndTheOrbit)
+{
+    Var<float>(PITCH) = -1.0f;
+    Send(evtKeyPress, 256);
+    Send(evtMouseWheel, 0, 100);
+    Var<bool>(ROTATEMODE) = true;
+    ASSERT_TRUE(controller.m_dragging);
+    ASSERT_NE(controller.m_zoomVelocity, 0.0f);
+    const NiPoint3 position = Var<NiPoint3>(TRANSLATION);
+    controller.ResetView();
+    EXPECT_FALSE(controller.m_dragging);
+    EXPECT_EQ(controller.m_zoomVelocity, 0.0f);
+    EXPECT_FALSE(Var<bool>(ROTATEMODE));
+    EXPECT_EQ(Var<NiPoint3>(TRANSLATION), position) << "the camera itself stays";
+}
+
 TEST_F(DirectCameraControllerTest, WithoutACameraNothingHappens)
 {
     GAMEOBJECTMANAGER().RemoveObject(kCameraId);
     Send(evtMouseWheel, 0, 100);
     controller.Update();
+    controller.m_dragging = true;
+    controller.ResetView();
+    EXPECT_TRUE(controller.m_dragging);
     EXPECT_TRUE(controller.IsFlying());
     EXPECT_EQ(controller.m_zoomVelocity, 0.0f);
 }

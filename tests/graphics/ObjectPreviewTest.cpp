@@ -3,23 +3,14 @@
 // renderer (Mesa through SDL's offscreen driver when headless).
 #include "graphics/ObjectPreview.h"
 
-#include "engine/main/geometry/NiTriShape.h"
-#include "engine/main/geometry/NiTriShapeData.h"
-#include "engine/main/image/NiFullImageHandler.h"
-#include "engine/main/properties/NiMaterialProperty.h"
-#include "engine/main/scene/NiNode.h"
-#include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/renderer/NiDX9TextureData.h"
-#include "engine/system/NiStaticDataRegistry.h"
 #include "graphics/ObjectPreviewHost.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDevice9.h"
-#include "platform/d3d9/gl/GLDirect3D9.h"
-#include "platform/window/WinUser.h"
+#include "support/PreviewScene.h"
 
 #include <gtest/gtest.h>
 
@@ -30,74 +21,6 @@
 #include <vector>
 
 namespace {
-
-// A graphic whose model the test gives it.
-class PreviewTestGraphic : public GraphicObject
-{
-public:
-    explicit PreviewTestGraphic(NiAVObject* model = nullptr, int32_t shader = 0)
-        : GraphicObject(u"test", u"preview")
-    {
-        SetRoot(model);
-        SetShaderId(shader);
-    }
-    bool Build(GraphicDataEntry*, const WString&) override { return false; }
-};
-
-// A point with one coordinate (0 x, 1 y, 2 z) set.
-NiPoint3 PreviewAxis(int axis, float value)
-{
-    return NiPoint3(axis == 0 ? value : 0.0f, axis == 1 ? value : 0.0f, axis == 2 ? value : 0.0f);
-}
-
-// An axis-aligned box from low to high, its faces counter-clockwise seen
-// from outside, glowing in one colour without lights.
-NiNodePtr MakePreviewBox(const NiPoint3& low, const NiPoint3& high, const NiColor& colour)
-{
-    auto positions = std::make_unique<NiPoint3[]>(24);
-    auto normals = std::make_unique<NiPoint3[]>(24);
-    auto triangles = std::make_unique<uint16_t[]>(36);
-    const NiPoint3 centre = (low + high) * 0.5f;
-    const float half[3] = {(high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f,
-                           (high.z - low.z) * 0.5f};
-    // Each face: its outward axis n and two axes u, v across it with u x v along n.
-    const int cyclic[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
-    const float corners[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
-    uint16_t index = 0;
-    for (uint16_t f = 0; f < 6; ++f)
-    {
-        const int* axes = cyclic[f % 3];
-        const float sign = f < 3 ? 1.0f : -1.0f;
-        const NiPoint3 n = PreviewAxis(axes[0], sign * half[axes[0]]);
-        const NiPoint3 u = PreviewAxis(axes[1], sign * half[axes[1]]);
-        const NiPoint3 v = PreviewAxis(axes[2], half[axes[2]]);
-        const uint16_t first = uint16_t(f * 4);
-        for (uint16_t c = 0; c < 4; ++c)
-        {
-            positions[first + c] = centre + n + u * corners[c][0] + v * corners[c][1];
-            normals[first + c] = n;
-        }
-        for (const uint16_t corner : {0, 1, 2, 0, 2, 3})
-        {
-            triangles[index++] = uint16_t(first + corner);
-        }
-    }
-    auto* data = new NiTriShapeData(24, std::move(positions), std::move(normals), nullptr, nullptr,
-                                    0, 0, 12, std::move(triangles));
-    NiRefPtr<NiTriShape> shape = new NiTriShape(data);
-    NiRefPtr<NiMaterialProperty> material = new NiMaterialProperty;
-    material->SetDiffuseColor(NiColor(0.0f, 0.0f, 0.0f));
-    material->SetAmbientColor(NiColor(0.0f, 0.0f, 0.0f));
-    material->SetEmittance(colour);
-    NiPropertySetPtr properties = new NiPropertySet;
-    properties->SetProperty(material);
-    shape->SetPropertyState(properties);
-    shape->SetEffectState(new NiEffectStateSet);
-    NiNodePtr root = new NiNode;
-    root->AttachChild(shape);
-    root->Update(0.0f);
-    return root;
-}
 
 // The graphic system as the preview sees it, recording what it is asked.
 class FakePreviewHost : public ObjectPreviewHost
@@ -249,11 +172,6 @@ TEST_F(ObjectPreviewTest, ResetTextureIndexActsOnTheObjectLeftAfterClear)
     EXPECT_EQ(object->GetVariable<int32_t>(TEXTUREINDEX), 0);
 }
 
-LRESULT ObjectPreviewGLWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 // The preview with the real renderer on a GL device.
 class ObjectPreviewGLTest : public ObjectPreviewTest
 {
@@ -262,22 +180,8 @@ protected:
 
     void SetUp() override
     {
-        NiImageHandler::SetImageHandler(new NiFullImageHandler);
-        WNDCLASSEXW windowClass;
-        windowClass.lpfnWndProc = &ObjectPreviewGLWindowProcedure;
-        windowClass.lpszClassName = u"ObjectPreviewGLTest";
-        RegisterClassExW(&windowClass);
-        m_hWindow = CreateWindowExW(0, u"ObjectPreviewGLTest", u"preview", WS_CAPTION, 0, 0, 32, 32,
-                                    nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(m_hWindow, nullptr);
-        Direct3D9Module::SetObjectFactory(&GLDirect3D9::Make);
-        NiStaticDataRegistry::Clear();
-        ASSERT_TRUE(NiDX9Renderer::RegisterLibrary());
-        ASSERT_TRUE(NiD3DShaderModule::RegisterLibrary());
-        NiStaticDataRegistry::Init();
-        m_spRenderer =
-            NiDX9Renderer::Create(32, 32, NiDX9Renderer::USE_STENCIL, m_hWindow, m_hWindow);
-        ASSERT_NE(m_spRenderer, nullptr) << NiDX9Renderer::GetLastError();
+        ASSERT_NE(m_kGL.Get(), nullptr) << NiDX9Renderer::GetLastError();
+        m_spRenderer = m_kGL.Get();
         host.renderer = m_spRenderer;
         m_pkPreview = std::make_unique<ObjectPreview>(host);
         ASSERT_TRUE(m_pkPreview->Initialize(kTextureSize, kTextureSize));
@@ -290,13 +194,6 @@ protected:
         host.made = nullptr;
         host.recycled.clear();
         m_spRenderer = nullptr;
-        NiStaticDataRegistry::Shutdown();
-        NiStaticDataRegistry::Clear();
-        NiImageHandler::SetImageHandler(nullptr);
-        if (m_hWindow)
-        {
-            DestroyWindow(m_hWindow);
-        }
     }
 
     // The preview texture's pixels, row after row from the top, as A8R8G8B8 values.
@@ -358,7 +255,7 @@ protected:
         return true;
     }
 
-    HWND m_hWindow = nullptr;
+    PreviewGLRenderer m_kGL;
     NiDX9RendererPtr m_spRenderer;
     std::unique_ptr<ObjectPreview> m_pkPreview;
 };

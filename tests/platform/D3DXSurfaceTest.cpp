@@ -1,6 +1,7 @@
 // Surface loading, mip filtering, DDS saving and stretch copies of the D3DX
 // and recording-device stand-ins, on 32-bit and DXT3 pixels.
 #include "platform/d3d9/RecordingDevice9.h"
+#include "platform/d3dx9/ArgbImage.h"
 #include "platform/d3dx9/D3DX9Tex.h"
 #include "platform/win32/FileSystem.h"
 #include "support/DdsFileBytes.h"
@@ -85,6 +86,60 @@ TEST_F(SurfaceDeviceFixture, ColorKeyTurnsMatchingPixelsTransparentAndX8PixelsCo
     EXPECT_EQ(Pixels(dest, 0), (std::vector<DWORD>{0xFF000000, 0xFF123456}));
     source->Release();
     dest->Release();
+}
+
+// 16-bit pixels are read two bytes each at the surface's pitch, every field
+// widened to eight bits; only the A1 format's top bit is alpha.
+TEST_F(SurfaceDeviceFixture, SixteenBitSurfacesReadAsArgbRowByRow)
+{
+    struct Case
+    {
+        D3DFORMAT format;
+        std::vector<uint16_t> pixels; // 3 x 2
+        std::vector<uint32_t> argb;
+    };
+    const Case cases[] = {
+        {D3DFMT_R5G6B5,
+         {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410},
+         {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0xFF848284}},
+        {D3DFMT_A1R5G5B5,
+         {0x7C00, 0xFC00, 0x03E0, 0x801F, 0x0000, 0xFFFF},
+         {0x00FF0000, 0xFFFF0000, 0x0000FF00, 0xFF0000FF, 0x00000000, 0xFFFFFFFF}},
+        {D3DFMT_X1R5G5B5,
+         {0x7C00, 0x0000, 0x03E0, 0x001F, 0x4210, 0x7FFF},
+         {0xFFFF0000, 0xFF000000, 0xFF00FF00, 0xFF0000FF, 0xFF848484, 0xFFFFFFFF}},
+        {D3DFMT_A4R4G4B4,
+         {0xF000, 0x0F00, 0x00F0, 0x000F, 0x8421, 0xFFFF},
+         {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF, 0x88442211, 0xFFFFFFFF}},
+    };
+    for (const Case& c : cases)
+    {
+        IDirect3DTexture9* texture = nullptr;
+        ASSERT_EQ(device->CreateTexture(3, 2, 1, 0, c.format, D3DPOOL_SYSTEMMEM, &texture, nullptr),
+                  D3D_OK);
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        for (UINT y = 0; y < 2; ++y)
+        {
+            std::memcpy(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch, &c.pixels[y * 3], 6);
+        }
+        texture->UnlockRect(0);
+        IDirect3DSurface9* surface = nullptr;
+        texture->GetSurfaceLevel(0, &surface);
+        ArgbImage image;
+        ASSERT_EQ(image.Read(surface), D3D_OK) << c.format;
+        ASSERT_EQ(image.GetWidth(), 3u);
+        ASSERT_EQ(image.GetHeight(), 2u);
+        for (UINT index = 0; index < 6; ++index)
+        {
+            EXPECT_EQ(image.At(index % 3, index / 3), c.argb[index])
+                << "format " << c.format << " pixel " << index;
+        }
+        surface->Release();
+        texture->Release();
+    }
+    EXPECT_FALSE(ArgbImage::IsReadable(D3DFMT_A16B16G16R16F));
+    EXPECT_FALSE(ArgbImage::IsSupported(D3DFMT_R5G6B5)) << "16-bit formats are only read";
 }
 
 TEST_F(SurfaceDeviceFixture, FormatChangeToDxt3AndBackKeepsExactlyRepresentableColours)

@@ -2,7 +2,6 @@
 #include "ScreenTestSupport.h"
 #include "app/EventSystem.h"
 #include "graphics/ObjectPreview.h"
-#include "graphics/ObjectPreviewHost.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Picture.h"
@@ -11,6 +10,7 @@
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeParkServices.h"
+#include "support/PreviewScene.h"
 #include "support/ShippedRecords.h"
 
 #include <algorithm>
@@ -34,27 +34,6 @@ constexpr char kGlossaryTexts[] = "folder\tlabel\ttextual\tdescription\n"
                                   "glossary\tzebra\tZebra\t\n"
                                   "glossary\toak\tOak\t\n"
                                   "kind\tstripes\tStriped\tStriped grazers.\n";
-
-// A graphic system without a renderer: previews are built but draw nothing.
-class NoRendererPreviewHost final : public ObjectPreviewHost
-{
-public:
-    NiDX9Renderer* GetRenderer() override { return nullptr; }
-    NiCamera* GetMainCamera() override { return nullptr; }
-    GraphicObject* GetGraphic(uint32_t) const override { return nullptr; }
-    GraphicObject* CreateGraphic(GameObject&) override { return nullptr; }
-    void RecycleGraphic(GraphicObjectPtr) override {}
-    void RequestBoneScales(GraphicObject&) override {}
-    bool IsLoDShader(int32_t) override { return false; }
-    void SetObjectShaderConstants(NiCamera*, GraphicObject*) override {}
-    void ResetDrawList() override {}
-    void UpdateObjectTree(GameObjectManager&, float, GameObject*, GraphicObject*, NiCamera*,
-                          GraphicObject*, bool, NiCamera*) override
-    {
-    }
-    float GetStepTime() override { return 0.0f; }
-    float GetGameTime() override { return 0.0f; }
-};
 
 class GuiGlossaryTest : public screentest::ScreenTest
 {
@@ -81,7 +60,8 @@ protected:
     }
 
     FakeParkServices fakes;
-    NoRendererPreviewHost host;
+    // A graphic system without a renderer: previews are built but draw nothing.
+    PreviewGraphics host;
     GuiGlossary* glossary = nullptr;
 };
 

@@ -22,6 +22,36 @@ int SquishFlags(D3DFORMAT format)
     }
 }
 
+// A pixel of a 16-bit format as 32-bit ARGB, each field widened by repeating
+// its top bits; 0 for a format that is not one of these.
+uint32_t Argb16(D3DFORMAT format, uint16_t pixel)
+{
+    const auto widen = [pixel](int shift, int bits) {
+        const uint32_t field = (pixel >> shift) & ((1u << bits) - 1);
+        return (field << (8 - bits)) | (field >> (2 * bits - 8));
+    };
+    switch (format)
+    {
+    case D3DFMT_R5G6B5:
+        return 0xFF000000u | widen(11, 5) << 16 | widen(5, 6) << 8 | widen(0, 5);
+    case D3DFMT_X1R5G5B5:
+    case D3DFMT_A1R5G5B5: {
+        const bool opaque = format == D3DFMT_X1R5G5B5 || (pixel & 0x8000) != 0;
+        return (opaque ? 0xFF000000u : 0u) | widen(10, 5) << 16 | widen(5, 5) << 8 | widen(0, 5);
+    }
+    case D3DFMT_A4R4G4B4:
+        return widen(12, 4) << 24 | widen(8, 4) << 16 | widen(4, 4) << 8 | widen(0, 4);
+    default:
+        return 0;
+    }
+}
+
+bool Is16BitArgb(D3DFORMAT format)
+{
+    return format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 || format == D3DFMT_A1R5G5B5 ||
+           format == D3DFMT_A4R4G4B4;
+}
+
 // Locks the whole surface and hands its rows to the visitor, unlocking after.
 template <class Visit>
 HRESULT WithLockedSurface(IDirect3DSurface9* surface, const RECT* rect, DWORD flags,
@@ -52,16 +82,34 @@ bool ArgbImage::IsSupported(D3DFORMAT format)
     return format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8 || SquishFlags(format) != 0;
 }
 
+bool ArgbImage::IsReadable(D3DFORMAT format)
+{
+    return IsSupported(format) || Is16BitArgb(format);
+}
+
 HRESULT ArgbImage::Read(IDirect3DSurface9* surface)
 {
     D3DSURFACE_DESC desc{};
-    if (surface && (FAILED(surface->GetDesc(&desc)) || !IsSupported(desc.Format)))
+    if (surface && (FAILED(surface->GetDesc(&desc)) || !IsReadable(desc.Format)))
     {
         return D3DERR_INVALIDCALL;
     }
     return WithLockedSurface(
         surface, nullptr, D3DLOCK_READONLY, desc, [&](const uint8_t* bits, size_t pitch) {
             *this = ArgbImage(desc.Width, desc.Height);
+            if (Is16BitArgb(desc.Format))
+            {
+                for (UINT y = 0; y < desc.Height; ++y)
+                {
+                    for (UINT x = 0; x < desc.Width; ++x)
+                    {
+                        uint16_t pixel = 0;
+                        std::memcpy(&pixel, bits + y * pitch + size_t(x) * 2, 2);
+                        At(x, y) = Argb16(desc.Format, pixel);
+                    }
+                }
+                return;
+            }
             if (const int flags = SquishFlags(desc.Format))
             {
                 const UINT rowBytes = D3DFormatPitch(desc.Format, desc.Width);

@@ -20,8 +20,11 @@ public:
 
     // A8R8G8B8, X8R8G8B8 (read as opaque) and DXT1, DXT3, DXT5.
     static bool IsSupported(D3DFORMAT format);
+    // Those and, for reading only, R5G6B5, X1R5G5B5, A1R5G5B5 and A4R4G4B4.
+    static bool IsReadable(D3DFORMAT format);
 
-    // The whole surface; fails for a format this class does not convert.
+    // The whole surface, row by row at the surface's pitch; fails for a
+    // format that is not readable.
     HRESULT Read(IDirect3DSurface9* surface);
     // Writes the image into the rectangle of the surface (null: all of it),
     // whose size must be the image's; block formats take whole surfaces only.
@@ -29,6 +32,8 @@ public:
 
     UINT GetWidth() const { return m_uiWidth; }
     UINT GetHeight() const { return m_uiHeight; }
+    // Rows from the top, each pixel 0xAARRGGBB.
+    const std::vector<uint32_t>& GetPixels() const { return m_pixels; }
     uint32_t& At(UINT x, UINT y) { return m_pixels[size_t(y) * m_uiWidth + x]; }
     uint32_t At(UINT x, UINT y) const { return m_pixels[size_t(y) * m_uiWidth + x]; }
 

@@ -245,7 +245,7 @@ BOOL DeleteObject(HGDIOBJ object)
     const auto found = system.fonts.find(static_cast<HFONT>(object));
     if (found == system.fonts.end())
     {
-        return platform::DeleteBrush(object) ? TRUE : FALSE;
+        return platform::DeletePaintObject(object) ? TRUE : FALSE;
     }
     HFONT font = *found;
     system.fonts.erase(found);

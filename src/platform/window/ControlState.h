@@ -4,6 +4,7 @@
 
 #include "platform/window/WinDialog.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,18 @@ struct ControlState
     // The last solid fill of the control's client area (0x00BBGGRR), when it had one.
     bool filled = false;
     DWORD fill = 0;
+    // What pattern brushes painted: 0xFFRRGGBB pixels, rows from the top,
+    // pictureWidth wide; empty until the first pattern fill, and again after
+    // a solid fill of the whole client area.
+    std::vector<uint32_t> picture;
+    LONG pictureWidth = 0;
 };
 
 namespace platform {
 // The window procedure of a control class; null for a class not served.
 WNDPROC ControlProcedure(const std::u16string& className);
+// Whether the name is the static class's, in any case.
+bool IsStaticClassName(const std::u16string& className);
 // Sends a control's WM_COMMAND notification to its dialog.
 void NotifyDialog(HWND control, WORD code);
 // The trackbar's position moved to value: clamps, stores and tells the dialog

@@ -513,6 +513,11 @@ WNDPROC platform::ControlProcedure(const std::u16string& className)
     return nullptr;
 }
 
+bool platform::IsStaticClassName(const std::u16string& className)
+{
+    return CompareFolded(className, kStaticClass) == 0;
+}
+
 void platform::NotifyDialog(HWND control, WORD code)
 {
     SendMessageW(control->parent, WM_COMMAND, MAKEWPARAM(control->id, code),

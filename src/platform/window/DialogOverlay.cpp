@@ -5,6 +5,7 @@
 #include "platform/window/HostWindow.h"
 #include "platform/window/WindowRecord.h"
 
+#include "platform/d3d9/gl/GLApi.h"
 #include "platform/win32/Utf.h"
 
 #include <SDL.h>
@@ -12,7 +13,9 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -29,6 +32,8 @@ struct OverlayState
     bool doubleClick = false;
     // Actions run after the frame, since they may close the dialog being drawn.
     std::vector<std::function<void()>> actions;
+    // The GL textures of the windows' pictures, by window key.
+    std::map<uint32_t, GLuint> pictures;
 };
 
 OverlayState& Overlay()
@@ -37,7 +42,7 @@ OverlayState& Overlay()
     return state;
 }
 
-constexpr float kTitleHeight = 19.0F;
+constexpr auto kTitleHeight = static_cast<float>(platform::kCaptionHeight);
 constexpr DWORD kGroupBoxStyle = 0x0007;
 
 std::string Label(const std::u16string& text)
@@ -208,6 +213,80 @@ void DrawControl(HWND control, const ImVec2& origin)
     ImGui::PopID();
 }
 
+// The window's picture as a GL texture of its own, uploaded afresh each
+// frame; the texture binding and unpacking the game set are kept.
+ImTextureID PictureTexture(HWND window)
+{
+    const ControlState& state = *window->control;
+    GLuint& texture = Overlay().pictures[window->key];
+    GLint bound = 0;
+    GLint alignment = 4;
+    GLint rowLength = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    if (texture == 0)
+    {
+        glGenTextures(1, &texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const auto height = static_cast<GLsizei>(state.picture.size() / size_t(state.pictureWidth));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, state.pictureWidth, height, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, state.picture.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture));
+}
+
+// Pictures of windows no longer drawn give their textures back.
+void DropPictures(const std::vector<HWND>& drawn)
+{
+    auto& pictures = Overlay().pictures;
+    for (auto entry = pictures.begin(); entry != pictures.end();)
+    {
+        const bool kept = std::any_of(drawn.begin(), drawn.end(), [&entry](HWND window) {
+            return window->key == entry->first && window->control &&
+                   !window->control->picture.empty();
+        });
+        if (kept)
+        {
+            ++entry;
+            continue;
+        }
+        glDeleteTextures(1, &entry->second);
+        entry = pictures.erase(entry);
+    }
+}
+
+void DrawPicture(HWND window, const ImVec2& origin)
+{
+    const ControlState& state = *window->control;
+    const ImVec2 corner(origin.x, origin.y + kTitleHeight);
+    const ImVec2 far(corner.x + float(window->rect.right - window->rect.left),
+                     corner.y + float(window->rect.bottom - window->rect.top));
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    // The whole client area, not only the window's padded inside.
+    draw.PushClipRect(corner, far, false);
+    if (state.filled)
+    {
+        const DWORD fill = state.fill;
+        draw.AddRectFilled(corner, far,
+                           IM_COL32(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF, 255));
+    }
+    if (!state.picture.empty())
+    {
+        const float height = float(state.picture.size() / size_t(state.pictureWidth));
+        draw.AddImage(PictureTexture(window), corner,
+                      ImVec2(corner.x + float(state.pictureWidth), corner.y + height));
+    }
+    draw.PopClipRect();
+}
+
 void DrawDialog(HWND dialog)
 {
     const RECT& rect = dialog->rect;
@@ -225,6 +304,11 @@ void DrawDialog(HWND dialog)
     if (ImGui::Begin(title.c_str(), &open, flags))
     {
         const ImVec2 origin = ImGui::GetWindowPos();
+        // A window of its own (the static pop-ups) shows what was painted into it.
+        if (dialog->control)
+        {
+            DrawPicture(dialog, origin);
+        }
         for (const HWND control : dialog->children)
         {
             if (control->visible && control->control)
@@ -322,6 +406,7 @@ void platform::DrawDialogOverlay(SDL_Window* window)
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    DropPictures(dialogs);
     state.pressedSinceFrame = false;
     const auto actions = std::move(state.actions);
     state.actions.clear();
@@ -339,6 +424,7 @@ void platform::ShutdownDialogOverlay(SDL_Window* window)
         return;
     }
     ImGui::SetCurrentContext(state.context);
+    DropPictures({});
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(state.context);

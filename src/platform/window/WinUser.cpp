@@ -1,8 +1,10 @@
 #include "platform/window/WinUser.h"
 
+#include "platform/window/ControlState.h"
 #include "platform/window/DialogOverlay.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/HostWindow.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WindowRecord.h"
 
 #include "platform/win32/Utf.h"
@@ -423,6 +425,28 @@ RECT LocalScreenRect(const WindowRecord& window)
     }
     return rect;
 }
+
+// A window of the system class "static" as a local window: its rectangle is
+// the client area, inside the frame and below the caption.
+HWND CreateStaticWindow(DWORD exStyle, LPCWSTR title, DWORD style, RECT outer, HWND owner)
+{
+    auto record = std::make_unique<WindowRecord>();
+    record->procedure = platform::ControlProcedure(kStaticClass);
+    record->className = kStaticClass;
+    record->text = title ? title : u"";
+    record->style = style;
+    record->exStyle = exStyle;
+    record->owner = Valid(owner) ? owner : nullptr;
+    record->visible = (style & WS_VISIBLE) != 0;
+    const int frame = (style & WS_DLGFRAME) ? platform::kDialogFrame : 0;
+    const int caption = (style & WS_CAPTION) == WS_CAPTION ? platform::kCaptionHeight : 0;
+    const LONG left = outer.left + frame;
+    const LONG top = outer.top + frame + caption;
+    record->rect =
+        RECT{left, top, std::max(left, outer.right - frame), std::max(top, outer.bottom - frame)};
+    record->control = std::make_unique<ControlState>();
+    return platform::AddLocalWindow(std::move(record));
+}
 } // namespace
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
@@ -437,8 +461,12 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y,
-                     int width, int height, HWND, HMENU, HINSTANCE, void*)
+                     int width, int height, HWND parent, HMENU, HINSTANCE, void*)
 {
+    if (className && platform::IsStaticClassName(className))
+    {
+        return CreateStaticWindow(exStyle, title, style, RECT{x, y, x + width, y + height}, parent);
+    }
     auto& classes = GetState().classes;
     const auto found = className ? classes.find(className) : classes.end();
     if (found == classes.end() || !EnsureVideo())
@@ -699,7 +727,11 @@ int GetSystemMetrics(int index)
             return index == SM_CXSCREEN ? mode.w : mode.h;
         }
     }
-    return 0;
+    if (index == SM_CXDLGFRAME || index == SM_CYDLGFRAME)
+    {
+        return platform::kDialogFrame;
+    }
+    return index == SM_CYCAPTION ? platform::kCaptionHeight : 0;
 }
 
 BOOL ClipCursor(const RECT* rect)

@@ -125,9 +125,12 @@ constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr int GWL_STYLE = -16;
 
@@ -149,7 +152,15 @@ constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXSIZE = 30;
 constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXDLGFRAME = 7;
 constexpr int SM_CYDLGFRAME = 8;
+
+namespace platform {
+// The frame of windows drawn over the game's window: the caption bar above
+// the client area and the dialog frame around it, in pixels.
+constexpr int kCaptionHeight = 19;
+constexpr int kDialogFrame = 3;
+} // namespace platform
 
 // Virtual keys the frame names.
 constexpr int VK_BACK = 0x08;
@@ -186,7 +197,11 @@ constexpr LPARAM MAKELPARAM(int low, int high)
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 // Creates a top-level window of a registered class; the size is the client
-// size, since the host's window manager draws the frame. Null on failure.
+// size, since the host's window manager draws the frame. The system class
+// "static" makes a window without a host window instead, drawn over the
+// game's window like the dialogs: the size is the outer size, so its frame
+// and caption (with WS_DLGFRAME, WS_CAPTION) are taken off the client area.
+// Null on failure.
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      void* param);
@@ -226,6 +241,7 @@ LONG SetWindowLongW(HWND window, int index, LONG value);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
+// The screen's size, and the dialog frame and caption of the drawn windows.
 int GetSystemMetrics(int index);
 BOOL ClipCursor(const RECT* rect);
 BOOL ReleaseCapture();

@@ -1,6 +1,7 @@
 #include "platform/window/DialogOverlay.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 #include "platform/d3d9/gl/GLApi.h"
+#include "platform/gdi/GdiBrush.h"
 #include "platform/window/HostInput.h"
 #include "platform/window/WinControls.h"
 
@@ -100,6 +101,40 @@ TEST_F(DialogOverlayTest, DrawsTheDialogInItsRectangleOverTheGame)
     EXPECT_TRUE(covered(30, 40));
     EXPECT_FALSE(covered(60, 20));
     EXPECT_FALSE(covered(1, 1));
+}
+
+// A static pop-up is drawn as a window of its own, its picture as a texture.
+TEST_F(DialogOverlayTest, APopUpShowsThePicturePaintedIntoIt)
+{
+    ShowWindow(dialog, SW_HIDE);
+    const int frame = GetSystemMetrics(SM_CYDLGFRAME);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const HWND popup = CreateWindowExW(0, u"static", u"Preview", WS_POPUPWINDOW | WS_CAPTION, 10,
+                                       10, 20 + 2 * frame, 20 + 2 * frame + caption, window,
+                                       nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    const uint32_t green = 0x0000FF00;
+    const HBITMAP bitmap = CreateBitmap(1, 1, 1, 32, &green);
+    const HBRUSH brush = CreatePatternBrush(bitmap);
+    const HDC dc = GetDC(popup);
+    RECT client;
+    GetClientRect(popup, &client);
+    FillRect(dc, &client, brush);
+    ReleaseDC(popup, dc);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+    ShowWindow(popup, SW_SHOWNA);
+
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    const std::vector<DWORD> shown = ReadWindow();
+    RECT rect;
+    GetWindowRect(popup, &rect);
+    const LONG x = (rect.left + rect.right) / 2;
+    const LONG y = (rect.top + rect.bottom) / 2;
+    EXPECT_EQ(shown[UINT(y) * kSize + UINT(x)] & 0x00FFFFFF, green) << x << ", " << y;
+    EXPECT_EQ(shown[UINT(rect.bottom + 8) * kSize + UINT(x)] & 0x00FFFFFF, 0u);
+    DestroyWindow(popup);
 }
 
 TEST_F(DialogOverlayTest, AFrameDrawnAfterTheOverlayEqualsOneDrawnWithout)

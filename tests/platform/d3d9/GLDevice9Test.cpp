@@ -207,14 +207,37 @@ TEST_F(GLDevice9Test, RenderTargetCopiesReachSystemMemory)
     ASSERT_EQ(device->StretchRect(target, &source, copy, nullptr, D3DTEXF_POINT), D3D_OK);
     ASSERT_EQ(device->GetRenderTargetData(copy, memory), D3D_OK);
     EXPECT_EQ(device->GetRenderTargetData(copy, target), D3DERR_INVALIDCALL);
-    D3DLOCKED_RECT locked;
-    ASSERT_EQ(memory->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-    DWORD corners[2];
-    std::memcpy(&corners[0], locked.pBits, 4);
-    std::memcpy(&corners[1], static_cast<BYTE*>(locked.pBits) + 7 * locked.Pitch + 28, 4);
-    memory->UnlockRect();
-    EXPECT_EQ(corners[0], 0xFFFF0000u);
-    EXPECT_EQ(corners[1], 0xFF0000FFu);
+    // A level of a system-memory texture takes the copy too; one of the
+    // default pool is no system memory.
+    IDirect3DTexture9* memoryTexture = nullptr;
+    IDirect3DTexture9* videoTexture = nullptr;
+    IDirect3DSurface9* memoryLevel = nullptr;
+    IDirect3DSurface9* videoLevel = nullptr;
+    ASSERT_EQ(device->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &memoryTexture,
+                                    nullptr),
+              D3D_OK);
+    ASSERT_EQ(
+        device->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &videoTexture, nullptr),
+        D3D_OK);
+    ASSERT_EQ(memoryTexture->GetSurfaceLevel(0, &memoryLevel), D3D_OK);
+    ASSERT_EQ(videoTexture->GetSurfaceLevel(0, &videoLevel), D3D_OK);
+    ASSERT_EQ(device->GetRenderTargetData(copy, memoryLevel), D3D_OK);
+    EXPECT_EQ(device->GetRenderTargetData(copy, videoLevel), D3DERR_INVALIDCALL);
+    for (IDirect3DSurface9* read : {memory, memoryLevel})
+    {
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(read->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        DWORD corners[2];
+        std::memcpy(&corners[0], locked.pBits, 4);
+        std::memcpy(&corners[1], static_cast<BYTE*>(locked.pBits) + 7 * locked.Pitch + 28, 4);
+        read->UnlockRect();
+        EXPECT_EQ(corners[0], 0xFFFF0000u);
+        EXPECT_EQ(corners[1], 0xFF0000FFu);
+    }
+    videoLevel->Release();
+    memoryLevel->Release();
+    videoTexture->Release();
+    memoryTexture->Release();
     memory->Release();
     copy->Release();
     target->Release();

@@ -357,6 +357,66 @@ TEST_F(ModelessDialogTest, SwatchesKeepTheirLastFill)
     EXPECT_EQ(FillRect(dc, &client, brush), 0);
 }
 
+// A pop-up of the system class "static" is a window of its own: its caption
+// and dialog frame come off the outer size, and a pattern brush of a 32-bit
+// bitmap leaves its pixels in the window's picture, tiled from the corner.
+TEST(StaticPopupTest, PatternBrushesPaintTheClientArea)
+{
+    const int frame = GetSystemMetrics(SM_CYDLGFRAME);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    ASSERT_GT(frame, 0);
+    ASSERT_GT(caption, 0);
+    const HWND popup =
+        CreateWindowExW(0, u"Static", u"Preview", WS_POPUPWINDOW | WS_CAPTION, 100, 50,
+                        5 + 2 * frame, 3 + 2 * frame + caption, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(IsWindowVisible(popup));
+    RECT client;
+    GetClientRect(popup, &client);
+    EXPECT_EQ(client.right, 5);
+    EXPECT_EQ(client.bottom, 3);
+    RECT onScreen;
+    GetWindowRect(popup, &onScreen);
+    EXPECT_EQ(onScreen.left, 100 + frame);
+    EXPECT_EQ(onScreen.top, 50 + frame + caption);
+
+    // Pixels are blue, green, red and one byte the bitmap ignores.
+    const uint32_t pattern[4] = {0xAA112233, 0x00445566, 0x00778899, 0x00ABCDEF};
+    EXPECT_EQ(CreateBitmap(2, 2, 1, 16, pattern), nullptr);
+    EXPECT_EQ(CreateBitmap(0, 2, 1, 32, pattern), nullptr);
+    EXPECT_EQ(CreateBitmap(5000, 2, 1, 32, nullptr), nullptr);
+    const HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, pattern);
+    ASSERT_NE(bitmap, nullptr);
+    const HBRUSH brush = CreatePatternBrush(bitmap);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_TRUE(DeleteObject(bitmap)) << "the brush keeps its own copy";
+    const HDC dc = GetDC(popup);
+    const RECT beyond = {-4, -4, 40, 40};
+    EXPECT_EQ(FillRect(dc, &beyond, brush), 1);
+    const platform::WindowPicture picture = platform::ControlPicture(popup);
+    ASSERT_EQ(picture.width, 5);
+    ASSERT_EQ(picture.height, 3);
+    const std::vector<uint32_t> expected = {0xFF112233, 0xFF445566, 0xFF112233, 0xFF445566,
+                                            0xFF112233, 0xFF778899, 0xFFABCDEF, 0xFF778899,
+                                            0xFFABCDEF, 0xFF778899, 0xFF112233, 0xFF445566,
+                                            0xFF112233, 0xFF445566, 0xFF112233};
+    EXPECT_EQ(picture.pixels, expected);
+
+    // A solid fill of the whole client area replaces the picture.
+    const HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
+    EXPECT_EQ(FillRect(dc, &client, solid), 1);
+    EXPECT_TRUE(platform::ControlPicture(popup).pixels.empty());
+    EXPECT_EQ(platform::ControlFill(popup), RGB(1, 2, 3));
+    ReleaseDC(popup, dc);
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_TRUE(DeleteObject(solid));
+    EXPECT_EQ(CreatePatternBrush(bitmap), nullptr) << "a deleted bitmap";
+
+    // Without a subclass the close box destroys it.
+    platform::UserClose(popup);
+    EXPECT_FALSE(IsWindow(popup));
+}
+
 TEST(CommonChooserTest, AnswersInOrderAndCancelsWhenUnscripted)
 {
     platform::ResetChoosers();

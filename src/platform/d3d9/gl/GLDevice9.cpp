@@ -598,13 +598,15 @@ HRESULT GLDevice9::GetRenderTargetData(IDirect3DSurface9* renderTarget, IDirect3
 {
     GLSurface9* from = GLObjectOf<GLSurface9>(renderTarget);
     GLSurface9* to = GLObjectOf<GLSurface9>(dest);
-    if (!from || !to || !from->GetTexture() || to->GetTexture() ||
-        from->Desc().Format != to->Desc().Format || from->Desc().Width != to->Desc().Width ||
-        from->Desc().Height != to->Desc().Height)
+    // The copy goes to system memory: a memory surface or a level of a
+    // system-memory texture.
+    if (!from || !to || !from->GetTexture() || to->Desc().Pool != D3DPOOL_SYSTEMMEM ||
+        to->IsLocked() || from->Desc().Format != to->Desc().Format ||
+        from->Desc().Width != to->Desc().Width || from->Desc().Height != to->Desc().Height)
     {
         return D3DERR_INVALIDCALL;
     }
-    to->ReadBytes() = from->ReadBytes();
+    to->WriteBytes(from->ReadBytes());
     return D3D_OK;
 }
 

@@ -82,6 +82,13 @@ void GLSurface9::Upload()
     }
 }
 
+void GLSurface9::WriteBytes(const std::vector<BYTE>& bytes)
+{
+    m_bytes = bytes;
+    m_bMemoryCurrent = true;
+    Upload();
+}
+
 HRESULT GLSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
 {
     if (!locked || m_bLocked || D3DFormatBitsPerPixel(m_kDesc.Format) == 0)

@@ -35,6 +35,8 @@ public:
     std::vector<BYTE>& ReadBytes();
     // Writes the memory copy to the GL image.
     void Upload();
+    // Replaces the image by bytes in this surface's layout.
+    void WriteBytes(const std::vector<BYTE>& bytes);
     bool IsLocked() const { return m_bLocked; }
 
 private:

@@ -1,0 +1,60 @@
+#include "devtools/DeveloperStates.h"
+
+#include "devtools/CPerformanceStatistics.h"
+#include "editor/DialogSystem.h"
+#include "game/GameServices.h"
+#include "game/InputGuiLink.h"
+#include "graphics/MirrorWater.h"
+#include "gui/GuiTextureView.h"
+#include "online/ClientConnectionManager.h"
+
+void DeveloperStates::ResetStatistics()
+{
+    PERFORMANCESTATISTICS().Reset();
+}
+
+void DeveloperStates::DumpTextures(const WString& file)
+{
+    PERFORMANCESTATISTICS().DumpStatistics(file);
+}
+
+void DeveloperStates::DumpMemory(const WString& file)
+{
+    PERFORMANCESTATISTICS().DumpMemory(file);
+}
+
+void DeveloperStates::ShowMirrorTextureView(bool show)
+{
+    if (!show)
+    {
+        gui::GUITEXTUREVIEW().Hide();
+        return;
+    }
+    if (InputGuiLink* gui = GAMESERVICES().inputGui)
+    {
+        gui->ShowTextureView(MIRRORWATER().GetTexture());
+    }
+}
+
+void DeveloperStates::ResetRoundTripStatistics()
+{
+    CLIENTCONNECTIONMANAGER().ResetRoundTrips();
+}
+
+void DeveloperStates::SetDSEditorMode(bool on)
+{
+    DIALOGSYSTEM().SetDSEditorMode(on);
+}
+
+bool DeveloperStates::IsDialogOpen(int32_t type) const
+{
+    return type >= 0 && DIALOGSYSTEM().IsDialogOpen(static_cast<uint32_t>(type));
+}
+
+void DeveloperStates::ToggleDialog(int32_t type)
+{
+    if (type >= 0)
+    {
+        DIALOGSYSTEM().ToggleDialog(static_cast<uint32_t>(type));
+    }
+}

@@ -1,0 +1,72 @@
+// The developer states' link as the game's states use it: the DS editor
+// state's mode switch and dialogs, and the performance test's reset of the
+// round-trip figures.
+#include "devtools/DeveloperStates.h"
+
+#include "editor/DSManager.h"
+#include "editor/DialogSystem.h"
+#include "objects/GameObjectManager.h"
+#include "online/ClientConnectionManager.h"
+#include "online/NetworkPing.h"
+#include "support/PlainDSScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DeveloperStatesTest : public ::testing::Test
+{
+protected:
+    DeveloperStatesTest() { DSMANAGER().SetScene(&m_scene); }
+    ~DeveloperStatesTest() override
+    {
+        Singleton<DialogSystem>::Destroy();
+        DSMANAGER().SetDSMode(false);
+        DSMANAGER().SetScene(nullptr);
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+    }
+
+    PlainDSScene m_scene;
+    DeveloperStates m_states;
+    DeveloperStatesLink& m_link = m_states;
+};
+
+TEST_F(DeveloperStatesTest, TheDSEditorModeAndDialogsReachTheEditor)
+{
+    m_link.SetDSEditorMode(true);
+    EXPECT_TRUE(DSMANAGER().IsDSMode());
+    EXPECT_EQ(m_scene.calls.front(), "CreateFlatTerrain 1 32 200");
+
+    EXPECT_FALSE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
+    m_link.ToggleDialog(DeveloperStatesLink::kDialogOpener);
+    EXPECT_TRUE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
+    EXPECT_NE(DIALOGSYSTEM().GetSlot(DialogSystem::kOpener), nullptr);
+    m_link.ToggleDialog(DeveloperStatesLink::kDialogOpener);
+    EXPECT_FALSE(m_link.IsDialogOpen(DeveloperStatesLink::kDialogOpener));
+
+    // Types outside the registry's slots are neither open nor opened.
+    m_link.ToggleDialog(-1);
+    EXPECT_FALSE(m_link.IsDialogOpen(-1));
+    EXPECT_FALSE(DIALOGSYSTEM().AnyOpen());
+
+    m_link.SetDSEditorMode(false);
+    EXPECT_FALSE(DSMANAGER().IsDSMode());
+}
+
+TEST_F(DeveloperStatesTest, RoundTripFiguresStartAgain)
+{
+    ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
+    NetworkPing ping;
+    ping.sendTime = 0;
+    client.OnPing(&ping);
+    ASSERT_EQ(client.GetRoundTrips().count, 1u);
+    m_link.ResetRoundTripStatistics();
+    const ClientConnectionManager::RoundTrips& trips = client.GetRoundTrips();
+    EXPECT_EQ(trips.count, 0u);
+    EXPECT_EQ(trips.average, 0.0);
+    EXPECT_EQ(trips.total, 0.0);
+    EXPECT_EQ(trips.maximum, 0.0);
+    EXPECT_EQ(trips.minimum, 1000000.0);
+}
+
+} // namespace
