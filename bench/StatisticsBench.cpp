@@ -1,6 +1,6 @@
 // The statistics page's work on ten years of records with twenty accounts:
 // the table's columns for each period, the guest book's rows at 10, 100 and
-// 1,000 entries, and the chart drawn and uploaded with twenty series.
+// 1,000 entries, and the chart built, drawn and uploaded with twenty series.
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
@@ -76,31 +76,79 @@ void GuestBookRows(benchmark::State& state)
 }
 BENCHMARK(GuestBookRows)->Arg(10)->Arg(100)->Arg(1000);
 
+// A chart on the fake renderer for the time of one benchmark; series of seven
+// values each, one per account.
+struct BenchChart
+{
+    BenchChart() : renderer(new FakeDX9Renderer), series(kAccounts)
+    {
+        for (size_t s = 0; s < series.size(); ++s)
+        {
+            for (size_t i = 0; i < 7; ++i)
+            {
+                series[s].values.push_back(double((s * 37 + i * 11) % 100) - 50.0);
+            }
+        }
+    }
+    ~BenchChart()
+    {
+        chart.GetCanvas().Release();
+        renderer = nullptr;
+        NiRenderer::ResetCurrentRenderer();
+    }
+
+    NiRefPtr<FakeDX9Renderer> renderer;
+    StatisticChart chart;
+    std::vector<StatisticChart::Series> series;
+};
+
+// The chart image made anew: its canvas and texture.
+void ChartBuilt(benchmark::State& state)
+{
+    BenchChart bench;
+    for (auto _ : state)
+    {
+        if (!bench.chart.Create())
+        {
+            state.SkipWithError("no canvas");
+            return;
+        }
+        bench.chart.GetCanvas().Release();
+    }
+}
+BENCHMARK(ChartBuilt);
+
+// Cleared, drawn and uploaded.
 void ChartDrawn(benchmark::State& state)
 {
-    NiRefPtr<FakeDX9Renderer> renderer = new FakeDX9Renderer;
-    StatisticChart chart;
-    if (!chart.Create())
+    BenchChart bench;
+    if (!bench.chart.Create())
     {
         state.SkipWithError("no canvas");
         return;
     }
-    std::vector<StatisticChart::Series> series(kAccounts);
-    for (size_t s = 0; s < series.size(); ++s)
-    {
-        for (size_t i = 0; i < 7; ++i)
-        {
-            series[s].values.push_back(double((s * 37 + i * 11) % 100) - 50.0);
-        }
-    }
     for (auto _ : state)
     {
-        chart.Draw(series, 6);
+        bench.chart.Draw(bench.series, 6);
     }
-    chart.GetCanvas().Release();
-    renderer = nullptr;
-    NiRenderer::ResetCurrentRenderer();
 }
 BENCHMARK(ChartDrawn);
+
+// The upload alone, of a drawn chart.
+void ChartUploaded(benchmark::State& state)
+{
+    BenchChart bench;
+    if (!bench.chart.Create())
+    {
+        state.SkipWithError("no canvas");
+        return;
+    }
+    bench.chart.Draw(bench.series, 6);
+    for (auto _ : state)
+    {
+        bench.chart.GetCanvas().Upload();
+    }
+}
+BENCHMARK(ChartUploaded);
 
 } // namespace

@@ -34,6 +34,9 @@ public:
     static constexpr size_t kKindCount = 47;
     static std::span<const Kind> GetKinds();
     static constexpr std::string_view kNavigationKind = "navigation";
+    // Animals are the walking actors of the plain actor kind: the avatar,
+    // visitors, staff and boats have kinds of their own.
+    static constexpr std::string_view kAnimalKind = "actor";
 
     static constexpr char kCallbackName[] = "AppAI::UpdateAI";
 

@@ -299,6 +299,16 @@ void AppTerrain::RefreshAllCells(int32_t kind)
     NotifyCellsChanged(kind, m_allCells);
 }
 
+void AppTerrain::RefreshCells(const CellSet& cells)
+{
+    const int32_t n = TERRAIN().GetVerticesPerSide();
+    CellSet inside(cells.lower_bound(0), cells.lower_bound(n * n));
+    for (const int32_t kind : {kHeightsChanged, kLayersChanged, kSurfacesChanged})
+    {
+        NotifyCellsChanged(kind, inside);
+    }
+}
+
 void AppTerrain::RefreshCellObjects(const CellSet& cells)
 {
     const Grid<SurfaceData>& surfaces = TERRAIN().GetGroundGrid().Surfaces();

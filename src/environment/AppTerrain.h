@@ -100,7 +100,9 @@ public:
     // cell outside the terrain or without an object.
     GameObjectPtr GetCellObject(int32_t cell) override;
     bool NotifyCellsChanged(int32_t kind, const CellSet& cells);
-    void RefreshAllCells(int32_t kind) override;
+    // Tells the users of every cell of the terrain of the kind of change.
+    void RefreshAllCells(int32_t kind);
+    void RefreshCells(const CellSet& cells) override;
     void RefreshCellObjects(const CellSet& cells);
     void PutObjectsOnGround(const CellSet& cells);
     void SetBorderSurface(int32_t surface);

@@ -57,6 +57,7 @@ void SetSceneryWater(const LocationScenery& scenery)
     std::copy_n(scenery.waterValues.begin(), count, water.current.begin());
     water.currentMotion1 = {movement[0][0], movement[0][1]};
     water.currentMotion2 = {movement[1][0], movement[1][1]};
+    water.flags = scenery.waterFlags;
 }
 
 } // namespace
@@ -72,6 +73,7 @@ LocationScenery EnvironmentScenery::GetScenery() const
     scenery.waterValues.assign(water.current.begin(), water.current.end());
     scenery.waterMovement = {{{water.currentMotion1.x, water.currentMotion1.y},
                               {water.currentMotion2.x, water.currentMotion2.y}}};
+    scenery.waterFlags = water.flags;
     return scenery;
 }
 

@@ -72,4 +72,5 @@ void WaterSettings::ResetCurrent()
     current = base;
     currentMotion1 = baseMotion1;
     currentMotion2 = baseMotion2;
+    flags = {};
 }

@@ -56,7 +56,7 @@ public:
     // Reads the record "water" of the folder "environment" into the base
     // values; without the record nothing changes.
     void LoadBase();
-    // The current values and motions become the base ones.
+    // The current values and motions become the base ones; the flags clear.
     void ResetCurrent();
     void SetColor(float red, float green, float blue) { color = NiColorA(red, green, blue, 1.0f); }
 
@@ -71,6 +71,9 @@ public:
     // The colour the water has at program start, and the current one.
     NiColorA defaultColor{60.0f / 255.0f, 160.0f / 255.0f, 200.0f / 255.0f, 1.0f};
     NiColorA color = defaultColor;
+    // The world's two water flags, which a location carries to its clients
+    // with the other water settings.
+    std::array<bool, 2> flags{};
 };
 
 inline WaterSettings& WATERSETTINGS()

@@ -3,6 +3,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
+#include "graphics/GuiTexture.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 
@@ -48,6 +49,18 @@ void LifeBar::SetFrame(Picture* picture)
         m_textureTop = texels->top;
         m_textureBottom = texels->bottom;
         m_fullTextureWidth = texels->right - texels->left;
+    }
+}
+
+void LifeBar::LoadTextures()
+{
+    for (const Picture* picture : {m_fill, m_frame})
+    {
+        GuiTexture* texture = picture ? picture->GetTexture() : nullptr;
+        if (texture && !texture->IsValid())
+        {
+            texture->Reload();
+        }
     }
 }
 

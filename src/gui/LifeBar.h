@@ -21,6 +21,9 @@ public:
     // Resizes both pictures from the ratios.
     void UpdateBars();
     void UpdateTooltip();
+    // Loads again the textures of the fill and the frame that are gone (lost
+    // with the device, or never loaded); the others are left alone.
+    void LoadTextures();
     virtual LifeBar* Clone() const;
 
     float GetFillRatio() const { return m_fillRatio; }

@@ -1,6 +1,10 @@
 #include "online/ClientLocationManager.h"
 
+#include "actors/ActorController.h"
+#include "actors/ActorVariables.h"
 #include "actors/TargetHelpers.h"
+#include "ai/AISystemImpl.h"
+#include "ai/codes/NeedCodes.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/ParkServices.h"
@@ -12,6 +16,7 @@
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/NeedCode.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientCreateLocation.h"
 #include "online/ClientCreateLocationObject.h"
@@ -32,6 +37,20 @@
 #include "online/ObjectUpdateReactions.h"
 #include "online/OnlineServices.h"
 #include "parkdata/AppGameObject.h"
+
+#include <algorithm>
+
+namespace {
+
+// The need whose level the key names; none for any other key.
+NeedCode ClientNeedOfKey(HashKey key)
+{
+    const auto& keys = NeedCodes::NeedKey;
+    const auto found = key != 0 ? std::find(keys.begin(), keys.end(), key) : keys.end();
+    return found == keys.end() ? NEED_NONE : static_cast<NeedCode>(found - keys.begin());
+}
+
+} // namespace
 
 bool ClientLocationManager::RegisterCallbacks(NetConnection* connection)
 {
@@ -230,17 +249,32 @@ void ClientLocationManager::OnDestroyLocation(NetMessage* message)
     CLIENTCONNECTIONMANAGER().Abort(u"Lost connection to LocationService");
 }
 
+bool ClientLocationManager::IsCurrentLocation(uint32_t locationId, const char* what) const
+{
+    if (m_currentLocationId != 0 && locationId == m_currentLocationId)
+    {
+        return true;
+    }
+    ERRORLOG()
+        .At(kLogSource, __LINE__)
+        .Debug("# of location # dropped: the current location is #", what, locationId,
+               m_currentLocationId);
+    return false;
+}
+
 void ClientLocationManager::OnUpdateLocationGround(NetMessage* message)
 {
-    if (dynamic_cast<ClientUpdateLocationGround*>(message))
+    auto* edit = dynamic_cast<ClientUpdateLocationGround*>(message);
+    if (edit && IsCurrentLocation(edit->locationId, "Ground") && edit->ground.Apply(edit->packed))
     {
-        GroundUpdateData::RefreshTerrain();
+        edit->ground.RefreshTerrain();
     }
 }
 
 void ClientLocationManager::OnUpdateLocationWater(NetMessage* message)
 {
-    if (auto* water = dynamic_cast<ClientUpdateLocationWater*>(message))
+    auto* water = dynamic_cast<ClientUpdateLocationWater*>(message);
+    if (water && IsCurrentLocation(water->locationId, "Water"))
     {
         TERRAIN().SetWaterLevel(water->waterHeight);
     }
@@ -303,9 +337,37 @@ void ClientLocationManager::OnUpdateLocationObject(NetMessage* message)
 void ClientLocationManager::OnLocationObjectOperation(NetMessage* message)
 {
     auto* operation = dynamic_cast<ClientLocationObjectOperation*>(message);
-    if (operation && GAMEOBJECTMANAGER().FindObject(operation->objectId))
+    const GameObjectPtr object =
+        operation ? GAMEOBJECTMANAGER().FindObject(operation->objectId) : GameObjectPtr();
+    if (!object)
     {
-        operation->Execute();
+        return;
+    }
+    const NeedCode need = ClientNeedOfKey(operation->key);
+    const float before =
+        need != NEED_NONE ? VariableOr<float>(*object, operation->key, 0.0f) : 0.0f;
+    operation->Execute();
+    auto* actors =
+        need != NEED_NONE
+            ? dynamic_cast<ActorController*>(AISYSTEM().GetController(object->controllerName))
+            : nullptr;
+    if (!actors)
+    {
+        return;
+    }
+    // The actor shows what the change means to it, as when its own controller made it.
+    const float after = VariableOr<float>(*object, operation->key, 0.0f);
+    if (operation->operatorCode == ObjectOperationMessage::kOperatorAdd && after >= 1.0f)
+    {
+        actors->ShowActionFeedback(object, need);
+    }
+    else if (operation->operatorCode == ObjectOperationMessage::kOperatorSubtract && after < before)
+    {
+        actors->NoteNeedDecrease(object, need, before - after);
+    }
+    else if (operation->operatorCode == ObjectOperationMessage::kOperatorAdd && after > before)
+    {
+        actors->ProgressSkills(object, need, after - before);
     }
 }
 

@@ -43,17 +43,20 @@ public:
     void OnCreateLocationFinished(NetMessage* message);
     void OnCreateLocationFailed(NetMessage* message);
     void OnDestroyLocation(NetMessage* message);
-    // The cells were stored as the message was read.
+    // Ground and water of another location than the current one are dropped and logged.
     void OnUpdateLocationGround(NetMessage* message);
     void OnUpdateLocationWater(NetMessage* message);
     void OnUpdateLocationWeather(NetMessage*) {}
     void OnCreateLocationObject(NetMessage* message);
     void OnDestroyLocationObject(NetMessage* message);
     void OnUpdateLocationObject(NetMessage* message);
+    // A changed need is told to the object's actor controller: filled, lowered or raised.
     void OnLocationObjectOperation(NetMessage* message);
     void OnMoveLocationObject(NetMessage* message);
 
 private:
+    // True for the current location; otherwise the message (named by what) is logged.
+    bool IsCurrentLocation(uint32_t locationId, const char* what) const;
     // Sends the addressed message over the client's connection.
     void Transmit(NetMessage& message);
 

@@ -10,5 +10,6 @@ void ClientUpdateLocationGround::WriteBody(NetStream& stream)
 
 bool ClientUpdateLocationGround::ReadBody(NetStream& stream)
 {
-    return stream.Read(locationId) && ground.Read(stream);
+    packed = stream.IsPacked();
+    return stream.Read(locationId) && ground.ReadOnly(stream);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Terrain cells of the location: their indexes and packed data.
+// Terrain cells of the location: their indexes and packed data. The client checks that they
+// belong to its current location before it applies them, so ReadBody keeps them unapplied.
 
 #include "online/ClientNetMessage.h"
 #include "online/GroundUpdateData.h"
@@ -14,4 +15,6 @@ public:
 
     uint32_t locationId = 0;
     GroundUpdateData ground;
+    // Whether the cells were read from a packed stream, for Apply.
+    bool packed = false;
 };

@@ -2,10 +2,11 @@
 
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/terrain/GroundGrid.h"
 #include "online/MessageFields.h"
 #include "online/NetMessageHelpers.h"
 #include "online/NetStream.h"
+
+#include <set>
 
 void GroundUpdateData::Write(NetStream& stream)
 {
@@ -30,19 +31,10 @@ bool GroundUpdateData::Apply(bool packed)
     return ReadTerrainCells(cells, block);
 }
 
-void GroundUpdateData::RefreshTerrain()
+void GroundUpdateData::RefreshTerrain() const
 {
     if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
     {
-        for (const int32_t kind : {GroundGrid::kHeightsChanged, GroundGrid::kShadingChanged,
-                                   GroundGrid::kSurfacesChanged})
-        {
-            terrain->RefreshAllCells(kind);
-        }
+        terrain->RefreshCells(std::set<int32_t>(cells.begin(), cells.end()));
     }
-}
-
-bool GroundUpdateData::Read(NetStream& stream)
-{
-    return ReadOnly(stream) && Apply(stream.IsPacked());
 }

@@ -11,15 +11,14 @@ struct GroundUpdateData
 {
     // The list, then the cells' data (which the message keeps as its ground bytes).
     void Write(NetStream& stream);
-    // Fails on an empty list, as a ground update without cells means nothing.
-    bool Read(NetStream& stream);
     // Reads the list and the bytes without storing them into the terrain, so that a receiver
-    // can check the sender first and Apply after.
+    // can check the sender first and Apply after. Fails on an empty list, as a ground update
+    // without cells means nothing.
     bool ReadOnly(NetStream& stream);
     bool Apply(bool packed);
-    // After ground edits the game terrain refreshes every cell: heights, then shading and
+    // After the cells were applied the game terrain refreshes them: heights, then shading and
     // layers, then surfaces.
-    static void RefreshTerrain();
+    void RefreshTerrain() const;
 
     std::vector<int32_t> cells;
     std::vector<uint8_t> groundData;

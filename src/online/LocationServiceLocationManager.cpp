@@ -418,7 +418,7 @@ void LocationServiceLocationManager::OnUpdateLocationGround(NetMessage* message)
         Refuse(*ground, "the ground cells do not fit the terrain");
         return;
     }
-    GroundUpdateData::RefreshTerrain();
+    ground->ground.RefreshTerrain();
     ClientUpdateLocationGround relay;
     relay.locationId = GetServerId();
     relay.ground.cells = ground->ground.cells;

@@ -87,6 +87,7 @@ void LocationSnapshot::Fill(ClientCreateLocation& message)
     message.waterValues = scenery.waterValues;
     message.waterMovement[0] = PackMotion(scenery.waterMovement[0]);
     message.waterMovement[1] = PackMotion(scenery.waterMovement[1]);
+    std::copy(scenery.waterFlags.begin(), scenery.waterFlags.end(), message.waterFlags);
 }
 
 void LocationSnapshot::Apply(const ClientCreateLocation& message)
@@ -108,5 +109,7 @@ void LocationSnapshot::Apply(const ClientCreateLocation& message)
     scenery.waterValues = message.waterValues;
     scenery.waterMovement = {UnpackMotion(message.waterMovement[0]),
                              UnpackMotion(message.waterMovement[1])};
+    std::copy(std::begin(message.waterFlags), std::end(message.waterFlags),
+              scenery.waterFlags.begin());
     link->SetScenery(scenery);
 }

@@ -19,6 +19,8 @@ class ObjectOperationMessage
 {
 public:
     static constexpr char kLogSource[] = "Source\\NetMessages\\ObjectOperationMessage";
+    static constexpr uint8_t kOperatorAdd = 1;
+    static constexpr uint8_t kOperatorSubtract = 2;
 
     virtual ~ObjectOperationMessage() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The value bars of the panels: a value shown as the bar's fill, clamped to
-// 0..1 with anything not above 0 (not a number included) empty.
+// 0..1 with anything not above 0 (not a number included) empty. Setting a
+// value also loads again the bar's textures that are gone.
 
 #include "gui/LifeBar.h"
 
@@ -17,4 +18,5 @@ inline void SetBarValue(gui::LifeBar* bar, float value)
 {
     bar->SetValue(BarFill(value), true);
     bar->UpdateBars();
+    bar->LoadTextures();
 }

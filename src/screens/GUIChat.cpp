@@ -181,12 +181,11 @@ void GUIChat::Send()
     if (!input.empty() && !ProcessCommand(input))
     {
         const String line = WideToNarrow(input);
-        // The session lists the other users only: the own line carries the own name.
-        AppendLine(GetOwnName() + ": " + line);
-        if (ClientConnectionManagerLink* connection = ChatConnection())
-        {
-            connection->SendChat(line);
-        }
+        ClientConnectionManagerLink* connection = ChatConnection();
+        const bool sent = connection && connection->SendChat(line);
+        // The session lists the other users only: the own line carries the own name. A line
+        // the connection did not take is marked, so that nobody takes it for said.
+        AppendLine(GetOwnName() + ": " + line + (sent ? "" : kNotSentMark));
     }
     m_input->SetText(u"");
     m_input->Select();

@@ -28,6 +28,8 @@ public:
         "Welcome to the chat! Type /help for more available commands\n";
     // The oldest lines go once the history holds more characters than this.
     static constexpr size_t kMaxHistory = 64 * 1024;
+    // Ends an own line that the connection did not take.
+    static constexpr char kNotSentMark[] = " (not sent)";
 
     GUIChat();
     ~GUIChat() override;

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/EventData.h"
 #include "app/SpecialFlags.h"
+#include "controllers/AppAI.h"
 #include "core/LanguageImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
@@ -175,7 +176,7 @@ void GuiBaseObjectInfo::Refresh()
             const bool* animal = object->FindVariableQuiet<bool>(ANIMAL);
             if (animal && *animal)
             {
-                ReportToActorController("animalai", object);
+                ReportToActorController(AppAI::kAnimalKind, object);
             }
             if ((animal && *animal) || (staff && *staff))
             {

@@ -9,6 +9,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/StatisticLink.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "controllers/AppAI.h"
 #include "economy/MarketplaceController.h"
 #include "economy/MissingLink.h"
 #include "game/GameServices.h"
@@ -74,7 +75,7 @@ bool GuiTradeShopBuyData::IsAnimalLimitReached(const GameObject& object)
     {
         return false;
     }
-    const AIController* animals = AISYSTEM().GetController(kAnimalController);
+    const AIController* animals = AISYSTEM().GetController(AppAI::kAnimalKind);
     return (animals ? animals->GetObjectCount() : 0) >= limit;
 }
 

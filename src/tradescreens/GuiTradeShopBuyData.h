@@ -9,7 +9,6 @@ class GuiTradeShopBuyData : public GuiTradeDataProvider
 {
 public:
     static constexpr char kAnimalLimitNotice[] = "animallimitreached";
-    static constexpr char kAnimalController[] = "animalai";
 
     bool ActivateItem(const BuildItemRecord& record, bool& listChanged) override;
 

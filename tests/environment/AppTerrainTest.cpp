@@ -78,6 +78,22 @@ TEST_F(AppTerrainCells, HeightChangeGroundsABenchButNotAFence)
               std::vector<std::string>{"ActorActions::AlignObjectToGround 1"});
 }
 
+TEST_F(AppTerrainCells, RefreshCellsGroundsOnlyTheObjectsOfTheEditedCellsInsideTheTerrain)
+{
+    MakeTerrain(1, 5, kSoil, 10.0f);
+    services.actors.groundHeight = 3.0f;
+    GameObjectPtr edited = Place(1, u"bench", 20.0f, 20.0f);
+    GameObjectPtr other = Place(2, u"bench", 35.0f, 35.0f);
+    File(edited);
+    File(other);
+    const int32_t cell = edited->GetVariable<GameInt>(CELL);
+    ASSERT_NE(cell, other->GetVariable<GameInt>(CELL));
+
+    terrain->RefreshCells({-1, cell, 1 << 20});
+    EXPECT_EQ(services.log.Starting("ActorActions::AlignObjectToGround"),
+              std::vector<std::string>{"ActorActions::AlignObjectToGround 1"});
+}
+
 TEST_F(AppTerrainCells, WaterLevelIsSentToClientsOnlyByTheServer)
 {
     MakeTerrain(1, 5);

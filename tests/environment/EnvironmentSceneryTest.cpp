@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
@@ -27,6 +28,7 @@ protected:
         scenery.waterColour = {0.1f, 0.2f, 0.3f, 0.9f};
         scenery.waterValues = {0.5f, 128.0f};
         scenery.waterMovement = {{{0.01f, 0.02f}, {0.03f, 0.04f}}};
+        scenery.waterFlags = {false, true};
         return scenery;
     }
 
@@ -46,6 +48,9 @@ TEST_F(EnvironmentSceneryTest, AReceivedSceneryIsWhatTheWorldThenSends)
     EXPECT_EQ(sent.waterValues[WaterSettings::Power], 128.0f);
     EXPECT_EQ(sent.waterValues[WaterSettings::Gloss], 7.0f) << "a short list sets the first ones";
     EXPECT_EQ(sent.waterMovement, Sample().waterMovement);
+    EXPECT_EQ(sent.waterFlags, Sample().waterFlags);
+    WATERSETTINGS().ResetCurrent();
+    EXPECT_EQ(world.GetScenery().waterFlags, (std::array<bool, 2>{})) << "a new world clears them";
 }
 
 TEST_F(EnvironmentSceneryTest, TexturesOutsideTheDataFoldersAndInvalidWaterAreRefused)

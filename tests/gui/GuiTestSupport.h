@@ -150,7 +150,13 @@ public:
     }
     void Release() override { DropReference(); }
     void OnDeviceLost(bool) override {}
-    bool IsValid() const override { return true; }
+    bool IsValid() const override { return valid; }
+    bool Reload() override
+    {
+        ++reloads;
+        valid = true;
+        return true;
+    }
     bool IsNamed(std::u16string_view name) const override { return name == path; }
     int32_t GetWidth() const override { return m_width; }
     int32_t GetHeight() const override { return m_height; }
@@ -173,6 +179,9 @@ public:
     std::vector<bool> mask;
     std::u16string path;
     IDirect3DTexture9* deviceTexture = nullptr;
+    // A texture that is gone until Reload, which counts its calls.
+    bool valid = true;
+    int reloads = 0;
 };
 
 // The real manager's lists over textures the test owns.

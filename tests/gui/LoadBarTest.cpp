@@ -7,6 +7,7 @@
 using gui::LifeBar;
 using gui::LoadBar;
 using guitest::LayoutTest;
+using guitest::MaskTexture;
 
 namespace {
 
@@ -145,6 +146,24 @@ TEST_F(LifeBarTest, ValuesAreClampedAndShownAsTruncatedPercent)
     std::unique_ptr<LifeBar> clone(silent->Clone());
     clone->SetValue(0.3f, true);
     EXPECT_EQ(clone->GetTooltip(), u"30 %") << "clones show the value tooltip";
+}
+
+TEST_F(LifeBarTest, LoadTexturesReloadsOnlyTheTexturesThatAreGone)
+{
+    LifeBar* bar = MakeLifeBar(false);
+    MaskTexture* fill = textures.AddFile(u"fill.png", 64, 8);
+    bar->GetFill()->SetTexture(u"fill.png", 0.0f, 0.0f, 1.0f, 1.0f);
+    MaskTexture* frame = textures.files.at(u"life.png").get();
+    fill->valid = false;
+
+    bar->LoadTextures();
+    EXPECT_EQ(fill->reloads, 1);
+    EXPECT_EQ(frame->reloads, 0) << "a texture still there is not loaded again";
+    bar->LoadTextures();
+    EXPECT_EQ(fill->reloads, 1) << "the reloaded texture is there now";
+
+    // A bar without textures, or without a frame, has nothing to load.
+    MakeLifeBar(false, false)->LoadTextures();
 }
 
 } // namespace

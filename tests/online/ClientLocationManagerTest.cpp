@@ -4,19 +4,30 @@
 #include "FakeTransport.h"
 #include "PackingFixture.h"
 #include "RecordingOnlineLinks.h"
+#include "actors/ActorController.h"
+#include "ai/AISystemImpl.h"
+#include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"
 #include "online/ClientConnectionManager.h"
 #include "online/ClientCreateLocation.h"
 #include "online/ClientCreateLocationFinished.h"
 #include "online/ClientCreateLocationObject.h"
 #include "online/ClientDestroyLocation.h"
+#include "online/ClientLocationObjectOperation.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientUpdateLocationGround.h"
 #include "online/ClientUpdateLocationObject.h"
+#include "online/ClientUpdateLocationWater.h"
 #include "online/LocationServiceDestroyObject.h"
+#include "online/NetStream.h"
 #include "online/ObjectServiceLeaveLocation.h"
 #include "online/OnlineServices.h"
 #include "support/FakeParkServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,15 +109,116 @@ TEST_F(ClientLocation, BuildsTheLocationAndSwitchesToTheClientStateWhenFinished)
     EXPECT_EQ(CLIENTCONNECTIONMANAGER().GetEnteringLocationId(), 0u);
 }
 
-TEST_F(ClientLocation, AGroundEditRefreshesTheTerrainsCells)
+TEST_F(ClientLocation, GroundAndWaterOfTheCurrentLocationApplyAndRefreshOnlyTheEditedCells)
 {
-    ClientUpdateLocationGround ground;
-    ground.ground.cells = {0};
-    Deliver(ground);
-    EXPECT_EQ(
-        park.log.Starting("AppTerrain::RefreshAllCells"),
-        (std::vector<std::string>{"AppTerrain::RefreshAllCells 1", "AppTerrain::RefreshAllCells 4",
-                                  "AppTerrain::RefreshAllCells 0"}));
+    CreateLocation(5, 2);
+    float& height = TERRAIN().GetGroundGrid().Heights().GetCell(3);
+    height = 2.5f;
+    ClientUpdateLocationGround edit;
+    edit.ground.cells = {3, 0};
+    NetStream out(std::make_unique<BitStream>(), false);
+    edit.ground.Write(out);
+    height = 0.0f;
+    ClientUpdateLocationWater water;
+    water.waterHeight = 9.0f;
+    const auto deliverFor = [&](uint32_t locationId) {
+        edit.locationId = locationId;
+        water.locationId = locationId;
+        Deliver(edit);
+        Deliver(water);
+    };
+
+    deliverFor(6);
+    EXPECT_EQ(height, 0.0f);
+    EXPECT_NE(TERRAIN().GetWaterLevel(), 9.0f);
+    EXPECT_TRUE(park.log.Starting("AppTerrain::RefreshCells").empty());
+    EXPECT_EQ(std::count_if(log.debugs.begin(), log.debugs.end(),
+                            [](const std::string& entry) {
+                                return entry.find("of location 6 dropped") != std::string::npos;
+                            }),
+              2);
+
+    deliverFor(5);
+    EXPECT_EQ(height, 2.5f);
+    EXPECT_EQ(TERRAIN().GetWaterLevel(), 9.0f);
+    EXPECT_EQ(park.log.Starting("AppTerrain::RefreshCells"),
+              std::vector<std::string>{"AppTerrain::RefreshCells 0 3"});
+}
+
+// An actor controller that records the need changes it is told of, amounts in hundredths.
+class NeedRecordingController final : public ActorController
+{
+public:
+    explicit NeedRecordingController(std::vector<std::string>& told) : m_told(told) {}
+    bool ShowActionFeedback(GameObjectPtr, NeedCode need) override
+    {
+        m_told.push_back("filled " + std::to_string(need));
+        return true;
+    }
+    void ProgressSkills(GameObjectPtr, NeedCode need, float amount) override
+    {
+        m_told.push_back("raised " + std::to_string(need) + " " + Hundredths(amount));
+    }
+    void NoteNeedDecrease(GameObjectPtr, NeedCode need, float amount) override
+    {
+        m_told.push_back("lowered " + std::to_string(need) + " " + Hundredths(amount));
+    }
+
+private:
+    static std::string Hundredths(float amount)
+    {
+        return std::to_string(std::lround(amount * 100));
+    }
+    std::vector<std::string>& m_told;
+};
+
+TEST_F(ClientLocation, ANeedOperationTellsTheActorControllerWhatChanged)
+{
+    NeedCodes::Build();
+    std::vector<std::string> told;
+    AISYSTEM().AddController("actor", new NeedRecordingController(told), 0);
+    const GameObjectPtr zebra = MakeObject(40);
+    zebra->controllerName = "actor";
+    const HashKey work = NeedCodes::NeedKey[NEED_WORK];
+    zebra->AddVariable<float>(MakeNeedName(NEED_WORK), 0.0f);
+    zebra->AddVariable<float>("speed", 0.0f);
+    struct Case
+    {
+        HashKey key;
+        uint8_t operatorCode;
+        float operand;
+        std::vector<std::string> told;
+    };
+    const std::string need = std::to_string(NEED_WORK);
+    const Case cases[] = {
+        {work, 1, 0.6f, {"filled " + need}},
+        {work, 1, 0.1f, {"raised " + need + " 10"}},
+        {work, 2, 0.3f, {"lowered " + need + " 30"}},
+        {work, 2, -0.2f, {}},
+        {work, 5, 0.9f, {}},
+        {Key("speed"), 1, 0.6f, {}},
+    };
+    for (const Case& c : cases)
+    {
+        zebra->GetVariable<float>(work) = 0.4f;
+        told.clear();
+        ClientLocationObjectOperation operation;
+        operation.objectId = zebra->id;
+        operation.SetOperation(c.operand, c.operatorCode, c.key);
+        Deliver(operation);
+        EXPECT_EQ(told, c.told) << int(c.operatorCode) << " " << c.operand;
+    }
+
+    // Without the object's controller the operation still applies.
+    zebra->controllerName = "visitorai";
+    ClientLocationObjectOperation operation;
+    operation.objectId = zebra->id;
+    operation.SetOperation(0.6f, 1, work);
+    Deliver(operation);
+    EXPECT_FLOAT_EQ(zebra->GetVariable<float>(work), 1.0f);
+    EXPECT_TRUE(told.empty());
+    Singleton<AISystemImpl>::Destroy();
+    NeedCodes::Release();
 }
 
 TEST_F(ClientLocation, ATerrainTooLargeToHoldIsRefused)

@@ -408,11 +408,13 @@ TEST_F(LocationManager, AClientsGroundEditRefreshesTheTerrainOnceItIsChecked)
     ASSERT_TRUE(received.ReadHeader(in));
 
     manager.OnUpdateLocationGround(&received);
-    EXPECT_TRUE(park.log.Starting("AppTerrain::RefreshAllCells").empty()) << "not a client yet";
+    EXPECT_TRUE(park.log.Starting("AppTerrain::RefreshCells").empty()) << "not a client yet";
     Enter(7);
     Enter(8);
     manager.OnUpdateLocationGround(&received);
-    EXPECT_EQ(park.log.Starting("AppTerrain::RefreshAllCells").size(), 3u);
+    EXPECT_EQ(park.log.Starting("AppTerrain::RefreshCells"),
+              std::vector<std::string>{"AppTerrain::RefreshCells 1 2"})
+        << "only the edited cells, once";
     EXPECT_EQ(service.Count(MID_CLIENT_UPDATELOCATIONGROUND), 1u) << "relayed to the other client";
 }
 

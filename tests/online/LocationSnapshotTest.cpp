@@ -74,6 +74,7 @@ TEST_F(LocationSnapshotTest, TheClientGetsTheServersWeatherDateAndScenery)
     scenery.held.waterColour = {0.1f, 0.2f, 0.3f, 0.9f};
     scenery.held.waterValues = {1.0f, 2.0f, 3.0f};
     scenery.held.waterMovement = {{{0.01f, -0.04f}, {0.5f, 2.0f}}};
+    scenery.held.waterFlags = {true, false};
 
     ClientCreateLocation message;
     LocationSnapshot::Fill(message);
@@ -100,6 +101,7 @@ TEST_F(LocationSnapshotTest, TheClientGetsTheServersWeatherDateAndScenery)
     EXPECT_EQ(scenery.held.waterValues, (std::vector<float>{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(scenery.held.waterMovement[0], (std::array<float, 2>{0.01f, -0.04f}));
     EXPECT_EQ(scenery.held.waterMovement[1], (std::array<float, 2>{0.5f, 2.0f}));
+    EXPECT_EQ(scenery.held.waterFlags, (std::array<bool, 2>{true, false}));
 }
 
 TEST_F(LocationSnapshotTest, APeersInvalidWeatherAndDateChangeNothingButTheTime)

@@ -231,7 +231,10 @@ TEST_F(RoleMessagesWithObjects, GroundUpdatesNeedCellsAndKeepTheLocationIdTwice)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ground.cells, ground.ground.cells);
     EXPECT_EQ(back->ground.groundData, ground.ground.groundData);
-    ASSERT_TRUE(RoundTrip(ground, true)) << "packed header, byte-padded block";
+    EXPECT_FALSE(back->packed);
+    const auto packed = RoundTrip(ground, true);
+    ASSERT_TRUE(packed) << "packed header, byte-padded block";
+    EXPECT_TRUE(packed->packed) << "the cells are applied as they were written";
 
     ClientUpdateLocationGround empty;
     EXPECT_FALSE(Wire(empty).empty());

@@ -37,13 +37,19 @@ public:
         }
         return false;
     }
+    // Records the lines it takes; with chatDown it takes none.
     bool SendChat(const String& text) override
     {
+        if (chatDown)
+        {
+            return false;
+        }
         sent.emplace_back(text.c_str());
         return true;
     }
 
     bool accept = false;
+    bool chatDown = false;
     String userName;
     std::map<uint32_t, WString> locations;
     std::vector<std::string> logins;

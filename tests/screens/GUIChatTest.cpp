@@ -125,6 +125,10 @@ TEST_F(GUIChatTest, InputIsACommandOrTheUsersOwnLine)
 
     std::filesystem::remove(data.Host("texts/help.txt"));
     EXPECT_EQ(Sent(u"/help"), u"") << "no help file, nothing shown";
+
+    // A line the connection does not take shows, but not as said.
+    connection.chatDown = true;
+    EXPECT_EQ(Sent(u"anyone?"), u"anna: anyone? (not sent)\n");
 }
 
 TEST_F(GUIChatTest, SessionEventsShowAsLines)

@@ -1162,7 +1162,16 @@ public:
         const auto found = cellObjects.find(cell);
         return found == cellObjects.end() ? GameObjectPtr() : found->second;
     }
-    void RefreshAllCells(int32_t kind) override { m_log.Add("AppTerrain::RefreshAllCells", kind); }
+    // One line with the cells in order.
+    void RefreshCells(const std::set<int32_t>& cells) override
+    {
+        std::string line;
+        for (const int32_t cell : cells)
+        {
+            line += (line.empty() ? "" : " ") + std::to_string(cell);
+        }
+        m_log.Add("AppTerrain::RefreshCells", line);
+    }
 };
 
 class FakeWeatherSystem : public WeatherSystemLink, FakeParkService

@@ -3,6 +3,7 @@
 #include "ai/controllers/AIController.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "controllers/AppAI.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/MarketplaceController.h"
@@ -15,6 +16,8 @@
 #include "tradescreens/GuiInventoryData.h"
 #include "tradescreens/GuiTradeShopBuyData.h"
 #include "tradescreens/GuiTradeShopSellData.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -202,8 +205,13 @@ TEST_F(TradeDataProvidersTest, BuyingBooksTheOfferAndPutsItIntoTheHand)
 
 TEST_F(TradeDataProvidersTest, AnimalLimitRefusesAnimalsButNotStaff)
 {
+    // The animals are counted where the program registers their controller.
+    const auto kinds = AppAI::GetKinds();
+    ASSERT_TRUE(std::any_of(kinds.begin(), kinds.end(), [](const AppAI::Kind& kind) {
+        return kind.keyword == AppAI::kAnimalKind;
+    }));
     AIController* animals = new AIController();
-    AISYSTEM().AddController(GuiTradeShopBuyData::kAnimalController, animals, 0);
+    AISYSTEM().AddController(AppAI::kAnimalKind, animals, 0);
     for (int n = 0; n < 5; ++n)
     {
         animals->AddObjectById(Object(u"animal", u"zebra", {"animal"})->id);

@@ -4,6 +4,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "app/EventSystem.h"
 #include "buildmode/BuildModeServices.h"
+#include "controllers/AppAI.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
@@ -311,7 +312,7 @@ TEST_F(ObjectInfoPanelTest, DeletingOnePanelLeavesTheOthersCostLengthWorking)
 TEST_F(ObjectInfoPanelTest, AShownAnimalIsHandedToTheAnimalControllerForItsMessages)
 {
     StatusReports reports;
-    AISYSTEM().AddController("animalai", new ReportingActorController(reports), 0);
+    AISYSTEM().AddController(AppAI::kAnimalKind, new ReportingActorController(reports), 0);
     const GameObjectPtr lion = Make(u"animal");
     lion->AddVariable<bool>("animal", true);
     const GameObjectPtr bench = Make();

@@ -3,11 +3,14 @@
 // highlighted cells follow heat radiators and cooling units as they are
 // placed, switched, moved or removed, visitors judge their surroundings, the
 // plants ask for the ground of a cell, and ground edits from the network
-// refresh every cell.
+// refresh the cells they changed.
 
 #include "ai/services/EnvironmentValues.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+
+#include <cstdint>
+#include <set>
 
 class AppTerrainLink
 {
@@ -24,6 +27,8 @@ public:
                                      EnvironmentValues& values) = 0;
     // The ground object of the cell (with its HARDNESS); null outside the grid.
     virtual GameObjectPtr GetCellObject(int32_t cell) = 0;
-    // Tells the users of the cells of the kind of change that every cell changed.
-    virtual void RefreshAllCells(int32_t kind) = 0;
+    // Tells the users of the cells that a ground edit changed these cells:
+    // heights, then layers and shading, then surfaces. Cells outside the
+    // terrain are passed over.
+    virtual void RefreshCells(const std::set<int32_t>& cells) = 0;
 };

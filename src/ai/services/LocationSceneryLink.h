@@ -19,6 +19,8 @@ struct LocationScenery
     std::vector<float> waterValues;
     // The two motions of the water's normal maps, x and y each.
     std::array<std::array<float, 2>, 2> waterMovement{};
+    // The world's two water flags.
+    std::array<bool, 2> waterFlags{};
 };
 
 class LocationSceneryLink
