@@ -16,6 +16,7 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
+#include "objects/VariableTable.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
@@ -33,8 +34,6 @@ class XMLDocument;
 class GameObjectPathStore;
 class FileIndex;
 class GameObjectPtr;
-
-template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
 
 class GameObject : public RecordObject
 {
