@@ -321,18 +321,11 @@ public:
     int32_t showDistanceMode = 0;
 
 private:
-    template <typename T> VariableEntry<T>* Find(HashKey key)
-    {
-        auto& table = Table<T>();
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
-    }
+    template <typename T> VariableEntry<T>* Find(HashKey key) { return Table<T>().FindEntry(key); }
 
     template <typename T> const VariableEntry<T>* Find(HashKey key) const
     {
-        const auto& table = Table<T>();
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        return Table<T>().FindEntry(key);
     }
 
     template <typename T> static T& SharedDefault()

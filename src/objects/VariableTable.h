@@ -99,15 +99,28 @@ public:
 
     iterator find(HashKey key)
     {
-        const uint32_t slot = FindSlot(key);
-        return slot == kFree ? end() : iterator(this, slot);
+        const IndexEntry* found = FindIndex(key);
+        return found ? iterator(this, found->slot) : end();
     }
     const_iterator find(HashKey key) const
     {
-        const uint32_t slot = FindSlot(key);
-        return slot == kFree ? end() : const_iterator(this, slot);
+        const IndexEntry* found = FindIndex(key);
+        return found ? const_iterator(this, found->slot) : end();
     }
-    bool contains(HashKey key) const { return FindSlot(key) != kFree; }
+    bool contains(HashKey key) const { return FindIndex(key) != nullptr; }
+
+    // The entry under the key, or null: the lookup of the hot paths, which goes
+    // from the index straight to the entry.
+    VariableEntry<T>* FindEntry(HashKey key)
+    {
+        const IndexEntry* found = FindIndex(key);
+        return found ? &found->entry->second : nullptr;
+    }
+    const VariableEntry<T>* FindEntry(HashKey key) const
+    {
+        const IndexEntry* found = FindIndex(key);
+        return found ? &found->entry->second : nullptr;
+    }
 
     VariableEntry<T>& at(HashKey key) { return Slot(CheckedSlot(key)).second; }
     const VariableEntry<T>& at(HashKey key) const { return Slot(CheckedSlot(key)).second; }
@@ -117,10 +130,9 @@ public:
     // it was added.
     std::pair<iterator, bool> try_emplace(HashKey key)
     {
-        const uint32_t found = FindSlot(key);
-        if (found != kFree)
+        if (const IndexEntry* found = FindIndex(key))
         {
-            return {iterator(this, found), false};
+            return {iterator(this, found->slot), false};
         }
         if ((m_size + 1) * 2 > m_index.size())
         {
@@ -180,10 +192,12 @@ private:
     static constexpr size_t kFirstIndexSize = 8;
     static constexpr size_t kFirstChunkSize = 4;
 
+    // The entry's address beside its slot spares a lookup the way through the chunks.
     struct IndexEntry
     {
         HashKey key = kFree;
         uint32_t slot = 0;
+        value_type* entry = nullptr;
     };
     struct alignas(value_type) RawSlot
     {
@@ -209,11 +223,11 @@ private:
         return mixed >> (32 - std::countr_zero(m_index.size()));
     }
 
-    uint32_t FindSlot(HashKey key) const
+    const IndexEntry* FindIndex(HashKey key) const
     {
         if (m_index.empty())
         {
-            return kFree;
+            return nullptr;
         }
         const size_t mask = m_index.size() - 1;
         for (size_t at = Home(key);; at = (at + 1) & mask)
@@ -221,23 +235,23 @@ private:
             const IndexEntry& entry = m_index[at];
             if (entry.key == key)
             {
-                return entry.slot;
+                return &entry;
             }
             if (entry.key == kFree)
             {
-                return kFree;
+                return nullptr;
             }
         }
     }
 
     uint32_t CheckedSlot(HashKey key) const
     {
-        const uint32_t slot = FindSlot(key);
-        if (slot == kFree)
+        const IndexEntry* found = FindIndex(key);
+        if (!found)
         {
             throw std::out_of_range("VariableTable::at: no variable under the key");
         }
-        return slot;
+        return found->slot;
     }
 
     uint32_t NewSlot(HashKey key)
@@ -255,8 +269,7 @@ private:
             const size_t capacity = kFirstChunkSize * ((size_t{1} << m_chunks.size()) - 1);
             if (slot == capacity)
             {
-                m_chunks.push_back(
-                    std::make_unique<RawSlot[]>(kFirstChunkSize << m_chunks.size()));
+                m_chunks.push_back(std::make_unique<RawSlot[]>(kFirstChunkSize << m_chunks.size()));
             }
             m_slotKeys.push_back(key);
         }
@@ -272,7 +285,7 @@ private:
         {
             at = (at + 1) & mask;
         }
-        m_index[at] = {key, slot};
+        m_index[at] = {key, slot, &Slot(slot)};
     }
 
     // Linear probing without tombstones: the entries after the hole that would

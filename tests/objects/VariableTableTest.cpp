@@ -82,6 +82,8 @@ TEST(VariableTableTest, AgreesWithAMapOverRandomAddsAndRemoves)
     {
         const auto found = table.find(key);
         ASSERT_EQ(found != table.end(), model.contains(key)) << key;
+        // The index's own address of the entry survives the rehashes and removals.
+        EXPECT_EQ(table.FindEntry(key), found != table.end() ? &found->second : nullptr) << key;
         if (found != table.end())
         {
             EXPECT_EQ(found->second.value, model[key]) << key;
