@@ -16,6 +16,7 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
+#include "objects/VariableTable.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
@@ -33,8 +34,6 @@ class XMLDocument;
 class GameObjectPathStore;
 class FileIndex;
 class GameObjectPtr;
-
-template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
 
 class GameObject : public RecordObject
 {
@@ -322,18 +321,11 @@ public:
     int32_t showDistanceMode = 0;
 
 private:
-    template <typename T> VariableEntry<T>* Find(HashKey key)
-    {
-        auto& table = Table<T>();
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
-    }
+    template <typename T> VariableEntry<T>* Find(HashKey key) { return Table<T>().FindEntry(key); }
 
     template <typename T> const VariableEntry<T>* Find(HashKey key) const
     {
-        const auto& table = Table<T>();
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        return Table<T>().FindEntry(key);
     }
 
     template <typename T> static T& SharedDefault()
