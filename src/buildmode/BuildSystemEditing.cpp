@@ -95,8 +95,7 @@ void BuildSystemImpl::NudgeSelection(const NiPoint3& offset)
 void BuildSystemImpl::NudgeObject(uint32_t id, const NiPoint3& offset, bool relativeToObject)
 {
     const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-    if (!object || !std::isfinite(offset.x) || !std::isfinite(offset.y) ||
-        !std::isfinite(offset.z))
+    if (!object || !std::isfinite(offset.x) || !std::isfinite(offset.y) || !std::isfinite(offset.z))
     {
         return;
     }

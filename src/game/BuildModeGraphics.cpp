@@ -44,8 +44,8 @@ bool BuildModeGraphics::GetMousePickRay(NiPoint3& origin, NiPoint3& direction) c
 {
     const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
     const EventSystem& events = EVENTSYSTEM();
-    return camera && camera->WindowPtToRay(events.GetMouseX(), events.GetMouseY(), origin,
-                                           direction);
+    return camera &&
+           camera->WindowPtToRay(events.GetMouseX(), events.GetMouseY(), origin, direction);
 }
 
 bool BuildModeGraphics::PickGroundRay(const NiPoint3& origin, const NiPoint3& direction,
