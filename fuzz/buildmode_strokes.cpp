@@ -116,7 +116,8 @@ void LayStroke(CPathBuildController& controller, const char* tool, const std::u1
     COLLISIONSYSTEM().AddObject(object);
     picks.ground = NiPoint3(300.0f, 300.0f, 0.0f);
     controller.StartStroke(object);
-    for (const NiPoint3& cursor : {NiPoint3(900.0f, 500.0f, 0.0f), NiPoint3(1300.0f, 1100.0f, 0.0f)})
+    for (const NiPoint3& cursor :
+         {NiPoint3(900.0f, 500.0f, 0.0f), NiPoint3(1300.0f, 1100.0f, 0.0f)})
     {
         picks.ground = cursor;
         controller.MoveStroke(object);
@@ -130,8 +131,8 @@ void LayStroke(CPathBuildController& controller, const char* tool, const std::u1
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool loaded =
-        fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl, CSnapSystemImpl,
-                              CUndoSystemImpl, TerraformSystem, ObjectSubordinator>();
+        fuzzing::LoadFlatPark<BuildModeServices, BuildSystemImpl, CSnapSystemImpl, CUndoSystemImpl,
+                              TerraformSystem, ObjectSubordinator>();
     if (!loaded)
     {
         return 0;
