@@ -15,6 +15,7 @@
 #include "objects/ObjectSubordinator.h"
 #include "parkdata/AppGameObject.h"
 #include "support/FakeBuildModeServices.h"
+#include "support/PathToolRecords.h"
 
 #include <cmath>
 #include <memory>
@@ -44,19 +45,6 @@ StrokeRecords& CurrentStrokeRecords()
     return records;
 }
 
-void StrokePieceVariables(GameObject& o, const NiPoint3& size)
-{
-    o.AddVariable<bool>("obstacle", true);
-    o.AddVariable<bool>("groundfixed", true);
-    o.AddVariable<String>("collisiontype", String("standard"));
-    o.AddVariable<STDvector<String>>("collisioncontextadd", {String("standard")});
-    o.AddVariable<NiPoint3>("size", size);
-    o.AddVariable<NiPoint3>("fronttranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-    o.AddVariable<NiPoint3>("backtranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-    o.AddVariable<STDvector<uint32_t>>("linkedobjects", {});
-    o.AddVariable<STDvector<bool>>("linkeddirections", {});
-}
-
 // The variables of the two tools and the fence's pieces, by record name.
 bool StrokeRecordHook(GameObject& o)
 {
@@ -64,11 +52,7 @@ bool StrokeRecordHook(GameObject& o)
     const std::u16string name(o.recordName);
     if (name == u"paling" || name == u"lane")
     {
-        o.AddVariable<bool>("actor", true);
-        o.AddVariable<String>("collisiontype", String("visitor"));
-        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
-        o.AddVariable<STDvector<uint32_t>>("colliderlist", {});
-        o.AddVariable<NiPoint3>("size", NiPoint3(10.0f, 10.0f, 10.0f));
+        PathToolAgentVariables(o);
         o.AddVariable<float>("steplength", records.stepLength);
         o.AddVariable<float>("maxdistance", records.maxDistance);
         o.AddVariable<float>("maxangle", records.maxAngle);
@@ -83,12 +67,12 @@ bool StrokeRecordHook(GameObject& o)
     }
     else if (name == u"paling_j")
     {
-        StrokePieceVariables(o, records.postSize);
+        PathPieceVariables(o, records.postSize);
         o.AddVariable<bool>("jamb", true);
     }
     else if (name == u"paling_f")
     {
-        StrokePieceVariables(o, records.pieceSize);
+        PathPieceVariables(o, records.pieceSize);
         o.AddVariable<bool>("fence", true);
         o.AddVariable<float>("connectiondistance", records.connectionDistance);
     }
