@@ -21,6 +21,7 @@
 #include "parkdata/AppGameObject.h"
 
 #include "BenchDataRoot.h"
+#include "support/PathToolRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,47 +66,30 @@ public:
     }
 };
 
-void LayoutPieceVariables(GameObject& o, const NiPoint3& size)
-{
-    o.AddVariable<bool>("obstacle", true);
-    o.AddVariable<bool>("groundfixed", true);
-    o.AddVariable<String>("collisiontype", String("standard"));
-    o.AddVariable<STDvector<String>>("collisioncontextadd", {String("standard")});
-    o.AddVariable<NiPoint3>("size", size);
-    o.AddVariable<NiPoint3>("fronttranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-    o.AddVariable<NiPoint3>("backtranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-    o.AddVariable<STDvector<uint32_t>>("linkedobjects", {});
-    o.AddVariable<STDvector<bool>>("linkeddirections", {});
-}
-
 // The variables of the stroke tools and their pieces, by record name.
 bool LayoutRecordHook(GameObject& o)
 {
     const std::u16string name(o.recordName);
     if (name == u"paling" || name == u"coaster" || name == u"lane")
     {
-        o.AddVariable<bool>("actor", true);
-        o.AddVariable<String>("collisiontype", String("visitor"));
-        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
-        o.AddVariable<STDvector<uint32_t>>("colliderlist", {});
-        o.AddVariable<NiPoint3>("size", NiPoint3(10.0f, 10.0f, 10.0f));
+        PathToolAgentVariables(o);
         o.AddVariable<float>("steplength", 50.0f);
         o.AddVariable<float>("maxdistance", 200.0f);
         o.AddVariable<float>("maxangle", 10.0f);
     }
     else if (name == u"paling_j")
     {
-        LayoutPieceVariables(o, NiPoint3(10.0f, 10.0f, 60.0f));
+        PathPieceVariables(o, NiPoint3(10.0f, 10.0f, 60.0f));
         o.AddVariable<bool>("jamb", true);
     }
     else if (name == u"paling_f")
     {
-        LayoutPieceVariables(o, NiPoint3(100.0f, 5.0f, 40.0f));
+        PathPieceVariables(o, NiPoint3(100.0f, 5.0f, 40.0f));
         o.AddVariable<bool>("fence", true);
     }
     else if (name == u"coaster_f")
     {
-        LayoutPieceVariables(o, NiPoint3(100.0f, 10.0f, 10.0f));
+        PathPieceVariables(o, NiPoint3(100.0f, 10.0f, 10.0f));
         o.AddVariable<bool>("jamblessrail", true);
     }
     AppGameObject::AddApplicationVariables(&o);

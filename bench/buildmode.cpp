@@ -20,11 +20,13 @@ constexpr float kBenchCellSize = 20.0f;
 bool UseTerraformRecords()
 {
     return UseBenchDataRoot(
-        {{"datatypes.ini", "defaultterrainheight = float\n"
+        {{"datatypes.ini", "autorockcosangle = float\n"
+                           "defaultterrainheight = float\n"
                            "minterrainheight = float\n"
                            "maxterrainheight = float\n"
                            "plateaustepheight = float\n"},
-         {"terrain.ini", "defaultterrainheight = 0\nminterrainheight = -200\n"
+         {"terrain.ini", "autorockcosangle = 0.7\ndefaultterrainheight = 0\n"
+                         "minterrainheight = -200\n"
                          "maxterrainheight = 10000\nplateaustepheight = 100\n"}});
 }
 
@@ -33,6 +35,7 @@ void TerraformStep(benchmark::State& state)
     const auto kind = static_cast<int32_t>(state.range(0));
     const auto side = static_cast<int32_t>(state.range(1));
     TerrainImpl& terrain = TERRAIN();
+    terrain.SetWaterUnavailable(false);
     if (!UseTerraformRecords() || !terrain.Initialize(31, 9, kBenchCellSize, 1))
     {
         state.SkipWithError("terrain could not be initialised");

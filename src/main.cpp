@@ -85,6 +85,7 @@
 #include "environment/SkyWaterOptionTargets.h"
 #include "environment/WaterSurface.h"
 #include "game/AppQuestSystem.h"
+#include "game/BuildModeGraphics.h"
 #include "game/BuildModeInput.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
@@ -706,6 +707,10 @@ void InstallBuildModeServices()
     BUILDMODESERVICES().quantity = &ObjectInfoCostLength::Instance();
     static BuildModeInput input;
     GAMESERVICES().buildTools = &input;
+    // The ground under the pointer, the camera and the focus display of the object in hand.
+    static BuildModeGraphics graphics;
+    BUILDMODESERVICES().picks = &graphics;
+    BUILDMODESERVICES().focus = &graphics;
     InstallService(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
     InstallService(

@@ -82,6 +82,8 @@ public:
     virtual ~BuildFocusLink() = default;
     virtual void ClearFocus() = 0;
     virtual void ClearCellHighlight() = 0;
+    // Highlights the ground cell (a vertex index of the terrain grid).
+    virtual void HighlightCell(int32_t cell) = 0;
     virtual void SetFocusTexture(std::u16string_view texture, bool square) = 0;
     // Focus flags of a highlight.
     static constexpr uint32_t kEditorHighlight = 1;

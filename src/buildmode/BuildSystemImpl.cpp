@@ -128,6 +128,12 @@ void BuildSystemImpl::RotateInHand(float angle)
 
 bool BuildSystemImpl::MoveInHand(const NiPoint3& groundPoint)
 {
+    if (CBuildToolsImpl::IsToolKind(m_toolName))
+    {
+        // The tool's cursor object or brush follows; a running stroke takes the move.
+        BUILDTOOLS().MoveCursorObject(m_objectInHand, groundPoint, GameObjectPtr());
+        return true;
+    }
     const GameObjectPtr object =
         GAMEOBJECTMANAGER().FindObject(m_objectInHand ? m_objectInHand : m_carriedActor);
     return object && UpdateInHand(object, groundPoint);
@@ -335,8 +341,16 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     return true;
 }
 
-bool BuildSystemImpl::Place(const GameObjectPtr& /*target*/)
+bool BuildSystemImpl::Place(const GameObjectPtr& target)
 {
+    if (CBuildToolsImpl::IsPathToolKind(m_toolName) || m_toolName == u"waytool")
+    {
+        // The click of a stroke tool; a placed gate arms the tool with the next one.
+        UNDOSYSTEM().BeginRecord();
+        const bool used = BUILDTOOLS().PlaceWithPathTool(m_objectInHand, target);
+        PlaySound(used ? kBuildObjectSound : kFailedSound);
+        return used;
+    }
     const GameObjectPtr inHand = GAMEOBJECTMANAGER().FindObject(m_objectInHand);
     if (!inHand)
     {

@@ -98,6 +98,22 @@ public:
     bool DragPathStep();
     void DiscardSubordinates(uint32_t id);
 
+    // ---- The level editor's fine placement and the presses on the ground -------
+    // Turns the first focused object; a turn into a refused place is taken back.
+    void RotateFocused(float angle);
+    // Move the first focused object in its own frame, or each multi-selected object in the
+    // camera's, by the key offset (x right, y back, z up); a move into a refused place is
+    // taken back.
+    void NudgeFocused(const NiPoint3& offset);
+    void NudgeSelection(const NiPoint3& offset);
+    void NudgeObject(uint32_t id, const NiPoint3& offset, bool relativeToObject);
+    static float GetHeading(const GameObject& object);
+    // Highlights the ground cell under the world point when it lies on the terrain.
+    void SelectGroundCell(float x, float y);
+    void ClearGroundSelection();
+    // The left press of a terrain tool: opens the stroke's undo step; the bulldozer starts.
+    void BeginGroundStroke();
+
     // ---- What park objects ask of build mode -----------------------------
     uint32_t GetCurrentObjectId() const override { return m_objectInHand; }
     bool HasFreeLink(const GameObject& object) const override;

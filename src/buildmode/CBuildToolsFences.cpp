@@ -24,6 +24,7 @@
 #include "objects/ObjectLinks.h"
 #include "parkdata/AppGameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -155,6 +156,16 @@ void CBuildToolsImpl::InsertGateIntoFence(const GameObjectPtr& dropped, const Ga
             const bool ahead = AppGameObject::IsInFrontOf(piece, neighbour);
             LinkObjectsById(back.id, ahead ? l1 : l0);
             LinkObjectsById(front.id, ahead ? l0 : l1);
+        }
+    }
+    // The new parts go with an undo of the step that brings the piece back; nothing was booked.
+    std::sort(made.begin(), made.end());
+    made.erase(std::unique(made.begin(), made.end()), made.end());
+    for (const uint32_t id : made)
+    {
+        if (const GameObjectPtr part = GAMEOBJECTMANAGER().FindObject(id))
+        {
+            UNDOSYSTEM().AddObject(part, false, false);
         }
     }
     AppGameObject::RemoveObject(piece->id, false, 0, true);
@@ -408,6 +419,8 @@ void CBuildToolsImpl::CreateDefaultJambs(const GameObjectPtr& gate, const WStrin
                                                                    heading - Pi, true, 0, 0, 0))
         {
             LinkObjectsById(jamb->id, gate->id);
+            // Taken away with the gate when its placement is undone; nothing is booked.
+            UNDOSYSTEM().AddObject(jamb, false, false);
         }
     }
 }

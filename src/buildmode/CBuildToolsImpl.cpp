@@ -74,6 +74,11 @@ bool CBuildToolsImpl::IsPathToolKind(std::u16string_view kind)
            kind == u"railtool" || kind == u"bridgewaytool";
 }
 
+bool CBuildToolsImpl::IsToolKind(std::u16string_view kind)
+{
+    return IsPathToolKind(kind) || kind == u"waytool" || IsTerrainToolKind(kind);
+}
+
 void CBuildToolsImpl::ShapeRelease::operator()(iShape* shape) const
 {
     if (shape)

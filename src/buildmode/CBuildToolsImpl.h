@@ -58,6 +58,11 @@ public:
     // Whether the cursor object may be placed on the target (may be empty); the refusal
     // code and the blocking id go to the trade-shop info screen.
     bool CanPlace(const GameObjectPtr& object, const GameObjectPtr& target) const;
+    // The tools that build by strokes: fences, bridges, catwalks, rails and bridge ways.
+    static bool IsPathToolKind(std::u16string_view kind);
+    // Every tool whose cursor object or brush the build tools move: the stroke tools, ways
+    // and the terrain tools.
+    static bool IsToolKind(std::u16string_view kind);
 
     // The brush or the cursor object follows the ground point under the pointer, with grid
     // snap and snapping, and shows whether it may be placed; a running stroke takes the move.
@@ -104,8 +109,6 @@ public:
     bool HasBulldozerShape() const { return m_bulldozerShape != nullptr; }
 
 private:
-    // The tools that build by strokes: fences, bridges, catwalks, rails and bridge ways.
-    static bool IsPathToolKind(std::u16string_view kind);
     // One side of a cut fence: the new piece (0 when the side needs none) and whether the
     // side could not be built.
     struct SideResult

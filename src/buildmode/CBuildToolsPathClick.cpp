@@ -54,7 +54,8 @@ bool PathClickPlace(const GameObjectPtr& object, const NiPoint3& at)
     return COLLISIONSYSTEM().PlaceObjectAt(object, at.x, at.y, at.z);
 }
 
-// The object's default child ("folder\record"), made, parented and drawn.
+// The object's default child ("folder\record"), made, parented, drawn and recorded in the
+// open undo step with its parent (nothing is booked for it).
 void CreateDefaultChild(const GameObjectPtr& parent)
 {
     const std::optional<WString> path = PathClickRecordName(*parent, DEFAULTCHILD);
@@ -76,6 +77,7 @@ void CreateDefaultChild(const GameObjectPtr& parent)
     {
         graphics->AddObject(child);
     }
+    UNDOSYSTEM().AddObject(child, false, false);
 }
 
 } // namespace
@@ -193,9 +195,10 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
 
     m_cursorObjectId = 0;
     AppGameObject::CreateEntranceDoor(gate);
+    // The default child first, so that it moves to its place on the gate with the others.
+    CreateDefaultChild(gate);
     OBJECTSUBORDINATOR().UpdateChildTransforms(gate);
     AppGameObject::CreateDefaultInventory(gate);
-    CreateDefaultChild(gate);
     OpenProvidedItems(*gate, ERRORLOG().At(u"BuildTools", __LINE__), true);
     ResetFeeAndUpgrades(*gate);
 
@@ -324,10 +327,11 @@ bool CBuildToolsImpl::MergeJambs(const GameObjectPtr& jamb, const GameObjectPtr&
     CSnapSystemImpl& snap = SNAPSYSTEM();
     if (ObjectPoint::Get(*existing, DIMENSION).z >= ObjectPoint::Get(*jamb, DIMENSION).z)
     {
-        // The existing jamb is as tall or taller: it stays and the stroke starts from it.
+        // The existing jamb is as tall or taller: it stays and the stroke starts from it, without
+        // its doors, as a replacing jamb would be.
         snap.firstTarget = existing->id;
         DiscardCursorObject(jamb);
-        AppGameObject::RemoveLinkedDoors(buildObject);
+        AppGameObject::RemoveLinkedDoors(existing);
     }
     else
     {
@@ -335,6 +339,8 @@ bool CBuildToolsImpl::MergeJambs(const GameObjectPtr& jamb, const GameObjectPtr&
         AppGameObject::RemoveObject(existing->id, false, 0, true);
         snap.firstTarget = jamb->id;
         AppGameObject::ActivateObject(jamb, true);
+        // Undoing the step takes the new jamb away again when it brings the old one back.
+        UNDOSYSTEM().AddObject(jamb, false, false);
         AppGameObject::RemoveLinkedDoors(jamb);
     }
     m_cursorObjectId = 0;

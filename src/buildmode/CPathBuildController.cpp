@@ -5,6 +5,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
+#include "core/ErrorImpl.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -31,6 +32,24 @@ NiPoint3 PathTurnedForward(float heading, float length)
 cPosition PathPositionForPoint(float x, float y)
 {
     return COLLISIONSYSTEM().PositionForPoint(int32_t(std::floor(x)), int32_t(std::floor(y)));
+}
+
+// A record's turn setting, when it is a number: one that is not keeps the default, logged.
+std::optional<float> PathTurnSetting(const GameObject& object, HashKey key, const char* name)
+{
+    const float* value = object.FindVariableQuiet<float>(key);
+    if (!value)
+    {
+        return std::nullopt;
+    }
+    if (!std::isfinite(*value))
+    {
+        ERRORLOG()
+            .At(u"PathBuildController", __LINE__)
+            .Error("# of # is not a number: the default is used", name, object.recordName);
+        return std::nullopt;
+    }
+    return *value;
 }
 
 } // namespace
@@ -260,17 +279,13 @@ cPosition CPathBuildController::ClampLength(const GameObjectPtr& buildObject,
 CPathBuildController::TurnLimits CPathBuildController::ReadTurnLimits(const GameObject& buildObject)
 {
     TurnLimits limits;
-    float first = 90.0f;
-    if (const float* length = buildObject.FindVariableQuiet<float>(MAXLENGTH))
-    {
-        limits.length = *length;
-    }
-    if (const float* angle = buildObject.FindVariableQuiet<float>(MAXZANGLE))
-    {
-        first = *angle;
-    }
-    const float* secondAngle = buildObject.FindVariableQuiet<float>(MAXZANGLE2);
-    float second = secondAngle ? *secondAngle : first;
+    // The smoothing length is handed on as a whole number of units.
+    limits.length =
+        std::clamp(PathTurnSetting(buildObject, MAXLENGTH, "maxlength").value_or(limits.length),
+                   0.0f, kMaxSmoothingLength);
+    float first = PathTurnSetting(buildObject, MAXZANGLE, "maxzangle").value_or(90.0f);
+    const std::optional<float> secondAngle = PathTurnSetting(buildObject, MAXZANGLE2, "maxzangle2");
+    float second = secondAngle.value_or(first);
     if (second < first)
     {
         std::swap(first, second);

@@ -26,6 +26,8 @@ public:
     static constexpr float kFreePositionRadius = 500.0f;
     // Turning circles at least this wide need no correction of the target.
     static constexpr float kMaxTurnRadius = 1500.0f;
+    // The longest smoothing length a record may ask for.
+    static constexpr float kMaxSmoothingLength = 100000.0f;
 
     virtual ~CPathBuildController() = default;
     CPathBuildController() = default;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kRailTiny = 1.0e-6f;
+constexpr float kLayoutCheckTiny = 1.0e-6f;
 // Single segments may be somewhat steeper than the whole track.
 constexpr float kSegmentPitchAllowance = 1.2f;
 
@@ -28,7 +28,7 @@ std::optional<size_t> FindTooSteepRailSegment(const std::vector<NiPoint3>& point
         const float rise = std::fabs(d.z);
         const float run = std::sqrt(d.x * d.x + d.y * d.y);
         const bool steep =
-            run <= kRailTiny ? rise > 0.0f : rise / run > kSegmentPitchAllowance * maxPitch;
+            run <= kLayoutCheckTiny ? rise > 0.0f : rise / run > kSegmentPitchAllowance * maxPitch;
         if (steep)
         {
             return i;

@@ -56,23 +56,18 @@ void BuildModeInput::PlacePendingObject(bool release)
 
 void BuildModeInput::SetTerrainEditorFlag(bool /*editor*/)
 {
-    // Not wired yet: build mode keeps no editor switch of its own for the terrain.
+    // Nothing to keep: the placement rules ask the application whether an editor dialog is
+    // open each time they test a cell.
 }
 
 void BuildModeInput::PreparePress()
 {
-    // The bulldozer works from the press on, and again on every move while the button is held.
-    CBuildToolsImpl& tools = BUILDTOOLS();
-    if (BUILDSYSTEM().GetToolName() == u"bulldozertool")
-    {
-        tools.SetBulldozing(true);
-        tools.Bulldoze();
-    }
+    BUILDSYSTEM().ClearGroundSelection();
 }
 
-void BuildModeInput::FocusGroundCell(float /*x*/, float /*y*/)
+void BuildModeInput::FocusGroundCell(float x, float y)
 {
-    // The editor's cell focus belongs to the focus system, which build mode does not own.
+    BUILDSYSTEM().SelectGroundCell(x, y);
 }
 
 float BuildModeInput::GetCellSize() const
@@ -87,7 +82,9 @@ void BuildModeInput::SetTerraformReferenceHeight(float height)
 
 void BuildModeInput::StartTerraformPress()
 {
-    // The terraform system follows the left button through its own event callback.
+    // The terraform system follows the held button through its own event callback; the press
+    // opens the stroke's undo step and starts the bulldozer.
+    BUILDSYSTEM().BeginGroundStroke();
 }
 
 void BuildModeInput::ApplyTool(bool /*repeat*/)
@@ -107,7 +104,8 @@ void BuildModeInput::MoveToolTo(const NiPoint3& point)
 
 void BuildModeInput::MoveFocusedObjectTo(const NiPoint3& /*point*/)
 {
-    // The editor's fine placement is not part of build mode yet.
+    // Build state 2 (an object moved with the pointer) belongs to the application terrain's
+    // object move, which build mode does not hold; nothing enters that state yet.
 }
 
 void BuildModeInput::UpdateDrag()
@@ -146,19 +144,19 @@ void BuildModeInput::ChangeToolSize(bool larger)
     BUILDTOOLS().ResizeBrush(larger);
 }
 
-void BuildModeInput::TurnSelection(float /*angle*/)
+void BuildModeInput::TurnSelection(float angle)
 {
-    // The editor's nudges of the selection are not part of build mode yet.
+    BUILDSYSTEM().RotateFocused(angle);
 }
 
-void BuildModeInput::MoveFocusedObject(uint32_t /*id*/, const NiPoint3& /*offset*/)
+void BuildModeInput::MoveFocusedObject(uint32_t id, const NiPoint3& offset)
 {
-    // The editor's nudges of the focused object are not part of build mode yet.
+    BUILDSYSTEM().NudgeObject(id, offset, true);
 }
 
-void BuildModeInput::MoveSelection(const NiPoint3& /*offset*/)
+void BuildModeInput::MoveSelection(const NiPoint3& offset)
 {
-    // The editor's nudges of the selection are not part of build mode yet.
+    BUILDSYSTEM().NudgeSelection(offset);
 }
 
 void BuildModeInput::MoveBuildObject(const NiPoint3& offset)

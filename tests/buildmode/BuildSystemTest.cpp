@@ -1,6 +1,7 @@
 #include "BuildModeFixture.h"
 
 #include "objects/Keywords.h"
+#include "objects/Multiselection.h"
 #include "objects/ObjectLinks.h"
 
 #include <algorithm>
@@ -201,6 +202,53 @@ TEST_F(BuildSystemTest, RefusedPlacementPlaysTheFailedSound)
     EXPECT_FALSE(BUILDSYSTEM().Place(nullptr));
     EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 2 false false 0.65"));
     EXPECT_EQ(ledger.deposit, 100000);
+}
+
+TEST_F(BuildSystemTest, EditorKeysTurnAndNudgeObjectsUnlessTheNewPlaceIsRefused)
+{
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f, quarter);
+    const GameObjectPtr other = PlaceAt(u"crate", 600.0f, 400.0f);
+    ASSERT_TRUE(crate && other);
+    BuildSystemImpl& build = BUILDSYSTEM();
+    const auto at = [](const GameObjectPtr& object) {
+        return object->GetVariable<NiPoint3>(TRANSLATION);
+    };
+
+    // In the object's own frame a step right at a quarter turn is a step down in y.
+    build.NudgeObject(crate->id, NiPoint3(10.0f, 0.0f, 0.0f), true);
+    EXPECT_NEAR(at(crate).x, 400.0f, 1e-3f);
+    EXPECT_NEAR(at(crate).y, 390.0f, 1e-3f);
+
+    // The multi-selection moves in the camera's frame: without a camera, the world's.
+    MultiselectionClear();
+    MultiselectionAdd(crate->id);
+    build.NudgeSelection(NiPoint3(0.0f, 10.0f, 0.0f));
+    EXPECT_NEAR(at(crate).y, 380.0f, 1e-3f);
+    MultiselectionClear();
+
+    // A move onto the other crate is refused and taken back.
+    build.NudgeObject(other->id, NiPoint3(-190.0f, 0.0f, 0.0f), true);
+    EXPECT_NEAR(at(other).x, 600.0f, 1e-3f);
+    EXPECT_EQ(tradeShopInfo.code, BuildSystemImpl::kBuildCollider);
+
+    m_fakes.focus.focused = {crate->id};
+    build.RotateFocused(0.5f);
+    EXPECT_NEAR(Heading(crate), quarter + 0.5f, 1e-5f);
+}
+
+TEST_F(BuildSystemTest, AGroundPressHighlightsItsCellAndOpensTheStrokesUndoStep)
+{
+    BuildSystemImpl& build = BUILDSYSTEM();
+    const float cell = TERRAIN().GetCellSize();
+    build.SelectGroundCell(2.0f * cell, 3.0f * cell);
+    EXPECT_EQ(focus.highlightedCell, 2 + 3 * TERRAIN().GetVerticesPerSide());
+    build.SelectGroundCell(-5.0f * cell, 0.0f);
+    EXPECT_EQ(focus.highlightedCell, -1) << "off the terrain nothing is highlighted";
+
+    ASSERT_EQ(UNDOSYSTEM().GetOpenRecord(), nullptr);
+    build.BeginGroundStroke();
+    EXPECT_NE(UNDOSYSTEM().GetOpenRecord(), nullptr);
 }
 
 } // namespace

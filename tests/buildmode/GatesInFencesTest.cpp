@@ -104,11 +104,19 @@ TEST_F(GatesInFencesTest, AGateCutsAPieceIntoTwoShorterPiecesWithJambsBesideIt)
     }
     EXPECT_EQ(SNAPSYSTEM().firstTarget, 0u);
     EXPECT_EQ(ledger.deposit, 100000) << "the cut sells nothing";
-    // The removal went into the open undo step: undoing it brings the piece back.
+    // The cut went into the open undo step: undoing it brings the piece back in place of the
+    // jambs and the two pieces, and redoing it cuts again, all without money.
     ASSERT_TRUE(UNDOSYSTEM().Commit());
     EXPECT_EQ(UNDOSYSTEM().GetUndoStack().size(), steps + 1);
     ASSERT_TRUE(UNDOSYSTEM().Undo());
     EXPECT_TRUE(Find(pieceId));
+    EXPECT_TRUE(Live(u"boa_j").empty());
+    EXPECT_EQ(Live(u"board").size(), 1u);
+    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    EXPECT_FALSE(Find(pieceId));
+    EXPECT_EQ(Live(u"boa_j").size(), 2u);
+    EXPECT_EQ(Live(u"board").size(), 2u);
+    EXPECT_EQ(ledger.deposit, 100000);
 }
 
 TEST_F(GatesInFencesTest, JambRecordsFollowThePieceNameAndItsHeight)

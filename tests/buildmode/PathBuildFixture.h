@@ -6,6 +6,7 @@
 #include "BuildModeFixture.h"
 
 #include "objects/Keywords.h"
+#include "support/PathToolRecords.h"
 
 class PathBuildFixture : public BuildModeFixture
 {
@@ -25,14 +26,7 @@ protected:
     }
 
     // The variables of a path tool's build object: a small walking agent.
-    static void PathToolVariables(GameObject& o)
-    {
-        o.AddVariable<bool>("actor", true);
-        o.AddVariable<String>("collisiontype", String("visitor"));
-        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("visitor")});
-        o.AddVariable<STDvector<uint32_t>>("colliderlist", {});
-        o.AddVariable<NiPoint3>("size", NiPoint3(10.0f, 10.0f, 10.0f));
-    }
+    static void PathToolVariables(GameObject& o) { PathToolAgentVariables(o); }
 
     // The build object of a path tool of the record standing at (x, y), with its agent in the
     // collision system.

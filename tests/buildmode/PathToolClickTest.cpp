@@ -1,5 +1,6 @@
 #include "BuildModeFixture.h"
 
+#include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "objects/Keywords.h"
@@ -118,8 +119,70 @@ TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
         ASSERT_TRUE(gate);
         ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
         EXPECT_EQ(LinkedJambs(gate), jambs) << height;
+        // Undoing the click takes the jambs away with the gate.
+        const STDvector<uint32_t> linked = gate->GetVariable<STDvector<uint32_t>>(LINKEDOBJECTS);
+        ASSERT_TRUE(UNDOSYSTEM().Undo());
+        for (const uint32_t id : linked)
+        {
+            EXPECT_FALSE(Find(id)) << height << ": " << id;
+        }
         BUILDTOOLS().ClearTool();
     }
+}
+
+TEST_F(PathToolClickTest, TheBuildSystemHandsThePointerAndTheReleaseOfAGateToTheTools)
+{
+    Record(u"booth", [](GameObject& o) {
+        o.AddVariable<String>("buildtool", String("fencetool"));
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<int32_t>("price", 300);
+        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 40.0f));
+        o.AddVariable<String>("defaultchild", String("fixture\\flag"));
+    });
+    Record(u"flag", [](GameObject& o) { o.AddVariable<int32_t>("price", 40); });
+    graphicEntries.entries.insert(u"fence\\booth");
+    BuildSystemImpl& build = BUILDSYSTEM();
+    build.SetBuildFolder(u"fixture");
+    ASSERT_TRUE(build.StartPlacing(u"booth", 0));
+    ASSERT_EQ(build.GetToolName(), u"fencetool");
+    const GameObjectPtr gate = Cursor();
+    ASSERT_TRUE(gate);
+
+    EXPECT_TRUE(build.MoveInHand(NiPoint3(650.0f, 450.0f, 0.0f)));
+    EXPECT_FLOAT_EQ(gate->GetVariable<NiPoint3>(TRANSLATION).x, 650.0f);
+    EXPECT_FLOAT_EQ(gate->GetVariable<NiPoint3>(TRANSLATION).y, 450.0f);
+
+    ASSERT_TRUE(build.Place(GameObjectPtr()));
+    build.FinishAction();
+    EXPECT_TRUE(gate->GetFlag(ACTIVE));
+    EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 5 false false 0.65"));
+    const GameObjectPtr next = Cursor();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, gate);
+    EXPECT_EQ(build.GetObjectInHand(), next->id) << "the next gate is in hand";
+
+    // The default child stands on the gate and belongs to the gate's undo step.
+    const STDvector<uint32_t> children = gate->GetVariable<STDvector<uint32_t>>(CHILDIDLIST);
+    ASSERT_EQ(children.size(), 1u);
+    const GameObjectPtr flag = Find(children[0]);
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->GetVariable<uint32_t>(PARENTID), gate->id);
+    EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).x, 650.0f);
+    EXPECT_FLOAT_EQ(flag->GetVariable<NiPoint3>(TRANSLATION).y, 450.0f);
+    ASSERT_TRUE(UNDOSYSTEM().Undo());
+    EXPECT_FALSE(Find(gate->id));
+    EXPECT_FALSE(Find(flag->id));
+    EXPECT_EQ(ledger.deposit, 100000);
+    ASSERT_TRUE(UNDOSYSTEM().Redo());
+    EXPECT_TRUE(Find(gate->id));
+    EXPECT_TRUE(Find(flag->id));
+    EXPECT_EQ(ledger.deposit, 100000 - 300) << "only the gate is paid for";
+
+    // A refused release places nothing and sounds the failure.
+    ledger.blocked.insert(String("construction"));
+    EXPECT_FALSE(build.Place(GameObjectPtr()));
+    EXPECT_TRUE(m_fakes.log.Has("AudioSystem::PlayOneShotSound 2 false false 0.65"));
+    EXPECT_EQ(Cursor(), next);
 }
 
 TEST_F(PathToolClickTest, ClicksThatPlaceNothing)
@@ -164,6 +227,54 @@ TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
     EXPECT_EQ(buildObject, 0u);
     EXPECT_EQ(pieMenu.addRailFrom, std::vector<uint32_t>{gate->id});
     EXPECT_NE(FindLinkedObjectWithFlag(gate, FENCE, 0), 0u);
+}
+
+TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromTheOneKept)
+{
+    Record(u"picket", [](GameObject& o) { o.AddVariable<bool>("fence", true); });
+    Record(u"picket_j", [](GameObject& o) {
+        o.AddVariable<bool>("obstacle", true);
+        o.AddVariable<bool>("groundfixed", true);
+        o.AddVariable<String>("collisiontype", String("standard"));
+        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("standard")});
+        o.AddVariable<NiPoint3>("size", NiPoint3(20.0f, 20.0f, 60.0f));
+        o.AddVariable<bool>("jamb", true);
+    });
+    Record(u"wicket", [](GameObject& o) { o.AddVariable<bool>("door", true); });
+    // The existing jamb is kept when it is at least as tall as the dropped one (half height 30).
+    for (const auto& [halfHeight, kept] : {std::pair{30.0f, true}, {20.0f, false}})
+    {
+        const GameObjectPtr existing = PlaceAt(u"picket_j", 700.0f, 500.0f);
+        ASSERT_TRUE(existing);
+        SetPoint(existing, "dimension", NiPoint3(10.0f, 10.0f, halfHeight));
+        const GameObjectPtr door = PlaceAt(u"wicket", 730.0f, 500.0f);
+        LinkObjects(existing, door);
+        CBuildToolsImpl& tools = BUILDTOOLS();
+        uint32_t buildObject = tools.SelectTool(u"picket", u"fencetool", u"fixture");
+        const GameObjectPtr dropped = Cursor();
+        ASSERT_TRUE(dropped);
+        tools.MoveCursorObject(buildObject, NiPoint3(700.0f, 500.0f, 0.0f), existing);
+        UNDOSYSTEM().BeginRecord();
+
+        ASSERT_TRUE(tools.PlaceWithPathTool(buildObject, existing)) << kept;
+        EXPECT_EQ(tools.GetCursorObjectId(), 0u) << kept;
+        EXPECT_FALSE(Find(door->id)) << kept << ": the jamb a stroke starts from has no doors";
+        const GameObjectPtr start = kept ? existing : dropped;
+        EXPECT_EQ(SNAPSYSTEM().firstTarget, start->id) << kept;
+        EXPECT_TRUE(Find(start->id)) << kept;
+        EXPECT_NE(static_cast<bool>(Find(existing->id)), static_cast<bool>(Find(dropped->id)))
+            << kept << ": one of the two jambs is left";
+        ASSERT_TRUE(UNDOSYSTEM().Commit()) << kept;
+
+        // Undoing brings the old jamb and its door back, without the new jamb.
+        ASSERT_TRUE(UNDOSYSTEM().Undo()) << kept;
+        EXPECT_TRUE(Find(existing->id)) << kept;
+        EXPECT_TRUE(Find(door->id)) << kept;
+        EXPECT_FALSE(Find(dropped->id)) << kept;
+        EXPECT_EQ(ledger.deposit, 100000) << kept;
+        tools.ClearTool();
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+    }
 }
 
 } // namespace

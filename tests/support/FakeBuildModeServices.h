@@ -130,6 +130,7 @@ public:
     std::vector<std::u16string> textures;
     std::vector<uint32_t> focused;
     uint32_t flags = 0;
+    int32_t highlightedCell = -1;
     bool FocusObject(uint32_t id, uint32_t newFlags) override
     {
         const bool changed = focused != std::vector<uint32_t>{id};
@@ -143,7 +144,8 @@ public:
         return true;
     }
     void ClearFocus() override {}
-    void ClearCellHighlight() override {}
+    void ClearCellHighlight() override { highlightedCell = -1; }
+    void HighlightCell(int32_t cell) override { highlightedCell = cell; }
     void SetFocusTexture(std::u16string_view texture, bool) override
     {
         textures.emplace_back(texture);

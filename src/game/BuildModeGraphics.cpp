@@ -1,0 +1,87 @@
+#include "game/BuildModeGraphics.h"
+
+#include "app/EventSystem.h"
+#include "engine/main/scene/NiCamera.h"
+#include "graphics/CFocusSystemImpl.h"
+#include "graphics/CameraSystem.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "graphics/GroundPicker.h"
+
+bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
+{
+    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
+    if (!graphics.HasGroundHit())
+    {
+        return false;
+    }
+    point = graphics.GetGroundPosition();
+    return true;
+}
+
+bool BuildModeGraphics::GetCameraPosition(NiPoint3& point) const
+{
+    CameraSystemLink::CameraFrame frame;
+    if (!CAMERASYSTEM().GetCurrentCameraFrame(frame))
+    {
+        return false;
+    }
+    point = frame.translation;
+    return true;
+}
+
+uint32_t BuildModeGraphics::PickObjectAtMouse() const
+{
+    const EventSystem& events = EVENTSYSTEM();
+    return GRAPHICSYSTEM().PickObjectByColor(events.GetMouseX(), events.GetMouseY());
+}
+
+bool BuildModeGraphics::GetGroundPointWithOffset(NiPoint3& point, float offset) const
+{
+    return GRAPHICSYSTEM().PickGround(point, offset);
+}
+
+bool BuildModeGraphics::GetMousePickRay(NiPoint3& origin, NiPoint3& direction) const
+{
+    const NiCamera* camera = CAMERASYSTEM().GetCurrentCamera();
+    const EventSystem& events = EVENTSYSTEM();
+    return camera &&
+           camera->WindowPtToRay(events.GetMouseX(), events.GetMouseY(), origin, direction);
+}
+
+bool BuildModeGraphics::PickGroundRay(const NiPoint3& origin, const NiPoint3& direction,
+                                      NiPoint3& hit) const
+{
+    bool found = false;
+    hit = GROUNDPICKER().PickGround(origin, direction, found);
+    return found;
+}
+
+void BuildModeGraphics::ClearFocus()
+{
+    FOCUSSYSTEM().ClearFocus();
+}
+
+void BuildModeGraphics::ClearCellHighlight()
+{
+    FOCUSSYSTEM().ClearCellSelection();
+}
+
+void BuildModeGraphics::HighlightCell(int32_t cell)
+{
+    FOCUSSYSTEM().SelectCell(cell);
+}
+
+void BuildModeGraphics::SetFocusTexture(std::u16string_view texture, bool square)
+{
+    FOCUSSYSTEM().SetFocusTexture(WString(texture), square);
+}
+
+bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
+{
+    return FOCUSSYSTEM().SetFocus(id, flags);
+}
+
+bool BuildModeGraphics::FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags)
+{
+    return FOCUSSYSTEM().SetFocusList(ids, flags);
+}
