@@ -190,8 +190,7 @@ std::vector<uint32_t> CustomizeEntries::AppliedIds(const GameObjectPtr& target,
 }
 
 void CustomizeEntries::AddAttachments(const GameObjectPtr& target, const WString& folder,
-                                      const std::vector<uint32_t>& applied,
-                                      Entries& entries) const
+                                      const std::vector<uint32_t>& applied, Entries& entries) const
 {
     for (const WString& recordName : FolderRecords(folder))
     {
@@ -223,8 +222,8 @@ void CustomizeEntries::AddTextures(const GameObject& target, HashKey list, bool 
     {
         return;
     }
-    const auto* icons = fur ? nullptr
-                            : target.FindVariableQuiet<STDvector<String>>(TEXTURELISTICONNAMES);
+    const auto* icons =
+        fur ? nullptr : target.FindVariableQuiet<STDvector<String>>(TEXTURELISTICONNAMES);
     const String* defaultTexture = fur ? nullptr : target.FindVariableQuiet<String>(DEFAULTTEXTURE);
     for (size_t index = 0; index < names->size(); ++index)
     {

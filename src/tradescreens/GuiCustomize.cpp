@@ -212,9 +212,8 @@ bool GuiCustomize::InitGrid()
 void GuiCustomize::CreatePlaceholders()
 {
     ReleaseItems();
-    m_parts.PlacePlaceholders(
-        [this] { return m_inGrid.emplace_back(m_entryPool.Acquire()); }, m_look, *m_grid,
-        kPlaceholderCount);
+    m_parts.PlacePlaceholders([this] { return m_inGrid.emplace_back(m_entryPool.Acquire()); },
+                              m_look, *m_grid, kPlaceholderCount);
 }
 
 void GuiCustomize::Open()
@@ -427,7 +426,8 @@ void GuiCustomize::AddSmallCustomizeButton(GuiCustomizeItem& entry)
     PreparePooledPart(*button);
     // The previous use's picture goes with it.
     button->DeleteChildren();
-    if (const auto* face = dynamic_cast<const gui::Picture*>(m_smallButtonTemplate->GetStatePicture(0)))
+    if (const auto* face =
+            dynamic_cast<const gui::Picture*>(m_smallButtonTemplate->GetStatePicture(0)))
     {
         gui::Picture* picture = gui::Picture::CreateFromRecord(*face);
         button->SetPicture(picture);
@@ -799,10 +799,10 @@ void GuiCustomize::RemoveItem(GuiCustomizeItem& entry)
     if (!entry.IsAttachment())
     {
         const GameObjectPtr focused = FocusedObject();
-        if (int32_t* current =
-                focused ? focused->FindVariableQuiet<int32_t>(
-                              entry.textureIndex >= 0 ? TEXTUREINDEX : FURTEXTUREINDEX)
-                        : nullptr)
+        if (int32_t* current = focused
+                                   ? focused->FindVariableQuiet<int32_t>(
+                                         entry.textureIndex >= 0 ? TEXTUREINDEX : FURTEXTUREINDEX)
+                                   : nullptr)
         {
             *current = -1;
         }
@@ -913,10 +913,9 @@ GuiCustomizeItem* GuiCustomize::FindItemByName(const WString& name) const
 
 GuiCustomizeItem* GuiCustomize::FindTextureItem(int32_t index, bool fur) const
 {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [index, fur](const GuiCustomizeItem* entry) {
-                                        return (fur ? entry->furTextureIndex
-                                                    : entry->textureIndex) == index;
-                                    });
+    const auto found = std::find_if(
+        m_entries.begin(), m_entries.end(), [index, fur](const GuiCustomizeItem* entry) {
+            return (fur ? entry->furTextureIndex : entry->textureIndex) == index;
+        });
     return found == m_entries.end() ? nullptr : *found;
 }

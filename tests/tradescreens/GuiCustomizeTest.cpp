@@ -41,8 +41,8 @@ std::string CustomizeLayer(const std::vector<std::string>& dropped = {}, int gri
     {
         add("Button", "customize", button, "500|400|60|20||||");
     }
-    for (const char* part : {"scrollitem_top", "scrollitem_bottom", "scrollitem_back",
-                             "scrollitem_thumb"})
+    for (const char* part :
+         {"scrollitem_top", "scrollitem_bottom", "scrollitem_back", "scrollitem_thumb"})
     {
         add("Picture", "customize", part, "410|100|10|10||||");
     }
@@ -298,8 +298,8 @@ TEST_F(GuiCustomizeTest, ClearingTheParksSelectionClosesTheScreenAndANewOneRelis
     Set<STDvector<String>>(*other, "texturelist", {"gold"});
     ASSERT_TRUE(ObjectAction::SelectObject(other->id, false));
     EXPECT_TRUE(screen.IsShown());
-    EXPECT_EQ(Paths(screen), (std::vector<WString>{u"carts\\cart_saddle", u"carts\\cart_wheel",
-                                                   u"carts\\gold"}));
+    EXPECT_EQ(Paths(screen),
+              (std::vector<WString>{u"carts\\cart_saddle", u"carts\\cart_wheel", u"carts\\gold"}));
     ObjectAction::Deselect(false);
     EXPECT_FALSE(screen.IsShown());
     EXPECT_FALSE(screen.IsOpen());
@@ -375,9 +375,8 @@ TEST_F(GuiCustomizeTest, AGridWithoutCellsOrPixelsFailsWithALog)
 
 TEST_F(GuiCustomizeTest, AScreenMissingARequiredWidgetStaysInert)
 {
-    for (const char* dropped : {"itemname", "caption", "attach", "dettach", "back",
-                                "exitcustomize", "customize_big", "item", "selecteditem",
-                                "attacheditem"})
+    for (const char* dropped : {"itemname", "caption", "attach", "dettach", "back", "exitcustomize",
+                                "customize_big", "item", "selecteditem", "attacheditem"})
     {
         SCOPED_TRACE(dropped);
         WriteLayout("customize", CustomizeLayer({dropped}));
