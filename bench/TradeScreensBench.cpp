@@ -1,8 +1,9 @@
 // The shipped inventory screen rebuilding its grid for an avatar with 500
 // items, as every refresh of the economy's inventory does; the shipped build
 // menu rebuilding its lists of 50, 500 and 2,000 records in each order, and
-// its sub-menu refilling a group. Graphics go to a renderer that only counts
-// its calls.
+// its sub-menu refilling a group; the shipped customise screen listing 500
+// attachment records for the focused object. Graphics go to a renderer that
+// only counts its calls.
 #include "BenchDataRoot.h"
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
@@ -11,18 +12,44 @@
 #include "support/FakeParkServices.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiInventory.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace {
 
 constexpr int kInventoryItems = 500;
+constexpr int kCustomizeRecords = 500;
+
+// The attachment records "carts\cart_<n>" of the customise bench, written once before the
+// data root is read.
+void WriteCartAttachments()
+{
+    static const bool written = [] {
+        const std::filesystem::path folder = BenchDataFolder() / "carts";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "cart.ini") << "price = 100\n";
+        for (int i = 0; i < kCustomizeRecords; ++i)
+        {
+            std::ofstream(folder / ("cart_" + std::to_string(i) + ".ini"))
+                << "parentnodename = node" << i << "\n";
+        }
+        return true;
+    }();
+    (void)written;
+}
 
 // One data root for every bench of this program: the first call decides it.
 bool UseTradeBenchRecords()
 {
-    return UseBenchDataRoot({{"datatypes.ini", "price = long\nbuildindex = ulong\n"},
+    WriteCartAttachments();
+    return UseBenchDataRoot({{"datatypes.ini", "price = long\nbuildindex = ulong\n"
+                                               "parentnodename = string\n"},
                              {"tools/hammer.ini", "price = 100\n"},
                              {"garden/path.ini", "buildindex = 9\n"},
                              {"garden/beds/rose.ini", "buildindex = 3\n"},
@@ -172,5 +199,36 @@ void RefillSubMenu(benchmark::State& state)
     Singleton<GuiBuildoptionsSub>::Destroy();
 }
 BENCHMARK(RefillSubMenu)->Unit(benchmark::kMicrosecond);
+
+void RefreshCustomizeOf500Records(benchmark::State& state)
+{
+    if (!UseTradeBenchRecords())
+    {
+        state.SkipWithError("no data root");
+        return;
+    }
+    benchgui::BenchGui bench;
+    ShippedMenuLayouts layouts;
+    FakeParkServices services;
+    const GameObjectPtr cart = GAMEOBJECTMANAGER().RegisterObject(u"carts", u"cart", 0);
+    cart->AddVariable<uint32_t>("parentid", 0);
+    services.focus.focused = {cart->id};
+    GuiCustomize& screen = GUICUSTOMIZE();
+    if (!screen.LoadLayer(false))
+    {
+        state.SkipWithError("the shipped customise layer did not load");
+        return;
+    }
+    screen.Open();
+    for (auto _ : state)
+    {
+        screen.Refresh();
+    }
+    state.counters["entries"] = static_cast<double>(screen.GetEntries().size());
+    state.SetItemsProcessed(state.iterations() * kCustomizeRecords);
+    Singleton<GuiCustomize>::Destroy();
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+}
+BENCHMARK(RefreshCustomizeOf500Records)->Unit(benchmark::kMillisecond);
 
 } // namespace

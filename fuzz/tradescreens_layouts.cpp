@@ -1,7 +1,8 @@
 // The trade screens over arbitrary layers: the input is the layout table of
 // each screen's layer in turn, loaded by the screen itself, which then sets up
 // its widgets and refreshes them against a build menu that shows a category;
-// the goods and upgrades panels and the staff list show and hide.
+// the goods and upgrades panels, the staff list and the customise screen show
+// and hide.
 #include "FuzzSupport.h"
 #include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
@@ -26,6 +27,7 @@
 #include "screens/ScreenServices.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiStaffList.h"
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzzing::InputPath layers("layers");
     for (const char* layer :
          {"frontend_buildoptions.txt", "buildoptions.txt", "buildoptionssub.txt", "goods.txt",
-          "upgrades.txt", "stafflist.txt", "stafflistentry.txt"})
+          "upgrades.txt", "stafflist.txt", "stafflistentry.txt", "customize.txt"})
     {
         layers.Write(data, size, layer);
     }
@@ -130,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ShowAndHide(GUIGOODS());
     ShowAndHide(GUIUPGRADES());
     ShowAndHide(GUISTAFFLIST());
+    GuiCustomize& customize = GUICUSTOMIZE();
+    customize.Open();
+    customize.Refresh();
+    ShowAndHide(customize);
     PANELSERVICES().Clear();
     return 0;
 }

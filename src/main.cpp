@@ -191,6 +191,7 @@
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiFrontendBuildoptions.h"
 #include "tradescreens/GuiGoods.h"
@@ -1067,6 +1068,8 @@ void InstallBuildMenu()
     };
     slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
     GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
+    slots["GUICUSTOMIZE"] = [] { return &GUICUSTOMIZE(); };
+    SCREENSERVICES().openCustomize = [] { GUICUSTOMIZE().Open(); };
 }
 
 // The object panels: the pie menu and the command panel, created on first use

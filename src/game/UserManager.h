@@ -145,6 +145,7 @@ public:
     // ---- Achievements ------------------------------------------------------------
     void UnlockAchievement(uint16_t id) override { m_achievements.insert(id); }
     void LockAchievement(uint16_t id) override { m_achievements.erase(id); }
+    bool HasAchievement(uint16_t id) const override { return m_achievements.contains(id); }
     const std::set<uint16_t>& GetAchievements() const { return m_achievements; }
     static bool SaveAchievements(const AchievementList& ids, XMLDocument& document);
     static bool LoadAchievements(XMLDocument& document, AchievementList& ids);

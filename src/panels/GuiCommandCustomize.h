@@ -1,5 +1,7 @@
 #pragma once
-// The customise order; never offered, so the customise screen stays closed.
+// The customise order: opens the customise screen on the focused object, or
+// closes it when it is shown. It is never offered, so in the game the
+// customise screen stays closed.
 
 #include "panels/GuiCommandItem.h"
 
@@ -7,5 +9,5 @@ class GuiCommandCustomize final : public GuiCommandItem
 {
 public:
     bool CheckAvailable(GameObjectPtr /*object*/) override { return false; }
-    void Execute() override {}
+    void Execute() override;
 };

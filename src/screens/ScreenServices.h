@@ -43,6 +43,8 @@ struct ScreenServices
     std::function<void(const GameObject* object)> showHelpObject;
     // The animal list selects the animal the user picked in the park.
     std::function<void(uint32_t animalId)> selectAnimal;
+    // The customise screen opens on the focused object.
+    std::function<void()> openCustomize;
 
     // The program runs as an online client (set by InitGui).
     bool clientMode = false;

@@ -61,34 +61,6 @@ bool IsTerrainLike(const WString& category)
     return category == u"terrain" || category == u"bulldozer" || category == u"terraform";
 }
 
-// The highlight's rectangle relative to the cell template it belongs to.
-gui::RelativeRect RectWithin(const gui::Component& inner, const gui::Component& outer)
-{
-    const float width = static_cast<float>(outer.GetPixelWidth());
-    const float height = static_cast<float>(outer.GetPixelHeight());
-    if (width < 1.0f || height < 1.0f)
-    {
-        return {0.0f, 0.0f, 1.0f, 1.0f};
-    }
-    return {static_cast<float>(inner.GetPixelX() - outer.GetPixelX()) / width,
-            static_cast<float>(inner.GetPixelY() - outer.GetPixelY()) / height,
-            static_cast<float>(inner.GetPixelWidth()) / width,
-            static_cast<float>(inner.GetPixelHeight()) / height};
-}
-
-ItemButtonLook LookOfTemplates(const gui::Picture& cell, const gui::Picture& selection)
-{
-    ItemButtonLook look;
-    look.texture = cell.GetTexture();
-    look.quadWidth = cell.GetQuadScaleX();
-    look.quadHeight = cell.GetQuadScaleY();
-    look.selectionTexture = selection.GetTexture();
-    look.selectionQuadWidth = selection.GetQuadScaleX();
-    look.selectionQuadHeight = selection.GetQuadScaleY();
-    look.selectionRect = RectWithin(selection, cell);
-    return look;
-}
-
 GuiTradeShopInfoLink* BuildMenuInfoPanel()
 {
     return BUILDMODESERVICES().tradeShopInfo;
@@ -132,7 +104,9 @@ GuiBuildoptions& GUIBUILDOPTIONS()
     return ScreenSingleton<GuiBuildoptions>();
 }
 
-GuiBuildoptions::GuiBuildoptions() : GuiAppContainer(u"buildoptions")
+GuiBuildoptions::GuiBuildoptions()
+    : GuiAppContainer(u"buildoptions"), m_itemHolder(std::make_unique<gui::Text>()),
+      m_categoryHolder(std::make_unique<gui::Text>())
 {
     startPosX = 1.5f;
     startPosY = 0.0f;
@@ -254,7 +228,7 @@ bool GuiBuildoptions::Init()
         return false;
     }
     m_purchaseDescription = Widget(u"purchasedescription");
-    WarmUpItemPool();
+    WarmUpPools();
     // Configuring and deselecting need the initialised screen.
     SetInitialised(true);
     DeselectItem();
@@ -302,21 +276,16 @@ bool GuiBuildoptions::InitItemGrid()
     return true;
 }
 
-void GuiBuildoptions::WarmUpItemPool()
+void GuiBuildoptions::WarmUpPools()
 {
-    // The first block of buttons is made with the screen, so that the first list does not
-    // wait for it; the buttons stay in the table, grey and transparent, until the first
-    // rebuild empties it.
-    for (size_t n = 0; n < kPoolBlockSize; ++n)
-    {
-        GuiBuildItem* button = m_itemPool.Acquire();
-        button->Reset();
-        button->SetName(u"test");
-        button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
-        m_itemContainer->AddComponentInTable(button, false, false);
-        m_itemButtons.push_back(button);
-    }
-    m_itemContainer->RefreshLayout();
+    // The first blocks of buttons and icons are made with the screen, so that the first
+    // lists do not wait for them; the placeholders stay until the first rebuild.
+    m_itemParts.PlacePlaceholders(
+        [this] { return m_itemButtons.emplace_back(m_itemPool.Acquire()); }, m_itemLook,
+        *m_itemContainer, kPoolBlockSize);
+    m_categoryParts.PlacePlaceholders(
+        [this] { return m_categoryButtons.emplace_back(m_categoryPool.Acquire()); }, m_categoryLook,
+        *m_categoryContainer, kPoolBlockSize);
 }
 
 bool GuiBuildoptions::InitCategoryRow()
@@ -786,6 +755,7 @@ void GuiBuildoptions::ResetLists(bool withCategories)
     }
     m_itemButtons.clear();
     m_selected = nullptr;
+    m_itemHolder->SetName(WString());
     m_hovered = nullptr;
     m_itemContainer->ResetTable();
     m_itemPool.Rewind();
@@ -795,6 +765,7 @@ void GuiBuildoptions::ResetLists(bool withCategories)
         return;
     }
     m_selectedCategoryButton = nullptr;
+    m_categoryHolder->SetName(WString());
     m_selectedCategory.clear();
     for (GuiItem* button : m_categoryButtons)
     {
@@ -865,6 +836,7 @@ void GuiBuildoptions::FillItemGrid(const std::vector<GuiBuildItem*>& buttons)
         m_itemParts.Dress(*button, button->itemName, m_itemLook, button->folderName);
         ShowCellParts(*button, m_itemButtons.size());
         m_itemButtons.push_back(button);
+        button->AttachItemControllers(m_itemHolder.get(), *this);
         WireItemButton(*button);
     }
     m_itemContainer->RefreshLayout();
@@ -937,6 +909,7 @@ void GuiBuildoptions::FillCategoryRow(const std::vector<GuiItem*>& buttons)
         m_categoryContainer->AddComponentInTable(button, false, false);
         m_categoryParts.Dress(*button, u"\\" + button->recordName, m_categoryLook, u"category");
         m_categoryButtons.push_back(button);
+        button->AttachItemControllers(m_categoryHolder.get(), *this);
         if (button->CountHandlers() <= 1)
         {
             for (const gui::GuiEvent event :
@@ -962,8 +935,10 @@ GuiBuildItem* GuiBuildoptions::FindItemButton(const WString& name) const
     return found == m_itemButtons.end() ? nullptr : *found;
 }
 
-void GuiBuildoptions::ShowSelection(GuiItem& button, bool selected)
+void GuiBuildoptions::ShowSelection(GuiItem& button, bool selected, gui::Text& holder)
 {
+    button.SetItemState(selected ? GuiItem::kStateSelected : GuiItem::kStateNormal);
+    holder.SetName(selected ? button.GetName() : WString());
     if (button.selectionOverlay)
     {
         button.selectionOverlay->SetVisible(selected);
@@ -983,10 +958,10 @@ void GuiBuildoptions::SelectItemButton(GuiItem* component)
     }
     if (m_selected)
     {
-        ShowSelection(*m_selected, false);
+        ShowSelection(*m_selected, false, *m_itemHolder);
     }
     m_selected = button;
-    ShowSelection(*button, true);
+    ShowSelection(*button, true, *m_itemHolder);
     m_rememberedName = button->GetName();
     m_rememberedFolder = button->folderName;
     if (button->IsAvailable())
@@ -1013,7 +988,7 @@ void GuiBuildoptions::DeselectItem()
     m_rememberedName.clear();
     if (m_selected)
     {
-        ShowSelection(*m_selected, false);
+        ShowSelection(*m_selected, false, *m_itemHolder);
         m_selected = nullptr;
     }
     for (gui::Button* action : {m_buy, m_hire, m_use})
@@ -1167,12 +1142,12 @@ void GuiBuildoptions::SelectCategoryButton(GuiItem* button)
     }
     if (m_selectedCategoryButton)
     {
-        ShowSelection(*m_selectedCategoryButton, false);
+        ShowSelection(*m_selectedCategoryButton, false, *m_categoryHolder);
     }
     LANGUAGE().SelectFolder(u"category");
     m_selectedCategory = button->GetName();
     m_selectedCategoryButton = button;
-    ShowSelection(*button, true);
+    ShowSelection(*button, true, *m_categoryHolder);
     m_rememberedCategory = m_selectedCategory;
     if (m_mode == kModeCustomize)
     {

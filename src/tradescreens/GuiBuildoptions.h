@@ -23,6 +23,7 @@
 #include "tradescreens/ItemButtonDressing.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -118,7 +119,7 @@ private:
     };
 
     bool InitItemGrid();
-    void WarmUpItemPool();
+    void WarmUpPools();
     bool InitCategoryRow();
     bool InitSortToggles();
     bool InitToolButtons();
@@ -134,7 +135,9 @@ private:
     void ShowCellParts(GuiBuildItem& button, size_t position);
     void HideToolButtons();
     void SetOrders(BuildItemOrder categoryOrder, BuildItemOrder itemOrder);
-    void ShowSelection(GuiItem& button, bool selected);
+    // The item state and highlight; the holder's name follows the selected button, which its
+    // controllers keep at its size.
+    static void ShowSelection(GuiItem& button, bool selected, gui::Text& holder);
     // The grid switch: snapping, the terraform grid and the graphics' grid display follow it.
     void OnGridModeChanged();
     void OnBrushShapeChanged();
@@ -158,6 +161,8 @@ private:
     GuiBuildItem* m_selected = nullptr;
     GuiBuildItem* m_hovered = nullptr;
     GuiItem* m_selectedCategoryButton = nullptr;
+    std::unique_ptr<gui::Text> m_itemHolder;
+    std::unique_ptr<gui::Text> m_categoryHolder;
     WString m_selectedCategory;
     WString m_rememberedName;
     WString m_rememberedFolder;

@@ -218,13 +218,7 @@ void GuiBuildoptionsSub::AddRowBackgrounds(int32_t row)
 
 void GuiBuildoptionsSub::WireButton(GuiBuildItem& button)
 {
-    if (button.GetControllers().empty())
-    {
-        button.AttachAnimations(m_openingItem, static_cast<int32_t>(itemsShowingTime),
-                                itemsResizeOver, itemsResizePressed,
-                                static_cast<int32_t>(itemsResizeTime),
-                                static_cast<int32_t>(itemsResizeTime));
-    }
+    button.AttachItemControllers(m_openingItem, *this);
     if (button.CountHandlers() > 1)
     {
         return;

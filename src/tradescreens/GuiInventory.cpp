@@ -31,6 +31,7 @@
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
+#include "tradescreens/CustomizeEntries.h"
 #include "tradescreens/GuiInventoryItem.h"
 #include "tradescreens/ItemGridLayout.h"
 
@@ -42,14 +43,6 @@ namespace {
 
 constexpr char kInventorySource[] = "Source\\GuiInventory";
 constexpr char16_t kInventoryLayer[] = u"inventory";
-
-// The bool variable that puts an item into the mode's category; none for 0 and 7.
-const HashKey* CategoryFlag(int32_t mode)
-{
-    static const HashKey* const kFlags[GuiInventory::kModeCount] = {
-        nullptr, &CURE, &FODDER, &TOOL, &CLOTHES, &TREASURE, &TRAINTOOL, nullptr};
-    return mode >= 0 && mode < GuiInventory::kModeCount ? kFlags[mode] : nullptr;
-}
 
 WString ItemPath(const GameObject& item)
 {
@@ -262,8 +255,8 @@ bool GuiInventory::Admits(const GameObject& item, uint32_t avatarId) const
     {
         return false;
     }
-    const HashKey* flag = CategoryFlag(m_mode);
-    return !flag || item.GetFlag(*flag);
+    const HashKey flag = CustomizeEntries::GetModeCategory(m_mode);
+    return flag == CustomizeEntries::kNoCategory || item.GetFlag(flag);
 }
 
 void GuiInventory::RebuildList()
@@ -472,8 +465,7 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
 
 void GuiInventory::ShowSelection(GuiInventoryItem* button, bool shown)
 {
-    button->playsInState[0] = shown;
-    button->SetState(button->GetState());
+    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
     if (button->selectionOverlay)
     {
         button->selectionOverlay->SetVisible(shown);
@@ -564,8 +556,9 @@ bool GuiInventory::KeepsSelection() const
     const WString& name = GetSelectedName();
     UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
-    const HashKey* flag = CategoryFlag(m_mode);
-    if (name.empty() || !avatar || !flag || !PARKSERVICES().inventory)
+    const HashKey flag = CustomizeEntries::GetModeCategory(m_mode);
+    if (name.empty() || !avatar || flag == CustomizeEntries::kNoCategory ||
+        !PARKSERVICES().inventory)
     {
         return false;
     }
@@ -573,7 +566,7 @@ bool GuiInventory::KeepsSelection() const
     for (const uint32_t itemId : PARKSERVICES().inventory->GetItemList(avatar->id))
     {
         const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(itemId);
-        if (itemId == id && item && item->GetFlag(*flag))
+        if (itemId == id && item && item->GetFlag(flag))
         {
             return true;
         }

@@ -14,6 +14,7 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "screens/GuiAppContainer.h"
 #include "tradescreens/ItemTextSection.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ void GuiItem::Reset()
 {
     DeleteControllers();
     DeleteChildren();
-    playsInState = {false, true, true};
-    SetState(GetState());
+    playsInState[2] = true;
+    SetItemState(kStateNormal);
     // The pool owns the button: it leaves the grid's list as well as its parent link.
     if (gui::Container* parent = GetParent())
     {
@@ -87,12 +88,33 @@ void GuiItem::Reset()
     sortKey = -1;
 }
 
+void GuiItem::SetItemState(int32_t state)
+{
+    m_itemState = state;
+    playsInState[0] = (state & 0xFF) != 0;
+    playsInState[1] = ((state >> 8) & 0xFF) != 0;
+    // Re-applying the button state starts or stops the animation at once.
+    SetState(GetState());
+}
+
 void GuiItem::AttachAnimations(const gui::Component* selectionHolder, int32_t appearDelay,
                                float hoverScale, float pressScale, int32_t scaleSteps,
                                int32_t fadeBackSteps)
 {
     BuildAnimations(selectionHolder, appearDelay, hoverScale, pressScale, scaleSteps, fadeBackSteps,
                     [this] { return IsAvailable(); });
+}
+
+void GuiItem::AttachItemControllers(const gui::Component* selectionHolder,
+                                    const GuiAppContainer& screen)
+{
+    if (!GetControllers().empty())
+    {
+        return;
+    }
+    const auto resizeTicks = static_cast<int32_t>(screen.itemsResizeTime);
+    AttachAnimations(selectionHolder, static_cast<int32_t>(screen.itemsShowingTime),
+                     screen.itemsResizeOver, screen.itemsResizePressed, resizeTicks, resizeTicks);
 }
 
 void GuiItem::BuildAnimations(const gui::Component* selectionHolder, int32_t appearDelay,

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class GameObjectPtr;
+class GuiAppContainer;
 
 namespace gui {
 class LifeBar;
@@ -33,6 +34,11 @@ public:
     virtual void AttachAnimations(const gui::Component* selectionHolder, int32_t appearDelay,
                                   float hoverScale, float pressScale, int32_t scaleSteps,
                                   int32_t fadeBackSteps);
+    // The default controllers: AttachAnimations with the screen's item settings (appear after
+    // "guiitemsshowing", scale by "guiitemsresizover" and "guiitemsresizepressed" over
+    // "guiitemsresizetime"); only on a button that has no controllers yet.
+    void AttachItemControllers(const gui::Component* selectionHolder,
+                               const GuiAppContainer& screen);
     virtual bool IsUnique() const;
     virtual WString GetDescription() const;
     virtual WString GetTextIn(std::u16string_view section) const;
@@ -51,6 +57,13 @@ public:
 
     // Set once the appear delay has run; never cleared.
     bool IsReady() const { return m_ready; }
+
+    // The item state: its low byte lets an animated icon run in the normal state, so a
+    // selected item keeps animating; the high byte does the same for the mouse-over state.
+    static constexpr int32_t kStateNormal = 256;
+    static constexpr int32_t kStateSelected = 257;
+    void SetItemState(int32_t state);
+    int32_t GetItemState() const { return m_itemState; }
 
     gui::Component* selectionOverlay = nullptr;
     gui::Component* extraComponent = nullptr;
@@ -74,4 +87,5 @@ protected:
 
 private:
     bool m_ready = false;
+    int32_t m_itemState = kStateNormal;
 };

@@ -296,8 +296,7 @@ void GuiShop::AddToGrid(GuiShopItem* button)
 
 void GuiShop::ShowSelection(GuiShopItem* button, bool shown)
 {
-    button->playsInState[0] = shown;
-    button->SetState(button->GetState());
+    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
     if (button->selectionOverlay)
     {
         button->selectionOverlay->SetVisible(shown);

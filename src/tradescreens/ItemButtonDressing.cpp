@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "graphics/GuiRenderer.h"
 #include "gui/Animation.h"
+#include "gui/Container.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
@@ -24,14 +25,7 @@ WString ItemIconPath(std::u16string_view icon)
 template <typename Widget> Widget* TakeItemPart(gui::ObjectPool<Widget>& pool)
 {
     Widget* widget = pool.Acquire();
-    widget->DeleteControllers();
-    if (gui::Container* parent = widget->GetParent())
-    {
-        parent->RemoveComponent(widget);
-    }
-    widget->ClearParent();
-    widget->SetAutoDelete(false);
-    widget->SetVisible(true);
+    PreparePooledPart(*widget);
     return widget;
 }
 
@@ -114,6 +108,64 @@ bool ItemButtonDressing::Dress(GuiItem& button, std::u16string_view name,
     caption->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
     caption->SetVisible(!animated);
     return animated;
+}
+
+void ItemButtonDressing::PlacePlaceholders(const std::function<GuiItem*()>& take,
+                                           const ItemButtonLook& look, gui::Container& grid,
+                                           size_t count)
+{
+    for (size_t n = 0; n < count; ++n)
+    {
+        GuiItem* button = take();
+        button->Reset();
+        gui::Picture* icon = TakeItemPart(m_pictures);
+        ShowTemplateTexture(*icon, look.texture, look.quadWidth, look.quadHeight);
+        button->SetPicture(icon);
+        button->SetName(u"test");
+        button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
+        grid.AddComponentInTable(button, false, false);
+        icon->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
+    }
+    grid.RefreshLayout();
+}
+
+void PreparePooledPart(gui::Component& part)
+{
+    part.DeleteControllers();
+    if (gui::Container* parent = part.GetParent())
+    {
+        parent->RemoveComponent(&part);
+    }
+    part.ClearParent();
+    part.SetAutoDelete(false);
+    part.SetVisible(true);
+}
+
+gui::RelativeRect RectWithin(const gui::Component& inner, const gui::Component& outer)
+{
+    const float width = static_cast<float>(outer.GetPixelWidth());
+    const float height = static_cast<float>(outer.GetPixelHeight());
+    if (width < 1.0f || height < 1.0f)
+    {
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    }
+    return {static_cast<float>(inner.GetPixelX() - outer.GetPixelX()) / width,
+            static_cast<float>(inner.GetPixelY() - outer.GetPixelY()) / height,
+            static_cast<float>(inner.GetPixelWidth()) / width,
+            static_cast<float>(inner.GetPixelHeight()) / height};
+}
+
+ItemButtonLook LookOfTemplates(const gui::Picture& cell, const gui::Picture& selection)
+{
+    ItemButtonLook look;
+    look.texture = cell.GetTexture();
+    look.quadWidth = cell.GetQuadScaleX();
+    look.quadHeight = cell.GetQuadScaleY();
+    look.selectionTexture = selection.GetTexture();
+    look.selectionQuadWidth = selection.GetQuadScaleX();
+    look.selectionQuadHeight = selection.GetQuadScaleY();
+    look.selectionRect = RectWithin(selection, cell);
+    return look;
 }
 
 void AdoptItemPartCopy(gui::Component& copy, const gui::Component& source, gui::Container& parent)

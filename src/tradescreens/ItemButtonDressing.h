@@ -9,12 +9,15 @@
 #include "gui/ObjectPool.h"
 #include "gui/RelativeRect.h"
 
+#include <functional>
 #include <string_view>
 
 class GuiItem;
 class GuiTexture;
 namespace gui {
 class Animation;
+class Component;
+class Container;
 class Picture;
 class Text;
 } // namespace gui
@@ -46,6 +49,11 @@ public:
     // developer game only. True for an animated icon.
     bool Dress(GuiItem& button, std::u16string_view name, const ItemButtonLook& look,
                std::u16string_view tooltip);
+    // Lays count buttons from take into the grid's table, each reset, showing the template
+    // texture, named "test", grey and transparent: the pools make their first blocks before
+    // the first list needs them. They stay until the grid is emptied.
+    void PlacePlaceholders(const std::function<GuiItem*()>& take, const ItemButtonLook& look,
+                           gui::Container& grid, size_t count);
     void Rewind();
 
 private:
@@ -53,6 +61,16 @@ private:
     gui::ObjectPool<gui::Animation> m_animations;
     gui::ObjectPool<gui::Text> m_texts;
 };
+
+// Readies a widget taken from a pool: no controllers, no parent, not owned by any container,
+// visible.
+void PreparePooledPart(gui::Component& part);
+
+// The rectangle of inner relative to outer, from their pixel rectangles; the whole of outer
+// when outer has no pixel size.
+gui::RelativeRect RectWithin(const gui::Component& inner, const gui::Component& outer);
+// The look of a grid from its cell template and its selection template.
+ItemButtonLook LookOfTemplates(const gui::Picture& cell, const gui::Picture& selection);
 
 // Hangs an owned copy on the parent at the pixel rectangle of its template and shows it; the
 // parent's DeleteChildren destroys it.

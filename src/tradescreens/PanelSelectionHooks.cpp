@@ -4,6 +4,8 @@
 #include "game/ObjectAction.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiSkills.h"
+#include "tradescreens/GuiBuildoptions.h"
+#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiUpgrades.h"
 
@@ -14,6 +16,15 @@ template <typename Screen> Screen* InitialisedScreen()
 {
     return Singleton<Screen>::Exists() && Singleton<Screen>::Instance().IsInitialised()
                ? &Singleton<Screen>::Instance()
+               : nullptr;
+}
+
+// The customise screen while it is open on the focused object.
+GuiCustomize* CustomizingScreen()
+{
+    GuiCustomize* customize = InitialisedScreen<GuiCustomize>();
+    return customize && customize->IsShown() && customize->GetMode() == GuiCustomize::kCustomizeMode
+               ? customize
                : nullptr;
 }
 
@@ -35,6 +46,10 @@ void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
     {
         goods->Refresh();
     }
+    if (GuiCustomize* customize = CustomizingScreen())
+    {
+        customize->OnSelectionChanged();
+    }
 }
 
 void PanelSelectionHooks::OnCleared(bool quiet)
@@ -55,5 +70,21 @@ void PanelSelectionHooks::OnCleared(bool quiet)
     if (GuiUpgrades* upgrades = InitialisedScreen<GuiUpgrades>(); upgrades && upgrades->IsShown())
     {
         upgrades->Hide();
+    }
+    if (GuiBuildoptions* buildMenu = InitialisedScreen<GuiBuildoptions>())
+    {
+        buildMenu->DeselectItem();
+        buildMenu->UpdateToolButtons();
+    }
+    if (GuiCustomize* customize = CustomizingScreen())
+    {
+        if (quiet)
+        {
+            customize->OnSelectionChanged();
+        }
+        else
+        {
+            customize->Hide();
+        }
     }
 }

@@ -2,7 +2,10 @@
 // The object panels' part of the park's selection: a selected object gets the
 // pie menu and the open goods panel shows its goods; a cleared selection
 // closes the pie menu and the skills and upgrades panels, and the goods panel
-// unless another object is selected at once.
+// unless another object is selected at once. The build menu drops its
+// selected entry when the park's selection is cleared; the customise screen,
+// open on the focused object, lists the newly selected one, and closes when
+// the selection is cleared for good.
 
 #include <cstdint>
 

@@ -214,6 +214,7 @@ TEST_F(ActorQueriesTest, LocalAvatarIsFoundAmongTheAvatars)
         uint32_t GetAvatarAnimalCount() const override { return 0; }
         void UnlockAchievement(uint16_t) override {}
         void LockAchievement(uint16_t) override {}
+        bool HasAchievement(uint16_t) const override { return false; }
         void RemoveQuestByName(const WString&) override {}
     } users;
     ApplicationFlags application;

@@ -16,6 +16,8 @@
 #include "panels/GuiPieMenuSell.h"
 #include "panels/GuiPieMenuStaffLayOff.h"
 #include "panels/GuiPieMenuStamp.h"
+#include "screens/GuiAppContainer.h"
+#include "screens/ScreenServices.h"
 
 #include <functional>
 #include <memory>
@@ -166,3 +168,20 @@ TEST_F(CommandItemsTest, AvatarItemsAreOffWhileTheAvatarIsBusyUnlessItStands)
 }
 
 } // namespace
+
+TEST_F(CommandItemsTest, TheCustomiseOrderOpensTheClosedScreenAndClosesTheShownOne)
+{
+    GuiAppContainer screen(u"customize");
+    int opened = 0;
+    SCREENSERVICES().screens["GUICUSTOMIZE"] = [&screen] { return &screen; };
+    SCREENSERVICES().openCustomize = [&opened] { ++opened; };
+    GuiCommandCustomize order;
+    order.Execute();
+    EXPECT_EQ(opened, 1);
+    screen.gui::Container::Show();
+    ASSERT_TRUE(screen.IsShown());
+    order.Execute();
+    EXPECT_FALSE(screen.IsShown());
+    EXPECT_EQ(opened, 1);
+    SCREENSERVICES().Clear();
+}

@@ -287,6 +287,7 @@ public:
     std::set<uint16_t> achievements;
     void UnlockAchievement(uint16_t id) override { achievements.insert(id); }
     void LockAchievement(uint16_t id) override { achievements.erase(id); }
+    bool HasAchievement(uint16_t id) const override { return achievements.contains(id); }
 };
 
 class FakePortals : public PortalLink, FakeParkService

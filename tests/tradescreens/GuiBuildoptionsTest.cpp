@@ -4,6 +4,8 @@
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "game/ObjectAction.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
@@ -12,6 +14,7 @@
 #include "support/FakeParkServices.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/PanelSelectionHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -201,11 +204,18 @@ protected:
 
 TEST_F(GuiBuildoptionsTest, ItemsSortUnsignedWithoutIndexLastAndTheRowFollowsTheCategoryCount)
 {
-    // Loading makes the first block of item buttons, placeholders in the table.
+    // Loading makes the first blocks of item and category buttons with their icons,
+    // placeholders in the tables.
     ASSERT_TRUE(Menu().IsInitialised());
     EXPECT_EQ(GUIBUILDOPTIONS().GetItemBlockCount(), 1u);
-    ASSERT_EQ(GUIBUILDOPTIONS().GetItemButtons().size(), GuiBuildoptions::kPoolBlockSize);
-    EXPECT_EQ(GUIBUILDOPTIONS().GetItemButtons()[0]->GetName(), u"test");
+    const auto expectPlaceholders = [](const auto& buttons) {
+        ASSERT_EQ(buttons.size(), GuiBuildoptions::kPoolBlockSize);
+        EXPECT_EQ(buttons.front()->GetName(), u"test");
+        EXPECT_NE(buttons.front()->GetStatePicture(0), nullptr);
+        EXPECT_NE(buttons.front()->GetParent(), nullptr) << "laid into the table";
+    };
+    expectPlaceholders(GUIBUILDOPTIONS().GetItemButtons());
+    expectPlaceholders(GUIBUILDOPTIONS().GetCategoryButtons());
     Singleton<GuiBuildoptions>::Destroy();
 
     shop.items = {Item(u"b", 5), Item(u"none", BuildItemRecord::kNoBuildIndex), Item(u"a", 2)};
@@ -267,6 +277,46 @@ TEST_F(GuiBuildoptionsTest, TheActionButtonsFollowTheModeAndTheFolder)
     seller.SetMode(BuildMenuLink::kModeSell, true);
     seller.SelectItemButton(seller.FindItemButton(u"crown"));
     EXPECT_FALSE(buy->IsEnabled());
+}
+
+TEST_F(GuiBuildoptionsTest, TheSelectedItemAndCategoryTakeTheSelectedStateAndLook)
+{
+    shop.items = {Item(u"crown", 1, u"goods"), Item(u"vet", 2, u"staff")};
+    shop.categories = {u"wood", u"seat"};
+    GuiBuildoptions& menu = Shop();
+    GuiBuildItem* crown = menu.FindItemButton(u"crown");
+    GuiBuildItem* vet = menu.FindItemButton(u"vet");
+    ASSERT_TRUE(crown && vet);
+    EXPECT_FALSE(crown->GetControllers().empty()) << "the item buttons' default controllers";
+
+    menu.SelectItemButton(vet);
+    menu.SelectItemButton(crown);
+    EXPECT_EQ(crown->GetItemState(), GuiItem::kStateSelected);
+    EXPECT_EQ(vet->GetItemState(), GuiItem::kStateNormal);
+    // The controllers keep the selected button at its size.
+    EXPECT_TRUE(crown->MatchesLinked());
+    EXPECT_FALSE(vet->MatchesLinked());
+    menu.DeselectItem();
+    EXPECT_EQ(crown->GetItemState(), GuiItem::kStateNormal);
+    EXPECT_FALSE(crown->MatchesLinked());
+    // Clearing the park's selection drops the menu's selection as well.
+    PanelSelectionHooks::Install();
+    menu.SelectItemButton(crown);
+    ObjectAction::Deselect(false);
+    ObjectAction::SetSelectionHooks({});
+    Singleton<CFocusSystemImpl>::Destroy();
+    EXPECT_EQ(menu.GetSelectedButton(), nullptr);
+    EXPECT_EQ(crown->GetItemState(), GuiItem::kStateNormal);
+
+    ASSERT_EQ(menu.GetCategoryButtons().size(), 2u);
+    GuiItem* first = menu.GetCategoryButtons()[0];
+    GuiItem* second = menu.GetCategoryButtons()[1];
+    menu.SelectCategoryButton(first);
+    menu.SelectCategoryButton(second);
+    EXPECT_EQ(first->GetItemState(), GuiItem::kStateNormal);
+    EXPECT_EQ(second->GetItemState(), GuiItem::kStateSelected);
+    EXPECT_TRUE(second->MatchesLinked());
+    EXPECT_FALSE(first->MatchesLinked());
 }
 
 TEST_F(GuiBuildoptionsTest, SortTogglesOfAnimalListsRebuildOncePerChangedOrderAndKeepTheSelection)

@@ -11,6 +11,7 @@
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiInventory.h"
@@ -51,6 +52,7 @@ protected:
         Singleton<GuiGoods>::Destroy();
         Singleton<GuiUpgrades>::Destroy();
         Singleton<GuiFrontMenu>::Destroy();
+        Singleton<GuiCustomize>::Destroy();
         TradeScreenTest::TearDown();
     }
 
@@ -69,6 +71,8 @@ TEST_F(ShippedTradeScreensTest, TheShippedLayersHoldEveryWidgetTheirScreensNeed)
     GUIBUILDOPTIONS().SelectCategory(u"deco", false, false);
     EXPECT_TRUE(GUIBUILDOPTIONS().IsShown());
     EXPECT_EQ(GUIBUILDOPTIONSSUB().GetColumns(), 3);
+    ASSERT_TRUE(GUICUSTOMIZE().LoadLayer(false));
+    EXPECT_EQ(GUICUSTOMIZE().GetItemNameText()->GetText(), u"No item selected");
     for (const std::string& entry : log.debugs)
     {
         EXPECT_EQ(entry.find("Gui problem"), std::string::npos) << entry;

@@ -45,4 +45,6 @@ public:
     // The active user's set of unlocked achievement ids.
     virtual void UnlockAchievement(uint16_t id) = 0;
     virtual void LockAchievement(uint16_t id) = 0;
+    // Whether the active user has reached the achievement.
+    virtual bool HasAchievement(uint16_t id) const = 0;
 };
