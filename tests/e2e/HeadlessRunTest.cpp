@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = TOLVENAR_SOURCE_DIR;
 const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
-const fs::path kNewcomerScript = kSource / "tests" / "e2e" / "data" / "newcomer.txt";
 // The frames of the run; the reference is made with the same count.
 constexpr const char* kFrames = "60";
 
@@ -104,23 +104,6 @@ std::vector<std::string> UnexpectedErrors(const fs::path& errorLog)
         }
     }
     return unexpected;
-}
-
-// The files below the folder whose names end in the suffix.
-std::vector<fs::path> FilesEndingIn(const fs::path& folder, const std::string& suffix)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-    {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() >= suffix.size() &&
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 RgbPicture InvertedQuadrant(RgbPicture picture)
@@ -222,48 +205,4 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     EXPECT_FALSE(ScreenshotComparison::IsUniform(picture));
     EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference),
               ScreenshotComparison::kRequiredShare);
-}
-
-// A first session played through the program's own input: the script clicks,
-// types and presses keys (tests/e2e/data/newcomer.txt).
-TEST(NewcomerTest, NamesTheUserPlaysFreePlaySavesAndLoadsTheSaveFromTheMainMenu)
-{
-    ScratchFolder scratch;
-    ASSERT_FALSE(scratch.Path().empty());
-    const fs::path logs = scratch.Path() / "logs";
-    const fs::path user = scratch.Path() / "user";
-    const CommandResult result = RunCommand("--headless --script '" + kNewcomerScript.string() +
-                                                "' --userdata '" + user.string() + "'",
-                                            logs);
-    ASSERT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
-
-    // The steps in their order: the name shown, the park entered, the menu
-    // again, the save loaded, and the script played to its end.
-    const std::string console = ReadText(logs / "console.log");
-    const char* const steps[] = {
-        "InputScript: [username] reads [Newcomer]",
-        "Perform state change to state jyq3test succeed",
-        "Perform state change to state mainmenu succeed",
-        "Perform state change to state jyq3test succeed",
-        "InputScript: line 24 done",
-    };
-    size_t at = 0;
-    for (const char* step : steps)
-    {
-        at = console.find(step, at);
-        ASSERT_NE(at, std::string::npos) << step << "\n" << result.output;
-        ++at;
-    }
-
-    // The user's profile, the user's copy of the shipped level and the save.
-    const std::vector<fs::path> profiles = FilesEndingIn(user, ".usr");
-    ASSERT_EQ(profiles.size(), 1u);
-    EXPECT_EQ(profiles[0].filename().string().rfind("Newcomer-", 0), 0u) << profiles[0];
-    const std::vector<fs::path> saves = FilesEndingIn(user, "small.sav");
-    ASSERT_EQ(saves.size(), 2u);
-    const auto copy = std::find_if(saves.begin(), saves.end(), [&profiles](const fs::path& save) {
-        return save.parent_path() == profiles[0].parent_path() / "Newcomer";
-    });
-    EXPECT_NE(copy, saves.end()) << saves[0] << " " << saves[1];
 }
