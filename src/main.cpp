@@ -19,6 +19,7 @@
 #include "app/DataRecordList.h"
 #include "app/EngineErrorLog.h"
 #include "app/FrameServices.h"
+#include "app/InputScript.h"
 #include "app/OptionTargets.h"
 #include "app/Options.h"
 #include "app/RunHarness.h"
@@ -129,6 +130,7 @@
 #include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
+#include "gui/ScriptWidgets.h"
 #include "gui/StdValues.h"
 #include "gui/ToolTip.h"
 #include "objects/GameObject.h"
@@ -338,11 +340,23 @@ bool InitDxModuls(Game& game)
     return true;
 }
 
+// The scripted player of a headless run (the run command's script) with the
+// GUI's widgets it clicks and reads.
+class ScriptedPlayer
+{
+public:
+    bool IsPlaying() const { return m_script.IsActive(); }
+    void AfterFrame(Application& application) { m_script.AfterFrame(application, &m_widgets); }
+
+private:
+    InputScript m_script = InputScript::FromEnvironment();
+    gui::ScriptWidgets m_widgets;
+};
+
 // The objects the composition root makes itself: the option targets in their
 // chain (graphics, sky and water, weather effects, ground, then the program's
-// own), the water
-// surface, the exterior area's ground source and the screenshot slot. They go
-// before the services' singletons do.
+// own), the water surface, the exterior area's ground source, the screenshot
+// slot and the scripted player. They go before the services' singletons do.
 struct ProgramParts
 {
     ProgramOptionTargets programTargets;
@@ -358,6 +372,7 @@ struct ProgramParts
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
     PlantSystemService plants{PLANTSYSTEM()};
+    ScriptedPlayer player;
 
     GraphicServiceSlots Slots()
     {
@@ -773,7 +788,7 @@ void InstallLoginFields()
     };
 }
 
-void InstallServices(Game& game, OptionTargets& targets)
+void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
 {
     FrameServices& frame = FRAMESERVICES();
     OPTIONS().SetTargets(&targets);
@@ -814,7 +829,7 @@ void InstallServices(Game& game, OptionTargets& targets)
         "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
     InstallService(
         "GUIMANAGER",
-        [&game] {
+        [&game, &player] {
             gui::Manager& manager = gui::GUIMANAGER();
             manager.SetFullscreen(game.IsFullscreen());
             if (!manager.Initialize("Verdana", reinterpret_cast<uintptr_t>(game.GetHandle()),
@@ -823,11 +838,15 @@ void InstallServices(Game& game, OptionTargets& targets)
                 return false;
             }
             manager.SetDebug(game.GetSettings().debug);
+            // The frames of modal loops are frames of the scripted player too.
             manager.SetApplicationCallbacks([&game] { return game.PumpMessage(); },
-                                            [&game] { game.Tick(); });
-            // A headless run has nobody to click a modal box away: its boxes
-            // go to the log, and the frame goes on.
-            manager.SetUnattended(!platform::HasHostDisplay());
+                                            [&game, &player] {
+                                                game.Tick();
+                                                player.AfterFrame(game);
+                                            });
+            // A headless run has nobody to click a modal box away, unless a
+            // script plays: its boxes go to the log, and the frame goes on.
+            manager.SetUnattended(!platform::HasHostDisplay() && !player.IsPlaying());
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
             return true;
@@ -1304,7 +1323,7 @@ int RunGame()
     InstallQuestServices(*game);
     InstallLoginFields();
     InstallEditorServices(*game);
-    InstallServices(*game, parts->targets);
+    InstallServices(*game, parts->targets, parts->player);
     InstallScreenServices(*game);
     InstallGameScreens();
     InstallTradeScreens();
@@ -1335,6 +1354,7 @@ int RunGame()
             {
                 game->Tick();
                 harness.AfterFrame(*game);
+                parts->player.AfterFrame(*game);
             }
         }
         ReleaseCapture();

@@ -9,6 +9,8 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
 #include "game/ObjectAction.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
 
 #include <sys/stat.h>
@@ -68,6 +70,15 @@ constexpr GameStep kGameSteps[] = {
     {"Init GUI.", u"InitGUI", "GUISCREENS", nullptr, StepLog::None, false},
 };
 
+// The flags the object manager sorts objects by, so that the avatar, the
+// actors, the ways and the rest are found without walking every object.
+const HashKey* const kCategoryFlags[] = {
+    &AVATAR,  &WAY,           &WAYGUIDE, &PATHINDICATOR, &LOCATIONENTRANCE, &MULTITARGETPORTAL,
+    &PORTAL,  &OBJECTSET,     &ACTOR,    &KONTORFLAG,    &ANIMAL,           &PLANT,
+    &STAFF,   &VISITOR,       &OPEN,     &ANIMALDEVICE,  &DECORATION,       &RIDE,
+    &SERVICE, &ENTERTAINMENT, &BLOG,     &GATE,
+};
+
 bool IsSetting(const WString& value)
 {
     return !value.empty() && value != u"none";
@@ -100,6 +111,11 @@ void Game::SetupGameCallbacks()
 bool Game::InitializeGame()
 {
     StartService("GAMEPRESTART");
+    // Before any park object exists, so that every object is sorted in.
+    for (const HashKey* flag : kCategoryFlags)
+    {
+        GAMEOBJECTMANAGER().AddCategoryFlag(*flag);
+    }
     for (const GameStep& step : kGameSteps)
     {
         if (step.console)

@@ -14,8 +14,10 @@ class ScreensLink
 public:
     // The answer of a cancelled text-edit dialog.
     static constexpr int32_t kDialogCancelled = 12;
-    // The message-box button that confirms.
+    // Message-box button codes: Ok, the button that confirms, and an empty place.
+    static constexpr int32_t kButtonOk = 0;
     static constexpr int32_t kButtonYes = 3;
+    static constexpr int32_t kNoButton = 11;
 
     virtual ~ScreensLink() = default;
 
@@ -53,10 +55,11 @@ public:
     virtual int32_t ShowTextEditDialog(std::u16string_view section, std::u16string_view captionKey,
                                        std::u16string_view textKey, int32_t kind,
                                        WString& text) = 0;
-    // A message box with texts (not keys) and a button set; the pressed button.
+    // A message box with texts (not keys) and the button codes of its left,
+    // middle and right places; the pressed button.
     virtual int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text,
-                                   int32_t buttons, int32_t kind, int32_t iconKind) = 0;
+                                   int32_t left, int32_t middle, int32_t right) = 0;
     // The same with caption and text keys of the global section.
     virtual int32_t ShowMessageBoxKeys(std::u16string_view captionKey, std::u16string_view textKey,
-                                       int32_t kind) = 0;
+                                       int32_t left, int32_t middle, int32_t right) = 0;
 };

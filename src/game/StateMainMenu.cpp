@@ -119,7 +119,9 @@ void StateMainMenu::AfterEnter(const String& /*previous*/, bool /*changed*/)
     {
         if (screens)
         {
-            screens->ShowMessageBoxKeys(u"error", u"nouserfoundcritical", 11);
+            // One Ok button between two empty places.
+            screens->ShowMessageBoxKeys(u"error", u"nouserfoundcritical", ScreensLink::kNoButton,
+                                        ScreensLink::kButtonOk, ScreensLink::kNoButton);
         }
         if (Application* application = GetApplication())
         {

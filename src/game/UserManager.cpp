@@ -241,11 +241,18 @@ bool UserManager::CreateUser(const WString& name)
     GameObjectPtr avatar = GetAvatar();
     if (!avatar)
     {
+        UserLog(__LINE__).Error("user '#' not created: no avatar from the record default of user",
+                                name);
         return false;
     }
     avatar->GetVariable<WString>(OBJECTNAME) = name;
     m_achievements.clear();
-    return SaveUserObjects(name);
+    if (!SaveUserObjects(name))
+    {
+        UserLog(__LINE__).Error("user '#' not created: the profile could not be written", name);
+        return false;
+    }
+    return true;
 }
 
 bool UserManager::CreateDefaultUser()

@@ -216,13 +216,13 @@ int32_t GameScreens::ShowMessageBox(std::u16string_view caption, std::u16string_
 }
 
 int32_t GameScreens::ShowMessageBoxKeys(std::u16string_view captionKey, std::u16string_view textKey,
-                                        int32_t kind)
+                                        int32_t left, int32_t middle, int32_t right)
 {
     gui::Manager* manager = gui::Manager::Find();
     if (!manager)
     {
         return gui::MessageBoxW::kNoButton;
     }
-    return manager->ShowMessageBox(captionKey, textKey, kind, gui::MessageBoxW::kOk, kind, u"", u"",
-                                   u"", u"global");
+    return manager->ShowMessageBox(captionKey, textKey, left, middle, right, u"", u"", u"",
+                                   u"global");
 }

@@ -48,7 +48,6 @@ public:
     // Texts shown as they are; the button codes of the left, middle and right places.
     int32_t ShowMessageBox(std::u16string_view caption, std::u16string_view text, int32_t left,
                            int32_t middle, int32_t right) override;
-    // Ok in the middle place, the kind's button code in the outer places (11: none).
     int32_t ShowMessageBoxKeys(std::u16string_view captionKey, std::u16string_view textKey,
-                               int32_t kind) override;
+                               int32_t left, int32_t middle, int32_t right) override;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A listener that records who was called with what, and answers as told.
@@ -24,6 +25,20 @@ public:
                                         std::function<void()> also = nullptr)
     {
         return std::make_unique<Listener>(this, std::move(who), handles, std::move(also));
+    }
+
+    // The input records received, as (type, key, value), without timer and key-repeat events.
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> Input() const
+    {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> list;
+        for (const Call& call : calls)
+        {
+            if (call.event.type != evtTimer && call.event.type != evtKeyRepeat)
+            {
+                list.emplace_back(call.event.type, call.event.key, call.event.value);
+            }
+        }
+        return list;
     }
 
     std::vector<std::string> Names() const

@@ -38,15 +38,7 @@ protected:
 
     std::vector<std::tuple<int32_t, int32_t, int32_t>> Delivered() const
     {
-        std::vector<std::tuple<int32_t, int32_t, int32_t>> list;
-        for (const auto& call : recorder.calls)
-        {
-            if (call.event.type != evtTimer && call.event.type != evtKeyRepeat)
-            {
-                list.emplace_back(call.event.type, call.event.key, call.event.value);
-            }
-        }
-        return list;
+        return recorder.Input();
     }
 
     EventSystem& events;

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,26 @@ private:
     fs::path m_path;
 };
 
+// The error-log lines that are none of the allowed ones.
+std::vector<std::string> UnexpectedErrors(const fs::path& errorLog)
+{
+    std::vector<std::string> unexpected;
+    std::istringstream errors(ReadText(errorLog));
+    for (std::string line; std::getline(errors, line);)
+    {
+        const bool allowed = line.find_first_not_of(" \t\r") == std::string::npos ||
+                             std::any_of(kAllowedErrors.begin(), kAllowedErrors.end(),
+                                         [&line](const std::string& part) {
+                                             return line.find(part) != std::string::npos;
+                                         });
+        if (!allowed)
+        {
+            unexpected.push_back(line);
+        }
+    }
+    return unexpected;
+}
+
 RgbPicture InvertedQuadrant(RgbPicture picture)
 {
     for (uint32_t y = 0; y < picture.height / 2; ++y)
@@ -138,6 +159,8 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
         {"--level /etc/passwd", 2, "file name of the level folder"},
         {"--level level/small", 2, "file name of the level folder"},
         {"--headless --level nosuch", 1, "no level \"nosuch.loc\""},
+        {"--script /nonexistent/script.txt", 2, "no script file"},
+        {"--userdata userdata", 2, "--userdata needs --headless"},
     };
     for (const auto& test : cases)
     {
@@ -171,16 +194,7 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
         EXPECT_EQ(console.find(missing), std::string::npos) << missing;
     }
 
-    std::istringstream errors(ReadText(logs / "error.log"));
-    for (std::string line; std::getline(errors, line);)
-    {
-        const bool allowed = line.find_first_not_of(" \t\r") == std::string::npos ||
-                             std::any_of(kAllowedErrors.begin(), kAllowedErrors.end(),
-                                         [&line](const std::string& part) {
-                                             return line.find(part) != std::string::npos;
-                                         });
-        EXPECT_TRUE(allowed) << line;
-    }
+    EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
 
     RgbPicture picture;
     ASSERT_TRUE(picture.Read(shot.string()));

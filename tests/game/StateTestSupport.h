@@ -100,7 +100,8 @@ public:
         m_journal.Add("message box " + JournalText(caption));
         return messageBoxAnswer;
     }
-    int32_t ShowMessageBoxKeys(std::u16string_view, std::u16string_view textKey, int32_t) override
+    int32_t ShowMessageBoxKeys(std::u16string_view, std::u16string_view textKey, int32_t, int32_t,
+                               int32_t) override
     {
         m_journal.Add("message box " + JournalText(textKey));
         return messageBoxAnswer;

@@ -255,7 +255,7 @@ TEST_F(GameScreensTest, WithoutAManagerTheGuiCountsAsShownAndNotReadyAndDialogsA
     WString text;
     EXPECT_EQ(screens.ShowTextEditDialog(u"texteditdialog", u"c", u"t", 11, text),
               ScreensLink::kDialogCancelled);
-    EXPECT_EQ(screens.ShowMessageBoxKeys(u"error", u"nouserfoundcritical", 11),
+    EXPECT_EQ(screens.ShowMessageBoxKeys(u"error", u"nouserfoundcritical", 11, 0, 11),
               InputGuiLink::kNoButton);
 }
 

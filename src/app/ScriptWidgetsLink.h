@@ -1,0 +1,19 @@
+#pragma once
+// What an input script asks of the GUI above the frame: the widgets a player
+// would see, found by name. The composition root installs the GUI's own.
+
+#include "core/Strings.h"
+
+#include <cstdint>
+#include <string_view>
+
+class ScriptWidgetsLink
+{
+public:
+    virtual ~ScriptWidgetsLink() = default;
+    // The centre in window pixels of the shown, enabled widget of that name
+    // that a click there would reach first; false when there is none.
+    virtual bool FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const = 0;
+    // The text of the shown text widget of that name nearest the front.
+    virtual bool ReadText(std::u16string_view name, WString& text) const = 0;
+};

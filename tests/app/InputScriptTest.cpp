@@ -1,0 +1,196 @@
+#include "app/InputScript.h"
+
+#include "AppTestSupport.h"
+#include "EventTestSupport.h"
+#include "app/EventSystem.h"
+#include "app/ScriptWidgetsLink.h"
+#include "platform/window/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+// Widgets by name; "moving" stands at a new place on each of its first
+// looks, as a screen sliding in does, before it comes to rest.
+class FakeScriptWidgets : public ScriptWidgetsLink
+{
+public:
+    bool FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const override
+    {
+        if (name != u"moving")
+        {
+            return false;
+        }
+        const int32_t step = std::min(looks++, 3);
+        x = 30 + step * 10;
+        y = 40 + step;
+        return true;
+    }
+    bool ReadText(std::u16string_view name, WString& text) const override
+    {
+        const auto found = texts.find(std::u16string(name));
+        if (found == texts.end())
+        {
+            return false;
+        }
+        text = WString(found->second);
+        return true;
+    }
+
+    mutable int32_t looks = 0;
+    std::map<std::u16string, std::u16string> texts{{u"username", u"Newcomer"}, {u"blank", u""}};
+};
+
+class InputScriptTest : public ::testing::Test
+{
+protected:
+    InputScriptTest() : events(FreshEventSystem())
+    {
+        for (int32_t type = evtChar; type <= evtDoubleClick; ++type)
+        {
+            events.AddCallback("InputScriptTest::Listen", recorder.Make("listen", false), type, 0,
+                               0, 1, 0);
+        }
+        app.SetSize(320, 200);
+        app.Create();
+        app.SetRunning(true);
+    }
+    ~InputScriptTest() override { Singleton<EventSystem>::Destroy(); }
+
+    // One frame of the program: its messages and events, then the script.
+    void Frame(InputScript& script)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        events.Update(0.0f);
+        script.AfterFrame(app, &widgets);
+    }
+
+    // Runs frames until the program quits; the number of frames it took, or 0.
+    int FramesUntilQuit(InputScript& script, int limit)
+    {
+        for (int frame = 1; frame <= limit; ++frame)
+        {
+            Frame(script);
+            if (!app.IsRunning())
+            {
+                return frame;
+            }
+        }
+        return 0;
+    }
+
+    std::vector<std::tuple<int32_t, int32_t, int32_t>> Delivered() const
+    {
+        return recorder.Input();
+    }
+
+    EventSystem& events;
+    Recorder recorder;
+    CapturedLog log;
+    TestApplication app;
+    FakeScriptWidgets widgets;
+};
+
+} // namespace
+
+TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
+{
+    const char* const refused[] = {
+        "wait 0",     "wait 100001",  "wait ten",     "wait",   "box 0",
+        "box 12",     "key Enter",    "key F13",      "key ab", "click",
+        "click ok 0", "click ok 5 6", "state menu x", "text",   "text a\tb",
+        "quit now",   "jump 3",       "read",         "Wait 1", "key",
+    };
+    for (const char* line : refused)
+    {
+        log.Clear();
+        InputScript script = InputScript::Parse(std::string("wait 1\n") + line + "\nquit\n", "t");
+        EXPECT_FALSE(script.IsActive()) << line;
+        ASSERT_EQ(log.errors.size(), 2u) << line;
+        EXPECT_EQ(log.errors[0].rfind("InputScript: t line 2 refused", 0), 0u) << log.errors[0];
+        EXPECT_EQ(log.errors[1], "InputScript: t not played");
+    }
+    const char* const accepted[] = {"wait 100000", "box 6",         "key Return", "key F12",
+                                    "key q",       "key 7",         "click ok",   "click ok 5",
+                                    "state park",  "read name 100", "text a b ",  "  quit"};
+    for (const char* line : accepted)
+    {
+        log.Clear();
+        EXPECT_TRUE(
+            InputScript::Parse(std::string("# comment\n\n") + line + "\r\n", "t").IsActive())
+            << line;
+        EXPECT_TRUE(log.errors.empty()) << line;
+    }
+}
+
+TEST_F(InputScriptTest, ClicksWhereTheWidgetCameToRestThenTypesAndQuits)
+{
+    InputScript script = InputScript::Parse("click moving\n"
+                                            "key Return\n"
+                                            "text h\xC3\xA9 \n"
+                                            "read username\n"
+                                            "wait 2\n"
+                                            "quit\n",
+                                            "t");
+    // The widget rests from its fourth look; three looks in one place make the click.
+    EXPECT_EQ(FramesUntilQuit(script, 20), 10);
+    EXPECT_FALSE(script.IsActive());
+    const int32_t rest = 60 | (43 << 16);
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>> expected = {
+        {evtMouseMove, 0, rest},
+        {evtKeyPress, kKeyMouseLeft, 0},
+        {evtKeyRelease, kKeyMouseLeft, 0},
+        {evtKeyPress, VK_RETURN, 0},
+        {evtKeyRelease, VK_RETURN, 0},
+        {evtChar, 0, 'h'},
+        {evtChar, 0, 0xE9},
+        {evtChar, 0, ' '},
+    };
+    EXPECT_EQ(Delivered(), expected);
+    EXPECT_TRUE(log.HasConsole("InputScript: [username] reads [Newcomer]"));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_FALSE(app.IsRestartRequested());
+}
+
+TEST_F(InputScriptTest, AStepThatCannotBeDoneIsLoggedAndEndsTheProgramAfterItsBudget)
+{
+    const struct
+    {
+        const char* script;
+        int frames;
+        const char* error;
+    } cases[] = {
+        {"state park 4\nquit\n", 4,
+         "InputScript: line 1: state park not reached; the program ends"},
+        {"wait 2\nclick gone 3\n", 4,
+         "InputScript: line 2: no shown widget gone to click; the program ends"},
+        {"read blank 2\n", 2, "InputScript: line 1: no text shown in blank; the program ends"},
+        {"read gone 2\n", 2, "InputScript: line 1: no text shown in gone; the program ends"},
+    };
+    for (const auto& test : cases)
+    {
+        log.Clear();
+        app.SetRunning(true);
+        InputScript script = InputScript::Parse(test.script, "t");
+        EXPECT_EQ(FramesUntilQuit(script, 10), test.frames) << test.script;
+        EXPECT_FALSE(script.IsActive()) << test.script;
+        EXPECT_EQ(log.errors, std::vector<std::string>{test.error}) << test.script;
+    }
+    // A state already reached lets the script go on in the same frame.
+    std::vector<std::string> journal;
+    FakeState park("park", journal);
+    app.AddState("park", &park);
+    app.RequestState("park", false);
+    app.TickStateMachine();
+    app.SetRunning(true);
+    InputScript reached = InputScript::Parse("state park 1\nquit\n", "t");
+    EXPECT_EQ(FramesUntilQuit(reached, 3), 1);
+}

@@ -1,0 +1,91 @@
+#include "gui/ScriptWidgets.h"
+#include "GuiTestSupport.h"
+#include "gui/Button.h"
+#include "gui/GuiKinds.h"
+#include "gui/Text.h"
+
+using guitest::GuiTest;
+
+namespace {
+
+class ScriptWidgetsTest : public GuiTest
+{
+protected:
+    gui::Button* AddButton(gui::Container& parent, const char16_t* name, int32_t x, int32_t y)
+    {
+        auto* button = new gui::Button(&parent);
+        button->SetName(name);
+        button->SetPixelRect(x, y, 100, 40, true);
+        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
+                           [this, name] { clicked.emplace_back(name); });
+        return button;
+    }
+    gui::Text* AddText(gui::Container& parent, const char16_t* name, const char16_t* text)
+    {
+        auto* caption = new gui::Text(&parent);
+        caption->SetName(name);
+        caption->SetText(text, true);
+        caption->SetClickable(true);
+        caption->SetPixelRect(0, 0, 100, 40, true);
+        return caption;
+    }
+    // Where the script would click the widget of that name, clicked there; false when nowhere.
+    bool ScriptClick(std::u16string_view name)
+    {
+        int32_t x = -1;
+        int32_t y = -1;
+        if (!widgets.FindClickable(name, x, y))
+        {
+            return false;
+        }
+        ClickAt(x, y);
+        return true;
+    }
+
+    gui::ScriptWidgets widgets;
+    std::vector<std::u16string> clicked;
+};
+
+TEST_F(ScriptWidgetsTest, TheClickAtTheFoundCentreReachesTheShownEnabledButton)
+{
+    auto* menu = new gui::Container(&Gui());
+    menu->SetPixelRect(0, 0, 800, 600, true);
+    // A clickable caption of the button's name lies under it in the list: the button is meant.
+    AddText(*menu, u"ok", u"Ok");
+    AddButton(*menu, u"ok", 300, 200);
+    AddButton(*menu, u"off", 300, 300)->SetEnabled(false);
+    auto* hidden = new gui::Container(menu);
+    hidden->SetPixelRect(0, 0, 800, 600, true);
+    AddButton(*hidden, u"gone", 500, 500);
+    hidden->SetVisible(false);
+
+    EXPECT_TRUE(ScriptClick(u"ok"));
+    EXPECT_FALSE(ScriptClick(u"off"));
+    EXPECT_FALSE(ScriptClick(u"gone"));
+    EXPECT_FALSE(ScriptClick(u"nothing"));
+    EXPECT_EQ(clicked, std::vector<std::u16string>{u"ok"});
+
+    WString text;
+    EXPECT_TRUE(widgets.ReadText(u"ok", text));
+    EXPECT_EQ(text, u"Ok");
+    EXPECT_FALSE(widgets.ReadText(u"off", text)) << "a button is no text widget";
+}
+
+TEST_F(ScriptWidgetsTest, WhileAModalWindowIsOpenOnlyItsWidgetsAreFound)
+{
+    auto* menu = new gui::Container(&Gui());
+    menu->SetPixelRect(0, 0, 800, 600, true);
+    AddButton(*menu, u"ok", 100, 100);
+    auto* box = new gui::Container(&Gui());
+    box->SetPixelRect(200, 200, 400, 200, true);
+    AddButton(*box, u"yes", 250, 250);
+    Gui().PushModal(box);
+
+    EXPECT_FALSE(ScriptClick(u"ok"));
+    EXPECT_TRUE(ScriptClick(u"yes"));
+    Gui().PopModal(box);
+    EXPECT_TRUE(ScriptClick(u"ok"));
+    EXPECT_EQ(clicked, (std::vector<std::u16string>{u"yes", u"ok"}));
+}
+
+} // namespace
