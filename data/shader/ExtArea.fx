@@ -1,18 +1,29 @@
-// The exterior area: the ground ring beyond the park's edge, textured with
-// the park's ground and lit by the sun, fading into the fog.
+// The exterior area: the ground ring beyond the park's edge, the park's ground
+// texture blended towards ice by the snow cover, lit by the ground light the
+// exterior area hands over, fading out at its rim and into the fog.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
-float3 SUN_LIGHT_DIRECTION_WS : GLOBAL = {-0.5, -0.5, -0.7};
-float4 SUN_LIGHT_AMBIENT : GLOBAL = {0.45, 0.45, 0.45, 1.0};
-float4 SUN_LIGHT_DIFFUSE : GLOBAL = {0.6, 0.6, 0.55, 1.0};
+float4 LIGHT_COLOR : GLOBAL = {1.0, 1.0, 1.0, 1.0};
+float TEX_BLEND_FACTOR : GLOBAL = 0.0;
 float3 CAMERA_POS_WS : GLOBAL = {0.0, 0.0, 0.0};
 float4 Horizon : GLOBAL = {0.62, 0.75, 0.9, 1.0};
 
-texture BaseMap < string NTM = "base"; >;
-sampler2D BaseSampler = sampler_state
+// The ground texture and the ice the snow blends to are the ring's shader maps 0 and 1.
+texture GroundMap < string NTM = "shader"; int NTMIndex = 0; >;
+texture IceMap < string NTM = "shader"; int NTMIndex = 1; >;
+sampler2D GroundSampler = sampler_state
 {
-    Texture = <BaseMap>;
+    Texture = <GroundMap>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+sampler2D IceSampler = sampler_state
+{
+    Texture = <IceMap>;
     MinFilter = LINEAR;
     MagFilter = LINEAR;
     MipFilter = LINEAR;
@@ -24,25 +35,47 @@ struct RingVertex
 {
     float4 pos : POSITION;
     float2 uv : TEXCOORD0;
-    float4 light : COLOR0;
+    float4 color : COLOR0;
     float distance : TEXCOORD1;
 };
 
-RingVertex RingVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0)
+struct RingDepthVertex
+{
+    float4 pos : POSITION;
+    float depth : TEXCOORD0;
+};
+
+// The ring is built in world units: its positions need no world transform
+// for the distance to the camera.
+RingVertex RingVS(float4 pos : POSITION, float4 color : COLOR0, float2 uv : TEXCOORD0)
 {
     RingVertex o;
     o.pos = mul(pos, WorldViewProj);
     o.uv = uv;
-    o.light = float4(SunLight(normal, SUN_LIGHT_DIRECTION_WS, SUN_LIGHT_AMBIENT,
-                              SUN_LIGHT_DIFFUSE), 1.0);
+    o.color = color;
     o.distance = length(pos.xyz - CAMERA_POS_WS);
     return o;
 }
 
-float4 RingPS(float2 uv : TEXCOORD0, float4 light : COLOR0, float distance : TEXCOORD1) : COLOR0
+float4 RingPS(float2 uv : TEXCOORD0, float4 color : COLOR0, float distance : TEXCOORD1) : COLOR0
 {
-    float3 color = tex2D(BaseSampler, uv).rgb * light.rgb;
-    return float4(Fogged(color, Horizon.rgb, distance, 8000.0, 30000.0), 1.0);
+    float3 ground = lerp(tex2D(GroundSampler, uv).rgb, tex2D(IceSampler, uv).rgb,
+                         saturate(TEX_BLEND_FACTOR));
+    float3 lit = ground * LIGHT_COLOR.rgb;
+    return float4(Fogged(lit, Horizon.rgb, distance, 8000.0, 30000.0), color.a);
+}
+
+RingDepthVertex RingDepthVS(float4 pos : POSITION)
+{
+    RingDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
+float4 RingDepthPS(float depth : TEXCOORD0) : COLOR0
+{
+    return DepthColor(depth);
 }
 
 technique ExtArea < string shadername = "ExtArea"; >
@@ -51,6 +84,22 @@ technique ExtArea < string shadername = "ExtArea"; >
     {
         VertexShader = compile vs_2_0 RingVS();
         PixelShader = compile ps_2_0 RingPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_ExtAreaGround < string shadername = "ShadowMapGeneration_ExtAreaGround"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 RingDepthVS();
+        PixelShader = compile ps_2_0 RingDepthPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

@@ -1,6 +1,7 @@
 // The sky: the dome shades from the horizon colour to the zenith colour by
 // height; the clouds blend two drifting layers through a mask; the panorama
-// is the textured ring of hills around the park.
+// is the textured ring of hills around the park. In the shadow and depth
+// passes the clouds and the panorama write their depth where they cover.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
@@ -101,6 +102,36 @@ float4 CloudPS(float2 uv : TEXCOORD0, float2 maskUv : TEXCOORD1, float2 driftUv 
                   cloud.a * mask);
 }
 
+struct SkyDepthVertex
+{
+    float4 pos : POSITION;
+    float2 uv : TEXCOORD0;
+    float depth : TEXCOORD1;
+};
+
+SkyDepthVertex SkyDepthVS(float4 pos : POSITION, float2 uv : TEXCOORD0)
+{
+    SkyDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.uv = uv;
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
+// The clouds cover where their mask does.
+float4 CloudDepthPS(float2 uv : TEXCOORD0, float depth : TEXCOORD1) : COLOR0
+{
+    clip(tex2D(CloudMaskSampler, uv).a - 0.5);
+    return DepthColor(depth);
+}
+
+// The hills cover where their texture is opaque.
+float4 PanoramaDepthPS(float2 uv : TEXCOORD0, float depth : TEXCOORD1) : COLOR0
+{
+    clip(tex2D(BaseSampler, uv).a - 0.5);
+    return DepthColor(depth);
+}
+
 PanoramaVertex PanoramaVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0)
 {
     PanoramaVertex o;
@@ -165,11 +196,39 @@ technique Panorama < string shadername = "Panorama"; >
     {
         VertexShader = compile vs_2_0 PanoramaVS();
         PixelShader = compile ps_2_0 PanoramaPS();
+        CullMode = None;
         AlphaBlendEnable = true;
         SrcBlend = SrcAlpha;
         DestBlend = InvSrcAlpha;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = false;
+    }
+}
+
+technique ShadowMapGeneration_Clouds < string shadername = "ShadowMapGeneration_Clouds"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 SkyDepthVS();
+        PixelShader = compile ps_2_0 CloudDepthPS();
+        AlphaBlendEnable = false;
+        CullMode = None;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_Panorama < string shadername = "ShadowMapGeneration_Panorama"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 SkyDepthVS();
+        PixelShader = compile ps_2_0 PanoramaDepthPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
     }
 }

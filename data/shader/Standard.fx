@@ -1,7 +1,7 @@
 // The objects' effects: textured models and models coloured by their
-// vertices, lit by the sun; their shadowed forms (the light already holds the
-// shadow here), the selection highlight and the depth written into the
-// shadow map.
+// vertices, tinted by their base colour and lit by the sun; their shadowed
+// forms (the light already holds the shadow here), the selection highlight
+// and the depth written into the shadow map.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
@@ -10,6 +10,9 @@ float3 SUN_LIGHT_DIRECTION_WS : GLOBAL = {-0.5, -0.5, -0.7};
 float4 SUN_LIGHT_AMBIENT : GLOBAL = {0.45, 0.45, 0.45, 1.0};
 float4 SUN_LIGHT_DIFFUSE : GLOBAL = {0.6, 0.6, 0.55, 1.0};
 float3 SelectionColor : GLOBAL = {1.0, 0.85, 0.2};
+// The colour of the object's own texture set (the player's colouring), white
+// when it has none.
+float4 ColorBase : GLOBAL = {1.0, 1.0, 1.0, 1.0};
 // Set while the selection outline draws its mask: the highlight is one solid colour.
 bool ColorSolid : GLOBAL = false;
 
@@ -55,12 +58,12 @@ LitVertex LitVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCO
 float4 TexturedPS(float2 uv : TEXCOORD0, float4 light : COLOR0) : COLOR0
 {
     float4 texel = tex2D(BaseSampler, uv);
-    return float4(texel.rgb * light.rgb, texel.a);
+    return float4(texel.rgb * ColorBase.rgb * light.rgb, texel.a);
 }
 
 float4 UntexturedPS(float4 light : COLOR0, float4 color : COLOR1) : COLOR0
 {
-    return float4(color.rgb * light.rgb, color.a);
+    return float4(color.rgb * ColorBase.rgb * light.rgb, color.a);
 }
 
 float4 HighlightPS(float2 uv : TEXCOORD0, float4 light : COLOR0) : COLOR0

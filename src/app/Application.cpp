@@ -9,6 +9,7 @@
 #include "core/Profiler.h"
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 
 #include <chrono>
@@ -66,6 +67,9 @@ Application::~Application()
     if (ApplicationPointer() == this)
     {
         ApplicationPointer() = nullptr;
+        // The objects' distance file was searched in this application's folders.
+        GameObject::SetInitSelection(nullptr);
+        GameObject::ResetDistanceFile();
     }
 }
 

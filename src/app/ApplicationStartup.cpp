@@ -29,6 +29,7 @@
 #include "core/UserFolders.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/system/NiStaticDataRegistry.h"
+#include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/FileSystem.h"
@@ -354,6 +355,9 @@ bool Application::Initialize()
     }
     StartupLog(__LINE__).Console("Reading Version.def succeed");
     StartupLog(__LINE__).Console(GetVersionText());
+    // Every game object sizes its view distances from the distance file of
+    // these folders, so they are known before the first object exists.
+    GameObject::SetInitSelection(&m_initPaths);
     if (!HasSpecialFlag(kFlagServer) && !AcquireSingleInstance())
     {
         return false;

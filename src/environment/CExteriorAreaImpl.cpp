@@ -427,30 +427,39 @@ bool CExteriorAreaImpl::SetShadowMapShaders(bool on)
             attach(graphic, shader);
         }
     };
-    if (on)
-    {
-        const bool skyShader =
-            !skydome || AttachEnvironmentShader(skydome, SHADER_SHADOWMAPGENERATION);
-        result = skyShader;
-        if (skyShader)
-        {
-            attach(cloudPlane, SHADER_SHADOWMAPGENERATION_CLOUDS);
-        }
-        attachPanorama(SHADER_SHADOWMAPGENERATION_PANORAMA);
-        attach(groundShape, SHADER_SHADOWMAPGENERATION_EXTAREAGROUND);
-    }
-    else
-    {
+    const auto attachNormal = [&]() {
         attach(skydome, SkydomeShader());
         attachPanorama(SHADER_PANORAMA);
         attach(cloudPlane, SHADER_CLOUDS);
         attach(groundShape, SHADER_EXTAREA);
+    };
+    if (!on)
+    {
+        attachNormal();
+        if (result)
+        {
+            shadowShaders = false;
+        }
+        return result;
     }
+    const bool skyShader = !skydome || AttachEnvironmentShader(skydome, SHADER_SHADOWMAPGENERATION);
+    result = skyShader;
+    if (skyShader)
+    {
+        attach(cloudPlane, SHADER_SHADOWMAPGENERATION_CLOUDS);
+    }
+    attachPanorama(SHADER_SHADOWMAPGENERATION_PANORAMA);
+    attach(groundShape, SHADER_SHADOWMAPGENERATION_EXTAREAGROUND);
     if (result)
     {
-        shadowShaders = on;
+        shadowShaders = true;
+        return true;
     }
-    return result;
+    // The switch stays off, so the switch back would do nothing: the pieces
+    // that took a depth shader get their own shaders again at once, or the
+    // main view would draw them with the depth shaders.
+    attachNormal();
+    return false;
 }
 
 bool CExteriorAreaImpl::ReapplyShaders()

@@ -232,6 +232,9 @@ public:
     float GetOpacity() const { return m_fOpacity; }
     void SetTintColor(uint32_t index, const NiColorA& colour);
     const NiColorA& GetTintColor(uint32_t index) const { return m_akTints[index]; }
+    // The colour of texture set 0, the model's own texture: the shaders'
+    // "ColorBase".
+    const NiColorA& GetBaseColor() const { return m_akTints[0]; }
 
     // Lists of the loaded tree (borrowed pointers).
     const std::vector<NiGeometry*>& GetGeometryList() const { return m_kGeometry; }

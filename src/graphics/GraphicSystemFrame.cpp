@@ -1175,6 +1175,7 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         const float attenuation = m_kSlots.weather ? m_kSlots.weather->GetSunAttenuation() : 0.0f;
         const NiColorA specular = Dimmed(colours.specular, dimmer * (1.0f - attenuation));
         SetConstant("LightSpecular", specular);
+        SetConstant("ColorBase", graphic->GetBaseColor());
         if (IsFurShader(shader) && !m_bFurDetail)
         {
             graphic->SelectShaderVariant(ShaderVariantTable::PASS_LOD, false);

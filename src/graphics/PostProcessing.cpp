@@ -80,16 +80,8 @@ bool PostProcessing::Initialize()
         m_pkBackBuffer = nullptr;
         return false;
     }
-    const uint32_t width = m_pkRenderer->GetBackBufferWidth();
-    const uint32_t height = m_pkRenderer->GetBackBufferHeight();
-    const uint32_t powerWidth = PostPowerOfTwo(width);
-    const uint32_t powerHeight = PostPowerOfTwo(height);
     const uint32_t size = m_uiBlurSize;
-    if (!m_spBackBufferCopy)
-    {
-        m_spBackBufferCopy = MakeTarget(std::min(powerWidth, size), std::min(powerHeight, size));
-    }
-    m_aspHalfCopy[0] = MakeTarget(powerWidth / 2, powerHeight / 2);
+    const bool screenSized = MakeScreenSized(!m_spBackBufferCopy);
     const auto makeSquare = [this, size](NiRenderedTexturePtr& target) {
         if (!target)
         {
@@ -103,7 +95,7 @@ bool PostProcessing::Initialize()
     {
         m_spFinalTarget = MakeTarget(kFinalSize, kFinalSize);
     }
-    if (!m_spBackBufferCopy || !m_aspHalfCopy[0] || !m_spRayMask || !m_spTargetA || !m_spTargetB ||
+    if (!screenSized || !m_spRayMask || !m_spTargetA || !m_spTargetB ||
         (size != kFinalSize && !m_spFinalTarget))
     {
         return false;
@@ -114,11 +106,28 @@ bool PostProcessing::Initialize()
         m_spScreenCamera->SetRenderer(m_pkRenderer);
     }
     m_spBlurQuad = CreateScreenQuad(size, size);
-    m_spScreenQuad = CreateScreenQuad(width, height);
-    m_spScreenQuad->SetShader(FindShader(SHADER_SIMPLE));
     ComputeGaussianKernel(size, m_afOffsets, m_afWeights);
     m_bInitialised = true;
     return true;
+}
+
+bool PostProcessing::MakeScreenSized(bool newCopy)
+{
+    const uint32_t width = m_pkRenderer->GetBackBufferWidth();
+    const uint32_t height = m_pkRenderer->GetBackBufferHeight();
+    const uint32_t powerWidth = PostPowerOfTwo(width);
+    const uint32_t powerHeight = PostPowerOfTwo(height);
+    if (newCopy)
+    {
+        m_spBackBufferCopy =
+            MakeTarget(std::min(powerWidth, m_uiBlurSize), std::min(powerHeight, m_uiBlurSize));
+    }
+    m_aspHalfCopy[0] = MakeTarget(powerWidth / 2, powerHeight / 2);
+    m_spScreenQuad = CreateScreenQuad(width, height);
+    m_spScreenQuad->SetShader(FindShader(SHADER_SIMPLE));
+    m_uiScreenWidth = width;
+    m_uiScreenHeight = height;
+    return m_spBackBufferCopy && m_aspHalfCopy[0];
 }
 
 void PostProcessing::Release()
@@ -172,7 +181,16 @@ bool PostProcessing::OnDeviceLost(bool lost)
         m_pkBackBuffer = nullptr;
         return false;
     }
-    return true;
+    // A reset may change the resolution: the copies and the full-screen
+    // quad follow the new back buffer, or the composites would cover only
+    // part of it.
+    if (!m_bInitialised || renderer != m_pkRenderer ||
+        (renderer->GetBackBufferWidth() == m_uiScreenWidth &&
+         renderer->GetBackBufferHeight() == m_uiScreenHeight))
+    {
+        return true;
+    }
+    return MakeScreenSized(true);
 }
 
 bool PostProcessing::RestoreShaders()

@@ -89,6 +89,9 @@ protected:
 
 private:
     NiRenderedTexturePtr MakeTarget(uint32_t width, uint32_t height) const;
+    // The half copy and the full-screen quad at the back buffer's size, and
+    // with newCopy the back-buffer copy too; false when a copy is missing.
+    bool MakeScreenSized(bool newCopy);
     PostProcessPreset Preset() const;
     void WriteCameraConstants(const NiCamera& camera) const;
     // The blur quad on the screen camera, the back-buffer copy current.
@@ -115,6 +118,9 @@ private:
     bool m_bDepthConstants = true;
     bool m_bGodRays = true;
     uint32_t m_uiBlurSize = kDefaultBlurSize;
+    // The back-buffer size the copies and the full-screen quad were made for.
+    uint32_t m_uiScreenWidth = 0;
+    uint32_t m_uiScreenHeight = 0;
     uint32_t m_uiPreset = 0;
     const PostProcessPresetLink* m_pkPresets = nullptr;
     NiDX9Renderer* m_pkRenderer = nullptr;

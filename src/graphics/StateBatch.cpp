@@ -2,6 +2,7 @@
 
 #include "engine/main/geometry/NiTriStripsData.h"
 #include "engine/main/properties/NiPropertySet.h"
+#include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicObject.h"
@@ -371,6 +372,19 @@ uint32_t StateBatch::Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t re
     {
         return 0;
     }
+    const uint32_t count = DrawOpaque(camera, renderer, renderMode);
+    if (first)
+    {
+        const NiColorA& base = first->GetBaseColor();
+        const float colour[4] = {base.r, base.g, base.b, base.a};
+        NiShaderCreator::SetGlobalConstant("ColorBase", sizeof(colour), colour);
+    }
+    return count;
+}
+
+uint32_t StateBatch::DrawOpaque(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode)
+{
+    GraphicObject* first = items[0].graphic;
     size_t start = 0;
     uint32_t count = 0;
     if (!dirty && !merged.empty() && weldable && visibleCount > 1 && first)

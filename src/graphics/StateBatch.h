@@ -51,7 +51,8 @@ public:
     // positions; false when they cannot be merged.
     bool MergeGeometry(uint32_t slot, const std::vector<uint32_t>& copies);
 
-    // Draws the batch; the number of drawn items.
+    // Draws the batch and leaves "ColorBase" at the first item's base
+    // colour; the number of drawn items.
     uint32_t Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode);
     // Draws an alpha batch farthest first.
     uint32_t DrawSorted(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode);
@@ -73,6 +74,8 @@ public:
     uint32_t unwelded = 0;
 
 private:
+    // The welded copies and the items drawn one by one.
+    uint32_t DrawOpaque(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode);
     uint32_t DrawItems(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode, size_t start,
                        bool skipHidden, bool opaque);
 };

@@ -1,9 +1,12 @@
 #include "StartupTestSupport.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
 #include "platform/win32/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -310,3 +313,27 @@ TEST(StartupEventFilesTest, RecordingNamesThatLeaveTheLogFolderAreRefused)
 }
 
 } // namespace
+
+// Objects made after start-up size their view distances from the distance
+// file of the init folders; without them every object stayed hidden at
+// distance 0. The application takes its folders with it when it goes.
+TEST(StartupObjectsTest, ObjectsMadeAfterStartUpReadTheirDistancesFromTheInitFolders)
+{
+    StartupScene scene;
+    scene.folder.Write("init/distance.ini", "distancescalefactor = 4\nhidedistancefactor = 40\n");
+    {
+        StartupApplication application(scene.journal);
+        ASSERT_TRUE(application.Initialize()) << LogTail(scene.log);
+        GameObjectPtr object = NewGameObject(u"bench", u"decoration");
+        object->AddVariable<NiPoint3>("dimension", NiPoint3());
+        object->AddVariable<NiPoint3>("size", NiPoint3(2.0f, 4.0f, 6.0f));
+        object->ApplyMorphState();
+        // V = 6, exponent 1 - 2/4.
+        EXPECT_FLOAT_EQ(object->hideDistance, static_cast<float>(40.0 * std::sqrt(6.0)));
+    }
+    GameObjectPtr later = NewGameObject(u"bench", u"decoration");
+    later->AddVariable<NiPoint3>("dimension", NiPoint3());
+    later->AddVariable<NiPoint3>("size", NiPoint3(2.0f, 4.0f, 6.0f));
+    later->ApplyMorphState();
+    EXPECT_EQ(later->hideDistance, 0.0f);
+}

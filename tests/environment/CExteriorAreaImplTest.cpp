@@ -3,12 +3,24 @@
 #include "ai/AITime.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/renderer/FakeDX9Renderer.h"
+#include "engine/renderer/NiD3DShaderInterface.h"
+#include "engine/renderer/NiShaderLibBase.h"
+#include "engine/renderer/ShaderFactoryMessages.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/FixtureTriangle.h"
+#include "graphics/CShaderSystem.h"
 #include "support/CapturedLog.h"
+#include "support/EffectShaderNames.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -178,4 +190,141 @@ TEST_F(CExteriorAreaTest, SameGroundTextureChangesNothing)
     EXPECT_FALSE(m_kArea.SetGroundTexture(u"ground", u""));
     EXPECT_EQ(m_kArea.glossiness, 33.0f);
     EXPECT_TRUE(GRAPHICDATA().IsResourceLoaded(u"ground", u"gras", true));
+}
+
+namespace {
+
+// Gives a shader for each exterior shader name but those left out.
+class ExteriorShaderLibrary : public NiShaderLibBase
+{
+public:
+    explicit ExteriorShaderLibrary(const std::vector<EShader>& missing)
+        : NiShaderLibBase("exterior")
+    {
+        for (EShader shader :
+             {SHADER_CLOUDS, SHADER_EXTAREA, SHADER_PANORAMA, SHADER_SKYDOME, SHADER_SKYDOME2,
+              SHADER_SHADOWMAPGENERATION, SHADER_SHADOWMAPGENERATION_CLOUDS,
+              SHADER_SHADOWMAPGENERATION_PANORAMA, SHADER_SHADOWMAPGENERATION_EXTAREAGROUND})
+        {
+            if (std::find(missing.begin(), missing.end(), shader) == missing.end())
+            {
+                const char* name = CShaderSystem::GetShaderName(shader);
+                m_kShaders[name] = new NiD3DShaderInterface(name, 0);
+            }
+        }
+    }
+    NiShader* GetShader(NiRenderer*, const char* name, uint32_t) override
+    {
+        const auto found = m_kShaders.find(name);
+        return found == m_kShaders.end() ? nullptr : found->second.Get();
+    }
+
+private:
+    std::map<std::string, NiD3DShaderInterfacePtr> m_kShaders;
+};
+
+class ExteriorShaderSwitchTest : public CExteriorAreaTest
+{
+protected:
+    void LoadWith(const std::vector<EShader>& missing)
+    {
+        m_spLibrary = new ExteriorShaderLibrary(missing);
+        NiD3DShaderFactory::GetD3DShaderFactory()->SetRenderer(&m_kRenderer);
+        NiD3DShaderFactory::GetD3DShaderFactory()->RegisterShaderLibrary(m_spLibrary);
+        SHADERSYSTEM().Initialize({});
+        ScanWithIce();
+        ASSERT_TRUE(m_kArea.Load());
+    }
+    void TearDown() override
+    {
+        CExteriorAreaTest::TearDown();
+        SHADERSYSTEM().ReleaseShaders();
+        NiD3DShaderFactory* factory = NiD3DShaderFactory::GetD3DShaderFactory();
+        factory->RemoveLibrary("exterior");
+        factory->PurgeShaders();
+    }
+    // The pieces are geometries or, loaded from a model, a node over one.
+    static NiShader* ShaderOf(NiAVObject* piece)
+    {
+        auto* geometry = NiDynamicCast<NiGeometry>(piece);
+        if (auto* node = NiDynamicCast<NiNode>(piece); node && node->GetChildCount() > 0)
+        {
+            geometry = NiDynamicCast<NiGeometry>(node->GetAt(0));
+        }
+        return geometry ? geometry->GetShader() : nullptr;
+    }
+    static NiShader* Shader(EShader shader) { return SHADERSYSTEM().GetShader(shader); }
+    void ExpectOwnShaders()
+    {
+        EXPECT_EQ(ShaderOf(m_kArea.skydome), Shader(SHADER_SKYDOME2));
+        EXPECT_EQ(ShaderOf(m_kArea.panorama), Shader(SHADER_PANORAMA));
+        EXPECT_EQ(ShaderOf(m_kArea.cloudPlane), Shader(SHADER_CLOUDS));
+        EXPECT_EQ(ShaderOf(m_kArea.groundShape), Shader(SHADER_EXTAREA));
+    }
+
+    FakeDX9Renderer m_kRenderer;
+    ShaderFactoryMessages m_kMessages;
+    NiRefPtr<ExteriorShaderLibrary> m_spLibrary;
+};
+
+} // namespace
+
+TEST_F(ExteriorShaderSwitchTest, TheDepthShadersComeAndGoWithTheDepthPass)
+{
+    LoadWith({});
+    ExpectOwnShaders();
+    ASSERT_TRUE(m_kArea.SetShadowMapShaders(true));
+    EXPECT_EQ(ShaderOf(m_kArea.skydome), Shader(SHADER_SHADOWMAPGENERATION));
+    EXPECT_EQ(ShaderOf(m_kArea.panorama), Shader(SHADER_SHADOWMAPGENERATION_PANORAMA));
+    EXPECT_EQ(ShaderOf(m_kArea.cloudPlane), Shader(SHADER_SHADOWMAPGENERATION_CLOUDS));
+    EXPECT_EQ(ShaderOf(m_kArea.groundShape), Shader(SHADER_SHADOWMAPGENERATION_EXTAREAGROUND));
+    ASSERT_TRUE(m_kArea.SetShadowMapShaders(false));
+    ExpectOwnShaders();
+}
+
+// A missing depth shader must not leave the sky drawing with the depth
+// shader in the main view: the switch back would find nothing to undo.
+TEST_F(ExteriorShaderSwitchTest, AMissingDepthShaderLeavesEveryPieceWithItsOwnShader)
+{
+    for (EShader missing : {SHADER_SHADOWMAPGENERATION_CLOUDS, SHADER_SHADOWMAPGENERATION_PANORAMA,
+                            SHADER_SHADOWMAPGENERATION_EXTAREAGROUND})
+    {
+        SCOPED_TRACE(CShaderSystem::GetShaderName(missing));
+        LoadWith({missing});
+        EXPECT_FALSE(m_kArea.SetShadowMapShaders(true));
+        ExpectOwnShaders();
+        EXPECT_TRUE(m_kArea.SetShadowMapShaders(false));
+        ExpectOwnShaders();
+        TearDown();
+    }
+}
+
+// The shipped sky and exterior-ground effects compile and name the shaders
+// the exterior area attaches.
+TEST(ExteriorEffects, ShippedEffectsCompileWithTheExteriorShaderNames)
+{
+    struct Case
+    {
+        const char* file;
+        std::vector<EShader> shaders;
+    };
+    const Case cases[] = {
+        {"Sky.fx",
+         {SHADER_SKYDOME, SHADER_SKYDOME2, SHADER_CLOUDS, SHADER_PANORAMA,
+          SHADER_SHADOWMAPGENERATION_CLOUDS, SHADER_SHADOWMAPGENERATION_PANORAMA}},
+        {"ExtArea.fx", {SHADER_EXTAREA, SHADER_SHADOWMAPGENERATION_EXTAREAGROUND}},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        const std::set<std::string> names = CompiledEffectShaderNames(
+            std::string(TOLVENAR_TEST_DATA) + "/../../../data/shader/" + c.file, error);
+        EXPECT_TRUE(error.empty()) << c.file << ": " << error;
+        std::set<std::string> expected;
+        for (EShader shader : c.shaders)
+        {
+            expected.insert(CShaderSystem::GetShaderName(shader));
+        }
+        EXPECT_EQ(names, expected) << c.file;
+    }
 }

@@ -7,8 +7,10 @@
 #include "engine/main/geometry/NiTriStripsData.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiPropertySet.h"
+#include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/scene/NiCamera.h"
+#include "engine/renderer/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicObjectNIF.h"
 
@@ -235,3 +237,42 @@ TEST_F(BatchGroupTest, TheStatisticsLineNamesTheModelAndItsBatches)
 }
 
 } // namespace
+
+// Each drawn object hands its base colour (texture set 0) to the shaders,
+// and a batch leaves its first object's behind.
+TEST_F(BatchGroupTest, ABatchLeavesItsFirstObjectsBaseColourForTheShaders)
+{
+    const auto colourBase = [] {
+        uint32_t size = 0;
+        const void* data = nullptr;
+        EXPECT_TRUE(NiShaderCreator::GetGlobalConstant("ColorBase", size, data));
+        EXPECT_EQ(size, 16u);
+        const auto* value = static_cast<const float*>(data);
+        return value ? NiColorA(value[0], value[1], value[2], value[3]) : NiColorA();
+    };
+    // The shaders' loader registers the constant; here the test does.
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    ASSERT_TRUE(NiShaderCreator::RegisterGlobalConstant(
+        "ColorBase", NiShaderAttributeDesc::ATTRIB_TYPE_COLOR, sizeof(white), white));
+    // The base colour is part of the render key: copies batch together only
+    // when they share it.
+    BatchGroup group;
+    const NiColorA shared(0.25f, 0.5f, 0.75f, 1.0f);
+    GraphicObject& first = Load(u"hut");
+    GraphicObject& second = Load(u"hut", 5.0f);
+    GraphicObject& outside = Load(u"hut", 9.0f);
+    first.SetTintColor(0, shared);
+    second.SetTintColor(0, shared);
+    outside.SetTintColor(0, NiColorA(1.0f, 0.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(group.AddObject(&first));
+    ASSERT_TRUE(group.AddObject(&second));
+    group.Refresh(true, 1, false);
+    ASSERT_EQ(group.GetMaterials().begin()->second.front().items.size(), 2u);
+
+    GRAPHICSYSTEM().SetObjectShaderConstants(nullptr, &outside);
+    EXPECT_EQ(colourBase(), outside.GetBaseColor());
+    NiCamera camera;
+    EXPECT_EQ(group.DrawNormal(camera, *m_spRenderer, 1), 2u);
+    EXPECT_EQ(colourBase(), shared);
+    NiShaderCreator::ReleaseGlobalConstant("ColorBase");
+}

@@ -275,6 +275,32 @@ TEST_F(PostProcessingTest, ADeviceResetFetchesTheBackBufferAgain)
     EXPECT_FALSE(m_kPost.OnDeviceLost(false));
 }
 
+TEST_F(PostProcessingTest, AResetToAnotherResolutionResizesTheBackBufferCopies)
+{
+    StartWith(0, 512);
+    NiRenderedTexture* copy = m_kPost.GetBackBufferCopy();
+    ASSERT_EQ(copy->GetHeight(), 512u);
+    ASSERT_TRUE(m_kPost.OnDeviceLost(true));
+    ASSERT_EQ(m_spRenderer->ResetMode(300, 200, NiDX9Renderer::USE_STENCIL, nullptr, 0,
+                                      D3DFMT_UNKNOWN, NiDX9Renderer::PRESENT_INTERVAL_ONE, 0, 0, 1,
+                                      0),
+              NiDX9Renderer::RESET_CHANGED);
+    ASSERT_TRUE(m_kPost.OnDeviceLost(false));
+    // 300 x 200 rounds up to 512 x 256.
+    ASSERT_NE(m_kPost.GetBackBufferCopy(), nullptr);
+    EXPECT_EQ(m_kPost.GetBackBufferCopy()->GetWidth(), 512u);
+    EXPECT_EQ(m_kPost.GetBackBufferCopy()->GetHeight(), 256u);
+    EXPECT_EQ(m_kPost.GetHalfCopy(0)->GetWidth(), 256u);
+    EXPECT_EQ(m_kPost.GetHalfCopy(0)->GetHeight(), 128u);
+    EXPECT_TRUE(m_kPost.CopyBackBuffer(0));
+
+    // A reset at the same size keeps the targets.
+    copy = m_kPost.GetBackBufferCopy();
+    ASSERT_TRUE(m_kPost.OnDeviceLost(true));
+    ASSERT_TRUE(m_kPost.OnDeviceLost(false));
+    EXPECT_EQ(m_kPost.GetBackBufferCopy(), copy);
+}
+
 TEST_F(PostProcessingTest, TheSlotKeepsTheQualityForTheObjectItCreates)
 {
     PostProcessingService service(&m_kPresets);

@@ -185,6 +185,22 @@ Image CloudPicture(float threshold, uint32_t seed)
     });
 }
 
+// Hazy hills against a clear sky for the panorama band: the hills' outline
+// follows tileable noise across the picture, opaque below it and clear above
+// it, and the hills darken and turn greener towards their foot.
+Image PanoramaPicture()
+{
+    const TileNoise coarse(5, 61);
+    const TileNoise fine(23, 67);
+    constexpr float kEdge = 0.02f;
+    return Picture(512, 64, [&](float u, float v) {
+        const float ridge = 0.25f + 0.55f * Octaves(coarse, fine, u, 0.5f);
+        const float height = 1.0f - v;
+        const float cover = std::clamp((ridge - height) / kEdge, 0.0f, 1.0f);
+        return Argb(cover, 0.32f - 0.12f * v, 0.45f - 0.08f * v, 0.42f - 0.2f * v);
+    });
+}
+
 // Bright rippled lines of light on black: one frame of the caustics, the
 // noise shifted a little from frame to frame.
 Image CausticsPicture(uint32_t frame, uint32_t frames)
@@ -494,6 +510,15 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                     return Argb(1.0f, fade, fade, fade);
                                                 }))) &&
          ok;
+    // The picture shares its name with the panorama model of the same
+    // folder, so it lies in each texture-quality folder, where a texture
+    // lookup looks when the name belongs to a model.
+    for (const char* quality : {"low", "medium", "high"})
+    {
+        ok = WriteFile(environment / quality / "panorama.png",
+                       gameassets::PngBytes(PanoramaPicture())) &&
+             ok;
+    }
     for (uint32_t frame = 0; frame < kCausticsFrames; ++frame)
     {
         char name[16];
@@ -649,22 +674,9 @@ std::vector<ModelRecipe> ModelRecipes()
          [](ModelBuilder& m) {
              m.AddDome(1000.0f, 8, 32, Rgb(0.75f, 0.85f, 0.95f), Rgb(0.3f, 0.5f, 0.85f));
          }},
-        // The panorama: a ring of low hills around the horizon, sized 1 and
-        // scaled by the exterior area.
-        {"environment/panorama",
-         [](ModelBuilder& m) {
-             constexpr int kHills = 24;
-             for (int i = 0; i < kHills; ++i)
-             {
-                 const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kHills;
-                 const float x = std::cos(angle);
-                 const float y = std::sin(angle);
-                 const float height = 0.04f + 0.03f * static_cast<float>((i * 7) % 5) / 4.0f;
-                 m.AddBox({{x - 0.14f, y - 0.14f, 0.0f},
-                           {x + 0.14f, y + 0.14f, height},
-                           Rgb(0.25f, 0.42f, 0.25f)});
-             }
-         }},
+        // The panorama: a low band around the horizon, sized 1 and scaled by
+        // the exterior area, on which the panorama picture draws the hills.
+        {"environment/panorama", [](ModelBuilder& m) { m.AddBand(1.0f, 0.08f, 48, 4.0f); }},
     };
 }
 

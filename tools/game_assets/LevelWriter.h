@@ -165,14 +165,15 @@ private:
             return false;
         }
         // The master camera stands south of the park's middle, looking north
-        // over it from above.
+        // over it from above, low enough that the sky shows above the
+        // panorama.
         GameObject camera(u"master", u"camera");
         camera.AddVariable<bool>("active", true);
         camera.AddVariable<bool>("camera", true);
-        camera.AddVariable<NiPoint3>("translation", NiPoint3(kWorldSize / 2, 10.0f, kGroundHeight));
-        camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, 1.5708f));
-        camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 18.0f));
-        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.6f, 0.0f));
+        camera.AddVariable<NiPoint3>("translation", NiPoint3(kWorldSize / 2, 20.0f, kGroundHeight));
+        camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, -1.5708f));
+        camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 10.0f));
+        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
         uint32_t index = 1;
         for (const Placement& placement : Placements())

@@ -1,19 +1,23 @@
 #pragma once
 // Builds the simple models of the generated data tree from coloured boxes
 // and streams them through the engine's own scene writer: one node holding
-// one triangle shape with positions, normals and vertex colours, lit by a
-// white material so the colours show, and drawn from both sides so a face
-// shows whichever way the renderer culls.
+// one triangle shape with positions, normals and vertex colours (and one
+// texture-coordinate set when a textured piece was added), lit by a white
+// material so the colours show, and drawn from both sides so a face shows
+// whichever way the renderer culls.
 
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/math/NiTexCoordPair.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/properties/NiStencilProperty.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -111,6 +115,33 @@ public:
         }
     }
 
+    // An open cylinder around the z axis from z = 0 up to the height, facing
+    // its axis, white: u runs the given times around it, v from 0 at the top
+    // to 1 at the bottom, so a picture wraps around it upright.
+    void AddBand(float radius, float height, uint32_t segments, float repeats)
+    {
+        const uint16_t first = static_cast<uint16_t>(m_positions.size());
+        const NiColorA white(1.0f, 1.0f, 1.0f, 1.0f);
+        for (uint32_t i = 0; i <= segments; ++i)
+        {
+            const float t = static_cast<float>(i) / segments;
+            const float around = 2.0f * 3.14159265f * t;
+            const NiPoint3 direction(std::cos(around), std::sin(around), 0.0f);
+            const NiPoint3 inward = -direction;
+            Vertex(direction * radius + NiPoint3(0.0f, 0.0f, height), inward, white,
+                   NiTexCoordPair(t * repeats, 0.0f));
+            Vertex(direction * radius, inward, white, NiTexCoordPair(t * repeats, 1.0f));
+        }
+        for (uint32_t i = 0; i < segments; ++i)
+        {
+            const auto top = static_cast<uint16_t>(first + 2 * i);
+            const auto bottom = static_cast<uint16_t>(top + 1);
+            Triangle(top, bottom, static_cast<uint16_t>(top + 2));
+            Triangle(static_cast<uint16_t>(top + 2), bottom, static_cast<uint16_t>(top + 3));
+        }
+        m_bTextured = true;
+    }
+
     // The model: a node named after it over one shape; the node carries the
     // material and the vertex-colour switch the shape inherits.
     NiNodePtr Build(const std::string& name) const
@@ -119,6 +150,12 @@ public:
         auto positions = std::make_unique<NiPoint3[]>(count);
         auto normals = std::make_unique<NiPoint3[]>(count);
         auto colors = std::make_unique<NiColorA[]>(count);
+        std::unique_ptr<NiTexCoordPair[]> uvs;
+        if (m_bTextured)
+        {
+            uvs = std::make_unique<NiTexCoordPair[]>(count);
+            std::copy(m_uvs.begin(), m_uvs.end(), uvs.get());
+        }
         for (uint16_t i = 0; i < count; ++i)
         {
             positions[i] = m_positions[i];
@@ -130,10 +167,16 @@ public:
         {
             triangles[i] = m_triangles[i];
         }
-        NiRefPtr<NiTriShape> shape = new NiTriShape(
-            count, std::move(positions), std::move(normals), std::move(colors), nullptr, 0, 0,
-            static_cast<uint16_t>(m_triangles.size() / 3), std::move(triangles));
+        NiRefPtr<NiTriShape> shape =
+            new NiTriShape(count, std::move(positions), std::move(normals), std::move(colors),
+                           std::move(uvs), m_bTextured ? 1 : 0, 0,
+                           static_cast<uint16_t>(m_triangles.size() / 3), std::move(triangles));
         shape->SetName((name + "_shape").c_str());
+        if (m_bTextured)
+        {
+            // The texture is put on at run time, into this property.
+            shape->AttachProperty(new NiTexturingProperty);
+        }
 
         NiNodePtr root = new NiNode;
         root->SetName(name.c_str());
@@ -155,11 +198,13 @@ public:
     bool Empty() const { return m_triangles.empty(); }
 
 private:
-    void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color)
+    void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color,
+                const NiTexCoordPair& uv = NiTexCoordPair(0.0f, 0.0f))
     {
         m_positions.push_back(position);
         m_normals.push_back(normal);
         m_colors.push_back(color);
+        m_uvs.push_back(uv);
     }
     void Triangle(uint16_t a, uint16_t b, uint16_t c)
     {
@@ -180,7 +225,9 @@ private:
     std::vector<NiPoint3> m_positions;
     std::vector<NiPoint3> m_normals;
     std::vector<NiColorA> m_colors;
+    std::vector<NiTexCoordPair> m_uvs;
     std::vector<uint16_t> m_triangles;
+    bool m_bTextured = false;
 };
 
 // The NIF bytes of one scene; empty when the writer refuses it.
