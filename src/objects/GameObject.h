@@ -16,7 +16,6 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
-#include "objects/VariableTable.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
@@ -34,6 +33,8 @@ class XMLDocument;
 class GameObjectPathStore;
 class FileIndex;
 class GameObjectPtr;
+
+template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
 
 class GameObject : public RecordObject
 {
@@ -321,11 +322,18 @@ public:
     int32_t showDistanceMode = 0;
 
 private:
-    template <typename T> VariableEntry<T>* Find(HashKey key) { return Table<T>().FindEntry(key); }
+    template <typename T> VariableEntry<T>* Find(HashKey key)
+    {
+        auto& table = Table<T>();
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
 
     template <typename T> const VariableEntry<T>* Find(HashKey key) const
     {
-        return Table<T>().FindEntry(key);
+        const auto& table = Table<T>();
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
     }
 
     template <typename T> static T& SharedDefault()

@@ -102,8 +102,9 @@ void BaseNeedController::UpdateNeeds(GameObjectPtr object)
 
 bool BaseNeedController::IsFrozen(const GameObject& object)
 {
-    const int32_t* state = object.FindVariableQuiet<int32_t>(AISTATE);
-    return state && *state == kFrozenAIState;
+    const auto& states = object.Table<int32_t>();
+    const auto state = states.find(AISTATE);
+    return state != states.end() && state->second.value == kFrozenAIState;
 }
 
 void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds)
@@ -150,8 +151,10 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
         return;
     }
     // The notifications may change the list or take it away: look it up anew each round.
-    const auto needList = [&object] {
-        return object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    auto& lists = object->Table<STDvector<NeedCode>>();
+    const auto needList = [&lists]() -> STDvector<NeedCode>* {
+        const auto found = lists.find(NEEDLIST);
+        return found == lists.end() ? nullptr : &found->second.value;
     };
     float previous = 0.0f;
     for (size_t i = 0; needList() && i < needList()->size(); ++i)
