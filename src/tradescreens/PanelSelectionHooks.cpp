@@ -2,9 +2,13 @@
 
 #include "core/Singleton.h"
 #include "game/ObjectAction.h"
+#include "panels/GuiHelpMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiSkills.h"
+#include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiGoods.h"
+#include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiTradeShopInfo.h"
 #include "tradescreens/GuiUpgrades.h"
 
 namespace {
@@ -17,21 +21,56 @@ template <typename Screen> Screen* InitialisedScreen()
                : nullptr;
 }
 
+template <typename Screen> Screen* ShownScreen()
+{
+    Screen* screen = InitialisedScreen<Screen>();
+    return screen && screen->IsShown() ? screen : nullptr;
+}
+
+template <typename Screen> void HideIfShown()
+{
+    if (Screen* screen = ShownScreen<Screen>())
+    {
+        screen->Hide();
+    }
+}
+
+// The object information panel stays closed while the inventory's information panel is shown.
+void ShowObjectInfo(GuiObjectInfo& info)
+{
+    const GuiTradeShopInfo* tradeInfo = ShownScreen<GuiTradeShopInfo>();
+    if (!info.IsShown() && !(tradeInfo && tradeInfo->GetMode() == GuiTradeShopInfo::kInventoryMode))
+    {
+        info.Show();
+    }
+}
+
 } // namespace
 
 void PanelSelectionHooks::Install()
 {
-    ObjectAction::SetSelectionHooks(
-        {&PanelSelectionHooks::OnSelected, &PanelSelectionHooks::OnCleared});
+    ObjectAction::SetSelectionHooks({&PanelSelectionHooks::OnSelected,
+                                     &PanelSelectionHooks::OnCleared,
+                                     &PanelSelectionHooks::OnCellSelected});
 }
 
 void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
 {
+    // The information panel takes the focused object when it refreshes.
+    if (GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>())
+    {
+        info->Refresh();
+        ShowObjectInfo(*info);
+    }
+    if (GuiHelpMenu* help = ShownScreen<GuiHelpMenu>())
+    {
+        help->ShowFocusedObject();
+    }
     if (GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>())
     {
         pieMenu->Show();
     }
-    if (GuiGoods* goods = InitialisedScreen<GuiGoods>(); goods && goods->IsShown())
+    if (GuiGoods* goods = ShownScreen<GuiGoods>())
     {
         goods->Refresh();
     }
@@ -39,21 +78,48 @@ void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
 
 void PanelSelectionHooks::OnCleared(bool quiet)
 {
-    if (GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>(); pieMenu && pieMenu->IsShown())
+    if (GuiBuildoptions* buildMenu = InitialisedScreen<GuiBuildoptions>())
     {
-        pieMenu->Hide();
+        buildMenu->DeselectItem();
+        buildMenu->UpdateToolButtons();
     }
-    if (GuiSkills* skills = InitialisedScreen<GuiSkills>(); skills && skills->IsShown())
+    HideIfShown<GuiPieMenu>();
+    HideIfShown<GuiSkills>();
+    HideIfShown<GuiUpgrades>();
+    // A selection that is replaced keeps these panels open: they show the new object.
+    if (!quiet)
     {
-        skills->Hide();
+        HideIfShown<GuiObjectInfo>();
+        HideIfShown<GuiGoods>();
+        HideIfShown<GuiHelpMenu>();
     }
-    // A selection that is replaced keeps the goods panel open: it shows the new object's goods.
-    if (GuiGoods* goods = InitialisedScreen<GuiGoods>(); goods && goods->IsShown() && !quiet)
+}
+
+void PanelSelectionHooks::OnCellSelected(int32_t cell)
+{
+    GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>();
+    if (info)
     {
-        goods->Hide();
+        info->SetFocusedObjectId(0);
+        info->SetGroundCell(cell);
     }
-    if (GuiUpgrades* upgrades = InitialisedScreen<GuiUpgrades>(); upgrades && upgrades->IsShown())
+    GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>();
+    if (pieMenu)
     {
-        upgrades->Hide();
+        pieMenu->SetCell(cell);
+    }
+    if (cell == -1)
+    {
+        return;
+    }
+    HideIfShown<GuiSkills>();
+    if (info)
+    {
+        info->Refresh();
+        ShowObjectInfo(*info);
+    }
+    if (pieMenu && !pieMenu->IsShown())
+    {
+        pieMenu->Show();
     }
 }
