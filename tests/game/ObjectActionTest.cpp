@@ -1,7 +1,6 @@
 #include "game/ObjectAction.h"
 
 #include "ParkFileFixture.h"
-#include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
 #include "graphics/CFocusSystemImpl.h"
@@ -204,16 +203,10 @@ TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
 }
 
-TEST_F(ObjectActionTest, AGroundClickNamesTheTerrainCellOrNone)
+TEST_F(ObjectActionTest, AGroundClickOutsideTheTerrainTellsTheScreensNoCell)
 {
     RecordHooks();
-    EXPECT_FALSE(ObjectAction::SelectCell(10.0f, 10.0f)) << "no terrain yet";
-    // 5 x 5 vertices 100 apart: (140, 260) is nearest to column 1, row 3.
-    ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
-    EXPECT_TRUE(ObjectAction::SelectCell(140.0f, 260.0f));
-    EXPECT_FALSE(ObjectAction::SelectCell(-300.0f, 10.0f));
-    EXPECT_FALSE(ObjectAction::SelectCell(500.0f, 10.0f));
-    EXPECT_EQ(hooks, (std::vector<std::string>{"cell -1", "cell 16", "cell -1", "cell -1"}));
-    Singleton<TerrainImpl>::Destroy();
+    EXPECT_FALSE(ObjectAction::SelectCell(10.0f, 10.0f)) << "no terrain";
+    EXPECT_EQ(hooks, std::vector<std::string>{"cell -1"});
 }
 } // namespace

@@ -69,10 +69,9 @@ TEST_F(ObjectSelectionTest, AClickedTargetOrPointGoesToTheActorsOwnController)
                                ObjectSelectionLink::kGoToPoint, -1.0f);
     const std::string id = std::to_string(avatar->id);
     EXPECT_EQ(controller->calls,
-              (std::vector<std::string>{
-                  "go " + id + " to " + std::to_string(tree->id) + " for " +
-                      std::to_string(ANIM_TAKE),
-                  "go " + id + " to (120,80) 110"}));
+              (std::vector<std::string>{"go " + id + " to " + std::to_string(tree->id) + " for " +
+                                            std::to_string(ANIM_TAKE),
+                                        "go " + id + " to (120,80) 110"}));
     EXPECT_EQ(controller->lastValueBits, std::bit_cast<uint32_t>(-1.0f)) << "the value is kept";
 }
 

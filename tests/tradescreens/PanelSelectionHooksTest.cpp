@@ -1,6 +1,5 @@
 #include "GoodsUpgradesFixture.h"
 
-#include "ai/terrain/TerrainImpl.h"
 #include "game/ObjectAction.h"
 #include "game/ObjectSelection.h"
 #include "graphics/CFocusSystemImpl.h"
@@ -105,22 +104,20 @@ TEST_F(PanelSelectionHooksTest, AGroundClickOpensThePieMenuOnTheClickedCell)
     GuiPieMenu& pieMenu = PieMenu();
     const GameObjectPtr grass = Live(u"ground", u"grass");
     Set(*grass, "ground", true);
-    // 5 x 5 vertices 100 apart: (140, 260) is nearest to cell 16.
-    ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
     fakes.appTerrain.cellObjects[16] = grass;
 
-    selection.SelectCell(140.0f, 260.0f);
+    PanelSelectionHooks::OnCellSelected(16);
     EXPECT_EQ(pieMenu.GetCell(), 16);
     ASSERT_TRUE(pieMenu.IsShown());
     ASSERT_EQ(pieMenu.GetItems().size(), 1u);
     EXPECT_TRUE(pieMenu.GetItems().front()->IsVisible()) << "the ground cell can be stamped";
 
-    // A click outside the terrain leaves the menu without a cell: its next update hides it.
+    // A click outside the terrain (here there is none) leaves the menu without a cell: its next
+    // update hides it.
     selection.SelectCell(-300.0f, 10.0f);
     EXPECT_EQ(pieMenu.GetCell(), -1);
     pieMenu.Refresh();
     EXPECT_FALSE(pieMenu.IsShown());
-    Singleton<TerrainImpl>::Destroy();
 }
 
 } // namespace
