@@ -2,6 +2,10 @@
 // command panel (on the kiosk ahead of the avatar) over the shipped layers, in
 // parks of 2,000 and 10,000 objects: kiosks of one record with goods and
 // upgrades, and visitors. Graphics go to a renderer that only counts its calls.
+//
+// One GUI serves every run: destroying it destroys every service, the hash-key
+// cache with them, and the keyword handles the items test flags with would then
+// name nothing, so that later runs found no target and updated nothing.
 #include "BenchGui.h"
 #include "ShippedMenuLayouts.h"
 #include "app/EventSystem.h"
@@ -9,14 +13,39 @@
 #include "objects/GameObjectManager.h"
 #include "panels/FakeGameOrders.h"
 #include "panels/GuiCommand.h"
+#include "panels/GuiCommandItem.h"
 #include "panels/GuiPieMenu.h"
 #include "support/FakeParkServices.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
+
+benchgui::BenchGui& SharedBenchGui()
+{
+    static benchgui::BenchGui gui;
+    return gui;
+}
+
+// The game orders without the call log: the command panel's scan ahead runs on every update,
+// and logging it would grow the log without bound and time the logging.
+class QuietGameOrders final : public FakeGameOrders
+{
+public:
+    using FakeGameOrders::FakeGameOrders;
+    GameObjectPtr FindObjectAhead(GameObjectPtr, std::string_view type, float, float, uint16_t,
+                                  bool) override
+    {
+        const auto found = ahead.find(std::string(type));
+        return found == ahead.end() ? GameObjectPtr() : found->second;
+    }
+    void SetQueryCentre(const GameObject&) override {}
+    void SetQueryRange(int32_t) override {}
+};
 
 GameObjectPtr ParkObject(uint32_t id)
 {
@@ -47,12 +76,12 @@ template <typename Panel>
 void UpdateCommandPanel(benchmark::State& state,
                         void (*aim)(FakeParkServices&, FakeGameOrders&, GameObjectPtr))
 {
-    benchgui::BenchGui bench;
+    SharedBenchGui();
     auto owned = std::make_unique<Panel>();
     Panel& panel = *owned;
     ShippedMenuLayouts layouts;
     FakeParkServices services;
-    FakeGameOrders orders(services.log);
+    QuietGameOrders orders(services.log);
     EVENTSYSTEM().SetTimerInterval(0.02f);
     const auto count = static_cast<uint32_t>(state.range(0));
     for (uint32_t id = 1; id <= count; ++id)
@@ -77,12 +106,19 @@ void UpdateCommandPanel(benchmark::State& state,
     {
         panel.Refresh();
     }
-    // A panel that lost its target hides and updates nothing: no figure then.
-    if (!panel.IsVisible())
+    // A panel that lost its target hides, and one whose target no item fits shows nothing:
+    // either measured nothing, so no figure then.
+    double shown = 0;
+    for (GuiCommandItem* item : panel.GetItems())
     {
-        state.SkipWithError("the panel found no target and hid");
+        shown += item->IsVisible() ? 1 : 0;
+    }
+    if (!panel.IsVisible() || shown == 0)
+    {
+        state.SkipWithError("the panel found no target");
     }
     state.counters["items"] = static_cast<double>(panel.GetItems().size());
+    state.counters["shown"] = shown;
     panel.Hide();
     GAMEOBJECTMANAGER().RemoveAllObjects();
 }

@@ -95,6 +95,7 @@
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
 #include "game/LoadSaveImpl.h"
+#include "game/ObjectSelection.h"
 #include "game/ObjectSelectionLink.h"
 #include "game/ObjectSetManager.h"
 #include "game/RecordSystem.h"
@@ -962,6 +963,9 @@ void InstallTradeScreens()
     SCREENSERVICES().screens["GUIGOODS"] = [] { return &GUIGOODS(); };
     SCREENSERVICES().screens["GUIUPGRADES"] = [] { return &GUIUPGRADES(); };
     PanelSelectionHooks::Install();
+    // The input actions and the screens select through the object actions.
+    static ObjectSelection objectSelection;
+    GAMESERVICES().selection = &objectSelection;
     SCREENSERVICES().selectAnimal = [](uint32_t id) { GUIANIMALLIST().SelectPickedAnimal(id); };
     GAMESERVICES().refreshAnimalList = [] { GUIANIMALLIST().Refresh(); };
 }

@@ -9,8 +9,17 @@
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
+#include <bit>
+
 namespace {
 constexpr float kRayStepDegrees = 10.0f;
+
+// The actor controller the actor names; null without an actor or such a controller.
+ActorController* ControllerOfActor(const GameObjectPtr& actor)
+{
+    return actor ? dynamic_cast<ActorController*>(AISYSTEM().GetController(actor->controllerName))
+                 : nullptr;
+}
 } // namespace
 
 GameObjectPtr FindObjectAhead(GameObjectPtr actor, float distance, float size, int32_t raysPerSide,
@@ -56,11 +65,28 @@ GameObjectPtr FindObjectAheadOfType(GameObjectPtr actor, std::string_view collis
 
 bool SendToObject(GameObjectPtr actor, GameObjectPtr target, AnimCode code)
 {
-    if (!actor)
+    ActorController* controller = ControllerOfActor(actor);
+    return controller && controller->GoToObject(std::move(actor), std::move(target), code);
+}
+
+AnimCode ChooseActionOn(GameObjectPtr actor, GameObjectPtr target, float& urgency)
+{
+    urgency = 0.0f;
+    ActorController* controller = ControllerOfActor(actor);
+    return controller && target
+               ? controller->ChooseNeed(std::move(actor), std::move(target), urgency)
+               : ANIM_NONE;
+}
+
+bool SendToPoint(GameObjectPtr actor, const NiPoint3& point, int32_t action, float value)
+{
+    ActorController* controller = ControllerOfActor(actor);
+    if (!controller)
     {
         return false;
     }
-    auto* controller =
-        dynamic_cast<ActorController*>(AISYSTEM().GetController(actor->controllerName));
-    return controller && controller->GoToObject(std::move(actor), std::move(target), code);
+    // The controller takes the action and its value as two words; the value keeps its bits.
+    controller->GoToPoint(std::move(actor), point, static_cast<uint32_t>(action),
+                          std::bit_cast<uint32_t>(value));
+    return true;
 }

@@ -8,6 +8,8 @@
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
+
+class NiPoint3;
 #include <string_view>
 
 // The first object the actor's agent meets on rays of the given length from
@@ -23,3 +25,9 @@ GameObjectPtr FindObjectAheadOfType(GameObjectPtr actor, std::string_view collis
                                     const String& kindFilter);
 // The GoToObject of the actor's controller; false when it has none.
 bool SendToObject(GameObjectPtr actor, GameObjectPtr target, AnimCode code);
+// The action of the most urgent need of the actor that the target serves, by the actor's
+// controller, and its urgency; 0 when the actor has no controller or the target serves none.
+AnimCode ChooseActionOn(GameObjectPtr actor, GameObjectPtr target, float& urgency);
+// The GoToPoint of the actor's controller, given the action and its value; false when it has
+// none.
+bool SendToPoint(GameObjectPtr actor, const NiPoint3& point, int32_t action, float value);

@@ -1,5 +1,7 @@
 #include "game/ObjectAction.h"
 
+#include "ai/collision/CCellPartitionSystemImpl.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -71,18 +73,30 @@ void ObjectAction::SetSelectionHooks(SelectionHooks hooks)
     Hooks() = std::move(hooks);
 }
 
-void ObjectAction::Deselect(bool quiet)
+bool ObjectAction::Deselect(bool quiet)
 {
+    // The dressing room keeps the avatar it dresses selected.
+    if (Source() && Source()().stateName == "dressingroom")
+    {
+        return false;
+    }
+    // Cancels the build action; a carried actor that may not stand where it is stays carried,
+    // and the selection with it.
+    if (!BUILDSYSTEM().Reset())
+    {
+        return false;
+    }
     FOCUSSYSTEM().ClearFocus();
     if (Hooks().cleared)
     {
         Hooks().cleared(quiet);
     }
+    return true;
 }
 
 bool ObjectAction::SelectObject(uint32_t id, bool /*quiet*/)
 {
-    if (id == 0 || !GAMEOBJECTMANAGER().FindObject(id))
+    if (id == 0 || !IsSelectable(GAMEOBJECTMANAGER().FindObject(id)))
     {
         return false;
     }
@@ -94,6 +108,16 @@ bool ObjectAction::SelectObject(uint32_t id, bool /*quiet*/)
         Hooks().selected(id);
     }
     return true;
+}
+
+bool ObjectAction::SelectCell(float x, float y)
+{
+    const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(x, y);
+    if (Hooks().cellSelected)
+    {
+        Hooks().cellSelected(cell);
+    }
+    return cell != -1;
 }
 
 bool ObjectAction::IsSelectable(const GameObject* object, const SelectionContext& context)

@@ -27,12 +27,14 @@ public:
     // A location change: location, state name and the portal's id.
     using LocationChange =
         std::function<void(const WString& location, const String& state, uint32_t portalId)>;
-    // What the screens do when an object became the selected one, and when the selection was
-    // cleared (quiet when a new selection follows at once).
+    // What the screens do when an object became the selected one, when the selection was
+    // cleared (quiet when a new selection follows at once), and when a ground cell was
+    // clicked (its terrain cell index, -1 outside the terrain).
     struct SelectionHooks
     {
         std::function<void(uint32_t id)> selected;
         std::function<void(bool quiet)> cleared;
+        std::function<void(int32_t cell)> cellSelected;
     };
 
     ObjectAction() = delete;
@@ -48,11 +50,15 @@ public:
 
     static bool IsSelectable(const GameObject* object, const SelectionContext& context);
     static bool IsSelectable(GameObjectPtr object);
-    // Clears the selection and its highlight, then runs the cleared hook.
-    static void Deselect(bool quiet);
-    // Makes the object the focused, highlighted one after a quiet deselect, then runs the
-    // selected hook; false when no object has the id.
+    // Cancels the build action, clears the selection and its highlight, then runs the cleared
+    // hook. False, with nothing changed, in the dressing room and while a carried actor cannot
+    // be set down where it is.
+    static bool Deselect(bool quiet);
+    // Makes the selectable object the focused, highlighted one after a quiet deselect, then runs
+    // the selected hook; false when no object has the id or it may not be selected.
     static bool SelectObject(uint32_t id, bool quiet);
+    // Hands the terrain cell under the world point to the cell hook; false outside the terrain.
+    static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
 };

@@ -5,7 +5,6 @@
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "ai/services/UserManagerLink.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "core/StringConvert.h"
@@ -17,6 +16,7 @@
 #include "game/ObjectSelectionLink.h"
 #include "game/PickingLink.h"
 #include "game/TestImpl.h"
+#include "game/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/Multiselection.h"
@@ -481,22 +481,9 @@ bool TestImpl::MultiDeSelect(const EventData& /*event*/)
 
 bool TestImpl::OnMouseDoubleClick(const EventData& /*event*/)
 {
-    const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(PickAtCursor());
-    InputGuiLink* gui = GAMESERVICES().inputGui;
     Game* game = GetGame();
-    if (!animal || !animal->GetFlag(ANIMAL) || !gui || !game)
-    {
-        return false;
-    }
-    const bool client = (game->GetNetworkRole() & Game::kRoleClient) != 0;
-    const UserManagerLink* users = PARKSERVICES().users;
-    GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
-    if (!client && !(avatar && users->IsInUserActorList(*avatar, animal->id)))
-    {
-        return false;
-    }
-    gui->ShowAnimalStatus(animal->id);
-    return true;
+    return game && USERMANAGER().PickAnimal(PickAtCursor(),
+                                            (game->GetNetworkRole() & Game::kRoleClient) != 0);
 }
 
 bool TestImpl::Delete(const EventData& /*event*/)

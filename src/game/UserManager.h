@@ -119,6 +119,10 @@ public:
         return GetCompanion(linkedOnly);
     }
     void SendUserActorChanges(GameObjectPtr object);
+    // The player picked the object: one of the user's animals (for a client, whose animals the
+    // server keeps, any animal) is selected in the animal list and its status window shown.
+    // False for any other object.
+    bool PickAnimal(uint32_t id, bool client);
     // Places the avatar and the user's actors on entering a location state.
     bool PlaceUserActors();
 

@@ -11,6 +11,7 @@
 #include "core/KeyNames.h"
 #include "game/CurrentPlace.h"
 #include "game/GameServices.h"
+#include "game/InputGuiLink.h"
 #include "game/UserManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -292,6 +293,27 @@ GameObjectPtr UserManager::GetCompanion(bool linkedOnly) const
         }
     }
     return companion;
+}
+
+bool UserManager::PickAnimal(uint32_t id, bool client)
+{
+    const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(id);
+    if (!animal || !animal->GetFlag(ANIMAL))
+    {
+        return false;
+    }
+    const GameObjectPtr avatar = GetAvatar();
+    if (!client && !(avatar && IsInUserActorList(*avatar, id)))
+    {
+        return false;
+    }
+    InputGuiLink* gui = GAMESERVICES().inputGui;
+    if (!gui)
+    {
+        return false;
+    }
+    gui->ShowAnimalStatus(id);
+    return true;
 }
 
 void UserManager::SendUserActorChanges(GameObjectPtr object)

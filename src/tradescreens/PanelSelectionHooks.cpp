@@ -2,11 +2,14 @@
 
 #include "core/Singleton.h"
 #include "game/ObjectAction.h"
+#include "panels/GuiHelpMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiSkills.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiCustomize.h"
 #include "tradescreens/GuiGoods.h"
+#include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiTradeShopInfo.h"
 #include "tradescreens/GuiUpgrades.h"
 
 namespace {
@@ -19,30 +22,63 @@ template <typename Screen> Screen* InitialisedScreen()
                : nullptr;
 }
 
+template <typename Screen> Screen* ShownScreen()
+{
+    Screen* screen = InitialisedScreen<Screen>();
+    return screen && screen->IsShown() ? screen : nullptr;
+}
+
 // The customise screen while it is open on the focused object.
 GuiCustomize* CustomizingScreen()
 {
-    GuiCustomize* customize = InitialisedScreen<GuiCustomize>();
-    return customize && customize->IsShown() && customize->GetMode() == GuiCustomize::kCustomizeMode
-               ? customize
-               : nullptr;
+    GuiCustomize* customize = ShownScreen<GuiCustomize>();
+    return customize && customize->GetMode() == GuiCustomize::kCustomizeMode ? customize : nullptr;
+}
+
+template <typename Screen> void HideIfShown()
+{
+    if (Screen* screen = ShownScreen<Screen>())
+    {
+        screen->Hide();
+    }
+}
+
+// The object information panel stays closed while the inventory's information panel is shown.
+void ShowObjectInfo(GuiObjectInfo& info)
+{
+    const GuiTradeShopInfo* tradeInfo = ShownScreen<GuiTradeShopInfo>();
+    if (!info.IsShown() && !(tradeInfo && tradeInfo->GetMode() == GuiTradeShopInfo::kInventoryMode))
+    {
+        info.Show();
+    }
 }
 
 } // namespace
 
 void PanelSelectionHooks::Install()
 {
-    ObjectAction::SetSelectionHooks(
-        {&PanelSelectionHooks::OnSelected, &PanelSelectionHooks::OnCleared});
+    ObjectAction::SetSelectionHooks({&PanelSelectionHooks::OnSelected,
+                                     &PanelSelectionHooks::OnCleared,
+                                     &PanelSelectionHooks::OnCellSelected});
 }
 
 void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
 {
+    // The information panel takes the focused object when it refreshes.
+    if (GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>())
+    {
+        info->Refresh();
+        ShowObjectInfo(*info);
+    }
+    if (GuiHelpMenu* help = ShownScreen<GuiHelpMenu>())
+    {
+        help->ShowFocusedObject();
+    }
     if (GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>())
     {
         pieMenu->Show();
     }
-    if (GuiGoods* goods = InitialisedScreen<GuiGoods>(); goods && goods->IsShown())
+    if (GuiGoods* goods = ShownScreen<GuiGoods>())
     {
         goods->Refresh();
     }
@@ -54,28 +90,22 @@ void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
 
 void PanelSelectionHooks::OnCleared(bool quiet)
 {
-    if (GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>(); pieMenu && pieMenu->IsShown())
-    {
-        pieMenu->Hide();
-    }
-    if (GuiSkills* skills = InitialisedScreen<GuiSkills>(); skills && skills->IsShown())
-    {
-        skills->Hide();
-    }
-    // A selection that is replaced keeps the goods panel open: it shows the new object's goods.
-    if (GuiGoods* goods = InitialisedScreen<GuiGoods>(); goods && goods->IsShown() && !quiet)
-    {
-        goods->Hide();
-    }
-    if (GuiUpgrades* upgrades = InitialisedScreen<GuiUpgrades>(); upgrades && upgrades->IsShown())
-    {
-        upgrades->Hide();
-    }
     if (GuiBuildoptions* buildMenu = InitialisedScreen<GuiBuildoptions>())
     {
         buildMenu->DeselectItem();
         buildMenu->UpdateToolButtons();
     }
+    HideIfShown<GuiPieMenu>();
+    HideIfShown<GuiSkills>();
+    HideIfShown<GuiUpgrades>();
+    // A selection that is replaced keeps these panels open: they show the new object.
+    if (!quiet)
+    {
+        HideIfShown<GuiObjectInfo>();
+        HideIfShown<GuiGoods>();
+        HideIfShown<GuiHelpMenu>();
+    }
+    // The customise screen lists a replacing selection and closes for good otherwise.
     if (GuiCustomize* customize = CustomizingScreen())
     {
         if (quiet)
@@ -86,5 +116,34 @@ void PanelSelectionHooks::OnCleared(bool quiet)
         {
             customize->Hide();
         }
+    }
+}
+
+void PanelSelectionHooks::OnCellSelected(int32_t cell)
+{
+    GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>();
+    if (info)
+    {
+        info->SetFocusedObjectId(0);
+        info->SetGroundCell(cell);
+    }
+    GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>();
+    if (pieMenu)
+    {
+        pieMenu->SetCell(cell);
+    }
+    if (cell == -1)
+    {
+        return;
+    }
+    HideIfShown<GuiSkills>();
+    if (info)
+    {
+        info->Refresh();
+        ShowObjectInfo(*info);
+    }
+    if (pieMenu && !pieMenu->IsShown())
+    {
+        pieMenu->Show();
     }
 }

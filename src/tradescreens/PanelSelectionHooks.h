@@ -1,11 +1,12 @@
 #pragma once
 // The object panels' part of the park's selection: a selected object gets the
-// pie menu and the open goods panel shows its goods; a cleared selection
-// closes the pie menu and the skills and upgrades panels, and the goods panel
-// unless another object is selected at once. The build menu drops its
-// selected entry when the park's selection is cleared; the customise screen,
-// open on the focused object, lists the newly selected one, and closes when
-// the selection is cleared for good.
+// pie menu and the object information panel, and the open goods and help
+// panels show it; a cleared selection closes the pie menu, the object
+// information, skills and upgrades panels, and the goods and help panels
+// unless another object is selected at once, and lets the build menu drop its
+// item; a clicked ground cell gets the pie menu and the object information
+// panel. The customise screen, open on the focused object, lists the newly
+// selected one, and closes when the selection is cleared for good.
 
 #include <cstdint>
 
@@ -14,8 +15,10 @@ class PanelSelectionHooks
 public:
     PanelSelectionHooks() = delete;
 
-    // Hands both hooks to the object actions.
+    // Hands the hooks to the object actions.
     static void Install();
     static void OnSelected(uint32_t id);
     static void OnCleared(bool quiet);
+    // The terrain cell index of the click; -1 outside the terrain.
+    static void OnCellSelected(int32_t cell);
 };

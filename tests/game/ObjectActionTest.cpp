@@ -1,7 +1,9 @@
 #include "game/ObjectAction.h"
 
 #include "ParkFileFixture.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
 
 #include <string>
@@ -39,10 +41,30 @@ protected:
         ApplicationFlags::s_application = m_previous;
         ObjectAction::SetLocationChange(nullptr);
         ObjectAction::SetContextSource(nullptr);
+        ObjectAction::SetSelectionHooks({});
+    }
+    // Records what the hooks of the screens are told.
+    void RecordHooks()
+    {
+        ObjectAction::SetSelectionHooks({
+            [this](uint32_t id) { hooks.push_back("selected " + std::to_string(id)); },
+            [this](bool quiet) { hooks.push_back(quiet ? "cleared quietly" : "cleared"); },
+            [this](int32_t cell) { hooks.push_back("cell " + std::to_string(cell)); },
+        });
+    }
+    void InState(const char* state)
+    {
+        ObjectAction::SetContextSource([state] {
+            ObjectAction::SelectionContext context;
+            context.inLocationState = true;
+            context.stateName = state;
+            return context;
+        });
     }
 
     ApplicationFlags application;
     std::vector<std::tuple<std::string, String, uint32_t>> changes;
+    std::vector<std::string> hooks;
 
 private:
     ApplicationFlags* m_previous = nullptr;
@@ -143,5 +165,48 @@ TEST_F(ObjectActionTest, PortalsLeadToTheirFirstTarget)
     application.m_specialFlags = 1 | 4;
     EXPECT_FALSE(ObjectAction::UsePortal(door));
     EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(ObjectActionTest, OnlySelectableObjectsAreSelectedAndTheScreensHearOfIt)
+{
+    InState("outdoor");
+    RecordHooks();
+    const GameObjectPtr bench = Make(u"bench", u"deco");
+    const GameObjectPtr visitor = Make(u"visitor", u"people");
+    EXPECT_FALSE(ObjectAction::SelectObject(bench->id, false)) << "a bench is not selectable";
+    EXPECT_FALSE(ObjectAction::SelectObject(424242, false)) << "no such object";
+    EXPECT_TRUE(hooks.empty());
+
+    ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
+    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), visitor->id);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"cleared quietly",
+                                               "selected " + std::to_string(visitor->id)}));
+
+    hooks.clear();
+    EXPECT_TRUE(ObjectAction::Deselect(false));
+    EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+    EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
+}
+
+TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom)
+{
+    RecordHooks();
+    BUILDSYSTEM().SetBuildFolder(u"deco");
+    InState("dressingroom");
+    EXPECT_FALSE(ObjectAction::Deselect(false));
+    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"deco");
+    EXPECT_TRUE(hooks.empty());
+
+    InState("outdoor");
+    EXPECT_TRUE(ObjectAction::Deselect(false));
+    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
+}
+
+TEST_F(ObjectActionTest, AGroundClickOutsideTheTerrainTellsTheScreensNoCell)
+{
+    RecordHooks();
+    EXPECT_FALSE(ObjectAction::SelectCell(10.0f, 10.0f)) << "no terrain";
+    EXPECT_EQ(hooks, std::vector<std::string>{"cell -1"});
 }
 } // namespace

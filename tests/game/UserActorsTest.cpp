@@ -1,5 +1,6 @@
 #include "UserFixture.h"
 
+#include "InputActionFakes.h"
 #include "game/GameServices.h"
 
 namespace {
@@ -109,4 +110,26 @@ TEST_F(UserActorsTest, EnteringALocationBringsOnlyTheActorsPlacedThere)
     EXPECT_EQ(here->GetVariable<WString>(APPLOCATION), u"stable1");
 }
 
+TEST_F(UserActorsTest, PickingOneOfTheUsersAnimalsShowsItsStatus)
+{
+    StateJournal journal;
+    FakeInputGui gui(journal);
+    const GameObjectPtr own = Create(u"horse", u"animals");
+    const GameObjectPtr stray = Create(u"pony", u"animals");
+    const GameObjectPtr helper = Create(u"helper", u"staff");
+    ASSERT_TRUE(users.AddAnimal(avatar->id, own->id, true));
+    ASSERT_TRUE(users.AddAnimal(avatar->id, helper->id, false));
+    EXPECT_FALSE(users.PickAnimal(own->id, false)) << "without the GUI nothing shows";
+
+    GAMESERVICES().inputGui = &gui;
+    EXPECT_TRUE(users.PickAnimal(own->id, false));
+    EXPECT_FALSE(users.PickAnimal(stray->id, false)) << "another user's animal";
+    EXPECT_FALSE(users.PickAnimal(helper->id, false)) << "an owned actor that is no animal";
+    EXPECT_FALSE(users.PickAnimal(424242, true));
+    EXPECT_TRUE(users.PickAnimal(stray->id, true)) << "a client's animals are the server's";
+    GAMESERVICES().inputGui = nullptr;
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"animal status " + std::to_string(own->id),
+                                        "animal status " + std::to_string(stray->id)}));
+}
 } // namespace

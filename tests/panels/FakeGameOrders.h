@@ -8,7 +8,7 @@
 
 #include <set>
 
-class FakeGameOrders final : public GameOrdersLink
+class FakeGameOrders : public GameOrdersLink
 {
 public:
     explicit FakeGameOrders(ParkCallLog& log) : m_log(log) { GameOrdersLink::Install(this); }

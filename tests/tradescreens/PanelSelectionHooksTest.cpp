@@ -1,8 +1,12 @@
 #include "GoodsUpgradesFixture.h"
 
 #include "game/ObjectAction.h"
+#include "game/ObjectSelection.h"
 #include "graphics/CFocusSystemImpl.h"
+#include "gui/Button.h"
 #include "objects/GameObject.h"
+#include "panels/GuiCommandItem.h"
+#include "panels/GuiPieMenu.h"
 #include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiUpgrades.h"
 #include "tradescreens/PanelSelectionHooks.h"
@@ -16,6 +20,12 @@ protected:
     {
         GoodsUpgradesTest::SetUp();
         PanelSelectionHooks::Install();
+        ObjectAction::SetContextSource([] {
+            ObjectAction::SelectionContext context;
+            context.inLocationState = true;
+            context.stateName = "outdoor";
+            return context;
+        });
         // The panels read the focus the selection sets.
         PARKSERVICES().focus = &FOCUSSYSTEM();
         FakeItemTable::Item& fries = fakes.itemTable.records["item\\fries"];
@@ -26,8 +36,10 @@ protected:
     void TearDown() override
     {
         ObjectAction::SetSelectionHooks({});
+        ObjectAction::SetContextSource(nullptr);
         Singleton<GuiGoods>::Destroy();
         Singleton<GuiUpgrades>::Destroy();
+        Singleton<GuiPieMenu>::Destroy();
         PARKSERVICES().focus = &fakes.focus;
         Singleton<CFocusSystemImpl>::Destroy();
         GoodsUpgradesTest::TearDown();
@@ -35,11 +47,27 @@ protected:
     GameObjectPtr Kiosk(size_t goods)
     {
         GameObjectPtr kiosk = Live(u"shops", u"kiosk");
+        Set(*kiosk, "building", true);
         Set(*kiosk, "provideitemlist", STDvector<String>(goods, "item\\fries"));
         Set(*kiosk, "provideitemopenlist", STDvector<bool>(goods, true));
         Set(*kiosk, "provideitemfeelist", STDvector<int32_t>(goods, 1));
         return kiosk;
     }
+    // The pie menu with its group buttons and the one item "stamp".
+    GuiPieMenu& PieMenu()
+    {
+        std::string rows = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                           "Picture|piemenu|piemenuback||0|0|1|1\n"
+                           "Picture|piemenu|lineanchor||0.4|0|0.2|0.1\n";
+        for (const char* name :
+             {"button1", "button2", "button3", "button4", "button5", "button6", "stamp"})
+        {
+            rows += std::string("Button|piemenu|") + name + "||0|0|0.1|0.1\n";
+        }
+        return LoadedScreen(GUIPIEMENU(), "piemenu", rows.c_str());
+    }
+
+    ObjectSelection selection;
 };
 
 TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)
@@ -48,24 +76,48 @@ TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)
     const GameObjectPtr two = Kiosk(2);
     GuiGoods& goods = LoadedScreen(GUIGOODS(), "goods", goodstest::kGoodsLayer);
     GuiUpgrades& upgrades = LoadedScreen(GUIUPGRADES(), "upgrades", goodstest::kUpgradesLayer);
-    EXPECT_FALSE(ObjectAction::SelectObject(9999, false)) << "no such object";
+    GuiPieMenu& pieMenu = PieMenu();
+    EXPECT_FALSE(selection.SelectObject(9999, false)) << "no such object";
 
-    ASSERT_TRUE(ObjectAction::SelectObject(one->id, false));
+    ASSERT_TRUE(selection.SelectObject(one->id, false));
+    EXPECT_TRUE(pieMenu.IsShown());
     goods.Show();
     upgrades.Show();
     EXPECT_EQ(goods.GetRows().size(), 1u);
 
-    ASSERT_TRUE(ObjectAction::SelectObject(two->id, false));
+    ASSERT_TRUE(selection.SelectObject(two->id, false));
     EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), two->id);
     EXPECT_TRUE(goods.IsShown()) << "a replaced selection keeps the goods panel";
     EXPECT_EQ(goods.GetFacilityId(), two->id);
     EXPECT_EQ(goods.GetRows().size(), 2u);
     EXPECT_FALSE(upgrades.IsShown());
 
-    ObjectAction::Deselect(false);
+    selection.Deselect(false);
     EXPECT_FALSE(goods.IsShown());
+    EXPECT_FALSE(pieMenu.IsShown());
     EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
-    ObjectAction::Deselect(false);
+    selection.Deselect(false);
+}
+
+TEST_F(PanelSelectionHooksTest, AGroundClickOpensThePieMenuOnTheClickedCell)
+{
+    GuiPieMenu& pieMenu = PieMenu();
+    const GameObjectPtr grass = Live(u"ground", u"grass");
+    Set(*grass, "ground", true);
+    fakes.appTerrain.cellObjects[16] = grass;
+
+    PanelSelectionHooks::OnCellSelected(16);
+    EXPECT_EQ(pieMenu.GetCell(), 16);
+    ASSERT_TRUE(pieMenu.IsShown());
+    ASSERT_EQ(pieMenu.GetItems().size(), 1u);
+    EXPECT_TRUE(pieMenu.GetItems().front()->IsVisible()) << "the ground cell can be stamped";
+
+    // A click outside the terrain (here there is none) leaves the menu without a cell: its next
+    // update hides it.
+    selection.SelectCell(-300.0f, 10.0f);
+    EXPECT_EQ(pieMenu.GetCell(), -1);
+    pieMenu.Refresh();
+    EXPECT_FALSE(pieMenu.IsShown());
 }
 
 } // namespace
