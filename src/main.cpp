@@ -91,6 +91,7 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameMissions.h"
+#include "game/GamePicking.h"
 #include "game/GameServices.h"
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
@@ -966,6 +967,8 @@ void InstallTradeScreens()
     // The input actions and the screens select through the object actions.
     static ObjectSelection objectSelection;
     GAMESERVICES().selection = &objectSelection;
+    static GamePicking picking;
+    GAMESERVICES().picking = &picking;
     SCREENSERVICES().selectAnimal = [](uint32_t id) { GUIANIMALLIST().SelectPickedAnimal(id); };
     GAMESERVICES().refreshAnimalList = [] { GUIANIMALLIST().Refresh(); };
 }

@@ -118,6 +118,16 @@ SkyDepthVertex SkyDepthVS(float4 pos : POSITION, float2 uv : TEXCOORD0)
     return o;
 }
 
+// The clouds' mask has coordinates of its own, the second set.
+SkyDepthVertex CloudDepthVS(float4 pos : POSITION, float2 maskUv : TEXCOORD1)
+{
+    SkyDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.uv = maskUv;
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
 // The clouds cover where their mask does.
 float4 CloudDepthPS(float2 uv : TEXCOORD0, float depth : TEXCOORD1) : COLOR0
 {
@@ -210,7 +220,7 @@ technique ShadowMapGeneration_Clouds < string shadername = "ShadowMapGeneration_
 {
     pass
     {
-        VertexShader = compile vs_2_0 SkyDepthVS();
+        VertexShader = compile vs_2_0 CloudDepthVS();
         PixelShader = compile ps_2_0 CloudDepthPS();
         AlphaBlendEnable = false;
         CullMode = None;
@@ -227,6 +237,8 @@ technique ShadowMapGeneration_Panorama < string shadername = "ShadowMapGeneratio
         VertexShader = compile vs_2_0 SkyDepthVS();
         PixelShader = compile ps_2_0 PanoramaDepthPS();
         AlphaBlendEnable = false;
+        // The band is seen from inside as well as from the sun.
+        CullMode = None;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

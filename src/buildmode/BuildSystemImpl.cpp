@@ -343,7 +343,7 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
 
 bool BuildSystemImpl::Place(const GameObjectPtr& target)
 {
-    if (CBuildToolsImpl::IsPathToolKind(m_toolName) || m_toolName == u"waytool")
+    if (CBuildToolsImpl::IsStrokeToolKind(m_toolName))
     {
         // The click of a stroke tool; a placed gate arms the tool with the next one.
         UNDOSYSTEM().BeginRecord();
@@ -535,10 +535,7 @@ void BuildSystemImpl::DiscardSubordinates(uint32_t id)
 
 bool BuildSystemImpl::FinishAction()
 {
-    static constexpr std::u16string_view kStrokeTools[] = {u"fencetool", u"bridgetool",
-                                                           u"catwalktool", u"railtool", u"waytool"};
-    if (std::find(std::begin(kStrokeTools), std::end(kStrokeTools), m_toolName) ==
-        std::end(kStrokeTools))
+    if (!CBuildToolsImpl::IsStrokeToolKind(m_toolName))
     {
         CommitUndo();
     }

@@ -74,9 +74,14 @@ bool CBuildToolsImpl::IsPathToolKind(std::u16string_view kind)
            kind == u"railtool" || kind == u"bridgewaytool";
 }
 
+bool CBuildToolsImpl::IsStrokeToolKind(std::u16string_view kind)
+{
+    return IsPathToolKind(kind) || kind == u"waytool";
+}
+
 bool CBuildToolsImpl::IsToolKind(std::u16string_view kind)
 {
-    return IsPathToolKind(kind) || kind == u"waytool" || IsTerrainToolKind(kind);
+    return IsStrokeToolKind(kind) || IsTerrainToolKind(kind);
 }
 
 void CBuildToolsImpl::ShapeRelease::operator()(iShape* shape) const
@@ -214,7 +219,7 @@ uint32_t CBuildToolsImpl::SelectTool(const WString& name, const WString& kind,
         return 0;
     }
     uint32_t result = 0;
-    if (IsPathToolKind(kind) || kind == u"waytool")
+    if (IsStrokeToolKind(kind))
     {
         const bool way = kind == u"waytool";
         result = way ? SelectWayTemplate(name, *point) : SelectPathTemplate(name, *point);

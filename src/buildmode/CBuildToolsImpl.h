@@ -63,6 +63,8 @@ public:
     // Every tool whose cursor object or brush the build tools move: the stroke tools, ways
     // and the terrain tools.
     static bool IsToolKind(std::u16string_view kind);
+    // The tools laid by dragging a stroke: the path tools and the way tool.
+    static bool IsStrokeToolKind(std::u16string_view kind);
 
     // The brush or the cursor object follows the ground point under the pointer, with grid
     // snap and snapping, and shows whether it may be placed; a running stroke takes the move.

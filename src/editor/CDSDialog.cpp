@@ -493,7 +493,11 @@ int CDSDialog::OnCommand(WPARAM wParam, LPARAM)
         }
         else
         {
-            DIRECTCAMERACONTROLLER().SetEditMode(true);
+            // Back to the free DS camera, which chases nothing.
+            DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+            controller.SetCameraInteractor(0, "");
+            controller.SetLookAt(0, "");
+            controller.SetEditMode(true);
         }
         break;
     case kResetRotation:

@@ -2,6 +2,7 @@
 
 #include "app/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
+#include "game/GamePicking.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/GraphicSystemImpl.h"
@@ -9,13 +10,7 @@
 
 bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
 {
-    const GraphicSystemImpl& graphics = GRAPHICSYSTEM();
-    if (!graphics.HasGroundHit())
-    {
-        return false;
-    }
-    point = graphics.GetGroundPosition();
-    return true;
+    return GamePicking().GetGroundPoint(point);
 }
 
 bool BuildModeGraphics::GetCameraPosition(NiPoint3& point) const

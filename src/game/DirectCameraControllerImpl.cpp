@@ -171,6 +171,12 @@ GameObject* DirectCameraControllerImpl::FindCamera() const
     return camera ? camera.Get() : nullptr;
 }
 
+bool DirectCameraControllerImpl::IsRotating() const
+{
+    GameObject* camera = FindCamera();
+    return camera && Flag(*camera, ROTATEMODE);
+}
+
 bool DirectCameraControllerImpl::Locked(const GameObject& camera, uint32_t lockKey) const
 {
     const bool* value = const_cast<GameObject&>(camera).FindVariableQuiet<bool>(lockKey);

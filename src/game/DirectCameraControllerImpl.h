@@ -62,6 +62,8 @@ public:
     // Stops what the input set moving: the zoom, a ground drag and an orbit,
     // so a view chosen by a program is not carried off. Nothing without a camera.
     void ResetView();
+    // Whether the current camera's object is being turned about its centre.
+    bool IsRotating() const;
     void SetCameraPosition(const NiPoint3& position);
     void LookAtPoint(const NiPoint3& point);
     void LookAtObject(uint32_t objectId);

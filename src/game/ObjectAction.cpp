@@ -100,6 +100,15 @@ bool ObjectAction::SelectObject(uint32_t id, bool /*quiet*/)
     {
         return false;
     }
+    return FocusObject(id);
+}
+
+bool ObjectAction::FocusObject(uint32_t id)
+{
+    if (id == 0 || !GAMEOBJECTMANAGER().FindObject(id))
+    {
+        return false;
+    }
     Deselect(true);
     FOCUSSYSTEM().SetFocus(id,
                            CFocusSystemImpl::kArrowVisible | CFocusSystemImpl::kHighlightFocused);

@@ -57,6 +57,10 @@ public:
     // Makes the selectable object the focused, highlighted one after a quiet deselect, then runs
     // the selected hook; false when no object has the id or it may not be selected.
     static bool SelectObject(uint32_t id, bool quiet);
+    // The same for an object the player did not pick by pointer, which the
+    // picking rules need not admit: the customise screen steps into an
+    // attachment and back to its owner this way.
+    static bool FocusObject(uint32_t id);
     // Hands the terrain cell under the world point to the cell hook; false outside the terrain.
     static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.

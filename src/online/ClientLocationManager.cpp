@@ -40,18 +40,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The need whose level the key names; none for any other key.
-NeedCode ClientNeedOfKey(HashKey key)
-{
-    const auto& keys = NeedCodes::NeedKey;
-    const auto found = key != 0 ? std::find(keys.begin(), keys.end(), key) : keys.end();
-    return found == keys.end() ? NEED_NONE : static_cast<NeedCode>(found - keys.begin());
-}
-
-} // namespace
-
 bool ClientLocationManager::RegisterCallbacks(NetConnection* connection)
 {
     if (!connection)
@@ -343,7 +331,8 @@ void ClientLocationManager::OnLocationObjectOperation(NetMessage* message)
     {
         return;
     }
-    const NeedCode need = ClientNeedOfKey(operation->key);
+    // The service names the need by its satisfaction key ("sat" and the need's name).
+    const NeedCode need = NeedCodes::SatKeyCode(operation->key);
     const float before =
         need != NEED_NONE ? VariableOr<float>(*object, operation->key, 0.0f) : 0.0f;
     operation->Execute();

@@ -437,7 +437,9 @@ void GuiCustomize::AddSmallCustomizeButton(GuiCustomizeItem& entry)
     const gui::RelativeRect& rect = m_smallButtonRect;
     button->SetRelativeRect(rect[0], rect[1], rect[2], rect[3], true);
     gui::Component::AttachDefaultControllers(button);
-    if (button->CountHandlers() == 0)
+    // Every button carries the toolkit's own click handler; a pooled one that
+    // has ours already keeps it.
+    if (button->CountHandlers() <= 1)
     {
         // The button serves whichever entry holds it now.
         button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), [button] {
@@ -827,7 +829,7 @@ void GuiCustomize::RemoveItem(GuiCustomizeItem& entry)
 
 void GuiCustomize::CustomizeObject(uint32_t id)
 {
-    ObjectAction::SelectObject(id, false);
+    ObjectAction::FocusObject(id);
     Refresh();
     ClearSelection();
     UpdateButtons();
@@ -839,7 +841,9 @@ void GuiCustomize::OnCustomizeSelected()
     {
         return;
     }
-    const uint32_t id = StringToULong(GetSelectedName());
+    // A default attachment keeps the name "0"; its entry knows the object.
+    const uint32_t id = m_selected && m_selected->objectId != 0 ? m_selected->objectId
+                                                                : StringToULong(GetSelectedName());
     if (id != 0 && GAMEOBJECTMANAGER().FindObject(id))
     {
         CustomizeObject(id);

@@ -2,6 +2,7 @@
 #include "app/EventSystem.h"
 #include "game/CameraControlLink.h"
 #include "game/DirectCameraControllerImpl.h"
+#include "game/GamePicking.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -198,6 +199,18 @@ TEST_F(DirectCameraControllerTest, PageKeysTurnToFixedHeadings)
     EXPECT_NEAR(Var<NiPoint3>(ROTATION).z, 3.0f * kPi / 2.0f, 1e-5f);
     Send(evtKeyRelease, 33);
     EXPECT_EQ(link.cursors, (std::vector<int32_t>{12, 2, 12, 2}));
+}
+
+TEST_F(DirectCameraControllerTest, TheInputsPickingSeesTheCameraTurn)
+{
+    // The input actions ask the picking service whether the camera turns.
+    const GamePicking picking;
+    EXPECT_FALSE(picking.IsCameraRotating());
+    controller.StartRotate();
+    EXPECT_TRUE(picking.IsCameraRotating());
+    controller.EndRotate();
+    EXPECT_FALSE(picking.IsCameraRotating());
+    Singleton<DirectCameraControllerImpl>::Destroy();
 }
 
 TEST_F(DirectCameraControllerTest, ALeftDragStartsOnlyWhenLookingDownSteeply)

@@ -179,8 +179,9 @@ TEST_F(ClientLocation, ANeedOperationTellsTheActorControllerWhatChanged)
     AISYSTEM().AddController("actor", new NeedRecordingController(told), 0);
     const GameObjectPtr zebra = MakeObject(40);
     zebra->controllerName = "actor";
-    const HashKey work = NeedCodes::NeedKey[NEED_WORK];
-    zebra->AddVariable<float>(MakeNeedName(NEED_WORK), 0.0f);
+    // The service sends the satisfaction key, as the need controller does.
+    const HashKey work = NeedCodes::SatKey[NEED_WORK];
+    zebra->AddVariable<float>(MakeSatName(NEED_WORK), 0.0f);
     zebra->AddVariable<float>("speed", 0.0f);
     struct Case
     {

@@ -84,7 +84,7 @@ protected:
         Set<String>(*cart, "defaulttexture", "red");
         Set<int32_t>(*cart, "textureindex", 0);
         Set<NiColorA>(*cart, "colorfortexset0", NiColorA(0.2f, 0.3f, 0.4f, 1.0f));
-        ASSERT_TRUE(ObjectAction::SelectObject(cart->id, false));
+        ASSERT_TRUE(ObjectAction::FocusObject(cart->id));
     }
     void TearDown() override
     {
@@ -296,7 +296,7 @@ TEST_F(GuiCustomizeTest, ClearingTheParksSelectionClosesTheScreenAndANewOneRelis
     const GameObjectPtr other = Live(u"carts", u"cart");
     Set<uint32_t>(*other, "parentid", 0);
     Set<STDvector<String>>(*other, "texturelist", {"gold"});
-    ASSERT_TRUE(ObjectAction::SelectObject(other->id, false));
+    ASSERT_TRUE(ObjectAction::FocusObject(other->id));
     EXPECT_TRUE(screen.IsShown());
     EXPECT_EQ(Paths(screen),
               (std::vector<WString>{u"carts\\cart_saddle", u"carts\\cart_wheel", u"carts\\gold"}));
