@@ -129,6 +129,7 @@
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
+#include "gui/GuiApplicationWin.h"
 #include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
 #include "gui/Manager.h"
@@ -792,6 +793,9 @@ void InstallLoginFields()
 
 void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
 {
+    // The GUI's hooks into the application come before any widget: without
+    // them no layout table is found and every screen stays empty.
+    gui::GUIAPPLICATION();
     FrameServices& frame = FRAMESERVICES();
     OPTIONS().SetTargets(&targets);
     // The data service's records become game objects, which hold typed values.

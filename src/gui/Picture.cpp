@@ -28,6 +28,7 @@ Picture::Picture(int32_t kind, Container* parent) : Component(kind, parent) {}
 
 Picture::~Picture()
 {
+    DropTextureReference();
     if (Manager* manager = Manager::Find())
     {
         manager->GetRectPool().Free(m_uvRect);
@@ -38,6 +39,11 @@ Picture* Picture::CreateFromRecord(const Picture& source)
 {
     auto* copy = new Picture();
     copy->m_texture = source.m_texture;
+    if (source.m_holdsTextureReference)
+    {
+        copy->m_texture->AddRef();
+        copy->m_holdsTextureReference = true;
+    }
     const GuiRect rect = source.m_uvRect ? *source.m_uvRect : GuiRect();
     copy->EnsureUVRect() = rect;
     copy->CopyRect(&source, true);
@@ -61,8 +67,10 @@ GuiRect& Picture::EnsureUVRect()
 void Picture::SetTexture(std::u16string_view name, float offsetX, float offsetY, float scaleX,
                          float scaleY)
 {
+    DropTextureReference();
     TextureManager* textures = GUIGRAPHICS().textures;
     m_texture = textures ? textures->FindOrLoadTexture(name) : nullptr;
+    m_holdsTextureReference = m_texture != nullptr;
     if (m_texture)
     {
         SetQuadPosition(offsetX, offsetY);
@@ -73,13 +81,33 @@ void Picture::SetTexture(std::u16string_view name, float offsetX, float offsetY,
 
 void Picture::SetTexture(GuiTexture* texture, float scaleX, float scaleY)
 {
-    m_texture = texture;
+    SetTextureMember(texture);
     if (m_texture)
     {
         SetQuadPosition(0.0f, 0.0f);
         SetQuadSize(scaleX, scaleY, false);
     }
     RefreshLayout();
+}
+
+void Picture::SetTextureMember(GuiTexture* texture)
+{
+    DropTextureReference();
+    m_texture = texture;
+}
+
+void Picture::DropTextureReference()
+{
+    if (!m_holdsTextureReference)
+    {
+        return;
+    }
+    m_holdsTextureReference = false;
+    // Without a manager its textures are gone already.
+    if (TextureManager* textures = GUIGRAPHICS().textures)
+    {
+        textures->ReleaseTexture(m_texture);
+    }
 }
 
 void Picture::SetQuadPosition(float fx, float fy)

@@ -18,11 +18,15 @@ public:
     explicit Picture(Container* parent);
     ~Picture() override;
 
-    // A parentless copy that shares the source's texture; the caller owns it.
+    // A parentless copy that shares the source's texture (and holds its own
+    // reference of one the source looked up by name); the caller owns it.
     static Picture* CreateFromRecord(const Picture& source);
 
+    // Looks the texture up by name; the picture holds the reference it gets
+    // and gives it back when it is retextured or dies.
     void SetTexture(std::u16string_view name, float offsetX, float offsetY, float scaleX,
                     float scaleY);
+    // Shows a texture its caller keeps: the picture holds no reference of it.
     void SetTexture(GuiTexture* texture, float scaleX, float scaleY);
     void SetQuadPosition(float fx, float fy);
     void SetQuadSize(float fx, float fy, bool refresh);
@@ -47,12 +51,16 @@ public:
 protected:
     Picture(int32_t kind, Container* parent);
     void DrawTexture(GuiTexture* texture) const;
-    void SetTextureMember(GuiTexture* texture) { m_texture = texture; }
+    // Shows a texture the caller keeps, without refitting the rectangle.
+    void SetTextureMember(GuiTexture* texture);
 
 private:
     GuiRect& EnsureUVRect();
+    // Gives back the reference of a texture looked up by name.
+    void DropTextureReference();
 
     GuiTexture* m_texture = nullptr;
+    bool m_holdsTextureReference = false;
     GuiRect* m_uvRect = nullptr;
     SpriteTransform* m_quad = nullptr;
     bool m_alphaHitTest = true;

@@ -32,6 +32,36 @@ TEST_F(PictureTest, QuadPositionAndSizeCutTexelsFromTheTexture)
     EXPECT_EQ(*bareCopy->GetUVRect(), GuiRect()) << "no rectangle copies as {0, 0, 0, 0}";
 }
 
+TEST_F(PictureTest, PicturesGiveBackTheTextureReferencesTheyLookedUp)
+{
+    guitest::MaskTexture* shared = textures.AddFile(u"frame.png", 8, 8);
+    guitest::MaskTexture* other = textures.AddFile(u"other.png", 8, 8);
+    auto first = std::make_unique<Picture>();
+    first->SetTexture(u"frame.png", 0.0f, 0.0f, 1.0f, 1.0f);
+    auto second = std::make_unique<Picture>();
+    second->SetTexture(u"frame.png", 0.0f, 0.0f, 1.0f, 1.0f);
+    std::unique_ptr<Picture> copy(Picture::CreateFromRecord(*first));
+    EXPECT_EQ(shared->References(), 3);
+
+    // A borrowed texture is the caller's: showing it takes no reference and
+    // gives back the one looked up before.
+    second->SetTexture(other, 1.0f, 1.0f);
+    EXPECT_EQ(shared->References(), 2);
+    EXPECT_EQ(other->References(), 0);
+
+    first.reset();
+    EXPECT_EQ(shared->References(), 1) << "the copy keeps the texture its source loaded";
+    EXPECT_EQ(copy->GetTexture(), shared);
+    copy->SetTexture(u"other.png", 0.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_EQ(shared->References(), 0);
+    EXPECT_EQ(textures.GetLoaded(), (std::list<GuiTexture*>{other}))
+        << "the last reference takes the texture out of the manager";
+    copy.reset();
+    second.reset();
+    EXPECT_EQ(other->References(), 0);
+    EXPECT_TRUE(textures.GetLoaded().empty());
+}
+
 TEST_F(PictureTest, TransparentTexelsAreNotHit)
 {
     guitest::MaskTexture* texture = textures.AddFile(u"ring.png", 4, 4);
