@@ -55,15 +55,7 @@ protected:
     // agent does not meet; its half extents are half its size.
     static void PieceVariables(GameObject& o, const NiPoint3& size, int32_t price)
     {
-        o.AddVariable<bool>("obstacle", true);
-        o.AddVariable<bool>("groundfixed", true);
-        o.AddVariable<String>("collisiontype", String("standard"));
-        o.AddVariable<STDvector<String>>("collisioncontextadd", {String("standard")});
-        o.AddVariable<NiPoint3>("size", size);
-        o.AddVariable<NiPoint3>("fronttranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-        o.AddVariable<NiPoint3>("backtranslation", NiPoint3(0.0f, 0.0f, 0.0f));
-        o.AddVariable<STDvector<uint32_t>>("linkedobjects", {});
-        o.AddVariable<STDvector<bool>>("linkeddirections", {});
+        PathPieceVariables(o, size);
         o.AddVariable<int32_t>("price", price);
         o.AddVariable<int32_t>("sellvalue", price / 2);
     }
