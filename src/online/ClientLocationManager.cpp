@@ -38,8 +38,6 @@
 #include "online/OnlineServices.h"
 #include "parkdata/AppGameObject.h"
 
-#include <algorithm>
-
 bool ClientLocationManager::RegisterCallbacks(NetConnection* connection)
 {
     if (!connection)
