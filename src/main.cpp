@@ -171,6 +171,7 @@
 #include "panels/GuiStatistics.h"
 #include "panels/GuiUserManager.h"
 #include "panels/PanelServices.h"
+#include "panels/PieMenuAddRailOrder.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
@@ -188,11 +189,13 @@
 #include "screens/GameIcons.h"
 #include "screens/GameInputGui.h"
 #include "screens/GameScreens.h"
+#include "screens/GuiAppObjectBrowser.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
 #include "screens/QuestScreens.h"
 #include "screens/ScreenServices.h"
+#include "tradescreens/BuildMenuStamp.h"
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
@@ -505,9 +508,11 @@ void InstallEnvironmentServices(ProgramParts& parts)
         "RADARMAP",
         [] {
             RADARMAP().SetCameraModeQuery([] { return DIRECTCAMERACONTROLLER().IsFlying(); });
+            GAMESERVICES().markOnRadarMap = [](uint32_t id) { RADARMAP().SetMarkedObject(id); };
             return RADARMAP().Initialize();
         },
         [] {
+            GAMESERVICES().markOnRadarMap = nullptr;
             RADARMAP().SetCameraModeQuery(nullptr);
             RADARMAP().Shutdown();
         });
@@ -1109,6 +1114,11 @@ void InstallPanels()
 {
     static GameOrders orders;
     GameOrdersLink::Install(&orders);
+    // Build mode stamps an object through the build menu and runs the add-rail order itself.
+    static BuildMenuStamp stamp;
+    BUILDMODESERVICES().buildMenu = &stamp;
+    static PieMenuAddRailOrder addRail;
+    BUILDMODESERVICES().pieMenu = &addRail;
     SCREENSERVICES().screens["GUIPIEMENU"] = []() -> GuiAppContainer* { return &GUIPIEMENU(); };
     SCREENSERVICES().screens["GUICOMMAND"] = []() -> GuiAppContainer* { return &GUICOMMAND(); };
     GAMESERVICES().placePieMenu = [](NiCamera& /*camera*/) {
@@ -1293,6 +1303,8 @@ void InstallDeveloperTools()
     FRAMESERVICES().developerTools = &windows;
     static DeveloperBrowsers browsers;
     SCREENSERVICES().developerBrowser = &browsers;
+    // The object browser follows the park's selection.
+    GAMESERVICES().objectBrowser = &GUIAPPOBJECTBROWSER();
     // The debug, performance-test and DS editor states.
     static DeveloperStates states;
     GAMESERVICES().developer = &states;

@@ -133,6 +133,17 @@ public:
     virtual void AddRailFrom(uint32_t objectId) = 0;
 };
 
+// The build menu: choosing one of a data folder's items as the player would pick it, which
+// starts its build.
+class BuildStampMenuLink
+{
+public:
+    virtual ~BuildStampMenuLink() = default;
+    // Selects the item of the record among the folder's build items and shows the menu's
+    // choice again; false when the folder offers no item of that record.
+    virtual bool SelectBuildItem(const WString& folder, const WString& record) = 0;
+};
+
 struct BuildModeServices
 {
     GroundRefreshLink* ground = nullptr;
@@ -143,6 +154,7 @@ struct BuildModeServices
     BuildQuantityLink* quantity = nullptr;
     BuildFenceToolsLink* fenceTools = nullptr;
     BuildPieMenuLink* pieMenu = nullptr;
+    BuildStampMenuLink* buildMenu = nullptr;
 };
 
 inline BuildModeServices& BUILDMODESERVICES()

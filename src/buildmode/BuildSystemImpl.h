@@ -97,6 +97,11 @@ public:
     // the preview shows whether it may be built there. Always false.
     bool DragPathStep();
     void DiscardSubordinates(uint32_t id);
+    // Building from an existing object: stamping chooses its record in the build menu (a
+    // fence or rail piece that of its tool) and so starts building it; adding a rail then
+    // places the first piece at the object's front, and cancels the build when that fails.
+    bool StampObject(const GameObjectPtr& object);
+    bool AddRailFromObject(const GameObjectPtr& object);
 
     // ---- The level editor's fine placement and the presses on the ground -------
     // Turns the first focused object; a turn into a refused place is taken back.

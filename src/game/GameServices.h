@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class GameWorldLink;
 class InputGuiLink;
 class LevelShotLink;
 class MusicLink;
+class ObjectBrowserLink;
 class ObjectInfoLink;
 class ObjectSelectionLink;
 class PickingLink;
@@ -46,6 +48,8 @@ struct GameServices
     MusicLink* music = nullptr;
     // The object information panel of the selection.
     ObjectInfoLink* objectInfo = nullptr;
+    // The developer tools' object browser, which follows the selection.
+    ObjectBrowserLink* objectBrowser = nullptr;
     // The GUI's part of the frame, drawn after the scene and the overlay.
     std::function<void()> drawGui;
     // Places the 3D pie menu at its object while the GUI is shown.
@@ -70,6 +74,8 @@ struct GameServices
     std::function<WString()> parkName;
     // The build menu lists its items again (the hidden build categories changed).
     std::function<void()> refreshBuildMenu;
+    // The radar map marks the selected object; 0 marks none.
+    std::function<void(uint32_t id)> markOnRadarMap;
 };
 
 inline GameServices& GAMESERVICES()

@@ -247,6 +247,7 @@ ObjectAction::SelectionContext Game::GetSelectionContext() const
     context.editorDialogOpen = IsEditorDialogOpen();
     context.inLocationState = FindLocationState(GetCurrentState()) != nullptr;
     context.stateName = GetCurrentState();
+    context.developerMode = IsDeveloperMode();
     const UserManagerLink* users = PARKSERVICES().users;
     if (const GameObjectPtr avatar = users ? users->GetAvatar() : nullptr)
     {

@@ -1,10 +1,17 @@
 #include "game/ObjectAction.h"
 
 #include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/services/DialogSystemLink.h"
+#include "ai/services/ParkServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
+#include "game/BuildToolsLink.h"
+#include "game/DirectCameraControllerImpl.h"
+#include "game/GameServices.h"
+#include "game/ObjectBrowserLink.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -75,6 +82,13 @@ void ObjectAction::SetSelectionHooks(SelectionHooks hooks)
 
 bool ObjectAction::Deselect(bool quiet)
 {
+    BuildSystemImpl& build = BUILDSYSTEM();
+    // The press that ends moving the focused object must not lose the selection with it.
+    if (build.GetPointerMode() == BuildToolsLink::kMoving)
+    {
+        build.SetPointerMode(BuildSystemImpl::kFollowMode);
+        return false;
+    }
     // The dressing room keeps the avatar it dresses selected.
     if (Source() && Source()().stateName == "dressingroom")
     {
@@ -82,25 +96,50 @@ bool ObjectAction::Deselect(bool quiet)
     }
     // Cancels the build action; a carried actor that may not stand where it is stays carried,
     // and the selection with it.
-    if (!BUILDSYSTEM().Reset())
+    if (!build.Reset())
     {
         return false;
     }
+    if (ObjectBrowserLink* browser = GAMESERVICES().objectBrowser)
+    {
+        browser->ClearSelection();
+    }
     FOCUSSYSTEM().ClearFocus();
+    MarkOnRadarMap(0);
     if (Hooks().cleared)
     {
         Hooks().cleared(quiet);
     }
+    if (!quiet)
+    {
+        StopFollowingOthers();
+    }
     return true;
 }
 
-bool ObjectAction::SelectObject(uint32_t id, bool /*quiet*/)
+bool ObjectAction::SelectObject(uint32_t id, bool quiet)
 {
-    if (id == 0 || !IsSelectable(GAMEOBJECTMANAGER().FindObject(id)))
+    const GameObjectPtr object = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
+    if (!object || !IsSelectable(object))
     {
         return false;
     }
-    return FocusObject(id);
+    if (Hooks().selecting)
+    {
+        Hooks().selecting();
+    }
+    Focus(id);
+    if (!quiet && Source() && Source()().developerMode)
+    {
+        ShowInDeveloperTools(object);
+    }
+    if (Hooks().selected)
+    {
+        Hooks().selected(id);
+    }
+    StopFollowingOthers();
+    MarkOnRadarMap(id);
+    return true;
 }
 
 bool ObjectAction::FocusObject(uint32_t id)
@@ -109,14 +148,55 @@ bool ObjectAction::FocusObject(uint32_t id)
     {
         return false;
     }
-    Deselect(true);
-    FOCUSSYSTEM().SetFocus(id,
-                           CFocusSystemImpl::kArrowVisible | CFocusSystemImpl::kHighlightFocused);
+    Focus(id);
     if (Hooks().selected)
     {
         Hooks().selected(id);
     }
     return true;
+}
+
+void ObjectAction::Focus(uint32_t id)
+{
+    Deselect(true);
+    FOCUSSYSTEM().SetFocus(id,
+                           CFocusSystemImpl::kArrowVisible | CFocusSystemImpl::kHighlightFocused);
+}
+
+void ObjectAction::ShowInDeveloperTools(const GameObjectPtr& object)
+{
+    if (ObjectBrowserLink* browser = GAMESERVICES().objectBrowser)
+    {
+        browser->ShowObject(object);
+    }
+    DialogSystemLink* dialogs = PARKSERVICES().dialogs;
+    if (dialogs && object->GetFlag(WAYPOINT))
+    {
+        dialogs->SelectWaypoint(object->id);
+    }
+}
+
+void ObjectAction::MarkOnRadarMap(uint32_t id)
+{
+    if (const auto& mark = GAMESERVICES().markOnRadarMap)
+    {
+        mark(id);
+    }
+}
+
+void ObjectAction::StopFollowingOthers()
+{
+    if (!Singleton<DirectCameraControllerImpl>::Exists())
+    {
+        return;
+    }
+    DirectCameraControllerImpl& camera = DIRECTCAMERACONTROLLER();
+    const uint32_t avatarId = Source() ? Source()().avatarId : 0;
+    if (camera.GetChaseMode() && camera.GetInteractorId() != avatarId)
+    {
+        camera.SetCameraInteractor(0, "");
+        camera.SetChaseMode(false);
+    }
 }
 
 bool ObjectAction::SelectCell(float x, float y)

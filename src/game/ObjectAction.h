@@ -22,19 +22,23 @@ public:
         uint32_t avatarId = 0;
         // Bit 0 of the application flag word.
         bool applicationFlag = true;
+        // The game runs with the developer tools.
+        bool developerMode = false;
     };
     using ContextSource = std::function<SelectionContext()>;
     // A location change: location, state name and the portal's id.
     using LocationChange =
         std::function<void(const WString& location, const String& state, uint32_t portalId)>;
     // What the screens do when an object became the selected one, when the selection was
-    // cleared (quiet when a new selection follows at once), and when a ground cell was
-    // clicked (its terrain cell index, -1 outside the terrain).
+    // cleared (quiet when a new selection follows at once), when a ground cell was
+    // clicked (its terrain cell index, -1 outside the terrain), and before an object is
+    // selected.
     struct SelectionHooks
     {
         std::function<void(uint32_t id)> selected;
         std::function<void(bool quiet)> cleared;
         std::function<void(int32_t cell)> cellSelected;
+        std::function<void()> selecting;
     };
 
     ObjectAction() = delete;
@@ -50,12 +54,16 @@ public:
 
     static bool IsSelectable(const GameObject* object, const SelectionContext& context);
     static bool IsSelectable(GameObjectPtr object);
-    // Cancels the build action, clears the selection and its highlight, then runs the cleared
-    // hook. False, with nothing changed, in the dressing room and while a carried actor cannot
-    // be set down where it is.
+    // Cancels the build action, clears the selection, its highlight and the developer
+    // browser's and the radar map's hold on it, then runs the cleared hook; unless quiet, a camera
+    // that follows anything but the avatar stops. False, with nothing changed, in the dressing
+    // room and while a carried actor cannot be set down where it is; false, swallowing this
+    // one deselection, while the build system moves the focused object.
     static bool Deselect(bool quiet);
-    // Makes the selectable object the focused, highlighted one after a quiet deselect, then runs
-    // the selected hook; false when no object has the id or it may not be selected.
+    // Runs the selecting hook, then makes the selectable object the focused, highlighted one
+    // after a quiet deselect; unless quiet, the developer tools in developer mode show it. Then
+    // the selected hook runs, a camera that follows anything but the avatar stops and the radar
+    // map marks the object. False when no object has the id or it may not be selected.
     static bool SelectObject(uint32_t id, bool quiet);
     // The same for an object the player did not pick by pointer, which the
     // picking rules need not admit: the customise screen steps into an
@@ -65,4 +73,14 @@ public:
     static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
+
+private:
+    // Deselects quietly and makes the object the focused, highlighted one.
+    static void Focus(uint32_t id);
+    // The object browser shows the object; the way editor a waypoint.
+    static void ShowInDeveloperTools(const GameObjectPtr& object);
+    // A camera chasing anything but the player's avatar lets go of it.
+    static void StopFollowingOthers();
+    // The radar map's marker; 0 marks nothing.
+    static void MarkOnRadarMap(uint32_t id);
 };

@@ -225,6 +225,9 @@ public:
                           bool inherited, NiCamera* cameraOverride) override;
     void SetRenderMode(uint32_t mode);
     uint32_t GetRenderMode() const { return m_uiRenderMode; }
+    // How the player's pointer acts on the park; the stamp and add-rail orders set 2.
+    void SetInteractionMode(int32_t mode) { m_iInteractionMode = mode; }
+    int32_t GetInteractionMode() const { return m_iInteractionMode; }
     void SetExteriorSuppressed(bool on);
     bool IsExteriorSuppressed() const { return m_bExteriorSuppressed; }
     void FitCameraToScene(NiCamera& camera);
@@ -476,6 +479,7 @@ private:
     int32_t m_iGridType = 0;
     int32_t m_iHighlightType = 0;
     uint32_t m_uiRenderMode = RenderMain;
+    int32_t m_iInteractionMode = 0;
     DrawList m_kDrawList;
     // Ids of the objects on the current draw walk's path; a sub-object
     // already on it (a cycle in ids read from a save) is not walked again.

@@ -2,23 +2,27 @@
 
 #include "actors/ObjectActionQueries.h"
 #include "actors/TargetHelpers.h"
+#include "actors/TargetPositionChecks.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ErrorImpl.h"
+#include "economy/MarketplaceController.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
 #include "game/LevelSettings.h"
 #include "game/ObjectSelectionLink.h"
 #include "graphics/CameraSystem.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphics.h"
 #include "graphics/ObjectConnector.h"
 #include "gui/IGuiApplication.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "parkdata/AppGameObject.h"
@@ -35,13 +39,7 @@ uint32_t GameOrders::GetCarriedObjectId() const
 
 void GameOrders::SelectBuildItemFromObject(GameObjectPtr object)
 {
-    if (!object)
-    {
-        return;
-    }
-    BuildSystemImpl& build = BUILDSYSTEM();
-    build.SetBuildFolder(object->folderName);
-    build.StartPlacing(object->recordName, 0);
+    BUILDSYSTEM().StampObject(object);
 }
 
 void GameOrders::PutDownObject(bool skipStaffStep)
@@ -69,15 +67,15 @@ void GameOrders::SellSelectedObjects()
     BUILDSYSTEM().DeleteMultiSelection();
 }
 
-bool GameOrders::StartRailAt(GameObjectPtr /*anchor*/)
+bool GameOrders::StartRailAt(GameObjectPtr anchor)
 {
-    ReportMissing("StartRailAt");
-    return false;
+    return BUILDSYSTEM().AddRailFromObject(anchor);
 }
 
 void GameOrders::ContinueRailFrom(GameObjectPtr /*anchor*/)
 {
-    ReportMissing("ContinueRailFrom");
+    // Starting the rail at the anchor already laid its first piece from the anchor's front
+    // and left the rail tool in hand for the next: there is nothing left to continue.
 }
 
 void GameOrders::SetForcedCursor(const NiPoint3& point, bool forced)
@@ -85,16 +83,31 @@ void GameOrders::SetForcedCursor(const NiPoint3& point, bool forced)
     BUILDSYSTEM().SetOverridePosition(forced ? std::optional<NiPoint3>(point) : std::nullopt);
 }
 
-GameObjectPtr GameOrders::FindRailChainEnd(GameObjectPtr /*object*/) const
+GameObjectPtr GameOrders::FindRailChainEnd(GameObjectPtr object) const
 {
-    ReportMissing("FindRailChainEnd");
+    GameObjectPtr piece = object;
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    for (int step = 0; piece && step < kMaxRailChainSteps; ++step)
+    {
+        const uint32_t next = FindLinkedObjectWithFlagInDirection(piece, JAMBLESSRAIL, true);
+        if (next == 0)
+        {
+            return piece;
+        }
+        if (next == object->id)
+        {
+            return {};
+        }
+        piece = objects.FindObject(next);
+    }
+    // A chain longer than any track (a ring that misses its start) has no free end.
     return {};
 }
 
-GameObjectPtr GameOrders::FindCatwalkRailEnd(GameObjectPtr /*object*/) const
+GameObjectPtr GameOrders::FindCatwalkRailEnd(GameObjectPtr object) const
 {
-    ReportMissing("FindCatwalkRailEnd");
-    return {};
+    const uint32_t rail = object ? FindLinkedObjectWithFlag(object, JAMBLESSRAIL, 0) : 0;
+    return rail ? FindRailChainEnd(GAMEOBJECTMANAGER().FindObject(rail)) : GameObjectPtr();
 }
 
 bool GameOrders::IsFootprintBlocked(const GameObject& object) const
@@ -116,9 +129,9 @@ void GameOrders::Deselect(bool flag)
     }
 }
 
-void GameOrders::SetInteractionMode(int32_t /*mode*/)
+void GameOrders::SetInteractionMode(int32_t mode)
 {
-    ReportMissing("SetInteractionMode");
+    GRAPHICSYSTEM().SetInteractionMode(mode);
 }
 
 bool GameOrders::GetCameraChaseMode() const
@@ -157,22 +170,35 @@ bool GameOrders::IsDisposalAllowed() const
     return LEVELSETTINGS().options.disposalEnabled;
 }
 
-void GameOrders::AcceptSaleOffer(GameObjectPtr /*animal*/)
+void GameOrders::AcceptSaleOffer(GameObjectPtr animal)
 {
-    ReportMissing("AcceptSaleOffer");
+    MarketplaceController::Sell(std::move(animal));
 }
 
-bool GameOrders::IsObjectInReach(const GameObject& /*actor*/, const GameObject& /*object*/) const
+bool GameOrders::IsObjectInReach(const GameObject& actor, const GameObject& object) const
 {
-    ReportMissing("IsObjectInReach");
-    return false;
+    GameObjectManager& objects = GAMEOBJECTMANAGER();
+    const GameObjectPtr target = objects.FindObject(object.id);
+    // Only an object standing on the path mesh can be reached.
+    return target && target->HasVariable<cPosition>(POSITION) &&
+           GameObject::IsObjectInInfluenceRange(objects.FindObject(actor.id), target);
 }
 
-bool GameOrders::CanPerformAction(GameObjectPtr /*actor*/, GameObjectPtr /*target*/,
-                                  int32_t /*action*/)
+bool GameOrders::CanPerformAction(GameObjectPtr actor, GameObjectPtr target, int32_t action)
 {
-    ReportMissing("CanPerformAction");
-    return false;
+    if (!actor || !target)
+    {
+        return false;
+    }
+    // The availability of an order asks this on every panel update, so it only tests
+    // whether the actor can reach the target for the action and never starts it.
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetQueryCentre(GameObject::GetPosition(actor));
+    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(actor)));
+    float length = 0.0f;
+    const bool possible = CanReachInteractor(actor, target, AnimCode(action), length, false);
+    collision.SetQueryRange(0);
+    return possible;
 }
 
 bool GameOrders::StartAction(GameObjectPtr actor, GameObjectPtr target, int32_t action)

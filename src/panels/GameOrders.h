@@ -1,8 +1,8 @@
 #pragma once
 // The game's own orders behind the command items: build mode's hand and
 // removal, the player's camera, the actor helpers, the collision probe and the
-// level's disposal rule. Orders the game cannot carry out yet log
-// "game order <name> not available" once each and answer no.
+// level's disposal rule, and the animal market. Deselecting without the
+// game's selection service logs "game order Deselect not available" once.
 
 #include "panels/GameOrdersLink.h"
 
@@ -51,7 +51,9 @@ public:
     void OpenShop(uint32_t objectId, uint32_t avatarId) override;
 
 private:
-    // Logs once per order that the game cannot carry it out yet.
+    static constexpr int kMaxRailChainSteps = 1000;
+
+    // Logs once per order that the game cannot carry out.
     void ReportMissing(const char* order) const;
 
     mutable std::set<std::string> m_reported;

@@ -55,9 +55,14 @@ bool GuiPieMenuAddRail::CheckAvailable(GameObjectPtr object)
 
 void GuiPieMenuAddRail::Execute()
 {
-    const GameObjectPtr anchor = FindRailAnchor(AvailableTarget());
+    AddRailFrom(AvailableTarget());
+}
+
+void GuiPieMenuAddRail::AddRailFrom(const GameObjectPtr& object)
+{
+    const GameObjectPtr anchor = FindRailAnchor(object);
     GameOrdersLink* orders = Orders();
-    if (!anchor || !orders)
+    if (!anchor || !orders || orders->IsFootprintBlocked(*anchor))
     {
         return;
     }

@@ -10,4 +10,6 @@ public:
     // Where a rail from the object starts; none when it has no free rail end.
     static GameObjectPtr FindRailAnchor(const GameObjectPtr& object);
     void Execute() override;
+    // The order on the object, when it applies: building continues from its anchor's front.
+    static void AddRailFrom(const GameObjectPtr& object);
 };

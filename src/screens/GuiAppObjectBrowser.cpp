@@ -116,6 +116,16 @@ void GuiAppObjectBrowser::OnDeselect()
     browsers->ClearEditor(browsers->IsEditorVisible());
 }
 
+void GuiAppObjectBrowser::ClearSelection()
+{
+    if (m_editorSelected != 0)
+    {
+        m_editorSelected = 0;
+        return;
+    }
+    OnDeselect();
+}
+
 bool GuiAppObjectBrowser::DeleteSelected()
 {
     DeveloperBrowserLink* browsers = SCREENSERVICES().developerBrowser;
@@ -129,14 +139,7 @@ bool GuiAppObjectBrowser::DeleteSelected()
         const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(RowObjectId(row));
         if (!object)
         {
-            if (m_editorSelected != 0)
-            {
-                m_editorSelected = 0;
-            }
-            else
-            {
-                OnDeselect();
-            }
+            ClearSelection();
             return false;
         }
         const WString recordName = object->recordName;

@@ -4,19 +4,20 @@
 // a pick in the editor selects in the park, and Delete removes the object
 // (or the whole folder) chosen in the browser.
 
+#include "game/ObjectBrowserLink.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 
-class GuiAppObjectBrowser
+class GuiAppObjectBrowser : public ObjectBrowserLink
 {
 public:
-    virtual ~GuiAppObjectBrowser() = default;
-
     void OnEditorPick();
-    void ShowObject(const GameObjectPtr& object);
+    void ShowObject(const GameObjectPtr& object) override;
     void EditCellObject(int32_t cellIndex);
     void OnDeselect();
+    // Drops the browsers' selection, unless the editor's pick made it: that pick is kept once.
+    void ClearSelection() override;
     // False lets the build system's delete run.
     bool DeleteSelected();
 

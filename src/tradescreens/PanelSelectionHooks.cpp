@@ -2,15 +2,23 @@
 
 #include "core/Singleton.h"
 #include "game/ObjectAction.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "panels/GuiHelpMenu.h"
 #include "panels/GuiPieMenu.h"
 #include "panels/GuiSkills.h"
+#include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiCustomize.h"
+#include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/GuiGoods.h"
 #include "tradescreens/GuiObjectInfo.h"
+#include "tradescreens/GuiPlantList.h"
+#include "tradescreens/GuiStaffList.h"
 #include "tradescreens/GuiTradeShopInfo.h"
 #include "tradescreens/GuiUpgrades.h"
+#include "tradescreens/GuiVisitorList.h"
 
 namespace {
 
@@ -53,16 +61,66 @@ void ShowObjectInfo(GuiObjectInfo& info)
     }
 }
 
+// The list's row of the object becomes the selected one, without moving the camera.
+template <typename List> void SelectInList(uint32_t id)
+{
+    if (List* list = InitialisedScreen<List>())
+    {
+        list->SelectObject(id, false);
+    }
+}
+
+// The one list that shows objects of the object's kind.
+void SelectInMatchingList(uint32_t id)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+    if (!object)
+    {
+        return;
+    }
+    if (object->GetFlag(ANIMAL))
+    {
+        SelectInList<GuiAnimalList>(id);
+    }
+    else if (object->GetFlag(VISITOR))
+    {
+        SelectInList<GuiVisitorList>(id);
+    }
+    else if (object->GetFlag(STAFF))
+    {
+        SelectInList<GuiStaffList>(id);
+    }
+    else if (object->GetFlag(PLANT))
+    {
+        SelectInList<GuiPlantList>(id);
+    }
+    else if (object->HasVariableKey(MAINTENANCE))
+    {
+        SelectInList<GuiFacilityList>(id);
+    }
+}
+
 } // namespace
 
 void PanelSelectionHooks::Install()
 {
-    ObjectAction::SetSelectionHooks({&PanelSelectionHooks::OnSelected,
-                                     &PanelSelectionHooks::OnCleared,
-                                     &PanelSelectionHooks::OnCellSelected});
+    ObjectAction::SetSelectionHooks(
+        {&PanelSelectionHooks::OnSelected, &PanelSelectionHooks::OnCleared,
+         &PanelSelectionHooks::OnCellSelected, &PanelSelectionHooks::OnSelecting});
 }
 
-void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
+void PanelSelectionHooks::OnSelecting()
+{
+    // Selecting leaves building. The shop, the inventory and the customise screen keep their
+    // menu: they select the objects they hand out themselves, such as a bought animal.
+    GuiBuildoptions* menu = ShownScreen<GuiBuildoptions>();
+    if (menu && menu->GetMode() == BuildMenuLink::kModeBuild)
+    {
+        menu->Hide();
+    }
+}
+
+void PanelSelectionHooks::OnSelected(uint32_t id)
 {
     // The information panel takes the focused object when it refreshes.
     if (GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>())
@@ -86,6 +144,7 @@ void PanelSelectionHooks::OnSelected(uint32_t /*id*/)
     {
         customize->OnSelectionChanged();
     }
+    SelectInMatchingList(id);
 }
 
 void PanelSelectionHooks::OnCleared(bool quiet)
@@ -104,6 +163,11 @@ void PanelSelectionHooks::OnCleared(bool quiet)
         HideIfShown<GuiObjectInfo>();
         HideIfShown<GuiGoods>();
         HideIfShown<GuiHelpMenu>();
+        // The lists drop their selection; the staff list keeps its own.
+        SelectInList<GuiPlantList>(0);
+        SelectInList<GuiVisitorList>(0);
+        SelectInList<GuiAnimalList>(0);
+        SelectInList<GuiFacilityList>(0);
     }
     // The customise screen lists a replacing selection and closes for good otherwise.
     if (GuiCustomize* customize = CustomizingScreen())

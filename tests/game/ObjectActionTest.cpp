@@ -3,9 +3,16 @@
 #include "ParkFileFixture.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
+#include "game/BuildToolsLink.h"
+#include "game/DirectCameraControllerImpl.h"
+#include "game/GameServices.h"
+#include "game/ObjectBrowserLink.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
+#include "support/FakeParkServices.h"
+#include "support/MasterCameraLink.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,14 +57,17 @@ protected:
             [this](uint32_t id) { hooks.push_back("selected " + std::to_string(id)); },
             [this](bool quiet) { hooks.push_back(quiet ? "cleared quietly" : "cleared"); },
             [this](int32_t cell) { hooks.push_back("cell " + std::to_string(cell)); },
+            [this] { hooks.push_back("selecting"); },
         });
     }
-    void InState(const char* state)
+    void InState(const char* state, bool developer = false, uint32_t avatar = 0)
     {
-        ObjectAction::SetContextSource([state] {
+        ObjectAction::SetContextSource([state, developer, avatar] {
             ObjectAction::SelectionContext context;
             context.inLocationState = true;
             context.stateName = state;
+            context.developerMode = developer;
+            context.avatarId = avatar;
             return context;
         });
     }
@@ -179,7 +189,7 @@ TEST_F(ObjectActionTest, OnlySelectableObjectsAreSelectedAndTheScreensHearOfIt)
 
     ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
     EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), visitor->id);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"cleared quietly",
+    EXPECT_EQ(hooks, (std::vector<std::string>{"selecting", "cleared quietly",
                                                "selected " + std::to_string(visitor->id)}));
 
     hooks.clear();
@@ -200,6 +210,131 @@ TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom
     InState("outdoor");
     EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
+}
+
+// The developer tools' browser, heard in the hooks' record.
+class RecordingBrowser final : public ObjectBrowserLink
+{
+public:
+    explicit RecordingBrowser(std::vector<std::string>& calls) : m_calls(calls) {}
+    void ShowObject(const GameObjectPtr& object) override
+    {
+        m_calls.push_back("browser shows " + std::to_string(object->id));
+    }
+    void ClearSelection() override { m_calls.push_back("browser clears"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class ObjectActionToolsTest : public ObjectActionTest
+{
+protected:
+    ObjectActionToolsTest()
+    {
+        RecordHooks();
+        GAMESERVICES().objectBrowser = &browser;
+        GAMESERVICES().markOnRadarMap = [this](uint32_t id) {
+            hooks.push_back("radar " + std::to_string(id));
+        };
+        PARKSERVICES().dialogs = &dialogs;
+    }
+    ~ObjectActionToolsTest() override
+    {
+        GAMESERVICES().objectBrowser = nullptr;
+        GAMESERVICES().markOnRadarMap = nullptr;
+        PARKSERVICES().dialogs = nullptr;
+        DirectCameraControllerImpl::SetLink(nullptr);
+        Singleton<DirectCameraControllerImpl>::Destroy();
+    }
+
+    RecordingBrowser browser{hooks};
+    ParkCallLog calls;
+    FakeDialogSystem dialogs{calls};
+};
+
+TEST_F(ObjectActionToolsTest, TheDeveloperToolsAndTheRadarMapFollowTheSelection)
+{
+    const GameObjectPtr visitor = Make(u"visitor", u"people");
+    const std::string id = std::to_string(visitor->id);
+    InState("outdoor", true);
+    ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"selecting", "browser clears", "radar 0", "cleared quietly",
+                                        "browser shows " + id, "selected " + id, "radar " + id}));
+
+    // A selection that keeps the panels, or one outside developer mode, leaves the browser.
+    for (const bool developer : {true, false})
+    {
+        InState("outdoor", developer);
+        hooks.clear();
+        ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, developer));
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "browser shows " + id), 0) << developer;
+    }
+
+    hooks.clear();
+    EXPECT_TRUE(ObjectAction::Deselect(false));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"browser clears", "radar 0", "cleared"}));
+
+    // The way editor shows a selected waypoint.
+    const GameObjectPtr waypoint = Make(u"bench", u"deco");
+    Give<bool>(waypoint, "waypoint", true);
+    ObjectAction::SetContextSource([] {
+        ObjectAction::SelectionContext context;
+        context.editorDialogOpen = true;
+        context.developerMode = true;
+        return context;
+    });
+    ASSERT_TRUE(ObjectAction::SelectObject(waypoint->id, false));
+    ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
+    EXPECT_EQ(calls.lines, std::vector<std::string>{"DialogSystemLink::SelectWaypoint " +
+                                                    std::to_string(waypoint->id)});
+}
+
+TEST_F(ObjectActionToolsTest, TheCameraStopsChasingAnythingButTheAvatar)
+{
+    const GameObjectPtr visitor = Make(u"visitor", u"people");
+    const GameObjectPtr avatar = Make(u"visitor", u"people");
+    const GameObjectPtr camera = Make(u"bench", u"deco");
+    Give<bool>(camera, "chasemode", false);
+    Give<uint32_t>(camera, "interactorid", 0);
+    Give<String>(camera, "interactornodename", String());
+    Give<int32_t>(camera, "interactordiff", 0);
+    MasterCameraLink link(camera->id);
+    DirectCameraControllerImpl::SetLink(&link);
+    DirectCameraControllerImpl& controller = DIRECTCAMERACONTROLLER();
+    InState("outdoor", false, avatar->id);
+    const auto chase = [&](uint32_t id) {
+        controller.SetCameraInteractor(id, "");
+        controller.SetChaseMode(true);
+    };
+
+    chase(avatar->id);
+    ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
+    EXPECT_TRUE(controller.GetChaseMode()) << "the avatar is followed on";
+
+    chase(visitor->id);
+    EXPECT_TRUE(ObjectAction::Deselect(true));
+    EXPECT_TRUE(controller.GetChaseMode()) << "a quiet deselect keeps the chase";
+    ASSERT_TRUE(ObjectAction::SelectObject(visitor->id, false));
+    EXPECT_FALSE(controller.GetChaseMode());
+    EXPECT_EQ(controller.GetInteractorId(), 0u);
+
+    chase(visitor->id);
+    EXPECT_TRUE(ObjectAction::Deselect(false));
+    EXPECT_FALSE(controller.GetChaseMode());
+}
+
+TEST_F(ObjectActionTest, DeselectingWhileTheFocusedObjectMovesIsSwallowedOnce)
+{
+    InState("outdoor");
+    RecordHooks();
+    BUILDSYSTEM().SetPointerMode(BuildToolsLink::kMoving);
+    EXPECT_FALSE(ObjectAction::Deselect(false));
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_EQ(BUILDSYSTEM().GetPointerMode(), BuildSystemImpl::kFollowMode);
+    EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
 }
 

@@ -16,6 +16,7 @@
 #include "panels/GuiPieMenuSell.h"
 #include "panels/GuiPieMenuStaffLayOff.h"
 #include "panels/GuiPieMenuStamp.h"
+#include "panels/PieMenuAddRailOrder.h"
 #include "screens/GuiAppContainer.h"
 #include "screens/ScreenServices.h"
 
@@ -98,6 +99,26 @@ TEST_F(CommandItemsTest, WorkAreaStepsStopAtFiveCellsAndAtTheMaximum)
     EXPECT_FLOAT_EQ(GameObject::GetInfluenceRadius(staff), 10.0f);
     decrease.Execute();
     EXPECT_FLOAT_EQ(GameObject::GetInfluenceRadius(staff), 10.0f) << "five cells of 2";
+}
+
+TEST_F(CommandItemsTest, BuildModesAddRailOrderGoesOnFromTheRailOfTheGate)
+{
+    // A rail gate with a default fence leads to its linked rail; the cursor is forced to
+    // the rail's front only while the rail starts.
+    const GameObjectPtr gate = MakeObject(1, {"building"});
+    gate->AddVariable<String>("defaultfence", "fence");
+    const GameObjectPtr post = MakeObject(2, {"fence"});
+    const GameObjectPtr rail = MakeObject(3, {"jamblessrail"});
+    gate->AddVariable<STDvector<uint32_t>>("linkedobjects", {post->id, rail->id});
+    rail->AddVariable<NiPoint3>("fronttranslation", NiPoint3(3.0f, 4.0f, 5.0f));
+    PieMenuAddRailOrder order;
+    order.AddRailFrom(post->id);
+    order.AddRailFrom(4711);
+    EXPECT_TRUE(fakes.log.lines.empty()) << "neither a plain fence nor a missing object has a rail";
+    order.AddRailFrom(gate->id);
+    EXPECT_EQ(fakes.log.lines, (std::vector<std::string>{
+                                   "ForcedCursor 3 4 5 true", "StartRailAt 3", "InteractionMode 2",
+                                   "ForcedCursor 3 4 5 false", "ContinueRailFrom 3"}));
 }
 
 TEST_F(CommandItemsTest, OpenIsShownButDisabledOnABlockedAccount)

@@ -1,8 +1,13 @@
 #include "panels/GameOrders.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
+#include "buildmode/CBuildToolsImpl.h"
+#include "core/FolderRelations.h"
 #include "core/Singleton.h"
 #include "game/LevelSettings.h"
 #include "objects/GameObject.h"
+#include "objects/ManagedObjects.h"
+#include "objects/ObjectLinks.h"
 #include "panels/PanelServices.h"
 #include "panels/ShopLink.h"
 #include "support/CapturedLog.h"
@@ -11,7 +16,7 @@
 
 namespace {
 
-class GameOrdersTest : public ::testing::Test
+class GameOrdersTest : public ManagedObjectsTest
 {
 protected:
     CapturedLog log;
@@ -20,6 +25,7 @@ protected:
     void TearDown() override
     {
         Singleton<BuildSystemImpl>::Destroy();
+        Singleton<CBuildToolsImpl>::Destroy();
         Singleton<LevelSettings>::Destroy();
     }
 };
@@ -52,13 +58,141 @@ TEST_F(GameOrdersTest, AnObjectOutsideTheParkHasABlockedFootprint)
     EXPECT_FALSE(orders.FindObjectAhead(GameObjectPtr(), "", 10.0f, 1.0f, 3, true));
 }
 
-TEST_F(GameOrdersTest, OrdersTheGameLacksAreReportedOnceEachAndAnswerNo)
+TEST_F(GameOrdersTest, DeselectingWithoutTheGamesSelectionIsReportedOnce)
 {
-    EXPECT_FALSE(orders.StartRailAt(GameObjectPtr()));
-    EXPECT_FALSE(orders.StartRailAt(GameObjectPtr()));
-    orders.AcceptSaleOffer(GameObjectPtr());
-    EXPECT_EQ(log.console, (std::vector<std::string>{"game order StartRailAt not available",
-                                                     "game order AcceptSaleOffer not available"}));
+    orders.Deselect(false);
+    orders.Deselect(true);
+    EXPECT_EQ(log.console, std::vector<std::string>{"game order Deselect not available"});
+}
+
+TEST_F(GameOrdersTest, ARailChainEndsAtThePieceWithoutAPieceInFront)
+{
+    // Each piece lies in front of the one before: a, b, c from back to front.
+    std::vector<GameObjectPtr> pieces;
+    for (int i = 0; i < 3; ++i)
+    {
+        pieces.push_back(MakeLinkable(true));
+        SetFlags(pieces.back(), {"jamblessrail"});
+    }
+    LinkObjects(pieces[1], pieces[0]);
+    LinkObjects(pieces[2], pieces[1]);
+    const GameObjectPtr building = MakeLinkable(true);
+    SetFlags(building, {"catwalk", "building"});
+    LinkObjects(building, pieces[1]);
+    const GameObjectPtr bare = MakeLinkable(true);
+    SetFlags(bare, {"catwalk", "building"});
+
+    EXPECT_EQ(orders.FindRailChainEnd(pieces[0]), pieces[2]);
+    EXPECT_EQ(orders.FindRailChainEnd(pieces[2]), pieces[2]) << "the end is its own end";
+    EXPECT_EQ(orders.FindCatwalkRailEnd(building), pieces[2]) << "through the catwalk's rail";
+    EXPECT_FALSE(orders.FindCatwalkRailEnd(bare)) << "a catwalk without rail";
+    EXPECT_FALSE(orders.FindRailChainEnd(GameObjectPtr()));
+
+    // Closed into a ring, the chain has no free end.
+    LinkObjects(pieces[0], pieces[2]);
+    EXPECT_FALSE(orders.FindRailChainEnd(pieces[1]));
+}
+
+TEST_F(GameOrdersTest, AnObjectIsInReachWithinTheActorsInfluenceSquare)
+{
+    const GameObjectPtr actor = Make(u"keeper");
+    actor->AddVariable<cPosition>("position", cPosition{100, 200, -1});
+    actor->AddVariable<float>("influenceradius", 50.0f);
+    struct Case
+    {
+        const char* name;
+        cPosition position;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"same place", {100, 200, -1}, true},
+        {"on the square's edge", {150, 150, -1}, true},
+        {"just beyond in x", {151, 200, -1}, false},
+        {"just beyond in y", {100, 149, -1}, false},
+    };
+    for (const Case& c : cases)
+    {
+        const GameObjectPtr object = Make(u"feeder");
+        object->AddVariable<cPosition>("position", c.position);
+        EXPECT_EQ(orders.IsObjectInReach(*actor, *object), c.reached) << c.name;
+    }
+    const GameObjectPtr nowhere = Make(u"feeder");
+    EXPECT_FALSE(orders.IsObjectInReach(*actor, *nowhere)) << "no position on the path mesh";
+}
+
+// The build menu's choice as build mode asks for it.
+class RecordingStampMenu final : public BuildStampMenuLink
+{
+public:
+    bool SelectBuildItem(const WString& folder, const WString& record) override
+    {
+        chosen.emplace_back(folder, record);
+        return offers;
+    }
+    bool offers = true;
+    std::vector<std::pair<WString, WString>> chosen;
+};
+
+TEST_F(GameOrdersTest, StampingChoosesTheRecordThatBuildsTheObject)
+{
+    RecordingStampMenu menu;
+    BUILDMODESERVICES().buildMenu = &menu;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string_view> flags;
+        const char16_t* record;
+        const char* tool;
+        std::pair<WString, WString> chosen;
+    };
+    const Case cases[] = {
+        {"a rail piece",
+         {"jamblessrail", "fence"},
+         u"coaster_f2",
+         nullptr,
+         {GetGuiRelation(u"ridedevices"), u"coaster"}},
+        {"a fence piece",
+         {"fence"},
+         u"wood_f1_f3",
+         nullptr,
+         {GetGuiRelation(u"guidance"), u"wood"}},
+        {"a way cell",
+         {"ground"},
+         u"gravel_f1",
+         "waytool",
+         {GetGuiRelation(u"guidance"), u"gravel_f1"}},
+        {"ground of another tool", {"ground"}, u"grass", "groundtool", {u"test", u"grass"}},
+        {"a plant", {"plant"}, u"oak_f1", nullptr, {u"test", u"oak_f1"}},
+    };
+    for (const Case& c : cases)
+    {
+        menu.chosen.clear();
+        const GameObjectPtr object = Make(c.record);
+        for (const std::string_view flag : c.flags)
+        {
+            SetFlags(object, {flag});
+        }
+        if (c.tool)
+        {
+            object->AddVariable<String>("buildtool", c.tool);
+        }
+        orders.SelectBuildItemFromObject(object);
+        EXPECT_EQ(menu.chosen, (std::vector<std::pair<WString, WString>>{c.chosen})) << c.name;
+    }
+
+    // A rail the menu cannot offer starts nothing; neither does one it offers when nothing
+    // could be placed at the anchor: that build is cancelled.
+    const GameObjectPtr rail = Make(u"coaster_f1");
+    SetFlags(rail, {"jamblessrail"});
+    menu.offers = false;
+    EXPECT_FALSE(orders.StartRailAt(rail));
+    menu.offers = true;
+    BUILDSYSTEM().SetBuildFolder(u"ridedevices");
+    EXPECT_FALSE(orders.StartRailAt(rail));
+    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    BUILDMODESERVICES().buildMenu = nullptr;
+    EXPECT_FALSE(orders.StartRailAt(rail));
+    EXPECT_EQ(log.console, std::vector<std::string>{"BuildMenu not available"});
 }
 
 class RecordingShop final : public ShopLink

@@ -14,6 +14,7 @@ public:
     bool folderShown = true;
     WString row;
     WString selectedFolder;
+    uint32_t picked = 0;
     std::vector<std::string> calls;
 
     bool IsFolderBrowserShownAtOnce() const override { return folderShown; }
@@ -30,7 +31,7 @@ public:
     void ResetSelectedRow() override { calls.push_back("ResetSelectedRow"); }
     void MarkObjectListForRebuild() override { calls.push_back("MarkObjectListForRebuild"); }
     bool IsEditorVisible() const override { return false; }
-    uint32_t GetEditorPickedObject() const override { return 0; }
+    uint32_t GetEditorPickedObject() const override { return picked; }
     void SetEditedObject(uint32_t) override { calls.push_back("SetEditedObject"); }
     void ClearEditor(bool now) override
     {
@@ -72,6 +73,18 @@ TEST_F(GuiAppObjectBrowserTest, DeleteFallsThroughUnlessABrowserRowNamesAnObject
     AddBrowserObject(7);
     EXPECT_TRUE(browser.DeleteSelected());
     EXPECT_FALSE(GAMEOBJECTMANAGER().FindObject(7));
+}
+
+TEST_F(GuiAppObjectBrowserTest, TheEditorsPickSurvivesTheDeselectionOfItsOwnSelection)
+{
+    GuiAppObjectBrowser browser;
+    browsers.picked = 9;
+    browser.OnEditorPick();
+    browser.ClearSelection();
+    EXPECT_TRUE(browsers.calls.empty()) << "the pick's own selection keeps the browsers";
+    browser.ClearSelection();
+    ASSERT_FALSE(browsers.calls.empty());
+    EXPECT_EQ(browsers.calls.front(), "ClearFolderSelection");
 }
 
 TEST_F(GuiAppObjectBrowserTest, DeletingAFolderRemovesItsObjectsAndStillFallsThrough)

@@ -6,6 +6,7 @@
 #include "gui/Text.h"
 #include "tradescreens/GuiAnimalList.h"
 #include "tradescreens/GuiFacilityList.h"
+#include "tradescreens/PanelSelectionHooks.h"
 #include "tradescreens/SaleListEntry.h"
 
 namespace {
@@ -178,6 +179,22 @@ TEST_F(GuiAnimalListTest, AnAnimalPickedInTheParkIsSelectedInAListNeverShown)
     EXPECT_EQ(fresh.GetSelectedAnimalId(), lion->id);
     fresh.SelectPickedAnimal(lion->id + 100);
     EXPECT_EQ(fresh.GetSelectedAnimalId(), 0u) << "an unknown id drops the selection";
+}
+
+TEST_F(GuiAnimalListTest, ASelectionInTheParkSelectsTheAnimalsRowUntilItIsCleared)
+{
+    const GameObjectPtr lion = Animal(1, "lion", true);
+    const GameObjectPtr visitor = Make(u"people", u"visitor", {"visitor", "active"});
+    list->Refresh();
+    PanelSelectionHooks::OnSelected(visitor->id);
+    EXPECT_EQ(list->GetSelectedRow(), nullptr) << "a visitor belongs to another list";
+    PanelSelectionHooks::OnSelected(lion->id);
+    ASSERT_NE(list->GetSelectedRow(), nullptr);
+    EXPECT_EQ(list->GetSelectedRow()->objectId, lion->id);
+    PanelSelectionHooks::OnCleared(true);
+    EXPECT_NE(list->GetSelectedRow(), nullptr) << "a replaced selection keeps the row";
+    PanelSelectionHooks::OnCleared(false);
+    EXPECT_EQ(list->GetSelectedRow(), nullptr);
 }
 
 TEST_F(GuiAnimalListTest, RowsShowSatisfactionAttractivenessAndName)

@@ -12,6 +12,7 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
+#include "tradescreens/BuildMenuStamp.h"
 #include "tradescreens/GuiBuildoptions.h"
 #include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/PanelSelectionHooks.h"
@@ -365,6 +366,44 @@ TEST_F(GuiBuildoptionsTest, BuildModeStartsUnlockedItemsAndOnlyShowsLockedOnes)
 
     menu.FindItemButton(u"oak")->FireEvent(gui::EventOf(gui::GuiEvent::ButtonClicked));
     EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+}
+
+TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerWould)
+{
+    BuildMenuStamp stamp;
+    EXPECT_FALSE(stamp.SelectBuildItem(u"plant\\trees", u"palm")) << "not in the folder";
+    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    // birch is still locked for the park's level: chosen, but nothing is built.
+    EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"birch"));
+    EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
+    EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
+    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+
+    // The shown menu lets go of its own choice for the stamped one.
+    GuiBuildoptions& menu = Menu();
+    menu.SetMode(BuildMenuLink::kModeBuild, true);
+    menu.SelectCategory(u"plant\\trees", false, false);
+    menu.SelectItemButton(menu.FindItemButton(u"birch"));
+    ASSERT_NE(menu.GetSelectedButton(), nullptr);
+    EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
+    EXPECT_EQ(menu.GetSelectedButton(), nullptr);
+    EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+}
+
+TEST_F(GuiBuildoptionsTest, SelectingInTheParkClosesTheMenuWhileItBuildsButNotTheShop)
+{
+    // The shop selects the animal it just sold, its menu staying open for the next sale.
+    GuiBuildoptions& menu = Shop();
+    ASSERT_TRUE(menu.IsShown());
+    PanelSelectionHooks::OnSelecting();
+    EXPECT_TRUE(menu.IsShown());
+    EXPECT_EQ(menu.GetMode(), BuildMenuLink::kModeBuy);
+
+    menu.SetMode(BuildMenuLink::kModeBuild, true);
+    menu.SelectCategory(u"plant\\trees", false, false);
+    ASSERT_TRUE(menu.IsShown());
+    PanelSelectionHooks::OnSelecting();
+    EXPECT_FALSE(menu.IsShown());
 }
 
 TEST_F(GuiBuildoptionsTest, HoveringAGroupOpensTheSubMenuAtItsCellAndAPlainItemClosesIt)

@@ -1,0 +1,17 @@
+#pragma once
+// The developer tools' object browser as the park's selection reaches it:
+// it follows the selected object, and lets go of it when the selection is
+// cleared.
+
+#include "objects/GameObjectPtr.h"
+
+class ObjectBrowserLink
+{
+public:
+    virtual ~ObjectBrowserLink() = default;
+
+    // The browsers and the object editor show the object.
+    virtual void ShowObject(const GameObjectPtr& object) = 0;
+    // The browsers drop their selection; a selection the browser made itself keeps it once.
+    virtual void ClearSelection() = 0;
+};
