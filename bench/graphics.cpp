@@ -2,7 +2,8 @@
 // objects spread over the camera's view: PrepareFrame, Update and Render on
 // the recording device; 5,000 objects of one model with a strip each with
 // batching off, batching of states only and full batching with welding. The
-// sort of a draw list of 10,000 records at shuffled distances.
+// sort of a draw list of 10,000 records at shuffled distances, and the weld
+// of 1,000 copies of that model into merged strips.
 
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/geometry/NiTriStripsData.h"
@@ -14,10 +15,12 @@
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphics/BatchEntry.h"
 #include "graphics/BatchRenderer.h"
 #include "graphics/BatchSwitches.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/GraphicSystemImpl.h"
+#include "graphics/StateBatch.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/win32/FileSystem.h"
@@ -172,7 +175,10 @@ void RunFrameBench(benchmark::State& state, uint32_t count, FrameBenchBatching b
             system.Render(nullptr, camera, &frame);
             benchmark::DoNotOptimize(system.GetDrawList().count);
         }
-        state.counters["drawn"] = system.GetDrawList().count;
+        // Batched objects leave the draw list: the batches draw them.
+        state.counters["listed"] = system.GetDrawList().count;
+        batches.Draw(*camera);
+        state.counters["batched"] = batches.GetLastDrawCount();
         state.counters["batchgroups"] = double(batches.GetGroups().size());
         system.Shutdown();
         system.SetServiceSlots(GraphicServiceSlots());
@@ -224,5 +230,50 @@ void BM_DrawListSort(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Records);
 }
 BENCHMARK(BM_DrawListSort)->Unit(benchmark::kMicrosecond);
+
+// A state batch of 1,000 visible copies of the 20-vertex strip, every 7th
+// hidden, merged again each time: the world-space copies, their joined strips
+// and the merged geometries' set-up.
+void BM_WeldThousandCopies(benchmark::State& state)
+{
+    NiMainLibrary::Startup();
+    GRAPHICSETTINGS() = GraphicSettings();
+    GRAPHICSETTINGS().options &= ~kFeatureBillboardTextures;
+    FrameBenchCast cast(true);
+    std::vector<GraphicObjectPtr> graphics;
+    StateBatch batch;
+    for (uint32_t i = 0; i < 1000; ++i)
+    {
+        GraphicObjectPtr graphic = new GraphicObjectNIF(u"houses", u"hut");
+        if (!graphic->Load(u"") || graphic->GetGeometryList().empty())
+        {
+            state.SkipWithError("the model did not load");
+            return;
+        }
+        graphic->SetOwnerId(i + 1);
+        graphic->GetRoot()->SetTranslate(
+            NiPoint3(float(i % 40) * 30.0f, float(i / 40) * 30.0f, 0.0f));
+        graphic->GetRoot()->Update(0.0f);
+        graphic->SetStateBits(BatchEntry::kHidden, i % 7 == 0);
+        batch.AddItem({i + 1, graphic, graphic->GetGeometryList()[0], 0.0f}, 0, true);
+        graphics.push_back(graphic);
+    }
+    for (auto _ : state)
+    {
+        batch.dirty = true;
+        batch.countdown = 0;
+        batch.RefreshWeld(true);
+        benchmark::DoNotOptimize(batch.merged.data());
+    }
+    if (batch.merged.empty() || batch.dirty)
+    {
+        state.SkipWithError("nothing was welded");
+        return;
+    }
+    state.counters["merged"] = double(batch.merged.size());
+    state.counters["unwelded"] = double(batch.unwelded);
+    state.SetItemsProcessed(state.iterations() * batch.visibleCount);
+}
+BENCHMARK(BM_WeldThousandCopies)->Unit(benchmark::kMicrosecond);
 
 } // namespace

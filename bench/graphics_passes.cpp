@@ -1,5 +1,5 @@
 // The scene passes' hot paths: the water mirror's search for low ground
-// (16 x 16 ground tiles of 512 triangles) on 1, 2, 4 and 8 threads, the
+// (16 x 16 ground tiles of 512 triangles) on 1, 2, 4 and 8 workers, the
 // weld plan of a state batch of 1,000 copies, and one post-processing frame
 // (bloom, depth of field and god rays) over a 1280 x 720 back buffer on the
 // recording device at blur sizes 128 and 512.
@@ -64,10 +64,20 @@ NiRefPtr<NiTriShape> PassBenchTile(float x0, float y0, float size)
     return new NiTriShape(data);
 }
 
+// Argument: the worker threads besides the calling one.
 void BM_MirrorLowGroundSearch(benchmark::State& state)
 {
     NiMainLibrary::Startup();
+    // The mirror's target on the recording device: started as in the game,
+    // collecting both faces without a lock, each thread into its own bounds.
+    NiDX9RendererMachine machine;
+    NiDX9RendererPtr renderer = machine.Create();
     MirrorWater mirror;
+    if (!mirror.Initialize(256))
+    {
+        state.SkipWithError("the mirror did not start");
+        return;
+    }
     NiRefPtr<NiNode> ground = new NiNode;
     constexpr float tileSize = 200.0f;
     for (int t = 0; t < PassBenchTiles * PassBenchTiles; ++t)
@@ -89,9 +99,10 @@ void BM_MirrorLowGroundSearch(benchmark::State& state)
     object->AddVariable<float>("zoom", 0.5f);
     object->AddVariable<float>("nearplane", 1.0f);
     object->AddVariable<float>("farplane", 5000.0f);
-    // Without a device the mirror has no scissor; the search runs by itself.
+    // The device's scissor is not asked for; the search runs by itself.
     mirror.BuildMirrorCameras(*camera, *object, false);
-    THREADMANAGER().Start(uint32_t(state.range(0)));
+    THREADMANAGER().Stop();
+    THREADMANAGER().Start(uint32_t(state.range(0)) + 1);
     for (auto _ : state)
     {
         mirror.SearchRectangle(2.0f, 1.0f, 5000.0f);

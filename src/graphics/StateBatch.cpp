@@ -372,14 +372,16 @@ uint32_t StateBatch::Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t re
     {
         return 0;
     }
-    const uint32_t count = DrawOpaque(camera, renderer, renderMode);
+    // The shaders read the base colour while the batch draws, also in the
+    // shadow and depth passes where the per-object constants leave it alone;
+    // it stays behind for whatever draws next.
     if (first)
     {
         const NiColorA& base = first->GetBaseColor();
         const float colour[4] = {base.r, base.g, base.b, base.a};
         NiShaderCreator::SetGlobalConstant("ColorBase", sizeof(colour), colour);
     }
-    return count;
+    return DrawOpaque(camera, renderer, renderMode);
 }
 
 uint32_t StateBatch::DrawOpaque(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode)

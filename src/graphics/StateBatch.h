@@ -51,8 +51,8 @@ public:
     // positions; false when they cannot be merged.
     bool MergeGeometry(uint32_t slot, const std::vector<uint32_t>& copies);
 
-    // Draws the batch and leaves "ColorBase" at the first item's base
-    // colour; the number of drawn items.
+    // Sets "ColorBase" to the first item's base colour, then draws the
+    // batch; the number of drawn items.
     uint32_t Draw(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode);
     // Draws an alpha batch farthest first.
     uint32_t DrawSorted(NiCamera& camera, NiDX9Renderer& renderer, uint32_t renderMode);

@@ -10,6 +10,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiBillboardNode.h"
 #include "engine/main/scene/NiCamera.h"
+#include "engine/renderer/NiDX9TestShader.h"
 #include "engine/renderer/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicObjectNIF.h"
@@ -238,18 +239,39 @@ TEST_F(BatchGroupTest, TheStatisticsLineNamesTheModelAndItsBatches)
 
 } // namespace
 
-// Each drawn object hands its base colour (texture set 0) to the shaders,
-// and a batch leaves its first object's behind.
-TEST_F(BatchGroupTest, ABatchLeavesItsFirstObjectsBaseColourForTheShaders)
+namespace {
+
+NiColorA BatchTestColourBase()
 {
-    const auto colourBase = [] {
-        uint32_t size = 0;
-        const void* data = nullptr;
-        EXPECT_TRUE(NiShaderCreator::GetGlobalConstant("ColorBase", size, data));
-        EXPECT_EQ(size, 16u);
-        const auto* value = static_cast<const float*>(data);
-        return value ? NiColorA(value[0], value[1], value[2], value[3]) : NiColorA();
-    };
+    uint32_t size = 0;
+    const void* data = nullptr;
+    if (!NiShaderCreator::GetGlobalConstant("ColorBase", size, data) || size != 16 || !data)
+    {
+        return NiColorA(-1.0f, -1.0f, -1.0f, -1.0f);
+    }
+    const auto* value = static_cast<const float*>(data);
+    return NiColorA(value[0], value[1], value[2], value[3]);
+}
+
+// A shader that notes the "ColorBase" each draw of a shape hands it.
+class ColourBaseProbeShader : public NiDX9TestShader
+{
+public:
+    uint32_t SetupShaderPrograms(const NiD3DDrawContext& context) override
+    {
+        seen.push_back(BatchTestColourBase());
+        return NiDX9TestShader::SetupShaderPrograms(context);
+    }
+
+    std::vector<NiColorA> seen;
+};
+
+} // namespace
+
+// A batch draws with its first object's base colour (texture set 0) in every
+// pass, the shadow and depth passes too, and leaves it behind.
+TEST_F(BatchGroupTest, ABatchDrawsWithItsFirstObjectsBaseColour)
+{
     // The shaders' loader registers the constant; here the test does.
     const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     ASSERT_TRUE(NiShaderCreator::RegisterGlobalConstant(
@@ -260,19 +282,40 @@ TEST_F(BatchGroupTest, ABatchLeavesItsFirstObjectsBaseColourForTheShaders)
     const NiColorA shared(0.25f, 0.5f, 0.75f, 1.0f);
     GraphicObject& first = Load(u"hut");
     GraphicObject& second = Load(u"hut", 5.0f);
-    GraphicObject& outside = Load(u"hut", 9.0f);
     first.SetTintColor(0, shared);
     second.SetTintColor(0, shared);
-    outside.SetTintColor(0, NiColorA(1.0f, 0.0f, 0.0f, 1.0f));
+    first.SetStateBits(GraphicObject::STATE_SHADOW, true);
+    second.SetStateBits(GraphicObject::STATE_SHADOW, true);
+    NiRefPtr<ColourBaseProbeShader> probe = new ColourBaseProbeShader;
+    ASSERT_TRUE(probe->Initialize(m_spRenderer));
+    probe->m_bRecordSteps = false;
+    GeometryOf(first)->SetShader(probe);
+    GeometryOf(second)->SetShader(probe);
     ASSERT_TRUE(group.AddObject(&first));
     ASSERT_TRUE(group.AddObject(&second));
     group.Refresh(true, 1, false);
     ASSERT_EQ(group.GetMaterials().begin()->second.front().items.size(), 2u);
 
-    GRAPHICSYSTEM().SetObjectShaderConstants(nullptr, &outside);
-    EXPECT_EQ(colourBase(), outside.GetBaseColor());
-    NiCamera camera;
-    EXPECT_EQ(group.DrawNormal(camera, *m_spRenderer, 1), 2u);
-    EXPECT_EQ(colourBase(), shared);
+    for (const uint32_t mode : {GraphicSystemImpl::RenderMain, GraphicSystemImpl::RenderShadow,
+                                GraphicSystemImpl::RenderDepth})
+    {
+        SCOPED_TRACE(mode);
+        GRAPHICSYSTEM().SetRenderMode(mode);
+        // Whatever drew before left another colour.
+        const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+        NiShaderCreator::SetGlobalConstant("ColorBase", sizeof(red), red);
+        probe->seen.clear();
+        NiCamera camera;
+        ASSERT_TRUE(m_spRenderer->BeginFrame());
+        EXPECT_EQ(group.DrawNormal(camera, *m_spRenderer, mode), 2u);
+        EXPECT_TRUE(m_spRenderer->EndFrame());
+        ASSERT_FALSE(probe->seen.empty()) << "the batch was not drawn through its shader";
+        for (const NiColorA& colour : probe->seen)
+        {
+            EXPECT_EQ(colour, shared);
+        }
+        EXPECT_EQ(BatchTestColourBase(), shared) << "left behind";
+    }
+    GRAPHICSYSTEM().SetRenderMode(GraphicSystemImpl::RenderMain);
     NiShaderCreator::ReleaseGlobalConstant("ColorBase");
 }

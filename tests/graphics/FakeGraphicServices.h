@@ -260,7 +260,7 @@ class FakeGround : public GroundViewerLink, public JournalledService
 public:
     using JournalledService::JournalledService;
     NiNode* GetRootNode() const override { return root; }
-    uint32_t GetTileResolution() const override { return 1; }
+    uint32_t GetTileResolution() const override { return tileResolution; }
     bool FitTerrain(bool) override { return true; }
     bool SetNormalMapping(bool) override { return true; }
     void SetWireframe(bool) override {}
@@ -276,6 +276,7 @@ public:
     int32_t GetGroundTilesPerSide() const override { return tilesPerSide; }
     int32_t GetGroundVerticesPerTile() const override { return verticesPerTile; }
     NiNodePtr root = new NiNode;
+    uint32_t tileResolution = 1;
     int32_t tilesPerSide = 1;
     int32_t verticesPerTile = 17;
 };

@@ -3,8 +3,9 @@
 // renderer (Mesa through SDL's offscreen driver when headless).
 #include "graphics/ObjectPreview.h"
 
+#include "GLTextureReadback.h"
+
 #include "engine/renderer/NiDX9Renderer.h"
-#include "engine/renderer/NiDX9TextureData.h"
 #include "graphics/ObjectPreviewHost.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -199,44 +200,12 @@ protected:
     // The preview texture's pixels, row after row from the top, as A8R8G8B8 values.
     std::vector<uint32_t> ReadTexture()
     {
-        auto* data = static_cast<NiDX9TextureData*>(m_pkPreview->GetTexture()->GetRendererData());
-        EXPECT_NE(data, nullptr);
-        if (!data)
-        {
-            return {};
-        }
-        auto* texture = static_cast<IDirect3DTexture9*>(data->GetD3DTexture());
-        IDirect3DDevice9* device = m_spRenderer->GetD3DDevice();
-        IDirect3DSurface9* level = nullptr;
-        IDirect3DSurface9* memory = nullptr;
+        const GLTexelRows rows = ReadGLTexture(*m_spRenderer, m_pkPreview->GetTexture(), 4);
+        EXPECT_EQ(rows.width, kTextureSize) << "the preview texture cannot be read back";
         std::vector<uint32_t> pixels(kTextureSize * kTextureSize);
-        D3DSURFACE_DESC desc;
-        D3DLOCKED_RECT locked;
-        if (texture->GetSurfaceLevel(0, &level) == D3D_OK && level->GetDesc(&desc) == D3D_OK &&
-            device->CreateOffscreenPlainSurface(kTextureSize, kTextureSize, desc.Format,
-                                                D3DPOOL_SYSTEMMEM, &memory, nullptr) == D3D_OK &&
-            device->GetRenderTargetData(level, memory) == D3D_OK &&
-            memory->LockRect(&locked, nullptr, D3DLOCK_READONLY) == D3D_OK)
+        if (rows.width == kTextureSize && rows.height == kTextureSize)
         {
-            for (uint32_t y = 0; y < kTextureSize; ++y)
-            {
-                std::memcpy(&pixels[y * kTextureSize],
-                            static_cast<const BYTE*>(locked.pBits) + y * locked.Pitch,
-                            kTextureSize * 4);
-            }
-            memory->UnlockRect();
-        }
-        else
-        {
-            ADD_FAILURE() << "the preview texture cannot be read back";
-        }
-        if (memory)
-        {
-            memory->Release();
-        }
-        if (level)
-        {
-            level->Release();
+            std::memcpy(pixels.data(), rows.bytes.data(), rows.bytes.size());
         }
         return pixels;
     }
