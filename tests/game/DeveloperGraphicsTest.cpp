@@ -107,8 +107,6 @@ TEST_F(DeveloperGraphicsTest, EverySwitchReachesItsService)
 
 TEST_F(DeveloperGraphicsTest, TheWaterHeightMovesTerrainMirrorAndGround)
 {
-    TERRAIN().SetWaterUnavailable(false);
-    ASSERT_TRUE(TERRAIN().Initialize(1, 5, 100.0f, 1));
     graphics.SetWaterHeight(-30.0f);
     EXPECT_EQ(graphics.GetWaterHeight(), -30.0f);
     EXPECT_EQ(TERRAIN().GetWaterLevel(), -30.0f);
