@@ -88,6 +88,7 @@
 #include "game/AppQuestSystem.h"
 #include "game/BuildModeGraphics.h"
 #include "game/BuildModeInput.h"
+#include "game/DeveloperGraphics.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameMissions.h"
@@ -1320,6 +1321,14 @@ void InstallDeveloperTools()
     };
 }
 
+// The developer actions' switches and passes of the running graphics, over
+// the program's post-processing and water surface.
+void InstallDeveloperGraphics(ProgramParts& parts)
+{
+    static DeveloperGraphics graphics(&parts.post, &parts.water);
+    GAMESERVICES().developerGraphics = &graphics;
+}
+
 int RunGame()
 {
     // The instance handle: a token of this process, read by the window.
@@ -1357,6 +1366,7 @@ int RunGame()
     InstallStatusPanels();
     InstallBuildMenu();
     InstallDeveloperTools();
+    InstallDeveloperGraphics(*parts);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {

@@ -2,6 +2,7 @@
 
 #include "devtools/CPerformanceStatistics.h"
 #include "editor/DialogSystem.h"
+#include "game/FrameRateView.h"
 #include "game/GameServices.h"
 #include "game/InputGuiLink.h"
 #include "graphics/MirrorWater.h"
@@ -21,6 +22,11 @@ void DeveloperStates::DumpTextures(const WString& file)
 void DeveloperStates::DumpMemory(const WString& file)
 {
     PERFORMANCESTATISTICS().DumpMemory(file);
+}
+
+void DeveloperStates::ToggleFramerateView()
+{
+    FRAMERATEVIEW().Toggle();
 }
 
 void DeveloperStates::ShowMirrorTextureView(bool show)

@@ -1,8 +1,8 @@
 #pragma once
 // What the developer states of the game reach above them: the performance
 // statistics and their reports, the water mirror's texture in the developer
-// texture view, the client connection's round-trip figures, and the level
-// editor's DS mode and dialogs.
+// texture view, the frame-rate display, the client connection's round-trip
+// figures, and the level editor's DS mode and dialogs.
 
 #include "game/DeveloperStatesLink.h"
 
@@ -13,9 +13,8 @@ public:
     void DumpTextures(const WString& file) override;
     void DumpMemory(const WString& file) override;
     void ShowMirrorTextureView(bool show) override;
-    // The graphic system has no frame-rate display element to attach, so
-    // there is nothing to switch.
-    void ToggleFramerateView() override {}
+    // Shows or hides the game's frame-rate digits.
+    void ToggleFramerateView() override;
     void ResetRoundTripStatistics() override;
 
     void SetDSEditorMode(bool on) override;

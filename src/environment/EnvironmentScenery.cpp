@@ -2,7 +2,10 @@
 
 #include "core/ErrorImpl.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
+#include "graphics/GraphicSystemImpl.h"
+#include "graphics/MirrorWaterLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
@@ -81,4 +84,18 @@ void EnvironmentScenery::SetScenery(const LocationScenery& scenery)
 {
     SetSceneryExterior(scenery.exteriorAreas);
     SetSceneryWater(scenery);
+}
+
+void EnvironmentScenery::SetWaterHeight(float height)
+{
+    if (!std::isfinite(height))
+    {
+        ERRORLOG().At(kSceneryLogSource, __LINE__).Debug(u"Water height # refused", height);
+        return;
+    }
+    if (MirrorWaterLink* mirror = GRAPHICSYSTEM().GetServiceSlots().mirror)
+    {
+        mirror->SetWaterLevel(height);
+    }
+    GROUNDVIEWER().InvalidateAllTiles();
 }

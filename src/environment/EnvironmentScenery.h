@@ -12,4 +12,5 @@ public:
     // Texture names that would leave the data folders and non-finite water values are refused
     // with a log entry; what they would have changed stays.
     void SetScenery(const LocationScenery& scenery) override;
+    void SetWaterHeight(float height) override;
 };

@@ -8,6 +8,7 @@
 #include "core/XMLDocument.h"
 #include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/EnvironmentScenery.h"
 #include "environment/GroundViewer.h"
 #include "environment/PostProcessSettings.h"
 #include "environment/WaterSettings.h"
@@ -257,12 +258,8 @@ void GraphicSystemData::LoadWater(XMLDocument& document)
         }
     }
     const float level = water.current[WaterSettings::WaterHeight];
-    if (MirrorWaterLink* mirror = Mirror())
-    {
-        mirror->SetWaterLevel(level);
-    }
     APPTERRAIN().SetWaterLevel(level, true);
-    GROUNDVIEWER().InvalidateAllTiles();
+    EnvironmentScenery().SetWaterHeight(level);
 }
 
 void GraphicSystemData::LoadPostProcess(XMLDocument& document)

@@ -14,6 +14,7 @@
 #include "engine/main/math/NiColor.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "game/FrameRateView.h"
 #include "game/GameServices.h"
 #include "game/ScreenshotHandler.h"
 #include "graphics/CameraSystem.h"
@@ -157,6 +158,8 @@ void Game::Draw()
     {
         services.placePieMenu(*camera);
     }
+    // The frame-rate digits are brought up to date before the overlay shows them.
+    FRAMERATEVIEW().CountFrame(ReadFrameClock());
     GuiGraphicSystem& overlay = GUIGRAPHICSYSTEM();
     if (overlay.IsInitialized())
     {

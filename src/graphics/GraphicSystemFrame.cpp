@@ -1024,7 +1024,7 @@ void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& cam
         {
             m_kSlots.focus->DrawArrow(camera);
         }
-        if (m_uiRenderMode == RenderDepth && m_kSlots.water && frameData)
+        if (m_uiRenderMode == RenderDepth && m_bWaterDrawing && m_kSlots.water && frameData)
         {
             m_kSlots.water->DrawDepth(*frameData, camera, underWater);
         }
@@ -1070,7 +1070,7 @@ void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& cam
 
     const bool alphaPlants = m_kSlots.plants && FrameOption(kFeatureAlphaBlendGrass) && !mirror;
     const auto drawWater = [&] {
-        if (m_kSlots.water && frameData && frameData->reflectionTexture)
+        if (m_bWaterDrawing && m_kSlots.water && frameData && frameData->reflectionTexture)
         {
             m_kSlots.water->Draw(*frameData, camera, underWater);
         }

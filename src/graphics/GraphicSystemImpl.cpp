@@ -849,7 +849,13 @@ int32_t GraphicSystemImpl::GetPostProcessPreset() const
 
 bool GraphicSystemImpl::AdjustDecay(bool up)
 {
-    m_fDecayTestValue = std::clamp(m_fDecayTestValue + (up ? 0.1f : -0.1f), 0.0f, 1.0f);
+    SetDecay(m_fDecayTestValue + (up ? 0.1f : -0.1f));
+    return false;
+}
+
+void GraphicSystemImpl::SetDecay(float decay)
+{
+    m_fDecayTestValue = std::clamp(decay, 0.0f, 1.0f);
     for (auto& [id, entry] : m_kRegistry)
     {
         if (entry.object)
@@ -860,7 +866,6 @@ bool GraphicSystemImpl::AdjustDecay(bool up)
             }
         }
     }
-    return false;
 }
 
 bool GraphicSystemImpl::NeedsBackgroundClear() const

@@ -159,6 +159,8 @@ public:
     void ToggleScreenOverlay();
     void RefreshLightReceivers();
     bool AdjustDecay(bool up);
+    // Held in [0, 1] and written into every drawn object's DECAY.
+    void SetDecay(float decay);
     bool NeedsBackgroundClear() const;
 
     // Object registry (GraphicSystemRegistry.cpp).
@@ -183,7 +185,7 @@ public:
     bool AttachChildGraphic(const String& nodeName, GameObject& object, NiXform& out,
                             bool updateFirst);
     void SetParticlesActive(GameObject& object, bool on);
-    bool AreParticlesActive(GameObject& object) const;
+    bool AreParticlesActive(const GameObject& object) const;
     bool HasAnimationState(int32_t value, uint32_t id) const;
     bool RefreshGraphic(uint32_t id);
     bool AddToBatch(GraphicObject& graphic);
@@ -316,6 +318,13 @@ public:
     void SetHideMultiplier(float factor) { m_fHideMultiplier = factor; }
     float GetHideMultiplier() const { return m_fHideMultiplier; }
     bool GetShadows() const { return m_bShadows; }
+    bool GetSkyDome() const { return m_bSky; }
+    void SetSkyDome(bool on) { m_bSky = on; }
+    // The weather's fog follows it every frame.
+    bool GetFog() const { return m_bFog; }
+    void SetFog(bool on) { m_bFog = on; }
+    bool GetWaterDrawing() const { return m_bWaterDrawing; }
+    void SetWaterDrawing(bool on) { m_bWaterDrawing = on; }
     bool GetLodForAll() const { return m_bLodForAll; }
     int32_t GetHighlightType() const { return m_iHighlightType; }
     void SetUnderwaterDepth(float depth) { m_fUnderwaterDepth = depth; }
@@ -450,6 +459,7 @@ private:
     bool m_bSceneDrawing = true;
     bool m_bDebugView = false;
     bool m_bGroundDrawing = true;
+    bool m_bWaterDrawing = true;
     bool m_bShadows = true;
     bool m_bShadowMapUsed = true;
     bool m_bSky = true;

@@ -406,7 +406,7 @@ void GraphicSystemImpl::SetParticlesActive(GameObject& object, bool on)
     }
 }
 
-bool GraphicSystemImpl::AreParticlesActive(GameObject& object) const
+bool GraphicSystemImpl::AreParticlesActive(const GameObject& object) const
 {
     const GraphicObject* graphic = GetGraphic(object.id);
     return graphic && AnyParticleSystemShown(graphic->GetRoot());

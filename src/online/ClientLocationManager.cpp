@@ -7,6 +7,7 @@
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/LocationObjectMessage.h"
+#include "ai/services/LocationSceneryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/FrameServices.h"
@@ -37,6 +38,8 @@
 #include "online/ObjectUpdateReactions.h"
 #include "online/OnlineServices.h"
 #include "parkdata/AppGameObject.h"
+
+#include <cmath>
 
 bool ClientLocationManager::RegisterCallbacks(NetConnection* connection)
 {
@@ -260,9 +263,22 @@ void ClientLocationManager::OnUpdateLocationGround(NetMessage* message)
 void ClientLocationManager::OnUpdateLocationWater(NetMessage* message)
 {
     auto* water = dynamic_cast<ClientUpdateLocationWater*>(message);
-    if (water && IsCurrentLocation(water->locationId, "Water"))
+    if (!water || !IsCurrentLocation(water->locationId, "Water"))
     {
-        TERRAIN().SetWaterLevel(water->waterHeight);
+        return;
+    }
+    if (!std::isfinite(water->waterHeight))
+    {
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Console("Water height # of location # refused", water->waterHeight, water->locationId);
+        return;
+    }
+    TERRAIN().SetWaterLevel(water->waterHeight);
+    OnlineServices& services = ONLINESERVICES();
+    if (LocationSceneryLink* scenery = services.Get(services.scenery, "LocationScenery"))
+    {
+        scenery->SetWaterHeight(water->waterHeight);
     }
 }
 

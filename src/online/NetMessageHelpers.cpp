@@ -10,7 +10,10 @@
 #include "online/NetStream.h"
 
 #include <bit>
+#include <cmath>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -561,6 +564,38 @@ bool IsTerrainCell(const GroundGrid& grid, int32_t cell)
            size_t(cell) < grid.Surfaces().GetSize();
 }
 
+// The six fields of one cell as a ground block carries them.
+struct ReceivedTerrainCell
+{
+    uint32_t height = 0;
+    int32_t st = 0;
+    uint32_t sw = 0;
+    uint32_t flags = 0;
+    uint32_t ir = 0;
+    uint32_t dec = 0;
+
+    bool Read(NetStream& stream)
+    {
+        return stream.ReadRaw(height) && stream.Read(st) && stream.ReadRaw(sw) &&
+               stream.Read(flags) && stream.ReadRaw(ir) && stream.ReadRaw(dec);
+    }
+    // The height and the surface value are measures the ground is drawn and walked with.
+    bool IsFinite() const
+    {
+        return std::isfinite(std::bit_cast<float>(height)) &&
+               std::isfinite(std::bit_cast<float>(sw));
+    }
+    void Store(float& cellHeight, SurfaceData& surface) const
+    {
+        cellHeight = std::bit_cast<float>(height);
+        surface.baseSurface = st;
+        surface.flags = flags;
+        surface.surfaceProperty = std::bit_cast<float>(ir);
+        surface.value4 = std::bit_cast<float>(dec);
+        surface.surfaceValue = std::bit_cast<float>(sw);
+    }
+};
+
 void LogInvalidCell(int32_t cell)
 {
     ERRORLOG()
@@ -620,6 +655,10 @@ bool ReadTerrainCells(const std::vector<int32_t>& cells, NetStream& stream)
                      int64_t(heights), int64_t(surfaces));
         return false;
     }
+    // The whole block is read and checked before the first cell is stored, so that a block
+    // cut short or holding heights that are no numbers changes nothing.
+    std::vector<std::pair<int32_t, ReceivedTerrainCell>> received;
+    received.reserve(cells.size());
     for (const int32_t cell : cells)
     {
         if (!IsTerrainCell(grid, cell))
@@ -627,24 +666,27 @@ bool ReadTerrainCells(const std::vector<int32_t>& cells, NetStream& stream)
             LogInvalidCell(cell);
             continue;
         }
-        uint32_t height = 0;
-        int32_t st = 0;
-        uint32_t sw = 0;
-        uint32_t flags = 0;
-        uint32_t ir = 0;
-        uint32_t dec = 0;
-        if (!(stream.ReadRaw(height) && stream.Read(st) && stream.ReadRaw(sw) &&
-              stream.Read(flags) && stream.ReadRaw(ir) && stream.ReadRaw(dec)))
+        ReceivedTerrainCell data;
+        if (!data.Read(stream))
         {
+            ERRORLOG()
+                .At(kNetMessageHelpersLogSource, __LINE__)
+                .Console("terrain data refused: the block ends before cell # of #", cell,
+                         int64_t(cells.size()));
             return false;
         }
-        grid.Heights().GetCell(cell) = std::bit_cast<float>(height);
-        SurfaceData& surface = grid.Surfaces().GetCell(cell);
-        surface.baseSurface = st;
-        surface.flags = flags;
-        surface.surfaceProperty = std::bit_cast<float>(ir);
-        surface.value4 = std::bit_cast<float>(dec);
-        surface.surfaceValue = std::bit_cast<float>(sw);
+        if (!data.IsFinite())
+        {
+            ERRORLOG()
+                .At(kNetMessageHelpersLogSource, __LINE__)
+                .Console("terrain data refused: cell # holds a value that is no number", cell);
+            return false;
+        }
+        received.emplace_back(cell, data);
+    }
+    for (const auto& [cell, data] : received)
+    {
+        data.Store(grid.Heights().GetCell(cell), grid.Surfaces().GetCell(cell));
     }
     grid.ComputeHeightRange();
     grid.ComputeNormals();

@@ -41,5 +41,6 @@ void DumpObjectData(uint32_t objectId, const DataEntries& entries, std::ostream&
 // Height and surface data of the terrain cells of the list. Every index must lie inside both
 // grids: otherwise the writer logs it, empties the stream and returns false.
 bool WriteTerrainCells(const std::vector<int32_t>& cells, NetStream& stream);
-// Stores the cells' data; an index outside the grids is logged and skipped.
+// Stores the cells' data; an index outside the grids is logged and skipped. A block that ends
+// early or holds a height or surface value that is not finite is logged and stores nothing.
 bool ReadTerrainCells(const std::vector<int32_t>& cells, NetStream& stream);

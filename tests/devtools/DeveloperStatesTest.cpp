@@ -5,6 +5,9 @@
 
 #include "editor/DSManager.h"
 #include "editor/DialogSystem.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "game/FrameRateView.h"
+#include "graphics/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
 #include "online/ClientConnectionManager.h"
 #include "online/NetworkPing.h"
@@ -67,6 +70,19 @@ TEST_F(DeveloperStatesTest, RoundTripFiguresStartAgain)
     EXPECT_EQ(trips.total, 0.0);
     EXPECT_EQ(trips.maximum, 0.0);
     EXPECT_EQ(trips.minimum, 1000000.0);
+}
+
+TEST_F(DeveloperStatesTest, TheFrameRateViewIsToggledOnTheGuiScreen)
+{
+    NiMainLibrary::Startup();
+    ASSERT_TRUE(GUIGRAPHICSYSTEM().Initialize());
+    m_link.ToggleFramerateView();
+    EXPECT_TRUE(FRAMERATEVIEW().IsShown());
+    EXPECT_EQ(FRAMERATEVIEW().GetMeter().GetScreen(), GUIGRAPHICSYSTEM().GetScreenCamera());
+    m_link.ToggleFramerateView();
+    EXPECT_FALSE(FRAMERATEVIEW().IsShown());
+    Singleton<FrameRateView>::Destroy();
+    Singleton<GuiGraphicSystem>::Destroy();
 }
 
 } // namespace

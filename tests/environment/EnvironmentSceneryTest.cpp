@@ -1,14 +1,18 @@
 #include "environment/EnvironmentScenery.h"
 
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "support/CapturedLog.h"
+#include "support/FakeMirrorWater.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace {
@@ -84,6 +88,30 @@ TEST_F(EnvironmentSceneryTest, TexturesOutsideTheDataFoldersAndInvalidWaterAreRe
                                 return entry.find("refused") != std::string::npos;
                             }),
               3);
+}
+
+TEST_F(EnvironmentSceneryTest, AWaterHeightMovesTheMirrorAndRedrawsTheGround)
+{
+    const GraphicServiceSlots kept = GRAPHICSYSTEM().GetServiceSlots();
+    GraphicServiceSlots slots = kept;
+    FakeMirrorWater mirror;
+    slots.mirror = &mirror;
+    GRAPHICSYSTEM().SetServiceSlots(slots);
+    for (const float bad :
+         {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()})
+    {
+        world.SetWaterHeight(bad);
+    }
+    EXPECT_EQ(mirror.level, 0.0f);
+    EXPECT_TRUE(GROUNDVIEWER().GetDirtySurfaceTiles().empty());
+    EXPECT_EQ(log.debugs.size(), 2u);
+
+    world.SetWaterHeight(12.5f);
+    EXPECT_EQ(mirror.level, 12.5f);
+    EXPECT_EQ(GROUNDVIEWER().GetDirtySurfaceTiles(), std::set<int32_t>{0});
+    EXPECT_EQ(GROUNDVIEWER().GetDirtyVertexTiles(), std::set<int32_t>{0});
+    GRAPHICSYSTEM().SetServiceSlots(kept);
+    Singleton<GroundViewer>::Destroy();
 }
 
 } // namespace

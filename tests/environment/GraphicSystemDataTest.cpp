@@ -11,10 +11,10 @@
 #include "environment/WaterSettings.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/LightSystem.h"
-#include "graphics/MirrorWaterLink.h"
 #include "objects/ColorPacking.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"
+#include "support/FakeMirrorWater.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
 
@@ -26,22 +26,6 @@
 #include <limits>
 
 namespace {
-
-class FakeMirror : public MirrorWaterLink
-{
-public:
-    void SetMirrorObject(uint32_t) override {}
-    bool IsActive() const override { return false; }
-    void RecreateTarget() override {}
-    float GetWaterHeight() const override { return level; }
-    const float* GetCameraMatrix() const override { return nullptr; }
-    void SetWaterLevel(float height) override { level = height; }
-    bool IsEnabled() const override { return enabled; }
-    void SetEnabled(bool on) override { enabled = on; }
-
-    float level = 0.0f;
-    bool enabled = true;
-};
 
 // The fixture records hold the sun "master" of the folder "light" and the
 // "water" record (alpha 0.4). The graphic system's mirror slot holds a fake.
@@ -86,7 +70,7 @@ protected:
     }
 
     TempFolder m_kFolder;
-    FakeMirror m_kMirror;
+    FakeMirrorWater m_kMirror;
     GraphicServiceSlots m_kSlots;
     GraphicSystemData m_kData;
 };

@@ -3,6 +3,7 @@
 #include "online/ClientLocationManager.h"
 #include "FakeTransport.h"
 #include "PackingFixture.h"
+#include "RecordedScenery.h"
 #include "RecordingOnlineLinks.h"
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
@@ -40,6 +41,7 @@ protected:
         Singleton<TerrainImpl>::Destroy();
         TERRAIN().SetWaterUnavailable(false);
         links.Install();
+        ONLINESERVICES().scenery = &scenery;
         ClientConnectionManager& client = CLIENTCONNECTIONMANAGER();
         client.SetLocationEntry(&location);
         EXPECT_TRUE(client.Initialize());
@@ -79,6 +81,7 @@ protected:
 
     FakeParkServices park;
     RecordingOnlineLinks links;
+    RecordedScenery scenery;
     FakeTransport* transport = nullptr;
     ClientLocationManager& location = CLIENTLOCATIONMANAGER();
 };
@@ -138,11 +141,32 @@ TEST_F(ClientLocation, GroundAndWaterOfTheCurrentLocationApplyAndRefreshOnlyTheE
                             }),
               2);
 
+    EXPECT_TRUE(scenery.waterHeights.empty());
+
     deliverFor(5);
     EXPECT_EQ(height, 2.5f);
     EXPECT_EQ(TERRAIN().GetWaterLevel(), 9.0f);
+    EXPECT_EQ(scenery.waterHeights, std::vector<float>{9.0f}) << "mirror and ground tiles follow";
     EXPECT_EQ(park.log.Starting("AppTerrain::RefreshCells"),
               std::vector<std::string>{"AppTerrain::RefreshCells 0 3"});
+}
+
+TEST_F(ClientLocation, AWaterHeightThatIsNoNumberIsRefused)
+{
+    CreateLocation(5, 2);
+    TERRAIN().SetWaterLevel(1.5f);
+    for (const float bad : {std::nanf(""), INFINITY, -INFINITY})
+    {
+        log.Clear();
+        ClientUpdateLocationWater water;
+        water.locationId = 5;
+        water.waterHeight = bad;
+        Deliver(water);
+        EXPECT_EQ(TERRAIN().GetWaterLevel(), 1.5f) << bad;
+        ASSERT_EQ(log.console.size(), 1u) << bad;
+        EXPECT_NE(log.console[0].find("refused"), std::string::npos) << log.console[0];
+    }
+    EXPECT_TRUE(scenery.waterHeights.empty());
 }
 
 // An actor controller that records the need changes it is told of, amounts in hundredths.

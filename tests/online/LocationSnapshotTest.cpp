@@ -1,8 +1,8 @@
 #include "online/LocationSnapshot.h"
+#include "RecordedScenery.h"
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
-#include "ai/services/LocationSceneryLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "online/ClientCreateLocation.h"
 #include "online/OnlineServices.h"
@@ -13,19 +13,6 @@
 #include <limits>
 
 namespace {
-
-class RecordedScenery final : public LocationSceneryLink
-{
-public:
-    LocationScenery GetScenery() const override { return held; }
-    void SetScenery(const LocationScenery& scenery) override
-    {
-        held = scenery;
-        ++sets;
-    }
-    LocationScenery held;
-    int sets = 0;
-};
 
 class LocationSnapshotTest : public ::testing::Test
 {

@@ -1,6 +1,10 @@
 // Height and surface data of terrain cells.
 #include "PackingFixture.h"
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 class TerrainCells : public PackingFixture
@@ -92,6 +96,89 @@ TEST_F(TerrainCells, ReadingSkipsBadIndexesAndRefusesImpossibleLists)
     EXPECT_FALSE(ReadTerrainCells({0}, stream));
     EXPECT_EQ(log.console,
               std::vector<std::string>{"receiving terrain data but no terrain initialized?!"});
+}
+
+// The six fields of one cell in plain mode, as any peer can write them.
+void WriteHostileCell(NetStream& stream, float height, float surfaceValue = 0.5f)
+{
+    stream.WriteRaw(std::bit_cast<uint32_t>(height));
+    stream.Write(int32_t(2));
+    stream.WriteRaw(std::bit_cast<uint32_t>(surfaceValue));
+    stream.Write(uint32_t(0));
+    stream.WriteRaw(std::bit_cast<uint32_t>(1.0f));
+    stream.WriteRaw(std::bit_cast<uint32_t>(0.0f));
+}
+
+TEST_F(TerrainCells, AHostileBlockIsRefusedWholeAndLogged)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* what;
+        std::vector<int32_t> cells;
+        void (*fill)(NetStream&);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"one cell short",
+         {0, 4, 8},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             WriteHostileCell(s, 6.0f);
+         },
+         "terrain data refused: the block ends before cell 8 of 3"},
+        {"half a cell",
+         {0, 4},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             s.WriteRaw(std::bit_cast<uint32_t>(6.0f));
+             s.Write(int32_t(2));
+         },
+         "terrain data refused: the block ends before cell 4 of 2"},
+        {"no data at all",
+         {0},
+         [](NetStream&) {},
+         "terrain data refused: the block ends before cell 0 of 1"},
+        {"height NaN",
+         {0, 4},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             WriteHostileCell(s, std::nanf(""));
+         },
+         "terrain data refused: cell 4 holds a value that is no number"},
+        {"height infinite",
+         {0, 4, 8},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             WriteHostileCell(s, 6.0f);
+             WriteHostileCell(s, inf);
+         },
+         "terrain data refused: cell 8 holds a value that is no number"},
+        {"surface value infinite",
+         {4, 0},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             WriteHostileCell(s, 6.0f, -inf);
+         },
+         "terrain data refused: cell 0 holds a value that is no number"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const int32_t cell : {0, 4, 8})
+        {
+            SetCell(cell, 1.0f, 1);
+        }
+        NetStream stream(std::make_unique<BitStream>(), false);
+        c.fill(stream);
+        log.Clear();
+        EXPECT_FALSE(ReadTerrainCells(c.cells, stream)) << c.what;
+        for (const int32_t cell : {0, 4, 8})
+        {
+            EXPECT_EQ(Grid().Heights().GetCell(cell), 1.0f) << c.what << ", cell " << cell;
+            EXPECT_EQ(Grid().Surfaces().GetCell(cell).baseSurface, 1) << c.what;
+        }
+        EXPECT_EQ(log.console, std::vector<std::string>{c.logged}) << c.what;
+    }
 }
 
 } // namespace

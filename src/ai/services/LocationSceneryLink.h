@@ -31,4 +31,7 @@ public:
     virtual LocationScenery GetScenery() const = 0;
     // A scenery from a peer: values it cannot take are refused and logged.
     virtual void SetScenery(const LocationScenery& scenery) = 0;
+    // A new water level: the water mirror reflects at that height and every ground tile is
+    // drawn anew. A height that is not finite is refused and logged.
+    virtual void SetWaterHeight(float height) = 0;
 };

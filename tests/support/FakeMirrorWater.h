@@ -1,0 +1,19 @@
+#pragma once
+// A water-mirror pass that only keeps its water level and its switch.
+#include "graphics/MirrorWaterLink.h"
+
+class FakeMirrorWater : public MirrorWaterLink
+{
+public:
+    void SetMirrorObject(uint32_t) override {}
+    bool IsActive() const override { return false; }
+    void RecreateTarget() override {}
+    float GetWaterHeight() const override { return level; }
+    const float* GetCameraMatrix() const override { return nullptr; }
+    void SetWaterLevel(float height) override { level = height; }
+    bool IsEnabled() const override { return enabled; }
+    void SetEnabled(bool on) override { enabled = on; }
+
+    float level = 0.0f;
+    bool enabled = true;
+};
