@@ -84,9 +84,9 @@ TEST_F(ReplayRegressionTest, TheBuildRecordingBuildsEditsTheGroundDeletesUndoesA
         const GameObjectPtr& crate = byRecord[u"crate"].front();
         EXPECT_NEAR(crate->GetVariable<NiPoint3>(TRANSLATION).x, 700.0f, 1.0f);
         EXPECT_GT(std::fabs(crate->GetVariable<NiPoint3>(ROTATION).z), 0.1f);
-        // Post, wall, post at least.
-        EXPECT_GE(byRecord[u"paling_j"].size(), 2u);
-        EXPECT_GE(byRecord[u"paling_f"].size(), 1u);
+        // The segment from x 300 to 700: a post every 200 with walls between.
+        EXPECT_EQ(byRecord[u"paling_j"].size(), 3u);
+        EXPECT_EQ(byRecord[u"paling_f"].size(), 2u);
 
         const auto side = BuildReplayPark::kTiles * (BuildReplayPark::kVerticesPerTile - 1) + 1;
         const auto cell = [side](float x, float y) {
