@@ -362,7 +362,7 @@ bool BuildSystemImpl::Place(const GameObjectPtr& target)
         PlaySound(kFailedSound);
         return false;
     }
-    if (TestAppFlag(kHandClientFlag))
+    if (IsOnlineClient())
     {
         return SendPlacement(*inHand);
     }
@@ -375,7 +375,12 @@ bool BuildSystemImpl::Place(const GameObjectPtr& target)
     return placed;
 }
 
-bool BuildSystemImpl::SendPlacement(const GameObject& inHand) const
+bool BuildSystemImpl::IsOnlineClient()
+{
+    return TestAppFlag(kHandClientFlag);
+}
+
+bool BuildSystemImpl::SendPlacement(const GameObject& inHand)
 {
     ClientLocationManagerLink* client = PARKSERVICES().client;
     if (!client)

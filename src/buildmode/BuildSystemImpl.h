@@ -58,6 +58,12 @@ public:
     void RotateInHand(float angle);
     void ShowPlacementState(bool free, const GameObjectPtr& object);
     bool Place(const GameObjectPtr& target);
+    // True in the client role of the online services: the location service makes every
+    // placement there, and build mode only sends it the requests.
+    static bool IsOnlineClient();
+    // Asks the location service for a copy of the object: its record, then its place, heading
+    // and name (with an animal's or plant's age); true, also without a connection.
+    static bool SendPlacement(const GameObject& object);
     void DiscardInHand(uint32_t id);
     bool FinishAction();
     // Ends the current build action; false while a carried actor cannot be dropped.
@@ -159,7 +165,6 @@ private:
     bool PlaceCopy(const GameObjectPtr& inHand);
     bool PlaceFromInventory(const GameObjectPtr& inHand);
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
-    bool SendPlacement(const GameObject& inHand) const;
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;
     void CancelPathStroke() const;

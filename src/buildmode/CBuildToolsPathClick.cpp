@@ -141,6 +141,11 @@ bool CBuildToolsImpl::PlaceWithPathTool(uint32_t& buildObjectId, const GameObjec
         snap.SnapToNearby(cursor->id, counter);
         target = snap.firstTarget;
     }
+    if (cursor->GetFlag(GATE) && BuildSystemImpl::IsOnlineClient())
+    {
+        // The location service places the gate; the cursor gate stays at the pointer.
+        return BuildSystemImpl::SendPlacement(*cursor);
+    }
     return cursor->GetFlag(GATE) ? PlaceGate(buildObjectId, cursor, target)
                                  : PlaceJamb(cursor, buildObject, target);
 }

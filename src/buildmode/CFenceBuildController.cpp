@@ -371,6 +371,10 @@ bool CFenceBuildController::CommitPreview(const GameObjectPtr& buildObject)
     {
         return false;
     }
+    if (BuildSystemImpl::IsOnlineClient())
+    {
+        return SendPreview();
+    }
     bool merge = false;
     uint32_t end = hovered;
     const GameObjectPtr last =

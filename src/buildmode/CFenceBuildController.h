@@ -85,6 +85,11 @@ protected:
     // Whether the ground cell of the point takes building.
     static bool IsBuildableGround(float x, float y);
     static void ReportQuantity(float quantity);
+    // The online client's commit: the location service builds the segment, so each preview
+    // piece goes to it as a placement request and the preview is removed here; true.
+    bool SendPreview();
+    // Sends a placement request for each of the objects.
+    static void SendParts(const std::vector<uint32_t>& ids);
 
     std::vector<uint32_t> m_jambIds;
     std::vector<uint32_t> m_wallIds;

@@ -411,6 +411,26 @@ void CFenceBuildController::FinishPart(const GameObjectPtr& part)
     }
 }
 
+bool CFenceBuildController::SendPreview()
+{
+    SendParts(m_jambIds);
+    SendParts(m_wallIds);
+    DestroyParts(m_jambIds);
+    DestroyParts(m_wallIds);
+    return true;
+}
+
+void CFenceBuildController::SendParts(const std::vector<uint32_t>& ids)
+{
+    for (const uint32_t id : ids)
+    {
+        if (const GameObjectPtr part = GAMEOBJECTMANAGER().FindObject(id))
+        {
+            BuildSystemImpl::SendPlacement(*part);
+        }
+    }
+}
+
 void CFenceBuildController::DestroyParts(std::vector<uint32_t>& ids)
 {
     for (const uint32_t id : ids)

@@ -449,6 +449,20 @@ bool CRailBuildController::CommitPreview(const GameObjectPtr& buildObject)
     {
         return false;
     }
+    if (BuildSystemImpl::IsOnlineClient())
+    {
+        std::vector<uint32_t> decorations;
+        for (const std::vector<RailDecoration>& list : m_decorations)
+        {
+            for (const RailDecoration& decoration : list)
+            {
+                decorations.push_back(decoration.id);
+            }
+        }
+        SendParts(decorations);
+        ClearDecorations();
+        return SendPreview();
+    }
     const bool endedOnTrack = snap.secondTarget != 0;
     LinkParts();
     LinkDecorations();

@@ -110,6 +110,30 @@ TEST_F(PathToolClickTest, AGateBecomesAParkObjectAndTheNextGateFollowsThePointer
     EXPECT_EQ(ledger.deposit, 100000);
 }
 
+TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
+{
+    Record(u"kiosk", [](GameObject& o) {
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<int32_t>("price", 300);
+    });
+    graphicEntries.entries.insert(u"fence\\kiosk");
+    uint32_t buildObject = Arm(u"kiosk");
+    const GameObjectPtr kiosk = Cursor();
+    ASSERT_TRUE(kiosk);
+    SetRole(kClient);
+    ASSERT_TRUE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+
+    ASSERT_EQ(m_fakes.client.sent.size(), 2u);
+    EXPECT_EQ(m_fakes.client.sent[0].kind,
+              LocationObjectMessage::Kind::LocationServiceCreateObject);
+    EXPECT_EQ(m_fakes.client.sent[0].recordName, u"kiosk");
+    EXPECT_EQ(m_fakes.client.sent[1].objectId, kiosk->id);
+    EXPECT_FALSE(kiosk->GetFlag(ACTIVE)) << "nothing is placed here";
+    EXPECT_EQ(Cursor(), kiosk) << "the gate stays at the pointer";
+    EXPECT_TRUE(ledger.bookings.empty());
+    EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty());
+}
+
 TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
 {
     for (const auto& [height, jambs] : {std::pair{100.0f, size_t{2}}, {100.5f, size_t{0}}})

@@ -8,6 +8,7 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -355,6 +356,71 @@ TEST_F(RailBuildControllerTest, DragStepsOfTheBuildSystemLiftTheRunningTrack)
     EXPECT_FALSE(rail.HasPendingChange());
     EXPECT_FLOAT_EQ(rail.GetWorkingHeight(), 300.0f);
     set.Cancel();
+}
+
+// An online client builds no segment itself: each piece of the preview goes to the location
+// service as a create and an update request, and nothing stays, is booked or is recorded.
+TEST_F(RailBuildControllerTest, AClientSegmentOnlyAsksTheLocationServiceForItsPieces)
+{
+    SetRole(kClient);
+    const auto checkCommit = [this](const char* name, CPathBuildController& controller,
+                                    const GameObjectPtr& object,
+                                    const std::vector<uint32_t>& pieces) {
+        std::vector<WString> records;
+        for (const uint32_t id : pieces)
+        {
+            records.push_back(Find(id)->recordName);
+        }
+        m_fakes.client.sent.clear();
+        ASSERT_TRUE(controller.ClickStroke(object)) << name;
+        std::vector<WString> created;
+        for (size_t i = 0; i < m_fakes.client.sent.size(); ++i)
+        {
+            const LocationObjectMessage& message = m_fakes.client.sent[i];
+            EXPECT_EQ(message.kind, i % 2 == 0
+                                        ? LocationObjectMessage::Kind::LocationServiceCreateObject
+                                        : LocationObjectMessage::Kind::LocationServiceUpdateObject)
+                << name << ", message " << i;
+            if (i % 2 == 0)
+            {
+                created.push_back(message.recordName);
+            }
+        }
+        EXPECT_EQ(created, records) << name;
+        for (const uint32_t id : pieces)
+        {
+            EXPECT_FALSE(Find(id)) << name << ": the preview piece " << id << " stays";
+        }
+        EXPECT_EQ(ledger.deposit, 100000) << name;
+        EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty()) << name;
+        EXPECT_TRUE(controller.IsActive()) << name << ": the stroke goes on";
+        controller.EndStroke();
+    };
+
+    CFenceBuildController fence;
+    const GameObjectPtr paling = StrokeTo(fence, 700.0f, 400.0f);
+    std::vector<uint32_t> fencePieces = fence.GetJambIds();
+    fencePieces.insert(fencePieces.end(), fence.GetWallIds().begin(), fence.GetWallIds().end());
+    ASSERT_EQ(fencePieces.size(), 5u);
+    checkCommit("fence", fence, paling, fencePieces);
+
+    const GameObjectPtr coaster = Coaster();
+    SetValue(coaster, "raildecoobject", STDvector<String>{String("fixture\\lantern")});
+    SetValue(coaster, "raildecospacing", STDvector<float>{100.0f});
+    CRailBuildController rail;
+    RailTo(rail, 1100.0f, 50.0f, coaster);
+    std::vector<uint32_t> railPieces = rail.GetWallIds();
+    ASSERT_GE(railPieces.size(), 2u);
+    const size_t segments = railPieces.size();
+    for (const RailDecoration& decoration : rail.GetDecorations().at(0))
+    {
+        railPieces.push_back(decoration.id);
+    }
+    ASSERT_GT(railPieces.size(), segments) << "the track carries lanterns";
+    // The decorations are asked for before the track's segments.
+    std::rotate(railPieces.begin(), railPieces.begin() + std::ptrdiff_t(segments),
+                railPieces.end());
+    checkCommit("rail", rail, coaster, railPieces);
 }
 
 } // namespace

@@ -102,6 +102,19 @@ TEST_F(WayBuildControllerTest, CommitBooksAndRecordsThePaintAndCancelRevertsIt)
     EXPECT_EQ(ledger.deposit, 100000);
 }
 
+// A way is a ground edit: a client paints it and sends the location service its cells.
+TEST_F(WayBuildControllerTest, AClientSendsTheCellsOfEachCommittedSegment)
+{
+    SetRole(kClient);
+    const GameObjectPtr object = StrokeTo(900.0f, 400.0f);
+    EXPECT_TRUE(groundUpdates.toService.empty()) << "the preview is not sent";
+    EXPECT_TRUE(way.ClickStroke(object));
+    ASSERT_EQ(groundUpdates.toService.size(), 1u);
+    const std::vector<int32_t>& sent = groundUpdates.toService[0];
+    EXPECT_EQ(std::set<int32_t>(sent.begin(), sent.end()), WayCells());
+    EXPECT_TRUE(groundUpdates.toClients.empty());
+}
+
 TEST_F(WayBuildControllerTest, StrokeRestoresTheBrushItSavedOnCancelAndOnAFailedStart)
 {
     TerrainImpl& terrain = TERRAIN();

@@ -5,6 +5,7 @@
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "core/MTRand.h"
 #include "core/Rand15.h"
 #include "core/StringConvert.h"
@@ -17,6 +18,7 @@
 #include "objects/Keywords.h"
 #include "online/NetDataType.h"
 #include "online/NetMessageFactory.h"
+#include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cmath>
@@ -29,6 +31,9 @@ constexpr int32_t kKeyTab = 9;
 constexpr int32_t kKeyEscape = 27;
 constexpr int32_t kKeyDelete = 46;
 constexpr int32_t kKeyF3 = 114;
+constexpr int32_t kRightButton = 258;
+// Recordings played in the build-mode park.
+constexpr char kBuildPrefix[] = "build";
 
 // The AI runs its steps of each timer tick, as the AI system's update does.
 bool AdvanceAI(const EventData& /*event*/)
@@ -67,11 +72,72 @@ void AddKey(std::vector<EventData>& script, int32_t key)
     script.push_back(Input(evtKeyRelease, key));
 }
 
-void AddClick(std::vector<EventData>& script, int32_t x, int32_t y)
+void AddMove(std::vector<EventData>& script, int32_t x, int32_t y)
 {
     const int32_t cursor = static_cast<int32_t>((uint32_t(y) << 16) | uint16_t(x));
     script.push_back(Input(evtMouseMove, 0, cursor));
+}
+
+void AddClick(std::vector<EventData>& script, int32_t x, int32_t y)
+{
+    AddMove(script, x, y);
     AddKey(script, kLeftButton);
+}
+
+// A left-button drag: pressed at the start, moved through the points, released at the last.
+void AddDrag(std::vector<EventData>& script, const std::vector<std::pair<int32_t, int32_t>>& points)
+{
+    AddMove(script, points.front().first, points.front().second);
+    script.push_back(Input(evtKeyPress, kLeftButton));
+    for (const auto& [x, y] : points)
+    {
+        AddMove(script, x, y);
+    }
+    script.push_back(Input(evtKeyRelease, kLeftButton));
+}
+
+// The build-mode session: the crate chosen and placed; the next one turned by a drag and
+// placed; a fence segment laid; the ground raised; a way painted; the first crate selected
+// and deleted; the deletion undone and redone. Each tool ends with a right click.
+std::vector<EventData> BuildScript()
+{
+    constexpr int32_t crate = BuildReplayPark::kFirstMenuKey;
+    std::vector<EventData> build;
+    AddKey(build, crate);
+    AddClick(build, 400, 400);
+    AddDrag(build, {{600, 400},
+                    {630, 400},
+                    {630, 400},
+                    {630, 400},
+                    {630, 400},
+                    {630, 400},
+                    {650, 400},
+                    {670, 400},
+                    {690, 400}});
+    AddClick(build, 700, 400);
+    AddKey(build, kRightButton);
+
+    AddKey(build, crate + 1);
+    AddClick(build, 300, 1000);
+    AddMove(build, 500, 1000);
+    AddClick(build, 700, 1000);
+    AddKey(build, kRightButton);
+
+    AddKey(build, crate + 2);
+    AddDrag(build, std::vector<std::pair<int32_t, int32_t>>(8, {1200, 1200}));
+    AddKey(build, kRightButton);
+
+    AddKey(build, crate + 3);
+    AddClick(build, 300, 1300);
+    AddMove(build, 600, 1300);
+    AddClick(build, 900, 1300);
+    AddKey(build, kRightButton);
+
+    AddClick(build, 400, 400);
+    AddKey(build, kKeyDelete);
+    AddKey(build, BuildReplayPark::kUndoKey);
+    AddKey(build, BuildReplayPark::kRedoKey);
+    return build;
 }
 
 WString Wide(const std::filesystem::path& path)
@@ -80,6 +146,18 @@ WString Wide(const std::filesystem::path& path)
     return WString(wide.data(), wide.size());
 }
 } // namespace
+
+bool ReplaySession::Picking::GetGroundPoint(NiPoint3& point) const
+{
+    return groundAtCursor ? BuildReplayPark::GroundAtCursor(point)
+                          : FakePicking::GetGroundPoint(point);
+}
+
+bool ReplaySession::Picking::PickGround(NiPoint3& point, float heightOffset)
+{
+    const bool found = FakePicking::PickGround(point, heightOffset);
+    return groundAtCursor ? BuildReplayPark::GroundAtCursor(point) : found;
+}
 
 uint32_t ReplaySession::Picking::PickObjectByColor(int32_t x, int32_t y)
 {
@@ -99,6 +177,10 @@ bool ReplaySession::Selection::SelectObject(uint32_t id, bool multiple)
 {
     FakeSelection::SelectObject(id, multiple);
     selected = id;
+    if (buildFocus)
+    {
+        buildFocus->focused = {id};
+    }
     return true;
 }
 
@@ -106,6 +188,12 @@ void ReplaySession::Selection::Deselect(bool keep)
 {
     FakeSelection::Deselect(keep);
     selected = 0;
+    if (buildFocus)
+    {
+        // As the game's deselection does: the build action ends with the selection.
+        BUILDSYSTEM().Reset();
+        buildFocus->focused.clear();
+    }
 }
 
 void ReplaySession::BuildTools::RemoveFocusedObjects()
@@ -132,17 +220,22 @@ ReplaySession::~ReplaySession()
     DestroyGameStateObjects();
 }
 
-bool ReplaySession::Start()
+bool ReplaySession::Start(bool buildPark)
 {
     Finish();
     // No user: a profile of an earlier session would bring its generator state along.
     Singleton<UserManager>::Destroy();
     Singleton<LoadSaveImpl>::Destroy();
+    // A fresh object registry, as in a new process: a save lists the objects in the order of
+    // the registry's table, which keeps the size the last session grew it to.
     GAMEOBJECTMANAGER().RemoveAllObjects();
+    Singleton<GameObjectManager>::Destroy();
+    AppGameObject::Initialize();
     MTRAND().Seed(1337);
     RAND15().Seed(1);
     m_time = 0.0f;
     m_journal.lines.clear();
+    m_park.log.Clear();
     m_selection.selected = 0;
 
     GameServices& services = GAMESERVICES();
@@ -158,8 +251,18 @@ bool ReplaySession::Start()
     records.Initialize();
     PARKSERVICES().records = &records;
     LOADSAVE().SetCompress(false);
+    if (buildPark)
+    {
+        if (!m_buildPark.Start())
+        {
+            return false;
+        }
+        m_picking.groundAtCursor = true;
+        m_selection.buildFocus = &m_park.focus;
+    }
     m_game.SetGameInitialised(true);
-    if (!m_actions.InitializeAfterGUI())
+    m_actions = std::make_unique<TestImpl>();
+    if (!m_actions->InitializeAfterGUI())
     {
         return false;
     }
@@ -175,7 +278,14 @@ bool ReplaySession::Start()
 
 void ReplaySession::Finish()
 {
-    m_actions.Release();
+    if (m_actions)
+    {
+        m_actions->Release();
+        m_actions.reset();
+    }
+    m_buildPark.Finish();
+    m_picking.groundAtCursor = false;
+    m_selection.buildFocus = nullptr;
     Singleton<RecordSystem>::Destroy();
     Singleton<NetMessageFactory>::Destroy();
     // Closes the event recording and replay files with the event system.
@@ -205,9 +315,9 @@ void ReplaySession::RunFrames(bool (*running)())
     }
 }
 
-String ReplaySession::Play(const std::string& recording)
+String ReplaySession::Play(const std::string& recording, const std::function<void()>& inspect)
 {
-    if (!Start())
+    if (!Start(recording.starts_with(kBuildPrefix)))
     {
         return String();
     }
@@ -226,13 +336,18 @@ String ReplaySession::Play(const std::string& recording)
         RunFrames(&EventsReplaying);
     }
     const String digest = playing ? WorldDigest::Compute() : String();
+    if (playing && inspect)
+    {
+        inspect();
+    }
     Finish();
     return digest;
 }
 
 bool ReplaySession::RecordScript(const std::string& name, const std::vector<EventData>& script)
 {
-    if (!Start() || !EVENTSYSTEM().OpenRecording(Wide(m_folder / name)))
+    if (!Start(name.starts_with(kBuildPrefix)) ||
+        !EVENTSYSTEM().OpenRecording(Wide(m_folder / name)))
     {
         return false;
     }
@@ -283,7 +398,8 @@ bool ReplaySession::WriteFixtures()
     AddClick(keys, 120, 240);
     AddKey(keys, kKeyDelete);
     AddKey(keys, kKeyEscape);
-    if (!RecordScript("clicks.events", clicks) || !RecordScript("keys.events", keys))
+    if (!RecordScript("clicks.events", clicks) || !RecordScript("keys.events", keys) ||
+        !RecordScript("build.events", BuildScript()))
     {
         return false;
     }

@@ -9,7 +9,11 @@
 // The fakes act on the world where a session shows it: a click selects the
 // object under the cursor (world x and y at the cursor's pixel), Delete
 // removes the selection, and the questions of Escape are answered "yes".
+// A recording whose name begins with "build" plays in the build-mode park
+// (BuildReplayPark): the real build mode acts there, a selection is the
+// focus that build mode deletes, and a deselection ends the build action.
 
+#include "BuildReplayPark.h"
 #include "InputActionFakes.h"
 #include "StateJournal.h"
 #include "app/FrameServices.h"
@@ -19,6 +23,8 @@
 #include "support/FakeParkServices.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 class ReplaySession
@@ -32,7 +38,10 @@ public:
 
     // Plays the recording of that file name from a fresh start of the session;
     // the digest of the world afterwards, empty when it could not be played.
-    String Play(const std::string& recording);
+    // inspect, when given, looks at the world after the replay, before it goes.
+    String Play(const std::string& recording, const std::function<void()>& inspect = {});
+    // The calls the park's services received since the session started.
+    const ParkCallLog& ParkCalls() const { return m_park.log; }
 
     // Writes the fixture park and the scripted sessions' recordings into the folder.
     bool WriteFixtures();
@@ -40,7 +49,7 @@ public:
     static constexpr int kMostFrames = 20000;
 
 private:
-    bool Start();
+    bool Start(bool buildPark = false);
     void Finish();
     void RunFrames(bool (*running)());
     void Frame();
@@ -51,7 +60,9 @@ private:
     StateJournal m_journal;
     FakeParkServices m_park;
     Game m_game;
-    TestImpl m_actions;
+    // Made anew at each start: the input actions keep times of the event clock, which
+    // starts again with every session.
+    std::unique_ptr<TestImpl> m_actions;
     FakeDeveloperGraphics m_graphics;
     FakeMusic m_music{m_journal};
     FakeDeveloperWorld m_world{m_journal};
@@ -72,13 +83,19 @@ private:
     {
     public:
         using FakePicking::FakePicking;
+        // In the build-mode park the ground lies under the cursor.
+        bool groundAtCursor = false;
         uint32_t PickObjectByColor(int32_t x, int32_t y) override;
+        bool GetGroundPoint(NiPoint3& point) const override;
+        bool PickGround(NiPoint3& point, float heightOffset) override;
     };
     class Selection : public FakeSelection
     {
     public:
         using FakeSelection::FakeSelection;
         uint32_t selected = 0;
+        // In the build-mode park: the focus that a selection sets and build mode deletes.
+        FakeFocusSystem* buildFocus = nullptr;
         bool SelectObject(uint32_t id, bool multiple) override;
         void Deselect(bool keep) override;
     };
@@ -97,4 +114,5 @@ private:
     Picking m_picking{m_journal};
     Selection m_selection{m_journal};
     BuildTools m_build{m_journal, m_selection};
+    BuildReplayPark m_buildPark;
 };
