@@ -12,6 +12,7 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
+#include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
@@ -129,6 +130,7 @@
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
+#include "gui/Console.h"
 #include "gui/GuiApplicationWin.h"
 #include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
@@ -248,6 +250,25 @@ private:
     std::function<bool()> m_start;
     std::function<void()> m_stop;
     std::function<bool(bool)> m_reset;
+};
+
+// A section of save games and location files that a service reads and
+// writes through functions of its own form. A service that writes no section
+// gives no save function.
+class FunctionSection final : public LocationSection
+{
+public:
+    FunctionSection(std::function<bool(XMLDocument&, int32_t)> load,
+                    std::function<bool(XMLDocument&)> save)
+        : m_load(std::move(load)), m_save(std::move(save))
+    {
+    }
+    bool Save(XMLDocument& document) override { return !m_save || m_save(document); }
+    bool Load(XMLDocument& document, int32_t version) override { return m_load(document, version); }
+
+private:
+    std::function<bool(XMLDocument&, int32_t)> m_load;
+    std::function<bool(XMLDocument&)> m_save;
 };
 
 // Where applied options go that are not the graphic system's: the volumes
@@ -466,8 +487,19 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
             return true;
         },
         [] { CAMERASYSTEM().Initialize(); });
+    // The lights read the master light from saves and location files; they write no section.
+    static FunctionSection lightSection(
+        [](XMLDocument& document, int32_t) { return LIGHTSYSTEM().Load(document); }, nullptr);
     InstallService(
-        "LIGHTSYSTEM", [] { return LIGHTSYSTEM().Initialize(); }, [] { LIGHTSYSTEM().Release(); });
+        "LIGHTSYSTEM",
+        [] {
+            PARKSERVICES().lightSection = &lightSection;
+            return LIGHTSYSTEM().Initialize();
+        },
+        [] {
+            PARKSERVICES().lightSection = nullptr;
+            LIGHTSYSTEM().Release();
+        });
     InstallService(
         "GRAPHICSYSTEM",
         [] {
@@ -497,9 +529,13 @@ void InstallEnvironmentServices(ProgramParts& parts)
         "TERRAIN",
         [] {
             PARKSERVICES().terrainSection = &APPTERRAIN();
+            PARKSERVICES().appTerrain = &APPTERRAIN();
             return true;
         },
-        [] { PARKSERVICES().terrainSection = nullptr; });
+        [] {
+            PARKSERVICES().terrainSection = nullptr;
+            PARKSERVICES().appTerrain = nullptr;
+        });
     // The radar map draws the view area as the camera controller's mode asks.
     InstallService(
         "RADARMAP",
@@ -596,8 +632,16 @@ void InstallWorldServices(Game& game)
             return true;
         },
         [] { GAMEOBJECTMANAGER().RemoveAllObjects(); });
+    static FunctionSection weatherSection(
+        [](XMLDocument& document, int32_t) { return AIWEATHERSYSTEM().Load(document); },
+        [](XMLDocument& document) { return AIWEATHERSYSTEM().Save(document); });
     InstallService(
-        "AIWEATHERSYSTEM", [] { return AIWEATHERSYSTEM().Initialize(); }, nullptr);
+        "AIWEATHERSYSTEM",
+        [] {
+            PARKSERVICES().weatherSection = &weatherSection;
+            return AIWEATHERSYSTEM().Initialize();
+        },
+        [] { PARKSERVICES().weatherSection = nullptr; });
     InstallService(
         "GLOBALDATE",
         [] {
@@ -855,10 +899,12 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
             manager.SetUnattended(!platform::HasHostDisplay() && !player.IsPlaying());
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
+            PARKSERVICES().console = &gui::GUICONSOLE();
             return true;
         },
         [] {
             PARKSERVICES().gui = nullptr;
+            PARKSERVICES().console = nullptr;
             if (gui::Manager* manager = gui::Manager::Find())
             {
                 manager->Shutdown();
@@ -879,9 +925,27 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
             return true;
         },
         [] { ReleaseGameIcons(); });
+    // Sounds of objects, actors, weather and message boxes, and the music's part of saves.
+    static FunctionSection audioSection(
+        [](XMLDocument& document, int32_t version) {
+            return AUDIOSYSTEM().Load(document, version);
+        },
+        [](XMLDocument& document) {
+            AUDIOSYSTEM().Save(document);
+            return true;
+        });
     InstallService(
-        "AUDIOSYSTEM", [&game] { return AUDIOSYSTEM().Initialize(game.GetHandle()); },
-        [] { AUDIOSYSTEM().Release(); });
+        "AUDIOSYSTEM",
+        [&game] {
+            PARKSERVICES().audio = &AUDIOSYSTEM();
+            PARKSERVICES().audioSection = &audioSection;
+            return AUDIOSYSTEM().Initialize(game.GetHandle());
+        },
+        [] {
+            PARKSERVICES().audio = nullptr;
+            PARKSERVICES().audioSection = nullptr;
+            AUDIOSYSTEM().Release();
+        });
 }
 
 // The front-end screens: the notice pop-up and the instruction panel as the
@@ -1098,6 +1162,8 @@ void InstallBuildMenu()
     };
     slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
     GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
+    // The quest command that hides build categories has the build menu list its categories again.
+    SCREENSERVICES().refreshBuildCategories = GAMESERVICES().refreshBuildMenu;
     slots["GUICUSTOMIZE"] = [] { return &GUICUSTOMIZE(); };
     SCREENSERVICES().openCustomize = [] { GUICUSTOMIZE().Open(); };
 }
