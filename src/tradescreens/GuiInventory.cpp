@@ -21,6 +21,7 @@
 #include "objects/GameObjectManager.h"
 #include "panels/InventoryCategories.h"
 #include "parkdata/AppGameObject.h"
+#include "screens/GameIcons.h"
 #include "screens/GuiGlobals.h"
 #include "screens/HighlightPresets.h"
 #include "screens/ScreenServices.h"
