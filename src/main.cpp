@@ -190,6 +190,7 @@
 #include "screens/GameIcons.h"
 #include "screens/GameInputGui.h"
 #include "screens/GameScreens.h"
+#include "screens/GuiColorSetting.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
@@ -914,6 +915,8 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
         "GUISCREENS",
         [&game] {
             gui::GUITOOLTIP().Init();
+            // The start-up order sets the object panels to load on demand: their slots first.
+            InstallObjectInfoPanels();
             const uint32_t role = game.GetNetworkRole();
             InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
                      (role & Game::kRoleServer) != 0});
@@ -921,7 +924,6 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
             PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
             PARKSERVICES().inventoryScreen = &GUIINVENTORY();
             QUESTSERVICES().shop = &GUISHOP();
-            InstallObjectInfoPanels();
             return true;
         },
         [] { ReleaseGameIcons(); });
@@ -1165,6 +1167,8 @@ void InstallBuildMenu()
     // The quest command that hides build categories has the build menu list its categories again.
     SCREENSERVICES().refreshBuildCategories = GAMESERVICES().refreshBuildMenu;
     slots["GUICUSTOMIZE"] = [] { return &GUICUSTOMIZE(); };
+    // The colour panel that the customise and inventory screens show and hide.
+    slots["GUICOLORSETTING"] = [] { return &GUICOLORSETTING(); };
     SCREENSERVICES().openCustomize = [] { GUICUSTOMIZE().Open(); };
 }
 
