@@ -84,9 +84,9 @@ TEST_F(ShownTimerTest, TicksInAPeriod)
     };
     const Case cases[] = {
         {0.02f, 0.5f, 25},
-        {0.02f, 0.03f, 1},       // truncated
-        {0.02f, 0.001f, 1},      // at least one tick
-        {0.0f, 0.5f, 1},         // no tick length
+        {0.02f, 0.03f, 1},        // truncated
+        {0.02f, 0.001f, 1},       // at least one tick
+        {0.0f, 0.5f, 1},          // no tick length
         {std::nanf(""), 0.5f, 1}, // no usable tick length
         {0.001f, 1.0e6f, std::numeric_limits<uint16_t>::max()},
     };
