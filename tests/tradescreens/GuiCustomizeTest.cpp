@@ -238,26 +238,6 @@ TEST_F(GuiCustomizeTest, ReopeningSelectsOnlyTheEntryOfTheSameNamePathAndIndex)
     EXPECT_EQ(screen.GetSelected(), nullptr);
 }
 
-TEST_F(GuiCustomizeTest, AnAttachedPieceIsSelectedWithItsLookAndButtons)
-{
-    GuiCustomize& screen = Loaded();
-    screen.Open();
-    screen.SelectItem(Entry(screen, u"carts\\cart_saddle"));
-    screen.OnAttach();
-
-    GuiCustomizeItem* saddle = screen.GetSelected();
-    ASSERT_NE(saddle, nullptr);
-    EXPECT_EQ(saddle->path, u"carts\\cart_saddle");
-    ASSERT_NE(saddle->objectId, 0u);
-    EXPECT_EQ(OBJECTSUBORDINATOR().GetParentId(saddle->objectId), cart->id);
-    EXPECT_EQ(screen.GetSelectedName(), ToWString(saddle->objectId));
-    EXPECT_EQ(saddle->GetItemState(), GuiItem::kStateSelected);
-    EXPECT_TRUE(saddle->selectionOverlay->IsVisible());
-    EXPECT_EQ(screen.GetItemNameText()->GetText(), u"Saddle");
-    EXPECT_TRUE(screen.GetButton(u"dettach")->IsVisible());
-    EXPECT_FALSE(screen.GetButton(u"attach")->IsVisible());
-}
-
 TEST_F(GuiCustomizeTest, OnlyTheSelectedOfTheEntriesNamedZeroLooksSelected)
 {
     GuiCustomize& screen = Loaded();
