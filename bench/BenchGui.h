@@ -12,8 +12,27 @@
 #include "gui/Button.h"
 #include "gui/Manager.h"
 #include "gui/Picture.h"
+#include "objects/HashKeyCache.h"
+#include "objects/Keywords.h"
 
 namespace benchgui {
+
+// The keyword handles are the first keys of the hash-key cache that the
+// program's start made, in their order. A cache made anew (after every
+// service was destroyed) has to take them first again, before any other
+// name, or lookups under a keyword miss every variable. False when another
+// name got in first.
+inline bool RestoreKeywordHandles()
+{
+    for (const KeywordHandleEntry& entry : kKeywordHandles)
+    {
+        if (MakeHashKey(entry.keyword) != *entry.handle)
+        {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Owned by the bench: its last release leaves it alive. Every name matches, so
 // each lookup after the first load is one name comparison.
@@ -108,7 +127,9 @@ struct CountingGraphics
     SpriteTransformPool transforms;
 };
 
-// A manager of 1024 x 768 drawing through the counting graphics.
+// A manager of 1024 x 768 drawing through the counting graphics. Its end
+// destroys every service, the hash-key cache among them, and hands the next
+// run a cache that starts with the keyword handles.
 struct BenchGui
 {
     CountingGraphics graphics;
@@ -125,6 +146,7 @@ struct BenchGui
     {
         SingletonRegistry::Instance().DestroyAll();
         GUIGRAPHICS() = GuiGraphics();
+        RestoreKeywordHandles();
     }
 
     gui::Button* AddButton(gui::Container* parent, float x, float y, float width, float height)

@@ -7,7 +7,6 @@
 #include "ShippedMenuLayouts.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/GameObjectManager.h"
-#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
 #include "panels/GuiObjectListEntry.h"
@@ -21,22 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Each benchmark's bench GUI destroys every singleton as it ends, the hash-key
-// cache among them. The keyword handles are the first keys of the cache that
-// the program's start made, so a new cache has to take the keywords first and
-// in their order, or the lists look objects up under keys they do not have.
-bool RestoreKeywordHandles()
-{
-    for (const KeywordHandleEntry& entry : kKeywordHandles)
-    {
-        if (MakeHashKey(entry.keyword) != *entry.handle)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 
 GameObjectPtr ListedObject(const char* flag, uint32_t id)
 {
@@ -65,7 +48,7 @@ GameObjectPtr ListedObject(const char* flag, uint32_t id)
 template <typename List>
 void UpdateList(benchmark::State& state, HashKey flag, const char* flagName, ObjectListSort sort)
 {
-    if (!RestoreKeywordHandles())
+    if (!benchgui::RestoreKeywordHandles())
     {
         state.SkipWithError("the keyword handles name other keys");
         return;
@@ -128,7 +111,7 @@ BENCHMARK(UpdateFacilityListByProfit)->Arg(500)->Unit(benchmark::kMillisecond)->
 void UpdateStaffList(benchmark::State& state)
 {
     // The need keys go into the cache after the keywords.
-    RestoreKeywordHandles();
+    benchgui::RestoreKeywordHandles();
     NeedCodes::Build();
     const ObjectListSort sorts[] = {ObjectListSort::Name, ObjectListSort::WorkSatisfaction,
                                     ObjectListSort::Salary, ObjectListSort::Attractiveness};

@@ -82,6 +82,11 @@ void RebuildInventoryOf500Items(benchmark::State& state)
         return;
     }
     screen->SetMode(0);
+    if (screen->GetButtons().empty())
+    {
+        state.SkipWithError("the inventory lists no items");
+        return;
+    }
     for (auto _ : state)
     {
         screen->Refresh();
@@ -153,10 +158,18 @@ void RebuildBuildMenuLists(benchmark::State& state)
         toggle->SetSelected(true);
         menu.OnSortToggle(toggle);
     }
+    menu.RebuildLists(true);
+    const size_t listed = menu.GetItemButtons().size();
+    if (listed == 0)
+    {
+        state.SkipWithError("the menu lists no offers");
+        return;
+    }
     for (auto _ : state)
     {
         menu.RebuildLists(true);
     }
+    state.counters["buttons"] = static_cast<double>(listed);
     state.SetLabel(
         std::string(WideToNarrow(toggleName ? WString(toggleName) : WString(u"buildindex"))));
     state.SetItemsProcessed(state.iterations() * count);
@@ -220,6 +233,11 @@ void RefreshCustomizeOf500Records(benchmark::State& state)
         return;
     }
     screen.Open();
+    if (screen.GetEntries().empty())
+    {
+        state.SkipWithError("the customise screen lists no entries");
+        return;
+    }
     for (auto _ : state)
     {
         screen.Refresh();

@@ -47,12 +47,30 @@ void UpdateGuiOfThousandButtons(benchmark::State& state)
                                               0.03f * static_cast<float>(i / 32), 0.025f, 0.025f);
         gui::Component::AttachDefaultControllers(button);
     }
+    // The controllers the buttons and their pictures really carry.
+    size_t controllers = 0;
+    for (const gui::Component* button : screen->GetChildren())
+    {
+        controllers += button->GetControllers().size();
+        if (const auto* parts = dynamic_cast<const gui::Container*>(button))
+        {
+            for (const gui::Component* part : parts->GetChildren())
+            {
+                controllers += part->GetControllers().size();
+            }
+        }
+    }
+    if (controllers == 0)
+    {
+        state.SkipWithError("the buttons carry no controllers");
+        return;
+    }
     const EventData tick;
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(manager.UpdateGui(tick));
     }
-    state.counters["controllers"] = 7000;
+    state.counters["controllers"] = static_cast<double>(controllers);
 }
 BENCHMARK(UpdateGuiOfThousandButtons)->Unit(benchmark::kMicrosecond);
 

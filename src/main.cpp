@@ -12,6 +12,7 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
+#include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
@@ -130,6 +131,7 @@
 #include "graphics/ShaderHelper.h"
 #include "graphics/ShadowMapping.h"
 #include "graphics/SpriteTransformPool.h"
+#include "gui/Console.h"
 #include "gui/GuiApplicationWin.h"
 #include "gui/GuiTextureView.h"
 #include "gui/LoadBar.h"
@@ -191,6 +193,7 @@
 #include "screens/GameInputGui.h"
 #include "screens/GameScreens.h"
 #include "screens/GuiAppObjectBrowser.h"
+#include "screens/GuiColorSetting.h"
 #include "screens/GuiMouseGestures.h"
 #include "screens/GuiNotice.h"
 #include "screens/GuiStartup.h"
@@ -252,6 +255,25 @@ private:
     std::function<bool()> m_start;
     std::function<void()> m_stop;
     std::function<bool(bool)> m_reset;
+};
+
+// A section of save games and location files that a service reads and
+// writes through functions of its own form. A service that writes no section
+// gives no save function.
+class FunctionSection final : public LocationSection
+{
+public:
+    FunctionSection(std::function<bool(XMLDocument&, int32_t)> load,
+                    std::function<bool(XMLDocument&)> save)
+        : m_load(std::move(load)), m_save(std::move(save))
+    {
+    }
+    bool Save(XMLDocument& document) override { return !m_save || m_save(document); }
+    bool Load(XMLDocument& document, int32_t version) override { return m_load(document, version); }
+
+private:
+    std::function<bool(XMLDocument&, int32_t)> m_load;
+    std::function<bool(XMLDocument&)> m_save;
 };
 
 // Where applied options go that are not the graphic system's: the volumes
@@ -470,8 +492,19 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
             return true;
         },
         [] { CAMERASYSTEM().Initialize(); });
+    // The lights read the master light from saves and location files; they write no section.
+    static FunctionSection lightSection(
+        [](XMLDocument& document, int32_t) { return LIGHTSYSTEM().Load(document); }, nullptr);
     InstallService(
-        "LIGHTSYSTEM", [] { return LIGHTSYSTEM().Initialize(); }, [] { LIGHTSYSTEM().Release(); });
+        "LIGHTSYSTEM",
+        [] {
+            PARKSERVICES().lightSection = &lightSection;
+            return LIGHTSYSTEM().Initialize();
+        },
+        [] {
+            PARKSERVICES().lightSection = nullptr;
+            LIGHTSYSTEM().Release();
+        });
     InstallService(
         "GRAPHICSYSTEM",
         [] {
@@ -501,9 +534,13 @@ void InstallEnvironmentServices(ProgramParts& parts)
         "TERRAIN",
         [] {
             PARKSERVICES().terrainSection = &APPTERRAIN();
+            PARKSERVICES().appTerrain = &APPTERRAIN();
             return true;
         },
-        [] { PARKSERVICES().terrainSection = nullptr; });
+        [] {
+            PARKSERVICES().terrainSection = nullptr;
+            PARKSERVICES().appTerrain = nullptr;
+        });
     // The radar map draws the view area as the camera controller's mode asks.
     InstallService(
         "RADARMAP",
@@ -602,8 +639,16 @@ void InstallWorldServices(Game& game)
             return true;
         },
         [] { GAMEOBJECTMANAGER().RemoveAllObjects(); });
+    static FunctionSection weatherSection(
+        [](XMLDocument& document, int32_t) { return AIWEATHERSYSTEM().Load(document); },
+        [](XMLDocument& document) { return AIWEATHERSYSTEM().Save(document); });
     InstallService(
-        "AIWEATHERSYSTEM", [] { return AIWEATHERSYSTEM().Initialize(); }, nullptr);
+        "AIWEATHERSYSTEM",
+        [] {
+            PARKSERVICES().weatherSection = &weatherSection;
+            return AIWEATHERSYSTEM().Initialize();
+        },
+        [] { PARKSERVICES().weatherSection = nullptr; });
     InstallService(
         "GLOBALDATE",
         [] {
@@ -861,10 +906,12 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
             manager.SetUnattended(!platform::HasHostDisplay() && !player.IsPlaying());
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
+            PARKSERVICES().console = &gui::GUICONSOLE();
             return true;
         },
         [] {
             PARKSERVICES().gui = nullptr;
+            PARKSERVICES().console = nullptr;
             if (gui::Manager* manager = gui::Manager::Find())
             {
                 manager->Shutdown();
@@ -874,6 +921,8 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
         "GUISCREENS",
         [&game] {
             gui::GUITOOLTIP().Init();
+            // The start-up order sets the object panels to load on demand: their slots first.
+            InstallObjectInfoPanels();
             const uint32_t role = game.GetNetworkRole();
             InitGui({game.GetStartState(), (role & Game::kRoleClient) != 0,
                      (role & Game::kRoleServer) != 0});
@@ -881,13 +930,30 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
             PARKSERVICES().mouseGestures = &GUIMOUSEGESTURES();
             PARKSERVICES().inventoryScreen = &GUIINVENTORY();
             QUESTSERVICES().shop = &GUISHOP();
-            InstallObjectInfoPanels();
             return true;
         },
         [] { ReleaseGameIcons(); });
+    // Sounds of objects, actors, weather and message boxes, and the music's part of saves.
+    static FunctionSection audioSection(
+        [](XMLDocument& document, int32_t version) {
+            return AUDIOSYSTEM().Load(document, version);
+        },
+        [](XMLDocument& document) {
+            AUDIOSYSTEM().Save(document);
+            return true;
+        });
     InstallService(
-        "AUDIOSYSTEM", [&game] { return AUDIOSYSTEM().Initialize(game.GetHandle()); },
-        [] { AUDIOSYSTEM().Release(); });
+        "AUDIOSYSTEM",
+        [&game] {
+            PARKSERVICES().audio = &AUDIOSYSTEM();
+            PARKSERVICES().audioSection = &audioSection;
+            return AUDIOSYSTEM().Initialize(game.GetHandle());
+        },
+        [] {
+            PARKSERVICES().audio = nullptr;
+            PARKSERVICES().audioSection = nullptr;
+            AUDIOSYSTEM().Release();
+        });
 }
 
 // The front-end screens: the notice pop-up and the instruction panel as the
@@ -1104,7 +1170,11 @@ void InstallBuildMenu()
     };
     slots["GUIBUILDOPTIONSSUB"] = [] { return &GUIBUILDOPTIONSSUB(); };
     GAMESERVICES().refreshBuildMenu = [] { GUIBUILDOPTIONS().ReselectAfterChange(true); };
+    // The quest command that hides build categories has the build menu list its categories again.
+    SCREENSERVICES().refreshBuildCategories = GAMESERVICES().refreshBuildMenu;
     slots["GUICUSTOMIZE"] = [] { return &GUICUSTOMIZE(); };
+    // The colour panel that the customise and inventory screens show and hide.
+    slots["GUICOLORSETTING"] = [] { return &GUICOLORSETTING(); };
     SCREENSERVICES().openCustomize = [] { GUICUSTOMIZE().Open(); };
 }
 

@@ -1,6 +1,5 @@
 #include "devtools/EditObject.h"
 
-#include "app/EventSystem.h"
 #include "core/DataImpl.h"
 #include "core/StringConvert.h"
 #include "devtools/BrowserFolder.h"
@@ -23,12 +22,6 @@ constexpr float kEditorHeight = 0.6f;
 constexpr float kEditorTimerSeconds = 0.5f;
 constexpr char16_t kEditorNoObject[] = u"No object selected";
 
-uint16_t EditorTimerTicks()
-{
-    const float tick = EVENTSYSTEM().GetTimerInterval();
-    const float ticks = tick > 0.0f ? kEditorTimerSeconds / tick : 1.0f;
-    return static_cast<uint16_t>(std::clamp(ticks, 1.0f, 65535.0f));
-}
 } // namespace
 
 EditObject::EditObject()
@@ -40,7 +33,6 @@ EditObject::EditObject()
 
 EditObject::~EditObject()
 {
-    StopTimer();
     // Pooled widgets are freed with the pools; the table must not keep them.
     if (GetList())
     {
@@ -95,34 +87,14 @@ void EditObject::Show()
         ClearObject();
     }
     RebuildTable();
-    StartTimer();
+    m_timer.Start(std::make_unique<MethodEventCallback<EditObject>>(this, &EditObject::OnTimer),
+                  ShownTimer::TicksIn(kEditorTimerSeconds), 1);
 }
 
 void EditObject::Hide()
 {
-    StopTimer();
+    m_timer.Stop();
     Container::Hide();
-}
-
-void EditObject::StartTimer()
-{
-    // One registration at a time, however often the window is shown.
-    if (!m_timerRunning)
-    {
-        m_timerRunning = EVENTSYSTEM().AddCallback(
-            kTimerName,
-            std::make_unique<MethodEventCallback<EditObject>>(this, &EditObject::OnTimer), evtTimer,
-            0, 0, EditorTimerTicks(), 1);
-    }
-}
-
-void EditObject::StopTimer()
-{
-    if (m_timerRunning && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, kTimerName);
-    }
-    m_timerRunning = false;
 }
 
 void EditObject::SetObject(GameObjectPtr object)

@@ -8,6 +8,7 @@
 // cell's object) with id 0; the editor then acts on that object.
 
 #include "app/EventData.h"
+#include "app/ShownTimer.h"
 #include "core/Singleton.h"
 #include "devtools/DeveloperWindow.h"
 #include "devtools/ObjectEditorLink.h"
@@ -67,8 +68,6 @@ private:
     EditRow* RowOf(const EditText* field);
     void WriteField(EditText* field);
     void PrepareField(EditText* field);
-    void StartTimer();
-    void StopTimer();
 
     bool m_pendingSet = false;
     uint32_t m_pendingId = 0;
@@ -77,7 +76,8 @@ private:
     uint32_t m_objectId = 0;
     GameObjectPtr m_direct;
     bool m_autoRefresh = false;
-    bool m_timerRunning = false;
+    // Registered once however often the window is shown.
+    ShownTimer m_timer{kTimerName};
     Button* m_autoRefreshButton = nullptr;
     Button* m_autoRefreshStopButton = nullptr;
     ObjectPool<Text> m_captionPool{100};

@@ -253,6 +253,16 @@ bool CCustomizerDialog::CopyPreviewTarget(IDirect3DSurface9*& copy)
     {
         return false;
     }
+    // The copy follows the target: a target made anew at another size or format
+    // (a device reset, a new preview) gets a new copy.
+    D3DSURFACE_DESC copyDesc;
+    if (m_previewCopy &&
+        (FAILED(m_previewCopy->GetLevelDesc(0, &copyDesc)) || copyDesc.Width != desc.Width ||
+         copyDesc.Height != desc.Height || copyDesc.Format != desc.Format))
+    {
+        m_previewCopy->Release();
+        m_previewCopy = nullptr;
+    }
     if (!m_previewCopy && FAILED(device->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format,
                                                        D3DPOOL_SYSTEMMEM, &m_previewCopy, nullptr)))
     {

@@ -81,6 +81,7 @@ public:
     // The "Preview" pop-up window, null before the dialog is made.
     HWND GetPreviewWindow() const { return m_previewWindow; }
     bool HasPreview() const { return m_preview != nullptr; }
+    ObjectPreview* GetPreview() const { return m_preview.get(); }
 
 protected:
     HWND Create(HINSTANCE instance) override;
@@ -131,7 +132,8 @@ private:
     uint32_t m_selectedId = kNoPoll;
     bool m_boneFilter = false;
     std::unique_ptr<ObjectPreview> m_preview;
-    // The render target's copy in system memory, made on first use.
+    // The render target's copy in system memory, made on first use and again
+    // when the target's size or format changed.
     IDirect3DTexture9* m_previewCopy = nullptr;
     HWND m_previewWindow = nullptr;
     WNDPROC m_previousProcedure = nullptr;

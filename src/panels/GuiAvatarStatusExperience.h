@@ -3,8 +3,8 @@
 // for each of the avatar's three experiences (emergency, care, training),
 // refreshed every 0.2 s while the tab is shown.
 
+#include "app/ShownTimer.h"
 #include "objects/HashKey.h"
-#include "panels/ShownTimer.h"
 #include "screens/GuiAppContainer.h"
 
 #include <cstdint>

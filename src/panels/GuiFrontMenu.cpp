@@ -1,6 +1,7 @@
 #include "panels/GuiFrontMenu.h"
 
 #include "app/EventSystem.h"
+#include "app/ShownTimer.h"
 #include "core/StringConvert.h"
 #include "economy/Statistic.h"
 #include "gui/Button.h"
@@ -10,7 +11,6 @@
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/PanelBars.h"
-#include "panels/ShownTimer.h"
 #include "panels/ToggleScreen.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenServices.h"

@@ -12,7 +12,6 @@
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"
 #include "screens/GameIcons.h"
-#include "tradescreens/GuiCustomizeItem.h"
 
 #include <algorithm>
 #include <set>
@@ -66,8 +65,6 @@ std::set<WString> FolderRecords(const WString& folder)
 
 } // namespace
 
-CustomizeEntries::CustomizeEntries(EntrySource take) : m_take(std::move(take)) {}
-
 HashKey CustomizeEntries::GetModeCategory(int32_t mode)
 {
     switch (mode)
@@ -105,54 +102,79 @@ uint32_t CustomizeEntries::GetInventoryTarget(const GameObjectPtr& avatar, uint3
     return companion && inventory->CanEquip(companion->id, itemId) ? companion->id : 0;
 }
 
-GuiCustomizeItem* CustomizeEntries::TakeEntry(const WString& recordName,
-                                              const WString& folderName) const
+bool CustomizeEntries::ListsItem(int32_t mode, const GameObjectPtr& avatar, const GameObject& item)
 {
-    GuiCustomizeItem* entry = m_take();
-    entry->Reset();
-    entry->recordName = recordName;
-    entry->folderName = folderName;
-    entry->path = folderName + u"\\" + recordName;
-    return entry;
+    const InventoryLink* inventory = PARKSERVICES().inventory;
+    if (!avatar || !inventory || GetInventoryTarget(avatar, item.id) != avatar->id ||
+        inventory->IsDefaultBaseAttachment(item.id, avatar->id))
+    {
+        return false;
+    }
+    const HashKey category = GetModeCategory(mode);
+    return mode == 0 || (category != kNoCategory && item.GetFlag(category));
 }
 
-void CustomizeEntries::ListInventory(int32_t mode, const GameObjectPtr& avatar,
-                                     Entries& entries) const
+bool CustomizeEntries::HoldsItemNamed(int32_t mode, const WString& name)
 {
+    const HashKey category = GetModeCategory(mode);
+    const UserManagerLink* users = PARKSERVICES().users;
+    const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
+    const InventoryLink* inventory = PARKSERVICES().inventory;
+    if (name.empty() || category == kNoCategory || !avatar || !inventory)
+    {
+        return false;
+    }
+    const uint32_t id = StringToULong(name);
+    const std::vector<uint32_t> items = inventory->GetItemList(avatar->id);
+    if (std::find(items.begin(), items.end(), id) == items.end())
+    {
+        return false;
+    }
+    const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
+    return item && item->GetFlag(category);
+}
+
+CustomizeEntries::Choices CustomizeEntries::ListInventory(int32_t mode,
+                                                          const GameObjectPtr& avatar) const
+{
+    Choices choices;
     const InventoryLink* inventory = PARKSERVICES().inventory;
     if (!avatar || !inventory)
     {
-        return;
+        return choices;
     }
-    const HashKey category = GetModeCategory(mode);
     for (const uint32_t id : inventory->GetItemList(avatar->id))
     {
         const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
-        if (!item || GetInventoryTarget(avatar, id) != avatar->id ||
-            inventory->IsDefaultBaseAttachment(id, avatar->id) ||
-            (mode != 0 && (category == kNoCategory || !item->GetFlag(category))))
+        if (!item || !ListsItem(mode, avatar, *item))
         {
             continue;
         }
-        GuiCustomizeItem* entry = TakeEntry(item->recordName, item->folderName);
-        entry->objectId = id;
-        entry->SetName(ToWString(id));
-        GetObjectIconPath(entry->iconName, *item, item->folderName);
-        entries.push_back(entry);
+        CustomizeChoice& choice = choices.emplace_back();
+        choice.recordName = item->recordName;
+        choice.folderName = item->folderName;
+        choice.objectId = id;
+        if (m_rules.ownIcons)
+        {
+            GetObjectIconPath(choice.iconName, *item, item->folderName);
+        }
     }
+    return choices;
 }
 
-void CustomizeEntries::ListCustomizable(const GameObjectPtr& target, const GameObjectPtr& avatar,
-                                        Entries& entries) const
+CustomizeEntries::Choices CustomizeEntries::ListCustomizable(const GameObjectPtr& target,
+                                                             const GameObjectPtr& avatar) const
 {
+    Choices choices;
     if (!target)
     {
-        return;
+        return choices;
     }
     const std::vector<uint32_t> applied = AppliedIds(target, avatar);
     WStringList folders;
-    if (const auto* extra =
-            target->FindVariableQuiet<STDvector<String>>(ADDITIONALATTACHMENTFOLDERLIST))
+    const auto* extra =
+        target->FindVariableQuiet<STDvector<String>>(ADDITIONALATTACHMENTFOLDERLIST);
+    if (extra && m_rules.additionalFolders)
     {
         for (const String& folder : *extra)
         {
@@ -162,18 +184,19 @@ void CustomizeEntries::ListCustomizable(const GameObjectPtr& target, const GameO
     folders.push_back(target->folderName);
     for (const WString& folder : folders)
     {
-        AddAttachments(target, folder, applied, entries);
+        AddAttachments(target, folder, applied, choices);
     }
-    AddTextures(*target, TEXTURELIST, false, entries);
-    AddTextures(*target, FURTEXTURELIST, true, entries);
+    AddTextures(*target, TEXTURELIST, false, choices);
+    AddTextures(*target, FURTEXTURELIST, true, choices);
     if (avatar && avatar->id == target->id)
     {
-        AddAvatarFood(avatar, applied, entries);
+        AddAvatarFood(avatar, applied, choices);
     }
+    return choices;
 }
 
 std::vector<uint32_t> CustomizeEntries::AppliedIds(const GameObjectPtr& target,
-                                                   const GameObjectPtr& avatar) const
+                                                   const GameObjectPtr& avatar)
 {
     std::vector<uint32_t> ids;
     const UserManagerLink* users = PARKSERVICES().users;
@@ -190,7 +213,7 @@ std::vector<uint32_t> CustomizeEntries::AppliedIds(const GameObjectPtr& target,
 }
 
 void CustomizeEntries::AddAttachments(const GameObjectPtr& target, const WString& folder,
-                                      const std::vector<uint32_t>& applied, Entries& entries) const
+                                      const std::vector<uint32_t>& applied, Choices& choices) const
 {
     for (const WString& recordName : FolderRecords(folder))
     {
@@ -200,48 +223,56 @@ void CustomizeEntries::AddAttachments(const GameObjectPtr& target, const WString
             continue;
         }
         const GameObjectPtr& data = record.GetObject();
-        if (!data || data->HasVariableKey(NOTCUSTOMIZEABLE) || IsAchievementMissing(*data) ||
+        if (!data || data->HasVariableKey(NOTCUSTOMIZEABLE) ||
+            (m_rules.achievements && IsAchievementMissing(*data)) ||
             data->HasVariableKey(BLOSSOM) || data->HasVariableKey(FRUIT))
         {
             continue;
         }
-        GuiCustomizeItem* entry = TakeEntry(recordName, folder);
-        entry->isDefault = IsDefaultPiece(entry->path, target->id);
-        entry->objectId = AppliedInstance(applied, recordName, folder);
-        entry->SetName(ToWString(entry->objectId));
-        GetRecordIconPath(entry->iconName, record, folder);
-        entries.push_back(entry);
+        CustomizeChoice choice{recordName, folder};
+        choice.isDefault = IsDefaultPiece(choice.Path(), target->id);
+        if (choice.isDefault && !m_rules.listDefaultPieces)
+        {
+            continue;
+        }
+        choice.objectId = AppliedInstance(applied, recordName, folder);
+        if (m_rules.ownIcons)
+        {
+            GetRecordIconPath(choice.iconName, record, folder);
+        }
+        choices.push_back(std::move(choice));
     }
 }
 
 void CustomizeEntries::AddTextures(const GameObject& target, HashKey list, bool fur,
-                                   Entries& entries) const
+                                   Choices& choices) const
 {
     const auto* names = target.FindVariableQuiet<STDvector<String>>(list);
     if (!names)
     {
         return;
     }
-    const auto* icons =
-        fur ? nullptr : target.FindVariableQuiet<STDvector<String>>(TEXTURELISTICONNAMES);
+    const auto* icons = fur || !m_rules.ownIcons
+                            ? nullptr
+                            : target.FindVariableQuiet<STDvector<String>>(TEXTURELISTICONNAMES);
     const String* defaultTexture = fur ? nullptr : target.FindVariableQuiet<String>(DEFAULTTEXTURE);
     for (size_t index = 0; index < names->size(); ++index)
     {
         const String& name = (*names)[index];
-        GuiCustomizeItem* entry = TakeEntry(NarrowToWide(name), target.folderName);
-        entry->isDefault = defaultTexture && *defaultTexture == name;
-        (fur ? entry->furTextureIndex : entry->textureIndex) = static_cast<int32_t>(index);
-        entry->SetName(u"0");
+        CustomizeChoice& choice = choices.emplace_back();
+        choice.recordName = NarrowToWide(name);
+        choice.folderName = target.folderName;
+        choice.isDefault = defaultTexture && *defaultTexture == name;
+        (fur ? choice.furTextureIndex : choice.textureIndex) = static_cast<int32_t>(index);
         if (icons && index < icons->size())
         {
-            entry->iconName = NarrowToWide((*icons)[index]);
+            choice.iconName = NarrowToWide((*icons)[index]);
         }
-        entries.push_back(entry);
     }
 }
 
 void CustomizeEntries::AddAvatarFood(const GameObjectPtr& avatar,
-                                     const std::vector<uint32_t>& applied, Entries& entries) const
+                                     const std::vector<uint32_t>& applied, Choices& choices) const
 {
     for (const WString& recordName : FolderRecords(kAvatarFoodFolder))
     {
@@ -252,17 +283,15 @@ void CustomizeEntries::AddAvatarFood(const GameObjectPtr& avatar,
         }
         DataRef record(recordName, kAvatarFoodFolder);
         const GameObjectPtr& data = record.GetObject();
-        const WString path = kAvatarFoodFolder + u"\\" + recordName;
+        CustomizeChoice choice{recordName, kAvatarFoodFolder};
         if (!data ||
             !(data->HasVariableKey(SOURCENODENAME) || data->HasVariableKey(TEXTURELAYER) ||
               data->HasVariableKey(PARENTNODENAME)) ||
-            data->HasVariableKey(NOTCUSTOMIZEABLE) || IsDefaultPiece(path, avatar->id))
+            data->HasVariableKey(NOTCUSTOMIZEABLE) || IsDefaultPiece(choice.Path(), avatar->id))
         {
             continue;
         }
-        GuiCustomizeItem* entry = TakeEntry(recordName, kAvatarFoodFolder);
-        entry->objectId = AppliedInstance(applied, recordName, kAvatarFoodFolder);
-        entry->SetName(ToWString(entry->objectId));
-        entries.push_back(entry);
+        choice.objectId = AppliedInstance(applied, recordName, kAvatarFoodFolder);
+        choices.push_back(std::move(choice));
     }
 }

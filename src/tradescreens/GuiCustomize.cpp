@@ -72,7 +72,7 @@ bool GuiCustomize::SelectionKey::Matches(const GuiCustomizeItem& entry) const
 
 GuiCustomize::GuiCustomize()
     : GuiAppContainer(kCustomizeLayer), m_selectionHolder(std::make_unique<gui::Text>()),
-      m_listing([this] { return m_entryPool.Acquire(); })
+      m_listing(CustomizeEntries::kCustomizeScreen)
 {
 }
 
@@ -337,13 +337,12 @@ void GuiCustomize::Refresh()
         return;
     }
     ReleaseItems();
-    std::vector<GuiCustomizeItem*> entries;
     const GameObjectPtr avatar = CustomizeAvatar();
     const GameObjectPtr target = m_mode == kCustomizeMode ? FocusedObject() : avatar;
     if (m_mode != kCustomizeMode && !avatar)
     {
         ERRORLOG().At(kCustomizeSource, __LINE__).Debug("Could not get avatar");
-        LayoutItems(entries);
+        LayoutItems({});
         return;
     }
     if (target)
@@ -351,16 +350,33 @@ void GuiCustomize::Refresh()
         const WString* name = target->FindVariableQuiet<WString>(OBJECTNAME);
         m_caption->SetText(name ? *name : WString(), true);
     }
-    if (m_mode == kCustomizeMode)
+    const CustomizeEntries::Choices choices = m_mode == kCustomizeMode
+                                                  ? m_listing.ListCustomizable(target, avatar)
+                                                  : m_listing.ListInventory(m_mode, avatar);
+    std::vector<GuiCustomizeItem*> entries;
+    entries.reserve(choices.size());
+    for (const CustomizeChoice& choice : choices)
     {
-        m_listing.ListCustomizable(target, avatar, entries);
-    }
-    else
-    {
-        m_listing.ListInventory(m_mode, avatar, entries);
+        entries.push_back(TakeEntry(choice));
     }
     LayoutItems(entries);
     UpdateAppliedFrames();
+}
+
+GuiCustomizeItem* GuiCustomize::TakeEntry(const CustomizeChoice& choice)
+{
+    GuiCustomizeItem* entry = m_entryPool.Acquire();
+    entry->Reset();
+    entry->recordName = choice.recordName;
+    entry->folderName = choice.folderName;
+    entry->path = choice.Path();
+    entry->iconName = choice.iconName;
+    entry->objectId = choice.objectId;
+    entry->textureIndex = choice.textureIndex;
+    entry->furTextureIndex = choice.furTextureIndex;
+    entry->isDefault = choice.isDefault;
+    entry->SetName(ToWString(choice.objectId));
+    return entry;
 }
 
 void GuiCustomize::LayoutItems(const std::vector<GuiCustomizeItem*>& entries)
@@ -378,9 +394,14 @@ void GuiCustomize::LayoutItems(const std::vector<GuiCustomizeItem*>& entries)
         {
             caption->SetVisible(false);
         }
-        ERRORLOG()
-            .At(kCustomizeSource, __LINE__)
-            .Console("Inventory button: #, #", entry->GetPixelWidth(), entry->GetPixelHeight());
+        // One line per refused entry, not one per entry: a list of hundreds would flood
+        // the console on every refresh.
+        if (entry->GetParent() != m_grid)
+        {
+            ERRORLOG()
+                .At(kCustomizeSource, __LINE__)
+                .Debug("Inventory button: #, #", entry->GetPixelWidth(), entry->GetPixelHeight());
+        }
         entry->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
         entry->appliedFrame = TakeFrame(m_appliedLook, m_appliedLook.selectionRect, *entry);
         m_entries.push_back(entry);
@@ -633,11 +654,8 @@ void GuiCustomize::UpdateButtons()
             return;
         }
     }
+    // An object without PARENTID hangs on nothing: it is customised like any other.
     const GameObjectPtr focused = FocusedObject();
-    if (focused && !focused->HasVariable<uint32_t>(PARENTID))
-    {
-        return;
-    }
     const bool hasParent = focused && ParentIdOf(*focused) != 0;
     m_exit->SetVisible(!hasParent);
     m_back->SetVisible(hasParent);
@@ -751,17 +769,17 @@ void GuiCustomize::ApplyItem(uint32_t id)
         }
         const WString path = chosen.path;
         OnSelectionChanged();
+        // The new piece stays chosen, with its look, its colours and its buttons.
         const WString name = ToWString(piece->id);
         if (!m_selected)
         {
-            m_selected = FindItemByName(name);
+            SelectItem(FindItemByName(name));
         }
-        if (m_selected)
+        if (!m_selected)
         {
-            m_selected->objectId = piece->id;
+            m_remembered = {name, path, -1, -1};
+            m_selectionHolder->SetName(name);
         }
-        m_remembered = {name, path, -1, -1};
-        m_selectionHolder->SetName(name);
         return;
     }
     const bool fur = chosen.textureIndex < 0;
@@ -778,7 +796,7 @@ void GuiCustomize::ApplyItem(uint32_t id)
     OnSelectionChanged();
     if (!m_selected)
     {
-        m_selected = FindTextureItem(index, fur);
+        SelectItem(FindTextureItem(index, fur));
     }
 }
 
@@ -864,28 +882,6 @@ void GuiCustomize::OnBack()
     }
 }
 
-bool GuiCustomize::CanRestoreSelection() const
-{
-    const HashKey category = CustomizeEntries::GetModeCategory(m_mode);
-    const GameObjectPtr avatar = CustomizeAvatar();
-    const InventoryLink* inventory = PARKSERVICES().inventory;
-    if (m_mode == kCustomizeMode || GetSelectedName().empty() || !avatar || !inventory)
-    {
-        return false;
-    }
-    const uint32_t id = StringToULong(GetSelectedName());
-    for (const uint32_t itemId : inventory->GetItemList(avatar->id))
-    {
-        const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(itemId);
-        if (itemId == id && item && category != CustomizeEntries::kNoCategory &&
-            item->GetFlag(category))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 void GuiCustomize::OnSelectionChanged()
 {
     if (!IsInitialised() || !m_open)
@@ -893,7 +889,7 @@ void GuiCustomize::OnSelectionChanged()
         return;
     }
     const SelectionKey remembered = m_remembered;
-    const bool restore = CanRestoreSelection();
+    const bool restore = CustomizeEntries::HoldsItemNamed(m_mode, GetSelectedName());
     Refresh();
     GuiCustomizeItem* entry = restore ? FindRemembered(remembered) : nullptr;
     if (entry)

@@ -98,6 +98,7 @@ private:
     bool InitGrid();
     void CreatePlaceholders();
     void ReleaseItems();
+    GuiCustomizeItem* TakeEntry(const CustomizeChoice& choice);
     void LayoutItems(const std::vector<GuiCustomizeItem*>& entries);
     void AddSmallCustomizeButton(GuiCustomizeItem& entry);
     gui::Picture* TakeFrame(const ItemButtonLook& look, const gui::RelativeRect& rect,
@@ -106,7 +107,6 @@ private:
     void ShowSelected(GuiCustomizeItem& entry, bool selected);
     void Remember(const GuiCustomizeItem& entry);
     GuiCustomizeItem* FindRemembered(const SelectionKey& key) const;
-    bool CanRestoreSelection() const;
     void UpdateColorPanel(GuiCustomizeItem& entry);
     void ApplyItem(uint32_t id);
     void RemoveItem(GuiCustomizeItem& entry);

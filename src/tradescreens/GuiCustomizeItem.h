@@ -14,6 +14,9 @@ class GuiCustomizeItem : public GuiItem
 {
 public:
     void Reset() override;
+    // Many buttons share the name "0" (every texture, every piece not applied): the
+    // selected look follows the screen's selection, not the name.
+    bool MatchesLinked() const override { return GetItemState() == kStateSelected; }
     // The entry's name in the text section "customize".
     WString GetDisplayName() const override;
 

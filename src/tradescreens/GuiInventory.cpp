@@ -6,14 +6,12 @@
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
 #include "economy/EcoSimImpl.h"
-#include "game/GameServices.h"
-#include "game/ObjectSelectionLink.h"
+#include "game/ObjectAction.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
@@ -21,8 +19,6 @@
 #include "gui/Text.h"
 #include "objects/DataRef.h"
 #include "objects/GameObjectManager.h"
-#include "objects/Keywords.h"
-#include "objects/ObjectSubordinator.h"
 #include "panels/InventoryCategories.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/GameIcons.h"
@@ -36,18 +32,12 @@
 #include "tradescreens/ItemGridLayout.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 namespace {
 
 constexpr char kInventorySource[] = "Source\\GuiInventory";
 constexpr char16_t kInventoryLayer[] = u"inventory";
-
-WString ItemPath(const GameObject& item)
-{
-    return item.folderName + u"\\" + item.recordName;
-}
 
 } // namespace
 
@@ -57,7 +47,8 @@ GuiInventory& GUIINVENTORY()
 }
 
 GuiInventory::GuiInventory()
-    : GuiAppContainer(kInventoryLayer), m_selectionHolder(std::make_unique<gui::Text>())
+    : GuiAppContainer(kInventoryLayer), m_selectionHolder(std::make_unique<gui::Text>()),
+      m_listing(CustomizeEntries::kInventoryScreen)
 {
 }
 
@@ -198,7 +189,7 @@ void GuiInventory::Refresh()
         return;
     }
     const WString remembered = GetSelectedName();
-    const bool keep = KeepsSelection();
+    const bool keep = CustomizeEntries::HoldsItemNamed(m_mode, remembered);
     m_selected = nullptr;
     RebuildList();
     GuiInventoryItem* reselected = nullptr;
@@ -236,27 +227,18 @@ void GuiInventory::EmptyGrid()
     m_selected = nullptr;
 }
 
-GuiInventoryItem* GuiInventory::TakeButton()
+GuiInventoryItem* GuiInventory::TakeButton(const CustomizeChoice& choice)
 {
     GuiInventoryItem* button = m_pool.Acquire();
     button->Reset();
+    button->recordName = choice.recordName;
+    button->folderName = choice.folderName;
+    button->iconName = choice.iconName.empty() ? choice.Path() : choice.iconName;
+    button->objectId = choice.objectId;
+    button->firstSlot = choice.textureIndex;
+    button->secondSlot = choice.furTextureIndex;
+    button->SetName(ToWString(choice.objectId));
     return button;
-}
-
-bool GuiInventory::Admits(const GameObject& item, uint32_t avatarId) const
-{
-    InventoryLink* inventory = PARKSERVICES().inventory;
-    if (!inventory || !inventory->CanEquip(avatarId, item.id))
-    {
-        // Items that fit the active actor, or nothing, belong to another target.
-        return false;
-    }
-    if (inventory->IsDefaultBaseAttachment(item.id, avatarId))
-    {
-        return false;
-    }
-    const HashKey flag = CustomizeEntries::GetModeCategory(m_mode);
-    return flag == CustomizeEntries::kNoCategory || item.GetFlag(flag);
 }
 
 void GuiInventory::RebuildList()
@@ -281,20 +263,9 @@ void GuiInventory::RebuildList()
     }
     else
     {
-        for (const uint32_t id : inventory->GetItemList(avatar->id))
+        for (const CustomizeChoice& choice : m_listing.ListInventory(m_mode, avatar))
         {
-            const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(id);
-            if (!item || !Admits(*item, avatar->id))
-            {
-                continue;
-            }
-            GuiInventoryItem* button = TakeButton();
-            button->recordName = item->recordName;
-            button->folderName = item->folderName;
-            button->iconName = ItemPath(*item);
-            button->objectId = id;
-            button->SetName(ToWString(id));
-            AddToGrid(button);
+            AddToGrid(TakeButton(choice));
         }
     }
     for (GuiInventoryItem* button : m_buttons)
@@ -314,105 +285,9 @@ void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
     const std::vector<uint32_t> focused = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
     const GameObjectPtr target =
         focused.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(focused.front());
-    if (!target)
+    for (const CustomizeChoice& choice : m_listing.ListCustomizable(target, avatar))
     {
-        return;
-    }
-    const std::vector<uint32_t> attached = AttachedIds(target, avatar);
-    AddAttachmentButtons(target, target->folderName, attached, false);
-    AddTextureButtons(*target, TEXTURELIST, false);
-    AddTextureButtons(*target, FURTEXTURELIST, true);
-    if (avatar && target->id == avatar->id)
-    {
-        AddAttachmentButtons(target, u"item\\food", attached, true);
-    }
-}
-
-std::vector<uint32_t> GuiInventory::AttachedIds(const GameObjectPtr& target,
-                                                const GameObjectPtr& avatar) const
-{
-    std::vector<uint32_t> ids;
-    UserManagerLink* users = PARKSERVICES().users;
-    InventoryLink* inventory = PARKSERVICES().inventory;
-    const bool own = avatar && (target->id == avatar->id ||
-                                (users && users->IsInUserActorList(*avatar, target->id)));
-    if (own && inventory)
-    {
-        inventory->GetEquippedItems(avatar->id, ids, target->id == avatar->id ? 0 : target->id);
-        return ids;
-    }
-    ObjectSubordinator::IdSet subordinates;
-    OBJECTSUBORDINATOR().CollectSubordinateIds(target, subordinates);
-    ids.assign(subordinates.begin(), subordinates.end());
-    return ids;
-}
-
-void GuiInventory::AddAttachmentButtons(const GameObjectPtr& target, const WString& folder,
-                                        const std::vector<uint32_t>& attached, bool avatarItems)
-{
-    const DataImpl::FolderMap& folders = DATA().GetFolderMap();
-    const auto records = folders.find(ToLowerAscii(std::u16string_view(folder)));
-    if (records == folders.end())
-    {
-        return;
-    }
-    InventoryLink* inventory = PARKSERVICES().inventory;
-    // A copy: resolving records below may touch the folder table.
-    for (const WString& recordName : std::set<WString>(records->second))
-    {
-        if (!DATA().SelectFolderRecord(records->first, recordName))
-        {
-            continue;
-        }
-        DataRef record(recordName, folder);
-        const GameObjectPtr& data = record.GetObject();
-        const bool wanted =
-            avatarItems
-                ? data &&
-                      (data->HasVariableKey(SOURCENODENAME) || data->HasVariableKey(TEXTURELAYER) ||
-                       data->HasVariableKey(PARENTNODENAME))
-                : OBJECTSUBORDINATOR().IsAttachmentFor(target, folder, recordName, record) &&
-                      data && !data->HasVariableKey(BLOSSOM) && !data->HasVariableKey(FRUIT);
-        if (!wanted || data->HasVariableKey(NOTCUSTOMIZEABLE) ||
-            (inventory &&
-             inventory->HasDefaultBaseAttachment(folder + u"\\" + recordName, target->id)))
-        {
-            continue;
-        }
-        GuiInventoryItem* button = TakeButton();
-        button->recordName = recordName;
-        button->folderName = folder;
-        button->iconName = folder + u"\\" + recordName;
-        for (const uint32_t id : attached)
-        {
-            const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
-            if (object && object->recordName == recordName && object->folderName == folder)
-            {
-                button->objectId = id;
-                break;
-            }
-        }
-        button->SetName(ToWString(button->objectId));
-        AddToGrid(button);
-    }
-}
-
-void GuiInventory::AddTextureButtons(const GameObject& target, HashKey list, bool fur)
-{
-    const auto* entries = target.FindVariableQuiet<STDvector<String>>(list);
-    if (!entries)
-    {
-        return;
-    }
-    for (size_t index = 0; index < entries->size(); ++index)
-    {
-        GuiInventoryItem* button = TakeButton();
-        button->recordName = NarrowToWide((*entries)[index]);
-        button->folderName = target.folderName;
-        button->iconName = target.folderName + u"\\" + button->recordName;
-        (fur ? button->secondSlot : button->firstSlot) = static_cast<int32_t>(index);
-        button->SetName(u"0");
-        AddToGrid(button);
+        AddToGrid(TakeButton(choice));
     }
 }
 
@@ -551,29 +426,6 @@ void GuiInventory::UpdateButtons()
     }
 }
 
-bool GuiInventory::KeepsSelection() const
-{
-    const WString& name = GetSelectedName();
-    UserManagerLink* users = PARKSERVICES().users;
-    const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
-    const HashKey flag = CustomizeEntries::GetModeCategory(m_mode);
-    if (name.empty() || !avatar || flag == CustomizeEntries::kNoCategory ||
-        !PARKSERVICES().inventory)
-    {
-        return false;
-    }
-    const uint32_t id = StringToULong(name);
-    for (const uint32_t itemId : PARKSERVICES().inventory->GetItemList(avatar->id))
-    {
-        const GameObjectPtr item = GAMEOBJECTMANAGER().FindObject(itemId);
-        if (itemId == id && item && item->GetFlag(flag))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 float GuiInventory::KeepScroll() const
 {
     return m_grid->GetScrollPosition();
@@ -665,10 +517,8 @@ void GuiInventory::Customize()
     {
         return;
     }
-    if (ObjectSelectionLink* selection = GAMESERVICES().selection)
-    {
-        selection->SelectObject(id, false);
-    }
+    // The item may hang on its holder, which picking would not admit.
+    ObjectAction::FocusObject(id);
     RebuildList();
     ClearSelection();
 }

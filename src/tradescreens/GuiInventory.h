@@ -9,15 +9,14 @@
 #include "ai/services/GuiInventoryLink.h"
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
-#include "objects/HashKey.h"
 #include "screens/GuiAppContainer.h"
+#include "tradescreens/CustomizeEntries.h"
 #include "tradescreens/GuiInventoryItem.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class GameObject;
 class GameObjectPtr;
 namespace gui {
 class Button;
@@ -58,9 +57,8 @@ public:
     void Detach();
     // Asks, then sells the selected item.
     void Sell();
-    // Selects the selected item's object in the park.
+    // Focuses the selected item's object in the park.
     void Customize();
-    bool KeepsSelection() const;
 
     const std::vector<GuiInventoryItem*>& GetButtons() const { return m_buttons; }
     GuiInventoryItem* GetSelectedButton() const { return m_selected; }
@@ -77,15 +75,8 @@ private:
     void RebuildList();
     // Mode 7: the attachments and texture variants the focused object can take.
     void RebuildCustomizeList(const GameObjectPtr& avatar);
-    std::vector<uint32_t> AttachedIds(const GameObjectPtr& target,
-                                      const GameObjectPtr& avatar) const;
-    // Buttons for the customisable attachment records of the folder.
-    void AddAttachmentButtons(const GameObjectPtr& target, const WString& folder,
-                              const std::vector<uint32_t>& attached, bool avatarItems);
-    void AddTextureButtons(const GameObject& target, HashKey list, bool fur);
     void EmptyGrid();
-    bool Admits(const GameObject& item, uint32_t avatarId) const;
-    GuiInventoryItem* TakeButton();
+    GuiInventoryItem* TakeButton(const CustomizeChoice& choice);
     void AddToGrid(GuiInventoryItem* button);
     void UpdateButtons();
     void SetSellEnabled(bool enabled);
@@ -114,6 +105,7 @@ private:
     gui::ObjectPool<GuiInventoryItem> m_pool{kPoolBlockSize};
     std::array<StringList, kModeCount> m_equippableStates;
     std::array<bool, kModeCount> m_hasEquippableStates{};
+    CustomizeEntries m_listing;
 };
 
 // The inventory screen, created on first use.

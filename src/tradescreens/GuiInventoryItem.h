@@ -13,6 +13,9 @@ class GuiInventoryItem : public GuiItem
 {
 public:
     void Reset() override;
+    // Many buttons share the name "0" (every texture, every piece not applied): the
+    // selected look follows the screen's selection, not the name.
+    bool MatchesLinked() const override { return GetItemState() == kStateSelected; }
 
     // Shown while the item is attached to the avatar; from the screen's pool.
     gui::Picture* attachmentBadge = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
+#include "app/ShownTimer.h"
 #include "core/LanguageImpl.h"
 #include "economy/MessageSystem.h"
 #include "gui/Button.h"
@@ -11,7 +12,6 @@
 #include "panels/GameOrdersLink.h"
 #include "panels/GuiDeposit.h"
 #include "panels/GuiObjectList.h"
-#include "panels/ShownTimer.h"
 #include "quest/GuiAvatarStatusQuestListLink.h"
 #include "quest/QuestServices.h"
 #include "screens/GuiGlobals.h"

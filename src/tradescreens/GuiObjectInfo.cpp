@@ -2,8 +2,8 @@
 
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
+#include "app/ShownTimer.h"
 #include "objects/GameObject.h"
-#include "panels/ShownTimer.h"
 #include "screens/ScreenSingleton.h"
 #include "tradescreens/ObjectInfoPageBody.h"
 #include "tradescreens/ObjectInfoPages.h"

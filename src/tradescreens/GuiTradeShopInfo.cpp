@@ -2,10 +2,10 @@
 
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
+#include "app/ShownTimer.h"
 #include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "panels/ShownTimer.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
 #include "tradescreens/GuiObjectInfo.h"

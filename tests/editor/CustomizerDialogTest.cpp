@@ -2,6 +2,7 @@
 #include "editor/CCustomizerDialog.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/main/math/NiColorA.h"
+#include "graphics/ObjectPreview.h"
 #include "objects/Keywords.h"
 #include "platform/gdi/GdiBrush.h"
 #include "support/PreviewScene.h"
@@ -372,6 +373,14 @@ TEST_F(CustomizerPreviewGLTest, ThePreviewShowsTheSelectionOverGrey)
     EXPECT_PRED2(near, picture.pixels[128 * 256 + 128], 0xFFFF0000u);
     EXPECT_PRED2(near, picture.pixels[0], 0xFF333333u);
     EXPECT_PRED2(near, picture.pixels[255 * 256 + 255], 0xFF333333u);
+    EXPECT_PRED2(near, picture.pixels[64 * 256 + 64], 0xFF333333u);
+
+    // A target made anew at half the size: the copy follows it, and the smaller
+    // picture tiles the window, its centre at a quarter of the window.
+    ASSERT_TRUE(dialog.GetPreview()->Initialize(128, 128));
+    Tick(Custom::kPreviewTimer);
+    picture = platform::ControlPicture(preview);
+    EXPECT_PRED2(near, picture.pixels[64 * 256 + 64], 0xFFFF0000u);
 
     SelectInGame(0);
     Poll();

@@ -176,6 +176,7 @@ TEST_F(GuiCustomizeTest, ListsTheFocusedObjectsAttachmentsAndTexturesOnce)
     const std::vector<WString> paths = Paths(screen);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), u"carts\\cart_bell"), 1);
     EXPECT_EQ(paths.size(), 5u);
+    EXPECT_FALSE(Logged("Inventory button")) << "no console line for an entry the grid took";
 }
 
 TEST_F(GuiCustomizeTest, ATextureAttachesWhitensItsColourAndDetachesToNone)
@@ -203,6 +204,8 @@ TEST_F(GuiCustomizeTest, ATextureAttachesWhitensItsColourAndDetachesToNone)
     EXPECT_EQ(colour.r + colour.g + colour.b + colour.a, 4.0f);
     ASSERT_NE(screen.GetSelected(), nullptr);
     EXPECT_EQ(screen.GetSelected()->textureIndex, 1) << "the attached texture stays chosen";
+    EXPECT_EQ(screen.GetSelected()->GetItemState(), GuiItem::kStateSelected);
+    EXPECT_TRUE(screen.GetSelected()->selectionOverlay->IsVisible());
     EXPECT_TRUE(screen.GetSelected()->appliedFrame->IsVisible());
     EXPECT_TRUE(detach->IsVisible());
 
@@ -233,6 +236,40 @@ TEST_F(GuiCustomizeTest, ReopeningSelectsOnlyTheEntryOfTheSameNamePathAndIndex)
     Set<STDvector<String>>(*cart, "texturelist", {"red"});
     screen.Open();
     EXPECT_EQ(screen.GetSelected(), nullptr);
+}
+
+TEST_F(GuiCustomizeTest, OnlyTheSelectedOfTheEntriesNamedZeroLooksSelected)
+{
+    GuiCustomize& screen = Loaded();
+    screen.Open();
+    GuiCustomizeItem* red = Entry(screen, u"carts\\red");
+    GuiCustomizeItem* blue = Entry(screen, u"carts\\blue");
+    GuiCustomizeItem* wheel = Entry(screen, u"carts\\cart_wheel");
+    ASSERT_EQ(blue->GetName(), red->GetName());
+    screen.SelectItem(blue);
+    // The item-button look holds an entry's parts while it matches the selection.
+    EXPECT_TRUE(blue->MatchesLinked());
+    EXPECT_FALSE(red->MatchesLinked());
+    EXPECT_FALSE(wheel->MatchesLinked());
+    screen.ClearSelection();
+    EXPECT_FALSE(blue->MatchesLinked());
+}
+
+TEST_F(GuiCustomizeTest, AnObjectWithoutParentIdIsCustomisedLikeAnyOther)
+{
+    const GameObjectPtr loose = Live(u"carts", u"cart");
+    Set<STDvector<String>>(*loose, "texturelist", {"red", "blue"});
+    Set<int32_t>(*loose, "textureindex", 0);
+    ASSERT_TRUE(ObjectAction::FocusObject(loose->id));
+    GuiCustomize& screen = Loaded();
+    screen.Open();
+    screen.SelectItem(Entry(screen, u"carts\\blue"));
+    EXPECT_TRUE(screen.GetButton(u"attach")->IsEnabled());
+    EXPECT_TRUE(screen.GetButton(u"attach")->IsVisible());
+    EXPECT_TRUE(screen.GetButton(u"exitcustomize")->IsVisible());
+    EXPECT_FALSE(screen.GetButton(u"back")->IsVisible());
+    screen.OnAttach();
+    EXPECT_EQ(loose->GetVariable<int32_t>(TEXTUREINDEX), 1);
 }
 
 TEST_F(GuiCustomizeTest, SelectionMovesTheItemStateAndTheFrames)

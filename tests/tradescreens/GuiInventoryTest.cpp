@@ -2,6 +2,7 @@
 
 #include "ai/services/GuiManager.h"
 #include "core/Singleton.h"
+#include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"
@@ -166,6 +167,18 @@ TEST_F(GuiInventoryTest, AttachEquipsOnTheAvatarAndRefreshKeepsTheSelection)
     screen->Select(screen->GetButtons()[0]);
     screen->Refresh();
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);
+}
+
+TEST_F(GuiInventoryTest, CustomizeFocusesTheItemEvenWhereItHangs)
+{
+    // Equipped, the hammer hangs on the avatar: no pick would select it.
+    Set<uint32_t>(*hammer, "parentid", avatar->id);
+    screen->SetMode(3);
+    screen->Select(screen->GetButtons()[0]);
+    screen->Customize();
+    EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), hammer->id);
+    EXPECT_EQ(screen->GetSelectedButton(), nullptr);
+    Singleton<CFocusSystemImpl>::Destroy();
 }
 
 TEST_F(GuiInventoryTest, SellAsksFirstAndBooksTheSaleValue)

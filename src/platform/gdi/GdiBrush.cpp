@@ -54,7 +54,11 @@ void FillSolid(HWND window, const RECT& rect, COLORREF color)
     {
         window->control->filled = true;
         window->control->fill = color;
-        window->control->picture.clear();
+        if (!window->control->picture.empty())
+        {
+            window->control->picture.clear();
+            ++window->control->pictureVersion;
+        }
     }
 }
 
@@ -64,11 +68,13 @@ void FillPattern(HWND window, const RECT& rect, const Pixels& pattern)
     RECT client;
     GetClientRect(window, &client);
     const auto area = static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom);
+    bool changed = false;
     if (state.picture.size() != area || state.pictureWidth != client.right)
     {
         state.picture.assign(area, 0xFF000000u | ((state.fill & 0xFF) << 16) |
                                        (state.fill & 0xFF00) | ((state.fill >> 16) & 0xFF));
         state.pictureWidth = client.right;
+        changed = true;
     }
     const LONG left = std::max<LONG>(rect.left, 0);
     const LONG top = std::max<LONG>(rect.top, 0);
@@ -81,8 +87,16 @@ void FillPattern(HWND window, const RECT& rect, const Pixels& pattern)
         uint32_t* out = &state.picture[static_cast<size_t>(y) * static_cast<size_t>(client.right)];
         for (LONG x = left; x < right; ++x)
         {
-            out[x] = 0xFF000000u | row[x % pattern.width];
+            const uint32_t pixel = 0xFF000000u | row[x % pattern.width];
+            changed = changed || out[x] != pixel;
+            out[x] = pixel;
         }
+    }
+    // Painting the same pixels again, as a preview of a still scene does every
+    // tick, leaves the picture's version as it was.
+    if (changed)
+    {
+        ++state.pictureVersion;
     }
 }
 } // namespace
@@ -219,5 +233,6 @@ platform::WindowPicture platform::ControlPicture(HWND window)
     picture.height =
         static_cast<LONG>(state.picture.size() / static_cast<size_t>(state.pictureWidth));
     picture.pixels = state.picture;
+    picture.version = state.pictureVersion;
     return picture;
 }

@@ -41,6 +41,8 @@ struct WindowPicture
     LONG width = 0;
     LONG height = 0;
     std::vector<uint32_t> pixels;
+    // Grows with every change of the pixels.
+    uint32_t version = 0;
 };
 WindowPicture ControlPicture(HWND window);
 } // namespace platform

@@ -37,6 +37,9 @@ struct ControlState
     // a solid fill of the whole client area.
     std::vector<uint32_t> picture;
     LONG pictureWidth = 0;
+    // Counts the changes of the picture, so that a drawn copy is renewed only
+    // when it is out of date.
+    uint32_t pictureVersion = 0;
 };
 
 namespace platform {

@@ -32,8 +32,14 @@ struct OverlayState
     bool doubleClick = false;
     // Actions run after the frame, since they may close the dialog being drawn.
     std::vector<std::function<void()>> actions;
-    // The GL textures of the windows' pictures, by window key.
-    std::map<uint32_t, GLuint> pictures;
+    // The GL textures of the windows' pictures, by window key, with the
+    // picture version each holds.
+    struct UploadedPicture
+    {
+        GLuint texture = 0;
+        uint32_t version = 0;
+    };
+    std::map<uint32_t, UploadedPicture> pictures;
 };
 
 OverlayState& Overlay()
@@ -213,12 +219,19 @@ void DrawControl(HWND control, const ImVec2& origin)
     ImGui::PopID();
 }
 
-// The window's picture as a GL texture of its own, uploaded afresh each
-// frame; the texture binding and unpacking the game set are kept.
+// The window's picture as a GL texture of its own, uploaded when it is new
+// or the picture changed since; the texture binding and unpacking the game
+// set are kept.
 ImTextureID PictureTexture(HWND window)
 {
     const ControlState& state = *window->control;
-    GLuint& texture = Overlay().pictures[window->key];
+    OverlayState::UploadedPicture& held = Overlay().pictures[window->key];
+    GLuint& texture = held.texture;
+    if (texture != 0 && held.version == state.pictureVersion)
+    {
+        return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture));
+    }
+    held.version = state.pictureVersion;
     GLint bound = 0;
     GLint alignment = 4;
     GLint rowLength = 0;
@@ -258,7 +271,7 @@ void DropPictures(const std::vector<HWND>& drawn)
             ++entry;
             continue;
         }
-        glDeleteTextures(1, &entry->second);
+        glDeleteTextures(1, &entry->second.texture);
         entry = pictures.erase(entry);
     }
 }

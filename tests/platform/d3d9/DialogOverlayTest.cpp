@@ -114,26 +114,40 @@ TEST_F(DialogOverlayTest, APopUpShowsThePicturePaintedIntoIt)
                                        nullptr, nullptr, nullptr);
     ASSERT_NE(popup, nullptr);
     const uint32_t green = 0x0000FF00;
-    const HBITMAP bitmap = CreateBitmap(1, 1, 1, 32, &green);
-    const HBRUSH brush = CreatePatternBrush(bitmap);
-    const HDC dc = GetDC(popup);
-    RECT client;
-    GetClientRect(popup, &client);
-    FillRect(dc, &client, brush);
-    ReleaseDC(popup, dc);
-    DeleteObject(brush);
-    DeleteObject(bitmap);
+    const auto paint = [popup](uint32_t colour) {
+        const HBITMAP bitmap = CreateBitmap(1, 1, 1, 32, &colour);
+        const HBRUSH brush = CreatePatternBrush(bitmap);
+        const HDC dc = GetDC(popup);
+        RECT client;
+        GetClientRect(popup, &client);
+        FillRect(dc, &client, brush);
+        ReleaseDC(popup, dc);
+        DeleteObject(brush);
+        DeleteObject(bitmap);
+    };
+    paint(green);
     ShowWindow(popup, SW_SHOWNA);
 
-    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
-    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
-    const std::vector<DWORD> shown = ReadWindow();
     RECT rect;
     GetWindowRect(popup, &rect);
     const LONG x = (rect.left + rect.right) / 2;
     const LONG y = (rect.top + rect.bottom) / 2;
+    const auto present = [this, x, y] {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        return ReadWindow();
+    };
+    std::vector<DWORD> shown = present();
     EXPECT_EQ(shown[UINT(y) * kSize + UINT(x)] & 0x00FFFFFF, green) << x << ", " << y;
     EXPECT_EQ(shown[UINT(rect.bottom + 8) * kSize + UINT(x)] & 0x00FFFFFF, 0u);
+    // Unchanged, the picture is drawn from the texture it already has; a new
+    // picture reaches the next frame.
+    shown = present();
+    EXPECT_EQ(shown[UINT(y) * kSize + UINT(x)] & 0x00FFFFFF, green);
+    const uint32_t blue = 0x000000FF;
+    paint(blue);
+    shown = present();
+    EXPECT_EQ(shown[UINT(y) * kSize + UINT(x)] & 0x00FFFFFF, blue);
     DestroyWindow(popup);
 }
 

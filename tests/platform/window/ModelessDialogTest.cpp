@@ -402,6 +402,18 @@ TEST(StaticPopupTest, PatternBrushesPaintTheClientArea)
                                             0xFF112233, 0xFF445566, 0xFF112233};
     EXPECT_EQ(picture.pixels, expected);
 
+    // Painting the same pixels again is no change; other pixels are.
+    EXPECT_EQ(FillRect(dc, &beyond, brush), 1);
+    EXPECT_EQ(platform::ControlPicture(popup).version, picture.version);
+    const RECT corner = {0, 0, 1, 1};
+    const uint32_t grey = 0x00090909;
+    const HBITMAP greyBitmap = CreateBitmap(1, 1, 1, 32, &grey);
+    const HBRUSH greyBrush = CreatePatternBrush(greyBitmap);
+    EXPECT_EQ(FillRect(dc, &corner, greyBrush), 1);
+    EXPECT_GT(platform::ControlPicture(popup).version, picture.version);
+    EXPECT_TRUE(DeleteObject(greyBrush));
+    EXPECT_TRUE(DeleteObject(greyBitmap));
+
     // A solid fill of the whole client area replaces the picture.
     const HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
     EXPECT_EQ(FillRect(dc, &client, solid), 1);

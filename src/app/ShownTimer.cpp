@@ -1,4 +1,4 @@
-#include "panels/ShownTimer.h"
+#include "app/ShownTimer.h"
 
 #include "app/EventSystem.h"
 #include "core/Singleton.h"
@@ -8,10 +8,7 @@
 
 ShownTimer::~ShownTimer()
 {
-    if (m_running && Singleton<EventSystem>::Exists())
-    {
-        EVENTSYSTEM().RemoveCallback(evtTimer, m_name);
-    }
+    Stop();
 }
 
 void ShownTimer::Start(std::unique_ptr<EventCallback> callback, uint16_t interval,
@@ -26,11 +23,13 @@ void ShownTimer::Start(std::unique_ptr<EventCallback> callback, uint16_t interva
 
 void ShownTimer::Stop()
 {
-    if (m_running)
+    // An event system already torn down took the callback with it; asking for
+    // it here would make a new one.
+    if (m_running && Singleton<EventSystem>::Exists())
     {
         EVENTSYSTEM().RemoveCallback(evtTimer, m_name);
-        m_running = false;
     }
+    m_running = false;
 }
 
 uint16_t ShownTimer::TicksIn(float seconds)

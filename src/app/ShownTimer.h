@@ -1,7 +1,7 @@
 #pragma once
-// A timer callback of the event system that a panel registers when it is
-// shown and removes when it is hidden, under one fixed name; it is removed
-// with the panel at the latest.
+// A timer callback of the event system that a window or panel registers when
+// it is shown and removes when it is hidden, under one fixed name; it is
+// removed with its owner at the latest.
 
 #include "app/EventCallback.h"
 
