@@ -37,9 +37,11 @@ float MeanLevel(const GameObject& actor, std::initializer_list<NeedCode> needs)
     return count > 0 ? sum / static_cast<float>(count) : 1.0f;
 }
 
-String DiseaseOf(const GameObject& actor)
+const String& DiseaseOf(const GameObject& actor)
 {
-    return VariableOr<String>(actor, DISEASE, String());
+    static const String none;
+    const String* disease = actor.FindVariableQuiet<String>(DISEASE);
+    return disease ? *disease : none;
 }
 } // namespace
 
@@ -59,7 +61,7 @@ bool HasSevereDisease(GameObjectPtr actor)
     {
         return false;
     }
-    const String disease = DiseaseOf(*actor);
+    const String& disease = DiseaseOf(*actor);
     String cure;
     return !disease.empty() && DISEASETABLE().GetDiseaseCure(disease, cure) &&
            cure == "severedisease";

@@ -7,6 +7,7 @@
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
 #include "actors/InfluenceSearchArea.h"
+#include "actors/NavigatorCache.h"
 #include "actors/NetworkRoles.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "actors/ObjectValues.h"
@@ -59,7 +60,19 @@ bool IsAIGuardActive()
     return TestAppFlag(kClientRole) || IsRecordReplaying();
 }
 
-ActorController::~ActorController() = default;
+namespace {
+// Never destroyed: controllers may outlive the statics at exit.
+NavigatorCache& Navigators()
+{
+    static auto* cache = new NavigatorCache();
+    return *cache;
+}
+} // namespace
+
+ActorController::~ActorController()
+{
+    Navigators().Forget(this);
+}
 
 ObjectInfluence* ActorController::FindNavigator(const String& controllerName)
 {
@@ -67,11 +80,31 @@ ObjectInfluence* ActorController::FindNavigator(const String& controllerName)
     {
         return nullptr;
     }
-    return dynamic_cast<ActorController*>(AISYSTEM().GetController(controllerName));
+    AISystemImpl& system = AISYSTEM();
+    // Answers are kept only while the registry is in use; a registry filled
+    // without initialising the AI system is searched every time.
+    if (controllerName.empty() || !system.IsInitialized())
+    {
+        return dynamic_cast<ActorController*>(system.GetController(controllerName));
+    }
+    ActorController* kept = nullptr;
+    if (Navigators().Find(controllerName, kept) && (!kept || kept->m_live))
+    {
+        return kept;
+    }
+    auto* found = dynamic_cast<ActorController*>(system.GetController(controllerName));
+    if (!found || found->m_live)
+    {
+        Navigators().Store(controllerName, found);
+    }
+    return found;
 }
 
 bool ActorController::Initialize()
 {
+    // A name the cache knows as no actor controller's may now be this one's.
+    m_live = true;
+    Navigators().Clear();
     // The object model asks the controller named by an object for its
     // position and radius; the lookup matters once actor controllers exist.
     ObjectInfluence::SetRegistry(&ActorController::FindNavigator);
@@ -81,6 +114,7 @@ bool ActorController::Initialize()
 
 void ActorController::Release()
 {
+    m_live = false;
     OnRelease();
 }
 

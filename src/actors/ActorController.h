@@ -178,4 +178,7 @@ private:
     void UpdateMovingState(const GameObjectPtr& object);
 
     MessageList m_delayedMessages;
+    // Between Initialize and Release: the AI system holds the controller
+    // registered, so a kept navigator answer naming it is still true.
+    bool m_live = false;
 };

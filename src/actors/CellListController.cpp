@@ -84,14 +84,21 @@ GameObjectPtr CellProxy(int32_t layer, int32_t cell)
 }
 
 // Runs a rating step up to count times, stopping after the first step that
-// ran a path search.
+// ran a path search or when the list has nothing left to rate.
 template <typename Step> void RateUntilPathSearched(int32_t count, Step step)
 {
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     collision.SetPathQueried(false);
-    for (int32_t i = 0; i < count && !collision.WasPathQueried(); ++i)
+    for (int32_t i = 0; i < count && !collision.WasPathQueried() && step(); ++i)
     {
-        step();
+    }
+}
+
+// Runs a rating step up to count times while the list has entries to rate.
+template <typename Step> void RateWhileUnrated(int32_t count, Step step)
+{
+    for (int32_t i = 0; i < count && step(); ++i)
+    {
     }
 }
 } // namespace
@@ -205,13 +212,13 @@ void CellListController::RefreshCellList(GameObjectPtr object, const CandidateLi
 }
 
 template <typename Evaluate>
-void CellListController::RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys,
+bool CellListController::RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys,
                                       int32_t layer, int32_t budget, Evaluate evaluate)
 {
     CellList list(*object, keys);
     if (list.CursorAtEnd())
     {
-        return;
+        return false;
     }
     // What the proxy offers and whether the object may use it at all.
     const auto offer = [&](const GameObjectPtr& proxy, float& value) {
@@ -241,7 +248,7 @@ void CellListController::RateNextCell(const GameObjectPtr& object, const Candida
     if (!proxy || !IsCellInMaxRange(object, proxy))
     {
         list.Remove(cursor);
-        return;
+        return true;
     }
     float value = 0.0f;
     const AnimCode action = offer(proxy, value);
@@ -253,44 +260,46 @@ void CellListController::RateNextCell(const GameObjectPtr& object, const Candida
                     : 0.0f;
     }
     list.StoreAtCursor(value);
+    return true;
 }
 
-void CellListController::RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys,
+bool CellListController::RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys,
                                             NeedCode need, int32_t layer, int32_t budget)
 {
-    RateNextCell(object, keys, layer, budget, [&](const GameObjectPtr& proxy, float& value) {
+    return RateNextCell(object, keys, layer, budget, [&](const GameObjectPtr& proxy, float& value) {
         return EvaluateCellObject(object, proxy, need, value);
     });
 }
 
-void CellListController::RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys,
+bool CellListController::RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys,
                                              int32_t budget)
 {
-    RateNextCell(object, keys, kWaysideLayer, budget,
-                 [](const GameObjectPtr& /*proxy*/, float& value) {
-                     value = 1.0f;
-                     return ANIM_STAND;
-                 });
+    return RateNextCell(object, keys, kWaysideLayer, budget,
+                        [](const GameObjectPtr& /*proxy*/, float& value) {
+                            value = 1.0f;
+                            return ANIM_STAND;
+                        });
 }
 
-void CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
+bool CellListController::RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys,
                                                 int32_t layer, float radius)
 {
     CellList list(*object, keys);
     if (list.CursorAtEnd())
     {
-        return;
+        return false;
     }
     const uint32_t cursor = list.Cursor();
     const GameObjectPtr proxy = CellProxy(layer, list.At(cursor));
     if (!proxy || !IsCellInMaxRange(object, proxy))
     {
         list.Remove(cursor);
-        return;
+        return true;
     }
     const float value = ScaleBySquaredDistance(SquaredPositionDistance(*object, *proxy), radius);
     const bool usable = value > 0.0f && HasFreeInteractionPoint(object, proxy, ANIM_NONE);
     list.StoreAtCursor(usable ? value : 0.0f);
+    return true;
 }
 
 void CellListController::RateNeedLists(const GameObjectPtr& object)
@@ -302,6 +311,7 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
     }
     const STDvector<NeedCode> codes = *needs;
     const bool gravity = object->GetFlag(GRAVITYMODE);
+    const bool staff = object->GetFlag(STAFF);
     const float radius = GameObject::GetInfluenceRadius(object);
     for (size_t k = 0; k < codes.size(); ++k)
     {
@@ -316,7 +326,7 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
         {
             budget = 1;
         }
-        else if (gravity && !object->GetFlag(STAFF))
+        else if (gravity && !staff)
         {
             budget = 5;
         }
@@ -332,17 +342,16 @@ void CellListController::RateNeedList(const GameObjectPtr& object, NeedCode need
 {
     const auto byNeed = [&](int32_t count, const CandidateListKeys& keys, NeedCode rated,
                             int32_t layer) {
-        RateUntilPathSearched(count,
-                              [&] { RateNextCellByNeed(object, keys, rated, layer, budget); });
+        RateUntilPathSearched(
+            count, [&] { return RateNextCellByNeed(object, keys, rated, layer, budget); });
     };
     switch (need)
     {
     case NEED_JUMP:
-        for (int32_t i = 0; i < 5; ++i)
-        {
-            RateNextCellByDistance(object, CELL_LIST_KEYS(LISTROCKSIDE), kRocksideLayer,
-                                   radius / 2.0f);
-        }
+        RateWhileUnrated(5, [&] {
+            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTROCKSIDE), kRocksideLayer,
+                                          radius / 2.0f);
+        });
         break;
     case NEED_SWIM:
     case NEED_RELAX:
@@ -355,10 +364,9 @@ void CellListController::RateNeedList(const GameObjectPtr& object, NeedCode need
         byNeed(5, CELL_LIST_KEYS(LISTWATERSIDE), NEED_WATER, kWatersideLayer);
         break;
     case NEED_FORAGE:
-        for (int32_t i = 0; i < 15; ++i)
-        {
-            RateNextCellByDistance(object, CELL_LIST_KEYS(LISTLAWN), kLawnLayer, radius);
-        }
+        RateWhileUnrated(15, [&] {
+            return RateNextCellByDistance(object, CELL_LIST_KEYS(LISTLAWN), kLawnLayer, radius);
+        });
         break;
     case NEED_WORK:
         byNeed(15, CELL_LIST_KEYS(LISTWORKCELL), NEED_WORK, kLawnLayer);
@@ -389,8 +397,8 @@ void CellListController::Update(GameObjectPtr object)
     RateNeedLists(object);
     if (object->GetFlag(VISITOR))
     {
-        RateUntilPathSearched(5,
-                              [&] { RateNextWaysideCell(object, CELL_LIST_KEYS(LISTWAYSIDE), 1); });
+        RateUntilPathSearched(
+            5, [&] { return RateNextWaysideCell(object, CELL_LIST_KEYS(LISTWAYSIDE), 1); });
     }
     collision.SetQueryRange(0);
 }

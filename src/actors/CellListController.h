@@ -28,11 +28,13 @@ public:
     void CollectNewCells(GameObjectPtr object);
     // Drops entries whose cell left the layer or the maximum range.
     void RefreshCellList(GameObjectPtr object, const CandidateListKeys& keys, int32_t layer);
-    void RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys, NeedCode need,
+    // The rating steps rate the cell at the cursor; each gives false, having
+    // done nothing, when the list is fully rated.
+    bool RateNextCellByNeed(GameObjectPtr object, const CandidateListKeys& keys, NeedCode need,
                             int32_t layer, int32_t budget);
-    void RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys, int32_t layer,
+    bool RateNextCellByDistance(GameObjectPtr object, const CandidateListKeys& keys, int32_t layer,
                                 float radius);
-    void RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys, int32_t budget);
+    bool RateNextWaysideCell(GameObjectPtr object, const CandidateListKeys& keys, int32_t budget);
     // The larger of the squared x and y distances, in 64 bits, within the maximum range.
     bool IsCellInMaxRange(GameObjectPtr object, GameObjectPtr proxy) const;
 
@@ -42,7 +44,7 @@ private:
     // The rating step of the need and way-side lists; evaluate gives a proxy's
     // action and base value.
     template <typename Evaluate>
-    void RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys, int32_t layer,
+    bool RateNextCell(const GameObjectPtr& object, const CandidateListKeys& keys, int32_t layer,
                       int32_t budget, Evaluate evaluate);
     void RateNeedLists(const GameObjectPtr& object);
     // One pass over the cell list that serves the need.

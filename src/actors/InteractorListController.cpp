@@ -2,6 +2,7 @@
 
 #include "actors/ActorConditions.h"
 #include "actors/ActorQueries.h"
+#include "actors/ActorVariables.h"
 #include "actors/CandidateList.h"
 #include "actors/ControllerOf.h"
 #include "actors/PathSearchBudget.h"
@@ -343,14 +344,14 @@ bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
     return !(value > 0.0f) || CanReachInteractor(actor, object, code, length, true);
 }
 
-void InteractorListController::RateNextInteractor(GameObjectPtr actor,
+bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
                                                   const CandidateListKeys& keys, NeedCode need,
                                                   int32_t budget)
 {
     InteractorList list(*actor, keys);
     if (!list.Exists() || list.CursorAtEnd())
     {
-        return;
+        return false;
     }
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
@@ -366,19 +367,19 @@ void InteractorListController::RateNextInteractor(GameObjectPtr actor,
     if (!object || !IsInMaxRange(actor, object))
     {
         list.Remove(cursor);
-        return;
+        return true;
     }
     if (budget == 0)
     {
         list.SetCursor(cursor + 1);
-        return;
+        return true;
     }
     float value = 1.0f;
     const AnimCode code = InteractorOffer(actor, object, need, value);
     if (need != NEED_NONE && code == ANIM_NONE)
     {
         list.Remove(cursor);
-        return;
+        return true;
     }
     if (!GameObject::IsObjectInInfluenceRange(actor, object))
     {
@@ -392,6 +393,7 @@ void InteractorListController::RateNextInteractor(GameObjectPtr actor,
                     : 0.0f;
     }
     list.StoreAtCursor(value);
+    return true;
 }
 
 void InteractorListController::RateNextInteractorByDistance(GameObjectPtr actor,
@@ -426,6 +428,8 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     const STDvector<NeedCode> codes = *needs;
     const bool staff = actor->GetFlag(STAFF);
+    const bool visitor = actor->GetFlag(VISITOR);
+    const bool grounded = actor->GetFlag(GRAVITYMODE);
     for (size_t k = 0; k < codes.size(); ++k)
     {
         const NeedCode need = codes[k];
@@ -444,12 +448,12 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
         {
             passes = 1;
         }
-        else if (actor->GetFlag(VISITOR))
+        else if (visitor)
         {
             passes = 1;
             budget = 2;
         }
-        else if (actor->GetFlag(GRAVITYMODE))
+        else if (grounded)
         {
             passes = 1;
             budget = 4;
@@ -457,9 +461,13 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
         const CandidateListKeys own = NeedListKeys(need);
         const CandidateListKeys* actors = ActorListRatedWith(need);
         const auto rateUntilSearched = [&](const CandidateListKeys& keys) {
+            // A list with nothing left to rate stays so for the rest of the pass.
             for (int32_t call = 0; call < kMaxRatingsPerPass && !collision.WasPathQueried(); ++call)
             {
-                RateNextInteractor(actor, keys, need, budget);
+                if (!RateNextInteractor(actor, keys, need, budget))
+                {
+                    break;
+                }
             }
         };
         for (int32_t pass = 0; pass < passes; ++pass)
@@ -474,8 +482,7 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
             {
                 RateNextInteractor(actor, *actors, need, budget);
             }
-            const float* train = actor->FindVariableQuiet<float>(TRAINLEVEL);
-            if (need == NEED_JUMP && train && *train >= 5.0f)
+            if (need == NEED_JUMP && VariableOr<float>(*actor, TRAINLEVEL, 0.0f) >= 5.0f)
             {
                 RateNextInteractor(actor, NeedListKeys(NEED_PERFORM), NEED_PERFORM, budget);
             }

@@ -30,7 +30,8 @@ public:
     void PruneInteractorList(GameObjectPtr actor, const CandidateListKeys& keys);
     // Re-checks the rated entries, then rates the entry at the cursor with a
     // path search limited by budget (0: no search, the cursor still moves on).
-    void RateNextInteractor(GameObjectPtr actor, const CandidateListKeys& keys, NeedCode need,
+    // False, having done nothing, when the list is missing or fully rated.
+    bool RateNextInteractor(GameObjectPtr actor, const CandidateListKeys& keys, NeedCode need,
                             int32_t budget);
     // Rates the entry at the cursor by its straight distance within range.
     void RateNextInteractorByDistance(GameObjectPtr actor, const CandidateListKeys& keys,

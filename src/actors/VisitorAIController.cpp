@@ -546,6 +546,10 @@ bool VisitorAIController::IsThreatened(GameObjectPtr object)
         return false;
     }
     const CandidateList<uint32_t> threats(*object, {LISTESCAPE, LISTESCAPEVALUE, LISTESCAPEPOS});
+    if (threats.Size() == 0)
+    {
+        return false;
+    }
     const float escape = VariableOr<float>(*object, ESCAPEDISTANCE, 0.0f);
     const cPosition here = VariableOr<cPosition>(*object, POSITION, cPosition{});
     for (size_t index = 0; index < threats.Size(); ++index)

@@ -19,6 +19,7 @@
 #include "actors/VisitorNeeds.h"
 #include "actors/VisitorSeats.h"
 #include "actors/VisitorShopChoice.h"
+#include "actors/WalkingMoves.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/AudioSystemLink.h"

@@ -8,11 +8,72 @@
 #include "objects/Keywords.h"
 
 namespace {
-AnimCode PlaceOffer(const GameObjectPtr& object, const WayCell& cell, NeedCode code)
+// What every place check of one update reads of the object, which stays where
+// it is meanwhile: its controller, position, search centre and heading.
+struct PlaceStanding
 {
-    ActorController* controller = ActorControllerOf(*object);
+    ActorController* controller = nullptr;
+    cPosition* position = nullptr;
+    cPosition centre;
+    float heading = 0.0f;
+};
+
+// False when the object collides or has no position: no place is checked then.
+bool ReadPlaceStanding(const GameObjectPtr& object, PlaceStanding& standing)
+{
+    if (object->GetFlag(COLLIDING))
+    {
+        return false;
+    }
+    standing.position = object->FindVariableQuiet<cPosition>(POSITION);
+    if (!standing.position)
+    {
+        return false;
+    }
+    standing.controller = ActorControllerOf(*object);
+    standing.centre = GameObject::GetPosition(object);
+    const NiPoint3* rotation = object->FindVariableQuiet<NiPoint3>(ROTATION);
+    standing.heading = rotation ? rotation->z : 0.0f;
+    return true;
+}
+
+AnimCode PlaceOffer(const GameObjectPtr& object, const PlaceStanding& standing,
+                    const cPosition& position, NeedCode code)
+{
     float value = 0.0f;
-    return controller ? controller->GetCellNeedOffer(object, cell, code, value) : ANIM_NONE;
+    return standing.controller ? standing.controller->GetCellNeedOffer(
+                                     object, WayCell{position, standing.heading}, code, value)
+                               : ANIM_NONE;
+}
+
+// The place check of one position need; objects with position needs carry
+// the place variable, without it there is no place to keep.
+void CheckPlace(const GameObjectPtr& object, NeedCode code, const PlaceStanding& standing)
+{
+    cPosition* place = object->FindVariableQuiet<cPosition>(NeedCodes::PosKey[code]);
+    if (!place)
+    {
+        return;
+    }
+    const cPosition current = *standing.position;
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetQueryCentre(standing.centre);
+    collision.SetQueryRange(NeedPositionController::kSearchHalfSize);
+    if (PlaceOffer(object, standing, current, code) != ANIM_NONE)
+    {
+        *place = current;
+    }
+    else if (collision.IsPathPositionValid(*place))
+    {
+        const AnimCode action = PlaceOffer(object, standing, *place, code);
+        float length = 0.0f;
+        if (action == ANIM_NONE || !GameObject::IsInInfluenceRange(object, *place) ||
+            !CanReachPosition(object, *place, standing.heading, action, length))
+        {
+            *place = cPosition{current.x, current.y, -1};
+        }
+    }
+    collision.SetQueryRange(0);
 }
 } // namespace
 
@@ -24,46 +85,19 @@ void NeedPositionController::Update(GameObjectPtr object)
         return;
     }
     const STDvector<NeedCode> codes = *needs;
+    PlaceStanding standing;
+    bool read = false;
     for (const NeedCode code : codes)
     {
-        if (code > NEED_NONE && code < NEED_CODE_COUNT && !NeedCodes::IsFlagSet(code))
+        if (code <= NEED_NONE || code >= NEED_CODE_COUNT || NeedCodes::IsFlagSet(code))
         {
-            CheckPlace(object, code);
+            continue;
         }
-    }
-}
-
-void NeedPositionController::CheckPlace(GameObjectPtr object, NeedCode code)
-{
-    if (!object || object->GetFlag(COLLIDING))
-    {
-        return;
-    }
-    // Objects with position needs carry these; without them there is no place to keep.
-    cPosition* place = object->FindVariableQuiet<cPosition>(NeedCodes::PosKey[code]);
-    const cPosition* current = object->FindVariableQuiet<cPosition>(POSITION);
-    if (!place || !current)
-    {
-        return;
-    }
-    CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    collision.SetQueryCentre(GameObject::GetPosition(object));
-    collision.SetQueryRange(kSearchHalfSize);
-    const NiPoint3* rotation = object->FindVariableQuiet<NiPoint3>(ROTATION);
-    const float heading = rotation ? rotation->z : 0.0f;
-    if (PlaceOffer(object, WayCell{*current, heading}, code) != ANIM_NONE)
-    {
-        *place = *current;
-    }
-    else if (collision.IsPathPositionValid(*place))
-    {
-        const AnimCode action = PlaceOffer(object, WayCell{*place, heading}, code);
-        float length = 0.0f;
-        if (action == ANIM_NONE || !GameObject::IsInInfluenceRange(object, *place) ||
-            !CanReachPosition(object, *place, heading, action, length))
+        if (!read && !ReadPlaceStanding(object, standing))
         {
-            *place = cPosition{current->x, current->y, -1};
+            return;
         }
+        read = true;
+        CheckPlace(object, code, standing);
     }
-    collision.SetQueryRange(0);
 }

@@ -6,7 +6,6 @@
 // influence or cannot be reached is made invalid (cell -1 at the object's x, y).
 
 #include "ai/controllers/AIController.h"
-#include "objects/NeedCode.h"
 
 class NeedPositionController : public AIController
 {
@@ -15,6 +14,4 @@ public:
     static constexpr int32_t kSearchHalfSize = 3000;
 
     void Update(GameObjectPtr object) override;
-    // The place check of one position need.
-    void CheckPlace(GameObjectPtr object, NeedCode code);
 };

@@ -1,6 +1,8 @@
 #include "actors/ActorController.h"
+#include "actors/InteractorListController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
+#include "ai/controllers/AIControllerPtr.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/TargetStateListener.h"
 #include "objects/Keywords.h"
@@ -330,4 +332,29 @@ TEST_F(ActorControllerTest, ObjectModelAsksTheRegisteredActorController)
     EXPECT_EQ(GameObject::GetPosition(actor), (cPosition{1000, 1000, 3}));
     EXPECT_TRUE(GameObject::IsInInfluenceRange(actor, {1010, 990, 0}));
     EXPECT_EQ(ActorController::FindNavigator("unknown"), nullptr);
+}
+
+// The lookup keeps its answers between calls; they follow the registry through
+// a name's registration, the release of all and a name's reuse.
+TEST_F(ActorControllerTest, NavigatorLookupFollowsTheRegistry)
+{
+    ASSERT_TRUE(AISYSTEM().Initialize());
+    auto* walker = new FixedPositionController;
+    const AIControllerPtr held(walker);
+    AISYSTEM().AddController("walker", walker, 0);
+    EXPECT_EQ(ActorController::FindNavigator("walker"), walker);
+    EXPECT_EQ(ActorController::FindNavigator("runner"), nullptr);
+
+    auto* runner = new FixedPositionController;
+    AISYSTEM().AddController("runner", runner, 0);
+    EXPECT_EQ(ActorController::FindNavigator("runner"), runner);
+    EXPECT_EQ(ActorController::FindNavigator("walker"), walker);
+
+    // Released, the walker lives on in its holder but navigates for nobody,
+    // also once its name belongs to a controller of another kind.
+    AISYSTEM().Release();
+    EXPECT_EQ(ActorController::FindNavigator("walker"), nullptr);
+    ASSERT_TRUE(AISYSTEM().Initialize());
+    AISYSTEM().AddController("walker", new InteractorListController, 0);
+    EXPECT_EQ(ActorController::FindNavigator("walker"), nullptr);
 }

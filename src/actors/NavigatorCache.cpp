@@ -1,0 +1,49 @@
+#include "actors/NavigatorCache.h"
+
+#include <algorithm>
+
+bool NavigatorCache::Find(const String& name, ActorController*& controller)
+{
+    if (m_last < m_entries.size() && m_entries[m_last].name == name)
+    {
+        controller = m_entries[m_last].controller;
+        return true;
+    }
+    for (size_t index = 0; index < m_entries.size(); ++index)
+    {
+        if (m_entries[index].name == name)
+        {
+            m_last = index;
+            controller = m_entries[index].controller;
+            return true;
+        }
+    }
+    return false;
+}
+
+void NavigatorCache::Store(const String& name, ActorController* controller)
+{
+    for (Entry& entry : m_entries)
+    {
+        if (entry.name == name)
+        {
+            entry.controller = controller;
+            return;
+        }
+    }
+    m_entries.push_back({name, controller});
+}
+
+void NavigatorCache::Clear()
+{
+    m_entries.clear();
+    m_last = 0;
+}
+
+void NavigatorCache::Forget(const ActorController* controller)
+{
+    std::erase_if(m_entries, [controller](const Entry& entry) {
+        return entry.controller == controller;
+    });
+    m_last = 0;
+}
