@@ -27,7 +27,7 @@ bool HasInAnyTable(const GameObject& object, HashKey key, TypeList<Ts...> /*type
 template <typename... Ts>
 void EraseFromEveryTable(GameObject& object, HashKey key, TypeList<Ts...> /*types*/)
 {
-    (object.Table<Ts>().erase(key), ...);
+    (object.RemoveVariable<Ts>(key), ...);
 }
 } // namespace object_values_detail
 

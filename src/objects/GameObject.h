@@ -1,8 +1,10 @@
 #pragma once
 // The base object of every park item and of the data service's record objects.
 // Its state lives in 36 typed variable tables keyed by hash key, one per value
-// type (VariableTypes.h); each variable carries a changed flag. The plain
-// fields beside the tables belong to the services that use them directly.
+// type (VariableTypes.h); each variable carries a changed flag. The addresses
+// of the entries looked up last are kept beside the tables, so that the AI's
+// many lookups of the same few variables skip the hashing. The plain fields
+// beside the tables belong to the services that use them directly.
 //
 // Objects are shared through counted handles (GameObjectPtr) and deleted when
 // the last handle lets go. A failed lookup never stops the caller: it writes a
@@ -16,6 +18,7 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
+#include "objects/VariableEntryCache.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
@@ -64,7 +67,7 @@ public:
     bool Initialize(bool fromRecord, bool refresh);
 
     // ---- Typed variable access --------------------------------------------
-    template <typename T> bool HasVariable(HashKey key) const { return Table<T>().contains(key); }
+    template <typename T> bool HasVariable(HashKey key) const { return Find<T>(key) != nullptr; }
 
     // True only when the bool variable exists and is true.
     bool GetFlag(HashKey key) const;
@@ -208,10 +211,14 @@ public:
     // The name's key stays in the key set, so AddVariableRef refuses it later.
     template <typename T> bool RemoveVariable(std::string_view name)
     {
-        return Table<T>().erase(HashKeyCache::LookupOrAdd(name)) > 0;
+        return RemoveVariable<T>(HashKeyCache::LookupOrAdd(name));
     }
 
-    template <typename T> bool RemoveVariable(HashKey key) { return Table<T>().erase(key) > 0; }
+    template <typename T> bool RemoveVariable(HashKey key)
+    {
+        m_entryCache.Forget(kTableIndex<T>, key);
+        return Table<T>().erase(key) > 0;
+    }
 
     // The data service's typed copy of a record parameter: scalars through
     // AddVariable, arrays through AddVariableRef filled in place.
@@ -224,6 +231,8 @@ public:
     bool HasVariableKey(HashKey key) const { return m_variableKeys.contains(key); }
     const std::unordered_set<HashKey>& GetVariableKeys() const { return m_variableKeys; }
 
+    // The tables themselves, for walks over all variables of a type. Variables
+    // are erased only through RemoveVariable, which forgets their kept address.
     template <typename T> VariableTable<T>& Table() { return std::get<kTableIndex<T>>(m_tables); }
 
     template <typename T> const VariableTable<T>& Table() const
@@ -324,16 +333,23 @@ public:
 private:
     template <typename T> VariableEntry<T>* Find(HashKey key)
     {
-        auto& table = Table<T>();
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        return const_cast<VariableEntry<T>*>(std::as_const(*this).Find<T>(key));
     }
 
     template <typename T> const VariableEntry<T>* Find(HashKey key) const
     {
+        if (const void* kept = m_entryCache.Find(kTableIndex<T>, key))
+        {
+            return static_cast<const VariableEntry<T>*>(kept);
+        }
         const auto& table = Table<T>();
         const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        if (found == table.end())
+        {
+            return nullptr;
+        }
+        m_entryCache.Keep(kTableIndex<T>, key, &found->second);
+        return &found->second;
     }
 
     template <typename T> static T& SharedDefault()
@@ -380,6 +396,8 @@ private:
 
     typename TableTuple<VariableTypes>::type m_tables;
     std::unordered_set<HashKey> m_variableKeys;
+    // Filled by const lookups too; empty in a copy, whose entries are its own.
+    mutable VariableEntryCache m_entryCache;
 };
 
 // The free forms of the typed operations.

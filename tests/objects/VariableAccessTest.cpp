@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 const std::string kMissingByKey =
     "variable \"#\" does not exist at game object \"lion\"!, please check hashkey!";
@@ -206,5 +209,72 @@ TEST(VariableAccessTables, GetFlagIsTrueOnlyForAnExistingTrueBool)
     EXPECT_FALSE(object->GetFlag(off));
     EXPECT_FALSE(object->GetFlag(other));
     EXPECT_FALSE(object->GetFlag(HashKeyCache::LookupOrAdd("flagmissing")));
+    EXPECT_TRUE(log.debugs.empty());
+}
+
+// Lookups keep entry addresses: a removed variable, a re-added one and a copy
+// must each be seen as they are now, never through an address kept before.
+TYPED_TEST(VariableAccess, LookupsSeeRemovedReaddedAndCopiedVariablesAsTheyAreNow)
+{
+    GameObject& object = *this->object;
+    ASSERT_TRUE(object.AddVariable<TypeParam>("kept", Sample<TypeParam>()));
+    const HashKey key = HashKeyCache::LookupOrAdd("kept");
+    ASSERT_NE(object.FindVariableQuiet<TypeParam>(key), nullptr);
+    ASSERT_TRUE(object.RemoveVariable<TypeParam>(key));
+    EXPECT_FALSE(object.HasVariable<TypeParam>(key));
+    EXPECT_EQ(object.FindVariableQuiet<TypeParam>(key), nullptr);
+    EXPECT_FALSE(object.IsChanged<TypeParam>(key));
+
+    ASSERT_TRUE(object.AddVariable<TypeParam>("kept", Sample<TypeParam>(1)));
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(1));
+
+    GameObjectPtr copy = new GameObject(object);
+    copy->GetVariable<TypeParam>(key) = Sample<TypeParam>();
+    copy->SetChanged<TypeParam>(key);
+    EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(1));
+    EXPECT_FALSE(object.IsChanged<TypeParam>(key));
+    EXPECT_EQ(copy->GetVariable<TypeParam>(key), Sample<TypeParam>());
+}
+
+TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
+{
+    GameObjectPtr object = NewGameObject(u"lion", u"animal");
+    CapturedLog log;
+    constexpr int kCount = 600;
+    std::vector<HashKey> keys;
+    for (int i = 0; i < kCount; ++i)
+    {
+        const std::string name = "manyvar" + std::to_string(i);
+        object->AddVariable<int32_t>(name, i);
+        object->AddVariable<float>(name, static_cast<float>(-i));
+        keys.push_back(HashKeyCache::LookupOrAdd(name));
+    }
+    // Two rounds, so that the second reads what the first kept or pushed out.
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 0; i < kCount; ++i)
+        {
+            ASSERT_EQ(object->GetVariable<int32_t>(keys[i]), i);
+            ASSERT_EQ(object->GetVariable<float>(keys[i]), static_cast<float>(-i));
+        }
+    }
+    for (int i = 0; i < kCount; i += 3)
+    {
+        object->RemoveVariable<int32_t>(keys[i]);
+    }
+    for (int i = 0; i < kCount; ++i)
+    {
+        const int32_t* value = object->FindVariableQuiet<int32_t>(keys[i]);
+        if (i % 3 == 0)
+        {
+            EXPECT_EQ(value, nullptr) << i;
+        }
+        else
+        {
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(*value, i);
+        }
+        EXPECT_EQ(object->GetVariable<float>(keys[i]), static_cast<float>(-i));
+    }
     EXPECT_TRUE(log.debugs.empty());
 }

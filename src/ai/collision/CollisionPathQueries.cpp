@@ -35,9 +35,8 @@ float QueryHeadingOf(float dx, float dy)
 // A float variable, or the fallback when the object lacks it; reach terms may be absent.
 float QueryFloatOr(const GameObject& object, HashKey key, float fallback)
 {
-    const auto& table = object.Table<float>();
-    const auto found = table.find(key);
-    return found == table.end() ? fallback : found->second.value;
+    const float* value = object.FindVariableQuiet<float>(key);
+    return value ? *value : fallback;
 }
 
 // The value scaled by the object's MORPHSCALE when it has one.
