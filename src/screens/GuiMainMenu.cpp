@@ -67,10 +67,6 @@ bool GuiMainMenu::Init()
 {
     m_backScreen = FindWidget<gui::Picture>(this, u"mainmenubackscreen", gui::WidgetKind::Picture);
     m_backScreen->SetVisible(m_showBackScreen);
-    // The backdrop, the layout's first widget, lies behind the menu: drawn under
-    // its buttons and never taking their mouse.
-    RemoveComponent(m_backScreen);
-    AddComponent(m_backScreen, false, false);
     m_continue =
         BindMenuButton(*this, u"continuegame", u"continue", true, [this] { OnContinue(); });
     gui::Button* freePlay =
