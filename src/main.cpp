@@ -375,12 +375,42 @@ class ScriptedPlayer
 {
 public:
     bool IsPlaying() const { return m_script.IsActive(); }
+    bool HasFailed() const { return m_script.HasFailed(); }
     void AfterFrame(Application& application) { m_script.AfterFrame(application, &m_widgets); }
 
 private:
     InputScript m_script = InputScript::FromEnvironment();
     gui::ScriptWidgets m_widgets;
 };
+
+// Set when the main loop begins: before it the program does not run yet,
+// after it a program that does not run has quit.
+bool& MainLoopBegun()
+{
+    static bool begun = false;
+    return begun;
+}
+
+// Nobody answers the GUI's dialogs once the program quits, nor in a headless
+// run unless a script still plays.
+bool NobodyAnswers(const Game& game, const ScriptedPlayer& player)
+{
+    return (MainLoopBegun() && !game.IsRunning()) ||
+           (!platform::HasHostDisplay() && !player.IsPlaying());
+}
+
+// Answers the open modal windows as closed and the later ones at once, so that
+// neither a quit nor a script's end is held up by a dialog that waits.
+void AnswerDialogsUnattended()
+{
+    gui::Manager& manager = gui::GUIMANAGER();
+    manager.SetUnattended(true);
+    const std::vector<gui::Container*> modals = manager.GetModals();
+    for (gui::Container* modal : modals)
+    {
+        modal->Hide();
+    }
+}
 
 // The objects the composition root makes itself: the option targets in their
 // chain (graphics, sky and water, weather effects, ground, then the program's
@@ -900,10 +930,14 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
                                             [&game, &player] {
                                                 game.Tick();
                                                 player.AfterFrame(game);
+                                                if (NobodyAnswers(game, player))
+                                                {
+                                                    AnswerDialogsUnattended();
+                                                }
                                             });
             // A headless run has nobody to click a modal box away, unless a
             // script plays: its boxes go to the log, and the frame goes on.
-            manager.SetUnattended(!platform::HasHostDisplay() && !player.IsPlaying());
+            manager.SetUnattended(NobodyAnswers(game, player));
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
             PARKSERVICES().console = &gui::GUICONSOLE();
@@ -1451,6 +1485,7 @@ int RunGame()
     if (game->Initialize())
     {
         game->SetRunning(true);
+        MainLoopBegun() = true;
         while (game->IsRunning())
         {
             if (!game->PumpMessage())
@@ -1463,6 +1498,7 @@ int RunGame()
         ReleaseCapture();
     }
     game->Shutdown();
+    const bool scriptFailed = parts->player.HasFailed();
     PARKSERVICES() = ParkServices();
     QUESTSERVICES() = QuestServices();
     game.reset();
@@ -1476,7 +1512,7 @@ int RunGame()
     FRAMESERVICES().services.clear();
     InstalledServices().clear();
     SingletonRegistry::Instance().DestroyAll();
-    return 0;
+    return scriptFailed ? 1 : 0;
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 constexpr char16_t kInputScriptSource[] = u"Source\\InputScript.cpp";
@@ -214,7 +215,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view name)
     if (refused)
     {
         InputScriptLog(__LINE__).Error("InputScript: # not played", String(name));
-        return InputScript();
+        InputScript refusedScript;
+        refusedScript.m_refused = true;
+        return refusedScript;
     }
     return script;
 }
@@ -234,7 +237,9 @@ InputScript InputScript::FromEnvironment()
     {
         InputScriptLog(__LINE__).Error("InputScript: # cannot be read or is over 1 MB",
                                        String(path));
-        return InputScript();
+        InputScript unreadable;
+        unreadable.m_refused = true;
+        return unreadable;
     }
     text.resize(size);
     InputScript script = Parse(text, path);
@@ -250,10 +255,30 @@ void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* 
     {
         return;
     }
+    if (m_refused)
+    {
+        // A run asked to play a script is not left to run without it.
+        if (!m_failed)
+        {
+            InputScriptLog(__LINE__).Error("InputScript: the script was refused; the program ends");
+            m_failed = true;
+            application.QuitDialog(false, false, false);
+        }
+        return;
+    }
+    if (m_failed)
+    {
+        return;
+    }
     m_running = true;
+    if (!CheckBoxAnswer(application))
+    {
+        m_next = m_steps.size();
+    }
     while (IsActive())
     {
-        const Step& step = m_steps[m_next];
+        const size_t index = m_next;
+        const Step& step = m_steps[index];
         if (!Perform(step, application, widgets))
         {
             break;
@@ -267,6 +292,18 @@ void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* 
         ++m_next;
         m_framesWaited = 0;
         m_framesStill = 0;
+        if (step.command == Command::Box)
+        {
+            // Answers in a row wait together for the step after them.
+            m_boxStep = m_boxStep == kNoBoxStep ? index : m_boxStep;
+            continue;
+        }
+        // The box may come with the next frame's messages: its answer is looked at then.
+        if (m_boxStep != kNoBoxStep)
+        {
+            m_boxStepFollowed = true;
+            break;
+        }
         // Input goes through the next frame's messages before the script looks again.
         if (step.command == Command::Click || step.command == Command::Key ||
             step.command == Command::Text)
@@ -274,7 +311,25 @@ void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* 
             break;
         }
     }
+    // An answer the script ends on has the frame after its end for its box.
+    m_boxStepFollowed = m_boxStepFollowed || (!IsActive() && m_boxStep != kNoBoxStep);
     m_running = false;
+}
+
+bool InputScript::CheckBoxAnswer(Application& application)
+{
+    if (m_boxStep == kNoBoxStep || !m_boxStepFollowed)
+    {
+        return true;
+    }
+    const Step& step = m_steps[std::exchange(m_boxStep, kNoBoxStep)];
+    m_boxStepFollowed = false;
+    if (platform::DropBoxAnswers() == 0)
+    {
+        return true;
+    }
+    Fail(step, "no system message box took the answer", application);
+    return false;
 }
 
 bool InputScript::Perform(const Step& step, Application& application,

@@ -15,13 +15,17 @@
 //   key KEY            press and release a key: Return, Escape, Tab, Back,
 //                      Space, F1 to F12, a letter or a digit
 //   text TEXT          type the rest of the line
-//   box N              answer the next system message box with the id N
+//   box N              answer the next system message box with the id N; the
+//                      box must open while the next step is done or in the
+//                      frame after it, else the answer is dropped and the
+//                      script fails, so it never answers a box it was not for
 //   quit               end the program
 //
 // The waits of state, click and read give up after N frames (3,000 unless
 // given); a step that cannot be done is logged as an error and ends the
 // program, so a script never leaves a run hanging. A script with a refused
-// line is logged line by line and not played at all.
+// line is logged line by line, not played at all, and ends the program at its
+// first frame. A failed or refused script makes the run fail.
 
 #include "core/Strings.h"
 
@@ -47,6 +51,8 @@ public:
     static InputScript FromEnvironment();
 
     bool IsActive() const { return m_next < m_steps.size(); }
+    // True once a step could not be done or the script was refused.
+    bool HasFailed() const { return m_failed || m_refused; }
     // Called after every frame, also those of modal loops; widgets may be null.
     void AfterFrame(Application& application, const ScriptWidgetsLink* widgets);
 
@@ -80,6 +86,8 @@ private:
     bool Click(const Step& step, Application& application, const ScriptWidgetsLink* widgets);
     bool Read(const Step& step, const ScriptWidgetsLink* widgets);
     void Fail(const Step& step, std::string_view reason, Application& application);
+    // Drops a box answer no box took in its time; false when one was dropped.
+    bool CheckBoxAnswer(Application& application);
 
     std::vector<Step> m_steps;
     size_t m_next = 0;
@@ -90,4 +98,9 @@ private:
     uint32_t m_framesStill = 0;
     bool m_running = false;
     bool m_failed = false;
+    bool m_refused = false;
+    // The box step whose answer waits, and whether the step after it is done.
+    static constexpr size_t kNoBoxStep = SIZE_MAX;
+    size_t m_boxStep = kNoBoxStep;
+    bool m_boxStepFollowed = false;
 };

@@ -412,6 +412,10 @@ void LayoutReader::LoadRow(Container* root, size_t row)
             }
             Component* widget =
                 CreateWidget(type, parent, name, texture, color ? &*color : nullptr);
+            // Each row lies in front of the rows before it, whatever its type: a layout's
+            // first rows are its backdrop, drawn first and never taking the mouse from the
+            // widgets listed after them.
+            parent->BringToFront(widget);
             widget->SetName(name);
             ApplyTexts(widget, type, name);
             Place(widget, row, grid, ix, iy);

@@ -1,8 +1,10 @@
 #include "gui/ScriptWidgets.h"
 
 #include "gui/ButtonBase.h"
+#include "gui/Console.h"
 #include "gui/EditText.h"
 #include "gui/Manager.h"
+#include "gui/Slider.h"
 #include "gui/Text.h"
 
 #include <algorithm>
@@ -50,6 +52,60 @@ std::vector<const Component*> ScriptWidgets::ShownInFront(std::u16string_view na
     return found;
 }
 
+bool ScriptWidgets::TakesPress(Component& widget, int32_t x, int32_t y, const Component& target,
+                               bool& reached)
+{
+    if (!widget.IsVisible() || !widget.IsEnabled() || !widget.IsClickable() ||
+        !widget.HitTest(x, y))
+    {
+        return false;
+    }
+    reached = reached || &widget == &target;
+    // A slider takes its presses itself; other containers pass theirs on to the first
+    // child, front first, that takes it.
+    auto* container = dynamic_cast<Container*>(&widget);
+    if (container && !dynamic_cast<Slider*>(&widget))
+    {
+        for (Component* child : container->GetChildren())
+        {
+            if (TakesPress(*child, x, y, target, reached))
+            {
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool ScriptWidgets::PressReaches(const Component& target, int32_t x, int32_t y)
+{
+    Manager* manager = Manager::Find();
+    if (!manager)
+    {
+        return false;
+    }
+    // The manager's order: the console, then the newest modal window alone while one is
+    // open, else the screens front to back.
+    bool reached = false;
+    if (Singleton<Console>::Exists() && TakesPress(GUICONSOLE(), x, y, target, reached))
+    {
+        return reached;
+    }
+    if (!manager->GetModals().empty())
+    {
+        TakesPress(*manager->GetModals().front(), x, y, target, reached);
+        return reached;
+    }
+    for (Component* child : manager->GetChildren())
+    {
+        if (TakesPress(*child, x, y, target, reached))
+        {
+            break;
+        }
+    }
+    return reached;
+}
+
 bool ScriptWidgets::FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const
 {
     std::vector<const Component*> found = ShownInFront(name);
@@ -60,16 +116,21 @@ bool ScriptWidgets::FindClickable(std::u16string_view name, int32_t& x, int32_t&
     const auto takesInput = [](const Component* widget) {
         return dynamic_cast<const ButtonBase*>(widget) || dynamic_cast<const EditText*>(widget);
     };
-    const auto chosen = std::find_if(found.begin(), found.end(), takesInput);
-    const Component* widget =
-        chosen != found.end() ? *chosen : (found.empty() ? nullptr : found.front());
-    if (!widget)
+    std::stable_partition(found.begin(), found.end(), takesInput);
+    // A widget counts only when a press at its centre would reach it: one covered by
+    // another is not clickable yet.
+    for (const Component* widget : found)
     {
-        return false;
+        const int32_t centreX = widget->GetPixelX() + widget->GetPixelWidth() / 2;
+        const int32_t centreY = widget->GetPixelY() + widget->GetPixelHeight() / 2;
+        if (PressReaches(*widget, centreX, centreY))
+        {
+            x = centreX;
+            y = centreY;
+            return true;
+        }
     }
-    x = widget->GetPixelX() + widget->GetPixelWidth() / 2;
-    y = widget->GetPixelY() + widget->GetPixelHeight() / 2;
-    return true;
+    return false;
 }
 
 bool ScriptWidgets::ReadText(std::u16string_view name, WString& text) const

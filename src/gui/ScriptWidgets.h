@@ -27,6 +27,13 @@ public:
 private:
     // The shown widgets of that name that the live manager would offer input to.
     static std::vector<const Component*> ShownInFront(std::u16string_view name);
+    // Whether a left press at (x, y) would reach the target, walked as the live manager
+    // offers it: without touching any widget's state.
+    static bool PressReaches(const Component& target, int32_t x, int32_t y);
+    // Whether the widget would take a press at (x, y); reached is set when the target is
+    // on the way the press takes.
+    static bool TakesPress(Component& widget, int32_t x, int32_t y, const Component& target,
+                           bool& reached);
 };
 
 } // namespace gui

@@ -4,6 +4,7 @@
 #include "EventTestSupport.h"
 #include "app/EventSystem.h"
 #include "app/ScriptWidgetsLink.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,14 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         ASSERT_EQ(log.errors.size(), 2u) << line;
         EXPECT_EQ(log.errors[0].rfind("InputScript: t line 2 refused", 0), 0u) << log.errors[0];
         EXPECT_EQ(log.errors[1], "InputScript: t not played");
+        EXPECT_TRUE(script.HasFailed()) << line;
     }
+    // The run asked for a script ends at its first frame, as a failed one.
+    InputScript refusedScript = InputScript::Parse("jump 3\n", "t");
+    log.Clear();
+    EXPECT_EQ(FramesUntilQuit(refusedScript, 3), 1);
+    EXPECT_EQ(log.errors,
+              std::vector<std::string>{"InputScript: the script was refused; the program ends"});
     const char* const accepted[] = {"wait 100000", "box 6",         "key Return", "key F12",
                                     "key q",       "key 7",         "click ok",   "click ok 5",
                                     "state park",  "read name 100", "text a b ",  "  quit"};
@@ -158,6 +166,52 @@ TEST_F(InputScriptTest, ClicksWhereTheWidgetCameToRestThenTypesAndQuits)
     EXPECT_TRUE(log.HasConsole("InputScript: [username] reads [Newcomer]"));
     EXPECT_TRUE(log.errors.empty());
     EXPECT_FALSE(app.IsRestartRequested());
+    EXPECT_FALSE(script.HasFailed());
+}
+
+TEST_F(InputScriptTest, ABoxAnswerGoesToTheBoxTheNextStepOpensOrFailsTheScript)
+{
+    // Return opens a system box, as a question asked on a key would.
+    std::vector<int> answers;
+    events.AddCallback(
+        "InputScriptTest::Ask",
+        recorder.Make(
+            "ask", false,
+            [&answers] { answers.push_back(MessageBoxA(nullptr, "sure?", "ask", MB_YESNO)); }),
+        evtKeyPress, 0, 0, 1, 0);
+    platform::ResetBoxes();
+    InputScript taken = InputScript::Parse("box 7\nkey Return\nwait 1\nquit\n", "t");
+    EXPECT_EQ(FramesUntilQuit(taken, 10), 2);
+    EXPECT_EQ(answers, std::vector<int>{IDNO});
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_FALSE(taken.HasFailed());
+
+    // No box comes with the step after the answer: the answer is dropped, so
+    // the box of a later step is not answered with it, and the script fails.
+    const struct
+    {
+        const char* script;
+        int frames;
+    } untaken[] = {
+        {"box 6\nwait 2\nkey Return\n", 3},
+        {"box 6\nbox 7\nwait 1\nquit\n", 2},
+        {"wait 1\nbox 6\n", 2},
+    };
+    for (const auto& test : untaken)
+    {
+        log.Clear();
+        answers.clear();
+        app.SetRunning(true);
+        InputScript script = InputScript::Parse(test.script, "t");
+        EXPECT_EQ(FramesUntilQuit(script, 10), test.frames) << test.script;
+        EXPECT_TRUE(answers.empty()) << test.script;
+        EXPECT_TRUE(script.HasFailed()) << test.script;
+        ASSERT_EQ(log.errors.size(), 1u) << test.script;
+        EXPECT_NE(log.errors[0].find("no system message box took the answer"), std::string::npos)
+            << log.errors[0];
+        EXPECT_EQ(platform::DropBoxAnswers(), 0u) << test.script;
+    }
+    platform::ResetBoxes();
 }
 
 TEST_F(InputScriptTest, AStepThatCannotBeDoneIsLoggedAndEndsTheProgramAfterItsBudget)
@@ -182,6 +236,7 @@ TEST_F(InputScriptTest, AStepThatCannotBeDoneIsLoggedAndEndsTheProgramAfterItsBu
         InputScript script = InputScript::Parse(test.script, "t");
         EXPECT_EQ(FramesUntilQuit(script, 10), test.frames) << test.script;
         EXPECT_FALSE(script.IsActive()) << test.script;
+        EXPECT_TRUE(script.HasFailed()) << test.script;
         EXPECT_EQ(log.errors, std::vector<std::string>{test.error}) << test.script;
     }
     // A state already reached lets the script go on in the same frame.

@@ -41,7 +41,9 @@ CommandResult RunCommand(const std::string& arguments, const fs::path& logs = fs
     {
         command += "TOLVENAR_RUN_LOGS='" + logs.string() + "' ";
     }
-    command += "'" + (kSource / "scripts" / "run").string() + "' " + arguments + " 2>&1";
+    // A run that waits for an answer nobody gives is stopped, not waited for.
+    command +=
+        "timeout -k 10 900 '" + (kSource / "scripts" / "run").string() + "' " + arguments + " 2>&1";
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -65,6 +67,17 @@ std::string ReadText(const fs::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
 }
 
 class ScratchFolder
@@ -205,4 +218,52 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     EXPECT_FALSE(ScreenshotComparison::IsUniform(picture));
     EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference),
               ScreenshotComparison::kRequiredShare);
+}
+
+TEST(ScriptedRunTest, ARefusedScriptEndsTheRunAsFailed)
+{
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = scratch.Path() / "refused.txt";
+    WriteText(script, "wait 1\njump 3\n");
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result = RunCommand("--headless --script " + Quoted(script), logs);
+    EXPECT_EQ(result.status, 1) << result.output;
+    const std::string errors = ReadText(logs / "error.log");
+    EXPECT_NE(errors.find("line 2 refused (unknown command)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("InputScript: the script was refused; the program ends"),
+              std::string::npos)
+        << errors;
+}
+
+TEST(ScriptedRunTest, DialogsAreAnsweredUnattendedOnceTheScriptHasEnded)
+{
+    // The script ends before anybody names the first user: the name dialog
+    // and the box after it are answered as closed, and the run ends.
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = scratch.Path() / "short.txt";
+    WriteText(script, "wait 1\n");
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result =
+        RunCommand("--headless --frames 100 --userdata " + Quoted(scratch.Path() / "user") +
+                       " --script " + Quoted(script),
+                   logs);
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string console = ReadText(logs / "console.log");
+    EXPECT_NE(console.find("Unattended: dialog"), std::string::npos) << console;
+}
+
+TEST(ScriptedRunTest, QuittingWhileADialogIsOpenEndsTheRun)
+{
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = scratch.Path() / "quit.txt";
+    WriteText(script, "click texteditbox\nquit\n");
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result = RunCommand(
+        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
+        logs);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(ReadText(logs / "console.log").find("InputScript: line 2 done"), std::string::npos);
 }

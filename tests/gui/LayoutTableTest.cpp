@@ -50,9 +50,10 @@ TEST_F(LayoutTableTest, VectorRowsBuildNamedGridsInRowOrder)
                      "Button_Vector|main|single||0|0|5|5|1|1|0|0|\n");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetName(), u"main");
+    // The child list runs front first: the last row built is in front.
     EXPECT_EQ(ChildNames(*root),
-              (std::vector<std::u16string>{u"slot_0_0", u"slot_1_0", u"slot_2_0", u"slot_0_1",
-                                           u"slot_1_1", u"slot_2_1", u"single"}));
+              (std::vector<std::u16string>{u"single", u"slot_2_1", u"slot_1_1", u"slot_0_1",
+                                           u"slot_2_0", u"slot_1_0", u"slot_0_0"}));
     Component* last = root->FindComponent(u"slot_2_1", KindOf(WidgetKind::Button), false, false);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->GetPixelX(), 10 + 2 * 50);
@@ -65,6 +66,44 @@ TEST_F(LayoutTableTest, VectorRowsBuildNamedGridsInRowOrder)
     EXPECT_EQ(copiesY, 2);
     EXPECT_EQ(last->GetLayoutName(), u"main");
     EXPECT_NE(Gui().FindNamedWidget("slot_1_0", "main"), nullptr);
+}
+
+TEST_F(LayoutTableTest, LaterRowsLieInFrontOfTheBackdropWhateverTheirType)
+{
+    // A full-size backdrop picture first, then a button, a caption over it and a framed panel
+    // holding a button of its own: pictures and texts are attached while buttons and
+    // containers are built with their parent, yet the stacking follows the file.
+    auto root = Load("Picture|main|backdrop||0|0|1024|768||||\n"
+                     "Button|main|play||100|100|200|50||||\n"
+                     "Text|main|caption||100|100|200|50||||\n"
+                     "Container|main|panel||400|400|300|300||||\n"
+                     "Picture|panel|panelback||400|400|300|300||||\n"
+                     "Button|panel|ok||450|450|50|50||||\n");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(ChildNames(*root),
+              (std::vector<std::u16string>{u"panel", u"caption", u"play", u"backdrop"}));
+    auto* caption = root->FindComponent(u"caption", KindOf(WidgetKind::Text), false, false);
+    ASSERT_NE(caption, nullptr);
+    caption->SetClickable(false);
+
+    struct Case
+    {
+        const char16_t* button;
+        int32_t x;
+        int32_t y;
+    };
+    for (const Case& c : {Case{u"play", 150, 120}, Case{u"ok", 470, 470}})
+    {
+        SCOPED_TRACE(platform::Utf16ToUtf8(c.button));
+        Component* button = root->FindComponent(c.button, KindOf(WidgetKind::Button), false, false);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(root->OnMouseLeftPress(c.x, c.y, false));
+        EXPECT_TRUE(button->IsPressed()) << "the button lies in front of its backdrop";
+        root->OnMouseLeftRelease(c.x, c.y, false);
+    }
+    EXPECT_EQ(root->HitTest(10, 10),
+              root->FindComponent(u"backdrop", KindOf(WidgetKind::Picture), false, false))
+        << "the backdrop still takes what nothing in front of it does";
 }
 
 TEST_F(LayoutTableTest, RowColoursAndEmptyNumbers)

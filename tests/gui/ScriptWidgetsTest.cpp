@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/Picture.h"
 #include "gui/Text.h"
 
 using guitest::GuiTest;
@@ -69,6 +70,32 @@ TEST_F(ScriptWidgetsTest, TheClickAtTheFoundCentreReachesTheShownEnabledButton)
     EXPECT_TRUE(widgets.ReadText(u"ok", text));
     EXPECT_EQ(text, u"Ok");
     EXPECT_FALSE(widgets.ReadText(u"off", text)) << "a button is no text widget";
+}
+
+TEST_F(ScriptWidgetsTest, AButtonUnderAnotherWidgetIsNotClickableUntilUncovered)
+{
+    auto* menu = new gui::Container(&Gui());
+    menu->SetPixelRect(0, 0, 800, 600, true);
+    AddButton(*menu, u"play", 300, 200);
+    // Both lie in front of the button over its centre: a caption that lets clicks through
+    // and an untextured picture, opaque everywhere.
+    gui::Text* caption = AddText(*menu, u"label", u"Play");
+    caption->SetPixelRect(300, 200, 100, 40, true);
+    caption->SetClickable(false);
+    menu->BringToFront(caption);
+    auto* cover = new gui::Picture(menu);
+    cover->SetPixelRect(250, 150, 200, 200, true);
+    menu->BringToFront(cover);
+
+    int32_t x = -1;
+    int32_t y = -1;
+    EXPECT_FALSE(widgets.FindClickable(u"play", x, y)) << "the picture takes the press";
+    cover->SetVisible(false);
+    EXPECT_TRUE(ScriptClick(u"play")) << "the caption lets the press through";
+    cover->SetVisible(true);
+    cover->SetClickable(false);
+    EXPECT_TRUE(ScriptClick(u"play"));
+    EXPECT_EQ(clicked, (std::vector<std::u16string>{u"play", u"play"}));
 }
 
 TEST_F(ScriptWidgetsTest, WhileAModalWindowIsOpenOnlyItsWidgetsAreFound)

@@ -166,6 +166,22 @@ TEST_F(GuiMainMenuTest, AMissingFreePlayCaptionLeavesTheMenuUnusable)
     EXPECT_TRUE(play.received.empty()) << "an unusable menu ignores its buttons";
 }
 
+TEST_F(GuiMainMenuTest, TheBackScreenLiesBehindTheButtonsAndLeavesThemTheirClicks)
+{
+    Menu().SetShowBackScreen(true);
+    Menu().SetVisible(true);
+    auto* freePlay = static_cast<gui::Button*>(
+        Menu().FindComponent(u"freeplay", gui::KindOf(gui::WidgetKind::Button), false, false));
+    ASSERT_NE(freePlay, nullptr);
+    const gui::Component* backScreen = Menu().FindComponent(
+        u"mainmenubackscreen", gui::KindOf(gui::WidgetKind::Picture), false, false);
+    ASSERT_NE(backScreen, nullptr);
+    ASSERT_TRUE(backScreen->IsVisible());
+    EXPECT_EQ(Menu().GetChildren().back(), backScreen) << "drawn first, under the buttons";
+    EXPECT_TRUE(Menu().OnMouseLeftPress(60, 65, false));
+    EXPECT_TRUE(freePlay->IsPressed());
+}
+
 TEST_F(GuiMainMenuTest, ExitShowsTheCredits)
 {
     auto credits = std::make_unique<GuiAppContainer>(u"credits");

@@ -115,3 +115,10 @@ void platform::ResetBoxes()
 {
     Boxes() = BoxScript{};
 }
+
+size_t platform::DropBoxAnswers()
+{
+    const size_t waiting = Boxes().answers.size();
+    Boxes().answers.clear();
+    return waiting;
+}

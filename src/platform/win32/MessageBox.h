@@ -6,6 +6,7 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,4 +41,6 @@ struct ShownBox
 const std::vector<ShownBox>& ShownBoxes();
 // Drops waiting answers and the record.
 void ResetBoxes();
+// Drops the answers no box has taken; how many there were.
+size_t DropBoxAnswers();
 } // namespace platform
