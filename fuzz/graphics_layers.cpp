@@ -65,7 +65,7 @@ void LayOverlays(NiNode& root)
 
     // The mirror looks up from below the water at the model as its ground.
     MirrorWater mirror;
-    mirror.SetGround(&root, 65536);
+    mirror.SetGround(&root, 256);
     mirror.SetWaterLevel(bound.m_kCenter.z);
     NiCameraPtr camera = new NiCamera;
     camera->SetTranslate(bound.m_kCenter + NiPoint3(0.0f, 0.0f, bound.m_fRadius + 10.0f));

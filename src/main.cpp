@@ -1507,6 +1507,8 @@ int RunGame()
     TERRAIN().SetGroundServices(nullptr, nullptr);
     COLLISIONSYSTEM().SetGroundSurfaces(nullptr);
     EXTERIORAREA().SetGroundSource(nullptr);
+    // The developer graphics point into the parts freed next.
+    GAMESERVICES().developerGraphics = nullptr;
     parts.reset();
     FRAMESERVICES().startupConfig = nullptr;
     FRAMESERVICES().services.clear();

@@ -1,5 +1,6 @@
 #include "devtools/DeveloperStates.h"
 
+#include "core/ErrorImpl.h"
 #include "devtools/CPerformanceStatistics.h"
 #include "editor/DialogSystem.h"
 #include "game/FrameRateView.h"
@@ -26,7 +27,12 @@ void DeveloperStates::DumpMemory(const WString& file)
 
 void DeveloperStates::ToggleFramerateView()
 {
-    FRAMERATEVIEW().Toggle();
+    if (!FRAMERATEVIEW().Toggle())
+    {
+        ERRORLOG()
+            .At(u"Source\\DeveloperStates", __LINE__)
+            .Debug(u"Frame rate view not shown: the GUI has no screen camera");
+    }
 }
 
 void DeveloperStates::ShowMirrorTextureView(bool show)

@@ -6,8 +6,8 @@
 #include "editor/DialogFields.h"
 #include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
+#include "environment/EnvironmentScenery.h"
 #include "environment/GroundSurfaceManager.h"
-#include "environment/GroundViewer.h"
 #include "game/LoadSaveImpl.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphics/MirrorWater.h"
@@ -145,11 +145,7 @@ void NewMapDialog::CreateNewMap()
 
 void NewMapDialog::SetWaterHeight(float height)
 {
-    MirrorWater& mirror = MIRRORWATER();
-    // The reflection plane runs through (x, y, -height); the point keeps height.
-    mirror.SetWaterLevel(height);
-    APPTERRAIN().SetWaterLevel(height, true);
-    GROUNDVIEWER().InvalidateAllTiles();
+    EnvironmentScenery().ChangeWaterHeight(height);
 }
 
 WString NewMapDialog::GetSelectedText(int listId) const

@@ -1,6 +1,7 @@
 #include "environment/EnvironmentScenery.h"
 
 #include "core/ErrorImpl.h"
+#include "environment/AppTerrain.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
@@ -98,4 +99,16 @@ void EnvironmentScenery::SetWaterHeight(float height)
         mirror->SetWaterLevel(height);
     }
     GROUNDVIEWER().InvalidateAllTiles();
+}
+
+void EnvironmentScenery::ChangeWaterHeight(float height)
+{
+    if (!std::isfinite(height))
+    {
+        ERRORLOG().At(kSceneryLogSource, __LINE__).Debug(u"Water height # refused", height);
+        return;
+    }
+    WATERSETTINGS().current[WaterSettings::WaterHeight] = height;
+    APPTERRAIN().SetWaterLevel(height, true);
+    SetWaterHeight(height);
 }

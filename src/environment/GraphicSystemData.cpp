@@ -257,9 +257,7 @@ void GraphicSystemData::LoadWater(XMLDocument& document)
             water.current[i] = water.base[i];
         }
     }
-    const float level = water.current[WaterSettings::WaterHeight];
-    APPTERRAIN().SetWaterLevel(level, true);
-    EnvironmentScenery().SetWaterHeight(level);
+    EnvironmentScenery().ChangeWaterHeight(water.current[WaterSettings::WaterHeight]);
 }
 
 void GraphicSystemData::LoadPostProcess(XMLDocument& document)

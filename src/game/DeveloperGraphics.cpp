@@ -3,17 +3,15 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "economy/MissingLink.h"
 #include "engine/renderer/NiDX9Renderer.h"
-#include "environment/AppTerrain.h"
 #include "environment/CLensFlareImpl.h"
 #include "environment/EnvironmentScenery.h"
 #include "environment/WaterSurface.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "graphics/BatchSwitches.h"
 #include "graphics/DepthMap.h"
-#include "graphics/GraphicSettings.h"
+#include "graphics/GraphicOptionTargets.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphics.h"
-#include "graphics/MirrorWater.h"
 #include "graphics/MirrorWaterLink.h"
 #include "graphics/PostProcessing.h"
 #include "graphics/PostProcessingService.h"
@@ -140,19 +138,20 @@ void DeveloperGraphics::SetBackgroundColor(float red, float green, float blue)
     }
 }
 
+// The feature words are the graphic options' own.
 uint32_t DeveloperGraphics::GetAvailableFeatures() const
 {
-    return GRAPHICSETTINGS().capabilities;
+    return GraphicOptionTargets(GRAPHICSYSTEM()).GetAvailableFeatures();
 }
 
 uint32_t DeveloperGraphics::GetEnabledFeatures() const
 {
-    return GRAPHICSETTINGS().options;
+    return GraphicOptionTargets(GRAPHICSYSTEM()).GetEnabledFeatures();
 }
 
 void DeveloperGraphics::SetEnabledFeatures(uint32_t bits)
 {
-    GRAPHICSETTINGS().options = bits;
+    GraphicOptionTargets(GRAPHICSYSTEM()).SetEnabledFeatures(bits);
 }
 
 bool DeveloperGraphics::IsShadowPassSetUp() const
@@ -271,6 +270,8 @@ int32_t DeveloperGraphics::GetLodOffset(int32_t index) const
 
 void DeveloperGraphics::SetLodOffset(int32_t index, int32_t offset)
 {
+    // Kept for the developer steps to read back; no draw code uses them.
+    ReportMissingLink("Level-of-detail offsets");
     if (index == 0 || index == 1)
     {
         m_aiLodOffsets[size_t(index)] = offset;
@@ -294,9 +295,7 @@ float DeveloperGraphics::GetWaterHeight() const
 
 void DeveloperGraphics::SetWaterHeight(float height)
 {
-    // A location service passes the new level on to its clients.
-    APPTERRAIN().SetWaterLevel(height, true);
-    EnvironmentScenery().SetWaterHeight(height);
+    EnvironmentScenery().ChangeWaterHeight(height);
 }
 
 void DeveloperGraphics::SetNormals(bool on)
@@ -339,8 +338,10 @@ NiTexture* DeveloperGraphics::GetDebugTexture(int32_t index) const
     const PostProcessing* post = m_pkPost ? m_pkPost->GetPostProcessing() : nullptr;
     switch (index)
     {
-    case 0:
-        return MIRRORWATER().GetTexture();
+    case 0: {
+        const MirrorWaterLink* mirror = GRAPHICSYSTEM().GetServiceSlots().mirror;
+        return mirror ? mirror->GetTargetTexture() : nullptr;
+    }
     case 1:
         return post ? post->GetFinalTarget() : nullptr;
     case 2:
@@ -369,23 +370,21 @@ uint64_t DeveloperGraphics::GetGuiTextureMemory() const
 
 DeveloperGraphicsLink::RenderTargets DeveloperGraphics::GetRenderTargets() const
 {
+    const GraphicStatistics::RenderTargets system = GRAPHICSYSTEM().GetRenderTargets();
     RenderTargets targets;
-    const MirrorWater& mirror = MIRRORWATER();
-    targets.hasMirrorWater = mirror.GetTexture() != nullptr;
-    targets.mirrorWaterSize = targets.hasMirrorWater ? mirror.GetSize() : 0;
-    const ShadowMapping& shadow = SHADOWMAPPING();
-    if (shadow.IsCreated() && shadow.IsActive())
+    targets.hasMirrorWater = system.mirrorSize > 0;
+    targets.mirrorWaterSize = system.mirrorSize;
+    if (system.shadowActive)
     {
-        targets.shadowBitsPerPixel = NiDX9Renderer::GetBitsPerPixel(shadow.GetFormat());
-        targets.shadowMapSize = shadow.GetSize();
-        targets.twoShadowMaps = shadow.GetBlurTexture() != nullptr;
+        targets.shadowBitsPerPixel = system.shadowBitsPerPixel;
+        targets.shadowMapSize = system.shadowSize;
+        targets.twoShadowMaps = system.twoShadowMaps;
     }
-    const DepthMap& depth = DEPTHMAP();
-    if (depth.IsCreated() && depth.IsInUse())
+    if (system.depthActive)
     {
-        targets.depthBitsPerPixel = NiDX9Renderer::GetBitsPerPixel(depth.GetFormat());
-        targets.depthWidth = depth.GetWidth();
-        targets.depthHeight = depth.GetHeight();
+        targets.depthBitsPerPixel = system.depthBitsPerPixel;
+        targets.depthWidth = system.depthWidth;
+        targets.depthHeight = system.depthHeight;
     }
     return targets;
 }

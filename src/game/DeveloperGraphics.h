@@ -51,7 +51,7 @@ public:
 
     float GetGlobalScale() const override;
     void SetGlobalScale(float scale) override;
-    // Kept for the developer steps; no draw code reads them yet.
+    // Kept for the developer steps; no draw code reads them yet, which setting one logs once.
     int32_t GetLodOffset(int32_t index) const override;
     void SetLodOffset(int32_t index, int32_t offset) override;
     float GetDecay() const override;

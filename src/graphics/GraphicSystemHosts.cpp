@@ -11,6 +11,9 @@
 #include "graphicobjects/TextureUtilities.h"
 #include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
+#include "graphics/DepthMap.h"
+#include "graphics/MirrorWaterLink.h"
+#include "graphics/ShadowMapping.h"
 
 #include <algorithm>
 
@@ -41,8 +44,7 @@ uint32_t GraphicSystemImpl::GetTextureMemory(GraphicData::TextureMemoryMap& text
     return GRAPHICDATA().GetTextureMemoryUsage(&textures);
 }
 
-// No render-to-texture object and no pass reports its target's format yet:
-// the shadow, depth and mirror passes count from when they do.
+// No render-to-texture object reports its target's format yet.
 uint32_t GraphicSystemImpl::GetRenderTextureMemory() const
 {
     return 0;
@@ -50,7 +52,28 @@ uint32_t GraphicSystemImpl::GetRenderTextureMemory() const
 
 GraphicStatistics::RenderTargets GraphicSystemImpl::GetRenderTargets() const
 {
-    return {};
+    GraphicStatistics::RenderTargets targets;
+    if (const MirrorWaterLink* mirror = m_kSlots.mirror; mirror && mirror->GetTargetTexture())
+    {
+        targets.mirrorSize = mirror->GetSize();
+    }
+    const ShadowMapping& shadow = SHADOWMAPPING();
+    if (shadow.IsCreated() && shadow.IsActive())
+    {
+        targets.shadowActive = true;
+        targets.shadowBitsPerPixel = NiDX9Renderer::GetBitsPerPixel(shadow.GetFormat());
+        targets.shadowSize = shadow.GetSize();
+        targets.twoShadowMaps = shadow.GetBlurTexture() != nullptr;
+    }
+    const DepthMap& depth = DEPTHMAP();
+    if (depth.IsCreated() && depth.IsInUse())
+    {
+        targets.depthActive = true;
+        targets.depthBitsPerPixel = NiDX9Renderer::GetBitsPerPixel(depth.GetFormat());
+        targets.depthWidth = depth.GetWidth();
+        targets.depthHeight = depth.GetHeight();
+    }
+    return targets;
 }
 
 void GraphicSystemImpl::CountFrame(float time)

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -150,7 +151,11 @@ const float* MirrorWater::GetCameraMatrix() const
 
 uint32_t MirrorWater::GetVertexLimit() const
 {
-    return m_uiTileResolution * m_uiTileResolution;
+    // A tile holds resolution² vertices; computed wide so a large resolution cannot wrap to 0,
+    // which would make the collector drop every triangle.
+    const uint64_t vertices = uint64_t{m_uiTileResolution} * m_uiTileResolution;
+    return static_cast<uint32_t>(
+        std::min<uint64_t>(vertices, std::numeric_limits<uint32_t>::max()));
 }
 
 bool MirrorWater::RejectTriangle(const Triangle& triangle) const

@@ -61,7 +61,8 @@ public:
     bool RejectTriangle(const Triangle& triangle) const override;
     void AddTriangle(const Triangle& triangle, uint32_t workerIndex) override;
 
-    uint16_t GetSize() const { return m_usSize; }
+    NiTexture* GetTargetTexture() const override { return m_spTexture; }
+    uint16_t GetSize() const override { return m_usSize; }
     uint16_t GetFlags() const { return m_usFlags; }
     uint32_t GetUpdateInterval() const { return m_uiUpdateInterval; }
     bool IsAboveWater() const { return m_bAboveWater; }

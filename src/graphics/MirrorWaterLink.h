@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class NiTexture;
+
 class MirrorWaterLink
 {
 public:
@@ -20,4 +22,7 @@ public:
     // The switch a park stores with its look.
     virtual bool IsEnabled() const = 0;
     virtual void SetEnabled(bool on) = 0;
+    // The texture the mirror draws into, null until it is made, and its side in pixels.
+    virtual NiTexture* GetTargetTexture() const = 0;
+    virtual uint16_t GetSize() const = 0;
 };

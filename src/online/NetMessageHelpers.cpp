@@ -9,6 +9,8 @@
 #include "online/LittleEndian.h"
 #include "online/NetStream.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <type_traits>
@@ -579,11 +581,13 @@ struct ReceivedTerrainCell
         return stream.ReadRaw(height) && stream.Read(st) && stream.ReadRaw(sw) &&
                stream.Read(flags) && stream.ReadRaw(ir) && stream.ReadRaw(dec);
     }
-    // The height and the surface value are measures the ground is drawn and walked with.
+    // Height, surface value, irrigation and decay are measures the ground is drawn, walked and
+    // grown with; all four come from peer bytes.
     bool IsFinite() const
     {
-        return std::isfinite(std::bit_cast<float>(height)) &&
-               std::isfinite(std::bit_cast<float>(sw));
+        return std::ranges::all_of(std::array{height, sw, ir, dec}, [](uint32_t bits) {
+            return std::isfinite(std::bit_cast<float>(bits));
+        });
     }
     void Store(float& cellHeight, SurfaceData& surface) const
     {

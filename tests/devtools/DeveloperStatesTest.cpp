@@ -11,6 +11,7 @@
 #include "objects/GameObjectManager.h"
 #include "online/ClientConnectionManager.h"
 #include "online/NetworkPing.h"
+#include "support/CapturedLog.h"
 #include "support/PlainDSScene.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,12 @@ TEST_F(DeveloperStatesTest, RoundTripFiguresStartAgain)
 
 TEST_F(DeveloperStatesTest, TheFrameRateViewIsToggledOnTheGuiScreen)
 {
+    {
+        CapturedLog log;
+        m_link.ToggleFramerateView();
+        EXPECT_FALSE(FRAMERATEVIEW().IsShown());
+        EXPECT_EQ(log.debugs.size(), 1u) << "no screen camera yet";
+    }
     NiMainLibrary::Startup();
     ASSERT_TRUE(GUIGRAPHICSYSTEM().Initialize());
     m_link.ToggleFramerateView();

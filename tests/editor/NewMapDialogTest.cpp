@@ -3,7 +3,9 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "environment/GroundSurfaceManager.h"
 #include "environment/GroundViewer.h"
+#include "environment/WaterSettings.h"
 #include "game/LoadSaveImpl.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "graphics/MirrorWater.h"
 #include "support/CapturedLog.h"
 
@@ -100,8 +102,12 @@ TEST_F(NewMapDialogTest, HeightLimitsApplyWhileTyping)
     EXPECT_FLOAT_EQ(TERRAIN().GetMaxHeight(), 1234.5F);
 }
 
-TEST_F(NewMapDialogTest, WaterHeightMovesTheMirrorAndRedrawsTheGround)
+TEST_F(NewMapDialogTest, WaterHeightMovesTheMirrorAndRedrawsTheGroundAndIsKeptForSaving)
 {
+    // The program's mirror pass, as the running game installs it.
+    GraphicServiceSlots slots;
+    slots.mirror = &MIRRORWATER();
+    GRAPHICSYSTEM().SetServiceSlots(slots);
     MIRRORWATER().SetWaterPlane(NiPoint3(0.0F, 0.0F, 1.0F), NiPoint3(3.0F, 4.0F, -100.0F));
     ASSERT_NE(Open(DialogSystem::kTerrain), nullptr);
     Type(Terrain::kWaterHeight, u"7");
@@ -110,6 +116,9 @@ TEST_F(NewMapDialogTest, WaterHeightMovesTheMirrorAndRedrawsTheGround)
     // The reflection plane runs through (3, 4, -7).
     EXPECT_FLOAT_EQ(mirror.GetPlane().m_fConstant, -7.0F);
     EXPECT_FLOAT_EQ(TERRAIN().GetWaterLevel(), 7.0F);
+    EXPECT_FLOAT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], 7.0F);
     EXPECT_TRUE(GROUNDVIEWER().GetDirtySurfaceTiles().contains(0));
+    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
+    Singleton<WaterSettings>::Destroy();
 }
 } // namespace

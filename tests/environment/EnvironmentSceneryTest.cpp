@@ -1,5 +1,6 @@
 #include "environment/EnvironmentScenery.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
@@ -112,6 +113,37 @@ TEST_F(EnvironmentSceneryTest, AWaterHeightMovesTheMirrorAndRedrawsTheGround)
     EXPECT_EQ(GROUNDVIEWER().GetDirtyVertexTiles(), std::set<int32_t>{0});
     GRAPHICSYSTEM().SetServiceSlots(kept);
     Singleton<GroundViewer>::Destroy();
+}
+
+TEST_F(EnvironmentSceneryTest, AChangedWaterHeightIsStoredSetOnTheTerrainAndShown)
+{
+    const GraphicServiceSlots kept = GRAPHICSYSTEM().GetServiceSlots();
+    GraphicServiceSlots slots = kept;
+    FakeMirrorWater mirror;
+    slots.mirror = &mirror;
+    GRAPHICSYSTEM().SetServiceSlots(slots);
+    WATERSETTINGS().current[WaterSettings::WaterHeight] = 3.0f;
+    TERRAIN().SetWaterLevel(3.0f);
+
+    for (const float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    {
+        world.ChangeWaterHeight(bad);
+    }
+    EXPECT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], 3.0f);
+    EXPECT_EQ(TERRAIN().GetWaterLevel(), 3.0f);
+    EXPECT_EQ(mirror.level, 0.0f);
+    EXPECT_TRUE(GROUNDVIEWER().GetDirtySurfaceTiles().empty());
+    EXPECT_EQ(log.debugs.size(), 2u);
+
+    world.ChangeWaterHeight(-4.5f);
+    EXPECT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], -4.5f);
+    EXPECT_EQ(TERRAIN().GetWaterLevel(), -4.5f);
+    EXPECT_EQ(mirror.level, -4.5f);
+    EXPECT_EQ(GROUNDVIEWER().GetDirtySurfaceTiles(), std::set<int32_t>{0});
+    GRAPHICSYSTEM().SetServiceSlots(kept);
+    Singleton<GroundViewer>::Destroy();
+    Singleton<TerrainImpl>::Destroy();
 }
 
 } // namespace

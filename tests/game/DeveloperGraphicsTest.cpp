@@ -5,10 +5,15 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/texture/NiSourceTexture.h"
 #include "environment/AppTerrain.h"
 #include "environment/GroundViewer.h"
+#include "environment/WaterSettings.h"
 #include "environment/WaterSurface.h"
 #include "graphics/BatchSwitches.h"
+#include "graphics/GraphicOptionTargets.h"
+#include "graphics/GraphicSettings.h"
+#include "graphics/GraphicStatistics.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/PostProcessing.h"
 #include "graphics/PostProcessingService.h"
@@ -18,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -52,6 +59,8 @@ protected:
         Singleton<GroundViewer>::Destroy();
         Singleton<AppTerrain>::Destroy();
         Singleton<TerrainImpl>::Destroy();
+        Singleton<WaterSettings>::Destroy();
+        Singleton<GraphicSettings>::Destroy();
     }
 
     FakeMirrorWater mirror;
@@ -105,13 +114,50 @@ TEST_F(DeveloperGraphicsTest, EverySwitchReachesItsService)
     }
 }
 
-TEST_F(DeveloperGraphicsTest, TheWaterHeightMovesTerrainMirrorAndGround)
+TEST_F(DeveloperGraphicsTest, TheWaterHeightMovesTerrainMirrorAndGroundAndIsKeptForSaving)
 {
     graphics.SetWaterHeight(-30.0f);
     EXPECT_EQ(graphics.GetWaterHeight(), -30.0f);
     EXPECT_EQ(TERRAIN().GetWaterLevel(), -30.0f);
+    EXPECT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], -30.0f);
     EXPECT_EQ(mirror.level, -30.0f);
     EXPECT_EQ(GROUNDVIEWER().GetDirtySurfaceTiles(), std::set<int32_t>{0});
+
+    graphics.SetWaterHeight(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(TERRAIN().GetWaterLevel(), -30.0f) << "a NaN never reaches the terrain";
+    EXPECT_EQ(WATERSETTINGS().current[WaterSettings::WaterHeight], -30.0f);
+    EXPECT_EQ(mirror.level, -30.0f);
+}
+
+TEST_F(DeveloperGraphicsTest, TheMirrorTargetComesFromTheMirrorSlot)
+{
+    EXPECT_EQ(graphics.GetDebugTexture(0), nullptr);
+    EXPECT_FALSE(graphics.GetRenderTargets().hasMirrorWater) << "no texture made yet";
+
+    NiRefPtr<NiSourceTexture> texture = new NiSourceTexture;
+    mirror.texture = texture;
+    mirror.size = 256;
+    EXPECT_EQ(graphics.GetDebugTexture(0), texture);
+    const DeveloperGraphicsLink::RenderTargets targets = graphics.GetRenderTargets();
+    EXPECT_TRUE(targets.hasMirrorWater);
+    EXPECT_EQ(targets.mirrorWaterSize, 256u);
+    EXPECT_EQ(GraphicStatistics::RenderTargetMemory(GRAPHICSYSTEM().GetRenderTargets()),
+              256u * 256u * 4u)
+        << "the graphic statistics count the same target";
+
+    GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
+    EXPECT_EQ(graphics.GetDebugTexture(0), nullptr);
+    EXPECT_FALSE(graphics.GetRenderTargets().hasMirrorWater);
+}
+
+TEST_F(DeveloperGraphicsTest, FeatureWordsAreTheGraphicOptionsOwn)
+{
+    GraphicOptionTargets options(GRAPHICSYSTEM());
+    graphics.SetEnabledFeatures(DeveloperGraphicsLink::kFeatureShadows);
+    EXPECT_EQ(options.GetEnabledFeatures(), DeveloperGraphicsLink::kFeatureShadows);
+    options.SetEnabledFeatures(DeveloperGraphicsLink::kFeatureNormals);
+    EXPECT_EQ(graphics.GetEnabledFeatures(), DeveloperGraphicsLink::kFeatureNormals);
+    EXPECT_EQ(graphics.GetAvailableFeatures(), options.GetAvailableFeatures());
 }
 
 TEST_F(DeveloperGraphicsTest, ValuesKeepTheirRanges)
@@ -126,6 +172,8 @@ TEST_F(DeveloperGraphicsTest, ValuesKeepTheirRanges)
     EXPECT_EQ(graphics.GetLodOffset(0), 0);
     EXPECT_EQ(graphics.GetLodOffset(1), -1);
     EXPECT_EQ(graphics.GetLodOffset(2), 0);
+    EXPECT_EQ(std::ranges::count(log.console, "Level-of-detail offsets not available"), 1)
+        << "nothing draws with the offsets: said once";
 
     graphics.SetGlobalScale(2.5f);
     EXPECT_EQ(GRAPHICSYSTEM().GetSizeMultiplier(), 2.5f);

@@ -107,4 +107,18 @@ TEST_F(MirrorWaterTest, LowGroundInViewNarrowsTheScissorAndNoLowGroundDrawsNothi
     EXPECT_FALSE(m_kMirror.GetFlags() & MirrorWater::kScissorSmaller);
 }
 
+TEST_F(MirrorWaterTest, AResolutionWhoseSquareExceeds32BitsStillCollectsTheGround)
+{
+    ASSERT_TRUE(m_kMirror.Initialize(256));
+    m_kMirror.SetWaterLevel(0.0f);
+    NiRefPtr<NiNode> low = Ground(0.0f, 0.0f, 10.0f, -10.0f);
+    for (const uint32_t resolution : {65536u, 70000u, 0xFFFFFFFFu})
+    {
+        m_kMirror.SetGround(low, resolution);
+        EXPECT_EQ(m_kMirror.GetVertexLimit(), 0xFFFFFFFFu) << resolution;
+        m_kMirror.BuildMirrorCameras(m_kCamera, *m_spObject, true);
+        EXPECT_TRUE(m_kMirror.GetFlags() & MirrorWater::kWaterSeen) << resolution;
+    }
+}
+
 } // namespace

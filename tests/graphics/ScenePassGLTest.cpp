@@ -187,9 +187,10 @@ TEST_F(ScenePassGLTest, ShadowTexelsDifferUnderAQuad)
     float x = 0.0f;
     float y = 0.0f;
     ASSERT_TRUE(shadow.GetLightCamera()->WorldPtToScreenPt(NiPoint3(0.0f, 0.0f, 0.0f), x, y));
+    // Screen coordinates outside [0, 1] take the nearest edge texel.
     const auto texel = [&](float s, float t) {
-        return map.At<uint16_t>(std::min(255u, uint32_t(s * 256.0f)),
-                                std::min(255u, uint32_t((1.0f - t) * 256.0f)));
+        const auto index = [](float u) { return uint32_t(std::clamp(u * 256.0f, 0.0f, 255.0f)); };
+        return map.At<uint16_t>(index(s), index(1.0f - t));
     };
     EXPECT_TRUE(PassGLHalfLit(texel(x, y))) << std::hex << texel(x, y) << " at " << x << ", " << y;
     EXPECT_EQ(map.At<uint16_t>(0, 0), 0u);

@@ -99,14 +99,15 @@ TEST_F(TerrainCells, ReadingSkipsBadIndexesAndRefusesImpossibleLists)
 }
 
 // The six fields of one cell in plain mode, as any peer can write them.
-void WriteHostileCell(NetStream& stream, float height, float surfaceValue = 0.5f)
+void WriteHostileCell(NetStream& stream, float height, float surfaceValue = 0.5f,
+                      float irrigation = 1.0f, float decay = 0.0f)
 {
     stream.WriteRaw(std::bit_cast<uint32_t>(height));
     stream.Write(int32_t(2));
     stream.WriteRaw(std::bit_cast<uint32_t>(surfaceValue));
     stream.Write(uint32_t(0));
-    stream.WriteRaw(std::bit_cast<uint32_t>(1.0f));
-    stream.WriteRaw(std::bit_cast<uint32_t>(0.0f));
+    stream.WriteRaw(std::bit_cast<uint32_t>(irrigation));
+    stream.WriteRaw(std::bit_cast<uint32_t>(decay));
 }
 
 TEST_F(TerrainCells, AHostileBlockIsRefusedWholeAndLogged)
@@ -161,6 +162,20 @@ TEST_F(TerrainCells, AHostileBlockIsRefusedWholeAndLogged)
              WriteHostileCell(s, 6.0f, -inf);
          },
          "terrain data refused: cell 0 holds a value that is no number"},
+        {"irrigation NaN",
+         {0, 4},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f);
+             WriteHostileCell(s, 6.0f, 0.5f, std::nanf(""));
+         },
+         "terrain data refused: cell 4 holds a value that is no number"},
+        {"decay infinite",
+         {8, 0},
+         [](NetStream& s) {
+             WriteHostileCell(s, 5.0f, 0.5f, 1.0f, inf);
+             WriteHostileCell(s, 6.0f);
+         },
+         "terrain data refused: cell 8 holds a value that is no number"},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,5 @@
 #pragma once
-// A water-mirror pass that only keeps its water level and its switch.
+// A water-mirror pass that only keeps its water level, its switch and the target it reports.
 #include "graphics/MirrorWaterLink.h"
 
 class FakeMirrorWater : public MirrorWaterLink
@@ -13,7 +13,11 @@ public:
     void SetWaterLevel(float height) override { level = height; }
     bool IsEnabled() const override { return enabled; }
     void SetEnabled(bool on) override { enabled = on; }
+    NiTexture* GetTargetTexture() const override { return texture; }
+    uint16_t GetSize() const override { return size; }
 
     float level = 0.0f;
     bool enabled = true;
+    NiTexture* texture = nullptr;
+    uint16_t size = 0;
 };
