@@ -77,14 +77,15 @@ bool BuildSystemImpl::StampObject(const GameObjectPtr& object)
 
 bool BuildSystemImpl::AddRailFromObject(const GameObjectPtr& object)
 {
-    // Nothing is laid unless the anchor says where the rail starts and its record is in hand:
-    // what was in hand before a refused stamp is not the rail.
+    // Nothing is laid unless the anchor says where the rail starts and the stamp put the
+    // rail's record in hand: what was in hand before is not the rail.
     const std::optional<NiPoint3> front = object ? FindRailFront(*object) : std::nullopt;
+    const uint32_t heldBefore = m_objectInHand;
     if (!front || !StampObject(object))
     {
         return false;
     }
-    if (m_objectInHand == 0)
+    if (m_objectInHand == 0 || m_objectInHand == heldBefore)
     {
         Reset();
         return false;
