@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -343,6 +344,40 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
 
 bool BuildSystemImpl::Place(const GameObjectPtr& target)
 {
+    if (m_placing)
+    {
+        return PlaceInHand(target);
+    }
+    m_placing = true;
+    const bool placed = PlaceInHand(target);
+    m_placing = false;
+    if (const uint32_t anchor = std::exchange(m_railAnchorAfterPlace, 0))
+    {
+        AddRailFrom(anchor);
+    }
+    return placed;
+}
+
+void BuildSystemImpl::AddRailAfterPlace(uint32_t anchorId)
+{
+    if (m_placing)
+    {
+        m_railAnchorAfterPlace = anchorId;
+        return;
+    }
+    AddRailFrom(anchorId);
+}
+
+void BuildSystemImpl::AddRailFrom(uint32_t anchorId) const
+{
+    if (BuildPieMenuLink* pieMenu = BUILDMODESERVICES().pieMenu)
+    {
+        pieMenu->AddRailFrom(anchorId);
+    }
+}
+
+bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
+{
     if (CBuildToolsImpl::IsStrokeToolKind(m_toolName))
     {
         // The click of a stroke tool; a placed gate arms the tool with the next one.
@@ -380,12 +415,18 @@ bool BuildSystemImpl::IsOnlineClient()
     return TestAppFlag(kHandClientFlag);
 }
 
+bool BuildSystemImpl::CanSendPlacement()
+{
+    return PARKSERVICES().client != nullptr;
+}
+
 bool BuildSystemImpl::SendPlacement(const GameObject& inHand)
 {
+    // Nothing sent is nothing placed: the caller keeps what it holds.
     ClientLocationManagerLink* client = PARKSERVICES().client;
     if (!client)
     {
-        return true;
+        return false;
     }
     LocationObjectMessage create;
     create.kind = LocationObjectMessage::Kind::LocationServiceCreateObject;

@@ -58,12 +58,17 @@ public:
     void RotateInHand(float angle);
     void ShowPlacementState(bool free, const GameObjectPtr& object);
     bool Place(const GameObjectPtr& target);
+    // Goes on with a rail from the anchor (the pie menu's add-rail order). Adding a rail places
+    // again, so during a placement the request waits until the placement has returned.
+    void AddRailAfterPlace(uint32_t anchorId);
     // True in the client role of the online services: the location service makes every
     // placement there, and build mode only sends it the requests.
     static bool IsOnlineClient();
     // Asks the location service for a copy of the object: its record, then its place, heading
-    // and name (with an animal's or plant's age); true, also without a connection.
+    // and name (with an animal's or plant's age); false when there is no location service.
     static bool SendPlacement(const GameObject& object);
+    // Whether placements can go to the location service at all; without it a stroke is kept.
+    static bool CanSendPlacement();
     void DiscardInHand(uint32_t id);
     bool FinishAction();
     // Ends the current build action; false while a carried actor cannot be dropped.
@@ -162,6 +167,8 @@ private:
     bool AttachDefault(GameObject& owner, const GameObjectPtr& attachment);
     bool ChangeObjectTree(uint32_t id, bool activate, std::set<uint32_t>& visited);
     bool IsGridSnapped(const GameObject& object) const;
+    bool PlaceInHand(const GameObjectPtr& target);
+    void AddRailFrom(uint32_t anchorId) const;
     bool PlaceCopy(const GameObjectPtr& inHand);
     bool PlaceFromInventory(const GameObjectPtr& inHand);
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
@@ -175,6 +182,8 @@ private:
     WString m_buildFolder;
     bool m_inHandFromInventory = false;
     uint32_t m_objectInHand = 0;
+    bool m_placing = false;
+    uint32_t m_railAnchorAfterPlace = 0;
     uint32_t m_carriedActor = 0;
     float m_handHeading = 0.0f;
     bool m_gridSnapDefault = false;

@@ -9,16 +9,28 @@
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
-// Fence and rail pieces are built from the record their tool lays: the name before "_f".
+// Fence and rail pieces are built from the record their tool lays: the piece's record is that
+// name followed by "_f" and, for numbered pieces, digits. Only that suffix is cut, so "_f"
+// inside the name ("wood_fancy_f") stays.
 WString StampRecordBeforeSuffix(const WString& record)
 {
-    const size_t cut = record.find(u"_f");
-    return cut == WString::npos ? record : record.substr(0, cut);
+    const size_t cut = record.rfind(u"_f");
+    if (cut == WString::npos)
+    {
+        return record;
+    }
+    const bool digitsOnly =
+        std::all_of(record.begin() + static_cast<std::ptrdiff_t>(cut) + 2, record.end(),
+                    [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    return digitsOnly ? record.substr(0, cut) : record;
 }
 
 bool StampBuildsWithWayTool(const GameObject& object)
@@ -65,12 +77,20 @@ bool BuildSystemImpl::StampObject(const GameObjectPtr& object)
 
 bool BuildSystemImpl::AddRailFromObject(const GameObjectPtr& object)
 {
-    if (!StampObject(object))
+    // Nothing is laid unless the anchor says where the rail starts and the stamp put the
+    // rail's record in hand: what was in hand before is not the rail.
+    const std::optional<NiPoint3> front = object ? FindRailFront(*object) : std::nullopt;
+    const uint32_t heldBefore = m_objectInHand;
+    if (!front || !StampObject(object))
     {
         return false;
     }
-    const NiPoint3* front = object->FindVariableQuiet<NiPoint3>(FRONTTRANSLATION);
-    BUILDTOOLS().MoveCursorObject(m_objectInHand, front ? *front : NiPoint3(), object);
+    if (m_objectInHand == 0 || m_objectInHand == heldBefore)
+    {
+        Reset();
+        return false;
+    }
+    BUILDTOOLS().MoveCursorObject(m_objectInHand, *front, object);
     if (Place(object))
     {
         return true;

@@ -212,10 +212,7 @@ bool CBuildToolsImpl::PlaceGate(uint32_t& buildObjectId, const GameObjectPtr& ga
     {
         buildObjectId = 0;
         undo.Commit();
-        if (BuildPieMenuLink* pieMenu = BUILDMODESERVICES().pieMenu)
-        {
-            pieMenu->AddRailFrom(gate->id);
-        }
+        BUILDSYSTEM().AddRailAfterPlace(gate->id);
         return true;
     }
     // The same gate follows the pointer again for the next click.

@@ -5,6 +5,7 @@
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
+#include "buildmode/BuildSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/RailEnds.h"
 #include "objects/GameObject.h"
@@ -111,10 +112,7 @@ void CCatWalkBuildController::AttachDefaultFence(uint32_t postId)
                 }
             }
             RefreshRailEndsByLinks(piece);
-            if (BuildPieMenuLink* pieMenu = BUILDMODESERVICES().pieMenu)
-            {
-                pieMenu->AddRailFrom(piece->id);
-            }
+            BUILDSYSTEM().AddRailAfterPlace(piece->id);
         }
         return;
     }

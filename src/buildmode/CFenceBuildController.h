@@ -86,7 +86,8 @@ protected:
     static bool IsBuildableGround(float x, float y);
     static void ReportQuantity(float quantity);
     // The online client's commit: the location service builds the segment, so each preview
-    // piece goes to it as a placement request and the preview is removed here; true.
+    // piece goes to it as a placement request and the preview is removed here; true. Without
+    // a location service nothing is sent and the preview stays: false.
     bool SendPreview();
     // Sends a placement request for each of the objects.
     static void SendParts(const std::vector<uint32_t>& ids);

@@ -413,6 +413,10 @@ void CFenceBuildController::FinishPart(const GameObjectPtr& part)
 
 bool CFenceBuildController::SendPreview()
 {
+    if (!BuildSystemImpl::CanSendPlacement())
+    {
+        return false;
+    }
     SendParts(m_jambIds);
     SendParts(m_wallIds);
     DestroyParts(m_jambIds);

@@ -451,6 +451,10 @@ bool CRailBuildController::CommitPreview(const GameObjectPtr& buildObject)
     }
     if (BuildSystemImpl::IsOnlineClient())
     {
+        if (!BuildSystemImpl::CanSendPlacement())
+        {
+            return false;
+        }
         std::vector<uint32_t> decorations;
         for (const std::vector<RailDecoration>& list : m_decorations)
         {

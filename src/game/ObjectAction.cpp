@@ -83,8 +83,9 @@ void ObjectAction::SetSelectionHooks(SelectionHooks hooks)
 bool ObjectAction::Deselect(bool quiet)
 {
     BuildSystemImpl& build = BUILDSYSTEM();
-    // The press that ends moving the focused object must not lose the selection with it.
-    if (build.GetPointerMode() == BuildToolsLink::kMoving)
+    // The press that ends moving the focused object must not lose the selection with it; a
+    // quiet deselection is part of selecting anew and goes through.
+    if (!quiet && build.GetPointerMode() == BuildToolsLink::kMoving)
     {
         build.SetPointerMode(BuildSystemImpl::kFollowMode);
         return false;

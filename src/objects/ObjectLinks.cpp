@@ -361,3 +361,9 @@ int32_t GetConnectionKind(const GameObjectPtr& a, const GameObjectPtr& b)
     }
     return meet(aBack, bBack) ? 4 : 0;
 }
+
+std::optional<NiPoint3> FindRailFront(const GameObject& piece)
+{
+    const NiPoint3* front = piece.FindVariableQuiet<NiPoint3>(FRONTTRANSLATION);
+    return front ? std::optional<NiPoint3>(*front) : std::nullopt;
+}

@@ -15,6 +15,7 @@
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
+#include <optional>
 
 // One side only: A's id into, or out of, B's lists.
 void LinkOneWay(GameObjectPtr a, GameObjectPtr b, bool direction);
@@ -55,3 +56,6 @@ void CollectLinkedObjectsWithVariableById(uint32_t id, HashKey key, STDvector<ui
 // tested in this order: 2 front at front, 1 front at back, 3 back at front, 4 back at back;
 // ends meet when both |dx| and |dy| are below 1. 0 when apart or when either is null.
 int32_t GetConnectionKind(const GameObjectPtr& a, const GameObjectPtr& b);
+
+// Where a rail added to the piece starts: its FRONTTRANSLATION; none when the piece has no front.
+std::optional<NiPoint3> FindRailFront(const GameObject& piece);

@@ -3,6 +3,7 @@
 #include "actors/ObjectActionQueries.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"
+#include "actors/WholeCells.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
@@ -192,12 +193,16 @@ bool GameOrders::CanPerformAction(GameObjectPtr actor, GameObjectPtr target, int
     }
     // The availability of an order asks this on every panel update, so it only tests
     // whether the actor can reach the target for the action and never starts it.
+    // The caller's query bounds come back afterwards: this may run inside another search.
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    const cPosition savedCentre = collision.GetQueryCentre();
+    const int32_t savedRange = collision.GetQueryRange();
     collision.SetQueryCentre(GameObject::GetPosition(actor));
-    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(actor)));
+    collision.SetQueryRange(WholeCells(GameObject::GetInfluenceRadius(actor)));
     float length = 0.0f;
     const bool possible = CanReachInteractor(actor, target, AnimCode(action), length, false);
-    collision.SetQueryRange(0);
+    collision.SetQueryRange(savedRange);
+    collision.SetQueryCentre(savedCentre);
     return possible;
 }
 

@@ -66,13 +66,17 @@ void GuiPieMenuAddRail::AddRailFrom(const GameObjectPtr& object)
     {
         return;
     }
-    const NiPoint3* front = anchor->FindVariableQuiet<NiPoint3>(FRONTTRANSLATION);
-    const NiPoint3 point = front ? *front : NiPoint3(0.0f, 0.0f, 0.0f);
-    orders->SetForcedCursor(point, true);
+    // Without a front there is nowhere to start the rail (not the park's origin).
+    const std::optional<NiPoint3> front = FindRailFront(*anchor);
+    if (!front)
+    {
+        return;
+    }
+    orders->SetForcedCursor(*front, true);
     if (orders->StartRailAt(anchor))
     {
         orders->SetInteractionMode(2);
     }
-    orders->SetForcedCursor(point, false);
+    orders->SetForcedCursor(*front, false);
     orders->ContinueRailFrom(anchor);
 }

@@ -26,12 +26,11 @@ DeveloperBrowserLink* Browsers()
     return browsers;
 }
 
-void SelectInPark(uint32_t id, bool quiet)
+// True when the park selected the object.
+bool SelectInPark(uint32_t id, bool quiet)
 {
-    if (ObjectSelectionLink* selection = GAMESERVICES().selection)
-    {
-        selection->SelectObject(id, quiet);
-    }
+    ObjectSelectionLink* selection = GAMESERVICES().selection;
+    return selection && selection->SelectObject(id, quiet);
 }
 
 // The object id a browser row begins with; 0 when it begins with no number.
@@ -61,8 +60,13 @@ void GuiAppObjectBrowser::OnEditorPick()
     const uint32_t picked = browsers ? browsers->GetEditorPickedObject() : 0;
     if (picked != 0)
     {
+        // Set before selecting, as the selection's own deselection clears the browser; a
+        // refused selection deselects nothing, so the next real deselection is not swallowed.
         m_editorSelected = 1;
-        SelectInPark(picked, true);
+        if (!SelectInPark(picked, true))
+        {
+            m_editorSelected = 0;
+        }
     }
 }
 

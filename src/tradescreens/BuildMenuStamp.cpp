@@ -1,5 +1,6 @@
 #include "tradescreens/BuildMenuStamp.h"
 
+#include "buildmode/BuildSystemImpl.h"
 #include "core/Singleton.h"
 #include "tradescreens/GuiBuildData.h"
 #include "tradescreens/GuiBuildoptions.h"
@@ -8,6 +9,9 @@
 
 bool BuildMenuStamp::SelectBuildItem(const WString& folder, const WString& record)
 {
+    // The listing only decides whether the record is offered and unlocked; placing goes
+    // straight to the build system so that no menu selection (info panel object, registered
+    // preview object) is left behind.
     GuiBuildData data;
     data.SetCategory(folder, false, false);
     std::vector<BuildItemRecord> items;
@@ -16,11 +20,16 @@ bool BuildMenuStamp::SelectBuildItem(const WString& folder, const WString& recor
     const auto found = std::find_if(items.begin(), items.end(), [&](const BuildItemRecord& item) {
         return item.recordName == record;
     });
-    if (found == items.end())
+    if (found == items.end() || found->locked || GuiBuildData::ConfirmPutDownFirst())
     {
         return false;
     }
-    data.SelectItem(*found);
+    BuildSystemImpl& buildSystem = BUILDSYSTEM();
+    buildSystem.SetBuildFolder(found->folderName);
+    if (!buildSystem.StartPlacing(found->recordName, 0))
+    {
+        return false;
+    }
     if (Singleton<GuiBuildoptions>::Exists())
     {
         GuiBuildoptions& menu = Singleton<GuiBuildoptions>::Instance();

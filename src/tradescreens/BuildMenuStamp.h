@@ -1,8 +1,8 @@
 #pragma once
-// Build mode's way into the build menu when it stamps an existing object: a
-// provider of the object's folder picks the item of its record as the player
-// would, which starts the build, and the menu, when shown, drops its own
-// choice so that it shows what is being built.
+// Build mode's way into the build menu when it stamps an existing object: the
+// record is looked up among its folder's build items, a locked one is refused,
+// and an offered one starts placing; the menu, when shown, drops its own
+// choice so that it shows what is being built. Answers whether placing began.
 
 #include "buildmode/BuildModeServices.h"
 

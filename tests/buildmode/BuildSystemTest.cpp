@@ -176,6 +176,32 @@ TEST_F(BuildSystemTest, PlaceAfterARefusedCopyBooksAndRecordsNothing)
     EXPECT_EQ(UndoSteps(), 0u);
 }
 
+// A build menu that starts nothing, whatever it answers.
+class IdleStampMenu final : public BuildStampMenuLink
+{
+public:
+    bool answer = false;
+    bool SelectBuildItem(const WString&, const WString&) override { return answer; }
+};
+
+TEST_F(BuildSystemTest, AnAddedRailThatPutNothingNewInHandPlacesNothingOfWhatWasHeld)
+{
+    const GameObjectPtr anchor(new GameObject(u"bench", u"fixture"));
+    anchor->AddVariable<NiPoint3>("fronttranslation", NiPoint3(400.0f, 400.0f, 0.0f));
+    IdleStampMenu menu;
+    BUILDMODESERVICES().buildMenu = &menu;
+    for (const bool answer : {false, true})
+    {
+        ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));
+        menu.answer = answer;
+        EXPECT_FALSE(BUILDSYSTEM().AddRailFromObject(anchor)) << answer;
+        // A placed crate would be paid for and recorded.
+        EXPECT_EQ(ledger.deposit, 100000) << answer;
+        EXPECT_EQ(UndoSteps(), 0u) << answer;
+    }
+    BUILDMODESERVICES().buildMenu = nullptr;
+}
+
 TEST_F(BuildSystemTest, ClientPlaceOnlySendsMessages)
 {
     ASSERT_TRUE(InHand(u"crate", 400.0f, 400.0f));

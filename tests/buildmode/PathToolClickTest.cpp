@@ -3,6 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CBuildToolsImpl.h"
 #include "buildmode/CUndoSystemImpl.h"
+#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 
@@ -132,6 +133,11 @@ TEST_F(PathToolClickTest, AClientGateClickOnlyAsksTheLocationServiceForTheGate)
     EXPECT_EQ(Cursor(), kiosk) << "the gate stays at the pointer";
     EXPECT_TRUE(ledger.bookings.empty());
     EXPECT_TRUE(UNDOSYSTEM().GetUndoStack().empty());
+
+    // Without the location service nothing could be asked: the click reports no placement.
+    PARKSERVICES().client = nullptr;
+    EXPECT_FALSE(BUILDTOOLS().PlaceWithPathTool(buildObject, GameObjectPtr()));
+    EXPECT_EQ(Cursor(), kiosk);
 }
 
 TEST_F(PathToolClickTest, DefaultJambsStandBesideAGateUpTo100AboveTheGround)
@@ -251,6 +257,62 @@ TEST_F(PathToolClickTest, ARailGateWithADefaultFenceEndsTheToolAndAddsRail)
     EXPECT_EQ(buildObject, 0u);
     EXPECT_EQ(pieMenu.addRailFrom, std::vector<uint32_t>{gate->id});
     EXPECT_NE(FindLinkedObjectWithFlag(gate, FENCE, 0), 0u);
+}
+
+// The add-rail order as the game runs it: build mode chooses the record built from the anchor
+// (here the menu offers a crate), puts it in hand and places it at the anchor's front.
+class AddRailThroughBuildMode final : public BuildPieMenuLink, public BuildStampMenuLink
+{
+public:
+    explicit AddRailThroughBuildMode(const ParkCallLog& log) : m_log(log) {}
+    bool gatePlacedFirst = false;
+    bool placed = false;
+
+    void AddRailFrom(uint32_t objectId) override
+    {
+        gatePlacedFirst = !m_log.Starting("AudioSystem::PlayOneShotSound 5").empty();
+        placed = BUILDSYSTEM().AddRailFromObject(GAMEOBJECTMANAGER().FindObject(objectId));
+    }
+    bool SelectBuildItem(const WString&, const WString&) override
+    {
+        BUILDSYSTEM().SetBuildFolder(u"fixture");
+        return BUILDSYSTEM().StartPlacing(u"crate", 0);
+    }
+
+private:
+    const ParkCallLog& m_log;
+};
+
+TEST_F(PathToolClickTest, TheRailOfAGatesDefaultFenceIsAddedOnceTheGatesPlacementIsOver)
+{
+    Record(u"booth", [](GameObject& o) {
+        o.AddVariable<String>("buildtool", String("fencetool"));
+        o.AddVariable<bool>("gate", true);
+        o.AddVariable<bool>("rail", true);
+        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 10.0f, 40.0f));
+        o.AddVariable<String>("defaultfence", String("wire"));
+    });
+    Record(u"wire_f", [](GameObject& o) {
+        o.AddVariable<bool>("fence", true);
+        o.AddVariable<NiPoint3>("dimension", NiPoint3(50.0f, 5.0f, 30.0f));
+    });
+    graphicEntries.entries.insert(u"fence\\booth");
+    AddRailThroughBuildMode addRail(m_fakes.log);
+    BUILDMODESERVICES().pieMenu = &addRail;
+    BUILDMODESERVICES().buildMenu = &addRail;
+    BuildSystemImpl& build = BUILDSYSTEM();
+    build.SetBuildFolder(u"fixture");
+    ASSERT_TRUE(build.StartPlacing(u"booth", 0));
+    const GameObjectPtr gate = Cursor();
+    ASSERT_TRUE(gate);
+    gate->AddVariable<NiPoint3>("fronttranslation", NiPoint3(300.0f, 300.0f, 0.0f));
+    ASSERT_TRUE(build.MoveInHand(NiPoint3(650.0f, 450.0f, 0.0f)));
+
+    EXPECT_TRUE(build.Place(GameObjectPtr()));
+    EXPECT_TRUE(gate->GetFlag(ACTIVE));
+    EXPECT_TRUE(addRail.gatePlacedFirst) << "the add-rail ran inside the gate's placement";
+    EXPECT_TRUE(addRail.placed);
+    BUILDMODESERVICES().buildMenu = nullptr;
 }
 
 TEST_F(PathToolClickTest, AJambDroppedOnAJambMergesWithItAndTheStrokeStartsFromTheOneKept)

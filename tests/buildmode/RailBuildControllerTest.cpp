@@ -423,4 +423,42 @@ TEST_F(RailBuildControllerTest, AClientSegmentOnlyAsksTheLocationServiceForItsPi
     checkCommit("rail", rail, coaster, railPieces);
 }
 
+// Without the location service a client's stroke cannot be sent: it is kept, not lost.
+TEST_F(RailBuildControllerTest, AClientWithoutTheLocationServiceKeepsItsPreview)
+{
+    SetRole(kClient);
+    PARKSERVICES().client = nullptr;
+    const auto checkKept = [this](const char* name, CPathBuildController& controller,
+                                  const GameObjectPtr& object,
+                                  const std::vector<uint32_t>& pieces) {
+        EXPECT_FALSE(controller.ClickStroke(object)) << name;
+        for (const uint32_t id : pieces)
+        {
+            EXPECT_TRUE(Find(id)) << name << ": the preview piece " << id << " is gone";
+        }
+        EXPECT_EQ(ledger.deposit, 100000) << name;
+        controller.EndStroke();
+    };
+
+    CFenceBuildController fence;
+    const GameObjectPtr paling = StrokeTo(fence, 700.0f, 400.0f);
+    std::vector<uint32_t> fencePieces = fence.GetJambIds();
+    fencePieces.insert(fencePieces.end(), fence.GetWallIds().begin(), fence.GetWallIds().end());
+    ASSERT_FALSE(fencePieces.empty());
+    checkKept("fence", fence, paling, fencePieces);
+
+    const GameObjectPtr coaster = Coaster();
+    SetValue(coaster, "raildecoobject", STDvector<String>{String("fixture\\lantern")});
+    SetValue(coaster, "raildecospacing", STDvector<float>{100.0f});
+    CRailBuildController rail;
+    RailTo(rail, 1100.0f, 50.0f, coaster);
+    std::vector<uint32_t> railPieces = rail.GetWallIds();
+    for (const RailDecoration& decoration : rail.GetDecorations().at(0))
+    {
+        railPieces.push_back(decoration.id);
+    }
+    ASSERT_GT(railPieces.size(), rail.GetWallIds().size()) << "the track carries lanterns";
+    checkKept("rail", rail, coaster, railPieces);
+}
+
 } // namespace

@@ -336,6 +336,12 @@ TEST_F(ObjectActionTest, DeselectingWhileTheFocusedObjectMovesIsSwallowedOnce)
     EXPECT_EQ(BUILDSYSTEM().GetPointerMode(), BuildSystemImpl::kFollowMode);
     EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
+
+    // The quiet deselection inside a new selection is no press that ends the move.
+    hooks.clear();
+    BUILDSYSTEM().SetPointerMode(BuildToolsLink::kMoving);
+    EXPECT_TRUE(ObjectAction::Deselect(true));
+    EXPECT_EQ(hooks, std::vector<std::string>{"cleared quietly"});
 }
 
 TEST_F(ObjectActionTest, AGroundClickOutsideTheTerrainTellsTheScreensNoCell)

@@ -110,8 +110,10 @@ TEST_F(CommandItemsTest, BuildModesAddRailOrderGoesOnFromTheRailOfTheGate)
     const GameObjectPtr post = MakeObject(2, {"fence"});
     const GameObjectPtr rail = MakeObject(3, {"jamblessrail"});
     gate->AddVariable<STDvector<uint32_t>>("linkedobjects", {post->id, rail->id});
-    rail->AddVariable<NiPoint3>("fronttranslation", NiPoint3(3.0f, 4.0f, 5.0f));
     PieMenuAddRailOrder order;
+    order.AddRailFrom(gate->id);
+    EXPECT_TRUE(fakes.log.lines.empty()) << "a rail without a front starts nowhere";
+    rail->AddVariable<NiPoint3>("fronttranslation", NiPoint3(3.0f, 4.0f, 5.0f));
     order.AddRailFrom(post->id);
     order.AddRailFrom(4711);
     EXPECT_TRUE(fakes.log.lines.empty()) << "neither a plain fence nor a missing object has a rail";

@@ -1,4 +1,5 @@
 #include "panels/GameOrders.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/CBuildToolsImpl.h"
@@ -13,6 +14,8 @@
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -120,6 +123,27 @@ TEST_F(GameOrdersTest, AnObjectIsInReachWithinTheActorsInfluenceSquare)
     EXPECT_FALSE(orders.IsObjectInReach(*actor, *nowhere)) << "no position on the path mesh";
 }
 
+TEST_F(GameOrdersTest, AskingWhetherAnActionIsPossibleKeepsTheCallersQueryBounds)
+{
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    const cPosition callerCentre{7, 8, -1};
+    // Radii from data that are no count of cells must not break the question.
+    for (const float radius : {50.0f, std::numeric_limits<float>::quiet_NaN(), 1.0e30f, -3.0f})
+    {
+        collision.SetQueryCentre(callerCentre);
+        collision.SetQueryRange(12);
+        const GameObjectPtr actor = Make(u"keeper");
+        actor->AddVariable<cPosition>("position", cPosition{100, 200, -1});
+        actor->AddVariable<float>("influenceradius", radius);
+        const GameObjectPtr target = Make(u"feeder");
+        target->AddVariable<cPosition>("position", cPosition{110, 200, -1});
+        orders.CanPerformAction(actor, target, 1);
+        EXPECT_EQ(collision.GetQueryRange(), 12) << radius;
+        EXPECT_EQ(collision.GetQueryCentre(), callerCentre) << radius;
+    }
+    Singleton<CollisionSystemImpl>::Destroy();
+}
+
 // The build menu's choice as build mode asks for it.
 class RecordingStampMenu final : public BuildStampMenuLink
 {
@@ -153,9 +177,19 @@ TEST_F(GameOrdersTest, StampingChoosesTheRecordThatBuildsTheObject)
          {GetGuiRelation(u"ridedevices"), u"coaster"}},
         {"a fence piece",
          {"fence"},
-         u"wood_f1_f3",
+         u"wood_fancy_f",
          nullptr,
-         {GetGuiRelation(u"guidance"), u"wood"}},
+         {GetGuiRelation(u"guidance"), u"wood_fancy"}},
+        {"a numbered fence piece",
+         {"fence"},
+         u"wood_fancy_f3",
+         nullptr,
+         {GetGuiRelation(u"guidance"), u"wood_fancy"}},
+        {"a fence without the suffix",
+         {"fence"},
+         u"wood_fancy",
+         nullptr,
+         {GetGuiRelation(u"guidance"), u"wood_fancy"}},
         {"a way cell",
          {"ground"},
          u"gravel_f1",
@@ -184,6 +218,10 @@ TEST_F(GameOrdersTest, StampingChoosesTheRecordThatBuildsTheObject)
     // could be placed at the anchor: that build is cancelled.
     const GameObjectPtr rail = Make(u"coaster_f1");
     SetFlags(rail, {"jamblessrail"});
+    menu.chosen.clear();
+    EXPECT_FALSE(orders.StartRailAt(rail));
+    EXPECT_TRUE(menu.chosen.empty()) << "a piece without a front is no place to start a rail";
+    rail->AddVariable<NiPoint3>("fronttranslation", NiPoint3(3.0f, 4.0f, 0.0f));
     menu.offers = false;
     EXPECT_FALSE(orders.StartRailAt(rail));
     menu.offers = true;

@@ -1,4 +1,6 @@
 #include "screens/GuiAppObjectBrowser.h"
+#include "game/GameServices.h"
+#include "game/ObjectSelectionLink.h"
 #include "objects/GameObjectManager.h"
 #include "screens/DeveloperBrowserLink.h"
 #include "screens/ScreenServices.h"
@@ -37,6 +39,31 @@ public:
     {
         calls.push_back(now ? "ClearEditor now" : "ClearEditor");
     }
+};
+
+// The park's selection: an accepted quiet selection first deselects, which clears the browser.
+class BrowserPickSelection final : public ObjectSelectionLink
+{
+public:
+    explicit BrowserPickSelection(GuiAppObjectBrowser& browser) : m_browser(browser) {}
+    bool accepts = true;
+
+    bool SelectObject(uint32_t, bool) override
+    {
+        if (accepts)
+        {
+            m_browser.ClearSelection();
+        }
+        return accepts;
+    }
+    void Deselect(bool) override {}
+    void SelectCell(float, float) override {}
+    int32_t ControllerValue(GameObject&, GameObject&, float&) override { return 0; }
+    bool CanServe(GameObject&, GameObject&, int32_t) override { return false; }
+    void ControllerAction(GameObject&, const NiPoint3&, int32_t, float) override {}
+
+private:
+    GuiAppObjectBrowser& m_browser;
 };
 
 class GuiAppObjectBrowserTest : public testing::Test
@@ -78,13 +105,23 @@ TEST_F(GuiAppObjectBrowserTest, DeleteFallsThroughUnlessABrowserRowNamesAnObject
 TEST_F(GuiAppObjectBrowserTest, TheEditorsPickSurvivesTheDeselectionOfItsOwnSelection)
 {
     GuiAppObjectBrowser browser;
+    BrowserPickSelection selection(browser);
+    GAMESERVICES().selection = &selection;
     browsers.picked = 9;
     browser.OnEditorPick();
-    browser.ClearSelection();
     EXPECT_TRUE(browsers.calls.empty()) << "the pick's own selection keeps the browsers";
     browser.ClearSelection();
     ASSERT_FALSE(browsers.calls.empty());
     EXPECT_EQ(browsers.calls.front(), "ClearFolderSelection");
+
+    // A pick the park refuses swallows no later deselection.
+    browsers.calls.clear();
+    selection.accepts = false;
+    browser.OnEditorPick();
+    browser.ClearSelection();
+    ASSERT_FALSE(browsers.calls.empty());
+    EXPECT_EQ(browsers.calls.front(), "ClearFolderSelection");
+    GAMESERVICES().selection = nullptr;
 }
 
 TEST_F(GuiAppObjectBrowserTest, DeletingAFolderRemovesItsObjectsAndStillFallsThrough)

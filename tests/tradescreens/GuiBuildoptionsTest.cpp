@@ -370,14 +370,20 @@ TEST_F(GuiBuildoptionsTest, BuildModeStartsUnlockedItemsAndOnlyShowsLockedOnes)
 
 TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerWould)
 {
+    // The pointer is on the ground, so that an offered record goes into the hand.
+    FakeBuildPicks picks;
+    BUILDMODESERVICES().picks = &picks;
     BuildMenuStamp stamp;
     EXPECT_FALSE(stamp.SelectBuildItem(u"plant\\trees", u"palm")) << "not in the folder";
     EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
-    // birch is still locked for the park's level: chosen, but nothing is built.
-    EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"birch"));
+    // birch is still locked for the park's level: refused, nothing is built.
+    EXPECT_FALSE(stamp.SelectBuildItem(u"plant\\trees", u"birch"));
     EXPECT_TRUE(BUILDSYSTEM().GetBuildFolder().empty());
     EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
     EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+    // Stamping is no menu choice: the info panel keeps its object and nothing is registered
+    // beyond the build system's own preview.
+    EXPECT_FALSE(info.mainObject);
 
     // The shown menu lets go of its own choice for the stamped one.
     GuiBuildoptions& menu = Menu();
@@ -388,6 +394,8 @@ TEST_F(GuiBuildoptionsTest, StampingPicksTheRecordAmongTheFoldersItemsAsAPlayerW
     EXPECT_TRUE(stamp.SelectBuildItem(u"plant\\trees", u"oak"));
     EXPECT_EQ(menu.GetSelectedButton(), nullptr);
     EXPECT_EQ(BUILDSYSTEM().GetBuildFolder(), u"plant\\trees");
+    EXPECT_NE(BUILDSYSTEM().GetObjectInHand(), 0u);
+    BUILDMODESERVICES().picks = nullptr;
 }
 
 TEST_F(GuiBuildoptionsTest, SelectingInTheParkClosesTheMenuWhileItBuildsButNotTheShop)
