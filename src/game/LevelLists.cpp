@@ -19,6 +19,22 @@ namespace {
 using NameList = STDvector<String>;
 using FlagList = STDvector<uint32_t>;
 
+ErrorImpl& LevelListsLog(uint32_t line)
+{
+    return ERRORLOG().At("Source\\LevelLists", line);
+}
+
+// Without its list files a user has no levels to play, so a failure is logged.
+bool ReadListFile(const WString& path, LevelList& list)
+{
+    if (list.Read(path))
+    {
+        return true;
+    }
+    LevelListsLog(__LINE__).Console("level lists not loaded: could not read #", path);
+    return false;
+}
+
 bool IsAbsoluteFolder(std::u16string_view folder)
 {
     return (!folder.empty() && (folder[0] == u'\\' || folder[0] == u'/')) ||
@@ -123,11 +139,12 @@ bool LevelLists::LoadLevelLists()
     const GameObjectPtr avatar = USERMANAGER().GetAvatar();
     if (!avatar)
     {
+        LevelListsLog(__LINE__).Console("level lists not loaded: the active user has no avatar");
         return false;
     }
     m_userId = USERMANAGER().GetActiveUserId();
-    if (!m_missions.Read(LocateListFile(kMissionListFile)) ||
-        !m_freeMaps.Read(LocateListFile(kFreeListFile)))
+    if (!ReadListFile(LocateListFile(kMissionListFile), m_missions) ||
+        !ReadListFile(LocateListFile(kFreeListFile), m_freeMaps))
     {
         return false;
     }

@@ -267,3 +267,21 @@ TEST(ScriptedRunTest, QuittingWhileADialogIsOpenEndsTheRun)
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(ReadText(logs / "console.log").find("InputScript: line 2 done"), std::string::npos);
 }
+
+TEST(ScriptedRunTest, ANewUserStartsTheFreePlayLevel)
+{
+    // The first user is named in the main menu's dialog; free play offers the
+    // shipped level, and continuing copies it as the user's game and enters it.
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = scratch.Path() / "newcomer.txt";
+    WriteText(script, "click texteditbox\ntext Newcomer\nclick button1\nclick freeplay\n"
+                      "click continue\nstate jyq3test 6000\nquit\n");
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result = RunCommand(
+        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
+        logs);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(ReadText(logs / "console.log").find("LoadSave: load location small.sav"),
+              std::string::npos);
+}

@@ -93,6 +93,16 @@ TEST_F(LevelListsTest, TheUsersStoredFlagsOverrideTheListFile)
     EXPECT_TRUE(fs::exists(SettingsFile("anna-2.usr"))) << "a change stores the user";
 }
 
+TEST_F(LevelListsTest, AMissingListFileFailsTheLoadAndTheLogNamesIt)
+{
+    fs::remove(fs::current_path() / "init" / "Free.ini");
+    EXPECT_FALSE(lists.LoadLevelLists());
+    EXPECT_TRUE(LogHas(log.console, "could not read")) << "a user without levels is explained";
+    EXPECT_TRUE(LogHas(log.console, "Free.ini"));
+    StringList freeMaps;
+    EXPECT_FALSE(lists.GetFreeMapNames(freeMaps));
+}
+
 TEST_F(LevelListsTest, StartingAMissionCopiesTheLevelAsTheUsersSaveGame)
 {
     ASSERT_TRUE(lists.LoadLevelLists());

@@ -84,12 +84,13 @@ public:
         }
         const std::vector<Placement>& placements = Placements();
         const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
-        bool written =
-            document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
-            document.Parameter("levelname", WString(u"small.loc")) &&
-            document.Parameter("timercount", uint32_t{0}) &&
-            document.Parameter("mastercamera", kCameraId) && WriteTerrain(document, lastId) &&
-            WriteObjects(document) && WriteGraphicSettings(document);
+        bool written = document.Parameter("game", String("qx1")) &&
+                       document.Parameter("version", kVersion) &&
+                       document.Parameter("levelname", WString(u"small.loc")) &&
+                       document.Parameter("timercount", uint32_t{0}) &&
+                       document.Parameter("mastercamera", kCameraId) &&
+                       WriteTerrain(document, lastId) && WriteObjects(document) &&
+                       WriteGraphicSettings(document) && WriteLocationSettings(document);
         if (!written)
         {
             document.Discard();
@@ -188,6 +189,19 @@ private:
         }
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
+    }
+
+    // A level's settings name it as its own source; starting the level for a
+    // player writes the chosen start options into this tag of the copy.
+    static bool WriteLocationSettings(XMLDocument& document)
+    {
+        return document.OpenTag("locationsettings") &&
+               document.Parameter("locationsource", WString(u"small.loc")) &&
+               document.Parameter("firststarted", false) &&
+               document.Parameter("unlimitedcreditline", false) &&
+               document.Parameter("unlockedfacilities", false) &&
+               document.Parameter("lockedparklevel", false) &&
+               document.Parameter("disposalenabled", true) && document.CloseTag();
     }
 
     static bool WriteGraphicSettings(XMLDocument& document)
