@@ -42,8 +42,7 @@ void NavigatorCache::Clear()
 
 void NavigatorCache::Forget(const ActorController* controller)
 {
-    std::erase_if(m_entries, [controller](const Entry& entry) {
-        return entry.controller == controller;
-    });
+    std::erase_if(m_entries,
+                  [controller](const Entry& entry) { return entry.controller == controller; });
     m_last = 0;
 }
