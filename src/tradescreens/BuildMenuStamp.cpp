@@ -1,6 +1,5 @@
 #include "tradescreens/BuildMenuStamp.h"
 
-#include "buildmode/BuildSystemImpl.h"
 #include "core/Singleton.h"
 #include "tradescreens/GuiBuildData.h"
 #include "tradescreens/GuiBuildoptions.h"
@@ -24,9 +23,7 @@ bool BuildMenuStamp::SelectBuildItem(const WString& folder, const WString& recor
     {
         return false;
     }
-    BuildSystemImpl& buildSystem = BUILDSYSTEM();
-    buildSystem.SetBuildFolder(found->folderName);
-    if (!buildSystem.StartPlacing(found->recordName, 0))
+    if (!GuiBuildData::StartPlacing(*found))
     {
         return false;
     }

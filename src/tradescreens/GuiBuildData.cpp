@@ -352,6 +352,11 @@ bool GuiBuildData::ActivateItem(const BuildItemRecord& record, bool& /*listChang
     {
         return SetCategory(record.recordName, false, false);
     }
+    return StartPlacing(record);
+}
+
+bool GuiBuildData::StartPlacing(const BuildItemRecord& record)
+{
     BuildSystemImpl& buildSystem = BUILDSYSTEM();
     buildSystem.SetBuildFolder(record.folderName);
     return buildSystem.StartPlacing(record.recordName, 0);

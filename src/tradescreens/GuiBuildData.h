@@ -29,6 +29,8 @@ public:
     // When the build system carries an object, asks the player to put it down first and
     // answers true; false otherwise.
     static bool ConfirmPutDownFirst();
+    // Takes the record's folder and starts placing the record; true when placing started.
+    static bool StartPlacing(const BuildItemRecord& record);
 
 private:
     // h = h * 5 + unit over the UTF-16 units.
