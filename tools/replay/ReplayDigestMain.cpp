@@ -6,6 +6,7 @@
 #include "ReplaySession.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
+#include "core/SingletonRegistry.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 #include "support/UserFolderTree.h"
@@ -29,6 +30,28 @@ bool UseReplayRecords(const fs::path& records)
     data.SetObjectFactory(&GameObject::MakeRecordObject);
     return data.Init(u".");
 }
+
+// Plays the recording, or writes the fixtures, with the services it creates
+// on first use; 0 on success.
+int Run(const fs::path& folder, bool fixtures, const char* recording)
+{
+    ERRORLOG().SetConsoleFlag(false);
+    ERRORLOG().SetDebugFlag(false);
+    if (!UseReplayRecords(REPLAY_RECORDS) || !BuildUserFolderTree())
+    {
+        std::fprintf(stderr, "replay_digest: the fixture records could not be read\n");
+        return 1;
+    }
+    AppGameObject::Initialize();
+    ReplaySession session(folder);
+    if (fixtures)
+    {
+        return session.WriteFixtures() ? 0 : 1;
+    }
+    const String digest = session.Play(recording);
+    std::printf("%s\n", digest.c_str());
+    return digest.empty() ? 1 : 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,35 +63,18 @@ int main(int argc, char** argv)
     }
     const bool fixtures = std::string(argv[1]) == "--fixtures";
     const fs::path folder = fs::absolute(fixtures ? argv[2] : argv[1]);
+    const fs::path start = fs::current_path();
     // The session's saves and logs go to a folder of its own.
     const fs::path work =
         fs::temp_directory_path() / ("replay_digest_" + std::to_string(::getpid()));
     fs::create_directories(work);
     fs::current_path(work);
     ::setenv("XDG_DATA_HOME", (work / "userdata").c_str(), 1);
-    ERRORLOG().SetConsoleFlag(false);
-    ERRORLOG().SetDebugFlag(false);
-    if (!UseReplayRecords(REPLAY_RECORDS) || !BuildUserFolderTree())
-    {
-        std::fprintf(stderr, "replay_digest: the fixture records could not be read\n");
-        return 1;
-    }
-    AppGameObject::Initialize();
-    int status = 0;
-    {
-        ReplaySession session(folder);
-        if (fixtures)
-        {
-            status = session.WriteFixtures() ? 0 : 1;
-        }
-        else
-        {
-            const String digest = session.Play(argv[2]);
-            std::printf("%s\n", digest.c_str());
-            status = digest.empty() ? 1 : 0;
-        }
-    }
-    fs::current_path(folder);
+    const int status = Run(folder, fixtures, argv[2]);
+    // The services are freed the way the game's entry frees them, while the
+    // work folder their logs write to still exists.
+    SingletonRegistry::Instance().DestroyAll();
+    fs::current_path(start);
     fs::remove_all(work);
     return status;
 }
