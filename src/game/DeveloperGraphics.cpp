@@ -10,6 +10,7 @@
 #include "graphics/BatchSwitches.h"
 #include "graphics/DepthMap.h"
 #include "graphics/GraphicOptionTargets.h"
+#include "graphics/GraphicStatistics.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/GuiGraphics.h"
 #include "graphics/MirrorWaterLink.h"
@@ -368,23 +369,7 @@ uint64_t DeveloperGraphics::GetGuiTextureMemory() const
     return textures ? textures->GetTotalSize() : 0;
 }
 
-DeveloperGraphicsLink::RenderTargets DeveloperGraphics::GetRenderTargets() const
+uint64_t DeveloperGraphics::GetRenderTargetMemory() const
 {
-    const GraphicStatistics::RenderTargets system = GRAPHICSYSTEM().GetRenderTargets();
-    RenderTargets targets;
-    targets.hasMirrorWater = system.mirrorSize > 0;
-    targets.mirrorWaterSize = system.mirrorSize;
-    if (system.shadowActive)
-    {
-        targets.shadowBitsPerPixel = system.shadowBitsPerPixel;
-        targets.shadowMapSize = system.shadowSize;
-        targets.twoShadowMaps = system.twoShadowMaps;
-    }
-    if (system.depthActive)
-    {
-        targets.depthBitsPerPixel = system.depthBitsPerPixel;
-        targets.depthWidth = system.depthWidth;
-        targets.depthHeight = system.depthHeight;
-    }
-    return targets;
+    return GraphicStatistics::RenderTargetMemory(GRAPHICSYSTEM().GetRenderTargets());
 }

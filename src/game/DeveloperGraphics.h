@@ -72,7 +72,7 @@ public:
     NiTexture* GetDebugTexture(int32_t index) const override;
     uint64_t GetGraphicObjectTextureMemory() const override;
     uint64_t GetGuiTextureMemory() const override;
-    RenderTargets GetRenderTargets() const override;
+    uint64_t GetRenderTargetMemory() const override;
 
 private:
     PostProcessingService* m_pkPost;

@@ -45,20 +45,6 @@ public:
     static constexpr uint32_t kFeatureVolumeLight = 0x2000;
     static constexpr uint32_t kFeatureFineShadows = 0x8000;
 
-    // What the render targets occupy: each format's bits per pixel, 0 when
-    // the target is inactive or has no format.
-    struct RenderTargets
-    {
-        bool hasMirrorWater = false;
-        uint32_t mirrorWaterSize = 0;
-        uint32_t shadowBitsPerPixel = 0;
-        uint32_t shadowMapSize = 0;
-        bool twoShadowMaps = false;
-        uint32_t depthBitsPerPixel = 0;
-        uint32_t depthWidth = 0;
-        uint32_t depthHeight = 0;
-    };
-
     virtual ~DeveloperGraphicsLink() = default;
 
     virtual bool GetSwitch(Switch which) const = 0;
@@ -126,5 +112,7 @@ public:
     // Texture memory of the loaded graphic data and of the GUI, in bytes.
     virtual uint64_t GetGraphicObjectTextureMemory() const = 0;
     virtual uint64_t GetGuiTextureMemory() const = 0;
-    virtual RenderTargets GetRenderTargets() const = 0;
+    // Memory of the mirror water, the shadow map (twice for a pass of two
+    // maps) and the depth map, in bytes; a target that is off counts nothing.
+    virtual uint64_t GetRenderTargetMemory() const = 0;
 };

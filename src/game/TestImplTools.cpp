@@ -55,26 +55,6 @@ WString DecimalText(uint64_t value)
     return NarrowToWide(std::to_string(value));
 }
 
-// The memory of the mirror water, the shadow map (twice for a pass of two
-// maps) and the depth map.
-uint64_t RenderTargetBytes(const DeveloperGraphicsLink::RenderTargets& targets)
-{
-    uint64_t bytes = 0;
-    if (targets.hasMirrorWater)
-    {
-        bytes += uint64_t{targets.mirrorWaterSize} * targets.mirrorWaterSize * 4;
-    }
-    uint64_t shadow =
-        uint64_t{targets.shadowBitsPerPixel} * targets.shadowMapSize * targets.shadowMapSize / 8;
-    if (targets.twoShadowMaps)
-    {
-        shadow *= 2;
-    }
-    bytes += shadow;
-    bytes += uint64_t{targets.depthBitsPerPixel} * targets.depthWidth * targets.depthHeight / 8;
-    return bytes;
-}
-
 void PrintList(const char* heading, const WStringList& list)
 {
     TestLog(__LINE__).Console(heading, static_cast<int64_t>(list.size()));
@@ -132,7 +112,7 @@ bool TestImpl::PrintStatistics(const EventData& /*event*/)
     {
         const uint64_t objects = graphics->GetGraphicObjectTextureMemory();
         const uint64_t gui = graphics->GetGuiTextureMemory();
-        const uint64_t renderFx = RenderTargetBytes(graphics->GetRenderTargets());
+        const uint64_t renderFx = graphics->GetRenderTargetMemory();
         WString text = u"\n";
         text += u"Graphic Objects  : " + DecimalText(objects) + u" bytes\n";
         text += u"GUI Textures     : " + DecimalText(gui) + u" bytes\n";

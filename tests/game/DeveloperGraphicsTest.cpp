@@ -13,7 +13,6 @@
 #include "graphics/BatchSwitches.h"
 #include "graphics/GraphicOptionTargets.h"
 #include "graphics/GraphicSettings.h"
-#include "graphics/GraphicStatistics.h"
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/PostProcessing.h"
 #include "graphics/PostProcessingService.h"
@@ -132,22 +131,17 @@ TEST_F(DeveloperGraphicsTest, TheWaterHeightMovesTerrainMirrorAndGroundAndIsKept
 TEST_F(DeveloperGraphicsTest, TheMirrorTargetComesFromTheMirrorSlot)
 {
     EXPECT_EQ(graphics.GetDebugTexture(0), nullptr);
-    EXPECT_FALSE(graphics.GetRenderTargets().hasMirrorWater) << "no texture made yet";
+    EXPECT_EQ(graphics.GetRenderTargetMemory(), 0u) << "no texture made yet";
 
     NiRefPtr<NiSourceTexture> texture = new NiSourceTexture;
     mirror.texture = texture;
     mirror.size = 256;
     EXPECT_EQ(graphics.GetDebugTexture(0), texture);
-    const DeveloperGraphicsLink::RenderTargets targets = graphics.GetRenderTargets();
-    EXPECT_TRUE(targets.hasMirrorWater);
-    EXPECT_EQ(targets.mirrorWaterSize, 256u);
-    EXPECT_EQ(GraphicStatistics::RenderTargetMemory(GRAPHICSYSTEM().GetRenderTargets()),
-              256u * 256u * 4u)
-        << "the graphic statistics count the same target";
+    EXPECT_EQ(graphics.GetRenderTargetMemory(), 256u * 256u * 4u);
 
     GRAPHICSYSTEM().SetServiceSlots(GraphicServiceSlots());
     EXPECT_EQ(graphics.GetDebugTexture(0), nullptr);
-    EXPECT_FALSE(graphics.GetRenderTargets().hasMirrorWater);
+    EXPECT_EQ(graphics.GetRenderTargetMemory(), 0u);
 }
 
 TEST_F(DeveloperGraphicsTest, FeatureWordsAreTheGraphicOptionsOwn)

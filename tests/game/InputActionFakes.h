@@ -231,7 +231,7 @@ public:
     int32_t lod[2] = {0, 0};
     float decay = 0.0f;
     float water = 0.0f;
-    RenderTargets targets;
+    uint64_t targetMemory = 0;
 
     bool GetSwitch(Switch which) const override { return switches[which]; }
     void SetSwitch(Switch which, bool on) override { switches[which] = on; }
@@ -279,7 +279,7 @@ public:
     NiTexture* GetDebugTexture(int32_t) const override { return nullptr; }
     uint64_t GetGraphicObjectTextureMemory() const override { return 1000; }
     uint64_t GetGuiTextureMemory() const override { return 24; }
-    RenderTargets GetRenderTargets() const override { return targets; }
+    uint64_t GetRenderTargetMemory() const override { return targetMemory; }
 };
 
 class FakeMusic : public MusicLink

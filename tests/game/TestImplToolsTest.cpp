@@ -50,14 +50,7 @@ TEST_F(TestImplToolsTest, TheAttachmentCheckRemovesOnlyAttachmentsNoParentLists)
 
 TEST_F(TestImplToolsTest, TheStatisticsReportAddsUpTheTextureMemory)
 {
-    graphics.targets.hasMirrorWater = true;
-    graphics.targets.mirrorWaterSize = 256;   // 262144 bytes
-    graphics.targets.shadowBitsPerPixel = 32; // two maps of 4194304 bytes
-    graphics.targets.shadowMapSize = 1024;
-    graphics.targets.twoShadowMaps = true;
-    graphics.targets.depthBitsPerPixel = 16; // 960000 bytes
-    graphics.targets.depthWidth = 800;
-    graphics.targets.depthHeight = 600;
+    graphics.targetMemory = 9610752;
     actions.PrintStatistics(EventData());
     EXPECT_TRUE(log.HasConsole("\nGraphic Objects  : 1000 bytes\n"
                                "GUI Textures     : 24 bytes\n"
