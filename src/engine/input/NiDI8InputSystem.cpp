@@ -304,18 +304,20 @@ NiInputDeviceDesc* NiDI8InputSystem::FindDescription(NiInputDeviceDesc::Type typ
     return nullptr;
 }
 
-NiInputMouse* NiDI8InputSystem::OpenMouse()
+template <typename DI8Device, typename Device>
+Device* NiDI8InputSystem::OpenSystemDevice(NiRefPtr<Device>& slot, NiInputDeviceDesc::Type type,
+                                           uint32_t flags)
 {
     if (!m_pkDirectInput)
     {
         SetLastError(NIIERR_INVALIDPARAMS);
         return nullptr;
     }
-    if (m_spMouse)
+    if (slot)
     {
-        return m_spMouse;
+        return slot;
     }
-    NiInputDeviceDesc* desc = FindDescription(NiInputDeviceDesc::NIID_MOUSE);
+    NiInputDeviceDesc* desc = FindDescription(type);
     if (!desc)
     {
         SetLastError(NIIERR_DEVICENOTAVAILABLE);
@@ -327,41 +329,23 @@ NiInputMouse* NiDI8InputSystem::OpenMouse()
         SetLastError(NIIERR_DEVICECREATEFAILED);
         return nullptr;
     }
-    m_spMouse = new NiInputDI8Mouse(desc, device, m_uiMouseFlags);
+    slot = new DI8Device(desc, device, flags);
     device->Release();
-    m_spMouse->SetStatus(NiInputDevice::STATUS_READY);
-    ApplyActionMap(m_spMouse);
-    return m_spMouse;
+    slot->SetStatus(NiInputDevice::STATUS_READY);
+    ApplyActionMap(slot);
+    return slot;
+}
+
+NiInputMouse* NiDI8InputSystem::OpenMouse()
+{
+    return OpenSystemDevice<NiInputDI8Mouse>(m_spMouse, NiInputDeviceDesc::NIID_MOUSE,
+                                             m_uiMouseFlags);
 }
 
 NiInputKeyboard* NiDI8InputSystem::OpenKeyboard()
 {
-    if (!m_pkDirectInput)
-    {
-        SetLastError(NIIERR_INVALIDPARAMS);
-        return nullptr;
-    }
-    if (m_spKeyboard)
-    {
-        return m_spKeyboard;
-    }
-    NiInputDeviceDesc* desc = FindDescription(NiInputDeviceDesc::NIID_KEYBOARD);
-    if (!desc)
-    {
-        SetLastError(NIIERR_DEVICENOTAVAILABLE);
-        return nullptr;
-    }
-    IDirectInputDevice8A* device = nullptr;
-    if (FAILED(m_pkDirectInput->CreateDevice(desc->GetInstanceGuid(), &device, nullptr)))
-    {
-        SetLastError(NIIERR_DEVICECREATEFAILED);
-        return nullptr;
-    }
-    m_spKeyboard = new NiInputDI8Keyboard(desc, device, m_uiKeyboardFlags);
-    device->Release();
-    m_spKeyboard->SetStatus(NiInputDevice::STATUS_READY);
-    ApplyActionMap(m_spKeyboard);
-    return m_spKeyboard;
+    return OpenSystemDevice<NiInputDI8Keyboard>(m_spKeyboard, NiInputDeviceDesc::NIID_KEYBOARD,
+                                                m_uiKeyboardFlags);
 }
 
 NiInputGamePad* NiDI8InputSystem::OpenGamePad(uint32_t port, uint32_t)

@@ -55,6 +55,10 @@ private:
                                       IDirectInputDevice8A* device);
     void ListDevice(const DIDEVICEINSTANCEA& instance);
     NiInputDeviceDesc* FindDescription(NiInputDeviceDesc::Type type) const;
+    // Opens the system keyboard or mouse once into its slot; the open device
+    // on later calls.
+    template <typename DI8Device, typename Device>
+    Device* OpenSystemDevice(NiRefPtr<Device>& slot, NiInputDeviceDesc::Type type, uint32_t flags);
 
     static BOOL BySemanticsCallback(const DIDEVICEINSTANCEA* instance, IDirectInputDevice8A* device,
                                     DWORD flags, DWORD remaining, void* context);

@@ -54,36 +54,34 @@ D3DXMATRIX NiD3DPredefinedMatrices::Transform(uint32_t id, const NiDX9Renderer& 
     {
         return IdentityMatrix();
     }
-    const D3DMATRIX& world = renderer.GetWorldMatrix();
-    const D3DMATRIX& view = renderer.GetViewMatrix();
-    const D3DMATRIX& projection = renderer.GetProjectionMatrix();
-    D3DXMATRIX matrix;
-    switch ((id - 1) % 12 / 2)
-    {
-    case 0:
-        matrix = projection;
-        break;
-    case 1:
-        matrix = view;
-        break;
-    case 2:
-        matrix = world;
-        break;
-    case 3:
-        matrix = Product(world, view);
-        break;
-    case 4:
-        matrix = Product(view, projection);
-        break;
-    default:
-        matrix = Product(Product(world, view), projection);
-        break;
-    }
+    D3DXMATRIX matrix = Combined(static_cast<Group>((id - 1) % 12 / 2), renderer.GetWorldMatrix(),
+                                 renderer.GetViewMatrix(), renderer.GetProjectionMatrix());
     if (IsInverted(id))
     {
         Invert(matrix);
     }
     return matrix;
+}
+
+D3DXMATRIX NiD3DPredefinedMatrices::Combined(Group group, const D3DXMATRIX& world,
+                                             const D3DXMATRIX& view, const D3DXMATRIX& projection)
+{
+    switch (group)
+    {
+    case PROJECTION:
+        return projection;
+    case VIEW:
+        return view;
+    case WORLD:
+        return world;
+    case WORLD_VIEW:
+        return Product(world, view);
+    case VIEW_PROJECTION:
+        return Product(view, projection);
+    case WORLD_VIEW_PROJECTION:
+        break;
+    }
+    return Product(Product(world, view), projection);
 }
 
 D3DXMATRIX NiD3DPredefinedMatrices::TextureTransform(NiTextureTransform* transform)

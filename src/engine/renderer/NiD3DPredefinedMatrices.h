@@ -15,10 +15,25 @@ class NiXform;
 class NiD3DPredefinedMatrices
 {
 public:
+    // The matrices the names combine, in the order of ids 1 to 12 (each as a
+    // plain and inverse pair).
+    enum Group : uint32_t
+    {
+        PROJECTION,
+        VIEW,
+        WORLD,
+        WORLD_VIEW,
+        VIEW_PROJECTION,
+        WORLD_VIEW_PROJECTION,
+    };
+
     // Ids 1 to 24 ("Proj" ... "InvWorldViewProjTranspose"): the matrix with
     // its inverse applied; whether the name asks for the transpose is
     // IsTransposed's. Identity for another id.
     static D3DXMATRIX Transform(uint32_t id, const NiDX9Renderer& renderer);
+    // The group's product of the three matrices (row vectors: world first).
+    static D3DXMATRIX Combined(Group group, const D3DXMATRIX& world, const D3DXMATRIX& view,
+                               const D3DXMATRIX& projection);
     // Ids 1 to 68: the names ending in "Transpose".
     static bool IsTransposed(uint32_t id);
     // Ids 1 to 68: the names starting with "Inv".

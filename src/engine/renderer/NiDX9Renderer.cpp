@@ -1428,28 +1428,28 @@ NiDX9RenderTarget* NiDX9Renderer::GetTextureTarget(NiRenderedTexture* texture)
     return rendered ? rendered->GetRenderTarget() : nullptr;
 }
 
-bool NiDX9Renderer::PrepareSourceData(NiSourceTexture* texture)
+template <typename Data, typename Object> bool NiDX9Renderer::PrepareRendererData(Object* object)
 {
-    if (!texture || !m_pkD3DDevice9)
+    if (!object || !m_pkD3DDevice9)
     {
         return false;
     }
     NiEngineLockGuard guard(m_kRendererLock);
-    if (!texture->GetRendererData())
+    if (!object->GetRendererData())
     {
-        NiDX9SourceTextureData::Create(texture, this);
+        Data::Create(object, this);
     }
-    return texture->GetRendererData() != nullptr;
+    return object->GetRendererData() != nullptr;
 }
 
 bool NiDX9Renderer::PrepareSourceTexture(NiSourceTexture* texture)
 {
-    return PrepareSourceData(texture);
+    return PrepareRendererData<NiDX9SourceTextureData>(texture);
 }
 
 bool NiDX9Renderer::PrepareCubeMap(NiSourceCubeMap* cubeMap)
 {
-    return PrepareSourceData(cubeMap);
+    return PrepareRendererData<NiDX9SourceTextureData, NiSourceTexture>(cubeMap);
 }
 
 bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
@@ -1474,16 +1474,7 @@ bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
 
 bool NiDX9Renderer::PrepareBlitSource(NiBltSource* source)
 {
-    if (!source || !m_pkD3DDevice9)
-    {
-        return false;
-    }
-    NiEngineLockGuard guard(m_kRendererLock);
-    if (!source->GetRendererData())
-    {
-        NiDX9BltSourceData::Create(source, this);
-    }
-    return source->GetRendererData() != nullptr;
+    return PrepareRendererData<NiDX9BltSourceData>(source);
 }
 
 bool NiDX9Renderer::PrecacheTexture(NiTexture* texture)
@@ -1529,7 +1520,7 @@ bool NiDX9Renderer::CopyTextureToTarget(NiTexture* texture, const RECT* sourceRe
     }
     if (auto* source = NiDynamicCast<NiSourceTexture>(texture))
     {
-        PrepareSourceData(source);
+        PrepareRendererData<NiDX9SourceTextureData>(source);
     }
     auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
     IDirect3DBaseTexture9* base = data ? data->GetD3DTexture() : nullptr;

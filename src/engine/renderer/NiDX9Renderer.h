@@ -549,8 +549,9 @@ private:
     void ClearDrawingState();
     // The render target of a rendered texture's data; null without.
     static NiDX9RenderTarget* GetTextureTarget(NiRenderedTexture* texture);
-    // Makes a source texture's or cube map's data when missing.
-    bool PrepareSourceData(NiSourceTexture* texture);
+    // Makes the renderer data of a source texture, cube map or blit source
+    // when missing; whether the object has it.
+    template <typename Data, typename Object> bool PrepareRendererData(Object* object);
 
     bool Initialize(const CreationArgs& args);
     // Sets the device type and vertex-processing behaviour of a selector;

@@ -83,14 +83,15 @@ uint32_t NiD3DVertexShaderConstantMap::ComputeDefinedValue(const Entry& entry,
         const D3DXMATRIX view = renderer->GetViewMatrix();
         const D3DXMATRIX projection = renderer->GetProjectionMatrix();
         D3DXMATRIX world = renderer->GetWorldMatrix();
-        uint32_t group = 0;
+        using Matrices = NiD3DPredefinedMatrices;
+        Matrices::Group group = Matrices::PROJECTION;
         uint32_t variant = 0;
         if (id <= VERTEX_LAST_MATRIX)
         {
             // Plain and inverse pairs of six matrices, then the same
             // transposed.
             const uint32_t base = (id - VERTEX_FIRST_MATRIX) % 12;
-            group = base / 2;
+            group = static_cast<Matrices::Group>(base / 2);
             variant = base % 2 + ((id - VERTEX_FIRST_MATRIX) >= 12 ? 2 : 0);
         }
         else
@@ -99,36 +100,13 @@ uint32_t NiD3DVertexShaderConstantMap::ComputeDefinedValue(const Entry& entry,
             if (!root)
                 return SUCCESS;
             world = NiD3DPredefinedMatrices::World(root->GetWorldTransform());
-            group = id < VERTEX_FIRST_SKIN_MATRIX + 4 ? 3 : 5;
+            group = id < VERTEX_FIRST_SKIN_MATRIX + 4 ? Matrices::WORLD_VIEW
+                                                      : Matrices::WORLD_VIEW_PROJECTION;
             // Plain, inverse, transpose, inverse transpose.
             variant = (id - VERTEX_FIRST_SKIN_MATRIX) % 4;
         }
-        D3DXMATRIX matrix;
-        switch (group)
-        {
-        case 0:
-            matrix = projection;
-            break;
-        case 1:
-            matrix = view;
-            break;
-        case 2:
-            matrix = world;
-            break;
-        case 3:
-            D3DXMatrixMultiply(&matrix, &world, &view);
-            break;
-        case 4:
-            D3DXMatrixMultiply(&matrix, &view, &projection);
-            break;
-        default: {
-            D3DXMATRIX worldView;
-            D3DXMatrixMultiply(&worldView, &world, &view);
-            D3DXMatrixMultiply(&matrix, &worldView, &projection);
-            break;
-        }
-        }
-        NiD3DPredefinedValues::StoreMatrix(matrix, variant, out);
+        NiD3DPredefinedValues::StoreMatrix(Matrices::Combined(group, world, view, projection),
+                                           variant, out);
         hasValue = true;
         return SUCCESS;
     }

@@ -456,15 +456,12 @@ bool NiD3DXEffectParameter::SetPredefinedParameter(ID3DXEffect* effect, NiDX9Ren
         {
             return true;
         }
-        D3DXMATRIX matrix =
-            NiD3DPredefinedMatrices::World(context.m_pkSkin->GetRootParent()->GetWorldTransform());
-        const D3DXMATRIX view(renderer.GetViewMatrix());
-        D3DXMatrixMultiply(&matrix, &matrix, &view);
-        if (id >= 29)
-        {
-            const D3DXMATRIX projection(renderer.GetProjectionMatrix());
-            D3DXMatrixMultiply(&matrix, &matrix, &projection);
-        }
+        // The skin's world times view for ids 25 to 28, times projection too from 29.
+        D3DXMATRIX matrix = NiD3DPredefinedMatrices::Combined(
+            id >= 29 ? NiD3DPredefinedMatrices::WORLD_VIEW_PROJECTION
+                     : NiD3DPredefinedMatrices::WORLD_VIEW,
+            NiD3DPredefinedMatrices::World(context.m_pkSkin->GetRootParent()->GetWorldTransform()),
+            renderer.GetViewMatrix(), renderer.GetProjectionMatrix());
         if (NiD3DPredefinedMatrices::IsInverted(id))
         {
             NiD3DPredefinedMatrices::Invert(matrix);

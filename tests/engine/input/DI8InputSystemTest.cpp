@@ -102,6 +102,22 @@ TEST_F(DI8InputSystemTest, EnumerationIsNotRepeatedAndAnswersOnce)
     EXPECT_TRUE(mouse->GetDesc()->IsInUse());
 }
 
+TEST_F(DI8InputSystemTest, KeyboardAndMouseOpenOnceEachOnItsOwnDescription)
+{
+    ASSERT_TRUE(Create());
+    NiInputKeyboard* keyboard = system->OpenKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(system->OpenKeyboard(), keyboard);
+    EXPECT_EQ(system->GetKeyboard(), keyboard);
+    EXPECT_EQ(keyboard->GetDesc()->GetType(), NiInputDeviceDesc::NIID_KEYBOARD);
+    EXPECT_EQ(keyboard->GetStatus(), NiInputDevice::STATUS_READY);
+    NiInputMouse* mouse = system->OpenMouse();
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(system->GetMouse(), mouse);
+    EXPECT_EQ(mouse->GetDesc()->GetType(), NiInputDeviceDesc::NIID_MOUSE);
+    EXPECT_EQ(system->OpenKeyboard(), keyboard) << "opening the mouse keeps the keyboard";
+}
+
 TEST_F(DI8InputSystemTest, MouseReportsHostMovementSincePreviousUpdate)
 {
     ASSERT_TRUE(Create());
