@@ -3,8 +3,8 @@
 // actor's influence square and, when a budget is given, limits each search to
 // it. On destruction the budget and the bound found before come back.
 
-#include "platform/pathfinding/PathEngineInterface.h"
 #include "objects/GameObjectPtr.h"
+#include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cstdint>
 #include <optional>

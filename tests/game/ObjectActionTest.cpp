@@ -1,9 +1,9 @@
 #include "game/ObjectAction.h"
 
 #include "ParkFileFixture.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
-#include "buildmode/BuildModeServices.h"
 #include "game/BuildModeGraphics.h"
 #include "game/BuildToolsLink.h"
 #include "game/DirectCameraControllerImpl.h"
@@ -15,10 +15,10 @@
 #include "support/MasterCameraLink.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
