@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "core/Strings.h"
+#include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
@@ -75,7 +76,7 @@ public:
                                NiPoint3& hit) const = 0;
 };
 
-// The focus system's display of the object in hand.
+// The focus system's display of the object in hand and of the selected object.
 class BuildFocusLink
 {
 public:
@@ -85,6 +86,8 @@ public:
     // Highlights the ground cell (a vertex index of the terrain grid).
     virtual void HighlightCell(int32_t cell) = 0;
     virtual void SetFocusTexture(std::u16string_view texture, bool square) = 0;
+    // The colour and strength (alpha) of the arrow over the focused object.
+    virtual void SetArrowColor(const NiColorA& colour) = 0;
     // Focus flags of a highlight.
     static constexpr uint32_t kEditorHighlight = 1;
     static constexpr uint32_t kObstacleHighlight = 2;

@@ -71,6 +71,11 @@ void BuildModeGraphics::SetFocusTexture(std::u16string_view texture, bool square
     FOCUSSYSTEM().SetFocusTexture(WString(texture), square);
 }
 
+void BuildModeGraphics::SetArrowColor(const NiColorA& colour)
+{
+    FOCUSSYSTEM().SetArrowColor(colour);
+}
+
 bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
 {
     return FOCUSSYSTEM().SetFocus(id, flags);

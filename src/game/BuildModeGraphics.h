@@ -2,7 +2,8 @@
 // What build mode asks of the graphics core, given by the real services: the
 // ground point under the pointer and the pick ray of the current camera, the
 // object under the pointer, the camera's position, and the focus display of
-// the object in hand and of the selected ground cell.
+// the object in hand, of the selected object and of the selected ground
+// cell.
 
 #include "buildmode/BuildModeServices.h"
 
@@ -21,6 +22,7 @@ public:
     void ClearCellHighlight() override;
     void HighlightCell(int32_t cell) override;
     void SetFocusTexture(std::u16string_view texture, bool square) override;
+    void SetArrowColor(const NiColorA& colour) override;
     bool FocusObject(uint32_t id, uint32_t flags) override;
     bool FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags) override;
 };

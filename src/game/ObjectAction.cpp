@@ -3,11 +3,13 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/ParkServices.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/Singleton.h"
 #include "core/StringConvert.h"
+#include "economy/SelectionChecks.h"
 #include "game/BuildToolsLink.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr char16_t kActionSource[] = u"Source\\ObjectAction.cpp";
 constexpr uint32_t kClientRole = 2;
 constexpr uint32_t kLocationServiceRole = 4;
+// The selected object's arrow colour and strength, and the sign under it.
+const NiColorA kSelectionArrowColour(0.0f, 1.0f, 1.0f, 0.6f);
+constexpr char16_t kSelectionTexture[] = u"mselected";
 
 ObjectAction::ContextSource& Source()
 {
@@ -129,7 +134,10 @@ bool ObjectAction::SelectObject(uint32_t id, bool quiet)
     {
         Hooks().selecting();
     }
-    Focus(id);
+    if (!Focus(object))
+    {
+        return false;
+    }
     if (!quiet && Source() && Source()().developerMode)
     {
         ShowInDeveloperTools(object);
@@ -145,11 +153,11 @@ bool ObjectAction::SelectObject(uint32_t id, bool quiet)
 
 bool ObjectAction::FocusObject(uint32_t id)
 {
-    if (id == 0 || !GAMEOBJECTMANAGER().FindObject(id))
+    const GameObjectPtr object = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
+    if (!object || !Focus(object))
     {
         return false;
     }
-    Focus(id);
     if (Hooks().selected)
     {
         Hooks().selected(id);
@@ -157,11 +165,24 @@ bool ObjectAction::FocusObject(uint32_t id)
     return true;
 }
 
-void ObjectAction::Focus(uint32_t id)
+bool ObjectAction::Focus(const GameObjectPtr& object)
 {
-    Deselect(true);
-    FOCUSSYSTEM().SetFocus(id,
-                           CFocusSystemImpl::kArrowVisible | CFocusSystemImpl::kHighlightFocused);
+    // A selection that could not clear the one before (the dressing room's avatar, a carried
+    // actor that cannot be set down) would stand beside it: the one before stays.
+    if (!Deselect(true))
+    {
+        return false;
+    }
+    // The build system's highlight makes it the focused object that its operations act on.
+    BUILDSYSTEM().HighlightObject(object, true, false, true);
+    if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
+    {
+        focus->SetArrowColor(kSelectionArrowColour);
+        // A round sign under actors and objects with a collision radius, a footprint sized to
+        // the object under every other one.
+        focus->SetFocusTexture(kSelectionTexture, IsNonCollidingObject(object));
+    }
+    return true;
 }
 
 void ObjectAction::ShowInDeveloperTools(const GameObjectPtr& object)

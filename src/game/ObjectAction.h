@@ -63,7 +63,8 @@ public:
     // Runs the selecting hook, then makes the selectable object the focused, highlighted one
     // after a quiet deselect; unless quiet, the developer tools in developer mode show it. Then
     // the selected hook runs, a camera that follows anything but the avatar stops and the radar
-    // map marks the object. False when no object has the id or it may not be selected.
+    // map marks the object. False when no object has the id, it may not be selected or the
+    // selection before it could not be cleared.
     static bool SelectObject(uint32_t id, bool quiet);
     // The same for an object the player did not pick by pointer, which the
     // picking rules need not admit: the customise screen steps into an
@@ -75,8 +76,9 @@ public:
     static bool UsePortal(GameObjectPtr object);
 
 private:
-    // Deselects quietly and makes the object the focused, highlighted one.
-    static void Focus(uint32_t id);
+    // Deselects quietly and makes the object the build system's focused object, marked as
+    // selected; false, with nothing changed, when the deselect was refused.
+    static bool Focus(const GameObjectPtr& object);
     // The object browser shows the object; the way editor a waypoint.
     static void ShowInDeveloperTools(const GameObjectPtr& object);
     // A camera chasing anything but the player's avatar lets go of it.

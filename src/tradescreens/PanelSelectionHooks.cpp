@@ -61,10 +61,12 @@ void ShowObjectInfo(GuiObjectInfo& info)
     }
 }
 
-// The list's row of the object becomes the selected one, without moving the camera.
+// The list's row of the object becomes the selected one, without moving the camera. A row
+// that is selected already stays as it is: a click on it may be what selected the object.
 template <typename List> void SelectInList(uint32_t id)
 {
-    if (List* list = InitialisedScreen<List>())
+    List* list = InitialisedScreen<List>();
+    if (list && list->GetSelectedId() != id)
     {
         list->SelectObject(id, false);
     }

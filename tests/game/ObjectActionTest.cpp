@@ -1,8 +1,10 @@
 #include "game/ObjectAction.h"
 
 #include "ParkFileFixture.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
+#include "game/BuildModeGraphics.h"
 #include "game/BuildToolsLink.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
@@ -14,7 +16,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,11 +35,31 @@ template <typename T> T& Give(const GameObjectPtr& object, const char* name, T v
     return stored;
 }
 
+// The game's focus display, with the selection's texture and arrow colour heard on their way.
+class HeardFocus final : public BuildModeGraphics
+{
+public:
+    void SetFocusTexture(std::u16string_view texture, bool square) override
+    {
+        textures.emplace_back(WString(texture), square);
+        BuildModeGraphics::SetFocusTexture(texture, square);
+    }
+    void SetArrowColor(const NiColorA& colour) override
+    {
+        arrowColours.push_back(colour);
+        BuildModeGraphics::SetArrowColor(colour);
+    }
+
+    std::vector<std::pair<WString, bool>> textures;
+    std::vector<NiColorA> arrowColours;
+};
+
 class ObjectActionTest : public ParkFileFixture
 {
 protected:
     ObjectActionTest()
     {
+        BUILDMODESERVICES().focus = &focus;
         m_previous = ApplicationFlags::s_application;
         ApplicationFlags::s_application = &application;
         ObjectAction::SetLocationChange(
@@ -49,6 +73,8 @@ protected:
         ObjectAction::SetLocationChange(nullptr);
         ObjectAction::SetContextSource(nullptr);
         ObjectAction::SetSelectionHooks({});
+        BUILDMODESERVICES().focus = nullptr;
+        FOCUSSYSTEM().ClearFocus();
     }
     // Records what the hooks of the screens are told.
     void RecordHooks()
@@ -72,6 +98,7 @@ protected:
         });
     }
 
+    HeardFocus focus;
     ApplicationFlags application;
     std::vector<std::tuple<std::string, String, uint32_t>> changes;
     std::vector<std::string> hooks;
@@ -196,6 +223,64 @@ TEST_F(ObjectActionTest, OnlySelectableObjectsAreSelectedAndTheScreensHearOfIt)
     EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
     EXPECT_EQ(hooks, std::vector<std::string>{"cleared"});
+}
+
+TEST_F(ObjectActionTest, TheSelectedObjectIsTheBuildSystemsFocusUnderTheSelectionSign)
+{
+    InState("outdoor");
+    const GameObjectPtr visitor = Make(u"visitor", u"people");
+    const GameObjectPtr ride = Make(u"bench", u"deco");
+    Give<bool>(ride, "building", true);
+    Give<float>(ride, "collisionradius", 120.0f);
+    const GameObjectPtr house = Make(u"bench", u"deco");
+    Give<bool>(house, "building", true);
+    struct Case
+    {
+        const char* what;
+        GameObjectPtr object;
+        bool footprint;
+    };
+    const Case cases[] = {
+        {"an actor gets the round sign", visitor, false},
+        {"an object with a collision radius gets the round sign", ride, false},
+        {"a building gets a footprint sized to it", house, true},
+    };
+    for (const Case& c : cases)
+    {
+        focus.textures.clear();
+        focus.arrowColours.clear();
+        ASSERT_TRUE(ObjectAction::SelectObject(c.object->id, false)) << c.what;
+        EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{c.object->id}) << c.what;
+        EXPECT_TRUE(FOCUSSYSTEM().IsHighlightFocused()) << c.what;
+        EXPECT_FALSE(FOCUSSYSTEM().IsArrowVisible()) << c.what << ": the arrow is the editor's";
+        EXPECT_EQ(focus.textures.back(), std::make_pair(WString(u"mselected"), c.footprint))
+            << c.what;
+        ASSERT_EQ(focus.arrowColours.size(), 1u) << c.what;
+        EXPECT_EQ(focus.arrowColours[0], NiColorA(0.0f, 1.0f, 1.0f, 0.6f)) << c.what;
+    }
+
+    // Deselecting takes the selection off the build system's focus.
+    EXPECT_TRUE(ObjectAction::Deselect(false));
+    EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+}
+
+TEST_F(ObjectActionTest, ASelectionThatCannotClearTheOneBeforeIsRefused)
+{
+    RecordHooks();
+    InState("outdoor");
+    const GameObjectPtr dressed = Make(u"visitor", u"people");
+    const GameObjectPtr other = Make(u"visitor", u"people");
+    ASSERT_TRUE(ObjectAction::SelectObject(dressed->id, false));
+
+    // The dressing room keeps the avatar it dresses selected.
+    InState("dressingroom");
+    hooks.clear();
+    focus.textures.clear();
+    EXPECT_FALSE(ObjectAction::SelectObject(other->id, false));
+    EXPECT_FALSE(ObjectAction::FocusObject(other->id));
+    EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{dressed->id});
+    EXPECT_TRUE(focus.textures.empty());
+    EXPECT_EQ(hooks, std::vector<std::string>{"selecting"}) << "no panel follows the refusal";
 }
 
 TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom)

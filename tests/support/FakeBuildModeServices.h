@@ -150,6 +150,7 @@ public:
     {
         textures.emplace_back(texture);
     }
+    void SetArrowColor(const NiColorA&) override {}
 };
 
 class FakeGroundUpdates : public GroundUpdateLink

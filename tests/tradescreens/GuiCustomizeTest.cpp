@@ -1,5 +1,7 @@
 #include "TradeScreenFixture.h"
 
+#include "buildmode/BuildModeServices.h"
+#include "game/BuildModeGraphics.h"
 #include "game/ObjectAction.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
@@ -74,6 +76,7 @@ protected:
         PARKSERVICES().inventory = &inventory;
         // The selection moves the real focus, which the screen reads.
         PARKSERVICES().focus = &FOCUSSYSTEM();
+        BUILDMODESERVICES().focus = &focusDisplay;
         PanelSelectionHooks::Install();
         inventory.defaultPaths.insert(u"carts\\cart_wheel");
         cart = Live(u"carts", u"cart");
@@ -91,6 +94,7 @@ protected:
         ObjectAction::SetSelectionHooks({});
         Singleton<GuiCustomize>::Destroy();
         PARKSERVICES().focus = &fakes.focus;
+        BUILDMODESERVICES().focus = nullptr;
         Singleton<CFocusSystemImpl>::Destroy();
         SCREENSERVICES().Clear();
         TradeScreenTest::TearDown();
@@ -150,6 +154,7 @@ protected:
     FakeParkServices fakes;
     DefaultPiecesInventory inventory{fakes.log};
     GameObjectPtr cart;
+    BuildModeGraphics focusDisplay;
 };
 
 TEST_F(GuiCustomizeTest, ListsTheFocusedObjectsAttachmentsAndTexturesOnce)

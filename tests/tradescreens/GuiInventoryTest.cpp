@@ -1,7 +1,9 @@
 #include "TradeScreenFixture.h"
 
 #include "ai/services/GuiManager.h"
+#include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
+#include "game/BuildModeGraphics.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
@@ -173,11 +175,15 @@ TEST_F(GuiInventoryTest, CustomizeFocusesTheItemEvenWhereItHangs)
 {
     // Equipped, the hammer hangs on the avatar: no pick would select it.
     Set<uint32_t>(*hammer, "parentid", avatar->id);
+    // The build system focuses it through the game's focus display.
+    BuildModeGraphics focusDisplay;
+    BUILDMODESERVICES().focus = &focusDisplay;
     screen->SetMode(3);
     screen->Select(screen->GetButtons()[0]);
     screen->Customize();
     EXPECT_EQ(FOCUSSYSTEM().GetFirstSelectedId(), hammer->id);
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);
+    BUILDMODESERVICES().focus = nullptr;
     Singleton<CFocusSystemImpl>::Destroy();
 }
 

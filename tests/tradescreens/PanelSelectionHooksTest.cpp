@@ -1,5 +1,7 @@
 #include "GoodsUpgradesFixture.h"
 
+#include "buildmode/BuildModeServices.h"
+#include "game/BuildModeGraphics.h"
 #include "game/ObjectAction.h"
 #include "game/ObjectSelection.h"
 #include "graphics/CFocusSystemImpl.h"
@@ -28,6 +30,7 @@ protected:
         });
         // The panels read the focus the selection sets.
         PARKSERVICES().focus = &FOCUSSYSTEM();
+        BUILDMODESERVICES().focus = &focusDisplay;
         FakeItemTable::Item& fries = fakes.itemTable.records["item\\fries"];
         fries.attractiveness = 1.0f;
         fries.maintenance = 2;
@@ -41,6 +44,7 @@ protected:
         Singleton<GuiUpgrades>::Destroy();
         Singleton<GuiPieMenu>::Destroy();
         PARKSERVICES().focus = &fakes.focus;
+        BUILDMODESERVICES().focus = nullptr;
         Singleton<CFocusSystemImpl>::Destroy();
         GoodsUpgradesTest::TearDown();
     }
@@ -68,6 +72,7 @@ protected:
     }
 
     ObjectSelection selection;
+    BuildModeGraphics focusDisplay;
 };
 
 TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)

@@ -542,13 +542,23 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                                   1.0f, 1.0f, 1.0f);
                                                   }))) &&
          ok;
-    // The focus footprint of a selected cell: a bright frame over a faint fill.
+    // The focus footprint of a selected cell or object: a bright frame over a faint fill.
     ok = WriteFile(cast / "cursor" / "mselected_q.tga",
                    cursorwriter::TgaBytes(
                        Picture(64, 64,
                                [](float u, float v) {
                                    const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
                                    return Argb(edge < 0.08f ? 1.0f : 0.25f, 1.0f, 1.0f, 1.0f);
+                               }))) &&
+         ok;
+    // The sign under a selected actor: a bright ring over a faint disc, clear outside it.
+    ok = WriteFile(cast / "cursor" / "mselected.tga",
+                   cursorwriter::TgaBytes(
+                       Picture(64, 64,
+                               [](float u, float v) {
+                                   const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+                                   const float alpha = d > 1.0f ? 0.0f : d > 0.84f ? 1.0f : 0.25f;
+                                   return Argb(alpha, 1.0f, 1.0f, 1.0f);
                                }))) &&
          ok;
     for (const GuiPicture& picture : kGuiPictures)
