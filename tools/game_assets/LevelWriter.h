@@ -91,15 +91,14 @@ public:
         }
         const std::vector<Placement>& placements = Placements();
         const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
-        bool written = document.Parameter("game", String("qx1")) &&
-                       document.Parameter("version", kVersion) &&
-                       document.Parameter("levelname", WString(u"small.loc")) &&
-                       document.Parameter("timercount", uint32_t{0}) &&
-                       document.Parameter("mastercamera", kCameraId) &&
-                       WriteTerrain(document, lastId) && WriteObjects(document) &&
-                       WriteEconomy(document) && WriteStatistics(document) &&
-                       WriteLocationSettings(document) && WriteGraphicSettings(document) &&
-                       WriteEmptyList(document, "messagesystem");
+        bool written =
+            document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
+            document.Parameter("levelname", WString(u"small.loc")) &&
+            document.Parameter("timercount", uint32_t{0}) &&
+            document.Parameter("mastercamera", kCameraId) && WriteTerrain(document, lastId) &&
+            WriteObjects(document) && WriteEconomy(document) && WriteStatistics(document) &&
+            WriteLocationSettings(document) && WriteGraphicSettings(document) &&
+            WriteEmptyList(document, "messagesystem");
         if (!written)
         {
             document.Discard();
@@ -228,9 +227,9 @@ private:
     static bool WriteStatistics(XMLDocument& document)
     {
         bool written = document.OpenTag("monthdata");
-        for (const char* satisfaction : {"animalsatisfaction", "visitorsatisfaction",
-                                         "visitoradrenalin", "staffsatisfaction",
-                                         "plantsatisfaction"})
+        for (const char* satisfaction :
+             {"animalsatisfaction", "visitorsatisfaction", "visitoradrenalin", "staffsatisfaction",
+              "plantsatisfaction"})
         {
             written = written && document.Parameter(satisfaction, 0.0f);
         }
