@@ -369,34 +369,32 @@ bool InitDxModuls(Game& game)
     return true;
 }
 
-// The scripted player of a headless run (the run command's script) with the
-// GUI's widgets it clicks and reads.
-class ScriptedPlayer
+// What drives a run from outside: the run command's frame count and
+// screenshot, and its scripted player with the GUI's widgets it clicks and
+// reads. Both count every frame, those of modal loops too, so a run given N
+// frames ends after N frames whatever its script still waits for.
+class RunDrivers
 {
 public:
     bool IsPlaying() const { return m_script.IsActive(); }
     bool HasFailed() const { return m_script.HasFailed(); }
-    void AfterFrame(Application& application) { m_script.AfterFrame(application, &m_widgets); }
+    void AfterFrame(Application& application)
+    {
+        m_harness.AfterFrame(application);
+        m_script.AfterFrame(application, &m_widgets);
+    }
 
 private:
+    RunHarness m_harness = RunHarness::FromEnvironment();
     InputScript m_script = InputScript::FromEnvironment();
     gui::ScriptWidgets m_widgets;
 };
 
-// Set when the main loop begins: before it the program does not run yet,
-// after it a program that does not run has quit.
-bool& MainLoopBegun()
+// Nobody answers the GUI's dialogs once the program has quit, also while it
+// starts up, nor in a headless run unless a script still plays.
+bool NobodyAnswers(const Game& game, const RunDrivers& drivers)
 {
-    static bool begun = false;
-    return begun;
-}
-
-// Nobody answers the GUI's dialogs once the program quits, nor in a headless
-// run unless a script still plays.
-bool NobodyAnswers(const Game& game, const ScriptedPlayer& player)
-{
-    return (MainLoopBegun() && !game.IsRunning()) ||
-           (!platform::HasHostDisplay() && !player.IsPlaying());
+    return game.HasQuit() || (!platform::HasHostDisplay() && !drivers.IsPlaying());
 }
 
 // Answers the open modal windows as closed and the later ones at once, so that
@@ -415,7 +413,7 @@ void AnswerDialogsUnattended()
 // The objects the composition root makes itself: the option targets in their
 // chain (graphics, sky and water, weather effects, ground, then the program's
 // own), the water surface, the exterior area's ground source, the screenshot
-// slot and the scripted player. They go before the services' singletons do.
+// slot and the run's drivers. They go before the services' singletons do.
 struct ProgramParts
 {
     ProgramOptionTargets programTargets;
@@ -431,7 +429,7 @@ struct ProgramParts
     BatchRenderer batches;
     PostProcessingService post{&POSTPROCESSSETTINGS()};
     PlantSystemService plants{PLANTSYSTEM()};
-    ScriptedPlayer player;
+    RunDrivers drivers;
 
     GraphicServiceSlots Slots()
     {
@@ -872,7 +870,7 @@ void InstallLoginFields()
     };
 }
 
-void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
+void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
 {
     // The GUI's hooks into the application come before any widget: without
     // them no layout table is found and every screen stays empty.
@@ -916,7 +914,7 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
         "GUITEXTUREVIEW", [] { return gui::GUITEXTUREVIEW().Initialize(); }, nullptr);
     InstallService(
         "GUIMANAGER",
-        [&game, &player] {
+        [&game, &drivers] {
             gui::Manager& manager = gui::GUIMANAGER();
             manager.SetFullscreen(game.IsFullscreen());
             if (!manager.Initialize("Verdana", reinterpret_cast<uintptr_t>(game.GetHandle()),
@@ -925,19 +923,19 @@ void InstallServices(Game& game, OptionTargets& targets, ScriptedPlayer& player)
                 return false;
             }
             manager.SetDebug(game.GetSettings().debug);
-            // The frames of modal loops are frames of the scripted player too.
+            // The frames of modal loops are frames of the run's drivers too.
             manager.SetApplicationCallbacks([&game] { return game.PumpMessage(); },
-                                            [&game, &player] {
+                                            [&game, &drivers] {
                                                 game.Tick();
-                                                player.AfterFrame(game);
-                                                if (NobodyAnswers(game, player))
+                                                drivers.AfterFrame(game);
+                                                if (NobodyAnswers(game, drivers))
                                                 {
                                                     AnswerDialogsUnattended();
                                                 }
                                             });
             // A headless run has nobody to click a modal box away, unless a
             // script plays: its boxes go to the log, and the frame goes on.
-            manager.SetUnattended(NobodyAnswers(game, player));
+            manager.SetUnattended(NobodyAnswers(game, drivers));
             // Warnings, quest commands and the quest system's GUI hooks reach it.
             PARKSERVICES().gui = &manager;
             PARKSERVICES().console = &gui::GUICONSOLE();
@@ -1459,7 +1457,7 @@ int RunGame()
     InstallQuestServices(*game);
     InstallLoginFields();
     InstallEditorServices(*game);
-    InstallServices(*game, parts->targets, parts->player);
+    InstallServices(*game, parts->targets, parts->drivers);
     InstallScreenServices(*game);
     InstallGameScreens();
     InstallTradeScreens();
@@ -1481,24 +1479,21 @@ int RunGame()
         TERRAIN().SetWaterUnavailable(false);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
-    RunHarness harness = RunHarness::FromEnvironment();
-    if (game->Initialize())
+    // A quit during start-up (the window closed while loading) ends the run before its loop.
+    if (game->Initialize() && game->BeginRunning())
     {
-        game->SetRunning(true);
-        MainLoopBegun() = true;
         while (game->IsRunning())
         {
             if (!game->PumpMessage())
             {
                 game->Tick();
-                harness.AfterFrame(*game);
-                parts->player.AfterFrame(*game);
+                parts->drivers.AfterFrame(*game);
             }
         }
         ReleaseCapture();
     }
     game->Shutdown();
-    const bool scriptFailed = parts->player.HasFailed();
+    const bool scriptFailed = parts->drivers.HasFailed();
     PARKSERVICES() = ParkServices();
     QUESTSERVICES() = QuestServices();
     game.reset();

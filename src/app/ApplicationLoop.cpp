@@ -214,7 +214,7 @@ void Application::QuitDialog(bool ask, bool restart, bool save)
         FRAMESERVICES().guiStateReset();
     }
     m_restart = restart;
-    SetRunning(false);
+    Quit();
 }
 
 void Application::Shutdown()

@@ -14,5 +14,17 @@ void BaseApplication::QuitConfirmation(bool ask)
     {
         return;
     }
+    Quit();
+}
+
+void BaseApplication::Quit()
+{
     m_running = false;
+    m_quit = true;
+}
+
+bool BaseApplication::BeginRunning()
+{
+    m_running = !m_quit;
+    return m_running;
 }

@@ -9,7 +9,8 @@
 //   wait N             let N frames pass (1 to 100,000)
 //   state NAME [N]     wait until the application state is NAME
 //   click NAME [N]     click the centre of the shown widget NAME once it
-//                      stands still
+//                      stands still; a list row without a name (a file of
+//                      the load window) is clicked by the text it shows
 //   read NAME [N]      log the text of the shown text widget NAME once it
 //                      shows one
 //   key KEY            press and release a key: Return, Escape, Tab, Back,

@@ -189,9 +189,14 @@ int LevelLists::StartFreeGameMap(const String& name, const StartSettings& settin
 
 int LevelLists::StartLevel(const String& name, LevelEntry* entry, const StartSettings& settings)
 {
+    // The player only sees that nothing starts: the console says why.
+    const auto refuse = [&name](uint32_t line, std::string_view reason) {
+        LevelListsLog(line).Console("level # not started: #", name, String(reason));
+        return kNotStarted;
+    };
     if (!entry)
     {
-        return kNotStarted;
+        return refuse(__LINE__, "not in the level list");
     }
     WString extension;
     GetFileExtension(extension, ToWideString(name));
@@ -201,25 +206,28 @@ int LevelLists::StartLevel(const String& name, LevelEntry* entry, const StartSet
     if (savePath.empty() || !USERMANAGER().GetActiveUserSaveFolder(userFolder) ||
         !EnsureFolderExists(userFolder))
     {
-        return kNotStarted;
+        return refuse(__LINE__, "the active user has no save folder");
     }
     WString levelFolder;
     if (!FindLevelFile(ToWideString(baseName), extension, levelFolder))
     {
-        return kNotStarted;
+        return refuse(__LINE__, "no level folder holds its file");
     }
     const WString levelPath = levelFolder + u"\\" + ToWideString(baseName) + extension;
     const Application* application = GetApplication();
     const bool compress = !application || !application->HasSpecialFlag(kFlagNoCompression);
-    if (!CopyFileW(levelPath.c_str(), savePath.c_str(), FALSE) ||
-        !LevelSettings::WriteStartSettings(savePath, levelPath, settings, compress))
+    if (!CopyFileW(levelPath.c_str(), savePath.c_str(), FALSE))
     {
-        return kNotStarted;
+        return refuse(__LINE__, "the level file could not be copied as the user's game");
+    }
+    if (!LevelSettings::WriteStartSettings(savePath, levelPath, settings, compress))
+    {
+        return refuse(__LINE__, "the start settings could not be written into the user's game");
     }
     const GameObjectPtr avatar = USERMANAGER().GetAvatar();
     if (!avatar)
     {
-        return kNotStarted;
+        return refuse(__LINE__, "the active user has no avatar");
     }
     SyncUserLevelLists(avatar, false);
     if (startLocation)

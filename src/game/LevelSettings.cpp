@@ -237,8 +237,10 @@ bool LevelSettings::WriteStartSettings(const WString& savePath, const WString& l
     }
     if (written && settings.parkLevelGiven)
     {
+        // As the statistics store it, so that their load takes the chosen level.
         written = OpenExistingTag(document, "monthdata") &&
-                  document.Parameter("parklevel", settings.parkLevel) && document.CloseTag();
+                  document.Parameter("parklevel", XMLInt{settings.parkLevel}) &&
+                  document.CloseTag();
     }
     if (!written)
     {

@@ -11,6 +11,17 @@
 
 namespace gui {
 
+namespace {
+// A row of a list (a file of the load window) has no name of its own: a
+// player picks it by the text it shows.
+bool IsRowShowing(const Component& widget, std::u16string_view text)
+{
+    const auto* row = dynamic_cast<const ButtonBase*>(&widget);
+    const Text* caption = row && row->GetName().empty() ? row->GetStateCaption(0) : nullptr;
+    return caption && caption->GetText() == text;
+}
+} // namespace
+
 void ScriptWidgets::CollectShown(const Container& root, std::u16string_view name,
                                  std::vector<const Component*>& found)
 {
@@ -20,7 +31,7 @@ void ScriptWidgets::CollectShown(const Container& root, std::u16string_view name
         {
             continue;
         }
-        if (child->GetName() == name)
+        if (child->GetName() == name || IsRowShowing(*child, name))
         {
             found.push_back(child);
         }

@@ -21,6 +21,7 @@ public:
 
     // The shown widgets of that name below the root, front first: visible
     // themselves and in every container above them, none of which is hiding.
+    // A list row without a name of its own counts as named by the text it shows.
     static void CollectShown(const Container& root, std::u16string_view name,
                              std::vector<const Component*>& found);
 

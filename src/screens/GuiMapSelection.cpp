@@ -38,6 +38,11 @@ void GuiMapSelection::OnShow()
                                    this, &GuiMapSelection::UpdateCredits),
                                evtTimer, 0, 0, interval, 0);
     }
+    // A click shorter than the update's interval still takes its step when released.
+    if (gui::SpinControlStartCredits* spin = GetCreditsSpin())
+    {
+        spin->SetStepApplier([this] { return StepCredits(); });
+    }
     GuiBaseMapSelection::OnShow();
 }
 
@@ -53,19 +58,27 @@ void GuiMapSelection::OnHide()
 
 bool GuiMapSelection::UpdateCredits(const EventData& /*event*/)
 {
+    StepCredits();
+    return false;
+}
+
+bool GuiMapSelection::StepCredits()
+{
     MapInfo* summary = Selected();
-    if (!IsLoaded() || !IsVisible() || !summary || !m_creditsSpin)
+    gui::SpinControlStartCredits* spin = GetCreditsSpin();
+    if (!IsLoaded() || !IsVisible() || !summary || !spin)
     {
         return false;
     }
-    const int64_t credits = m_creditsSpin->StepCredits(summary->startCredits);
-    if (credits != summary->startCredits)
+    const int64_t credits = spin->StepCredits(summary->startCredits);
+    if (credits == summary->startCredits)
     {
-        summary->startCredits = credits;
-        summary->flags |= MapInfo::kCreditsChanged;
-        RefreshSelection();
+        return false;
     }
-    return false;
+    summary->startCredits = credits;
+    summary->flags |= MapInfo::kCreditsChanged;
+    RefreshSelection();
+    return true;
 }
 
 void GuiMapSelection::Continue()

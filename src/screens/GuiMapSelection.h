@@ -28,6 +28,8 @@ public:
 
 private:
     void SetParkLevel(int32_t level);
+    // One step of the credits spin control on the selected map; true when the credits changed.
+    bool StepCredits();
 };
 
 inline GuiMapSelection& GUIMAPSELECTION()

@@ -148,9 +148,10 @@ void MapInfo::ReadParkLevel(XMLDocument& document)
         const bool inMonth = months != 0;
         if (!inMonth || document.OpenTag(ToString(months - 1), true))
         {
-            int32_t level = 0;
+            // The statistics store the park level as an "int" tag.
+            XMLInt level;
             document.GetParameter(true, "parklevel", level);
-            parkLevel = levelParkLevel = level;
+            parkLevel = levelParkLevel = level.value;
             if (inMonth)
             {
                 document.CloseTag();

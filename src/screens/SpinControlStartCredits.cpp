@@ -18,4 +18,9 @@ int64_t SpinControlStartCredits::StepCredits(int64_t credits)
     return credits;
 }
 
+bool SpinControlStartCredits::Step()
+{
+    return m_applier ? m_applier() : SpinControl::Step();
+}
+
 } // namespace gui

@@ -1,8 +1,11 @@
 #pragma once
 // The spin control of a free-play map's start credits: steps of 10,000, then
-// 100,000. The map selection applies the steps itself on its timed update.
+// 100,000. The map selection applies the steps itself on its timed update,
+// and through the step applier to a press released before that update came.
 
 #include "screens/SpinControl.h"
+
+#include <functional>
 
 namespace gui {
 
@@ -16,6 +19,13 @@ public:
     int32_t GetStep() override { return GrowingStep(10000, 100000); }
     // The credits after one step in the current direction, kept within 0 … kMaxCredits.
     int64_t StepCredits(int64_t credits);
+    // The pending step of a quick click goes to the screen's applier, which
+    // answers whether the credits changed; without one it is dropped.
+    void SetStepApplier(std::function<bool()> applier) { m_applier = std::move(applier); }
+    bool Step() override;
+
+private:
+    std::function<bool()> m_applier;
 };
 
 } // namespace gui

@@ -119,6 +119,17 @@ std::vector<std::string> UnexpectedErrors(const fs::path& errorLog)
     return unexpected;
 }
 
+// How often text occurs in a log.
+size_t CountOf(const std::string& log, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
 RgbPicture InvertedQuadrant(RgbPicture picture)
 {
     for (uint32_t y = 0; y < picture.height / 2; ++y)
@@ -268,20 +279,55 @@ TEST(ScriptedRunTest, QuittingWhileADialogIsOpenEndsTheRun)
     EXPECT_NE(ReadText(logs / "console.log").find("InputScript: line 2 done"), std::string::npos);
 }
 
-TEST(ScriptedRunTest, ANewUserStartsTheFreePlayLevel)
+TEST(ScriptedRunTest, TheRunsFramesEndAScriptThatStillWaits)
 {
-    // The first user is named in the main menu's dialog; free play offers the
-    // shipped level, and continuing copies it as the user's game and enters it.
+    // The script waits far longer than the run while the first user's name
+    // dialog is open: the frames of the dialog's loop count, and the run ends.
     ScratchFolder scratch;
     ASSERT_FALSE(scratch.Path().empty());
-    const fs::path script = scratch.Path() / "newcomer.txt";
-    WriteText(script, "click texteditbox\ntext Newcomer\nclick button1\nclick freeplay\n"
-                      "click continue\nstate jyq3test 6000\nquit\n");
+    const fs::path script = scratch.Path() / "waiting.txt";
+    WriteText(script, "wait 100000\n");
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result =
+        RunCommand("--headless --frames 50 --userdata " + Quoted(scratch.Path() / "user") +
+                       " --script " + Quoted(script),
+                   logs);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(ReadText(logs / "console.log").find("InputScript: line 1 done"), std::string::npos);
+}
+
+TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
+{
+    // The run command's example script, played in full: the first user is
+    // named, and the main menu shows the name. Free play shows the shipped
+    // level's credits; one step more, and continuing copies the level as the
+    // user's game and enters it with those credits. The game's menu leads back
+    // to the main menu, saving the park on the way, and the main menu's load
+    // lists that save and enters it.
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = kSource / "tests" / "e2e" / "data" / "newcomer.txt";
     const fs::path logs = scratch.Path() / "logs";
     const CommandResult result = RunCommand(
         "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
         logs);
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(ReadText(logs / "console.log").find("LoadSave: load location small.sav"),
-              std::string::npos);
+    const std::string console = ReadText(logs / "console.log");
+    EXPECT_EQ(CountOf(console, "InputScript: [username] reads [Newcomer]"), 2u) << console;
+    // In the order of the run: each step is looked for after the one before.
+    size_t at = 0;
+    for (const char* step :
+         {"InputScript: [creditsvalue] reads [50000]", "InputScript: [creditsvalue] reads [60000]",
+          "LoadSave: load location small.sav", "InputScript: [deposit] reads [60000 ",
+          "InputScript: [save] reads [", "LoadSave: load location firstpark.sav"})
+    {
+        at = console.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << console;
+    }
+    // The level carries every section its load reads, and the quest named after it.
+    for (const char* failure : {"Load failed", "Quest file"})
+    {
+        EXPECT_EQ(console.find(failure), std::string::npos) << failure << "\n" << console;
+    }
+    EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
 }

@@ -1,6 +1,8 @@
 #include "UserFixture.h"
 
 #include "core/XMLDocument.h"
+#include "economy/Statistic.h"
+#include "game/LoadSaveImpl.h"
 
 namespace {
 
@@ -109,6 +111,18 @@ TEST_F(LevelListsTest, StartingAMissionCopiesTheLevelAsTheUsersSaveGame)
     EXPECT_EQ(lists.StartCampaignMission("unknown", StartSettings()), LevelLists::kNotStarted);
     EXPECT_EQ(lists.StartFreeGameMap("meadow.loc", StartSettings()), LevelLists::kNotStarted)
         << "no level file";
+    StartSettings noMonths;
+    noMonths.parkLevelGiven = true;
+    EXPECT_EQ(lists.StartCampaignMission("forest.loc", noMonths), LevelLists::kNotStarted);
+    // A start that fails says why on the console: the player only sees nothing happen.
+    for (const char* reason : {"level unknown not started: not in the level list",
+                               "level meadow.loc not started: no level folder holds its file",
+                               "level forest.loc not started: the start settings could not be "
+                               "written into the user's game"})
+    {
+        EXPECT_TRUE(LogHas(log.console, reason)) << reason;
+    }
+    EXPECT_TRUE(started.empty());
     StartSettings settings;
     settings.options.unlimitedCreditLine = true;
     settings.depositGiven = true;
@@ -148,6 +162,31 @@ TEST_F(LevelListsTest, StartSettingsNeedTheirTagsAndLeaveTheFileWhenTheyFail)
         << "no monthdata";
     EXPECT_EQ(ReadBytes(platform::ToHostPath(level)), before);
     EXPECT_FALSE(LevelSettings::WriteStartSettings(level, u"", StartSettings(), false));
+}
+
+TEST_F(LevelListsTest, AChosenParkLevelReachesTheStatisticsOfTheCopy)
+{
+    // A level as the game writes it: its statistics' own subtree.
+    const WString path(platform::FromHostPath((fs::current_path() / "park.sav").string()));
+    {
+        XMLDocument level;
+        ASSERT_TRUE(level.Open(path, XMLDocument::kCreate));
+        level.OpenTag("locationsettings");
+        level.Parameter("disposalenabled", true);
+        level.CloseTag();
+        ASSERT_TRUE(Statistic().Save(level));
+        ASSERT_TRUE(level.Close());
+    }
+    StartSettings settings;
+    settings.parkLevelGiven = true;
+    settings.parkLevel = 4;
+    ASSERT_TRUE(LevelSettings::WriteStartSettings(path, u"park.loc", settings, false));
+
+    XMLDocument copy;
+    ASSERT_TRUE(copy.Open(path, XMLDocument::kRead));
+    Statistic loaded;
+    ASSERT_TRUE(loaded.Load(copy, LoadSaveImpl::kFileVersion));
+    EXPECT_EQ(loaded.GetParkLevel(), 4);
 }
 
 TEST_F(LevelListsTest, OnlyAResettableLevelLosesItsSave)

@@ -115,4 +115,25 @@ TEST_F(ScriptWidgetsTest, WhileAModalWindowIsOpenOnlyItsWidgetsAreFound)
     EXPECT_EQ(clicked, (std::vector<std::u16string>{u"yes", u"ok"}));
 }
 
+TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)
+{
+    auto* menu = new gui::Container(&Gui());
+    menu->SetPixelRect(0, 0, 800, 600, true);
+    // A button with children takes presses where they lie: captions cover their buttons.
+    const auto addCaptioned = [&](const char16_t* name, const char16_t* caption, int32_t y) {
+        gui::Button* button = AddButton(*menu, name, 100, y);
+        gui::Text* text = AddText(*menu, u"", caption);
+        text->SetPixelRect(100, y, 100, 40, true);
+        button->SetCaptionText(text);
+    };
+    addCaptioned(u"", u"park1", 100);
+    // A named button is found by its name only, never by its caption.
+    addCaptioned(u"load", u"park2", 300);
+
+    EXPECT_TRUE(ScriptClick(u"park1"));
+    EXPECT_FALSE(ScriptClick(u"park2"));
+    EXPECT_FALSE(ScriptClick(u"park")) << "the whole text, not a part of it";
+    EXPECT_EQ(clicked, std::vector<std::u16string>{u""});
+}
+
 } // namespace

@@ -98,6 +98,24 @@ TEST_F(GuiMapSelectionTest, HeldCreditsGrowFasterAfterTenStepsAndReturnWithTheSe
     EXPECT_FALSE(screen.GetSummaries()[0].flags & MapInfo::kCreditsChanged);
 }
 
+TEST_F(GuiMapSelectionTest, AClickTakesOneStepWithOrWithoutATimedUpdateDuringIt)
+{
+    GuiMapSelection& screen = Shown();
+    gui::SpinControlStartCredits* spin = screen.GetCreditsSpin();
+    // Released before the screen's update came: the release takes the step.
+    spin->StartIncrease();
+    spin->ReleaseIncrease();
+    EXPECT_EQ(screen.GetSummaries()[0].startCredits, 10000);
+    EXPECT_EQ(CreditsText(screen), u"10000");
+    EXPECT_TRUE(screen.GetSummaries()[0].flags & MapInfo::kCreditsChanged);
+    // An update during the press took it already: the release adds none.
+    spin->StartDecrease();
+    screen.UpdateCredits(EventData());
+    spin->ReleaseDecrease();
+    screen.UpdateCredits(EventData());
+    EXPECT_EQ(screen.GetSummaries()[0].startCredits, 0);
+}
+
 TEST_F(GuiMapSelectionTest, TheParkLevelStaysWithinOneAndTheMaximum)
 {
     GuiMapSelection& screen = Shown();

@@ -1,6 +1,12 @@
 #include "screens/MapInfo.h"
+#include "LevelWriter.h"
 #include "core/XMLDocument.h"
+#include "economy/MessageSystem.h"
+#include "economy/Statistic.h"
 #include "game/LevelList.h"
+#include "game/LevelSettings.h"
+#include "game/LoadSaveImpl.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +33,7 @@ TEST(MapInfo, LevelFilesAreAcceptedByGameVersionAndGround)
     const std::string tiles = "<ground>\n <numtiles.l>16</numtiles.l>\n</ground>\n";
     const std::string months =
         "<monthdata>\n <monthdatasize.ul>12</monthdatasize.ul>\n"
-        " <parklevel.l>2</parklevel.l>\n <11>\n  <parklevel.l>7</parklevel.l>\n"
+        " <parklevel.i>2</parklevel.i>\n <11>\n  <parklevel.i>7</parklevel.i>\n"
         " </11>\n</monthdata>\n";
     const LevelFileCase cases[] = {
         {"other game", LevelFile("jyq1", 5, tiles), false, 0, 1},
@@ -39,7 +45,7 @@ TEST(MapInfo, LevelFilesAreAcceptedByGameVersionAndGround)
         {"no months",
          LevelFile("jyq3", 4,
                    "<monthdata>\n <monthdatasize.ul>0</monthdatasize.ul>\n"
-                   " <parklevel.l>3</parklevel.l>\n</monthdata>\n"),
+                   " <parklevel.i>3</parklevel.i>\n</monthdata>\n"),
          true, 0, 3},
         {"twelve months without the last",
          LevelFile("jyq3", 4,
@@ -74,6 +80,43 @@ TEST(MapInfo, CreditsAndSettingsComeFromTheirTags)
     EXPECT_EQ(info.startCredits, 5000000000);
     EXPECT_EQ(info.levelCredits, 5000000000);
     EXPECT_EQ(info.flags, MapInfo::kUnlockedFacilities);
+}
+
+TEST(MapInfo, TheGeneratedLevelShowsItsEconomyAndTakesChangedStartValues)
+{
+    using gameassets::LevelWriter;
+    TempFolder folder;
+    ASSERT_TRUE(LevelWriter::Write(folder.Host("small.loc").string()));
+    const auto readSummary = [&folder](MapInfo& info) {
+        XMLDocument document;
+        return document.Open(folder.Wide("small.loc"), XMLDocument::kRead) &&
+               info.ReadDocument(document);
+    };
+    MapInfo shipped(u"small", u".loc", true, false, false);
+    ASSERT_TRUE(readSummary(shipped));
+    EXPECT_EQ(shipped.startCredits, LevelWriter::kStartCredits);
+    EXPECT_EQ(shipped.parkLevel, LevelWriter::kParkLevel);
+
+    // A start with other credits and park level writes them into the level's own tags.
+    StartSettings settings;
+    settings.depositGiven = true;
+    settings.deposit = LevelWriter::kStartCredits + 10000;
+    settings.parkLevelGiven = true;
+    settings.parkLevel = 3;
+    ASSERT_TRUE(
+        LevelSettings::WriteStartSettings(folder.Wide("small.loc"), u"small.loc", settings, false));
+    MapInfo started(u"small", u".loc", true, false, false);
+    ASSERT_TRUE(readSummary(started));
+    EXPECT_EQ(started.startCredits, settings.deposit);
+    EXPECT_EQ(started.parkLevel, 3);
+
+    // The sections the park's load reads are whole: none of their loads fails.
+    XMLDocument level;
+    ASSERT_TRUE(level.Open(folder.Wide("small.loc"), XMLDocument::kRead));
+    Statistic statistics;
+    EXPECT_TRUE(statistics.Load(level, LoadSaveImpl::kFileVersion));
+    EXPECT_EQ(statistics.GetParkLevel(), 3);
+    EXPECT_TRUE(MessageSystem().Load(level, LoadSaveImpl::kFileVersion));
 }
 
 TEST(MapInfo, TheListSplitsNamesAndTakesTheFlagsAsListed)

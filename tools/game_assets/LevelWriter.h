@@ -3,7 +3,9 @@
 // meadow of 32 x 32 cells with a sandy pond in one corner under water, the
 // master camera looking over the park, and the buildings and decorations
 // of the object records. Objects store only what differs per placement
-// (position, heading, the active flag); their records give the rest.
+// (position, heading, the active flag); their records give the rest. A new
+// park's economy comes with it: its start credits, no marketing, statistics
+// at the first park level without months, and no messages.
 
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
@@ -38,6 +40,11 @@ public:
     static constexpr float kGroundHeight = 1.0f;
     static constexpr float kWaterLevel = 0.0f;
     static constexpr uint32_t kCameraId = 1;
+    static constexpr int64_t kStartCredits = 50000;
+    static constexpr int32_t kParkLevel = 1;
+    // The statistics' values of a new park.
+    static constexpr uint16_t kMaxParkLevel = 5;
+    static constexpr uint32_t kMaxVisitors = 100;
 
     // The pond: a square of cells whose ground dips to its lowest point at the middle.
     static constexpr int32_t kPondFirst = 21;
@@ -84,13 +91,14 @@ public:
         }
         const std::vector<Placement>& placements = Placements();
         const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
-        bool written = document.Parameter("game", String("qx1")) &&
-                       document.Parameter("version", kVersion) &&
-                       document.Parameter("levelname", WString(u"small.loc")) &&
-                       document.Parameter("timercount", uint32_t{0}) &&
-                       document.Parameter("mastercamera", kCameraId) &&
-                       WriteTerrain(document, lastId) && WriteObjects(document) &&
-                       WriteGraphicSettings(document) && WriteLocationSettings(document);
+        bool written =
+            document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
+            document.Parameter("levelname", WString(u"small.loc")) &&
+            document.Parameter("timercount", uint32_t{0}) &&
+            document.Parameter("mastercamera", kCameraId) && WriteTerrain(document, lastId) &&
+            WriteObjects(document) && WriteEconomy(document) && WriteStatistics(document) &&
+            WriteLocationSettings(document) && WriteGraphicSettings(document) &&
+            WriteEmptyList(document, "messagesystem");
         if (!written)
         {
             document.Discard();
@@ -189,6 +197,53 @@ private:
         }
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
+    }
+
+    // A list tag that holds nothing: its "size" 0.
+    static bool WriteEmptyList(XMLDocument& document, const char* tag)
+    {
+        return document.OpenTag(tag) && document.Parameter("size", uint32_t{0}) &&
+               document.CloseTag();
+    }
+
+    // The economy reads its account types from its data record: the level names
+    // none, so every account starts at 0 and none is blocked.
+    static bool WriteEconomy(XMLDocument& document)
+    {
+        const auto writeTotals = [&document](const char* tag) {
+            return document.OpenTag(tag) && document.Parameter("size", uint32_t{0}) &&
+                   document.OpenVector<int32_t>("btag") && document.CloseTag();
+        };
+        return document.OpenTag("ecosim") && document.Parameter("deposit", kStartCredits) &&
+               WriteEmptyList(document, "accounttypelist") && writeTotals("incomeaccountlist") &&
+               writeTotals("outgoaccountlist") && document.OpenTag("blockedaccountlist") &&
+               document.Parameter("size", uint32_t{0}) &&
+               WriteEmptyList(document, "blockedaccount") && document.CloseTag() &&
+               document.CloseTag() && WriteEmptyList(document, "marketinglist");
+    }
+
+    // A park that has not lived a month yet: no month records, so the park
+    // level is the one of "monthdata" itself.
+    static bool WriteStatistics(XMLDocument& document)
+    {
+        bool written = document.OpenTag("monthdata");
+        for (const char* satisfaction :
+             {"animalsatisfaction", "visitorsatisfaction", "visitoradrenalin", "staffsatisfaction",
+              "plantsatisfaction"})
+        {
+            written = written && document.Parameter(satisfaction, 0.0f);
+        }
+        written = written && document.Parameter("parkvalue", 0.0) &&
+                  document.Parameter("parklevel", XMLInt{kParkLevel}) &&
+                  document.Parameter("maxparklevel", kMaxParkLevel) &&
+                  document.Parameter("parksellvalue", 0.0);
+        for (const char* count : {"numvisitors", "numstaffs", "numrides", "numentertainments",
+                                  "numservices", "numplants", "numdecorations"})
+        {
+            written = written && document.Parameter(count, XMLUInt{0});
+        }
+        return written && document.Parameter("maxvisitors", kMaxVisitors) &&
+               document.Parameter("monthdatasize", uint32_t{0}) && document.CloseTag();
     }
 
     // A level's settings name it as its own source; starting the level for a
