@@ -8,7 +8,7 @@
 #include "actors/ActorVariables.h"
 #include "actors/InfluenceSearchArea.h"
 #include "actors/NavigatorCache.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "actors/ObjectValues.h"
 #include "actors/PathPlanners.h"

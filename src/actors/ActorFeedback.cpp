@@ -2,7 +2,7 @@
 
 #include "actors/ActorNeeds.h"
 #include "actors/ActorVariables.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/AudioSystemLink.h"

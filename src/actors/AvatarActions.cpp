@@ -7,7 +7,7 @@
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
 #include "actors/AnimationKinds.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/ObjectActionQueries.h"
 #include "actors/ObjectMotion.h"
 #include "actors/ObjectValues.h"

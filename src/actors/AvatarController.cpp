@@ -5,7 +5,7 @@
 #include "actors/ActorVariables.h"
 #include "actors/AvatarActions.h"
 #include "actors/InfluenceSearchArea.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/ObjectActionQueries.h"
 #include "actors/PathPlanners.h"
 #include "actors/TargetHelpers.h"

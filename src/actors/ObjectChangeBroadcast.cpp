@@ -1,6 +1,6 @@
 #include "actors/ObjectChangeBroadcast.h"
 
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManagerLink.h"

@@ -1,6 +1,6 @@
 #include "actors/StateChangeBroadcast.h"
 
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "core/KeyNames.h"

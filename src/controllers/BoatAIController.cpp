@@ -8,7 +8,7 @@
 #include "actors/CandidateList.h"
 #include "actors/CellListController.h"
 #include "actors/InfluenceSearchArea.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/ObjectValues.h"
 #include "actors/PathPlanners.h"
 #include "actors/TargetHelpers.h"

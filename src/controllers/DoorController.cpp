@@ -3,7 +3,7 @@
 
 #include "actors/ActorVariables.h"
 #include "actors/Interactors.h"
-#include "actors/NetworkRoles.h"
+#include "core/ApplicationFlags.h"
 #include "actors/TransformHelpers.h"
 #include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"

@@ -23,8 +23,6 @@
 
 namespace {
 constexpr char16_t kActionSource[] = u"Source\\ObjectAction.cpp";
-constexpr uint32_t kClientRole = 2;
-constexpr uint32_t kLocationServiceRole = 4;
 
 ObjectAction::ContextSource& Source()
 {
