@@ -184,6 +184,7 @@
 #include "panels/PanelServices.h"
 #include "panels/PieMenuAddRailOrder.h"
 #include "panels/ShopLink.h"
+#include "panels/TradeShopLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
@@ -748,7 +749,10 @@ void InstallGameServices(Game& game)
     park.level = &level;
     struct PortalsForPark final : PortalLink
     {
-        void UsePortal(GameObjectPtr portal) override { ObjectAction::UsePortal(std::move(portal)); }
+        void UsePortal(GameObjectPtr portal) override
+        {
+            ObjectAction::UsePortal(std::move(portal));
+        }
     };
     static PortalsForPark portals;
     park.portals = &portals;
@@ -1208,8 +1212,19 @@ void InstallPanelServices()
     };
     static RadarMapForQuests radarMapForQuests;
     QUESTSERVICES().panels = &radarMapForQuests;
-    PANELSERVICES().tradeShop = &GUITRADESHOP();
+    // The trade-shop bar is made on first use, once the GUI runs: made here, it would outlive
+    // the textures of its layout at shutdown.
+    struct TradeShopForPanels final : TradeShopLink
+    {
+        bool IsShopMode() const override { return GUITRADESHOP().IsShopMode(); }
+        void SelectShop(const WString& category) override { GUITRADESHOP().SelectShop(category); }
+        void LeaveTradeShopMode() override { GUITRADESHOP().LeaveTradeShopMode(); }
+    };
+    static TradeShopForPanels tradeShop;
+    PANELSERVICES().tradeShop = &tradeShop;
     auto& slots = SCREENSERVICES().screens;
+    // The park states show the trade-shop bar by its class name.
+    slots["GUITRADESHOP"] = [] { return &GUITRADESHOP(); };
     slots["GUIFRONTMENU"] = [] { return &GUIFRONTMENU(); };
     slots["GUIFRONTMENUBUILDOPTIONS"] = [] { return &GUIFRONTMENUBUILDOPTIONS(); };
     slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };

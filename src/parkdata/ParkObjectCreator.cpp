@@ -407,8 +407,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
         return {};
     }
     CreationApplyInitialColours(created);
-    if (TestAppFlag(kLocationServiceRole) && !created.GetFlag(CAMERA) &&
-        services.locationService)
+    if (TestAppFlag(kLocationServiceRole) && !created.GetFlag(CAMERA) && services.locationService)
     {
         services.locationService->SendCreateObject(created.id, 0);
     }

@@ -31,10 +31,8 @@ TEST_F(VisitorItemsTest, ARoofIsNeededInHeavyWeatherWithoutARoofingItem)
     GameObjectPtr umbrella = MakeObject(24, u"items");
     umbrella->AddVariable<bool>("roofing", true);
     const VisitorItems items;
-    for (const auto& [weather, carried, needs] :
-         std::vector<std::tuple<float, bool, bool>>{{0.95f, false, true},
-                                                    {0.95f, true, false},
-                                                    {0.5f, false, false}})
+    for (const auto& [weather, carried, needs] : std::vector<std::tuple<float, bool, bool>>{
+             {0.95f, false, true}, {0.95f, true, false}, {0.5f, false, false}})
     {
         SetWeather(weather, 20.0f);
         m_fakes.inventory.items[23] = carried ? std::vector<uint32_t>{24} : std::vector<uint32_t>{};
