@@ -5,7 +5,9 @@
 #include "actors/ParkObjectSync.h"
 #include "actors/ParkWater.h"
 #include "actors/StateChangeBroadcast.h"
+#include "actors/VisitorItems.h"
 #include "ai/AISystemImpl.h"
+#include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
@@ -14,6 +16,7 @@
 #include "ai/controllers/ObjectScanController.h"
 #include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
+#include "ai/services/PortalLink.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/CVideoSystem.h"
@@ -92,12 +95,17 @@
 #include "game/DeveloperGraphics.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
+#include "game/GameAudio.h"
+#include "game/GameLevel.h"
 #include "game/GameMissions.h"
 #include "game/GamePicking.h"
+#include "game/GameScene.h"
 #include "game/GameServices.h"
+#include "game/GameWorld.h"
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
 #include "game/LoadSaveImpl.h"
+#include "game/ObjectAction.h"
 #include "game/ObjectSelection.h"
 #include "game/ObjectSelectionLink.h"
 #include "game/ObjectSetManager.h"
@@ -176,6 +184,7 @@
 #include "panels/PanelServices.h"
 #include "panels/PieMenuAddRailOrder.h"
 #include "panels/ShopLink.h"
+#include "panels/TradeShopLink.h"
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileSystem.h"
@@ -470,6 +479,9 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
     park.lights = &LIGHTSYSTEM();
     park.focus = &FOCUSSYSTEM();
     FOCUSSYSTEM().SetGroundViewer(&GROUNDVIEWER());
+    // The game states' cameras, ground viewer, indications, picking and icons.
+    static GameScene scene;
+    GAMESERVICES().scene = &scene;
     frame.selectDevice = [](HWND window) {
         return DeviceSelectionDialog().ShowDeviceSelection(window, window);
     };
@@ -677,6 +689,8 @@ void InstallWorldServices(Game& game)
             return AIWEATHERSYSTEM().Initialize();
         },
         [] { PARKSERVICES().weatherSection = nullptr; });
+    // The calendar counts the AI clock's ticks.
+    FRAMESERVICES().aiTicks = [] { return static_cast<uint64_t>(AITIME().GetCount()); };
     InstallService(
         "GLOBALDATE",
         [] {
@@ -697,7 +711,9 @@ void InstallActorServices()
     static ParkObjectSync objectSync;
     static ParkWater water;
     static StateChangeBroadcast stateChanges;
+    static VisitorItems visitorItems;
     ParkServices& park = PARKSERVICES();
+    park.visitorItems = &visitorItems;
     park.actors = &actors;
     park.targetStateListener = &stateChanges;
     park.objectSync = &objectSync;
@@ -725,6 +741,21 @@ void InstallGameServices(Game& game)
     park.graphicSettingsSection = &GRAPHICSYSTEMDATA();
     park.locationStates = &game;
     park.cameraController = &DIRECTCAMERACONTROLLER();
+    // The level reset of the terrain, the avatar's walk through a portal, and the
+    // game states' world.
+    static GameLevel level;
+    park.level = &level;
+    struct PortalsForPark final : PortalLink
+    {
+        void UsePortal(GameObjectPtr portal) override
+        {
+            ObjectAction::UsePortal(std::move(portal));
+        }
+    };
+    static PortalsForPark portals;
+    park.portals = &portals;
+    static GameWorld world;
+    GAMESERVICES().world = &world;
     LOADSAVE().SetPlayerData(&USERMANAGER());
     LEVELLISTS().startLocation = [&game](const WString& savePath, const String& questName) {
         game.SetLocationState(savePath, NarrowToWide(questName), LevelLists::kPlayState, false);
@@ -977,13 +1008,16 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
     InstallService(
         "AUDIOSYSTEM",
         [&game] {
+            static GameAudio gameAudio;
             PARKSERVICES().audio = &AUDIOSYSTEM();
             PARKSERVICES().audioSection = &audioSection;
+            GAMESERVICES().audio = &gameAudio;
             return AUDIOSYSTEM().Initialize(game.GetHandle());
         },
         [] {
             PARKSERVICES().audio = nullptr;
             PARKSERVICES().audioSection = nullptr;
+            GAMESERVICES().audio = nullptr;
             AUDIOSYSTEM().Release();
         });
 }
@@ -1155,7 +1189,7 @@ void InstallOnlineServices(Game& game)
             StartupLog(__LINE__).Console("LocationService listens on #",
                                          service.GetObjectServiceAddressText() + ":" +
                                              ToString(service.GetObjectServicePort()));
-            service.ConnectObjectService();
+            // The location-service state connects the object service once its location loaded.
             return true;
         },
         [] {
@@ -1176,8 +1210,19 @@ void InstallPanelServices()
     };
     static RadarMapForQuests radarMapForQuests;
     QUESTSERVICES().panels = &radarMapForQuests;
-    PANELSERVICES().tradeShop = &GUITRADESHOP();
+    // The trade-shop bar is made on first use, once the GUI runs: made here, it would outlive
+    // the textures of its layout at shutdown.
+    struct TradeShopForPanels final : TradeShopLink
+    {
+        bool IsShopMode() const override { return GUITRADESHOP().IsShopMode(); }
+        void SelectShop(const WString& category) override { GUITRADESHOP().SelectShop(category); }
+        void LeaveTradeShopMode() override { GUITRADESHOP().LeaveTradeShopMode(); }
+    };
+    static TradeShopForPanels tradeShop;
+    PANELSERVICES().tradeShop = &tradeShop;
     auto& slots = SCREENSERVICES().screens;
+    // The park states show the trade-shop bar by its class name.
+    slots["GUITRADESHOP"] = [] { return &GUITRADESHOP(); };
     slots["GUIFRONTMENU"] = [] { return &GUIFRONTMENU(); };
     slots["GUIFRONTMENUBUILDOPTIONS"] = [] { return &GUIFRONTMENUBUILDOPTIONS(); };
     slots["GUIFRONTMENUINVENTORY"] = [] { return &GUIFRONTMENUINVENTORY(); };
@@ -1290,6 +1335,8 @@ void InstallHeadUpBars(Game& game)
     SCREENSERVICES().setFrontEndSaveName = [](const WString& saveName) {
         GUIFRONTEND().currentSaveName = saveName;
     };
+    // The save dialog offers the front end's current save name.
+    GAMESERVICES().parkName = [] { return GUIFRONTEND().currentSaveName; };
 }
 
 // The status panels in their start-up and hide slots; the need status
@@ -1502,11 +1549,11 @@ int RunGame()
     TERRAIN().SetGroundServices(nullptr, nullptr);
     COLLISIONSYSTEM().SetGroundSurfaces(nullptr);
     EXTERIORAREA().SetGroundSource(nullptr);
-    // The developer graphics point into the parts freed next.
-    GAMESERVICES().developerGraphics = nullptr;
+    // The developer graphics point into the parts freed next; the other links
+    // and hooks hold the game or services destroyed below.
+    GAMESERVICES() = GameServices();
     parts.reset();
-    FRAMESERVICES().startupConfig = nullptr;
-    FRAMESERVICES().services.clear();
+    FRAMESERVICES() = FrameServices();
     InstalledServices().clear();
     SingletonRegistry::Instance().DestroyAll();
     return scriptFailed ? 1 : 0;

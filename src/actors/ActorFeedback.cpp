@@ -2,7 +2,6 @@
 
 #include "actors/ActorNeeds.h"
 #include "actors/ActorVariables.h"
-#include "actors/NetworkRoles.h"
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/AudioSystemLink.h"
@@ -11,6 +10,7 @@
 #include "ai/services/MessageSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"

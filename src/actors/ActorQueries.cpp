@@ -8,6 +8,7 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
@@ -317,7 +318,7 @@ int32_t GetCellIndexAt(int32_t x, int32_t y)
 
 GameObjectPtr GetLocalAvatar()
 {
-    const bool client = TestAppFlag(GameObjectManager::kClientAppFlag);
+    const bool client = TestAppFlag(kClientRole);
     const UserManagerLink* users = PARKSERVICES().users;
     if (client && !users)
     {

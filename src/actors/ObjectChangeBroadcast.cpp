@@ -1,11 +1,11 @@
 #include "actors/ObjectChangeBroadcast.h"
 
-#include "actors/NetworkRoles.h"
 #include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectRecordLink.h"
 #include "ai/services/ParkServices.h"
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "objects/Keywords.h"

@@ -4,6 +4,7 @@
 #include "ai/services/LocationObjectMessage.h"
 #include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ParkServices.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -11,8 +12,6 @@
 #include "parkdata/AppGameObject.h"
 
 namespace {
-constexpr uint32_t kAppFlagClient = 2;
-constexpr uint32_t kAppFlagLocationService = 4;
 // New objects of the object manager are numbered below this; a client owns
 // only the objects from here upwards.
 constexpr uint32_t kFirstClientObjectId = 4294957296u;
@@ -20,7 +19,7 @@ constexpr uint32_t kFirstClientObjectId = 4294957296u;
 // Tells the clients of a location service that STARTED changed.
 void SendStartedToClients(GameObject& object)
 {
-    if (!TestAppFlag(kAppFlagLocationService))
+    if (!TestAppFlag(kLocationServiceRole))
     {
         return;
     }
@@ -80,7 +79,7 @@ void AutoDestroy(GameObjectPtr object)
     {
         return;
     }
-    if (TestAppFlag(kAppFlagClient) && object->id < kFirstClientObjectId)
+    if (TestAppFlag(kClientRole) && object->id < kFirstClientObjectId)
     {
         return;
     }

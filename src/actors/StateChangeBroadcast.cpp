@@ -1,8 +1,8 @@
 #include "actors/StateChangeBroadcast.h"
 
-#include "actors/NetworkRoles.h"
 #include "actors/ObjectChangeBroadcast.h"
 #include "ai/services/LocationObjectMessage.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"

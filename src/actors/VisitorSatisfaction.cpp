@@ -243,12 +243,17 @@ float GetAdrenalinSatisfaction(GameObjectPtr visitor)
 
 bool IsSeekingShelter(GameObjectPtr visitor)
 {
-    if (!visitor || CurrentWeather() < kHeavyWeather)
+    return visitor && IsSeekingShelter(*visitor);
+}
+
+bool IsSeekingShelter(const GameObject& visitor)
+{
+    if (CurrentWeather() < kHeavyWeather)
     {
         return false;
     }
     const InventoryLink* inventory = PARKSERVICES().inventory;
-    return !inventory || FindCarriedItem(*inventory, *visitor, ROOFING) == 0;
+    return !inventory || FindCarriedItem(*inventory, visitor, ROOFING) == 0;
 }
 
 bool IsAttractionNeed(NeedCode code)

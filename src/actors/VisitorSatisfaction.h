@@ -39,5 +39,6 @@ float GetWaitSatisfaction(GameObjectPtr visitor);
 float GetAdrenalinSatisfaction(GameObjectPtr visitor);
 // Heavy weather and no ROOFING item carried.
 bool IsSeekingShelter(GameObjectPtr visitor);
+bool IsSeekingShelter(const GameObject& visitor);
 // climb, play, ride, watch, stroke, shopping, info and entertainment.
 bool IsAttractionNeed(NeedCode code);

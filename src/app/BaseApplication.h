@@ -1,14 +1,16 @@
 #pragma once
 // The run flag of the main loop and the application's network role.
 
+#include "core/ApplicationFlags.h"
+
 #include <cstdint>
 
 class BaseApplication
 {
 public:
     static constexpr uint32_t kRoleStandAlone = 0x1;
-    static constexpr uint32_t kRoleClient = 0x2;
-    static constexpr uint32_t kRoleServer = 0x4;
+    static constexpr uint32_t kRoleClient = kClientRole;
+    static constexpr uint32_t kRoleServer = kLocationServiceRole;
 
     virtual ~BaseApplication() = default;
 

@@ -19,6 +19,7 @@
 #include "buildmode/CPathControllerSet.h"
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr uint32_t kHandClientFlag = 2;
 constexpr float kHandPi = 3.14159265358979f;
 
 // Truncating integer snap of one coordinate, with the offset of aligned objects.
@@ -412,7 +412,7 @@ bool BuildSystemImpl::PlaceInHand(const GameObjectPtr& target)
 
 bool BuildSystemImpl::IsOnlineClient()
 {
-    return TestAppFlag(kHandClientFlag);
+    return TestAppFlag(kClientRole);
 }
 
 bool BuildSystemImpl::CanSendPlacement()

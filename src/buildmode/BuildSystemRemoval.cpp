@@ -18,6 +18,7 @@
 #include "buildmode/CPathBuildController.h"
 #include "buildmode/CPathControllerSet.h"
 #include "buildmode/CUndoSystemImpl.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr uint32_t kRemovalClientFlag = 2;
 constexpr int32_t kCarriedTargetState = 2;
 constexpr int32_t kCarriedAnimation = 161;
 constexpr int32_t kMaxRailSteps = 500;
@@ -94,7 +94,7 @@ void BuildSystemImpl::Delete(const std::vector<uint32_t>& ids, bool followUp)
         {
             continue;
         }
-        if (TestAppFlag(kRemovalClientFlag))
+        if (TestAppFlag(kClientRole))
         {
             if (object->GetFlag(AVATAR))
             {
@@ -135,7 +135,7 @@ void BuildSystemImpl::Delete(const std::vector<uint32_t>& ids, bool followUp)
         AppGameObject::RemoveObject(id, true, 0, true);
         undo.Commit();
     }
-    if (!followUp || TestAppFlag(kRemovalClientFlag))
+    if (!followUp || TestAppFlag(kClientRole))
     {
         return;
     }

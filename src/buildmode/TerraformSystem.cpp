@@ -9,6 +9,7 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/CellRefresh.h"
 #include "buildmode/ObjectPoint.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/Config.h"
 #include "objects/Keywords.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kClientFlag = 2;
-constexpr uint32_t kLocationServiceFlag = 4;
 constexpr char kMouseCallbackName[] = "TerraformSystem::MouseIsDownCallback";
 // The left mouse button's key code.
 constexpr int32_t kLeftMouseKey = 256;
@@ -746,11 +745,11 @@ void TerraformSystem::Announce(const std::vector<int32_t>& cells) const
     {
         return;
     }
-    if (TestAppFlag(kLocationServiceFlag))
+    if (TestAppFlag(kLocationServiceRole))
     {
         m_groundUpdates->SendToClients(cells);
     }
-    else if (TestAppFlag(kClientFlag))
+    else if (TestAppFlag(kClientRole))
     {
         m_groundUpdates->SendToLocationService(cells);
     }
@@ -851,7 +850,7 @@ bool TerraformSystem::FlattenAt(float x, float y, float z)
 void TerraformSystem::FlattenUnderObject(GameObject& object)
 {
     float height = 0.0f;
-    if (TestAppFlag(kClientFlag) || !object.GetFlag(TERRAFORMER) ||
+    if (TestAppFlag(kClientRole) || !object.GetFlag(TERRAFORMER) ||
         !CheckGroundUnderObject(object, true, height))
     {
         return;
@@ -866,7 +865,7 @@ void TerraformSystem::FlattenUnderObject(GameObject& object)
 
 void TerraformSystem::ChangeGroundLocks(const GameObject& object, bool lock)
 {
-    if (TestAppFlag(kClientFlag) || !object.GetFlag(GROUNDLOCKER))
+    if (TestAppFlag(kClientRole) || !object.GetFlag(GROUNDLOCKER))
     {
         return;
     }

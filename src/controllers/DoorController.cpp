@@ -3,11 +3,11 @@
 
 #include "actors/ActorVariables.h"
 #include "actors/Interactors.h"
-#include "actors/NetworkRoles.h"
 #include "actors/TransformHelpers.h"
 #include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

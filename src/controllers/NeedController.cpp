@@ -15,6 +15,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "objects/GameObjectManager.h"
@@ -28,7 +29,6 @@
 #include <utility>
 
 namespace {
-constexpr uint32_t kNeedServerRole = 4;
 constexpr char16_t kNeedControllerLogSource[] = u"Source\\NeedController";
 
 struct NamedNeedLists
@@ -524,7 +524,7 @@ void NeedController::OnNeedDecreased(GameObjectPtr object, NeedCode code, float 
 void NeedController::SendNeedOperation(const GameObject& object, NeedCode code, uint8_t kind,
                                        float amount)
 {
-    if (!TestAppFlag(kNeedServerRole))
+    if (!TestAppFlag(kLocationServiceRole))
     {
         return;
     }

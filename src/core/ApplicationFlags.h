@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// The bits of the special-flag word that name the network role: the
+// "Client" flag and the location service's "server" flag.
+inline constexpr uint32_t kClientRole = 2;
+inline constexpr uint32_t kLocationServiceRole = 4;
+
 class ApplicationFlags
 {
 public:

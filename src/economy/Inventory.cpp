@@ -6,6 +6,7 @@
 #include "ai/services/LocationServiceLocationManagerLink.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
+#include "core/ApplicationFlags.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
@@ -27,8 +28,6 @@
 namespace {
 constexpr std::u16string_view kInventoryLogSource = u"Inventory";
 // Application flags of the online roles.
-constexpr uint32_t kInventoryClientFlag = 2;
-constexpr uint32_t kInventoryServerFlag = 4;
 
 using InventoryIds = InventoryLink::IdList;
 
@@ -547,7 +546,7 @@ void Inventory::SendOwnershipChanges(const GameObjectPtr& object)
     InventoryAddChangedEntry<uint32_t>(*object, message, LocationObjectMessage::kULong, USERID);
     InventoryAddChangedEntry<InventoryIds>(*object, message, LocationObjectMessage::kULongList,
                                            INVENTORYLIST);
-    if (!message.entries.empty() && TestAppFlag(kInventoryClientFlag))
+    if (!message.entries.empty() && TestAppFlag(kClientRole))
     {
         message.kind = LocationObjectMessage::Kind::LocationServiceUpdateObject;
         if (services.client)
@@ -559,7 +558,7 @@ void Inventory::SendOwnershipChanges(const GameObjectPtr& object)
             ReportMissingLink("CLIENTLOCATIONMANAGER");
         }
     }
-    else if (!message.entries.empty() && TestAppFlag(kInventoryServerFlag))
+    else if (!message.entries.empty() && TestAppFlag(kLocationServiceRole))
     {
         message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;
         if (services.locationService)

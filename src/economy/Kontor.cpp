@@ -5,6 +5,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/ApplicationFlags.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
@@ -27,7 +28,6 @@
 #include <array>
 
 namespace {
-constexpr uint32_t kKontorClientFlag = 2;
 constexpr std::u16string_view kKontorDefaultRecord = u"defaultkontor";
 constexpr std::u16string_view kKontorDefaultFolder = kMiscFolder;
 
@@ -389,7 +389,7 @@ bool Kontor::BuyItem(const WString& category, uint32_t ownerId, const WString& r
 bool Kontor::BuyOne(const WString& category, uint32_t ownerId, const WString& recordName)
 {
     ParkServices& services = PARKSERVICES();
-    if (TestAppFlag(kKontorClientFlag))
+    if (TestAppFlag(kClientRole))
     {
         // The location service makes the object; nothing changes here.
         if (services.client)

@@ -25,8 +25,6 @@
 
 namespace {
 constexpr char16_t kActionSource[] = u"Source\\ObjectAction.cpp";
-constexpr uint32_t kClientRole = 2;
-constexpr uint32_t kLocationServiceRole = 4;
 // The selected object's arrow colour and strength, and the sign under it.
 const NiColorA kSelectionArrowColour(0.0f, 1.0f, 1.0f, 0.6f);
 constexpr char16_t kSelectionTexture[] = u"mselected";

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/SpecialFlags.h"
+#include "core/ApplicationFlags.h"
 #include "core/DirectoryWalk.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
@@ -24,8 +25,6 @@
 
 namespace {
 constexpr char kUserManagerLogSource[] = "Source\\UserManager";
-constexpr uint32_t kClientFlag = 2;
-constexpr uint32_t kServerFlag = 4;
 constexpr char16_t kUserFileExtension[] = u".usr";
 
 ErrorImpl& UserLog(uint32_t line)
@@ -106,7 +105,7 @@ bool UserManager::Initialize()
     {
         m_maxAnimals = settings.Get<uint16_t>("maxnumanimal", found, 0);
     }
-    if (TestAppFlag(kClientFlag) || TestAppFlag(kServerFlag))
+    if (TestAppFlag(kClientRole) || TestAppFlag(kLocationServiceRole))
     {
         return true;
     }
@@ -257,7 +256,7 @@ bool UserManager::CreateUser(const WString& name)
 
 bool UserManager::CreateDefaultUser()
 {
-    if (TestAppFlag(kClientFlag))
+    if (TestAppFlag(kClientRole))
     {
         return false;
     }
@@ -286,7 +285,7 @@ bool UserManager::CreateDefaultUser()
 
 bool UserManager::LoadActiveUser()
 {
-    if (TestAppFlag(kClientFlag) || !m_document)
+    if (TestAppFlag(kClientRole) || !m_document)
     {
         return false;
     }
@@ -403,7 +402,7 @@ GameObjectPtr UserManager::GetAvatar() const
 {
     // The location service holds no avatar of its own; a client's avatar is
     // the one its location manager names, which this program does not know yet.
-    if (TestAppFlag(kClientFlag) || TestAppFlag(kServerFlag))
+    if (TestAppFlag(kClientRole) || TestAppFlag(kLocationServiceRole))
     {
         return GameObjectPtr();
     }

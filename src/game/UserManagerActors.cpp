@@ -7,6 +7,7 @@
 #include "ai/services/ObjectiveEvent.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/QuestSystemLink.h"
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "game/CurrentPlace.h"
@@ -21,8 +22,6 @@
 
 namespace {
 constexpr char kUserActorsLogSource[] = "Source\\UserManager";
-constexpr uint32_t kActorsClientFlag = 2;
-constexpr uint32_t kActorsServerFlag = 4;
 
 using IdList = STDvector<uint32_t>;
 
@@ -143,7 +142,7 @@ uint32_t UserManager::GetAvatarAnimalCount() const
 
 bool UserManager::AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag)
 {
-    if (TestAppFlag(kActorsClientFlag))
+    if (TestAppFlag(kClientRole))
     {
         return false;
     }
@@ -220,7 +219,7 @@ bool UserManager::AddAnimal(uint32_t ownerId, uint32_t actorId, bool listFlag)
 
 void UserManager::RemoveUserActor(uint32_t ownerId, uint32_t actorId)
 {
-    if (TestAppFlag(kActorsClientFlag))
+    if (TestAppFlag(kClientRole))
     {
         return;
     }
@@ -318,12 +317,12 @@ bool UserManager::PickAnimal(uint32_t id, bool client)
 
 void UserManager::SendUserActorChanges(GameObjectPtr object)
 {
-    if (!object || (!TestAppFlag(kActorsClientFlag) && !TestAppFlag(kActorsServerFlag)))
+    if (!object || (!TestAppFlag(kClientRole) && !TestAppFlag(kLocationServiceRole)))
     {
         return;
     }
     LocationServiceLocationManagerLink* service = PARKSERVICES().locationService;
-    const bool sends = !TestAppFlag(kActorsClientFlag) && service;
+    const bool sends = !TestAppFlag(kClientRole) && service;
     LocationObjectMessage message;
     message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;
     message.objectId = object->id;

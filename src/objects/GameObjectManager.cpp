@@ -1,5 +1,6 @@
 #include "objects/GameObjectManager.h"
 
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 #include "objects/Multiselection.h"
@@ -53,7 +54,7 @@ GameObjectPtr GameObjectManager::RegisterObject(const WString& folderName,
     }
     if (id == 0)
     {
-        if (AppFlags()(kClientAppFlag))
+        if (AppFlags()(kClientRole))
         {
             ERRORLOG()
                 .At(kGameObjectManagerLogSource, 108)

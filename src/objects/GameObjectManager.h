@@ -23,8 +23,6 @@ class GameObjectManager
 {
 public:
     static constexpr uint32_t kFirstReservedId = 0xFFFFD8F0;
-    // The application flag set while the program runs as a client of the location service.
-    static constexpr uint32_t kClientAppFlag = 2;
 
     using RemovalCallback = void (*)(uint32_t id);
     // Tests a bit mask against the application's flag word.

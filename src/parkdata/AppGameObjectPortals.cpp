@@ -5,6 +5,7 @@
 #include "ai/services/UserManagerLink.h"
 #include "ai/services/WayManagerLink.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "core/ApplicationFlags.h"
 #include "core/ErrorImpl.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr char16_t kPortalLogSource[] = u"Source\\AppGameObject";
 
 constexpr uint32_t kPortalSinglePlayFlag = 1;
-constexpr uint32_t kPortalLocationServiceFlag = 4;
 // AI target states of an arriving actor: inside a building, or outdoors.
 constexpr int32_t kPortalIndoorState = 3;
 constexpr int32_t kPortalOutdoorState = 2;
@@ -57,7 +57,7 @@ bool PortalTargetMatches(const String& state, const String& location, GameObject
     {
         return state == lastState && (location.empty() || NarrowToWide(location) == lastLocation);
     }
-    if (TestAppFlag(kPortalLocationServiceFlag))
+    if (TestAppFlag(kLocationServiceRole))
     {
         return state == lastState || NarrowToWide(location) == lastLocation;
     }

@@ -1,5 +1,6 @@
 #include "parkdata/ParkObjectActivator.h"
 
+#include "core/ApplicationFlags.h"
 #include "parkdata/AppGameObject.h"
 
 #include "ai/AISystemImpl.h"
@@ -34,8 +35,6 @@
 namespace {
 // The AI target state of objects that controllers leave out of their lists.
 constexpr int32_t kActivationLeavingTargetState = 18;
-constexpr uint32_t kActivationClientFlag = 2;
-constexpr uint32_t kActivationLocationServiceFlag = 4;
 
 // The ids of the objects on the way down from the outermost call, so that
 // hierarchy lists that lead back to an ancestor (a damaged save) end the walk
@@ -62,7 +61,7 @@ STDvector<uint32_t> ActivationIdList(GameObject& object, HashKey key)
 void ActivationReplicateActive(const GameObject& object)
 {
     const ParkServices& services = PARKSERVICES();
-    if (TestAppFlag(kActivationLocationServiceFlag) && services.locationService)
+    if (TestAppFlag(kLocationServiceRole) && services.locationService)
     {
         LocationObjectMessage message;
         message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;
@@ -71,7 +70,7 @@ void ActivationReplicateActive(const GameObject& object)
         message.AddEntry(LocationObjectMessage::kBool, ACTIVE);
         services.locationService->SendMessage(message, true, 0);
     }
-    if (TestAppFlag(kActivationClientFlag) && object.id < GameObjectManager::kFirstReservedId &&
+    if (TestAppFlag(kClientRole) && object.id < GameObjectManager::kFirstReservedId &&
         services.client)
     {
         LocationObjectMessage message;
@@ -431,7 +430,7 @@ bool ParkObjectActivator::SendHierarchyChanges(uint32_t id)
         return false;
     }
     const ParkServices& services = PARKSERVICES();
-    if (TestAppFlag(kActivationClientFlag) && services.client)
+    if (TestAppFlag(kClientRole) && services.client)
     {
         LocationObjectMessage message;
         message.kind = LocationObjectMessage::Kind::LocationServiceUpdateObject;
@@ -442,7 +441,7 @@ bool ParkObjectActivator::SendHierarchyChanges(uint32_t id)
             services.client->SendMessage(message);
         }
     }
-    if (TestAppFlag(kActivationLocationServiceFlag) && services.locationService)
+    if (TestAppFlag(kLocationServiceRole) && services.locationService)
     {
         LocationObjectMessage message;
         message.kind = LocationObjectMessage::Kind::ClientUpdateLocationObject;

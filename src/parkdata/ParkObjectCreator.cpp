@@ -1,5 +1,6 @@
 #include "parkdata/ParkObjectCreator.h"
 
+#include "core/ApplicationFlags.h"
 #include "parkdata/AppGameObject.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
@@ -33,8 +34,6 @@
 
 namespace {
 constexpr char kCreationLogSource[] = "Source\\AppGameObject";
-constexpr uint32_t kCreationClientFlag = 2;
-constexpr uint32_t kCreationLocationServiceFlag = 4;
 // Default children, attachments and items are created from inside a creation;
 // records that name each other in a ring would otherwise recurse without end.
 constexpr int kCreationMaxDepth = 16;
@@ -382,7 +381,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
         {
             created.GetVariable<bool>(SLIDEMODE) = true;
         }
-        if (!TestAppFlag(kCreationClientFlag) && !TestAppFlag(kCreationLocationServiceFlag))
+        if (!TestAppFlag(kClientRole) && !TestAppFlag(kLocationServiceRole))
         {
             if (!CreationAvatarAllowed())
             {
@@ -408,8 +407,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
         return {};
     }
     CreationApplyInitialColours(created);
-    if (TestAppFlag(kCreationLocationServiceFlag) && !created.GetFlag(CAMERA) &&
-        services.locationService)
+    if (TestAppFlag(kLocationServiceRole) && !created.GetFlag(CAMERA) && services.locationService)
     {
         services.locationService->SendCreateObject(created.id, 0);
     }
@@ -425,7 +423,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
 
 void ParkObjectCreator::CreateDefaultAttachments(GameObjectPtr object, bool activate)
 {
-    if (!object || TestAppFlag(kCreationClientFlag))
+    if (!object || TestAppFlag(kClientRole))
     {
         return;
     }

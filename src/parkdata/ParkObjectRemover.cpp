@@ -1,5 +1,6 @@
 #include "parkdata/ParkObjectRemover.h"
 
+#include "core/ApplicationFlags.h"
 #include "parkdata/AppGameObject.h"
 
 #include "ai/codes/NeedCodes.h"
@@ -36,7 +37,6 @@
 
 namespace {
 constexpr uint32_t kRemovalSinglePlayFlag = 1;
-constexpr uint32_t kRemovalLocationServiceFlag = 4;
 constexpr float kRemovalSellVolume = 1.0f;
 // Animation codes of a seated actor's release.
 constexpr int32_t kRemovalMountedAnim = 410;
@@ -489,7 +489,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
         {
             RemovalRemoveAll(actors);
         }
-        else if (TestAppFlag(kRemovalLocationServiceFlag) && services.users)
+        else if (TestAppFlag(kLocationServiceRole) && services.users)
         {
             for (const uint32_t actor : actors)
             {
@@ -557,7 +557,7 @@ bool ParkObjectRemover::RemoveObject(uint32_t id, bool sold, int32_t saleValue, 
     {
         RemovalForgetDecoration(id);
     }
-    if (services.locationService && TestAppFlag(kRemovalLocationServiceFlag))
+    if (services.locationService && TestAppFlag(kLocationServiceRole))
     {
         LocationObjectMessage message;
         message.kind = LocationObjectMessage::Kind::ClientDestroyLocationObject;

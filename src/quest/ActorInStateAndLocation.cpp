@@ -3,6 +3,7 @@
 #include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"
 #include "quest/PortalSearch.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr uint32_t kLocalModeFlag = 1;
-constexpr uint32_t kClientModeFlag = 2;
 } // namespace
 
 void ActorInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
@@ -39,7 +39,7 @@ bool ActorInStateAndLocation::IsInStateAndLocation() const
         return states && states->GetCurrentLocation(location) && location == m_sLocation;
     }
     const ClientLocationManagerLink* client = PARKSERVICES().client;
-    return TestAppFlag(kClientModeFlag) && client &&
+    return TestAppFlag(kClientRole) && client &&
            client->GetCurrentLocation() == WideToNarrow(m_sLocation);
 }
 

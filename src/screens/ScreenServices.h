@@ -37,8 +37,6 @@ struct ScreenServices
     std::function<void(bool ask, bool restart, bool save)> quitDialog;
     // The build menu rebuilds its categories from the level's hidden ones.
     std::function<void()> refreshBuildCategories;
-    // The main menu refreshes its user line after the user manager changed users.
-    std::function<void()> updateUserInfo;
     // The shown help screen explains the object the information panels show (null: none).
     std::function<void(const GameObject* object)> showHelpObject;
     // The animal list selects the animal the user picked in the park.

@@ -19,9 +19,6 @@
 class ActorHelperFixture : public ActorMoveFixture
 {
 protected:
-    static constexpr uint32_t kClientRole = 2;
-    static constexpr uint32_t kLocationServiceRole = 4;
-
     using Entries = std::vector<LocationObjectMessage::Entry>;
 
     ActorHelperFixture()
