@@ -426,7 +426,10 @@ void InteractorListController::RateNeedLists(const GameObjectPtr& actor)
         return;
     }
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    const STDvector<NeedCode> codes = *needs;
+    // A copy, as the rating may change the need list; the buffer is kept
+    // between actors, so that the pass allocates nothing.
+    m_needCodes.assign(needs->begin(), needs->end());
+    const std::vector<NeedCode>& codes = m_needCodes;
     const bool staff = actor->GetFlag(STAFF);
     const bool visitor = actor->GetFlag(VISITOR);
     const bool grounded = actor->GetFlag(GRAVITYMODE);

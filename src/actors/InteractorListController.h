@@ -13,6 +13,7 @@
 #include "objects/NeedCode.h"
 
 #include <cstdint>
+#include <vector>
 
 class InteractorListController : public AIController
 {
@@ -52,6 +53,7 @@ private:
     void RateNeedLists(const GameObjectPtr& actor);
 
     MaxRangeSetting m_maxRange;
+    std::vector<NeedCode> m_needCodes;
 };
 
 // Appends the object once with value 0; a positive value for an object within

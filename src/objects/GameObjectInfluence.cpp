@@ -26,8 +26,10 @@ struct RadiusSource
 
 RadiusSource FindRadiusSource(GameObjectPtr object)
 {
-    std::set<uint32_t> seen;
-    while (object && seen.insert(object->id).second)
+    // Only objects left through their link are remembered: most objects
+    // answer themselves, and their query allocates nothing.
+    std::set<uint32_t> left;
+    while (object)
     {
         if (ObjectInfluence* controller = ControllerOf(*object))
         {
@@ -37,7 +39,7 @@ RadiusSource FindRadiusSource(GameObjectPtr object)
         {
             return {object, nullptr};
         }
-        if (!object->GetFlag(STAFF))
+        if (!object->GetFlag(STAFF) || !left.insert(object->id).second)
         {
             break;
         }

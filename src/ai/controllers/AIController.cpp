@@ -117,8 +117,10 @@ void AIController::AddObjectById(uint32_t id)
     {
         return;
     }
-    const auto place = object->GetFlag(MOUNTABLE) ? m_objects.begin() : m_objects.end();
-    m_index.emplace(id, m_objects.insert(place, Entry{id, object}));
+    const bool front = object->GetFlag(MOUNTABLE);
+    EntryList& entries = front ? m_front : m_back;
+    m_index.emplace(id, Place{front, static_cast<uint32_t>(entries.size())});
+    entries.push_back(Entry{id, object});
     AddObject(object);
 }
 
@@ -136,11 +138,13 @@ bool AIController::RemoveObjectById(uint32_t id)
     // The entry goes with its id even when the manager has forgotten the
     // object, so that no handle is left behind. RemoveObject may have removed
     // the id itself: look again.
-    const auto entry = m_index.find(id);
-    if (entry != m_index.end())
+    const auto found = m_index.find(id);
+    if (found != m_index.end())
     {
-        m_objects.erase(entry->second);
-        m_index.erase(entry);
+        const Place place = found->second;
+        (place.front ? m_front : m_back)[place.at].object.Release();
+        ++m_leftEntries;
+        m_index.erase(found);
     }
     return true;
 }
@@ -152,34 +156,84 @@ bool AIController::HoldsObject(uint32_t id) const
 
 GameObjectPtr AIController::GetFirstObject(Iterator& iterator) const
 {
-    iterator = m_objects.begin();
+    iterator = Iterator{m_front.size(), 0};
     return GetNextObject(iterator);
 }
 
 GameObjectPtr AIController::GetNextObject(Iterator& iterator) const
 {
-    if (iterator == m_objects.end())
+    while (iterator.frontLeft > 0)
     {
-        return GameObjectPtr();
+        const GameObjectPtr& object = m_front[--iterator.frontLeft].object;
+        if (object)
+        {
+            return object;
+        }
     }
-    return (iterator++)->object;
+    while (iterator.back < m_back.size())
+    {
+        const GameObjectPtr& object = m_back[iterator.back++].object;
+        if (object)
+        {
+            return object;
+        }
+    }
+    return GameObjectPtr();
+}
+
+template <typename Visit> void AIController::ForEachHeld(Visit visit) const
+{
+    // By index: a visit may add entries, which can move the lists. Mountable
+    // objects added meanwhile lead the next walk, the others join this one.
+    for (size_t i = m_front.size(); i-- > 0;)
+    {
+        if (m_front[i].object)
+        {
+            visit(m_front[i]);
+        }
+    }
+    for (size_t i = 0; i < m_back.size(); ++i)
+    {
+        if (m_back[i].object)
+        {
+            visit(m_back[i]);
+        }
+    }
+}
+
+void AIController::DropLeftEntries()
+{
+    if (m_leftEntries <= m_index.size())
+    {
+        return;
+    }
+    for (const bool front : {true, false})
+    {
+        EntryList& entries = front ? m_front : m_back;
+        std::erase_if(entries, [](const Entry& entry) { return !entry.object; });
+        for (size_t at = 0; at < entries.size(); ++at)
+        {
+            m_index[entries[at].id] = Place{front, static_cast<uint32_t>(at)};
+        }
+    }
+    m_leftEntries = 0;
 }
 
 void AIController::TimedUpdate()
 {
+    DropLeftEntries();
     const auto interval = static_cast<uint32_t>(m_updateInterval);
     // The phase comes from the whole count: its low 32 bits turn negative after
     // 2^31 ticks, and no object would match a negative phase.
     const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_updateInterval);
-    for (auto entry = m_objects.begin(); entry != m_objects.end();)
-    {
-        const auto current = entry++;
-        const uint32_t product = static_cast<uint32_t>(m_multiplicator) * current->id;
+    ForEachHeld([&](const Entry& entry) {
+        const uint32_t product = static_cast<uint32_t>(m_multiplicator) * entry.id;
         if (product % interval == phase)
         {
-            Update(current->object);
+            // A copy: the update may remove the object and so empty the entry.
+            Update(entry.object);
         }
-    }
+    });
 }
 
 bool AIController::AddTimerCallback(uint16_t interval)
@@ -196,11 +250,8 @@ bool AIController::OnTimerEvent(const EventData& event)
 {
     // A message may add or remove objects: walk a copy of the ids.
     std::vector<uint32_t> ids;
-    ids.reserve(m_objects.size());
-    for (const Entry& entry : m_objects)
-    {
-        ids.push_back(entry.id);
-    }
+    ids.reserve(m_index.size());
+    ForEachHeld([&ids](const Entry& entry) { ids.push_back(entry.id); });
     bool handled = false;
     for (const uint32_t id : ids)
     {

@@ -14,9 +14,10 @@
 #include "objects/DataRef.h"
 #include "objects/GameObjectPtr.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <list>
 #include <unordered_map>
+#include <vector>
 
 struct EventData;
 
@@ -35,10 +36,16 @@ public:
     struct Entry
     {
         uint32_t id;
+        // Null once the object left: the entry is dropped at the next update.
         GameObjectPtr object;
     };
-    using ObjectList = std::list<Entry>;
-    using Iterator = ObjectList::const_iterator;
+    // A place in the walk over the held objects: the mountable objects still
+    // to come (walked from the last added), then the index into the others.
+    struct Iterator
+    {
+        size_t frontLeft = 0;
+        size_t back = 0;
+    };
 
     static constexpr char16_t kConfigFolder[] = u"controller";
 
@@ -73,14 +80,15 @@ public:
     void AddObjectById(uint32_t id);
     // False when the id is not held.
     bool RemoveObjectById(uint32_t id);
-    uint32_t GetObjectCount() const { return static_cast<uint32_t>(m_objects.size()); }
+    uint32_t GetObjectCount() const { return static_cast<uint32_t>(m_index.size()); }
     bool HoldsObject(uint32_t id) const;
     // The first object, the iterator left on the following entry; null when none.
     GameObjectPtr GetFirstObject(Iterator& iterator) const;
     // The object at the iterator, which moves on; null at the end.
     GameObjectPtr GetNextObject(Iterator& iterator) const;
     // Updates the objects whose phase is the current tick's. An update may
-    // remove its own object, no other.
+    // remove its own object, no other. Objects added during the walk are
+    // updated in it when they join the end (not mountable).
     void TimedUpdate();
     // Registers OnTimerEvent for the timer event under the controller's name.
     bool AddTimerCallback(uint16_t interval);
@@ -107,11 +115,30 @@ protected:
     int32_t m_multiplicator = 1;
 
 private:
+    struct Place
+    {
+        bool front;
+        uint32_t at;
+    };
+    using EntryList = std::vector<Entry>;
+
+    // The held objects in walk order: the mountable ones first, the last
+    // added leading, then the others in the order they joined.
+    template <typename Visit> void ForEachHeld(Visit visit) const;
+    // Drops the entries of objects that left, once they outnumber the held
+    // ones. Only between walks: it moves entries, which iterators index.
+    void DropLeftEntries();
+
     int32_t m_refCount = 0;
-    ObjectList m_objects;
-    // Where each held id stands in m_objects, so that a park of thousands of
-    // objects joins and leaves without a walk over the list per object.
-    std::unordered_map<uint32_t, ObjectList::iterator> m_index;
+    // Contiguous, so that the update walk over thousands of objects reads
+    // memory in order; an object that leaves keeps its entry, emptied, until
+    // DropLeftEntries, so that no walk sees entries move under it.
+    EntryList m_front;
+    EntryList m_back;
+    size_t m_leftEntries = 0;
+    // Where each held id stands, so that a park of thousands of objects
+    // joins and leaves without a search per object.
+    std::unordered_map<uint32_t, Place> m_index;
     String m_name;
     int32_t m_updatePass = 0;
     bool m_timerRegistered = false;

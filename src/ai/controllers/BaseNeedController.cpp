@@ -102,9 +102,8 @@ void BaseNeedController::UpdateNeeds(GameObjectPtr object)
 
 bool BaseNeedController::IsFrozen(const GameObject& object)
 {
-    const auto& states = object.Table<int32_t>();
-    const auto state = states.find(AISTATE);
-    return state != states.end() && state->second.value == kFrozenAIState;
+    const int32_t* state = object.FindVariableQuiet<int32_t>(AISTATE);
+    return state && *state == kFrozenAIState;
 }
 
 void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds)
@@ -116,19 +115,17 @@ void BaseNeedController::SatisfyNeeds(const GameObjectPtr& object, float seconds
     std::vector<NeedCode> finished;
     for (const NeedCode code : m_currentNeeds)
     {
-        const HashKey satKey = NeedCodes::SatKey[code];
-        const HashKey speedKey = NeedCodes::SpeedKey[code];
-        if (code == NEED_NONE || !object->HasVariable<float>(satKey) ||
-            !object->HasVariable<float>(speedKey))
+        if (code == NEED_NONE)
         {
             continue;
         }
-        if (object->GetVariable<float>(satKey) >= 1.0f)
+        const float* satisfaction = object->FindVariableQuiet<float>(NeedCodes::SatKey[code]);
+        const float* speed = object->FindVariableQuiet<float>(NeedCodes::SpeedKey[code]);
+        if (!satisfaction || !speed || *satisfaction >= 1.0f)
         {
             continue;
         }
-        const float increase =
-            m_speedFactors[code] * m_speedScale * object->GetVariable<float>(speedKey) * seconds;
+        const float increase = m_speedFactors[code] * m_speedScale * *speed * seconds;
         if (IncreaseNeed(object, code, increase))
         {
             break;
@@ -150,16 +147,15 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     {
         return;
     }
-    // The notifications may change the list or take it away: look it up anew each round.
-    auto& lists = object->Table<STDvector<NeedCode>>();
-    const auto needList = [&lists]() -> STDvector<NeedCode>* {
-        const auto found = lists.find(NEEDLIST);
-        return found == lists.end() ? nullptr : &found->second.value;
-    };
+    const bool animal = object->GetFlag(ANIMAL);
+    // The notifications may change the list or take it away: after each
+    // decrease it is looked up anew (through the object's entry cache, which
+    // forgets a variable before it is removed).
+    STDvector<NeedCode>* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
     float previous = 0.0f;
-    for (size_t i = 0; needList() && i < needList()->size(); ++i)
+    for (size_t i = 0; needs && i < needs->size(); ++i)
     {
-        const NeedCode code = (*needList())[i];
+        const NeedCode code = (*needs)[i];
         // The list comes from the object's data or a save.
         if (code < 0 || code >= NEED_CODE_COUNT)
         {
@@ -170,13 +166,12 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
             continue;
         }
         const float rate = object->GetVariable<float>(NeedCodes::NeedKey[code]);
-        const HashKey satKey = NeedCodes::SatKey[code];
-        const float value =
-            object->HasVariable<float>(satKey) ? object->GetVariable<float>(satKey) : 1.0f;
+        const float* satisfaction = object->FindVariableQuiet<float>(NeedCodes::SatKey[code]);
+        const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
-        STDvector<NeedCode>* needs = needList();
+        needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
         if (needs && i > 0 && i < needs->size() &&
-            NeedBefore(*object, code, value, (*needs)[i - 1], previous))
+            NeedBefore(animal, code, value, (*needs)[i - 1], previous))
         {
             std::swap((*needs)[i - 1], (*needs)[i]);
         }
@@ -187,10 +182,8 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     }
 }
 
-bool BaseNeedController::NeedBefore(const GameObject& object, NeedCode a, float x, NeedCode b,
-                                    float y) const
+bool BaseNeedController::NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y)
 {
-    const bool animal = object.GetFlag(ANIMAL);
     const auto urgency = [animal](NeedCode code, float value) {
         if (NeedCodes::PriorityFlags[code] && value < 0.6f)
         {
@@ -208,13 +201,9 @@ bool BaseNeedController::NeedBefore(const GameObject& object, NeedCode a, float 
 bool BaseNeedController::IncreaseNeed(GameObjectPtr object, NeedCode code, float amount)
 {
     // Only the object's own variable is changed: without one there is nothing to raise.
-    const HashKey satKey = NeedCodes::SatKey[code];
-    if (!object || !object->HasVariable<float>(satKey))
-    {
-        return false;
-    }
-    float& satisfaction = object->GetVariable<float>(satKey);
-    if (satisfaction >= 1.0f)
+    float* satisfaction =
+        object ? object->FindVariableQuiet<float>(NeedCodes::SatKey[code]) : nullptr;
+    if (!satisfaction || *satisfaction >= 1.0f)
     {
         return false;
     }
@@ -223,11 +212,11 @@ bool BaseNeedController::IncreaseNeed(GameObjectPtr object, NeedCode code, float
     {
         return false;
     }
-    satisfaction += amount;
-    if (satisfaction >= 1.0f)
+    *satisfaction += amount;
+    if (*satisfaction >= 1.0f)
     {
-        amount -= satisfaction - 1.0f;
-        satisfaction = 1.0f;
+        amount -= *satisfaction - 1.0f;
+        *satisfaction = 1.0f;
         OnNeedIncreased(object, code, amount);
         return OnNeedSatisfied(object, code);
     }
@@ -242,30 +231,30 @@ void BaseNeedController::DecreaseNeed(GameObjectPtr object, NeedCode code, float
         return;
     }
     const HashKey satKey = NeedCodes::SatKey[code];
+    float* satisfaction = object->FindVariableQuiet<float>(satKey);
     // A missing satisfaction reads as the logged fallback 0 and is left alone.
-    if (!object->HasVariable<float>(satKey))
+    if (!satisfaction)
     {
         object->GetVariable<float>(satKey);
         return;
     }
-    float& satisfaction = object->GetVariable<float>(satKey);
-    if (satisfaction <= 0.0f)
+    if (*satisfaction <= 0.0f)
     {
         return;
     }
-    const float old = satisfaction;
+    const float old = *satisfaction;
     AdjustDecrease(object, code, amount);
     if (amount <= 0.0f)
     {
         return;
     }
-    satisfaction -= amount;
-    if (satisfaction < 0.0f)
+    *satisfaction -= amount;
+    if (*satisfaction < 0.0f)
     {
-        amount += satisfaction;
-        satisfaction = 0.0f;
+        amount += *satisfaction;
+        *satisfaction = 0.0f;
     }
-    if (old > satisfaction)
+    if (old > *satisfaction)
     {
         OnNeedDecreased(object, code, amount);
     }

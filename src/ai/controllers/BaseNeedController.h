@@ -60,8 +60,9 @@ protected:
 private:
     void SatisfyNeeds(const GameObjectPtr& object, float seconds);
     void DecreaseNeeds(const GameObjectPtr& object, float seconds);
-    // True when need a at satisfaction x is more urgent than need b at y.
-    bool NeedBefore(const GameObject& object, NeedCode a, float x, NeedCode b, float y) const;
+    // True when need a at satisfaction x is more urgent than need b at y, for
+    // an animal or another object.
+    static bool NeedBefore(bool animal, NeedCode a, float x, NeedCode b, float y);
     static bool IsFrozen(const GameObject& object);
 
     float m_updateSeconds = 0.0f;

@@ -169,6 +169,66 @@ TEST_F(AIControllerBase, UpdateMayRemoveItsOwnObject)
     EXPECT_EQ(controller.GetObjectCount(), 2u);
 }
 
+TEST_F(AIControllerBase, ObjectsJoiningDuringTheWalkKeepTheirPlaces)
+{
+    MakeObject(1, u"horse");
+    MakeObject(2, u"horse");
+    MakeObjects({3, 4, 5});
+    RecordingController& controller = Register("nointerval");
+    controller.AddObjectById(1);
+    controller.AddObjectById(3);
+    // Enough joiners that the held entries move in memory during the walk.
+    for (uint32_t id = 100; id < 140; ++id)
+    {
+        MakeObject(id);
+        controller.joiningIds.push_back(id);
+    }
+    controller.joiningIds.push_back(2);
+    controller.joiningOnUpdateOf = 3;
+    controller.TimedUpdate();
+    // The plain joiners follow in this walk; the mountable one leads the next.
+    std::vector<uint32_t> expected{1, 3};
+    expected.insert(expected.end(), controller.joiningIds.begin(), controller.joiningIds.end() - 1);
+    EXPECT_EQ(controller.updated, expected);
+    controller.joiningOnUpdateOf = 0;
+    controller.updated.clear();
+    controller.TimedUpdate();
+    EXPECT_EQ(controller.updated.front(), 2u);
+    EXPECT_EQ(controller.updated.size(), 43u);
+}
+
+TEST_F(AIControllerBase, EntriesOfLeftObjectsAreDroppedBetweenWalks)
+{
+    MakeObject(1, u"horse");
+    MakeObject(2, u"horse");
+    MakeObjects({3, 4, 5, 6});
+    RecordingController& controller = Register("nointerval");
+    for (const uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u})
+    {
+        controller.AddObjectById(id);
+    }
+    for (const uint32_t id : {1u, 3u, 4u, 5u})
+    {
+        EXPECT_TRUE(controller.RemoveObjectById(id));
+    }
+    // More entries left than are held: the walk drops them and re-indexes the rest.
+    controller.TimedUpdate();
+    EXPECT_EQ(controller.updated, (std::vector<uint32_t>{2, 6}));
+    // The moved entries are found in their new places.
+    EXPECT_TRUE(controller.RemoveObjectById(6));
+    EXPECT_FALSE(controller.HoldsObject(6));
+    EXPECT_TRUE(controller.HoldsObject(2));
+    controller.AddObjectById(4);
+    controller.updated.clear();
+    controller.TimedUpdate();
+    EXPECT_EQ(controller.updated, (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(controller.GetObjectCount(), 2u);
+    AIController::Iterator at;
+    EXPECT_EQ(controller.GetFirstObject(at)->id, 2u);
+    EXPECT_EQ(controller.GetNextObject(at)->id, 4u);
+    EXPECT_FALSE(controller.GetNextObject(at));
+}
+
 TEST_F(AIControllerBase, TimerEventsReachEveryExistingObject)
 {
     RecordingController& controller = Register("timed");

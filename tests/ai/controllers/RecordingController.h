@@ -45,12 +45,22 @@ public:
         {
             RemoveObjectById(object->id);
         }
+        if (object->id == joiningOnUpdateOf)
+        {
+            for (const uint32_t id : joiningIds)
+            {
+                AddObjectById(id);
+            }
+        }
     }
 
     int initializeCalls = 0;
     int releaseCalls = 0;
     uint32_t answeringId = 0;
     uint32_t selfRemovingId = 0;
+    // The update of this object adds the joining ids.
+    uint32_t joiningOnUpdateOf = 0;
+    std::vector<uint32_t> joiningIds;
     std::vector<uint32_t> added;
     std::vector<uint32_t> removed;
     std::vector<uint32_t> messaged;
