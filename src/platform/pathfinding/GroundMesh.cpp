@@ -396,9 +396,8 @@ int32_t GroundMesh::Locate(Vec2 p) const
 size_t GroundMesh::MemoryBytes() const
 {
     return vertices_.capacity() * sizeof(Vec2) + faces_.capacity() * sizeof(MeshInputFace) +
-           corners_.capacity() * sizeof(corners_[0]) +
-           walls_.capacity() * sizeof(walls_[0]) + cellStart_.capacity() * 4 +
-           cellFaces_.capacity() * 4;
+           corners_.capacity() * sizeof(corners_[0]) + walls_.capacity() * sizeof(walls_[0]) +
+           cellStart_.capacity() * 4 + cellFaces_.capacity() * 4;
 }
 
 } // namespace pathfinding
