@@ -178,7 +178,8 @@ public:
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
         AddVariableKey(key);
-        auto [entry, added] = Table<T>().try_emplace(key);
+        m_entryCache.Forget(kTableIndex<T>, key);
+        auto [entry, added] = StoredTable<T>().try_emplace(key);
         if (!added)
         {
             ReportExistingVariable(kLineAddVariable, name);
@@ -199,7 +200,8 @@ public:
             ReportExistingVariable(kLineAddVariableRef, name);
             return SharedDefault<T>();
         }
-        auto [entry, inserted] = Table<T>().try_emplace(key);
+        m_entryCache.Forget(kTableIndex<T>, key);
+        auto [entry, inserted] = StoredTable<T>().try_emplace(key);
         if (!inserted)
         {
             return SharedDefault<T>();
@@ -217,7 +219,7 @@ public:
     template <typename T> bool RemoveVariable(HashKey key)
     {
         m_entryCache.Forget(kTableIndex<T>, key);
-        return Table<T>().erase(key) > 0;
+        return StoredTable<T>().erase(key) > 0;
     }
 
     // The data service's typed copy of a record parameter: scalars through
@@ -233,7 +235,13 @@ public:
 
     // The tables themselves, for walks over all variables of a type. Variables
     // are erased only through RemoveVariable, which forgets their kept address.
-    template <typename T> VariableTable<T>& Table() { return std::get<kTableIndex<T>>(m_tables); }
+    // The writable table may gain entries, so the keys kept as missing from it
+    // are forgotten.
+    template <typename T> VariableTable<T>& Table()
+    {
+        m_entryCache.ForgetAbsent(kTableIndex<T>);
+        return StoredTable<T>();
+    }
 
     template <typename T> const VariableTable<T>& Table() const
     {
@@ -331,6 +339,12 @@ public:
     int32_t showDistanceMode = 0;
 
 private:
+    // The table without forgetting: for the members that keep the cache right themselves.
+    template <typename T> VariableTable<T>& StoredTable()
+    {
+        return std::get<kTableIndex<T>>(m_tables);
+    }
+
     template <typename T> VariableEntry<T>* Find(HashKey key)
     {
         return const_cast<VariableEntry<T>*>(std::as_const(*this).Find<T>(key));
@@ -340,12 +354,15 @@ private:
     {
         if (const void* kept = m_entryCache.Find(kTableIndex<T>, key))
         {
-            return static_cast<const VariableEntry<T>*>(kept);
+            return kept == VariableEntryCache::Absent()
+                       ? nullptr
+                       : static_cast<const VariableEntry<T>*>(kept);
         }
         const auto& table = Table<T>();
         const auto found = table.find(key);
         if (found == table.end())
         {
+            m_entryCache.Keep(kTableIndex<T>, key, VariableEntryCache::Absent());
             return nullptr;
         }
         m_entryCache.Keep(kTableIndex<T>, key, &found->second);

@@ -2,11 +2,17 @@
 // The entry addresses of the variables an object looked up last, so that a
 // repeated lookup skips the hash table. The tables are node based: an entry's
 // address stays valid across inserts and rehashes, and only the erase of its
-// key ends it, so the object forgets a key here before it erases it. Missing
-// variables are not kept, so an insert needs no notice.
+// key ends it, so the object forgets a key here before it erases it.
 //
-// Two-way set associative, indexed by table and key; a new address goes to the
-// first way and pushes the one there into the second. Main thread only, like
+// A variable found missing is kept too, as Absent(): the motion step asks for
+// many variables that a given object does not carry. An insert ends that, so
+// the object forgets the key when it adds a variable, and forgets every kept
+// absence of a table when it hands the table out for writing.
+//
+// Four-way set associative, indexed by table and key (a walker's motion step
+// reads many variables, present and missing, and two ways dropped too many of
+// them); a new address goes to the first way and pushes the others one way on,
+// dropping the last. Main thread only, like
 // the object itself.
 
 #include "objects/HashKey.h"
@@ -19,7 +25,11 @@
 class VariableEntryCache
 {
 public:
-    // The kept address of the table's entry of key, or null.
+    // Marks a key kept as missing from its table.
+    static const void* Absent() { return &kAbsentMark; }
+
+    // The kept address of the table's entry of key, Absent() when the key was
+    // kept as missing, or null when nothing is kept.
     const void* Find(size_t table, HashKey key) const
     {
         if (!Cacheable(key))
@@ -28,11 +38,14 @@ public:
         }
         const uint32_t tag = TagOf(table, key);
         const size_t first = FirstWayOf(tag);
-        if (m_tags[first] == tag && m_entries[first])
+        for (size_t way = first; way < first + kWays; ++way)
         {
-            return m_entries[first];
+            if (m_tags[way] == tag && m_entries[way])
+            {
+                return m_entries[way];
+            }
         }
-        return m_tags[first + 1] == tag ? m_entries[first + 1] : nullptr;
+        return nullptr;
     }
 
     void Keep(size_t table, HashKey key, const void* entry)
@@ -43,8 +56,11 @@ public:
         }
         const uint32_t tag = TagOf(table, key);
         const size_t first = FirstWayOf(tag);
-        m_tags[first + 1] = m_tags[first];
-        m_entries[first + 1] = m_entries[first];
+        for (size_t way = first + kWays - 1; way > first; --way)
+        {
+            m_tags[way] = m_tags[way - 1];
+            m_entries[way] = m_entries[way - 1];
+        }
         m_tags[first] = tag;
         m_entries[first] = entry;
     }
@@ -66,11 +82,25 @@ public:
         }
     }
 
+    // Forgets every key of the table kept as missing.
+    void ForgetAbsent(size_t table)
+    {
+        for (size_t line = 0; line < kLines; ++line)
+        {
+            if (m_entries[line] == Absent() && (m_tags[line] & kTableMask) == table)
+            {
+                m_entries[line] = nullptr;
+            }
+        }
+    }
+
 private:
-    static constexpr size_t kWays = 2;
+    static constexpr char kAbsentMark = 0;
+    static constexpr size_t kWays = 4;
     static constexpr size_t kSetBits = 6;
     static constexpr size_t kLines = kWays << kSetBits;
     static constexpr uint32_t kTableBits = 6;
+    static constexpr uint32_t kTableMask = (1u << kTableBits) - 1;
     static_assert(kVariableTableCount <= (1u << kTableBits));
 
     // Keys above the tag's range (never in practice: keys count the interned

@@ -236,6 +236,38 @@ TYPED_TEST(VariableAccess, LookupsSeeRemovedReaddedAndCopiedVariablesAsTheyAreNo
     EXPECT_EQ(copy->GetVariable<TypeParam>(key), Sample<TypeParam>());
 }
 
+// Lookups keep missing variables as missing: adding the variable, by either
+// form of add or through the writable table, must make it found at once.
+TYPED_TEST(VariableAccess, VariablesLookedUpAsMissingAreFoundOnceAdded)
+{
+    GameObject& object = *this->object;
+    const HashKey byValue = HashKeyCache::LookupOrAdd("laterbyvalue");
+    const HashKey byReference = HashKeyCache::LookupOrAdd("laterbyreference");
+    const HashKey byTable = HashKeyCache::LookupOrAdd("laterbytable");
+    for (const HashKey key : {byValue, byReference, byTable})
+    {
+        ASSERT_EQ(object.FindVariableQuiet<TypeParam>(key), nullptr);
+        ASSERT_FALSE(object.HasVariable<TypeParam>(key));
+    }
+
+    ASSERT_TRUE(object.AddVariable<TypeParam>("laterbyvalue", Sample<TypeParam>(1)));
+    bool added = false;
+    object.AddVariableRef<TypeParam>("laterbyreference", added) = Sample<TypeParam>(1);
+    ASSERT_TRUE(added);
+    object.template Table<TypeParam>()[byTable].value = Sample<TypeParam>(1);
+
+    for (const HashKey key : {byValue, byReference, byTable})
+    {
+        const TypeParam* value = object.FindVariableQuiet<TypeParam>(key);
+        ASSERT_NE(value, nullptr) << HashKeyCache::GetName(key);
+        EXPECT_EQ(*value, Sample<TypeParam>(1)) << HashKeyCache::GetName(key);
+    }
+    // Removed again, each is missing again.
+    ASSERT_TRUE(object.RemoveVariable<TypeParam>(byValue));
+    EXPECT_EQ(object.FindVariableQuiet<TypeParam>(byValue), nullptr);
+    EXPECT_FALSE(object.HasVariable<TypeParam>(byValue));
+}
+
 TEST(VariableAccessTables, ManyVariablesAndRemovalsKeepEveryLookupRight)
 {
     GameObjectPtr object = NewGameObject(u"lion", u"animal");

@@ -47,6 +47,7 @@ bool GroundMesh::Build(MeshInput input, std::string& error)
 {
     vertices_ = std::move(input.vertices);
     faces_ = std::move(input.faces);
+    corners_.clear();
     if (faces_.empty())
     {
         error = "the mesh has no faces";
@@ -79,6 +80,12 @@ bool GroundMesh::Build(MeshInput input, std::string& error)
             error = "a face has no area";
             return false;
         }
+    }
+    corners_.reserve(faces_.size());
+    for (const MeshInputFace& f : faces_)
+    {
+        corners_.push_back({vertices_[size_t(f.vertex[0])], vertices_[size_t(f.vertex[1])],
+                            vertices_[size_t(f.vertex[2])]});
     }
     if (!Connect(error, input.connectSharedEdges))
     {
@@ -280,7 +287,7 @@ int32_t GroundMesh::Connection(int32_t face, int32_t edge) const
 
 Vec2 GroundMesh::Corner(int32_t face, int32_t corner) const
 {
-    return vertices_[size_t(faces_[size_t(face)].vertex[corner])];
+    return corners_[size_t(face)][size_t(corner)];
 }
 
 float GroundMesh::CornerZ(int32_t face, int32_t corner) const
@@ -295,12 +302,15 @@ int32_t GroundMesh::SurfaceType(int32_t face) const
 
 bool GroundMesh::FaceContains(int32_t face, Vec2 p) const
 {
-    const Vec2 a = Corner(face, 0);
-    const Vec2 b = Corner(face, 1);
-    const Vec2 c = Corner(face, 2);
-    const int64_t o1 = Orient(a, b, p);
-    const int64_t o2 = Orient(b, c, p);
-    const int64_t o3 = Orient(c, a, p);
+    const std::array<Vec2, 3>& corner = corners_[size_t(face)];
+    const int64_t o1 = Orient(corner[0], corner[1], p);
+    const int64_t o2 = Orient(corner[1], corner[2], p);
+    // Two strictly opposite signs decide it without the third side.
+    if ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0))
+    {
+        return false;
+    }
+    const int64_t o3 = Orient(corner[2], corner[0], p);
     return (o1 >= 0 && o2 >= 0 && o3 >= 0) || (o1 <= 0 && o2 <= 0 && o3 <= 0);
 }
 
@@ -386,8 +396,8 @@ int32_t GroundMesh::Locate(Vec2 p) const
 size_t GroundMesh::MemoryBytes() const
 {
     return vertices_.capacity() * sizeof(Vec2) + faces_.capacity() * sizeof(MeshInputFace) +
-           walls_.capacity() * sizeof(walls_[0]) + cellStart_.capacity() * 4 +
-           cellFaces_.capacity() * 4;
+           corners_.capacity() * sizeof(corners_[0]) + walls_.capacity() * sizeof(walls_[0]) +
+           cellStart_.capacity() * 4 + cellFaces_.capacity() * 4;
 }
 
 } // namespace pathfinding

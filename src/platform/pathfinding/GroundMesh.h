@@ -2,6 +2,7 @@
 // The checked ground of a mesh: triangular faces with their heights and connections, a grid
 // for finding the face under a point, and the mesh's outer edges (walls) merged into maximal
 // straight runs.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ private:
 
     std::vector<Vec2> vertices_;
     std::vector<MeshInputFace> faces_;
+    // The corners of each face side by side: locating a point tests many faces, and this
+    // spares each test the two lookups through the face and vertex lists.
+    std::vector<std::array<Vec2, 3>> corners_;
     std::vector<std::pair<Vec2, Vec2>> walls_;
     Box bounds_;
     int32_t cellSize_ = 1;
