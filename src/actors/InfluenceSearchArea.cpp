@@ -12,8 +12,6 @@ InfluenceSearchArea::InfluenceSearchArea(ActorController& controller, const Game
         return;
     }
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    m_previousCentre = collision.GetQueryCentre();
-    m_previousRange = collision.GetQueryRange();
     collision.SetQueryCentre(controller.GetPosition(actor));
     collision.SetQueryRange(WholeCells(controller.GetInfluenceRadius(actor)));
     if (budget)
@@ -35,7 +33,5 @@ InfluenceSearchArea::~InfluenceSearchArea()
     {
         collision.GetQueryCallBack().budget = *m_previousBudget;
     }
-    // A search that runs inside another one leaves it its own bound.
-    collision.SetQueryCentre(m_previousCentre);
-    collision.SetQueryRange(m_previousRange);
+    collision.SetQueryRange(0);
 }

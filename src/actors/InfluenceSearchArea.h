@@ -1,7 +1,7 @@
 #pragma once
 // For its lifetime, bounds the collision system's path searches to the
 // actor's influence square and, when a budget is given, limits each search to
-// it. On destruction the budget and the bound found before come back.
+// it. On destruction the budget comes back and the bound is lifted.
 
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -22,7 +22,5 @@ public:
 
 private:
     bool m_active = false;
-    cPosition m_previousCentre;
-    int32_t m_previousRange = 0;
     std::optional<int32_t> m_previousBudget;
 };
