@@ -40,6 +40,7 @@
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "core/LanguageImpl.h"
+#include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
 #include "core/StringConvert.h"
 #include "core/ThreadManager.h"
@@ -1214,7 +1215,11 @@ void InstallPanelServices()
     // the textures of its layout at shutdown.
     struct TradeShopForPanels final : TradeShopLink
     {
-        bool IsShopMode() const override { return GUITRADESHOP().IsShopMode(); }
+        // Asking does not make the bar: one not made yet is in no shop mode.
+        bool IsShopMode() const override
+        {
+            return Singleton<GuiTradeShop>::Exists() && GUITRADESHOP().IsShopMode();
+        }
         void SelectShop(const WString& category) override { GUITRADESHOP().SelectShop(category); }
         void LeaveTradeShopMode() override { GUITRADESHOP().LeaveTradeShopMode(); }
     };

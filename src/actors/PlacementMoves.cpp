@@ -9,6 +9,7 @@
 #include "actors/WalkingMoves.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "core/ApplicationFlags.h"
 #include "core/KeyNames.h"
 #include "engine/main/math/MathHelpers.h"
 #include "objects/GameObjectManager.h"
@@ -19,7 +20,7 @@
 #include <cmath>
 
 namespace {
-constexpr uint32_t kClientOrServiceRole = 2 | 4;
+constexpr uint32_t kClientOrServiceRole = kClientRole | kLocationServiceRole;
 // How far above or below a floor, ground or water surface still counts as on it.
 constexpr float kSurfaceTolerance = 9.0f;
 // Vertical moves within this range count as level.

@@ -27,8 +27,6 @@
 
 namespace {
 constexpr std::u16string_view kInventoryLogSource = u"Inventory";
-// Application flags of the online roles.
-
 using InventoryIds = InventoryLink::IdList;
 
 GameObjectPtr InventoryFind(uint32_t id)

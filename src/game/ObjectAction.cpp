@@ -132,10 +132,7 @@ bool ObjectAction::SelectObject(uint32_t id, bool quiet)
     {
         Hooks().selecting();
     }
-    if (!Focus(object))
-    {
-        return false;
-    }
+    Focus(object);
     if (!quiet && Source() && Source()().developerMode)
     {
         ShowInDeveloperTools(object);
@@ -152,10 +149,11 @@ bool ObjectAction::SelectObject(uint32_t id, bool quiet)
 bool ObjectAction::FocusObject(uint32_t id)
 {
     const GameObjectPtr object = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
-    if (!object || !Focus(object))
+    if (!object)
     {
         return false;
     }
+    Focus(object);
     if (Hooks().selected)
     {
         Hooks().selected(id);
@@ -163,14 +161,11 @@ bool ObjectAction::FocusObject(uint32_t id)
     return true;
 }
 
-bool ObjectAction::Focus(const GameObjectPtr& object)
+void ObjectAction::Focus(const GameObjectPtr& object)
 {
-    // A selection that could not clear the one before (the dressing room's avatar, a carried
-    // actor that cannot be set down) would stand beside it: the one before stays.
-    if (!Deselect(true))
-    {
-        return false;
-    }
+    // A deselect the build system refuses (a carried actor that cannot be set down) keeps its
+    // object in hand; the new selection takes the focus all the same.
+    Deselect(true);
     // The build system's highlight makes it the focused object that its operations act on.
     BUILDSYSTEM().HighlightObject(object, true, false, true);
     if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
@@ -180,7 +175,6 @@ bool ObjectAction::Focus(const GameObjectPtr& object)
         // the object under every other one.
         focus->SetFocusTexture(kSelectionTexture, IsNonCollidingObject(object));
     }
-    return true;
 }
 
 void ObjectAction::ShowInDeveloperTools(const GameObjectPtr& object)

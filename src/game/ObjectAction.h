@@ -77,8 +77,8 @@ public:
 
 private:
     // Deselects quietly and makes the object the build system's focused object, marked as
-    // selected; false, with nothing changed, when the deselect was refused.
-    static bool Focus(const GameObjectPtr& object);
+    // selected.
+    static void Focus(const GameObjectPtr& object);
     // The object browser shows the object; the way editor a waypoint.
     static void ShowInDeveloperTools(const GameObjectPtr& object);
     // A camera chasing anything but the player's avatar lets go of it.

@@ -13,16 +13,12 @@ using DirectionList = STDvector<bool>;
 // Quiet lookups for the operations that test for the lists first.
 IdList* QuietIds(GameObject& object)
 {
-    auto& table = object.Table<IdList>();
-    const auto found = table.find(LINKEDOBJECTS);
-    return found == table.end() ? nullptr : &found->second.value;
+    return object.FindVariableQuiet<IdList>(LINKEDOBJECTS);
 }
 
 DirectionList* QuietDirections(GameObject& object)
 {
-    auto& table = object.Table<DirectionList>();
-    const auto found = table.find(LINKEDDIRECTIONS);
-    return found == table.end() ? nullptr : &found->second.value;
+    return object.FindVariableQuiet<DirectionList>(LINKEDDIRECTIONS);
 }
 
 // The id list through the reporting accessor: null, after its report, when

@@ -264,7 +264,7 @@ TEST_F(ObjectActionTest, TheSelectedObjectIsTheBuildSystemsFocusUnderTheSelectio
     EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
 }
 
-TEST_F(ObjectActionTest, ASelectionThatCannotClearTheOneBeforeIsRefused)
+TEST_F(ObjectActionTest, ASelectionGoesOnWhenTheOneBeforeCannotBeCleared)
 {
     RecordHooks();
     InState("outdoor");
@@ -272,15 +272,16 @@ TEST_F(ObjectActionTest, ASelectionThatCannotClearTheOneBeforeIsRefused)
     const GameObjectPtr other = Make(u"visitor", u"people");
     ASSERT_TRUE(ObjectAction::SelectObject(dressed->id, false));
 
-    // The dressing room keeps the avatar it dresses selected.
+    // The dressing room refuses the deselect; the new object is selected all the same.
     InState("dressingroom");
     hooks.clear();
     focus.textures.clear();
-    EXPECT_FALSE(ObjectAction::SelectObject(other->id, false));
-    EXPECT_FALSE(ObjectAction::FocusObject(other->id));
-    EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{dressed->id});
-    EXPECT_TRUE(focus.textures.empty());
-    EXPECT_EQ(hooks, std::vector<std::string>{"selecting"}) << "no panel follows the refusal";
+    EXPECT_TRUE(ObjectAction::SelectObject(other->id, false));
+    EXPECT_EQ(FOCUSSYSTEM().GetFocusList(), std::vector<uint32_t>{other->id});
+    ASSERT_FALSE(focus.textures.empty());
+    EXPECT_EQ(focus.textures.back().first, WString(u"mselected"));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"selecting", "selected " + std::to_string(other->id)}));
 }
 
 TEST_F(ObjectActionTest, DeselectingCancelsTheBuildActionExceptInTheDressingRoom)
