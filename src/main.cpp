@@ -809,6 +809,7 @@ void InstallBuildModeServices()
     static BuildModeGraphics graphics;
     BUILDMODESERVICES().picks = &graphics;
     BUILDMODESERVICES().focus = &graphics;
+    BUILDMODESERVICES().groundView = &graphics;
     InstallService(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
     InstallService(

@@ -175,6 +175,7 @@ bool ObjectAction::Focus(const GameObjectPtr& object)
     }
     // The build system's highlight makes it the focused object that its operations act on.
     BUILDSYSTEM().HighlightObject(object, true, false, true);
+    BUILDSYSTEM().ShowInfluence(object);
     if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
     {
         focus->SetArrowColor(kSelectionArrowColour);
