@@ -64,8 +64,8 @@ TEST_F(InfluenceDisplayTest, AHeaterInHandPreviewsWhereverItGoesAndItsCopyCounts
     build.FinishAction();
     const auto applied = m_fakes.log.Starting("AppTerrain::UpdateInfluenceArea");
     ASSERT_EQ(applied.size(), 1u);
-    EXPECT_NE(applied.front(), "AppTerrain::UpdateInfluenceArea " + std::to_string(heater->id) +
-                                   " false")
+    EXPECT_NE(applied.front(),
+              "AppTerrain::UpdateInfluenceArea " + std::to_string(heater->id) + " false")
         << "the placed copy counts, not the object in hand";
     EXPECT_TRUE(applied.front().ends_with(" false"));
 

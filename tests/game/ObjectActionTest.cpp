@@ -301,9 +301,9 @@ TEST_F(ObjectActionTest, ASelectedObjectShowsItsInfluenceAndOnlyABuildingDrawsIt
     {
         calls.Clear();
         ASSERT_TRUE(ObjectAction::SelectObject(c.object->id, false)) << c.what;
-        EXPECT_EQ(calls.Has("AppTerrain::UpdateInfluenceArea " + std::to_string(c.object->id) +
-                            " false"),
-                  c.applied)
+        EXPECT_EQ(
+            calls.Has("AppTerrain::UpdateInfluenceArea " + std::to_string(c.object->id) + " false"),
+            c.applied)
             << c.what;
         EXPECT_EQ(FOCUSSYSTEM().IsAreaActive(), c.drawn) << c.what;
         ASSERT_TRUE(ObjectAction::Deselect(false)) << c.what;

@@ -1142,7 +1142,8 @@ public:
     }
     void ResetInfluenceOverlay(GameObject* object) override
     {
-        m_log.Add("AppTerrain::ResetInfluenceOverlay", object ? std::to_string(object->id) : "null");
+        m_log.Add("AppTerrain::ResetInfluenceOverlay",
+                  object ? std::to_string(object->id) : "null");
     }
     void ClampInfluenceOffset(GameObject& object, bool reset) override
     {
