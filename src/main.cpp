@@ -841,6 +841,7 @@ void InstallBuildModeServices()
     static BuildModeGraphics graphics;
     BUILDMODESERVICES().picks = &graphics;
     BUILDMODESERVICES().focus = &graphics;
+    BUILDMODESERVICES().groundView = &graphics;
     InstallService(
         "BUILDSYSTEM", [] { return BUILDSYSTEM().Initialize(); }, nullptr);
     InstallService(

@@ -96,6 +96,22 @@ public:
     virtual bool FocusObject(uint32_t id, uint32_t flags) = 0;
     // Makes the objects (a rail run) the focus; true.
     virtual bool FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags) = 0;
+    // The drawn influence areas of the focused object and of its fellows, kept up to date
+    // until stopped.
+    virtual void StartAreaVisualisation() = 0;
+    virtual void StopAreaVisualisation() = 0;
+};
+
+// The ground viewer's shown layer of cell values.
+class BuildGroundViewLink
+{
+public:
+    virtual ~BuildGroundViewLink() = default;
+    // The influence display, and no layer.
+    static constexpr int32_t kInfluenceLayer = 3;
+    static constexpr int32_t kNoLayer = 255;
+    // Shows the layer and redraws every ground tile with it.
+    virtual void ShowLayer(int32_t layer) = 0;
 };
 
 // The game's selection, which follows a removal to a neighbouring piece.
@@ -153,6 +169,7 @@ struct BuildModeServices
     GuiTradeShopInfoLink* tradeShopInfo = nullptr;
     BuildPickLink* picks = nullptr;
     BuildFocusLink* focus = nullptr;
+    BuildGroundViewLink* groundView = nullptr;
     BuildSelectionLink* selection = nullptr;
     BuildQuantityLink* quantity = nullptr;
     BuildFenceToolsLink* fenceTools = nullptr;

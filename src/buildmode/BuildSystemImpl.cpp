@@ -3,6 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ClientLocationManagerLink.h"
 #include "ai/services/EcoSimLink.h"
@@ -189,6 +190,13 @@ bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
         SnapToGrid(interval ? *interval : m_gridSnapInterval, false, half, point);
     }
     COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
+    AppTerrainLink* terrain = PARKSERVICES().appTerrain;
+    if (terrain && HasInfluenceArea(*object))
+    {
+        // The area follows the object in hand; as a preview it counts in no sum.
+        terrain->ClampInfluenceOffset(*object, true);
+        terrain->UpdateInfluenceArea(*object, true);
+    }
     const bool free = CheckPlacement(object, nullptr);
     ShowPlacementState(free, object);
     return free;
@@ -256,12 +264,19 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     {
         return false;
     }
+    ShowGroundLayer(BuildGroundViewLink::kInfluenceLayer);
+    StopAreaVisualisation();
     CancelPathStroke();
     CommitUndo();
     if (config.HasVariable<String>("buildtool"))
     {
         bool found = false;
         m_toolName = NarrowToWide(config.Get<String>("buildtool", found, String()));
+        // A tool has no influence of its own: the display of the last object goes.
+        if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
+        {
+            terrain->ResetInfluenceOverlay(nullptr);
+        }
         m_objectInHand = BUILDTOOLS().SelectTool(record, m_toolName, m_buildFolder);
         return true;
     }
@@ -338,6 +353,8 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         }
         object->GetVariable<uint32_t>(WAYPARENTID) = wayParent;
     }
+    ShowInfluence(object);
+    HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
     ShowPlacementState(true, object);
     return true;
 }
@@ -608,12 +625,14 @@ bool BuildSystemImpl::Reset()
         m_buildFolder.clear();
         m_toolName.clear();
     }
+    StopAreaVisualisation();
     CommitUndo();
     if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
     {
         focus->ClearFocus();
         focus->ClearCellHighlight();
     }
+    ShowGroundLayer(BuildGroundViewLink::kNoLayer);
     m_pointerMode = kFollowMode;
     SetRefusal(kAllowed, 0);
     m_heightOffset = 0.0f;

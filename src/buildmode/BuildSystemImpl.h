@@ -95,6 +95,9 @@ public:
     void HighlightObject(const GameObjectPtr& object, bool editorHighlight, bool obstacleHighlight,
                          bool freeHighlight);
     void RemoveLitter(uint32_t colliderId);
+    // Shows the object's influence on the ground and, unless it is an animal or a visitor,
+    // draws its area; the object in hand shows a preview that counts in no sum.
+    void ShowInfluence(const GameObjectPtr& object);
 
     // ---- Removing and carrying ---------------------------------------------
     void DeleteFocused();
@@ -177,6 +180,9 @@ private:
     void CancelPathStroke() const;
     void PlaySound(int32_t index) const;
     void CommitUndo() const;
+    // The ground viewer's layer, and the end of the drawn influence areas.
+    static void ShowGroundLayer(int32_t layer);
+    static void StopAreaVisualisation();
 
     WString m_toolName;
     WString m_buildFolder;

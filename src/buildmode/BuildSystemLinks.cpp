@@ -3,7 +3,10 @@
 
 #include "buildmode/BuildSystemImpl.h"
 
+#include "ai/services/AppTerrainLink.h"
+#include "ai/services/ParkServices.h"
 #include "app/Application.h"
+#include "buildmode/BuildModeServices.h"
 #include "buildmode/CSnapSystemImpl.h"
 #include "buildmode/ObjectPoint.h"
 #include "buildmode/RailEnds.h"
@@ -48,4 +51,55 @@ bool BuildSystemImpl::HasInfluenceArea(const GameObject& object) const
     }
     const Application* application = GetApplication();
     return application && application->IsEditorDialogOpen();
+}
+
+void BuildSystemImpl::ShowInfluence(const GameObjectPtr& object)
+{
+    if (!object)
+    {
+        return;
+    }
+    const bool hasArea = HasInfluenceArea(*object);
+    if (m_objectInHand == 0 && !hasArea)
+    {
+        return;
+    }
+    AppTerrainLink* terrain = PARKSERVICES().appTerrain;
+    if (terrain)
+    {
+        terrain->ResetInfluenceOverlay(object.Get());
+    }
+    if (hasArea)
+    {
+        if (terrain)
+        {
+            terrain->UpdateInfluenceArea(*object, object->id == m_objectInHand);
+        }
+        BuildFocusLink* focus = BUILDMODESERVICES().focus;
+        if (focus && !object->GetFlag(ANIMAL) && !object->GetFlag(VISITOR))
+        {
+            focus->StartAreaVisualisation();
+        }
+    }
+    const Application* application = GetApplication();
+    if (application && application->IsEditorDialogOpen())
+    {
+        ShowGroundLayer(BuildGroundViewLink::kInfluenceLayer);
+    }
+}
+
+void BuildSystemImpl::ShowGroundLayer(int32_t layer)
+{
+    if (BuildGroundViewLink* ground = BUILDMODESERVICES().groundView)
+    {
+        ground->ShowLayer(layer);
+    }
+}
+
+void BuildSystemImpl::StopAreaVisualisation()
+{
+    if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
+    {
+        focus->StopAreaVisualisation();
+    }
 }

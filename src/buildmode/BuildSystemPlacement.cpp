@@ -4,6 +4,7 @@
 
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
+#include "ai/services/AppTerrainLink.h"
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/InventoryLink.h"
@@ -278,6 +279,11 @@ bool BuildSystemImpl::ChangeObjectTree(uint32_t id, bool activate, std::set<uint
         const float s = TERRAIN().GetInverseWorldSize();
         const int32_t cell = TERRAIN().GetVertexGrid().GetCellIndex(at.x * s, at.y * s);
         CellRefresh::Notify(CellRefresh::kWaterKind, {cell});
+    }
+    if (activate && services.appTerrain &&
+        (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))
+    {
+        services.appTerrain->UpdateInfluenceArea(*object, false);
     }
     const auto* children = object->FindVariableQuiet<STDvector<uint32_t>>(CHILDIDLIST);
     const STDvector<uint32_t> ids = children ? *children : STDvector<uint32_t>();

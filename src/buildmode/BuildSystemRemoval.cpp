@@ -272,6 +272,8 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
             return false;
         }
     }
+    ShowGroundLayer(BuildGroundViewLink::kNoLayer);
+    StopAreaVisualisation();
     CommitUndo();
     m_pointerMode = kFollowMode;
     m_toolName.clear();
@@ -309,6 +311,8 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     point.z += m_heightOffset;
     COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
     m_handHeading = object->GetVariable<NiPoint3>(ROTATION).z;
+    ShowInfluence(object);
+    HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
     ShowPlacementState(true, object);
     return true;
 }

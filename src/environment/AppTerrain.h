@@ -152,9 +152,9 @@ public:
     uint32_t GetCellsPerStep() const { return m_cellsPerStep; }
 
     // ---- Influence areas (AppTerrainInfluence.cpp) ---------------------------
-    void ResetInfluenceOverlay(GameObject* object);
+    void ResetInfluenceOverlay(GameObject* object) override;
     void UpdateInfluenceArea(GameObject& object, bool allOthers) override;
-    void ClampInfluenceOffset(GameObject& object, bool reset);
+    void ClampInfluenceOffset(GameObject& object, bool reset) override;
     // Moves the focused object's influence offset towards the point.
     void MoveInfluenceOffset(const NiPoint3& point);
 

@@ -2,6 +2,7 @@
 
 #include "app/EventSystem.h"
 #include "engine/main/scene/NiCamera.h"
+#include "environment/GroundViewer.h"
 #include "game/GamePicking.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
@@ -84,4 +85,21 @@ bool BuildModeGraphics::FocusObject(uint32_t id, uint32_t flags)
 bool BuildModeGraphics::FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags)
 {
     return FOCUSSYSTEM().SetFocusList(ids, flags);
+}
+
+void BuildModeGraphics::StartAreaVisualisation()
+{
+    FOCUSSYSTEM().StartAreaVisualisation();
+}
+
+void BuildModeGraphics::StopAreaVisualisation()
+{
+    FOCUSSYSTEM().StopAreaVisualisation();
+}
+
+void BuildModeGraphics::ShowLayer(int32_t layer)
+{
+    GroundViewer& ground = GROUNDVIEWER();
+    ground.highlightLayer = layer;
+    ground.InvalidateAllTiles();
 }

@@ -3,11 +3,11 @@
 // ground point under the pointer and the pick ray of the current camera, the
 // object under the pointer, the camera's position, and the focus display of
 // the object in hand, of the selected object and of the selected ground
-// cell.
+// cell, its drawn influence areas, and the ground viewer's shown layer.
 
 #include "buildmode/BuildModeServices.h"
 
-class BuildModeGraphics : public BuildPickLink, public BuildFocusLink
+class BuildModeGraphics : public BuildPickLink, public BuildFocusLink, public BuildGroundViewLink
 {
 public:
     bool GetLastGroundPoint(NiPoint3& point) const override;
@@ -25,4 +25,8 @@ public:
     void SetArrowColor(const NiColorA& colour) override;
     bool FocusObject(uint32_t id, uint32_t flags) override;
     bool FocusObjects(const std::vector<uint32_t>& ids, uint32_t flags) override;
+    void StartAreaVisualisation() override;
+    void StopAreaVisualisation() override;
+
+    void ShowLayer(int32_t layer) override;
 };

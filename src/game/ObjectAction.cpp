@@ -168,6 +168,7 @@ void ObjectAction::Focus(const GameObjectPtr& object)
     Deselect(true);
     // The build system's highlight makes it the focused object that its operations act on.
     BUILDSYSTEM().HighlightObject(object, true, false, true);
+    BUILDSYSTEM().ShowInfluence(object);
     if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
     {
         focus->SetArrowColor(kSelectionArrowColour);

@@ -11,6 +11,7 @@
 #include "game/ObjectBrowserLink.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectLinks.h"
 #include "support/FakeParkServices.h"
 #include "support/MasterCameraLink.h"
 
@@ -262,6 +263,53 @@ TEST_F(ObjectActionTest, TheSelectedObjectIsTheBuildSystemsFocusUnderTheSelectio
     // Deselecting takes the selection off the build system's focus.
     EXPECT_TRUE(ObjectAction::Deselect(false));
     EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
+}
+
+TEST_F(ObjectActionTest, ASelectedObjectShowsItsInfluenceAndOnlyABuildingDrawsItsArea)
+{
+    ParkCallLog calls;
+    FakeAppTerrain terrain(calls);
+    AppTerrainLink* const previous = PARKSERVICES().appTerrain;
+    PARKSERVICES().appTerrain = &terrain;
+    InState("outdoor");
+    const GameObjectPtr heater = Make(u"bench", u"deco");
+    Give<bool>(heater, "building", true);
+    Give<bool>(heater, "heatradiator", true);
+    Give<float>(heater, "influenceradius", 40.0f);
+    const GameObjectPtr plain = Make(u"bench", u"deco");
+    Give<bool>(plain, "building", true);
+    // An animal shows the area of the keeper it is linked to, but draws none.
+    const GameObjectPtr animal = Make(u"visitor", u"people");
+    Give<bool>(animal, "animal", true);
+    Give<float>(animal, "influenceradius", 40.0f);
+    const GameObjectPtr keeper = Make(u"visitor", u"people");
+    Give<bool>(keeper, "staff", true);
+    LinkObjects(keeper, animal);
+    struct Case
+    {
+        const char* what;
+        GameObjectPtr object;
+        bool applied;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a heat radiator", heater, true, true},
+        {"an object without influence", plain, false, false},
+        {"an animal with influence", animal, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        calls.Clear();
+        ASSERT_TRUE(ObjectAction::SelectObject(c.object->id, false)) << c.what;
+        EXPECT_EQ(
+            calls.Has("AppTerrain::UpdateInfluenceArea " + std::to_string(c.object->id) + " false"),
+            c.applied)
+            << c.what;
+        EXPECT_EQ(FOCUSSYSTEM().IsAreaActive(), c.drawn) << c.what;
+        ASSERT_TRUE(ObjectAction::Deselect(false)) << c.what;
+        EXPECT_FALSE(FOCUSSYSTEM().IsAreaActive()) << c.what << ": deselecting ends the area";
+    }
+    PARKSERVICES().appTerrain = previous;
 }
 
 TEST_F(ObjectActionTest, ASelectionGoesOnWhenTheOneBeforeCannotBeCleared)

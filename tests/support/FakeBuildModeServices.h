@@ -151,6 +151,22 @@ public:
         textures.emplace_back(texture);
     }
     void SetArrowColor(const NiColorA&) override {}
+    // Whether the influence areas are drawn, and how often they were started.
+    bool areaShown = false;
+    int areaStarts = 0;
+    void StartAreaVisualisation() override
+    {
+        areaShown = true;
+        ++areaStarts;
+    }
+    void StopAreaVisualisation() override { areaShown = false; }
+};
+
+class FakeGroundView : public BuildGroundViewLink
+{
+public:
+    int32_t layer = kNoLayer;
+    void ShowLayer(int32_t shown) override { layer = shown; }
 };
 
 class FakeGroundUpdates : public GroundUpdateLink

@@ -1140,6 +1140,15 @@ public:
     {
         m_log.Add("AppTerrain::UpdateInfluenceArea", object, allOthers);
     }
+    void ResetInfluenceOverlay(GameObject* object) override
+    {
+        m_log.Add("AppTerrain::ResetInfluenceOverlay",
+                  object ? std::to_string(object->id) : "null");
+    }
+    void ClampInfluenceOffset(GameObject& object, bool reset) override
+    {
+        m_log.Add("AppTerrain::ClampInfluenceOffset", object, reset);
+    }
     // The sums EvaluateEnvironment gives; without them it fails.
     std::optional<EnvironmentValues> environment;
     std::vector<float> environmentRadii;

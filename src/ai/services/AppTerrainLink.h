@@ -21,6 +21,13 @@ public:
     // and shows its area. With allOthers the object itself is left out of the
     // sums, as when it goes away.
     virtual void UpdateInfluenceArea(GameObject& object, bool allOthers) = 0;
+    // Dims the whole influence display while build mode shows an influence
+    // area for the object, and clears it for none or an object without one:
+    // what an earlier update lightened is taken away.
+    virtual void ResetInfluenceOverlay(GameObject* object) = 0;
+    // Keeps the object's INFLUENCEOFFSET where its area may lie; reset first
+    // puts the area back onto the object, as when it is moved in hand.
+    virtual void ClampInfluenceOffset(GameObject& object, bool reset) = 0;
     // The sums that values asks for over the cells within the radius around
     // the object's TRANSLATION; false when the terrain cannot evaluate there.
     virtual bool EvaluateEnvironment(GameObjectPtr object, float radius,
