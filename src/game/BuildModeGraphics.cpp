@@ -100,6 +100,12 @@ void BuildModeGraphics::StopAreaVisualisation()
 void BuildModeGraphics::ShowLayer(int32_t layer)
 {
     GroundViewer& ground = GROUNDVIEWER();
+    // Every deselection hides the layer: when none is shown, no tile changes. A shown layer is
+    // redrawn each time, since its cell values may have changed.
+    if (layer == GroundViewer::kNoHighlight && ground.highlightLayer == layer)
+    {
+        return;
+    }
     ground.highlightLayer = layer;
     ground.InvalidateAllTiles();
 }
