@@ -97,8 +97,11 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameAudio.h"
+#include "game/GameClientConnection.h"
+#include "game/GameDeveloperWorld.h"
 #include "game/GameLevel.h"
 #include "game/GameMissions.h"
+#include "game/GameNetRecording.h"
 #include "game/GamePicking.h"
 #include "game/GameScene.h"
 #include "game/GameServices.h"
@@ -1484,6 +1487,23 @@ void InstallDeveloperGraphics(ProgramParts& parts)
     GAMESERVICES().developerGraphics = &graphics;
 }
 
+// The developer tools' world, the client's timed session work and the session recording of
+// the role's connection.
+void InstallDeveloperOnlineLinks(const Game& game)
+{
+    static GameDeveloperWorld world;
+    GAMESERVICES().developerWorld = &world;
+    static GameClientConnection client;
+    GAMESERVICES().clientConnection = &client;
+    static const GameNetRecording recording(game, [] {
+        return GameNetRecording::Connections{CLIENTCONNECTIONMANAGER().GetConnection(),
+                                             LOCATIONSERVICECONNECTIONMANAGER().GetConnection()};
+    });
+    GAMESERVICES().openNetRecording = [](const WString& path, bool replay) {
+        recording.Open(path, replay);
+    };
+}
+
 int RunGame()
 {
     // The instance handle: a token of this process, read by the window.
@@ -1522,6 +1542,7 @@ int RunGame()
     InstallBuildMenu();
     InstallDeveloperTools();
     InstallDeveloperGraphics(*parts);
+    InstallDeveloperOnlineLinks(*game);
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {

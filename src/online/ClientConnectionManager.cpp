@@ -149,6 +149,11 @@ bool ClientConnectionManager::Login(const String& userName, const String& passwo
 
 bool ClientConnectionManager::SendLoginRequest()
 {
+    if (m_connection->IsReplaying())
+    {
+        // The recorded login service answers; there is no hello to prove the login against.
+        return true;
+    }
     LoginChallenge hello{};
     MessageTransport* transport = m_connection->GetTransport();
     if (!transport || !transport->GetHello(m_loginServiceAddress, m_loginServicePort, hello))

@@ -1,10 +1,15 @@
 #include "online/NetConnection.h"
 
 #include "core/ErrorImpl.h"
+#include "online/BitStream.h"
 #include "online/MessageTransport.h"
 #include "online/NetMessage.h"
 #include "online/NetMessageFactory.h"
+#include "online/NetRecordEntry.h"
+#include "online/NetRecordReader.h"
+#include "online/NetRecordWriter.h"
 #include "online/NetStatistics.h"
+#include "online/NetStream.h"
 
 NetConnection::NetConnection() : m_handlers(kHandlerSlots)
 {
@@ -27,6 +32,10 @@ bool NetConnection::SetHandler(uint32_t id, std::unique_ptr<Handler> handler)
 bool NetConnection::Dispatch(NetMessage& message)
 {
     const uint32_t id = message.messageId;
+    if (m_record)
+    {
+        m_record->Write(m_polls, message);
+    }
     if (!HasHandler(id))
     {
         ERRORLOG()
@@ -45,20 +54,111 @@ void NetConnection::SetTransport(std::unique_ptr<MessageTransport> transport)
 
 bool NetConnection::IsConnected(uint32_t address, uint16_t port)
 {
-    return m_transport && m_transport->Connect(address, port);
+    return IsReplaying() || (m_transport && m_transport->Connect(address, port));
 }
 
 bool NetConnection::Send(NetMessage& message)
 {
-    return m_transport && m_transport->Send(message);
+    // The recorded peers answered already: a replayed session talks to no live one.
+    return IsReplaying() || (m_transport && m_transport->Send(message));
 }
 
 void NetConnection::Poll()
 {
-    if (m_transport)
+    if (IsReplaying())
+    {
+        Replay();
+    }
+    else if (m_transport)
     {
         m_transport->Poll(*this);
     }
+    ++m_polls;
+}
+
+bool NetConnection::OpenRecordFile(const WString& path)
+{
+    CloseReplay();
+    m_polls = 0;
+    auto record = std::make_unique<NetRecordWriter>();
+    m_record = record->Open(path) ? std::move(record) : nullptr;
+    return m_record != nullptr;
+}
+
+bool NetConnection::OpenReplayFile(const WString& path)
+{
+    m_record.reset();
+    CloseReplay();
+    m_polls = 0;
+    auto replay = std::make_unique<NetRecordReader>();
+    if (replay->Open(path))
+    {
+        m_replay = std::move(replay);
+    }
+    return m_replay != nullptr;
+}
+
+bool NetConnection::IsRecording() const
+{
+    return m_record != nullptr;
+}
+
+bool NetConnection::IsReplaying() const
+{
+    return m_replay != nullptr;
+}
+
+void NetConnection::CloseReplay()
+{
+    m_replay.reset();
+    m_pending.reset();
+}
+
+void NetConnection::Replay()
+{
+    while (m_replay)
+    {
+        if (!m_pending)
+        {
+            auto entry = std::make_unique<NetRecordEntry>();
+            if (m_replay->Read(*entry) != NetRecordReader::Next::Entry)
+            {
+                // The end of the recording, or a fault the reader logged: no input follows.
+                CloseReplay();
+                return;
+            }
+            m_pending = std::move(entry);
+        }
+        if (m_pending->poll > m_polls)
+        {
+            return;
+        }
+        const std::unique_ptr<NetRecordEntry> due = std::move(m_pending);
+        if (!DispatchRecorded(*due))
+        {
+            ERRORLOG()
+                .At(kLogSource, __LINE__)
+                .Error("Network replay ended: a recorded # does not read", MessageIdName(due->id));
+            CloseReplay();
+        }
+    }
+}
+
+bool NetConnection::DispatchRecorded(const NetRecordEntry& entry)
+{
+    BitStream bits(entry.payload.data(), int32_t(entry.payload.size()));
+    NetStream stream(bits);
+    const std::unique_ptr<NetMessage> message = NetMessageFactory::Create(entry.id, stream);
+    // The header names the id again; a message read as another id's class must not reach the
+    // handlers of that id.
+    if (!message || message->messageId != entry.id)
+    {
+        return false;
+    }
+    message->address = entry.address;
+    message->port = entry.port;
+    Dispatch(*message);
+    return true;
 }
 
 void NetConnection::SetStatistics(std::unique_ptr<NetStatistics> statistics)

@@ -6,6 +6,7 @@
 #include "online/ClientLoginFailed.h"
 #include "online/ClientUpdateLocationList.h"
 #include "online/LoginServiceLoginRequest.h"
+#include "online/NetRecordWriter.h"
 #include "online/NetworkConnectionLost.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceEnterLocation.h"
@@ -15,6 +16,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,31 @@ TEST_F(ClientSession, LoginSendsAProofAndNeverThePassword)
             EXPECT_EQ(line.find("secret"), std::string::npos) << line;
         }
     }
+}
+
+// A replayed session logs in on the recorded answer of the login service and reaches the
+// object service, with no live peer and nothing sent.
+TEST_F(ClientSession, AReplayedSessionLogsInOnTheRecordedAnswers)
+{
+    TempFolder folder;
+    {
+        NetRecordWriter recording;
+        ASSERT_TRUE(recording.Open(folder.Wide("net_login")));
+        ClientLoginData data;
+        data.roleId = 7;
+        data.port = 34567;
+        data.address = "127.0.0.1";
+        ASSERT_TRUE(recording.Write(1, data));
+    }
+    ASSERT_TRUE(manager().GetConnection()->OpenReplayFile(folder.Wide("net_login")));
+    transport->connected = false;
+    ASSERT_TRUE(manager().Login("anna", "secret"));
+    manager().TimedUpdate(EventData{});
+    EXPECT_FALSE(manager().IsLoggedIn()) << "the answer came at the second poll";
+    manager().TimedUpdate(EventData{});
+    EXPECT_TRUE(manager().IsLoggedIn());
+    EXPECT_EQ(manager().GetUserId(), 7u);
+    EXPECT_TRUE(transport->sent.empty());
 }
 
 TEST_F(ClientSession, LoginDataThenListEntersTheFirstAlternative)

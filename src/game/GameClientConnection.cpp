@@ -1,0 +1,12 @@
+#include "game/GameClientConnection.h"
+
+#include "online/ClientConnectionManager.h"
+
+void GameClientConnection::RestartTimedUpdate()
+{
+    ClientConnectionManager& manager = CLIENTCONNECTIONMANAGER();
+    if (manager.GetConnection())
+    {
+        manager.RegisterTimedUpdate();
+    }
+}
