@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Each poll delivers at least the entries of its number; the polls a recording may name
     // are unbounded, so stop where the input could not reach.
-    for (size_t poll = 0; poll <= size && connection.IsReplaying(); ++poll)
+    for (size_t poll = 0; poll <= size && connection.HasReplayInput(); ++poll)
     {
         connection.Poll();
     }

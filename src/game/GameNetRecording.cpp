@@ -3,8 +3,7 @@
 #include "app/BaseApplication.h"
 #include "online/NetConnection.h"
 
-GameNetRecording::GameNetRecording(const BaseApplication& application,
-                                   ConnectionSource connections)
+GameNetRecording::GameNetRecording(const BaseApplication& application, ConnectionSource connections)
     : m_application(application), m_connections(std::move(connections))
 {
 }

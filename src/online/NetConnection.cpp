@@ -108,6 +108,11 @@ bool NetConnection::IsReplaying() const
     return m_replay != nullptr;
 }
 
+bool NetConnection::HasReplayInput() const
+{
+    return m_pending || (m_replay && m_replay->IsOpen());
+}
+
 void NetConnection::CloseReplay()
 {
     m_replay.reset();
@@ -116,7 +121,7 @@ void NetConnection::CloseReplay()
 
 void NetConnection::Replay()
 {
-    while (m_replay)
+    while (HasReplayInput())
     {
         if (!m_pending)
         {
@@ -124,7 +129,6 @@ void NetConnection::Replay()
             if (m_replay->Read(*entry) != NetRecordReader::Next::Entry)
             {
                 // The end of the recording, or a fault the reader logged: no input follows.
-                CloseReplay();
                 return;
             }
             m_pending = std::move(entry);
@@ -139,7 +143,7 @@ void NetConnection::Replay()
             ERRORLOG()
                 .At(kLogSource, __LINE__)
                 .Error("Network replay ended: a recorded # does not read", MessageIdName(due->id));
-            CloseReplay();
+            m_replay->Close();
         }
     }
 }

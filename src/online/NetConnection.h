@@ -7,6 +7,8 @@
 // a handler is written with the number of the poll that brought it. With a replay file open
 // the recording stands for the peers: each poll delivers the recorded messages of that poll
 // instead of what the transport received, every peer counts as connected and nothing is sent.
+// That lasts past the recording's end (or a fault in it): a replayed session never goes on
+// with live peers.
 
 #include "app/HighResTimer.h"
 #include "core/Callback1Param.h"
@@ -55,6 +57,8 @@ public:
     bool OpenReplayFile(const WString& path);
     bool IsRecording() const;
     bool IsReplaying() const;
+    // While replaying: whether recorded messages may still come.
+    bool HasReplayInput() const;
 
     NetStatistics* GetStatistics() const { return m_statistics.get(); }
     void SetStatistics(std::unique_ptr<NetStatistics> statistics);

@@ -26,8 +26,7 @@ bool NetRecordReader::Open(const WString& path)
     m_offset = 0;
     uint8_t header[NetRecordEntry::kFileHeaderBytes];
     if (std::fread(header, 1, sizeof(header), m_file) != sizeof(header) ||
-        !std::equal(std::begin(NetRecordEntry::kMagic), std::end(NetRecordEntry::kMagic),
-                    header) ||
+        !std::equal(std::begin(NetRecordEntry::kMagic), std::end(NetRecordEntry::kMagic), header) ||
         GetLittleEndian(header + 4) != NetRecordEntry::kVersion)
     {
         Refuse("no network recording of this version");

@@ -1,12 +1,12 @@
 // The developer tools' world over the real services: the visitor controller's requests, the
 // way names, and the session recording of the application's role.
+#include "game/GameDeveloperWorld.h"
 #include "ParkFileFixture.h"
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/controllers/AIControllerPtr.h"
 #include "app/BaseApplication.h"
 #include "economy/WayManager.h"
-#include "game/GameDeveloperWorld.h"
 #include "game/GameNetRecording.h"
 #include "objects/Keywords.h"
 #include "online/NetConnection.h"
@@ -91,9 +91,9 @@ TEST_F(GameDeveloperWorldTest, VisitorRequestsGoToTheVisitorController)
     EXPECT_TRUE(world.AcceptRide(*visitor, *bench));
     const std::string take = std::to_string(ANIM_TAKE);
     EXPECT_EQ(controller->calls,
-              (std::vector<std::string>{"go " + benchId + " for " + take,
-                                        "go " + benchId + " for " + take, "go " + benchId + " for 39",
-                                        "indoor " + benchId, "join " + benchId}));
+              (std::vector<std::string>{
+                  "go " + benchId + " for " + take, "go " + benchId + " for " + take,
+                  "go " + benchId + " for 39", "indoor " + benchId, "join " + benchId}));
 }
 
 TEST_F(GameDeveloperWorldTest, WaysTakeTheFirstFreeNameOfTheirType)

@@ -38,8 +38,8 @@ public:
     {
         NetStream stream(std::make_unique<BitStream>());
         message->WriteHeader(stream);
-        m_seen.push_back({m_poll, message->messageId, message->address, message->port,
-                          WireBytes(stream)});
+        m_seen.push_back(
+            {m_poll, message->messageId, message->address, message->port, WireBytes(stream)});
     }
     bool IsEqual(const NetConnection::Handler& other) const override { return this == &other; }
 
@@ -187,7 +187,10 @@ TEST_F(NetRecording, ReplayDeliversWhatWasReceivedAtTheSamePolls)
     EXPECT_EQ(replayed.size(), 1u) << "the ping and the lost link wait for their poll";
     PollTimes(connection, poll, 3);
     EXPECT_EQ(replayed, live);
-    EXPECT_FALSE(connection.IsReplaying()) << "the end of the recording ends the replay";
+    EXPECT_FALSE(connection.HasReplayInput());
+    EXPECT_TRUE(connection.IsReplaying()) << "no live peer takes over after the end";
+    EXPECT_TRUE(connection.Send(ping));
+    EXPECT_TRUE(transport->sent.empty());
     EXPECT_TRUE(log.errors.empty());
 }
 
@@ -274,7 +277,8 @@ TEST_F(NetRecording, DamagedRecordingsAreRefused)
         EXPECT_EQ(connection.OpenReplayFile(folder.Wide("damaged")), c.opens);
         PollTimes(connection, poll, 3);
         EXPECT_EQ(seen.size(), c.delivered);
-        EXPECT_FALSE(connection.IsReplaying());
+        EXPECT_EQ(connection.IsReplaying(), c.opens);
+        EXPECT_FALSE(connection.HasReplayInput());
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_NE(log.errors[0].find("Network replay"), std::string::npos) << log.errors[0];
         EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
@@ -296,7 +300,7 @@ TEST_F(NetRecording, AnEntryWhoseMessageIsOfAnotherIdIsRefused)
     ASSERT_TRUE(connection.OpenReplayFile(folder.Wide("swapped")));
     PollTimes(connection, poll, 2);
     EXPECT_TRUE(seen.empty());
-    EXPECT_FALSE(connection.IsReplaying());
+    EXPECT_FALSE(connection.HasReplayInput());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("does not read"), std::string::npos) << log.errors[0];
 }
