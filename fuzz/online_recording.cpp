@@ -2,6 +2,8 @@
 // slot replays it poll by poll until the recording ends or is refused.
 #include "FuzzSupport.h"
 #include "core/FolderRelations.h"
+#include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "online/NetConnection.h"
 #include "online/NetMessageFactory.h"
 #include "online/RoleMessages.h"
