@@ -98,7 +98,9 @@
 #include "game/Game.h"
 #include "game/GameAudio.h"
 #include "game/GameLevel.h"
+#include "game/GameLevelShot.h"
 #include "game/GameMissions.h"
+#include "game/GameMusic.h"
 #include "game/GamePicking.h"
 #include "game/GameScene.h"
 #include "game/GameServices.h"
@@ -1484,6 +1486,16 @@ void InstallDeveloperGraphics(ProgramParts& parts)
     GAMESERVICES().developerGraphics = &graphics;
 }
 
+// The developer actions' music on the audio system, and the level shot's
+// cameras and display settings on the graphics core.
+void InstallMusicAndLevelShot()
+{
+    static GameMusic music;
+    static GameLevelShot levelShot;
+    GAMESERVICES().music = &music;
+    GAMESERVICES().levelShot = &levelShot;
+}
+
 int RunGame()
 {
     // The instance handle: a token of this process, read by the window.
@@ -1522,6 +1534,7 @@ int RunGame()
     InstallBuildMenu();
     InstallDeveloperTools();
     InstallDeveloperGraphics(*parts);
+    InstallMusicAndLevelShot();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {
