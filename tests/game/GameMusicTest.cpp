@@ -23,7 +23,7 @@
 
 namespace {
 // Set before the first OpenAL call of the program.
-const bool kNullAudioOutput = [] {
+[[maybe_unused]] const bool kNullAudioOutput = [] {
     ::setenv("ALSOFT_DRIVERS", "null", 0);
     return true;
 }();
@@ -33,7 +33,6 @@ class GameMusicTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kNullAudioOutput);
         UseFixtureRecords();
         using soundwriter::PcmLayout;
         // Long enough to outlast any test; "short" runs out at once.
