@@ -100,7 +100,9 @@
 #include "game/GameClientConnection.h"
 #include "game/GameDeveloperWorld.h"
 #include "game/GameLevel.h"
+#include "game/GameLevelShot.h"
 #include "game/GameMissions.h"
+#include "game/GameMusic.h"
 #include "game/GameNetRecording.h"
 #include "game/GamePicking.h"
 #include "game/GameScene.h"
@@ -1504,6 +1506,16 @@ void InstallDeveloperOnlineLinks(const Game& game)
     };
 }
 
+// The developer actions' music on the audio system, and the level shot's
+// cameras and display settings on the graphics core.
+void InstallMusicAndLevelShot()
+{
+    static GameMusic music;
+    static GameLevelShot levelShot;
+    GAMESERVICES().music = &music;
+    GAMESERVICES().levelShot = &levelShot;
+}
+
 int RunGame()
 {
     // The instance handle: a token of this process, read by the window.
@@ -1543,6 +1555,7 @@ int RunGame()
     InstallDeveloperTools();
     InstallDeveloperGraphics(*parts);
     InstallDeveloperOnlineLinks(*game);
+    InstallMusicAndLevelShot();
     SystemCheck systemCheck(*game, [] { return NiDX9Renderer::GetAdapterInfo(); });
     systemCheck.audioFolders = [](const WString& folder) { AUDIOSYSTEM().AddAudioFolder(folder); };
     systemCheck.graphicsSettings = [](const GraphicsStartupSettings& graphics) {

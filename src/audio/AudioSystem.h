@@ -134,6 +134,16 @@ public:
     void Save(XMLDocument& writer);
     int32_t GetMusicState() const { return m_musicState; }
     int32_t GetMusicMode() const { return m_musicMode; }
+    // The developer actions steer the music by hand through these.
+    void SetMusicState(int32_t state) { m_musicState = state; }
+    void SetMusicMode(int32_t mode) { m_musicMode = mode; }
+    // The title of mode 3 and its folder.
+    void GetMusicTitle(WString& name, WString& folder) const;
+    // Makes the named file the device's music, at its start, without playing it.
+    bool OpenMusicStream(const WString& name, const WString& folder);
+    // A duration that is not a positive number of seconds is refused: the
+    // fade divides by it.
+    void SetFadeDuration(float seconds);
     uint32_t GetMusicIndex() const { return m_musicIndex; }
     uint32_t GetEnvironmentSound() const { return m_environmentSound; }
     uint32_t GetUnderwaterSound() const { return m_underwaterSound; }
@@ -183,7 +193,7 @@ private:
     void UpdateListener();
     // The music part of the timer step; the volume the music gets this tick.
     float StepMusic();
-    bool StartMusicFile(const WString& path, int32_t state);
+    bool StartMusicFile(const WString& name, const WString& folder, int32_t state);
     void ApplyMusicEnded();
     void OnDeviceEvent(int32_t code);
     bool OnUpdateMusicAndCam(const EventData& event);
@@ -201,7 +211,9 @@ private:
     WStringList m_musicList;
     int32_t m_musicState = kMusicIdle;
     int32_t m_musicMode = kMusicIdle;
-    WString m_musicTitlePath; // the title of mode 3
+    // The title of mode 3 and its folder.
+    WString m_musicTitle;
+    WString m_musicTitleFolder;
     WStringList m_environmentSoundNames;
     uint32_t m_environmentSound = 0;
     WStringList m_underwaterSoundNames;

@@ -10,6 +10,7 @@
 #include "core/XMLDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -55,17 +56,45 @@ void AudioSystem::ApplyMusicEnded()
     m_fadeRunning = false;
 }
 
-bool AudioSystem::StartMusicFile(const WString& path, int32_t state)
+bool AudioSystem::OpenMusicStream(const WString& name, const WString& folder)
+{
+    if (!Ready())
+    {
+        return false;
+    }
+    const WString path = FindSoundFilePath(name, folder);
+    if (path.empty() || !m_device->OpenMusic(path))
+    {
+        return false;
+    }
+    m_musicEnded = false; // an end noted for the previous music is stale now
+    m_device->SetMusicByteOffset(0);
+    return true;
+}
+
+void AudioSystem::GetMusicTitle(WString& name, WString& folder) const
+{
+    name = m_musicTitle;
+    folder = m_musicTitleFolder;
+}
+
+void AudioSystem::SetFadeDuration(float seconds)
+{
+    if (seconds > 0.0f && std::isfinite(seconds))
+    {
+        m_fadeDuration = seconds;
+    }
+}
+
+bool AudioSystem::StartMusicFile(const WString& name, const WString& folder, int32_t state)
 {
     m_device->StopMusic();
-    if (path.empty() || !m_device->OpenMusic(path))
+    if (!OpenMusicStream(name, folder))
     {
         m_musicState = kMusicIdle;
         m_musicMode = kMusicIdle;
         return false;
     }
-    m_musicEnded = false; // an end noted for the previous music is stale now
-    m_device->SetMusicByteOffset(0);
     UpdateFade(static_cast<float>(m_musicVolume) * 0.01f * m_musicFadeFloor);
     m_device->PlayMusic();
     m_fadeDuration = kFadeDuration;
@@ -95,7 +124,7 @@ bool AudioSystem::PlayMusicEntry(bool fade, uint32_t index, bool continuous)
         m_musicMode = kMusicIdle;
         return false;
     }
-    return StartMusicFile(FindSoundFilePath(m_musicList[index], u"music"), m_musicMode);
+    return StartMusicFile(m_musicList[index], u"music", m_musicMode);
 }
 
 bool AudioSystem::PlayMusicTitle(const WString& name, const WString& folder)
@@ -104,14 +133,16 @@ bool AudioSystem::PlayMusicTitle(const WString& name, const WString& folder)
     {
         return false;
     }
-    m_musicTitlePath = FindSoundFilePath(name, folder);
+    m_musicTitle = name;
+    m_musicTitleFolder = folder;
     m_musicMode = kMusicSingleTitle;
     if (m_musicState == kMusicRandom || m_musicState == kMusicSequential)
     {
         m_musicState = kMusicFading; // the title follows the fade-out
         return true;
     }
-    return m_musicState == kMusicFading || StartMusicFile(m_musicTitlePath, kMusicSequential);
+    return m_musicState == kMusicFading ||
+           StartMusicFile(m_musicTitle, m_musicTitleFolder, kMusicSequential);
 }
 
 uint32_t AudioSystem::NextMusicIndex(bool shuffle)
@@ -233,7 +264,7 @@ float AudioSystem::StepMusic()
     }
     else if (m_musicMode == kMusicSingleTitle)
     {
-        started = StartMusicFile(m_musicTitlePath, kMusicSequential);
+        started = StartMusicFile(m_musicTitle, m_musicTitleFolder, kMusicSequential);
     }
     if (!started)
     {
