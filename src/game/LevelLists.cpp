@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/SpecialFlags.h"
 #include "core/DirectoryWalk.h"
+#include "core/ErrorImpl.h"
 #include "core/FileAccess.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
