@@ -143,8 +143,8 @@ void PreloadList(GraphicDataPreloadLink& registry, const WString& path)
         const WString cast = CastName(NarrowToWide(value));
         if (cast.empty() || !registry.LoadCast(cast))
         {
-            StartupLog(__LINE__).Error("Application::LoadBaseData(): no graphic data folder '#' (#)",
-                                       value, path);
+            StartupLog(__LINE__).Error(
+                "Application::LoadBaseData(): no graphic data folder '#' (#)", value, path);
         }
     }
     for (const String& value : KeyValues(list, "file"))

@@ -464,8 +464,9 @@ void GraphicSystemImpl::ListenToSubordination()
     for (ObjectSubordinator::ListenerList* listeners :
          {&subordinator.GetAttachListeners(), &subordinator.GetDetachListeners()})
     {
-        const bool present = std::any_of(listeners->begin(), listeners->end(),
-                                         [this](const auto& entry) { return IsListenerOf(entry, *this); });
+        const bool present =
+            std::any_of(listeners->begin(), listeners->end(),
+                        [this](const auto& entry) { return IsListenerOf(entry, *this); });
         if (!present)
         {
             listeners->push_back(std::make_unique<SubordinationListener>(*this));

@@ -29,7 +29,8 @@ public:
                       bool texturesOnly) override
     {
         const WString key = WString(cast) + u"|" + WString(name);
-        loads.push_back("file " + std::string(WideToNarrow(key).c_str()) + (texturesOnly ? " textures" : ""));
+        loads.push_back("file " + std::string(WideToNarrow(key).c_str()) +
+                        (texturesOnly ? " textures" : ""));
         return resources.contains(key);
     }
 
@@ -54,10 +55,10 @@ TEST(PreloadTest, FoldersAndFilesOfTheListAreLoadedAndBadEntriesLoggedAndSkipped
                                            "file = lonely, animals/ghost\n");
     ASSERT_TRUE(app.Initialize());
 
-    EXPECT_EQ(registry.loads, (std::vector<std::string>{"cast animals", "cast plants\\trees",
-                                                         "cast rocks", "file animals|horse",
-                                                         "file objects\\benches|bench",
-                                                         "file animals|ghost"}));
+    EXPECT_EQ(registry.loads,
+              (std::vector<std::string>{"cast animals", "cast plants\\trees", "cast rocks",
+                                        "file animals|horse", "file objects\\benches|bench",
+                                        "file animals|ghost"}));
     const std::string list = " (" + ListPath(scene) + ")";
     EXPECT_EQ(scene.log.errors,
               (std::vector<std::string>{
