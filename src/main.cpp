@@ -571,6 +571,8 @@ void InstallEnvironmentServices(ProgramParts& parts)
     GroundSurfaceManager& surfaces = GROUNDSURFACEMANAGER();
     TERRAIN().SetGroundServices(&surfaces, &GROUNDVIEWER());
     PLANTSYSTEM().SetGrassFactory(&parts.grassFactory);
+    // The AI weather sways the plants with the wind.
+    PARKSERVICES().plants = &parts.plants;
     COLLISIONSYSTEM().SetGroundSurfaces(&surfaces);
     EXTERIORAREA().SetGroundSource(&parts.groundExterior);
     // The game terrain reads its settings when made, so it is made at the
@@ -635,10 +637,12 @@ void InstallWorldServices(Game& game)
                 data.SetTextureQuality(quality);
             }
             PARKSERVICES().graphicData = &data;
+            FRAMESERVICES().graphicData = &data;
             return data.Initialize(game.NeedsCastCheck());
         },
         [] {
             PARKSERVICES().graphicData = nullptr;
+            FRAMESERVICES().graphicData = nullptr;
             GRAPHICDATA().Clear();
         });
     // The game's hooks: the variable schema and removal callback of every park
@@ -912,7 +916,13 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
 {
     // The GUI's hooks into the application come before any widget: without
     // them no layout table is found and every screen stays empty.
-    gui::GUIAPPLICATION();
+    InstallService(
+        "GUIINTERFACES",
+        [] {
+            gui::GUIAPPLICATION();
+            return true;
+        },
+        nullptr);
     FrameServices& frame = FRAMESERVICES();
     OPTIONS().SetTargets(&targets);
     // The data service's records become game objects, which hold typed values.
@@ -961,16 +971,6 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
                 return false;
             }
             manager.SetDebug(game.GetSettings().debug);
-            // The frames of modal loops are frames of the run's drivers too.
-            manager.SetApplicationCallbacks([&game] { return game.PumpMessage(); },
-                                            [&game, &drivers] {
-                                                game.Tick();
-                                                drivers.AfterFrame(game);
-                                                if (NobodyAnswers(game, drivers))
-                                                {
-                                                    AnswerDialogsUnattended();
-                                                }
-                                            });
             // A headless run has nobody to click a modal box away, unless a
             // script plays: its boxes go to the log, and the frame goes on.
             manager.SetUnattended(NobodyAnswers(game, drivers));
@@ -987,6 +987,25 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
                 manager->Shutdown();
             }
         });
+    // The application's frame and message pump for the GUI's modal loops, and
+    // the graphics' rebuild of a parent whose subordinates change.
+    InstallService(
+        "GUICALLBACKS",
+        [&game, &drivers] {
+            // The frames of modal loops are frames of the run's drivers too.
+            gui::GUIMANAGER().SetApplicationCallbacks([&game] { return game.PumpMessage(); },
+                                                      [&game, &drivers] {
+                                                          game.Tick();
+                                                          drivers.AfterFrame(game);
+                                                          if (NobodyAnswers(game, drivers))
+                                                          {
+                                                              AnswerDialogsUnattended();
+                                                          }
+                                                      });
+            GRAPHICSYSTEM().ListenToSubordination();
+            return true;
+        },
+        nullptr);
     InstallService(
         "GUISCREENS",
         [&game] {

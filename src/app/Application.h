@@ -184,6 +184,11 @@ protected:
     bool InitFonts();
     void ReleaseFonts();
     bool InitExternShaders();
+    // Preloads the graphic data that "preload.ini" in each init folder of the
+    // version file names: whole casts ("folder") and single resources
+    // ("file", a cast and a name). A missing list or a bad entry is logged
+    // and skipped.
+    void LoadBaseData();
     // Starts the service of that name: false only when it is installed and
     // fails. A service not installed logs "<name> not available" once.
     bool StartService(std::string_view name);

@@ -11,6 +11,8 @@
 #include "app/EventCallback.h"
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
+#include "app/GraphicDataPreloadLink.h"
+#include "app/HighResTimer.h"
 #include "app/InputSystemImpl.h"
 #include "app/JobManager.h"
 #include "app/Options.h"
@@ -35,6 +37,7 @@
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Process.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -100,6 +103,67 @@ constexpr ServiceStep kWorldSteps[] = {
 bool IsSet(const WString& setting)
 {
     return !setting.empty() && setting != u"none";
+}
+
+// The values of a key of an ini file, in the file's order.
+StringList KeyValues(IniFile& file, std::string_view key)
+{
+    StringList values;
+    if (file.SelectKey(key))
+    {
+        const size_t count = file.CountValues(key);
+        for (size_t i = 0; i < count; ++i)
+        {
+            values.push_back(file.GetValue(i));
+        }
+    }
+    return values;
+}
+
+// The registry names nested casts with backslashes and in lower case.
+WString CastName(std::u16string_view folder)
+{
+    WString cast = ToLowerAscii(folder);
+    std::replace(cast.begin(), cast.end(), u'/', u'\\');
+    return cast;
+}
+
+// Preloads what one list names: every "folder" value is a cast loaded whole,
+// every "file" value a cast and a resource name split at the last separator.
+void PreloadList(GraphicDataPreloadLink& registry, const WString& path)
+{
+    IniFile list(false);
+    if (!list.Open(path, false, false, false))
+    {
+        StartupLog(__LINE__).Console("Application::LoadBaseData(): no preload list #", path);
+        return;
+    }
+    for (const String& value : KeyValues(list, "folder"))
+    {
+        const WString cast = CastName(NarrowToWide(value));
+        if (cast.empty() || !registry.LoadCast(cast))
+        {
+            StartupLog(__LINE__).Error(
+                "Application::LoadBaseData(): no graphic data folder '#' (#)", value, path);
+        }
+    }
+    for (const String& value : KeyValues(list, "file"))
+    {
+        const WString entry = NarrowToWide(value);
+        const size_t split = entry.find_last_of(u"\\/");
+        if (split == WString::npos)
+        {
+            StartupLog(__LINE__).Error("Application::LoadBaseData(): file '#' names no folder (#)",
+                                       value, path);
+            continue;
+        }
+        const std::u16string_view name = std::u16string_view(entry).substr(split + 1);
+        if (!registry.LoadResource(CastName(entry.substr(0, split)), name, false))
+        {
+            StartupLog(__LINE__).Error("Application::LoadBaseData(): could not preload '#' (#)",
+                                       value, path);
+        }
+    }
 }
 
 // The effect compiler beside the running program.
@@ -309,6 +373,29 @@ bool Application::UpdateShaders(bool force)
     }
     StartupLog(__LINE__).Console("ShaderHelper initialized");
     return true;
+}
+
+void Application::LoadBaseData()
+{
+    IniFile* version = m_versionFile.get();
+    if (!version || !version->IsLoaded())
+    {
+        StartupLog(__LINE__).Debug("Application::LoadBaseData(): failed");
+        return;
+    }
+    GraphicDataPreloadLink* registry = FRAMESERVICES().graphicData;
+    if (!registry)
+    {
+        if (m_missingServices.emplace("PRELOAD").second)
+        {
+            StartupLog(__LINE__).Console("# not available", String("PRELOAD"));
+        }
+        return;
+    }
+    for (const String& folder : KeyValues(*version, "initpath"))
+    {
+        PreloadList(*registry, NarrowToWide(folder) + u"/preload.ini");
+    }
 }
 
 void Application::OpenEventFiles(bool replay)
@@ -660,12 +747,16 @@ bool Application::InitializeServices()
     }
     StartupLog(__LINE__).Console("list of activated scopes: #", scopes);
 
+    HighResTimer timer;
+    timer.Reset();
+    timer.Start();
     if (!m_settings.noPreload)
     {
         StartupLog(__LINE__).Console("Preload Graphic Data");
         LoadBarStep(u"PreloadGraphicData");
-        StartService("PRELOAD");
+        LoadBaseData();
     }
+    StartupLog(__LINE__).Console("Application: graphic data preloaded: in # s", timer.Elapsed());
     LoadBarStep(u"AddApplicationStates");
     AddApplicationStates();
 

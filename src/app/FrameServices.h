@@ -1,6 +1,7 @@
 #pragma once
 // The services of higher layers that the application frame calls: the GUI's
-// load bar, the cursor system, the graphic system and the AI clock. Those
+// load bar, the cursor system, the graphic system, the graphic data registry
+// and the AI clock. Those
 // layers install their links at start-up; a link that is not installed reads
 // as absent and the frame goes on without it.
 
@@ -59,6 +60,7 @@ public:
     virtual uintptr_t GetTimerId() const = 0;
 };
 
+class GraphicDataPreloadLink;
 class NiDX9Renderer;
 class StartupConfigLink;
 
@@ -80,6 +82,8 @@ struct FrameServices
     VideoPlayerLink* videoPlayer = nullptr;
     StartupConfigLink* startupConfig = nullptr;
     DeveloperToolsLink* developerTools = nullptr;
+    // The graphic data registry, for the preload of start-up.
+    GraphicDataPreloadLink* graphicData = nullptr;
     // Ends the GUI's modal loops when the program quits.
     std::function<void()> guiStateReset;
     // The AI clock's tick count.

@@ -1,14 +1,13 @@
 #pragma once
 // The game's per-level state that the terrain clears before a level is
-// created or loaded: the level settings go back to their defaults.
+// created or loaded: the user manager's state of the level, and the level
+// settings, which go back to their defaults.
 
 #include "ai/services/GameLevelLink.h"
 
 class GameLevel final : public GameLevelLink
 {
 public:
-    // The user manager keeps no state of the level that a reset must clear:
-    // its level name is set by the next load of a location's quests.
-    void ResetUserLevel() override {}
+    void ResetUserLevel() override;
     void ResetLevelSettings() override;
 };

@@ -145,6 +145,10 @@ public:
     bool SaveProfileQuests(XMLDocument& document, const WString& userName);
     bool LoadProfileQuests(XMLDocument& document, const WString& path);
     const String& GetLevelName() const { return m_levelName; }
+    // Before a level is created or loaded, while the avatar still exists: the
+    // user's quests go, and the level name is forgotten. The level's save
+    // game and the profile give the quests back with their progress.
+    void ResetLevel();
 
     // ---- Achievements ------------------------------------------------------------
     void UnlockAchievement(uint16_t id) override { m_achievements.insert(id); }

@@ -368,6 +368,15 @@ UserManager::QuestEntry UserManager::ReadQuestEntry(XMLDocument& document, bool 
     return QuestEntry::Read;
 }
 
+void UserManager::ResetLevel()
+{
+    // The avatar that lists the quests goes with the level; quests left in
+    // the quest system would run on without a holder, and twice once the
+    // profile and the save game have made them again.
+    RemoveAllUserQuests();
+    m_levelName.clear();
+}
+
 void UserManager::ApplyQuestLocation()
 {
     if (QuestSystemLink* system = PARKSERVICES().quests)

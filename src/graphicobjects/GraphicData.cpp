@@ -471,12 +471,12 @@ WString GraphicData::GetEntryName(const WString& cast, uint32_t index) const
     return std::next(table->second.begin(), index)->first;
 }
 
-void GraphicData::LoadCast(const WString& cast)
+bool GraphicData::LoadCast(const WString& cast)
 {
     const auto table = m_kCasts.find(cast);
     if (table == m_kCasts.end())
     {
-        return;
+        return false;
     }
     // Loading may not change the table, but its names are taken first.
     WStringList names;
@@ -488,6 +488,7 @@ void GraphicData::LoadCast(const WString& cast)
     {
         LoadResource(cast, name, false);
     }
+    return true;
 }
 
 bool GraphicData::GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,

@@ -8,6 +8,7 @@
 // counted on further ones and unloaded when the last user releases it.
 
 #include "ai/services/GraphicDataLink.h"
+#include "app/GraphicDataPreloadLink.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "graphicobjects/GraphicDataEntry.h"
@@ -21,7 +22,7 @@
 #include <memory>
 #include <unordered_map>
 
-class GraphicData : public GraphicDataLink
+class GraphicData : public GraphicDataLink, public GraphicDataPreloadLink
 {
 public:
     // The application's lists of verified data files: whether a file is
@@ -79,7 +80,8 @@ public:
 
     // True when the entry's objects are available. Every call that finds
     // the entry counts, failed or not, and is balanced by one release.
-    bool LoadResource(std::u16string_view cast, std::u16string_view name, bool texturesOnly);
+    bool LoadResource(std::u16string_view cast, std::u16string_view name,
+                      bool texturesOnly) override;
     bool ReleaseResource(std::u16string_view cast, std::u16string_view name, bool texturesOnly);
     bool IsResourceLoaded(std::u16string_view cast, std::u16string_view name,
                           bool texturesOnly) const;
@@ -106,8 +108,9 @@ public:
     // end.
     WString GetCastName(uint32_t index) const;
     WString GetEntryName(const WString& cast, uint32_t index) const;
-    // Loads every resource of the cast (lower case); results are ignored.
-    void LoadCast(const WString& cast);
+    // Loads every resource of the cast (lower case); the results of the
+    // loads are ignored. False when there is no such cast.
+    bool LoadCast(const WString& cast) override;
     // The world transform of the named node of a loaded resource.
     bool GetNodeWorldTransform(std::u16string_view cast, std::u16string_view name,
                                const char* nodeName, NiXform& transform) const;

@@ -139,6 +139,7 @@ GraphicSystemImpl::~GraphicSystemImpl()
     {
         InstallGraphicsCore(nullptr);
     }
+    StopListeningToSubordination();
 }
 
 float GraphicSystemImpl::GameTimeSeconds() const

@@ -11,7 +11,8 @@
 //                                reset, the animation timer, option setters
 //   GraphicSystemRegistry.cpp    object registry: queues, registration,
 //                                creation and recycling of graphics
-//                                (the pools are GraphicObjectPool)
+//                                (the pools are GraphicObjectPool), and
+//                                the subordination listeners
 //   GraphicSystemSetup.cpp       limb attachments, texture sets, graphic
 //                                set-up of game objects (CreateGraphic,
 //                                UpdateGraphic)
@@ -188,6 +189,12 @@ public:
     bool AreParticlesActive(const GameObject& object) const;
     bool HasAnimationState(int32_t value, uint32_t id) const;
     bool RefreshGraphic(uint32_t id);
+    // A child was attached to or detached from the parent: the parent's
+    // graphic is rebuilt from its limbs; false when it has none.
+    bool OnSubordinationChanged(uint32_t parentId, uint32_t childId);
+    // Hangs OnSubordinationChanged into the object subordinator's attach and
+    // detach listeners, once; the destructor takes it out again.
+    void ListenToSubordination();
     bool AddToBatch(GraphicObject& graphic);
     void RemoveFromBatch(GraphicObject& graphic);
     const std::unordered_map<uint32_t, RegistryEntry>& GetRegistry() const { return m_kRegistry; }
@@ -408,6 +415,8 @@ public:
     float GetGameTime() override { return GameTimeSeconds(); }
 
 private:
+    // Takes this system's listeners out of the object subordinator, when it still exists.
+    void StopListeningToSubordination();
     bool IsDrawn(const GameObject& object) const;
     bool IsPendingAddition(uint32_t id) const;
     bool IsPendingRemoval(uint32_t id) const;

@@ -33,6 +33,30 @@ bool RegistryHasId(const std::vector<uint32_t>& ids, uint32_t id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Calls the graphic system that hung it into the subordinator's lists, so
+// that the system can find and take out its own listeners.
+class SubordinationListener final : public ObjectSubordinator::Listener
+{
+public:
+    explicit SubordinationListener(GraphicSystemImpl& system) : m_system(system) {}
+
+    bool Invoke(uint32_t parentId, uint32_t childId) override
+    {
+        return m_system.OnSubordinationChanged(parentId, childId);
+    }
+    bool Calls(const GraphicSystemImpl& system) const { return &m_system == &system; }
+
+private:
+    GraphicSystemImpl& m_system;
+};
+
+bool IsListenerOf(const std::unique_ptr<ObjectSubordinator::Listener>& listener,
+                  const GraphicSystemImpl& system)
+{
+    const auto* own = dynamic_cast<const SubordinationListener*>(listener.get());
+    return own && own->Calls(system);
+}
+
 template <typename T> bool ReleaseToGraphicPool(GraphicObjectPool<T>& pool, GraphicObject* graphic)
 {
     return pool.Owns(graphic) && pool.Release(static_cast<T*>(graphic));
@@ -427,6 +451,41 @@ bool GraphicSystemImpl::RefreshGraphic(uint32_t id)
         return false;
     }
     return UpdateLimbs(found->second.graphic.Get(), found->second.object);
+}
+
+bool GraphicSystemImpl::OnSubordinationChanged(uint32_t parentId, uint32_t /*childId*/)
+{
+    return RefreshGraphic(parentId);
+}
+
+void GraphicSystemImpl::ListenToSubordination()
+{
+    ObjectSubordinator& subordinator = OBJECTSUBORDINATOR();
+    for (ObjectSubordinator::ListenerList* listeners :
+         {&subordinator.GetAttachListeners(), &subordinator.GetDetachListeners()})
+    {
+        const bool present =
+            std::any_of(listeners->begin(), listeners->end(),
+                        [this](const auto& entry) { return IsListenerOf(entry, *this); });
+        if (!present)
+        {
+            listeners->push_back(std::make_unique<SubordinationListener>(*this));
+        }
+    }
+}
+
+void GraphicSystemImpl::StopListeningToSubordination()
+{
+    if (!Singleton<ObjectSubordinator>::Exists())
+    {
+        return;
+    }
+    ObjectSubordinator& subordinator = OBJECTSUBORDINATOR();
+    for (ObjectSubordinator::ListenerList* listeners :
+         {&subordinator.GetAttachListeners(), &subordinator.GetDetachListeners()})
+    {
+        std::erase_if(*listeners, [this](const auto& entry) { return IsListenerOf(entry, *this); });
+    }
 }
 
 bool GraphicSystemImpl::AddToBatch(GraphicObject& graphic)

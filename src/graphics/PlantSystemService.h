@@ -3,12 +3,14 @@
 // shutdown, the grass options, the shading value and the frame steps of its
 // grass renderer, which is missing while grass is off. Before the plant
 // system is initialised the options are only stored; afterwards they switch
-// the renderer.
+// the renderer. The AI weather sways the plants through it: the sway is the
+// plant system's one value, which the frame hands on as the shading value.
 
+#include "ai/services/PlantSway.h"
 #include "graphics/PlantSystemLink.h"
 #include "objects/PlantSystem.h"
 
-class PlantSystemService : public PlantSystemLink
+class PlantSystemService : public PlantSystemLink, public PlantSway
 {
 public:
     explicit PlantSystemService(PlantSystem& plants) : m_kPlants(plants) {}
@@ -20,6 +22,7 @@ public:
     void SetOptionBits(uint32_t bits, bool on) override;
     float GetShadingFactor() const override { return m_kPlants.GetValue(); }
     void SetShadingFactor(float factor) override { m_kPlants.SetValue(factor); }
+    void SetSway(float sway) override { m_kPlants.SetValue(sway); }
     void AddObject(GameObject& object) override { m_kPlants.AddObject(&object); }
     void RemoveObject(GameObject& object) override { m_kPlants.RemoveObject(&object); }
     bool HasListener() const override { return m_kPlants.GetGrassRenderer() != nullptr; }

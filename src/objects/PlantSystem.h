@@ -42,6 +42,8 @@ public:
     void SetGrassOn(bool on) { m_grassOn = on; }
     bool GetAlphaBlendedGrass() const { return m_alphaBlendedGrass; }
     void SetAlphaBlendedGrass(bool on) { m_alphaBlendedGrass = on; }
+    // The one value of the service: 0.5 from the graphic system's start-up,
+    // then the wind as the plants' sway while the weather shows particles.
     float GetValue() const { return m_value; }
     void SetValue(float value) { m_value = value; }
 

@@ -163,7 +163,6 @@ TEST_F(StartupOrderTest, EveryStepLogsItsLinesInOrderAndRequestsTheStartState)
                                                        "AIWEATHERSYSTEM",
                                                        "GLOBALDATE",
                                                        "QUESTSYSTEM",
-                                                       "PRELOAD",
                                                        "InitializeGame",
                                                        "RADARMAP"}));
     EXPECT_TRUE(scene.log.errors.empty()) << scene.log.errors.front();

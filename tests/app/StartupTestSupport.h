@@ -130,7 +130,6 @@ inline const std::vector<std::string>& StartupServiceNames()
                                                    "AIWEATHERSYSTEM",
                                                    "GLOBALDATE",
                                                    "QUESTSYSTEM",
-                                                   "PRELOAD",
                                                    "RADARMAP"};
     return names;
 }

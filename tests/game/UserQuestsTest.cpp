@@ -2,6 +2,7 @@
 #include "UserFixture.h"
 
 #include "core/XMLDocument.h"
+#include "game/GameLevel.h"
 
 namespace {
 
@@ -122,6 +123,35 @@ TEST_F(UserQuestsTest, ASaveGameRecreatesOnlyTheQuestsOfItsLevel)
     EXPECT_EQ(quests.Named(u"meadow"), nullptr);
     users.ApplyQuestLocation();
     EXPECT_EQ(quests.locationName, "forest");
+    document.Discard();
+}
+
+TEST_F(UserQuestsTest, TheLevelResetRemovesTheUsersQuestsAndForgetsTheLevel)
+{
+    ASSERT_TRUE(users.CreateQuest(u"tour"));
+    ASSERT_TRUE(users.CreateQuest(u"forest"));
+    const std::vector<uint32_t> listed(QuestIds().begin(), QuestIds().end());
+    XMLDocument document;
+    ASSERT_TRUE(document.Open(u"unused", XMLDocument::kCreate));
+    document.OpenTag("quests");
+    document.Parameter("size", int32_t{0});
+    document.CloseTag();
+    ASSERT_TRUE(users.LoadQuests(document, u"Levels\\Forest.loc"));
+    ASSERT_EQ(users.GetLevelName(), "forest");
+
+    GameLevel level;
+    level.ResetUserLevel();
+    EXPECT_TRUE(QuestIds().empty());
+    EXPECT_EQ(quests.removed, listed) << "removed from the quest system too";
+    EXPECT_EQ(users.GetLevelName(), "");
+    users.ApplyQuestLocation();
+    EXPECT_EQ(quests.locationName, "") << "a level made anew is no longer the old location";
+
+    // Without an avatar there are no quests to remove; the level is forgotten all the same.
+    ASSERT_TRUE(users.LoadQuests(document, u"meadow.loc"));
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    level.ResetUserLevel();
+    EXPECT_EQ(users.GetLevelName(), "");
     document.Discard();
 }
 

@@ -159,7 +159,8 @@ TEST_F(GraphicDataTest, MixedCaseFilesLoadAndAreCountedPerRequest)
     EXPECT_EQ(tree->GetRoot(), nullptr);
     EXPECT_FALSE(m_kData.ReleaseResource(u"objects\\oak", u"tree", false));
     EXPECT_EQ(m_kData.CountAllLoaded(), 0u);
-    m_kData.LoadCast(u"objects\\oak");
+    EXPECT_TRUE(m_kData.LoadCast(u"objects\\oak"));
+    EXPECT_FALSE(m_kData.LoadCast(u"objects\\elm")) << "no such cast";
     EXPECT_EQ(m_kData.CountAllLoaded(GRAPHIC_NIF), 1u);
     EXPECT_EQ(m_kData.CountLoaded(u"objects\\oak", GRAPHIC_KF), 0u);
     NiXform world;

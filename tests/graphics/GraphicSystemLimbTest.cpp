@@ -4,6 +4,7 @@
 #include "graphicobjects/CastFolder.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectSubordinator.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,29 @@ TEST_F(GraphicSystemLimbTest, ALimbThatCannotHangEndsTheUpdate)
     EXPECT_FALSE(m_pkSystem->RefreshGraphic(1));
     EXPECT_EQ(horse->FindAttachment(2), nullptr);
     EXPECT_EQ(horse->FindAttachment(3), nullptr) << "limbs after the failing one wait";
+}
+
+TEST_F(GraphicSystemLimbTest, AttachingOrDetachingALimbRebuildsTheParentThroughTheListeners)
+{
+    MakeLimb(2, u"saddle", "saddle_part")->AddVariable<uint32_t>("parentid", 0);
+    SetLimbs({});
+    GraphicObject* horse = RegisterHorse();
+    ASSERT_NE(horse, nullptr);
+    ObjectSubordinator& subordinator = OBJECTSUBORDINATOR();
+    const size_t attachListeners = subordinator.GetAttachListeners().size();
+    const size_t detachListeners = subordinator.GetDetachListeners().size();
+    m_pkSystem->ListenToSubordination();
+    m_pkSystem->ListenToSubordination();
+    EXPECT_EQ(subordinator.GetAttachListeners().size(), attachListeners + 1) << "listens once";
+    EXPECT_EQ(subordinator.GetDetachListeners().size(), detachListeners + 1) << "listens once";
+
+    ASSERT_TRUE(subordinator.Attach(1, 2));
+    EXPECT_NE(horse->FindAttachment(2), nullptr);
+    ASSERT_TRUE(subordinator.Detach(2));
+    EXPECT_EQ(horse->FindAttachment(2), nullptr);
+
+    // A destroyed system leaves no listener behind that would call into it.
+    m_pkSystem.reset();
+    EXPECT_EQ(subordinator.GetAttachListeners().size(), attachListeners);
+    EXPECT_EQ(subordinator.GetDetachListeners().size(), detachListeners);
 }
