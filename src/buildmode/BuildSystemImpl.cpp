@@ -24,6 +24,7 @@
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
+#include "economy/SelectionChecks.h"
 #include "engine/main/math/NiColorA.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
@@ -231,8 +232,7 @@ void BuildSystemImpl::ShowPlacementState(bool free, const GameObjectPtr& object)
     }
     if (focus)
     {
-        const bool square = !object->GetFlag(ACTOR) && !object->HasVariable<float>(COLLISIONRADIUS);
-        focus->SetFocusTexture(texture, square);
+        focus->SetFocusTexture(texture, IsNonCollidingObject(object));
     }
     object->UpdateBoundingSphereCenter();
 }
