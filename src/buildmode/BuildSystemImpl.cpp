@@ -271,7 +271,13 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     if (config.HasVariable<String>("buildtool"))
     {
         bool found = false;
-        m_toolName = NarrowToWide(config.Get<String>("buildtool", found, String()));
+        const String tool = config.Get<String>("buildtool", found, String());
+        if (!found)
+        {
+            m_toolName.clear();
+            return false;
+        }
+        m_toolName = NarrowToWide(tool);
         // A tool has no influence of its own: the display of the last object goes.
         if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
         {

@@ -274,6 +274,7 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     }
     ShowGroundLayer(BuildGroundViewLink::kNoLayer);
     StopAreaVisualisation();
+    CancelPathStroke();
     CommitUndo();
     m_pointerMode = kFollowMode;
     m_toolName.clear();
