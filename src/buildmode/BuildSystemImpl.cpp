@@ -21,6 +21,7 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/ApplicationFlags.h"
+#include "core/FolderRelations.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
@@ -249,6 +250,16 @@ void BuildSystemImpl::SetBuildFolder(const WString& folder)
     m_toolName.clear();
 }
 
+float BuildSystemImpl::AnimalLift(const NiPoint3& point) const
+{
+    if (ToLowerAscii(m_buildFolder) != ToLowerAscii(GetGuiRelation(u"animal")))
+    {
+        return 0.0f;
+    }
+    const WaterQueries* water = PARKSERVICES().water;
+    return (water ? water->GetWaterDepth(point.x, point.y) : 0.0f) + 100.0f;
+}
+
 void BuildSystemImpl::CancelPathStroke() const
 {
     if (CPathControllerSet* controllers = BUILDTOOLS().GetControllerSet())
@@ -301,7 +312,7 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     {
         return false;
     }
-    point.z += m_heightOffset;
+    point.z += AnimalLift(point) + m_heightOffset;
     bool found = false;
     const int64_t ticksPerDay = AppGameObject::GetServices().ticksPerDay;
     const int64_t lifeCount =

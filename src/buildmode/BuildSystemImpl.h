@@ -177,6 +177,9 @@ private:
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;
+    // How far an item of the animal folder hangs above the ground while in hand: 100 above
+    // the water's surface at the point, so that it is not drawn under water.
+    float AnimalLift(const NiPoint3& point) const;
     void CancelPathStroke() const;
     void PlaySound(int32_t index) const;
     void CommitUndo() const;
