@@ -3,6 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ClientLocationManagerLink.h"
@@ -27,6 +28,7 @@
 #include "core/StringConvert.h"
 #include "economy/SelectionChecks.h"
 #include "engine/main/math/NiColorA.h"
+#include "objects/AnimCode.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -370,10 +372,44 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         }
         object->GetVariable<uint32_t>(WAYPARENTID) = wayParent;
     }
+    DressInHand(object);
     ShowInfluence(object);
     HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
     ShowPlacementState(true, object);
     return true;
+}
+
+void BuildSystemImpl::DressInHand(const GameObjectPtr& object)
+{
+    ActorActions* actions = PARKSERVICES().actors;
+    if (object->GetFlag(ACTOR))
+    {
+        // An actor in hand hangs from the pointer as a carried one does.
+        if (AnimCode* animation = object->FindVariableQuiet<AnimCode>(ANIMATION))
+        {
+            *animation = ANIM_HANG;
+        }
+        if (actions)
+        {
+            actions->SetTargetAnimSequence(*object, ANIM_HANG);
+        }
+    }
+    AppGameObject::ApplyRandomMorphState(object);
+    if (object->GetFlag(STAFF) && actions)
+    {
+        actions->TriggerEmitter(*object);
+        actions->RefreshObjectPosition(*object);
+    }
+    if (object->GetFlag(FEEDER))
+    {
+        for (const HashKey key : {DECAY, TIME})
+        {
+            if (float* value = object->FindVariableQuiet<float>(key))
+            {
+                *value = 1.0f;
+            }
+        }
+    }
 }
 
 bool BuildSystemImpl::Place(const GameObjectPtr& target)

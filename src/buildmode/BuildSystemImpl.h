@@ -170,6 +170,9 @@ private:
     bool AttachDefault(GameObject& owner, const GameObjectPtr& attachment);
     bool ChangeObjectTree(uint32_t id, bool activate, std::set<uint32_t>& visited);
     bool IsGridSnapped(const GameObject& object) const;
+    // A fresh object in hand: an actor hangs, a random variant is drawn, a staff post brings
+    // its member, a feeder's DECAY and TIME are 1.
+    static void DressInHand(const GameObjectPtr& object);
     bool PlaceInHand(const GameObjectPtr& target);
     void AddRailFrom(uint32_t anchorId) const;
     bool PlaceCopy(const GameObjectPtr& inHand);

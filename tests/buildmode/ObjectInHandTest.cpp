@@ -3,7 +3,11 @@
 
 #include "BuildModeFixture.h"
 
+#include "objects/AnimCode.h"
 #include "objects/Keywords.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,71 @@ TEST_F(ObjectInHandTest, AnAnimalHangsAboveTheWaterWhileInHand)
         const GameObjectPtr inHand = Find(build.GetObjectInHand());
         ASSERT_TRUE(inHand) << name;
         EXPECT_FLOAT_EQ(Height(inHand), c.height) << name;
+    }
+}
+
+TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
+{
+    Record(u"keeper", [](GameObject& o) { o.AddVariable<bool>("actor", true); });
+    Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
+    const auto halfUsed = [](GameObject& o) {
+        o.AddVariable<float>("decay", 0.25f);
+        o.AddVariable<float>("time", 0.5f);
+    };
+    Record(u"trough", [halfUsed](GameObject& o) {
+        o.AddVariable<bool>("feeder", true);
+        halfUsed(o);
+    });
+    Record(u"shrub", halfUsed);
+    struct Case
+    {
+        const char16_t* record;
+        // The actor helpers' calls, each followed by the object's id and the arguments.
+        std::vector<std::string> calls;
+        float decay;
+        float time;
+    };
+    const Case cases[] = {
+        {u"keeper", {"ActorActions::SetTargetAnimSequence # 161"}, -1.0f, -1.0f},
+        {u"post", {"ActorActions::TriggerEmitter #", "ActorActions::RefreshObjectPosition #"},
+         -1.0f, -1.0f},
+        {u"trough", {}, 1.0f, 1.0f},
+        {u"shrub", {}, 0.25f, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        const std::u16string_view record(c.record);
+        const std::string name(record.begin(), record.end());
+        m_fakes.log.Clear();
+        const GameObjectPtr object = InHand(c.record, 400.0f, 400.0f);
+        ASSERT_TRUE(object) << name;
+        std::vector<std::string> expected;
+        for (std::string call : c.calls)
+        {
+            expected.push_back(call.replace(call.find('#'), 1, std::to_string(object->id)));
+        }
+        std::vector<std::string> made;
+        for (const char* prefix : {"ActorActions::SetTargetAnimSequence",
+                                   "ActorActions::TriggerEmitter",
+                                   "ActorActions::RefreshObjectPosition"})
+        {
+            for (const std::string& line : m_fakes.log.Starting(prefix))
+            {
+                made.push_back(line);
+            }
+        }
+        EXPECT_EQ(made, expected) << name;
+        if (object->GetFlag(ACTOR))
+        {
+            const AnimCode* animation = object->FindVariableQuiet<AnimCode>(ANIMATION);
+            ASSERT_TRUE(animation) << name;
+            EXPECT_EQ(*animation, ANIM_HANG) << name;
+        }
+        if (c.decay >= 0.0f)
+        {
+            EXPECT_EQ(object->GetVariable<float>(DECAY), c.decay) << name;
+            EXPECT_EQ(object->GetVariable<float>(TIME), c.time) << name;
+        }
     }
 }
 
