@@ -543,6 +543,14 @@ bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
         return false;
     }
     copy->GetVariable<NiPoint3>(ROTATION) = rotation;
+    // The copy looks like what was shown in hand; the next one in hand may look different.
+    String* copyState = copy->FindVariableQuiet<String>(MORPHSTATE);
+    if (const String* state = inHand->FindVariableQuiet<String>(MORPHSTATE); state && copyState)
+    {
+        *copyState = *state;
+        AppGameObject::ApplyMorphState(copy);
+    }
+    AppGameObject::ApplyRandomMorphState(inHand);
     const bool charged = !(copy->GetFlag(WASTE) || copy->GetFlag(VEHICLE));
     AppGameObject::AssignObjectName(copy, charged);
     undo.AddObject(copy, true, true);

@@ -3,9 +3,12 @@
 
 #include "BuildModeFixture.h"
 
+#include "core/MTRand.h"
 #include "objects/AnimCode.h"
+#include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,8 +95,10 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
     };
     const Case cases[] = {
         {u"keeper", {"ActorActions::SetTargetAnimSequence # 161"}, -1.0f, -1.0f},
-        {u"post", {"ActorActions::TriggerEmitter #", "ActorActions::RefreshObjectPosition #"},
-         -1.0f, -1.0f},
+        {u"post",
+         {"ActorActions::TriggerEmitter #", "ActorActions::RefreshObjectPosition #"},
+         -1.0f,
+         -1.0f},
         {u"trough", {}, 1.0f, 1.0f},
         {u"shrub", {}, 0.25f, 0.5f},
     };
@@ -110,9 +115,9 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
             expected.push_back(call.replace(call.find('#'), 1, std::to_string(object->id)));
         }
         std::vector<std::string> made;
-        for (const char* prefix : {"ActorActions::SetTargetAnimSequence",
-                                   "ActorActions::TriggerEmitter",
-                                   "ActorActions::RefreshObjectPosition"})
+        for (const char* prefix :
+             {"ActorActions::SetTargetAnimSequence", "ActorActions::TriggerEmitter",
+              "ActorActions::RefreshObjectPosition"})
         {
             for (const std::string& line : m_fakes.log.Starting(prefix))
             {
@@ -132,6 +137,44 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
             EXPECT_EQ(object->GetVariable<float>(TIME), c.time) << name;
         }
     }
+}
+
+TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
+{
+    Record(u"shrub", [](GameObject& o) {
+        o.AddVariable<bool>("randommorphstate", true);
+        o.AddVariable<STDvector<String>>("graphicarray",
+                                         {String("oak"), String("elm"), String("ash")});
+        o.AddVariable<STDvector<String>>("graphiccast",
+                                         {String("oak.nif"), String("elm.nif"), String("ash.nif")});
+        o.AddVariable<String>("morphstate", String("oak"));
+    });
+    MTRAND().Seed(7);
+    const GameObjectPtr inHand = InHand(u"shrub", 400.0f, 400.0f);
+    ASSERT_TRUE(inHand);
+    BuildSystemImpl& build = BUILDSYSTEM();
+    std::set<String> shown;
+    for (int i = 0; i < 12; ++i)
+    {
+        ASSERT_TRUE(build.MoveInHand(
+            NiPoint3(200.0f + 100.0f * float(i % 6), 300.0f + 300.0f * float(i / 6), 0.0f)))
+            << i;
+        const String state = inHand->GetVariable<String>(MORPHSTATE);
+        const uint32_t before = GameObjectManager::GetIdCounter();
+        ASSERT_TRUE(build.Place(nullptr)) << i;
+        build.FinishAction();
+        GameObjectPtr copy;
+        for (uint32_t id = before + 1; id <= GameObjectManager::GetIdCounter() && !copy; ++id)
+        {
+            const GameObjectPtr made = Find(id);
+            copy = made && made->recordName == u"shrub" && made != inHand ? made : nullptr;
+        }
+        ASSERT_TRUE(copy) << i;
+        EXPECT_EQ(copy->GetVariable<String>(MORPHSTATE), state) << i;
+        EXPECT_EQ(copy->GetVariable<String>(CAST), state + String(".nif")) << i;
+        shown.insert(state);
+    }
+    EXPECT_GT(shown.size(), 1u) << "the object in hand draws a new variant after each copy";
 }
 
 } // namespace

@@ -365,7 +365,10 @@ public:
         m_log.Add("ActorActions::AlignObjectToGround", object);
         object.GetVariable<NiPoint3>(TRANSLATION).z = groundHeight;
     }
-    void TriggerEmitter(GameObject& post) override { m_log.Add("ActorActions::TriggerEmitter", post); }
+    void TriggerEmitter(GameObject& post) override
+    {
+        m_log.Add("ActorActions::TriggerEmitter", post);
+    }
     void RefreshObjectPosition(GameObject& object) override
     {
         m_log.Add("ActorActions::RefreshObjectPosition", object);
