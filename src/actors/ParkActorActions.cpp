@@ -76,3 +76,8 @@ void ParkActorActions::RefreshObjectPosition(GameObject& object)
 {
     ::RefreshObjectPosition(Handle(object));
 }
+
+void ParkActorActions::RemoveEmittedObject(GameObject& staff)
+{
+    ::RemoveEmittedObject(Handle(staff));
+}

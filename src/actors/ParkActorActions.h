@@ -19,4 +19,5 @@ public:
     void AlignObjectToGround(GameObject& object) override;
     void TriggerEmitter(GameObject& post) override;
     void RefreshObjectPosition(GameObject& object) override;
+    void RemoveEmittedObject(GameObject& staff) override;
 };

@@ -633,6 +633,7 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     else if (target)
     {
         DiscardSubordinates(target);
+        RemoveEmittedObject(target);
         GAMEOBJECTMANAGER().RemoveObject(target);
     }
     if (id == 0)
@@ -643,6 +644,16 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
         {
             focus->ClearCellHighlight();
         }
+    }
+}
+
+void BuildSystemImpl::RemoveEmittedObject(uint32_t id)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+    ActorActions* actions = PARKSERVICES().actors;
+    if (object && actions && object->GetFlag(STAFF))
+    {
+        actions->RemoveEmittedObject(*object);
     }
 }
 

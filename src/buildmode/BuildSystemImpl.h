@@ -111,6 +111,8 @@ public:
     // the preview shows whether it may be built there. Always false.
     bool DragPathStep();
     void DiscardSubordinates(uint32_t id);
+    // The member a staff object's emitter made goes with the discarded object.
+    void RemoveEmittedObject(uint32_t id);
     // Building from an existing object: stamping chooses its record in the build menu (a
     // fence or rail piece that of its tool) and so starts building it; adding a rail then
     // places the first piece at the object's front, and cancels the build when that fails.

@@ -178,3 +178,25 @@ TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
 }
 
 } // namespace
+
+TEST_F(ObjectInHandTest, DiscardingAStaffObjectInHandTakesItsEmittedMemberAlong)
+{
+    Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
+    Record(u"shrub", [](GameObject&) {});
+    for (const char16_t* record : {u"post", u"shrub"})
+    {
+        const std::u16string_view view(record);
+        const std::string name(view.begin(), view.end());
+        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
+        ASSERT_TRUE(object) << name;
+        const uint32_t id = object->id;
+        m_fakes.log.Clear();
+        BUILDSYSTEM().DiscardInHand(0);
+        const std::vector<std::string> expected =
+            view == u"post" ? std::vector<std::string>{"ActorActions::RemoveEmittedObject " +
+                                                       std::to_string(id)}
+                            : std::vector<std::string>{};
+        EXPECT_EQ(m_fakes.log.Starting("ActorActions::RemoveEmittedObject"), expected) << name;
+        EXPECT_FALSE(Find(id)) << name;
+    }
+}

@@ -373,6 +373,10 @@ public:
     {
         m_log.Add("ActorActions::RefreshObjectPosition", object);
     }
+    void RemoveEmittedObject(GameObject& staff) override
+    {
+        m_log.Add("ActorActions::RemoveEmittedObject", staff);
+    }
 };
 
 class FakeItemRegistry : public ItemRegistry, FakeParkService

@@ -32,4 +32,6 @@ public:
     virtual void TriggerEmitter(GameObject& post) = 0;
     // The object's linked work area follows it onto the path mesh and the ground.
     virtual void RefreshObjectPosition(GameObject& object) = 0;
+    // A staff object's emitted member goes with it when the object is discarded unplaced.
+    virtual void RemoveEmittedObject(GameObject& staff) = 0;
 };
