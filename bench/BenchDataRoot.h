@@ -1,14 +1,15 @@
 #pragma once
 // A temporary data root for a benchmark: the given files (path relative to the root, text) are
 // written into a folder of their own, which becomes the only data and type root; the log goes
-// there too, without debug entries. At exit the services are destroyed and the folder removed.
+// to the benchmark's log folder, without debug entries. At exit the services are destroyed and
+// the folder removed.
 // The first call's files are written once per program; every call points a data service that
 // was destroyed and made anew since at the folder again.
 
+#include "BenchLogFolder.h"
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
-#include "core/StringConvert.h"
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 
@@ -56,7 +57,7 @@ inline bool UseBenchDataRoot(std::initializer_list<std::pair<const char*, const 
     }
     const std::filesystem::path& folder = BenchDataFolder();
     ERRORLOG().SetDebugFlag(false);
-    ErrorImpl::SetLogFolder(NarrowToWide(folder.string()) + u"/");
+    UseBenchLogFolder();
     const std::filesystem::path module(platform::ToHostPath(data.GetModuleFolder()));
     const WString root(platform::FromHostPath(std::filesystem::relative(folder, module).string()));
     data.AddDataRoot(root);

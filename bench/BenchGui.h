@@ -3,6 +3,7 @@
 // calls and measures text in 8 x 16 glyphs, one texture every file name
 // loads, and a manager of 1024 x 768 drawing through them.
 
+#include "BenchLogFolder.h"
 #include "core/SingletonRegistry.h"
 #include "graphics/GuiGraphics.h"
 #include "graphics/GuiRenderer.h"
@@ -136,6 +137,7 @@ struct BenchGui
 
     BenchGui()
     {
+        UseBenchLogFolder();
         GuiGraphics& services = GUIGRAPHICS();
         services.renderer = &graphics.renderer;
         services.textures = &graphics.textures;

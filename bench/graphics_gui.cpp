@@ -3,6 +3,7 @@
 // batch), on the recording device and on the GL device; and word wrapping of a
 // 2,000-character text in DejaVu Sans Mono.
 #include "BenchGLDevice.h"
+#include "BenchLogFolder.h"
 #include "core/Singleton.h"
 #include "core/SingletonRegistry.h"
 #include "graphics/DXDevice.h"
@@ -39,6 +40,7 @@ class GuiFrame
 public:
     explicit GuiFrame(IDirect3DDevice9* device) : m_pkDevice(device)
     {
+        UseBenchLogFolder();
         DXDEVICE().SetDevice(device);
         m_bReady = RegisterBenchFont() && m_kRenderer.Initialize(device, u"DejaVu Sans Mono", 12);
         m_pkTexture =

@@ -5,6 +5,7 @@
 // over a network of 10,000 linked objects; a comparison of 10,000 objects
 // selected by kind for each datatype; and a command setting a variable on
 // 10,000 objects.
+#include "BenchLogFolder.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
@@ -59,6 +60,8 @@ class RunningQuests
 public:
     RunningQuests()
     {
+        // The services of the run before were destroyed with it.
+        UseBenchLogFolder();
         ERRORLOG().SetConsoleFlag(false);
         QuestFactory::RegisterObjective(OBJECTIVE_DAYCHANGE,
                                         &QuestFactory::CreateObjectiveOf<BenchDayObjective>);

@@ -152,7 +152,7 @@ function(tolvenar_add_bench name)
     endif()
     # Benchmarks build their scenes with the tests' helpers.
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} tolvenar_bench_main)
     tolvenar_warnings(bench_${name})
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "actors/ActorModes.h"
 #include "actors/ActorQueries.h"
 #include "actors/ObjectMotion.h"
+#include "actors/StaffPosts.h"
 #include "actors/TargetHelpers.h"
 #include "actors/TransformHelpers.h"
 #include "objects/GameObject.h"
@@ -64,4 +65,19 @@ void ParkActorActions::StopActor(GameObject& actor)
 void ParkActorActions::AlignObjectToGround(GameObject& object)
 {
     ::AlignObjectToGround(Handle(object));
+}
+
+void ParkActorActions::TriggerEmitter(GameObject& post)
+{
+    ::TriggerEmitter(Handle(post));
+}
+
+void ParkActorActions::RefreshObjectPosition(GameObject& object)
+{
+    ::RefreshObjectPosition(Handle(object));
+}
+
+void ParkActorActions::RemoveEmittedObject(GameObject& staff)
+{
+    ::RemoveEmittedObject(Handle(staff));
 }

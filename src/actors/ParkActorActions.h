@@ -17,4 +17,7 @@ public:
     void SetTargetAnimSequence(GameObject& object, int32_t animCode) override;
     void StopActor(GameObject& actor) override;
     void AlignObjectToGround(GameObject& object) override;
+    void TriggerEmitter(GameObject& post) override;
+    void RefreshObjectPosition(GameObject& object) override;
+    void RemoveEmittedObject(GameObject& staff) override;
 };

@@ -54,9 +54,8 @@ void RefreshObjectPosition(GameObjectPtr object)
     AlignObjectToGround(linked);
 }
 
-void RemoveLinkedWorkArea(uint32_t objectId)
+void RemoveEmittedObject(GameObjectPtr staff)
 {
-    const GameObjectPtr staff = GAMEOBJECTMANAGER().FindObject(objectId);
     if (!staff || !FlagOf(*staff, STAFF))
     {
         return;
@@ -64,6 +63,6 @@ void RemoveLinkedWorkArea(uint32_t objectId)
     const uint32_t linked = GetLinkedObjectId(staff, 0);
     if (linked != 0)
     {
-        AppGameObject::RemoveObject(linked, false, 0, true);
+        AppGameObject::RemoveObject(linked, false, 0, false);
     }
 }

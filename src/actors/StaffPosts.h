@@ -14,5 +14,6 @@ void TriggerEmitter(GameObjectPtr post);
 // Moves the object's first linked object onto the path mesh at the object's
 // POSITION and aligns it to the ground.
 void RefreshObjectPosition(GameObjectPtr object);
-// Removes a STAFF object's first linked object (its work area).
-void RemoveLinkedWorkArea(uint32_t objectId);
+// Removes the object a STAFF object's emitter made (its first linked object),
+// without an undo record: the build action that made it is being discarded.
+void RemoveEmittedObject(GameObjectPtr staff);

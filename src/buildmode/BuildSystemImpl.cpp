@@ -3,6 +3,7 @@
 #include "buildmode/BuildSystemImpl.h"
 
 #include "ai/collision/CollisionSystemImpl.h"
+#include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ClientLocationManagerLink.h"
@@ -21,10 +22,13 @@
 #include "buildmode/CUndoSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
 #include "core/ApplicationFlags.h"
+#include "core/FolderRelations.h"
 #include "core/KeyNames.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
+#include "economy/SelectionChecks.h"
 #include "engine/main/math/NiColorA.h"
+#include "objects/AnimCode.h"
 #include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -231,8 +235,7 @@ void BuildSystemImpl::ShowPlacementState(bool free, const GameObjectPtr& object)
     }
     if (focus)
     {
-        const bool square = !object->GetFlag(ACTOR) && !object->HasVariable<float>(COLLISIONRADIUS);
-        focus->SetFocusTexture(texture, square);
+        focus->SetFocusTexture(texture, IsNonCollidingObject(object));
     }
     object->UpdateBoundingSphereCenter();
 }
@@ -247,6 +250,16 @@ void BuildSystemImpl::SetBuildFolder(const WString& folder)
     CancelPathStroke();
     m_buildFolder = folder;
     m_toolName.clear();
+}
+
+float BuildSystemImpl::AnimalLift(const NiPoint3& point) const
+{
+    if (ToLowerAscii(m_buildFolder) != ToLowerAscii(GetGuiRelation(u"animal")))
+    {
+        return 0.0f;
+    }
+    const WaterQueries* water = PARKSERVICES().water;
+    return (water ? water->GetWaterDepth(point.x, point.y) : 0.0f) + 100.0f;
 }
 
 void BuildSystemImpl::CancelPathStroke() const
@@ -271,7 +284,13 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     if (config.HasVariable<String>("buildtool"))
     {
         bool found = false;
-        m_toolName = NarrowToWide(config.Get<String>("buildtool", found, String()));
+        const String tool = config.Get<String>("buildtool", found, String());
+        if (!found)
+        {
+            m_toolName.clear();
+            return false;
+        }
+        m_toolName = NarrowToWide(tool);
         // A tool has no influence of its own: the display of the last object goes.
         if (AppTerrainLink* terrain = PARKSERVICES().appTerrain)
         {
@@ -295,7 +314,7 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
     {
         return false;
     }
-    point.z += m_heightOffset;
+    point.z += AnimalLift(point) + m_heightOffset;
     bool found = false;
     const int64_t ticksPerDay = AppGameObject::GetServices().ticksPerDay;
     const int64_t lifeCount =
@@ -353,10 +372,44 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         }
         object->GetVariable<uint32_t>(WAYPARENTID) = wayParent;
     }
+    DressInHand(object);
     ShowInfluence(object);
     HighlightObject(object, false, object->GetFlag(OBSTACLE), true);
     ShowPlacementState(true, object);
     return true;
+}
+
+void BuildSystemImpl::DressInHand(const GameObjectPtr& object)
+{
+    ActorActions* actions = PARKSERVICES().actors;
+    if (object->GetFlag(ACTOR))
+    {
+        // An actor in hand hangs from the pointer as a carried one does.
+        if (AnimCode* animation = object->FindVariableQuiet<AnimCode>(ANIMATION))
+        {
+            *animation = ANIM_HANG;
+        }
+        if (actions)
+        {
+            actions->SetTargetAnimSequence(*object, ANIM_HANG);
+        }
+    }
+    AppGameObject::ApplyRandomMorphState(object);
+    if (object->GetFlag(STAFF) && actions)
+    {
+        actions->TriggerEmitter(*object);
+        actions->RefreshObjectPosition(*object);
+    }
+    if (object->GetFlag(FEEDER))
+    {
+        for (const HashKey key : {DECAY, TIME})
+        {
+            if (float* value = object->FindVariableQuiet<float>(key))
+            {
+                *value = 1.0f;
+            }
+        }
+    }
 }
 
 bool BuildSystemImpl::Place(const GameObjectPtr& target)
@@ -490,6 +543,14 @@ bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
         return false;
     }
     copy->GetVariable<NiPoint3>(ROTATION) = rotation;
+    // The copy looks like what was shown in hand; the next one in hand may look different.
+    String* copyState = copy->FindVariableQuiet<String>(MORPHSTATE);
+    if (const String* state = inHand->FindVariableQuiet<String>(MORPHSTATE); state && copyState)
+    {
+        *copyState = *state;
+        AppGameObject::ApplyMorphState(copy);
+    }
+    AppGameObject::ApplyRandomMorphState(inHand);
     const bool charged = !(copy->GetFlag(WASTE) || copy->GetFlag(VEHICLE));
     AppGameObject::AssignObjectName(copy, charged);
     undo.AddObject(copy, true, true);
@@ -572,6 +633,7 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     else if (target)
     {
         DiscardSubordinates(target);
+        RemoveEmittedObject(target);
         GAMEOBJECTMANAGER().RemoveObject(target);
     }
     if (id == 0)
@@ -582,6 +644,16 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
         {
             focus->ClearCellHighlight();
         }
+    }
+}
+
+void BuildSystemImpl::RemoveEmittedObject(uint32_t id)
+{
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+    ActorActions* actions = PARKSERVICES().actors;
+    if (object && actions && object->GetFlag(STAFF))
+    {
+        actions->RemoveEmittedObject(*object);
     }
 }
 

@@ -111,6 +111,8 @@ public:
     // the preview shows whether it may be built there. Always false.
     bool DragPathStep();
     void DiscardSubordinates(uint32_t id);
+    // The member a staff object's emitter made goes with the discarded object.
+    void RemoveEmittedObject(uint32_t id);
     // Building from an existing object: stamping chooses its record in the build menu (a
     // fence or rail piece that of its tool) and so starts building it; adding a rail then
     // places the first piece at the object's front, and cancels the build when that fails.
@@ -170,6 +172,9 @@ private:
     bool AttachDefault(GameObject& owner, const GameObjectPtr& attachment);
     bool ChangeObjectTree(uint32_t id, bool activate, std::set<uint32_t>& visited);
     bool IsGridSnapped(const GameObject& object) const;
+    // A fresh object in hand: an actor hangs, a random variant is drawn, a staff post brings
+    // its member, a feeder's DECAY and TIME are 1.
+    static void DressInHand(const GameObjectPtr& object);
     bool PlaceInHand(const GameObjectPtr& target);
     void AddRailFrom(uint32_t anchorId) const;
     bool PlaceCopy(const GameObjectPtr& inHand);
@@ -177,6 +182,9 @@ private:
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;
+    // How far an item of the animal folder hangs above the ground while in hand: 100 above
+    // the water's surface at the point, so that it is not drawn under water.
+    float AnimalLift(const NiPoint3& point) const;
     void CancelPathStroke() const;
     void PlaySound(int32_t index) const;
     void CommitUndo() const;

@@ -274,6 +274,7 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     }
     ShowGroundLayer(BuildGroundViewLink::kNoLayer);
     StopAreaVisualisation();
+    CancelPathStroke();
     CommitUndo();
     m_pointerMode = kFollowMode;
     m_toolName.clear();
@@ -308,7 +309,7 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     {
         return false;
     }
-    point.z += m_heightOffset;
+    point.z += AnimalLift(point) + m_heightOffset;
     COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
     m_handHeading = object->GetVariable<NiPoint3>(ROTATION).z;
     ShowInfluence(object);

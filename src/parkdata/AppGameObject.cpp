@@ -1,5 +1,8 @@
 #include "parkdata/AppGameObject.h"
 
+#include "ai/services/GraphicSystem.h"
+#include "ai/services/ParkServices.h"
+#include "core/MTRand.h"
 #include "objects/Keywords.h"
 #include "parkdata/ParkObjectActivator.h"
 #include "parkdata/ParkObjectCreator.h"
@@ -81,6 +84,35 @@ void AppGameObject::UpdateTextureIndex(GameObject& object)
     {
         object.GetVariable<int32_t>(TEXTUREINDEX) = static_cast<int32_t>(found - textures.begin());
     }
+}
+
+void AppGameObject::ApplyMorphState(const GameObjectPtr& object)
+{
+    GraphicSystem* graphics = PARKSERVICES().graphics;
+    if (object->ApplyMorphState() && graphics && graphics->HasObject(*object))
+    {
+        graphics->RemoveObject(object->id);
+        graphics->AddObject(object);
+    }
+}
+
+void AppGameObject::ApplyRandomMorphState(const GameObjectPtr& object)
+{
+    const auto* states = object->FindVariableQuiet<STDvector<String>>(GRAPHICARRAY);
+    auto* morphState = object->FindVariableQuiet<String>(MORPHSTATE);
+    // An empty array has no state to choose.
+    if (!object->GetFlag(RANDOMMORPHSTATE) || !states || !morphState || states->empty())
+    {
+        return;
+    }
+    const auto count = static_cast<uint32_t>(states->size());
+    uint32_t chosen = MTRAND().NextUpTo(count);
+    if (chosen == count)
+    {
+        chosen = 0;
+    }
+    *morphState = (*states)[chosen];
+    ApplyMorphState(object);
 }
 
 GameObjectPtr AppGameObject::CreateObject(const WString& record, const WString& folder,

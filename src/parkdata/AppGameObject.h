@@ -91,6 +91,13 @@ public:
     static int32_t CountObjectsOfKind(const String& kind, HashKey flagKey);
     static int32_t CountInteractors(GameObjectPtr object);
 
+    // Graphic variants
+    // Applies the object's MORPHSTATE; a changed graphic is registered with the graphic
+    // system again when it is drawn.
+    static void ApplyMorphState(const GameObjectPtr& object);
+    // An object with RANDOMMORPHSTATE gets a MORPHSTATE drawn from its GRAPHICARRAY, applied.
+    static void ApplyRandomMorphState(const GameObjectPtr& object);
+
     // Creation
     // Rotation exactly -1 asks for the record's default direction.
     static constexpr float kDefaultRotation = -1.0f;

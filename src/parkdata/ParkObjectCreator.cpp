@@ -7,7 +7,6 @@
 #include "ai/services/BuildSystemLink.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/EcoSimLink.h"
-#include "ai/services/GraphicSystem.h"
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ItemRegistry.h"
 #include "ai/services/LocationServiceLocationManagerLink.h"
@@ -88,30 +87,6 @@ void CreationApplyRandomTexture(GameObject& object)
     }
     // Without a default texture, -1 (none of the list) is one of the choices.
     object.GetVariable<int32_t>(TEXTUREINDEX) = static_cast<int32_t>(MTRAND().NextUpTo(count)) - 1;
-}
-
-void CreationApplyRandomMorphState(const GameObjectPtr& object)
-{
-    const auto* states = object->FindVariableQuiet<STDvector<String>>(GRAPHICARRAY);
-    auto* morphState = object->FindVariableQuiet<String>(MORPHSTATE);
-    // An empty array has no state to choose.
-    if (!object->GetFlag(RANDOMMORPHSTATE) || !states || !morphState || states->empty())
-    {
-        return;
-    }
-    const auto count = static_cast<uint32_t>(states->size());
-    uint32_t chosen = MTRAND().NextUpTo(count);
-    if (chosen == count)
-    {
-        chosen = 0;
-    }
-    *morphState = (*states)[chosen];
-    GraphicSystem* graphics = PARKSERVICES().graphics;
-    if (object->ApplyMorphState() && graphics && graphics->HasObject(*object))
-    {
-        graphics->RemoveObject(object->id);
-        graphics->AddObject(object);
-    }
 }
 
 void CreationApplyCameraDefaults(GameObject& object)
@@ -345,7 +320,7 @@ GameObjectPtr ParkObjectCreator::CreateObject(const WString& record, const WStri
     }
     GameObject& created = *object;
     CreationApplyRandomTexture(created);
-    CreationApplyRandomMorphState(object);
+    AppGameObject::ApplyRandomMorphState(object);
     if (created.GetFlag(ANIMAL))
     {
         created.GetVariable<int64_t>(LIFECOUNT) = lifeCount;

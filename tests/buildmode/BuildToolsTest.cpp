@@ -248,6 +248,20 @@ TEST_F(BuildToolsTest, PathControllerQuestionsFollowTheSet)
     EXPECT_FALSE(TERRAFORMSYSTEM().IsTerrainToolActive());
 }
 
+TEST_F(BuildToolsTest, TakingAnInventoryItemIntoHandCancelsThePathControllers)
+{
+    CBuildToolsImpl& tools = BUILDTOOLS();
+    ASSERT_TRUE(tools.Initialize());
+    Record(u"gravel", [](GameObject& o) { o.AddVariable<String>("buildtool", String("waytool")); });
+    CPathControllerSet& set = *tools.GetControllerSet();
+    set.Select(Find(tools.SelectTool(u"gravel", u"waytool", u"fixture")));
+    ASSERT_EQ(set.GetActiveIndex(), CPathControllerSet::kWayTool);
+    const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
+    ASSERT_TRUE(BUILDSYSTEM().TakeIntoHand(crate->id));
+    EXPECT_EQ(set.GetActiveIndex(), CPathControllerSet::kIdle);
+    EXPECT_FALSE(set.GetBuildObject());
+}
+
 TEST_F(BuildToolsTest, ChoosingABuildToolRecordHandsItToTheTools)
 {
     picks.ground = NiPoint3(400.0f, 400.0f, 0.0f);

@@ -8,7 +8,9 @@
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"
+#include "graphicobjects/GraphicData.h"
 #include "objects/GameObjectManager.h"
+#include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,10 @@ public:
     GameObjectPtr FindSettingsRecord() override { return record; }
     bool LoadFocusTexture(const WString& folder, const WString& name, NiTexturePtr& out) override
     {
+        if (shippedTextures)
+        {
+            return CFocusSystemImpl::LoadFocusTexture(folder, name, out);
+        }
         loads.push_back(folder + u"/" + name);
         out = texture;
         return name.find(u"bad") == WString::npos;
@@ -47,6 +53,8 @@ public:
     }
 
     bool hasArrow = true;
+    // Textures from the game's generated data tree instead of the test's own.
+    bool shippedTextures = false;
     GameObjectPtr record;
     NiTexturePtr texture = NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelLayout::RGBA32, 1));
     std::vector<WString> loads;
@@ -169,6 +177,28 @@ TEST_F(CFocusSystemImplTest, TextureNamesGetTheFootprintSuffixOnceAndLoadOnce)
     m_kFocus.ClearFocus();
     EXPECT_EQ(m_kFocus.unloads, std::vector<WString>{u"bad"});
     EXPECT_FALSE(m_kFocus.GetLayer()->IsTextured());
+}
+
+TEST_F(CFocusSystemImplTest, TheGameDataHoldsTheSignsOfSelectingAndPlacing)
+{
+    GraphicData& data = GRAPHICDATA();
+    data.Clear();
+    data.SetCastRoots({WString(platform::FromHostPath(TOLVENAR_GAME_DATA "/cast"))});
+    ASSERT_TRUE(data.Initialize(false));
+    m_kFocus.shippedTextures = true;
+    ASSERT_TRUE(m_kFocus.Initialize());
+    for (const char16_t* sign : {u"mselected", u"mfree", u"mlocked"})
+    {
+        for (const bool square : {true, false})
+        {
+            m_kFocus.SetFocusTexture(sign, square);
+            EXPECT_TRUE(m_kFocus.GetLayer()->IsTextured())
+                << platform::Utf16ToUtf8(m_kFocus.GetTextureName());
+            m_kFocus.ClearFocus();
+        }
+    }
+    EXPECT_EQ(m_kLog.errors, std::vector<std::string>());
+    data.Clear();
 }
 
 TEST_F(CFocusSystemImplTest, LayerCoversTheFocusedFootprint)

@@ -365,6 +365,18 @@ public:
         m_log.Add("ActorActions::AlignObjectToGround", object);
         object.GetVariable<NiPoint3>(TRANSLATION).z = groundHeight;
     }
+    void TriggerEmitter(GameObject& post) override
+    {
+        m_log.Add("ActorActions::TriggerEmitter", post);
+    }
+    void RefreshObjectPosition(GameObject& object) override
+    {
+        m_log.Add("ActorActions::RefreshObjectPosition", object);
+    }
+    void RemoveEmittedObject(GameObject& staff) override
+    {
+        m_log.Add("ActorActions::RemoveEmittedObject", staff);
+    }
 };
 
 class FakeItemRegistry : public ItemRegistry, FakeParkService

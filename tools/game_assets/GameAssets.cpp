@@ -254,6 +254,25 @@ Image BoltPicture()
     });
 }
 
+// The focus footprint of a cell or a square object: a bright frame over a faint fill.
+Image FocusSquarePicture(const Colour& colour)
+{
+    return Picture(64, 64, [colour](float u, float v) {
+        const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
+        return Argb(edge < 0.08f ? 1.0f : 0.25f, colour.red, colour.green, colour.blue);
+    });
+}
+
+// The sign under an actor or a round object: a bright ring over a faint disc, clear outside it.
+Image FocusRingPicture(const Colour& colour)
+{
+    return Picture(64, 64, [colour](float u, float v) {
+        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+        const float alpha = d > 1.0f ? 0.0f : d > 0.84f ? 1.0f : 0.25f;
+        return Argb(alpha, colour.red, colour.green, colour.blue);
+    });
+}
+
 // A panel of the GUI: a vertical gradient in the colour with a lighter
 // border, or a transparent picture with a filled shape for buttons.
 Image PanelPicture(uint32_t width, uint32_t height, const Colour& colour, float alpha)
@@ -542,25 +561,25 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                                   1.0f, 1.0f, 1.0f);
                                                   }))) &&
          ok;
-    // The focus footprint of a selected cell or object: a bright frame over a faint fill.
-    ok = WriteFile(cast / "cursor" / "mselected_q.tga",
-                   cursorwriter::TgaBytes(
-                       Picture(64, 64,
-                               [](float u, float v) {
-                                   const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
-                                   return Argb(edge < 0.08f ? 1.0f : 0.25f, 1.0f, 1.0f, 1.0f);
-                               }))) &&
-         ok;
-    // The sign under a selected actor: a bright ring over a faint disc, clear outside it.
-    ok = WriteFile(cast / "cursor" / "mselected.tga",
-                   cursorwriter::TgaBytes(
-                       Picture(64, 64,
-                               [](float u, float v) {
-                                   const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-                                   const float alpha = d > 1.0f ? 0.0f : d > 0.84f ? 1.0f : 0.25f;
-                                   return Argb(alpha, 1.0f, 1.0f, 1.0f);
-                               }))) &&
-         ok;
+    // The focus signs: "<name>_q" under a cell or an object that is not an
+    // actor nor collides round, "<name>" under the others. White marks a
+    // selection; green and red show whether the object in hand may be placed.
+    struct FocusSign
+    {
+        const char* name;
+        Colour colour;
+    };
+    for (const FocusSign& sign :
+         {FocusSign{"mselected", {1.0f, 1.0f, 1.0f}}, FocusSign{"mfree", {0.4f, 1.0f, 0.4f}},
+          FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}})
+    {
+        const fs::path folder = cast / "cursor";
+        ok = WriteFile(folder / (std::string(sign.name) + "_q.tga"),
+                       cursorwriter::TgaBytes(FocusSquarePicture(sign.colour))) &&
+             WriteFile(folder / (std::string(sign.name) + ".tga"),
+                       cursorwriter::TgaBytes(FocusRingPicture(sign.colour))) &&
+             ok;
+    }
     for (const GuiPicture& picture : kGuiPictures)
     {
         ok = WriteFile(cast / picture.path,

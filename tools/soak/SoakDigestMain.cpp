@@ -1,6 +1,7 @@
 // Prints the state digest of a soak run of the AI on the seeded fixture park:
 //   soak_digest [walkers] [frames] [seed] [speed] [animals] [troughs]
 // The soak test compares its runs with the digest stored from this program.
+#include "SoakDigestRun.h"
 #include "SoakPark.h"
 
 #include <cstdio>
@@ -26,18 +27,5 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (!UseSoakRecords(SOAK_RECORDS))
-    {
-        std::fprintf(stderr, "soak_digest: the fixture records could not be read\n");
-        return 1;
-    }
-    SoakPark park(settings);
-    if (!park.IsReady())
-    {
-        std::fprintf(stderr, "soak_digest: the soak park could not be set up\n");
-        return 1;
-    }
-    park.Run(frames);
-    std::printf("%s\n", park.Digest().c_str());
-    return 0;
+    return PrintSoakDigest<SoakPark>("soak_digest", SOAK_RECORDS, settings, frames);
 }

@@ -1,6 +1,7 @@
 // Prints the state digest of a soak run of the park with rides:
 //   soak_rides_digest [steps] [seed]
 // The rides soak test compares its runs with the digest stored from this program.
+#include "SoakDigestRun.h"
 #include "SoakRides.h"
 
 #include <cstdio>
@@ -18,18 +19,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: soak_rides_digest [steps] [seed]\n");
         return 2;
     }
-    if (!UseSoakRecords(SOAK_RECORDS))
-    {
-        std::fprintf(stderr, "soak_rides_digest: the fixture records could not be read\n");
-        return 1;
-    }
-    SoakRides rides(seed);
-    if (!rides.IsReady())
-    {
-        std::fprintf(stderr, "soak_rides_digest: the soak park could not be set up\n");
-        return 1;
-    }
-    rides.Run(steps);
-    std::printf("%s\n", rides.Digest().c_str());
-    return 0;
+    return PrintSoakDigest<SoakRides>("soak_rides_digest", SOAK_RECORDS, seed, steps);
 }

@@ -28,4 +28,10 @@ public:
     virtual void StopActor(GameObject& actor) = 0;
     // TRANSLATION z and the tilt of ROTATION from the ground under the object.
     virtual void AlignObjectToGround(GameObject& object) = 0;
+    // A staff post without its member yet makes the member its emitter names, linked to it.
+    virtual void TriggerEmitter(GameObject& post) = 0;
+    // The object's linked work area follows it onto the path mesh and the ground.
+    virtual void RefreshObjectPosition(GameObject& object) = 0;
+    // A staff object's emitted member goes with it when the object is discarded unplaced.
+    virtual void RemoveEmittedObject(GameObject& staff) = 0;
 };
