@@ -4,25 +4,17 @@
 // and a chat frame is read as a relayed chat line.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
-#include "core/FolderRelations.h"
+#include "OnlineRoleMessages.h"
 #include "online/AccountBook.h"
 #include "online/ChatFrame.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetFrame.h"
 #include "online/NetMessageFactory.h"
 #include "online/NetStream.h"
-#include "online/RoleMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
-                           FolderRelations>();
-    static const bool ready = [] {
-        NetMessageFactory::Initialize();
-        RegisterClientMessages();
-        RegisterLocationServiceMessages();
-        return true;
-    }();
+    const bool ready = fuzzing::PrepareRoleMessages();
     static AccountBook accounts = [] {
         AccountBook book;
         book.Add("A", 11, DeriveLoginKey("A", "pa"));

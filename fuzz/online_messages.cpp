@@ -6,25 +6,19 @@
 // also read on its own.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
-#include "core/FolderRelations.h"
+#include "OnlineRoleMessages.h"
 #include "online/LocationServiceUpdateObject.h"
 #include "online/NetMessageFactory.h"
 #include "online/NetStream.h"
 #include "online/ObjectOperationMessage.h"
 #include "online/RecordUpdateGameObject.h"
-#include "online/RoleMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
-                           FolderRelations>();
-    static const bool ready = [] {
-        NetMessageFactory::Initialize();
-        RegisterClientMessages();
-        RegisterLocationServiceMessages();
-        return NetMessageFactory::Register(MID_RECORD_UPDATEGAMEOBJECT,
-                                           &RecordUpdateGameObject::Create);
-    }();
+    const bool prepared = fuzzing::PrepareRoleMessages();
+    static const bool ready =
+        prepared &&
+        NetMessageFactory::Register(MID_RECORD_UPDATEGAMEOBJECT, &RecordUpdateGameObject::Create);
     if (!ready || size < 1)
     {
         return 0;

@@ -1,12 +1,11 @@
 // Feeds arbitrary bytes as a network session recording: a connection with a handler in every
 // slot replays it poll by poll until the recording ends or is refused.
 #include "FuzzSupport.h"
-#include "core/FolderRelations.h"
+#include "OnlineRoleMessages.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "online/NetConnection.h"
 #include "online/NetMessageFactory.h"
-#include "online/RoleMessages.h"
 
 namespace {
 class DumpingHandler final : public NetConnection::Handler
@@ -23,14 +22,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
-                           FolderRelations>();
-    static const bool ready = [] {
-        NetMessageFactory::Initialize();
-        RegisterClientMessages();
-        RegisterLocationServiceMessages();
-        return true;
-    }();
+    const bool ready = fuzzing::PrepareRoleMessages();
     if (!ready)
     {
         return 0;
