@@ -13,8 +13,7 @@ namespace fuzzing {
 // False when the registry could not be filled; the target then reads nothing.
 inline bool PrepareRoleMessages()
 {
-    QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory,
-                  FolderRelations>();
+    QuietServices<DataImpl, HashKeyCache, GameObjectManager, NetMessageFactory, FolderRelations>();
     static const bool ready = [] {
         NetMessageFactory::Initialize();
         RegisterClientMessages();
