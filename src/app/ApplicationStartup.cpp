@@ -105,21 +105,6 @@ bool IsSet(const WString& setting)
     return !setting.empty() && setting != u"none";
 }
 
-// The values of a key of an ini file, in the file's order.
-StringList KeyValues(IniFile& file, std::string_view key)
-{
-    StringList values;
-    if (file.SelectKey(key))
-    {
-        const size_t count = file.CountValues(key);
-        for (size_t i = 0; i < count; ++i)
-        {
-            values.push_back(file.GetValue(i));
-        }
-    }
-    return values;
-}
-
 // The registry names nested casts with backslashes and in lower case.
 WString CastName(std::u16string_view folder)
 {
@@ -138,7 +123,7 @@ void PreloadList(GraphicDataPreloadLink& registry, const WString& path)
         StartupLog(__LINE__).Console("Application::LoadBaseData(): no preload list #", path);
         return;
     }
-    for (const String& value : KeyValues(list, "folder"))
+    for (const String& value : list.GetValues("folder"))
     {
         const WString cast = CastName(NarrowToWide(value));
         if (cast.empty() || !registry.LoadCast(cast))
@@ -147,7 +132,7 @@ void PreloadList(GraphicDataPreloadLink& registry, const WString& path)
                 "Application::LoadBaseData(): no graphic data folder '#' (#)", value, path);
         }
     }
-    for (const String& value : KeyValues(list, "file"))
+    for (const String& value : list.GetValues("file"))
     {
         const WString entry = NarrowToWide(value);
         const size_t split = entry.find_last_of(u"\\/");
@@ -392,7 +377,7 @@ void Application::LoadBaseData()
         }
         return;
     }
-    for (const String& folder : KeyValues(*version, "initpath"))
+    for (const String& folder : version->GetValues("initpath"))
     {
         PreloadList(*registry, NarrowToWide(folder) + u"/preload.ini");
     }

@@ -21,16 +21,11 @@ ErrorImpl& ApplicationVersionDefLog(uint32_t line)
 bool ReadListKey(IniFile& file, std::string_view key, WStringList& list)
 {
     list.clear();
-    if (!file.SelectKey(key))
+    for (const String& value : file.GetValues(key))
     {
-        return false;
+        list.push_back(NarrowToWide(value));
     }
-    const size_t count = file.CountValues(key);
-    for (size_t i = 0; i < count; ++i)
-    {
-        list.push_back(NarrowToWide(file.GetValue(i)));
-    }
-    return count > 0;
+    return !list.empty();
 }
 
 bool ReadTextKey(IniFile& file, std::string_view key, String& value)

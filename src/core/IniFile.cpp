@@ -323,6 +323,11 @@ size_t IniFile::CountValues(std::string_view key)
     return SelectKey(key) ? m_currentValues->size() : 0;
 }
 
+StringList IniFile::GetValues(std::string_view key)
+{
+    return SelectKey(key) ? *m_currentValues : StringList();
+}
+
 const String& IniFile::GetValue(size_t index)
 {
     static const String empty;

@@ -116,6 +116,8 @@ public:
     size_t CountValues(std::string_view key);
     // The value at index of the selected key; an empty text past the end.
     const String& GetValue(size_t index);
+    // Every value of the key in the file's order (selecting it); none when the key is missing.
+    StringList GetValues(std::string_view key);
     // Selects the key, creating it without values when missing.
     bool AddKey(std::string_view key);
     // Appends to the values of the key last selected; false when there is none.

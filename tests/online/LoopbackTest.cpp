@@ -141,7 +141,9 @@ protected:
         host = std::make_unique<ServiceHost>(std::move(accounts));
         LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
         NetTransport::Limits limits;
-        limits.silenceMs = 600;
+        // Longer than the client's ping interval of a second, which is all a logged-in
+        // client sends while nothing else happens.
+        limits.silenceMs = 2500;
         limits.loginMs = 400;
         service.SetTransportLimits(limits);
         service.SetObjectService(host.get());
