@@ -9,7 +9,7 @@ float ParkWater::GetWaterLevel() const
     return terrain.IsWaterOn() ? terrain.GetWaterLevel() : 0.0f;
 }
 
-float ParkWater::GetWaterDepth(float x, float y) const
+float ParkWater::GetWaterDepth(float x, float y, bool obstacle) const
 {
-    return ::GetWaterDepth(TERRAIN(), x, y, false);
+    return ::GetWaterDepth(TERRAIN(), x, y, obstacle);
 }

@@ -8,5 +8,6 @@ class ParkWater : public WaterQueries
 {
 public:
     float GetWaterLevel() const override;
-    float GetWaterDepth(float x, float y) const override;
+    using WaterQueries::GetWaterDepth;
+    float GetWaterDepth(float x, float y, bool obstacle) const override;
 };

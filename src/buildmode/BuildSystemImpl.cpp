@@ -2,6 +2,7 @@
 
 #include "buildmode/BuildSystemImpl.h"
 
+#include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
@@ -152,7 +153,8 @@ bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
         return false;
     }
     const WaterQueries* water = PARKSERVICES().water;
-    const float depth = water ? water->GetWaterDepth(point.x, point.y) : 0.0f;
+    const float depth =
+        water ? water->GetWaterDepth(point.x, point.y, object->GetFlag(OBSTACLE)) : 0.0f;
     if (object->GetFlag(ACTOR) && !object->GetFlag(WAYPOINT))
     {
         if (m_pointerMode == kFollowMode)
@@ -252,14 +254,14 @@ void BuildSystemImpl::SetBuildFolder(const WString& folder)
     m_toolName.clear();
 }
 
-float BuildSystemImpl::AnimalLift(const NiPoint3& point) const
+float BuildSystemImpl::AnimalLift(const NiPoint3& point, bool obstacle) const
 {
     if (ToLowerAscii(m_buildFolder) != ToLowerAscii(GetGuiRelation(u"animal")))
     {
         return 0.0f;
     }
     const WaterQueries* water = PARKSERVICES().water;
-    return (water ? water->GetWaterDepth(point.x, point.y) : 0.0f) + 100.0f;
+    return (water ? water->GetWaterDepth(point.x, point.y, obstacle) : 0.0f) + 100.0f;
 }
 
 void BuildSystemImpl::CancelPathStroke() const
@@ -300,6 +302,11 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
         return true;
     }
     NiPoint3 point;
+    bool found = false;
+    // Outside a turn the item has no object yet: its record's flag is the one the new object
+    // will carry, so that it does not jump at its first move.
+    bool obstacle =
+        config.HasVariable<bool>("obstacle") && config.Get<bool>("obstacle", found, false);
     const BuildPickLink* picks = BUILDMODESERVICES().picks;
     if (m_pointerMode == kRotateMode)
     {
@@ -309,13 +316,13 @@ bool BuildSystemImpl::StartPlacing(const WString& record, uint32_t wayParent)
             return false;
         }
         point = inHand->GetVariable<NiPoint3>(TRANSLATION);
+        obstacle = inHand->GetFlag(OBSTACLE);
     }
     else if (!picks || !picks->GetLastGroundPoint(point))
     {
         return false;
     }
-    point.z += AnimalLift(point) + m_heightOffset;
-    bool found = false;
+    point.z += AnimalLift(point, obstacle) + m_heightOffset;
     const int64_t ticksPerDay = AppGameObject::GetServices().ticksPerDay;
     const int64_t lifeCount =
         config.HasVariable<int32_t>("defaultage")
@@ -553,12 +560,48 @@ bool BuildSystemImpl::PlaceCopy(const GameObjectPtr& inHand)
     AppGameObject::ApplyRandomMorphState(inHand);
     const bool charged = !(copy->GetFlag(WASTE) || copy->GetFlag(VEHICLE));
     AppGameObject::AssignObjectName(copy, charged);
-    undo.AddObject(copy, true, true);
+    BringCopyToLife(copy);
     if (EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
     {
         ecoSim->BookObjectFee(*copy, BuildAccounts::ForObject(*copy), true, false, 1.0f);
     }
     return true;
+}
+
+void BuildSystemImpl::BringCopyToLife(const GameObjectPtr& copy)
+{
+    GameObject& object = *copy;
+    const bool litter = object.GetFlag(SHIT) || object.GetFlag(WASTE);
+    if (object.GetFlag(OBSTACLE) && !litter)
+    {
+        CBuildToolsImpl::RemoveDroppings(CELLPARTITIONSYSTEM().Footprint(object, 0.0f, false));
+    }
+    if (object.GetFlag(WATERSOURCE))
+    {
+        ReportWaterSource(object);
+    }
+    if (object.GetFlag(ACTOR))
+    {
+        StandActor(object);
+    }
+    CUndoSystemImpl& undo = UNDOSYSTEM();
+    undo.AddObject(copy, true, true);
+    // A heater's or cooler's influence already counts: the copy's activation applied it.
+    // A door that finds no place is taken back at once; recorded, an undo would bring it back
+    // without its building.
+    undo.SuspendRecording(true);
+    AppGameObject::CreateEntranceDoor(copy);
+    undo.SuspendRecording(false);
+    OBJECTSUBORDINATOR().UpdateChildTransforms(copy);
+    ActorActions* actions = PARKSERVICES().actors;
+    if (object.GetFlag(STAFF) && actions)
+    {
+        actions->TriggerEmitter(object);
+    }
+    if (float* decay = object.GetFlag(FEEDER) ? object.FindVariableQuiet<float>(DECAY) : nullptr)
+    {
+        *decay = 1.0f;
+    }
 }
 
 bool BuildSystemImpl::PlaceFromInventory(const GameObjectPtr& inHand)

@@ -178,13 +178,22 @@ private:
     bool PlaceInHand(const GameObjectPtr& target);
     void AddRailFrom(uint32_t anchorId) const;
     bool PlaceCopy(const GameObjectPtr& inHand);
+    // What makes a placed copy part of the park: the litter under an obstacle goes, a water
+    // source's cell is reported, an actor stands, a building gets its doors, a staff post its
+    // member and a feeder is full; the copy is recorded in the open undo step on the way.
+    void BringCopyToLife(const GameObjectPtr& copy);
+    // An actor put into the park stands on the ground, stopped.
+    static void StandActor(GameObject& actor);
+    // Tells the ground and the plants that the water at a new water source's cell changed.
+    static void ReportWaterSource(const GameObject& source);
     bool PlaceFromInventory(const GameObjectPtr& inHand);
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;
     // How far an item of the animal folder hangs above the ground while in hand: 100 above
-    // the water's surface at the point, so that it is not drawn under water.
-    float AnimalLift(const NiPoint3& point) const;
+    // the water's surface at the point, so that it is not drawn under water. An obstacle's
+    // water is measured from the ground that obstacles stand on.
+    float AnimalLift(const NiPoint3& point, bool obstacle) const;
     void CancelPathStroke() const;
     void PlaySound(int32_t index) const;
     void CommitUndo() const;

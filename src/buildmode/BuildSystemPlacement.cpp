@@ -2,6 +2,7 @@
 
 #include "buildmode/BuildSystemImpl.h"
 
+#include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/ActorActions.h"
 #include "ai/services/AppTerrainLink.h"
@@ -45,7 +46,7 @@ float PlacementWaterDepth(const GameObject& object)
 {
     const WaterQueries* water = PARKSERVICES().water;
     const NiPoint3 at = ObjectPoint::Get(object, TRANSLATION);
-    return water ? water->GetWaterDepth(at.x, at.y) : 0.0f;
+    return water ? water->GetWaterDepth(at.x, at.y, object.GetFlag(OBSTACLE)) : 0.0f;
 }
 
 bool PlacementIsEditorOpen()
@@ -268,17 +269,13 @@ bool BuildSystemImpl::ChangeObjectTree(uint32_t id, bool activate, std::set<uint
             TERRAFORMSYSTEM().UnlockGroundUnderObject(*object);
         }
     }
-    if (object->GetFlag(ACTOR) && services.actors)
+    if (object->GetFlag(ACTOR))
     {
-        services.actors->StopActor(*object);
-        services.actors->SetGravityMode(*object, true);
+        StandActor(*object);
     }
     if (activate && object->GetFlag(WATERSOURCE))
     {
-        const NiPoint3& at = object->GetVariable<NiPoint3>(TRANSLATION);
-        const float s = TERRAIN().GetInverseWorldSize();
-        const int32_t cell = TERRAIN().GetVertexGrid().GetCellIndex(at.x * s, at.y * s);
-        CellRefresh::Notify(CellRefresh::kWaterKind, {cell});
+        ReportWaterSource(*object);
     }
     if (activate && services.appTerrain &&
         (object->GetFlag(HEATRADIATOR) || object->GetFlag(COOLINGUNIT)))
@@ -292,6 +289,25 @@ bool BuildSystemImpl::ChangeObjectTree(uint32_t id, bool activate, std::set<uint
         ChangeObjectTree(child, activate, visited);
     }
     return true;
+}
+
+void BuildSystemImpl::StandActor(GameObject& actor)
+{
+    if (ActorActions* actions = PARKSERVICES().actors)
+    {
+        actions->StopActor(actor);
+        actions->SetGravityMode(actor, true);
+    }
+}
+
+void BuildSystemImpl::ReportWaterSource(const GameObject& source)
+{
+    const NiPoint3 at = ObjectPoint::Get(source, TRANSLATION);
+    const int32_t cell = CELLPARTITIONSYSTEM().GetCellIndex(at.x, at.y);
+    if (cell >= 0)
+    {
+        CellRefresh::Notify(CellRefresh::kWaterKind, {cell});
+    }
 }
 
 bool BuildSystemImpl::IsObjectFixed(const GameObject& object)

@@ -236,7 +236,7 @@ bool BuildSystemImpl::PickUpActor(uint32_t id)
     return true;
 }
 
-bool BuildSystemImpl::DropCarried(bool /*released*/)
+bool BuildSystemImpl::DropCarried(bool released)
 {
     const GameObjectPtr actor = GAMEOBJECTMANAGER().FindObject(m_carriedActor);
     if (!actor)
@@ -249,12 +249,24 @@ bool BuildSystemImpl::DropCarried(bool /*released*/)
         return false;
     }
     ActorActions* actions = PARKSERVICES().actors;
-    if (actor->GetFlag(ACTOR) && actions)
+    if (actor->GetFlag(ACTOR))
     {
-        actions->SetGravityMode(*actor, true);
+        if (actions)
+        {
+            actions->SetGravityMode(*actor, true);
+            // Set down by a press, a staff member's emitter runs and its work area follows it.
+            if (!released && actor->GetFlag(STAFF))
+            {
+                actions->TriggerEmitter(*actor);
+                actions->RefreshObjectPosition(*actor);
+            }
+        }
         if (!AppGameObject::IsInAIState18(actor))
         {
-            actions->StopActor(*actor);
+            if (actions)
+            {
+                actions->StopActor(*actor);
+            }
             StateMachine::SetTargetState(actor, kCarriedTargetState);
         }
     }
@@ -309,7 +321,7 @@ bool BuildSystemImpl::TakeIntoHand(uint32_t id)
     {
         return false;
     }
-    point.z += AnimalLift(point) + m_heightOffset;
+    point.z += AnimalLift(point, object->GetFlag(OBSTACLE)) + m_heightOffset;
     COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
     m_handHeading = object->GetVariable<NiPoint3>(ROTATION).z;
     ShowInfluence(object);

@@ -508,7 +508,11 @@ bool CBuildToolsImpl::Bulldoze()
     const TerraformTool* definition = FindDefinition(m_toolName);
     const StringList targets = definition ? definition->names : StringList();
     BulldozeObjects(centre, radius, targets);
-    BulldozeDroppings();
+    std::set<int32_t> cells;
+    if (TERRAIN().CollectBrushCellSet(cells))
+    {
+        RemoveDroppings(cells);
+    }
     if (targets.empty() ||
         std::find(targets.begin(), targets.end(), String("waytool")) != targets.end())
     {
@@ -552,13 +556,8 @@ void CBuildToolsImpl::BulldozeObjects(const NiPoint3& centre, float radius,
     }
 }
 
-void CBuildToolsImpl::BulldozeDroppings()
+void CBuildToolsImpl::RemoveDroppings(const std::set<int32_t>& cells)
 {
-    std::set<int32_t> cells;
-    if (!TERRAIN().CollectBrushCellSet(cells))
-    {
-        return;
-    }
     const CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
     std::vector<uint32_t> droppings;
     for (const int32_t cell : cells)

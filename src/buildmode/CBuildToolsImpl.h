@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     bool IsPathBuildActive(std::u16string_view kind) const;
     bool QueryPathController() const;
     bool Bulldoze();
+    // Takes the droppings and waste filed under the cells out of the park, unsold and
+    // recorded in the open undo step.
+    static void RemoveDroppings(const std::set<int32_t>& cells);
     void HideObjectTree(const GameObjectPtr& object);
     // Whether the cursor object may be placed on the target (may be empty); the refusal
     // code and the blocking id go to the trade-shop info screen.
@@ -148,7 +152,6 @@ private:
     static float CursorHeading(const NiPoint3& point);
     static float SnappedHeading(const GameObject& object, float heading);
     void BulldozeObjects(const NiPoint3& centre, float radius, const StringList& targets);
-    void BulldozeDroppings();
     void BulldozeWays(const StringList& targets);
     static void SetFocusTexture(const WString& name, bool square);
     // The refusal code of the first failing rule, 0 when the object may be placed.

@@ -120,15 +120,16 @@ protected:
         Singleton<CUndoSystemImpl>::Destroy();
     }
 
-    // The parameters of a ground-fixed obstacle (size 40 x 40 x 50) that visitors walk round.
-    static void GroundObstacle(GameObject& o)
+    // The parameters of a ground-fixed obstacle (of size 40 x 40 x 50 unless given) that
+    // visitors walk round.
+    static void GroundObstacle(GameObject& o, const NiPoint3& size = NiPoint3(40.0f, 40.0f, 50.0f))
     {
         o.AddVariable<bool>("obstacle", true);
         o.AddVariable<bool>("groundfixed", true);
         o.AddVariable<String>("collisiontype", String("standard"));
         o.AddVariable<STDvector<String>>("collisioncontextadd",
                                          {String("visitor"), String("standard")});
-        o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 50.0f));
+        o.AddVariable<NiPoint3>("size", size);
     }
 
     // A record's object created and activated at (x, y) with the heading.

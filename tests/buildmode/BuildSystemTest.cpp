@@ -16,6 +16,7 @@ class BuildSystemTest : public BuildModeFixture
 public:
     void Block(const char* account) { ledger.blocked.insert(account); }
     void SetWaterDepth(float depth) { m_fakes.water.depth = depth; }
+    void SetObstacleWaterDepth(float depth) { m_fakes.water.obstacleDepth = depth; }
 
 protected:
     static float Heading(const GameObjectPtr& object)
@@ -108,6 +109,13 @@ TEST_F(BuildSystemTest, CheckPlacementGivesTheFirstFailingRule)
              t.SetWaterDepth(31.0f);
          },
          false, 11},
+        {"water too deep where obstacles stand",
+         [](BuildSystemTest& t, const GameObjectPtr& o) {
+             o->AddVariable<float>("maxwaterdepth", 30.0f);
+             t.SetWaterDepth(20.0f);
+             t.SetObstacleWaterDepth(31.0f);
+         },
+         false, 11},
         {"no-build surface",
          [](BuildSystemTest&, const GameObjectPtr& o) {
              SetSurface(o->GetVariable<GameInt>(CELL), 17);
@@ -122,6 +130,7 @@ TEST_F(BuildSystemTest, CheckPlacementGivesTheFirstFailingRule)
         GAMEOBJECTMANAGER().RemoveAllObjects();
         ledger.blocked.clear();
         m_fakes.water.depth = 0.0f;
+        m_fakes.water.obstacleDepth.reset();
         for (const int32_t cell : AllCells())
         {
             SetSurface(cell, 0);

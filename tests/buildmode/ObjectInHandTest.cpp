@@ -20,7 +20,11 @@ protected:
     ObjectInHandTest()
     {
         Record(u"goat", [](GameObject& o) { o.AddVariable<bool>("animal", true); });
+        // An animal that is an obstacle (by its record) measures the water from the ground
+        // obstacles stand on.
+        Record(u"hippo", [](GameObject& o) { o.AddVariable<bool>("animal", true); });
         m_fakes.water.depth = 40.0f;
+        m_fakes.water.obstacleDepth = 25.0f;
     }
     static float Height(const GameObjectPtr& object)
     {
@@ -42,6 +46,8 @@ TEST_F(ObjectInHandTest, AnAnimalHangsAboveTheWaterWhileInHand)
     const Case cases[] = {
         {u"goat", u"animal", false, 40.0f + 100.0f + 5.0f},
         {u"goat", u"animal", true, 40.0f + 100.0f + 5.0f},
+        {u"hippo", u"animal", false, 25.0f + 100.0f + 5.0f},
+        {u"hippo", u"animal", true, 25.0f + 100.0f + 5.0f},
         {u"crate", u"fixture", false, 5.0f},
         {u"crate", u"fixture", true, 5.0f},
     };
@@ -69,6 +75,39 @@ TEST_F(ObjectInHandTest, AnAnimalHangsAboveTheWaterWhileInHand)
         const GameObjectPtr inHand = Find(build.GetObjectInHand());
         ASSERT_TRUE(inHand) << name;
         EXPECT_FLOAT_EQ(Height(inHand), c.height) << name;
+    }
+}
+
+TEST_F(ObjectInHandTest, WhileTurningTheWaterIsMeasuredForTheObjectInHand)
+{
+    // Chosen while the object in hand is being turned, an item starts where that object stands,
+    // lifted above the water as measured for that object.
+    struct Case
+    {
+        const char16_t* held;
+        const char16_t* chosen;
+        float lift;
+    };
+    const Case cases[] = {
+        {u"goat", u"hippo", 40.0f + 100.0f},
+        {u"hippo", u"goat", 25.0f + 100.0f},
+    };
+    for (const Case& c : cases)
+    {
+        const std::u16string_view held(c.held);
+        const std::string name(held.begin(), held.end());
+        BuildSystemImpl& build = BUILDSYSTEM();
+        build.Reset();
+        build.SetBuildFolder(u"animal");
+        ASSERT_TRUE(build.StartPlacing(c.held, 0)) << name;
+        const float before = Height(Find(build.GetObjectInHand()));
+        build.SetPointerMode(BuildSystemImpl::kRotateMode);
+        ASSERT_TRUE(build.StartPlacing(c.chosen, 0)) << name;
+        build.SetPointerMode(BuildSystemImpl::kFollowMode);
+        const GameObjectPtr chosen = Find(build.GetObjectInHand());
+        ASSERT_TRUE(chosen) << name;
+        EXPECT_EQ(chosen->recordName, c.chosen) << name;
+        EXPECT_FLOAT_EQ(Height(chosen), before + c.lift) << name;
     }
 }
 

@@ -20,7 +20,7 @@ class EvenWater : public WaterQueries
 {
 public:
     float GetWaterLevel() const override { return depth; }
-    float GetWaterDepth(float, float) const override { return depth; }
+    float GetWaterDepth(float, float, bool) const override { return depth; }
     float depth = 10.0f;
 };
 

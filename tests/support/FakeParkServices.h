@@ -313,8 +313,13 @@ public:
     using FakeParkService::FakeParkService;
     float level = 0.0f;
     float depth = 0.0f;
+    // The depth an obstacle is asked for, when it differs from depth.
+    std::optional<float> obstacleDepth;
     float GetWaterLevel() const override { return level; }
-    float GetWaterDepth(float, float) const override { return depth; }
+    float GetWaterDepth(float, float, bool obstacle) const override
+    {
+        return obstacle && obstacleDepth ? *obstacleDepth : depth;
+    }
 };
 
 class FakeActorActions : public ActorActions, FakeParkService

@@ -54,6 +54,9 @@ public:
     const IdSet& GetObjectIds(int32_t cell) const;
     const IdSet& GetGroup(int32_t key) const;
     bool IsObjectPartitioned(GameObjectPtr object) const;
+    // The vertices under the object's turned rectangle widened on each side by pad,
+    // with or without the locked ones; the object's CELL when it covers none.
+    IdSet Footprint(GameObject& object, float pad, bool respectLocks) const;
 
     const std::vector<int32_t>& GetGroupKeys() const { return m_groupKeys; }
     size_t GetCellCount() const { return m_cells.size(); }
@@ -77,9 +80,6 @@ private:
     {
         return cell >= 0 && static_cast<size_t>(cell) < m_cells.size();
     }
-    // The vertices under the object's turned rectangle widened on each side by pad,
-    // with or without the locked ones; the object's CELL when it covers none.
-    IdSet Footprint(GameObject& object, float pad, bool respectLocks) const;
     void Unfile(GameObject& object);
     // Re-files an object that covers no footprint and belongs to no group under
     // the cell of its TRANSLATION, as Unfile and AddObject would; false (nothing
