@@ -196,6 +196,12 @@ bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
         SnapToGrid(interval ? *interval : m_gridSnapInterval, false, half, point);
     }
     COLLISIONSYSTEM().PlaceObjectAt(object, point.x, point.y, point.z);
+    ActorActions* actions = PARKSERVICES().actors;
+    if (actions && object->GetFlag(STAFF))
+    {
+        // The staff member's work area goes with the post in hand.
+        actions->RefreshObjectPosition(*object);
+    }
     AppTerrainLink* terrain = PARKSERVICES().appTerrain;
     if (terrain && HasInfluenceArea(*object))
     {
