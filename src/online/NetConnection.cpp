@@ -37,8 +37,7 @@ bool NetConnection::Dispatch(NetMessage& message)
         // A recording with a gap would replay another session: it ends with its last entry.
         ERRORLOG()
             .At(kLogSource, __LINE__)
-            .Error("Network recording ended: a received # could not be written",
-                   MessageIdName(id));
+            .Error("Network recording ended: a received # could not be written", MessageIdName(id));
         m_record.reset();
     }
     if (!HasHandler(id))

@@ -281,6 +281,12 @@ TEST_F(NetRecording, DamagedRecordingsAreRefused)
              b[b.size() - (good.size() - entry) + 10] = 53;
          },
          true, goodEntries, "an unknown message id"},
+        {"recorded object update",
+         [&](auto& b) {
+             append(b);
+             b[b.size() - (good.size() - entry) + 10] = MID_RECORD_UPDATEGAMEOBJECT;
+         },
+         true, goodEntries, "a message no peer sends"},
         {"zero length",
          [&](auto& b) {
              append(b);
