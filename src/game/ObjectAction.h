@@ -63,8 +63,8 @@ public:
     // Runs the selecting hook, then makes the selectable object the focused, highlighted one
     // after a quiet deselect; unless quiet, the developer tools in developer mode show it. Then
     // the selected hook runs, a camera that follows anything but the avatar stops and the radar
-    // map marks the object. False when no object has the id, it may not be selected or the
-    // selection before it could not be cleared.
+    // map marks the object. False when no object has the id or it may not be selected; a
+    // deselect that is refused does not hold the selection back.
     static bool SelectObject(uint32_t id, bool quiet);
     // The same for an object the player did not pick by pointer, which the
     // picking rules need not admit: the customise screen steps into an

@@ -11,16 +11,20 @@
 void GroundUpdateData::Write(NetStream& stream)
 {
     WriteIntList(stream, cells);
-    BitStream bits;
-    NetStream block(bits, stream.IsPacked());
-    WriteTerrainCells(cells, block);
-    int32_t used = 0;
-    groundData = bits.CopyOut(used);
+    if (!m_received)
+    {
+        BitStream bits;
+        NetStream block(bits, stream.IsPacked());
+        WriteTerrainCells(cells, block);
+        int32_t used = 0;
+        groundData = bits.CopyOut(used);
+    }
     stream.WriteBytes(groundData.data(), int32_t(groundData.size()));
 }
 
 bool GroundUpdateData::ReadOnly(NetStream& stream)
 {
+    m_received = true;
     return ReadIntList(stream, cells) && !cells.empty() && ReadRestOfStream(stream, groundData);
 }
 

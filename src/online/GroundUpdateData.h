@@ -9,7 +9,8 @@ class NetStream;
 
 struct GroundUpdateData
 {
-    // The list, then the cells' data (which the message keeps as its ground bytes).
+    // The list, then the cells' data (which the message keeps as its ground bytes); an update
+    // that was read writes the bytes as they came, not the terrain's cells of the moment.
     void Write(NetStream& stream);
     // Reads the list and the bytes without storing them into the terrain, so that a receiver
     // can check the sender first and Apply after. Fails on an empty list, as a ground update
@@ -22,4 +23,7 @@ struct GroundUpdateData
 
     std::vector<int32_t> cells;
     std::vector<uint8_t> groundData;
+
+private:
+    bool m_received = false;
 };

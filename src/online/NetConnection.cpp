@@ -32,9 +32,13 @@ bool NetConnection::SetHandler(uint32_t id, std::unique_ptr<Handler> handler)
 bool NetConnection::Dispatch(NetMessage& message)
 {
     const uint32_t id = message.messageId;
-    if (m_record)
+    if (m_record && !m_record->Write(m_polls, message))
     {
-        m_record->Write(m_polls, message);
+        // A recording with a gap would replay another session: it ends with its last entry.
+        ERRORLOG()
+            .At(kLogSource, __LINE__)
+            .Error("Network recording ended: a received # could not be written", MessageIdName(id));
+        m_record.reset();
     }
     if (!HasHandler(id))
     {

@@ -4,7 +4,8 @@
 // registration frees the handler it replaces.
 //
 // The session can be recorded: with a record file open every message the connection hands to
-// a handler is written with the number of the poll that brought it. With a replay file open
+// a handler is written with the number of the poll that brought it; a message that cannot be
+// written (too large, or the file fails) ends the recording, logged. With a replay file open
 // the recording stands for the peers: each poll delivers the recorded messages of that poll
 // instead of what the transport received, every peer counts as connected and nothing is sent.
 // That lasts past the recording's end (or a fault in it): a replayed session never goes on

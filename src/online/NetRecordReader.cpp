@@ -68,6 +68,11 @@ NetRecordReader::Next NetRecordReader::Read(NetRecordEntry& entry)
     {
         return Refuse("an unknown message id");
     }
+    // The connection never receives one (reading it would store its values into an object).
+    if (id == MID_RECORD_UPDATEGAMEOBJECT)
+    {
+        return Refuse("a message no peer sends");
+    }
     if (length == 0 || length > NetRecordEntry::kMaxPayload)
     {
         return Refuse("a message length out of bounds");

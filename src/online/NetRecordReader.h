@@ -1,7 +1,8 @@
 #pragma once
 // Reads a network session recording (see NetRecordEntry) entry by entry. A file that is not a
-// recording, an entry cut short, an unknown message id or a payload length out of bounds is
-// logged with the file and the byte offset and ends the reading: nothing past it is trusted.
+// recording, an entry cut short, an unknown message id, a recorded object update (which no peer
+// sends) or a payload length out of bounds is logged with the file and the byte offset and ends
+// the reading: nothing past it is trusted.
 
 #include "core/Strings.h"
 

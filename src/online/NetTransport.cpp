@@ -326,10 +326,11 @@ bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_
             .Console("Refused # from # before login", MessageIdName(id), PeerText(peer));
         return true;
     }
-    // Avatars enter and leave by the host, and a lost connection is the transport's own
-    // finding: no peer may send these.
+    // Avatars enter and leave by the host, a lost connection is the transport's own finding,
+    // and a recorded object update comes back from a game recording only (reading it stores
+    // its values into the object, past every owner's check): no peer may send these.
     if (id == MID_LOCATIONSERVICE_ENTERAVATAR || id == MID_LOCATIONSERVICE_LEAVEAVATAR ||
-        id == MID_NETWORK_CONNECTIONLOST)
+        id == MID_NETWORK_CONNECTIONLOST || id == MID_RECORD_UPDATEGAMEOBJECT)
     {
         ERRORLOG()
             .At(kLogSource, __LINE__)

@@ -16,19 +16,23 @@ ObjectUpdateData::~ObjectUpdateData()
 
 void ObjectUpdateData::Write(NetStream& stream)
 {
-    m_bHandled = true;
     stream.Write(objectId);
     WriteDataEntries(stream, entries);
-    BitStream bits;
-    NetStream block(bits, stream.IsPacked());
-    WriteObjectData(block, objectId, entries);
-    int32_t used = 0;
-    objectData = bits.CopyOut(used);
+    if (!m_bReceived)
+    {
+        m_bHandled = true;
+        BitStream bits;
+        NetStream block(bits, stream.IsPacked());
+        WriteObjectData(block, objectId, entries);
+        int32_t used = 0;
+        objectData = bits.CopyOut(used);
+    }
     stream.WriteBytes(objectData.data(), int32_t(objectData.size()));
 }
 
 bool ObjectUpdateData::ReadOnly(NetStream& stream)
 {
+    m_bReceived = true;
     return stream.Read(objectId) && ReadDataEntries(stream, entries) &&
            ReadRestOfStream(stream, objectData);
 }

@@ -23,7 +23,9 @@ public:
 
     void AddEntry(uint8_t dataType, HashKey key) { entries.push_back({dataType, key}); }
 
-    // The object id, the entries and the block of the object's current values.
+    // The object id, the entries and the block of the object's current values; an update that
+    // was read writes the block as it came (a recording of received messages must neither
+    // change nor acknowledge it).
     void Write(NetStream& stream);
     // Takes the block as it came and stores it into the object; false when the object is
     // unknown or the block does not fit it.
@@ -41,4 +43,5 @@ public:
 
 private:
     bool m_bHandled = false;
+    bool m_bReceived = false;
 };

@@ -15,10 +15,12 @@
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
 #include "online/NetDataType.h"
+#include "online/NetMessageFactory.h"
 #include "online/NetTransport.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceEnterLocation.h"
 #include "online/OnlineServices.h"
+#include "online/RecordUpdateGameObject.h"
 #include "online/RoleMessages.h"
 #include "online/ServiceHost.h"
 #include "platform/winsock/Winsock.h"
@@ -402,6 +404,35 @@ TEST_F(Loopback, TheHostStampsTheSenderAndKeepsAvatarsToItself)
         {&b}));
     EXPECT_EQ(senders, std::vector<uint32_t>{12});
     EXPECT_TRUE(Logged("Refused MID_LOCATIONSERVICE_ENTERAVATAR from 127.0.0.1:"));
+}
+
+// A recorded object update comes back from a game recording only, and reading it stores its
+// values into the object: from a peer it would pass by the owner's check, so it is refused
+// unread.
+TEST_F(Loopback, NoPeerMaySendARecordedObjectUpdate)
+{
+    // As the game's record system registers it.
+    NetMessageFactory::Register(MID_RECORD_UPDATEGAMEOBJECT, &RecordUpdateGameObject::Create);
+    GameObjectPtr owned = GAMEOBJECTMANAGER().RegisterObject(u"test", u"thing", 0);
+    owned->AddVariable<uint32_t>("userid", 11);
+    owned->AddVariable<float>("SIZE", 1.0f);
+    BareClient b(port);
+    ASSERT_TRUE(b.Connect());
+    ASSERT_TRUE(PumpUntil([&] { return b.SendLogin("B", "pb"); }, {&b}));
+    ASSERT_TRUE(PumpUntil([&] { return b.Got(MID_CLIENT_LOGINDATA); }, {&b}));
+
+    // Peer and host share this process's objects: the update goes out with 5, and the value is
+    // 1 again before the host reads it.
+    const HashKey size = HashKeyCache::LookupOrAdd("SIZE");
+    owned->GetVariable<float>(size) = 5.0f;
+    RecordUpdateGameObject update(owned->id);
+    update.AddEntry(NDT_FLOAT, size);
+    ASSERT_TRUE(b.Send(update));
+    owned->GetVariable<float>(size) = 1.0f;
+    const std::string refusal =
+        "Refused " + std::string(MessageIdName(MID_RECORD_UPDATEGAMEOBJECT)) + " from 127.0.0.1:";
+    ASSERT_TRUE(PumpUntil([&] { return Logged(refusal); }, {&b}));
+    EXPECT_EQ(owned->GetVariable<float>(size), 1.0f);
 }
 
 TEST_F(Loopback, AnOwnersUpdateReachesTheOtherClientOnlyAndOthersAreRefused)

@@ -204,6 +204,44 @@ TEST_F(NetRecording, FilesThatDoNotOpen)
     EXPECT_TRUE(log.errors.empty()) << "a missing file is not reported";
 }
 
+// A ping whose body is larger than a recording entry may hold.
+class OversizedPing final : public NetMessage
+{
+public:
+    OversizedPing() { messageId = MID_NETWORK_PING; }
+    void WriteBody(NetStream& stream) override
+    {
+        const std::vector<uint8_t> bulk(NetRecordEntry::kMaxPayload, 0xAB);
+        stream.WriteBytes(bulk.data(), int32_t(bulk.size()));
+    }
+};
+
+// A message the recording cannot hold ends it, logged: what follows is not written, so the
+// recording never replays a session with a gap in it.
+TEST_F(NetRecording, AMessageThatCannotBeWrittenEndsTheRecording)
+{
+    {
+        NetConnection connection;
+        ASSERT_TRUE(connection.OpenRecordFile(folder.Wide("gap")));
+        connection.Dispatch(*LoginData(7, 0x0100007F));
+        OversizedPing bulky;
+        connection.Dispatch(bulky);
+        EXPECT_FALSE(connection.IsRecording());
+        connection.Dispatch(*LoginData(8, 0x0100007F));
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("Network recording ended"), std::string::npos) << log.errors[0];
+
+    std::vector<Seen> seen;
+    uint32_t poll = 0;
+    NetConnection connection;
+    Watch(connection, seen, poll);
+    ASSERT_TRUE(connection.OpenReplayFile(folder.Wide("gap")));
+    PollTimes(connection, poll, 2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].id, MID_CLIENT_LOGINDATA);
+}
+
 // Each damaged recording is refused with a log entry naming the fault; what came before the
 // fault is still delivered, nothing after it, and the connection goes on without a replay.
 TEST_F(NetRecording, DamagedRecordingsAreRefused)
@@ -243,6 +281,12 @@ TEST_F(NetRecording, DamagedRecordingsAreRefused)
              b[b.size() - (good.size() - entry) + 10] = 53;
          },
          true, goodEntries, "an unknown message id"},
+        {"recorded object update",
+         [&](auto& b) {
+             append(b);
+             b[b.size() - (good.size() - entry) + 10] = MID_RECORD_UPDATEGAMEOBJECT;
+         },
+         true, goodEntries, "a message no peer sends"},
         {"zero length",
          [&](auto& b) {
              append(b);

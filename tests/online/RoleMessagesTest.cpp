@@ -295,4 +295,50 @@ TEST_F(RoleMessagesWithObjects, ObjectUpdatesCarryTheValuesAndClearChangedFlags)
     EXPECT_FALSE(RoundTrip(unknown));
 }
 
+// A read update written again (as a recording of the received messages writes it) carries the
+// values that came, not the world's of the moment, and acknowledges nothing: the receiver
+// applies or refuses it afterwards.
+TEST_F(RoleMessagesWithObjects, AReadUpdateIsWrittenAgainAsItCame)
+{
+    const auto read = [](const Bytes& wire, auto& message) {
+        BitStream bits(wire.data(), int32_t(wire.size()));
+        NetStream in(bits);
+        return message.ReadHeader(in);
+    };
+
+    GameObjectPtr object = MakeObject(40);
+    object->AddVariable<float>("happy", 0.75f);
+    LocationServiceUpdateObject fromClient(40);
+    fromClient.roleId = 2;
+    fromClient.AddEntry(NDT_FLOAT, Key("happy"));
+    const Bytes objectWire = Wire(fromClient);
+    float& happy = object->GetVariable<float>(Key("happy"));
+    happy = 0.0f;
+    object->SetChanged<float>(Key("happy"));
+    {
+        LocationServiceUpdateObject refused;
+        ASSERT_TRUE(read(objectWire, refused));
+        EXPECT_EQ(Wire(refused), objectWire);
+    }
+    EXPECT_TRUE(object->IsChanged<float>(Key("happy")));
+    LocationServiceUpdateObject applied;
+    ASSERT_TRUE(read(objectWire, applied));
+    EXPECT_EQ(Wire(applied), objectWire);
+    EXPECT_TRUE(applied.update.Apply(applied.packed));
+    EXPECT_EQ(happy, 0.75f);
+
+    ASSERT_TRUE(MakeTerrain(4, 2, 1.0f));
+    float& height = TERRAIN().GetGroundGrid().Heights().GetCell(3);
+    height = 7.0f;
+    LocationServiceUpdateLocationGround fromPeer;
+    fromPeer.ground.cells = {3};
+    const Bytes groundWire = Wire(fromPeer);
+    height = 1.0f;
+    LocationServiceUpdateLocationGround ground;
+    ASSERT_TRUE(read(groundWire, ground));
+    EXPECT_EQ(Wire(ground), groundWire);
+    EXPECT_TRUE(ground.ground.Apply(ground.packed));
+    EXPECT_EQ(height, 7.0f);
+}
+
 } // namespace
