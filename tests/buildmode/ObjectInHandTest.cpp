@@ -178,7 +178,7 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
     }
 }
 
-TEST_F(ObjectInHandTest, AStaffPostInHandTakesItsMemberAlongAsItMoves)
+TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlong)
 {
     Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
     Record(u"shrub", [](GameObject&) {});
