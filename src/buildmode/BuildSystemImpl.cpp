@@ -199,7 +199,7 @@ bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
     ActorActions* actions = PARKSERVICES().actors;
     if (actions && object->GetFlag(STAFF))
     {
-        // The staff member's work area goes with the post in hand.
+        // The member or work area linked to a staff object follows it.
         actions->RefreshObjectPosition(*object);
     }
     AppTerrainLink* terrain = PARKSERVICES().appTerrain;
@@ -613,17 +613,7 @@ void BuildSystemImpl::BringCopyToLife(const GameObjectPtr& copy)
 bool BuildSystemImpl::PlaceFromInventory(const GameObjectPtr& inHand)
 {
     const ParkServices& services = PARKSERVICES();
-    ObjectSubordinator::IdSet parts;
-    OBJECTSUBORDINATOR().CollectSubordinateIds(inHand, parts);
-    parts.insert(inHand->id);
-    for (const uint32_t part : parts)
-    {
-        COLLISIONSYSTEM().RemoveObject(part);
-        if (services.graphics)
-        {
-            services.graphics->RemoveObject(part);
-        }
-    }
+    WithdrawTree(inHand->id);
     AppGameObject::ActivateObject(inHand, true);
     if (!ActivateObjectTree(inHand->id))
     {
@@ -670,11 +660,7 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
     const uint32_t target = id ? id : m_objectInHand;
     if (m_inHandFromInventory)
     {
-        COLLISIONSYSTEM().RemoveObject(m_objectInHand);
-        if (GraphicSystem* graphics = PARKSERVICES().graphics)
-        {
-            graphics->RemoveObject(m_objectInHand);
-        }
+        WithdrawTree(m_objectInHand);
         m_inHandFromInventory = false;
         m_toolName.clear();
         m_buildFolder.clear();
@@ -692,6 +678,22 @@ void BuildSystemImpl::DiscardInHand(uint32_t id)
         if (BuildFocusLink* focus = BUILDMODESERVICES().focus)
         {
             focus->ClearCellHighlight();
+        }
+    }
+}
+
+void BuildSystemImpl::WithdrawTree(uint32_t id)
+{
+    ObjectSubordinator::IdSet parts;
+    OBJECTSUBORDINATOR().CollectSubordinateIdsById(id, parts);
+    parts.insert(id);
+    GraphicSystem* graphics = PARKSERVICES().graphics;
+    for (const uint32_t part : parts)
+    {
+        COLLISIONSYSTEM().RemoveObject(part);
+        if (graphics)
+        {
+            graphics->RemoveObject(part);
         }
     }
 }

@@ -187,6 +187,9 @@ private:
     // Tells the ground and the plants that the water at a new water source's cell changed.
     static void ReportWaterSource(const GameObject& source);
     bool PlaceFromInventory(const GameObjectPtr& inHand);
+    // Takes an inventory item in hand and its subordinates out of the collision and graphic
+    // systems, as they were before it was taken into hand.
+    static void WithdrawTree(uint32_t id);
     void FinishPlace(const GameObjectPtr& inHand, const std::set<uint32_t>& colliders);
     void Delete(const std::vector<uint32_t>& ids, bool followUp);
     void SetRefusal(int32_t code, uint32_t id) const;

@@ -178,6 +178,27 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
     }
 }
 
+TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlong)
+{
+    Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
+    Record(u"shrub", [](GameObject&) {});
+    for (const char16_t* record : {u"post", u"shrub"})
+    {
+        const std::u16string_view view(record);
+        const std::string name(view.begin(), view.end());
+        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
+        ASSERT_TRUE(object) << name;
+        m_fakes.log.Clear();
+        BUILDSYSTEM().MoveInHand(NiPoint3(700.0f, 500.0f, 0.0f));
+        const std::vector<std::string> expected =
+            view == u"post" ? std::vector<std::string>{"ActorActions::RefreshObjectPosition " +
+                                                       std::to_string(object->id)}
+                            : std::vector<std::string>{};
+        EXPECT_EQ(m_fakes.log.Starting("ActorActions::RefreshObjectPosition"), expected) << name;
+        BUILDSYSTEM().DiscardInHand(0);
+    }
+}
+
 TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
 {
     Record(u"shrub", [](GameObject& o) {
@@ -237,26 +258,5 @@ TEST_F(ObjectInHandTest, DiscardingAStaffObjectInHandTakesItsEmittedMemberAlong)
                             : std::vector<std::string>{};
         EXPECT_EQ(m_fakes.log.Starting("ActorActions::RemoveEmittedObject"), expected) << name;
         EXPECT_FALSE(Find(id)) << name;
-    }
-}
-
-TEST_F(ObjectInHandTest, AStaffPostInHandTakesItsWorkAreaAlongAsItMoves)
-{
-    Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
-    Record(u"shrub", [](GameObject&) {});
-    for (const char16_t* record : {u"post", u"shrub"})
-    {
-        const std::u16string_view view(record);
-        const std::string name(view.begin(), view.end());
-        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
-        ASSERT_TRUE(object) << name;
-        m_fakes.log.Clear();
-        BUILDSYSTEM().MoveInHand(NiPoint3(600.0f, 500.0f, 0.0f));
-        const std::vector<std::string> expected =
-            view == u"post" ? std::vector<std::string>{"ActorActions::RefreshObjectPosition " +
-                                                       std::to_string(object->id)}
-                            : std::vector<std::string>{};
-        EXPECT_EQ(m_fakes.log.Starting("ActorActions::RefreshObjectPosition"), expected) << name;
-        BUILDSYSTEM().DiscardInHand(0);
     }
 }

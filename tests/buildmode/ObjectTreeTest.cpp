@@ -123,4 +123,21 @@ TEST_F(ObjectTreeTest, TakeIntoHandOnAMissedPickKeepsTheItem)
     EXPECT_EQ(ledger.deposit, 100000) << "nor copied and charged";
 }
 
+TEST_F(ObjectTreeTest, AnItemPutBackFromHandLeavesNoPartDrawn)
+{
+    Record(u"tower",
+           [](GameObject& o) { o.AddVariable<String>("defaultchild", String("fixture\\flag")); });
+    Record(u"flag", [](GameObject&) {});
+    const GameObjectPtr tower = Find(Tree(u"tower"));
+    ASSERT_TRUE(tower);
+    const uint32_t flag = tower->GetVariable<STDvector<uint32_t>>(CHILDIDLIST).at(0);
+    BuildSystemImpl& build = BUILDSYSTEM();
+    ASSERT_TRUE(build.TakeIntoHand(tower->id));
+    ASSERT_TRUE(m_fakes.graphics.drawn.contains(flag));
+    build.DiscardInHand(0);
+    EXPECT_TRUE(Find(tower->id)) << "the item stays in the inventory";
+    EXPECT_FALSE(m_fakes.graphics.drawn.contains(tower->id));
+    EXPECT_FALSE(m_fakes.graphics.drawn.contains(flag)) << "nor is its child drawn";
+}
+
 } // namespace

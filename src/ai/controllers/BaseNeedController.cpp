@@ -18,6 +18,12 @@ bool IsAnimalFoodNeed(NeedCode code)
 {
     return (code >= 16 && code <= 32) || code == 36 || code == 37 || (code >= 54 && code <= 68);
 }
+
+// Need lists come from the object's data or a save, and may hold any number.
+bool IsKnownNeed(NeedCode code)
+{
+    return code >= 0 && code < NEED_CODE_COUNT;
+}
 } // namespace
 
 bool BaseNeedController::Initialize()
@@ -156,8 +162,7 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     for (size_t i = 0; needs && i < needs->size(); ++i)
     {
         const NeedCode code = (*needs)[i];
-        // The list comes from the object's data or a save.
-        if (code < 0 || code >= NEED_CODE_COUNT)
+        if (!IsKnownNeed(code))
         {
             ERRORLOG()
                 .At(kBaseNeedControllerLogSource, __LINE__)
@@ -170,7 +175,8 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
         const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
         needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
-        if (needs && i > 0 && i < needs->size() &&
+        // A known need is not ranked against an unknown one before it.
+        if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]) &&
             NeedBefore(animal, code, value, (*needs)[i - 1], previous))
         {
             std::swap((*needs)[i - 1], (*needs)[i]);

@@ -231,3 +231,18 @@ TEST_F(NeedController, UnknownCodesInTheNeedListAreSkipped)
     EXPECT_EQ(logged(log, "need code 900 in the need list of game object plain is unknown"), 1);
     EXPECT_EQ(logged(log, "need code -1 in the need list of game object plain is unknown"), 1);
 }
+
+TEST_F(NeedController, AKnownNeedIsNotRankedAgainstAnUnknownOneBeforeIt)
+{
+    // A damaged list: the known need after the unknown code is left in place.
+    GameObjectPtr object = MakeObject(2);
+    AddNeed(*object, NEED_REST, 1.0f, 0.1f, 0.0f);
+    const STDvector<NeedCode> list{NeedCode(-1), NEED_REST};
+    object->AddVariable<STDvector<NeedCode>>("needlist", list);
+    TestNeedController& needs = Register("unconfiguredneeds");
+    needs.AddObjectById(2);
+    SetTick(0);
+    needs.TimedUpdate();
+    EXPECT_EQ(needs.calls, std::vector<std::string>{"decreased rest"});
+    EXPECT_EQ(object->GetVariable<STDvector<NeedCode>>(NEEDLIST), list);
+}
