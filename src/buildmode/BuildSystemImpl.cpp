@@ -631,6 +631,8 @@ bool BuildSystemImpl::PlaceFromInventory(const GameObjectPtr& inHand)
     m_inHandFromInventory = false;
     m_buildFolder.clear();
     m_toolName.clear();
+    // Nothing is in hand any more: the tool and the cell highlight go as after a discard.
+    DiscardInHand(0);
     return true;
 }
 

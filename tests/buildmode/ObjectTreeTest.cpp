@@ -123,6 +123,18 @@ TEST_F(ObjectTreeTest, TakeIntoHandOnAMissedPickKeepsTheItem)
     EXPECT_EQ(ledger.deposit, 100000) << "nor copied and charged";
 }
 
+TEST_F(ObjectTreeTest, APlacedInventoryItemLeavesTheHandEmptyWithoutACellHighlight)
+{
+    const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
+    BuildSystemImpl& build = BUILDSYSTEM();
+    ASSERT_TRUE(build.TakeIntoHand(crate->id));
+    focus.highlightedCell = 5;
+    ASSERT_TRUE(build.Place(nullptr));
+    EXPECT_EQ(build.GetObjectInHand(), 0u);
+    EXPECT_TRUE(Find(crate->id)) << "the item itself is placed";
+    EXPECT_EQ(focus.highlightedCell, -1);
+}
+
 TEST_F(ObjectTreeTest, AnItemPutBackFromHandLeavesNoPartDrawn)
 {
     Record(u"tower",
