@@ -169,6 +169,14 @@ bool BuildSystemImpl::UpdateInHand(const GameObjectPtr& object, NiPoint3 point)
             point.z += depth - *swim;
         }
     }
+    else if (object->HasVariable<NiPoint3>(STANDSPACE))
+    {
+        // The ground under its stand space at the new point gives the height and the tilt
+        // (not the ground where the object was).
+        NiPoint3& rotation = object->GetVariable<NiPoint3>(ROTATION);
+        point.z =
+            COLLISIONSYSTEM().GetGroundPoseAt(object, point, rotation.z, rotation.y, rotation.x);
+    }
     point.z += m_heightOffset;
     if (const float* deepness = object->FindVariableQuiet<float>(DEEPNESS))
     {

@@ -260,3 +260,40 @@ TEST_F(ObjectInHandTest, DiscardingAStaffObjectInHandTakesItsEmittedMemberAlong)
         EXPECT_FALSE(Find(id)) << name;
     }
 }
+
+TEST_F(ObjectInHandTest, AnObjectWithStandSpaceTakesTheGroundsHeightAndTiltWhereItGoes)
+{
+    Record(u"crate", [](GameObject& o) { o.AddVariable<NiPoint3>("standspace", {100, 60, 0}); });
+    Record(u"shrub", [](GameObject&) {});
+    // The ground rises along x, 10 a cell of 200: height = x / 20.
+    for (int32_t row = 0; row < kSide; ++row)
+    {
+        for (int32_t column = 0; column < kSide; ++column)
+        {
+            SetHeight(Cell(column, row), 10.0f * float(column));
+        }
+    }
+    TERRAIN().UpdateCells(AllCells());
+    for (const char16_t* record : {u"crate", u"shrub"})
+    {
+        const std::u16string_view view(record);
+        const std::string name(view.begin(), view.end());
+        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
+        ASSERT_TRUE(object) << name;
+        object->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.0f, 0.0f, 0.0f);
+        BUILDSYSTEM().MoveInHand(NiPoint3(1000.0f, 800.0f, 0.0f));
+        const NiPoint3 rotation = object->GetVariable<NiPoint3>(ROTATION);
+        if (view == u"crate")
+        {
+            EXPECT_NEAR(Height(object), 50.0f, 0.5f) << "the ground under it, not the pick's 0";
+            EXPECT_NEAR(std::fabs(rotation.y), std::atan(1.0f / 20.0f), 0.01f) << "tilted up x";
+            EXPECT_NEAR(rotation.x, 0.0f, 0.01f) << "level across";
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(Height(object), 0.0f) << "the pick's height";
+            EXPECT_EQ(rotation, NiPoint3(0.0f, 0.0f, 0.0f));
+        }
+        BUILDSYSTEM().DiscardInHand(0);
+    }
+}
