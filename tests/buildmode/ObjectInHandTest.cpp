@@ -178,27 +178,6 @@ TEST_F(ObjectInHandTest, AFreshObjectInHandIsDressedByItsKind)
     }
 }
 
-TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlong)
-{
-    Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
-    Record(u"shrub", [](GameObject&) {});
-    for (const char16_t* record : {u"post", u"shrub"})
-    {
-        const std::u16string_view view(record);
-        const std::string name(view.begin(), view.end());
-        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
-        ASSERT_TRUE(object) << name;
-        m_fakes.log.Clear();
-        BUILDSYSTEM().MoveInHand(NiPoint3(700.0f, 500.0f, 0.0f));
-        const std::vector<std::string> expected =
-            view == u"post" ? std::vector<std::string>{"ActorActions::RefreshObjectPosition " +
-                                                       std::to_string(object->id)}
-                            : std::vector<std::string>{};
-        EXPECT_EQ(m_fakes.log.Starting("ActorActions::RefreshObjectPosition"), expected) << name;
-        BUILDSYSTEM().DiscardInHand(0);
-    }
-}
-
 TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
 {
     Record(u"shrub", [](GameObject& o) {
@@ -239,25 +218,41 @@ TEST_F(ObjectInHandTest, EachCopyLooksAsShownInHandAndTheNextInHandMayDiffer)
 
 } // namespace
 
-TEST_F(ObjectInHandTest, DiscardingAStaffObjectInHandTakesItsEmittedMemberAlong)
+TEST_F(ObjectInHandTest, AStaffObjectInHandTakesItsLinkedObjectAlongAndAway)
 {
     Record(u"post", [](GameObject& o) { o.AddVariable<bool>("staff", true); });
     Record(u"shrub", [](GameObject&) {});
-    for (const char16_t* record : {u"post", u"shrub"})
+    struct Case
     {
-        const std::u16string_view view(record);
-        const std::string name(view.begin(), view.end());
-        const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
-        ASSERT_TRUE(object) << name;
-        const uint32_t id = object->id;
-        m_fakes.log.Clear();
-        BUILDSYSTEM().DiscardInHand(0);
-        const std::vector<std::string> expected =
-            view == u"post" ? std::vector<std::string>{"ActorActions::RemoveEmittedObject " +
-                                                       std::to_string(id)}
-                            : std::vector<std::string>{};
-        EXPECT_EQ(m_fakes.log.Starting("ActorActions::RemoveEmittedObject"), expected) << name;
-        EXPECT_FALSE(Find(id)) << name;
+        const char* step;
+        // The actor helper that only a staff object's step calls, with the object's id.
+        const char* call;
+        void (*act)();
+    };
+    const Case cases[] = {
+        {"move", "ActorActions::RefreshObjectPosition",
+         [] { BUILDSYSTEM().MoveInHand(NiPoint3(700.0f, 500.0f, 0.0f)); }},
+        {"discard", "ActorActions::RemoveEmittedObject", [] { BUILDSYSTEM().DiscardInHand(0); }},
+    };
+    for (const Case& c : cases)
+    {
+        for (const char16_t* record : {u"post", u"shrub"})
+        {
+            const std::u16string_view view(record);
+            const std::string name =
+                c.step + std::string(" ") + std::string(view.begin(), view.end());
+            const GameObjectPtr object = InHand(record, 400.0f, 400.0f);
+            ASSERT_TRUE(object) << name;
+            m_fakes.log.Clear();
+            c.act();
+            const std::vector<std::string> expected =
+                view == u"post"
+                    ? std::vector<std::string>{c.call + (" " + std::to_string(object->id))}
+                    : std::vector<std::string>{};
+            EXPECT_EQ(m_fakes.log.Starting(c.call), expected) << name;
+            BUILDSYSTEM().DiscardInHand(0);
+            EXPECT_FALSE(Find(object->id)) << name;
+        }
     }
 }
 
