@@ -118,10 +118,18 @@ bool StandSpaceAllows(const GameObject& actor, bool pitch)
     return (pitch ? space.x : space.y) > 0.0f;
 }
 
+// The object's COLLISIONTYPE, empty when it has none. A view of the variable: nothing that a
+// move runs sets it.
+std::string_view CollisionTypeOf(const GameObject& object)
+{
+    const String* type = object.FindVariableQuiet<String>(COLLISIONTYPE);
+    return type ? std::string_view(*type) : std::string_view();
+}
+
 // The collision test set of a move and whether the object's own colliders take part.
 struct MoveTestSet
 {
-    String name;
+    std::string_view name;
     bool test = false;
 };
 
@@ -142,7 +150,7 @@ MoveTestSet GetMoveTestSet(const GameObject& object)
     }
     else
     {
-        set.name = VariableOr<String>(object, COLLISIONTYPE, String());
+        set.name = CollisionTypeOf(object);
         set.test = set.name != "visitor" || MOVESETTINGS().VisitorCollision;
     }
     if (TestAppFlag(kClientOrServiceRole))
@@ -168,8 +176,7 @@ bool RunCollisionMove(GameObjectPtr object, const CollisionMove& move, bool test
     const bool moved = move(set.name, set.test);
     if (moved && !testOnly && !set.name.empty() && !FlagOf(*object, COLLIDING))
     {
-        const String type = VariableOr<String>(*object, COLLISIONTYPE, String());
-        if (collision.TestAgentCollision(type, object, false))
+        if (collision.TestAgentCollision(CollisionTypeOf(*object), object, false))
         {
             if (bool* colliding = object->FindVariableQuiet<bool>(COLLIDING))
             {

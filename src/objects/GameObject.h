@@ -358,6 +358,13 @@ private:
                        ? nullptr
                        : static_cast<const VariableEntry<T>*>(kept);
         }
+        return FindInTable<T>(key);
+    }
+
+    // The lookup in the table, kept for the next one. Out of line, so that the
+    // lookups of kept entries stay small enough to be inlined at every caller.
+    template <typename T> [[gnu::noinline]] const VariableEntry<T>* FindInTable(HashKey key) const
+    {
         const auto& table = Table<T>();
         const auto found = table.find(key);
         if (found == table.end())

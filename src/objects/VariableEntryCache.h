@@ -12,8 +12,9 @@
 // Four-way set associative, indexed by table and key (a walker's motion step
 // reads many variables, present and missing, and two ways dropped too many of
 // them); a new address goes to the first way and pushes the others one way on,
-// dropping the last. Main thread only, like
-// the object itself.
+// dropping the last. A key is kept again only after its lookup found nothing
+// kept, and forgetting clears every way of a key, so only the first way of a
+// key can hold an address. Main thread only, like the object itself.
 
 #include "objects/HashKey.h"
 #include "objects/VariableTypes.h"
@@ -40,7 +41,7 @@ public:
         const size_t first = FirstWayOf(tag);
         for (size_t way = first; way < first + kWays; ++way)
         {
-            if (m_tags[way] == tag && m_entries[way])
+            if (m_tags[way] == tag)
             {
                 return m_entries[way];
             }

@@ -227,6 +227,15 @@ TYPED_TEST(VariableAccess, LookupsSeeRemovedReaddedAndCopiedVariablesAsTheyAreNo
 
     ASSERT_TRUE(object.AddVariable<TypeParam>("kept", Sample<TypeParam>(1)));
     EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(1));
+    // Each round leaves the addresses kept before behind the newest one.
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(object.RemoveVariable<TypeParam>(key));
+        EXPECT_EQ(object.FindVariableQuiet<TypeParam>(key), nullptr) << round;
+        ASSERT_TRUE(object.AddVariable<TypeParam>("kept", Sample<TypeParam>(round % 2)));
+        EXPECT_EQ(object.GetVariable<TypeParam>(key), Sample<TypeParam>(round % 2)) << round;
+    }
+    object.GetVariable<TypeParam>(key) = Sample<TypeParam>(1);
 
     GameObjectPtr copy = new GameObject(object);
     copy->GetVariable<TypeParam>(key) = Sample<TypeParam>();
