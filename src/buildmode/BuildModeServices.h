@@ -153,7 +153,7 @@ public:
 };
 
 // The build menu: choosing one of a data folder's items as the player would pick it, which
-// starts its build.
+// starts its build, and listing its items again once one left the inventory.
 class BuildStampMenuLink
 {
 public:
@@ -161,6 +161,8 @@ public:
     // Selects the item of the record among the folder's build items and shows the menu's
     // choice again; false when the folder offers no item of that record.
     virtual bool SelectBuildItem(const WString& folder, const WString& record) = 0;
+    // Lists the menu's items and its choice again, when it is set up.
+    virtual void RefreshItems() = 0;
 };
 
 struct BuildModeServices

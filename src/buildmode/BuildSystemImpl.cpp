@@ -635,6 +635,11 @@ bool BuildSystemImpl::PlaceFromInventory(const GameObjectPtr& inHand)
             services.inventory->RemoveItem(avatar->id, inHand->id);
         }
     }
+    // The item left the inventory: the build menu no longer lists it.
+    if (BuildStampMenuLink* menu = BUILDMODESERVICES().buildMenu)
+    {
+        menu->RefreshItems();
+    }
     m_objectInHand = 0;
     m_inHandFromInventory = false;
     m_buildFolder.clear();

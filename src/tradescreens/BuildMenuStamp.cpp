@@ -38,3 +38,11 @@ bool BuildMenuStamp::SelectBuildItem(const WString& folder, const WString& recor
     }
     return true;
 }
+
+void BuildMenuStamp::RefreshItems()
+{
+    if (Singleton<GuiBuildoptions>::Exists())
+    {
+        Singleton<GuiBuildoptions>::Instance().ReselectAfterChange(true);
+    }
+}

@@ -10,4 +10,5 @@ class BuildMenuStamp final : public BuildStampMenuLink
 {
 public:
     bool SelectBuildItem(const WString& folder, const WString& record) override;
+    void RefreshItems() override;
 };

@@ -191,6 +191,7 @@ class IdleStampMenu final : public BuildStampMenuLink
 public:
     bool answer = false;
     bool SelectBuildItem(const WString&, const WString&) override { return answer; }
+    void RefreshItems() override {}
 };
 
 TEST_F(BuildSystemTest, AnAddedRailThatPutNothingNewInHandPlacesNothingOfWhatWasHeld)

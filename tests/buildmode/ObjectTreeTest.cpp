@@ -123,8 +123,19 @@ TEST_F(ObjectTreeTest, TakeIntoHandOnAMissedPickKeepsTheItem)
     EXPECT_EQ(ledger.deposit, 100000) << "nor copied and charged";
 }
 
-TEST_F(ObjectTreeTest, APlacedInventoryItemLeavesTheHandEmptyWithoutACellHighlight)
+// A build menu that counts how often it lists its items again.
+class CountingBuildMenu final : public BuildStampMenuLink
 {
+public:
+    int refreshes = 0;
+    bool SelectBuildItem(const WString&, const WString&) override { return false; }
+    void RefreshItems() override { ++refreshes; }
+};
+
+TEST_F(ObjectTreeTest, APlacedInventoryItemLeavesTheHandAndTheMenusList)
+{
+    CountingBuildMenu menu;
+    BUILDMODESERVICES().buildMenu = &menu;
     const GameObjectPtr crate = PlaceAt(u"crate", 400.0f, 400.0f);
     BuildSystemImpl& build = BUILDSYSTEM();
     ASSERT_TRUE(build.TakeIntoHand(crate->id));
@@ -133,6 +144,7 @@ TEST_F(ObjectTreeTest, APlacedInventoryItemLeavesTheHandEmptyWithoutACellHighlig
     EXPECT_EQ(build.GetObjectInHand(), 0u);
     EXPECT_TRUE(Find(crate->id)) << "the item itself is placed";
     EXPECT_EQ(focus.highlightedCell, -1);
+    EXPECT_EQ(menu.refreshes, 1) << "the menu lists its items without the placed one";
 }
 
 TEST_F(ObjectTreeTest, AnItemPutBackFromHandLeavesNoPartDrawn)

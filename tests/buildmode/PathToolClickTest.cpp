@@ -278,6 +278,7 @@ public:
         BUILDSYSTEM().SetBuildFolder(u"fixture");
         return BUILDSYSTEM().StartPlacing(u"crate", 0);
     }
+    void RefreshItems() override {}
 
 private:
     const ParkCallLog& m_log;

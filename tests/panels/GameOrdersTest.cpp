@@ -153,6 +153,7 @@ public:
         chosen.emplace_back(folder, record);
         return offers;
     }
+    void RefreshItems() override {}
     bool offers = true;
     std::vector<std::pair<WString, WString>> chosen;
 };
