@@ -1198,7 +1198,11 @@ void InstallOnlineServices(Game& game)
         [] {
             AccountBook accounts;
             const std::filesystem::path folder(platform::ToHostPath(GetAppDataFolder()));
-            accounts.Load(folder / "server" / "accounts");
+            if (!accounts.Load(folder / "server" / "accounts"))
+            {
+                // The host reads the console log first: why nobody can log in belongs there.
+                StartupLog(__LINE__).Console("No player can log in: #", accounts.GetRefusal());
+            }
             host = std::make_unique<ServiceHost>(std::move(accounts));
             LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
             service.SetObjectService(host.get());

@@ -71,7 +71,8 @@ public:
     virtual void Shutdown();
     // One pass of message handling; true when something was handled.
     bool PumpMessage();
-    // One frame: device check, event system, update, pacing and draw.
+    // One frame: device check, event system, update, pacing and draw; the location service
+    // leaves out the update and draw of the view.
     void Tick();
     struct FrameCheck
     {

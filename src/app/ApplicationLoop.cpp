@@ -93,6 +93,11 @@ void Application::Tick()
         return;
     }
     EVENTSYSTEM().Update(m_gameTime);
+    // The location service shows no one a picture: its frame is the step of its systems and
+    // its network, then sleep until the next. Updating and drawing the view would keep the
+    // graphics device (all cores, under a software renderer) busy for nothing.
+    const bool drawing = !(GetNetworkRole() & kRoleServer);
+    if (drawing)
     {
         const ProfileScope update(Profiler::kAppUpdate);
         Update();
@@ -101,8 +106,11 @@ void Application::Tick()
         const ProfileScope timer(Profiler::kTimerUpdate);
         WaitForFrame();
     }
-    const ProfileScope draw(Profiler::kAppDraw);
-    Draw();
+    if (drawing)
+    {
+        const ProfileScope draw(Profiler::kAppDraw);
+        Draw();
+    }
 }
 
 Application::FrameCheck Application::CheckDeviceAndFocus()

@@ -1,14 +1,17 @@
 #include "online/AccountBook.h"
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -16,18 +19,22 @@ namespace {
 
 constexpr char kAccountLogSource[] = "Source\\AccountBook";
 
-bool ParseHexKey(const std::string& hex, std::vector<uint8_t>& key)
+String FileText(const std::filesystem::path& path)
 {
-    if (hex.size() != 64)
+    return String(path.string().c_str());
+}
+
+// Exactly two hex digits a byte: no sign, blank or shorter field slips through.
+bool ParseHex(const std::string& hex, std::span<uint8_t> bytes)
+{
+    if (hex.size() != 2 * bytes.size())
     {
         return false;
     }
-    key.resize(32);
-    for (size_t i = 0; i < 32; ++i)
+    for (size_t i = 0; i < bytes.size(); ++i)
     {
-        // Exactly two hex digits a byte: no sign, blank or shorter field slips through.
         const char* first = hex.data() + 2 * i;
-        if (std::from_chars(first, first + 2, key[i], 16).ptr != first + 2)
+        if (std::from_chars(first, first + 2, bytes[i], 16).ptr != first + 2)
         {
             return false;
         }
@@ -35,33 +42,86 @@ bool ParseHexKey(const std::string& hex, std::vector<uint8_t>& key)
     return true;
 }
 
+bool ParseSecret(const std::string& hex, SecretString& secret)
+{
+    LoginDigest bytes{};
+    const bool parsed = ParseHex(hex, bytes);
+    if (parsed)
+    {
+        secret.Assign(bytes);
+    }
+    std::fill(bytes.begin(), bytes.end(), 0);
+    return parsed;
+}
+
+void AppendHex(std::string& text, std::span<const uint8_t> bytes)
+{
+    for (uint8_t byte : bytes)
+    {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        text += hex;
+    }
+}
+
+// A line of the file: false when it is not one well-formed account.
+bool ParseAccount(const std::string& line, std::string& name, uint32_t& userId,
+                  LoginVerifier& verifier)
+{
+    std::istringstream fields(line);
+    std::string salt;
+    std::string storedKey;
+    std::string serverKey;
+    std::string rest;
+    const bool parsed =
+        fields >> name >> userId >> verifier.iterations >> salt >> storedKey >> serverKey &&
+        !(fields >> rest) && userId != 0 && verifier.iterations >= kMinLoginIterations &&
+        verifier.iterations <= kMaxLoginIterations && ParseHex(salt, verifier.salt) &&
+        ParseSecret(storedKey, verifier.storedKey) && ParseSecret(serverKey, verifier.serverKey);
+    std::fill(storedKey.begin(), storedKey.end(), '\0');
+    std::fill(serverKey.begin(), serverKey.end(), '\0');
+    return parsed;
+}
+
+// The older form: a name, an id and one key of 64 hex digits.
+bool IsOlderAccountLine(const std::string& line)
+{
+    std::istringstream fields(line);
+    std::string name;
+    uint32_t userId = 0;
+    std::string key;
+    std::string rest;
+    return fields >> name >> userId >> key && !(fields >> rest) && key.size() == 64;
+}
+
 } // namespace
+
+bool AccountBook::Refuse(const String& reason)
+{
+    m_refusal = reason;
+    ERRORLOG().At(kAccountLogSource, __LINE__).Error("#", reason);
+    return false;
+}
 
 bool AccountBook::Load(const std::filesystem::path& path)
 {
     m_accounts.clear();
+    m_refusal.clear();
     struct stat status
     {
     };
     if (::stat(path.c_str(), &status) != 0)
     {
-        ERRORLOG().At(kAccountLogSource, __LINE__).Error("Account file # not found", path.string());
-        return false;
+        return Refuse("Account file " + FileText(path) + " not found");
     }
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
     {
-        ERRORLOG()
-            .At(kAccountLogSource, __LINE__)
-            .Error("Account file # is readable by others, refused", path.string());
-        return false;
+        return Refuse("Account file " + FileText(path) + " is readable by others, refused");
     }
     std::ifstream file(path);
     if (!file)
     {
-        ERRORLOG()
-            .At(kAccountLogSource, __LINE__)
-            .Error("Account file # cannot be read", path.string());
-        return false;
+        return Refuse("Account file " + FileText(path) + " cannot be read");
     }
     std::string line;
     int number = 0;
@@ -72,44 +132,45 @@ bool AccountBook::Load(const std::filesystem::path& path)
         {
             continue;
         }
-        std::istringstream fields(line);
         std::string name;
         uint32_t userId = 0;
-        std::string hex;
-        std::vector<uint8_t> key;
-        if (!(fields >> name >> userId >> hex) || userId == 0 || !ParseHexKey(hex, key))
+        LoginVerifier verifier;
+        if (!ParseAccount(line, name, userId, verifier))
         {
-            ERRORLOG()
-                .At(kAccountLogSource, __LINE__)
-                .Error("Account file # has a bad line #, refused", path.string(), number);
-            std::fill(key.begin(), key.end(), 0);
+            const bool older = IsOlderAccountLine(line);
+            std::fill(line.begin(), line.end(), '\0');
             m_accounts.clear();
-            return false;
+            if (older)
+            {
+                return Refuse("Account file " + FileText(path) +
+                              " is of an older version whose keys would let anyone who reads "
+                              "it log in, refused: move it aside and make each account anew "
+                              "with tolvenar-account " +
+                              FileText(path) + " <user name> <user id>");
+            }
+            return Refuse("Account file " + FileText(path) + " has a bad line " + ToString(number) +
+                          ", refused");
         }
-        SecretString secret;
-        secret.Assign(key);
-        std::fill(key.begin(), key.end(), 0);
-        std::fill(hex.begin(), hex.end(), '\0');
         std::fill(line.begin(), line.end(), '\0');
-        Add(String(name.data(), name.size()), userId, secret);
+        Add(String(name.data(), name.size()), userId, verifier);
     }
     // A read that broke off must not pass for the whole book: a store would drop the rest.
     if (file.bad())
     {
-        ERRORLOG()
-            .At(kAccountLogSource, __LINE__)
-            .Error("Account file # cannot be read", path.string());
         m_accounts.clear();
-        return false;
+        return Refuse("Account file " + FileText(path) + " cannot be read");
     }
     return true;
 }
 
-void AccountBook::Add(const String& name, uint32_t userId, const SecretString& key)
+void AccountBook::Add(const String& name, uint32_t userId, const LoginVerifier& verifier)
 {
     Account& account = m_accounts[name];
     account.userId = userId;
-    account.key.Assign(key.Bytes());
+    account.verifier.salt = verifier.salt;
+    account.verifier.iterations = verifier.iterations;
+    account.verifier.storedKey.Assign(verifier.storedKey.Bytes());
+    account.verifier.serverKey.Assign(verifier.serverKey.Bytes());
 }
 
 const AccountBook::Account* AccountBook::Find(const String& name) const
@@ -119,9 +180,9 @@ const AccountBook::Account* AccountBook::Find(const String& name) const
 }
 
 bool AccountBook::Store(const std::filesystem::path& path, const String& name, uint32_t userId,
-                        const SecretString& key)
+                        const LoginVerifier& verifier)
 {
-    Add(name, userId, key);
+    Add(name, userId, verifier);
     const std::filesystem::path temporary = path.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -134,13 +195,13 @@ bool AccountBook::Store(const std::filesystem::path& path, const String& name, u
     for (const auto& [accountName, account] : m_accounts)
     {
         text.append(accountName.data(), accountName.size());
-        text += " " + std::to_string(account.userId) + " ";
-        for (uint8_t byte : account.key.Bytes())
-        {
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02x", byte);
-            text += hex;
-        }
+        text += " " + std::to_string(account.userId) + " " +
+                std::to_string(account.verifier.iterations) + " ";
+        AppendHex(text, account.verifier.salt);
+        text += " ";
+        AppendHex(text, account.verifier.storedKey.Bytes());
+        text += " ";
+        AppendHex(text, account.verifier.serverKey.Bytes());
         text += "\n";
     }
     const bool written =

@@ -138,35 +138,55 @@ bool ClientConnectionManager::Login(const String& userName, const String& passwo
     }
     RegisterTimedUpdate();
     m_userName = userName;
-    m_loginKey = DeriveLoginKey(userName, password);
+    m_login.Start(userName, password);
     if (!m_connection->IsConnected(m_loginServiceAddress, m_loginServicePort))
     {
+        m_login.Clear();
         return false;
     }
-    m_loginPending = !SendLoginRequest();
+    AdvanceLogin();
     return true;
 }
 
-bool ClientConnectionManager::SendLoginRequest()
+void ClientConnectionManager::AdvanceLogin()
 {
     if (m_connection->IsReplaying())
     {
-        // The recorded login service answers; there is no hello to prove the login against.
+        // The recorded login service answers; there is no host to prove the login to.
+        m_login.Clear();
+        return;
+    }
+    MessageTransport* transport = m_connection->GetTransport();
+    LoginServiceLoginRequest request;
+    std::u16string reason;
+    const ClientLogin::Next next = transport ? m_login.Advance(*transport, m_loginServiceAddress,
+                                                               m_loginServicePort, request, reason)
+                                             : ClientLogin::Next::kWait;
+    if (next == ClientLogin::Next::kSend)
+    {
+        m_connection->Send(request);
+    }
+    else if (next == ClientLogin::Next::kFail)
+    {
+        m_login.Clear();
+        Abort(u"Login failed because: " + reason);
+    }
+}
+
+bool ClientConnectionManager::IsHostProven()
+{
+    if (m_connection->IsReplaying())
+    {
         return true;
     }
-    LoginChallenge hello{};
+    LoginDigest signature{};
     MessageTransport* transport = m_connection->GetTransport();
-    if (!transport || !transport->GetHello(m_loginServiceAddress, m_loginServicePort, hello))
-    {
-        return false;
-    }
-    LoginServiceLoginRequest request;
-    request.userName = m_userName;
-    request.proof = LoginProof(m_loginKey, hello);
-    request.destinationAddress = m_loginServiceAddress;
-    request.destinationPort = m_loginServicePort;
-    m_connection->Send(request);
-    return true;
+    const bool proven =
+        transport &&
+        transport->GetLoginSignature(m_loginServiceAddress, m_loginServicePort, signature) &&
+        m_login.IsHostSignatureValid(signature);
+    m_login.Clear();
+    return proven;
 }
 
 String ClientConnectionManager::GetServiceAddressText() const
@@ -195,9 +215,9 @@ bool ClientConnectionManager::TimedUpdate(const EventData&)
         return false;
     }
     m_connection->Poll();
-    if (m_loginPending && m_connection)
+    if (m_connection && m_login.GetStep() != ClientLogin::Step::kIdle)
     {
-        m_loginPending = !SendLoginRequest();
+        AdvanceLogin();
     }
     if (m_loggedIn && ClientCounterNow() - m_lastPingCount >= m_frequency)
     {
@@ -251,6 +271,11 @@ void ClientConnectionManager::OnLoginData(NetMessage* message)
     auto* data = dynamic_cast<ClientLoginData*>(message);
     if (!data)
     {
+        return;
+    }
+    if (!IsHostProven())
+    {
+        Abort(u"Login failed because: the service could not prove that it holds your account");
         return;
     }
     AdvanceLoadBar(u"LoginSucceed");
@@ -489,9 +514,8 @@ void ClientConnectionManager::Shutdown()
         m_objectServiceAddress = 0;
         m_objectServicePort = 0;
         m_loggedIn = false;
-        m_loginPending = false;
         m_userName.clear();
-        m_loginKey.Clear();
+        m_login.Clear();
         m_userId = 0;
         m_enteringLocationId = 0;
         m_awaitingLocationList = false;

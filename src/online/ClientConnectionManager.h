@@ -4,13 +4,13 @@
 // client's connection and binds its session handlers to it; what happens inside a location
 // belongs to the client location manager.
 //
-// The password never stays: Login turns it into the login key at once, and the key is wiped
-// at Shutdown.
+// The password stays only until the host's salt and count arrive (ClientLogin); what the login
+// held is wiped when it ends and at Shutdown.
 
 #include "app/EventData.h"
-#include "core/SecretString.h"
 #include "core/Singleton.h"
 #include "online/ClientConnectionManagerLink.h"
+#include "online/ClientLogin.h"
 
 #include <cstdint>
 #include <map>
@@ -100,8 +100,10 @@ public:
 
 private:
     void AbortSession(const std::u16string_view* message);
-    // Sends the request once the hello is there; false while it is not.
-    bool SendLoginRequest();
+    // Sends the login's next request once the host's part for it is there.
+    void AdvanceLogin();
+    // Whether the host proved that it holds the account (always, replaying a recording).
+    bool IsHostProven();
     void SendPing();
     void AdvanceLoadBar(std::u16string_view key);
 
@@ -119,10 +121,8 @@ private:
     WString m_targetLocation = u"camp";
     bool m_awaitingLocationList = false;
     String m_userName;
-    SecretString m_loginKey;
+    ClientLogin m_login;
     bool m_loggedIn = false;
-    // The login request waits for the host's hello.
-    bool m_loginPending = false;
     RoundTrips m_roundTrips;
     int64_t m_frequency = 1;
     int64_t m_lastPingCount = 0;

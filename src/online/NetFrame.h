@@ -17,6 +17,10 @@ struct NetFrame
         kHello = 0,
         kMessage = 1,
         kChat = 2,
+        // Host to client during a login: the account's salt and count, then the host's
+        // signature before the login data (see LoginProof.h).
+        kLoginChallenge = 3,
+        kLoginSignature = 4,
     };
     enum class Read
     {

@@ -15,8 +15,13 @@ struct NetPeer
     uint16_t port = 0;
     std::vector<uint8_t> received;
     std::vector<uint8_t> unsent;
-    LoginChallenge hello{};
+    LoginNonce hello{};
     bool hasHello = false;
+    // A client's: what the host sent during the login.
+    LoginChallenge challenge;
+    bool hasChallenge = false;
+    LoginDigest signature{};
+    bool hasSignature = false;
     bool loggedIn = false;
     // The logged-in user, stamped into what the peer sends.
     uint32_t userId = 0;

@@ -1,6 +1,7 @@
 #include "online/NetTransport.h"
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "online/AddressText.h"
 #include "online/LocationServiceNetMessage.h"
 #include "online/NetConnection.h"
@@ -150,7 +151,7 @@ bool NetTransport::AwaitOpen(NetPeer& peer, int64_t deadline)
     }
 }
 
-bool NetTransport::GetHello(uint32_t address, uint16_t port, LoginChallenge& hello)
+bool NetTransport::GetHello(uint32_t address, uint16_t port, LoginNonce& hello)
 {
     const NetPeer* peer = FindPeer(address, port);
     if (!peer || !peer->hasHello)
@@ -158,6 +159,28 @@ bool NetTransport::GetHello(uint32_t address, uint16_t port, LoginChallenge& hel
         return false;
     }
     hello = peer->hello;
+    return true;
+}
+
+bool NetTransport::GetLoginChallenge(uint32_t address, uint16_t port, LoginChallenge& challenge)
+{
+    const NetPeer* peer = FindPeer(address, port);
+    if (!peer || !peer->hasChallenge)
+    {
+        return false;
+    }
+    challenge = peer->challenge;
+    return true;
+}
+
+bool NetTransport::GetLoginSignature(uint32_t address, uint16_t port, LoginDigest& signature)
+{
+    const NetPeer* peer = FindPeer(address, port);
+    if (!peer || !peer->hasSignature)
+    {
+        return false;
+    }
+    signature = peer->signature;
     return true;
 }
 
@@ -290,6 +313,23 @@ bool NetTransport::TakeFrame(NetPeer& peer, const NetFrame& frame, NetConnection
         }
         std::copy(frame.payload.begin(), frame.payload.end(), peer.hello.begin());
         peer.hasHello = true;
+        return true;
+    // Each comes once a link, from the host only.
+    case NetFrame::kLoginChallenge:
+        if (m_isHost || peer.hasChallenge || frame.payload.size() != LoginChallenge::kBytes)
+        {
+            return false;
+        }
+        peer.challenge = LoginChallenge::Decode(frame.payload.first<LoginChallenge::kBytes>());
+        peer.hasChallenge = true;
+        return true;
+    case NetFrame::kLoginSignature:
+        if (m_isHost || peer.hasSignature || frame.payload.size() != peer.signature.size())
+        {
+            return false;
+        }
+        std::copy(frame.payload.begin(), frame.payload.end(), peer.signature.begin());
+        peer.hasSignature = true;
         return true;
     case NetFrame::kMessage:
         return TakeMessage(peer, frame.id, frame.payload, connection);
@@ -440,7 +480,7 @@ void NetTransport::Accept(int64_t now)
         peer.port = port;
         peer.openedMs = now;
         peer.lastHeardMs = now;
-        if (!MakeLoginChallenge(peer.hello))
+        if (!FillLoginRandom(peer.hello))
         {
             Drop(peer, "no random hello");
             continue;

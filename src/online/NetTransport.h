@@ -1,13 +1,14 @@
 #pragma once
 // The transport of the online roles over TCP. Every message travels in a frame (NetFrame)
 // whose payload is the message's header and body as WriteHeader writes them to a plain stream.
-// A host listens and greets each new link with a hello of 16 random bytes, the challenge of
-// its login. Until the host marks a link logged in, it takes only login requests from it and
+// A host listens and greets each new link with a hello of 16 random bytes, its nonce of the
+// link's login. Until the host marks a link logged in, it takes only login requests from it and
 // drops it after the login time; avatars enter and leave by the host's word only. A link that sends
 // a bad frame, stays silent too long or lets too much pile up unsent is dropped with a log entry; a
 // dropped link reaches the connection's handler as NetworkConnectionLost carrying the peer's
 // address.
 
+#include "core/Strings.h"
 #include "online/MessageTransport.h"
 #include "online/NetFrame.h"
 #include "online/NetPeer.h"
@@ -64,7 +65,9 @@ public:
     // MessageTransport. Connect waits at most the connect time for the link to open; the
     // hello follows with the host's next poll.
     bool Connect(uint32_t address, uint16_t port) override;
-    bool GetHello(uint32_t address, uint16_t port, LoginChallenge& hello) override;
+    bool GetHello(uint32_t address, uint16_t port, LoginNonce& hello) override;
+    bool GetLoginChallenge(uint32_t address, uint16_t port, LoginChallenge& challenge) override;
+    bool GetLoginSignature(uint32_t address, uint16_t port, LoginDigest& signature) override;
     bool Send(NetMessage& message) override;
     void Disconnect() override;
     void Poll(NetConnection& connection) override;

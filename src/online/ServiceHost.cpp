@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "online/AddressText.h"
 #include "online/ChatFrame.h"
 #include "online/ClientCreateLocationFailed.h"
@@ -13,12 +14,29 @@
 #include "online/LocationServiceLeaveAvatar.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
+#include "online/NetFrame.h"
 #include "online/NetMessageFactory.h"
 #include "online/NetTransport.h"
 #include "online/ObjectServiceConnectLocationService.h"
 #include "online/ObjectServiceDisconnectLocationService.h"
 #include "online/ObjectServiceEnterLocation.h"
 #include "online/ObjectServiceLeaveLocation.h"
+
+ServiceHost::ServiceHost(AccountBook accounts) : m_accounts(std::move(accounts))
+{
+    // Random keys: no proof matches the stand-in's stored key. (Without a random source no
+    // link gets a hello either, so nothing logs in.)
+    LoginDigest bytes{};
+    const auto fill = [&bytes](SecretString& key) {
+        FillLoginRandom(bytes);
+        key.Assign(bytes);
+    };
+    fill(m_standIn.storedKey);
+    fill(m_standIn.serverKey);
+    fill(m_standInSaltKey);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    m_standIn.iterations = kLoginIterations;
+}
 
 bool ServiceHost::Attach(NetConnection& connection, uint32_t address, uint16_t port)
 {
@@ -83,6 +101,7 @@ void ServiceHost::Receive(NetMessage& message)
         m_locations.erase(static_cast<ObjectServiceDisconnectLocationService&>(message).locationId);
         break;
     case MID_NETWORK_CONNECTIONLOST:
+        m_pendingLogins.erase({message.address, message.port});
         if (const auto found = m_sessions.find({message.address, message.port});
             found != m_sessions.end())
         {
@@ -211,39 +230,122 @@ void ServiceHost::OnLoginRequest(NetMessage* message)
     {
         return;
     }
-    const uint32_t address = request->address;
-    const uint16_t port = request->port;
-    LoginChallenge hello{};
-    const AccountBook::Account* account = m_accounts.Find(request->userName);
-    // One session a user: the location keeps one avatar for each user id.
-    const bool valid = account && GetSessionUser(address, port) == 0 &&
-                       !HasSessionOf(account->userId) &&
-                       m_transport->GetHello(address, port, hello) &&
-                       IsLoginProofValid(account->key, hello, request->proof);
-    if (!valid)
+    switch (request->step)
     {
+    case LoginServiceLoginRequest::kFirst:
+        StartLogin(*request);
+        break;
+    case LoginServiceLoginRequest::kProof:
+        FinishLogin(*request);
+        break;
+    case LoginServiceLoginRequest::kOtherVersion:
         ERRORLOG()
             .At(kLogSource, __LINE__)
-            .Console("Login of '#' from # refused", request->userName,
-                     AddressPortToText(address, port));
-        ClientLoginFailed failed;
-        failed.reason = "wrong user name or password";
-        failed.destinationAddress = address;
-        failed.destinationPort = port;
-        m_connection->Send(failed);
-        m_transport->CloseAfterSending(address, port);
+            .Console("Login from # refused: its client speaks login version #, this service #",
+                     AddressPortToText(request->address, request->port), request->version,
+                     kLoginVersion);
+        RefuseLogin(request->address, request->port, String(),
+                    "the client's version does not match the service's (login version " +
+                        ToString(request->version) + ", the service speaks " +
+                        ToString(kLoginVersion) +
+                        "): install the version of the game that the host runs");
+        break;
+    }
+}
+
+void ServiceHost::FindVerifier(const String& userName, PendingLogin& login) const
+{
+    // The stand-in's salt is made for every name, so a known one costs the same.
+    const LoginDigest standInSalt =
+        LoginHmac(m_standInSaltKey.Bytes(),
+                  {reinterpret_cast<const uint8_t*>(userName.data()), userName.size()});
+    const AccountBook::Account* account = m_accounts.Find(userName);
+    const LoginVerifier& verifier = account ? account->verifier : m_standIn;
+    login.userName = userName;
+    login.userId = account ? account->userId : 0;
+    login.verifier.iterations = verifier.iterations;
+    login.verifier.storedKey.Assign(verifier.storedKey.Bytes());
+    login.verifier.serverKey.Assign(verifier.serverKey.Bytes());
+    if (account)
+    {
+        login.verifier.salt = verifier.salt;
+    }
+    else
+    {
+        std::copy_n(standInSalt.begin(), login.verifier.salt.size(), login.verifier.salt.begin());
+    }
+}
+
+void ServiceHost::StartLogin(const LoginServiceLoginRequest& request)
+{
+    const Link link{request.address, request.port};
+    PendingLogin login;
+    FindVerifier(request.userName, login);
+    login.clientNonce = request.clientNonce;
+    // One login a link: a second start or a logged-in link is refused.
+    if (m_pendingLogins.count(link) != 0 || GetSessionUser(link.first, link.second) != 0 ||
+        !m_transport->GetHello(link.first, link.second, login.serverNonce))
+    {
+        RefuseLogin(link.first, link.second, request.userName, kLoginRefused);
         return;
     }
-    m_transport->MarkLoggedIn(address, port, account->userId);
-    m_sessions[{address, port}] = Session{account->userId, request->userName, 0};
+    const LoginChallenge challenge{login.verifier.salt, login.verifier.iterations};
+    m_pendingLogins[link] = std::move(login);
+    m_transport->SendFrame(link.first, link.second, NetFrame::kLoginChallenge, 0, 0,
+                           challenge.Encode());
+}
+
+void ServiceHost::FinishLogin(const LoginServiceLoginRequest& request)
+{
+    const uint32_t address = request.address;
+    const uint16_t port = request.port;
+    const auto found = m_pendingLogins.find({address, port});
+    if (found == m_pendingLogins.end())
+    {
+        RefuseLogin(address, port, String(), kLoginRefused);
+        return;
+    }
+    const PendingLogin login = std::move(found->second);
+    m_pendingLogins.erase(found);
+    const LoginChallenge challenge{login.verifier.salt, login.verifier.iterations};
+    const std::vector<uint8_t> authMessage =
+        LoginAuthMessage(login.userName, login.clientNonce, login.serverNonce, challenge);
+    // The proof is checked for the stand-in as for an account; only then does the id count.
+    const bool proven =
+        IsClientLoginProofValid(login.verifier.storedKey, authMessage, request.proof);
+    // One session a user: the location keeps one avatar for each user id.
+    if (!proven || login.userId == 0 || HasSessionOf(login.userId))
+    {
+        RefuseLogin(address, port, login.userName, kLoginRefused);
+        return;
+    }
+    m_transport->MarkLoggedIn(address, port, login.userId);
+    m_sessions[{address, port}] = Session{login.userId, login.userName, 0};
+    m_transport->SendFrame(address, port, NetFrame::kLoginSignature, 0, 0,
+                           ServerLoginSignature(login.verifier.serverKey, authMessage));
     ClientLoginData data;
-    data.roleId = account->userId;
+    data.roleId = login.userId;
     data.address = AddressToText(m_address);
     data.port = m_port;
     data.destinationAddress = address;
     data.destinationPort = port;
     m_connection->Send(data);
     SendLocationList(address, port);
+}
+
+void ServiceHost::RefuseLogin(uint32_t address, uint16_t port, const String& userName,
+                              const String& reason)
+{
+    ERRORLOG()
+        .At(kLogSource, __LINE__)
+        .Console("Login of '#' from # refused", userName, AddressPortToText(address, port));
+    m_pendingLogins.erase({address, port});
+    ClientLoginFailed failed;
+    failed.reason = reason;
+    failed.destinationAddress = address;
+    failed.destinationPort = port;
+    m_connection->Send(failed);
+    m_transport->CloseAfterSending(address, port);
 }
 
 void ServiceHost::SendLocationList(uint32_t address, uint16_t port)

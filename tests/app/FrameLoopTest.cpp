@@ -93,6 +93,35 @@ TEST(FramePacingTest, NoSyncRunsFramesBackToBack)
     EXPECT_NEAR(app.GetGameTime(), 0.005f, 1e-6f);
 }
 
+// The location service's frame steps its systems and sleeps up to the interval; it neither
+// updates nor draws the view, which any other role does.
+TEST(FrameLoopTest, TheLocationServiceNeitherUpdatesNorDrawsTheView)
+{
+    class ViewApplication final : public PacedApplication
+    {
+    public:
+        int updates = 0;
+        int draws = 0;
+        void Update() override { ++updates; }
+        void Draw() override { ++draws; }
+    };
+    for (const bool server : {false, true})
+    {
+        ViewApplication app;
+        NiRefPtr<LevelRenderer> renderer = new LevelRenderer;
+        app.SetRenderer(renderer);
+        app.SetNetworkRole(server ? BaseApplication::kRoleServer
+                                  : BaseApplication::kRoleStandAlone);
+        app.clock = {0.005f, 0.021f};
+        app.Tick();
+        EXPECT_EQ(app.updates, server ? 0 : 1) << server;
+        EXPECT_EQ(app.draws, server ? 0 : 1) << server;
+        EXPECT_EQ(app.sleeps.front(), 15u) << server;
+        EXPECT_NEAR(app.GetGameTime(), 0.021f, 1e-5f) << server;
+        app.SetRenderer(nullptr);
+    }
+}
+
 TEST(DeviceCheckTest, ALostDeviceSleepsAndPausesTheAudio)
 {
     PacedApplication app;

@@ -1,4 +1,5 @@
 #include "online/AccountBook.h"
+#include "TestAccounts.h"
 #include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
@@ -6,12 +7,17 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::string kKeyHex(64, 'a');
+const std::string kSalt(32, '1');
+const std::string kKey(64, 'a');
+const std::string kGood = "alice 7 4096 " + kSalt + " " + kKey + " " + kKey;
 
 struct AccountFileCase
 {
@@ -25,12 +31,17 @@ struct AccountFileCase
 TEST(AccountBookTest, LoadsOnlyPrivateFilesOfWellFormedLines)
 {
     const AccountFileCase cases[] = {
-        {"well formed", "alice 7 " + kKeyHex, 0600, true},
-        {"readable by others", "alice 7 " + kKeyHex, 0644, false},
-        {"user id 0", "alice 0 " + kKeyHex, 0600, false},
-        {"short key", "alice 7 " + kKeyHex.substr(1), 0600, false},
-        {"non-hex digit", "alice 7 " + kKeyHex.substr(1) + "g", 0600, false},
-        {"signed byte", "alice 7 +f" + kKeyHex.substr(2), 0600, false},
+        {"well formed", kGood, 0600, true},
+        {"readable by others", kGood, 0644, false},
+        {"user id 0", "alice 0 4096 " + kSalt + " " + kKey + " " + kKey, 0600, false},
+        {"too few iterations", "alice 7 4095 " + kSalt + " " + kKey + " " + kKey, 0600, false},
+        {"short salt", "alice 7 4096 " + kSalt.substr(1) + " " + kKey + " " + kKey, 0600, false},
+        {"short key", "alice 7 4096 " + kSalt + " " + kKey.substr(1) + " " + kKey, 0600, false},
+        {"non-hex digit", "alice 7 4096 " + kSalt + " " + kKey + " " + kKey.substr(1) + "g", 0600,
+         false},
+        {"signed byte", "alice 7 4096 " + kSalt + " +f" + kKey.substr(2) + " " + kKey, 0600, false},
+        {"a field too many", kGood + " x", 0600, false},
+        {"the older form", "alice 7 " + kKey, 0600, false},
     };
     for (const AccountFileCase& c : cases)
     {
@@ -44,13 +55,33 @@ TEST(AccountBookTest, LoadsOnlyPrivateFilesOfWellFormedLines)
         const AccountBook::Account* alice = book.Find("alice");
         EXPECT_EQ(alice != nullptr, c.loads) << c.what;
         EXPECT_EQ(log.errors.empty(), c.loads) << c.what;
+        EXPECT_EQ(book.GetRefusal().empty(), c.loads) << c.what;
         if (alice)
         {
             EXPECT_EQ(alice->userId, 7u);
-            ASSERT_EQ(alice->key.Bytes().size(), 32u);
-            EXPECT_EQ(alice->key.Bytes()[31], 0xaa);
+            EXPECT_EQ(alice->verifier.iterations, 4096u);
+            EXPECT_EQ(alice->verifier.salt[15], 0x11);
+            ASSERT_EQ(alice->verifier.storedKey.Size(), 32u);
+            EXPECT_EQ(alice->verifier.serverKey.Bytes()[31], 0xaa);
         }
     }
+}
+
+// A file of the older form is refused with the way to make a new one.
+TEST(AccountBookTest, AnOlderFileSaysHowToMakeANewOne)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Host("accounts");
+    std::ofstream(path) << "alice 7 " << kKey << "\n";
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    CapturedLog log;
+    AccountBook book;
+    ASSERT_FALSE(book.Load(path));
+    EXPECT_NE(book.GetRefusal().find("older version"), String::npos) << book.GetRefusal();
+    const std::string how = "tolvenar-account " + path.string() + " <user name> <user id>";
+    EXPECT_NE(book.GetRefusal().find(how.c_str()), String::npos) << book.GetRefusal();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], book.GetRefusal().c_str());
 }
 
 // A private path that cannot be read as a file is a failure, never an empty book that a later
@@ -65,6 +96,63 @@ TEST(AccountBookTest, AnUnreadableFileIsNoEmptyBook)
     AccountBook book;
     EXPECT_FALSE(book.Load(path));
     EXPECT_FALSE(log.errors.empty());
+}
+
+// Whoever reads the account file cannot log in with it: no field of the line, taken as the
+// password or as the client's key itself, makes a proof the host takes. The password does.
+TEST(AccountBookTest, NothingInTheFileLogsIn)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Host("accounts");
+    {
+        AccountBook written;
+        ASSERT_TRUE(written.Store(path, "alice", 7, TestVerifier("correct horse")));
+    }
+    AccountBook book;
+    ASSERT_TRUE(book.Load(path));
+    const AccountBook::Account* alice = book.Find("alice");
+    ASSERT_TRUE(alice);
+    std::ifstream file(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    std::vector<std::string> fields{line};
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+    {
+        fields.push_back(word);
+    }
+    ASSERT_EQ(fields.size(), 7u);
+
+    const LoginNonce clientNonce{1};
+    const LoginNonce serverNonce{2};
+    const LoginChallenge challenge{alice->verifier.salt, alice->verifier.iterations};
+    const std::vector<uint8_t> authMessage =
+        LoginAuthMessage("alice", clientNonce, serverNonce, challenge);
+    const auto proves = [&](const SecretString& clientKey) {
+        return IsClientLoginProofValid(alice->verifier.storedKey, authMessage,
+                                       ClientLoginProof(clientKey, authMessage));
+    };
+    const auto provesPassword = [&](std::string_view password) {
+        SecretString clientKey;
+        SecretString serverKey;
+        return DeriveLoginKeys(password, challenge, clientKey, serverKey) && proves(clientKey);
+    };
+    for (const std::string& field : fields)
+    {
+        EXPECT_FALSE(provesPassword(field)) << field;
+        if (field.size() == 64)
+        {
+            LoginDigest bytes{};
+            for (size_t i = 0; i < bytes.size(); ++i)
+            {
+                std::from_chars(field.data() + 2 * i, field.data() + 2 * i + 2, bytes[i], 16);
+            }
+            SecretString key;
+            key.Assign(bytes);
+            EXPECT_FALSE(proves(key)) << field << " as the client's key";
+        }
+    }
+    EXPECT_TRUE(provesPassword("correct horse"));
 }
 
 } // namespace

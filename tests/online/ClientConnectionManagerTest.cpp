@@ -2,6 +2,7 @@
 #include "online/ClientConnectionManager.h"
 #include "FakeTransport.h"
 #include "RecordingOnlineLinks.h"
+#include "TestAccounts.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
 #include "online/ClientUpdateLocationList.h"
@@ -46,11 +47,26 @@ protected:
     static ClientConnectionManager& manager() { return CLIENTCONNECTIONMANAGER(); }
 
 public:
+    FakeTransport* transport = nullptr;
+
     void Deliver(NetMessage& message) { manager().GetConnection()->Dispatch(message); }
+
+    static const LoginVerifier& Anna()
+    {
+        static const LoginVerifier verifier = TestVerifier("secret");
+        return verifier;
+    }
+
+    bool AnswerLogin(const LoginVerifier& account = Anna())
+    {
+        return transport->AnswerLogin(account,
+                                      [] { CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{}); });
+    }
 
     void LogIn()
     {
         ASSERT_TRUE(manager().Login("anna", "secret"));
+        ASSERT_TRUE(AnswerLogin());
         ClientLoginData data;
         data.roleId = 7;
         data.port = 34567;
@@ -76,7 +92,6 @@ protected:
     CapturedLog log;
     FakeParkServices park;
     RecordingOnlineLinks links;
-    FakeTransport* transport = nullptr;
 };
 
 TEST_F(ClientSession, SettingsAndInitialisingOnce)
@@ -89,20 +104,32 @@ TEST_F(ClientSession, SettingsAndInitialisingOnce)
     EXPECT_EQ(log.errorLines[0], 307u);
 }
 
+// The client names itself, then proves the password over the host's salt and count; a record
+// of another password does not take that proof, and the password is on no wire and in no log.
 TEST_F(ClientSession, LoginSendsAProofAndNeverThePassword)
 {
     transport->connected = false;
     EXPECT_FALSE(manager().Login("anna", "secret"));
     transport->connected = true;
     ASSERT_TRUE(manager().Login("anna", "secret"));
-    auto request = transport->Last<LoginServiceLoginRequest>(MID_LOGINSERVICE_LOGINREQUEST);
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->userName, "anna");
-    EXPECT_EQ(request->proof, LoginProof(DeriveLoginKey("anna", "secret"), transport->hello));
-    EXPECT_NE(request->proof, LoginProof(DeriveLoginKey("anna", "Secret"), transport->hello));
-    const auto& wire = transport->sent.back().wire;
-    EXPECT_EQ(std::search(wire.begin(), wire.end(), std::begin("secret"), std::end("secret") - 1),
-              wire.end());
+    auto first = transport->Last<LoginServiceLoginRequest>(MID_LOGINSERVICE_LOGINREQUEST);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->version, kLoginVersion);
+    EXPECT_EQ(first->userName, "anna");
+    EXPECT_EQ(transport->sent.size(), 1u) << "the proof waits for the host's salt and count";
+    // A record of another password under the same salt refuses the proof.
+    const LoginChallenge anna{Anna().salt, Anna().iterations};
+    LoginVerifier other;
+    ASSERT_TRUE(MakeLoginVerifier("Secret", anna, other));
+    EXPECT_FALSE(AnswerLogin(other));
+    ASSERT_TRUE(manager().Login("anna", "secret"));
+    EXPECT_TRUE(AnswerLogin());
+    for (const FakeTransport::Sent& sent : transport->sent)
+    {
+        EXPECT_EQ(std::search(sent.wire.begin(), sent.wire.end(), std::begin("secret"),
+                              std::end("secret") - 1),
+                  sent.wire.end());
+    }
     for (const auto& lines : {log.console, log.debugs, log.errors})
     {
         for (const std::string& line : lines)
@@ -200,8 +227,26 @@ TEST_F(ClientSession, FailuresAbortToTheLoginScreen)
              s.Deliver(failed);
          },
          "Login failed because: wrong user name or password"},
+        {"a host without the account's server key",
+         [](ClientSession& s) {
+             ASSERT_TRUE(s.AnswerLogin());
+             s.transport->signature->front() ^= 1;
+             ClientLoginData data;
+             data.roleId = 7;
+             data.port = 34567;
+             data.address = "127.0.0.1";
+             s.Deliver(data);
+         },
+         "Login failed because: the service could not prove that it holds your account"},
+        {"a count no client works for",
+         [](ClientSession& s) {
+             s.transport->challenge = LoginChallenge{{}, kMaxLoginIterations + 1};
+             CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{});
+         },
+         "Login failed because: the service asks for a key strength this client does not use"},
         {"bad login data",
          [](ClientSession& s) {
+             ASSERT_TRUE(s.AnswerLogin());
              ClientLoginData data;
              data.roleId = 7;
              s.Deliver(data);
@@ -224,6 +269,8 @@ TEST_F(ClientSession, FailuresAbortToTheLoginScreen)
     {
         park.log.Clear();
         links.calls.clear();
+        transport->challenge.reset();
+        transport->signature.reset();
         ASSERT_TRUE(manager().Login("anna", "secret")) << c.name;
         c.cause(*this);
         const auto boxes = Boxes();

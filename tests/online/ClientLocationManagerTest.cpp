@@ -5,6 +5,7 @@
 #include "PackingFixture.h"
 #include "RecordedScenery.h"
 #include "RecordingOnlineLinks.h"
+#include "TestAccounts.h"
 #include "actors/ActorController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/NeedCodes.h"
@@ -49,6 +50,9 @@ protected:
         transport = fake.get();
         client.GetConnection()->SetTransport(std::move(fake));
         EXPECT_TRUE(client.Login("anna", "secret"));
+        static const LoginVerifier anna = TestVerifier("secret");
+        EXPECT_TRUE(transport->AnswerLogin(
+            anna, [] { CLIENTCONNECTIONMANAGER().TimedUpdate(EventData{}); }));
         ClientLoginData data;
         data.roleId = 7;
         data.port = 34567;

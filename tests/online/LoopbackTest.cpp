@@ -1,10 +1,13 @@
 // The transport over 127.0.0.1: a host (location service with its login service) and clients
 // in one process, polled in turn with bounded loops.
+#include "TestAccounts.h"
 #include "app/JobManager.h"
 #include "objects/GameObjectManager.h"
 #include "online/ChatSession.h"
 #include "online/ClientConnectionManager.h"
+#include "online/ClientLogin.h"
 #include "online/ClientLoginData.h"
+#include "online/ClientLoginFailed.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceCreateObject.h"
 #include "online/LocationServiceDestroyObject.h"
@@ -15,7 +18,9 @@
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetConnection.h"
 #include "online/NetDataType.h"
+#include "online/NetFrame.h"
 #include "online/NetMessageFactory.h"
+#include "online/NetStream.h"
 #include "online/NetTransport.h"
 #include "online/NetworkPing.h"
 #include "online/ObjectServiceEnterLocation.h"
@@ -64,8 +69,8 @@ public:
     {
         RegisterClientMessages();
         connection.SetTransport(std::make_unique<NetTransport>());
-        std::vector<uint8_t> ids{MID_NETWORK_CONNECTIONLOST, MID_NETWORK_PING,
-                                 MID_CLIENT_LOGINDATA};
+        std::vector<uint8_t> ids{MID_NETWORK_CONNECTIONLOST, MID_NETWORK_PING, MID_CLIENT_LOGINDATA,
+                                 MID_CLIENT_LOGINFAILED};
         for (uint8_t id = MID_CLIENT_CREATELOCATION; id <= MID_CLIENT_MOVELOCATIONOBJECT; ++id)
         {
             ids.push_back(id);
@@ -80,17 +85,21 @@ public:
 
     NetTransport& Transport() { return static_cast<NetTransport&>(*connection.GetTransport()); }
     bool Connect() { return connection.IsConnected(kLoopback, m_port); }
+    // The login's next step, as far as the host's answers allow; true once the proof is sent.
     bool SendLogin(const char* name, const char* password)
     {
-        LoginChallenge hello{};
-        if (!Transport().GetHello(kLoopback, m_port, hello))
+        if (m_login.GetStep() == ClientLogin::Step::kIdle)
         {
-            return false;
+            m_login.Start(name, password);
         }
         LoginServiceLoginRequest request;
-        request.userName = name;
-        request.proof = LoginProof(DeriveLoginKey(name, password), hello);
-        return Send(request);
+        std::u16string reason;
+        if (m_login.Advance(Transport(), kLoopback, m_port, request, reason) ==
+            ClientLogin::Next::kSend)
+        {
+            connection.Send(request);
+        }
+        return m_login.GetStep() == ClientLogin::Step::kAwaitingData;
     }
     bool Send(NetMessage& message)
     {
@@ -99,7 +108,14 @@ public:
         return connection.Send(message);
     }
     void Poll() { connection.Poll(); }
-    void Receive(NetMessage* message) { received.push_back(message->messageId); }
+    void Receive(NetMessage* message)
+    {
+        received.push_back(message->messageId);
+        if (auto* failed = dynamic_cast<ClientLoginFailed*>(message))
+        {
+            refusal = failed->reason;
+        }
+    }
     bool Got(uint8_t id) const { return Count(id) > 0; }
     size_t Count(uint8_t id) const
     {
@@ -122,9 +138,11 @@ public:
 
     NetConnection connection;
     std::vector<uint8_t> received;
+    String refusal;
 
 private:
     uint16_t m_port;
+    ClientLogin m_login;
 };
 
 class Loopback : public ::testing::Test
@@ -138,8 +156,8 @@ protected:
         services.login = &links;
         services.users = &links;
         AccountBook accounts;
-        accounts.Add("A", 11, DeriveLoginKey("A", "pa"));
-        accounts.Add("B", 12, DeriveLoginKey("B", "pb"));
+        accounts.Add("A", 11, TestVerifier("pa"));
+        accounts.Add("B", 12, TestVerifier("pb"));
         host = std::make_unique<ServiceHost>(std::move(accounts));
         LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
         NetTransport::Limits limits;
@@ -243,24 +261,90 @@ TEST_F(Loopback, ClientLogsInGetsTheListAndKeepsPinging)
     EXPECT_GT(client.GetRoundTrips().maximum, 0.0);
 }
 
-TEST_F(Loopback, AWrongProofIsRefused)
+// A wrong password and an unknown name get the same answers: a salt (the same one again for
+// the same name) and the usual count, then the same refusal. Neither password is logged.
+TEST_F(Loopback, AWrongPasswordIsRefusedAsAnUnknownUserIs)
+{
+    struct Case
+    {
+        const char* name;
+        const char* password;
+    };
+    const Case cases[] = {{"A", "not the password"}, {"Z", "not the password"}, {"Z", "pz"}};
+    std::vector<String> refusals;
+    std::vector<LoginChallenge> challenges;
+    for (const Case& c : cases)
+    {
+        park.log.Clear();
+        BareClient client(port);
+        ASSERT_TRUE(client.Connect()) << c.name;
+        ASSERT_TRUE(PumpUntil([&] { return client.SendLogin(c.name, c.password); }, {&client}))
+            << c.name;
+        LoginChallenge challenge;
+        ASSERT_TRUE(client.Transport().GetLoginChallenge(kLoopback, port, challenge));
+        challenges.push_back(challenge);
+        ASSERT_TRUE(PumpUntil([&] { return client.Got(MID_CLIENT_LOGINFAILED); }, {&client}))
+            << c.name;
+        EXPECT_FALSE(client.Got(MID_CLIENT_LOGINDATA)) << c.name;
+        refusals.push_back(client.refusal);
+        EXPECT_TRUE(Logged(std::string("Login of '") + c.name + "' from 127.0.0.1:")) << c.name;
+    }
+    EXPECT_EQ(challenges[0].iterations, kMinLoginIterations) << "the account's own count";
+    EXPECT_EQ(challenges[1].iterations, kLoginIterations);
+    EXPECT_EQ(challenges[1].salt, challenges[2].salt) << "an unknown name keeps its salt";
+    EXPECT_NE(challenges[0].salt, challenges[1].salt);
+    EXPECT_EQ(refusals, std::vector<String>(3, String(ServiceHost::kLoginRefused)));
+    for (const auto* lines : {&log.console, &log.errors, &log.debugs})
+    {
+        for (const std::string& line : *lines)
+        {
+            EXPECT_EQ(line.find("not the password"), std::string::npos) << line;
+            EXPECT_EQ(line.find("pz"), std::string::npos) << line;
+        }
+    }
+}
+
+// The player sees the host's reason in the login error box and is back at the login screen.
+TEST_F(Loopback, ARefusedPlayerSeesWhyAndIsBackAtTheLogin)
 {
     ClientConnectionManager& client = StartClient();
     ASSERT_TRUE(client.Login("A", "not the password"));
     ASSERT_TRUE(PumpUntil([&] { return !links.calls.empty(); }));
     const auto boxes = park.log.Starting("GuiManager::ShowMessageBox");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("LoginError Login failed because: "), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("LoginError Login failed because: wrong user name or password"),
+              std::string::npos)
+        << boxes[0];
     EXPECT_EQ(links.calls.back(), "ShowLogin");
     EXPECT_FALSE(client.IsLoggedIn());
-    EXPECT_TRUE(Logged("Login of 'A' from 127.0.0.1:"));
-    for (const auto* lines : {&log.console, &log.errors, &log.debugs})
-    {
-        for (const std::string& line : *lines)
-        {
-            EXPECT_EQ(line.find("not the password"), std::string::npos) << line;
-        }
-    }
+}
+
+// A client of the login before this one sends its user name and a bare proof; it is told
+// that its version does not match, in the answer it shows.
+TEST_F(Loopback, AClientOfTheOlderLoginIsToldToUpdate)
+{
+    BareClient old(port);
+    ASSERT_TRUE(old.Connect());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            LoginNonce hello{};
+            return old.Transport().GetHello(kLoopback, port, hello);
+        },
+        {&old}));
+    // Its body: the name as a string, then 32 bytes of proof.
+    NetStream body(std::make_unique<BitStream>());
+    body.WriteRaw8(MID_LOGINSERVICE_LOGINREQUEST);
+    body.WriteString("A");
+    const LoginDigest proof{};
+    body.WriteBytes(proof.data(), int32_t(proof.size()));
+    int32_t bits = 0;
+    const std::vector<uint8_t> payload = body.GetStream()->CopyOut(bits);
+    ASSERT_TRUE(old.Transport().SendFrame(kLoopback, port, NetFrame::kMessage,
+                                          MID_LOGINSERVICE_LOGINREQUEST, 0, payload));
+    ASSERT_TRUE(PumpUntil([&] { return old.Got(MID_CLIENT_LOGINFAILED); }, {&old}));
+    EXPECT_NE(old.refusal.find("the client's version does not match the service's"), String::npos)
+        << old.refusal;
+    EXPECT_NE(old.refusal.find("the service speaks 2"), String::npos) << old.refusal;
 }
 
 // Opens a raw link to the host and sends the bytes; the socket stays open unless told.

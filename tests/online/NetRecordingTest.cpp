@@ -56,7 +56,9 @@ public:
     std::vector<std::vector<Make>> polls;
 
     bool Connect(uint32_t, uint16_t) override { return false; }
-    bool GetHello(uint32_t, uint16_t, LoginChallenge&) override { return false; }
+    bool GetHello(uint32_t, uint16_t, LoginNonce&) override { return false; }
+    bool GetLoginChallenge(uint32_t, uint16_t, LoginChallenge&) override { return false; }
+    bool GetLoginSignature(uint32_t, uint16_t, LoginDigest&) override { return false; }
     bool Send(NetMessage&) override { return false; }
     void Disconnect() override {}
     void Poll(NetConnection& connection) override

@@ -1,8 +1,10 @@
-// The client and the location service in two processes over 127.0.0.1. This program is both:
-// run with TOLVENAR_ONLINE_TEST_HOST set, its OnlineTestHost.Serve is the host (login and
-// object service with the location "Zoo": 4 x 4 tiles of one cell and 45 objects, accounts A
-// and B), which prints "PORT <n>" and serves until SIGTERM; TwoProcesses starts it, logs in
-// as A and builds the location from what arrives.
+// The client and the location service in two processes over 127.0.0.1, as a host and a player
+// take them: the account made with tolvenar-account, the service started on that account
+// file, the client logging in and receiving the location. This program is both: run with
+// TOLVENAR_ONLINE_TEST_HOST set to an account file, its OnlineTestHost.Serve is the host (login
+// and object service with the location "Zoo": 4 x 4 tiles of one cell and 45 objects), which
+// prints "PORT <n>" and serves until SIGTERM; TwoProcesses makes the account file, starts the
+// host, logs in as A and builds the location from what arrives.
 #include "RecordingOnlineLinks.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/JobManager.h"
@@ -14,7 +16,6 @@
 #include "online/ClientUpdateLocationObject.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceLocationManager.h"
-#include "online/LoginProof.h"
 #include "online/NetConnection.h"
 #include "online/OnlineServices.h"
 #include "online/ServiceHost.h"
@@ -22,6 +23,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,8 +76,7 @@ TEST(OnlineTestHost, Serve)
         MakeThing(id);
     }
     AccountBook accounts;
-    accounts.Add("A", 11, DeriveLoginKey("A", "pa"));
-    accounts.Add("B", 12, DeriveLoginKey("B", "pb"));
+    ASSERT_TRUE(accounts.Load(std::getenv(kHostVariable))) << accounts.GetRefusal();
     ServiceHost host(std::move(accounts));
     LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
     LocationServiceLocationManager& location = LOCATIONSERVICELOCATIONMANAGER();
@@ -114,7 +117,7 @@ TEST(OnlineTestHost, Serve)
 class HostProcess
 {
 public:
-    HostProcess()
+    explicit HostProcess(const std::filesystem::path& accounts)
     {
         int out[2] = {-1, -1};
         if (pipe(out) != 0)
@@ -125,7 +128,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> variables{std::string(kHostVariable) + "=1"};
+        std::vector<std::string> variables{std::string(kHostVariable) + "=" + accounts.string()};
         for (char** variable = environ; *variable; ++variable)
         {
             variables.emplace_back(*variable);
@@ -226,7 +229,13 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     {
         GTEST_SKIP() << "this is the host process";
     }
-    HostProcess hostProcess;
+    // The host makes the account; the password goes in on standard input.
+    TempFolder folder;
+    const std::filesystem::path accounts = folder.Host("accounts");
+    const std::string make =
+        std::string("echo pa | '") + TOLVENAR_ACCOUNT_TOOL + "' '" + accounts.string() + "' A 11";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    HostProcess hostProcess(accounts);
     const uint16_t port = hostProcess.ReadPort();
     ASSERT_NE(port, 0) << "the host printed no port";
 

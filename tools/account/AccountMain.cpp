@@ -1,8 +1,8 @@
 // Adds or replaces an account in the host's account file:
 //   tolvenar-account <account file> <user name> <user id>
-// The password is read from standard input (one line), turned into the login key and wiped;
-// the file holds keys only and is written readable by its owner alone.
-#include "core/SecretString.h"
+// The password is read from standard input (one line) and wiped once the account's record is
+// made from it under a new random salt: the file holds what checks a login (salt, count,
+// stored key, server key), nothing that makes one, and is written readable by its owner alone.
 #include "core/SingletonRegistry.h"
 #include "online/AccountBook.h"
 #include "online/LoginProof.h"
@@ -36,19 +36,23 @@ int AddAccount(int argc, char** argv)
     AccountBook book;
     if (std::filesystem::exists(path) && !book.Load(path))
     {
-        std::cerr << "tolvenar-account: " << path << " is refused (see the log)\n";
+        std::cerr << "tolvenar-account: " << book.GetRefusal() << "\n";
         return 1;
     }
     std::string password;
     std::getline(std::cin, password);
-    SecretString key = DeriveLoginKey(name, password);
+    LoginChallenge challenge;
+    challenge.iterations = kLoginIterations;
+    LoginVerifier verifier;
+    const bool made = !password.empty() && FillLoginRandom(challenge.salt) &&
+                      MakeLoginVerifier(password, challenge, verifier);
     explicit_bzero(password.data(), password.size());
-    if (password.empty() || key.IsEmpty())
+    if (!made)
     {
         std::cerr << "tolvenar-account: no password given\n";
         return 1;
     }
-    if (!book.Store(path, name, uint32_t(userId), key))
+    if (!book.Store(path, name, uint32_t(userId), verifier))
     {
         std::cerr << "tolvenar-account: cannot write " << path << "\n";
         return 1;
