@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes as the byte stream of a link: frames are cut as the transport cuts
 // them, and each message frame is read by the factory of both roles (the login request among
-// them) and dumped; a hello and a login request are checked as the login service checks them,
-// and a chat frame is read as a relayed chat line.
+// them) and dumped; a hello and the login's requests are checked as the login service checks
+// them, a login challenge is read as a client reads it, and a chat frame is read as a relayed
+// chat line.
 #include "FuzzSupport.h"
 #include "OnlineFuzzObject.h"
 #include "OnlineRoleMessages.h"
-#include "online/AccountBook.h"
 #include "online/ChatFrame.h"
+#include "online/LoginProof.h"
 #include "online/LoginServiceLoginRequest.h"
 #include "online/NetFrame.h"
 #include "online/NetMessageFactory.h"
@@ -15,18 +16,22 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const bool ready = fuzzing::PrepareRoleMessages();
-    static AccountBook accounts = [] {
-        AccountBook book;
-        book.Add("A", 11, DeriveLoginKey("A", "pa"));
-        return book;
+    static const LoginVerifier account = [] {
+        LoginChallenge challenge;
+        challenge.iterations = kMinLoginIterations;
+        LoginVerifier verifier;
+        MakeLoginVerifier("pa", challenge, verifier);
+        return verifier;
     }();
+    const LoginChallenge accountChallenge{account.salt, account.iterations};
     if (!ready)
     {
         return 0;
     }
     const GameObjectPtr object = fuzzing::MakeOnlineObject();
     std::span<const uint8_t> rest(data, size);
-    LoginChallenge hello{};
+    LoginNonce hello{};
+    LoginServiceLoginRequest first;
     NetFrame frame;
     while (NetFrame::Parse(rest, frame) == NetFrame::Read::Whole)
     {
@@ -34,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (frame.kind == NetFrame::kHello && frame.payload.size() == hello.size())
         {
             std::copy(frame.payload.begin(), frame.payload.end(), hello.begin());
+            continue;
+        }
+        if (frame.kind == NetFrame::kLoginChallenge &&
+            frame.payload.size() == LoginChallenge::kBytes)
+        {
+            LoginChallenge::Decode(frame.payload.first<LoginChallenge::kBytes>());
             continue;
         }
         if (frame.kind == NetFrame::kChat)
@@ -59,9 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         message->Dump(text);
         if (auto* login = dynamic_cast<LoginServiceLoginRequest*>(message.get()))
         {
-            if (const AccountBook::Account* account = accounts.Find(login->userName))
+            if (login->step == LoginServiceLoginRequest::kFirst)
             {
-                IsLoginProofValid(account->key, hello, login->proof);
+                first.userName = login->userName;
+                first.clientNonce = login->clientNonce;
+            }
+            else if (login->step == LoginServiceLoginRequest::kProof)
+            {
+                const std::vector<uint8_t> authMessage =
+                    LoginAuthMessage(first.userName, first.clientNonce, hello, accountChallenge);
+                IsClientLoginProofValid(account.storedKey, authMessage, login->proof);
             }
         }
     }
