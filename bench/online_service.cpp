@@ -1,9 +1,10 @@
 // The location service's share of a core over a window of wall time, idle and with 8, 32 and
 // 64 logged-in loopback clients that each ping once a second (all an idle player's client
-// sends). The service runs on a thread of its own as its program runs it: the login and
-// object services over the listening transport, one network step a 20 ms tick and sleep up to
-// the next. Its thread's CPU time (getrusage) over the window gives "service_cores"; the
-// clients are polled on the benchmark's thread and are not counted.
+// sends; here the service reads the pings without answering them). The service runs on a
+// thread of its own, paced as its program paces it: the login and object services over the
+// listening transport, one network step a 20 ms tick and sleep up to the next. Its thread's CPU
+// time (getrusage) over the window gives "service_cores"; the clients are polled on the benchmark's
+// thread and are not counted.
 #include "core/StringConvert.h"
 #include "online/ClientLogin.h"
 #include "online/LoginServiceLoginRequest.h"
