@@ -265,6 +265,25 @@ float4 PickPS() : COLOR0
     return PickColor;
 }
 
+struct TileDepthVertex
+{
+    float4 pos : POSITION;
+    float depth : TEXCOORD0;
+};
+
+TileDepthVertex DepthVS(float4 pos : POSITION)
+{
+    TileDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
+float4 DepthPS(float depth : TEXCOORD0) : COLOR0
+{
+    return DepthColor(depth);
+}
+
 technique GroundTileSingleSet < string shadername = "GroundTileSingleSet"; >
 {
     pass
@@ -419,6 +438,31 @@ technique PickGroundTile < string shadername = "PickGroundTile"; >
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 PickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique PickGroundTileDeepSea < string shadername = "PickGroundTileDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 PickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_GroundTile < string shadername = "ShadowMapGeneration_GroundTile"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 DepthPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

@@ -54,3 +54,29 @@ technique UnskinnedPicking_Special < string shadername = "UnskinnedPicking_Speci
         ZWriteEnable = true;
     }
 }
+
+technique UnskinnedPickingNBT < string shadername = "UnskinnedPickingNBT"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique UnskinnedPickingNBT_Special < string shadername = "UnskinnedPickingNBT_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}

@@ -1,7 +1,8 @@
 // The objects' effects: textured models and models coloured by their
 // vertices, tinted by their base colour and lit by the sun; their shadowed
 // forms (the light already holds the shadow here), the selection highlight
-// and the depth written into the shadow map.
+// and the depth written into the shadow map. The normal-mapped, parallax,
+// special and fur forms draw as the plain lit model.
 #include "Object.hlsl"
 
 technique Standard < string shadername = "Standard"; >
@@ -82,6 +83,186 @@ technique ShadowMapGeneration_NoTex < string shadername = "ShadowMapGeneration_N
     {
         VertexShader = compile vs_2_0 DepthVS();
         PixelShader = compile ps_2_0 DepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBT < string shadername = "StandardNBT"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBTLoD < string shadername = "StandardNBTLoD"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBTParallax < string shadername = "StandardNBTParallax"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBTParallaxLoD < string shadername = "StandardNBTParallaxLoD"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique Standard_Special < string shadername = "Standard_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBT_Special < string shadername = "StandardNBT_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBTParallax_Special < string shadername = "StandardNBTParallax_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique Fur < string shadername = "Fur"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique FurLoD < string shadername = "FurLoD"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique NaturalFur < string shadername = "NaturalFur"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique NaturalFurLoD < string shadername = "NaturalFurLoD"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique StandardNBTShadow < string shadername = "StandardNBTShadow"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 LitVS();
+        PixelShader = compile ps_2_0 TexturedPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGenerationNBT < string shadername = "ShadowMapGenerationNBT"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 TexturedDepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGenerationNBT_Special < string shadername = "ShadowMapGenerationNBT_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 TexturedDepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_Special < string shadername = "ShadowMapGeneration_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 TexturedDepthPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
