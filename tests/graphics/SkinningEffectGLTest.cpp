@@ -63,8 +63,7 @@ protected:
         const auto vertex = [&](float x, float y) {
             return SkinnedVertex{x, y, 0.5f, 0, 0, 1, 0, 0, {weight1, weight2, 0.0f}, indices};
         };
-        const SkinnedVertex quad[4] = {vertex(-1, 1), vertex(0, 1), vertex(-1, -1),
-                                       vertex(0, -1)};
+        const SkinnedVertex quad[4] = {vertex(-1, 1), vertex(0, 1), vertex(-1, -1), vertex(0, -1)};
         IDirect3DVertexDeclaration9* declaration = nullptr;
         ASSERT_EQ(device->CreateVertexDeclaration(kSkinnedElements, &declaration), D3D_OK);
         Own(declaration);
