@@ -83,6 +83,15 @@ float4 BlendedPS(float2 uv : TEXCOORD0, float4 color : COLOR0) : COLOR0
     return float4(texel.rgb * color.rgb, texel.a * color.a);
 }
 
+GrassDepthVertex StillDepthVS(float4 pos : POSITION, float2 uv : TEXCOORD0)
+{
+    GrassDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.uv = uv;
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
 GrassDepthVertex DepthVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0)
 {
     GrassDepthVertex o;
@@ -128,6 +137,18 @@ technique ShadowMapGeneration_AnimatedGrass < string shadername = "ShadowMapGene
     pass
     {
         VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 DepthPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_Grass < string shadername = "ShadowMapGeneration_Grass"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 StillDepthVS();
         PixelShader = compile ps_2_0 DepthPS();
         ZEnable = true;
         ZFunc = LessEqual;

@@ -1,6 +1,11 @@
 // The ground tiles: each set is one blend map whose red, green and blue
 // channels weigh three surface textures; a tile draws with as many sets as
-// it has surfaces to blend. Picking draws the tile in its pick colour.
+// it has surfaces to blend. A pass blends up to four sets (sixteen
+// textures); tiles of five to ten sets add the further sets in additive
+// passes, which sum to the same colour as one pass would, the weights of all
+// sets adding up to one. The deep-sea and normal-mapped variants draw the
+// blended surfaces alone: neither the caustics nor the surface normal maps
+// are shaded yet. Picking draws the tile in its pick colour.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
@@ -40,6 +45,60 @@ texture Blend3 < string NTM = "shader"; int NTMIndex = 3; >;
 sampler2D Blend3Sampler = sampler_state
 {
     Texture = <Blend3>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend4 < string NTM = "shader"; int NTMIndex = 4; >;
+sampler2D Blend4Sampler = sampler_state
+{
+    Texture = <Blend4>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend5 < string NTM = "shader"; int NTMIndex = 5; >;
+sampler2D Blend5Sampler = sampler_state
+{
+    Texture = <Blend5>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend6 < string NTM = "shader"; int NTMIndex = 6; >;
+sampler2D Blend6Sampler = sampler_state
+{
+    Texture = <Blend6>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend7 < string NTM = "shader"; int NTMIndex = 7; >;
+sampler2D Blend7Sampler = sampler_state
+{
+    Texture = <Blend7>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend8 < string NTM = "shader"; int NTMIndex = 8; >;
+sampler2D Blend8Sampler = sampler_state
+{
+    Texture = <Blend8>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture Blend9 < string NTM = "shader"; int NTMIndex = 9; >;
+sampler2D Blend9Sampler = sampler_state
+{
+    Texture = <Blend9>;
     MinFilter = LINEAR;
     MagFilter = LINEAR;
     AddressU = CLAMP;
@@ -165,6 +224,186 @@ sampler2D Surface11Sampler = sampler_state
     AddressU = WRAP;
     AddressV = WRAP;
 };
+texture Surface12 < string NTM = "shader"; int NTMIndex = 23; >;
+sampler2D Surface12Sampler = sampler_state
+{
+    Texture = <Surface12>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface13 < string NTM = "shader"; int NTMIndex = 24; >;
+sampler2D Surface13Sampler = sampler_state
+{
+    Texture = <Surface13>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface14 < string NTM = "shader"; int NTMIndex = 25; >;
+sampler2D Surface14Sampler = sampler_state
+{
+    Texture = <Surface14>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface15 < string NTM = "shader"; int NTMIndex = 26; >;
+sampler2D Surface15Sampler = sampler_state
+{
+    Texture = <Surface15>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface16 < string NTM = "shader"; int NTMIndex = 27; >;
+sampler2D Surface16Sampler = sampler_state
+{
+    Texture = <Surface16>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface17 < string NTM = "shader"; int NTMIndex = 28; >;
+sampler2D Surface17Sampler = sampler_state
+{
+    Texture = <Surface17>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface18 < string NTM = "shader"; int NTMIndex = 29; >;
+sampler2D Surface18Sampler = sampler_state
+{
+    Texture = <Surface18>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface19 < string NTM = "shader"; int NTMIndex = 30; >;
+sampler2D Surface19Sampler = sampler_state
+{
+    Texture = <Surface19>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface20 < string NTM = "shader"; int NTMIndex = 31; >;
+sampler2D Surface20Sampler = sampler_state
+{
+    Texture = <Surface20>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface21 < string NTM = "shader"; int NTMIndex = 32; >;
+sampler2D Surface21Sampler = sampler_state
+{
+    Texture = <Surface21>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface22 < string NTM = "shader"; int NTMIndex = 33; >;
+sampler2D Surface22Sampler = sampler_state
+{
+    Texture = <Surface22>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface23 < string NTM = "shader"; int NTMIndex = 34; >;
+sampler2D Surface23Sampler = sampler_state
+{
+    Texture = <Surface23>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface24 < string NTM = "shader"; int NTMIndex = 35; >;
+sampler2D Surface24Sampler = sampler_state
+{
+    Texture = <Surface24>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface25 < string NTM = "shader"; int NTMIndex = 36; >;
+sampler2D Surface25Sampler = sampler_state
+{
+    Texture = <Surface25>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface26 < string NTM = "shader"; int NTMIndex = 37; >;
+sampler2D Surface26Sampler = sampler_state
+{
+    Texture = <Surface26>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface27 < string NTM = "shader"; int NTMIndex = 38; >;
+sampler2D Surface27Sampler = sampler_state
+{
+    Texture = <Surface27>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface28 < string NTM = "shader"; int NTMIndex = 39; >;
+sampler2D Surface28Sampler = sampler_state
+{
+    Texture = <Surface28>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
+texture Surface29 < string NTM = "shader"; int NTMIndex = 40; >;
+sampler2D Surface29Sampler = sampler_state
+{
+    Texture = <Surface29>;
+    MinFilter = LINEAR;
+    MagFilter = LINEAR;
+    MipFilter = LINEAR;
+    AddressU = WRAP;
+    AddressV = WRAP;
+};
 
 struct TileVertex
 {
@@ -187,71 +426,128 @@ TileVertex TileVS(float4 pos : POSITION, float3 normal : NORMAL, float4 blend : 
     return o;
 }
 
-float4 GroundSinglePS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
-                 float4 light : COLOR0) : COLOR0
+// One set's share of the colour: its three surfaces weighed by its blend map.
+float3 SetColor(sampler2D blend, sampler2D surface0, sampler2D surface1, sampler2D surface2,
+                float2 blendUv, float2 surfaceUv)
+{
+    float3 weight = tex2D(blend, blendUv).rgb;
+    return weight.x * tex2D(surface0, surfaceUv).rgb + weight.y * tex2D(surface1, surfaceUv).rgb +
+           weight.z * tex2D(surface2, surfaceUv).rgb;
+}
+
+float4 Set0PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
 {
     float3 color = 0.0;
-    float3 weight0 = tex2D(Blend0Sampler, blendUv).rgb;
-    color += weight0.x * tex2D(Surface0Sampler, surfaceUv).rgb;
-    color += weight0.y * tex2D(Surface1Sampler, surfaceUv).rgb;
-    color += weight0.z * tex2D(Surface2Sampler, surfaceUv).rgb;
+    color += SetColor(Blend0Sampler, Surface0Sampler, Surface1Sampler,
+                      Surface2Sampler, blendUv, surfaceUv);
     return float4(color * light.rgb, 1.0);
 }
 
-float4 GroundDoublePS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
-                 float4 light : COLOR0) : COLOR0
+float4 Sets0To1PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
 {
     float3 color = 0.0;
-    float3 weight0 = tex2D(Blend0Sampler, blendUv).rgb;
-    color += weight0.x * tex2D(Surface0Sampler, surfaceUv).rgb;
-    color += weight0.y * tex2D(Surface1Sampler, surfaceUv).rgb;
-    color += weight0.z * tex2D(Surface2Sampler, surfaceUv).rgb;
-    float3 weight1 = tex2D(Blend1Sampler, blendUv).rgb;
-    color += weight1.x * tex2D(Surface3Sampler, surfaceUv).rgb;
-    color += weight1.y * tex2D(Surface4Sampler, surfaceUv).rgb;
-    color += weight1.z * tex2D(Surface5Sampler, surfaceUv).rgb;
+    color += SetColor(Blend0Sampler, Surface0Sampler, Surface1Sampler,
+                      Surface2Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend1Sampler, Surface3Sampler, Surface4Sampler,
+                      Surface5Sampler, blendUv, surfaceUv);
     return float4(color * light.rgb, 1.0);
 }
 
-float4 GroundTripplePS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
-                 float4 light : COLOR0) : COLOR0
+float4 Sets0To2PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
 {
     float3 color = 0.0;
-    float3 weight0 = tex2D(Blend0Sampler, blendUv).rgb;
-    color += weight0.x * tex2D(Surface0Sampler, surfaceUv).rgb;
-    color += weight0.y * tex2D(Surface1Sampler, surfaceUv).rgb;
-    color += weight0.z * tex2D(Surface2Sampler, surfaceUv).rgb;
-    float3 weight1 = tex2D(Blend1Sampler, blendUv).rgb;
-    color += weight1.x * tex2D(Surface3Sampler, surfaceUv).rgb;
-    color += weight1.y * tex2D(Surface4Sampler, surfaceUv).rgb;
-    color += weight1.z * tex2D(Surface5Sampler, surfaceUv).rgb;
-    float3 weight2 = tex2D(Blend2Sampler, blendUv).rgb;
-    color += weight2.x * tex2D(Surface6Sampler, surfaceUv).rgb;
-    color += weight2.y * tex2D(Surface7Sampler, surfaceUv).rgb;
-    color += weight2.z * tex2D(Surface8Sampler, surfaceUv).rgb;
+    color += SetColor(Blend0Sampler, Surface0Sampler, Surface1Sampler,
+                      Surface2Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend1Sampler, Surface3Sampler, Surface4Sampler,
+                      Surface5Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend2Sampler, Surface6Sampler, Surface7Sampler,
+                      Surface8Sampler, blendUv, surfaceUv);
     return float4(color * light.rgb, 1.0);
 }
 
-float4 GroundQuadPS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
-                 float4 light : COLOR0) : COLOR0
+float4 Sets0To3PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
 {
     float3 color = 0.0;
-    float3 weight0 = tex2D(Blend0Sampler, blendUv).rgb;
-    color += weight0.x * tex2D(Surface0Sampler, surfaceUv).rgb;
-    color += weight0.y * tex2D(Surface1Sampler, surfaceUv).rgb;
-    color += weight0.z * tex2D(Surface2Sampler, surfaceUv).rgb;
-    float3 weight1 = tex2D(Blend1Sampler, blendUv).rgb;
-    color += weight1.x * tex2D(Surface3Sampler, surfaceUv).rgb;
-    color += weight1.y * tex2D(Surface4Sampler, surfaceUv).rgb;
-    color += weight1.z * tex2D(Surface5Sampler, surfaceUv).rgb;
-    float3 weight2 = tex2D(Blend2Sampler, blendUv).rgb;
-    color += weight2.x * tex2D(Surface6Sampler, surfaceUv).rgb;
-    color += weight2.y * tex2D(Surface7Sampler, surfaceUv).rgb;
-    color += weight2.z * tex2D(Surface8Sampler, surfaceUv).rgb;
-    float3 weight3 = tex2D(Blend3Sampler, blendUv).rgb;
-    color += weight3.x * tex2D(Surface9Sampler, surfaceUv).rgb;
-    color += weight3.y * tex2D(Surface10Sampler, surfaceUv).rgb;
-    color += weight3.z * tex2D(Surface11Sampler, surfaceUv).rgb;
+    color += SetColor(Blend0Sampler, Surface0Sampler, Surface1Sampler,
+                      Surface2Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend1Sampler, Surface3Sampler, Surface4Sampler,
+                      Surface5Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend2Sampler, Surface6Sampler, Surface7Sampler,
+                      Surface8Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend3Sampler, Surface9Sampler, Surface10Sampler,
+                      Surface11Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Set4PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend4Sampler, Surface12Sampler, Surface13Sampler,
+                      Surface14Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Sets4To5PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend4Sampler, Surface12Sampler, Surface13Sampler,
+                      Surface14Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend5Sampler, Surface15Sampler, Surface16Sampler,
+                      Surface17Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Sets4To6PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend4Sampler, Surface12Sampler, Surface13Sampler,
+                      Surface14Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend5Sampler, Surface15Sampler, Surface16Sampler,
+                      Surface17Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend6Sampler, Surface18Sampler, Surface19Sampler,
+                      Surface20Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Sets4To7PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend4Sampler, Surface12Sampler, Surface13Sampler,
+                      Surface14Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend5Sampler, Surface15Sampler, Surface16Sampler,
+                      Surface17Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend6Sampler, Surface18Sampler, Surface19Sampler,
+                      Surface20Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend7Sampler, Surface21Sampler, Surface22Sampler,
+                      Surface23Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Set8PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend8Sampler, Surface24Sampler, Surface25Sampler,
+                      Surface26Sampler, blendUv, surfaceUv);
+    return float4(color * light.rgb, 1.0);
+}
+
+float4 Sets8To9PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
+          float4 light : COLOR0) : COLOR0
+{
+    float3 color = 0.0;
+    color += SetColor(Blend8Sampler, Surface24Sampler, Surface25Sampler,
+                      Surface26Sampler, blendUv, surfaceUv);
+    color += SetColor(Blend9Sampler, Surface27Sampler, Surface28Sampler,
+                      Surface29Sampler, blendUv, surfaceUv);
     return float4(color * light.rgb, 1.0);
 }
 
@@ -265,12 +561,31 @@ float4 PickPS() : COLOR0
     return PickColor;
 }
 
+struct TileDepthVertex
+{
+    float4 pos : POSITION;
+    float depth : TEXCOORD0;
+};
+
+TileDepthVertex DepthVS(float4 pos : POSITION)
+{
+    TileDepthVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    o.depth = o.pos.z / o.pos.w;
+    return o;
+}
+
+float4 DepthPS(float depth : TEXCOORD0) : COLOR0
+{
+    return DepthColor(depth);
+}
+
 technique GroundTileSingleSet < string shadername = "GroundTileSingleSet"; >
 {
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundSinglePS();
+        PixelShader = compile ps_2_0 Set0PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -282,7 +597,7 @@ technique GroundTileDoubleSet < string shadername = "GroundTileDoubleSet"; >
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundDoublePS();
+        PixelShader = compile ps_2_0 Sets0To1PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -294,7 +609,7 @@ technique GroundTileTrippleSet < string shadername = "GroundTileTrippleSet"; >
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundTripplePS();
+        PixelShader = compile ps_2_0 Sets0To2PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -306,34 +621,193 @@ technique GroundTileQuadSet < string shadername = "GroundTileQuadSet"; >
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundQuadPS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
     }
 }
 
-// The deep-sea and normal-mapped variants the ground asks for draw the
-// blended surfaces alone: neither the caustics nor the surface normal maps
-// are shaded yet.
+technique GroundTileQuintSet < string shadername = "GroundTileQuintSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set4PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSextSet < string shadername = "GroundTileSextSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To5PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSeptSet < string shadername = "GroundTileSeptSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To6PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileOctSet < string shadername = "GroundTileOctSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileNonSet < string shadername = "GroundTileNonSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set8PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileDecSet < string shadername = "GroundTileDecSet"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets8To9PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
 technique GroundTileSingleSetDeepSea < string shadername = "GroundTileSingleSetDeepSea"; >
 {
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundSinglePS();
-        ZEnable = true;
-        ZFunc = LessEqual;
-        ZWriteEnable = true;
-    }
-}
-
-technique GroundTileSingleSetDeepSeaNormal < string shadername = "GroundTileSingleSetDeepSeaNormal"; >
-{
-    pass
-    {
-        VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundSinglePS();
+        PixelShader = compile ps_2_0 Set0PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -345,19 +819,7 @@ technique GroundTileDoubleSetDeepSea < string shadername = "GroundTileDoubleSetD
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundDoublePS();
-        ZEnable = true;
-        ZFunc = LessEqual;
-        ZWriteEnable = true;
-    }
-}
-
-technique GroundTileDoubleSetDeepSeaNormal < string shadername = "GroundTileDoubleSetDeepSeaNormal"; >
-{
-    pass
-    {
-        VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundDoublePS();
+        PixelShader = compile ps_2_0 Sets0To1PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -369,19 +831,7 @@ technique GroundTileTrippleSetDeepSea < string shadername = "GroundTileTrippleSe
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundTripplePS();
-        ZEnable = true;
-        ZFunc = LessEqual;
-        ZWriteEnable = true;
-    }
-}
-
-technique GroundTileTrippleSetDeepSeaNormal < string shadername = "GroundTileTrippleSetDeepSeaNormal"; >
-{
-    pass
-    {
-        VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundTripplePS();
+        PixelShader = compile ps_2_0 Sets0To2PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -393,7 +843,217 @@ technique GroundTileQuadSetDeepSea < string shadername = "GroundTileQuadSetDeepS
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundQuadPS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique GroundTileQuintSetDeepSea < string shadername = "GroundTileQuintSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set4PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSextSetDeepSea < string shadername = "GroundTileSextSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To5PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSeptSetDeepSea < string shadername = "GroundTileSeptSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To6PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileOctSetDeepSea < string shadername = "GroundTileOctSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileNonSetDeepSea < string shadername = "GroundTileNonSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set8PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileDecSetDeepSea < string shadername = "GroundTileDecSetDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets8To9PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSingleSetDeepSeaNormal < string shadername = "GroundTileSingleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set0PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique GroundTileDoubleSetDeepSeaNormal < string shadername = "GroundTileDoubleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To1PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique GroundTileTrippleSetDeepSeaNormal < string shadername = "GroundTileTrippleSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To2PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -405,10 +1065,184 @@ technique GroundTileQuadSetDeepSeaNormal < string shadername = "GroundTileQuadSe
     pass
     {
         VertexShader = compile vs_2_0 TileVS();
-        PixelShader = compile ps_2_0 GroundQuadPS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+}
+
+technique GroundTileQuintSetDeepSeaNormal < string shadername = "GroundTileQuintSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set4PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSextSetDeepSeaNormal < string shadername = "GroundTileSextSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To5PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileSeptSetDeepSeaNormal < string shadername = "GroundTileSeptSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To6PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileOctSetDeepSeaNormal < string shadername = "GroundTileOctSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileNonSetDeepSeaNormal < string shadername = "GroundTileNonSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Set8PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique GroundTileDecSetDeepSeaNormal < string shadername = "GroundTileDecSetDeepSeaNormal"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets4To7PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileVS();
+        PixelShader = compile ps_2_0 Sets8To9PS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
     }
 }
 
@@ -419,6 +1253,31 @@ technique PickGroundTile < string shadername = "PickGroundTile"; >
         VertexShader = compile vs_2_0 PickVS();
         PixelShader = compile ps_2_0 PickPS();
         AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique PickGroundTileDeepSea < string shadername = "PickGroundTileDeepSea"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 PickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique ShadowMapGeneration_GroundTile < string shadername = "ShadowMapGeneration_GroundTile"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 DepthVS();
+        PixelShader = compile ps_2_0 DepthPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

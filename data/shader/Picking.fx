@@ -1,17 +1,6 @@
 // Colour picking: every object draws in its own pick colour, so that the
 // pixel under the cursor names it. Textured forms drop cut-out texels.
-float4x4 WorldViewProj : WorldViewProjection;
-float4 PickColor : GLOBAL = {0.0, 0.0, 0.0, 1.0};
-
-texture BaseMap < string NTM = "base"; >;
-sampler2D BaseSampler = sampler_state
-{
-    Texture = <BaseMap>;
-    MinFilter = POINT;
-    MagFilter = POINT;
-    AddressU = WRAP;
-    AddressV = WRAP;
-};
+#include "Object.hlsl"
 
 struct PickVertex
 {
@@ -25,17 +14,6 @@ PickVertex PickVS(float4 pos : POSITION, float2 uv : TEXCOORD0)
     o.pos = mul(pos, WorldViewProj);
     o.uv = uv;
     return o;
-}
-
-float4 TexturedPickPS(float2 uv : TEXCOORD0) : COLOR0
-{
-    clip(tex2D(BaseSampler, uv).a - 0.5);
-    return PickColor;
-}
-
-float4 PickPS() : COLOR0
-{
-    return PickColor;
 }
 
 technique UnskinnedPicking < string shadername = "UnskinnedPicking"; >
@@ -65,6 +43,32 @@ technique UnskinnedPicking_NoTex < string shadername = "UnskinnedPicking_NoTex";
 }
 
 technique UnskinnedPicking_Special < string shadername = "UnskinnedPicking_Special"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique UnskinnedPickingNBT < string shadername = "UnskinnedPickingNBT"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 PickVS();
+        PixelShader = compile ps_2_0 TexturedPickPS();
+        AlphaBlendEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = true;
+    }
+}
+
+technique UnskinnedPickingNBT_Special < string shadername = "UnskinnedPickingNBT_Special"; >
 {
     pass
     {

@@ -1,9 +1,10 @@
 // Post-processing: "Simple" copies the rendered frame onto the screen; the
-// others are the passes of bloom, depth of field and god rays. The blur
+// others are the passes of bloom, depth of field, god rays, volume light and
+// the depth edges. The blur
 // passes themselves ("BlurX", "BlurY") live with the screen filters. The
 // intermediate passes draw into small square targets; the composites
 // ("Bloom", "DepthOfField", "GodRays_Streaks") blend their result over the
-// back buffer.
+// back buffer, as does the volume light's "VolumeLight_Scene".
 float g_fContrast : GLOBAL = 1.0;
 float g_fBrightness : GLOBAL = 0.0;
 float g_fLuminance : GLOBAL = 1.0;
@@ -147,6 +148,37 @@ float4 GodRaysStreaksPS(float2 uv : TEXCOORD0) : COLOR0
     return float4(sum * fExposure * (sun.w > 0.0 ? 1.0 : 0.0), 1.0);
 }
 
+// Light scattered along the view ray: the longer the ray runs through the
+// air before it meets the scene (up to the trace distance) and the closer it
+// looks towards the sun, the more light it gathers.
+float4 VolumeLightCalculatePS(float2 uv : TEXCOORD0) : COLOR0
+{
+    float traced = min(DistanceAt(uv), g_MaxTraceDistance) / max(g_MaxTraceDistance, 1.0);
+    float3 ray = normalize(WorldAt(uv, 1.0) - g_SceneCameraPosition);
+    float facing = saturate(dot(ray, -normalize(g_LightForward)));
+    float gathered = traced * (0.25 + 0.75 * facing * facing) * fDensity;
+    return float4(gathered, gathered, gathered, 1.0);
+}
+
+// The gathered light, added over the frame.
+float4 VolumeLightScenePS(float2 uv : TEXCOORD0) : COLOR0
+{
+    return float4(tex2D(FrameSampler, uv).rgb * fExposure, 1.0);
+}
+
+// One where the depth jumps between a pixel and its right or lower neighbour
+// by more than the threshold's share of its own distance, zero elsewhere.
+float4 DepthDiscontinuitiesPS(float2 uv : TEXCOORD0) : COLOR0
+{
+    float2 texel = float2(1.0 / 512.0, 1.0 / 512.0);
+    float here = DistanceAt(uv);
+    float right = DistanceAt(uv + float2(texel.x, 0.0));
+    float below = DistanceAt(uv + float2(0.0, texel.y));
+    float jump = max(abs(right - here), abs(below - here));
+    float edge = jump > here * g_fThreshold * 0.1 ? 1.0 : 0.0;
+    return float4(edge, edge, edge, 1.0);
+}
+
 technique Simple < string shadername = "Simple"; >
 {
     pass
@@ -227,5 +259,44 @@ technique GodRays_Streaks < string shadername = "GodRays_Streaks"; >
         AlphaBlendEnable = true;
         SrcBlend = One;
         DestBlend = One;
+    }
+}
+
+technique VolumeLight_Calculate < string shadername = "VolumeLight_Calculate"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 ScreenVS();
+        PixelShader = compile ps_2_0 VolumeLightCalculatePS();
+        ZEnable = false;
+        ZWriteEnable = false;
+        CullMode = None;
+    }
+}
+
+technique VolumeLight_Scene < string shadername = "VolumeLight_Scene"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 ScreenVS();
+        PixelShader = compile ps_2_0 VolumeLightScenePS();
+        ZEnable = false;
+        ZWriteEnable = false;
+        CullMode = None;
+        AlphaBlendEnable = true;
+        SrcBlend = One;
+        DestBlend = One;
+    }
+}
+
+technique ComputeDepthDiscontinuities < string shadername = "ComputeDepthDiscontinuities"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 ScreenVS();
+        PixelShader = compile ps_2_0 DepthDiscontinuitiesPS();
+        ZEnable = false;
+        ZWriteEnable = false;
+        CullMode = None;
     }
 }

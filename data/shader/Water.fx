@@ -1,6 +1,7 @@
 // The water surface: the water colour, lit by the sun and rippled by the
 // noise map drifting with the wind and time; the fall-back form draws the
-// plain colour for devices without the full effect.
+// plain colour for devices without the full effect. The billows and advanced
+// forms draw as the primary one, the form without bumps as the fall-back.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
@@ -79,6 +80,66 @@ technique EW_SHADER_PRIMARY < string shadername = "EW_SHADER_PRIMARY"; >
 }
 
 technique EW_SHADER_FALL_BACK < string shadername = "EW_SHADER_FALL_BACK"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 FallBackVS();
+        PixelShader = compile ps_2_0 FallBackPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+    }
+}
+
+technique EW_SHADER_PRIMARY_BILLOWS < string shadername = "EW_SHADER_PRIMARY_BILLOWS"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 WaterVS();
+        PixelShader = compile ps_2_0 WaterPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+    }
+}
+
+technique EW_SHADER_PRIMARY_BILLOWS_ADVANCED < string shadername = "EW_SHADER_PRIMARY_BILLOWS_ADVANCED"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 WaterVS();
+        PixelShader = compile ps_2_0 WaterPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+    }
+}
+
+technique EW_SHADER_PRIMARY_ADVANCED < string shadername = "EW_SHADER_PRIMARY_ADVANCED"; >
+{
+    pass
+    {
+        VertexShader = compile vs_2_0 WaterVS();
+        PixelShader = compile ps_2_0 WaterPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZWriteEnable = false;
+        ZEnable = true;
+        ZFunc = LessEqual;
+    }
+}
+
+technique EW_SHADER_PRIMARY_NO_BUMP < string shadername = "EW_SHADER_PRIMARY_NO_BUMP"; >
 {
     pass
     {

@@ -212,6 +212,7 @@ bool CShaderSystem::Initialize(const WStringList& folders)
             entry = shader;
         }
     }
+    m_kReportedMissing.reset();
     StampEffectFiles(folders);
     return true;
 }
@@ -247,6 +248,7 @@ void CShaderSystem::ReleaseShaders()
     {
         m_aspShaders[static_cast<size_t>(value)] = nullptr;
     }
+    m_kReportedMissing.reset();
 }
 
 NiShader* CShaderSystem::GetShader(EShader shader) const
@@ -256,8 +258,9 @@ NiShader* CShaderSystem::GetShader(EShader shader) const
         return nullptr;
     }
     NiShader* loaded = m_aspShaders[static_cast<size_t>(shader)];
-    if (!loaded && shader != SHADER_NONE)
+    if (!loaded && shader != SHADER_NONE && !m_kReportedMissing.test(static_cast<size_t>(shader)))
     {
+        m_kReportedMissing.set(static_cast<size_t>(shader));
         ERRORLOG()
             .At(u"base/sourcecode/graphic/source/ShaderSystem", 73)
             .Error(u"Shader # not found", GetShaderName(shader));

@@ -12,6 +12,7 @@
 #include "graphics/EShader.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -29,7 +30,8 @@ public:
     // Drops every loaded shader.
     void ReleaseShaders();
 
-    // The loaded shader, or null; a named shader that is not loaded is logged.
+    // The loaded shader, or null; a named shader that is not loaded is logged
+    // the first time it is asked for after each load.
     NiShader* GetShader(EShader shader) const;
     // Empty for 0, 103 and values outside 0 to 136.
     static const char* GetShaderName(EShader shader);
@@ -61,6 +63,9 @@ private:
 
     std::array<NiShaderPtr, SHADER_COUNT> m_aspShaders;
     int64_t m_iNewestEffectStamp = -1;
+    // Values whose absence was logged since the last load, so a missing shader
+    // asked for every frame fills the log with one line, not thousands.
+    mutable std::bitset<SHADER_COUNT> m_kReportedMissing;
 };
 
 inline CShaderSystem& SHADERSYSTEM()

@@ -4,7 +4,6 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +20,6 @@ const fs::path kSource = TOLVENAR_SOURCE_DIR;
 const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
 // The frames of the run; the reference is made with the same count.
 constexpr const char* kFrames = "60";
-
-// Error-log entries a healthy headless run may leave: the mirror water's
-// shaders, asked for by the water of every level, come with that service.
-const std::vector<std::string> kAllowedErrors = {"Shader Reflection not found",
-                                                 "Shader WaterReflection not found"};
 
 struct CommandResult
 {
@@ -99,19 +93,14 @@ private:
     fs::path m_path;
 };
 
-// The error-log lines that are none of the allowed ones.
+// The error-log lines that are not blank: a healthy run logs no error.
 std::vector<std::string> UnexpectedErrors(const fs::path& errorLog)
 {
     std::vector<std::string> unexpected;
     std::istringstream errors(ReadText(errorLog));
     for (std::string line; std::getline(errors, line);)
     {
-        const bool allowed = line.find_first_not_of(" \t\r") == std::string::npos ||
-                             std::any_of(kAllowedErrors.begin(), kAllowedErrors.end(),
-                                         [&line](const std::string& part) {
-                                             return line.find(part) != std::string::npos;
-                                         });
-        if (!allowed)
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
         {
             unexpected.push_back(line);
         }

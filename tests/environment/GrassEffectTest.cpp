@@ -13,5 +13,6 @@ TEST(GrassEffect, ShippedEffectCompilesWithTheGrassShaderNames)
     EXPECT_EQ(names, (std::set<std::string>{
                          CShaderSystem::GetShaderName(SHADER_GRASS),
                          CShaderSystem::GetShaderName(SHADER_ANIMATEDGRASS),
-                         CShaderSystem::GetShaderName(SHADER_SHADOWMAPGENERATION_ANIMATEDGRASS)}));
+                         CShaderSystem::GetShaderName(SHADER_SHADOWMAPGENERATION_ANIMATEDGRASS),
+                         CShaderSystem::GetShaderName(SHADER_SHADOWMAPGENERATION_GRASS)}));
 }

@@ -16,8 +16,8 @@ TEST(SceneEffectDepth, EveryPassOfTheSceneEffectsTestsDepthAsLessOrEqual)
     D3DCAPS9 caps{};
     caps.VertexShaderVersion = D3DVS_VERSION(3, 0);
     caps.PixelShaderVersion = D3DPS_VERSION(3, 0);
-    for (const char* file :
-         {"ExtArea", "Grass", "GroundTile", "Picking", "Sky", "Standard", "Water"})
+    for (const char* file : {"ExtArea", "Grass", "GroundTile", "Picking", "Reflection", "Sky",
+                             "Skinning", "Standard", "Vegetation", "Water"})
     {
         SCOPED_TRACE(file);
         auto* device = new RecordingDevice9(std::make_shared<D3D9CallLog>(), caps);

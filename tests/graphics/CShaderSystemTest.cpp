@@ -151,7 +151,7 @@ TEST_F(CShaderSystemTest, InitializeLoadsWhatTheFactoryProvidesAndKeepsCountsOnA
     EXPECT_EQ(m_kSystem.GetShader(SHADER_STANDARD), nullptr);
 }
 
-TEST_F(CShaderSystemTest, EveryMissIsLoggedButNoneForZero)
+TEST_F(CShaderSystemTest, EachMissIsLoggedOncePerLoadButNoneForZero)
 {
     ASSERT_TRUE(m_kSystem.Initialize({}));
     m_kLog.Clear();
@@ -160,9 +160,17 @@ TEST_F(CShaderSystemTest, EveryMissIsLoggedButNoneForZero)
 
     EXPECT_EQ(m_kSystem.GetShader(SHADER_FUR), nullptr);
     EXPECT_EQ(m_kSystem.GetShader(SHADER_FUR), nullptr);
+    EXPECT_EQ(m_kSystem.GetShader(SHADER_FURLOD), nullptr);
     EXPECT_EQ(m_kLog.errors,
-              (std::vector<std::string>{"Shader Fur not found", "Shader Fur not found"}));
+              (std::vector<std::string>{"Shader Fur not found", "Shader FurLoD not found"}));
     EXPECT_EQ(m_kLog.errorLines, (std::vector<unsigned>{73, 73}));
+
+    // A reload reports a shader that is still missing again.
+    m_kSystem.ReleaseShaders();
+    ASSERT_TRUE(m_kSystem.Initialize({}));
+    m_kLog.Clear();
+    EXPECT_EQ(m_kSystem.GetShader(SHADER_FUR), nullptr);
+    EXPECT_EQ(m_kLog.errors, (std::vector<std::string>{"Shader Fur not found"}));
 }
 
 TEST_F(CShaderSystemTest, NamesAreFoundInAnyLetterCase)
