@@ -148,6 +148,28 @@ protected:
 
     NiDX9Renderer& Renderer() { return *m_kGL.Get(); }
 
+    // The ground viewer's ground below the water: what the mirror looks for.
+    void SetGround(NiTriShape* lowGround)
+    {
+        NiNodePtr ground = new NiNode;
+        ground->AttachChild(lowGround);
+        ground->Update(0.0f);
+        m_kServices.ground.root = ground;
+        m_kServices.ground.tileResolution = 100;
+    }
+    // A mirror of 64 x 64 texels at the water level whose texture starts blue.
+    void PrepareMirror(MirrorWater& mirror, float waterLevel)
+    {
+        ASSERT_TRUE(mirror.Initialize(64));
+        ASSERT_EQ(mirror.GetSize(), 64u);
+        mirror.SetWaterLevel(waterLevel);
+        NiDX9Renderer& renderer = Renderer();
+        ASSERT_TRUE(renderer.SetRenderTargetTexture(mirror.GetTexture()));
+        renderer.SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
+        ASSERT_TRUE(renderer.ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+        renderer.SetRenderTargetTexture(nullptr);
+    }
+
     PreviewGLRenderer m_kGL;
     FakeGraphicServices m_kServices;
     CastFolder m_kCast;
@@ -217,22 +239,10 @@ TEST_F(ScenePassGLTest, TheMirrorKeepsTexelsOutsideItsScissor)
     // A slab above the water wider than the mirror camera sees.
     AddSlab(5000.0f, 50.0f);
     // Low ground only in a patch to the side: the scissor closes around it.
-    NiNodePtr ground = new NiNode;
-    ground->AttachChild(PassGLRectangle(-150.0f, -40.0f, -70.0f, 40.0f, -10.0f));
-    ground->Update(0.0f);
-    m_kServices.ground.root = ground;
-    m_kServices.ground.tileResolution = 100;
-
+    SetGround(PassGLRectangle(-150.0f, -40.0f, -70.0f, 40.0f, -10.0f));
     MirrorWater mirror;
-    ASSERT_TRUE(mirror.Initialize(64));
-    ASSERT_EQ(mirror.GetSize(), 64u);
-    mirror.SetWaterLevel(0.0f);
-    // The texture starts blue.
+    ASSERT_NO_FATAL_FAILURE(PrepareMirror(mirror, 0.0f));
     NiDX9Renderer& renderer = Renderer();
-    ASSERT_TRUE(renderer.SetRenderTargetTexture(mirror.GetTexture()));
-    renderer.SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
-    ASSERT_TRUE(renderer.ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
-    renderer.SetRenderTargetTexture(nullptr);
 
     mirror.Render(0.0f);
 
@@ -278,20 +288,10 @@ TEST_F(ScenePassGLTest, NothingBelowTheWaterShowsInTheReflection)
     // above the water. A plane through the origin would keep the bottom.
     AddSlab(5000.0f, 10.0f, NiColor(1.0f, 0.0f, 0.0f), 2);
     AddSlab(40.0f, 50.0f);
-    NiNodePtr ground = new NiNode;
-    ground->AttachChild(PassGLRectangle(-5000.0f, -5000.0f, 5000.0f, 5000.0f, 10.0f));
-    ground->Update(0.0f);
-    m_kServices.ground.root = ground;
-    m_kServices.ground.tileResolution = 100;
-
+    SetGround(PassGLRectangle(-5000.0f, -5000.0f, 5000.0f, 5000.0f, 10.0f));
     MirrorWater mirror;
-    ASSERT_TRUE(mirror.Initialize(64));
-    mirror.SetWaterLevel(20.0f);
+    ASSERT_NO_FATAL_FAILURE(PrepareMirror(mirror, 20.0f));
     NiDX9Renderer& renderer = Renderer();
-    ASSERT_TRUE(renderer.SetRenderTargetTexture(mirror.GetTexture()));
-    renderer.SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
-    ASSERT_TRUE(renderer.ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
-    renderer.SetRenderTargetTexture(nullptr);
 
     mirror.Render(-280.0f);
 

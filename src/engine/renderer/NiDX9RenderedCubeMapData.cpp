@@ -68,18 +68,9 @@ void NiDX9RenderedCubeMapData::ReleaseDeviceObjects()
 {
     for (NiDX9TextureRenderTargetPtr& target : m_aspFaceTargets)
     {
-        if (target)
-        {
-            m_pkRenderer->DropRenderTarget(target);
-            target = nullptr;
-        }
+        ReleaseTarget(target);
     }
-    if (m_pkD3DCubeTexture)
-    {
-        UnbindFromStages(m_pkD3DCubeTexture);
-        m_pkD3DCubeTexture->Release();
-        m_pkD3DCubeTexture = nullptr;
-    }
+    ReleaseTexture(m_pkD3DCubeTexture);
 }
 
 NiDX9RenderedCubeMapData::~NiDX9RenderedCubeMapData()

@@ -92,16 +92,25 @@ bool NiDX9RenderedTextureData::RecreateDeviceObjects()
 
 void NiDX9RenderedTextureData::ReleaseDeviceObjects()
 {
-    if (m_spRenderTarget)
+    ReleaseTarget(m_spRenderTarget);
+    ReleaseTexture(m_pkD3DTexture);
+}
+
+void NiDX9RenderedTextureData::ReleaseTarget(NiDX9TextureRenderTargetPtr& target)
+{
+    if (target)
     {
-        m_pkRenderer->DropRenderTarget(m_spRenderTarget);
-        m_spRenderTarget = nullptr;
+        m_pkRenderer->DropRenderTarget(target);
+        target = nullptr;
     }
-    if (m_pkD3DTexture)
+}
+
+void NiDX9RenderedTextureData::ReleaseTexture(IDirect3DBaseTexture9* texture)
+{
+    if (texture)
     {
-        UnbindFromStages(m_pkD3DTexture);
-        m_pkD3DTexture->Release();
-        m_pkD3DTexture = nullptr;
+        UnbindFromStages(texture);
+        texture->Release();
     }
 }
 

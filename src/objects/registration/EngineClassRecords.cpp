@@ -160,7 +160,6 @@
 #include "engine/main/scene/NiSpotLight.h"
 #include "engine/main/scene/NiSwitchNode.h"
 #include "engine/main/scene/NiTextureEffect.h"
-#include "engine/main/texture/NiRenderedCubeMap.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
@@ -293,7 +292,6 @@ constinit const std::array<const NiClassRecord*, EngineClassRecords::kCount> kRe
     &NiPointLight::ms_kClassRecord,
     &NiProperty::ms_kClassRecord,
     &NiRangeLODData::ms_kClassRecord,
-    &NiRenderedCubeMap::ms_kClassRecord,
     &NiRenderedTexture::ms_kClassRecord,
     &NiRenderer::ms_kClassRecord,
     &NiRendererSpecificProperty::ms_kClassRecord,

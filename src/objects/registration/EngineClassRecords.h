@@ -1,5 +1,5 @@
 #pragma once
-// The program's engine class records: one NiClassRecord per engine class, 232
+// The program's engine class records: one NiClassRecord per engine class, 231
 // in all, whose base chains end at six roots (NiObject, NiInputDevice,
 // NiShader, NiInputSystem, NiInputSystem::CreateParams, NiCursor). Kind-of and
 // exact-kind tests compare records by address (NiClassRecord); this table lets
@@ -14,7 +14,7 @@
 class EngineClassRecords
 {
 public:
-    static constexpr size_t kCount = 232;
+    static constexpr size_t kCount = 231;
 
     // Every record in start-up order: module by module (engine core,
     // animation, renderer, collision, particles, input, shader libraries),

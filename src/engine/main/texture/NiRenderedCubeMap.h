@@ -1,6 +1,7 @@
 #pragma once
 // A cube texture the renderer draws into one face at a time: binding it as
-// the render target draws into its current face.
+// the render target draws into its current face. It has no NIF block and is
+// not in the engine's class table (EngineClassRecords).
 
 #include "engine/main/texture/NiRenderedTexture.h"
 
