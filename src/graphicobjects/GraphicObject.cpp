@@ -292,7 +292,11 @@ void GraphicObject::ReleaseAttachment(AttachmentRecord& record)
 {
     record.graftedNode = nullptr;
     record.parentNode = nullptr;
-    GRAPHICDATA().ReleaseResource(record.cast, record.name, false);
+    // Level-of-detail models come from the caller, not from a registry reference.
+    if (!record.managed)
+    {
+        GRAPHICDATA().ReleaseResource(record.cast, record.name, false);
+    }
 }
 
 void GraphicObject::ReleaseOverlays()
@@ -544,6 +548,21 @@ void GraphicObject::SetNearDistance(float distance)
 void GraphicObject::SetHideDistance(float distance)
 {
     SetChanged(m_fHideDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
+void GraphicObject::SetShadowDistance(float distance)
+{
+    SetChanged(m_fShadowDistance, distance, m_uiUpdateBits, UPDATE_DISTANCES);
+}
+
+bool GraphicObject::SetFurColor(const NiColorA& colour)
+{
+    if (m_kFurColor == colour)
+    {
+        return false;
+    }
+    m_kFurColor = colour;
+    return true;
 }
 
 void GraphicObject::SetWeatherValue(float& field, float value, uint32_t bits)
@@ -1133,24 +1152,13 @@ bool GraphicObject::AttachGraphic(const WString& parameter, const WString& name,
     record.parentNode = grafted->GetParent();
     record.name = name;
     record.cast = cast;
-    const int32_t shader = ChooseShader(name, cast, parameter, grafted);
+    const int32_t shader = ApplyAttachmentShader(name, cast, parameter, grafted);
     record.shaderId = shader;
     record.appliedShaderId = shader;
-    if (GraphicsCoreLink* core = shader ? GRAPHICSCORE() : nullptr)
-    {
-        SetTreeShader(grafted, core->GetShader(shader), true);
-    }
     InitDefaultShaderMaps(grafted, false);
     RefreshHideGroups();
-    for (int32_t group : hideList)
-    {
-        if (auto hidden = m_kHideGroups.find(group); hidden != m_kHideGroups.end())
-        {
-            ++hidden->second.counter;
-            hidden->second.geometry->SetAppCulled(hidden->second.counter != 0);
-        }
-        record.hideList.push_back(group);
-    }
+    CountHideGroups(hideList, true);
+    record.hideList = hideList;
     m_kAttachments.insert_or_assign(key, std::move(record));
     grafted->AddExtraData("ID", new NiIntegerExtraData(static_cast<int32_t>(key)));
     return true;
@@ -1231,11 +1239,7 @@ bool GraphicObject::DetachGraphic(uint32_t key)
         return false;
     }
     AttachmentRecord& record = it->second;
-    // Hide groups found in the attachment's own geometry go with it, so no
-    // entry points into the subtree released below.
-    std::erase_if(m_kHideGroups, [&record](const auto& entry) {
-        return IsInSubtree(entry.second.geometry, record.graftedNode);
-    });
+    ForgetHideGroupsIn(record.graftedNode);
     if (record.parentNode)
     {
         if (record.graftedNode)
@@ -1246,22 +1250,52 @@ bool GraphicObject::DetachGraphic(uint32_t key)
         record.graftedNode = nullptr;
         record.parentNode = nullptr;
     }
-    for (int32_t group : record.hideList)
-    {
-        if (auto hidden = m_kHideGroups.find(group); hidden != m_kHideGroups.end())
-        {
-            HideGroup& entry = hidden->second;
-            if (entry.counter > 0)
-            {
-                --entry.counter;
-            }
-            entry.geometry->SetAppCulled(entry.counter > 0);
-        }
-    }
+    CountHideGroups(record.hideList, false);
     ReleaseAttachment(record);
     m_kAttachments.erase(it);
     RefreshHideGroups();
     return true;
+}
+
+int32_t GraphicObject::ApplyAttachmentShader(const WString& name, const WString& cast,
+                                             const WString& parameter, NiAVObject* node)
+{
+    const int32_t shader = ChooseShader(name, cast, parameter, node);
+    if (GraphicsCoreLink* core = shader ? GRAPHICSCORE() : nullptr)
+    {
+        SetTreeShader(node, core->GetShader(shader), true);
+    }
+    return shader;
+}
+
+void GraphicObject::CountHideGroups(const std::vector<int32_t>& groups, bool raise)
+{
+    for (int32_t group : groups)
+    {
+        auto hidden = m_kHideGroups.find(group);
+        if (hidden == m_kHideGroups.end())
+        {
+            continue;
+        }
+        HideGroup& entry = hidden->second;
+        if (raise)
+        {
+            ++entry.counter;
+        }
+        else if (entry.counter > 0)
+        {
+            --entry.counter;
+        }
+        entry.geometry->SetAppCulled(entry.counter > 0);
+    }
+}
+
+void GraphicObject::ForgetHideGroupsIn(const NiAVObject* subtree)
+{
+    // No entry may point into a subtree that is released.
+    std::erase_if(m_kHideGroups, [subtree](const auto& entry) {
+        return IsInSubtree(entry.second.geometry, subtree);
+    });
 }
 
 void GraphicObject::RefreshHideGroups()

@@ -140,8 +140,16 @@ public:
     virtual void RenderPick(NiRenderer* renderer, PickColorSource* picker, const NiColorA& colour);
     virtual int32_t GetBoneLodLevel() const { return 0; }
     virtual int32_t GetBoneLodCount() const { return 0; }
-    virtual int32_t AttachLodModels() { return 0; }
-    virtual bool DetachLodModels() { return false; }
+    // Attachments with one model per level of detail; only animated objects
+    // keep them.
+    virtual bool AttachLodModels(uint32_t /*key*/, const char* /*nodeName*/,
+                                 const WString& /*cast*/, const WString& /*name*/,
+                                 const std::vector<NiAVObjectPtr>& /*models*/,
+                                 const std::vector<int32_t>& /*hideIds*/)
+    {
+        return false;
+    }
+    virtual bool DetachLodModels(uint32_t /*key*/) { return false; }
     // Builds the tree from the entry (null when the registry has none).
     virtual bool Build(GraphicDataEntry* entry, const WString& parameter) = 0;
     // The shader for an attachment's node; the base answers its own.
@@ -200,6 +208,31 @@ public:
     void SetSnowConstant(float snow);
     void SetTerrainCellValue(float value);
     float GetDecay() const { return m_fDecay; }
+    float GetDehydration() const { return m_fDehydration; }
+    // The snow lying on the object's ground cell and the object's own snow.
+    float GetSnowCoverage() const { return m_fTerrainCellValue; }
+    float GetSnowConstant() const { return m_fSnowConstant; }
+
+    // Texture layers, shine and fur as the shaders read them.
+    void SetLayerCount(uint16_t count) { m_usLayerCount = count; }
+    uint16_t GetLayerCount() const { return m_usLayerCount; }
+    void SetTextureWeight(float weight) { m_fTextureWeight = weight; }
+    float GetTextureWeight() const { return m_fTextureWeight; }
+    void SetSpecularStrength(float strength) { m_fSpecularStrength = strength; }
+    float GetSpecularStrength() const { return m_fSpecularStrength; }
+    struct FurValues
+    {
+        float shellDistance = 0.0f;
+        float brightness = 0.0f;
+        float nearPassDistance = 0.0f;
+        float farPassDistance = 0.0f;
+        bool operator==(const FurValues&) const = default;
+    };
+    void SetFurValues(const FurValues& values) { m_kFur = values; }
+    const FurValues& GetFurValues() const { return m_kFur; }
+    // False when the colour was already set.
+    bool SetFurColor(const NiColorA& colour);
+    const NiColorA& GetFurColor() const { return m_kFurColor; }
 
     // Distances, time and what the graphics core copies in.
     float GetCameraDistance() const { return m_fCameraDistance; }
@@ -210,6 +243,8 @@ public:
     float GetNearDistance() const { return m_fNearDistance; }
     void SetNearDistance(float distance);
     void SetHideDistance(float distance);
+    float GetShadowDistance() const { return m_fShadowDistance; }
+    void SetShadowDistance(float distance);
     float GetTimeScale() const { return m_fTimeScale; }
     void SetTimeScale(float scale) { m_fTimeScale = scale; }
     // The level-of-detail level chosen in the last update, and the count.
@@ -309,6 +344,15 @@ protected:
     void SetLodLevel(int32_t level) { m_iLodLevel = level; }
     void SetLodCount(int32_t count) { m_iLodCount = count; }
     void CollectAlphaStates();
+    std::unordered_map<uint32_t, AttachmentRecord>& Attachments() { return m_kAttachments; }
+    // Raises (or lowers) the counters of the hide groups; a group hides its
+    // geometry while its counter is above 0.
+    void CountHideGroups(const std::vector<int32_t>& groups, bool raise);
+    // Drops the hide groups whose geometry lies in the subtree that leaves the tree.
+    void ForgetHideGroupsIn(const NiAVObject* subtree);
+    // Chooses the node's shader as for an attachment of the resource and puts it on its tree.
+    int32_t ApplyAttachmentShader(const WString& name, const WString& cast,
+                                  const WString& parameter, NiAVObject* node);
     void CollectMaterialProperties(NiAVObject* node);
 
     uint32_t m_uiUpdateBits = 0x200000;
@@ -377,6 +421,9 @@ private:
     float m_fDehydration = 0.0f;
     float m_fTerrainCellValue = 0.0f;
     float m_fSnowConstant = 0.0f;
+    float m_fSpecularStrength = 1.0f;
+    FurValues m_kFur;
+    NiColorA m_kFurColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     int32_t m_iShaderId = 0;
     int32_t m_iAppliedShaderId = 0;

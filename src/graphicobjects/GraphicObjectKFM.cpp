@@ -6,6 +6,8 @@
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/main/extradata/NiIntegerExtraData.h"
+#include "engine/main/extradata/NiStringExtraData.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiGeometryData.h"
 #include "engine/main/geometry/NiTriBasedGeom.h"
@@ -19,7 +21,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 // Loaded with the object and never unloaded, in this order.
@@ -291,6 +295,181 @@ int32_t GraphicObjectKFM::GetBoneLodCount() const
 }
 
 // ---------------------------------------------------------------------------
+// Attachments with level-of-detail models
+
+namespace {
+
+constexpr std::string_view kSkinLevelsPrefix = "NiBoneLOD#Skin";
+
+// The levels a model is made for, from its "UserPropBuffer" text
+// "NiBoneLOD#Skin" followed by "#"-separated level numbers.
+std::vector<int32_t> SkinLevels(const NiAVObject& model)
+{
+    std::vector<int32_t> levels;
+    const auto* text = NiDynamicCast<NiStringExtraData>(model.GetExtraData("UserPropBuffer"));
+    const std::string_view value = text && text->GetValue() ? text->GetValue() : "";
+    if (!value.starts_with(kSkinLevelsPrefix))
+    {
+        return levels;
+    }
+    std::string_view rest = value.substr(kSkinLevelsPrefix.size());
+    while (!rest.empty())
+    {
+        const size_t end = rest.find('#');
+        const std::string_view item = rest.substr(0, end);
+        int32_t level = 0;
+        const auto [last, error] = std::from_chars(item.data(), item.data() + item.size(), level);
+        if (error == std::errc() && last == item.data() + item.size() && !item.empty())
+        {
+            levels.push_back(level);
+        }
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return levels;
+}
+
+// Each model once, in the order of the levels.
+std::vector<NiAVObject*> DistinctModels(const AttachmentRecord& record)
+{
+    std::vector<NiAVObject*> models;
+    for (const NiObjectPtr& object : record.lodObjects)
+    {
+        auto* model = NiDynamicCast<NiAVObject>(object.Get());
+        if (model && std::find(models.begin(), models.end(), model) == models.end())
+        {
+            models.push_back(model);
+        }
+    }
+    return models;
+}
+
+} // namespace
+
+bool GraphicObjectKFM::AttachLodModels(uint32_t key, const char* nodeName, const WString& cast,
+                                       const WString& name,
+                                       const std::vector<NiAVObjectPtr>& models,
+                                       const std::vector<int32_t>& hideIds)
+{
+    NiAVObject* root = GetRoot();
+    NiAVObject* found = root && nodeName ? root->FindChildByName(nodeName) : nullptr;
+    auto* parent = NiDynamicCast<NiNode>(found);
+    if (key == 0 || !parent || models.empty() || Attachments().contains(key))
+    {
+        return false;
+    }
+    AttachmentRecord record;
+    record.name = name;
+    record.cast = cast;
+    record.parentNode = parent;
+    record.managed = true;
+    const auto chooseShaders = [&](NiAVObject* model) {
+        if (auto* node = NiDynamicCast<NiNode>(model))
+        {
+            for (uint32_t i = 0; i < node->GetArrayCount(); ++i)
+            {
+                if (NiAVObject* child = node->GetAt(i))
+                {
+                    ApplyAttachmentShader(name, cast, WString(), child);
+                }
+            }
+        }
+    };
+    if (models.size() == 1)
+    {
+        record.lodObjects.assign(1, NiObjectPtr(models.front().Get()));
+        chooseShaders(models.front());
+    }
+    else
+    {
+        record.lodObjects.resize(static_cast<size_t>(std::max(GetBoneLodCount(), 0)));
+        for (const NiAVObjectPtr& model : models)
+        {
+            const std::vector<int32_t> levels = model ? SkinLevels(*model) : std::vector<int32_t>();
+            for (int32_t level : levels)
+            {
+                if (level >= 0 && static_cast<size_t>(level) < record.lodObjects.size())
+                {
+                    record.lodObjects[static_cast<size_t>(level)] = model.Get();
+                }
+            }
+            if (!levels.empty())
+            {
+                chooseShaders(model);
+            }
+        }
+    }
+    const std::vector<NiAVObject*> distinct = DistinctModels(record);
+    if (distinct.empty())
+    {
+        return false;
+    }
+    record.graftedNode = LodModelForLevel(record);
+    for (NiAVObject* model : distinct)
+    {
+        parent->AttachChild(model, true);
+        model->RemoveExtraData("ID");
+        model->AddExtraData("ID", new NiIntegerExtraData(static_cast<int32_t>(key)));
+        model->SetAppCulled(model != record.graftedNode);
+    }
+    parent->Update(0.0f);
+    CountHideGroups(hideIds, true);
+    record.hideList = hideIds;
+    Attachments().insert_or_assign(key, std::move(record));
+    return true;
+}
+
+bool GraphicObjectKFM::DetachLodModels(uint32_t key)
+{
+    auto it = Attachments().find(key);
+    if (it == Attachments().end() || !it->second.managed)
+    {
+        return false;
+    }
+    AttachmentRecord& record = it->second;
+    for (NiAVObject* model : DistinctModels(record))
+    {
+        ForgetHideGroupsIn(model);
+        model->SetAppCulled(true);
+        model->RemoveExtraData("ID");
+        // The models leave the tree too, so a detached model is not kept alive by it.
+        if (record.parentNode && model->GetParent() == record.parentNode)
+        {
+            record.parentNode->DetachChild(model);
+        }
+    }
+    CountHideGroups(record.hideList, false);
+    Attachments().erase(it);
+    return true;
+}
+
+NiAVObject* GraphicObjectKFM::LodModelForLevel(const AttachmentRecord& record) const
+{
+    if (record.lodObjects.empty())
+    {
+        return nullptr;
+    }
+    const size_t last = record.lodObjects.size() - 1;
+    const size_t level = static_cast<size_t>(std::max(GetLodLevel(), 0));
+    return NiDynamicCast<NiAVObject>(record.lodObjects[std::min(level, last)].Get());
+}
+
+void GraphicObjectKFM::SwitchLodModels()
+{
+    for (auto& [key, record] : Attachments())
+    {
+        if (!record.managed)
+        {
+            continue;
+        }
+        record.graftedNode = LodModelForLevel(record);
+        for (NiAVObject* model : DistinctModels(record))
+        {
+            model->SetAppCulled(model != record.graftedNode);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Geometry, level-of-detail alternates, shaders
 
 void GraphicObjectKFM::CollectGeometry()
@@ -487,6 +666,7 @@ void GraphicObjectKFM::Update(float time, NiCamera* camera, bool)
         }
         HideLodAlternates();
         SetLodLevel(std::min(GetLodLevel(), GetBoneLodCount()));
+        SwitchLodModels();
     }
 }
 

@@ -42,6 +42,13 @@ public:
     void UpdateAnimation(float time) override;
     int32_t GetBoneLodLevel() const override;
     int32_t GetBoneLodCount() const override;
+    // One model, or models for the bone levels of detail named by their
+    // "UserPropBuffer" ("NiBoneLOD#Skin#0#1"), hung on the named node; the
+    // model of the current level shows.
+    bool AttachLodModels(uint32_t key, const char* nodeName, const WString& cast,
+                         const WString& name, const std::vector<NiAVObjectPtr>& models,
+                         const std::vector<int32_t>& hideIds) override;
+    bool DetachLodModels(uint32_t key) override;
     int32_t ChooseShader(const WString& name, const WString& cast, const WString& parameter,
                          NiAVObject* node) override;
     NiKfmAnimator* GetAnimator() const override { return m_spAnimator; }
@@ -102,6 +109,9 @@ private:
     void RebuildBendRecords();
     void ApplyBendRotations(NiAVObject* object, bool belowBend);
     void ReleaseAnimation();
+    // Shows the model of the current level of every level-of-detail attachment.
+    void SwitchLodModels();
+    NiAVObject* LodModelForLevel(const AttachmentRecord& record) const;
 
     NiKfmAnimatorPtr m_spAnimator;
     int32_t m_iCurrentAnimation = 0;

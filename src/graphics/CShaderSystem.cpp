@@ -324,6 +324,11 @@ bool CShaderSystem::IsLoDShader(EShader shader)
     return IsListed({16, 23, 26, 103, 106, 108, 110, 112}, shader);
 }
 
+bool CShaderSystem::IsFurShader(EShader shader)
+{
+    return shader >= 105 && shader <= 112;
+}
+
 EShader CShaderSystem::GetShadowedShader(EShader shader)
 {
     return MapShader({{1, 4},    {2, 4},    {16, 4},   {28, 4},  {107, 4}, {108, 4},

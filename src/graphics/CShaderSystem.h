@@ -47,6 +47,8 @@ public:
     // Variant mappings.
     static EShader GetLoDShader(EShader shader, bool lod);
     static bool IsLoDShader(EShader shader);
+    // The fur shaders 105 to 112, with their level-of-detail forms.
+    static bool IsFurShader(EShader shader);
     static EShader GetShadowedShader(EShader shader);
     static EShader GetShadowMapShader(EShader shader);
     static EShader GetPickingShader(EShader shader);

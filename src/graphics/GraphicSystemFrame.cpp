@@ -106,11 +106,6 @@ NiColorA Dimmed(const NiColor& colour, float dimmer)
     return NiColorA(colour.r * dimmer, colour.g * dimmer, colour.b * dimmer, 1.0f);
 }
 
-bool IsFurShader(int32_t shader)
-{
-    return shader >= 105 && shader <= 112;
-}
-
 // The sort key of a distance: whole units, so that graphics less than one
 // unit apart compare equal; a NaN sorts as the nearest.
 float DistanceKey(float distance)
@@ -839,7 +834,7 @@ bool GraphicSystemImpl::UpdateUnderwater(float depth)
     return m_bUnderWater;
 }
 
-void GraphicSystemImpl::Render(const NiPoint3* clipPlane, NiCamera* camera, FrameData* frameData)
+void GraphicSystemImpl::Render(const NiPlaneEq* clipPlane, NiCamera* camera, FrameData* frameData)
 {
     if (!camera || !m_bSceneDrawing || !m_bInitialized || !camera->GetRenderer())
     {
@@ -848,7 +843,7 @@ void GraphicSystemImpl::Render(const NiPoint3* clipPlane, NiCamera* camera, Fram
     NiRenderer& renderer = *camera->GetRenderer();
     renderer.SetCameraData(camera->GetWorldLocation(), camera->GetWorldDirection(),
                            camera->GetWorldUpVector(), camera->GetWorldRightVector(),
-                           camera->GetViewFrustum(), camera->GetViewPort());
+                           camera->GetViewFrustum(), camera->GetViewPort(), clipPlane);
     renderer.SetSorter(nullptr);
 
     const bool underWater = UpdateUnderwater(m_fUnderwaterDepth);
@@ -891,7 +886,7 @@ void GraphicSystemImpl::SetDepthWrites(bool on) const
     }
 }
 
-void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& camera,
+void GraphicSystemImpl::DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& camera,
                                         FrameData* frameData, bool underWater)
 {
     NiRenderer& renderer = *camera.GetRenderer();
@@ -926,7 +921,8 @@ void GraphicSystemImpl::DrawScenePasses(const NiPoint3* clipPlane, NiCamera& cam
         else
         {
             const auto shader = static_cast<EShader>(graphic.GetShaderId());
-            const bool furForm = IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
+            const bool furForm =
+                CShaderSystem::IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
             graphic.SelectShaderVariant(
                 furForm ? ShaderVariantTable::PASS_LOD : ShaderVariantTable::PASS_NORMAL, false);
         }
@@ -1134,7 +1130,7 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
             continue;
         }
         const auto shader = static_cast<EShader>(graphic.GetAppliedShaderId());
-        const bool fur = IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
+        const bool fur = CShaderSystem::IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
         if (!fur && !graphic.HasBlendingGeometry())
         {
             continue;
@@ -1155,6 +1151,34 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
     }
 }
 
+void GraphicSystemImpl::SetLayerConstants(const GraphicObject& graphic)
+{
+    SetConstant("LayerLerpFac", graphic.GetTextureWeight());
+    const int32_t layers = graphic.GetLayerCount();
+    SetConstant("numLayer", sizeof(layers), &layers);
+    if (layers > 0)
+    {
+        // The layers take the colours of texture sets 1 to 3.
+        SetConstant("ColorLayer0", graphic.GetTintColor(1));
+        SetConstant("ColorLayer1", graphic.GetTintColor(2));
+        SetConstant("ColorLayer2", graphic.GetTintColor(3));
+    }
+}
+
+void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
+{
+    const GraphicObject::FurValues& fur = graphic.GetFurValues();
+    SetConstant("ColorFur", graphic.GetFurColor());
+    // The fur fades out over the last fifth of the level-of-detail distance.
+    const float lod = graphic.GetNearDistance();
+    const float distance = graphic.GetCameraDistance();
+    const float alpha =
+        distance <= 0.8f * lod ? 1.0f : std::max((lod - distance) / (0.2f * lod), 0.0f);
+    SetConstant("g_fFurAlpha", alpha);
+    SetConstant("g_fShellDist", fur.shellDistance);
+    SetConstant("g_fBrightness", fur.brightness);
+}
+
 void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic)
 {
     const bool special = (m_uiRenderMode & SpecialPasses) != 0;
@@ -1167,18 +1191,29 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         if (CShaderSystem::IsSpecialShader(shader))
         {
             SetConstant("g_fSecondColorDecay", graphic->GetDecay());
+            SetConstant("g_fSecondColorBlend", graphic->GetDehydration());
         }
         if (special)
         {
             return;
         }
+        SetLayerConstants(*graphic);
+        const bool drawnLast = (graphic->GetState() & GraphicObject::STATE_PARTICLE) != 0;
+        SetConstant("g_fSnowCoverage", drawnLast ? 0.0f : graphic->GetSnowCoverage() * 0.75f);
+        SetConstant("g_fSnowConstFactor", graphic->GetSnowConstant() - 0.75f);
         const float attenuation = m_kSlots.weather ? m_kSlots.weather->GetSunAttenuation() : 0.0f;
-        const NiColorA specular = Dimmed(colours.specular, dimmer * (1.0f - attenuation));
+        const float shine = graphic->GetSpecularStrength();
+        NiColorA specular = Dimmed(colours.specular, dimmer * (1.0f - attenuation) * shine);
+        specular.a = shine;
         SetConstant("LightSpecular", specular);
         SetConstant("ColorBase", graphic->GetBaseColor());
-        if (IsFurShader(shader) && !m_bFurDetail)
+        if (CShaderSystem::IsFurShader(shader))
         {
-            graphic->SelectShaderVariant(ShaderVariantTable::PASS_LOD, false);
+            SetFurConstants(*graphic);
+            if (!m_bFurDetail)
+            {
+                graphic->SelectShaderVariant(ShaderVariantTable::PASS_LOD, false);
+            }
         }
         return;
     }

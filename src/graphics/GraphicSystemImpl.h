@@ -63,6 +63,7 @@ class ColorPicker;
 class GameObjectManager;
 class IndicationSystem;
 class NiCamera;
+class NiPlaneEq;
 class NiRayPicker;
 class NiTexture;
 class NiVertexColorProperty;
@@ -253,7 +254,7 @@ public:
     // Frame (GraphicSystemFrame.cpp).
     void PrepareFrame();
     void Update(NiCamera* camera, float time, NiCamera* viewCamera);
-    void Render(const NiPoint3* clipPlane, NiCamera* camera, FrameData* frameData);
+    void Render(const NiPlaneEq* clipPlane, NiCamera* camera, FrameData* frameData);
     void SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic) override;
     // Whether the camera is under water; the light system's part of the frame.
     bool UpdateUnderwater(float depth);
@@ -424,9 +425,11 @@ private:
     static bool ObjectFlag(const GameObject& object, HashKey key);
     void WalkSubObject(GameObjectManager& objects, float time, uint32_t id, GameObject* object,
                        GraphicObject* graphic, NiCamera* camera, GraphicObject* parent);
-    void DrawScenePasses(const NiPoint3* clipPlane, NiCamera& camera, FrameData* frameData,
+    void DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& camera, FrameData* frameData,
                          bool underWater);
     void DrawAlphaPass(NiCamera& camera);
+    static void SetLayerConstants(const GraphicObject& graphic);
+    static void SetFurConstants(const GraphicObject& graphic);
     void SetDepthWrites(bool on) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;
@@ -435,6 +438,10 @@ private:
     void ApplyDistances(GraphicObject& graphic, const GameObject& object) const;
     static void PlaceOnParent(GameObject& object, GraphicObject& graphic, GraphicObject& parent);
     static void UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic, float time);
+    static void ApplyBends(const GameObject& object, GraphicObjectKFM& graphic);
+    // The snow on the terrain cell of the object's CELL; 0 without a valid cell.
+    static float CellSnow(const GameObject& object);
+    static void ApplyFurValues(const GameObject& object, GraphicObject& graphic);
     // Particle systems of a model emit while shown.
     static void SetParticleSystemsShown(NiAVObject* tree, bool on);
     static bool AnyParticleSystemShown(const NiAVObject* tree);

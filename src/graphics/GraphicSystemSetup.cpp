@@ -4,13 +4,17 @@
 
 #include "graphics/GraphicSystemImpl.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
 #include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/object/NiClassRecord.h"
 #include "graphicobjects/GraphicDataEntry.h"
+#include "graphicobjects/GraphicObjectKFM.h"
+#include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/SceneGraphHelpers.h"
+#include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/LightSystem.h"
@@ -50,6 +54,12 @@ void WrapHeadingAngle(float& angle)
 template <typename T> const T* FindObjectValue(const GameObject& object, HashKey key)
 {
     return object.FindVariableQuiet<T>(key);
+}
+
+float ObjectFloat(const GameObject& object, HashKey key)
+{
+    const float* value = object.FindVariableQuiet<float>(key);
+    return value ? *value : 0.0f;
 }
 
 // A texture list entry "folder\name" (or with "/") splits at its first
@@ -344,6 +354,10 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
         graphic->SetDimension(*dimension);
     }
     ApplyDistances(*graphic, object);
+    if (const int16_t* layers = FindObjectValue<int16_t>(object, NUMLAYER))
+    {
+        graphic->SetLayerCount(static_cast<uint16_t>(*layers));
+    }
     if (const float* scale = FindObjectValue<float>(object, SCALE))
     {
         graphic->SetScale(*scale * m_fSizeMultiplier);
@@ -379,6 +393,7 @@ void GraphicSystemImpl::ApplyDistances(GraphicObject& graphic, const GameObject&
     graphic.SetNearDistance(m_fNearMultiplier * object.nearDistance);
     graphic.SetFarDistance(m_fFarMultiplier * object.farDistance);
     graphic.SetHideDistance(m_fHideMultiplier * object.hideDistance);
+    graphic.SetShadowDistance(m_fHideMultiplier * object.shadowCullDistance);
 }
 
 void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObject* graphic,
@@ -431,6 +446,19 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         {
             graphic->SetBackTranslation(*back);
         }
+        if (auto* model = dynamic_cast<GraphicObjectNIF*>(graphic))
+        {
+            model->SetEndRotations(
+                ObjectFloat(object, FRONTROTATION), ObjectFloat(object, BACKROTATION),
+                ObjectFloat(object, FRONTYROTATION), ObjectFloat(object, BACKYROTATION));
+        }
+    }
+    if (graphic->GetResourceKind() == GRAPHIC_NIF)
+    {
+        if (const int16_t* layers = FindObjectValue<int16_t>(object, NUMLAYER))
+        {
+            graphic->SetLayerCount(static_cast<uint16_t>(*layers));
+        }
     }
     if (const NiPoint3* pivot = FindObjectValue<NiPoint3>(object, PIVOTROTATION))
     {
@@ -463,6 +491,14 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
 
     ApplyDistances(*graphic, object);
     graphic->SetStateBits(GraphicObject::STATE_ACTOR, ObjectFlag(object, ACTOR));
+    if (const float* weight = FindObjectValue<float>(object, TEXTUREWEIGHT))
+    {
+        graphic->SetTextureWeight(*weight);
+    }
+    if (const float* gloss = FindObjectValue<float>(object, GLOSSINESS))
+    {
+        graphic->SetSpecularStrength(*gloss);
+    }
     if (const float* decay = FindObjectValue<float>(object, DECAY))
     {
         graphic->SetDecay(*decay);
@@ -473,10 +509,15 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     }
     if (!ObjectFlag(object, ACTOR))
     {
+        graphic->SetTerrainCellValue(CellSnow(object));
         if (const float* snow = FindObjectValue<float>(object, SNOWCONST))
         {
             graphic->SetSnowConstant(*snow);
         }
+    }
+    if (CShaderSystem::IsFurShader(static_cast<EShader>(graphic->GetShaderId())))
+    {
+        ApplyFurValues(object, *graphic);
     }
 
     if (object.HasVariable<STDvector<uint32_t>>(LAYERIDLIST))
@@ -569,6 +610,7 @@ void GraphicSystemImpl::UpdateAnimationVariables(GameObject& object, GraphicObje
         graphic.SetLayeredAnimations(std::vector<int32_t>(layerIds->begin(), layerIds->end()),
                                      *layerWeights);
     }
+    ApplyBends(object, graphic);
     bool* boneScalesChanged = object.FindVariableQuiet<bool>(BONESCALECHANGED);
     if ((boneScalesChanged && *boneScalesChanged) || graphic.AreBoneScalesPending())
     {
@@ -582,6 +624,62 @@ void GraphicSystemImpl::UpdateAnimationVariables(GameObject& object, GraphicObje
         {
             *boneScalesChanged = false;
         }
+    }
+}
+
+void GraphicSystemImpl::ApplyBends(const GameObject& object, GraphicObjectKFM& graphic)
+{
+    const int32_t* limit = FindObjectValue<int32_t>(object, MAXBENDINGLOD);
+    if (!limit)
+    {
+        return;
+    }
+    // A bend shows only up to the level of detail the object allows it at.
+    const auto bend = [&](HashKey active, HashKey rotation, HashKey bones, NiPoint3& angles,
+                          std::vector<std::string>& names) {
+        const NiPoint3* turn = FindObjectValue<NiPoint3>(object, rotation);
+        const auto* list = FindObjectValue<STDvector<String>>(object, bones);
+        // A level not chosen yet counts as the nearest.
+        const int32_t level = std::max(graphic.GetLodLevel(), 0);
+        if (ObjectFlag(object, active) && level <= *limit && turn && list)
+        {
+            angles = *turn;
+            names.assign(list->begin(), list->end());
+        }
+    };
+    NiPoint3 spine;
+    NiPoint3 head;
+    std::vector<std::string> spineBones;
+    std::vector<std::string> headBones;
+    bend(BENDSPINEACTIVE, BENDSPINEROTATION, BENDSPINE, spine, spineBones);
+    bend(BENDHEADACTIVE, BENDHEADROTATION, BENDHEAD, head, headBones);
+    graphic.SetBend(spine, std::move(spineBones), head, std::move(headBones));
+}
+
+float GraphicSystemImpl::CellSnow(const GameObject& object)
+{
+    const GameInt* cell = FindObjectValue<GameInt>(object, CELL);
+    const Grid<SurfaceData>& cells = TERRAIN().GetGroundGrid().Surfaces();
+    if (!cell || *cell < 0 || static_cast<size_t>(int32_t(*cell)) >= cells.GetSize())
+    {
+        return 0.0f;
+    }
+    return cells.GetCell(*cell).surfaceValue;
+}
+
+void GraphicSystemImpl::ApplyFurValues(const GameObject& object, GraphicObject& graphic)
+{
+    GraphicObject::FurValues fur;
+    fur.shellDistance = ObjectFloat(object, FURLENGTH);
+    fur.brightness = ObjectFloat(object, FURBRIGHTNESS);
+    fur.nearPassDistance = ObjectFloat(object, FURMINDISTANCE);
+    const float* far = FindObjectValue<float>(object, FURMAXDISTANCE);
+    // Without its own far distance the fur ends where the level of detail changes.
+    fur.farPassDistance = far ? *far : graphic.GetNearDistance();
+    graphic.SetFurValues(fur);
+    if (const NiColorA* colour = FindObjectValue<NiColorA>(object, COLORFUR))
+    {
+        graphic.SetFurColor(*colour);
     }
 }
 

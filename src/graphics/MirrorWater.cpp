@@ -104,6 +104,17 @@ void MirrorWater::SetWaterPlane(const NiPoint3& normal, const NiPoint3& point)
     m_kPlane = NiPlaneEq(normal, NiPoint3(point.x, point.y, -point.z));
 }
 
+NiPlaneEq MirrorWater::GetClipPlane() const
+{
+    const NiPoint3& normal = m_kPlane.m_kNormal;
+    const NiPlaneEq surface(normal, m_kWaterPoint);
+    if (m_bAboveWater)
+    {
+        return surface;
+    }
+    return NiPlaneEq(-normal, -surface.m_fConstant);
+}
+
 void MirrorWater::SetWaterLevel(float height)
 {
     SetWaterPlane(m_kPlane.m_kNormal, NiPoint3(m_kWaterPoint.x, m_kWaterPoint.y, height));
@@ -338,8 +349,8 @@ void MirrorWater::Render(float depth)
         device->SetScissorRect(&m_kScissor);
     }
     renderer->BeginFrame();
-    const NiPoint3 clipNormal = m_bAboveWater ? m_kPlane.m_kNormal : -m_kPlane.m_kNormal;
-    graphics.Render(&clipNormal, drawCamera, nullptr);
+    const NiPlaneEq clipPlane = GetClipPlane();
+    graphics.Render(&clipPlane, drawCamera, nullptr);
     renderer->EndFrame();
     if (scissor)
     {

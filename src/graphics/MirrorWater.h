@@ -67,6 +67,9 @@ public:
     uint32_t GetUpdateInterval() const { return m_uiUpdateInterval; }
     bool IsAboveWater() const { return m_bAboveWater; }
     const NiPlaneEq& GetPlane() const { return m_kPlane; }
+    // The plane the mirror draw clips at: the water surface, keeping the side
+    // the main camera is on (the mirror camera looks from the other side).
+    NiPlaneEq GetClipPlane() const;
     NiCamera* GetCamera() const { return GetProjector(); }
     NiCamera* GetCullCamera() const { return m_spCullCamera; }
     NiRenderedTexture* GetTexture() const { return m_spTexture; }

@@ -6,10 +6,13 @@
 #include "ai/codes/AnimCodes.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/controllers/NiBoneLODController.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/main/extradata/NiStringExtraData.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiRangeLODData.h"
 #include "graphicobjects/ShaderVariantTable.h"
 
@@ -245,6 +248,119 @@ TEST_F(GraphicObjectKFMTest, BendsShareTheirRotationAndSmallOnesAreIgnored)
             EXPECT_NEAR(bent.GetEntry(row, column), wanted.GetEntry(row, column), 1e-5f);
         }
     }
+}
+
+namespace {
+// A model of an attachment made for the listed bone levels.
+NiNodePtr MakeLevelModel(const char* name, const char* levels)
+{
+    NiNodePtr model = MakeKfmNode(name, MakeFixtureTriangle("mesh"));
+    if (levels)
+    {
+        model->AddExtraData("UserPropBuffer", new NiStringExtraData(levels));
+    }
+    return model;
+}
+
+// people/deer: the actor with a bone level-of-detail controller of three
+// levels on its root, ranges 0-1000, 1000-100000 and beyond.
+class LodAttachmentTest : public GraphicObjectKFMTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphicObjectKFMTest::SetUp();
+        NiNodePtr root = MakeKfmNode("Root", MakeKfmNode("Neck"));
+        root->AttachChild(MakeKfmNode("lod", MakeFixtureTriangle("mesh")));
+        NiRefPtr<NiBoneLODController> levels = new NiBoneLODController;
+        levels->SetNumberOfBoneLODs(3);
+        root->PrependController(levels);
+        m_kFolder.WriteModel("people/deer.nif", root);
+        m_kFolder.WriteFile("people/deer.kfm", ";Radavado KFM File Version 1.0\n"
+                                               "MODEL#deer.nif#Root\n"
+                                               "ANIMATION#EVENTCODE 3#idle#idle.kf#INDEX 0\n");
+        m_kFolder.Scan();
+        m_spDeer = new GraphicObjectKFM(u"people", u"deer");
+        ASSERT_TRUE(m_spDeer->Load(u""));
+        m_spDeer->SetStateBits(GraphicObject::STATE_ACTOR, true);
+    }
+    // The level chosen for a camera looking at the deer from that far away.
+    int32_t ViewFrom(float distance)
+    {
+        NiCameraPtr camera = new NiCamera;
+        camera->SetTranslate(NiPoint3(-distance, 0.0f, 0.0f));
+        camera->Update(0.0f);
+        m_spDeer->Update(m_fTime += 1.0f, camera, false);
+        return m_spDeer->GetLodLevel();
+    }
+
+    NiRefPtr<GraphicObjectKFM> m_spDeer;
+    float m_fTime = 0.0f;
+};
+} // namespace
+
+TEST_F(LodAttachmentTest, AttachmentsShowTheModelOfTheCurrentLevel)
+{
+    ASSERT_EQ(m_spDeer->GetBoneLodCount(), 3);
+    NiNodePtr near = MakeLevelModel("saddle_hd", "NiBoneLOD#Skin#0");
+    NiNodePtr far = MakeLevelModel("saddle_lo", "NiBoneLOD#Skin#1#2");
+    NiNodePtr stray = MakeLevelModel("saddle_x", "NiBoneLOD#Other#0");
+    ASSERT_TRUE(m_spDeer->AttachLodModels(4, "Neck", u"people", u"saddle", {near, far, stray}, {}));
+    EXPECT_FALSE(m_spDeer->AttachLodModels(4, "Neck", u"people", u"saddle", {near}, {}))
+        << "the key is taken";
+    EXPECT_FALSE(m_spDeer->AttachLodModels(5, "Tail", u"people", u"saddle", {near}, {}))
+        << "no such node";
+    EXPECT_EQ(stray->GetParent(), nullptr) << "a model of no level stays out";
+    ASSERT_EQ(near->GetParent(), far->GetParent());
+    EXPECT_STREQ(near->GetParent()->GetName(), "Neck");
+
+    const struct
+    {
+        float distance;
+        int32_t level;
+        NiNode* shown;
+    } views[] = {{200000.0f, 2, far}, {500.0f, 0, near}, {5000.0f, 1, far}, {500.0f, 0, near}};
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.distance);
+        EXPECT_EQ(ViewFrom(view.distance), view.level);
+        for (NiNode* model : {near.Get(), far.Get()})
+        {
+            EXPECT_EQ(model->GetAppCulled(), model != view.shown) << model->GetName();
+        }
+        EXPECT_EQ(m_spDeer->FindAttachment(4)->graftedNode, view.shown);
+    }
+
+    EXPECT_FALSE(m_spDeer->DetachGraphic(4)) << "managed by the levels";
+    EXPECT_TRUE(m_spDeer->DetachLodModels(4));
+    EXPECT_FALSE(m_spDeer->DetachLodModels(4));
+    EXPECT_EQ(m_spDeer->FindAttachment(4), nullptr);
+    for (NiNode* model : {near.Get(), far.Get()})
+    {
+        EXPECT_EQ(model->GetParent(), nullptr);
+        EXPECT_EQ(model->GetExtraData("ID"), nullptr);
+    }
+}
+
+TEST_F(LodAttachmentTest, OneModelServesEveryLevelAndHidesItsGroupsUntilDetached)
+{
+    NiNodePtr hat = MakeLevelModel("hat", nullptr);
+    // The wearer's geometry "hair:7" belongs to hide group 7.
+    NiNode* neck = NiDynamicCast<NiNode>(m_spDeer->GetRoot()->FindChildByName("Neck"));
+    ASSERT_NE(neck, nullptr);
+    NiRefPtr<NiTriShape> hair = MakeFixtureTriangle("hair:7");
+    neck->AttachChild(hair);
+    m_spDeer->RefreshHideGroups();
+
+    ASSERT_TRUE(m_spDeer->AttachLodModels(9, "Neck", u"people", u"hat", {hat}, {7}));
+    EXPECT_TRUE(hair->GetAppCulled());
+    for (float distance : {200000.0f, 500.0f})
+    {
+        ViewFrom(distance);
+        EXPECT_FALSE(hat->GetAppCulled()) << distance;
+    }
+    EXPECT_TRUE(m_spDeer->DetachLodModels(9));
+    EXPECT_FALSE(hair->GetAppCulled()) << "the last hider left";
 }
 
 TEST_F(GraphicObjectKFMTest, BoneScalesGoToTheirNamedTargetsAndOthersGetOne)

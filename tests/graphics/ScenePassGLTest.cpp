@@ -12,6 +12,7 @@
 #include "graphicobjects/CastFolder.h"
 #include "support/PreviewScene.h"
 
+#include "core/StringConvert.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiMainLibrary.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -45,14 +47,14 @@ NiRefPtr<NiTriShape> PassGLRectangle(float x0, float y0, float x1, float y1, flo
                                              0, 4, std::move(list)));
 }
 
-// A square of half a side wide at z = 0 glowing white.
-NiNodePtr PassGLSlab(float half)
+// A square of half a side wide at z = 0 glowing in the colour.
+NiNodePtr PassGLSlab(float half, const NiColor& glow)
 {
     NiRefPtr<NiTriShape> shape = PassGLRectangle(-half, -half, half, half, 0.0f);
     NiRefPtr<NiMaterialProperty> material = new NiMaterialProperty;
     material->SetAmbientColor(NiColor(0.0f, 0.0f, 0.0f));
     material->SetDiffuseColor(NiColor(0.0f, 0.0f, 0.0f));
-    material->SetEmittance(NiColor(1.0f, 1.0f, 1.0f));
+    material->SetEmittance(glow);
     shape->AttachProperty(material);
     NiNodePtr root = new NiNode;
     root->AttachChild(shape);
@@ -117,13 +119,15 @@ protected:
         ASSERT_LT(camera->GetWorldDirection().z, -0.99f) << "the camera looks down";
     }
 
-    // The slab as a registered park object at the height, casting shadows.
-    void AddSlab(float half, float height)
+    // A slab as a registered park object at the height, casting shadows.
+    void AddSlab(float half, float height, const NiColor& glow = NiColor(1.0f, 1.0f, 1.0f),
+                 uint32_t id = kPassSlabId)
     {
-        m_kCast.WriteModel("houses/slab.nif", PassGLSlab(half));
+        const std::string name = "slab" + std::to_string(id);
+        m_kCast.WriteModel("houses/" + name + ".nif", PassGLSlab(half, glow));
         m_kCast.Scan();
-        GameObjectPtr object = new GameObject(u"slab", u"houses");
-        object->id = kPassSlabId;
+        GameObjectPtr object = new GameObject(ToWideString(name), u"houses");
+        object->id = id;
         object->AddVariable<bool>("graphic", true);
         object->AddVariable<bool>("shadow", true);
         object->AddVariable<NiPoint3>("translation", NiPoint3(0.0f, 0.0f, height));
@@ -134,7 +138,7 @@ protected:
         GAMEOBJECTMANAGER().AddObject(object);
         GRAPHICSYSTEM().AddObject(object);
         GRAPHICSYSTEM().ProcessPendingObjects();
-        GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(kPassSlabId);
+        GraphicObject* graphic = GRAPHICSYSTEM().GetGraphic(id);
         ASSERT_NE(graphic, nullptr);
         // An earlier frame's main view saw the slab; the frame the passes
         // belong to begins.
@@ -143,6 +147,28 @@ protected:
     }
 
     NiDX9Renderer& Renderer() { return *m_kGL.Get(); }
+
+    // The ground viewer's ground below the water: what the mirror looks for.
+    void SetGround(NiTriShape* lowGround)
+    {
+        NiNodePtr ground = new NiNode;
+        ground->AttachChild(lowGround);
+        ground->Update(0.0f);
+        m_kServices.ground.root = ground;
+        m_kServices.ground.tileResolution = 100;
+    }
+    // A mirror of 64 x 64 texels at the water level whose texture starts blue.
+    void PrepareMirror(MirrorWater& mirror, float waterLevel)
+    {
+        ASSERT_TRUE(mirror.Initialize(64));
+        ASSERT_EQ(mirror.GetSize(), 64u);
+        mirror.SetWaterLevel(waterLevel);
+        NiDX9Renderer& renderer = Renderer();
+        ASSERT_TRUE(renderer.SetRenderTargetTexture(mirror.GetTexture()));
+        renderer.SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
+        ASSERT_TRUE(renderer.ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+        renderer.SetRenderTargetTexture(nullptr);
+    }
 
     PreviewGLRenderer m_kGL;
     FakeGraphicServices m_kServices;
@@ -213,22 +239,10 @@ TEST_F(ScenePassGLTest, TheMirrorKeepsTexelsOutsideItsScissor)
     // A slab above the water wider than the mirror camera sees.
     AddSlab(5000.0f, 50.0f);
     // Low ground only in a patch to the side: the scissor closes around it.
-    NiNodePtr ground = new NiNode;
-    ground->AttachChild(PassGLRectangle(-150.0f, -40.0f, -70.0f, 40.0f, -10.0f));
-    ground->Update(0.0f);
-    m_kServices.ground.root = ground;
-    m_kServices.ground.tileResolution = 100;
-
+    SetGround(PassGLRectangle(-150.0f, -40.0f, -70.0f, 40.0f, -10.0f));
     MirrorWater mirror;
-    ASSERT_TRUE(mirror.Initialize(64));
-    ASSERT_EQ(mirror.GetSize(), 64u);
-    mirror.SetWaterLevel(0.0f);
-    // The texture starts blue.
+    ASSERT_NO_FATAL_FAILURE(PrepareMirror(mirror, 0.0f));
     NiDX9Renderer& renderer = Renderer();
-    ASSERT_TRUE(renderer.SetRenderTargetTexture(mirror.GetTexture()));
-    renderer.SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
-    ASSERT_TRUE(renderer.ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
-    renderer.SetRenderTargetTexture(nullptr);
 
     mirror.Render(0.0f);
 
@@ -264,6 +278,41 @@ TEST_F(ScenePassGLTest, TheMirrorKeepsTexelsOutsideItsScissor)
                                                 uint32_t(scissor.top + scissor.bottom) / 2);
     EXPECT_EQ(inside, area) << "the slab fills the scissor: " << std::hex << centre << std::dec
                             << ", listed " << GRAPHICSYSTEM().GetDrawList().count;
+}
+
+TEST_F(ScenePassGLTest, NothingBelowTheWaterShowsInTheReflection)
+{
+    GRAPHICSETTINGS().waterReflection = 2;
+    // The pond: its water at 20, its red bottom at 10 below the water fills
+    // the view between the mirror camera and the surface; a white slab stands
+    // above the water. A plane through the origin would keep the bottom.
+    AddSlab(5000.0f, 10.0f, NiColor(1.0f, 0.0f, 0.0f), 2);
+    AddSlab(40.0f, 50.0f);
+    SetGround(PassGLRectangle(-5000.0f, -5000.0f, 5000.0f, 5000.0f, 10.0f));
+    MirrorWater mirror;
+    ASSERT_NO_FATAL_FAILURE(PrepareMirror(mirror, 20.0f));
+    NiDX9Renderer& renderer = Renderer();
+
+    mirror.Render(-280.0f);
+
+    ASSERT_TRUE(mirror.IsAboveWater());
+    ASSERT_EQ(GRAPHICSYSTEM().GetDrawList().count, 2u) << "both slabs are in view";
+    const GLTexelRows texels = ReadGLTexture(renderer, mirror.GetTexture(), 4);
+    ASSERT_EQ(texels.width, 64u);
+    uint32_t red = 0;
+    uint32_t white = 0;
+    for (uint32_t y = 0; y < 64; ++y)
+    {
+        for (uint32_t x = 0; x < 64; ++x)
+        {
+            const uint32_t colour = texels.At<uint32_t>(x, y) & 0xFFFFFF;
+            red += GLTestColoursNear(colour, 0xFF0000, 8);
+            white += GLTestColoursNear(colour, 0xFFFFFF, 8);
+        }
+    }
+    EXPECT_EQ(red, 0u) << "the pond's bottom lies below the water plane";
+    EXPECT_GT(white, 0u) << "what stands above the water is mirrored";
+    EXPECT_TRUE(GLTestColoursNear(texels.At<uint32_t>(32, 32) & 0xFFFFFF, 0xFFFFFF, 8));
 }
 
 } // namespace

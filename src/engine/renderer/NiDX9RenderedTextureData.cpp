@@ -44,27 +44,9 @@ NiDX9RenderedTextureData* NiDX9RenderedTextureData::Create(NiRenderedTexture* te
     {
         return nullptr;
     }
-    const NiDX9FormatSlots::Entry* entry =
-        FindFormat(texture->GetFormatPreferences(), renderer->GetFormatSlots(),
-                   NiDX9FormatSlots::TEX_RENDERTARGET);
-    if (!entry)
-    {
-        return nullptr;
-    }
-    auto data =
-        std::unique_ptr<NiDX9RenderedTextureData>(new NiDX9RenderedTextureData(texture, renderer));
-    data->SetFormat(*entry);
-    data->m_uiSlot = entry->m_uiSlot;
-    data->m_uiWidth = texture->GetWidth();
-    data->m_uiHeight = texture->GetHeight();
-    data->m_uiLevels = 1;
-    if (!data->RecreateDeviceObjects())
-    {
-        return nullptr;
-    }
-    NiDX9RenderedTextureData* created = data.get();
-    texture->SetRendererData(std::move(data));
-    return created;
+    return Finish(
+        std::unique_ptr<NiDX9RenderedTextureData>(new NiDX9RenderedTextureData(texture, renderer)),
+        NiDX9FormatSlots::TEX_RENDERTARGET);
 }
 
 D3DFORMAT NiDX9RenderedTextureData::ChooseDepthFormat() const
@@ -110,16 +92,25 @@ bool NiDX9RenderedTextureData::RecreateDeviceObjects()
 
 void NiDX9RenderedTextureData::ReleaseDeviceObjects()
 {
-    if (m_spRenderTarget)
+    ReleaseTarget(m_spRenderTarget);
+    ReleaseTexture(m_pkD3DTexture);
+}
+
+void NiDX9RenderedTextureData::ReleaseTarget(NiDX9TextureRenderTargetPtr& target)
+{
+    if (target)
     {
-        m_pkRenderer->DropRenderTarget(m_spRenderTarget);
-        m_spRenderTarget = nullptr;
+        m_pkRenderer->DropRenderTarget(target);
+        target = nullptr;
     }
-    if (m_pkD3DTexture)
+}
+
+void NiDX9RenderedTextureData::ReleaseTexture(IDirect3DBaseTexture9* texture)
+{
+    if (texture)
     {
-        UnbindFromStages(m_pkD3DTexture);
-        m_pkD3DTexture->Release();
-        m_pkD3DTexture = nullptr;
+        UnbindFromStages(texture);
+        texture->Release();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
+#include "engine/main/texture/NiRenderedCubeMap.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceCubeMap.h"
@@ -36,6 +37,7 @@
 #include "engine/renderer/NiDX9DisplayFormatList.h"
 #include "engine/renderer/NiDX9ImageDecoder.h"
 #include "engine/renderer/NiDX9IndexBufferManager.h"
+#include "engine/renderer/NiDX9RenderedCubeMapData.h"
 #include "engine/renderer/NiDX9RenderedTextureData.h"
 #include "engine/renderer/NiDX9ShaderConstantCache.h"
 #include "engine/renderer/NiDX9SourceTextureData.h"
@@ -1452,7 +1454,8 @@ bool NiDX9Renderer::PrepareCubeMap(NiSourceCubeMap* cubeMap)
     return PrepareRendererData<NiDX9SourceTextureData, NiSourceTexture>(cubeMap);
 }
 
-bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+template <typename Data, typename Texture>
+bool NiDX9Renderer::PrepareRenderTargetData(Texture* texture)
 {
     if (!texture || !m_pkD3DDevice9)
     {
@@ -1463,13 +1466,23 @@ bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
     {
         return true;
     }
-    NiDX9RenderedTextureData* data = NiDX9RenderedTextureData::Create(texture, this);
+    Data* data = Data::Create(texture, this);
     if (!data)
     {
         return false;
     }
     m_kRenderedTextures.insert(data);
     return true;
+}
+
+bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+{
+    return PrepareRenderTargetData<NiDX9RenderedTextureData>(texture);
+}
+
+bool NiDX9Renderer::PrepareRenderedCubeMap(NiRenderedCubeMap* cubeMap)
+{
+    return PrepareRenderTargetData<NiDX9RenderedCubeMapData>(cubeMap);
 }
 
 bool NiDX9Renderer::PrepareBlitSource(NiBltSource* source)

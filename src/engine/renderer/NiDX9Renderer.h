@@ -40,6 +40,7 @@ class NiDX9IndexBufferManager;
 class NiDX9TextureBinder;
 class NiDX9VertexBufferManager;
 class NiDX9AdapterInfo;
+class NiRenderedCubeMap;
 class NiRenderedTexture;
 class NiDX9DeviceInfo;
 class NiDX9GeometryBufferData;
@@ -251,7 +252,7 @@ public:
     bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
                        const NiPoint3& worldUp, const NiPoint3& worldRight,
                        const NiViewFrustum& frustum, const NiFloatRect& port,
-                       const NiPlaneEq* clipPlane);
+                       const NiPlaneEq* clipPlane) override;
     // The model's world matrix; the camera's right and up in model space.
     void SetModelTransform(const NiXform& transform, bool setDevice = true);
     const D3DMATRIX& GetViewMatrix() const { return m_kView; }
@@ -365,6 +366,7 @@ public:
     // that their device objects can be made again after a reset.
     bool PrepareSourceTexture(NiSourceTexture* texture) override;
     bool PrepareRenderedTexture(NiRenderedTexture* texture) override;
+    bool PrepareRenderedCubeMap(NiRenderedCubeMap* cubeMap) override;
     bool PrepareCubeMap(NiSourceCubeMap* cubeMap) override;
     // Palettes need no device objects of their own.
     void PreparePalette(NiPalette*) override {}
@@ -549,6 +551,7 @@ private:
     void ClearDrawingState();
     // The render target of a rendered texture's data; null without.
     static NiDX9RenderTarget* GetTextureTarget(NiRenderedTexture* texture);
+    template <typename Data, typename Texture> bool PrepareRenderTargetData(Texture* texture);
     // Makes the renderer data of a source texture, cube map or blit source
     // when missing; whether the object has it.
     template <typename Data, typename Object> bool PrepareRendererData(Object* object);

@@ -15,6 +15,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiDirectionalLight.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/texture/NiRenderedCubeMap.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiD3DDefaultShader.h"
@@ -22,6 +23,7 @@
 #include "engine/renderer/NiD3DShaderModule.h"
 #include "engine/renderer/NiD3DShaderProgramFactory.h"
 #include "engine/renderer/NiDX9Renderer.h"
+#include "engine/renderer/NiDX9TextureData.h"
 #include "engine/renderer/ProgramTestSupport.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "platform/d3d9/Direct3D9Module.h"
@@ -512,4 +514,54 @@ TEST_F(NiDX9RendererGLTest, AnObliqueClipPlaneClipsWhatTheNearPlaneKeeps)
     ExpectLitSquare(*open, 0, "no plane");
     EXPECT_TRUE(NiDX9GLNear(PixelAt(*clipped, 64, 64), 0)) << std::hex << PixelAt(*clipped, 64, 64);
     EXPECT_TRUE(NiDX9GLNear(PixelAt(*kept, 64, 64), PixelAt(*open, 64, 64)));
+}
+
+TEST_F(NiDX9RendererGLTest, EachFaceOfARenderedCubeMapKeepsItsOwnDrawing)
+{
+    EXPECT_EQ(NiRenderedCubeMap::Create(12, m_spRenderer), nullptr) << "not a power of two";
+    NiRenderedCubeMapPtr cube = NiRenderedCubeMap::Create(16, m_spRenderer);
+    ASSERT_NE(cube, nullptr);
+    const NiColor colours[NiRenderedCubeMap::FACE_NUM] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f},
+                                                          {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.0f},
+                                                          {0.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 1.0f}};
+    for (uint32_t face = 0; face < NiRenderedCubeMap::FACE_NUM; ++face)
+    {
+        cube->SetCurrentCubeFace(static_cast<NiRenderedCubeMap::FaceID>(face));
+        ASSERT_TRUE(m_spRenderer->SetRenderTargetTexture(cube)) << face;
+        EXPECT_EQ(m_spRenderer->GetCurrentRenderTarget()->GetWidth(), 16u);
+        m_spRenderer->SetBackgroundColor(colours[face]);
+        ASSERT_TRUE(m_spRenderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL));
+    }
+    cube->SetCurrentCubeFace(NiRenderedCubeMap::FACE_NUM);
+    EXPECT_EQ(cube->GetCurrentCubeFace(), NiRenderedCubeMap::FACE_NEG_Z) << "no such face";
+    ASSERT_TRUE(m_spRenderer->SetRenderTargetTexture(nullptr));
+
+    auto* data = static_cast<NiDX9TextureData*>(cube->GetRendererData());
+    auto* texture = static_cast<IDirect3DCubeTexture9*>(data->GetD3DTexture());
+    ASSERT_EQ(texture->GetType(), D3DRTYPE_CUBETEXTURE);
+    IDirect3DDevice9* device = m_spRenderer->GetD3DDevice();
+    for (uint32_t face = 0; face < NiRenderedCubeMap::FACE_NUM; ++face)
+    {
+        SCOPED_TRACE(face);
+        IDirect3DSurface9* surface = nullptr;
+        IDirect3DSurface9* memory = nullptr;
+        D3DSURFACE_DESC desc;
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(texture->GetCubeMapSurface(D3DCUBEMAP_FACES(face), 0, &surface), D3D_OK);
+        ASSERT_EQ(surface->GetDesc(&desc), D3D_OK);
+        ASSERT_EQ(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                      D3DPOOL_SYSTEMMEM, &memory, nullptr),
+                  D3D_OK);
+        ASSERT_EQ(device->GetRenderTargetData(surface, memory), D3D_OK);
+        ASSERT_EQ(memory->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        uint32_t texel = 0;
+        std::memcpy(&texel, static_cast<const uint8_t*>(locked.pBits) + 8 * locked.Pitch + 8 * 4,
+                    sizeof(texel));
+        memory->UnlockRect();
+        memory->Release();
+        surface->Release();
+        const NiColor& c = colours[face];
+        EXPECT_TRUE(NiDX9GLNear(texel & 0xFFFFFF, NiDX9GLPacked(c.r, c.g, c.b)))
+            << std::hex << texel;
+    }
 }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class NiPlaneEq;
+
 class NiDynamicEffect;
 class NiGeometryData;
 class NiLines;
@@ -51,6 +53,17 @@ public:
     virtual bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
                                const NiPoint3& worldUp, const NiPoint3& worldRight,
                                const NiViewFrustum& frustum, const NiFloatRect& port) = 0;
+    // With a clip plane that replaces the near plane: what lies on its negative
+    // side (normal . p < constant) is not drawn. A renderer without clip planes
+    // draws unclipped.
+    virtual bool SetCameraData(const NiPoint3& worldPosition, const NiPoint3& worldDirection,
+                               const NiPoint3& worldUp, const NiPoint3& worldRight,
+                               const NiViewFrustum& frustum, const NiFloatRect& port,
+                               const NiPlaneEq* clipPlane)
+    {
+        (void)clipPlane;
+        return SetCameraData(worldPosition, worldDirection, worldUp, worldRight, frustum, port);
+    }
     virtual uint32_t GetFeatureFlags() const = 0;
 
     // Drawing, with the property and effect states the caller has set.

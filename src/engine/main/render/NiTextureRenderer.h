@@ -6,6 +6,7 @@
 
 class NiBltSource;
 class NiPalette;
+class NiRenderedCubeMap;
 class NiRenderedTexture;
 class NiSourceCubeMap;
 class NiSourceTexture;
@@ -20,6 +21,8 @@ public:
     virtual bool PrepareSourceTexture(NiSourceTexture* texture) = 0;
     virtual bool PrepareRenderedTexture(NiRenderedTexture* texture) = 0;
     virtual bool PrepareCubeMap(NiSourceCubeMap* cubeMap) = 0;
+    // A renderer without cube render targets refuses.
+    virtual bool PrepareRenderedCubeMap(NiRenderedCubeMap* /*cubeMap*/) { return false; }
     virtual void PreparePalette(NiPalette* palette) = 0;
     virtual bool PrepareBlitSource(NiBltSource* source) = 0;
 

@@ -4,13 +4,6 @@
 
 NI_IMPLEMENT_CLASS(NiRenderedTexture, NiTexture);
 
-namespace {
-bool IsPowerOfTwo(uint32_t value)
-{
-    return value && !(value & (value - 1));
-}
-} // namespace
-
 NiRenderedTexturePtr NiRenderedTexture::Create(uint32_t width, uint32_t height,
                                                NiTextureRenderer* renderer,
                                                const FormatPreferences& prefs)

@@ -21,9 +21,11 @@ public:
     uint32_t GetWidth() const override { return m_uiWidth; }
     uint32_t GetHeight() const override { return m_uiHeight; }
 
-private:
+protected:
     NiRenderedTexture(uint32_t width, uint32_t height) : m_uiWidth(width), m_uiHeight(height) {}
+    static bool IsPowerOfTwo(uint32_t value) { return value && !(value & (value - 1)); }
 
+private:
     uint32_t m_uiWidth;
     uint32_t m_uiHeight;
 };

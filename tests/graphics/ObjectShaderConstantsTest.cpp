@@ -1,0 +1,102 @@
+// What one graphic hands the shaders before it draws: its texture layers,
+// the snow on it and its shine.
+#include "graphics/GraphicSystemFixture.h"
+
+#include "engine/main/render/NiShaderCreator.h"
+#include "engine/renderer/NiShaderAttributeDesc.h"
+#include "graphicobjects/CastFolder.h"
+#include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicObjectNIF.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+using Attribute = NiShaderAttributeDesc;
+
+class ObjectShaderConstantsTest : public GraphicSystemFixture
+{
+protected:
+    ObjectShaderConstantsTest()
+    {
+        NiNodePtr hut = new NiNode;
+        hut->AttachChild(new NiNode);
+        m_kCast.WriteModel("houses/hut.nif", hut);
+        m_kCast.Scan();
+        // The shaders' loader registers the constants; here the test does.
+        for (const auto& [name, type, size] : kConstants)
+        {
+            const float zero[4] = {};
+            EXPECT_TRUE(NiShaderCreator::RegisterGlobalConstant(name, type, size, zero)) << name;
+        }
+    }
+    ~ObjectShaderConstantsTest() override
+    {
+        for (const auto& constant : kConstants)
+        {
+            NiShaderCreator::ReleaseGlobalConstant(constant.name);
+        }
+        m_spGraphic = nullptr;
+        GRAPHICDATA().Clear();
+    }
+
+    template <typename T> static T Read(const char* name)
+    {
+        uint32_t size = 0;
+        const void* data = nullptr;
+        T value{};
+        if (!NiShaderCreator::GetGlobalConstant(name, size, data) || size < sizeof(T) || !data)
+        {
+            ADD_FAILURE() << name << " is not set";
+            return value;
+        }
+        std::memcpy(&value, data, sizeof(T));
+        return value;
+    }
+
+    struct Constant
+    {
+        const char* name;
+        uint32_t type;
+        uint32_t size;
+    };
+    static constexpr Constant kConstants[] = {
+        {"numLayer", Attribute::ATTRIB_TYPE_UNSIGNEDINT, 4},
+        {"LayerLerpFac", Attribute::ATTRIB_TYPE_FLOAT, 4},
+        {"ColorLayer0", Attribute::ATTRIB_TYPE_COLOR, 16},
+        {"g_fSnowCoverage", Attribute::ATTRIB_TYPE_FLOAT, 4},
+        {"g_fSnowConstFactor", Attribute::ATTRIB_TYPE_FLOAT, 4},
+        {"LightSpecular", Attribute::ATTRIB_TYPE_COLOR, 16}};
+
+    CastFolder m_kCast;
+    NiRefPtr<GraphicObjectNIF> m_spGraphic = new GraphicObjectNIF(u"houses", u"hut");
+};
+} // namespace
+
+TEST_F(ObjectShaderConstantsTest, LayersSnowAndShineReachTheShaders)
+{
+    ASSERT_TRUE(m_spGraphic->Load(u""));
+    m_spGraphic->SetLayerCount(2);
+    m_spGraphic->SetTextureWeight(0.3f);
+    m_spGraphic->SetTintColor(1, NiColorA(1.0f, 0.0f, 0.0f, 1.0f));
+    m_spGraphic->SetTerrainCellValue(0.8f);
+    m_spGraphic->SetSnowConstant(1.0f);
+    m_spGraphic->SetSpecularStrength(0.5f);
+    m_pkSystem->SetObjectShaderConstants(nullptr, m_spGraphic);
+
+    EXPECT_EQ(Read<int32_t>("numLayer"), 2);
+    EXPECT_FLOAT_EQ(Read<float>("LayerLerpFac"), 0.3f);
+    EXPECT_TRUE(Read<NiColorA>("ColorLayer0") == NiColorA(1.0f, 0.0f, 0.0f, 1.0f))
+        << "the first layer takes texture set 1's colour";
+    EXPECT_FLOAT_EQ(Read<float>("g_fSnowCoverage"), 0.6f);
+    EXPECT_FLOAT_EQ(Read<float>("g_fSnowConstFactor"), 0.25f);
+    EXPECT_FLOAT_EQ(Read<NiColorA>("LightSpecular").a, 0.5f);
+
+    // Particles, drawn last, carry no snow.
+    m_spGraphic->SetStateBits(GraphicObject::STATE_PARTICLE, true);
+    m_pkSystem->SetObjectShaderConstants(nullptr, m_spGraphic);
+    EXPECT_FLOAT_EQ(Read<float>("g_fSnowCoverage"), 0.0f);
+}
