@@ -12,6 +12,7 @@
 #include "graphicobjects/SpriteRepository.h"
 #include "support/PreviewScene.h"
 #include "support/TempFolder.h"
+#include "support/ViewCamera.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,8 @@ constexpr uint32_t kBenchKinds = 5;
 constexpr uint32_t kBenchRow = 100;
 constexpr float kBenchSpacing = 50.0f;
 constexpr uint32_t kBenchView = 256;
-const std::array<std::u16string, kBenchKinds> kBenchRecords = {u"kind0", u"kind1", u"kind2",
-                                                               u"kind3", u"kind4"};
+constexpr std::array<const char16_t*, kBenchKinds> kBenchRecords = {u"kind0", u"kind1", u"kind2",
+                                                                    u"kind3", u"kind4"};
 
 struct BillboardBenchWorld
 {
@@ -48,8 +49,10 @@ struct BillboardBenchWorld
         for (uint32_t kind = 0; kind < kBenchKinds; ++kind)
         {
             const float height = 20.0f + 10.0f * float(kind);
-            core.m_kModels[kBenchRecords[kind]] = MakePreviewBox(
-                NiPoint3(-5, -5, 0), NiPoint3(5, 5, height), NiColor(0.2f * float(kind), 1, 0));
+            core.m_kModels[WString(kBenchRecords[kind])] =
+                MakePreviewBox(NiPoint3(-5, -5, 0), NiPoint3(5, 5, height),
+                               NiColor(0.2f * float(kind), 1, 0))
+                    .Get();
             const uint16_t set = repository->AddTextureSet(1, u"Unshaded", 64, 64, 64);
             repository->AddObjectSprite(set, kBenchRecords[kind], u"far");
             repository->BuildSet(set);
@@ -72,17 +75,8 @@ struct BillboardBenchWorld
             graphics.push_back(graphic);
             positions.push_back(position);
         }
-        camera = new NiCamera;
-        camera->SetTranslate(NiPoint3(0, 3000, 800));
-        camera->LookAt(NiPoint3(0, -2500, 0), NiPoint3(0, 0, 1));
-        NiViewFrustum frustum = camera->GetViewFrustum();
-        frustum.m_fLeft = frustum.m_fBottom = -0.6f;
-        frustum.m_fRight = frustum.m_fTop = 0.6f;
-        frustum.m_fNear = 10.0f;
-        frustum.m_fFar = 20000.0f;
-        camera->SetViewFrustum(frustum);
-        camera->SetRenderer(gl.Get());
-        camera->Update(0.0f);
+        camera = MakeViewCamera(gl.Get(), NiPoint3(0, 3000, 800), NiPoint3(0, -2500, 0), 0.6f,
+                                10.0f, 20000.0f);
         target = NiRenderedTexture::Create(kBenchView, kBenchView, gl.Get());
     }
 

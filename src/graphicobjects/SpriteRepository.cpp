@@ -8,7 +8,6 @@
 #include "core/StringConvert.h"
 #include "core/XML.h"
 #include "engine/main/math/MathHelpers.h"
-#include "engine/main/render/NiAccumulator.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -366,25 +365,11 @@ void SpriteRepository::RenderSpriteObject(SpriteObject& sprite, NiRenderedTextur
     renderer->SetBackgroundColor(NiColorA(1.0f, 0.0f, 1.0f, 1.0f));
     m_spCamera->ClearViewport(NiRenderer::CLEAR_BACKBUFFER | NiRenderer::CLEAR_ZBUFFER);
     renderer->SetBackgroundColor(background);
-    renderer->SetCameraData(m_spCamera->GetWorldLocation(), m_spCamera->GetWorldDirection(),
-                            m_spCamera->GetWorldUpVector(), m_spCamera->GetWorldRightVector(),
-                            m_spCamera->GetViewFrustum(), m_spCamera->GetViewPort());
-    if (renderer->BeginFrame())
-    {
-        graphic->Update(0.0f, m_spCamera, false);
-        NiAccumulatorPtr sorter = renderer->GetSorter();
-        if (sorter && !sorter->StartAccumulating(m_spCamera))
-        {
-            renderer->SetSorter(nullptr);
-        }
-        graphic->Cull(*m_spCamera);
-        if (NiAccumulator* accumulator = renderer->GetSorter())
-        {
-            accumulator->FinishAccumulating();
-        }
-        renderer->SetSorter(sorter);
-        renderer->EndFrame();
-    }
+    graphic->Update(0.0f, m_spCamera, false);
+    // The camera hands itself to the renderer and draws the tree in a frame of its own.
+    m_spCamera->SetScene(graphic->GetRoot());
+    m_spCamera->DrawScene();
+    m_spCamera->SetScene(nullptr);
     renderer->SetRenderTargetTexture(nullptr);
 }
 

@@ -55,7 +55,8 @@ void GraphicSystemImpl::BuildSpriteAtlas()
     if (!atlas.Load(stamp))
     {
         BuildIconPages(atlas);
-        if (GetShader(kBillboardShader))
+        // Asked quietly: without the effect there are no object pictures to make.
+        if (IsShaderName(CShaderSystem::GetShaderName(EShader(kBillboardShader))))
         {
             BuildBillboardPages(atlas);
         }

@@ -2,6 +2,7 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/ObjectAction.h"
 #include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "support/MasterCameraLink.h"
 
 #include <cstdio>
@@ -92,7 +93,8 @@ TEST_F(GameStateTest, TheRoomOpensWithTheCampHutSelected)
         GameObjectPtr object = new GameObject(u"hut", o.folder);
         object->id = o.id;
         object->AddVariable<bool>("building", true);
-        object->AddVariable<WString>("objectmarker", o.marker);
+        // Every game object carries a marker, empty until set.
+        *object->FindVariableQuiet<WString>(OBJECTMARKER) = o.marker;
         ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(object));
     }
     ObjectAction::SetContextSource([] {

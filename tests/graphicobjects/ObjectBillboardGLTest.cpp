@@ -12,6 +12,7 @@
 #include "support/FixtureRecords.h"
 #include "support/PreviewScene.h"
 #include "support/TempFolder.h"
+#include "support/ViewCamera.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiMaterialProperty.h"
@@ -63,19 +64,8 @@ protected:
         m_spGraphic->GetRoot()->Update(0.0f);
 
         // The viewer stands 200 away on the +y side, level with the slab's middle.
-        m_spCamera = new NiCamera;
-        m_spCamera->SetTranslate(NiPoint3(0, 200, 20));
-        NiRotMatrix rotation;
-        rotation.SetColumns(NiPoint3(0, -1, 0), NiPoint3(0, 0, 1), NiPoint3(-1, 0, 0));
-        m_spCamera->SetRotate(rotation);
-        NiViewFrustum frustum = m_spCamera->GetViewFrustum();
-        frustum.m_fLeft = frustum.m_fBottom = -0.25f;
-        frustum.m_fRight = frustum.m_fTop = 0.25f;
-        frustum.m_fNear = 1.0f;
-        frustum.m_fFar = 1000.0f;
-        m_spCamera->SetViewFrustum(frustum);
-        m_spCamera->SetRenderer(m_kGL.Get());
-        m_spCamera->Update(0.0f);
+        m_spCamera = MakeViewCamera(m_kGL.Get(), NiPoint3(0, 200, 20), NiPoint3(0, 0, 20), 0.25f,
+                                    1.0f, 1000.0f);
         m_spTarget = NiRenderedTexture::Create(kView, kView, m_kGL.Get());
         ASSERT_NE(m_spTarget, nullptr);
     }
