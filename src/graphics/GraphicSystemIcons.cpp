@@ -14,6 +14,7 @@
 #include "graphics/CShaderSystem.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/StatusIconName.h"
+#include "objects/GameObjectManager.h"
 
 #include <algorithm>
 
@@ -127,11 +128,16 @@ void GraphicSystemImpl::BuildBillboardPages(SpriteRepository& atlas)
     uint16_t objects = 0;
     if (DefineSet(atlas, 1, lit, kIconCellSize, kIconPageSize, objects))
     {
+        // The objects drawn for the pictures are gone again afterwards; their
+        // ids are handed out anew, so that the park's objects get the same ids
+        // whether the atlas was built at this start or loaded.
+        const uint32_t ids = GameObjectManager::GetIdCounter();
         for (const char16_t* category : {u"animaldevice", u"deco", u"special", u"service"})
         {
             atlas.AddFolder(objects, GetGuiRelation(category));
         }
         atlas.BuildSet(objects);
+        GameObjectManager::SetIdCounter(ids);
     }
 }
 
