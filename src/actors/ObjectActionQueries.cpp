@@ -2,6 +2,7 @@
 
 #include "actors/ActorController.h"
 #include "actors/ActorVariables.h"
+#include "actors/TargetPositionChecks.h"
 #include "actors/TransformHelpers.h"
 #include "ai/AISystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -13,6 +14,8 @@
 
 namespace {
 constexpr float kRayStepDegrees = 10.0f;
+constexpr const char* kStaffControllers[] = {"keeperai", "gardenerai", "veterinaryai",
+                                             "garbagemanai"};
 
 // The actor controller the actor names; null without an actor or such a controller.
 ActorController* ControllerOfActor(const GameObjectPtr& actor)
@@ -89,4 +92,39 @@ bool SendToPoint(GameObjectPtr actor, const NiPoint3& point, int32_t action, flo
     controller->GoToPoint(std::move(actor), point, static_cast<uint32_t>(action),
                           std::bit_cast<uint32_t>(value));
     return true;
+}
+
+GameObjectPtr FindStaffForJob(GameObjectPtr target, AnimCode code)
+{
+    for (const char* name : kStaffControllers)
+    {
+        auto* controller = dynamic_cast<ActorController*>(AISYSTEM().GetController(name));
+        if (GameObjectPtr staff = controller ? controller->FindObjectFor(target, code) : nullptr)
+        {
+            return staff;
+        }
+    }
+    return {};
+}
+
+bool NotifyController(GameObjectPtr object, int32_t event)
+{
+    ActorController* controller = ControllerOfActor(object);
+    return controller && (controller->SendEvent(std::move(object), event, nullptr), true);
+}
+
+bool TestActorReach(GameObjectPtr object, GameObjectPtr actor, AnimCode code)
+{
+    if (!object || !actor)
+    {
+        return false;
+    }
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    collision.SetQueryCentre(GameObject::GetPosition(object));
+    collision.SetQueryRange(static_cast<int32_t>(GameObject::GetInfluenceRadius(object)));
+    float length = 0.0f;
+    const bool reached =
+        CanReachInteractor(std::move(actor), std::move(object), code, length, false);
+    collision.SetQueryRange(0);
+    return reached;
 }

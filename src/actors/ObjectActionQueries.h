@@ -31,3 +31,12 @@ AnimCode ChooseActionOn(GameObjectPtr actor, GameObjectPtr target, float& urgenc
 // The GoToPoint of the actor's controller, given the action and its value; false when it has
 // none.
 bool SendToPoint(GameObjectPtr actor, const NiPoint3& point, int32_t action, float value);
+// The first staff member the keeper, gardener, veterinary and garbageman controllers, in this
+// order, would send to the target for the action; empty when none can do the job.
+GameObjectPtr FindStaffForJob(GameObjectPtr target, AnimCode code);
+// Hands the event to the state machine of the object's own actor controller; false when the
+// object has none.
+bool NotifyController(GameObjectPtr object, int32_t event);
+// Whether the actor can reach the object for the action, with the collision system's object
+// queries centred on the object and as wide as its influence while the test runs.
+bool TestActorReach(GameObjectPtr object, GameObjectPtr actor, AnimCode code);

@@ -1,5 +1,6 @@
 #include "game/ObjectAction.h"
 
+#include "actors/ObjectActionQueries.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/ParkServices.h"
@@ -324,4 +325,19 @@ bool ObjectAction::UsePortal(GameObjectPtr object)
     }
     Change()(ToWideString(location), state, object->id);
     return true;
+}
+
+GameObjectPtr ObjectAction::FindStaffForJob(GameObjectPtr object, int32_t job)
+{
+    return ::FindStaffForJob(std::move(object), static_cast<AnimCode>(job));
+}
+
+bool ObjectAction::NotifyController(GameObjectPtr object, int32_t event)
+{
+    return ::NotifyController(std::move(object), event);
+}
+
+bool ObjectAction::TestActorReach(GameObjectPtr object, GameObjectPtr actor, int32_t action)
+{
+    return ::TestActorReach(std::move(object), std::move(actor), static_cast<AnimCode>(action));
 }

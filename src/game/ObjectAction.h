@@ -74,6 +74,14 @@ public:
     static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
+    // The staff member the staff controllers would send to the object for the job; empty when
+    // none can do it.
+    static GameObjectPtr FindStaffForJob(GameObjectPtr object, int32_t job);
+    // Tells the object's own controller of the event; false when it has none.
+    static bool NotifyController(GameObjectPtr object, int32_t event);
+    // Whether the acting actor can reach the object for the action, its queries limited to the
+    // object's influence.
+    static bool TestActorReach(GameObjectPtr object, GameObjectPtr actor, int32_t action);
 
 private:
     // Deselects quietly and makes the object the build system's focused object, marked as

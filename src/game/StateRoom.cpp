@@ -49,6 +49,12 @@ void StateRoom::AfterEnter(const String& /*previous*/, bool /*changed*/)
         StopActorIfPossible(*avatar);
         AppGameObject::SelectPortal(avatar, true, true, u"dressingroom");
     }
+    // The room opens with the camp hut chosen, so its panels are at hand.
+    GameObjectPtr hut;
+    if (GAMEOBJECTMANAGER().FindObjectByMarker(hut, u"building", u"camphut"))
+    {
+        ObjectAction::SelectObject(hut->id, false);
+    }
     if (SceneLink* scene = services.scene)
     {
         scene->SetCamera(u"dressingroom");

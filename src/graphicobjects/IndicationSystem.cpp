@@ -276,6 +276,19 @@ void IndicationSystem::CollectLightRays(std::vector<LightRaySettings*>& rays)
     std::for_each(m_kDefaultSlots.begin(), m_kDefaultSlots.end(), collect);
 }
 
+void IndicationSystem::CollectSpriteObjects(
+    std::vector<const IndicationObjectSettings*>& sprites) const
+{
+    auto collect = [&sprites](const std::unique_ptr<IndicationType>& type) {
+        if (type && type->indicationObject && type->indicationObject->sprite)
+        {
+            sprites.push_back(type->indicationObject.get());
+        }
+    };
+    std::for_each(m_kNamedTypes.begin(), m_kNamedTypes.end(), collect);
+    std::for_each(m_kDefaultSlots.begin(), m_kDefaultSlots.end(), collect);
+}
+
 void IndicationSystem::SetCamera(NiCamera* camera)
 {
     m_pkCamera = camera;

@@ -70,6 +70,8 @@ public:
     // Light rays of the named types, then of the default slots, skipping
     // those without a texture.
     void CollectLightRays(std::vector<LightRaySettings*>& rays);
+    // Indication objects drawn in their sprite form, in the same order.
+    void CollectSpriteObjects(std::vector<const IndicationObjectSettings*>& sprites) const;
 
     void SetCamera(NiCamera* camera);
     void SetBillboardSystem(BillboardSystem* billboards) { m_pkBillboardSystem = billboards; }

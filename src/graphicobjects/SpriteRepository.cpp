@@ -1,12 +1,18 @@
 #include "graphicobjects/SpriteRepository.h"
 
+#include "ai/AITime.h"
+#include "app/EventSystem.h"
+#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FileAccess.h"
 #include "core/StringConvert.h"
 #include "core/XML.h"
+#include "engine/main/math/MathHelpers.h"
+#include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9Direct3DTexture.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/SpriteAtlasLayout.h"
 #include "graphicobjects/TextureUtilities.h"
@@ -14,7 +20,9 @@
 #include "platform/d3dx9/D3DX9Tex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -22,6 +30,13 @@ constexpr char16_t kSpriteSource[] = u"Source\\SpriteRepository";
 constexpr int32_t kDefinitionsVersion = 2;
 // Sprite and set indices are 16 bits wide where stored.
 constexpr uint32_t kMaxStoredCount = 0x10000;
+// Object sprites are drawn on magenta, which the atlas copy makes transparent.
+constexpr uint32_t kColourKey = 0x00FF00FF;
+constexpr uint32_t kTransparentPixel = 0x00004000;
+constexpr float kSpriteCameraNear = 100.0f;
+constexpr float kSpriteCameraFar = 20000.0f;
+// The resource kind whose sprites are drawn from where the current camera looks.
+constexpr int32_t kCameraFacingKind = 8;
 
 bool IsPowerOfTwo(uint32_t value)
 {
@@ -83,6 +98,36 @@ IDirect3DTexture9* ThirtyTwoBitCopyOf(NiTexture* texture)
     }
     return ConvertDeviceTexture(false, device, false, 0);
 }
+
+// A render target cannot be locked: its pixels are read back into a
+// system-memory texture of the same size and format, which the caller releases.
+IDirect3DTexture9* ReadBackCopyOf(NiTexture* texture)
+{
+    IDirect3DTexture9* target = GetDeviceTexture(texture);
+    NiDX9Renderer* renderer = GetDeviceRenderer();
+    IDirect3DDevice9* device = renderer ? renderer->GetD3DDevice() : nullptr;
+    D3DSURFACE_DESC desc;
+    IDirect3DTexture9* copy = nullptr;
+    if (!target || !device || FAILED(target->GetLevelDesc(0, &desc)) ||
+        FAILED(device->CreateTexture(desc.Width, desc.Height, 1, 0, desc.Format, D3DPOOL_SYSTEMMEM,
+                                     &copy, nullptr)))
+    {
+        return nullptr;
+    }
+    const HeldSurface from(target, 0);
+    const HeldSurface to(copy, 0);
+    if (!from.Get() || !to.Get() || FAILED(device->GetRenderTargetData(from.Get(), to.Get())))
+    {
+        copy->Release();
+        return nullptr;
+    }
+    return copy;
+}
+
+float GameTime()
+{
+    return float(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
+}
 } // namespace
 
 SpriteRepository::SpriteRepository(NiDX9Renderer* renderer, GraphicsCoreLink* core,
@@ -90,6 +135,15 @@ SpriteRepository::SpriteRepository(NiDX9Renderer* renderer, GraphicsCoreLink* co
     : m_spRenderer(renderer), m_pkCore(core), m_kUserFolder(std::move(userFolder)),
       m_kFilePath(m_kUserFolder + u"sprites.def"), m_bInitialised(renderer != nullptr)
 {
+    if (renderer)
+    {
+        m_spCamera = new NiCamera;
+        NiViewFrustum frustum = m_spCamera->GetViewFrustum();
+        frustum.m_fNear = kSpriteCameraNear;
+        frustum.m_fFar = kSpriteCameraFar;
+        m_spCamera->SetViewFrustum(frustum);
+        m_spCamera->SetRenderer(renderer);
+    }
 }
 
 SpriteRepository::~SpriteRepository()
@@ -101,6 +155,11 @@ void SpriteRepository::Clear()
 {
     m_kSets.clear();
     m_kSprites.clear();
+    if (m_spCamera)
+    {
+        m_spCamera->SetRenderer(nullptr);
+        m_spCamera = nullptr;
+    }
     m_bInitialised = false;
 }
 
@@ -130,9 +189,25 @@ uint16_t SpriteRepository::AddTextureSet(int32_t type, const WString& shaderName
 bool SpriteRepository::AddFolder(uint16_t set, const WString& folder)
 {
     const SpriteTextureSet* target = FindSet(set);
-    if (!target || target->type == SpriteTextureSet::OBJECTS)
+    if (!target)
     {
         return false;
+    }
+    if (target->type == SpriteTextureSet::OBJECTS)
+    {
+        DataImpl& data = DATA();
+        const uint32_t count = data.GetRecordCount(folder);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const WString record = data.GetRecordName(folder, i);
+            const DataImpl::ParameterMap* parameters =
+                data.LoadRecord(folder, record) ? data.GetCurrentRecord() : nullptr;
+            if (parameters && parameters->contains("billboard"))
+            {
+                AddObjectSprite(set, record, folder);
+            }
+        }
+        return count > 0;
     }
     const WString cast = Lower(folder);
     GraphicData& data = GRAPHICDATA();
@@ -143,6 +218,38 @@ bool SpriteRepository::AddFolder(uint16_t set, const WString& folder)
         AddGraphicDataSprite(set, name, cast);
     }
     return index > 0;
+}
+
+bool SpriteRepository::AddObjectSprite(uint16_t set, const WString& record, const WString& folder)
+{
+    SpriteTextureSet* target = FindSet(set);
+    if (!target || target->type == SpriteTextureSet::GRAPHIC_DATA || !m_pkCore)
+    {
+        return false;
+    }
+    auto sprite = std::make_unique<SpriteObject>(record, folder, 0.0f);
+    if (!sprite->Create(record, folder, *m_pkCore))
+    {
+        return false;
+    }
+    target->pending.push_back(std::move(sprite));
+    target->type = SpriteTextureSet::OBJECTS;
+    return true;
+}
+
+uint32_t SpriteRepository::GetGraphicDataWidth(const WString& name, const WString& cast)
+{
+    GraphicData& data = GRAPHICDATA();
+    if (!data.LoadResource(cast, name, true))
+    {
+        data.ReleaseResource(cast, name, true);
+        return 0;
+    }
+    const GraphicDataEntry* entry = data.LookupTextureEntry(cast, name);
+    const NiTexture* texture = entry ? entry->GetTexture() : nullptr;
+    const uint32_t width = texture ? texture->GetWidth() : 0;
+    data.ReleaseResource(cast, name, true);
+    return width;
 }
 
 bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, const WString& cast)
@@ -187,7 +294,126 @@ bool SpriteRepository::AddGraphicDataSprite(uint16_t set, const WString& name, c
 
 bool SpriteRepository::BuildSet(uint16_t set)
 {
-    return FindSet(set) && BuildAtlases(set);
+    SpriteTextureSet* target = FindSet(set);
+    if (!target)
+    {
+        return false;
+    }
+    if (target->type == SpriteTextureSet::OBJECTS)
+    {
+        // Smallest first; the order among equal sizes is free.
+        std::sort(target->pending.begin(), target->pending.end(),
+                  [](const auto& a, const auto& b) { return a->GetSize() < b->GetSize(); });
+        if (!m_spRenderer)
+        {
+            return false;
+        }
+        for (auto& sprite : target->pending)
+        {
+            RenderObjectImages(*target, *sprite);
+            sprite->Release();
+        }
+    }
+    return BuildAtlases(set);
+}
+
+void SpriteRepository::RenderObjectImages(const SpriteTextureSet& set, SpriteObject& sprite)
+{
+    const float angleStep = std::numbers::pi_v<float> / float(set.numVariations);
+    const float stageStep = set.numStages < 2 ? 1.0f : 1.0f / float(set.numStages - 1);
+    for (uint32_t v = 0; v < set.numVariations; ++v)
+    {
+        std::vector<SpriteImage> stages;
+        for (uint32_t s = 0; s < set.numStages; ++s)
+        {
+            NiRefPtr<NiRenderedTexture> target =
+                NiRenderedTexture::Create(set.spriteSize, set.spriteSize, m_spRenderer);
+            if (!target)
+            {
+                continue;
+            }
+            RenderSpriteObject(sprite, target, float(v) * angleStep, float(s) * stageStep);
+            stages.push_back(SpriteImage{NiTexturePtr(target.Get()), true});
+        }
+        sprite.GetVariations().push_back(std::move(stages));
+    }
+}
+
+void SpriteRepository::RenderSpriteObject(SpriteObject& sprite, NiRenderedTexture* target,
+                                          float angle, float stage)
+{
+    NiDX9Renderer* renderer = m_spRenderer;
+    GameObject* object = sprite.GetGameObject();
+    GraphicObject* graphic = sprite.GetGraphic();
+    if (!object || !graphic || !renderer->SetRenderTargetTexture(target))
+    {
+        return;
+    }
+    NiCamera* current = m_pkCore->GetCurrentCamera();
+    m_pkCore->SetShaderConstants(current, nullptr);
+    m_pkCore->SetShaderConstants(current, graphic);
+    m_pkCore->UpdateGraphicObject(*object, GameTime(), *graphic, m_spCamera, true, true, false);
+    // Stage 0 shows the object new, the last stage fully decayed.
+    graphic->SetDecay(stage);
+    if (!PlaceSpriteCamera(sprite, angle))
+    {
+        renderer->SetRenderTargetTexture(nullptr);
+        return;
+    }
+    NiColorA background;
+    renderer->GetBackgroundColor(background);
+    renderer->SetBackgroundColor(NiColorA(1.0f, 0.0f, 1.0f, 1.0f));
+    m_spCamera->ClearViewport(NiRenderer::CLEAR_BACKBUFFER | NiRenderer::CLEAR_ZBUFFER);
+    renderer->SetBackgroundColor(background);
+    graphic->Update(0.0f, m_spCamera, false);
+    // The camera hands itself to the renderer and draws the tree in a frame of its own.
+    m_spCamera->SetScene(graphic->GetRoot());
+    m_spCamera->DrawScene();
+    m_spCamera->SetScene(nullptr);
+    renderer->SetRenderTargetTexture(nullptr);
+}
+
+bool SpriteRepository::PlaceSpriteCamera(const SpriteObject& sprite, float angle)
+{
+    const GraphicObject* graphic = sprite.GetGraphic();
+    if (!m_spCamera || !graphic)
+    {
+        return false;
+    }
+    const float size = sprite.GetSize();
+    const float distance = 2.0f * size;
+    float yaw = angle;
+    if (graphic->GetResourceKind() == kCameraFacingKind)
+    {
+        const NiCamera* current = m_pkCore ? m_pkCore->GetCurrentCamera() : nullptr;
+        const NiPoint3 look = current ? current->GetWorldDirection() : NiPoint3(1.0f, 0.0f, 0.0f);
+        yaw += SafeAtan2(look.x, look.y);
+    }
+    else
+    {
+        yaw += graphic->GetRotation().z + std::numbers::pi_v<float>;
+    }
+    const NiPoint3 view(std::cos(yaw), -std::sin(yaw), 0.0f);
+    const NiPoint3 up(0.0f, 0.0f, 1.0f);
+    const NiPoint3& centre = graphic->GetTranslation();
+    m_spCamera->SetTranslate(NiPoint3(centre.x - distance * view.x, centre.y - distance * view.y,
+                                      centre.z + size / 2.0f));
+    // Right is view x up, as every camera of the engine has it, so that the
+    // picture is not mirrored.
+    NiRotMatrix rotation;
+    rotation.SetColumns(view, up, view.Cross(up));
+    m_spCamera->SetRotate(rotation);
+    m_spCamera->Update(0.0f);
+    NiViewFrustum frustum = m_spCamera->GetViewFrustum();
+    frustum.m_fLeft = -0.25f;
+    frustum.m_fRight = 0.25f;
+    frustum.m_fTop = 0.25f;
+    frustum.m_fBottom = -0.25f;
+    // The object's front lies 1.5 sizes away: an object smaller than twice the
+    // usual near distance would lie before it and leave its picture empty.
+    frustum.m_fNear = std::min(kSpriteCameraNear, size / 2.0f);
+    m_spCamera->SetViewFrustum(frustum);
+    return true;
 }
 
 bool SpriteRepository::BuildAtlases(uint16_t setIndex)
@@ -243,9 +469,10 @@ bool SpriteRepository::BuildPage(uint16_t setIndex, const SpriteAtlasLayout& lay
             for (uint32_t s = 0; copied && s < set.numStages; ++s)
             {
                 const SpriteImage& image = variations[v][s];
-                IDirect3DTexture9* source = ThirtyTwoBitCopyOf(image.texture);
+                IDirect3DTexture9* source = image.rendered ? ReadBackCopyOf(image.texture)
+                                                           : ThirtyTwoBitCopyOf(image.texture);
                 copied = source && CopyIntoAtlas(source, atlas, layout.ImageX(column, v),
-                                                 layout.ImageY(row, s));
+                                                 layout.ImageY(row, s), image.rendered);
                 if (source)
                 {
                     source->Release();
@@ -278,7 +505,7 @@ bool SpriteRepository::BuildPage(uint16_t setIndex, const SpriteAtlasLayout& lay
 }
 
 bool SpriteRepository::CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture9* atlas,
-                                     uint32_t x, uint32_t y)
+                                     uint32_t x, uint32_t y, bool colourKey)
 {
     D3DSURFACE_DESC from;
     D3DSURFACE_DESC to;
@@ -308,7 +535,13 @@ bool SpriteRepository::CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out.pBits) + size_t(row) * out.Pitch);
         for (uint32_t column = 0; column < from.Width; ++column)
         {
-            dst[column] = src[column] | alphaOfSource;
+            if (!colourKey)
+            {
+                dst[column] = src[column] | alphaOfSource;
+                continue;
+            }
+            const uint32_t colour = src[column] & 0x00FFFFFF;
+            dst[column] = colour == kColourKey ? kTransparentPixel : colour | 0xFF000000u;
         }
     }
     atlas->UnlockRect(0);
@@ -631,7 +864,10 @@ bool SpriteRepository::GetSpriteTexCoords(uint16_t sprite, uint32_t stage, float
     }
     const float width = float(atlas->GetWidth());
     const float height = float(atlas->GetHeight());
-    const float size = float(m_kSets[info->setidx]->spriteSize);
+    const SpriteTextureSet& set = *m_kSets[info->setidx];
+    const float size = float(set.spriteSize);
+    // A stage the set does not have would address the cell of the next row.
+    stage = std::min<uint32_t>(stage, set.numStages - 1u);
     uMin = float(info->offx) / width;
     vMin = (float(stage) * size + float(info->offy)) / height;
     uMax = uMin + size / width;
@@ -654,5 +890,5 @@ uint32_t SpriteRepository::GetMemoryUsage() const
             }
         }
     }
-    return bytes + 104 * uint32_t(m_kSprites.size());
+    return bytes + 104 * uint32_t(m_kSprites.size()) + (m_spCamera ? 496u : 0u);
 }

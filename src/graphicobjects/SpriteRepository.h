@@ -9,6 +9,7 @@
 
 #include "core/Strings.h"
 #include "engine/main/object/NiRefPtr.h"
+#include "engine/main/scene/NiCamera.h"
 #include "engine/main/texture/NiTexture.h"
 #include "graphicobjects/SpriteInfo.h"
 #include "graphicobjects/SpriteTextureSet.h"
@@ -20,6 +21,7 @@
 class GraphicsCoreLink;
 class IDirect3DTexture9;
 class NiDX9Renderer;
+class NiRenderedTexture;
 class SpriteAtlasLayout;
 class XML;
 class XMLLevel;
@@ -44,13 +46,22 @@ public:
     // power of two, or for a sprite larger than the page.
     uint16_t AddTextureSet(int32_t type, const WString& shaderName, uint32_t spriteSize,
                            uint16_t width, uint16_t height);
-    // Adds every texture of the registry cast; true when the cast has one.
+    // An object set (type 1) takes every data record of the folder that has the
+    // key "billboard"; another set every texture of the registry cast. True
+    // when the folder has a record or the cast an entry.
     bool AddFolder(uint16_t set, const WString& folder);
+    // Adds the model of the record to an object set; false when the record
+    // cannot be made or has no graphic.
+    bool AddObjectSprite(uint16_t set, const WString& record, const WString& folder);
     // Adds a registry texture; refused when it does not load or does not fit
     // the set's sprite size.
     bool AddGraphicDataSprite(uint16_t set, const WString& name, const WString& cast);
-    // Places the set's pending sprites into atlases.
+    // Draws the pending objects of an object set, then places the set's
+    // pending sprites into atlases.
     bool BuildSet(uint16_t set);
+    // The width of a registry texture, loading it for the question; 0 when it
+    // does not load.
+    static uint32_t GetGraphicDataWidth(const WString& name, const WString& cast);
 
     void Save(int64_t newestFileTime);
     // True when "sprites.def" was read whole, fits together and is not older than the time.
@@ -69,16 +80,25 @@ public:
     bool GetSpriteTexCoords(uint16_t sprite, uint32_t stage, float& uMin, float& vMin, float& uMax,
                             float& vMax) const;
     uint32_t GetMemoryUsage() const;
+    NiCamera* GetCamera() const { return m_spCamera; }
+    // Puts the camera before the object's graphic at the angle, so that the
+    // object's size fills the view; false without a camera or graphic.
+    bool PlaceSpriteCamera(const SpriteObject& sprite, float angle);
 
 private:
     SpriteTextureSet* FindSet(uint16_t set) const;
     bool BuildAtlases(uint16_t setIndex);
+    // Draws every variation and stage of the object into render textures.
+    void RenderObjectImages(const SpriteTextureSet& set, SpriteObject& sprite);
+    void RenderSpriteObject(SpriteObject& sprite, NiRenderedTexture* target, float angle,
+                            float stage);
     // Lays out one page of sprites; false when its atlas cannot be made.
     bool BuildPage(uint16_t setIndex, const SpriteAtlasLayout& layout,
                    std::vector<std::unique_ptr<SpriteObject>>& sprites);
     // Copies a 32-bit image into the atlas at (x, y); X8 pixels become opaque.
+    // With the colour key, the magenta background becomes transparent.
     static bool CopyIntoAtlas(IDirect3DTexture9* source, IDirect3DTexture9* atlas, uint32_t x,
-                              uint32_t y);
+                              uint32_t y, bool colourKey);
     bool StoreAtlas(SpriteTextureSet& set, IDirect3DTexture9* atlas, uint32_t page, uint32_t width,
                     uint32_t height);
     void WriteDefinitions(XML& xml, int64_t newestFileTime) const;
@@ -90,6 +110,7 @@ private:
     bool SpritesFitTheirAtlases() const;
 
     NiRefPtr<NiDX9Renderer> m_spRenderer;
+    NiCameraPtr m_spCamera;
     GraphicsCoreLink* m_pkCore;
     WString m_kUserFolder;
     WString m_kFilePath;

@@ -302,7 +302,7 @@ void GraphicSystemImpl::DrawIndication(uint32_t kind, GraphicObject* graphic,
 
 void GraphicSystemImpl::DrawBillboard(GraphicObject* graphic, const NiPoint3& cameraPosition)
 {
-    if (!graphic || !m_pkIconSprites || !(graphic->GetState() & GraphicObject::STATE_BILLBOARD))
+    if (!graphic || !m_pkIconSprites || !graphic->IsBeyondFarDistance())
     {
         return;
     }
@@ -910,7 +910,10 @@ void GraphicSystemImpl::DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& ca
     for (uint16_t i = m_kDrawList.count; i-- > 0;)
     {
         GraphicObject& graphic = *m_kDrawList.records[i].graphic;
-        if (graphic.GetState() & (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE))
+        // Beyond its far distance an object's billboard is drawn in its place.
+        if ((graphic.GetState() &
+             (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE)) ||
+            graphic.IsBeyondFarDistance())
         {
             continue;
         }
@@ -1125,7 +1128,10 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
     for (uint16_t i = 0; i < m_kDrawList.count; ++i)
     {
         GraphicObject& graphic = *m_kDrawList.records[i].graphic;
-        if (graphic.GetState() & (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE))
+        // Beyond its far distance an object's billboard is drawn in its place.
+        if ((graphic.GetState() &
+             (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE)) ||
+            graphic.IsBeyondFarDistance())
         {
             continue;
         }

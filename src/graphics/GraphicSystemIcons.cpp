@@ -4,6 +4,7 @@
 #include "graphics/GraphicSystemImpl.h"
 
 #include "core/DataImpl.h"
+#include "core/FolderRelations.h"
 #include "core/UserFolders.h"
 #include "engine/main/render/NiRenderer.h"
 #include "engine/renderer/NiDX9Renderer.h"
@@ -13,6 +14,7 @@
 #include "graphics/CShaderSystem.h"
 #include "graphics/GraphicSettings.h"
 #include "graphics/StatusIconName.h"
+#include "objects/GameObjectManager.h"
 
 #include <algorithm>
 
@@ -21,12 +23,24 @@ namespace {
 constexpr int32_t kCustomIconCategory = 11;
 constexpr uint16_t kIconCellSize = 128;
 constexpr uint16_t kIconPageSize = 1024;
+constexpr uint16_t kResourcePageSize = 2048;
+constexpr int32_t kBillboardShader = 35;
 constexpr std::u16string_view kIconFolder = u"objecticons";
 
 WString ShaderNameOf(EShader shader)
 {
     const char* name = CShaderSystem::GetShaderName(shader);
     return WString(name, name + std::char_traits<char>::length(name));
+}
+
+// Defines a set; false when the repository refused it. A refusal answers index
+// 0 like the first set, so the set count tells them apart.
+bool DefineSet(SpriteRepository& atlas, int32_t type, const WString& shader, uint32_t cell,
+               uint16_t page, uint16_t& index)
+{
+    const uint32_t before = atlas.GetSetCount();
+    index = atlas.AddTextureSet(type, shader, cell, page, page);
+    return atlas.GetSetCount() > before;
 }
 
 } // namespace
@@ -41,28 +55,11 @@ void GraphicSystemImpl::BuildSpriteAtlas()
     const int64_t stamp = std::max(DATA().GetNewestDataStamp(), GetNewestShaderTime());
     if (!atlas.Load(stamp))
     {
-        const WString unlit = ShaderNameOf(EShader(36));
-        if (const uint16_t icons =
-                atlas.AddTextureSet(0, unlit, kIconCellSize, kIconPageSize, kIconPageSize))
+        BuildIconPages(atlas);
+        // Asked quietly: without the effect there are no object pictures to make.
+        if (IsShaderName(CShaderSystem::GetShaderName(EShader(kBillboardShader))))
         {
-            atlas.AddFolder(icons, WString(kIconFolder));
-            atlas.BuildSet(icons);
-        }
-        if (const uint16_t rays =
-                atlas.AddTextureSet(0, unlit, kIconCellSize, kIconPageSize, kIconPageSize))
-        {
-            if (m_pkIndications)
-            {
-                std::vector<LightRaySettings*> lightRays;
-                m_pkIndications->CollectLightRays(lightRays);
-                for (const LightRaySettings* ray : lightRays)
-                {
-                    atlas.AddGraphicDataSprite(rays, ray->texture,
-                                               m_pkIndications->GetIndicationCast());
-                }
-            }
-            atlas.AddGraphicDataSprite(rays, u"lightray", u"environment");
-            atlas.BuildSet(rays);
+            BuildBillboardPages(atlas);
         }
         atlas.Save(stamp);
     }
@@ -73,6 +70,75 @@ void GraphicSystemImpl::BuildSpriteAtlas()
         m_pkIndications->SetBillboardSystem(m_pkIconSprites.get());
     }
     LoadObjectIcons();
+}
+
+void GraphicSystemImpl::BuildIconPages(SpriteRepository& atlas)
+{
+    const WString unlit = ShaderNameOf(EShader(36));
+    uint16_t icons = 0;
+    if (DefineSet(atlas, 0, unlit, kIconCellSize, kIconPageSize, icons))
+    {
+        atlas.AddFolder(icons, WString(kIconFolder));
+        atlas.BuildSet(icons);
+    }
+    uint16_t rays = 0;
+    if (DefineSet(atlas, 0, unlit, kIconCellSize, kIconPageSize, rays))
+    {
+        if (m_pkIndications)
+        {
+            std::vector<LightRaySettings*> lightRays;
+            m_pkIndications->CollectLightRays(lightRays);
+            for (const LightRaySettings* ray : lightRays)
+            {
+                atlas.AddGraphicDataSprite(rays, ray->texture,
+                                           m_pkIndications->GetIndicationCast());
+            }
+        }
+        atlas.AddGraphicDataSprite(rays, u"lightray", u"environment");
+        atlas.BuildSet(rays);
+    }
+}
+
+void GraphicSystemImpl::BuildBillboardPages(SpriteRepository& atlas)
+{
+    const WString lit = ShaderNameOf(EShader(kBillboardShader));
+    // The indication objects drawn as sprites, on large pages whose cells take
+    // the size of the first image.
+    std::vector<const IndicationObjectSettings*> sprites;
+    if (m_pkIndications)
+    {
+        m_pkIndications->CollectSpriteObjects(sprites);
+    }
+    uint32_t cell = 0;
+    for (auto it = sprites.begin(); it != sprites.end() && cell == 0; ++it)
+    {
+        cell = SpriteRepository::GetGraphicDataWidth((*it)->recordName, (*it)->folder);
+    }
+    uint16_t resources = 0;
+    if (cell && DefineSet(atlas, 0, lit, cell, kResourcePageSize, resources))
+    {
+        for (const IndicationObjectSettings* sprite : sprites)
+        {
+            atlas.AddGraphicDataSprite(resources, sprite->recordName, sprite->folder);
+        }
+        atlas.BuildSet(resources);
+    }
+    // Pictures of the models that stand in for distant objects, drawn with
+    // the second draw group.
+    uint16_t objects = 0;
+    if (DefineSet(atlas, 1, lit, kIconCellSize, kIconPageSize, objects))
+    {
+        // The objects drawn for the pictures are gone again afterwards; their
+        // ids are handed out anew, so that the park's objects get the same ids
+        // whether the atlas was built at this start or loaded.
+        const uint32_t ids = GameObjectManager::GetIdCounter();
+        for (const char16_t* category : {u"animaldevice", u"deco", u"special", u"service"})
+        {
+            atlas.AddFolder(objects, GetGuiRelation(category));
+        }
+        atlas.BuildSet(objects);
+        GameObjectManager::SetIdCounter(ids);
+    }
 }
 
 bool GraphicSystemImpl::LoadObjectIcons()

@@ -272,6 +272,10 @@ public:
 
     // Icons (GraphicSystemIcons.cpp).
     void BuildSpriteAtlas();
+    // The pages of object icons, and of indication images and light rays.
+    void BuildIconPages(SpriteRepository& atlas);
+    // The pages of indication sprites and of the models of distant objects.
+    void BuildBillboardPages(SpriteRepository& atlas);
     bool LoadObjectIcons();
     void DrawObjectIcon(const DrawRecord& record, const NiPoint3& position);
     const std::vector<uint16_t>& GetIconIndices() const { return m_kIconIndices; }

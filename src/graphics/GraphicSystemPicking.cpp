@@ -173,7 +173,7 @@ uint32_t GraphicSystemImpl::PickObjectByColor(int32_t x, int32_t y)
                                       bool attachments) -> bool {
             const NiColorA colour = picker.NextPickColor(graphic.GetRoot());
             SetPickColour(colour);
-            if (graphic.GetState() & GraphicObject::STATE_BILLBOARD)
+            if (graphic.IsBeyondFarDistance())
             {
                 if (m_pkIconSprites)
                 {

@@ -2,6 +2,7 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/ObjectAction.h"
 #include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
 #include "support/MasterCameraLink.h"
 
 #include <cstdio>
@@ -73,6 +74,48 @@ TEST_F(GameStateTest, TheRoomsDoubleClickExistsOnlyWhileTheRoomIsActive)
     ChangeTo("airport");
     ChangeTo("room");
     EXPECT_EQ(RegisteredCallbacks(evtDoubleClick, StateRoom::kDoubleClickName), 1u);
+}
+
+TEST_F(GameStateTest, TheRoomOpensWithTheCampHutSelected)
+{
+    // A building of another marker and a camp hut outside the building folder are passed over.
+    const struct
+    {
+        uint32_t id;
+        const char16_t* folder;
+        const char16_t* marker;
+    } objects[] = {{601, u"building", u"stable"},
+                   {602, u"deco", u"camphut"},
+                   {603, u"building", u"camphut"},
+                   {604, u"building", u"camphut"}};
+    for (const auto& o : objects)
+    {
+        GameObjectPtr object = new GameObject(u"hut", o.folder);
+        object->id = o.id;
+        object->AddVariable<bool>("building", true);
+        // Every game object carries a marker, empty until set.
+        *object->FindVariableQuiet<WString>(OBJECTMARKER) = o.marker;
+        ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(object));
+    }
+    ObjectAction::SetContextSource([] {
+        ObjectAction::SelectionContext context;
+        context.inLocationState = true;
+        context.stateName = "room";
+        return context;
+    });
+    std::vector<uint32_t> selected;
+    ObjectAction::SetSelectionHooks({[&selected](uint32_t id) { selected.push_back(id); }});
+
+    STATEROOM().SetLocation(u"hut");
+    ChangeTo("room");
+    EXPECT_EQ(selected, std::vector<uint32_t>{603});
+
+    ObjectAction::SetSelectionHooks({});
+    ObjectAction::SetContextSource(nullptr);
+    for (const auto& o : objects)
+    {
+        GAMEOBJECTMANAGER().RemoveObject(o.id);
+    }
 }
 
 TEST_F(GameStateTest, ADoubleClickInTheRoomUsesAPortalOnlyWhenPlayingAlone)

@@ -3,19 +3,30 @@
 // objects: shaders by number with a few variant mappings taken from the
 // program's shader table, "Billboard" (36) and "BillboardUnlit" (38, shadow
 // variant 120) by name, a settable sun and camera, precache answers chosen per
-// geometry, and a record of the global shader constants set. Also the square
-// TGA icons the sprite tests are made of.
+// geometry, a record of the global shader constants set, and graphic objects
+// over the models a test gives per record. Also the square TGA icons the
+// sprite tests are made of.
 
 #include "core/StringConvert.h"
 #include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/render/NiShader.h"
 #include "engine/main/render/NiShaderCreator.h"
+#include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicsCoreLink.h"
+#include "objects/GameObject.h"
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+// A graphic object over a model a test made.
+class ModelGraphic : public GraphicObject
+{
+public:
+    explicit ModelGraphic(NiAVObject* model) : GraphicObject(u"model", u"test") { SetRoot(model); }
+    bool Build(GraphicDataEntry*, const WString&) override { return false; }
+};
 
 class FakeGraphicsCore : public GraphicsCoreLink
 {
@@ -63,11 +74,24 @@ public:
     NiCamera* GetCurrentCamera() override { return m_pkCamera; }
     Sun GetSun() override { return m_kSun; }
     uint32_t GetPostProcessBlurSize() override { return m_uiBlurSize; }
-    GraphicObject* CreateGraphicObject(GameObject&) override { return nullptr; }
-    void DestroyGraphicObject(GraphicObject*) override {}
+    GraphicObject* CreateGraphicObject(GameObject& object) override
+    {
+        const auto model = m_kModels.find(object.recordName);
+        if (model == m_kModels.end())
+        {
+            return nullptr;
+        }
+        auto* graphic = new ModelGraphic(model->second);
+        graphic->SetOwnerId(object.id);
+        graphic->SetScale(m_fModelScale);
+        ++m_iLiveGraphics;
+        return graphic;
+    }
+    void DestroyGraphicObject(GraphicObject*) override { --m_iLiveGraphics; }
     void UpdateGraphicObject(GameObject&, float, GraphicObject&, NiCamera*, bool, bool,
                              bool) override
     {
+        ++m_uiGraphicUpdates;
     }
     bool IsObjectVisible(GraphicObject&, NiCamera*, bool) override { return true; }
     void SetShaderConstants(NiCamera*, GraphicObject*) override {}
@@ -109,6 +133,11 @@ public:
     std::vector<std::pair<NiGeometry*, uint32_t>> m_kPrecached;
     std::set<NiGeometry*> m_kFailingPrecache;
     std::vector<Constant> m_kConstants;
+    // Models of the graphic objects made for game objects, by record name.
+    std::map<WString, NiAVObjectPtr> m_kModels;
+    float m_fModelScale = 1.0f;
+    int32_t m_iLiveGraphics = 0;
+    uint32_t m_uiGraphicUpdates = 0;
 };
 
 // Binds shaders by setting them on the geometry, as the renderer's creator

@@ -110,6 +110,13 @@ TEST_F(IndicationSystemTest, RecordsFillTheDefaultSlotsAndTheNamedList)
     system.CollectLightRays(rays);
     ASSERT_EQ(rays.size(), 1u) << "the focus ray was replaced";
     EXPECT_EQ(rays[0], objective->lightRay.get());
+
+    // Only objects in their sprite form are drawn as sprites.
+    std::vector<const IndicationObjectSettings*> sprites;
+    system.CollectSpriteObjects(sprites);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0]->recordName, u"flag");
+    EXPECT_TRUE(sprites[0]->sprite);
 }
 
 TEST_F(IndicationSystemTest, WithoutRecordsOneLightRayStandsInSlotTwo)

@@ -3,10 +3,15 @@
 #include "SpriteFixture.h"
 #include "core/XML.h"
 #include "graphicobjects/SpriteAtlasLayout.h"
+#include "objects/GameObjectManager.h"
 #include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
+#include "support/PreviewScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 
 namespace {
 TEST(SpriteAtlasLayoutTest, CellsRowsAndPageSizes)
@@ -260,5 +265,151 @@ TEST_F(SpriteRepositoryTest, SpritesOfTheSameNameInOtherFoldersAreDistinct)
     ASSERT_TRUE(repository.FindSprite(u"lamp", u"more", second));
     EXPECT_NE(first, second);
     EXPECT_FALSE(repository.FindSprite(u"lamp", u"other", first));
+}
+
+// Object sprites are drawn from the graphic objects the core makes for the
+// records; the fixture records of "billboards": tower and bush carry the key
+// "billboard" and a GRAPHIC, bench has no "billboard", sound no GRAPHIC.
+class ObjectSpriteTest : public SpriteRepositoryTest
+{
+protected:
+    ObjectSpriteTest()
+    {
+        UseFixtureRecords();
+        m_kCore.m_kModels[u"tower"] =
+            MakePreviewBox(NiPoint3(-5, -5, 0), NiPoint3(5, 5, 40), NiColor(0, 1, 0)).Get();
+        m_kCore.m_kModels[u"bush"] =
+            MakePreviewBox(NiPoint3(-3, -3, 0), NiPoint3(3, 3, 6), NiColor(0, 1, 0)).Get();
+    }
+};
+
+TEST_F(ObjectSpriteTest, AnObjectSetHoldsTheMarkedRecordsSmallestFirstAndGivesTheirObjectsBack)
+{
+    m_kCore.m_fModelScale = 2.0f;
+    SpriteRepository& repository = Start();
+    const size_t objects = GAMEOBJECTMANAGER().GetObjectCount();
+    const uint16_t set = repository.AddTextureSet(1, u"Billboard", 8, 32, 32);
+    ASSERT_TRUE(repository.AddFolder(set, u"billboards"));
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), objects + 2) << "tower and bush are held";
+    EXPECT_FALSE(repository.AddFolder(set, u"nosuchfolder"));
+    ASSERT_TRUE(repository.BuildSet(set));
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), objects);
+    EXPECT_EQ(m_kCore.m_iLiveGraphics, 0);
+    EXPECT_EQ(repository.GetSetType(set), 1);
+
+    const struct
+    {
+        const char16_t* record;
+        uint16_t index;
+        float size;
+        uint16_t offx;
+    } sprites[] = {{u"bush", 0, 12.0f, 0}, {u"tower", 1, 80.0f, 8}};
+    for (const auto& s : sprites)
+    {
+        uint16_t index = 0;
+        ASSERT_TRUE(repository.FindSprite(s.record, u"billboards", index)) << s.index;
+        EXPECT_EQ(index, s.index);
+        EXPECT_FLOAT_EQ(repository.GetSpriteSize(index), s.size) << "largest edge times scale";
+        EXPECT_EQ(repository.GetSpriteInfo(index)->offx, s.offx);
+    }
+    uint16_t index = 0;
+    EXPECT_FALSE(repository.FindSprite(u"bench", u"billboards", index));
+    EXPECT_FALSE(repository.FindSprite(u"sound", u"billboards", index));
+
+    // Nothing was drawn on the recording device: the magenta background of
+    // the pictures is transparent in the atlas.
+    IDirect3DTexture9* plain =
+        ConvertDeviceTexture(false, GetDeviceTexture(repository.GetSetTexture(set, 0)), false, 0);
+    ASSERT_NE(plain, nullptr);
+    const std::vector<DWORD> pixels = LevelPixels(plain);
+    plain->Release();
+    ASSERT_EQ(pixels.size(), 16u * 8u);
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](DWORD p) { return p >> 24 == 0; }));
+}
+
+TEST_F(ObjectSpriteTest, StagesASetDoesNotHaveShowItsLastStage)
+{
+    SpriteRepository& repository = Start();
+    const uint16_t set = repository.AddTextureSet(1, u"Billboard", 8, 32, 32);
+    ASSERT_TRUE(repository.AddObjectSprite(set, u"tower", u"billboards"));
+    ASSERT_TRUE(repository.BuildSet(set));
+    float first[4] = {};
+    float later[4] = {};
+    ASSERT_TRUE(repository.GetSpriteTexCoords(0, 0, first[0], first[1], first[2], first[3]));
+    ASSERT_TRUE(repository.GetSpriteTexCoords(0, 3, later[0], later[1], later[2], later[3]));
+    EXPECT_TRUE(std::equal(first, first + 4, later)) << "no cell below the sprite is read";
+}
+
+TEST_F(ObjectSpriteTest, ObjectSpritesAreRefusedWhereTheyCannotBeMade)
+{
+    AddIcon("a", 8, 0xFF0000FF);
+    SpriteRepository& repository = Start();
+    const uint16_t icons = repository.AddTextureSet(0, u"Billboard", 8, 32, 32);
+    const uint16_t objects = repository.AddTextureSet(1, u"Billboard", 8, 32, 32);
+    const struct
+    {
+        const char* what;
+        uint16_t set;
+        const char16_t* record;
+        bool added;
+    } cases[] = {
+        {"a set of textures", icons, u"tower", false},
+        {"no such set", 7, u"tower", false},
+        {"no GRAPHIC", objects, u"sound", false},
+        {"no record", objects, u"nosuchrecord", false},
+        {"no graphic object", objects, u"bench", false},
+        {"a model", objects, u"tower", true},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(repository.AddObjectSprite(c.set, c.record, u"billboards"), c.added) << c.what;
+    }
+    EXPECT_EQ(m_kCore.m_iLiveGraphics, 1) << "only the added object keeps its graphic";
+    EXPECT_FALSE(repository.AddGraphicDataSprite(objects, u"a", u"icons"))
+        << "textures stay out of an object set";
+}
+
+TEST_F(ObjectSpriteTest, TheSpriteCameraFramesTheObjectFromTwiceItsSize)
+{
+    SpriteRepository& repository = Start();
+    SpriteObject sprite(u"", u"", 0.0f);
+    ASSERT_TRUE(sprite.Create(u"tower", u"billboards", m_kCore));
+    ASSERT_FLOAT_EQ(sprite.GetSize(), 40.0f);
+    sprite.GetGraphic()->SetTranslation(NiPoint3(10, 20, 30), false);
+    const float half = std::numbers::pi_v<float> / 2.0f;
+    const struct
+    {
+        float rotation;
+        float angle;
+        NiPoint3 position;
+        NiPoint3 direction;
+    } cases[] = {
+        // Seen from the front: the yaw is the object's turn plus a half turn.
+        {0.0f, 0.0f, {90, 20, 50}, {-1, 0, 0}},
+        {half, 0.0f, {10, -60, 50}, {0, 1, 0}},
+        {0.0f, half, {10, -60, 50}, {0, 1, 0}},
+        {half, half, {-70, 20, 50}, {1, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        sprite.GetGraphic()->SetRotation(NiPoint3(0, 0, c.rotation));
+        ASSERT_TRUE(repository.PlaceSpriteCamera(sprite, c.angle));
+        const NiCamera& camera = *repository.GetCamera();
+        EXPECT_LT((camera.GetWorldLocation() - c.position).Length(), 0.01f)
+            << c.rotation << " " << c.angle;
+        EXPECT_LT((camera.GetWorldDirection() - c.direction).Length(), 0.001f)
+            << c.rotation << " " << c.angle;
+        EXPECT_FLOAT_EQ(camera.GetWorldUpVector().z, 1.0f);
+        EXPECT_LT((camera.GetWorldRightVector() - c.direction.Cross(NiPoint3(0, 0, 1))).Length(),
+                  0.001f);
+        EXPECT_FLOAT_EQ(camera.GetViewFrustum().m_fRight, 0.25f);
+        EXPECT_FLOAT_EQ(camera.GetViewFrustum().m_fNear, 20.0f) << "the object lies beyond it";
+    }
+    // A large object keeps the camera's own near distance.
+    m_kCore.m_fModelScale = 10.0f;
+    SpriteObject large(u"", u"", 0.0f);
+    ASSERT_TRUE(large.Create(u"tower", u"billboards", m_kCore));
+    ASSERT_TRUE(repository.PlaceSpriteCamera(large, 0.0f));
+    EXPECT_FLOAT_EQ(repository.GetCamera()->GetViewFrustum().m_fNear, 100.0f);
 }
 } // namespace

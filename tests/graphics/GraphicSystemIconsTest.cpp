@@ -1,5 +1,11 @@
 #include "graphics/GraphicSystemImpl.h"
 
+#include "GraphicSystemFixture.h"
+#include "graphicobjects/SpriteRepository.h"
+#include "objects/GameObjectManager.h"
+#include "support/FixtureRecords.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 TEST(GraphicSystemIcons, CategoriesWithoutAnIconOfTheirOwnDrawNothing)
@@ -35,4 +41,24 @@ TEST(GraphicSystemIcons, IconsGrowWithDistanceFromTheirMinimumWithoutALimit)
     EXPECT_FLOAT_EQ(system.IconSize(100.0f), 25.0f) << "near objects keep the minimum";
     EXPECT_FLOAT_EQ(system.IconSize(22.5f * 40.0f), 40.0f);
     EXPECT_FLOAT_EQ(system.IconSize(22.5f * 4000.0f), 4000.0f) << "no maximum by default";
+}
+
+// The objects made to draw the pictures of distant objects leave no trace in
+// the ids the park's objects get, whether the atlas is built or loaded.
+class GraphicSystemPicturesTest : public GraphicSystemFixture
+{
+};
+
+TEST_F(GraphicSystemPicturesTest, BuildingObjectPicturesLeavesTheObjectIdsAsTheyWere)
+{
+    UseFixtureRecords();
+    TempFolder user;
+    SpriteRepository atlas(m_spRenderer, m_pkSystem.get(), user.Wide() + u"\\");
+    const uint32_t ids = GameObjectManager::GetIdCounter();
+    const size_t objects = GAMEOBJECTMANAGER().GetObjectCount();
+    m_pkSystem->BuildBillboardPages(atlas);
+    ASSERT_EQ(atlas.GetSetCount(), 1u) << "the object set; no indication sprites";
+    EXPECT_EQ(atlas.GetSetType(0), 1);
+    EXPECT_EQ(GameObjectManager::GetIdCounter(), ids) << "the lamp of \"deco\" was made";
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), objects);
 }
