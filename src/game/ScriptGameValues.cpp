@@ -84,6 +84,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = std::string(WorldDigest::Compute());
     }
+    else if (name == "objectsdigest")
+    {
+        value = std::string(WorldDigest::ComputeObjects());
+    }
     else if (name.starts_with(kObjectsPrefix))
     {
         const std::string_view folder = name.substr(kObjectsPrefix.size());

@@ -13,6 +13,7 @@
 //                    and distance of the eye behind its point
 //   camera.flying    1 when the camera flies, else 0
 //   digest           the state digest of the running world (40 hex digits)
+//   objectsdigest    the digest of the world's objects alone
 
 #include "app/ScriptGameLink.h"
 
