@@ -720,17 +720,7 @@ void InputScript::Note(const Step& step, const Context& context)
     }
     InputScriptLog(__LINE__).Console("InputScript: [#] noted as [#]", String(step.argument),
                                      String(value));
-    const auto noted = std::find_if(m_noted.begin(), m_noted.end(), [&step](const auto& entry) {
-        return entry.first == step.argument;
-    });
-    if (noted == m_noted.end())
-    {
-        m_noted.emplace_back(step.argument, value);
-    }
-    else
-    {
-        noted->second = value;
-    }
+    m_noted[step.argument] = value;
 }
 
 void InputScript::Check(const Step& step, const Context& context)
@@ -743,9 +733,7 @@ void InputScript::Check(const Step& step, const Context& context)
     std::string expected = step.expected;
     if (expected == kNotedValue)
     {
-        const auto noted = std::find_if(m_noted.begin(), m_noted.end(), [&step](const auto& entry) {
-            return entry.first == step.argument;
-        });
+        const auto noted = m_noted.find(step.argument);
         if (noted == m_noted.end())
         {
             Fail(step, step.argument + " was not noted before", context.application);

@@ -58,9 +58,9 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class Application;
@@ -175,7 +175,7 @@ private:
     int32_t m_pointerX = 0;
     int32_t m_pointerY = 0;
     // The values the script noted, by name.
-    std::vector<std::pair<std::string, std::string>> m_noted;
+    std::map<std::string, std::string> m_noted;
     bool m_running = false;
     bool m_failed = false;
     bool m_refused = false;
