@@ -94,6 +94,7 @@
 #include "game/BuildModeGraphics.h"
 #include "game/BuildModeInput.h"
 #include "game/DeveloperGraphics.h"
+#include "game/DirectCameraControl.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "game/Game.h"
 #include "game/GameAudio.h"
@@ -117,6 +118,7 @@
 #include "game/ObjectSetManager.h"
 #include "game/RecordSystem.h"
 #include "game/ScreenshotHandler.h"
+#include "game/ScriptGameValues.h"
 #include "game/ShowNoticeWithValues.h"
 #include "game/TestImpl.h"
 #include "game/UserManager.h"
@@ -396,13 +398,14 @@ public:
     void AfterFrame(Application& application)
     {
         m_harness.AfterFrame(application);
-        m_script.AfterFrame(application, &m_widgets);
+        m_script.AfterFrame(application, &m_widgets, &m_gameValues);
     }
 
 private:
     RunHarness m_harness = RunHarness::FromEnvironment();
     InputScript m_script = InputScript::FromEnvironment();
     gui::ScriptWidgets m_widgets;
+    ScriptGameValues m_gameValues;
 };
 
 // Nobody answers the GUI's dialogs once the program has quit, also while it
@@ -783,6 +786,15 @@ void InstallGameServices(Game& game)
         [] { SCREENSHOTHANDLER().Release(); });
     InstallService(
         "TEST", [] { return TEST().InitializeAfterGUI(); }, [] { TEST().Release(); });
+}
+
+// The park camera the player steers: the camera controller reaches the
+// camera system, the collision system's ground and the graphics core's
+// picking through its link.
+void InstallCameraControl()
+{
+    static DirectCameraControl control;
+    DirectCameraControllerImpl::SetLink(&control);
 }
 
 // The park's bank, messages, marketing and the notices' settings.
@@ -1560,6 +1572,7 @@ int RunGame()
     InstallWorldServices(*game);
     InstallActorServices();
     InstallGameServices(*game);
+    InstallCameraControl();
     InstallEconomyServices(*game);
     InstallBuildModeServices();
     InstallQuestServices(*game);

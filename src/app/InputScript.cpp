@@ -1,6 +1,9 @@
 #include "app/InputScript.h"
 
 #include "app/Application.h"
+#include "app/FrameServices.h"
+#include "app/RunHarness.h"
+#include "app/ScriptGameLink.h"
 #include "app/ScriptWidgetsLink.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -36,9 +40,22 @@ struct ScriptKeyName
     int key;
 };
 constexpr ScriptKeyName kScriptKeys[] = {
-    {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
-    {"Back", VK_BACK},     {"Space", VK_SPACE},
+    {"Return", VK_RETURN},   {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
+    {"Back", VK_BACK},       {"Space", VK_SPACE},   {"Shift", VK_SHIFT},
+    {"Control", VK_CONTROL}, {"PageUp", 0x21},      {"PageDown", 0x22},
+    {"Left", 0x25},          {"Up", 0x26},          {"Right", 0x27},
+    {"Down", 0x28},          {"Delete", 0x2E},
 };
+constexpr const char* kScriptButtons[] = {"left", "middle", "right"};
+// Window pixels a script may name; larger ones lie off any window.
+constexpr uint32_t kMaxPixel = 16384;
+constexpr uint32_t kMaxDragFrames = 1000;
+constexpr uint32_t kDefaultDragFrames = 10;
+constexpr int32_t kMaxWheelSteps = 100;
+// The world coordinates a script may name.
+constexpr float kMaxWorld = 1.0e6f;
+constexpr std::string_view kNotedValue = "noted";
+constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
 
 // The virtual key of a key name; 0 for a name the script does not know.
 int ScriptKeyOf(std::string_view name)
@@ -74,6 +91,71 @@ bool ReadScriptNumber(std::string_view text, uint32_t low, uint32_t high, uint32
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= low &&
            value <= high;
+}
+
+// A whole number or one with decimals, the whole text; false otherwise.
+bool ReadScriptDecimal(std::string_view text, double& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
+           std::isfinite(value);
+}
+
+// The mouse button of a name: 0 left, 1 middle, 2 right; false for another name.
+bool ScriptButtonOf(std::string_view name, uint32_t& button)
+{
+    for (uint32_t index = 0; index < std::size(kScriptButtons); ++index)
+    {
+        if (name == kScriptButtons[index])
+        {
+            button = index;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string_view> ScriptWords(std::string_view rest)
+{
+    std::vector<std::string_view> words;
+    while (!rest.empty())
+    {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        words.push_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    }
+    return words;
+}
+
+// Whether the comparison holds; both sides are compared as numbers when both
+// are numbers, else as text, which only == and != take.
+bool Compare(std::string_view actual, std::string_view comparison, std::string_view expected,
+             std::string& reason)
+{
+    double left = 0.0;
+    double right = 0.0;
+    const bool numbers = ReadScriptDecimal(actual, left) && ReadScriptDecimal(expected, right);
+    int order = 0;
+    if (numbers)
+    {
+        order = left < right ? -1 : (left > right ? 1 : 0);
+    }
+    else if (comparison == "==" || comparison == "!=")
+    {
+        order = actual == expected ? 0 : 1;
+    }
+    else
+    {
+        reason = "not a number";
+        return false;
+    }
+    return comparison == "=="   ? order == 0
+           : comparison == "!=" ? order != 0
+           : comparison == "<"  ? order < 0
+           : comparison == "<=" ? order <= 0
+           : comparison == ">"  ? order > 0
+                                : order >= 0;
 }
 
 // Splits off the first word; the rest starts after the spaces that follow it.
@@ -126,6 +208,15 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
         step.argument = std::string(text);
         return true;
     }
+    if (command == "hold" || command == "move" || command == "point" || command == "press" ||
+        command == "release" || command == "drag" || command == "wheel")
+    {
+        return ParseInput(command, rest, step, reason);
+    }
+    if (command == "expect" || command == "note" || command == "shot")
+    {
+        return ParseCheck(command, rest, step, reason);
+    }
     const std::string_view first = NextScriptWord(rest);
     const std::string_view second = NextScriptWord(rest);
     if (!rest.empty())
@@ -176,6 +267,115 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     }
     reason = "unknown command";
     return false;
+}
+
+bool InputScript::ParseInput(std::string_view command, std::string_view rest, Step& step,
+                             std::string& reason)
+{
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    const auto pixels = [&words, &step](size_t first, size_t count) {
+        for (size_t index = 0; index < count; ++index)
+        {
+            uint32_t pixel = 0;
+            if (!ReadScriptNumber(words[first + index], 0, kMaxPixel, pixel))
+            {
+                return false;
+            }
+            step.points[index] = static_cast<int32_t>(pixel);
+        }
+        return true;
+    };
+    if (command == "hold")
+    {
+        step.command = Command::Hold;
+        step.number = words.size() == 2 ? static_cast<uint32_t>(ScriptKeyOf(words[0])) : 0;
+        reason = "hold needs a key and a frame count from 1 to 100000";
+        return step.number != 0 && ReadScriptNumber(words[1], 1, kMaxFrames, step.frames);
+    }
+    if (command == "move")
+    {
+        step.command = Command::Move;
+        reason = "move needs two window pixels from 0 to 16384";
+        return words.size() == 2 && pixels(0, 2);
+    }
+    if (command == "point")
+    {
+        step.command = Command::Point;
+        reason = "point needs a world x and y";
+        for (size_t index = 0; index < 2 && words.size() == 2; ++index)
+        {
+            double value = 0.0;
+            if (!ReadScriptDecimal(words[index], value) || std::fabs(value) > kMaxWorld)
+            {
+                return false;
+            }
+            step.world[index] = static_cast<float>(value);
+        }
+        return words.size() == 2;
+    }
+    if (command == "press" || command == "release")
+    {
+        step.command = command == "press" ? Command::Press : Command::Release;
+        reason = "needs a button: left, middle or right";
+        return words.size() == 1 && ScriptButtonOf(words[0], step.number);
+    }
+    if (command == "drag")
+    {
+        step.command = Command::Drag;
+        reason = "drag needs a button, four window pixels and at most a frame count from 1 to 1000";
+        step.frames = kDefaultDragFrames;
+        return (words.size() == 5 || words.size() == 6) && ScriptButtonOf(words[0], step.number) &&
+               pixels(1, 4) &&
+               (words.size() == 5 || ReadScriptNumber(words[5], 1, kMaxDragFrames, step.frames));
+    }
+    step.command = Command::Wheel;
+    reason = "wheel needs steps from -100 to 100, not 0";
+    int32_t steps = 0;
+    const std::string_view text = words.empty() ? std::string_view() : words[0];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), steps);
+    if (words.size() != 1 || error != std::errc() || end != text.data() + text.size() ||
+        steps == 0 || steps < -kMaxWheelSteps || steps > kMaxWheelSteps)
+    {
+        return false;
+    }
+    step.points[0] = steps;
+    return true;
+}
+
+bool InputScript::ParseCheck(std::string_view command, std::string_view rest, Step& step,
+                             std::string& reason)
+{
+    const std::vector<std::string_view> words = ScriptWords(rest);
+    if (command == "expect")
+    {
+        step.command = Command::Expect;
+        reason = "expect needs a name, one of == != < <= > >= and a value";
+        if (words.size() != 3 || std::find(std::begin(kComparisons), std::end(kComparisons),
+                                           words[1]) == std::end(kComparisons))
+        {
+            return false;
+        }
+        step.argument = std::string(words[0]);
+        step.comparison = std::string(words[1]);
+        step.expected = std::string(words[2]);
+        return true;
+    }
+    if (command == "note")
+    {
+        step.command = Command::Note;
+        reason = "note needs a name";
+        step.argument = words.size() == 1 ? std::string(words[0]) : std::string();
+        return words.size() == 1;
+    }
+    step.command = Command::Shot;
+    reason = "shot needs a .png file without \"..\"";
+    const std::string_view file = words.size() == 1 ? words[0] : std::string_view();
+    if (file.size() <= 4 || !file.ends_with(".png") || file.find("..") != std::string_view::npos)
+    {
+        return false;
+    }
+    step.argument = std::string(file);
+    return true;
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view name)
@@ -248,7 +448,8 @@ InputScript InputScript::FromEnvironment()
     return script;
 }
 
-void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* widgets)
+void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* widgets,
+                             const ScriptGameLink* game)
 {
     // A step may run frames of its own (a modal box): those are not the script's.
     if (m_running)
@@ -279,7 +480,7 @@ void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* 
     {
         const size_t index = m_next;
         const Step& step = m_steps[index];
-        if (!Perform(step, application, widgets))
+        if (!Perform(step, Context{application, widgets, game}))
         {
             break;
         }
@@ -306,7 +507,10 @@ void InputScript::AfterFrame(Application& application, const ScriptWidgetsLink* 
         }
         // Input goes through the next frame's messages before the script looks again.
         if (step.command == Command::Click || step.command == Command::Key ||
-            step.command == Command::Text)
+            step.command == Command::Text || step.command == Command::Hold ||
+            step.command == Command::Move || step.command == Command::Point ||
+            step.command == Command::Press || step.command == Command::Release ||
+            step.command == Command::Drag || step.command == Command::Wheel)
         {
             break;
         }
@@ -332,9 +536,10 @@ bool InputScript::CheckBoxAnswer(Application& application)
     return false;
 }
 
-bool InputScript::Perform(const Step& step, Application& application,
-                          const ScriptWidgetsLink* widgets)
+bool InputScript::Perform(const Step& step, const Context& context)
 {
+    Application& application = context.application;
+    const ScriptWidgetsLink* widgets = context.widgets;
     switch (step.command)
     {
     case Command::Wait:
@@ -384,8 +589,188 @@ bool InputScript::Perform(const Step& step, Application& application,
     case Command::Quit:
         application.QuitDialog(false, false, false);
         return true;
+    case Command::Hold:
+        return Hold(step, application);
+    case Command::Expect:
+        Check(step, context);
+        return true;
+    case Command::Note:
+        Note(step, context);
+        return true;
+    case Command::Shot:
+        Shot(step, application);
+        return true;
+    default:
+        return PerformPointer(step, context);
+    }
+}
+
+bool InputScript::PerformPointer(const Step& step, const Context& context)
+{
+    Application& application = context.application;
+    bool sent = true;
+    switch (step.command)
+    {
+    case Command::Move:
+        sent = SendPointer(application, step.points[0], step.points[1]);
+        break;
+    case Command::Point: {
+        int32_t x = 0;
+        int32_t y = 0;
+        if (!context.game || !context.game->GroundToWindow(step.world[0], step.world[1], x, y))
+        {
+            Fail(step, "no camera shows that ground point", application);
+            return true;
+        }
+        sent = SendPointer(application, x, y);
+        break;
+    }
+    case Command::Press:
+    case Command::Release:
+        sent = SendButton(application, step.number, step.command == Command::Press);
+        break;
+    case Command::Wheel:
+        sent = platform::SendHostWheel(application.GetHandle(), step.points[0]);
+        break;
+    case Command::Drag:
+        return Drag(step, application);
+    default:
+        break;
+    }
+    if (!sent)
+    {
+        Fail(step, "the input could not be sent", application);
     }
     return true;
+}
+
+bool InputScript::SendPointer(Application& application, int32_t x, int32_t y)
+{
+    m_pointerX = x;
+    m_pointerY = y;
+    return platform::SendHostMouseMove(application.GetHandle(), x, y);
+}
+
+bool InputScript::SendButton(Application& application, uint32_t button, bool down)
+{
+    return platform::SendHostMouseButton(application.GetHandle(), static_cast<int>(button), down, 1,
+                                         m_pointerX, m_pointerY);
+}
+
+bool InputScript::Drag(const Step& step, Application& application)
+{
+    // Frame 0 presses at the start; frames 1 to N move on in equal parts; the
+    // last releases at the end.
+    const uint32_t frame = m_framesWaited++;
+    const auto along = [&step, frame](int index) {
+        const float share = static_cast<float>(frame) / static_cast<float>(step.frames);
+        return static_cast<int32_t>(
+            std::lround(static_cast<float>(step.points[index]) +
+                        share * static_cast<float>(step.points[index + 2] - step.points[index])));
+    };
+    const bool sent = SendPointer(application, along(0), along(1)) &&
+                      (frame != 0 || SendButton(application, step.number, true)) &&
+                      (frame != step.frames || SendButton(application, step.number, false));
+    if (!sent)
+    {
+        Fail(step, "the drag could not be sent", application);
+        return true;
+    }
+    return frame == step.frames;
+}
+
+bool InputScript::Hold(const Step& step, Application& application)
+{
+    // The key goes down at frame 0 and up once it has been held for its frames.
+    const uint32_t frame = m_framesWaited++;
+    if (frame != 0 && frame != step.frames)
+    {
+        return false;
+    }
+    if (!platform::SendHostKey(application.GetHandle(), static_cast<int>(step.number), frame == 0))
+    {
+        Fail(step, "the key could not be sent", application);
+        return true;
+    }
+    return frame == step.frames;
+}
+
+bool InputScript::ReadNamed(const Step& step, const Context& context, std::string& value)
+{
+    if (context.game && context.game->ReadValue(step.argument, value))
+    {
+        return true;
+    }
+    WString text;
+    if (context.widgets && context.widgets->ReadText(platform::Utf8ToUtf16(step.argument), text))
+    {
+        value = platform::Utf16ToUtf8(text);
+        return true;
+    }
+    Fail(step, "no game value and no shown text widget " + step.argument, context.application);
+    return false;
+}
+
+void InputScript::Note(const Step& step, const Context& context)
+{
+    std::string value;
+    if (!ReadNamed(step, context, value))
+    {
+        return;
+    }
+    InputScriptLog(__LINE__).Console("InputScript: [#] noted as [#]", String(step.argument),
+                                     String(value));
+    m_noted[step.argument] = value;
+}
+
+void InputScript::Check(const Step& step, const Context& context)
+{
+    std::string actual;
+    if (!ReadNamed(step, context, actual))
+    {
+        return;
+    }
+    std::string expected = step.expected;
+    if (expected == kNotedValue)
+    {
+        const auto noted = m_noted.find(step.argument);
+        if (noted == m_noted.end())
+        {
+            Fail(step, step.argument + " was not noted before", context.application);
+            return;
+        }
+        expected = noted->second;
+    }
+    InputScriptLog(__LINE__).Console("InputScript: [#] is [#]", String(step.argument),
+                                     String(actual));
+    std::string reason;
+    if (!Compare(actual, step.comparison, expected, reason))
+    {
+        Fail(step,
+             "expected " + step.argument + " " + step.comparison + " " + expected + ", but it is " +
+                 actual + (reason.empty() ? "" : " (" + reason + ")"),
+             context.application);
+    }
+}
+
+void InputScript::Shot(const Step& step, Application& application)
+{
+    std::string path = step.argument;
+    const char* folder = std::getenv(kShotsVariable);
+    if (path.front() != '/' && folder && *folder)
+    {
+        path = std::string(folder) + "/" + path;
+    }
+    WString shotFolder;
+    WString name;
+    RunHarness::SplitScreenshotPath(path, shotFolder, name);
+    GraphicSystemLink* graphics = FRAMESERVICES().graphics;
+    if (!graphics || !graphics->SaveScreenshot(shotFolder, name))
+    {
+        Fail(step, "the frame could not be saved as " + step.argument, application);
+        return;
+    }
+    InputScriptLog(__LINE__).Console("InputScript: frame saved as #", String(step.argument));
 }
 
 bool InputScript::KeepWaiting(const Step& step)

@@ -14,8 +14,35 @@
 //   read NAME [N]      log the text of the shown text widget NAME once it
 //                      shows one
 //   key KEY            press and release a key: Return, Escape, Tab, Back,
-//                      Space, F1 to F12, a letter or a digit
+//                      Space, Shift, Control, Up, Down, Left, Right, PageUp,
+//                      PageDown, Delete, F1 to F12, a letter or a digit
+//   hold KEY N         hold a key down for N frames (1 to 100,000)
 //   text TEXT          type the rest of the line
+//   move X Y           move the pointer to the window pixel (X, Y)
+//   point X Y          move the pointer to where the ground at the world
+//                      point (X, Y) shows; the step fails when no camera
+//                      shows it (X and Y may have decimals)
+//   press BUTTON       press a mouse button where the pointer is: left,
+//                      middle or right
+//   release BUTTON     release it there
+//   drag BUTTON X1 Y1 X2 Y2 [N]
+//                      press the button at (X1, Y1), move the pointer to
+//                      (X2, Y2) in N equal frames (1 to 1,000; 10 unless
+//                      given) and release it there
+//   wheel N            turn the mouse wheel N steps (-100 to 100, not 0),
+//                      positive away from the user
+//   expect NAME OP V   check a value: NAME is a value of the game (the
+//                      composition root's game values name theirs), else
+//                      the text of the shown text widget NAME; OP is one of
+//                      == != < <= > >=; the ordering ones compare numbers,
+//                      == and != numbers when both sides are numbers, else
+//                      text. V "noted" stands for the value the last
+//                      "note NAME" logged. A false check, or a NAME that is
+//                      neither, ends the run as failed
+//   note NAME          log the value NAME as expect reads it, and keep it
+//   shot FILE          save the frame as the PNG FILE; a relative FILE lies
+//                      in the folder TOLVENAR_RUN_SHOTS names, else in the
+//                      working folder
 //   box N              answer the next system message box with the id N; the
 //                      box must open while the next step is done or in the
 //                      frame after it, else the answer is dropped and the
@@ -31,17 +58,20 @@
 #include "core/Strings.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Application;
+class ScriptGameLink;
 class ScriptWidgetsLink;
 
 class InputScript
 {
 public:
     static constexpr char kScriptVariable[] = "TOLVENAR_RUN_SCRIPT";
+    static constexpr char kShotsVariable[] = "TOLVENAR_RUN_SHOTS";
     static constexpr uint32_t kDefaultWaitFrames = 3000;
     static constexpr uint32_t kMaxFrames = 100000;
 
@@ -54,8 +84,9 @@ public:
     bool IsActive() const { return m_next < m_steps.size(); }
     // True once a step could not be done or the script was refused.
     bool HasFailed() const { return m_failed || m_refused; }
-    // Called after every frame, also those of modal loops; widgets may be null.
-    void AfterFrame(Application& application, const ScriptWidgetsLink* widgets);
+    // Called after every frame, also those of modal loops; widgets and game may be null.
+    void AfterFrame(Application& application, const ScriptWidgetsLink* widgets,
+                    const ScriptGameLink* game = nullptr);
 
 private:
     enum class Command
@@ -68,20 +99,63 @@ private:
         Text,
         Box,
         Quit,
+        Hold,
+        Move,
+        Point,
+        Press,
+        Release,
+        Drag,
+        Wheel,
+        Expect,
+        Note,
+        Shot,
     };
     struct Step
     {
         Command command = Command::Quit;
         uint32_t line = 0;
-        // Frames to wait, the frame budget, the key or the box answer.
+        // Frames to wait, the frame budget, the key, the box answer or the
+        // mouse button.
         uint32_t number = 0;
-        // The state, the widget name or the UTF-8 text.
+        // The frames of a hold or a drag.
+        uint32_t frames = 0;
+        // The state, the widget or value name, the UTF-8 text or the file.
         std::string argument;
+        // Window pixels: the pointer's target, or a drag's start then end;
+        // the wheel's steps.
+        int32_t points[4] = {};
+        // A ground point's world x and y.
+        float world[2] = {};
+        // The comparison of a check and its value.
+        std::string comparison;
+        std::string expected;
+    };
+    struct Context
+    {
+        Application& application;
+        const ScriptWidgetsLink* widgets;
+        const ScriptGameLink* game;
     };
 
     static bool ParseLine(std::string_view line, Step& step, std::string& reason);
+    static bool ParseInput(std::string_view command, std::string_view rest, Step& step,
+                           std::string& reason);
+    static bool ParseCheck(std::string_view command, std::string_view rest, Step& step,
+                           std::string& reason);
     // Runs the current step; true when it is done.
-    bool Perform(const Step& step, Application& application, const ScriptWidgetsLink* widgets);
+    bool Perform(const Step& step, const Context& context);
+    // The pointer steps; true when the step is done.
+    bool PerformPointer(const Step& step, const Context& context);
+    bool Drag(const Step& step, Application& application);
+    bool Hold(const Step& step, Application& application);
+    // Moves the pointer, or presses or releases a button where it is.
+    bool SendPointer(Application& application, int32_t x, int32_t y);
+    bool SendButton(Application& application, uint32_t button, bool down);
+    // The checks: a value of the game, else the text of a shown widget.
+    bool ReadNamed(const Step& step, const Context& context, std::string& value);
+    void Check(const Step& step, const Context& context);
+    void Note(const Step& step, const Context& context);
+    void Shot(const Step& step, Application& application);
     // Counts a frame of waiting; false once the step's budget is spent.
     bool KeepWaiting(const Step& step);
     bool Click(const Step& step, Application& application, const ScriptWidgetsLink* widgets);
@@ -97,6 +171,11 @@ private:
     int32_t m_lastX = -1;
     int32_t m_lastY = -1;
     uint32_t m_framesStill = 0;
+    // Where the script last put the pointer.
+    int32_t m_pointerX = 0;
+    int32_t m_pointerY = 0;
+    // The values the script noted, by name.
+    std::map<std::string, std::string> m_noted;
     bool m_running = false;
     bool m_failed = false;
     bool m_refused = false;

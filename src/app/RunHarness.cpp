@@ -22,10 +22,14 @@ ErrorImpl& RunHarnessLog(int line)
 
 RunHarness::RunHarness(uint32_t frames, std::string_view screenshot) : m_frames(frames)
 {
-    if (screenshot.empty())
+    if (!screenshot.empty())
     {
-        return;
+        SplitScreenshotPath(screenshot, m_folder, m_name);
     }
+}
+
+void RunHarness::SplitScreenshotPath(std::string_view screenshot, WString& folder, WString& name)
+{
     // The screenshot writer adds the extension itself.
     std::u16string path = platform::FromHostPath(screenshot);
     if (path.size() > kPngExtension.size() &&
@@ -36,13 +40,13 @@ RunHarness::RunHarness(uint32_t frames, std::string_view screenshot) : m_frames(
     const size_t separator = path.find_last_of(u"\\/");
     if (separator == std::u16string::npos)
     {
-        m_folder = u".";
-        m_name = WString(path);
+        folder = u".";
+        name = WString(path);
     }
     else
     {
-        m_folder = WString(path.substr(0, separator == 0 ? 1 : separator));
-        m_name = WString(path.substr(separator + 1));
+        folder = WString(path.substr(0, separator == 0 ? 1 : separator));
+        name = WString(path.substr(separator + 1));
     }
 }
 

@@ -22,6 +22,10 @@ public:
     // ".png"; empty takes none.
     RunHarness(uint32_t frames, std::string_view screenshot);
 
+    // The folder and the name without ".png" the graphic system saves a
+    // screenshot of the host path as; a path without a folder lies in ".".
+    static void SplitScreenshotPath(std::string_view screenshot, WString& folder, WString& name);
+
     // From the environment; a frame count that is not a whole number from 1
     // to 10,000,000 is logged and leaves the run alone.
     static RunHarness FromEnvironment();

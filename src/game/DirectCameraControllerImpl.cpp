@@ -1,10 +1,12 @@
 #include "game/DirectCameraControllerImpl.h"
 
+#include "actors/ActorModes.h"
 #include "app/Application.h"
 #include "app/EventCallback.h"
 #include "app/EventData.h"
 #include "app/EventSystem.h"
 #include "game/CameraControlLink.h"
+#include "objects/Config.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
@@ -183,8 +185,37 @@ bool DirectCameraControllerImpl::Locked(const GameObject& camera, uint32_t lockK
     return value && *value && !m_editMode;
 }
 
+void DirectCameraControllerImpl::ReadSettings()
+{
+    // The record's names are interned in lower case, so its keys match without regard to case.
+    const struct
+    {
+        const char* key;
+        float DirectCameraControllerImpl::*field;
+    } kSettings[] = {
+        {"screenmargin", &DirectCameraControllerImpl::m_screenMargin},
+        {"turnspeed", &DirectCameraControllerImpl::m_turnSpeed},
+        {"flyspeed", &DirectCameraControllerImpl::m_flySpeed},
+        {"zoomspeed", &DirectCameraControllerImpl::m_zoomSpeed},
+        {"zoomattenuation", &DirectCameraControllerImpl::m_zoomAttenuation},
+        {"pitchspeed", &DirectCameraControllerImpl::m_pitchSpeed},
+        {"maxcameraheight", &DirectCameraControllerImpl::m_maxCameraHeight},
+    };
+    Config record(u"directcameracontroller", u".");
+    for (const auto& setting : kSettings)
+    {
+        // Only keys the record has are asked for: asking creates a missing one.
+        if (record.HasVariable<float>(setting.key))
+        {
+            bool found = false;
+            this->*setting.field = record.Get<float>(setting.key, found, this->*setting.field);
+        }
+    }
+}
+
 bool DirectCameraControllerImpl::Initialize()
 {
+    ReadSettings();
     EventSystem& events = EVENTSYSTEM();
     for (const Registration& entry : kRegistrations)
     {
@@ -844,6 +875,8 @@ void DirectCameraControllerImpl::Update()
     {
         return;
     }
+    SetSlideMode(camera, true);
+    SetDiveMode(camera, true);
     uint32_t& interactor = Var<uint32_t>(*camera, INTERACTORID);
     String& interactorNode = Var<String>(*camera, INTERACTORNODENAME);
     if (!GAMEOBJECTMANAGER().FindObject(interactor))

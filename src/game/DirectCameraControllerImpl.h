@@ -25,7 +25,9 @@ public:
     DirectCameraControllerImpl() = default;
     ~DirectCameraControllerImpl() override;
 
-    // Registers the event handler; always true.
+    // Reads the speeds and limits of the "directcameracontroller" record (a
+    // missing record or key keeps the value) and registers the event
+    // handler; always true.
     bool Initialize();
     void Release();
 
@@ -96,6 +98,7 @@ public:
     NiPoint3 m_dragAnchor;
 
 private:
+    void ReadSettings();
     GameObject* FindCamera() const;
     bool Locked(const GameObject& camera, uint32_t lockKey) const;
     void UpdateGroundZoom(GameObject& camera);

@@ -19,6 +19,7 @@
 #include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -228,6 +229,23 @@ void LoadObjects(XMLDocument& document, int32_t version)
     document.CloseTag();
 }
 
+// The objects in ascending id order, so that saves and display names do not
+// depend on the order of the object manager's hash table.
+std::vector<GameObjectPtr> ObjectsById()
+{
+    std::vector<GameObjectPtr> objects;
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        if (object)
+        {
+            objects.push_back(object);
+        }
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const GameObjectPtr& a, const GameObjectPtr& b) { return a->id < b->id; });
+    return objects;
+}
+
 bool SaveObjects(XMLDocument& document)
 {
     if (!document.OpenTag("objects"))
@@ -238,13 +256,13 @@ bool SaveObjects(XMLDocument& document)
     const HashKey gene = GeneNeedKey();
     int32_t number = 0;
     uint32_t geneAmount = 0;
-    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    for (const GameObjectPtr& object : ObjectsById())
     {
         if (!written)
         {
             break;
         }
-        if (!object || !IsSaved(*object))
+        if (!IsSaved(*object))
         {
             continue;
         }
@@ -269,9 +287,9 @@ bool SaveObjects(XMLDocument& document)
 void RenewDisplayNames()
 {
     GameObject::ResetObjectCounters();
-    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    for (const GameObjectPtr& object : ObjectsById())
     {
-        if (object && !object->GetFlag(OBJECTNAMEUSERDEFINED))
+        if (!object->GetFlag(OBJECTNAMEUSERDEFINED))
         {
             AppGameObject::AssignObjectName(object, true);
         }

@@ -30,7 +30,23 @@ String WorldDigest::Text()
 
 String WorldDigest::Compute()
 {
+    return Digest(Text());
+}
+
+String WorldDigest::ComputeObjects()
+{
     const String text = Text();
+    const size_t start = text.find("<objects>");
+    const size_t end = text.find("</objects>");
+    if (start == String::npos || end == String::npos || end < start)
+    {
+        return String();
+    }
+    return Digest(text.substr(start, end - start));
+}
+
+String WorldDigest::Digest(const String& text)
+{
     String spaced;
     if (text.empty() || !HashText(text, spaced))
     {

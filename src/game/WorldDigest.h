@@ -13,4 +13,11 @@ public:
     static String Text();
     // Empty when the world cannot be saved.
     static String Compute();
+    // The digest of the objects' part of the save alone, without the clocks,
+    // the level's file name, the weather and the generators that a load and
+    // its first tick move on; empty when the world cannot be saved.
+    static String ComputeObjects();
+
+private:
+    static String Digest(const String& text);
 };

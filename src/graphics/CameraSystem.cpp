@@ -43,6 +43,16 @@ bool ClampInto(float& value, float low, float high)
     return changed;
 }
 
+// Moves the camera object to (x, y) at its height: its own point, which a
+// camera's movement step writes directly, and its cell in the collision system.
+void PlaceCameraAtXY(const GameObjectPtr& object, float x, float y)
+{
+    NiPoint3& translation = object->GetVariable<NiPoint3>(TRANSLATION);
+    translation.x = x;
+    translation.y = y;
+    COLLISIONSYSTEM().PlaceObjectAtXY(object, x, y);
+}
+
 bool IsCameraObject(const GameObject* object)
 {
     return object && object->GetFlag(CAMERA);
@@ -342,8 +352,7 @@ bool CameraSystem::CenterOn(GameObjectPtr object, const NiPoint3& target)
     const float hitX = eye.x + direction.x * t;
     const float hitY = eye.y + direction.y * t;
     const NiPoint3 translation = object->GetVariable<NiPoint3>(TRANSLATION);
-    COLLISIONSYSTEM().PlaceObjectAtXY(object, translation.x + target.x - hitX,
-                                      translation.y + target.y - hitY);
+    PlaceCameraAtXY(object, translation.x + target.x - hitX, translation.y + target.y - hitY);
     return true;
 }
 
@@ -367,7 +376,7 @@ bool CameraSystem::ClampToTerrain(GameObjectPtr object)
         {
             return false;
         }
-        COLLISIONSYSTEM().PlaceObjectAtXY(object, x, y);
+        PlaceCameraAtXY(object, x, y);
         return true;
     }
     const NiPoint3 eye = YawedEye(*object);

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "EventTestSupport.h"
 #include "app/EventSystem.h"
+#include "app/ScriptGameLink.h"
 #include "app/ScriptWidgetsLink.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -45,6 +46,31 @@ public:
     std::map<std::u16string, std::u16string> texts{{u"username", u"Newcomer"}, {u"blank", u""}};
 };
 
+// The game's values by name; a ground point shows at twice its x and three
+// times its y, and nowhere when x is negative.
+class FakeScriptGame : public ScriptGameLink
+{
+public:
+    bool GroundToWindow(float x, float y, int32_t& windowX, int32_t& windowY) const override
+    {
+        windowX = static_cast<int32_t>(x * 2.0f);
+        windowY = static_cast<int32_t>(y * 3.0f);
+        return x >= 0.0f;
+    }
+    bool ReadValue(std::string_view name, std::string& value) const override
+    {
+        const auto found = values.find(std::string(name));
+        if (found == values.end())
+        {
+            return false;
+        }
+        value = found->second;
+        return true;
+    }
+
+    std::map<std::string, std::string> values{{"money", "50000"}, {"camera.x", "-1.5"}};
+};
+
 class InputScriptTest : public ::testing::Test
 {
 protected:
@@ -71,7 +97,7 @@ protected:
             DispatchMessageW(&msg);
         }
         events.Update(0.0f);
-        script.AfterFrame(app, &widgets);
+        script.AfterFrame(app, &widgets, &game);
     }
 
     // Runs frames until the program quits; the number of frames it took, or 0.
@@ -98,6 +124,7 @@ protected:
     CapturedLog log;
     TestApplication app;
     FakeScriptWidgets widgets;
+    FakeScriptGame game;
 };
 
 } // namespace
@@ -105,10 +132,53 @@ protected:
 TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
 {
     const char* const refused[] = {
-        "wait 0",     "wait 100001",  "wait ten",     "wait",   "box 0",
-        "box 12",     "key Enter",    "key F13",      "key ab", "click",
-        "click ok 0", "click ok 5 6", "state menu x", "text",   "text a\tb",
-        "quit now",   "jump 3",       "read",         "Wait 1", "key",
+        "wait 0",
+        "wait 100001",
+        "wait ten",
+        "wait",
+        "box 0",
+        "box 12",
+        "key Enter",
+        "key F13",
+        "key ab",
+        "click",
+        "click ok 0",
+        "click ok 5 6",
+        "state menu x",
+        "text",
+        "text a\tb",
+        "quit now",
+        "jump 3",
+        "read",
+        "Wait 1",
+        "key",
+        "move 1",
+        "move -1 2",
+        "move 1 16385",
+        "press",
+        "press left right",
+        "release up",
+        "drag left 1 2 3",
+        "drag left 1 2 3 4 0",
+        "drag left 1 2 3 4 1001",
+        "wheel 0",
+        "wheel 101",
+        "wheel x",
+        "hold W",
+        "hold Nokey 3",
+        "hold W 0",
+        "point 1",
+        "point a b",
+        "point 1 2e9",
+        "expect money",
+        "expect money = 1",
+        "expect money == 1 2",
+        "note",
+        "note a b",
+        "shot",
+        "shot a.bmp",
+        "shot ../a.png",
+        "shot .png",
     };
     for (const char* line : refused)
     {
@@ -126,9 +196,30 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
     EXPECT_EQ(FramesUntilQuit(refusedScript, 3), 1);
     EXPECT_EQ(log.errors,
               std::vector<std::string>{"InputScript: the script was refused; the program ends"});
-    const char* const accepted[] = {"wait 100000", "box 6",         "key Return", "key F12",
-                                    "key q",       "key 7",         "click ok",   "click ok 5",
-                                    "state park",  "read name 100", "text a b ",  "  quit"};
+    const char* const accepted[] = {"wait 100000",
+                                    "box 6",
+                                    "key Return",
+                                    "key F12",
+                                    "key q",
+                                    "key 7",
+                                    "click ok",
+                                    "click ok 5",
+                                    "state park",
+                                    "read name 100",
+                                    "text a b ",
+                                    "  quit",
+                                    "move 0 16384",
+                                    "press middle",
+                                    "release right",
+                                    "drag right 1 2 3 4",
+                                    "drag left 1 2 3 4 1000",
+                                    "wheel -100",
+                                    "hold PageDown 3",
+                                    "point -1.5 20",
+                                    "expect money >= 1.5",
+                                    "expect a != noted",
+                                    "note camera.x",
+                                    "shot out/a.png"};
     for (const char* line : accepted)
     {
         log.Clear();
@@ -248,4 +339,84 @@ TEST_F(InputScriptTest, AStepThatCannotBeDoneIsLoggedAndEndsTheProgramAfterItsBu
     app.SetRunning(true);
     InputScript reached = InputScript::Parse("state park 1\nquit\n", "t");
     EXPECT_EQ(FramesUntilQuit(reached, 3), 1);
+}
+
+TEST_F(InputScriptTest, PointerWheelDragAndHoldTravelTheWindowsInput)
+{
+    InputScript script = InputScript::Parse("move 10 20\n"
+                                            "press right\n"
+                                            "release right\n"
+                                            "wheel -2\n"
+                                            "drag middle 0 0 40 20 2\n"
+                                            "hold Up 2\n"
+                                            "point 5 6\n"
+                                            "quit\n",
+                                            "t");
+    ASSERT_GT(FramesUntilQuit(script, 30), 0);
+    const auto at = [](int32_t x, int32_t y) { return x | (y << 16); };
+    // Buttons and the wheel act where the pointer is; a drag presses at its
+    // start, moves in equal parts and releases at its end; a held key goes
+    // down and, two frames on, up.
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>> expected = {
+        {evtMouseMove, 0, at(10, 20)},
+        {evtKeyPress, kKeyMouseRight, 0},
+        {evtKeyRelease, kKeyMouseRight, 0},
+        {evtMouseWheel, 0, -240},
+        {evtMouseMove, 0, at(0, 0)},
+        {evtKeyPress, kKeyMouseMiddle, 0},
+        {evtMouseMove, 0, at(20, 10)},
+        {evtMouseMove, 0, at(40, 20)},
+        {evtKeyRelease, kKeyMouseMiddle, 0},
+        {evtKeyPress, 0x26, 0},
+        {evtKeyRelease, 0x26, 0},
+        {evtMouseMove, 0, at(10, 18)},
+    };
+    EXPECT_EQ(Delivered(), expected);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_FALSE(script.HasFailed());
+}
+
+TEST_F(InputScriptTest, ChecksCompareGameValuesAndShownTextsAndNotedValues)
+{
+    InputScript script = InputScript::Parse("expect money == 50000\n"
+                                            "expect money > 4999.5\n"
+                                            "expect camera.x <= -1.5\n"
+                                            "expect username == Newcomer\n"
+                                            "expect username != Other\n"
+                                            "note money\n"
+                                            "expect money == noted\n"
+                                            "quit\n",
+                                            "t");
+    ASSERT_GT(FramesUntilQuit(script, 5), 0);
+    EXPECT_FALSE(script.HasFailed()) << (log.errors.empty() ? "" : log.errors.front());
+    EXPECT_TRUE(log.HasConsole("InputScript: [money] noted as [50000]"));
+    EXPECT_TRUE(log.HasConsole("InputScript: [username] is [Newcomer]"));
+}
+
+TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
+{
+    const struct
+    {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"expect money < 100", "expected money < 100, but it is 50000"},
+        {"expect money == 50001", "expected money == 50001, but it is 50000"},
+        {"expect username > 3", "expected username > 3, but it is Newcomer (not a number)"},
+        {"expect nosuch == 1", "no game value and no shown text widget nosuch"},
+        {"expect money == noted", "money was not noted before"},
+        {"note nosuch", "no game value and no shown text widget nosuch"},
+        {"point -1 0", "no camera shows that ground point"},
+    };
+    for (const auto& test : cases)
+    {
+        log.Clear();
+        app.SetRunning(true);
+        InputScript script = InputScript::Parse(std::string(test.line) + "\nwait 5\n", "t");
+        EXPECT_EQ(FramesUntilQuit(script, 10), 1) << test.line;
+        EXPECT_TRUE(script.HasFailed()) << test.line;
+        ASSERT_EQ(log.errors.size(), 1u) << test.line;
+        EXPECT_EQ(log.errors[0],
+                  std::string("InputScript: line 1: ") + test.error + "; the program ends");
+    }
 }

@@ -27,10 +27,13 @@ struct CommandResult
     std::string output;
 };
 
-// Runs the run command with the built program; its output and error streams together.
-CommandResult RunCommand(const std::string& arguments, const fs::path& logs = fs::path())
+// Runs the run command with the built program, in the folder given or the
+// current one; its output and error streams together.
+CommandResult RunCommand(const std::string& arguments, const fs::path& logs = fs::path(),
+                         const fs::path& folder = fs::path())
 {
-    std::string command = "TOLVENAR_PROGRAM='" + std::string(TOLVENAR_PROGRAM) + "' ";
+    std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+    command += "TOLVENAR_PROGRAM='" + std::string(TOLVENAR_PROGRAM) + "' ";
     if (!logs.empty())
     {
         command += "TOLVENAR_RUN_LOGS='" + logs.string() + "' ";
@@ -319,4 +322,106 @@ TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
         EXPECT_EQ(console.find(failure), std::string::npos) << failure << "\n" << console;
     }
     EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
+}
+
+namespace {
+// A journey of tests/e2e/data played on the test level with a user folder of
+// its own, in a scratch folder that receives its shot.
+struct Journey
+{
+    ScratchFolder scratch;
+    CommandResult result;
+    std::string console;
+    std::string errors;
+
+    explicit Journey(const std::string& name)
+    {
+        const fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
+        const fs::path logs = scratch.Path() / "logs";
+        // The frame count only bounds a journey that goes wrong.
+        result = RunCommand("--headless --level small --frames 4000 --userdata " +
+                                Quoted(UserFolder()) + " --script " + Quoted(script),
+                            logs, scratch.Path());
+        console = ReadText(logs / "console.log");
+        errors = ReadText(logs / "error.log");
+    }
+    fs::path UserFolder() const { return scratch.Path() / "user"; }
+
+    // The journey's last frame, loosely like its reference picture.
+    void ExpectShotLike(const std::string& name) const
+    {
+        RgbPicture picture;
+        ASSERT_TRUE(picture.Read((scratch.Path() / (name + ".png")).string())) << name;
+        RgbPicture reference;
+        ASSERT_TRUE(
+            reference.Read((kSource / "tests" / "e2e" / "data" / (name + ".png")).string()));
+        EXPECT_TRUE(ScreenshotComparison::Matches(picture, reference)) << name;
+    }
+};
+} // namespace
+
+TEST(JourneyTest, TheCameraFollowsMouseWheelAndKeysByItsSettingsAndStopsAtItsLimits)
+{
+    // The orbit turns by the record's turn speed, the left drag moves the
+    // camera, walking stops at the level's edge, the wheel stops at the near
+    // distance and zooming out past the far one takes off.
+    const Journey journey("camera");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [camera.flying] is [1]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("camera");
+}
+
+TEST(JourneyTest, TheGamesMenuQuitsToTheDesktopAfterSavingThePark)
+{
+    const Journey journey("quit");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    // The program ended by itself: the script's last wait never finished.
+    EXPECT_NE(journey.console.find("InputScript: line 13 done"), std::string::npos);
+    EXPECT_EQ(journey.console.find("InputScript: line 14 done"), std::string::npos)
+        << journey.console;
+    bool saved = false;
+    for (const auto& entry : fs::recursive_directory_iterator(journey.UserFolder()))
+    {
+        saved = saved || entry.path().filename() == "quitpark.sav";
+    }
+    EXPECT_TRUE(saved);
+    journey.ExpectShotLike("quit");
+}
+
+TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
+{
+    const Journey journey("saveload");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("LoadSave: load location savedpark.sav"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("saveload");
+}
+
+TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
+{
+    const struct
+    {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"state jyq3test 6000\nexpect money == 1\nquit\n",
+         "InputScript: line 2: expected money == 1, but it is 50000"},
+        {"state jyq3test 6000\nexpect nosuchvalue == 1\nquit\n",
+         "InputScript: line 2: no game value and no shown text widget nosuchvalue"},
+    };
+    for (const auto& test : cases)
+    {
+        ScratchFolder scratch;
+        ASSERT_FALSE(scratch.Path().empty());
+        const fs::path script = scratch.Path() / "check.txt";
+        WriteText(script, test.script);
+        const fs::path logs = scratch.Path() / "logs";
+        const CommandResult result =
+            RunCommand("--headless --level small --frames 2000 --script " + Quoted(script), logs);
+        EXPECT_EQ(result.status, 1) << test.script << result.output;
+        EXPECT_NE(ReadText(logs / "error.log").find(test.error), std::string::npos) << test.script;
+    }
 }

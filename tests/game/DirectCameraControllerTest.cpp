@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -436,3 +437,25 @@ TEST_F(DirectCameraControllerTest, WithoutACameraNothingHappens)
 }
 
 } // namespace
+
+TEST_F(DirectCameraControllerTest, InitializeReadsTheSpeedsTheRecordHasAndKeepsTheOtherDefaults)
+{
+    // The fixture's record sets the turn speed (written "TurnSpeed") and the zoom speed.
+    UseFixtureRecords();
+    DirectCameraControllerImpl fresh;
+    EXPECT_TRUE(fresh.Initialize());
+    EXPECT_FLOAT_EQ(fresh.m_turnSpeed, 0.25f);
+    EXPECT_FLOAT_EQ(fresh.m_zoomSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(fresh.m_screenMargin, 2.0f);
+    EXPECT_FLOAT_EQ(fresh.m_pitchSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(fresh.m_maxCameraHeight, 1000000.0f);
+    // The wheel now zooms by the record's speed.
+    Var<NiPoint3>(OFFSET) = NiPoint3(-20.0f, 0.0f, 0.0f);
+    EventData wheel;
+    wheel.type = evtMouseWheel;
+    wheel.value = 4;
+    fresh.EventHandler(wheel);
+    fresh.Update();
+    EXPECT_FLOAT_EQ(Var<NiPoint3>(OFFSET).x, -18.0f);
+    fresh.Release();
+}

@@ -7,6 +7,7 @@
 #include "core/XMLDocument.h"
 #include "objects/Keywords.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -90,6 +91,8 @@ protected:
         {
             park.emplace_back(id, object->recordName);
         }
+        // By id: the order of the manager's table says nothing about the park.
+        std::sort(park.begin(), park.end());
         return park;
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The game's values an input script checks, by name, and where a ground
+// point shows in the window:
+//
+//   money            the park's deposit
+//   date             days since the calendar's start: (year - 1) * 360 +
+//                    (month - 1) * 30 + day
+//   visitors         the visitors counted by the statistics
+//   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   selected         the id of the selected object, 0 when none is
+//   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
+//   camera.distance  the master camera's point, heading (radians), pitch
+//                    and distance of the eye behind its point
+//   camera.flying    1 when the camera flies, else 0
+//   digest           the state digest of the running world (40 hex digits)
+//   objectsdigest    the digest of the world's objects alone
+
+#include "app/ScriptGameLink.h"
+
+class ScriptGameValues final : public ScriptGameLink
+{
+public:
+    bool GroundToWindow(float x, float y, int32_t& windowX, int32_t& windowY) const override;
+    bool ReadValue(std::string_view name, std::string& value) const override;
+
+private:
+    static bool ReadCameraValue(std::string_view name, std::string& value);
+};
