@@ -1,6 +1,7 @@
 #include "online/NetTransport.h"
 
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "online/AddressText.h"
 #include "online/LocationServiceNetMessage.h"
 #include "online/NetConnection.h"

@@ -8,6 +8,7 @@
 // dropped link reaches the connection's handler as NetworkConnectionLost carrying the peer's
 // address.
 
+#include "core/Strings.h"
 #include "online/MessageTransport.h"
 #include "online/NetFrame.h"
 #include "online/NetPeer.h"
