@@ -14,9 +14,11 @@
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/controllers/ObjectScanController.h"
+#include "ai/controllers/ScanControllerTarget.h"
 #include "ai/services/LocationSection.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/PortalLink.h"
+#include "ai/terrain/TerrainClock.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/CVideoSystem.h"
@@ -61,6 +63,7 @@
 #include "economy/NoticeSystem.h"
 #include "economy/Statistic.h"
 #include "economy/WayManager.h"
+#include "editor/CCustomizerDialog.h"
 #include "editor/DialogSystem.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
@@ -682,6 +685,9 @@ void InstallWorldServices(Game& game)
         [] {
             AISystemImpl& ai = AISYSTEM();
             ai.AddController("objectscan", new ObjectScanController, 0);
+            static ScanControllerTarget scans;
+            ai.SetScanTarget(&scans);
+            AITIME().SyncTerrainTime();
             return ai.Initialize();
         },
         [] { AISYSTEM().Release(); });
@@ -713,6 +719,19 @@ void InstallWorldServices(Game& game)
             return true;
         },
         nullptr);
+}
+
+// The terrain's fixed-step clock runs on the AI clock's run time, which a loaded
+// level's tick count does not set back.
+void InstallTerrainClock()
+{
+    AITime::SetTerrainClock(&TerrainClock::SetLastStepTime);
+}
+
+// The customiser dialog's preview draws with the graphic system.
+void InstallCustomizerPreview()
+{
+    CCustomizerDialog::SetGraphicsHost(&GRAPHICSYSTEM());
 }
 
 // The actor AI and the object controllers: the helpers that the lower layers
@@ -1570,6 +1589,7 @@ int RunGame()
     InstallGraphicsServices(*game, *parts);
     InstallEnvironmentServices(*parts);
     InstallWorldServices(*game);
+    InstallTerrainClock();
     InstallActorServices();
     InstallGameServices(*game);
     InstallCameraControl();
@@ -1578,6 +1598,7 @@ int RunGame()
     InstallQuestServices(*game);
     InstallLoginFields();
     InstallEditorServices(*game);
+    InstallCustomizerPreview();
     InstallServices(*game, parts->targets, parts->drivers);
     InstallScreenServices(*game);
     InstallGameScreens();
@@ -1602,8 +1623,11 @@ int RunGame()
         TERRAIN().SetWaterUnavailable(false);
     };
     FRAMESERVICES().startupConfig = &systemCheck;
-    // A quit during start-up (the window closed while loading) ends the run before its loop.
-    if (game->Initialize() && game->BeginRunning())
+    // A quit during start-up (the window closed while loading) ends the run before its loop;
+    // a start-up that fails otherwise (a second start among them) ends it as failed.
+    const bool started = game->Initialize();
+    const bool startupFailed = !started && !game->HasQuit();
+    if (started && game->BeginRunning())
     {
         while (game->IsRunning())
         {
@@ -1632,7 +1656,7 @@ int RunGame()
     FRAMESERVICES() = FrameServices();
     InstalledServices().clear();
     SingletonRegistry::Instance().DestroyAll();
-    return scriptFailed ? 1 : 0;
+    return scriptFailed || startupFailed ? 1 : 0;
 }
 } // namespace
 

@@ -35,6 +35,7 @@
 #include "objects/HashKeyCache.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/win32/Process.h"
 
 #include <algorithm>
@@ -432,6 +433,9 @@ bool Application::Initialize()
     GameObject::SetInitSelection(&m_initPaths);
     if (!HasSpecialFlag(kFlagServer) && !AcquireSingleInstance())
     {
+        // Said, not silent: a second start would otherwise end with nothing shown.
+        MessageBoxW(nullptr, u"The game is already running; this second start ends.",
+                    GetApplicationName().c_str(), MB_ICONERROR);
         return false;
     }
 

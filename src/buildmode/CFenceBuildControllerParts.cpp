@@ -18,6 +18,7 @@
 #include "buildmode/RailEnds.h"
 #include "buildmode/WallLayout.h"
 #include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiColorA.h"
 #include "objects/GameObject.h"

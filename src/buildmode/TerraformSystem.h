@@ -62,8 +62,6 @@ public:
     void SetPlateauHeight(float worldHeight);
     void SetGroundUpdates(GroundUpdateLink* link) { m_groundUpdates = link; }
     void SetSmoothingLength(float length) { m_smoothingLength = length; }
-    // The surface value that the surface-value brush paints.
-    void SetSurfaceTarget(float value) { m_surfaceTarget = value; }
 
     bool Integrate(float now) override { return Integrator<TerraformSystem>::Integrate(now); }
     bool GroundChanged() const override { return m_changedThisStep; }
@@ -150,6 +148,8 @@ private:
     float m_offsetObject = 155.0f;
     float m_offsetFence = 220.0f;
     float m_smoothingLength = 0.0f;
+    // The value the surface-value brush paints: 1.0, set when the ground-surface
+    // brush of index 4 becomes that brush.
     float m_surfaceTarget = 1.0f;
     GroundUpdateLink* m_groundUpdates = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "graphics/ShaderHelper.h"
 
+#include "core/ErrorImpl.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/shaders/NSBShaderLibEntry.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -79,6 +81,19 @@ void AddProgramDirectories(const std::vector<std::string>& folders)
     }
 }
 
+// The shader factory's messages (libraries, parsers and shaders it could not
+// find or make) go to the debug log; the factory's callers report what fails.
+uint32_t LogShaderMessage(const char* text, uint32_t code, uint32_t value)
+{
+    std::string_view message(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+    {
+        message.remove_suffix(1);
+    }
+    ERRORLOG().At(u"Source\\ShaderHelper", __LINE__).Debug(u"code #, #: #", code, value, message);
+    return 0;
+}
+
 bool ReportSetupFailure(const char* text)
 {
     if (NiShowMessage)
@@ -106,6 +121,7 @@ bool ShaderHelper::SetupShaderSystem(const std::vector<std::string>& folders)
 
 bool ShaderHelper::RunShaderParsers(const std::vector<std::string>& folders)
 {
+    NiShaderCreator::SetMessageCallback(&LogShaderMessage);
     NiShaderCreator::SetRunParserCallback(&RunShaderParser);
     for (const char* name : kShaderParserNames)
     {

@@ -7,13 +7,13 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 
+#include "online/NetConnection.h"
 #include "online/NetTransport.h"
 #include <cstdint>
 
 #include <memory>
 
 class LocationServiceEntry;
-class NetConnection;
 class NetMessage;
 class ObjectServiceLink;
 

@@ -7,6 +7,7 @@
 // Every number is little-endian. The poll number counts the connection's polls since the file
 // was opened: a replay delivers the message at the same poll.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

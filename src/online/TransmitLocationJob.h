@@ -6,6 +6,7 @@
 
 #include "app/Job.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>

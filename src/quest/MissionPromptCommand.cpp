@@ -2,6 +2,7 @@
 
 #include "ai/services/GuiManager.h"
 #include "ai/services/ParkServices.h"
+#include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/CommandLogs.h"
 #include "quest/QuestMissionLink.h"

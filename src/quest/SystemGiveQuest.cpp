@@ -3,6 +3,7 @@
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
+#include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"

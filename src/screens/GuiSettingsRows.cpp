@@ -7,6 +7,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "gui/Button.h"
+#include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"

@@ -2,6 +2,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/win32/InstanceLock.h"
+#include "platform/win32/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -265,16 +266,21 @@ TEST_F(StartupOrderTest, AServiceNotBuiltYetIsNamedOnceAndStartUpGoesOn)
         std::count(scene.log.console.begin(), scene.log.console.end(), "TERRAIN not available"), 1);
 }
 
-TEST(StartupInstanceTest, ASecondInstanceEndsSilentlyUnlessItIsAServer)
+TEST(StartupInstanceTest, ASecondInstanceSaysSoAndEndsUnlessItIsAServer)
 {
     platform::InstanceLock first;
     ASSERT_TRUE(first.Acquire("app_tests"));
     {
         StartupScene scene;
         StartupApplication second(scene.journal);
+        platform::ResetBoxes();
         EXPECT_FALSE(second.Initialize());
-        EXPECT_TRUE(scene.log.errors.empty());
         EXPECT_FALSE(Contains(scene.log.console, "Init Radavado"));
+        const std::vector<platform::ShownBox> boxes = platform::ShownBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "app_tests");
+        EXPECT_EQ(boxes[0].text, "The game is already running; this second start ends.");
+        EXPECT_EQ(boxes[0].type, MB_ICONERROR);
     }
     {
         StartupScene scene("novideo\nserver\n");

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = TOLVENAR_SOURCE_DIR;
 const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
-// The frames of the run; the reference is made with the same count.
-constexpr const char* kFrames = "60";
+// The frames of the README's run command; the reference is made with the same count.
+constexpr const char* kFrames = "300";
 
 struct CommandResult
 {

@@ -1,7 +1,11 @@
 #include "AppTerrainFixture.h"
 #include "TerrainSectionFile.h"
 
+#include "ai/AITime.h"
 #include "ai/CDateImpl.h"
+#include "ai/terrain/TerrainClock.h"
+#include "ai/terrain/TerrainImpl.h"
+#include "app/EventSystem.h"
 #include "core/XMLDocument.h"
 #include "support/TempFolder.h"
 
@@ -89,6 +93,28 @@ TEST_F(AppTerrainLevelData, SaveThenLoadRestoresCellsSizesIdsClockAndDate)
     EXPECT_EQ(AITIME().GetCount(), 4321);
     EXPECT_EQ(GLOBALDATE().GetStoredDate(), 65793u);
     EXPECT_TRUE(terrain->IsReady());
+}
+
+TEST_F(AppTerrainLevelData, TheTerrainClockFollowsTheRunTimeThroughALoad)
+{
+    // The program's terrain clock: a loaded level's tick count does not set
+    // the terrain's fixed-step clock back to the level's time.
+    AITime::SetTerrainClock(&TerrainClock::SetLastStepTime);
+    MakeTerrain(2, 5);
+    AITIME().SetCount(10);
+    Saved();
+    const int64_t runTicks = AITIME().GetRunCount() + 50;
+    for (int i = 0; i < 50; ++i)
+    {
+        AITIME().IncCount();
+    }
+    TERRAIN().SetLastStepTime(-1.0);
+    const bool loaded = Load();
+    AITime::SetTerrainClock(nullptr);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(AITIME().GetCount(), 10);
+    EXPECT_FLOAT_EQ(static_cast<float>(TERRAIN().GetLastStepTime()),
+                    static_cast<float>(runTicks) * EVENTSYSTEM().GetTimerInterval());
 }
 
 TEST_F(AppTerrainLevelData, StoredSurfacesFollowTheirNamesAndShortArraysFillTheLastCells)

@@ -22,6 +22,7 @@
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/d3dx9/D3DX9Effect.h"
 #include "platform/window/WinUser.h"
+#include "support/CapturedLog.h"
 #include "support/TempFolder.h"
 
 #include <GL/gl.h>
@@ -288,6 +289,16 @@ TEST_F(ShaderHelperTest, LibrariesAreRegisteredBinaryFirstAndOnlyForTheirModuleN
               0u);
     EXPECT_EQ(NiShaderCreator::RunShaderParser("NSFParserLib.np9", m_kShaderFolder.c_str(), true),
               1u);
+}
+
+TEST_F(ShaderHelperTest, TheFactorysMessagesGoToTheDebugLog)
+{
+    NiRefPtr<LibraryRecordingCreator> creator = new LibraryRecordingCreator;
+    NiShaderCreator::SetInstance(creator);
+    ASSERT_TRUE(ShaderHelper::SetupShaderSystem({}));
+    CapturedLog log;
+    NiShaderCreator::ReportError(3, 7, "Shader %s not found\n", "Glow#");
+    EXPECT_EQ(log.debugs, std::vector<std::string>{"code 3, 7: Shader Glow# not found"});
 }
 
 TEST_F(ShaderHelperTest, SetupTwiceRegistersAForwardSlashFolderOnceWithBackslashes)

@@ -15,6 +15,7 @@
 #include "engine/main/extradata/NiSwitchStringExtraData.h"
 #include "engine/main/extradata/NiVectorExtraData.h"
 #include "engine/main/extradata/NiVertWeightsExtraData.h"
+#include "engine/main/geometry/NiGeometry.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/NiLinesData.h"
 #include "engine/main/geometry/NiParticleMeshes.h"
@@ -38,6 +39,8 @@
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/image/NiPixelLayout.h"
 #include "engine/main/math/NiMath.h"
+#include "engine/main/object/NiClassRecord.h"
+#include "engine/main/object/NiTimeController.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/properties/NiDitherProperty.h"
 #include "engine/main/properties/NiFogProperty.h"
@@ -162,6 +165,17 @@ const ClassLoader ClassLoaders[] = {
     {"NiZBufferProperty", &NiZBufferProperty::CreateObject},
 };
 
+// The time controllers' volatile-target hook: a vertex controller bound to a
+// geometry rewrites its data every frame, so the data becomes volatile.
+void MarkGeometryDataVolatile(NiObjectNET* target)
+{
+    auto* geometry = NiDynamicCast<NiGeometry>(target);
+    if (geometry && geometry->GetModelData())
+    {
+        geometry->GetModelData()->SetConsistency(NiGeometryData::VOLATILE);
+    }
+}
+
 NiProperty* NewDefaultProperty(uint32_t type)
 {
     switch (type)
@@ -239,6 +253,7 @@ void NiMainLibrary::Startup()
     // A texture shared by name may come from an earlier load, not only this one.
     NiSharedTextureTable::SetGlobalSearch(&NiSourceTexture::FindByFileName);
     NiSelectTransformRoutines();
+    NiTimeController::SetVolatileTargetHook(&MarkGeometryDataVolatile);
 }
 
 void NiMainLibrary::Shutdown()
@@ -261,4 +276,5 @@ void NiMainLibrary::Shutdown()
     NiTexture::ReleaseErrorImages();
     NiSharedTextureTable::SetGlobalSearch(nullptr);
     NiResetTransformRoutines();
+    NiTimeController::SetVolatileTargetHook(nullptr);
 }

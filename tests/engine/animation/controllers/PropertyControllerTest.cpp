@@ -2,6 +2,7 @@
 
 #include "engine/animation/controllers/NiAlphaController.h"
 #include "engine/animation/controllers/NiFlipController.h"
+#include "engine/animation/controllers/NiGeomMorpherController.h"
 #include "engine/animation/controllers/NiLightColorController.h"
 #include "engine/animation/controllers/NiMaterialColorController.h"
 #include "engine/animation/controllers/NiTextureTransformController.h"
@@ -178,6 +179,31 @@ TEST(PropertyControllerTest, UVScrollAndTileAboutTheTextureCentre)
         EXPECT_FLOAT_EQ(pair.u, c.second.u) << c.name;
         EXPECT_FLOAT_EQ(pair.v, c.second.v) << c.name;
         EXPECT_FALSE(controller->NeedsUpdate()) << c.name;
+    }
+}
+
+TEST(PropertyControllerTest, VertexControllersMakeTheirGeometrysDataVolatile)
+{
+    // The engine's start-up installs the hook that binding a controller calls.
+    EnsureAnimationStarted();
+    const struct
+    {
+        const char* name;
+        NiRefPtr<NiTimeController> controller;
+        uint16_t consistency;
+    } cases[] = {
+        {"uv", new NiUVController, NiGeometryData::VOLATILE},
+        {"morpher", new NiGeomMorpherController, NiGeometryData::VOLATILE},
+        {"visibility", new NiVisController, NiGeometryData::STATIC},
+    };
+    for (const auto& c : cases)
+    {
+        NiRefPtr<NiTriShape> shape = AnimTriShape(3, 1);
+        shape->GetModelData()->SetDirtyFlags(NiGeometryData::STATIC | 0x0005);
+        c.controller->SetTarget(shape);
+        EXPECT_EQ(shape->GetModelData()->GetConsistency(), c.consistency) << c.name;
+        EXPECT_EQ(shape->GetModelData()->GetDirtyFlags() & NiGeometryData::DIRTY_MASK, 0x0005)
+            << c.name;
     }
 }
 
