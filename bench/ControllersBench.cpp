@@ -46,6 +46,7 @@ void AIStepOfWalkers(benchmark::State& state)
 }
 BENCHMARK(AIStepOfWalkers)
     ->ArgsProduct({{2000, 10000}, {1, 4}})
+    ->Args({30000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 

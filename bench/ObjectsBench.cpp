@@ -1,7 +1,8 @@
 // The object model's hot paths: variable look-ups by keyword handle on objects
 // holding about 500 variables, objects created per second from a data record,
-// and the save and load of 5,000 objects (objects per second, bytes per object),
-// whole and the reading of the saved document alone.
+// the heap bytes an object of that mix holds, and the save and load of 5,000
+// objects (objects per second, bytes per object), whole and the reading of the
+// saved document alone.
 #include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/MTRand.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -158,6 +160,23 @@ std::vector<GameObjectPtr> MakePark()
     }
     return objects;
 }
+
+// The heap that 5,000 objects of the mix take, per object, including what
+// their variables hold.
+void ParkObjectMemory(benchmark::State& state)
+{
+    Data();
+    double perObject = 0.0;
+    for (auto _ : state)
+    {
+        const size_t before = mallinfo2().uordblks;
+        std::vector<GameObjectPtr> objects = MakePark();
+        const size_t after = mallinfo2().uordblks;
+        perObject = double(after - before) / kParkObjects;
+    }
+    state.counters["heap_bytes_per_object"] = perObject;
+}
+BENCHMARK(ParkObjectMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void SaveParkObjects(benchmark::State& state)
 {

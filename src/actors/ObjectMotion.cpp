@@ -16,8 +16,10 @@
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
+#include "objects/VariableHandle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -30,18 +32,24 @@ bool IsFinitePoint(const NiPoint3& point)
     return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
 }
 
+template <typename T, typename... Keys>
+std::array<VariableHandle<T>, sizeof...(Keys)> Handles(Keys... keys)
+{
+    return {VariableHandle<T>(keys)...};
+}
+
 // A value that is not finite (from a save game or a peer) would spread through every step and
 // reach integer conversions; it is reset to its neutral value, logged, and the step ends.
 bool RepairMotionValues(GameObject& object)
 {
-    static const HashKey* const kPoints[] = {
-        &TRANSLATION,         &ROTATION,         &MOVETRANSLATION,       &MOVEROTATION,
-        &LASTMOVETRANSLATION, &LASTMOVEROTATION, &BASETRANSLATION,       &BASEROTATION,
-        &TARGETTRANSLATION,   &TARGETROTATION,   &TARGETMOVETRANSLATION, &TARGETMOVEROTATION,
-        &PIVOTROTATION};
-    static const HashKey* const kFloats[] = {
-        &MOVETIME,        &BLENDTIME,           &ANIMTIME, &TIMESCALE, &CURVERADIUS,
-        &MOUNTEDVELOCITY, &MOUNTEDACCELERATION, &FINEPOSX, &FINEPOSY};
+    // Resolved once per shape: the step runs on the main thread only.
+    static auto points =
+        Handles<NiPoint3>(TRANSLATION, ROTATION, MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION,
+                          LASTMOVEROTATION, BASETRANSLATION, BASEROTATION, TARGETTRANSLATION,
+                          TARGETROTATION, TARGETMOVETRANSLATION, TARGETMOVEROTATION, PIVOTROTATION);
+    static auto floats = Handles<float>(MOVETIME, BLENDTIME, ANIMTIME, TIMESCALE, CURVERADIUS,
+                                        MOUNTEDVELOCITY, MOUNTEDACCELERATION, FINEPOSX, FINEPOSY);
+    static VariableHandle<float> targetDirHandle(TARGETDIR);
     bool repaired = false;
     const auto report = [&](HashKey key) {
         ERRORLOG()
@@ -50,12 +58,12 @@ bool RepairMotionValues(GameObject& object)
                    HashKeyCache::GetName(key));
         repaired = true;
     };
-    for (const HashKey* key : kPoints)
+    for (auto& handle : points)
     {
-        NiPoint3* point = object.FindVariableQuiet<NiPoint3>(*key);
+        NiPoint3* point = object.FindVariableQuiet(handle);
         if (point && !IsFinitePoint(*point))
         {
-            report(*key);
+            report(handle.Key());
             for (float* component : {&point->x, &point->y, &point->z})
             {
                 if (!std::isfinite(*component))
@@ -65,16 +73,16 @@ bool RepairMotionValues(GameObject& object)
             }
         }
     }
-    for (const HashKey* key : kFloats)
+    for (auto& handle : floats)
     {
-        float* value = object.FindVariableQuiet<float>(*key);
+        float* value = object.FindVariableQuiet(handle);
         if (value && !std::isfinite(*value))
         {
-            report(*key);
+            report(handle.Key());
             *value = 0.0f;
         }
     }
-    float* targetDir = object.FindVariableQuiet<float>(TARGETDIR);
+    float* targetDir = object.FindVariableQuiet(targetDirHandle);
     if (targetDir && !std::isfinite(*targetDir))
     {
         report(TARGETDIR);

@@ -1,10 +1,10 @@
 #pragma once
 // The base object of every park item and of the data service's record objects.
-// Its state lives in 36 typed variable tables keyed by hash key, one per value
-// type (VariableTypes.h); each variable carries a changed flag. The addresses
-// of the entries looked up last are kept beside the tables, so that the AI's
-// many lookups of the same few variables skip the hashing. The plain fields
-// beside the tables belong to the services that use them directly.
+// Its state lives in typed variables keyed by hash key, of the 36 value types
+// of VariableTypes.h; each variable carries a changed flag. They lie in one
+// block laid out by the object's shape, which objects built alike share
+// (VariableStore, VariableShape). The plain fields beside them belong to the
+// services that use them directly.
 //
 // Objects are shared through counted handles (GameObjectPtr) and deleted when
 // the last handle lets go. A failed lookup never stops the caller: it writes a
@@ -18,13 +18,13 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
-#include "objects/VariableEntryCache.h"
+#include "objects/VariableHandle.h"
+#include "objects/VariableStore.h"
+#include "objects/VariableTable.h"
 #include "objects/VariableTypes.h"
 
 #include <cstdint>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -36,8 +36,6 @@ class XMLDocument;
 class GameObjectPathStore;
 class FileIndex;
 class GameObjectPtr;
-
-template <typename T> using VariableTable = std::unordered_map<HashKey, VariableEntry<T>>;
 
 class GameObject : public RecordObject
 {
@@ -94,6 +92,12 @@ public:
     template <typename T> const T* FindVariableQuiet(HashKey key) const
     {
         const auto* entry = Find<T>(key);
+        return entry ? &entry->value : nullptr;
+    }
+    // The same through a handle that resolves the variable once per shape.
+    template <typename T> T* FindVariableQuiet(VariableHandle<T>& handle)
+    {
+        auto* entry = m_variables.Find(handle);
         return entry ? &entry->value : nullptr;
     }
 
@@ -178,14 +182,13 @@ public:
     {
         const HashKey key = HashKeyCache::LookupOrAdd(name);
         AddVariableKey(key);
-        m_entryCache.Forget(kTableIndex<T>, key);
-        auto [entry, added] = StoredTable<T>().try_emplace(key);
-        if (!added)
+        auto* entry = m_variables.Add<T>(key);
+        if (!entry)
         {
             ReportExistingVariable(kLineAddVariable, name);
             return false;
         }
-        entry->second.value = defaultValue;
+        entry->value = defaultValue;
         return true;
     }
 
@@ -200,14 +203,13 @@ public:
             ReportExistingVariable(kLineAddVariableRef, name);
             return SharedDefault<T>();
         }
-        m_entryCache.Forget(kTableIndex<T>, key);
-        auto [entry, inserted] = StoredTable<T>().try_emplace(key);
-        if (!inserted)
+        auto* entry = m_variables.Add<T>(key);
+        if (!entry)
         {
             return SharedDefault<T>();
         }
         added = true;
-        return entry->second.value;
+        return entry->value;
     }
 
     // The name's key stays in the key set, so AddVariableRef refuses it later.
@@ -218,8 +220,7 @@ public:
 
     template <typename T> bool RemoveVariable(HashKey key)
     {
-        m_entryCache.Forget(kTableIndex<T>, key);
-        return StoredTable<T>().erase(key) > 0;
+        return m_variables.Remove(kTableIndex<T>, key);
     }
 
     // The data service's typed copy of a record parameter: scalars through
@@ -233,20 +234,15 @@ public:
     bool HasVariableKey(HashKey key) const { return m_variableKeys.contains(key); }
     const std::unordered_set<HashKey>& GetVariableKeys() const { return m_variableKeys; }
 
-    // The tables themselves, for walks over all variables of a type. Variables
-    // are erased only through RemoveVariable, which forgets their kept address.
-    // The writable table may gain entries, so the keys kept as missing from it
-    // are forgotten.
-    template <typename T> VariableTable<T>& Table()
-    {
-        m_entryCache.ForgetAbsent(kTableIndex<T>);
-        return StoredTable<T>();
-    }
+    // The variables of one type, for walks over them and lookups as in a map.
+    // A view: adding or removing a variable ends it.
+    template <typename T> VariableTable<T> Table() { return m_variables.Table<T>(); }
+    template <typename T> ConstVariableTable<T> Table() const { return m_variables.Table<T>(); }
 
-    template <typename T> const VariableTable<T>& Table() const
-    {
-        return std::get<kTableIndex<T>>(m_tables);
-    }
+    // The layout the object's variables share with objects built alike.
+    const VariableShape& GetShape() const { return m_variables.Shape(); }
+    // The bytes of the object's value block.
+    size_t GetVariableBytes() const { return m_variables.Capacity(); }
 
     // ---- Saving, loading, copying (GameObjectStorage.cpp) -----------------
     // Writes every saved variable into the document's current tag (stream or
@@ -339,41 +335,10 @@ public:
     int32_t showDistanceMode = 0;
 
 private:
-    // The table without forgetting: for the members that keep the cache right themselves.
-    template <typename T> VariableTable<T>& StoredTable()
-    {
-        return std::get<kTableIndex<T>>(m_tables);
-    }
-
-    template <typename T> VariableEntry<T>* Find(HashKey key)
-    {
-        return const_cast<VariableEntry<T>*>(std::as_const(*this).Find<T>(key));
-    }
-
+    template <typename T> VariableEntry<T>* Find(HashKey key) { return m_variables.Find<T>(key); }
     template <typename T> const VariableEntry<T>* Find(HashKey key) const
     {
-        if (const void* kept = m_entryCache.Find(kTableIndex<T>, key))
-        {
-            return kept == VariableEntryCache::Absent()
-                       ? nullptr
-                       : static_cast<const VariableEntry<T>*>(kept);
-        }
-        return FindInTable<T>(key);
-    }
-
-    // The lookup in the table, kept for the next one. Out of line, so that the
-    // lookups of kept entries stay small enough to be inlined at every caller.
-    template <typename T> [[gnu::noinline]] const VariableEntry<T>* FindInTable(HashKey key) const
-    {
-        const auto& table = Table<T>();
-        const auto found = table.find(key);
-        if (found == table.end())
-        {
-            m_entryCache.Keep(kTableIndex<T>, key, VariableEntryCache::Absent());
-            return nullptr;
-        }
-        m_entryCache.Keep(kTableIndex<T>, key, &found->second);
-        return &found->second;
+        return m_variables.Find<T>(key);
     }
 
     template <typename T> static T& SharedDefault()
@@ -412,16 +377,8 @@ private:
     void ReportMissingName(uint32_t line, std::string_view name) const;
     void ReportExistingVariable(uint32_t line, std::string_view name) const;
 
-    template <typename... Ts> struct TableTuple;
-    template <typename... Ts> struct TableTuple<TypeList<Ts...>>
-    {
-        using type = std::tuple<VariableTable<Ts>...>;
-    };
-
-    typename TableTuple<VariableTypes>::type m_tables;
+    VariableStore m_variables;
     std::unordered_set<HashKey> m_variableKeys;
-    // Filled by const lookups too; empty in a copy, whose entries are its own.
-    mutable VariableEntryCache m_entryCache;
 };
 
 // The free forms of the typed operations.

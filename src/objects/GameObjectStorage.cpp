@@ -573,6 +573,16 @@ bool GameObject::LoadVariables(XMLDocument& document, int32_t version)
 
 void GameObject::CopyVariables(const GameObject& source)
 {
+    if (m_variables.Empty())
+    {
+        // Nothing to merge with: the copy takes the source's shape and block.
+        m_variables.CopyFrom(source.m_variables);
+        for (const auto& slot : GetShape().Slots())
+        {
+            AddVariableKey(slot.key);
+        }
+        return;
+    }
     HASHKEYCACHE();
     // Tables 0 to 20, then 31, 21 to 30, 32 to 35.
     CopyTables(*this, source, std::make_index_sequence<21>());

@@ -252,8 +252,7 @@ TYPED_TEST(VariableAccess, VariablesLookedUpAsMissingAreFoundOnceAdded)
     GameObject& object = *this->object;
     const HashKey byValue = HashKeyCache::LookupOrAdd("laterbyvalue");
     const HashKey byReference = HashKeyCache::LookupOrAdd("laterbyreference");
-    const HashKey byTable = HashKeyCache::LookupOrAdd("laterbytable");
-    for (const HashKey key : {byValue, byReference, byTable})
+    for (const HashKey key : {byValue, byReference})
     {
         ASSERT_EQ(object.FindVariableQuiet<TypeParam>(key), nullptr);
         ASSERT_FALSE(object.HasVariable<TypeParam>(key));
@@ -263,9 +262,8 @@ TYPED_TEST(VariableAccess, VariablesLookedUpAsMissingAreFoundOnceAdded)
     bool added = false;
     object.AddVariableRef<TypeParam>("laterbyreference", added) = Sample<TypeParam>(1);
     ASSERT_TRUE(added);
-    object.template Table<TypeParam>()[byTable].value = Sample<TypeParam>(1);
 
-    for (const HashKey key : {byValue, byReference, byTable})
+    for (const HashKey key : {byValue, byReference})
     {
         const TypeParam* value = object.FindVariableQuiet<TypeParam>(key);
         ASSERT_NE(value, nullptr) << HashKeyCache::GetName(key);

@@ -1,0 +1,35 @@
+#pragma once
+// A variable that a hot loop reads on thousands of objects: it keeps the
+// offset of the variable for the shape it last met, so that objects of one
+// shape resolve it once, and resolves it again when an object of another
+// shape comes.
+
+#include "objects/HashKey.h"
+#include "objects/VariableShape.h"
+#include "objects/VariableTypes.h"
+
+#include <cstdint>
+
+template <typename T> class VariableHandle
+{
+public:
+    explicit VariableHandle(HashKey key) : m_key(key) {}
+
+    HashKey Key() const { return m_key; }
+
+    // The variable's offset in a block of the shape, or VariableShape::kMissing.
+    uint32_t OffsetIn(const VariableShape& shape)
+    {
+        if (&shape != m_shape)
+        {
+            m_shape = &shape;
+            m_offset = shape.Find(kTableIndex<T>, m_key);
+        }
+        return m_offset;
+    }
+
+private:
+    HashKey m_key;
+    const VariableShape* m_shape = nullptr;
+    uint32_t m_offset = VariableShape::kMissing;
+};

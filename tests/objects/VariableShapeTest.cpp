@@ -1,0 +1,287 @@
+// Objects built alike share one layout of their variables; adding, removing
+// and copying move an object between layouts without losing a value, and a
+// handle follows an object of another layout.
+#include "objects/VariableShape.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectPtr.h"
+#include "objects/VariableHandle.h"
+#include "support/FixtureRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+HashKey Key(const std::string& name)
+{
+    return HashKeyCache::LookupOrAdd(name);
+}
+
+// A string long enough to live on the heap.
+String Text(int i)
+{
+    return String(("text number " + std::to_string(i) + " long enough to allocate").c_str());
+}
+
+// Variables of types with and without heap parts, so that moving a block
+// shows in strings and lists as well as in scalars.
+void AddMixed(GameObject& object, const std::string& prefix, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string n = std::to_string(i);
+        object.AddVariable<float>(prefix + "f" + n, static_cast<float>(i));
+        object.AddVariable<String>(prefix + "s" + n, Text(i));
+        object.AddVariable<STDvector<int32_t>>(prefix + "v" + n, {i, i + 1, i + 2});
+        object.AddVariable<double>(prefix + "d" + n, i * 0.5);
+    }
+}
+
+void ExpectMixed(const GameObject& object, const std::string& prefix, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string n = std::to_string(i);
+        const auto* f = object.FindVariableQuiet<float>(Key(prefix + "f" + n));
+        const auto* s = object.FindVariableQuiet<String>(Key(prefix + "s" + n));
+        const auto* v = object.FindVariableQuiet<STDvector<int32_t>>(Key(prefix + "v" + n));
+        const auto* d = object.FindVariableQuiet<double>(Key(prefix + "d" + n));
+        ASSERT_TRUE(f && s && v && d) << prefix << n;
+        EXPECT_EQ(*f, static_cast<float>(i));
+        EXPECT_EQ(*s, Text(i));
+        EXPECT_EQ(*v, (STDvector<int32_t>{i, i + 1, i + 2}));
+        EXPECT_EQ(*d, i * 0.5);
+    }
+}
+
+GameObjectPtr Bare()
+{
+    return NewGameObject(u"nothing", u"nowhere");
+}
+} // namespace
+
+TEST(VariableShape, ObjectsBuiltAlikeShareAShapeAndKeepEveryValueAsTheBlockGrows)
+{
+    GameObjectPtr a = Bare();
+    GameObjectPtr b = Bare();
+    AddMixed(*a, "grow", 60);
+    AddMixed(*b, "grow", 60);
+    EXPECT_EQ(&a->GetShape(), &b->GetShape());
+    ExpectMixed(*a, "grow", 60);
+    ExpectMixed(*b, "grow", 60);
+
+    // The same variables in another order make another layout.
+    GameObjectPtr reversed = Bare();
+    reversed->AddVariable<float>("order2", 2.0f);
+    reversed->AddVariable<float>("order1", 1.0f);
+    GameObjectPtr ordered = Bare();
+    ordered->AddVariable<float>("order1", 1.0f);
+    ordered->AddVariable<float>("order2", 2.0f);
+    EXPECT_NE(&reversed->GetShape(), &ordered->GetShape());
+    EXPECT_EQ(reversed->GetVariable<float>(Key("order1")), 1.0f);
+    EXPECT_EQ(ordered->GetVariable<float>(Key("order2")), 2.0f);
+
+    // A name may stand once per type; the second add of a type keeps the first value.
+    EXPECT_TRUE(ordered->AddVariable<int32_t>("order1", 7));
+    EXPECT_FALSE(ordered->AddVariable<float>("order1", 9.0f));
+    EXPECT_EQ(ordered->GetVariable<float>(Key("order1")), 1.0f);
+    EXPECT_EQ(ordered->GetVariable<int32_t>(Key("order1")), 7);
+}
+
+// Callers keep a reference to a list while they add the variables it names.
+TEST(VariableShape, AddressesOfVariablesSurviveAddsAndRemovalsOfOthers)
+{
+    GameObjectPtr object = Bare();
+    bool added = false;
+    auto& list = object->AddVariableRef<STDvector<NeedCode>>("keptlist", added);
+    ASSERT_TRUE(added);
+    object->AddVariable<float>("keptscalar", 1.0f);
+    float& kept = object->GetVariable<float>(Key("keptscalar"));
+    for (int i = 0; i < 300; ++i)
+    {
+        list.push_back(static_cast<NeedCode>(i));
+        AddMixed(*object, "kept" + std::to_string(i) + "_", 1);
+    }
+    object->RemoveVariable<String>("kept0_s0");
+    object->RemoveVariable<float>("kept1_f0");
+    kept += 1.0f;
+    EXPECT_EQ(&list, &object->GetVariable<STDvector<NeedCode>>(Key("keptlist")));
+    EXPECT_EQ(list.size(), 300u);
+    EXPECT_EQ(&kept, &object->GetVariable<float>(Key("keptscalar")));
+    EXPECT_EQ(object->GetVariable<float>(Key("keptscalar")), 2.0f);
+    ExpectMixed(*object, "kept299_", 1);
+
+    // A removed variable's place goes to the next of its type, and an object
+    // that removes and adds a variable again and again keeps to two shapes.
+    const VariableShape* before = &object->GetShape();
+    object->AddVariable<String>("refill", "again");
+    object->RemoveVariable<String>("refill");
+    object->AddVariable<String>("refill", "again");
+    const VariableShape* refilled = &object->GetShape();
+    object->RemoveVariable<String>("refill");
+    object->AddVariable<String>("refill", "again");
+    EXPECT_NE(before, refilled);
+    EXPECT_EQ(refilled, &object->GetShape());
+    EXPECT_EQ(object->GetVariable<String>(Key("refill")), "again");
+}
+
+TEST(VariableShape, RemovingAVariableKeepsTheOthersAndTheirOrder)
+{
+    struct Case
+    {
+        const char* name;
+        const char* removed; // the variable of type float taken out
+    };
+    for (const Case& c : {Case{"first", "rmf0"}, Case{"middle", "rmf5"}, Case{"last", "rmf9"}})
+    {
+        SCOPED_TRACE(c.name);
+        GameObjectPtr object = Bare();
+        std::vector<HashKey> walked;
+        for (int i = 0; i < 10; ++i)
+        {
+            const std::string name = "rmf" + std::to_string(i);
+            object->AddVariable<float>(name, static_cast<float>(i));
+            object->AddVariable<String>("rms" + std::to_string(i),
+                                        "a string that lives on the heap");
+            if (name != c.removed)
+            {
+                walked.push_back(Key(name));
+            }
+        }
+        object->GetVariable<float>(Key("rmf3")) = 33.0f;
+        object->SetChanged<float>(Key("rmf3"));
+
+        EXPECT_TRUE(object->RemoveVariable<float>(c.removed));
+        EXPECT_FALSE(object->RemoveVariable<float>(c.removed));
+        EXPECT_FALSE(object->HasVariable<float>(Key(c.removed)));
+        const auto keysOf = [&object] {
+            std::vector<HashKey> keys;
+            for (const auto& [key, entry] : object->Table<float>())
+            {
+                keys.push_back(key);
+            }
+            return keys;
+        };
+        EXPECT_EQ(keysOf(), walked);
+        for (int i = 0; i < 10; ++i)
+        {
+            const std::string name = "rmf" + std::to_string(i);
+            if (name != c.removed)
+            {
+                EXPECT_EQ(object->GetVariable<float>(Key(name)), i == 3 ? 33.0f : float(i));
+            }
+            EXPECT_EQ(object->GetVariable<String>(Key("rms" + std::to_string(i))),
+                      "a string that lives on the heap");
+        }
+        EXPECT_EQ(object->IsChanged<float>(Key("rmf3")), std::string(c.removed) != "rmf3");
+
+        // Added again, it comes back zero, after the others.
+        EXPECT_TRUE(object->AddVariable<float>(c.removed, 0.0f));
+        EXPECT_EQ(object->GetVariable<float>(Key(c.removed)), 0.0f);
+        walked.push_back(Key(c.removed));
+        EXPECT_EQ(keysOf(), walked);
+    }
+}
+
+TEST(VariableShape, CopyTakesTheShapeOrMergesIntoTheVariablesAnObjectHas)
+{
+    GameObjectPtr source = Bare();
+    AddMixed(*source, "copy", 8);
+    source->SetChanged<float>(Key("copyf1"));
+
+    GameObjectPtr copy = new GameObject(*source);
+    EXPECT_EQ(&copy->GetShape(), &source->GetShape());
+    ExpectMixed(*copy, "copy", 8);
+    EXPECT_FALSE(copy->IsChanged<float>(Key("copyf1")));
+    EXPECT_TRUE(source->IsChanged<float>(Key("copyf1")));
+    // The copy's values are its own.
+    copy->GetVariable<String>(Key("copys2")) = "changed in the copy";
+    EXPECT_EQ(source->GetVariable<String>(Key("copys2")), Text(2));
+
+    GameObjectPtr holder = Bare();
+    holder->AddVariable<float>("copyf0", 100.0f); // kept: the copy adds only what is missing
+    holder->AddVariable<int32_t>("ownonly", 5);
+    holder->CopyVariables(*source);
+    EXPECT_EQ(holder->GetVariable<float>(Key("copyf0")), 100.0f);
+    EXPECT_EQ(holder->GetVariable<int32_t>(Key("ownonly")), 5);
+    EXPECT_EQ(holder->GetVariable<float>(Key("copyf7")), 7.0f);
+    EXPECT_EQ(holder->GetVariable<String>(Key("copys7")), Text(7));
+    EXPECT_NE(&holder->GetShape(), &source->GetShape());
+}
+
+TEST(VariableShape, MissingVariablesAreMissingByKeyAndByType)
+{
+    GameObjectPtr object = Bare();
+    object->AddVariable<float>("present", 4.0f);
+    const HashKey never = Key("nevertheresvariable");
+    EXPECT_EQ(object->FindVariableQuiet<float>(never), nullptr);
+    EXPECT_FALSE(object->HasVariable<float>(never));
+    EXPECT_EQ(object->GetVariable<float>(never), 0.0f);
+    // The key of another type's variable is missing for this type.
+    EXPECT_EQ(object->FindVariableQuiet<int32_t>(Key("present")), nullptr);
+    EXPECT_FALSE(object->IsChanged<int32_t>(Key("present")));
+    EXPECT_FALSE(object->Table<int32_t>().contains(Key("present")));
+    EXPECT_TRUE(object->Table<float>().find(never) == object->Table<float>().end());
+    // An object without variables answers as well.
+    GameObjectPtr empty = Bare();
+    EXPECT_EQ(empty->FindVariableQuiet<String>(never), nullptr);
+    EXPECT_TRUE(empty->Table<String>().empty());
+}
+
+TEST(VariableShape, HandleFollowsObjectsOfAnotherShape)
+{
+    GameObjectPtr early = Bare();
+    early->AddVariable<float>("handled", 1.0f);
+    GameObjectPtr late = Bare();
+    AddMixed(*late, "before", 3);
+    late->AddVariable<float>("handled", 2.0f);
+    GameObjectPtr without = Bare();
+    without->AddVariable<int32_t>("handled", 3); // the name, of another type
+    ASSERT_NE(&early->GetShape(), &late->GetShape());
+
+    VariableHandle<float> handle(Key("handled"));
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_NE(early->FindVariableQuiet(handle), nullptr);
+        EXPECT_EQ(*early->FindVariableQuiet(handle), 1.0f);
+        ASSERT_NE(late->FindVariableQuiet(handle), nullptr);
+        EXPECT_EQ(*late->FindVariableQuiet(handle), 2.0f);
+        EXPECT_EQ(without->FindVariableQuiet(handle), nullptr);
+    }
+    // A write through the handle lands in the object it was used on.
+    *late->FindVariableQuiet(handle) = 5.0f;
+    EXPECT_EQ(late->GetVariable<float>(Key("handled")), 5.0f);
+    EXPECT_EQ(early->GetVariable<float>(Key("handled")), 1.0f);
+    // After the object moves to another shape the handle finds the variable anew.
+    early->RemoveVariable<float>("handled");
+    EXPECT_EQ(early->FindVariableQuiet(handle), nullptr);
+}
+
+TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)
+{
+    UseFixtureRecords();
+    DATA().SetObjectFactory(&GameObject::MakeRecordObject);
+    GameObject::SetVariableHook([](GameObject& object) {
+        object.AddVariable<float>("weight", 1.0f);
+        return object.AddVariable<uint32_t>("parentid", 9);
+    });
+    GameObjectPtr lion = NewGameObject(u"lion", u"animal");
+    GameObjectPtr otherLion = NewGameObject(u"lion", u"animal");
+    GameObjectPtr plain = Bare();
+    GameObject::SetVariableHook(nullptr);
+
+    EXPECT_EQ(&lion->GetShape(), &otherLion->GetShape());
+    EXPECT_NE(&lion->GetShape(), &plain->GetShape());
+    EXPECT_EQ(lion->GetVariable<int32_t>(Key("legs")), 4);
+    EXPECT_EQ(lion->GetVariable<float>(Key("weight")), 2.0f);
+    EXPECT_FALSE(plain->HasVariable<int32_t>(Key("legs")));
+    EXPECT_EQ(plain->GetVariable<float>(Key("weight")), 1.0f);
+
+    VariableHandle<uint32_t> parent(Key("parentid"));
+    for (GameObject* object : {lion.Get(), plain.Get(), otherLion.Get()})
+    {
+        ASSERT_NE(object->FindVariableQuiet(parent), nullptr);
+        EXPECT_EQ(*object->FindVariableQuiet(parent), 9u);
+    }
+}
