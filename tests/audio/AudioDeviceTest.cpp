@@ -1,12 +1,11 @@
 #include "AudioTestSupport.h"
 #include "audio/BufferReferences.h"
 #include "audio/OpenALSound.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -210,30 +209,43 @@ TEST_F(AudioDeviceTest, SoundsOfOneWavShareTheirBufferUntilTheLastIsGone)
 
 TEST_F(AudioDeviceTest, APausedSoundResumesAtItsOffsetAndAStreamFromTheStart)
 {
+    // Each sound plays until the mixer has taken some of it; then the mixer stands still, so
+    // that the offsets read after pausing and playing again do not move however slowly the
+    // test runs.
     const uint32_t handle = device->CreateSound(16, wav);
     AudioSound& sound = Sound(handle);
     sound.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitUntil([&] { return SourceInt(SourceOf(handle), AL_BYTE_OFFSET) > 0; }))
+        << "the mixer never played the wav";
+    device->PauseOutput(true);
     sound.Pause();
     const uint32_t offset = sound.GetByteOffset();
     EXPECT_GT(offset, 0u);
     EXPECT_EQ(device->FindSlotOf(handle), -1);
     sound.Play();
-    EXPECT_GE(static_cast<uint32_t>(SourceInt(SourceOf(handle), AL_BYTE_OFFSET)), offset);
+    EXPECT_EQ(static_cast<uint32_t>(SourceInt(SourceOf(handle), AL_BYTE_OFFSET)), offset);
+    device->PauseOutput(false);
 
     // Asked to stream, a loaded WAV is not shared but streamed on its own.
     const uint32_t stream = device->CreateSound(64, wav);
     AudioSound& streamed = Sound(stream);
     ASSERT_TRUE(streamed.IsStreamed());
     streamed.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Past its first buffer: processed, or already taken off the queue by the device's thread.
+    ASSERT_TRUE(WaitUntil([&] {
+        const uint32_t playing = SourceOf(stream);
+        return SourceInt(playing, AL_BUFFERS_PROCESSED) > 0 ||
+               SourceInt(playing, AL_BUFFERS_QUEUED) < 4;
+    })) << "the mixer never finished the stream's first buffer";
+    device->PauseOutput(true);
     streamed.Pause();
     streamed.Play();
     // A fresh queue of four primed buffers, from the first byte on.
     const uint32_t source = SourceOf(stream);
     EXPECT_EQ(SourceInt(source, AL_BUFFERS_QUEUED), 4);
     EXPECT_EQ(SourceInt(source, AL_BUFFERS_PROCESSED), 0);
-    EXPECT_LT(SourceInt(source, AL_BYTE_OFFSET), 2048);
+    EXPECT_EQ(SourceInt(source, AL_BYTE_OFFSET), 0);
+    device->PauseOutput(false);
 }
 
 TEST_F(AudioDeviceTest, TheEndOfAStartedMusicIsReportedOnce)
@@ -253,13 +265,13 @@ TEST_F(AudioDeviceTest, TheEndOfAStartedMusicIsReportedOnce)
     ASSERT_TRUE(withCallback->OpenMusic(clip));
     withCallback->UpdateStreams(); // opened, not started: no end yet
     EXPECT_EQ(ended, 0);
+    // The clip lasts a few milliseconds: the mixer stands still until it is known to play.
+    withCallback->PauseOutput(true);
     withCallback->PlayMusic();
     EXPECT_TRUE(withCallback->IsMusicPlaying());
-    for (int i = 0; i < 100 && ended == 0; ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        withCallback->UpdateStreams();
-    }
+    withCallback->PauseOutput(false);
+    ASSERT_TRUE(WaitUntil([&] { return ended > 0; }, [&] { withCallback->UpdateStreams(); }))
+        << "the end of the music was never reported";
     EXPECT_EQ(ended, 1);
     withCallback->UpdateStreams();
     EXPECT_EQ(ended, 1);

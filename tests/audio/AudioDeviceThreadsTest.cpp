@@ -11,8 +11,9 @@
 TEST(AudioDeviceThreads, DestroyingTheDeviceWhileAStreamPlaysIsClean)
 {
     SoundFolder folder;
+    // A minute: still playing at the checks below however slowly a loaded machine runs them.
     const WString path =
-        folder.Put("long.wav", soundwriter::ToneWave(soundwriter::PcmLayout{}, 22050 * 3, 440.0));
+        folder.Put("long.wav", soundwriter::ToneWave(soundwriter::PcmLayout{}, 22050 * 60, 440.0));
     for (int round = 0; round < 3; ++round)
     {
         auto device = OpenNullDevice();

@@ -94,8 +94,9 @@ TEST_F(AudioMusicTest, TheEndOfAnEntryIsAppliedOnTheMainThreadThenTheNextStarts)
     audio.SetMusicList({u"short", u"a"});
     ASSERT_EQ(audio.GetMusicState(), AudioSystem::kMusicRandom);
     // The device's thread notices the end; the music step applies it.
-    ASSERT_TRUE(WaitFor([&] { return audio.GetMusicState() == AudioSystem::kMusicIdle; },
-                        [&] { audio.UpdateMusicAndCam(); }));
+    ASSERT_TRUE(WaitUntil([&] { return audio.GetMusicState() == AudioSystem::kMusicIdle; },
+                          [&] { audio.UpdateMusicAndCam(); }))
+        << "the end of \"short\" never reached the music step";
     EXPECT_EQ(audio.GetDevice()->GetMusicHandle(), 0u);
     audio.UpdateMusicAndCam();
     EXPECT_EQ(audio.GetMusicState(), AudioSystem::kMusicRandom);
@@ -107,8 +108,9 @@ TEST_F(AudioMusicTest, ASingleTitleStartsAgainWhenItEnds)
     EXPECT_TRUE(audio.PlayMusicTitle(u"short", u"music"));
     EXPECT_EQ(audio.GetMusicMode(), AudioSystem::kMusicSingleTitle);
     EXPECT_EQ(audio.GetMusicState(), AudioSystem::kMusicSequential);
-    ASSERT_TRUE(WaitFor([&] { return audio.GetMusicState() == AudioSystem::kMusicIdle; },
-                        [&] { audio.UpdateMusicAndCam(); }));
+    ASSERT_TRUE(WaitUntil([&] { return audio.GetMusicState() == AudioSystem::kMusicIdle; },
+                          [&] { audio.UpdateMusicAndCam(); }))
+        << "the end of \"short\" never reached the music step";
     audio.UpdateMusicAndCam();
     EXPECT_EQ(audio.GetMusicState(), AudioSystem::kMusicSequential);
     EXPECT_EQ(Sound(audio.GetDevice()->GetMusicHandle())->GetPath(), MusicPath(audio, u"short"));

@@ -11,12 +11,9 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <thread>
 
 class AudioSystemFixture : public ::testing::Test
 {
@@ -53,24 +50,6 @@ protected:
     void TearDown() override { AITIME().ticksPerTimerEvent = 1; }
 
     AudioSound* Sound(uint32_t handle) { return audio.GetDevice()->FindSound(handle); }
-
-    // Runs step until done holds, for at most two seconds of real time.
-    static bool WaitFor(const std::function<bool()>& done, const std::function<void()>& step = {})
-    {
-        for (int i = 0; i < 200; ++i)
-        {
-            if (done())
-            {
-                return true;
-            }
-            if (step)
-            {
-                step();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
-    }
 
     CapturedLog log;
     FakeParkServices services;

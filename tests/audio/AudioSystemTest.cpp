@@ -136,12 +136,15 @@ TEST_F(AudioSystemTest, AFullDeviceDropsAOneOffSoundAndParksALoopingOne)
 
 TEST_F(AudioSystemTest, AFinishedSoundFileIsDestroyed)
 {
+    // The blip lasts a few milliseconds: the mixer stands still until it is known to play.
+    audio.GetDevice()->PauseOutput(true);
     audio.PlaySound(u"blip", u"sound", AudioSystemLink::kPlainSound, 1.0f);
     const uint32_t blip = audio.GetDevice()->GetSlotSounds()[1];
     ASSERT_NE(blip, 0u);
     audio.UpdateOneShotSounds();
     EXPECT_NE(Sound(blip), nullptr); // still playing
-    EXPECT_TRUE(WaitFor([&] { return !Sound(blip)->IsPlaying(); }));
+    audio.GetDevice()->PauseOutput(false);
+    ASSERT_TRUE(WaitUntil([&] { return !Sound(blip)->IsPlaying(); })) << "the blip never ended";
     audio.UpdateOneShotSounds();
     EXPECT_EQ(Sound(blip), nullptr);
 }

@@ -123,7 +123,16 @@ TEST_F(ObjectSoundsTest, ALoopingWavComesBackAtItsOffsetAndAnOggFromTheStart)
     const uint32_t ogg = audio.GetObjectSound(12);
     ASSERT_TRUE(audio.PlayObjectSound(wav, *wavObject, true));
     ASSERT_TRUE(audio.PlayObjectSound(ogg, *oggObject, true));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto& device = static_cast<const OpenALDevice&>(*audio.GetDevice());
+    const auto sourceOffset = [&](uint32_t handle) {
+        return static_cast<uint32_t>(
+            SourceInt(device.GetSlotSource(size_t(device.FindSlotOf(handle))), AL_BYTE_OFFSET));
+    };
+    // Both play a while; then the mixer stands still, so that offsets stay where they are
+    // while the sounds go away and come back, however long that takes.
+    ASSERT_TRUE(WaitUntil([&] { return sourceOffset(wav) >= 4096; }))
+        << "the mixer never played the first 4096 bytes of the wav";
+    audio.PauseOutput(true);
 
     MoveTo(*wavObject, 5000.0f);
     MoveTo(*oggObject, 5000.0f);
@@ -139,13 +148,11 @@ TEST_F(ObjectSoundsTest, ALoopingWavComesBackAtItsOffsetAndAnOggFromTheStart)
     MoveTo(*oggObject, 0.0f);
     audio.UpdateAllSounds();
     EXPECT_TRUE(audio.GetPendingSounds().empty());
-    const auto& device = static_cast<const OpenALDevice&>(*audio.GetDevice());
-    const uint32_t wavSource = device.GetSlotSource(device.FindSlotOf(wav));
-    const uint32_t oggSource = device.GetSlotSource(device.FindSlotOf(ogg));
-    EXPECT_GE(static_cast<uint32_t>(SourceInt(wavSource, AL_BYTE_OFFSET)), offset);
-    EXPECT_LT(static_cast<uint32_t>(SourceInt(oggSource, AL_BYTE_OFFSET)), offset / 2);
+    EXPECT_GE(sourceOffset(wav), offset);
+    EXPECT_LT(sourceOffset(ogg), offset / 2);
     EXPECT_TRUE(audio.IsSoundPlaying(wav));
     EXPECT_TRUE(audio.IsSoundPlaying(ogg));
+    audio.PauseOutput(false);
 }
 
 TEST_F(ObjectSoundsTest, APausedGameParksObjectSoundsOnceAndSpeechGoesOn)

@@ -12,14 +12,13 @@
 #include "game/TestImpl.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace {
 // Set before the first OpenAL call of the program.
@@ -146,11 +145,7 @@ TEST_F(GameMusicTest, AnEndNotedForEarlierMusicDoesNotStopTheTitleTheActionStart
     AudioSystem& audio = AUDIOSYSTEM();
     audio.SetMusicList({u"short", u"a"});
     ASSERT_EQ(MusicPath(), PathOf(u"short", u"music"));
-    for (int i = 0; i < 200 && Device().IsMusicPlaying(); ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_FALSE(Device().IsMusicPlaying());
+    ASSERT_TRUE(WaitUntil([] { return !Device().IsMusicPlaying(); })) << "\"short\" never ended";
     // The device reports the end (unless its thread already did); no music
     // step applies it before the music is stopped by hand.
     Device().UpdateStreams();

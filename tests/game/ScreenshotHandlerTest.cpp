@@ -13,11 +13,10 @@
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/ShotTime.h"
+#include "support/WaitUntil.h"
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -126,11 +125,7 @@ protected:
     }
     bool WaitForWrite()
     {
-        for (int i = 0; i < 2000 && !writer.IsWriteDone(); ++i)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return writer.IsWriteDone();
+        return WaitUntil([&] { return writer.IsWriteDone(); });
     }
     // The flash polygon's left, right and bottom edges.
     std::array<float, 3> FlashEdges() const
@@ -185,7 +180,7 @@ TEST_F(ScreenshotHandlerTest, AScreenshotFlashesShrinkingAndIsWrittenWhenTheFlas
     EXPECT_EQ(handler.GetCountdown(), 0);
     EXPECT_FALSE(handler.IsFlashing());
     EXPECT_TRUE(handler.GetName().empty());
-    ASSERT_TRUE(WaitForWrite());
+    ASSERT_TRUE(WaitForWrite()) << "the writer thread never finished the picture";
     EXPECT_TRUE(std::filesystem::exists(Shot(file)));
     EXPECT_FALSE(
         std::filesystem::exists(Shot(JournalText(game.GetTitle()) + "_20120305_140709_2.png")));
@@ -199,7 +194,7 @@ TEST_F(ScreenshotHandlerTest, WithoutAFlashThePictureIsWrittenAtOnce)
     handler.CaptureFrame(device);
     handler.Update();
     EXPECT_EQ(handler.GetCountdown(), 0);
-    ASSERT_TRUE(WaitForWrite());
+    ASSERT_TRUE(WaitForWrite()) << "the writer thread never finished the picture";
     EXPECT_TRUE(
         std::filesystem::exists(Shot(JournalText(game.GetTitle()) + "_20120305_140709.png")));
 }

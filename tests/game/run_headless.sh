@@ -10,7 +10,9 @@ program="$1"
 data="$2"
 generated="$3"
 seconds="${4:-3}"
-limit=120
+# Start-up of the sanitized build on a machine with every core busy takes minutes; the
+# limit only ends a run that hangs.
+limit=900
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$data" "$work/data"
@@ -25,6 +27,7 @@ export XDG_RUNTIME_DIR="$work"
 ./"$(basename "$program")" &
 pid=$!
 started=0
+begin=$(date +%s)
 waited=0
 while [ "$waited" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
     if grep -rqa "Application::Initialize succeeded" "$work/userdata" 2>/dev/null; then
@@ -32,7 +35,7 @@ while [ "$waited" -lt "$limit" ] && kill -0 "$pid" 2>/dev/null; do
         break
     fi
     sleep 1
-    waited=$((waited + 1))
+    waited=$(($(date +%s) - begin))
 done
 # The program may also have ended on its own after a successful start (the
 # main menu quits when there is no user and no screen to ask for one).
@@ -49,7 +52,7 @@ show_logs() {
     find "$work" -name '*.log' -exec sh -c 'echo "== $1"; tail -n 40 "$1"' _ {} \;
 }
 if [ "$started" -ne 1 ]; then
-    echo "start-up did not succeed"
+    echo "start-up did not succeed (waited ${waited} s)"
     show_logs
     exit 1
 fi

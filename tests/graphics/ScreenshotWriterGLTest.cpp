@@ -3,13 +3,12 @@
 #include "graphics/ScreenshotWriter.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace {
 // The blue, green and red bytes of the top-left pixel of a 24-bit BMP file.
@@ -46,11 +45,8 @@ TEST_F(ScreenshotGLTest, ClearedBackBufferReadsBackInEveryPath)
     ScreenshotWriter writer(device, kSize, kSize, settings);
     ASSERT_TRUE(writer.Capture(Wide("captured"), ScreenshotWriter::Naming::Replace, back));
     ASSERT_TRUE(writer.StartWrite());
-    for (int i = 0; i < 2000 && !writer.IsWriteDone(); ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(writer.IsWriteDone());
+    ASSERT_TRUE(WaitUntil([&] { return writer.IsWriteDone(); }))
+        << "the writer thread never finished the picture";
     EXPECT_TRUE(writer.SaveSurface(Wide("direct"), ScreenshotWriter::Naming::Replace, back, false));
     EXPECT_TRUE(writer.SaveSurface(Wide("scaled"), ScreenshotWriter::Naming::Replace, back, true));
     back->Release();

@@ -9,14 +9,13 @@
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/ShotTime.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -86,18 +85,9 @@ protected:
     {
         return WString(platform::FromHostPath(Host(below).string()));
     }
-    // Waits for the writer thread, within a generous bound.
     static bool WaitForWrite(ScreenshotWriter& writer)
     {
-        for (int i = 0; i < 2000; ++i)
-        {
-            if (writer.IsWriteDone())
-            {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+        return WaitUntil([&] { return writer.IsWriteDone(); });
     }
     IDirect3DSurface9* BackBuffer()
     {
@@ -258,7 +248,7 @@ TEST_F(ScreenshotThreads, CapturedWritesWaitForTheirStart)
     EXPECT_FALSE(writer.Capture(Wide("F/fourth"), ScreenshotWriter::Naming::Replace, BackBuffer()));
     EXPECT_FALSE(writer.IsWriteDone());
     ASSERT_TRUE(writer.StartWrite());
-    ASSERT_TRUE(WaitForWrite(writer));
+    ASSERT_TRUE(WaitForWrite(writer)) << "the writer thread never finished the picture";
     EXPECT_EQ(FilesIn(Host("F")), std::vector<std::string>{"first.png"});
     EXPECT_EQ(PngSize(ShotBytes(Host("F/first.png"))), std::make_pair(640u, 480u));
     // Done: the next shot is taken.

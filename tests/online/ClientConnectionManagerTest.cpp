@@ -295,12 +295,17 @@ TEST_F(ClientSession, PingsGiveRoundTripTimes)
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     NetworkPing ping;
-    ping.sendTime = now.QuadPart - manager().GetCounterFrequency() * 12 / 1000;
+    const int64_t frequency = manager().GetCounterFrequency();
+    ping.sendTime = now.QuadPart - frequency * 12 / 1000;
     Deliver(ping);
+    // Sent 12 ms ago, plus however long the delivery took on this machine.
+    LARGE_INTEGER after;
+    QueryPerformanceCounter(&after);
+    const double delivery = double(after.QuadPart - now.QuadPart) * 1000.0 / double(frequency);
     const auto& trips = manager().GetRoundTrips();
     EXPECT_EQ(trips.count, 1u);
     EXPECT_GE(trips.average, 12.0);
-    EXPECT_LT(trips.average, 1000.0);
+    EXPECT_LE(trips.average, 12.0 + delivery + 1e-6);
     EXPECT_EQ(trips.minimum, trips.average);
     EXPECT_EQ(trips.maximum, trips.average);
 }

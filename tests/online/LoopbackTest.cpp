@@ -32,6 +32,7 @@
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -189,10 +190,10 @@ protected:
         ONLINESERVICES() = OnlineServices{};
     }
 
-    // Polls every side until done or 5 s passed; the result of done.
+    // Polls every side until done or the wait bound passed; the result of done.
     bool PumpUntil(const std::function<bool()>& done, std::vector<BareClient*> bare = {})
     {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        const auto deadline = Clock::now() + kWaitBound;
         while (Clock::now() < deadline)
         {
             LOCATIONSERVICECONNECTIONMANAGER().TimedUpdate(EventData{});
@@ -580,8 +581,8 @@ TEST_F(Loopback, ChatReachesTheOtherSessionWithTheSendersIdAndName)
     ASSERT_TRUE(
         b.Transport().SendFrame(kLoopback, port, NetFrame::kChat, 0, 0,
                                 std::span(reinterpret_cast<const uint8_t*>(hi.data()), hi.size())));
-    ASSERT_TRUE(
-        PumpUntil([&] { return lines.str().find("12B: hi\n") != std::string::npos; }, {&b}));
+    ASSERT_TRUE(PumpUntil([&] { return lines.str().find("12B: hi\n") != std::string::npos; }, {&b}))
+        << "B's line never reached A's chat";
     EXPECT_EQ(session.GetUserName(12), "B");
 }
 

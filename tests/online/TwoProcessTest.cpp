@@ -24,6 +24,7 @@
 #include "support/FakeParkServices.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,11 @@ TEST(OnlineTestHost, Serve)
     std::printf("PORT %u\n", unsigned(service.GetObjectServicePort()));
     std::fflush(stdout);
 
-    // Once a client has the whole location, the host turns object 1 on for everyone.
+    // Once a client has the whole location, the host turns object 1 on for everyone. It serves
+    // until the test ends it, or its test process is gone.
     bool switched = false;
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    while (!g_hostStop && Clock::now() < deadline)
+    const pid_t parent = getppid();
+    while (!g_hostStop && getppid() == parent)
     {
         service.TimedUpdate(EventData{});
         JobManager::Update(EventData{});
@@ -164,11 +166,11 @@ public:
         }
     }
 
-    // The port the host printed; 0 when none came within 20 s.
+    // The port the host printed; 0 when none came within the wait bound.
     uint16_t ReadPort()
     {
         std::string text;
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        const auto deadline = Clock::now() + kWaitBound;
         while (m_pid > 0 && Clock::now() < deadline)
         {
             winsock::WSAPOLLFD polled{m_out, winsock::POLLRDNORM, 0};
@@ -246,7 +248,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     ASSERT_TRUE(client.Login("A", "pa"));
 
     const auto pumpUntil = [&](const std::function<bool()>& done) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        const auto deadline = Clock::now() + kWaitBound;
         while (Clock::now() < deadline)
         {
             client.TimedUpdate(EventData{});
@@ -261,7 +263,7 @@ TEST_F(TwoProcesses, AClientBuildsTheHostsLocationAndFollowsItsChanges)
     ASSERT_TRUE(pumpUntil([&] {
         return std::find(states.calls.begin(), states.calls.end(), "SetLocationState client") !=
                states.calls.end();
-    }));
+    })) << "the client never entered the host's location";
     EXPECT_TRUE(
         log.HasConsole("Nettargetlocation not found (camp), using first alternative (zoo)"));
     EXPECT_EQ(CLIENTLOCATIONMANAGER().GetCurrentLocation(), "zoo");

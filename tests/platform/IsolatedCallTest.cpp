@@ -1,4 +1,5 @@
 #include "platform/d3dx9/IsolatedCall.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,13 @@ TEST(IsolatedCall, HandsBackTheChildsBytesAndSurvivesItsCrashOrHang)
 {
     std::vector<uint8_t> result;
     std::string failure;
-    ASSERT_TRUE(IsolatedCall::Run([] { return std::vector<uint8_t>(100000, 7); },
-                                  std::chrono::seconds(20), result, failure))
+    ASSERT_TRUE(IsolatedCall::Run([] { return std::vector<uint8_t>(100000, 7); }, kWaitBound,
+                                  result, failure))
         << failure;
     EXPECT_EQ(result, std::vector<uint8_t>(100000, 7)) << "more than one pipe's worth";
 
-    EXPECT_FALSE(IsolatedCall::Run([]() -> std::vector<uint8_t> { std::abort(); },
-                                   std::chrono::seconds(20), result, failure));
+    EXPECT_FALSE(IsolatedCall::Run([]() -> std::vector<uint8_t> { std::abort(); }, kWaitBound,
+                                   result, failure));
     EXPECT_EQ(failure, "the compiler crashed (signal 6)");
 
     EXPECT_FALSE(IsolatedCall::Run(

@@ -1,5 +1,6 @@
 #include "platform/window/WinUser.h"
 #include "platform/window/HostInput.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -177,18 +178,10 @@ TEST_F(WinUserTest, FocusSizeAndCloseMessages)
 }
 
 namespace {
-// Waits (bounded) for the next message of the window.
+// Waits for the next message of the window.
 bool NextMessage(HWND window, MSG& msg)
 {
-    for (int attempt = 0; attempt < 400; ++attempt)
-    {
-        if (PeekMessageW(&msg, window, 0, 0, PM_REMOVE))
-        {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+    return WaitUntil([&] { return PeekMessageW(&msg, window, 0, 0, PM_REMOVE) != FALSE; });
 }
 
 TEST_F(WinUserTest, TimerRepeatsBehindQueuedMessagesUntilKilled)
@@ -197,11 +190,11 @@ TEST_F(WinUserTest, TimerRepeatsBehindQueuedMessagesUntilKilled)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     PostMessageW(window, WM_APP + 2, 0, 0);
     MSG msg;
-    ASSERT_TRUE(NextMessage(window, msg));
+    ASSERT_TRUE(NextMessage(window, msg)) << "the posted message never came";
     EXPECT_EQ(msg.message, WM_APP + 2) << "a due timer waits for the queue";
     for (int round = 0; round < 2; ++round)
     {
-        ASSERT_TRUE(NextMessage(window, msg));
+        ASSERT_TRUE(NextMessage(window, msg)) << "timer round " << round << " never came";
         EXPECT_EQ(msg.message, WM_TIMER);
         EXPECT_EQ(msg.wParam, 7u);
     }
