@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <mutex>
+#include <unordered_set>
 
 NI_IMPLEMENT_CLASS(NiTimeController, NiObject);
 
@@ -319,6 +320,27 @@ void NiTimeController::LinkObjects(NiSceneStream& stream)
     if (stream.GetFileVersion() < NiSceneStream::GetVersion(10, 0, 1, 16) && IsVertexController())
     {
         MarkTargetVolatile(m_pkTarget);
+    }
+}
+
+void NiTimeController::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiObject::AfterLinkObjects(stream);
+    CutChainLoop(this, stream);
+}
+
+void NiTimeController::CutChainLoop(NiTimeController* head, NiSceneStream& stream)
+{
+    std::unordered_set<const NiTimeController*> seen;
+    for (NiTimeController* walk = head; walk; walk = walk->GetNext())
+    {
+        seen.insert(walk);
+        if (walk->GetNext() && seen.count(walk->GetNext()))
+        {
+            walk->SetNext(nullptr);
+            stream.SetDamaged("a controller chain loops back on itself");
+            return;
+        }
     }
 }
 
