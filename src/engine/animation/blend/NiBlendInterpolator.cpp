@@ -1,13 +1,10 @@
 #include "engine/animation/blend/NiBlendInterpolator.h"
 
-#include "engine/main/object/NiClassRecord.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/stream/NiSceneStream.h"
 
 #include <algorithm>
 #include <climits>
-#include <unordered_set>
-#include <vector>
 
 NI_IMPLEMENT_CLASS(NiBlendInterpolator, NiInterpolator);
 
@@ -557,7 +554,10 @@ void NiBlendInterpolator::CheckLoadedCounts(NiSceneStream& stream)
     {
         stream.SetDamaged("a blend interpolator's entry count or single index does not fit "
                           "its entries");
-        DropEntries();
+        m_kEntries.clear();
+        m_ucArraySize = 0;
+        m_ucInterpCount = 0;
+        m_ucSingleIdx = InvalidIndex;
         return;
     }
     // The entry holds the reference that keeps the single interpolator. A
@@ -567,52 +567,6 @@ void NiBlendInterpolator::CheckLoadedCounts(NiSceneStream& stream)
                                  : nullptr;
     // Recomputed on first use rather than trusted from the file.
     m_ucFlags |= WEIGHTS_STALE;
-}
-
-void NiBlendInterpolator::DropEntries()
-{
-    m_kEntries.clear();
-    m_ucArraySize = 0;
-    m_ucInterpCount = 0;
-    m_ucSingleIdx = InvalidIndex;
-    m_pkSingleInterpolator = nullptr;
-}
-
-void NiBlendInterpolator::AfterLinkObjects(NiSceneStream& stream)
-{
-    NiInterpolator::AfterLinkObjects(stream);
-    // Entries are counted links: blend interpolators that hold each other would keep each
-    // other alive for ever. Every one in the loop finds it; the first drops its entries,
-    // which opens the loop.
-    if (HoldsItself())
-    {
-        stream.SetDamaged("blend interpolators hold each other in a loop");
-        DropEntries();
-    }
-}
-
-bool NiBlendInterpolator::HoldsItself() const
-{
-    std::vector<const NiBlendInterpolator*> pending{this};
-    std::unordered_set<const NiBlendInterpolator*> seen;
-    while (!pending.empty())
-    {
-        const NiBlendInterpolator* blend = pending.back();
-        pending.pop_back();
-        for (const BlendEntry& entry : blend->m_kEntries)
-        {
-            const auto* inner = NiDynamicCast<NiBlendInterpolator>(entry.m_spInterpolator.Get());
-            if (inner == this)
-            {
-                return true;
-            }
-            if (inner && seen.insert(inner).second)
-            {
-                pending.push_back(inner);
-            }
-        }
-    }
-    return false;
 }
 
 bool NiBlendInterpolator::RegisterForStream(NiSceneStream& stream)

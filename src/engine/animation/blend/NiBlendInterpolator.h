@@ -67,8 +67,6 @@ public:
     void GuaranteeTimeRange(float start, float end) override;
 
     void LoadBinary(NiSceneStream& stream) override;
-    // Refuses blend interpolators that hold each other in a loop.
-    void AfterLinkObjects(NiSceneStream& stream) override;
     bool RegisterForStream(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
@@ -133,10 +131,6 @@ private:
     void LoadEntry(NiSceneStream& stream, BlendEntry& entry);
     // Refuses a stream whose counts or index do not fit its entries.
     void CheckLoadedCounts(NiSceneStream& stream);
-    // True when an entry, or an entry of a blend interpolator held however deep, is this one.
-    bool HoldsItself() const;
-    // Empties the array of a damaged file's blend interpolator.
-    void DropEntries();
 };
 
 using NiBlendInterpolatorPtr = NiRefPtr<NiBlendInterpolator>;

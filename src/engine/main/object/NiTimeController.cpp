@@ -315,7 +315,15 @@ void NiTimeController::LoadBinary(NiSceneStream& stream)
 void NiTimeController::LinkObjects(NiSceneStream& stream)
 {
     NiObject::LinkObjects(stream);
-    m_spNext = stream.LookupLinkedObjectAs<NiTimeController>();
+    NiTimeController* next = stream.LookupLinkedObjectAs<NiTimeController>();
+    // A controller that is its own next is refused here: a load that fails before every link
+    // is resolved never looks for loops, and the counted link would keep it alive for ever.
+    if (next == this)
+    {
+        stream.SetDamaged("a controller chain loops back on itself");
+        next = nullptr;
+    }
+    m_spNext = next;
     m_pkTarget = stream.LookupLinkedObjectAs<NiObjectNET>();
     if (stream.GetFileVersion() < NiSceneStream::GetVersion(10, 0, 1, 16) && IsVertexController())
     {
