@@ -7,6 +7,8 @@
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/NeedCodes.h"
+#include "ai/services/ParkServices.h"
+#include "ai/terrain/TerrainImpl.h"
 #include "economy/MessageSystem.h"
 #include "objects/GameObjectManager.h"
 #include "panels/ObjectListSort.h"
@@ -136,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, MessageSystem,
-                               AISystemImpl>();
+                               AISystemImpl, ParkServices, TerrainImpl>();
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;

@@ -339,8 +339,13 @@ uint32_t AudioSystem::CreateSound(const WString& name, const WString& folder, in
     SoundFileEntry entry;
     if (!m_index.Find(name, folder, entry))
     {
+        ERRORLOG()
+            .At(kAudioLogSource, __LINE__)
+            .Debug(u"sound \"#\" of folder \"#\" not played: no sound file has that name", name,
+                   folder);
         return 0;
     }
+    // The device logs why it refuses the file.
     return m_device->CreateSound(creationFlags, entry.path);
 }
 

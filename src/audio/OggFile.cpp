@@ -1,5 +1,6 @@
 #include "audio/OggFile.h"
 
+#include "audio/SoundRefusal.h"
 #include "audio/VorbisFileLibrary.h"
 #include "platform/win32/FileSystem.h"
 
@@ -53,23 +54,27 @@ bool OggFile::Open(const WString& path)
 {
     Close();
     VorbisFileLibrary& library = VorbisFileLibrary::Instance();
-    if (!library.Load() || path.empty() || !(m_file = _wfopen(path.c_str(), u"rb")))
+    if (!library.Load())
     {
-        return false;
+        return RefuseSoundFile(path, u"the Ogg Vorbis decoder is not available");
+    }
+    if (path.empty() || !(m_file = _wfopen(path.c_str(), u"rb")))
+    {
+        return RefuseSoundFile(path, u"it cannot be opened");
     }
     m_decoder = std::make_unique<OggVorbis_File>();
     const ov_callbacks callbacks = {&ReadCallback, &SeekCallback, &CloseCallback, &TellCallback};
     if (library.openCallbacks(this, m_decoder.get(), nullptr, 0, callbacks) != 0)
     {
         Close();
-        return false;
+        return RefuseSoundFile(path, u"it is not an Ogg Vorbis stream");
     }
     m_open = true;
     const vorbis_info* info = library.info(m_decoder.get(), -1);
     if (!info)
     {
         Close();
-        return false;
+        return RefuseSoundFile(path, u"its stream has no Vorbis header");
     }
     m_sampleRate = static_cast<int32_t>(info->rate);
     m_channels = info->channels;

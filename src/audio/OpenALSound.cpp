@@ -1,6 +1,7 @@
 #include "audio/OpenALSound.h"
 
 #include "audio/BufferReferences.h"
+#include "audio/SoundRefusal.h"
 
 #include <AL/al.h>
 
@@ -38,7 +39,7 @@ bool OpenALSound::Load(const WString& path, int32_t creationFlags)
     case kOggFile:
         return LoadOgg();
     default:
-        return false;
+        return RefuseSoundFile(path, u"it is neither a WAV nor an Ogg Vorbis file");
     }
 }
 
@@ -57,30 +58,39 @@ bool OpenALSound::ShareBufferOf(const OpenALSound& source, int32_t creationFlags
 
 bool OpenALSound::LoadWave(bool streamed)
 {
-    if (!m_wave.Open(GetPath()) || !m_wave.FindALFormat(m_format))
+    if (!m_wave.Open(GetPath()))
     {
-        return false;
+        return false; // the reader said why
+    }
+    if (!m_wave.FindALFormat(m_format))
+    {
+        return RefuseSoundFile(GetPath(), u"OpenAL has no format for its channels and bits");
     }
     m_chunkSize = m_wave.QuarterSecondChunk();
     if (m_chunkSize == 0)
     {
-        return false; // no block alignment: the data cannot be cut into frames
+        // No block alignment: the data cannot be cut into frames.
+        return RefuseSoundFile(GetPath(), u"its block alignment is zero");
     }
     if (streamed)
     {
-        return m_wave.SeekToData() && CreateStreamBuffers();
+        if (!m_wave.SeekToData())
+        {
+            return RefuseSoundFile(GetPath(), u"its data cannot be read");
+        }
+        return CreateStreamBuffers();
     }
     std::vector<uint8_t> data;
     if (!m_wave.ReadAllData(data))
     {
-        return false;
+        return RefuseSoundFile(GetPath(), u"its data cannot be read");
     }
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR)
     {
-        return false;
+        return RefuseSoundFile(GetPath(), u"OpenAL has no buffer for it");
     }
     m_buffer = buffer;
     BufferReferences::Acquire(m_buffer);
@@ -88,7 +98,11 @@ bool OpenALSound::LoadWave(bool streamed)
                  static_cast<ALsizei>(m_wave.GetFormat().sampleRate));
     m_wave.Close();
     // OpenAL refuses data whose size or rate does not fit the format.
-    return alGetError() == AL_NO_ERROR;
+    if (alGetError() != AL_NO_ERROR)
+    {
+        return RefuseSoundFile(GetPath(), u"OpenAL refuses its data for its format");
+    }
+    return true;
 }
 
 uint32_t OpenALSound::OggChunkSize(int32_t channels, int32_t rate)
@@ -117,7 +131,7 @@ bool OpenALSound::LoadOgg()
 {
     if (!m_ogg.Open(GetPath()))
     {
-        return false;
+        return false; // the reader said why
     }
     const int32_t channels = m_ogg.GetChannels();
     const char* formatName = channels == 1   ? "AL_FORMAT_MONO16"
@@ -130,7 +144,7 @@ bool OpenALSound::LoadOgg()
     if (m_chunkSize == 0 || m_format == 0)
     {
         m_ogg.Close();
-        return false;
+        return RefuseSoundFile(GetPath(), u"OpenAL has no format for its channels and rate");
     }
     return CreateStreamBuffers();
 }
@@ -142,7 +156,7 @@ bool OpenALSound::CreateStreamBuffers()
     alGenBuffers(kStreamBufferCount, buffers);
     if (alGetError() != AL_NO_ERROR)
     {
-        return false;
+        return RefuseSoundFile(GetPath(), u"OpenAL has no stream buffers for it");
     }
     for (const ALuint buffer : buffers)
     {

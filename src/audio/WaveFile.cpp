@@ -1,5 +1,6 @@
 #include "audio/WaveFile.h"
 
+#include "audio/SoundRefusal.h"
 #include "platform/win32/FileSystem.h"
 
 #include <AL/al.h>
@@ -75,52 +76,61 @@ bool WaveFile::Open(const WString& path)
     m_readPosition = 0;
     if (path.empty() || !(m_file = _wfopen(path.c_str(), u"rb")))
     {
-        return false;
+        return RefuseSoundFile(path, u"it cannot be opened");
     }
     const long fileLength = FileLength(m_file);
     uint8_t header[12];
-    if (std::fread(header, 1, sizeof(header), m_file) == sizeof(header) && SameId(header, "riff") &&
-        SameId(header + 8, "wave"))
+    if (std::fread(header, 1, sizeof(header), m_file) != sizeof(header) ||
+        !SameId(header, "riff") || !SameId(header + 8, "wave"))
     {
-        uint8_t chunk[8];
-        while (std::fread(chunk, 1, sizeof(chunk), m_file) == sizeof(chunk))
+        return RefuseSoundFile(path, u"it is not a RIFF WAVE file");
+    }
+    const char16_t* damage = nullptr;
+    uint8_t chunk[8];
+    while (!damage && std::fread(chunk, 1, sizeof(chunk), m_file) == sizeof(chunk))
+    {
+        const uint32_t length = ReadU32(chunk + 4);
+        if (SameId(chunk, "fmt ") && length <= kExtensibleFormatSize)
         {
-            const uint32_t length = ReadU32(chunk + 4);
-            if (SameId(chunk, "fmt ") && length <= kExtensibleFormatSize)
+            std::vector<uint8_t> body(length);
+            if (std::fread(body.data(), 1, length, m_file) != length ||
+                ((length & 1) && std::fseek(m_file, 1, SEEK_CUR) != 0))
             {
-                std::vector<uint8_t> body(length);
-                if (std::fread(body.data(), 1, length, m_file) != length)
-                {
-                    break;
-                }
-                ReadFormat(body);
-                if ((length & 1) && std::fseek(m_file, 1, SEEK_CUR) != 0)
-                {
-                    break;
-                }
+                damage = u"its format chunk is cut short";
                 continue;
             }
-            if (SameId(chunk, "data"))
+            ReadFormat(body);
+            continue;
+        }
+        if (SameId(chunk, "data"))
+        {
+            const long offset = std::ftell(m_file);
+            // A length past the end of the file is damage, not data to trust.
+            if (offset <= 0 ||
+                static_cast<uint64_t>(offset) + length > static_cast<uint64_t>(fileLength))
             {
-                const long offset = std::ftell(m_file);
-                // A length past the end of the file is damage, not data to trust.
-                if (offset <= 0 ||
-                    static_cast<uint64_t>(offset) + length > static_cast<uint64_t>(fileLength))
-                {
-                    m_dataSize = 0;
-                    m_dataOffset = 0;
-                    break;
-                }
-                m_dataSize = length;
-                m_dataOffset = static_cast<uint32_t>(offset);
+                m_dataSize = 0;
+                m_dataOffset = 0;
+                damage = u"its data chunk runs past the end of the file";
+                continue;
             }
-            if (!SkipChunk(m_file, length, fileLength))
-            {
-                break;
-            }
+            m_dataSize = length;
+            m_dataOffset = static_cast<uint32_t>(offset);
+        }
+        if (!SkipChunk(m_file, length, fileLength))
+        {
+            damage = u"a chunk runs past the end of the file";
         }
     }
-    return m_dataSize != 0 && m_dataOffset != 0 && m_kind != kNoFormat;
+    if (m_dataSize == 0 || m_dataOffset == 0)
+    {
+        return RefuseSoundFile(path, damage ? damage : u"it has no sound data");
+    }
+    if (m_kind == kNoFormat)
+    {
+        return RefuseSoundFile(path, u"it has no PCM format chunk");
+    }
+    return true;
 }
 
 void WaveFile::ReadFormat(const std::vector<uint8_t>& chunk)

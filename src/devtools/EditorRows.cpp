@@ -11,8 +11,9 @@ void LogUnsavedRow(const EditRow& row, const char* reason)
 
 bool SaveRowsToRecord(const GameObject& object, const RowMap& rows)
 {
-    for (const auto& [name, row] : rows)
+    for (const auto& entry : rows)
     {
+        const auto& row = entry.second;
         if (row.HasDataType)
         {
             ForEachRowType([&]<typename T>() { SaveRow<T>(object, row); });

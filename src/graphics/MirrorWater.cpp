@@ -227,6 +227,10 @@ void MirrorWater::SearchRectangle(float half, float nearPlane, float farPlane)
         return;
     }
     m_usFlags |= kWaterSeen;
+    // Triangles far beside the view project past the screen, a huge one even to infinity:
+    // the rectangle is what of them lies on the screen.
+    const auto onScreen = [](float v) { return std::fmax(0.0f, std::fmin(1.0f, v)); };
+    r = {onScreen(r.minX), onScreen(r.minY), onScreen(r.maxX), onScreen(r.maxY)};
     const float size = float(m_usSize);
     m_kScissor = RECT{LONG(size * r.minX), LONG(size - size * r.maxY), LONG(size * r.maxX),
                       LONG(size - size * r.minY)};

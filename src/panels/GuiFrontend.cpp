@@ -163,7 +163,10 @@ bool GuiFrontend::CheckIfScreenshotsCanBeMade(const EventData& /*event*/)
     {
         return false;
     }
-    m_screenshot->SetEnabled(true);
+    if (m_screenshot) // a layout may lack the button
+    {
+        m_screenshot->SetEnabled(true);
+    }
     EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
     m_screenshotCheckRegistered = false;
     return false;

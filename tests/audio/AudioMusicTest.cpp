@@ -130,6 +130,7 @@ TEST_F(AudioMusicTest, SpeechLowersTheMusicToHalf)
 
 TEST_F(AudioMusicTest, ANewListKeepsThePlayingEntryAndWarnsAboutLongLists)
 {
+    log.Clear(); // the start logged the interface sound without a file ("photo")
     audio.SetMusicList({u"a", u"b"});
     const uint32_t playing = audio.GetDevice()->GetMusicHandle();
     audio.SetMusicList({u"c", u"b", u"a"});

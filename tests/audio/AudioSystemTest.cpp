@@ -1,9 +1,12 @@
 #include "AudioSystemFixture.h"
 #include "app/EventSystem.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 using AudioSystemTest = AudioSystemFixture;
@@ -88,6 +91,19 @@ TEST_F(AudioSystemTest, OneShotSoundsPlayByIndexOnly)
     EXPECT_FLOAT_EQ(Sound(sell)->GetGain(), 0.4f);
     audio.StopOneShotSound(AudioSystemLink::kSellSound);
     EXPECT_FALSE(audio.IsOneShotSoundPlaying(AudioSystemLink::kSellSound));
+}
+
+TEST_F(AudioSystemTest, ASoundThatCannotPlayIsLoggedOnce)
+{
+    // The index knows the file from the start; it is damaged before it is first played.
+    const WString blip = folder.Put("sound/blip.wav", soundwriter::Bytes(40, 'x'));
+    const CapturedLog log;
+    audio.PlaySound(u"missing", u"sound", 0, 1.0f);
+    audio.PlaySound(u"blip", u"sound", 0, 1.0f);
+    EXPECT_EQ(log.debugs,
+              (std::vector<std::string>{
+                  "sound \"missing\" of folder \"sound\" not played: no sound file has that name",
+                  "sound file \"" + ToUtf8(blip) + "\" refused: it is not a RIFF WAVE file"}));
 }
 
 TEST_F(AudioSystemTest, SoundVolumeZeroParksLoopsAndRefusesPlainSoundsButNotSpeech)

@@ -2,10 +2,13 @@
 #include "AudioTestSupport.h"
 #include "audio/OpenALSound.h"
 #include "audio/VorbisFileLibrary.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 // The mean magnitude of each channel of interleaved 16-bit frames.
@@ -95,11 +98,27 @@ TEST(OggFile, UnplayableChannelCountsAndDamagedFilesFail)
     SoundFolder folder;
     const auto device = OpenNullDevice();
     ASSERT_TRUE(device);
-    OpenALSound three;
-    EXPECT_FALSE(three.Load(
-        folder.Put("three.ogg", soundwriter::OggTone({0.1, 0.2, 0.3}, 22050, 4000)), 64));
-    OpenALSound garbage;
-    EXPECT_FALSE(garbage.Load(folder.Put("garbage.ogg", soundwriter::Bytes(500, 'O')), 64));
+    const struct
+    {
+        const char* name;
+        soundwriter::Bytes file;
+        const char* refusal;
+    } refused[] = {
+        {"three.ogg", soundwriter::OggTone({0.1, 0.2, 0.3}, 22050, 4000),
+         "OpenAL has no format for its channels and rate"},
+        {"garbage.ogg", soundwriter::Bytes(500, 'O'), "it is not an Ogg Vorbis stream"},
+        {"song.mp3", soundwriter::Bytes(500, 'O'), "it is neither a WAV nor an Ogg Vorbis file"},
+    };
+    for (const auto& c : refused)
+    {
+        const CapturedLog log;
+        const WString path = folder.Put(c.name, c.file);
+        OpenALSound sound;
+        EXPECT_FALSE(sound.Load(path, 64)) << c.name;
+        EXPECT_EQ(log.debugs, std::vector<std::string>{"sound file \"" + ToUtf8(path) +
+                                                       "\" refused: " + c.refusal})
+            << c.name;
+    }
     OpenALSound stereo;
     ASSERT_TRUE(
         stereo.Load(folder.Put("stereo.ogg", soundwriter::OggTone({0.2, 0.2}, 22050, 4000)), 64));
@@ -119,7 +138,11 @@ TEST(OggFile, WithoutTheLibraryOggFailsAndWavStillPlays)
     library.SetLibraryName("libvorbisfile-missing.so.3");
     const auto device = OpenNullDevice();
     ASSERT_TRUE(device);
+    const CapturedLog log;
     EXPECT_EQ(device->CreateSound(64, ogg), 0u);
+    EXPECT_TRUE(log.debugs == std::vector<std::string>{"sound file \"" + ToUtf8(ogg) +
+                                                       "\" refused: the Ogg Vorbis decoder is "
+                                                       "not available"});
     const uint32_t click = device->CreateSound(16, wav);
     ASSERT_NE(click, 0u);
     device->FindSound(click)->Play();

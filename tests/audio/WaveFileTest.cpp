@@ -1,5 +1,6 @@
 #include "audio/WaveFile.h"
 #include "AudioTestSupport.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,13 @@ TEST(WaveFile, OpensWellFormedFilesAndRefusesDamagedOnes)
     {
         const char* name;
         Bytes file;
-        bool opens;
+        const char* refusal; // nullptr: the file opens
     } cases[] = {
-        {"plain", WithFormat(soundwriter::PcmFormat(kMono16)), true},
+        {"plain", WithFormat(soundwriter::PcmFormat(kMono16)), nullptr},
         {"odd chunk before the data, padded",
          RiffWave({Chunk("fmt ", soundwriter::PcmFormat(kMono16)), Chunk("LIST", odd),
                    Chunk("data", kSamples)}),
-         true},
+         nullptr},
         {"lower-case identifiers",
          [] {
              Bytes file = WithFormat(soundwriter::PcmFormat(kMono16));
@@ -55,44 +56,58 @@ TEST(WaveFile, OpensWellFormedFilesAndRefusesDamagedOnes)
              }
              return file;
          }(),
-         true},
-        {"a 50-byte fmt", WithFormat(format50), false},
+         nullptr},
+        {"a 50-byte fmt", WithFormat(format50), "it has no PCM format chunk"},
         {"PCM fmt under 16 bytes", WithFormat(Truncated(soundwriter::PcmFormat(kMono16), 2)),
-         false},
+         "it has no PCM format chunk"},
         {"extensible fmt under 40 bytes",
-         WithFormat(Truncated(soundwriter::ExtensibleFormat(kMono16, 4), 4)), false},
-        {"no data", RiffWave({Chunk("fmt ", soundwriter::PcmFormat(kMono16))}), false},
+         WithFormat(Truncated(soundwriter::ExtensibleFormat(kMono16, 4), 4)),
+         "it has no PCM format chunk"},
+        {"no data", RiffWave({Chunk("fmt ", soundwriter::PcmFormat(kMono16))}),
+         "it has no sound data"},
         {"truncated inside the data", Truncated(WithFormat(soundwriter::PcmFormat(kMono16)), 10),
-         false},
+         "its data chunk runs past the end of the file"},
         {"data length beyond the file",
          RiffWave(
              {Chunk("fmt ", soundwriter::PcmFormat(kMono16)), Chunk("data", kSamples, 0x7FFFFFF0)}),
-         false},
+         "its data chunk runs past the end of the file"},
         {"unknown format tag",
          [] {
              Bytes format = soundwriter::PcmFormat(kMono16);
              format[0] = 3;
              return WithFormat(format);
          }(),
-         false},
-        {"not RIFF", Bytes(40, 'x'), false},
-        {"empty", Bytes(), false},
+         "it has no PCM format chunk"},
+        {"not RIFF", Bytes(40, 'x'), "it is not a RIFF WAVE file"},
+        {"empty", Bytes(), "it is not a RIFF WAVE file"},
     };
     SoundFolder folder;
     for (const auto& c : cases)
     {
+        const CapturedLog log;
         WaveFile wave;
-        EXPECT_EQ(wave.Open(folder.Put("case.wav", c.file)), c.opens) << c.name;
-        if (c.opens)
+        const WString path = folder.Put("case.wav", c.file);
+        EXPECT_EQ(wave.Open(path), c.refusal == nullptr) << c.name;
+        if (!c.refusal)
         {
+            EXPECT_TRUE(log.debugs.empty()) << c.name;
             std::vector<uint8_t> data;
             EXPECT_TRUE(wave.ReadAllData(data)) << c.name;
             EXPECT_EQ(data, kSamples) << c.name;
+            continue;
         }
+        // One line names the file and the reason.
+        EXPECT_EQ(log.debugs, std::vector<std::string>{"sound file \"" + ToUtf8(path) +
+                                                       "\" refused: " + c.refusal})
+            << c.name;
     }
+    const CapturedLog log;
     WaveFile missing;
     EXPECT_FALSE(missing.Open(folder.Wide("missing.wav")));
     EXPECT_FALSE(missing.Open(u""));
+    ASSERT_EQ(log.debugs.size(), 2u);
+    EXPECT_EQ(log.debugs[0], "sound file \"" + ToUtf8(folder.Wide("missing.wav")) +
+                                 "\" refused: it cannot be opened");
 }
 
 TEST(WaveFile, FormatsByChannelsMaskAndBits)

@@ -17,6 +17,14 @@ void SetHalfSpaceNormals(bool calcNormals, const NiPoint3& n, NiPoint3& normalHa
         normalHalf = -n;
     }
 }
+
+// When a volume a gap of depth below the plane reaches it, closing at speed w. The caller
+// has checked that it does so within the step T; the time is kept in the step also where the
+// speed is so small (a subnormal) that the rounding of that check lets the quotient pass T.
+float TimeToReach(float depth, float w, float T)
+{
+    return std::fmin(-depth / w, T);
+}
 } // namespace
 
 bool NiHalfSpaceContact::FindHalfSpaceSphere(float T, NiBoundingVolume& a, const NiPoint3& va,
@@ -42,7 +50,7 @@ bool NiHalfSpaceContact::FindHalfSpaceSphere(float T, NiBoundingVolume& a, const
     {
         return false;
     }
-    const float t = (-1.0f / w) * (s + r);
+    const float t = TimeToReach(s + r, w, T);
     time = t;
     point = c + vb * t + n * r;
     SetHalfSpaceNormals(calcNormals, n, normalA, normalB);
@@ -77,7 +85,7 @@ bool NiHalfSpaceContact::FindHalfSpaceBox(float T, NiBoundingVolume& a, const Ni
     {
         return false;
     }
-    const float t = -(s + R) / w;
+    const float t = TimeToReach(s + R, w, T);
     time = t;
     // The corner deepest along n, or an edge or face middle for axes that
     // lie in the plane.
@@ -137,17 +145,17 @@ bool NiHalfSpaceContact::FindHalfSpaceCapsule(float T, NiBoundingVolume& a, cons
     float t = 0.0f;
     if (s0 > s1 + 0.000001f)
     {
-        t = -(s0 + r) / w;
+        t = TimeToReach(s0 + r, w, T);
         point = segment.m_kOrigin + vb * t + n * r;
     }
     else if (s1 > s0 + 0.000001f)
     {
-        t = -(s1 + r) / w;
+        t = TimeToReach(s1 + r, w, T);
         point = segment.PointAt(1.0f) + vb * t + n * r;
     }
     else
     {
-        t = -(s1 + r) / w;
+        t = TimeToReach(s1 + r, w, T);
         point = segment.PointAt(0.5f) + vb * t + n * r;
     }
     time = t;

@@ -4,9 +4,11 @@
 
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/shader/ShaderOpcodeTable.h"
+#include "platform/d3d9/shader/ShaderTokenReader.h"
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 template <class TInterface> class RecordingShader9 : public TInterface
@@ -20,11 +22,21 @@ public:
     }
 
     // The number of tokens with the end token; 0 when there is no end token
-    // within kD3DShaderMaxTokens. Comment blocks are stepped over whole, so
-    // data inside them (compiled code carries its GLSL and constant table
-    // there) is never taken for the end token.
+    // within kD3DShaderMaxTokens. A well-formed stream is read instruction by
+    // instruction, as the GL device reads it, so the count stops where a
+    // caller's check of the same stream stopped; a token scan would take an
+    // operand that looks like a comment for one and step past the end. Hand-made
+    // streams of unknown instructions are scanned token by token. Comment blocks
+    // are stepped over whole, so data inside them (compiled code carries its
+    // GLSL and constant table there) is never taken for the end token.
     static size_t CountTokens(const DWORD* function)
     {
+        std::string error;
+        if (const size_t parsed =
+                function ? CountShaderTokens(function, kD3DShaderMaxTokens, error) : 0)
+        {
+            return parsed;
+        }
         for (size_t i = 0; function && i < kD3DShaderMaxTokens; ++i)
         {
             if (function[i] == D3DVS_END())

@@ -1,6 +1,7 @@
 #include "platform/window/IconFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -49,7 +50,9 @@ bool DecodeDib(const uint8_t* data, size_t size, size_t pixelOffset, bool icon, 
         height /= 2;
     }
     const bool bottomUp = height > 0;
-    height = height < 0 ? -height : height;
+    // The most negative height has no positive counterpart: it is refused with the other
+    // sizes out of range.
+    height = height < 0 && height > INT32_MIN ? -height : height;
     if (width <= 0 || height <= 0 || width > kMaxIconSide || height > kMaxIconSide)
     {
         return false;

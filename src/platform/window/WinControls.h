@@ -103,7 +103,7 @@ inline constexpr const char16_t* kListBoxClass = u"LISTBOX";
 inline constexpr const char16_t* kComboBoxClass = u"COMBOBOX";
 inline constexpr const char16_t* kTrackbarClass = u"msctls_trackbar32";
 
-constexpr LPCWSTR MAKEINTRESOURCEW(WORD id)
+inline LPCWSTR MAKEINTRESOURCEW(WORD id)
 {
     return reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(id));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -219,6 +220,16 @@ TEST_F(NiContactTest, FaultCasesAnswerSoundly)
     const Contact degenerate = FindTriangle(1.0f, sphere, {}, line, {});
     EXPECT_TRUE(degenerate.m_bFound);
     EXPECT_TRUE(degenerate.Finite());
+
+    // A sphere four of the smallest subnormal steps below a half-space, closing at one such step
+    // per second over a step of 3.6 seconds: the product with the step rounds up to four, so the
+    // contact is found, and its time stays in the step (the reciprocal of the speed overflows).
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    NiHalfSpaceBV floor(NiPoint3::ZERO, NiPoint3(0, 0, 1));
+    NiSphereBV below(0.0f, NiPoint3(0, 0, -4 * tiny));
+    const Contact slow = Find(3.6f, floor, {}, below, NiPoint3(0, 0, tiny));
+    ASSERT_TRUE(slow.m_bFound);
+    EXPECT_TRUE(slow.m_fTime >= 0.0f && slow.m_fTime <= 3.6f) << slow.m_fTime;
 
     // Capsules and spheres grazing each other: any reported time lies in
     // the step.

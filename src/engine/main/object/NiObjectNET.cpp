@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 NI_IMPLEMENT_CLASS(NiObjectNET, NiObject);
@@ -351,25 +350,8 @@ void NiObjectNET::AfterLinkObjects(NiSceneStream& stream)
             RemoveExtraDataAt(i - 1);
         }
     }
-    CutControllerLoop(stream);
-}
-
-void NiObjectNET::CutControllerLoop(NiSceneStream& stream)
-{
-    // A damaged file may chain controllers into a loop: every walk of the
-    // chain would never end and the counted links would keep each other
-    // alive. The link that closes the loop is cut and the load refused.
-    std::unordered_set<const NiTimeController*> seen;
-    for (NiTimeController* walk = m_spControllers; walk; walk = walk->GetNext())
-    {
-        seen.insert(walk);
-        if (walk->GetNext() && seen.count(walk->GetNext()))
-        {
-            walk->SetNext(nullptr);
-            stream.SetDamaged("a controller chain loops back on itself");
-            return;
-        }
-    }
+    // Before anything walks the chain: its controllers may be linked after this object.
+    NiTimeController::CutChainLoop(m_spControllers, stream);
 }
 
 bool NiObjectNET::RegisterForStream(NiSceneStream& stream)

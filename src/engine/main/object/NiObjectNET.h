@@ -57,7 +57,6 @@ private:
     bool InsertExtraData(NiExtraData* extra);
     uint32_t FindExtraData(const char* name, bool& found) const;
     NiTimeController* FirstStreamableController() const;
-    void CutControllerLoop(NiSceneStream& stream);
 
     std::unique_ptr<char[]> m_pcName;
     NiRefPtr<NiTimeController> m_spControllers;

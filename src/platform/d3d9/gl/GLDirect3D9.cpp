@@ -62,8 +62,10 @@ void AddHeadlessWindowSizes(std::vector<D3DDISPLAYMODE>& modes)
     }
     const D3DDISPLAYMODE display = modes.front();
     constexpr UINT kWindowSizes[][2] = {{640, 480}, {800, 600}, {1024, 768}};
-    for (const auto& [width, height] : kWindowSizes)
+    for (const auto& size : kWindowSizes)
     {
+        const UINT width = size[0];
+        const UINT height = size[1];
         const bool present = std::any_of(modes.begin(), modes.end(), [&](const D3DDISPLAYMODE& m) {
             return m.Width == width && m.Height == height;
         });

@@ -760,21 +760,31 @@ TEST(NiAllocGroup, CarvesLazilyAndRefusesPastTheEnd)
 
 TEST_F(NiSceneStreamTest, ControllerLoopsAreCutAndRefused)
 {
-    // Two controllers whose next links point at each other.
     const uint32_t v = V(10, 2, 0, 0);
-    NifBytes bytes;
-    bytes.Header(v, 3).U16(2).String("TestNode").String("TestController").U16(0).U16(1).U16(1);
-    bytes.U32(0); // groups
-    bytes.String("n").U32(0).U32(1).U16(0).U32(0).U32(0);
-    for (uint32_t next : {2u, 1u})
+    const auto controller = [](NifBytes& bytes, uint32_t next, uint32_t target) {
+        bytes.U32(next).U16(12).Float(1).Float(0).Float(0).Float(1).U32(target);
+    };
+    // Two controllers of a node whose next links point at each other.
+    NifBytes pair;
+    pair.Header(v, 3).U16(2).String("TestNode").String("TestController").U16(0).U16(1).U16(1);
+    pair.U32(0); // groups
+    pair.String("n").U32(0).U32(1).U16(0).U32(0).U32(0);
+    controller(pair, 2, 0);
+    controller(pair, 1, 0);
+    pair.U32(1).U32(0);
+    // A controller no object holds, whose next link is itself: the file's only root.
+    NifBytes alone;
+    alone.Header(v, 1).U16(1).String("TestController").U16(0);
+    alone.U32(0); // groups
+    controller(alone, 0, Null);
+    alone.U32(1).U32(0);
+    for (const NifBytes* bytes : {&pair, &alone})
     {
-        bytes.U32(next).U16(12).Float(1).Float(0).Float(0).Float(1).U32(0);
+        NiSceneStream stream;
+        EXPECT_FALSE(stream.LoadFromBuffer(bytes->Data(), bytes->Size()));
+        EXPECT_EQ(stream.GetLastErrorMessage(),
+                  "NIF file is damaged: a controller chain loops back on itself.");
     }
-    bytes.U32(1).U32(0);
-    NiSceneStream stream;
-    EXPECT_FALSE(stream.LoadFromBuffer(bytes.Data(), bytes.Size()));
-    EXPECT_EQ(stream.GetLastErrorMessage(),
-              "NIF file is damaged: a controller chain loops back on itself.");
 }
 
 namespace {
