@@ -14,7 +14,9 @@
 #include "app/EventSystem.h"
 #include "core/LanguageImpl.h"
 #include "engine/main/math/NiPoint3.h"
+#include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +48,18 @@ private:
     size_t m_size;
     size_t m_at = 0;
 };
+
+// Sets a variable of the object, adding it first when the object has none of
+// that name and type.
+template <typename T> void PutVariable(GameObject& object, HashKey key, const T& value)
+{
+    if (T* existing = object.FindVariableQuiet<T>(key))
+    {
+        *existing = value;
+        return;
+    }
+    object.AddVariable<T>(HashKeyCache::GetName(key).c_str(), value);
+}
 
 // The 1600-unit park of 2 tiles of 5 vertices, loaded once for the run; the
 // target names the further services it uses.

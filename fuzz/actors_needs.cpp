@@ -102,9 +102,10 @@ template <typename Entry> void FillList(GameObject& animal, const String& name, 
         value = in.Raw<float>();
     }
     const HashKey list = HashKeyCache::LookupOrAdd(name);
-    animal.Table<STDvector<Entry>>()[list].value = entries;
-    animal.Table<STDvector<float>>()[HashKeyCache::LookupOrAdd(name + "value")].value = values;
-    animal.Table<uint32_t>()[HashKeyCache::LookupOrAdd(name + "pos")].value = in.Raw<uint8_t>() % 9;
+    fuzzing::PutVariable(animal, list, entries);
+    fuzzing::PutVariable(animal, HashKeyCache::LookupOrAdd(name + "value"), values);
+    fuzzing::PutVariable<uint32_t>(animal, HashKeyCache::LookupOrAdd(name + "pos"),
+                                   in.Raw<uint8_t>() % 9);
 }
 
 void FillLists(GameObject& animal, NeedInput& in)

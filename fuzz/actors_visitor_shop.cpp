@@ -31,7 +31,7 @@ using ShopInput = fuzzing::ByteReader;
 
 template <typename T> void Put(GameObject& object, const char* name, const T& value)
 {
-    object.Table<T>()[HashKeyCache::LookupOrAdd(name)].value = value;
+    fuzzing::PutVariable(object, HashKeyCache::LookupOrAdd(name), value);
 }
 
 template <typename T, typename Make> STDvector<T> ListOf(ShopInput& in, uint32_t most, Make make)
@@ -86,7 +86,7 @@ GameObjectPtr MakeVisitor(ShopInput& in)
     {
         if (code > NEED_NONE && code < NEED_CODE_COUNT)
         {
-            self.Table<float>()[NeedCodes::SatKey[code]].value = in.Raw<float>();
+            fuzzing::PutVariable(self, NeedCodes::SatKey[code], in.Raw<float>());
         }
     }
     Put(self, "needlist", codes);

@@ -2696,7 +2696,13 @@ void NiDX9Renderer::ClearDrawingState()
     m_spBatchProperties = nullptr;
     m_spBatchEffects = nullptr;
     m_bBatching = false;
-    NiEngineLockGuard guard(m_kPrecacheLock);
-    m_kPrecache.clear();
-    m_kPrecacheAlone.clear();
+    decltype(m_kPrecache) queued;
+    decltype(m_kPrecacheAlone) alone;
+    {
+        NiEngineLockGuard guard(m_kPrecacheLock);
+        queued.swap(m_kPrecache);
+        alone.swap(m_kPrecacheAlone);
+    }
+    // The entries release their geometry only once the lists are empty: a
+    // released geometry comes back to drop its own entries from them.
 }
