@@ -77,9 +77,12 @@ TEST_F(GroundTileEffectGLTest, EachSetShowsItsSurfacesByItsBlendWeights)
         int weighted;
     };
     const Case cases[] = {
-        {"GroundTileSingleSet", 1, 0},      {"GroundTileQuadSet", 4, 3},
-        {"GroundTileQuintSet", 5, 4},       {"GroundTileQuintSet", 5, 0},
-        {"GroundTileDecSet", 10, 9},        {"GroundTileDecSetDeepSea", 10, 6},
+        {"GroundTileSingleSet", 1, 0},
+        {"GroundTileQuadSet", 4, 3},
+        {"GroundTileQuintSet", 5, 4},
+        {"GroundTileQuintSet", 5, 0},
+        {"GroundTileDecSet", 10, 9},
+        {"GroundTileDecSetDeepSea", 10, 6},
         {"GroundTileNonSetDeepSeaNormal", 9, 8},
     };
     IDirect3DTexture9* nothing = Plain(kBlack);
