@@ -7,9 +7,9 @@
 // runs animals of the actor kind with needs, candidate lists and need places
 // instead, and the visitor variant visitors of the visitor controller.
 #include "RoundTimes.h"
-#include "SoakPark.h"
-#include "SoakVisitors.h"
 #include "ai/collision/CollisionSystemImpl.h"
+#include "controllers/SoakPark.h"
+#include "controllers/SoakVisitors.h"
 
 #include <benchmark/benchmark.h>
 

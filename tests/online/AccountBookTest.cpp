@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +85,33 @@ TEST(AccountBookTest, AnOlderFileSaysHowToMakeANewOne)
     EXPECT_NE(book.GetRefusal().find(how.c_str()), String::npos) << book.GetRefusal();
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0], book.GetRefusal().c_str());
+}
+
+// The tool refuses what the file could not hold as written: a name the loader would split, an id
+// with a sign or trailing text, or one past 32 bits. A refused call leaves the file loadable.
+TEST(AccountBookTest, TheToolRefusesNamesAndIdsTheFileCannotHold)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Host("accounts");
+    const auto make = [&](const std::string& name, const std::string& id) {
+        const std::string command = "echo pw | '" + std::string(TOLVENAR_ACCOUNT_TOOL) + "' '" +
+                                    path.string() + "' '" + name + "' '" + id + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    ASSERT_EQ(make("ann", "7"), 0);
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"a\vb", "3"}, {"a\fb", "3"}, {"bob", "-1"},
+        {"bob", "3x"}, {"bob", "0"},  {"bob", "4294967296"}};
+    for (const auto& [name, id] : refused)
+    {
+        EXPECT_EQ(make(name, id), 2) << "name \"" << name << "\", id " << id;
+    }
+    AccountBook book;
+    ASSERT_TRUE(book.Load(path)) << book.GetRefusal();
+    ASSERT_NE(book.Find("ann"), nullptr);
+    EXPECT_EQ(book.Find("ann")->userId, 7u);
+    EXPECT_EQ(book.Find("bob"), nullptr);
 }
 
 // A private path that cannot be read as a file is a failure, never an empty book that a later

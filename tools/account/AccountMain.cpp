@@ -7,8 +7,11 @@
 #include "online/AccountBook.h"
 #include "online/LoginProof.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -26,9 +29,16 @@ int AddAccount(int argc, char** argv)
     }
     const std::filesystem::path path = argv[1];
     const String name = argv[2];
-    const unsigned long userId = std::strtoul(argv[3], nullptr, 10);
-    if (name.empty() || name.find_first_of(" \t\r\n") != String::npos || userId == 0 ||
-        userId > 0xFFFFFFFFul)
+    // The account file splits its fields at any blank, and a sign or trailing text must not
+    // turn into another id.
+    const bool oneWord = !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return std::isspace(byte) || std::iscntrl(byte);
+    });
+    uint32_t userId = 0;
+    const char* idEnd = argv[3] + std::strlen(argv[3]);
+    const bool idRead = std::from_chars(argv[3], idEnd, userId).ptr == idEnd;
+    if (!oneWord || !idRead || userId == 0)
     {
         std::cerr << "tolvenar-account: the name must be one word and the id 1 to 4294967295\n";
         return 2;
