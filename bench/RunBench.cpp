@@ -1,5 +1,5 @@
 // The built program started by the run command, headless, on the shipped
-// data and the generated tree: each run goes from a cold process through
+// data and the generated tree: each run goes from a new process through
 // start-up to the first frame, and the harness quits after it. On the test
 // level the counter "level_load_ms" is the state change into the level as
 // the program logs it ("State - changed state/location in # s").
@@ -73,6 +73,23 @@ void ColdStartOnTheTestLevel(benchmark::State& state)
     Run(state, "--headless --frames 1 --level small", true);
 }
 
+// A player's second start: the user's folder is kept, so the effects compiled
+// by the first start come from its shader cache.
+void WarmStartToFirstFrame(benchmark::State& state)
+{
+    const fs::path user = fs::temp_directory_path() / "tolvenar-bench-run-user";
+    fs::remove_all(user);
+    const std::string arguments = "--headless --frames 1 --userdata '" + user.string() + "'";
+    if (!RunOnce(arguments, fs::temp_directory_path() / "tolvenar-bench-run-logs"))
+    {
+        state.SkipWithError("the first run failed");
+        return;
+    }
+    Run(state, arguments, false);
+    fs::remove_all(user);
+}
+
 BENCHMARK(ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ColdStartOnTheTestLevel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(WarmStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 } // namespace

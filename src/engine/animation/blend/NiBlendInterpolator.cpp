@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
+#include <vector>
 
 NI_IMPLEMENT_CLASS(NiBlendInterpolator, NiInterpolator);
 
@@ -455,13 +457,48 @@ void NiBlendInterpolator::GuaranteeTimeRange(float start, float end)
 
 void NiBlendInterpolator::LoadEntry(NiSceneStream& stream, BlendEntry& entry)
 {
-    entry.m_spInterpolator = stream.ReadLinkNowAs<NiInterpolator>();
+    NiInterpolator* linked = stream.ReadLinkNowAs<NiInterpolator>();
+    // Entries are counted references, so blends that hold each other would keep
+    // each other alive for ever, whether the load goes on or fails later. The
+    // entry that closes a loop is read last, after the rest of the loop: refusing
+    // it here keeps every loop open.
+    if (linked && IsReachedFrom(linked))
+    {
+        stream.SetDamaged("blend interpolators hold each other in a loop");
+        linked = nullptr;
+    }
+    entry.m_spInterpolator = linked;
     entry.m_fWeight = stream.ReadFloat();
     entry.m_fNormalizedWeight = stream.ReadFloat();
     entry.m_cPriority = stream.GetFileVersion() < BlendByteFieldsVersion
                             ? ReadOldPriority(stream)
                             : static_cast<int8_t>(stream.ReadU8());
     entry.m_fEaseFactor = stream.ReadFloat();
+}
+
+bool NiBlendInterpolator::IsReachedFrom(NiInterpolator* start) const
+{
+    std::vector<NiInterpolator*> pending{start};
+    std::unordered_set<NiInterpolator*> seen{start};
+    while (!pending.empty())
+    {
+        NiInterpolator* next = pending.back();
+        pending.pop_back();
+        if (next == this)
+        {
+            return true;
+        }
+        const auto* blend = NiDynamicCast<NiBlendInterpolator>(next);
+        for (size_t i = 0; blend && i < blend->m_kEntries.size(); ++i)
+        {
+            NiInterpolator* inner = blend->m_kEntries[i].m_spInterpolator.Get();
+            if (inner && seen.insert(inner).second)
+            {
+                pending.push_back(inner);
+            }
+        }
+    }
+    return false;
 }
 
 void NiBlendInterpolator::LoadBinary(NiSceneStream& stream)

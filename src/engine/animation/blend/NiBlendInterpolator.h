@@ -129,6 +129,8 @@ private:
     void KeepOnlyHighestWeight();
     void LoadOldLayout(NiSceneStream& stream);
     void LoadEntry(NiSceneStream& stream, BlendEntry& entry);
+    // Whether this blend is start or is held, through blend entries, by start.
+    bool IsReachedFrom(NiInterpolator* start) const;
     // Refuses a stream whose counts or index do not fit its entries.
     void CheckLoadedCounts(NiSceneStream& stream);
 };

@@ -350,8 +350,6 @@ void NiObjectNET::AfterLinkObjects(NiSceneStream& stream)
             RemoveExtraDataAt(i - 1);
         }
     }
-    // Before anything walks the chain: its controllers may be linked after this object.
-    NiTimeController::CutChainLoop(m_spControllers, stream);
 }
 
 bool NiObjectNET::RegisterForStream(NiSceneStream& stream)

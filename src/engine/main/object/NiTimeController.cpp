@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <cmath>
 #include <mutex>
-#include <unordered_set>
 
 NI_IMPLEMENT_CLASS(NiTimeController, NiObject);
 
@@ -316,39 +315,24 @@ void NiTimeController::LinkObjects(NiSceneStream& stream)
 {
     NiObject::LinkObjects(stream);
     NiTimeController* next = stream.LookupLinkedObjectAs<NiTimeController>();
-    // A controller that is its own next is refused here: a load that fails before every link
-    // is resolved never looks for loops, and the counted link would keep it alive for ever.
-    if (next == this)
+    // A damaged file may chain controllers into a loop: every walk of the chain would never
+    // end and the counted links would keep each other alive, also when the load fails later.
+    // The link that closes a loop is the last of it linked, so refusing it keeps every chain
+    // open.
+    for (NiTimeController* walk = next; walk; walk = walk->m_spNext)
     {
-        stream.SetDamaged("a controller chain loops back on itself");
-        next = nullptr;
+        if (walk == this)
+        {
+            stream.SetDamaged("a controller chain loops back on itself");
+            next = nullptr;
+            break;
+        }
     }
     m_spNext = next;
     m_pkTarget = stream.LookupLinkedObjectAs<NiObjectNET>();
     if (stream.GetFileVersion() < NiSceneStream::GetVersion(10, 0, 1, 16) && IsVertexController())
     {
         MarkTargetVolatile(m_pkTarget);
-    }
-}
-
-void NiTimeController::AfterLinkObjects(NiSceneStream& stream)
-{
-    NiObject::AfterLinkObjects(stream);
-    CutChainLoop(this, stream);
-}
-
-void NiTimeController::CutChainLoop(NiTimeController* head, NiSceneStream& stream)
-{
-    std::unordered_set<const NiTimeController*> seen;
-    for (NiTimeController* walk = head; walk; walk = walk->GetNext())
-    {
-        seen.insert(walk);
-        if (walk->GetNext() && seen.count(walk->GetNext()))
-        {
-            walk->SetNext(nullptr);
-            stream.SetDamaged("a controller chain loops back on itself");
-            return;
-        }
     }
 }
 

@@ -93,15 +93,9 @@ public:
     static void SetVolatileTargetHook(VolatileTargetHook hook) { ms_pfnVolatileTarget = hook; }
     static void SetStartChildrenHook(StartChildrenHook hook) { ms_pfnStartChildren = hook; }
     static void MarkTargetVolatile(NiObjectNET* target);
-    // A damaged file may chain controllers into a loop: every walk of the chain
-    // would never end and the counted links would keep each other alive. The
-    // link that closes the loop is cut and the load refused.
-    static void CutChainLoop(NiTimeController* head, NiSceneStream& stream);
 
     void LoadBinary(NiSceneStream& stream) override;
     void LinkObjects(NiSceneStream& stream) override;
-    // Cuts a loop of the chain that starts here, also of a controller no object holds.
-    void AfterLinkObjects(NiSceneStream& stream) override;
     bool RegisterForStream(NiSceneStream& stream) override;
     void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
