@@ -143,8 +143,9 @@ TEST_F(GameStateTest, ALocationThatFailsToLoadIsToldAndTheParkBeforeStays)
     EXPECT_TRUE(journal.Has("message box locationloadfailed"));
     EXPECT_FALSE(journal.Has("camera master"));
     EXPECT_EQ(loadBar.steps, (std::vector<std::string>{"SavingUserProfile", "LoadingLocation"}));
-    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Could not load location nowhere.loc"),
-              log.debugs.end());
+    EXPECT_NE(
+        std::find(log.debugs.begin(), log.debugs.end(), "Could not load location nowhere.loc"),
+        log.debugs.end());
     game.ChangeState();
     EXPECT_EQ(game.GetCurrentState(), "outdoor");
     EXPECT_EQ(STATEAIRPORT().GetLocationName(), u"park");
