@@ -110,7 +110,7 @@ TEST_F(ShippedDialogsTest, DialogButtonsAndQuestionsHaveTheirTexts)
           // The game's own boxes: no user, a location that failed to load.
           u"error", u"nouserfoundcritical", u"locationloadfailed"}},
         // The first user's name.
-        {u"texteditdialog", {u"captiontextusername", u"textusername"}},
+        {u"texteditdialog", {u"captiontextusername", u"textusername", u"Ok", u"Cancel"}},
         // The load and save window's questions.
         {u"messagebox",
          {u"captionoverwritesave", u"textoverwritesave", u"captiondeletesavegame",

@@ -570,6 +570,38 @@ GuiPicture LayoutPicture(const std::string& name)
     return {"", 64, 32, kButton, 1.0f};
 }
 
+// The face of a spin or switch button: a button with a white sign on it,
+// "plus", "minus", "switch_on" (a tick) or "switch_off" (an empty ring).
+Image SignPicture(const std::string& sign)
+{
+    return Picture(32, 32, [&sign](float u, float v) {
+        const float x = std::fabs(u - 0.5f);
+        const float y = std::fabs(v - 0.5f);
+        bool white = false;
+        if (sign == "plus" || sign == "minus")
+        {
+            white = (y < 0.08f && x < 0.3f) || (sign == "plus" && x < 0.08f && y < 0.3f);
+        }
+        else if (sign == "switch_on")
+        {
+            // Two strokes of a tick: down to the lower left third, then up to the right.
+            const float down = std::fabs((v - 0.55f) - (u - 0.3f));
+            const float up = std::fabs((v - 0.75f) + (u - 0.4f) * 1.2f);
+            white =
+                (u > 0.2f && u < 0.42f && down < 0.07f) || (u > 0.38f && u < 0.8f && up < 0.08f);
+        }
+        else
+        {
+            const float ring = std::hypot(x, y);
+            white = ring > 0.22f && ring < 0.3f;
+        }
+        const float border = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) * 32.0f;
+        const float shade = border < 2.0f ? 1.4f : 1.1f - 0.3f * v;
+        return white ? Argb(1.0f, 1.0f, 1.0f, 1.0f)
+                     : Argb(1.0f, kButton.red * shade, kButton.green * shade, kButton.blue * shade);
+    });
+}
+
 // Every picture the shipped layouts name, in their layer's folder, that no
 // entry of the table made.
 bool WriteLayoutPictures(const fs::path& cast, const fs::path& layouts)
@@ -589,9 +621,13 @@ bool WriteLayoutPictures(const fs::path& cast, const fs::path& layouts)
             {
                 continue;
             }
+            const std::string stem = fs::path(texture).stem().string();
             const GuiPicture look = LayoutPicture(texture);
-            ok = WriteFile(path, gameassets::PngBytes(PanelPicture(look.width, look.height,
-                                                                   look.colour, look.alpha))) &&
+            const bool sign = stem == "plus" || stem == "minus" || stem.starts_with("switch_");
+            ok = WriteFile(path,
+                           gameassets::PngBytes(sign ? SignPicture(stem)
+                                                     : PanelPicture(look.width, look.height,
+                                                                    look.colour, look.alpha))) &&
                  ok;
         }
     }
