@@ -169,6 +169,14 @@ void GraphicSystemImpl::UpdateIndications(GameObject* object, NiAVObject* node,
         return;
     }
     const NiPoint3 position = node->GetWorldTranslate();
+    // The indications chosen when the graphic was made show only when a type was found.
+    for (const uint32_t kind : {kMissionObjectiveIndication, kNameIndication})
+    {
+        if (graphic->GetIndicationIndex(kind) >= 0)
+        {
+            DrawIndication(kind, graphic, position, 0, -1.0f);
+        }
+    }
     DrawIndication(3, graphic, position, 0, -1.0f);
 
     struct NamedKind

@@ -87,6 +87,9 @@ public:
     static constexpr uint32_t RenderShadow = 4;
     static constexpr uint32_t RenderDepth = 8;
     static constexpr uint32_t SpecialPasses = RenderShadow | RenderDepth;
+    // The indication kinds a graphic keeps from its creation.
+    static constexpr uint32_t kMissionObjectiveIndication = 0;
+    static constexpr uint32_t kNameIndication = 1;
 
     static constexpr uint16_t DrawListStartSize = 1024;
     static constexpr uint16_t DrawListMaxSize = 65535;
@@ -440,6 +443,9 @@ private:
     // The ground viewer's root node, or null.
     NiNode* GroundRoot() const;
     void ApplyDistances(GraphicObject& graphic, const GameObject& object) const;
+    // The indications an object asks for when its graphic is made: its mission
+    // objective and its name tag, kept as the graphic's kinds 0 and 1.
+    void ApplyCreationIndications(GraphicObject& graphic, const GameObject& object) const;
     static void PlaceOnParent(GameObject& object, GraphicObject& graphic, GraphicObject& parent);
     static void UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic, float time);
     static void ApplyBends(const GameObject& object, GraphicObjectKFM& graphic);
