@@ -11,6 +11,7 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
 #include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphicobjects/ShaderVariantTable.h"
 #include "graphics/BatchRendererLink.h"
@@ -1179,6 +1180,29 @@ void GraphicSystemImpl::SetLayerConstants(const GraphicObject& graphic)
     }
 }
 
+NiTexture* GraphicSystemImpl::CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
+                                          EShader shader)
+{
+    // Below the water line the shaders light the model with the caustics; the
+    // registry's empty texture leaves them out elsewhere and on fur.
+    if (!frame.causticsTexture || CShaderSystem::IsFurShader(shader) ||
+        !(frame.waterHeight > graphic.GetTranslation().z))
+    {
+        return nullptr;
+    }
+    return frame.causticsTexture;
+}
+
+void GraphicSystemImpl::BindCaustics(GraphicObject& graphic, EShader shader) const
+{
+    NiRefPtr<NiTexture> texture = CausticsFor(m_kFrame, graphic, shader);
+    if (!texture)
+    {
+        texture = GRAPHICDATA().GetDefaultTexture(1).Get();
+    }
+    graphic.SetCausticsTexture(texture);
+}
+
 void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
 {
     const GraphicObject::FurValues& fur = graphic.GetFurValues();
@@ -1210,6 +1234,10 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         if (special)
         {
             return;
+        }
+        if (shader != SHADER_NONE)
+        {
+            BindCaustics(*graphic, shader);
         }
         SetLayerConstants(*graphic);
         const bool drawnLast = (graphic->GetState() & GraphicObject::STATE_PARTICLE) != 0;

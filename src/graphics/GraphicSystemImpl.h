@@ -44,6 +44,7 @@
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/ImageGraphicObject.h"
 #include "graphics/DeviceCaps.h"
+#include "graphics/EShader.h"
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
 #include "graphics/GraphicStatisticsSource.h"
@@ -262,6 +263,9 @@ public:
     // Whether the camera is under water; the light system's part of the frame.
     bool UpdateUnderwater(float depth);
     const FrameValues& GetFrameValues() const { return m_kFrame; }
+    // The caustics a graphic shows this frame; null when none.
+    static NiTexture* CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
+                                  EShader shader);
     float GetNearBound() const { return m_fNearBound; }
     float GetFarBound() const { return m_fFarBound; }
 
@@ -437,6 +441,7 @@ private:
     void DrawAlphaPass(NiCamera& camera);
     static void SetLayerConstants(const GraphicObject& graphic);
     static void SetFurConstants(const GraphicObject& graphic);
+    void BindCaustics(GraphicObject& graphic, EShader shader) const;
     void SetDepthWrites(bool on) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;
