@@ -47,11 +47,6 @@ protected:
         }
     }
 
-    IDirect3DTexture9* Plain(DWORD colour)
-    {
-        return MakeTexture([colour](UINT, UINT) { return colour; });
-    }
-
     // The sun in the world's direction, with the given ambient and diffuse grey.
     void SetSun(float dx, float dy, float dz, float ambient, float diffuse)
     {
@@ -77,17 +72,7 @@ protected:
         const ObjectVertex quad[4] = {vertex(x0, 1, 0, 0), vertex(x1, 1, u1, 0),
                                       vertex(x0, -1, 0, 1), vertex(x1, -1, u1, 1)};
         device->SetFVF(kObjectFvf);
-        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
-        UINT passes = 0;
-        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
-        for (UINT p = 0; p < passes; ++p)
-        {
-            effect->BeginPass(p);
-            EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ObjectVertex)),
-                      D3D_OK);
-            effect->EndPass();
-        }
-        effect->End();
+        DrawStripPasses(technique, quad, sizeof(ObjectVertex));
     }
 
     DWORD DrawnPixel(const char* technique, UINT x)

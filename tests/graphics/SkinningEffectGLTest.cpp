@@ -72,22 +72,7 @@ protected:
         ASSERT_EQ(device->CreateVertexDeclaration(kSkinnedElements, &declaration), D3D_OK);
         Own(declaration);
         device->SetVertexDeclaration(declaration);
-        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
-        UINT passes = 0;
-        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
-        for (UINT p = 0; p < passes; ++p)
-        {
-            effect->BeginPass(p);
-            EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(SkinnedVertex)),
-                      D3D_OK);
-            effect->EndPass();
-        }
-        effect->End();
-    }
-
-    IDirect3DTexture9* Plain(DWORD colour)
-    {
-        return MakeTexture([colour](UINT, UINT) { return colour; });
+        DrawStripPasses(technique, quad, sizeof(SkinnedVertex));
     }
 };
 } // namespace
