@@ -10,6 +10,7 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/IndicationSystem.h"
@@ -1203,6 +1204,46 @@ void GraphicSystemImpl::BindCaustics(GraphicObject& graphic, EShader shader) con
     graphic.SetCausticsTexture(texture);
 }
 
+uint32_t GraphicSystemImpl::FurPassCount(float distance, const GraphicObject::FurValues& fur,
+                                         uint32_t passes, uint32_t quality)
+{
+    if (distance <= fur.nearPassDistance)
+    {
+        return passes;
+    }
+    if (distance > fur.farPassDistance)
+    {
+        return 1;
+    }
+    // Between the two distances the shells thin out, to at most the fur quality.
+    const uint32_t most = std::min(passes, quality);
+    if (most <= 1)
+    {
+        return 1;
+    }
+    const float share =
+        1.0f - (distance - fur.nearPassDistance) / (fur.farPassDistance - fur.nearPassDistance);
+    return std::max(uint32_t(share * float(most)), 1u);
+}
+
+void GraphicSystemImpl::LimitFurPasses(const GraphicObject& graphic, EShader shader) const
+{
+    if (CShaderSystem::IsLoDShader(shader))
+    {
+        return;
+    }
+    auto* effect = dynamic_cast<NiD3DXEffectShader*>(SHADERSYSTEM().GetShader(shader));
+    const uint32_t count = effect ? effect->GetTechniquePasses() : 0;
+    if (count <= 1)
+    {
+        return;
+    }
+    const uint32_t passes = FurPassCount(graphic.GetCameraDistance(), graphic.GetFurValues(), count,
+                                         uint32_t(std::max(GRAPHICSETTINGS().furQuality, 0)));
+    effect->SetMaxPasses(passes);
+    SetConstant("g_fLimitPass", float(passes));
+}
+
 void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
 {
     const GraphicObject::FurValues& fur = graphic.GetFurValues();
@@ -1251,6 +1292,7 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         SetConstant("ColorBase", graphic->GetBaseColor());
         if (CShaderSystem::IsFurShader(shader))
         {
+            LimitFurPasses(*graphic, shader);
             SetFurConstants(*graphic);
             if (!m_bFurDetail)
             {

@@ -263,6 +263,9 @@ public:
     // Whether the camera is under water; the light system's part of the frame.
     bool UpdateUnderwater(float depth);
     const FrameValues& GetFrameValues() const { return m_kFrame; }
+    // How many of a fur shader's passes a graphic at the distance draws.
+    static uint32_t FurPassCount(float distance, const GraphicObject::FurValues& fur,
+                                 uint32_t passes, uint32_t quality);
     // The caustics a graphic shows this frame; null when none.
     static NiTexture* CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
                                   EShader shader);
@@ -442,6 +445,7 @@ private:
     static void SetLayerConstants(const GraphicObject& graphic);
     static void SetFurConstants(const GraphicObject& graphic);
     void BindCaustics(GraphicObject& graphic, EShader shader) const;
+    void LimitFurPasses(const GraphicObject& graphic, EShader shader) const;
     void SetDepthWrites(bool on) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;

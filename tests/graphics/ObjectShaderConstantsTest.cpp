@@ -132,3 +132,24 @@ TEST_F(ObjectShaderConstantsTest, OnlyModelsBelowTheWaterLineShowTheCaustics)
             << c.what;
     }
 }
+
+TEST(GraphicSystemFur, FurDrawsFewerShellsAsItRecedes)
+{
+    // Near pass distance 100, far 300; a technique of five passes.
+    const GraphicObject::FurValues fur{0.2f, 0.0f, 100.0f, 300.0f};
+    struct Case
+    {
+        float distance;
+        uint32_t quality;
+        uint32_t passes;
+    };
+    const Case cases[] = {
+        {50.0f, 1, 5},   {100.0f, 10, 5}, {150.0f, 10, 3}, {150.0f, 5, 3},  {150.0f, 1, 1},
+        {299.0f, 10, 1}, {300.0f, 10, 1}, {301.0f, 10, 1}, {101.0f, 10, 4}, {120.0f, 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(GraphicSystemImpl::FurPassCount(c.distance, fur, 5, c.quality), c.passes)
+            << "at " << c.distance << " with quality " << c.quality;
+    }
+}
