@@ -31,11 +31,6 @@ protected:
         }
     }
 
-    IDirect3DTexture9* Plain(DWORD colour)
-    {
-        return MakeTexture([colour](UINT, UINT) { return colour; });
-    }
-
     // Every pass of the technique over the whole target, lit by a white ambient light alone.
     void DrawTile(const char* technique)
     {
@@ -52,17 +47,7 @@ protected:
                                     {-1, -1, 0.5f, 0, 0, 1, middle, 0, 1},
                                     {1, -1, 0.5f, 0, 0, 1, middle, 1, 1}};
         device->SetFVF(kTileFvf);
-        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
-        UINT passes = 0;
-        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
-        for (UINT p = 0; p < passes; ++p)
-        {
-            effect->BeginPass(p);
-            EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TileVertex)),
-                      D3D_OK);
-            effect->EndPass();
-        }
-        effect->End();
+        DrawStripPasses(technique, quad, sizeof(TileVertex));
     }
 };
 } // namespace
