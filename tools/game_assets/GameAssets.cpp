@@ -692,10 +692,15 @@ bool WriteModels(const fs::path& cast)
     return ok;
 }
 
-// The build menu icon of each shop, facility and decoration: its model's boxes
-// drawn as the icon "menu/icon/<data folder>/<record>". Doors are never offered.
+// The build menu icon of each shop, facility and decoration, its model's boxes
+// drawn as the icon "menu/icon/<data folder>/<record>" (doors are never
+// offered), and of each of their build categories, "menu/icon/<category>".
 bool WriteShopIcons(const fs::path& cast)
 {
+    const fs::path icons = cast / "menu" / "icon";
+    const auto writeIcon = [](const fs::path& file, const gameassets::BoxModel& model) {
+        return WriteFile(file, gameassets::PngBytes(gameassets::BoxIcon(model.boxes, 64)));
+    };
     bool ok = true;
     for (const gameassets::BoxModel& model : gameassets::ShopModels())
     {
@@ -703,9 +708,14 @@ bool WriteShopIcons(const fs::path& cast)
         const std::string folder = path.parent_path().filename().string();
         if (folder != "door")
         {
-            ok = WriteFile(cast / "menu" / "icon" / folder / (path.filename().string() + ".png"),
-                           gameassets::PngBytes(gameassets::BoxIcon(model.boxes, 64))) &&
-                 ok;
+            ok = writeIcon(icons / folder / (path.filename().string() + ".png"), model) && ok;
+        }
+        for (const gameassets::CategoryIcon& icon : gameassets::ShopCategoryIcons())
+        {
+            if (std::string(icon.model) == model.path)
+            {
+                ok = writeIcon(icons / (std::string(icon.category) + ".png"), model) && ok;
+            }
         }
     }
     return ok;

@@ -187,6 +187,17 @@ const std::vector<BoxModel>& ShopModels()
     return models;
 }
 
+const std::vector<CategoryIcon>& ShopCategoryIcons()
+{
+    static const std::vector<CategoryIcon> icons = {
+        {"seat", "objects/decoration/bench"},     {"wood", "objects/decoration/woodenarch"},
+        {"water", "objects/decoration/fountain"}, {"stone", "objects/decoration/statue"},
+        {"food", "objects/service/kiosk"},        {"drink", "objects/service/drinkstand"},
+        {"toilet", "objects/service/toilet"},     {"shop", "objects/service/souvenirshop"},
+    };
+    return icons;
+}
+
 Image BoxIcon(const std::vector<Box>& boxes, uint32_t side)
 {
     // Looking from the front right and above; the screen's axes follow.

@@ -19,6 +19,14 @@ struct BoxModel
 // Every model of the family, in a fixed order.
 const std::vector<BoxModel>& ShopModels();
 
+// A build category's icon shows one of its models.
+struct CategoryIcon
+{
+    const char* category;
+    const char* model; // a path of ShopModels()
+};
+const std::vector<CategoryIcon>& ShopCategoryIcons();
+
 // The boxes seen from the front right and above, shaded by a light from the
 // front left, fitted into a square of the given side; clear around them.
 Image BoxIcon(const std::vector<Box>& boxes, uint32_t side);
