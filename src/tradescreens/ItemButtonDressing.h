@@ -14,7 +14,6 @@
 #include <string_view>
 
 class GuiItem;
-class GuiTexture;
 namespace gui {
 class Animation;
 class Component;

@@ -151,9 +151,9 @@ TEST_F(ShippedCatalogueTest, EveryMenuLayoutBuildsItsWidgets)
         const WString layer = NarrowToWide(layout.stem().string());
         WStringList folders;
         gui::CollectTextureFolders(folders, u"", layer);
-        const std::unique_ptr<gui::Container> root(gui::LoadLayoutTable(
-            nullptr, WString(platform::FromHostPath(layout.string())), layer, folders, false,
-            false));
+        const std::unique_ptr<gui::Container> root(
+            gui::LoadLayoutTable(nullptr, WString(platform::FromHostPath(layout.string())), layer,
+                                 folders, false, false));
         EXPECT_NE(root, nullptr) << layout;
     }
 }
