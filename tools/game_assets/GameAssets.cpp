@@ -694,7 +694,8 @@ bool WriteModels(const fs::path& cast)
 
 // The build menu icon of each shop, facility and decoration, its model's boxes
 // drawn as the icon "menu/icon/<data folder>/<record>" (doors are never
-// offered), and of each of their build categories, "menu/icon/<category>".
+// offered), of each of their build categories, "menu/icon/<category>", and of
+// the goods they sell, "menu/icon/item/<record>".
 bool WriteShopIcons(const fs::path& cast)
 {
     const fs::path icons = cast / "menu" / "icon";
@@ -717,6 +718,10 @@ bool WriteShopIcons(const fs::path& cast)
                 ok = writeIcon(icons / (std::string(icon.category) + ".png"), model) && ok;
             }
         }
+    }
+    for (const gameassets::BoxModel& goods : gameassets::ShopGoods())
+    {
+        ok = writeIcon(icons / (std::string(goods.path) + ".png"), goods) && ok;
     }
     return ok;
 }

@@ -187,6 +187,42 @@ const std::vector<BoxModel>& ShopModels()
     return models;
 }
 
+const std::vector<BoxModel>& ShopGoods()
+{
+    const NiColorA bread = Rgb(0.85f, 0.65f, 0.35f);
+    const NiColorA cone = Rgb(0.8f, 0.6f, 0.3f);
+    const NiColorA glass = Rgb(0.85f, 0.9f, 0.95f);
+    static const std::vector<BoxModel> goods = {
+        {"item/hotdog",
+         {{{-1.0f, -0.3f, 0.0f}, {1.0f, 0.3f, 0.3f}, bread},
+          {{-1.2f, -0.15f, 0.3f}, {1.2f, 0.15f, 0.5f}, Rgb(0.7f, 0.25f, 0.15f)}}},
+        {"item/icecream",
+         {{{-0.2f, -0.2f, 0.0f}, {0.2f, 0.2f, 1.0f}, cone},
+          {{-0.4f, -0.4f, 1.0f}, {0.4f, 0.4f, 1.6f}, Rgb(0.95f, 0.75f, 0.8f)}}},
+        {"item/waffle", {{{-0.8f, -0.8f, 0.0f}, {0.8f, 0.8f, 0.2f}, cone}}},
+        {"item/lemonade",
+         {{{-0.4f, -0.4f, 0.0f}, {0.4f, 0.4f, 1.2f}, Rgb(0.95f, 0.95f, 0.4f)},
+          {{-0.05f, -0.05f, 1.2f}, {0.05f, 0.05f, 1.6f}, Rgb(0.9f, 0.3f, 0.3f)}}},
+        {"item/cola",
+         {{{-0.3f, -0.3f, 0.0f}, {0.3f, 0.3f, 1.2f}, Rgb(0.35f, 0.15f, 0.1f)},
+          {{-0.15f, -0.15f, 1.2f}, {0.15f, 0.15f, 1.6f}, Rgb(0.8f, 0.1f, 0.1f)}}},
+        {"item/juice", {{{-0.4f, -0.4f, 0.0f}, {0.4f, 0.4f, 1.2f}, Rgb(0.95f, 0.55f, 0.1f)}}},
+        {"item/water",
+         {{{-0.3f, -0.3f, 0.0f}, {0.3f, 0.3f, 1.3f}, glass},
+          {{-0.15f, -0.15f, 1.3f}, {0.15f, 0.15f, 1.6f}, kWater}}},
+        {"item/balloon",
+         {{{-0.5f, -0.5f, 1.0f}, {0.5f, 0.5f, 2.0f}, Rgb(0.9f, 0.2f, 0.25f)},
+          {{-0.02f, -0.02f, 0.0f}, {0.02f, 0.02f, 1.0f}, kIron}}},
+        {"item/cap",
+         {{{-0.6f, -0.6f, 0.0f}, {0.6f, 0.6f, 0.5f}, Rgb(0.2f, 0.4f, 0.8f)},
+          {{-0.6f, -1.2f, 0.0f}, {0.6f, -0.6f, 0.1f}, Rgb(0.2f, 0.4f, 0.8f)}}},
+        {"item/parkmap",
+         {{{-1.0f, -0.7f, 0.0f}, {1.0f, 0.7f, 0.05f}, Rgb(0.9f, 0.88f, 0.75f)},
+          {{-0.6f, -0.3f, 0.05f}, {0.2f, 0.4f, 0.08f}, Rgb(0.35f, 0.6f, 0.3f)}}},
+    };
+    return goods;
+}
+
 const std::vector<CategoryIcon>& ShopCategoryIcons()
 {
     static const std::vector<CategoryIcon> icons = {

@@ -19,6 +19,9 @@ struct BoxModel
 // Every model of the family, in a fixed order.
 const std::vector<BoxModel>& ShopModels();
 
+// The goods the shops sell have icons and no models: "item/<record>".
+const std::vector<BoxModel>& ShopGoods();
+
 // A build category's icon shows one of its models.
 struct CategoryIcon
 {
