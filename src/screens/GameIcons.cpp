@@ -194,7 +194,8 @@ gui::Picture* CreatePictureAt(gui::Picture* picture, std::u16string_view name,
     {
         picture->CopyRect(placeholder, false);
     }
-    picture->SetTexture(texture, fractionX, fractionY);
+    // The look-up gave a reference: the picture keeps it and gives it back.
+    picture->AdoptTexture(texture, fractionX, fractionY);
     picture->RefreshLayout();
     return picture;
 }

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
 
 // The records, folder relations and texts of the game's own data tree, read
 // by the core services as the game reads them.
@@ -142,6 +144,37 @@ TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
         ++models;
     }
     EXPECT_GE(models, 10u) << "the test level's object kinds";
+}
+
+TEST_F(ShippedDataTreeTest, EveryCategoryOfTheBuildMenusRowOffersAtLeastTwoItems)
+{
+    DataImpl& data = DATA();
+    ASSERT_TRUE(data.LoadRecord(u".", u"category"));
+    const auto order = data.GetCurrentRecord()->find("categoryorder");
+    ASSERT_NE(order, data.GetCurrentRecord()->end());
+    // The buildable records that list each category.
+    std::map<String, std::vector<String>> items;
+    for (const auto& [folder, name] : Records())
+    {
+        ASSERT_TRUE(data.LoadRecord(folder, name));
+        const auto& record = *data.GetCurrentRecord();
+        const auto categories = record.find("categorylist");
+        const auto notBuildable = record.find("notbuildable");
+        if (categories == record.end() ||
+            (notBuildable != record.end() && !notBuildable->second.empty() &&
+             notBuildable->second.front() == "1"))
+        {
+            continue;
+        }
+        for (const String& category : categories->second)
+        {
+            items[category].push_back(WideToNarrow(folder + u"\\" + name));
+        }
+    }
+    for (const String& category : order->second)
+    {
+        EXPECT_GE(items[category].size(), 2u) << "the build category " << category;
+    }
 }
 
 } // namespace

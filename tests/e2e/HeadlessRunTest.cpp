@@ -400,6 +400,19 @@ TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
     journey.ExpectShotLike("saveload");
 }
 
+TEST(JourneyTest, TheParksShopsStandAndTheBuildMenuOffersThemAtTheirPrices)
+{
+    // The journey's own checks: the shops and the fountain's spout are in the
+    // park, and the build menu's food category shows a stall's cost and upkeep.
+    const Journey journey("shops");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [admissionchargevalue] is [1200]"),
+              std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("shops");
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct

@@ -11,6 +11,7 @@
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
 #include "PictureWriter.h"
+#include "ShopModels.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -616,17 +617,6 @@ NiColorA Rgb(float red, float green, float blue)
     return NiColorA(red, green, blue, 1.0f);
 }
 
-// A house: walls, a darker door on the front (-y) and a flat overhanging roof.
-void AddHouse(ModelBuilder& model, float width, float depth, float height, const NiColorA& walls,
-              const NiColorA& roof)
-{
-    const float w = width / 2;
-    const float d = depth / 2;
-    model.AddBox({{-w, -d, 0.0f}, {w, d, height}, walls});
-    model.AddBox({{-w - 0.3f, -d - 0.3f, height}, {w + 0.3f, d + 0.3f, height + 0.4f}, roof});
-    model.AddBox({{-0.5f, -d - 0.05f, 0.0f}, {0.5f, -d, 2.0f}, Rgb(0.35f, 0.22f, 0.12f)});
-}
-
 struct ModelRecipe
 {
     const char* path; // below the cast root, without ".nif"
@@ -635,59 +625,7 @@ struct ModelRecipe
 
 std::vector<ModelRecipe> ModelRecipes()
 {
-    return {
-        {"objects/service/gatehouse",
-         [](ModelBuilder& m) {
-             AddHouse(m, 6.0f, 4.0f, 3.5f, Rgb(0.85f, 0.8f, 0.7f), Rgb(0.6f, 0.2f, 0.15f));
-             m.AddBox({{-4.0f, -0.3f, 0.0f}, {-3.4f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
-             m.AddBox({{3.4f, -0.3f, 0.0f}, {4.0f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
-         }},
-        {"objects/service/kiosk",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.0f, 3.0f, 2.6f, Rgb(0.95f, 0.85f, 0.4f), Rgb(0.85f, 0.3f, 0.25f));
-         }},
-        {"objects/service/toilet",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.0f, 2.5f, 2.6f, Rgb(0.6f, 0.75f, 0.9f), Rgb(0.3f, 0.35f, 0.5f));
-         }},
-        {"objects/service/infohut",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.5f, 3.0f, 2.8f, Rgb(0.75f, 0.55f, 0.35f), Rgb(0.25f, 0.45f, 0.25f));
-         }},
-        {"objects/decoration/fountain",
-         [](ModelBuilder& m) {
-             m.AddBox({{-2.0f, -2.0f, 0.0f}, {2.0f, 2.0f, 0.6f}, Rgb(0.75f, 0.75f, 0.78f)});
-             m.AddDisc(NiPoint3(0.0f, 0.0f, 0.62f), 1.7f, 24, true, Rgb(0.3f, 0.5f, 0.85f));
-             m.AddBox({{-0.25f, -0.25f, 0.6f}, {0.25f, 0.25f, 1.8f}, Rgb(0.75f, 0.75f, 0.78f)});
-         }},
-        {"objects/decoration/bench",
-         [](ModelBuilder& m) {
-             const NiColorA wood = Rgb(0.55f, 0.35f, 0.2f);
-             m.AddBox({{-0.9f, -0.25f, 0.4f}, {0.9f, 0.25f, 0.5f}, wood});
-             m.AddBox({{-0.9f, 0.2f, 0.5f}, {0.9f, 0.28f, 0.95f}, wood});
-             m.AddBox({{-0.8f, -0.2f, 0.0f}, {-0.7f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
-             m.AddBox({{0.7f, -0.2f, 0.0f}, {0.8f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
-         }},
-        {"objects/decoration/lamppost",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.08f, -0.08f, 0.0f}, {0.08f, 0.08f, 3.2f}, Rgb(0.15f, 0.15f, 0.18f)});
-             m.AddBox({{-0.25f, -0.25f, 3.2f}, {0.25f, 0.25f, 3.6f}, Rgb(1.0f, 0.95f, 0.7f)});
-         }},
-        {"objects/decoration/flowerbed",
-         [](ModelBuilder& m) {
-             m.AddBox({{-1.5f, -1.0f, 0.0f}, {1.5f, 1.0f, 0.4f}, Rgb(0.55f, 0.5f, 0.45f)});
-             m.AddBox({{-1.3f, -0.8f, 0.4f}, {1.3f, 0.8f, 0.5f}, Rgb(0.85f, 0.3f, 0.55f)});
-         }},
-        {"objects/decoration/statue",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.8f, -0.8f, 0.0f}, {0.8f, 0.8f, 1.0f}, Rgb(0.6f, 0.6f, 0.62f)});
-             m.AddBox({{-0.3f, -0.3f, 1.0f}, {0.3f, 0.3f, 2.6f}, Rgb(0.7f, 0.6f, 0.35f)});
-         }},
-        {"objects/decoration/signpost",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 2.2f}, Rgb(0.45f, 0.3f, 0.2f)});
-             m.AddBox({{-0.7f, -0.05f, 1.7f}, {0.7f, 0.05f, 2.1f}, Rgb(0.9f, 0.9f, 0.85f)});
-         }},
+    std::vector<ModelRecipe> recipes = {
         // The focus arrow floating above the focused object, pointing down.
         {"arrow",
          [](ModelBuilder& m) {
@@ -710,6 +648,16 @@ std::vector<ModelRecipe> ModelRecipes()
         // the exterior area, on which the panorama picture draws the hills.
         {"environment/panorama", [](ModelBuilder& m) { m.AddBand(1.0f, 0.08f, 48, 4.0f); }},
     };
+    for (const gameassets::BoxModel& model : gameassets::ShopModels())
+    {
+        recipes.push_back({model.path, [&model](ModelBuilder& m) {
+                               for (const Box& box : model.boxes)
+                               {
+                                   m.AddBox(box);
+                               }
+                           }});
+    }
+    return recipes;
 }
 
 bool WriteModels(const fs::path& cast)
@@ -740,6 +688,40 @@ bool WriteModels(const fs::path& cast)
             std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
             ok = false;
         }
+    }
+    return ok;
+}
+
+// The build menu icon of each shop, facility and decoration, its model's boxes
+// drawn as the icon "menu/icon/<data folder>/<record>" (doors are never
+// offered), of each of their build categories, "menu/icon/<category>", and of
+// the goods they sell, "menu/icon/item/<record>".
+bool WriteShopIcons(const fs::path& cast)
+{
+    const fs::path icons = cast / "menu" / "icon";
+    const auto writeIcon = [](const fs::path& file, const gameassets::BoxModel& model) {
+        return WriteFile(file, gameassets::PngBytes(gameassets::BoxIcon(model.boxes, 64)));
+    };
+    bool ok = true;
+    for (const gameassets::BoxModel& model : gameassets::ShopModels())
+    {
+        const fs::path path(model.path);
+        const std::string folder = path.parent_path().filename().string();
+        if (folder != "door")
+        {
+            ok = writeIcon(icons / folder / (path.filename().string() + ".png"), model) && ok;
+        }
+        for (const gameassets::CategoryIcon& icon : gameassets::ShopCategoryIcons())
+        {
+            if (std::string(icon.model) == model.path)
+            {
+                ok = writeIcon(icons / (std::string(icon.category) + ".png"), model) && ok;
+            }
+        }
+    }
+    for (const gameassets::BoxModel& goods : gameassets::ShopGoods())
+    {
+        ok = writeIcon(icons / (std::string(goods.path) + ".png"), goods) && ok;
     }
     return ok;
 }
@@ -789,6 +771,7 @@ int main(int argc, char** argv)
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
     ok = WritePictures(data / "cast", data) && ok;
+    ok = WriteShopIcons(data / "cast") && ok;
     fs::create_directories(data / "level");
     if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
     {

@@ -65,6 +65,17 @@ public:
             {"decoration", "flowerbed", 24.0f, 16.0f, 0.0f},
             {"decoration", "statue", 20.0f, 50.0f, 0.0f},
             {"decoration", "signpost", 32.0f, 12.0f, 0.0f},
+            // Shops, facilities and decorations.
+            {"service", "icecreamcart", 10.0f, 16.0f, 1.57f},
+            {"service", "drinkstand", 24.0f, 24.0f, 1.57f},
+            {"service", "juicebar", 48.0f, 12.0f, 3.14f},
+            {"service", "souvenirshop", 48.0f, 24.0f, 3.14f},
+            {"service", "toiletblock", 8.0f, 42.0f, 1.57f},
+            {"door", "toiletblockdoor", 9.9f, 42.0f, 1.57f},
+            {"decoration", "picnictable", 36.0f, 40.0f, 0.0f},
+            {"decoration", "birdbath", 26.0f, 40.0f, 0.0f},
+            {"decoration", "boulder", 8.0f, 56.0f, 0.4f},
+            {"decoration", "woodenarch", 32.0f, 18.0f, 0.0f},
         };
         return placements;
     }
