@@ -142,9 +142,9 @@ public:
         m_bTextured = true;
     }
 
-    // The model: a node named after it over one shape; the node carries the
-    // material and the vertex-colour switch the shape inherits.
-    NiNodePtr Build(const std::string& name) const
+    // The shape alone, named; textured pieces give it an empty texturing
+    // property.
+    NiRefPtr<NiTriShape> BuildShape(const std::string& name) const
     {
         const uint16_t count = static_cast<uint16_t>(m_positions.size());
         auto positions = std::make_unique<NiPoint3[]>(count);
@@ -171,31 +171,47 @@ public:
             new NiTriShape(count, std::move(positions), std::move(normals), std::move(colors),
                            std::move(uvs), m_bTextured ? 1 : 0, 0,
                            static_cast<uint16_t>(m_triangles.size() / 3), std::move(triangles));
-        shape->SetName((name + "_shape").c_str());
+        shape->SetName(name.c_str());
         if (m_bTextured)
         {
             // The texture is put on at run time, into this property.
             shape->AttachProperty(new NiTexturingProperty);
         }
+        return shape;
+    }
 
-        NiNodePtr root = new NiNode;
-        root->SetName(name.c_str());
+    // The material and the vertex-colour switch that the shapes below the
+    // node inherit: white, lit, coloured by their vertices, drawn from both
+    // sides.
+    static void AddSurfaceProperties(NiNode& node)
+    {
         NiMaterialProperty* material = new NiMaterialProperty;
         material->SetAmbientColor(NiColor(1.0f, 1.0f, 1.0f));
         material->SetDiffuseColor(NiColor(1.0f, 1.0f, 1.0f));
-        root->AttachProperty(material);
+        node.AttachProperty(material);
         NiVertexColorProperty* vertexColors = new NiVertexColorProperty;
         vertexColors->SetSourceMode(NiVertexColorProperty::SOURCE_AMB_DIFF);
         vertexColors->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);
-        root->AttachProperty(vertexColors);
+        node.AttachProperty(vertexColors);
         NiStencilProperty* sides = new NiStencilProperty;
         sides->SetDrawMode(NiStencilProperty::DRAW_BOTH);
-        root->AttachProperty(sides);
+        node.AttachProperty(sides);
+    }
+
+    // The model: a node named after it over one shape; the node carries the
+    // material and the vertex-colour switch the shape inherits.
+    NiNodePtr Build(const std::string& name) const
+    {
+        NiRefPtr<NiTriShape> shape = BuildShape(name + "_shape");
+        NiNodePtr root = new NiNode;
+        root->SetName(name.c_str());
+        AddSurfaceProperties(*root);
         root->AttachChild(shape);
         return root;
     }
 
     bool Empty() const { return m_triangles.empty(); }
+    uint16_t VertexCount() const { return static_cast<uint16_t>(m_positions.size()); }
 
 private:
     void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color,
