@@ -7,6 +7,7 @@
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/DirectCameraControllerImpl.h"
+#include "game/LoadSaveImpl.h"
 #include "game/WorldDigest.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
@@ -120,6 +121,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name == "objectsdigest")
     {
         value = std::string(WorldDigest::ComputeObjects());
+    }
+    else if (name == "storedobjectsdigest")
+    {
+        value = std::string(LOADSAVE().GetStoredObjectsDigest());
     }
     else if (name.starts_with(kObjectsPrefix))
     {

@@ -16,6 +16,9 @@
 //   camera.flying    1 when the camera flies, else 0
 //   digest           the state digest of the running world (40 hex digits)
 //   objectsdigest    the digest of the world's objects alone
+//   storedobjectsdigest
+//                    that digest as the last save wrote the world or the
+//                    last load left it, before the park ran on
 
 #include "app/ScriptGameLink.h"
 

@@ -71,17 +71,18 @@ public:
             {"decoration", "statue", 20.0f, 50.0f, 0.0f},
             {"decoration", "signpost", 32.0f, 12.0f, 0.0f},
             // The people: the gate house's door through which the visitors
-            // come in, the staff hut with its three staff members, and litter
-            // for the garbage collector to pick up.
+            // come in, litter for the garbage collector to pick up (before
+            // the staff, who look around once when they come), and the staff
+            // hut with its three staff members.
             {"door", "gatehouse", 32.0f, 9.0f, 1.57f, "service/gatehouse"},
-            {"staffhome", "staffhut", 52.0f, 8.0f, 3.14f},
-            {"staff", "mechanic", 48.0f, 12.0f, 1.57f, "staffhome/staffhut"},
-            {"staff", "gardener", 50.0f, 13.0f, 1.57f, "staffhome/staffhut"},
-            {"staff", "garbageman", 52.0f, 13.0f, 1.57f, "staffhome/staffhut"},
             {"waste", "litter", 40.0f, 26.0f, 0.0f},
             {"waste", "litter", 44.0f, 22.0f, 1.0f},
             {"waste", "litter", 36.0f, 14.0f, 2.0f},
             {"waste", "litter", 46.0f, 30.0f, 3.0f},
+            {"staffhome", "staffhut", 52.0f, 8.0f, 3.14f},
+            {"staff", "mechanic", 48.0f, 12.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "gardener", 50.0f, 13.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "garbageman", 52.0f, 13.0f, 1.57f, "staffhome/staffhut"},
         };
         return placements;
     }

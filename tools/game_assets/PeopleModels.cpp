@@ -1,5 +1,6 @@
 #include "PeopleModels.h"
 
+#include "CursorWriter.h"
 #include "ModelBuilder.h"
 
 #include "engine/animation/NiControllerSequence.h"
@@ -11,16 +12,22 @@
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/image/NiPixelData.h"
 #include "engine/main/math/NiRotQuat.h"
 #include "engine/main/math/NiSphereBound.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/texture/NiSourceTexture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 
 namespace gameassets {
 namespace {
+
+using cursorwriter::Image;
 
 constexpr float kTwoPi = 6.28318531f;
 
@@ -85,8 +92,8 @@ const std::array<Look, 6> kLooks = {{
      Rgb(0.98f, 0.84f, 0.72f), Rgb(0.85f, 0.7f, 0.35f), false},
     {"staff", "mechanic", Rgb(0.2f, 0.3f, 0.7f), Rgb(0.2f, 0.3f, 0.7f), Rgb(0.9f, 0.72f, 0.58f),
      Rgb(0.3f, 0.2f, 0.1f), true},
-    {"staff", "gardener", Rgb(0.25f, 0.5f, 0.2f), Rgb(0.35f, 0.3f, 0.2f),
-     Rgb(0.75f, 0.55f, 0.4f), Rgb(0.5f, 0.5f, 0.5f), true},
+    {"staff", "gardener", Rgb(0.25f, 0.5f, 0.2f), Rgb(0.35f, 0.3f, 0.2f), Rgb(0.75f, 0.55f, 0.4f),
+     Rgb(0.5f, 0.5f, 0.5f), true},
     {"staff", "garbageman", Rgb(0.95f, 0.5f, 0.1f), Rgb(0.95f, 0.5f, 0.1f),
      Rgb(0.95f, 0.78f, 0.65f), Rgb(0.2f, 0.15f, 0.1f), true},
 }};
@@ -103,37 +110,114 @@ const Look* FindLook(const std::string& name)
     return nullptr;
 }
 
-// A box of the body and the bone that moves it.
+// The colours of a look, one texel each of the look's palette texture.
+enum Swatch : uint32_t
+{
+    kShirt,
+    kTrousers,
+    kSkin,
+    kHair,
+    kShoes,
+    kSwatchCount
+};
+
+constexpr uint32_t kPaletteWidth = 8;
+constexpr uint32_t kPaletteHeight = 1;
+
+std::array<NiColorA, kSwatchCount> Palette(const Look& look)
+{
+    return {look.shirt, look.trousers, look.skin, look.hair, Rgb(0.15f, 0.12f, 0.1f)};
+}
+
+// The middle of the swatch's texel.
+NiTexCoordPair SwatchCoordinates(Swatch swatch)
+{
+    return NiTexCoordPair((static_cast<float>(swatch) + 0.5f) / kPaletteWidth, 0.5f);
+}
+
+// A box of the body, its colour and the bone that moves it.
 struct BodyPart
 {
-    Box box;
+    NiPoint3 min;
+    NiPoint3 max;
+    Swatch swatch;
     Bone bone;
 };
 
 std::vector<BodyPart> BodyParts(const Look& look)
 {
-    const NiColorA shoes = Rgb(0.15f, 0.12f, 0.1f);
     std::vector<BodyPart> parts = {
-        {{{-0.08f, 0.02f, 0.08f}, {0.08f, 0.18f, 0.95f}, look.trousers}, kLeftLeg},
-        {{{-0.08f, -0.18f, 0.08f}, {0.08f, -0.02f, 0.95f}, look.trousers}, kRightLeg},
-        {{{-0.09f, 0.02f, 0.0f}, {0.15f, 0.18f, 0.08f}, shoes}, kLeftLeg},
-        {{{-0.09f, -0.18f, 0.0f}, {0.15f, -0.02f, 0.08f}, shoes}, kRightLeg},
-        {{{-0.1f, -0.19f, 0.88f}, {0.1f, 0.19f, 1.02f}, look.trousers}, kPelvis},
-        {{{-0.11f, -0.2f, 1.02f}, {0.11f, 0.2f, 1.48f}, look.shirt}, kSpine},
-        {{{-0.05f, 0.2f, 0.9f}, {0.05f, 0.29f, 1.47f}, look.shirt}, kLeftArm},
-        {{{-0.05f, -0.29f, 0.9f}, {0.05f, -0.2f, 1.47f}, look.shirt}, kRightArm},
-        {{{-0.05f, 0.2f, 0.78f}, {0.05f, 0.29f, 0.9f}, look.skin}, kLeftArm},
-        {{{-0.05f, -0.29f, 0.78f}, {0.05f, -0.2f, 0.9f}, look.skin}, kRightArm},
-        {{{-0.04f, -0.05f, 1.48f}, {0.04f, 0.05f, 1.54f}, look.skin}, kHead},
-        {{{-0.1f, -0.1f, 1.54f}, {0.11f, 0.1f, 1.76f}, look.skin}, kHead},
-        {{{-0.11f, -0.11f, 1.72f}, {0.08f, 0.11f, 1.8f}, look.hair}, kHead},
+        {{-0.08f, 0.02f, 0.08f}, {0.08f, 0.18f, 0.95f}, kTrousers, kLeftLeg},
+        {{-0.08f, -0.18f, 0.08f}, {0.08f, -0.02f, 0.95f}, kTrousers, kRightLeg},
+        {{-0.09f, 0.02f, 0.0f}, {0.15f, 0.18f, 0.08f}, kShoes, kLeftLeg},
+        {{-0.09f, -0.18f, 0.0f}, {0.15f, -0.02f, 0.08f}, kShoes, kRightLeg},
+        {{-0.1f, -0.19f, 0.88f}, {0.1f, 0.19f, 1.02f}, kTrousers, kPelvis},
+        {{-0.11f, -0.2f, 1.02f}, {0.11f, 0.2f, 1.48f}, kShirt, kSpine},
+        {{-0.05f, 0.2f, 0.9f}, {0.05f, 0.29f, 1.47f}, kShirt, kLeftArm},
+        {{-0.05f, -0.29f, 0.9f}, {0.05f, -0.2f, 1.47f}, kShirt, kRightArm},
+        {{-0.05f, 0.2f, 0.78f}, {0.05f, 0.29f, 0.9f}, kSkin, kLeftArm},
+        {{-0.05f, -0.29f, 0.78f}, {0.05f, -0.2f, 0.9f}, kSkin, kRightArm},
+        {{-0.04f, -0.05f, 1.48f}, {0.04f, 0.05f, 1.54f}, kSkin, kHead},
+        {{-0.1f, -0.1f, 1.54f}, {0.11f, 0.1f, 1.76f}, kSkin, kHead},
+        {{-0.11f, -0.11f, 1.72f}, {0.08f, 0.11f, 1.8f}, kHair, kHead},
     };
     if (look.cap)
     {
-        parts.push_back({{{-0.12f, -0.12f, 1.76f}, {0.2f, 0.12f, 1.82f}, look.shirt}, kHead});
+        parts.push_back({{-0.12f, -0.12f, 1.76f}, {0.2f, 0.12f, 1.82f}, kShirt, kHead});
     }
     return parts;
 }
+
+// The look's palette: one texel per swatch, opaque.
+Image PaletteImage(const Look& look)
+{
+    const std::array<NiColorA, kSwatchCount> palette = Palette(look);
+    Image image;
+    image.width = kPaletteWidth;
+    image.height = kPaletteHeight;
+    image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF808080u);
+    for (uint32_t i = 0; i < kSwatchCount; ++i)
+    {
+        const auto channel = [](float value) {
+            return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        image.pixels[i] = 0xFF000000u | channel(palette[i].r) << 16 | channel(palette[i].g) << 8 |
+                          channel(palette[i].b);
+    }
+    return image;
+}
+
+// A flat normal map of the palette's size: every normal straight out.
+Image FlatNormalImage()
+{
+    Image image;
+    image.width = kPaletteWidth;
+    image.height = kPaletteHeight;
+    image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF8080FFu);
+    return image;
+}
+
+// The palette as a texture kept inside the model under the name of its
+// file, so that the game finds the normal map beside the model by that name
+// (which gives the actor its skinning shader) while the colours travel with
+// the model.
+class PaletteTexture : public NiSourceTexture
+{
+public:
+    PaletteTexture(const std::string& fileName, const Image& image)
+    {
+        SetFileName(fileName.c_str());
+        m_spSrcPixelData = new NiPixelData(image.width, image.height, NiPixelLayout::RGBA32);
+        uint8_t* pixel = m_spSrcPixelData->GetPixels();
+        for (const uint32_t argb : image.pixels)
+        {
+            *pixel++ = static_cast<uint8_t>(argb >> 16);
+            *pixel++ = static_cast<uint8_t>(argb >> 8);
+            *pixel++ = static_cast<uint8_t>(argb);
+            *pixel++ = static_cast<uint8_t>(argb >> 24);
+        }
+    }
+};
 
 // ------------------------------------------------------------ model
 
@@ -346,18 +430,30 @@ struct AnimationRecipe
 const std::vector<AnimationRecipe>& AnimationRecipes()
 {
     static const std::vector<AnimationRecipe> recipes = {
-        {{110, "stand", 3.0f}, Stand},      {{114, "walk", 1.0f}, Walk},
-        {{121, "run", 0.6f}, Run},          {{111, "turnleft", 0.8f}, Step},
-        {{112, "turnright", 0.8f}, Step},   {{113, "wait", 4.0f}, LookAround},
-        {{107, "godoor", 1.0f}, Walk},      {{108, "gooutdoor", 1.0f}, Walk},
-        {{129, "sit", 4.0f}, Sit},          {{202, "rest", 4.0f}, Sit},
-        {{215, "relax", 4.0f}, Relax},      {{201, "eat", 2.0f}, Eat},
-        {{203, "drink", 2.0f}, Drink},      {{406, "toilet", 3.0f}, Stand},
-        {{407, "garbage", 1.5f}, Clean},    {{436, "read", 3.0f}, Read},
-        {{417, "shopping", 3.0f}, LookAround}, {{414, "watch", 4.0f}, LookAround},
-        {{440, "idle1", 2.5f}, Stretch},    {{441, "idle2", 3.0f}, LookAround},
-        {{442, "idle3", 2.0f}, ShiftWeight}, {{307, "repair", 1.0f}, Repair},
-        {{305, "irrigate", 2.0f}, Irrigate}, {{301, "clean", 1.5f}, Clean},
+        {{110, "stand", 3.0f}, Stand},
+        {{114, "walk", 1.0f}, Walk},
+        {{121, "run", 0.6f}, Run},
+        {{111, "turnleft", 0.8f}, Step},
+        {{112, "turnright", 0.8f}, Step},
+        {{113, "wait", 4.0f}, LookAround},
+        {{107, "godoor", 1.0f}, Walk},
+        {{108, "gooutdoor", 1.0f}, Walk},
+        {{129, "sit", 4.0f}, Sit},
+        {{202, "rest", 4.0f}, Sit},
+        {{215, "relax", 4.0f}, Relax},
+        {{201, "eat", 2.0f}, Eat},
+        {{203, "drink", 2.0f}, Drink},
+        {{406, "toilet", 3.0f}, Stand},
+        {{407, "garbage", 1.5f}, Clean},
+        {{436, "read", 3.0f}, Read},
+        {{417, "shopping", 3.0f}, LookAround},
+        {{414, "watch", 4.0f}, LookAround},
+        {{440, "idle1", 2.5f}, Stretch},
+        {{441, "idle2", 3.0f}, LookAround},
+        {{442, "idle3", 2.0f}, ShiftWeight},
+        {{307, "repair", 1.0f}, Repair},
+        {{305, "irrigate", 2.0f}, Irrigate},
+        {{301, "clean", 1.5f}, Clean},
         {{308, "empty", 2.0f}, Empty},
     };
     return recipes;
@@ -394,8 +490,8 @@ NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
         auto* places = new LinearPoint3Key[kKeysPerCycle + 1];
         const BoneSpec& spec = kBones[b];
         const NiPoint3 rest =
-            spec.pivot - (spec.parent < 0 ? NiPoint3::ZERO
-                                          : kBones[static_cast<size_t>(spec.parent)].pivot);
+            spec.pivot -
+            (spec.parent < 0 ? NiPoint3::ZERO : kBones[static_cast<size_t>(spec.parent)].pivot);
         for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
         {
             const float time = seconds * static_cast<float>(k) / kKeysPerCycle;
@@ -417,30 +513,16 @@ NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
     return sequence;
 }
 
-// The stream bytes of one root object; empty when the writer refuses it.
-std::string StreamBytes(NiObject* root)
+std::string TgaText(const Image& image)
 {
-    NiSceneStream stream;
-    stream.AddRoot(root);
-    std::unique_ptr<char[]> data;
-    uint32_t size = 0;
-    if (!stream.SaveToBuffer(data, size))
-    {
-        return std::string();
-    }
-    return std::string(data.get(), size);
+    const cursorwriter::Bytes bytes = cursorwriter::TgaBytes(image);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool SequenceReadsBack(const std::string& bytes, const char* name)
 {
-    NiSceneStream stream;
-    if (bytes.empty() ||
-        !stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())) ||
-        stream.GetRootCount() != 1)
-    {
-        return false;
-    }
-    const auto* sequence = NiDynamicCast<NiControllerSequence>(stream.GetRootAt(0));
+    const NiObjectPtr object = ReadBackRoot(bytes);
+    const auto* sequence = NiDynamicCast<NiControllerSequence>(object.Get());
     return sequence && sequence->GetName() && std::string(name) == sequence->GetName();
 }
 
@@ -461,7 +543,7 @@ bool WriteAnimations(const std::filesystem::path& folder, const FileWriter& writ
     bool ok = true;
     for (const AnimationRecipe& recipe : AnimationRecipes())
     {
-        const std::string bytes = StreamBytes(BuildSequence(recipe));
+        const std::string bytes = NifBytes(BuildSequence(recipe));
         const std::filesystem::path path = folder / (std::string(recipe.animation.name) + ".kf");
         ok = Report(SequenceReadsBack(bytes, recipe.animation.name) && write(path, bytes), path) &&
              ok;
@@ -500,18 +582,27 @@ NiNodePtr BuildPersonModel(const std::string& name)
         return nullptr;
     }
     const std::vector<BodyPart> parts = BodyParts(*look);
+    const std::array<NiColorA, kSwatchCount> palette = Palette(*look);
     ModelBuilder body;
     std::vector<uint16_t> firstVertices;
     for (const BodyPart& part : parts)
     {
         firstVertices.push_back(body.VertexCount());
-        body.AddBox(part.box);
+        const NiTexCoordPair uv = SwatchCoordinates(part.swatch);
+        body.AddBox({part.min, part.max, palette[part.swatch]}, &uv);
     }
     NiNodePtr root = new NiNode;
     root->SetName(name.c_str());
     ModelBuilder::AddSurfaceProperties(*root);
     const std::vector<NiAVObject*> bones = AttachSkeleton(*root);
     NiRefPtr<NiTriShape> shape = body.BuildShape("hd");
+    if (auto* texturing =
+            static_cast<NiTexturingProperty*>(shape->GetProperty(NiProperty::TEXTURING)))
+    {
+        texturing->SetMap(NiTexturingProperty::BASE_INDEX,
+                          std::make_unique<NiTexturingProperty::Map>(
+                              new PaletteTexture(name + ".tga", PaletteImage(*look)), 0));
+    }
     NiRefPtr<NiSkinData> skinData = MakeSkinData(parts, firstVertices, body.VertexCount());
     NiSkinInstancePtr skin = new NiSkinInstance(skinData, root, bones);
     NiSkinPartitionPtr partition = new NiSkinPartition;
@@ -548,7 +639,8 @@ std::string PersonKfmText(const std::string& name)
 bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& write)
 {
     const std::filesystem::path objects = cast / "objects";
-    bool ok = WriteAnimations(objects / "visitor", write) && WriteAnimations(objects / "staff", write);
+    bool ok =
+        WriteAnimations(objects / "visitor", write) && WriteAnimations(objects / "staff", write);
     for (const Look& look : kLooks)
     {
         const std::filesystem::path folder = objects / look.folder;
@@ -556,8 +648,10 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
         const std::string bytes = model ? NifBytes(model) : std::string();
         const std::filesystem::path nif = folder / (std::string(look.name) + ".nif");
         const std::filesystem::path kfm = folder / (std::string(look.name) + ".kfm");
+        const std::filesystem::path normals = folder / (std::string(look.name) + "_n.tga");
         ok = Report(!bytes.empty() && write(nif, bytes), nif) &&
-             Report(write(kfm, PersonKfmText(look.name)), kfm) && ok;
+             Report(write(kfm, PersonKfmText(look.name)), kfm) &&
+             Report(write(normals, TgaText(FlatNormalImage())), normals) && ok;
     }
     // The staff hut: a small wooden house with a green door.
     ModelBuilder hut;
