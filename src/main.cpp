@@ -945,6 +945,8 @@ void InstallLoginFields()
 
 void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
 {
+    // A scripted run checks a saved park against the park its load leaves.
+    LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
     // The GUI's hooks into the application come before any widget: without
     // them no layout table is found and every screen stays empty.
     InstallService(

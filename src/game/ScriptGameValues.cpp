@@ -7,6 +7,7 @@
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/DirectCameraControllerImpl.h"
+#include "game/LoadSaveImpl.h"
 #include "game/WorldDigest.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
+constexpr std::string_view kStatePrefix = "state:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -37,6 +39,38 @@ bool SameFolder(std::u16string_view folder, std::string_view name)
                           };
                           return lower(a) == lower(static_cast<unsigned char>(b));
                       });
+}
+
+// How many objects of the folder pass the test.
+template <typename Test> std::string CountInFolder(std::string_view folder, Test test)
+{
+    const auto& objects = GAMEOBJECTMANAGER().GetObjects();
+    return NumberText(std::count_if(objects.begin(), objects.end(), [&](const auto& entry) {
+        return entry.second && SameFolder(entry.second->folderName, folder) && test(*entry.second);
+    }));
+}
+
+// "FOLDER:STATE": how many objects of the folder are in the actor state; false
+// without a whole number after the last colon.
+bool CountInState(std::string_view name, std::string& value)
+{
+    const size_t colon = name.rfind(':');
+    int32_t state = 0;
+    if (colon == std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view number = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), state);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+    {
+        return false;
+    }
+    value = CountInFolder(name.substr(0, colon), [state](GameObject& object) {
+        const int32_t* current = object.FindVariableQuiet<int32_t>(AISTATE);
+        return current && *current == state;
+    });
+    return true;
 }
 } // namespace
 
@@ -88,14 +122,17 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = std::string(WorldDigest::ComputeObjects());
     }
+    else if (name == "storedobjectsdigest")
+    {
+        value = std::string(LOADSAVE().GetStoredObjectsDigest());
+    }
     else if (name.starts_with(kObjectsPrefix))
     {
-        const std::string_view folder = name.substr(kObjectsPrefix.size());
-        const auto& objects = GAMEOBJECTMANAGER().GetObjects();
-        value =
-            NumberText(std::count_if(objects.begin(), objects.end(), [folder](const auto& entry) {
-                return entry.second && SameFolder(entry.second->folderName, folder);
-            }));
+        value = CountInFolder(name.substr(kObjectsPrefix.size()), [](GameObject&) { return true; });
+    }
+    else if (name.starts_with(kStatePrefix))
+    {
+        return CountInState(name.substr(kStatePrefix.size()), value);
     }
     else
     {

@@ -7,6 +7,8 @@
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   state:FOLDER:N   how many objects of that folder are in the actor state
+//                    N ("state:visitor:5" counts the visitors on their way)
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -14,6 +16,9 @@
 //   camera.flying    1 when the camera flies, else 0
 //   digest           the state digest of the running world (40 hex digits)
 //   objectsdigest    the digest of the world's objects alone
+//   storedobjectsdigest
+//                    that digest as the last save wrote the world or the
+//                    last load left it, before the park ran on
 
 #include "app/ScriptGameLink.h"
 

@@ -413,6 +413,20 @@ TEST(JourneyTest, TheParksShopsStandAndTheBuildMenuOffersThemAtTheirPrices)
     journey.ExpectShotLike("shops");
 }
 
+TEST(JourneyTest, VisitorsComeInThroughTheGateHouseAndTheStaffLookForWork)
+{
+    // The script's checks are the test: visitors are created at the gate house
+    // and step out through its door, their controllers and the staff's take
+    // them out of their first states, and the days go on.
+    const Journey journey("people");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: line 15 done"), std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("people");
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct

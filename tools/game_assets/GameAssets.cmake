@@ -2,8 +2,10 @@
 # icon and the level "small.loc"), written into the build tree's data/.
 find_package(PNG REQUIRED)
 add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ShopModels.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ShopModels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PeopleModels.cpp)
 target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle
+    tolvenar_ai
     tolvenar_cursor_writer
     PNG::PNG)
 target_include_directories(tolvenar_game_assets PRIVATE ${CMAKE_SOURCE_DIR}/src)

@@ -10,6 +10,7 @@
 #include "EffectScenes.h"
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
+#include "PeopleModels.h"
 #include "PictureWriter.h"
 #include "ShopModels.h"
 
@@ -770,6 +771,11 @@ int main(int argc, char** argv)
     NiAnimationLibrary::Startup();
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
+    ok = gameassets::WritePeopleModels(data / "cast",
+                                       [](const fs::path& path, const std::string& bytes) {
+                                           return WriteFile(path, bytes);
+                                       }) &&
+         ok;
     ok = WritePictures(data / "cast", data) && ok;
     ok = WriteShopIcons(data / "cast") && ok;
     fs::create_directories(data / "level");

@@ -7,6 +7,7 @@
 // park's economy comes with it: its start credits, no marketing, statistics
 // at the first park level without months, and no messages.
 
+#include "ai/collision/CollisionGroundMesh.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
@@ -26,6 +27,10 @@ struct Placement
     float x;
     float y;
     float heading;
+    // "folder/record" of the placement whose object becomes this one's
+    // first linked object (a staff member's post, a building's door); none
+    // when null.
+    const char* linked = nullptr;
 };
 
 class LevelWriter
@@ -53,7 +58,7 @@ public:
     static const std::vector<Placement>& Placements()
     {
         static const std::vector<Placement> placements = {
-            {"service", "gatehouse", 32.0f, 6.0f, 0.0f},
+            {"service", "gatehouse", 32.0f, 6.0f, 0.0f, "door/gatehouse"},
             {"service", "kiosk", 18.0f, 24.0f, 1.57f},
             {"service", "toilet", 14.0f, 42.0f, 1.57f},
             {"service", "infohut", 40.0f, 18.0f, 3.14f},
@@ -76,6 +81,19 @@ public:
             {"decoration", "birdbath", 26.0f, 40.0f, 0.0f},
             {"decoration", "boulder", 8.0f, 56.0f, 0.4f},
             {"decoration", "woodenarch", 32.0f, 18.0f, 0.0f},
+            // The people: the gate house's door through which the visitors
+            // come in, litter for the garbage collector to pick up (before
+            // the staff, who look around once when they come), and the staff
+            // hut with its three staff members.
+            {"door", "gatehouse", 32.0f, 9.0f, 1.57f, "service/gatehouse"},
+            {"waste", "litter", 40.0f, 26.0f, 0.0f},
+            {"waste", "litter", 44.0f, 22.0f, 1.0f},
+            {"waste", "litter", 36.0f, 14.0f, 2.0f},
+            {"waste", "litter", 46.0f, 30.0f, 3.0f},
+            {"staffhome", "staffhut", 52.0f, 8.0f, 3.14f},
+            {"staff", "mechanic", 48.0f, 12.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "gardener", 50.0f, 13.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "garbageman", 52.0f, 13.0f, 1.57f, "staffhome/staffhut"},
         };
         return placements;
     }
@@ -195,6 +213,15 @@ private:
         camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 10.0f));
         camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
+        // Each object stands on the ground mesh that the game builds for the
+        // level, so that it blocks the way and actors find it.
+        CollisionGroundMesh ground;
+        if (!ground.SetSize(kTiles, kCellsPerTileSide, static_cast<int32_t>(kCellSize)) ||
+            !ground.LoadLibrary())
+        {
+            return false;
+        }
+        ground.BuildMesh(kTiles, kCellsPerTileSide);
         uint32_t index = 1;
         for (const Placement& placement : Placements())
         {
@@ -203,11 +230,35 @@ private:
             object.AddVariable<NiPoint3>("translation",
                                          NiPoint3(placement.x, placement.y, kGroundHeight));
             object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, placement.heading));
+            const cPosition position = ground.PositionForPointF(placement.x, placement.y);
+            object.AddVariable<cPosition>("position", position);
+            object.AddVariable<float>("fineposx", placement.x - static_cast<float>(position.x));
+            object.AddVariable<float>("fineposy", placement.y - static_cast<float>(position.y));
+            if (placement.linked)
+            {
+                object.AddVariable<STDvector<uint32_t>>("linkedobjects",
+                                                        {IdOfPlacement(placement.linked)});
+            }
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;
         }
+        ground.Release();
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
+    }
+
+    // The id of the first placement of "folder/record"; 0 when none is.
+    static uint32_t IdOfPlacement(const std::string& linked)
+    {
+        const std::vector<Placement>& placements = Placements();
+        for (size_t i = 0; i < placements.size(); ++i)
+        {
+            if (std::string(placements[i].folder) + "/" + placements[i].record == linked)
+            {
+                return kCameraId + 1 + static_cast<uint32_t>(i);
+            }
+        }
+        return 0;
     }
 
     // A list tag that holds nothing: its "size" 0.
@@ -230,7 +281,14 @@ private:
                writeTotals("outgoaccountlist") && document.OpenTag("blockedaccountlist") &&
                document.Parameter("size", uint32_t{0}) &&
                WriteEmptyList(document, "blockedaccount") && document.CloseTag() &&
-               document.CloseTag() && WriteEmptyList(document, "marketinglist");
+               document.CloseTag() && WriteMarketing(document);
+    }
+
+    // Word of mouth brings the visitors of a park without a campaign.
+    static bool WriteMarketing(XMLDocument& document)
+    {
+        return document.OpenTag("marketinglist") && document.Parameter("size", uint32_t{1}) &&
+               document.Parameter("0", WString(u"wordofmouth")) && document.CloseTag();
     }
 
     // A park that has not lived a month yet: no month records, so the park
