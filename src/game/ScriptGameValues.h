@@ -7,6 +7,9 @@
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   value:RECORD.VARIABLE
+//                    a variable of the first object (by id) of that record:
+//                    a number, 1 or 0 for a flag, "x y z" for a point
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -24,5 +27,6 @@ public:
     bool ReadValue(std::string_view name, std::string& value) const override;
 
 private:
+    static bool ReadObjectValue(std::string_view name, std::string& value);
     static bool ReadCameraValue(std::string_view name, std::string& value);
 };

@@ -11,6 +11,7 @@
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
 #include "PictureWriter.h"
+#include "RideModels.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -744,6 +745,21 @@ bool WriteModels(const fs::path& cast)
     return ok;
 }
 
+// The files of one family's generator; an empty list is its refusal.
+bool WriteGenerated(const fs::path& data, const std::vector<gameassets::GeneratedFile>& files)
+{
+    bool ok = !files.empty();
+    for (const gameassets::GeneratedFile& file : files)
+    {
+        ok = WriteFile(data / file.path, file.bytes) && ok;
+    }
+    if (!ok)
+    {
+        std::fprintf(stderr, "cannot write the generated files under %s\n", data.string().c_str());
+    }
+    return ok;
+}
+
 // Copies a few generated files into the fuzz targets' seed folders.
 bool WriteSeeds(const fs::path& data, const fs::path& corpus)
 {
@@ -789,6 +805,8 @@ int main(int argc, char** argv)
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
     ok = WritePictures(data / "cast", data) && ok;
+    ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
+    ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
     fs::create_directories(data / "level");
     if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
     {
