@@ -390,13 +390,13 @@ TEST(JourneyTest, TheGamesMenuQuitsToTheDesktopAfterSavingThePark)
     journey.ExpectShotLike("quit");
 }
 
-TEST(JourneyTest, TheParkRailwayRunsItsTrainRoundTheLoopWithNoInput)
+TEST(JourneyTest, TheRidesRunTheirVehiclesWithNoInput)
 {
-    const Journey journey("railway");
+    const Journey journey("rides");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("InputScript: line 25 done"), std::string::npos)
+    EXPECT_NE(journey.console.find("InputScript: line 32 done"), std::string::npos)
         << journey.console;
-    // Every model of the railway passed the graphics' check of listed files.
+    // Every model of the rides passed the graphics' check of listed files.
     EXPECT_EQ(journey.console.find("Security check failed"), std::string::npos) << journey.console;
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());

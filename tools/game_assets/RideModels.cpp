@@ -27,6 +27,7 @@ const NiColorA kRail = Rgb(0.45f, 0.45f, 0.48f);
 const NiColorA kSleeper = Rgb(0.4f, 0.28f, 0.18f);
 const NiColorA kEngine = Rgb(0.2f, 0.45f, 0.25f);
 const NiColorA kCar = Rgb(0.75f, 0.25f, 0.2f);
+const NiColorA kCoaster = Rgb(0.8f, 0.1f, 0.12f);
 const NiColorA kIron = Rgb(0.15f, 0.15f, 0.17f);
 const NiColorA kWhite = Rgb(0.95f, 0.95f, 0.92f);
 
@@ -218,6 +219,58 @@ std::vector<RideModel> RideModels()
              }
          },
          {}},
+        {"objects/ride/coasterstation",
+         [](ModelBuilder& m) {
+             m.AddBox({{-2.0f, -1.0f, 0.0f}, {2.0f, 1.0f, 0.45f}, Rgb(0.7f, 0.7f, 0.68f)});
+             for (const float x : {-1.8f, 1.8f})
+             {
+                 m.AddBox({{x - 0.08f, 0.7f, 0.45f}, {x + 0.08f, 0.86f, 2.4f}, kIron});
+             }
+             m.AddBox({{-2.1f, -1.0f, 2.4f}, {2.1f, 1.1f, 2.55f}, kCoaster});
+         },
+         {}},
+        {"objects/ride/coastertrack",
+         [](ModelBuilder& m) {
+             m.AddBox({{-1.5f, -0.15f, 0.0f}, {1.5f, 0.15f, 0.16f}, kCoaster});
+             for (const float y : {-0.4f, 0.4f})
+             {
+                 m.AddBox({{-1.5f, y - 0.05f, 0.16f}, {1.5f, y + 0.05f, 0.26f}, kRail});
+             }
+             for (const float x : {-1.0f, 0.0f, 1.0f})
+             {
+                 m.AddBox({{x - 0.06f, -0.45f, 0.1f}, {x + 0.06f, 0.45f, 0.16f}, kCoaster});
+             }
+         },
+         {}},
+        {"objects/vehicle/coastercar",
+         [](ModelBuilder& m) {
+             m.AddBox({{-1.2f, -0.55f, 0.3f}, {1.2f, 0.55f, 0.8f}, kCoaster});
+             m.AddBox({{-0.9f, -0.45f, 0.8f}, {0.9f, 0.45f, 0.9f}, kIron});
+             m.AddBox({{0.9f, -0.55f, 0.8f}, {1.2f, 0.55f, 1.2f}, Rgb(0.95f, 0.8f, 0.2f)});
+         },
+         Wheels({-0.7f, 0.7f}, 0.22f)},
+        {"objects/ride/boathouse",
+         [](ModelBuilder& m) {
+             for (const float x : {-1.4f, 1.4f})
+             {
+                 for (const float y : {-1.4f, 1.4f})
+                 {
+                     m.AddBox({{x - 0.1f, y - 0.1f, -1.5f}, {x + 0.1f, y + 0.1f, 0.3f}, kSleeper});
+                 }
+             }
+             m.AddBox({{-1.5f, -1.5f, 0.3f}, {1.5f, 1.5f, 0.45f}, kSleeper});
+             m.AddBox({{-1.2f, 0.0f, 0.45f}, {1.2f, 1.3f, 2.0f}, Rgb(0.4f, 0.6f, 0.75f)});
+             m.AddBox({{-1.5f, -0.2f, 2.0f}, {1.5f, 1.5f, 2.2f}, Rgb(0.2f, 0.3f, 0.45f)});
+         },
+         {}},
+        {"objects/vehicle/swanboat",
+         [](ModelBuilder& m) {
+             m.AddBox({{-1.1f, -0.6f, 0.0f}, {1.0f, 0.6f, 0.5f}, kWhite});
+             m.AddBox({{-0.9f, -0.5f, 0.5f}, {0.2f, 0.5f, 0.6f}, Rgb(0.3f, 0.45f, 0.7f)});
+             m.AddBox({{0.7f, -0.12f, 0.5f}, {0.95f, 0.12f, 1.5f}, kWhite});
+             m.AddBox({{0.95f, -0.08f, 1.3f}, {1.25f, 0.08f, 1.42f}, Rgb(0.95f, 0.55f, 0.1f)});
+         },
+         {}},
     };
 }
 
@@ -238,6 +291,7 @@ struct RideIcon
 constexpr uint32_t kIconRail = 0xff707078;
 constexpr uint32_t kIconWood = 0xff6b4a2e;
 constexpr uint32_t kIconIron = 0xff26262b;
+constexpr uint32_t kIconCoaster = 0xffcc1a1f;
 
 Image IconPicture(const std::vector<IconRect>& rects)
 {
@@ -300,6 +354,34 @@ std::vector<RideIcon> RideIcons()
           {0.38f, 0.88f, 0.62f, 0.95f, kIconIron}}},
         {"menu/icon/vehicle/railtrain.png", train},
         {"menu/icon/vehicle/railcar.png", car},
+        {"menu/icon/ride/coasterstation.png",
+         {{0.0f, 0.7f, 1.0f, 0.8f, kIconCoaster},
+          {0.1f, 0.55f, 0.9f, 0.7f, 0xffb3b3ad},
+          {0.15f, 0.2f, 0.2f, 0.55f, kIconIron},
+          {0.8f, 0.2f, 0.85f, 0.55f, kIconIron},
+          {0.08f, 0.14f, 0.92f, 0.2f, kIconCoaster}}},
+        {"menu/icon/ride/coastertrack.png",
+         {{0.05f, 0.7f, 0.35f, 0.78f, kIconCoaster},
+          {0.3f, 0.45f, 0.6f, 0.53f, kIconCoaster},
+          {0.55f, 0.2f, 0.95f, 0.28f, kIconCoaster},
+          {0.2f, 0.78f, 0.24f, 0.95f, kIconIron},
+          {0.45f, 0.53f, 0.49f, 0.95f, kIconIron},
+          {0.75f, 0.28f, 0.79f, 0.95f, kIconIron}}},
+        {"menu/icon/vehicle/coastercar.png",
+         {{0.1f, 0.35f, 0.9f, 0.65f, kIconCoaster},
+          {0.72f, 0.2f, 0.9f, 0.35f, 0xfff2cc33},
+          {0.2f, 0.62f, 0.35f, 0.75f, kIconIron},
+          {0.65f, 0.62f, 0.8f, 0.75f, kIconIron}}},
+        {"menu/icon/ride/boathouse.png",
+         {{0.0f, 0.7f, 1.0f, 1.0f, 0xff4d80bf},
+          {0.1f, 0.55f, 0.9f, 0.65f, kIconWood},
+          {0.2f, 0.3f, 0.8f, 0.55f, 0xff6699bf},
+          {0.12f, 0.22f, 0.88f, 0.3f, 0xff334d73}}},
+        {"menu/icon/vehicle/swanboat.png",
+         {{0.0f, 0.75f, 1.0f, 1.0f, 0xff4d80bf},
+          {0.1f, 0.55f, 0.8f, 0.78f, 0xfff2f2eb},
+          {0.66f, 0.2f, 0.76f, 0.55f, 0xfff2f2eb},
+          {0.76f, 0.22f, 0.9f, 0.28f, 0xfff28c19}}},
     };
 }
 
@@ -328,7 +410,8 @@ std::vector<GeneratedFile> RideIconFiles()
     for (const RideIcon& icon : RideIcons())
     {
         const Bytes bytes = PngBytes(IconPicture(icon.rects));
-        files.push_back({std::string("cast/") + icon.path, std::string(bytes.begin(), bytes.end())});
+        files.push_back(
+            {std::string("cast/") + icon.path, std::string(bytes.begin(), bytes.end())});
     }
     return files;
 }

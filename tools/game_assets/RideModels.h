@@ -1,8 +1,9 @@
 #pragma once
-// The generated files of the park railway: the models of its station, track
-// piece, signal, engine and car, with the moving parts keyframed (the
-// engine's wheels, the station clock's hand, the signal's arm) on the
-// object's animation time, and their build menu icons.
+// The generated files of the rides: the models of the park railway's
+// station, track piece, signal, engine and car, of the coaster's station,
+// track piece and car, and of the boat house and its swan boat, with the
+// moving parts keyframed (the vehicles' wheels, the station clock's hand, the
+// signal's arm) on the object's animation time, and their build menu icons.
 
 #include <string>
 #include <vector>
