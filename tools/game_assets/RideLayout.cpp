@@ -149,6 +149,8 @@ bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter&
     const uint32_t coasterCarId = stationId + 4;
     const uint32_t boatHouseId = stationId + 5;
     const uint32_t boatId = stationId + 6;
+    const uint32_t balloonFieldId = stationId + 7;
+    const uint32_t balloonId = stationId + 8;
 
     const std::vector<Piece> railway = LoopPieces(kRailway, groundHeight);
     const std::vector<Piece> coaster = LoopPieces(kCoaster, groundHeight);
@@ -182,9 +184,14 @@ bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter&
     const GameObject boatHouse = Home(u"boathouse", boatHouseAt, 0.0f, boatId);
     const GameObject boat = Placed(u"swanboat", u"vehicle", boatHouseAt, Heading(0.0f), false);
 
+    const NiPoint3 balloonFieldAt(kBalloonFieldX, kBalloonFieldY, groundHeight);
+    const GameObject balloonField = Home(u"balloonfield", balloonFieldAt, 0.0f, balloonId);
+    const GameObject balloon = Placed(u"balloon", u"vehicle", balloonFieldAt, Heading(0.0f), false);
+
     return write(stationId, station) && write(trainId, train) && write(signalId, signal) &&
            write(coasterStationId, coasterStation) && write(coasterCarId, coasterCar) &&
-           write(boatHouseId, boatHouse) && write(boatId, boat);
+           write(boatHouseId, boatHouse) && write(boatId, boat) &&
+           write(balloonFieldId, balloonField) && write(balloonId, balloon);
 }
 
 } // namespace gameassets

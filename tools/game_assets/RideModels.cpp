@@ -249,6 +249,43 @@ std::vector<RideModel> RideModels()
              m.AddBox({{0.9f, -0.55f, 0.8f}, {1.2f, 0.55f, 1.2f}, Rgb(0.95f, 0.8f, 0.2f)});
          },
          Wheels({-0.7f, 0.7f}, 0.22f)},
+        {"objects/ride/balloonfield",
+         [](ModelBuilder& m) {
+             m.AddDisc(NiPoint3(0.0f, 0.0f, 0.3f), 2.0f, 24, true, Rgb(0.85f, 0.8f, 0.55f));
+             m.AddBox({{-2.0f, -2.0f, 0.0f}, {2.0f, 2.0f, 0.28f}, Rgb(0.6f, 0.6f, 0.58f)});
+             for (const float x : {-1.9f, 1.9f})
+             {
+                 for (const float y : {-1.9f, 1.9f})
+                 {
+                     m.AddBox(
+                         {{x - 0.05f, y - 0.05f, 0.3f}, {x + 0.05f, y + 0.05f, 1.0f}, kSleeper});
+                 }
+             }
+         },
+         {}},
+        {"objects/vehicle/balloon",
+         [](ModelBuilder& m) {
+             m.AddBox({{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.7f}, kSleeper});
+             for (const float x : {-0.45f, 0.45f})
+             {
+                 for (const float y : {-0.45f, 0.45f})
+                 {
+                     m.AddBox({{x - 0.02f, y - 0.02f, 0.7f}, {x + 0.02f, y + 0.02f, 1.8f}, kIron});
+                 }
+             }
+             // The envelope: slices widening to the middle, in stripes.
+             const float slices[][2] = {{1.8f, 0.5f}, {2.2f, 0.9f}, {2.6f, 1.2f}, {3.0f, 1.3f},
+                                        {3.4f, 1.3f}, {3.8f, 1.2f}, {4.2f, 0.9f}, {4.6f, 0.5f}};
+             int stripe = 0;
+             for (const auto& slice : slices)
+             {
+                 const float r = slice[1];
+                 m.AddBox({{-r, -r, slice[0]},
+                           {r, r, slice[0] + 0.4f},
+                           stripe++ % 2 ? Rgb(0.95f, 0.75f, 0.15f) : kCoaster});
+             }
+         },
+         {}},
         {"objects/ride/boathouse",
          [](ModelBuilder& m) {
              for (const float x : {-1.4f, 1.4f})
@@ -372,6 +409,17 @@ std::vector<RideIcon> RideIcons()
           {0.72f, 0.2f, 0.9f, 0.35f, 0xfff2cc33},
           {0.2f, 0.62f, 0.35f, 0.75f, kIconIron},
           {0.65f, 0.62f, 0.8f, 0.75f, kIconIron}}},
+        {"menu/icon/ride/balloonfield.png",
+         {{0.1f, 0.7f, 0.9f, 0.8f, 0xffd9cc8c},
+          {0.15f, 0.55f, 0.2f, 0.7f, kIconWood},
+          {0.8f, 0.55f, 0.85f, 0.7f, kIconWood},
+          {0.35f, 0.1f, 0.65f, 0.4f, kIconCoaster},
+          {0.42f, 0.45f, 0.58f, 0.55f, kIconWood}}},
+        {"menu/icon/vehicle/balloon.png",
+         {{0.3f, 0.05f, 0.7f, 0.15f, kIconCoaster},
+          {0.2f, 0.15f, 0.8f, 0.45f, 0xfff2bf26},
+          {0.3f, 0.45f, 0.7f, 0.6f, kIconCoaster},
+          {0.4f, 0.75f, 0.6f, 0.9f, kIconWood}}},
         {"menu/icon/ride/boathouse.png",
          {{0.0f, 0.7f, 1.0f, 1.0f, 0xff4d80bf},
           {0.1f, 0.55f, 0.9f, 0.65f, kIconWood},

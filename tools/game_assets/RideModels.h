@@ -1,7 +1,8 @@
 #pragma once
 // The generated files of the rides: the models of the park railway's
 // station, track piece, signal, engine and car, of the coaster's station,
-// track piece and car, and of the boat house and its swan boat, with the
+// track piece and car, of the boat house and its swan boat and of the
+// balloon field and its balloon, with the
 // moving parts keyframed (the vehicles' wheels, the station clock's hand, the
 // signal's arm) on the object's animation time, and their build menu icons.
 
