@@ -44,7 +44,7 @@ constexpr ScriptKeyName kScriptKeys[] = {
     {"Back", VK_BACK},       {"Space", VK_SPACE},   {"Shift", VK_SHIFT},
     {"Control", VK_CONTROL}, {"PageUp", 0x21},      {"PageDown", 0x22},
     {"Left", 0x25},          {"Up", 0x26},          {"Right", 0x27},
-    {"Down", 0x28},          {"Delete", 0x2E},
+    {"Down", 0x28},          {"Delete", 0x2E},      {"Pause", 0x13},
 };
 constexpr const char* kScriptButtons[] = {"left", "middle", "right"};
 // Window pixels a script may name; larger ones lie off any window.

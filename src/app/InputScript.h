@@ -15,7 +15,7 @@
 //                      shows one
 //   key KEY            press and release a key: Return, Escape, Tab, Back,
 //                      Space, Shift, Control, Up, Down, Left, Right, PageUp,
-//                      PageDown, Delete, F1 to F12, a letter or a digit
+//                      PageDown, Delete, Pause, F1 to F12, a letter or a digit
 //   hold KEY N         hold a key down for N frames (1 to 100,000)
 //   text TEXT          type the rest of the line
 //   move X Y           move the pointer to the window pixel (X, Y)

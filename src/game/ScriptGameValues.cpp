@@ -13,6 +13,7 @@
 #include "graphics/CameraSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
 constexpr std::string_view kStatePrefix = "state:";
+constexpr std::string_view kValuePrefix = "value:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -126,6 +128,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = std::string(LOADSAVE().GetStoredObjectsDigest());
     }
+    else if (name.starts_with(kValuePrefix))
+    {
+        return ReadObjectValue(name.substr(kValuePrefix.size()), value);
+    }
     else if (name.starts_with(kObjectsPrefix))
     {
         value = CountInFolder(name.substr(kObjectsPrefix.size()), [](GameObject&) { return true; });
@@ -137,6 +143,55 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else
     {
         return ReadCameraValue(name, value);
+    }
+    return true;
+}
+
+bool ScriptGameValues::ReadObjectValue(std::string_view name, std::string& value)
+{
+    const size_t dot = name.find('.');
+    HashKey key;
+    if (dot == std::string_view::npos || !HashKeyCache::Find(name.substr(dot + 1), key))
+    {
+        return false;
+    }
+    const std::string_view record = name.substr(0, dot);
+    // The first object of the record by id, so that the same one answers every time.
+    GameObjectPtr first;
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        if (object && SameFolder(object->recordName, record) && (!first || id < first->id))
+        {
+            first = object;
+        }
+    }
+    if (!first)
+    {
+        return false;
+    }
+    if (const NiPoint3* point = first->FindVariableQuiet<NiPoint3>(key))
+    {
+        value = NumberText(point->x) + " " + NumberText(point->y) + " " + NumberText(point->z);
+    }
+    else if (const float* number = first->FindVariableQuiet<float>(key))
+    {
+        value = NumberText(*number);
+    }
+    else if (const int32_t* whole = first->FindVariableQuiet<int32_t>(key))
+    {
+        value = NumberText(*whole);
+    }
+    else if (const uint32_t* count = first->FindVariableQuiet<uint32_t>(key))
+    {
+        value = NumberText(*count);
+    }
+    else if (const bool* flag = first->FindVariableQuiet<bool>(key))
+    {
+        value = *flag ? "1" : "0";
+    }
+    else
+    {
+        return false;
     }
     return true;
 }

@@ -9,6 +9,9 @@
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
 //   state:FOLDER:N   how many objects of that folder are in the actor state
 //                    N ("state:visitor:5" counts the visitors on their way)
+//   value:RECORD.VARIABLE
+//                    a variable of the first object (by id) of that record:
+//                    a number, 1 or 0 for a flag, "x y z" for a point
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -29,5 +32,6 @@ public:
     bool ReadValue(std::string_view name, std::string& value) const override;
 
 private:
+    static bool ReadObjectValue(std::string_view name, std::string& value);
     static bool ReadCameraValue(std::string_view name, std::string& value);
 };

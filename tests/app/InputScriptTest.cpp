@@ -215,6 +215,7 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
                                     "drag left 1 2 3 4 1000",
                                     "wheel -100",
                                     "hold PageDown 3",
+                                    "key Pause",
                                     "point -1.5 20",
                                     "expect money >= 1.5",
                                     "expect a != noted",

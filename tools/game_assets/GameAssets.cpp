@@ -13,6 +13,7 @@
 #include "PeopleModels.h"
 #include "PictureWriter.h"
 #include "ShopModels.h"
+#include "RideModels.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -727,6 +728,21 @@ bool WriteShopIcons(const fs::path& cast)
     return ok;
 }
 
+// The files of one family's generator; an empty list is its refusal.
+bool WriteGenerated(const fs::path& data, const std::vector<gameassets::GeneratedFile>& files)
+{
+    bool ok = !files.empty();
+    for (const gameassets::GeneratedFile& file : files)
+    {
+        ok = WriteFile(data / file.path, file.bytes) && ok;
+    }
+    if (!ok)
+    {
+        std::fprintf(stderr, "cannot write the generated files under %s\n", data.string().c_str());
+    }
+    return ok;
+}
+
 // Copies a few generated files into the fuzz targets' seed folders.
 bool WriteSeeds(const fs::path& data, const fs::path& corpus)
 {
@@ -778,6 +794,8 @@ int main(int argc, char** argv)
          ok;
     ok = WritePictures(data / "cast", data) && ok;
     ok = WriteShopIcons(data / "cast") && ok;
+    ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
+    ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
     fs::create_directories(data / "level");
     if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
     {

@@ -7,6 +7,8 @@
 // park's economy comes with it: its start credits, no marketing, statistics
 // at the first park level without months, and no messages.
 
+#include "RideLayout.h"
+
 #include "ai/collision/CollisionGroundMesh.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
@@ -119,7 +121,8 @@ public:
             return false;
         }
         const std::vector<Placement>& placements = Placements();
-        const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
+        const uint32_t lastId =
+            kCameraId + static_cast<uint32_t>(placements.size()) + RideLayout::kObjectCount;
         bool written =
             document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
             document.Parameter("levelname", WString(u"small.loc")) &&
@@ -242,6 +245,12 @@ private:
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;
         }
+        // Rides: the park railway, its ids after the placements'.
+        written =
+            written && RideLayout::Write(kCameraId + index, kGroundHeight,
+                                         [&](uint32_t id, const GameObject& object) {
+                                             return WriteObject(document, index++, id, object);
+                                         });
         ground.Release();
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
