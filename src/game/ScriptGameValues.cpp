@@ -12,6 +12,7 @@
 #include "graphics/CameraSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
+constexpr std::string_view kSumPrefix = "sum:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -97,10 +99,48 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
                 return entry.second && SameFolder(entry.second->folderName, folder);
             }));
     }
+    else if (name.starts_with(kSumPrefix))
+    {
+        return ReadSumValue(name.substr(kSumPrefix.size()), value);
+    }
     else
     {
         return ReadCameraValue(name, value);
     }
+    return true;
+}
+
+bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string& value)
+{
+    const size_t colon = folderAndName.find(':');
+    if (colon == std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view folder = folderAndName.substr(0, colon);
+    HashKey key = 0;
+    double sum = 0.0;
+    // A name no object ever had is not interned: no object has it.
+    if (HashKeyCache::Find(folderAndName.substr(colon + 1), key))
+    {
+        for (const auto& entry : GAMEOBJECTMANAGER().GetObjects())
+        {
+            const GameObject* object = entry.second.Get();
+            if (!object || !SameFolder(object->folderName, folder))
+            {
+                continue;
+            }
+            if (const float* number = object->FindVariableQuiet<float>(key))
+            {
+                sum += *number;
+            }
+            else if (const NiPoint3* point = object->FindVariableQuiet<NiPoint3>(key))
+            {
+                sum += static_cast<double>(point->x) + point->y + point->z;
+            }
+        }
+    }
+    value = NumberText(sum);
     return true;
 }
 

@@ -7,6 +7,10 @@
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   sum:FOLDER:NAME  the sum, over the objects of that folder, of their float
+//                    variable NAME, or of the three components of their
+//                    point variable NAME ("sum:animal:translation" changes
+//                    when an animal moves); 0 when none has it
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -25,4 +29,6 @@ public:
 
 private:
     static bool ReadCameraValue(std::string_view name, std::string& value);
+    // FOLDER:NAME of a "sum:" value; false when it has no colon.
+    static bool ReadSumValue(std::string_view folderAndName, std::string& value);
 };

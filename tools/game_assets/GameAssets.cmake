@@ -1,7 +1,8 @@
 # The generated part of the game's data tree (models, textures, pictures, the
 # icon and the level "small.loc"), written into the build tree's data/.
 find_package(PNG REQUIRED)
-add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp)
+add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NatureAssets.cpp)
 target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle
     tolvenar_cursor_writer
     PNG::PNG)

@@ -10,6 +10,7 @@
 #include "EffectScenes.h"
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
+#include "NatureAssets.h"
 #include "PictureWriter.h"
 
 #include "core/SingletonRegistry.h"
@@ -590,6 +591,14 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                          picture.colour, picture.alpha))) &&
              ok;
     }
+    // The build menu's icons of the animals, enclosures and plants.
+    for (const gameassets::NatureIcon& icon : gameassets::NatureIcons())
+    {
+        const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
+        ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
+                       gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
+             ok;
+    }
     // The scroll buttons of the console and of the load and save menu.
     for (const char* layer : {"console", "loadsavemenu"})
     {
@@ -629,13 +638,13 @@ void AddHouse(ModelBuilder& model, float width, float depth, float height, const
 
 struct ModelRecipe
 {
-    const char* path; // below the cast root, without ".nif"
+    std::string path; // below the cast root, without ".nif"
     std::function<void(ModelBuilder&)> build;
 };
 
 std::vector<ModelRecipe> ModelRecipes()
 {
-    return {
+    std::vector<ModelRecipe> recipes = {
         {"objects/service/gatehouse",
          [](ModelBuilder& m) {
              AddHouse(m, 6.0f, 4.0f, 3.5f, Rgb(0.85f, 0.8f, 0.7f), Rgb(0.6f, 0.2f, 0.15f));
@@ -710,6 +719,11 @@ std::vector<ModelRecipe> ModelRecipes()
         // the exterior area, on which the panorama picture draws the hills.
         {"environment/panorama", [](ModelBuilder& m) { m.AddBand(1.0f, 0.08f, 48, 4.0f); }},
     };
+    for (gameassets::NatureModel& model : gameassets::NatureModels())
+    {
+        recipes.push_back({std::move(model.path), std::move(model.build)});
+    }
+    return recipes;
 }
 
 bool WriteModels(const fs::path& cast)
