@@ -138,6 +138,22 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
             {
                 sum += static_cast<double>(point->x) + point->y + point->z;
             }
+            else if (const int32_t* integer = object->FindVariableQuiet<int32_t>(key))
+            {
+                sum += *integer;
+            }
+            else if (const AnimCode* code = object->FindVariableQuiet<AnimCode>(key))
+            {
+                sum += *code;
+            }
+            else if (const uint32_t* count = object->FindVariableQuiet<uint32_t>(key))
+            {
+                sum += *count;
+            }
+            else if (const auto* ids = object->FindVariableQuiet<STDvector<uint32_t>>(key))
+            {
+                sum += static_cast<double>(ids->size());
+            }
         }
     }
     value = NumberText(sum);

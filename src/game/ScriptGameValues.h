@@ -7,10 +7,11 @@
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
-//   sum:FOLDER:NAME  the sum, over the objects of that folder, of their float
-//                    variable NAME, or of the three components of their
-//                    point variable NAME ("sum:animal:translation" changes
-//                    when an animal moves); 0 when none has it
+//   sum:FOLDER:NAME  the sum, over the objects of that folder, of their
+//                    number variable NAME (float, long, ulong or animation code), of the three
+//                    components of their point variable NAME
+//                    ("sum:animal:translation" changes when an animal moves),
+//                    or of the lengths of their id list NAME; 0 when none has it
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
