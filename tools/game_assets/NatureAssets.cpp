@@ -80,10 +80,10 @@ void AddTree(ModelBuilder& model, float trunk, float crown, float height, const 
 {
     model.AddBox({{-0.2f, -0.2f, 0.0f}, {0.2f, 0.2f, trunk}, kBark});
     model.AddBox({{-crown, -crown * 0.7f, trunk}, {crown, crown * 0.7f, height}, leaves});
-    model.AddBox({{-crown * 0.7f, -crown, trunk + 0.3f}, {crown * 0.7f, crown, height - 0.3f},
-                  leaves});
-    model.AddBox({{-crown * 0.5f, -crown * 0.5f, height}, {crown * 0.5f, crown * 0.5f,
-                                                           height + 0.5f},
+    model.AddBox(
+        {{-crown * 0.7f, -crown, trunk + 0.3f}, {crown * 0.7f, crown, height - 0.3f}, leaves});
+    model.AddBox({{-crown * 0.5f, -crown * 0.5f, height},
+                  {crown * 0.5f, crown * 0.5f, height + 0.5f},
                   leaves});
 }
 
@@ -141,8 +141,7 @@ std::vector<NatureModel> NatureModels()
              AddDots(m, {-0.3f, -0.3f, 0.1f}, {0.3f, 0.3f, 0.4f}, 0.05f, kLeaves);
          }},
         {"objects/plant/oak", [](ModelBuilder& m) { AddTree(m, 3.0f, 2.0f, 7.0f, kDarkLeaves); }},
-        {"objects/plant/appletree",
-         [](ModelBuilder& m) { AddTree(m, 2.0f, 1.5f, 4.5f, kLeaves); }},
+        {"objects/plant/appletree", [](ModelBuilder& m) { AddTree(m, 2.0f, 1.5f, 4.5f, kLeaves); }},
         {"objects/plant/boxhedge",
          [](ModelBuilder& m) {
              m.AddBox({{-1.5f, -0.4f, 0.0f}, {1.5f, 0.4f, 1.1f}, kDarkLeaves});
@@ -178,8 +177,7 @@ std::vector<NatureModel> NatureModels()
          }},
         {"objects/blossom/apples",
          [](ModelBuilder& m) {
-             AddDots(m, {-1.4f, -1.4f, 2.5f}, {1.4f, 1.4f, 4.7f}, 0.22f,
-                     Colour(0.8f, 0.12f, 0.1f));
+             AddDots(m, {-1.4f, -1.4f, 2.5f}, {1.4f, 1.4f, 4.7f}, 0.22f, Colour(0.8f, 0.12f, 0.1f));
          }},
         {"objects/blossom/acorns",
          [](ModelBuilder& m) {
