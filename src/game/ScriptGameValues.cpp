@@ -144,7 +144,7 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
             }
             else if (const AnimCode* code = object->FindVariableQuiet<AnimCode>(key))
             {
-                sum += *code;
+                sum += static_cast<int32_t>(*code);
             }
             else if (const uint32_t* count = object->FindVariableQuiet<uint32_t>(key))
             {
