@@ -10,6 +10,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodeTableView.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -663,9 +664,27 @@ void InstallWorldServices(Game& game)
         nullptr);
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
-    // The animation and need code tables, which the AI's controllers read.
+    // The animation and need code tables, which the AI's controllers read, and
+    // through which the variable schema gives an object that weighs a need the
+    // need's satisfaction and candidate lists.
+    static const NeedCodeTableView needTable;
     InstallService(
-        "CODES", [] { return AnimCodes::Build() && NeedCodes::Build(); }, nullptr);
+        "CODES",
+        [] {
+            if (!AnimCodes::Build() || !NeedCodes::Build())
+            {
+                return false;
+            }
+            AppGameObject::Services services = AppGameObject::GetServices();
+            services.needs = &needTable;
+            AppGameObject::SetServices(services);
+            return true;
+        },
+        [] {
+            AppGameObject::Services services = AppGameObject::GetServices();
+            services.needs = nullptr;
+            AppGameObject::SetServices(services);
+        });
     InstallService(
         "CELLPARTITIONSYSTEM",
         [] {

@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
 constexpr std::string_view kStatePrefix = "state:";
 constexpr std::string_view kValuePrefix = "value:";
+constexpr std::string_view kSumPrefix = "sum:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -140,6 +141,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         return CountInState(name.substr(kStatePrefix.size()), value);
     }
+    else if (name.starts_with(kSumPrefix))
+    {
+        return ReadSumValue(name.substr(kSumPrefix.size()), value);
+    }
     else
     {
         return ReadCameraValue(name, value);
@@ -193,6 +198,56 @@ bool ScriptGameValues::ReadObjectValue(std::string_view name, std::string& value
     {
         return false;
     }
+    return true;
+}
+
+bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string& value)
+{
+    const size_t colon = folderAndName.find(':');
+    if (colon == std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view folder = folderAndName.substr(0, colon);
+    HashKey key = 0;
+    double sum = 0.0;
+    // A name no object ever had is not interned: no object has it.
+    if (HashKeyCache::Find(folderAndName.substr(colon + 1), key))
+    {
+        for (const auto& entry : GAMEOBJECTMANAGER().GetObjects())
+        {
+            const GameObject* object = entry.second.Get();
+            if (!object || !SameFolder(object->folderName, folder))
+            {
+                continue;
+            }
+            if (const float* number = object->FindVariableQuiet<float>(key))
+            {
+                sum += *number;
+            }
+            else if (const NiPoint3* point = object->FindVariableQuiet<NiPoint3>(key))
+            {
+                sum += static_cast<double>(point->x) + point->y + point->z;
+            }
+            else if (const int32_t* integer = object->FindVariableQuiet<int32_t>(key))
+            {
+                sum += *integer;
+            }
+            else if (const AnimCode* code = object->FindVariableQuiet<AnimCode>(key))
+            {
+                sum += static_cast<int32_t>(*code);
+            }
+            else if (const uint32_t* count = object->FindVariableQuiet<uint32_t>(key))
+            {
+                sum += *count;
+            }
+            else if (const auto* ids = object->FindVariableQuiet<STDvector<uint32_t>>(key))
+            {
+                sum += static_cast<double>(ids->size());
+            }
+        }
+    }
+    value = NumberText(sum);
     return true;
 }
 

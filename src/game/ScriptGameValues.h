@@ -12,6 +12,11 @@
 //   value:RECORD.VARIABLE
 //                    a variable of the first object (by id) of that record:
 //                    a number, 1 or 0 for a flag, "x y z" for a point
+//   sum:FOLDER:NAME  the sum, over the objects of that folder, of their
+//                    number variable NAME (float, long, ulong or animation code), of the three
+//                    components of their point variable NAME
+//                    ("sum:animal:translation" changes when an animal moves),
+//                    or of the lengths of their id list NAME; 0 when none has it
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -34,4 +39,6 @@ public:
 private:
     static bool ReadObjectValue(std::string_view name, std::string& value);
     static bool ReadCameraValue(std::string_view name, std::string& value);
+    // FOLDER:NAME of a "sum:" value; false when it has no colon.
+    static bool ReadSumValue(std::string_view folderAndName, std::string& value);
 };

@@ -4,7 +4,8 @@ find_package(PNG REQUIRED)
 add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopModels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PeopleModels.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RideModels.cpp ${CMAKE_CURRENT_LIST_DIR}/RideLayout.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/RideModels.cpp ${CMAKE_CURRENT_LIST_DIR}/RideLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NatureAssets.cpp)
 target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle
     tolvenar_ai
     tolvenar_cursor_writer

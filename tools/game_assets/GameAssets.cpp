@@ -10,10 +10,11 @@
 #include "EffectScenes.h"
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
+#include "NatureAssets.h"
 #include "PeopleModels.h"
 #include "PictureWriter.h"
-#include "ShopModels.h"
 #include "RideModels.h"
+#include "ShopModels.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -593,6 +594,14 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                          picture.colour, picture.alpha))) &&
              ok;
     }
+    // The build menu's icons of the animals, enclosures and plants.
+    for (const gameassets::NatureIcon& icon : gameassets::NatureIcons())
+    {
+        const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
+        ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
+                       gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
+             ok;
+    }
     // The scroll buttons of the console and of the load and save menu.
     for (const char* layer : {"console", "loadsavemenu"})
     {
@@ -621,7 +630,7 @@ NiColorA Rgb(float red, float green, float blue)
 
 struct ModelRecipe
 {
-    const char* path; // below the cast root, without ".nif"
+    std::string path; // below the cast root, without ".nif"
     std::function<void(ModelBuilder&)> build;
 };
 
@@ -658,6 +667,10 @@ std::vector<ModelRecipe> ModelRecipes()
                                    m.AddBox(box);
                                }
                            }});
+    }
+    for (gameassets::NatureModel& model : gameassets::NatureModels())
+    {
+        recipes.push_back({std::move(model.path), std::move(model.build)});
     }
     return recipes;
 }

@@ -96,6 +96,30 @@ public:
             {"staff", "mechanic", 48.0f, 12.0f, 1.57f, "staffhome/staffhut"},
             {"staff", "gardener", 50.0f, 13.0f, 1.57f, "staffhome/staffhut"},
             {"staff", "garbageman", 52.0f, 13.0f, 1.57f, "staffhome/staffhut"},
+            // Animals and plants: an enclosure of goats and ponies with its
+            // troughs east of the entrance, and flowers, trees and hedges.
+            {"fence", "fencewood", 48.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 52.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 56.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 48.0f, 20.0f, 0.0f},
+            {"fence", "fencegate", 52.0f, 20.0f, 0.0f},
+            {"fence", "fencewood", 56.0f, 20.0f, 0.0f},
+            {"fence", "fencewood", 46.0f, 10.0f, 1.5708f},
+            {"fence", "fencewood", 46.0f, 14.0f, 1.5708f},
+            {"fence", "fencewood", 46.0f, 18.0f, 1.5708f},
+            {"fence", "fencewood", 58.0f, 10.0f, 1.5708f},
+            {"fence", "fencewood", 58.0f, 14.0f, 1.5708f},
+            {"fence", "fencewood", 58.0f, 18.0f, 1.5708f},
+            {"animaldevice", "watertrough", 50.0f, 11.0f, 0.0f},
+            {"animaldevice", "feedtrough", 54.0f, 17.0f, 0.0f},
+            {"animal", "goat", 50.0f, 16.0f, 0.0f},
+            {"animal", "pony", 55.0f, 12.0f, 3.14f},
+            {"plant", "rose", 22.0f, 20.0f, 0.0f},
+            {"plant", "tulip", 26.0f, 20.0f, 0.0f},
+            {"plant", "appletree", 8.0f, 20.0f, 0.0f},
+            {"plant", "oak", 8.0f, 30.0f, 0.0f},
+            {"plant", "boxhedge", 38.0f, 44.0f, 0.0f},
+            {"plant", "privethedge", 34.0f, 50.0f, 0.0f},
         };
         return placements;
     }
