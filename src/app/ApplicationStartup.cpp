@@ -624,6 +624,7 @@ bool Application::Initialize()
     if (LoadBarLink* loadBar = FRAMESERVICES().GetLoadBar())
     {
         StartupLog(__LINE__).Console("LoadBar creation succeeded");
+        loadBar->SetVersionText(GetVersionText());
         loadBar->Start(GetLoadSteps());
     }
     else

@@ -26,6 +26,8 @@ public:
     // One step: the text of key (section "loadscreen") with parameter for its placeholder.
     virtual void Increment(std::u16string_view parameter, std::u16string_view key) = 0;
     virtual void Hide() = 0;
+    // The program's version, shown while the bar is.
+    virtual void SetVersionText(std::u16string_view text) = 0;
 };
 
 class CursorLink

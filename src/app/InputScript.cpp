@@ -224,10 +224,10 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
         reason = "too many words";
         return false;
     }
-    if (command == "quit")
+    if (command == "quit" || command == "nokeys")
     {
-        step.command = Command::Quit;
-        reason = first.empty() ? "" : "quit takes nothing";
+        step.command = command == "quit" ? Command::Quit : Command::NoKeys;
+        reason = first.empty() ? "" : std::string(command) + " takes nothing";
         return first.empty();
     }
     if (command == "wait" || command == "box")
@@ -600,6 +600,9 @@ bool InputScript::Perform(const Step& step, const Context& context)
     case Command::Shot:
         Shot(step, application);
         return true;
+    case Command::NoKeys:
+        CheckNoKeys(step, context);
+        return true;
     default:
         return PerformPointer(step, context);
     }
@@ -823,6 +826,27 @@ bool InputScript::Read(const Step& step, const ScriptWidgetsLink* widgets)
     }
     InputScriptLog(__LINE__).Console(u"InputScript: [#] reads [#]", name, text);
     return true;
+}
+
+void InputScript::CheckNoKeys(const Step& step, const Context& context)
+{
+    WString widget;
+    WString key;
+    if (!context.widgets)
+    {
+        Fail(step, "no widgets to check", context.application);
+    }
+    else if (context.widgets->FindShownKey(widget, key))
+    {
+        Fail(step,
+             "the text widget " + platform::Utf16ToUtf8(widget) + " shows the key " +
+                 platform::Utf16ToUtf8(key),
+             context.application);
+    }
+    else
+    {
+        InputScriptLog(__LINE__).Console("InputScript: line #: no text key shown", step.line);
+    }
 }
 
 void InputScript::Fail(const Step& step, std::string_view reason, Application& application)

@@ -47,6 +47,10 @@
 //                      box must open while the next step is done or in the
 //                      frame after it, else the answer is dropped and the
 //                      script fails, so it never answers a box it was not for
+//   nokeys             check that no shown text widget shows a text key
+//                      instead of its text (its own name, or a label of the
+//                      text database whose text is another); one that does
+//                      ends the run as failed
 //   quit               end the program
 //
 // The waits of state, click and read give up after N frames (3,000 unless
@@ -109,6 +113,7 @@ private:
         Expect,
         Note,
         Shot,
+        NoKeys,
     };
     struct Step
     {
@@ -156,6 +161,7 @@ private:
     void Check(const Step& step, const Context& context);
     void Note(const Step& step, const Context& context);
     void Shot(const Step& step, Application& application);
+    void CheckNoKeys(const Step& step, const Context& context);
     // Counts a frame of waiting; false once the step's budget is spent.
     bool KeepWaiting(const Step& step);
     bool Click(const Step& step, Application& application, const ScriptWidgetsLink* widgets);

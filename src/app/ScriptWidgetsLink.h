@@ -16,4 +16,8 @@ public:
     virtual bool FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const = 0;
     // The text of the shown text widget of that name nearest the front.
     virtual bool ReadText(std::u16string_view name, WString& text) const = 0;
+    // A shown text widget that shows a text key instead of its text: its own
+    // name, or a label of the text database whose text is another; false when
+    // none does. The widget is named with its layout, "layout/name".
+    virtual bool FindShownKey(WString& widget, WString& key) const = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/StringConvert.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -196,6 +197,23 @@ const TextEntry& LanguageImpl::GetTextEntry(const char16_t* label) const
 {
     const TextEntry* entry = Find(label);
     return entry ? *entry : m_empty;
+}
+
+bool LanguageImpl::IsLabelOfOtherText(std::u16string_view text) const
+{
+    const WString label = ToLowerAscii(text);
+    bool labelled = false;
+    for (const auto& [folder, labels] : m_folders)
+    {
+        labelled = labelled || labels.contains(std::u16string_view(label));
+        const bool someText = std::ranges::any_of(
+            labels, [text](const auto& entry) { return entry.second.textual == text; });
+        if (someText)
+        {
+            return false;
+        }
+    }
+    return labelled;
 }
 
 bool LanguageImpl::HasText(std::u16string_view label) const

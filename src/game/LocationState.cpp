@@ -9,6 +9,7 @@
 #include "game/GameServices.h"
 #include "game/LoadSaveImpl.h"
 #include "game/SceneLink.h"
+#include "game/ScreensLink.h"
 #include "game/UserManager.h"
 #include "platform/win32/FileSystem.h"
 
@@ -140,7 +141,11 @@ void LocationState::Enter(const String& previous)
     if (changed)
     {
         Step(loadBar, u"LoadingLocation");
-        LoadFromLevelFolders(m_locationFileName);
+        if (!LoadFromLevelFolders(m_locationFileName))
+        {
+            ReturnAfterFailedLoad(previous);
+            return;
+        }
         Step(loadBar, u"LoadingUserProfile");
         if (!users.LoadActiveUser())
         {
@@ -168,10 +173,39 @@ void LocationState::Enter(const String& previous)
     {
         scene->SetCamera(u"master");
     }
+    m_shownLocationName = m_locationName;
+    m_shownLocationFileName = m_locationFileName;
     AfterEnter(previous, changed);
     if (GAMESERVICES().locationStateEntered)
     {
         GAMESERVICES().locationStateEntered();
+    }
+}
+
+void LocationState::ReturnAfterFailedLoad(const String& previous)
+{
+    if (ScreensLink* screens = GAMESERVICES().screens)
+    {
+        // One Ok button between two empty places.
+        screens->ShowMessageBoxKeys(u"error", u"locationloadfailed", ScreensLink::kNoButton,
+                                    ScreensLink::kButtonOk, ScreensLink::kNoButton);
+    }
+    // The world in memory is still the one shown before: this state shows it
+    // too now, so going back to the state before neither loads nor loses it.
+    Application* application = GetApplication();
+    ApplicationState* before = application ? application->GetState(previous) : nullptr;
+    const auto* location = dynamic_cast<const LocationState*>(before);
+    if (location && location != this)
+    {
+        AssignLocation(location->m_locationName, location->m_locationFileName);
+    }
+    else
+    {
+        AssignLocation(m_shownLocationName, m_shownLocationFileName);
+    }
+    if (before && before != this)
+    {
+        application->RequestState(previous, false);
     }
 }
 

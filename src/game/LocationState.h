@@ -58,6 +58,9 @@ public:
 protected:
     // Loads the file from the first level folder that can; logs when none can.
     static bool LoadFromLevelFolders(const WString& file);
+    // Tells the player that the location could not be loaded and goes back
+    // to the state before, which keeps showing the world still in memory.
+    void ReturnAfterFailedLoad(const String& previous);
     // Sets the location without the checks of SetLocation.
     void AssignLocation(const WString& name, const WString& file);
     void SetLocationName(const WString& name) { m_locationName = name; }
@@ -68,6 +71,9 @@ private:
     WString m_locationName;
     WString m_locationFileName;
     WString m_startQuest;
+    // The location of the last completed enter: what a failed load falls back to.
+    WString m_shownLocationName;
+    WString m_shownLocationFileName;
     std::map<WString, PortalMap, std::less<>> m_portals;
 };
 

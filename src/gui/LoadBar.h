@@ -24,7 +24,7 @@ public:
     void ShowWithText(int32_t maximum);
     void Increment(std::u16string_view parameter, std::u16string_view key) override;
     void SetLoadingText(std::u16string_view parameter, std::u16string_view key);
-    void SetVersionText(std::u16string_view text);
+    void SetVersionText(std::u16string_view text) override;
     void UpdateBar();
     void Hide() override;
 

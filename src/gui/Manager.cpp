@@ -557,6 +557,12 @@ void Manager::PushModal(Container* container)
     {
         return;
     }
+    // A dialog asked while something loads ends the loading screen: it would
+    // otherwise stay over the screen behind the dialog until the dialog closes.
+    if (m_loadBar && m_loadBar->IsShown())
+    {
+        m_loadBar->Hide();
+    }
     if (m_backdrop)
     {
         m_backdrop->SetAddToRootWhenShown(false);

@@ -1,5 +1,6 @@
 #include "gui/ScriptWidgets.h"
 
+#include "core/LanguageImpl.h"
 #include "gui/ButtonBase.h"
 #include "gui/Console.h"
 #include "gui/EditText.h"
@@ -142,6 +143,70 @@ bool ScriptWidgets::FindClickable(std::u16string_view name, int32_t& x, int32_t&
         }
     }
     return false;
+}
+
+const Component* ScriptWidgets::FindKeyShown(const Container& root)
+{
+    const LanguageImpl& language = LANGUAGE();
+    for (const Component* child : root.GetChildren())
+    {
+        if (!child || !child->IsVisible())
+        {
+            continue;
+        }
+        const WString& text = child->GetText();
+        if (dynamic_cast<const Text*>(child) && !text.empty() &&
+            (text == child->GetName() || language.IsLabelOfOtherText(text)))
+        {
+            return child;
+        }
+        const auto* container = dynamic_cast<const Container*>(child);
+        const Component* found =
+            container && !container->IsHiding() ? FindKeyShown(*container) : nullptr;
+        if (found)
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
+{
+    const Manager* manager = Manager::Find();
+    if (!manager)
+    {
+        return false;
+    }
+    // The front modal window alone while one is open, else the screens that are
+    // open: a closed dialog or a screen never shown keeps its visible flag.
+    const std::vector<Container*>& modals = manager->GetModals();
+    const Component* found = nullptr;
+    if (!modals.empty())
+    {
+        found = FindKeyShown(*modals.front());
+    }
+    else
+    {
+        for (const Component* child : manager->GetChildren())
+        {
+            const auto* screen = dynamic_cast<const Container*>(child);
+            found = screen && screen->IsShown() && screen->IsVisible() ? FindKeyShown(*screen)
+                                                                       : nullptr;
+            if (found)
+            {
+                break;
+            }
+        }
+    }
+    if (found)
+    {
+        // The layout names the screen the widget belongs to.
+        const WString& layout = found->GetLayoutName();
+        widget = layout.empty() ? found->GetName() : layout + u"/" + found->GetName();
+        key = found->GetText();
+    }
+    return found != nullptr;
 }
 
 bool ScriptWidgets::ReadText(std::u16string_view name, WString& text) const

@@ -18,12 +18,15 @@ class ScriptWidgets final : public ScriptWidgetsLink
 public:
     bool FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const override;
     bool ReadText(std::u16string_view name, WString& text) const override;
+    bool FindShownKey(WString& widget, WString& key) const override;
 
     // The shown widgets of that name below the root, front first: visible
     // themselves and in every container above them, none of which is hiding.
     // A list row without a name of its own counts as named by the text it shows.
     static void CollectShown(const Container& root, std::u16string_view name,
                              std::vector<const Component*>& found);
+    // The first shown text widget below the root that shows a key.
+    static const Component* FindKeyShown(const Container& root);
 
 private:
     // The shown widgets of that name that the live manager would offer input to.

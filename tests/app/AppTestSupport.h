@@ -92,8 +92,10 @@ public:
         steps.emplace_back(key);
     }
     void Hide() override { running = false; }
+    void SetVersionText(std::u16string_view text) override { versionText = text; }
 
     bool running = false;
+    WString versionText;
     std::vector<int> starts;
     std::vector<std::u16string> steps;
 };

@@ -42,8 +42,16 @@ public:
         return true;
     }
 
+    bool FindShownKey(WString& widget, WString& key) const override
+    {
+        widget = u"versiontext";
+        key = shownKey;
+        return !shownKey.empty();
+    }
+
     mutable int32_t looks = 0;
     std::map<std::u16string, std::u16string> texts{{u"username", u"Newcomer"}, {u"blank", u""}};
+    std::u16string shownKey;
 };
 
 // The game's values by name; a ground point shows at twice its x and three
@@ -148,6 +156,7 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "text",
         "text a\tb",
         "quit now",
+        "nokeys here",
         "jump 3",
         "read",
         "Wait 1",
@@ -386,12 +395,14 @@ TEST_F(InputScriptTest, ChecksCompareGameValuesAndShownTextsAndNotedValues)
                                             "expect username != Other\n"
                                             "note money\n"
                                             "expect money == noted\n"
+                                            "nokeys\n"
                                             "quit\n",
                                             "t");
     ASSERT_GT(FramesUntilQuit(script, 5), 0);
     EXPECT_FALSE(script.HasFailed()) << (log.errors.empty() ? "" : log.errors.front());
     EXPECT_TRUE(log.HasConsole("InputScript: [money] noted as [50000]"));
     EXPECT_TRUE(log.HasConsole("InputScript: [username] is [Newcomer]"));
+    EXPECT_TRUE(log.HasConsole("InputScript: line 8: no text key shown"));
 }
 
 TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
@@ -420,4 +431,14 @@ TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
         EXPECT_EQ(log.errors[0],
                   std::string("InputScript: line 1: ") + test.error + "; the program ends");
     }
+
+    log.Clear();
+    app.SetRunning(true);
+    widgets.shownKey = u"versiontext";
+    InputScript keys = InputScript::Parse("nokeys\nwait 5\n", "t");
+    EXPECT_EQ(FramesUntilQuit(keys, 10), 1);
+    EXPECT_TRUE(keys.HasFailed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the text widget "
+                                                   "versiontext shows the key versiontext; the "
+                                                   "program ends"});
 }

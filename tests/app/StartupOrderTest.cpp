@@ -172,6 +172,8 @@ TEST_F(StartupOrderTest, EveryStepLogsItsLinesInOrderAndRequestsTheStartState)
     EXPECT_EQ(scene.loadBar.steps.front(), u"InitPerformanceStatistics");
     EXPECT_EQ(scene.loadBar.steps.back(), u"InitSuccessful");
     EXPECT_FALSE(scene.loadBar.running);
+    EXPECT_EQ(scene.loadBar.versionText, app.GetVersionText());
+    EXPECT_FALSE(scene.loadBar.versionText.empty());
     EXPECT_TRUE(INPUTSYSTEM().IsEnabled());
     EXPECT_TRUE(DIRECTINPUTSYSTEM().IsActive());
     // The GUI folders of the init folder: its menus and its resolution's folder.

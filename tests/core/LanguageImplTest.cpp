@@ -56,6 +56,40 @@ TEST_F(LanguageImplTest, FindsTextsByFolderAndLabelIgnoringCase)
     EXPECT_EQ(Utf8(language.GetText(u"lines")), "Line one\nLine two\n");
 }
 
+TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
+{
+    const WString base = TextFolder("base", std::u16string(kHeader) +
+                                                u"menu\tCampaign\tCampaign\t\t\t\t\t\r\n"
+                                                u"dialog\tcaptionname\tNew player\t\t\t\t\t\r\n"
+                                                u"dialog\tOk\tOk\t\t\t\t\t\r\n"
+                                                u"global\tOk\tOK\t\t\t\t\t\r\n"
+                                                u"stats\trating\tPark value\t\t\t\t\t\r\n"
+                                                u"bar\tparkrating\tRating\t\t\t\t\t\r\n");
+    LanguageImpl language;
+    ASSERT_TRUE(language.Load(u"English", {base}, false));
+    const struct
+    {
+        const char16_t* text;
+        bool label;
+    } cases[] = {
+        {u"captionname", true},
+        {u"CaptionName", true},
+        {u"New player", false},
+        {u"Campaign", false},
+        {u"50000", false},
+        {u"", false},
+        // The text of any entry is no key, though the label's own text differs.
+        {u"OK", false},
+        {u"Ok", false},
+        {u"oK", true},
+        {u"Rating", false},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(language.IsLabelOfOtherText(test.text), test.label) << Utf8(test.text);
+    }
+}
+
 TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)
 {
     const WString base =

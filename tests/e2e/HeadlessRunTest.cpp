@@ -360,6 +360,32 @@ struct Journey
 };
 } // namespace
 
+TEST(ScriptedRunTest, TheFrontEndScreensLookLikeTheirReferences)
+{
+    // A first start: the name dialog, then the main menu and free play, each
+    // shot once it has settled.
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const fs::path script = kSource / "tests" / "e2e" / "data" / "screens.txt";
+    const fs::path logs = scratch.Path() / "logs";
+    const CommandResult result = RunCommand(
+        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
+        logs, scratch.Path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(CountOf(ReadText(logs / "console.log"), "no text key shown"), 3u);
+    for (const char* screen : {"mainmenu", "freeplay"})
+    {
+        RgbPicture picture;
+        ASSERT_TRUE(picture.Read((scratch.Path() / (std::string(screen) + ".png")).string()))
+            << screen;
+        RgbPicture reference;
+        ASSERT_TRUE(reference.Read(
+            (kSource / "tests" / "e2e" / "data" / (std::string(screen) + ".png")).string()));
+        EXPECT_TRUE(ScreenshotComparison::Matches(picture, reference)) << screen;
+    }
+    EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
+}
+
 TEST(JourneyTest, TheCameraFollowsMouseWheelAndKeysByItsSettingsAndStopsAtItsLimits)
 {
     // The orbit turns by the record's turn speed, the left drag moves the
@@ -400,6 +426,16 @@ TEST(JourneyTest, TheRidesRunTheirVehiclesWithNoInput)
     EXPECT_EQ(journey.console.find("Security check failed"), std::string::npos) << journey.console;
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
+}
+
+TEST(JourneyTest, TheParksBarsShowCaptionsNotKeys)
+{
+    const Journey journey("park");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_EQ(CountOf(journey.console, "no text key shown"), 1u) << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("park");
 }
 
 TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)

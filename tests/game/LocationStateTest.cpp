@@ -125,8 +125,42 @@ TEST_F(GameStateTest, EnteringTheSamePlaceStoresTheProfileInsteadOfLoading)
     ChangeTo("outdoor");
     EXPECT_EQ(loadBar.steps, (std::vector<std::string>{"SavingUserProfile", "LoadingLocation",
                                                        "LoadingUserProfile"}));
-    EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(), "Could not load location forest.loc"),
-              log.debugs.end());
+}
+
+TEST_F(GameStateTest, ALocationThatFailsToLoadIsToldAndTheParkBeforeStays)
+{
+    STATEOUTDOOR().SetLocation(u"park");
+    ChangeTo("outdoor");
+    const GameObjectPtr bench = MakeTraveller(500, false);
+    ASSERT_TRUE(GAMEOBJECTMANAGER().AddObject(bench));
+
+    // Another state: the player is told, and the state before comes back
+    // without loading its park again.
+    STATEAIRPORT().SetLocation(u"nowhere");
+    journal.lines.clear();
+    loadBar.steps.clear();
+    ChangeTo("airport");
+    EXPECT_TRUE(journal.Has("message box locationloadfailed"));
+    EXPECT_FALSE(journal.Has("camera master"));
+    EXPECT_EQ(loadBar.steps, (std::vector<std::string>{"SavingUserProfile", "LoadingLocation"}));
+    EXPECT_NE(
+        std::find(log.debugs.begin(), log.debugs.end(), "Could not load location nowhere.loc"),
+        log.debugs.end());
+    game.ChangeState();
+    EXPECT_EQ(game.GetCurrentState(), "outdoor");
+    EXPECT_EQ(STATEAIRPORT().GetLocationName(), u"park");
+    EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(500), bench);
+
+    // The same state with another location: it stays, on the park it shows.
+    journal.lines.clear();
+    game.SetLocationState(u"nowhere", u"", "outdoor", false);
+    game.ChangeState();
+    game.ChangeState();
+    EXPECT_TRUE(journal.Has("message box locationloadfailed"));
+    EXPECT_EQ(game.GetCurrentState(), "outdoor");
+    EXPECT_EQ(STATEOUTDOOR().GetLocationName(), u"park");
+    EXPECT_EQ(STATEOUTDOOR().GetLocationFileName(), u"park.loc");
+    EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(500), bench);
 }
 
 TEST_F(GameStateTest, TheLocationPanelsRunFromEntryToExitOfEachLocationState)

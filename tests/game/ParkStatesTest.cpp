@@ -37,6 +37,10 @@ TEST_F(GameStateTest, TheOutdoorAndAirportPanelsComeAndGoWithTheirStates)
 
 TEST_F(GameStateTest, WithoutAGuideObjectTheCameraKeepsItsTarget)
 {
+    // Both states show the loaded park, so moving between them keeps its objects.
+    STATEOUTDOOR().SetLocation(u"park");
+    STATEAIRPORT().SetLocation(u"park");
+    ChangeTo("airport");
     GameObjectPtr master = new GameObject(u"master", u"camera");
     master->AddVariable<uint32_t>("interactorid", 0);
     master->AddVariable<String>("interactornodename", String());
@@ -78,6 +82,8 @@ TEST_F(GameStateTest, TheRoomsDoubleClickExistsOnlyWhileTheRoomIsActive)
 
 TEST_F(GameStateTest, TheRoomOpensWithTheCampHutSelected)
 {
+    STATEOUTDOOR().SetLocation(u"hut");
+    ChangeTo("outdoor");
     // A building of another marker and a camp hut outside the building folder are passed over.
     const struct
     {
@@ -106,6 +112,7 @@ TEST_F(GameStateTest, TheRoomOpensWithTheCampHutSelected)
     std::vector<uint32_t> selected;
     ObjectAction::SetSelectionHooks({[&selected](uint32_t id) { selected.push_back(id); }});
 
+    // The room shows the hut the outdoor state loaded, so its objects stay.
     STATEROOM().SetLocation(u"hut");
     ChangeTo("room");
     EXPECT_EQ(selected, std::vector<uint32_t>{603});

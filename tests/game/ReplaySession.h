@@ -75,6 +75,7 @@ private:
         void Start(int) override {}
         void Increment(std::u16string_view, std::u16string_view) override {}
         void Hide() override {}
+        void SetVersionText(std::u16string_view) override {}
     };
     LoadBar m_loadBar;
 

@@ -30,10 +30,12 @@
 #include "game/StateRoom.h"
 #include "game/StateStressTest.h"
 #include "game/StateTest.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -194,11 +196,13 @@ public:
         steps.push_back(JournalText(key));
     }
     void Hide() override {}
+    void SetVersionText(std::u16string_view) override {}
 };
 
 // The users' set-up (working folder, settings tree, fresh user manager, the
 // game as the application) with the game's fifteen states registered, the
-// link fakes installed and a load bar; the state machine starts at "init".
+// link fakes installed, a load bar and a level folder whose locations load
+// as empty parks; the state machine starts at "init".
 class GameStateTest : public UserFixture
 {
 protected:
@@ -212,6 +216,11 @@ protected:
         services.world = &world;
         PARKSERVICES().locationStates = &game;
         game.AddApplicationStates();
+        game.m_levelPathList.push_back(NarrowToWide(levels.Path().string()));
+        for (const char* location : {"park", "forest", "lake", "hut", "zoo", "farm", "elsewhere"})
+        {
+            AddLocation(location);
+        }
     }
     ~GameStateTest() override
     {
@@ -222,6 +231,13 @@ protected:
         DestroyGameStateObjects();
         GAMESERVICES() = GameServices();
         FRAMESERVICES().loadBar = nullptr;
+    }
+
+    // An empty park of that name in the level folder.
+    void AddLocation(const std::string& name) const
+    {
+        std::ofstream(levels.Path() / (name + ".loc"))
+            << "<game.st>qx1</game.st>\n<version.l>18</version.l>\n";
     }
 
     // Requests the state and performs the change at once.
@@ -252,4 +268,5 @@ protected:
     FakeScene scene{journal};
     FakeGameWorld world{journal};
     FakeStateLoadBar loadBar;
+    TempFolder levels;
 };

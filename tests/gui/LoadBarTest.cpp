@@ -17,6 +17,14 @@ protected:
     // A load screen whose bar is 120 px wide with a texture of 64 texels across.
     LoadBar* MakeLoadBar()
     {
+        WriteLoadScreen();
+        auto* bar = new LoadBar(&Gui());
+        bar->SetFrameCallbacks([this] { ++frames; }, [this] { ++frames; });
+        EXPECT_TRUE(bar->Initialize());
+        return bar;
+    }
+    void WriteLoadScreen()
+    {
         WriteTexture("cast/menu/loadscreen/bar.tga");
         WriteLayout("loadscreen",
                     "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY|"
@@ -26,10 +34,6 @@ protected:
                     "Text|loadscreen|versiontext||10|560|400|20||\n");
         WriteTexts("loadscreen\tInitAudioSystem\tStarting audio <value>\t\t\n"
                    "loadscreen\tPlain\tNo value here\t\t\n");
-        auto* bar = new LoadBar(&Gui());
-        bar->SetFrameCallbacks([this] { ++frames; }, [this] { ++frames; });
-        EXPECT_TRUE(bar->Initialize());
-        return bar;
     }
     int frames = 0;
 };
@@ -73,6 +77,19 @@ TEST_F(LoadBarTest, MessagesTakeTheirParameterAndEachStepDrawsTwice)
     EXPECT_EQ(bar->GetLoadingText()->GetText(), u"No value here");
     bar->Increment(u"", u"Missing");
     EXPECT_EQ(bar->GetLoadingText()->GetText(), u"Missing");
+}
+
+TEST_F(LoadBarTest, ADialogAskedWhileLoadingEndsTheLoadingScreen)
+{
+    WriteLoadScreen();
+    LoadBar* bar = Gui().GetLoadBar();
+    bar->ShowWithText(2);
+    ASSERT_TRUE(bar->IsRunning());
+    auto* dialog = new gui::Container(nullptr);
+    Gui().AddComponent(dialog, true, true);
+    Gui().PushModal(dialog);
+    EXPECT_FALSE(bar->IsRunning()) << "the dialog is not left behind the loading screen";
+    Gui().PopModal(dialog);
 }
 
 TEST_F(LoadBarTest, NoMaximumKeepsTheBarEmpty)

@@ -115,6 +115,33 @@ TEST_F(ScriptWidgetsTest, WhileAModalWindowIsOpenOnlyItsWidgetsAreFound)
     EXPECT_EQ(clicked, (std::vector<std::u16string>{u"yes", u"ok"}));
 }
 
+TEST_F(ScriptWidgetsTest, AKeyCountsOnlyWhereAnOpenScreenOrTheFrontDialogShowsIt)
+{
+    // A text showing its own name shows the key its text was looked up by.
+    auto* closed = new gui::Container(&Gui());
+    AddText(*closed, u"captiontext", u"captiontext");
+    auto* screen = new gui::Container(&Gui());
+    AddText(*screen, u"username", u"Newcomer");
+    screen->Show();
+    WString widget;
+    WString key;
+    EXPECT_FALSE(widgets.FindShownKey(widget, key)) << "a screen never opened is not looked at";
+
+    gui::Text* version = AddText(*screen, u"versiontext", u"versiontext");
+    version->SetLayoutName(u"loadscreen");
+    ASSERT_TRUE(widgets.FindShownKey(widget, key));
+    EXPECT_EQ(widget, u"loadscreen/versiontext");
+    EXPECT_EQ(key, u"versiontext");
+
+    auto* box = new gui::Container(&Gui());
+    AddText(*box, u"text", u"Fine");
+    Gui().PushModal(box);
+    EXPECT_FALSE(widgets.FindShownKey(widget, key)) << "the dialog alone is looked at";
+    Gui().PopModal(box);
+    version->SetVisible(false);
+    EXPECT_FALSE(widgets.FindShownKey(widget, key));
+}
+
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)
 {
     auto* menu = new gui::Container(&Gui());

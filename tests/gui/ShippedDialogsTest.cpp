@@ -1,5 +1,7 @@
 #include "LayoutTestSupport.h"
+#include "core/StringConvert.h"
 #include "gui/Button.h"
+#include "gui/ContainerLoad.h"
 #include "gui/GuiKinds.h"
 #include "gui/LoadBar.h"
 #include "gui/LoadSave.h"
@@ -9,6 +11,7 @@
 #include "gui/TextEditDialog.h"
 #include "support/ShippedRecords.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -103,7 +106,11 @@ TEST_F(ShippedDialogsTest, DialogButtonsAndQuestionsHaveTheirTexts)
         // The message box's answers, the quit question and the life bar's tooltips.
         {u"global",
          {u"Ok", u"Ignore", u"Cancel", u"Yes", u"No", u"Retry", u"Abort", u"Next", u"save & exit",
-          u"exit", u"captionexitgame", u"textquit", u"lifebarred", u"lifebargreen"}},
+          u"exit", u"captionexitgame", u"textquit", u"lifebarred", u"lifebargreen",
+          // The game's own boxes: no user, a location that failed to load.
+          u"error", u"nouserfoundcritical", u"locationloadfailed"}},
+        // The first user's name.
+        {u"texteditdialog", {u"captiontextusername", u"textusername", u"Ok", u"Cancel"}},
         // The load and save window's questions.
         {u"messagebox",
          {u"captionoverwritesave", u"textoverwritesave", u"captiondeletesavegame",
@@ -120,6 +127,25 @@ TEST_F(ShippedDialogsTest, DialogButtonsAndQuestionsHaveTheirTexts)
     texts.SelectFolder(u"global");
     EXPECT_NE(texts.GetText(u"lifebarred").find(u"<value>"), WString::npos)
         << "the life bar puts its percentage there";
+}
+
+TEST_F(ShippedDialogsTest, EveryPictureOfEveryLayoutIsInTheGeneratedData)
+{
+    application.castFolders = {WString(platform::FromHostPath(TOLVENAR_GAME_DATA "/cast"))};
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedPath("init/menu")))
+    {
+        const std::string layer = entry.path().stem().string();
+        log.debugs.clear();
+        std::unique_ptr<gui::Container> root(gui::LoadLayout(nullptr, NarrowToWide(layer), true));
+        ASSERT_NE(root, nullptr) << layer;
+        // A picture without a texture cell is blank on purpose (text backs, list places).
+        for (const std::string& line : log.debugs)
+        {
+            const bool named = line.starts_with("Could not find texture ") &&
+                               !line.starts_with("Could not find texture  for");
+            EXPECT_FALSE(named) << line;
+        }
+    }
 }
 
 TEST_F(ShippedDialogsTest, StandardLookUsesTheShippedFont)

@@ -13,8 +13,10 @@ target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_eng
 target_include_directories(tolvenar_game_assets PRIVATE ${CMAKE_SOURCE_DIR}/src)
 tolvenar_warnings(tolvenar_game_assets)
 set(TOLVENAR_GAME_DATA ${CMAKE_BINARY_DIR}/data)
+# Every picture the shipped GUI layouts name is made, so the layouts are read too.
+file(GLOB TOLVENAR_LAYOUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/init/menu/*.txt)
 add_custom_command(OUTPUT ${TOLVENAR_GAME_DATA}/level/small.loc
-    COMMAND tolvenar_game_assets ${TOLVENAR_GAME_DATA}
-    DEPENDS tolvenar_game_assets
+    COMMAND tolvenar_game_assets ${TOLVENAR_GAME_DATA} ${CMAKE_SOURCE_DIR}/data/init/menu
+    DEPENDS tolvenar_game_assets ${TOLVENAR_LAYOUTS}
     COMMENT "Generating the game's models, textures and level")
 add_custom_target(tolvenar_game_data ALL DEPENDS ${TOLVENAR_GAME_DATA}/level/small.loc)

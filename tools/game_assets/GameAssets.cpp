@@ -1,12 +1,12 @@
 // Writes the generated part of the game's data tree:
-//   tolvenar_game_assets <data folder> [<fuzz corpus root>]
+//   tolvenar_game_assets <data folder> <layout folder> [<fuzz corpus root>]
 // The data folder gets the models of the object records, the sky dome,
 // panorama and placeholder models, the rain, snow and bubble particle scenes,
 // the ground, water, cloud and caustics textures, the lens flare, light-ray
-// and lightning pictures, the GUI pictures, the splash pictures, the program icon and the
-// level "small.loc". Every picture is drawn by a fixed generator, so two
-// runs write the same bytes. With a corpus root, a few of the files also
-// seed the NIF and image fuzz targets.
+// and lightning pictures, the GUI pictures (every one the layouts of the layout
+// folder name), the splash pictures, the program icon and the level "small.loc". Every picture is
+// drawn by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the
+// files also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
 #include "LevelWriter.h"
 #include "ModelBuilder.h"
@@ -27,6 +27,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -503,6 +505,139 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/shopping/selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 0.5f},
 };
 
+// The texture cells of a GUI layout table: UTF-16 (the shipped tables) or
+// plain text, "|" between cells, the first row naming the columns.
+std::vector<std::string> LayoutTextures(const fs::path& table)
+{
+    std::ifstream in(table, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    const bool wide = bytes.size() >= 2 && bytes[0] == '\xff' && bytes[1] == '\xfe';
+    for (size_t i = wide ? 2 : 0; i < bytes.size(); i += wide ? 2 : 1)
+    {
+        text += bytes[i];
+    }
+    std::vector<std::string> textures;
+    std::istringstream lines(text);
+    size_t column = std::string::npos;
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::erase(line, '\r');
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '|');)
+        {
+            cells.push_back(cell);
+        }
+        if (column == std::string::npos)
+        {
+            column = static_cast<size_t>(std::find(cells.begin(), cells.end(), "Texture") -
+                                         cells.begin());
+        }
+        else if (column < cells.size() && !cells[column].empty())
+        {
+            textures.push_back(cells[column]);
+        }
+    }
+    return textures;
+}
+
+// A picture a layout names that the table above does not give looks like
+// others of its name: bars, selections, close buttons, backgrounds, buttons.
+GuiPicture LayoutPicture(const std::string& name)
+{
+    const auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("selected"))
+    {
+        return {"", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f};
+    }
+    if (has("full") || has("green"))
+    {
+        return {"", 128, 16, {0.3f, 0.8f, 0.35f}, 1.0f};
+    }
+    if (has("red"))
+    {
+        return {"", 128, 16, {0.8f, 0.2f, 0.15f}, 1.0f};
+    }
+    if (has("bar"))
+    {
+        return {"", 128, 16, {0.1f, 0.1f, 0.12f}, 0.9f};
+    }
+    if (has("exit") || has("close"))
+    {
+        return {"", 16, 16, {0.75f, 0.25f, 0.2f}, 1.0f};
+    }
+    if (has("back"))
+    {
+        return {"", 256, 256, kDialog, 1.0f};
+    }
+    return {"", 64, 32, kButton, 1.0f};
+}
+
+// The face of a spin or switch button: a button with a white sign on it,
+// "plus", "minus", "switch_on" (a tick) or "switch_off" (an empty ring).
+Image SignPicture(const std::string& sign)
+{
+    return Picture(32, 32, [&sign](float u, float v) {
+        const float x = std::fabs(u - 0.5f);
+        const float y = std::fabs(v - 0.5f);
+        bool white = false;
+        if (sign == "plus" || sign == "minus")
+        {
+            white = (y < 0.08f && x < 0.3f) || (sign == "plus" && x < 0.08f && y < 0.3f);
+        }
+        else if (sign == "switch_on")
+        {
+            // Two strokes of a tick: down to the lower left third, then up to the right.
+            const float down = std::fabs((v - 0.55f) - (u - 0.3f));
+            const float up = std::fabs((v - 0.75f) + (u - 0.4f) * 1.2f);
+            white =
+                (u > 0.2f && u < 0.42f && down < 0.07f) || (u > 0.38f && u < 0.8f && up < 0.08f);
+        }
+        else
+        {
+            const float ring = std::hypot(x, y);
+            white = ring > 0.22f && ring < 0.3f;
+        }
+        const float border = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) * 32.0f;
+        const float shade = border < 2.0f ? 1.4f : 1.1f - 0.3f * v;
+        return white ? Argb(1.0f, 1.0f, 1.0f, 1.0f)
+                     : Argb(1.0f, kButton.red * shade, kButton.green * shade, kButton.blue * shade);
+    });
+}
+
+// Every picture the shipped layouts name, in their layer's folder, that no
+// entry of the table made.
+bool WriteLayoutPictures(const fs::path& cast, const fs::path& layouts)
+{
+    bool ok = true;
+    for (const auto& entry : fs::directory_iterator(layouts))
+    {
+        if (entry.path().extension() != ".txt")
+        {
+            continue;
+        }
+        const fs::path folder = cast / "menu" / entry.path().stem();
+        for (const std::string& texture : LayoutTextures(entry.path()))
+        {
+            const fs::path path = folder / texture;
+            if (fs::exists(path) || texture.find_first_of("/\\") != std::string::npos)
+            {
+                continue;
+            }
+            const std::string stem = fs::path(texture).stem().string();
+            const GuiPicture look = LayoutPicture(texture);
+            const bool sign = stem == "plus" || stem == "minus" || stem.starts_with("switch_");
+            ok = WriteFile(path,
+                           gameassets::PngBytes(sign ? SignPicture(stem)
+                                                     : PanelPicture(look.width, look.height,
+                                                                    look.colour, look.alpha))) &&
+                 ok;
+        }
+    }
+    return ok;
+}
+
 bool WritePictures(const fs::path& cast, const fs::path& data)
 {
     bool ok = true;
@@ -790,9 +925,10 @@ bool WriteSeeds(const fs::path& data, const fs::path& corpus)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3)
+    if (argc < 3 || argc > 4)
     {
-        std::fprintf(stderr, "usage: %s <data folder> [<fuzz corpus root>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <data folder> <layout folder> [<fuzz corpus root>]\n",
+                     argv[0]);
         return 2;
     }
     const fs::path data(argv[1]);
@@ -809,15 +945,17 @@ int main(int argc, char** argv)
     ok = WriteShopIcons(data / "cast") && ok;
     ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
     ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
+    // Last: it draws only the pictures the layouts name that nothing above made.
+    ok = WriteLayoutPictures(data / "cast", argv[2]) && ok;
     fs::create_directories(data / "level");
     if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
     {
         std::fprintf(stderr, "cannot write the level under %s\n", argv[1]);
         ok = false;
     }
-    if (ok && argc == 3 && !WriteSeeds(data, argv[2]))
+    if (ok && argc == 4 && !WriteSeeds(data, argv[3]))
     {
-        std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[2]);
+        std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[3]);
         ok = false;
     }
     NiParticleLibrary::Shutdown();
