@@ -1,6 +1,8 @@
 #include "game/ScriptGameValues.h"
 
+#include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
+#include "ai/controllers/AIController.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "economy/EcoSimImpl.h"
@@ -20,6 +22,7 @@
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
+constexpr std::string_view kControllerPrefix = "controller:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -96,6 +99,16 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
             NumberText(std::count_if(objects.begin(), objects.end(), [folder](const auto& entry) {
                 return entry.second && SameFolder(entry.second->folderName, folder);
             }));
+    }
+    else if (name.starts_with(kControllerPrefix))
+    {
+        const AIController* controller =
+            AISYSTEM().GetController(name.substr(kControllerPrefix.size()));
+        if (!controller)
+        {
+            return false;
+        }
+        value = NumberText(controller->detailedProfile.updateCount);
     }
     else
     {

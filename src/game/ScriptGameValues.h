@@ -7,6 +7,9 @@
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
 //   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   controller:KIND  how many object steps the AI controller of that kind
+//                    ("visitorai") made since the last profile reset: its
+//                    updates and timer messages; unknown for an unknown kind
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
