@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
@@ -100,6 +101,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
                 return entry.second && SameFolder(entry.second->folderName, folder);
             }));
     }
+    else if (name == "controllers.unstepped")
+    {
+        value = UnsteppedControllers();
+    }
     else if (name.starts_with(kControllerPrefix))
     {
         const AIController* controller =
@@ -115,6 +120,19 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
         return ReadCameraValue(name, value);
     }
     return true;
+}
+
+std::string ScriptGameValues::UnsteppedControllers()
+{
+    std::string names;
+    AISYSTEM().ForEachController([&names](std::string_view name, const AIController& controller) {
+        if (controller.GetObjectCount() > 0 && controller.detailedProfile.updateCount == 0)
+        {
+            names += names.empty() ? "" : ",";
+            names += name;
+        }
+    });
+    return names.empty() ? "none" : names;
 }
 
 bool ScriptGameValues::ReadCameraValue(std::string_view name, std::string& value)

@@ -10,6 +10,9 @@
 //   controller:KIND  how many object steps the AI controller of that kind
 //                    ("visitorai") made since the last profile reset: its
 //                    updates and timer messages; unknown for an unknown kind
+//   controllers.unstepped  the kinds, by name and comma-separated, whose
+//                    controllers hold objects but have made no step; "none"
+//                    when every controller that holds objects has stepped
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -28,4 +31,5 @@ public:
 
 private:
     static bool ReadCameraValue(std::string_view name, std::string& value);
+    static std::string UnsteppedControllers();
 };

@@ -325,8 +325,9 @@ TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
 }
 
 namespace {
-// A journey of tests/e2e/data played on the test level with a user folder of
-// its own, in a scratch folder that receives its shot.
+// A journey of tests/e2e/data played on a test level (from the main menu when
+// none is named) with a user folder of its own, in a scratch folder that
+// receives its shot.
 struct Journey
 {
     ScratchFolder scratch;
@@ -334,13 +335,14 @@ struct Journey
     std::string console;
     std::string errors;
 
-    explicit Journey(const std::string& name)
+    explicit Journey(const std::string& name, const std::string& level = "small")
     {
         const fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
-        result = RunCommand("--headless --level small --frames 4000 --userdata " +
-                                Quoted(UserFolder()) + " --script " + Quoted(script),
+        result = RunCommand("--headless" + (level.empty() ? "" : " --level " + level) +
+                                " --frames 6000 --userdata " + Quoted(UserFolder()) + " --script " +
+                                Quoted(script),
                             logs, scratch.Path());
         console = ReadText(logs / "console.log");
         errors = ReadText(logs / "error.log");
@@ -400,6 +402,40 @@ TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
     journey.ExpectShotLike("saveload");
 }
 
+TEST(JourneyTest, TheStarterParkLivesWithoutInput)
+{
+    // Five game days without input: the calendar runs, and every controller
+    // that holds an object of the park steps it.
+    const Journey journey("livingpark");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [controllers.unstepped] is [none]"),
+              std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("livingpark");
+}
+
+TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
+{
+    const Journey journey("campaign", "");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    // In the order of the run: each step is looked for after the one before.
+    size_t at = 0;
+    for (const char* step :
+         {"LoadSave: load location mission_1.sav", "InputScript: [money] is [30000]",
+          "InputScript: [captiontext] reads [Mission accomplished]",
+          "InputScript: [money] is [35000]", "LoadSave: load location mission_2.sav",
+          "InputScript: [money] is [25000]"})
+    {
+        at = journey.console.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("campaign");
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct
@@ -411,6 +447,8 @@ TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
          "InputScript: line 2: expected money == 1, but it is 50000"},
         {"state jyq3test 6000\nexpect nosuchvalue == 1\nquit\n",
          "InputScript: line 2: no game value and no shown text widget nosuchvalue"},
+        {"state jyq3test 6000\nexpect controller:nosuchkind == 0\nquit\n",
+         "InputScript: line 2: no game value and no shown text widget controller:nosuchkind"},
     };
     for (const auto& test : cases)
     {
