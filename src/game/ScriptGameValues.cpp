@@ -23,6 +23,7 @@
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
+constexpr std::string_view kPlacedPrefix = "placed:";
 constexpr std::string_view kControllerPrefix = "controller:";
 
 template <typename T> std::string NumberText(T number)
@@ -94,12 +95,11 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     }
     else if (name.starts_with(kObjectsPrefix))
     {
-        const std::string_view folder = name.substr(kObjectsPrefix.size());
-        const auto& objects = GAMEOBJECTMANAGER().GetObjects();
-        value =
-            NumberText(std::count_if(objects.begin(), objects.end(), [folder](const auto& entry) {
-                return entry.second && SameFolder(entry.second->folderName, folder);
-            }));
+        value = CountObjects(name.substr(kObjectsPrefix.size()), false);
+    }
+    else if (name.starts_with(kPlacedPrefix))
+    {
+        value = CountObjects(name.substr(kPlacedPrefix.size()), true);
     }
     else if (name == "controllers.unstepped")
     {
@@ -120,6 +120,16 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
         return ReadCameraValue(name, value);
     }
     return true;
+}
+
+std::string ScriptGameValues::CountObjects(std::string_view folder, bool activeOnly)
+{
+    const auto& objects = GAMEOBJECTMANAGER().GetObjects();
+    return NumberText(
+        std::count_if(objects.begin(), objects.end(), [folder, activeOnly](const auto& entry) {
+            return entry.second && SameFolder(entry.second->folderName, folder) &&
+                   (!activeOnly || entry.second->GetFlag(ACTIVE));
+        }));
 }
 
 std::string ScriptGameValues::UnsteppedControllers()

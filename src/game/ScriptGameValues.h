@@ -6,7 +6,9 @@
 //   date             days since the calendar's start: (year - 1) * 360 +
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
-//   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   objects:FOLDER   how many objects of that folder exist ("service")
+//   placed:FOLDER    how many of them are active in the park: not one the
+//                    build mode holds in hand nor one a panel shows
 //   controller:KIND  how many object steps the AI controller of that kind
 //                    ("visitorai") made since the last profile reset: its
 //                    updates and timer messages; unknown for an unknown kind
@@ -32,4 +34,6 @@ public:
 private:
     static bool ReadCameraValue(std::string_view name, std::string& value);
     static std::string UnsteppedControllers();
+    // The objects of the folder, or its active ones only.
+    static std::string CountObjects(std::string_view folder, bool activeOnly);
 };

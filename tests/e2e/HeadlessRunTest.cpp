@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -325,9 +327,9 @@ TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
 }
 
 namespace {
-// A journey of tests/e2e/data played on a test level (from the main menu when
-// none is named) with a user folder of its own, in a scratch folder that
-// receives its shot.
+// A journey of tests/e2e/data, or of the script text given, played on a test
+// level (from the main menu when none is named) with a user folder of its
+// own, in a scratch folder that receives its shot.
 struct Journey
 {
     ScratchFolder scratch;
@@ -335,9 +337,15 @@ struct Journey
     std::string console;
     std::string errors;
 
-    explicit Journey(const std::string& name, const std::string& level = "small")
+    explicit Journey(const std::string& name, const std::string& level = "small",
+                     const std::string& scriptText = "")
     {
-        const fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
+        fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
+        if (!scriptText.empty())
+        {
+            script = scratch.Path() / (name + ".txt");
+            WriteText(script, scriptText);
+        }
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
         result = RunCommand("--headless" + (level.empty() ? "" : " --level " + level) +
@@ -434,6 +442,16 @@ TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("campaign");
+}
+
+TEST(JourneyTest, TheBuildMenuPlacesAKioskBesideTheWays)
+{
+    const Journey journey("build");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [placed:service] is [5]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("build");
 }
 
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)

@@ -60,9 +60,9 @@ inline Image LevelShotPicture(const LevelDescription& level, uint32_t width, uin
     for (const Placement& placement : level.placements)
     {
         const auto centreX = static_cast<int32_t>(placement.x * scale);
-        const auto centreY = static_cast<int32_t>((level.WorldSize() - placement.y) * scale *
-                                                  static_cast<float>(height) /
-                                                  static_cast<float>(width));
+        const auto centreY =
+            static_cast<int32_t>((level.WorldSize() - placement.y) * scale *
+                                 static_cast<float>(height) / static_cast<float>(width));
         for (int32_t dy = -1; dy <= 1; ++dy)
         {
             for (int32_t dx = -1; dx <= 1; ++dx)

@@ -23,12 +23,11 @@ inline LevelDescription StarterPark()
     level.name = "small";
     level.tiles = 2;
     level.hills = {{25.5f, 25.5f, 6.0f, -3.5f}, {4.0f, 28.0f, 5.0f, 3.0f}};
+    // From the gate to the ring around the fountain square, the ring's four
+    // sides, west to the toilet, north to the statue.
     level.ways = {
-        {15, 5, 16, 12},  // from the gate to the ring
-        {11, 12, 20, 12}, // the ring around the fountain square
-        {11, 19, 20, 19}, {11, 12, 11, 19}, {20, 12, 20, 19},
-        {5, 19, 11, 19}, // west to the toilet
-        {9, 19, 9, 23},  // north to the statue
+        {15, 5, 16, 12},  {11, 12, 20, 12}, {11, 19, 20, 19}, {11, 12, 11, 19},
+        {20, 12, 20, 19}, {5, 19, 11, 19},  {9, 19, 9, 23},
     };
     level.placements = LevelWriter::Placements();
     level.cameraX = level.WorldSize() / 2;
@@ -45,9 +44,9 @@ inline LevelDescription Valley()
     level.name = "valley";
     level.tiles = 16;
     level.hills = {
-        {40.0f, 200.0f, 40.0f, 14.0f}, {90.0f, 232.0f, 35.0f, 10.0f},
+        {40.0f, 200.0f, 40.0f, 14.0f},  {90.0f, 232.0f, 35.0f, 10.0f},
         {210.0f, 220.0f, 45.0f, 16.0f}, {230.0f, 60.0f, 30.0f, 8.0f},
-        {30.0f, 60.0f, 25.0f, 6.0f},   {150.0f, 150.0f, 30.0f, -5.0f},
+        {30.0f, 60.0f, 25.0f, 6.0f},    {150.0f, 150.0f, 30.0f, -5.0f},
         {175.0f, 140.0f, 20.0f, -4.0f},
     };
     level.ways = {
@@ -58,8 +57,8 @@ inline LevelDescription Valley()
     };
     level.placements = {
         {"service", "gatehouse", 256.0f, 10.0f, 0.0f},
-        {"service", "kiosk", 262.0f, 60.0f, 1.57f},
-        {"service", "toilet", 250.0f, 90.0f, 1.57f},
+        {"service", "kiosk", 248.0f, 60.0f, 1.57f},
+        {"service", "toilet", 250.0f, 180.0f, 1.57f},
         {"service", "infohut", 270.0f, 114.0f, 3.14f},
         {"decoration", "fountain", 256.0f, 250.0f, 0.0f},
         {"decoration", "bench", 250.0f, 160.0f, 1.57f},
