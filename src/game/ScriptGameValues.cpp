@@ -1,6 +1,8 @@
 #include "game/ScriptGameValues.h"
 
+#include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
+#include "ai/controllers/AIController.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "economy/EcoSimImpl.h"
@@ -19,12 +21,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
 constexpr std::string_view kStatePrefix = "state:";
 constexpr std::string_view kValuePrefix = "value:";
 constexpr std::string_view kSumPrefix = "sum:";
+constexpr std::string_view kPlacedPrefix = "placed:";
+constexpr std::string_view kControllerPrefix = "controller:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -145,6 +150,25 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         return ReadSumValue(name.substr(kSumPrefix.size()), value);
     }
+    else if (name.starts_with(kPlacedPrefix))
+    {
+        value = CountInFolder(name.substr(kPlacedPrefix.size()),
+                              [](GameObject& object) { return object.GetFlag(ACTIVE); });
+    }
+    else if (name == "controllers.unstepped")
+    {
+        value = UnsteppedControllers();
+    }
+    else if (name.starts_with(kControllerPrefix))
+    {
+        const AIController* controller =
+            AISYSTEM().GetController(name.substr(kControllerPrefix.size()));
+        if (!controller)
+        {
+            return false;
+        }
+        value = NumberText(controller->detailedProfile.updateCount);
+    }
     else
     {
         return ReadCameraValue(name, value);
@@ -249,6 +273,19 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
     }
     value = NumberText(sum);
     return true;
+}
+
+std::string ScriptGameValues::UnsteppedControllers()
+{
+    std::string names;
+    AISYSTEM().ForEachController([&names](std::string_view name, const AIController& controller) {
+        if (controller.GetObjectCount() > 0 && controller.detailedProfile.updateCount == 0)
+        {
+            names += names.empty() ? "" : ",";
+            names += name;
+        }
+    });
+    return names.empty() ? "none" : names;
 }
 
 bool ScriptGameValues::ReadCameraValue(std::string_view name, std::string& value)

@@ -6,7 +6,7 @@
 //   date             days since the calendar's start: (year - 1) * 360 +
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
-//   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   objects:FOLDER   how many objects of that folder exist ("service")
 //   state:FOLDER:N   how many objects of that folder are in the actor state
 //                    N ("state:visitor:5" counts the visitors on their way)
 //   value:RECORD.VARIABLE
@@ -17,6 +17,14 @@
 //                    components of their point variable NAME
 //                    ("sum:animal:translation" changes when an animal moves),
 //                    or of the lengths of their id list NAME; 0 when none has it
+//   placed:FOLDER    how many of them are active in the park: not one the
+//                    build mode holds in hand nor one a panel shows
+//   controller:KIND  how many object steps the AI controller of that kind
+//                    ("visitorai") made since the last profile reset: its
+//                    updates and timer messages; unknown for an unknown kind
+//   controllers.unstepped  the kinds, by name and comma-separated, whose
+//                    controllers hold objects but have made no step; "none"
+//                    when every controller that holds objects has stepped
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -41,4 +49,5 @@ private:
     static bool ReadCameraValue(std::string_view name, std::string& value);
     // FOLDER:NAME of a "sum:" value; false when it has no colon.
     static bool ReadSumValue(std::string_view folderAndName, std::string& value);
+    static std::string UnsteppedControllers();
 };

@@ -4,11 +4,13 @@
 // panorama and placeholder models, the rain, snow and bubble particle scenes,
 // the ground, water, cloud and caustics textures, the lens flare, light-ray
 // and lightning pictures, the GUI pictures (every one the layouts of the layout
-// folder name), the splash pictures, the program icon and the level "small.loc". Every picture is
-// drawn by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the
-// files also seed the NIF and image fuzz targets.
+// folder name), the splash pictures, the program icon and the shipped levels with their level
+// shots. Every picture is drawn by a fixed generator, so two runs write the same bytes. With a
+// corpus root, a few of the files also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
+#include "LevelShot.h"
 #include "LevelWriter.h"
+#include "Levels.h"
 #include "ModelBuilder.h"
 #include "NatureAssets.h"
 #include "PeopleModels.h"
@@ -489,7 +491,6 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/colorsetting/scroll_back_green.png", 128, 16, {0.15f, 0.7f, 0.2f}, 1.0f},
     {"menu/colorsetting/scroll_back_blue.png", 128, 16, {0.15f, 0.3f, 0.85f}, 1.0f},
     {"menu/colorsetting/button.png", 128, 32, kButton, 1.0f},
-    {"levelshots/small.png", 128, 96, {0.18f, 0.32f, 0.22f}, 1.0f},
     {"menu/inventory/background.png", 256, 256, kDialog, 0.9f},
     {"menu/inventory/button.png", 128, 32, kButton, 1.0f},
     {"menu/inventory/selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 0.5f},
@@ -887,6 +888,21 @@ bool WriteGenerated(const fs::path& data, const std::vector<gameassets::Generate
     if (!ok)
     {
         std::fprintf(stderr, "cannot write the generated files under %s\n", data.string().c_str());
+// Every shipped level and its shot.
+bool WriteLevels(const fs::path& data)
+{
+    fs::create_directories(data / "level");
+    bool ok = true;
+    for (const gameassets::LevelDescription& level : gameassets::ShippedLevels())
+    {
+        const fs::path path = data / "level" / (level.name + ".loc");
+        if (!gameassets::LevelWriter::Write(level, path.string()) ||
+            !WriteFile(data / "cast" / "levelshots" / (level.name + ".png"),
+                       gameassets::PngBytes(gameassets::LevelShotPicture(level, 128, 96))))
+        {
+            std::fprintf(stderr, "cannot write the level %s\n", path.string().c_str());
+            ok = false;
+        }
     }
     return ok;
 }
@@ -945,14 +961,9 @@ int main(int argc, char** argv)
     ok = WriteShopIcons(data / "cast") && ok;
     ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
     ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
+    ok = WriteLevels(data) && ok;
     // Last: it draws only the pictures the layouts name that nothing above made.
     ok = WriteLayoutPictures(data / "cast", argv[2]) && ok;
-    fs::create_directories(data / "level");
-    if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
-    {
-        std::fprintf(stderr, "cannot write the level under %s\n", argv[1]);
-        ok = false;
-    }
     if (ok && argc == 4 && !WriteSeeds(data, argv[3]))
     {
         std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[3]);
