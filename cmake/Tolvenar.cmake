@@ -91,8 +91,11 @@ function(tolvenar_add_tests area)
         TOLVENAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     tolvenar_warnings(${id}_tests)
     if(TOLVENAR_UNITY)
-        # Fixtures in anonymous namespaces are fine when each file is its own unit.
-        set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON)
+        # Fixtures in anonymous namespaces are fine when each file is its own unit. A unit
+        # of up to 32 test files, four times the default: every unit compiles the test
+        # framework, the standard library and the fixtures' templates again with sanitizer
+        # checks, so one unit of 32 files costs well under half of four units of 8.
+        set_target_properties(${id}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
         target_compile_options(${id}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     set(environment "TOLVENAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/${area}/data")
@@ -148,8 +151,10 @@ function(tolvenar_add_bench name)
         add_executable(bench_${name} ${ARG_SOURCES})
     else()
         # Compiled only: the sanitized test build checks that the benchmarks still build
-        # without linking dozens more large programs.
+        # without linking dozens more large programs. Objects that are never run need no
+        # sanitizer checks or debug information, which double their compile time.
         add_library(bench_${name} OBJECT ${ARG_SOURCES})
+        target_compile_options(bench_${name} PRIVATE -fno-sanitize=all -g0)
     endif()
     # Benchmarks build their scenes with the tests' helpers.
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -18,7 +18,7 @@ WString Wide(const std::filesystem::path& path)
     return NarrowToWide(path.string());
 }
 
-std::string Content(const std::filesystem::path& path)
+std::string IniText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -300,7 +300,7 @@ TEST(IniFile, WritesTheLineFormat)
               "[Video]\r\n"
               "a=1\r\n"
               "b=2\r\n",
-              Content(path));
+              IniText(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
@@ -356,7 +356,7 @@ TEST(IniFile, WriteFailuresReturnFalseAndLog)
     ASSERT_TRUE(unicode.Open(Wide(existing), true, false, false));
     EXPECT_FALSE(unicode.Write(Wide(existing), false));
     EXPECT_EQ(std::vector<std::string>{"Unicode-Ini-Storage not yet supported!"}, log.errors);
-    EXPECT_EQ("old=1\r\n", Content(existing));
+    EXPECT_EQ("old=1\r\n", IniText(existing));
 
     log.errors.clear();
     IniFile ini;
@@ -376,5 +376,5 @@ TEST(IniFile, WriteReplacesTheOldFile)
     ini.AddKey("new");
     ini.AddValue("2");
     ASSERT_TRUE(ini.Write(Wide(path), false));
-    EXPECT_EQ("old=1\r\nnew=2\r\n", Content(path));
+    EXPECT_EQ("old=1\r\nnew=2\r\n", IniText(path));
 }

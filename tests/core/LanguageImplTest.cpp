@@ -31,13 +31,13 @@ protected:
     TempFolder m_root;
 };
 
-constexpr char16_t kHeader[] =
+constexpr char16_t kTextHeader[] =
     u"folder\tlabel\ttextual\ttextualplural\thint\taudio\tdescription\tscope\r\n";
 
 TEST_F(LanguageImplTest, FindsTextsByFolderAndLabelIgnoringCase)
 {
     const WString base = TextFolder(
-        "base", std::u16string(kHeader) +
+        "base", std::u16string(kTextHeader) +
                     u"GUI\tMainMenu\tMain menu\tMain menus\tOpens it\tmenu.ogg\tThe menu\t3\r\n"
                     u"gui\tLines\t\"Line one<br>Line two<br>\"\t\t\t\t\t\r\n");
     LanguageImpl language;
@@ -93,8 +93,8 @@ TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
 TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)
 {
     const WString base =
-        TextFolder("base", std::u16string(kHeader) + u"Objects\\Oak\tTree\tx\t\t\t\t\t\r\n"
-                                                     u"gui\tMenu\ty\t\t\t\t\t\r\n");
+        TextFolder("base", std::u16string(kTextHeader) + u"Objects\\Oak\tTree\tx\t\t\t\t\t\r\n"
+                                                         u"gui\tMenu\ty\t\t\t\t\t\r\n");
     LanguageImpl language;
     EXPECT_FALSE(language.HasEntryKey(u"tree"));
     ASSERT_TRUE(language.Load(u"English", {base}, false));
@@ -114,8 +114,8 @@ TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)
 TEST_F(LanguageImplTest, LaterRowOfTheSameLabelReplacesEveryField)
 {
     const WString base =
-        TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\tOKs\tPress\t\t\t\r\n"
-                                                     u"GUI\tOK\tFine\t\t\t\t\t\r\n");
+        TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\tOKs\tPress\t\t\t\r\n"
+                                                         u"GUI\tOK\tFine\t\t\t\t\t\r\n");
     LanguageImpl language;
     ASSERT_TRUE(language.Load(u"English", {base}, false));
     ASSERT_TRUE(language.SelectFolder(u"gui"));
@@ -126,9 +126,11 @@ TEST_F(LanguageImplTest, LaterRowOfTheSameLabelReplacesEveryField)
 
 TEST_F(LanguageImplTest, FirstTextFolderWins)
 {
-    const WString addon = TextFolder("addon", std::u16string(kHeader) + u"gui\tok\tAdd-on OK\r\n");
-    const WString base = TextFolder("base", std::u16string(kHeader) + u"gui\tok\tBase OK\r\n"
-                                                                      u"gui\tcancel\tCancel\r\n");
+    const WString addon =
+        TextFolder("addon", std::u16string(kTextHeader) + u"gui\tok\tAdd-on OK\r\n");
+    const WString base =
+        TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tBase OK\r\n"
+                                                         u"gui\tcancel\tCancel\r\n");
     LanguageImpl language;
     ASSERT_TRUE(language.Load(u"English", {addon, base}, false));
     ASSERT_TRUE(language.SelectFolder(u"gui"));
@@ -152,8 +154,8 @@ TEST_F(LanguageImplTest, MissingColumnsReadTheFirstColumnExceptScope)
 
 TEST_F(LanguageImplTest, MissingTextsAnswerTheLabelOrItsDecoratedForm)
 {
-    const WString base = TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\r\n"
-                                                                      u"error\tx\tX\r\n");
+    const WString base = TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\r\n"
+                                                                          u"error\tx\tX\r\n");
     struct Case
     {
         bool showMissing;
@@ -172,7 +174,7 @@ TEST_F(LanguageImplTest, MissingTextsAnswerTheLabelOrItsDecoratedForm)
 
 TEST_F(LanguageImplTest, SelectingAMissingFolderKeepsThePreviousTexts)
 {
-    const WString base = TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\r\n");
+    const WString base = TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\r\n");
     LanguageImpl language;
     ASSERT_TRUE(language.Load(u"English", {base}, true));
     ASSERT_TRUE(language.SelectFolder(u"gui"));
@@ -184,7 +186,7 @@ TEST_F(LanguageImplTest, SelectingAMissingFolderKeepsThePreviousTexts)
 
 TEST_F(LanguageImplTest, AnswersNothingBeforeALoadAndASelection)
 {
-    const WString base = TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\r\n");
+    const WString base = TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\r\n");
     LanguageImpl language;
     EXPECT_EQ(Utf8(language.GetText(u"ok")), "");
     EXPECT_FALSE(language.HasText(u"ok"));
@@ -195,9 +197,9 @@ TEST_F(LanguageImplTest, AnswersNothingBeforeALoadAndASelection)
 
 TEST_F(LanguageImplTest, LoadFailsWhenNoFileIsRead)
 {
-    const WString base = TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\r\n");
+    const WString base = TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\r\n");
     const WString unsigned_ =
-        TextFolder("nobom", std::u16string(kHeader) + u"gui\tno\tNo\r\n", false);
+        TextFolder("nobom", std::u16string(kTextHeader) + u"gui\tno\tNo\r\n", false);
     LanguageImpl language;
     ASSERT_TRUE(language.Load(u"English", {base}, false));
     ASSERT_TRUE(language.SelectFolder(u"gui"));
@@ -218,7 +220,7 @@ TEST_F(LanguageImplTest, LoadFailsWhenNoFileIsRead)
 
 TEST_F(LanguageImplTest, LanguageNameCannotLeadOutOfTheTextFolder)
 {
-    TextFolder("base", std::u16string(kHeader) + u"gui\tok\tOK\r\n");
+    TextFolder("base", std::u16string(kTextHeader) + u"gui\tok\tOK\r\n");
     coretest::EntrySink console;
     ERRORLOG().SetConsoleListener(console.Listener());
     testing::internal::CaptureStderr();

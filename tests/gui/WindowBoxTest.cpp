@@ -11,7 +11,6 @@
 #include "gui/Window.h"
 
 using gui::Checkbox;
-using gui::Window;
 using guitest::GuiTest;
 
 namespace {
@@ -21,7 +20,7 @@ using WindowBoxTest = GuiTest;
 TEST_F(WindowBoxTest, CentredWindowsCentreOnEveryShow)
 {
     Gui().Initialize("Verdana", 0, 1024, 768);
-    auto* window = new Window(&Gui());
+    auto* window = new gui::Window(&Gui());
     window->centreOnShow = true;
     window->SetPixelRect(0, 0, 101, 51, true);
     window->Show();
@@ -35,7 +34,7 @@ TEST_F(WindowBoxTest, CentredWindowsCentreOnEveryShow)
 
 TEST_F(WindowBoxTest, DragHandlesMoveTheWholeWindow)
 {
-    auto* window = new Window(&Gui());
+    auto* window = new gui::Window(&Gui());
     window->SetPixelRect(100, 100, 200, 100, true);
     auto* handle = new gui::Picture();
     handle->SetPixelRect(100, 100, 200, 20, true);
@@ -53,9 +52,9 @@ TEST_F(WindowBoxTest, DragHandlesMoveTheWholeWindow)
 
 TEST_F(WindowBoxTest, PressedWindowsComeToTheFrontUnlessAnotherIsModal)
 {
-    auto* back = new Window(&Gui());
+    auto* back = new gui::Window(&Gui());
     back->SetPixelRect(0, 0, 100, 100, true);
-    auto* front = new Window(&Gui());
+    auto* front = new gui::Window(&Gui());
     front->SetPixelRect(50, 50, 100, 100, true);
     ClickAt(10, 10);
     EXPECT_EQ(Gui().GetChildren().front(), back);

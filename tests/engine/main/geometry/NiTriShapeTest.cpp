@@ -10,11 +10,11 @@
 #include <array>
 
 namespace {
-using Triangle = std::array<uint16_t, 3>;
+using TriangleIndices = std::array<uint16_t, 3>;
 
-Triangle TriangleOf(const NiTriBasedGeomData& data, uint16_t t)
+TriangleIndices TriangleOf(const NiTriBasedGeomData& data, uint16_t t)
 {
-    Triangle result{};
+    TriangleIndices result{};
     EXPECT_TRUE(data.GetTriangleIndices(t, result[0], result[1], result[2])) << t;
     return result;
 }
@@ -37,10 +37,10 @@ NiRefPtr<NiTriStripsData> MakeStrips(uint16_t base)
 TEST(NiTriStripsDataTest, TrianglesKeepTheirWinding)
 {
     NiRefPtr<NiTriStripsData> data = MakeStrips(0);
-    EXPECT_EQ(TriangleOf(*data, 0), (Triangle{0, 1, 2}));
+    EXPECT_EQ(TriangleOf(*data, 0), (TriangleIndices{0, 1, 2}));
     // The second strip is s = 3, 4, 5, 6: its triangle 1 is (s2, s1, s3).
-    EXPECT_EQ(TriangleOf(*data, 1), (Triangle{3, 4, 5}));
-    EXPECT_EQ(TriangleOf(*data, 2), (Triangle{5, 4, 6}));
+    EXPECT_EQ(TriangleOf(*data, 1), (TriangleIndices{3, 4, 5}));
+    EXPECT_EQ(TriangleOf(*data, 2), (TriangleIndices{5, 4, 6}));
     uint16_t i0 = 0;
     uint16_t i1 = 0;
     uint16_t i2 = 0;
@@ -53,13 +53,14 @@ TEST(NiTriStripsDataTest, AlternatingQueriesOfTwoDataObjects)
     NiRefPtr<NiTriStripsData> second = MakeStrips(10);
     for (uint16_t t = 0; t < 3; ++t)
     {
-        const Triangle a = TriangleOf(*first, t);
-        const Triangle b = TriangleOf(*second, t);
-        EXPECT_EQ(b, (Triangle{uint16_t(a[0] + 10), uint16_t(a[1] + 10), uint16_t(a[2] + 10)}));
+        const TriangleIndices a = TriangleOf(*first, t);
+        const TriangleIndices b = TriangleOf(*second, t);
+        EXPECT_EQ(b,
+                  (TriangleIndices{uint16_t(a[0] + 10), uint16_t(a[1] + 10), uint16_t(a[2] + 10)}));
     }
     // Backwards and repeated queries start the walk over.
-    EXPECT_EQ(TriangleOf(*first, 2), (Triangle{5, 4, 6}));
-    EXPECT_EQ(TriangleOf(*first, 0), (Triangle{0, 1, 2}));
+    EXPECT_EQ(TriangleOf(*first, 2), (TriangleIndices{5, 4, 6}));
+    EXPECT_EQ(TriangleOf(*first, 0), (TriangleIndices{0, 1, 2}));
 }
 
 TEST(NiTriStripsDataTest, NormalsOfAFlatStripPointUp)
