@@ -619,6 +619,9 @@ void GuiBuildoptions::Show()
         return;
     }
     OnShow();
+    // Shown at once, the menu skips the slide that would bring it in from its
+    // start place beside the screen: it stands at its home place instead.
+    PlaceAnchorOn(*m_home);
     gui::Container::ShowImmediately();
 }
 

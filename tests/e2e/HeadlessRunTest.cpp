@@ -528,11 +528,13 @@ TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
     journey.ExpectShotLike("campaign");
 }
 
-TEST(JourneyTest, TheBuildMenuPlacesAKioskBesideTheWays)
+TEST(JourneyTest, AStallChosenInTheBuildMenuIsPutDownWithThePointerAtItsPrice)
 {
+    // The journey's own checks: the build menu takes the click on its item,
+    // the click on the grass beside it places the cart and books its price.
     const Journey journey("build");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("InputScript: [placed:service] is [5]"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: [money] is [48800]"), std::string::npos);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("build");

@@ -119,4 +119,21 @@ TEST_F(GameIconsTest, APictureMadeForAnIconHoldsOneReferenceOfItUntilItGoes)
     EXPECT_EQ(icon->GetRefCount(), 0);
 }
 
+TEST_F(GameIconsTest, APictureShowingIconsHoldsOneReferenceOfTheIconItShows)
+{
+    GuiTexture* lion = AddIcon("first", "lion.png");
+    GuiTexture* cub = AddIcon("first", "cub.png");
+    auto screen = std::make_unique<gui::Container>(nullptr);
+    auto* picture = new gui::Picture(screen.get());
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"lion", u"icon"));
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"lion", u"icon"));
+    EXPECT_EQ(lion->GetRefCount(), 1) << "shown again, as a panel refreshes";
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"cub", u"icon"));
+    EXPECT_EQ(lion->GetRefCount(), 0);
+    EXPECT_FALSE(ShowIconIn(*picture, u"animals", u"tiger", u"icon"));
+    EXPECT_EQ(picture->GetTexture(), cub) << "no icon leaves the picture as it was";
+    screen.reset();
+    EXPECT_EQ(cub->GetRefCount(), 0);
+}
+
 } // namespace
