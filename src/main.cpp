@@ -252,6 +252,9 @@
 
 namespace {
 
+// The AI clock's ticks in a game day: the calendar's and the variable schema's.
+constexpr int64_t kTicksPerDay = 500;
+
 // A service started and stopped by functions of its area; reset, when
 // given, answers the device's reset.
 class FunctionService final : public ServiceLink
@@ -664,10 +667,9 @@ void InstallWorldServices(Game& game)
         nullptr);
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
-    // The animation and need code tables, which the AI's controllers read, and
-    // through which the variable schema gives an object that weighs a need the
-    // need's satisfaction and candidate lists.
-    static const NeedCodeTableView needTable;
+    // The animation and need code tables, which the AI's controllers read; the
+    // variable schema reads the need table to give actors their need variables
+    // (satisfactions, candidate lists), without which no actor has a need.
     InstallService(
         "CODES",
         [] {
@@ -675,8 +677,10 @@ void InstallWorldServices(Game& game)
             {
                 return false;
             }
+            static const NeedCodeTableView needTable;
             AppGameObject::Services services = AppGameObject::GetServices();
             services.needs = &needTable;
+            services.ticksPerDay = kTicksPerDay;
             AppGameObject::SetServices(services);
             return true;
         },
@@ -733,7 +737,7 @@ void InstallWorldServices(Game& game)
         "GLOBALDATE",
         [] {
             CDateImpl& date = GLOBALDATE();
-            date.SetTicksPerDay(500);
+            date.SetTicksPerDay(kTicksPerDay);
             date.SetDate(2012, 1, 1);
             return true;
         },

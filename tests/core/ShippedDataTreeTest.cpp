@@ -119,7 +119,7 @@ TEST_F(ShippedDataTreeTest, EveryOfferedResolutionAndTheGroundHaveAGuiFolder)
     }
 }
 
-TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
+TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedAndPassesTheDataFileCheck)
 {
     LanguageImpl& texts = LANGUAGE();
     ASSERT_TRUE(texts.Load(u"en", {ShippedTreeWide("text")}, false));
@@ -137,10 +137,15 @@ TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
         const WString path = NarrowToWide(cast->second.front());
         const size_t slash = path.find_last_of(u"\\/");
         ASSERT_NE(slash, WString::npos) << WideToNarrow(path);
-        EXPECT_TRUE(texts.FindEntry(path.substr(0, slash)) &&
-                    texts.HasEntryKey(path.substr(slash + 1)))
+        const WString file = path.substr(slash + 1);
+        EXPECT_TRUE(texts.FindEntry(path.substr(0, slash)) && texts.HasEntryKey(file))
             << WideToNarrow(folder + u"\\" + name) << " names the unlisted model "
             << WideToNarrow(path);
+        // The value of a listed file is the digest the check compares; the
+        // shipped tree verifies none, so any text there (a display name put
+        // in the wrong row) makes the graphic data skip the model silently.
+        EXPECT_TRUE(texts.GetEntryText(file).empty())
+            << WideToNarrow(path) << " carries a value the data-file check reads as a digest";
         ++models;
     }
     EXPECT_GE(models, 10u) << "the test level's object kinds";
