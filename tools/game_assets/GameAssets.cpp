@@ -888,6 +888,10 @@ bool WriteGenerated(const fs::path& data, const std::vector<gameassets::Generate
     if (!ok)
     {
         std::fprintf(stderr, "cannot write the generated files under %s\n", data.string().c_str());
+    }
+    return ok;
+}
+
 // Every shipped level and its shot.
 bool WriteLevels(const fs::path& data)
 {
