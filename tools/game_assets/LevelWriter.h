@@ -247,12 +247,12 @@ private:
             ++index;
         }
         // Rides: the park railway, its ids after the placements'.
-        written = written &&
-                  (!level.rides ||
-                   RideLayout::Write(kCameraId + index, LevelDescription::kMeadowHeight,
-                                     [&](uint32_t id, const GameObject& object) {
-                                         return WriteObject(document, index++, id, object);
-                                     }));
+        written =
+            written && (!level.rides ||
+                        RideLayout::Write(kCameraId + index, LevelDescription::kMeadowHeight,
+                                          [&](uint32_t id, const GameObject& object) {
+                                              return WriteObject(document, index++, id, object);
+                                          }));
         ground.Release();
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
