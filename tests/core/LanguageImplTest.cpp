@@ -58,7 +58,7 @@ TEST_F(LanguageImplTest, FindsTextsByFolderAndLabelIgnoringCase)
 
 TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
 {
-    const WString base = TextFolder("base", std::u16string(kHeader) +
+    const WString base = TextFolder("base", std::u16string(kTextHeader) +
                                                 u"menu\tCampaign\tCampaign\t\t\t\t\t\r\n"
                                                 u"dialog\tcaptionname\tNew player\t\t\t\t\t\r\n"
                                                 u"dialog\tOk\tOk\t\t\t\t\t\r\n"

@@ -15,6 +15,9 @@
 class GLEffectFixture : public GLDeviceFixture
 {
 protected:
+    // Opaque black: the clear colour of the effect draws.
+    static constexpr DWORD kBlack = 0xFF000000;
+
     void TearDown() override
     {
         for (IUnknown* object : m_kOwned)

@@ -17,7 +17,6 @@ struct TileVertex
 
 constexpr DWORD kTileFvf =
     D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1 << D3DFVF_TEXCOUNT_SHIFT);
-constexpr DWORD kBlack = 0xFF000000;
 
 class GroundTileEffectGLTest : public GLEffectFixture
 {

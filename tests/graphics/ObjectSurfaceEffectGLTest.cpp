@@ -18,7 +18,6 @@ struct ObjectVertex
 
 constexpr DWORD kObjectFvf =
     D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1 << D3DFVF_TEXCOUNT_SHIFT);
-constexpr DWORD kBlack = 0xFF000000;
 constexpr DWORD kRed = 0xFFFF0000;
 constexpr DWORD kBlue = 0xFF0000FF;
 // A normal map's texel for a normal in the tangent frame.
