@@ -10,6 +10,7 @@
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/codes/AnimCodes.h"
+#include "ai/codes/NeedCodeTableView.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
@@ -250,6 +251,9 @@
 #include <vector>
 
 namespace {
+
+// The AI clock's ticks in a game day: the calendar's and the variable schema's.
+constexpr int64_t kTicksPerDay = 500;
 
 // A service started and stopped by functions of its area; reset, when
 // given, answers the device's reset.
@@ -663,9 +667,28 @@ void InstallWorldServices(Game& game)
         nullptr);
     InstallService(
         "THREADMANAGER", [] { return THREADMANAGER().Start(); }, [] { THREADMANAGER().Stop(); });
-    // The animation and need code tables, which the AI's controllers read.
+    // The animation and need code tables, which the AI's controllers read; the
+    // variable schema reads the need table to give actors their need variables
+    // (satisfactions, candidate lists), without which no actor has a need.
     InstallService(
-        "CODES", [] { return AnimCodes::Build() && NeedCodes::Build(); }, nullptr);
+        "CODES",
+        [] {
+            if (!AnimCodes::Build() || !NeedCodes::Build())
+            {
+                return false;
+            }
+            static const NeedCodeTableView needTable;
+            AppGameObject::Services services = AppGameObject::GetServices();
+            services.needs = &needTable;
+            services.ticksPerDay = kTicksPerDay;
+            AppGameObject::SetServices(services);
+            return true;
+        },
+        [] {
+            AppGameObject::Services services = AppGameObject::GetServices();
+            services.needs = nullptr;
+            AppGameObject::SetServices(services);
+        });
     InstallService(
         "CELLPARTITIONSYSTEM",
         [] {
@@ -714,7 +737,7 @@ void InstallWorldServices(Game& game)
         "GLOBALDATE",
         [] {
             CDateImpl& date = GLOBALDATE();
-            date.SetTicksPerDay(500);
+            date.SetTicksPerDay(kTicksPerDay);
             date.SetDate(2012, 1, 1);
             return true;
         },
@@ -945,6 +968,8 @@ void InstallLoginFields()
 
 void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
 {
+    // A scripted run checks a saved park against the park its load leaves.
+    LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
     // The GUI's hooks into the application come before any widget: without
     // them no layout table is found and every screen stays empty.
     InstallService(

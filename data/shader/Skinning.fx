@@ -1,8 +1,10 @@
 // The skinned actors' effects: their models skinned on the GPU, lit by the
 // sun (or by its ambient share alone in the shadowed forms), their pick
-// colour, selection highlight and shadow-map depth. The normal-mapped, fur,
-// special and caustics forms draw as the plain lit model.
+// colour, selection highlight and shadow-map depth; their normal-mapped,
+// second-colour, fur and caustics forms. The level-of-detail forms leave out
+// the surface detail.
 #include "Object.hlsl"
+#include "Surface.hlsl"
 #include "Skinning.hlsl"
 
 LitVertex SkinnedVS(float4 pos, float3 normal, float2 uv, float3 weights, float4 indices,
@@ -38,6 +40,49 @@ DepthVertex SkinDepthVS(float4 pos : POSITION, float2 uv : TEXCOORD0,
     o.uv = uv;
     o.depth = o.pos.z / o.pos.w;
     return o;
+}
+
+SurfaceVertex SkinSurfaceVS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                            float3 weights : BLENDWEIGHT, float4 indices : BLENDINDICES)
+{
+    float3 world = SkinnedPosition(pos, weights, indices);
+    return MakeSurfaceVertex(mul(float4(world, 1.0), ViewProj), world,
+                             SkinnedDirection(normal, weights, indices), uv);
+}
+
+ShellVertex SkinFurShellVS(float4 pos, float3 normal, float2 uv, float3 weights, float4 indices,
+                           float shell)
+{
+    float3 direction = SkinnedDirection(normal, weights, indices);
+    float3 world = SkinnedPosition(pos, weights, indices) + direction * g_fShellDist * shell / FurShells;
+    return MakeShellVertex(mul(float4(world, 1.0), ViewProj),
+                           SunLight(direction, SUN_LIGHT_DIRECTION_WS, SUN_LIGHT_AMBIENT,
+                                    SUN_LIGHT_DIFFUSE),
+                           uv, shell);
+}
+
+ShellVertex SkinFurShell1VS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                            float3 weights : BLENDWEIGHT, float4 indices : BLENDINDICES)
+{
+    return SkinFurShellVS(pos, normal, uv, weights, indices, 1.0);
+}
+
+ShellVertex SkinFurShell2VS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                            float3 weights : BLENDWEIGHT, float4 indices : BLENDINDICES)
+{
+    return SkinFurShellVS(pos, normal, uv, weights, indices, 2.0);
+}
+
+ShellVertex SkinFurShell3VS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                            float3 weights : BLENDWEIGHT, float4 indices : BLENDINDICES)
+{
+    return SkinFurShellVS(pos, normal, uv, weights, indices, 3.0);
+}
+
+ShellVertex SkinFurShell4VS(float4 pos : POSITION, float3 normal : NORMAL, float2 uv : TEXCOORD0,
+                            float3 weights : BLENDWEIGHT, float4 indices : BLENDINDICES)
+{
+    return SkinFurShellVS(pos, normal, uv, weights, indices, 4.0);
 }
 
 technique LitSkinning < string shadername = "LitSkinning"; >
@@ -80,8 +125,8 @@ technique LitSkinningNBT < string shadername = "LitSkinningNBT"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SkinSurfaceVS();
+        PixelShader = compile ps_2_0 BumpedPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -105,7 +150,7 @@ technique LitSkinning_Special < string shadername = "LitSkinning_Special"; >
     pass
     {
         VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 SpecialPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -116,8 +161,8 @@ technique LitSkinningNBT_Special < string shadername = "LitSkinningNBT_Special";
 {
     pass
     {
-        VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SkinSurfaceVS();
+        PixelShader = compile ps_2_0 BumpedSpecialPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -128,8 +173,8 @@ technique LitSkinningCaustics < string shadername = "LitSkinningCaustics"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SkinSurfaceVS();
+        PixelShader = compile ps_2_0 CausticsPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -141,10 +186,55 @@ technique FurSkinning < string shadername = "FurSkinning"; >
     pass
     {
         VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 FurBodyPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell1VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell2VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell3VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell4VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }
 
@@ -153,7 +243,7 @@ technique FurSkinningLoD < string shadername = "FurSkinningLoD"; >
     pass
     {
         VertexShader = compile vs_2_0 SkinLitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 FurBodyPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -166,9 +256,54 @@ technique NaturalFurSkinning < string shadername = "NaturalFurSkinning"; >
     {
         VertexShader = compile vs_2_0 SkinLitVS();
         PixelShader = compile ps_2_0 TexturedPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell1VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell2VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell3VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 SkinFurShell4VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }
 

@@ -1,9 +1,11 @@
 // The objects' effects: textured models and models coloured by their
 // vertices, tinted by their base colour and lit by the sun; their shadowed
-// forms (the light already holds the shadow here), the selection highlight
-// and the depth written into the shadow map. The normal-mapped, parallax,
-// special and fur forms draw as the plain lit model.
+// forms (the light already holds the shadow here), the normal-mapped,
+// parallax and second-colour forms, fur, the selection highlight and the
+// depth written into the shadow map. The level-of-detail forms leave out the
+// surface detail.
 #include "Object.hlsl"
+#include "Surface.hlsl"
 
 technique Standard < string shadername = "Standard"; >
 {
@@ -93,8 +95,8 @@ technique StandardNBT < string shadername = "StandardNBT"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SurfaceVS();
+        PixelShader = compile ps_2_0 BumpedPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -117,8 +119,8 @@ technique StandardNBTParallax < string shadername = "StandardNBTParallax"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SurfaceVS();
+        PixelShader = compile ps_2_0 ParallaxPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -142,7 +144,7 @@ technique Standard_Special < string shadername = "Standard_Special"; >
     pass
     {
         VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 SpecialPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -153,8 +155,8 @@ technique StandardNBT_Special < string shadername = "StandardNBT_Special"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SurfaceVS();
+        PixelShader = compile ps_2_0 BumpedSpecialPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -165,8 +167,8 @@ technique StandardNBTParallax_Special < string shadername = "StandardNBTParallax
 {
     pass
     {
-        VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SurfaceVS();
+        PixelShader = compile ps_2_0 ParallaxSpecialPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -178,10 +180,55 @@ technique Fur < string shadername = "Fur"; >
     pass
     {
         VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 FurBodyPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell1VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell2VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell3VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell4VS();
+        PixelShader = compile ps_2_0 FurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }
 
@@ -190,7 +237,7 @@ technique FurLoD < string shadername = "FurLoD"; >
     pass
     {
         VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        PixelShader = compile ps_2_0 FurBodyPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
@@ -203,9 +250,54 @@ technique NaturalFur < string shadername = "NaturalFur"; >
     {
         VertexShader = compile vs_2_0 LitVS();
         PixelShader = compile ps_2_0 TexturedPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell1VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell2VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell3VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+    }
+    pass
+    {
+        VertexShader = compile vs_2_0 FurShell4VS();
+        PixelShader = compile ps_2_0 NaturalFurShellPS();
+        AlphaBlendEnable = true;
+        SrcBlend = SrcAlpha;
+        DestBlend = InvSrcAlpha;
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
     }
 }
 
@@ -225,8 +317,8 @@ technique StandardNBTShadow < string shadername = "StandardNBTShadow"; >
 {
     pass
     {
-        VertexShader = compile vs_2_0 LitVS();
-        PixelShader = compile ps_2_0 TexturedPS();
+        VertexShader = compile vs_2_0 SurfaceVS();
+        PixelShader = compile ps_2_0 BumpedPS();
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

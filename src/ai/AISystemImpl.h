@@ -37,6 +37,17 @@ public:
     AIController* GetController(std::string_view name) const;
     // One AI tick of all controllers: pass 0, then pass 1; other passes never run.
     void Update();
+    // Calls visit(name, controller) for every registered controller, by name.
+    template <typename Visit> void ForEachController(Visit visit) const
+    {
+        for (const auto& [name, held] : m_registry)
+        {
+            if (held)
+            {
+                visit(std::string_view(name), *held.Get());
+            }
+        }
+    }
 
     // Registers the object with every controller of its CONTROLLER list; always false.
     bool RegisterObject(GameObjectPtr object);

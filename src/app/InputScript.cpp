@@ -44,7 +44,7 @@ constexpr ScriptKeyName kScriptKeys[] = {
     {"Back", VK_BACK},       {"Space", VK_SPACE},   {"Shift", VK_SHIFT},
     {"Control", VK_CONTROL}, {"PageUp", 0x21},      {"PageDown", 0x22},
     {"Left", 0x25},          {"Up", 0x26},          {"Right", 0x27},
-    {"Down", 0x28},          {"Delete", 0x2E},
+    {"Down", 0x28},          {"Delete", 0x2E},      {"Pause", 0x13},
 };
 constexpr const char* kScriptButtons[] = {"left", "middle", "right"};
 // Window pixels a script may name; larger ones lie off any window.
@@ -213,7 +213,7 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     {
         return ParseInput(command, rest, step, reason);
     }
-    if (command == "expect" || command == "note" || command == "shot")
+    if (command == "expect" || command == "until" || command == "note" || command == "shot")
     {
         return ParseCheck(command, rest, step, reason);
     }
@@ -346,12 +346,19 @@ bool InputScript::ParseCheck(std::string_view command, std::string_view rest, St
                              std::string& reason)
 {
     const std::vector<std::string_view> words = ScriptWords(rest);
-    if (command == "expect")
+    if (command == "expect" || command == "until")
     {
-        step.command = Command::Expect;
-        reason = "expect needs a name, one of == != < <= > >= and a value";
-        if (words.size() != 3 || std::find(std::begin(kComparisons), std::end(kComparisons),
-                                           words[1]) == std::end(kComparisons))
+        const bool until = command == "until";
+        step.command = until ? Command::Until : Command::Expect;
+        reason = until ? "until needs a name, one of == != < <= > >=, a value and at most a "
+                         "frame count from 1 to 100000"
+                       : "expect needs a name, one of == != < <= > >= and a value";
+        step.number = kDefaultWaitFrames;
+        const bool counted = until && words.size() == 4;
+        if ((words.size() != 3 && !counted) ||
+            std::find(std::begin(kComparisons), std::end(kComparisons), words[1]) ==
+                std::end(kComparisons) ||
+            (counted && !ReadScriptNumber(words[3], 1, kMaxFrames, step.number)))
         {
             return false;
         }
@@ -594,6 +601,8 @@ bool InputScript::Perform(const Step& step, const Context& context)
     case Command::Expect:
         Check(step, context);
         return true;
+    case Command::Until:
+        return WaitUntil(step, context);
     case Command::Note:
         Note(step, context);
         return true;
@@ -726,12 +735,12 @@ void InputScript::Note(const Step& step, const Context& context)
     m_noted[step.argument] = value;
 }
 
-void InputScript::Check(const Step& step, const Context& context)
+bool InputScript::Compared(const Step& step, const Context& context, std::string& actual,
+                           std::string& failure)
 {
-    std::string actual;
     if (!ReadNamed(step, context, actual))
     {
-        return;
+        return false;
     }
     std::string expected = step.expected;
     if (expected == kNotedValue)
@@ -740,20 +749,55 @@ void InputScript::Check(const Step& step, const Context& context)
         if (noted == m_noted.end())
         {
             Fail(step, step.argument + " was not noted before", context.application);
-            return;
+            return false;
         }
         expected = noted->second;
     }
+    std::string reason;
+    failure = Compare(actual, step.comparison, expected, reason)
+                  ? std::string()
+                  : "expected " + step.argument + " " + step.comparison + " " + expected +
+                        ", but it is " + actual + (reason.empty() ? "" : " (" + reason + ")");
+    return true;
+}
+
+void InputScript::Check(const Step& step, const Context& context)
+{
+    std::string actual;
+    std::string failure;
+    if (!Compared(step, context, actual, failure))
+    {
+        return;
+    }
     InputScriptLog(__LINE__).Console("InputScript: [#] is [#]", String(step.argument),
                                      String(actual));
-    std::string reason;
-    if (!Compare(actual, step.comparison, expected, reason))
+    if (!failure.empty())
     {
-        Fail(step,
-             "expected " + step.argument + " " + step.comparison + " " + expected + ", but it is " +
-                 actual + (reason.empty() ? "" : " (" + reason + ")"),
+        Fail(step, failure, context.application);
+    }
+}
+
+bool InputScript::WaitUntil(const Step& step, const Context& context)
+{
+    std::string actual;
+    std::string failure;
+    if (!Compared(step, context, actual, failure))
+    {
+        return true;
+    }
+    const bool waiting = !failure.empty() && KeepWaiting(step);
+    if (waiting)
+    {
+        return false;
+    }
+    InputScriptLog(__LINE__).Console("InputScript: [#] is [#]", String(step.argument),
+                                     String(actual));
+    if (!failure.empty())
+    {
+        Fail(step, failure + " after " + std::to_string(step.number) + " frames",
              context.application);
     }
+    return true;
 }
 
 void InputScript::Shot(const Step& step, Application& application)

@@ -15,7 +15,7 @@
 //                      shows one
 //   key KEY            press and release a key: Return, Escape, Tab, Back,
 //                      Space, Shift, Control, Up, Down, Left, Right, PageUp,
-//                      PageDown, Delete, F1 to F12, a letter or a digit
+//                      PageDown, Delete, Pause, F1 to F12, a letter or a digit
 //   hold KEY N         hold a key down for N frames (1 to 100,000)
 //   text TEXT          type the rest of the line
 //   move X Y           move the pointer to the window pixel (X, Y)
@@ -39,6 +39,10 @@
 //                      text. V "noted" stands for the value the last
 //                      "note NAME" logged. A false check, or a NAME that is
 //                      neither, ends the run as failed
+//   until NAME OP V [N]
+//                      wait until the check "expect NAME OP V" holds; it
+//                      fails as expect does when it still does not after N
+//                      frames, and at once for a NAME that is neither
 //   note NAME          log the value NAME as expect reads it, and keep it
 //   shot FILE          save the frame as the PNG FILE; a relative FILE lies
 //                      in the folder TOLVENAR_RUN_SHOTS names, else in the
@@ -53,7 +57,7 @@
 //                      ends the run as failed
 //   quit               end the program
 //
-// The waits of state, click and read give up after N frames (3,000 unless
+// The waits of state, click, read and until give up after N frames (3,000 unless
 // given); a step that cannot be done is logged as an error and ends the
 // program, so a script never leaves a run hanging. A script with a refused
 // line is logged line by line, not played at all, and ends the program at its
@@ -111,6 +115,7 @@ private:
         Drag,
         Wheel,
         Expect,
+        Until,
         Note,
         Shot,
         NoKeys,
@@ -158,7 +163,13 @@ private:
     bool SendButton(Application& application, uint32_t button, bool down);
     // The checks: a value of the game, else the text of a shown widget.
     bool ReadNamed(const Step& step, const Context& context, std::string& value);
+    // Reads and compares the value of a check; false when the run failed on
+    // the way. failure is empty when the check holds, else says why not.
+    bool Compared(const Step& step, const Context& context, std::string& actual,
+                  std::string& failure);
     void Check(const Step& step, const Context& context);
+    // True once the check holds or the run failed.
+    bool WaitUntil(const Step& step, const Context& context);
     void Note(const Step& step, const Context& context);
     void Shot(const Step& step, Application& application);
     void CheckNoKeys(const Step& step, const Context& context);

@@ -349,7 +349,16 @@ bool PlantDecayController::CreatePlantPart(GameObjectPtr plant, const WString& r
     {
         return false;
     }
-    const bool attached = OBJECTSUBORDINATOR().Attach(plant->id, part->id);
+    ObjectSubordinator& subordinator = OBJECTSUBORDINATOR();
+    if (!subordinator.Attach(plant->id, part->id) ||
+        !subordinator.IsSubordinate(plant->id, part->id))
+    {
+        // A part the plant does not hold (one without a node to hang on is
+        // attached to nothing) is never seen again: the next update would grow
+        // one more, and so on every update.
+        AppGameObject::RemoveObject(part->id, false, 0, true);
+        return false;
+    }
     if (!AppGameObject::IsObjectActive(part))
     {
         AppGameObject::ActivateObject(part, false);
@@ -361,7 +370,7 @@ bool PlantDecayController::CreatePlantPart(GameObjectPtr plant, const WString& r
         StoreIfPresent(*part, SYNCWITHPARENT, true);
     }
     StoreIfPresent(*part, DECAY, 0.5f);
-    return attached;
+    return true;
 }
 
 void PlantDecayController::ReportPlantProblems(GameObjectPtr plant, uint32_t limit)

@@ -23,7 +23,7 @@ public:
     // messages ("happy" when there is none).
     static void ReportPlantProblems(GameObjectPtr plant, uint32_t limit);
     // Creates the part at the plant and hangs it on the plant; false when
-    // either fails.
+    // either fails, and a part that does not hang on the plant is removed again.
     static bool CreatePlantPart(GameObjectPtr plant, const WString& record, const WString& folder);
     // A part of the plant's first EMITTERTARGET; false without one.
     static bool GrowBlossom(GameObjectPtr plant);

@@ -14,6 +14,7 @@
 #include "core/XMLDocument.h"
 #include "game/PlayerDataLink.h"
 #include "game/TestImpl.h"
+#include "game/WorldDigest.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
@@ -428,7 +429,16 @@ bool LoadSaveImpl::LoadLocation(const WString& folder, const WString& name)
     {
         m_playerData->ApplyQuestLocation();
     }
+    KeepDigest();
     return true;
+}
+
+void LoadSaveImpl::KeepDigest()
+{
+    if (m_keepStoredDigest)
+    {
+        m_storedObjectsDigest = WorldDigest::ComputeObjects();
+    }
 }
 
 bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
@@ -552,7 +562,12 @@ bool LoadSaveImpl::SaveLocation(const WString& folder, const WString& name, bool
         document.Discard();
         return false;
     }
-    return document.Close();
+    if (!document.Close())
+    {
+        return false;
+    }
+    KeepDigest();
+    return true;
 }
 
 bool LoadSaveImpl::Save(XMLDocument& document)

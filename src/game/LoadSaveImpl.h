@@ -42,6 +42,11 @@ public:
     // The level name without its last "." and what follows.
     WString GetLevelBaseName() const;
     const WString& GetLevelName() const { return m_levelName; }
+    // The digest of the world's objects as the last save wrote them or the
+    // last load left them, before the park ran on; empty before either, and
+    // kept only when asked for (it reads the whole world once more).
+    void KeepStoredObjectsDigest(bool keep) { m_keepStoredDigest = keep; }
+    const String& GetStoredObjectsDigest() const { return m_storedObjectsDigest; }
     void SetLevelName(const WString& name) { m_levelName = name; }
     const WString& GetFolder() const { return m_folder; }
 
@@ -60,9 +65,13 @@ public:
 
 private:
     bool BuildPath(const WString& folder, const WString& name, WString& path) const;
+    // Keeps the digest of the world's objects when asked to.
+    void KeepDigest();
 
     std::unique_ptr<XMLDocument> m_document;
     WString m_levelName;
+    String m_storedObjectsDigest;
+    bool m_keepStoredDigest = false;
     WString m_folder;
     PlayerDataLink* m_playerData = nullptr;
 };

@@ -1,25 +1,35 @@
 #include "game/ScriptGameValues.h"
 
+#include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
+#include "ai/controllers/AIController.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
 #include "game/DirectCameraControllerImpl.h"
+#include "game/LoadSaveImpl.h"
 #include "game/WorldDigest.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr std::string_view kObjectsPrefix = "objects:";
+constexpr std::string_view kStatePrefix = "state:";
+constexpr std::string_view kValuePrefix = "value:";
+constexpr std::string_view kSumPrefix = "sum:";
+constexpr std::string_view kPlacedPrefix = "placed:";
+constexpr std::string_view kControllerPrefix = "controller:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -37,6 +47,38 @@ bool SameFolder(std::u16string_view folder, std::string_view name)
                           };
                           return lower(a) == lower(static_cast<unsigned char>(b));
                       });
+}
+
+// How many objects of the folder pass the test.
+template <typename Test> std::string CountInFolder(std::string_view folder, Test test)
+{
+    const auto& objects = GAMEOBJECTMANAGER().GetObjects();
+    return NumberText(std::count_if(objects.begin(), objects.end(), [&](const auto& entry) {
+        return entry.second && SameFolder(entry.second->folderName, folder) && test(*entry.second);
+    }));
+}
+
+// "FOLDER:STATE": how many objects of the folder are in the actor state; false
+// without a whole number after the last colon.
+bool CountInState(std::string_view name, std::string& value)
+{
+    const size_t colon = name.rfind(':');
+    int32_t state = 0;
+    if (colon == std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view number = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), state);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+    {
+        return false;
+    }
+    value = CountInFolder(name.substr(0, colon), [state](GameObject& object) {
+        const int32_t* current = object.FindVariableQuiet<int32_t>(AISTATE);
+        return current && *current == state;
+    });
+    return true;
 }
 } // namespace
 
@@ -88,20 +130,162 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = std::string(WorldDigest::ComputeObjects());
     }
+    else if (name == "storedobjectsdigest")
+    {
+        value = std::string(LOADSAVE().GetStoredObjectsDigest());
+    }
+    else if (name.starts_with(kValuePrefix))
+    {
+        return ReadObjectValue(name.substr(kValuePrefix.size()), value);
+    }
     else if (name.starts_with(kObjectsPrefix))
     {
-        const std::string_view folder = name.substr(kObjectsPrefix.size());
-        const auto& objects = GAMEOBJECTMANAGER().GetObjects();
-        value =
-            NumberText(std::count_if(objects.begin(), objects.end(), [folder](const auto& entry) {
-                return entry.second && SameFolder(entry.second->folderName, folder);
-            }));
+        value = CountInFolder(name.substr(kObjectsPrefix.size()), [](GameObject&) { return true; });
+    }
+    else if (name.starts_with(kStatePrefix))
+    {
+        return CountInState(name.substr(kStatePrefix.size()), value);
+    }
+    else if (name.starts_with(kSumPrefix))
+    {
+        return ReadSumValue(name.substr(kSumPrefix.size()), value);
+    }
+    else if (name.starts_with(kPlacedPrefix))
+    {
+        value = CountInFolder(name.substr(kPlacedPrefix.size()),
+                              [](GameObject& object) { return object.GetFlag(ACTIVE); });
+    }
+    else if (name == "controllers.unstepped")
+    {
+        value = UnsteppedControllers();
+    }
+    else if (name.starts_with(kControllerPrefix))
+    {
+        const AIController* controller =
+            AISYSTEM().GetController(name.substr(kControllerPrefix.size()));
+        if (!controller)
+        {
+            return false;
+        }
+        value = NumberText(controller->detailedProfile.updateCount);
     }
     else
     {
         return ReadCameraValue(name, value);
     }
     return true;
+}
+
+bool ScriptGameValues::ReadObjectValue(std::string_view name, std::string& value)
+{
+    const size_t dot = name.find('.');
+    HashKey key;
+    if (dot == std::string_view::npos || !HashKeyCache::Find(name.substr(dot + 1), key))
+    {
+        return false;
+    }
+    const std::string_view record = name.substr(0, dot);
+    // The first object of the record by id, so that the same one answers every time.
+    GameObjectPtr first;
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        if (object && SameFolder(object->recordName, record) && (!first || id < first->id))
+        {
+            first = object;
+        }
+    }
+    if (!first)
+    {
+        return false;
+    }
+    if (const NiPoint3* point = first->FindVariableQuiet<NiPoint3>(key))
+    {
+        value = NumberText(point->x) + " " + NumberText(point->y) + " " + NumberText(point->z);
+    }
+    else if (const float* number = first->FindVariableQuiet<float>(key))
+    {
+        value = NumberText(*number);
+    }
+    else if (const int32_t* whole = first->FindVariableQuiet<int32_t>(key))
+    {
+        value = NumberText(*whole);
+    }
+    else if (const uint32_t* count = first->FindVariableQuiet<uint32_t>(key))
+    {
+        value = NumberText(*count);
+    }
+    else if (const bool* flag = first->FindVariableQuiet<bool>(key))
+    {
+        value = *flag ? "1" : "0";
+    }
+    else
+    {
+        return false;
+    }
+    return true;
+}
+
+bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string& value)
+{
+    const size_t colon = folderAndName.find(':');
+    if (colon == std::string_view::npos)
+    {
+        return false;
+    }
+    const std::string_view folder = folderAndName.substr(0, colon);
+    HashKey key = 0;
+    double sum = 0.0;
+    // A name no object ever had is not interned: no object has it.
+    if (HashKeyCache::Find(folderAndName.substr(colon + 1), key))
+    {
+        for (const auto& entry : GAMEOBJECTMANAGER().GetObjects())
+        {
+            const GameObject* object = entry.second.Get();
+            if (!object || !SameFolder(object->folderName, folder))
+            {
+                continue;
+            }
+            if (const float* number = object->FindVariableQuiet<float>(key))
+            {
+                sum += *number;
+            }
+            else if (const NiPoint3* point = object->FindVariableQuiet<NiPoint3>(key))
+            {
+                sum += static_cast<double>(point->x) + point->y + point->z;
+            }
+            else if (const int32_t* integer = object->FindVariableQuiet<int32_t>(key))
+            {
+                sum += *integer;
+            }
+            else if (const AnimCode* code = object->FindVariableQuiet<AnimCode>(key))
+            {
+                sum += static_cast<int32_t>(*code);
+            }
+            else if (const uint32_t* count = object->FindVariableQuiet<uint32_t>(key))
+            {
+                sum += *count;
+            }
+            else if (const auto* ids = object->FindVariableQuiet<STDvector<uint32_t>>(key))
+            {
+                sum += static_cast<double>(ids->size());
+            }
+        }
+    }
+    value = NumberText(sum);
+    return true;
+}
+
+std::string ScriptGameValues::UnsteppedControllers()
+{
+    std::string names;
+    AISYSTEM().ForEachController([&names](std::string_view name, const AIController& controller) {
+        if (controller.GetObjectCount() > 0 && controller.detailedProfile.updateCount == 0)
+        {
+            names += names.empty() ? "" : ",";
+            names += name;
+        }
+    });
+    return names.empty() ? "none" : names;
 }
 
 bool ScriptGameValues::ReadCameraValue(std::string_view name, std::string& value)

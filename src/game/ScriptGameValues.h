@@ -6,7 +6,25 @@
 //   date             days since the calendar's start: (year - 1) * 360 +
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
-//   objects:FOLDER   how many objects of that folder exist ("kiosk")
+//   objects:FOLDER   how many objects of that folder exist ("service")
+//   state:FOLDER:N   how many objects of that folder are in the actor state
+//                    N ("state:visitor:5" counts the visitors on their way)
+//   value:RECORD.VARIABLE
+//                    a variable of the first object (by id) of that record:
+//                    a number, 1 or 0 for a flag, "x y z" for a point
+//   sum:FOLDER:NAME  the sum, over the objects of that folder, of their
+//                    number variable NAME (float, long, ulong or animation code), of the three
+//                    components of their point variable NAME
+//                    ("sum:animal:translation" changes when an animal moves),
+//                    or of the lengths of their id list NAME; 0 when none has it
+//   placed:FOLDER    how many of them are active in the park: not one the
+//                    build mode holds in hand nor one a panel shows
+//   controller:KIND  how many object steps the AI controller of that kind
+//                    ("visitorai") made since the last profile reset: its
+//                    updates and timer messages; unknown for an unknown kind
+//   controllers.unstepped  the kinds, by name and comma-separated, whose
+//                    controllers hold objects but have made no step; "none"
+//                    when every controller that holds objects has stepped
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch
@@ -14,6 +32,9 @@
 //   camera.flying    1 when the camera flies, else 0
 //   digest           the state digest of the running world (40 hex digits)
 //   objectsdigest    the digest of the world's objects alone
+//   storedobjectsdigest
+//                    that digest as the last save wrote the world or the
+//                    last load left it, before the park ran on
 
 #include "app/ScriptGameLink.h"
 
@@ -24,5 +45,9 @@ public:
     bool ReadValue(std::string_view name, std::string& value) const override;
 
 private:
+    static bool ReadObjectValue(std::string_view name, std::string& value);
     static bool ReadCameraValue(std::string_view name, std::string& value);
+    // FOLDER:NAME of a "sum:" value; false when it has no colon.
+    static bool ReadSumValue(std::string_view folderAndName, std::string& value);
+    static std::string UnsteppedControllers();
 };

@@ -1011,6 +1011,26 @@ int32_t GraphicObject::ChooseShaderFromTextures(const WString& explicitNormalMap
     return dynamic ? 27 : StandardShader;
 }
 
+void GraphicObject::SetCausticsTexture(NiTexture* texture)
+{
+    // Most frames change nothing: the first geometry tells what the model holds.
+    if (!texture || m_kGeometry.empty())
+    {
+        return;
+    }
+    const auto* texturing =
+        static_cast<NiTexturingProperty*>(m_kGeometry.front()->GetProperty(NiProperty::TEXTURING));
+    const NiTexturingProperty::Map* held =
+        texturing && SHADERMAP_CAUSTICS < texturing->GetShaderMapCount()
+            ? texturing->GetShaderMap(SHADERMAP_CAUSTICS)
+            : nullptr;
+    if (held && held->m_spTexture == texture)
+    {
+        return;
+    }
+    ApplyTextureToGeometry(texture, true, 0, SHADERMAP_CAUSTICS);
+}
+
 bool GraphicObject::SetFurShaderTexture(NiTexture* texture)
 {
     const std::vector<NiGeometry*> geometry = m_kGeometry;

@@ -288,6 +288,9 @@ public:
                                 uint32_t shaderMapSlot);
     int32_t ChooseShaderFromTextures(const WString& explicitNormalMap);
     bool SetFurShaderTexture(NiTexture* texture);
+    // The caustics of the water above the model into shader map 7 of every
+    // geometry; a texture the geometry already holds is not set again.
+    void SetCausticsTexture(NiTexture* texture);
     bool SetTextureOverride(NiAVObject* key, const WString& cast, int32_t mapId,
                             int32_t shaderMapSlot, NiAVObject* target, const WString& name);
     bool RemoveTextureOverride(NiAVObject* key, NiAVObject* target);

@@ -39,7 +39,8 @@ enum ShaderMapSlot : uint32_t
     SHADERMAP_DEFAULT_B = 3,
     SHADERMAP_DYNAMIC = 4,
     SHADERMAP_CORE_FUR = 5,
-    SHADERMAP_GROUND = 6
+    SHADERMAP_GROUND = 6,
+    SHADERMAP_CAUSTICS = 7
 };
 
 bool IsParticleSystem(const NiObject* object);

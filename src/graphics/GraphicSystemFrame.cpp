@@ -10,7 +10,9 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
+#include "engine/shaders/NiD3DXEffectShader.h"
 #include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/GraphicData.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphicobjects/ShaderVariantTable.h"
 #include "graphics/BatchRendererLink.h"
@@ -169,6 +171,14 @@ void GraphicSystemImpl::UpdateIndications(GameObject* object, NiAVObject* node,
         return;
     }
     const NiPoint3 position = node->GetWorldTranslate();
+    // The indications chosen when the graphic was made show only when a type was found.
+    for (const uint32_t kind : {kMissionObjectiveIndication, kNameIndication})
+    {
+        if (graphic->GetIndicationIndex(kind) >= 0)
+        {
+            DrawIndication(kind, graphic, position, 0, -1.0f);
+        }
+    }
     DrawIndication(3, graphic, position, 0, -1.0f);
 
     struct NamedKind
@@ -1171,6 +1181,69 @@ void GraphicSystemImpl::SetLayerConstants(const GraphicObject& graphic)
     }
 }
 
+NiTexture* GraphicSystemImpl::CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
+                                          EShader shader)
+{
+    // Below the water line the shaders light the model with the caustics; the
+    // registry's empty texture leaves them out elsewhere and on fur.
+    if (!frame.causticsTexture || CShaderSystem::IsFurShader(shader) ||
+        !(frame.waterHeight > graphic.GetTranslation().z))
+    {
+        return nullptr;
+    }
+    return frame.causticsTexture;
+}
+
+void GraphicSystemImpl::BindCaustics(GraphicObject& graphic, EShader shader) const
+{
+    NiRefPtr<NiTexture> texture = CausticsFor(m_kFrame, graphic, shader);
+    if (!texture)
+    {
+        texture = GRAPHICDATA().GetDefaultTexture(1).Get();
+    }
+    graphic.SetCausticsTexture(texture);
+}
+
+uint32_t GraphicSystemImpl::FurPassCount(float distance, const GraphicObject::FurValues& fur,
+                                         uint32_t passes, uint32_t quality)
+{
+    if (distance <= fur.nearPassDistance)
+    {
+        return passes;
+    }
+    if (distance > fur.farPassDistance)
+    {
+        return 1;
+    }
+    // Between the two distances the shells thin out, to at most the fur quality.
+    const uint32_t most = std::min(passes, quality);
+    if (most <= 1)
+    {
+        return 1;
+    }
+    const float share =
+        1.0f - (distance - fur.nearPassDistance) / (fur.farPassDistance - fur.nearPassDistance);
+    return std::max(uint32_t(share * float(most)), 1u);
+}
+
+void GraphicSystemImpl::LimitFurPasses(const GraphicObject& graphic, EShader shader) const
+{
+    if (CShaderSystem::IsLoDShader(shader))
+    {
+        return;
+    }
+    auto* effect = dynamic_cast<NiD3DXEffectShader*>(SHADERSYSTEM().GetShader(shader));
+    const uint32_t count = effect ? effect->GetTechniquePasses() : 0;
+    if (count <= 1)
+    {
+        return;
+    }
+    const uint32_t passes = FurPassCount(graphic.GetCameraDistance(), graphic.GetFurValues(), count,
+                                         uint32_t(std::max(GRAPHICSETTINGS().furQuality, 0)));
+    effect->SetMaxPasses(passes);
+    SetConstant("g_fLimitPass", float(passes));
+}
+
 void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
 {
     const GraphicObject::FurValues& fur = graphic.GetFurValues();
@@ -1203,6 +1276,10 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         {
             return;
         }
+        if (shader != SHADER_NONE)
+        {
+            BindCaustics(*graphic, shader);
+        }
         SetLayerConstants(*graphic);
         const bool drawnLast = (graphic->GetState() & GraphicObject::STATE_PARTICLE) != 0;
         SetConstant("g_fSnowCoverage", drawnLast ? 0.0f : graphic->GetSnowCoverage() * 0.75f);
@@ -1215,6 +1292,7 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         SetConstant("ColorBase", graphic->GetBaseColor());
         if (CShaderSystem::IsFurShader(shader))
         {
+            LimitFurPasses(*graphic, shader);
             SetFurConstants(*graphic);
             if (!m_bFurDetail)
             {

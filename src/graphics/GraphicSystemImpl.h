@@ -44,6 +44,7 @@
 #include "graphicobjects/GraphicsCoreLink.h"
 #include "graphicobjects/ImageGraphicObject.h"
 #include "graphics/DeviceCaps.h"
+#include "graphics/EShader.h"
 #include "graphics/GraphicObjectPool.h"
 #include "graphics/GraphicServiceSlots.h"
 #include "graphics/GraphicStatisticsSource.h"
@@ -87,6 +88,9 @@ public:
     static constexpr uint32_t RenderShadow = 4;
     static constexpr uint32_t RenderDepth = 8;
     static constexpr uint32_t SpecialPasses = RenderShadow | RenderDepth;
+    // The indication kinds a graphic keeps from its creation.
+    static constexpr uint32_t kMissionObjectiveIndication = 0;
+    static constexpr uint32_t kNameIndication = 1;
 
     static constexpr uint16_t DrawListStartSize = 1024;
     static constexpr uint16_t DrawListMaxSize = 65535;
@@ -259,6 +263,12 @@ public:
     // Whether the camera is under water; the light system's part of the frame.
     bool UpdateUnderwater(float depth);
     const FrameValues& GetFrameValues() const { return m_kFrame; }
+    // How many of a fur shader's passes a graphic at the distance draws.
+    static uint32_t FurPassCount(float distance, const GraphicObject::FurValues& fur,
+                                 uint32_t passes, uint32_t quality);
+    // The caustics a graphic shows this frame; null when none.
+    static NiTexture* CausticsFor(const FrameValues& frame, const GraphicObject& graphic,
+                                  EShader shader);
     float GetNearBound() const { return m_fNearBound; }
     float GetFarBound() const { return m_fFarBound; }
 
@@ -434,12 +444,17 @@ private:
     void DrawAlphaPass(NiCamera& camera);
     static void SetLayerConstants(const GraphicObject& graphic);
     static void SetFurConstants(const GraphicObject& graphic);
+    void BindCaustics(GraphicObject& graphic, EShader shader) const;
+    void LimitFurPasses(const GraphicObject& graphic, EShader shader) const;
     void SetDepthWrites(bool on) const;
     void UpdateTextureLayers(GraphicObject& graphic, GameObject& object, NiNode* node);
     float GameTimeSeconds() const;
     // The ground viewer's root node, or null.
     NiNode* GroundRoot() const;
     void ApplyDistances(GraphicObject& graphic, const GameObject& object) const;
+    // The indications an object asks for when its graphic is made: its mission
+    // objective and its name tag, kept as the graphic's kinds 0 and 1.
+    void ApplyCreationIndications(GraphicObject& graphic, const GameObject& object) const;
     static void PlaceOnParent(GameObject& object, GraphicObject& graphic, GraphicObject& parent);
     static void UpdateAnimationVariables(GameObject& object, GraphicObjectKFM& graphic, float time);
     static void ApplyBends(const GameObject& object, GraphicObjectKFM& graphic);

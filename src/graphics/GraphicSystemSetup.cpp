@@ -5,6 +5,7 @@
 #include "graphics/GraphicSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "app/Application.h"
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
@@ -13,6 +14,7 @@
 #include "graphicobjects/GraphicDataEntry.h"
 #include "graphicobjects/GraphicObjectKFM.h"
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphicobjects/IndicationSystem.h"
 #include "graphicobjects/SceneGraphHelpers.h"
 #include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
@@ -362,6 +364,7 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     {
         graphic->SetScale(*scale * m_fSizeMultiplier);
     }
+    ApplyCreationIndications(*graphic, object);
 
     const String* normalMap = FindObjectValue<String>(object, NORMALMAP);
     if (!graphic->Load(normalMap ? ToWideString(*normalMap) : WString()))
@@ -386,6 +389,30 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     UpdateGraphic(object, GameTimeSeconds(), graphic, CAMERASYSTEM().GetCurrentCamera(), nullptr,
                   false, false, false);
     return graphic;
+}
+
+void GraphicSystemImpl::ApplyCreationIndications(GraphicObject& graphic,
+                                                 const GameObject& object) const
+{
+    if (!m_pkIndications)
+    {
+        return;
+    }
+    if (const WString* objective = FindObjectValue<WString>(object, INDICATIONMISSIONOBJECTIVE))
+    {
+        graphic.SetIndicationIndex(kMissionObjectiveIndication,
+                                   m_pkIndications->FindType(*objective));
+    }
+    // Names are shown over objects only to the clients of the location service.
+    const Application* application = GetApplication();
+    if (!application || (application->GetNetworkRole() & BaseApplication::kRoleClient) == 0)
+    {
+        return;
+    }
+    if (const WString* name = FindObjectValue<WString>(object, INDICATIONNAMEVISUALISATION))
+    {
+        graphic.SetIndicationIndex(kNameIndication, m_pkIndications->FindType(*name));
+    }
 }
 
 void GraphicSystemImpl::ApplyDistances(GraphicObject& graphic, const GameObject& object) const

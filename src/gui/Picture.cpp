@@ -90,6 +90,12 @@ void Picture::SetTexture(GuiTexture* texture, float scaleX, float scaleY)
     RefreshLayout();
 }
 
+void Picture::AdoptTexture(GuiTexture* texture, float scaleX, float scaleY)
+{
+    SetTexture(texture, scaleX, scaleY);
+    m_holdsTextureReference = texture != nullptr;
+}
+
 void Picture::SetTextureMember(GuiTexture* texture)
 {
     DropTextureReference();

@@ -28,6 +28,9 @@ public:
                     float scaleY);
     // Shows a texture its caller keeps: the picture holds no reference of it.
     void SetTexture(GuiTexture* texture, float scaleX, float scaleY);
+    // Shows a texture of the texture manager and takes over the caller's
+    // reference of it, which it gives back as the named form does.
+    void AdoptTexture(GuiTexture* texture, float scaleX, float scaleY);
     void SetQuadPosition(float fx, float fy);
     void SetQuadSize(float fx, float fy, bool refresh);
     void SetUVRect(int32_t left, int32_t top, int32_t right, int32_t bottom);

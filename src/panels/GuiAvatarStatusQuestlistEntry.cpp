@@ -91,12 +91,7 @@ bool GuiAvatarStatusQuestlistEntry::Init()
     if (Objective* objective = FindObjective();
         objective && objective->GetIcon(iconName, iconFolder))
     {
-        float sizeX = 1.0f;
-        float sizeY = 1.0f;
-        if (GuiTexture* icon = FindIconTexture(iconFolder, iconName, u"icon", sizeX, sizeY))
-        {
-            m_questIcon->SetTexture(icon, sizeX, sizeY);
-        }
+        ShowIconIn(*m_questIcon, iconFolder, iconName, u"icon");
     }
     SetInitialised(true);
     Refresh();

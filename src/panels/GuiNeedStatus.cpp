@@ -133,7 +133,7 @@ bool GuiNeedStatus::Init()
     m_icons.clear();
     for (int32_t code = 0; code < NeedCodes::kCount; ++code)
     {
-        Icon icon;
+        IconPath icon;
         if (FindNeedIcon(code, icon))
         {
             m_icons[code] = icon;
@@ -142,7 +142,7 @@ bool GuiNeedStatus::Init()
     return true;
 }
 
-bool GuiNeedStatus::FindNeedIcon(int32_t needCode, Icon& icon) const
+bool GuiNeedStatus::FindNeedIcon(int32_t needCode, IconPath& icon) const
 {
     if (static_cast<size_t>(needCode) >= NeedCodes::Name.size() ||
         NeedCodes::Name[static_cast<size_t>(needCode)].empty())
@@ -151,9 +151,9 @@ bool GuiNeedStatus::FindNeedIcon(int32_t needCode, Icon& icon) const
     }
     const String& keyword = NeedCodes::Name[static_cast<size_t>(needCode)];
     const WString name = NarrowToWide(keyword);
-    icon.texture = FindIconTexture(u"need", name, u"icon", icon.sizeX, icon.sizeY);
-    if (icon.texture)
+    if (IconFileExists(u"need", name))
     {
+        icon = {u"need", name};
         return true;
     }
     const char16_t* folder = ItemFolderOfNeed(needCode);
@@ -173,9 +173,9 @@ bool GuiNeedStatus::FindNeedIcon(int32_t needCode, Icon& icon) const
         {
             continue;
         }
-        icon.texture = FindIconTexture(folderName, record, u"icon", icon.sizeX, icon.sizeY);
-        if (icon.texture)
+        if (IconFileExists(folderName, record))
         {
+            icon = {folderName, record};
             return true;
         }
     }
@@ -312,18 +312,16 @@ void GuiNeedStatus::SetNeed(int32_t needCode, GameObjectPtr object)
     }
     m_object = std::move(object);
     m_needCode = needCode;
-    Icon icon = m_layoutIcon;
-    if (const auto found = m_icons.find(needCode); found != m_icons.end())
-    {
-        icon = found->second;
-    }
-    else if (m_reportedMissing.insert(needCode).second)
+    const auto found = m_icons.find(needCode);
+    const bool shown = found != m_icons.end() &&
+                       ShowIconIn(*m_item, found->second.folder, found->second.name, u"icon");
+    if (found == m_icons.end() && m_reportedMissing.insert(needCode).second)
     {
         ERRORLOG().At(kNeedStatusSource, __LINE__).Console("Need Picture not found");
     }
-    if (icon.texture != m_item->GetTexture())
+    if (!shown && m_layoutIcon.texture != m_item->GetTexture())
     {
-        m_item->SetTexture(icon.texture, icon.sizeX, icon.sizeY);
+        m_item->SetTexture(m_layoutIcon.texture, m_layoutIcon.sizeX, m_layoutIcon.sizeY);
     }
     m_needName->SetText(NeedLabel(needCode), true);
     UpdateBar();

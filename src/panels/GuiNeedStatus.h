@@ -59,8 +59,14 @@ private:
         float sizeX = 1.0f;
         float sizeY = 1.0f;
     };
+    // Where an icon file lies below the icon folder.
+    struct IconPath
+    {
+        WString folder;
+        WString name;
+    };
     // The need's own icon, else the icon of the first offering item of its kind.
-    bool FindNeedIcon(int32_t needCode, Icon& icon) const;
+    bool FindNeedIcon(int32_t needCode, IconPath& icon) const;
     void ShowUnlessShown();
     // The served object of the avatar's rule; true when the window was set.
     bool ShowAvatarTarget();
@@ -68,7 +74,7 @@ private:
 
     GameObjectPtr m_object;
     int32_t m_needCode = 0;
-    std::unordered_map<int32_t, Icon> m_icons;
+    std::unordered_map<int32_t, IconPath> m_icons;
     Icon m_layoutIcon;
     gui::Text* m_needName = nullptr;
     gui::LifeBar* m_bar = nullptr;

@@ -116,38 +116,27 @@ void GuiObjectListEntry::UpdateIcon()
     {
         return;
     }
-    float fractionX = m_templateQuadX;
-    float fractionY = m_templateQuadY;
-    GuiTexture* texture = nullptr;
     WString path;
     GetObjectIconPath(path, *object, object->folderName);
-    if (const size_t slash = path.rfind(u'\\'); slash != WString::npos)
-    {
-        texture = FindIconTexture(std::u16string_view(path).substr(0, slash),
-                                  std::u16string_view(path).substr(slash + 1), u"icon", fractionX,
-                                  fractionY);
-    }
+    const size_t slash = path.rfind(u'\\');
+    bool shown =
+        slash != WString::npos && ShowIconIn(*m_icon, std::u16string_view(path).substr(0, slash),
+                                             std::u16string_view(path).substr(slash + 1), u"icon");
     for (const WString& name : {WornTextureName(*object), object->recordName})
     {
-        if (!texture && !name.empty())
-        {
-            texture = FindIconTexture(object->folderName, name, u"icon", fractionX, fractionY);
-        }
+        shown = shown || (!name.empty() && ShowIconIn(*m_icon, object->folderName, name, u"icon"));
     }
-    if (!texture)
-    {
-        texture = m_templateIcon;
-        fractionX = m_templateQuadX;
-        fractionY = m_templateQuadY;
-    }
-    if (!texture)
+    if (!shown && !m_templateIcon)
     {
         ERRORLOG()
             .At(kEntrySource, 262)
             .Console("Icon for Objectlistentry (#) not found", object->recordName);
         return;
     }
-    m_icon->SetTexture(texture, fractionX, fractionY);
+    if (!shown)
+    {
+        m_icon->SetTexture(m_templateIcon, m_templateQuadX, m_templateQuadY);
+    }
     m_icon->SetQuadPosition(0.0f, 0.0f);
     m_icon->SetQuadSize(m_templateQuadX, m_templateQuadY, true);
 }

@@ -2,6 +2,7 @@
 
 #include "ai/services/GraphicSystem.h"
 #include "ai/services/ParkServices.h"
+#include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
 #include "parkdata/ParkObjectActivator.h"
@@ -228,6 +229,13 @@ bool AppGameObject::HasTargetState18(GameObjectPtr object)
 bool AppGameObject::IsClosed(GameObjectPtr object)
 {
     return Activator().IsClosed(std::move(object));
+}
+
+WString AppGameObject::RecordText(const GameObject& object)
+{
+    LanguageImpl& language = LANGUAGE();
+    return language.FindEntry(object.folderName) ? language.GetEntryText(object.recordName)
+                                                 : WString();
 }
 
 void AppGameObject::AssignObjectName(GameObjectPtr object, bool numbered)

@@ -73,6 +73,9 @@ public:
     // Whether the object has an AISTATE variable whose value is 18.
     static bool IsInAIState18(GameObjectPtr object);
     static bool IsClosed(GameObjectPtr object);
+    // The text of the object's record in its folder's text section, whichever
+    // section was selected last; empty when there is none.
+    static WString RecordText(const GameObject& object);
     static void AssignObjectName(GameObjectPtr object, bool numbered);
     static bool SendHierarchyChanges(uint32_t id);
     static bool OnHierarchyChanged(uint32_t parentId, uint32_t childId);

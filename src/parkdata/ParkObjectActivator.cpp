@@ -22,7 +22,6 @@
 #include "ai/services/TerraformSystemLink.h"
 #include "core/Callback2Param.h"
 #include "core/KeyNames.h"
-#include "core/LanguageImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
@@ -410,11 +409,11 @@ void ParkObjectActivator::AssignObjectName(GameObjectPtr object, bool numbered)
     {
         return;
     }
-    LanguageImpl& language = LANGUAGE();
-    const char16_t* record = object->recordName.c_str();
-    WString name = !language.GetTextEntry(record).textual.empty()
-                       ? language.GetText(record)
-                       : u"[" + object->recordName + u"]";
+    WString name = AppGameObject::RecordText(*object);
+    if (name.empty())
+    {
+        name = u"[" + object->recordName + u"]";
+    }
     if (numbered)
     {
         name += u" " + GameObject::NextObjectNumber(object);

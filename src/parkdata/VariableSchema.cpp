@@ -5,7 +5,6 @@
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "core/KeyNames.h"
-#include "core/LanguageImpl.h"
 #include "core/MTRand.h"
 #include "core/StringConvert.h"
 #include "objects/Config.h"
@@ -333,10 +332,8 @@ void VariableSchema::AddInfluenceRadius()
 
 void VariableSchema::AddObjectName()
 {
-    LanguageImpl& language = LANGUAGE();
-    const char16_t* record = m_object.recordName.c_str();
-    const bool named = !language.GetTextEntry(record).textual.empty();
-    Add<WString>("objectname", named ? language.GetText(record) : m_object.recordName);
+    const WString text = AppGameObject::RecordText(m_object);
+    Add<WString>("objectname", text.empty() ? m_object.recordName : text);
 }
 
 void VariableSchema::AddFoodProduction()

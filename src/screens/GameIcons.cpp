@@ -175,6 +175,20 @@ GuiTexture* FindIconTexture(std::u16string_view folder, std::u16string_view name
     return nullptr;
 }
 
+bool ShowIconIn(gui::Picture& picture, std::u16string_view folder, std::u16string_view name,
+                std::u16string_view type)
+{
+    float fractionX = 1.0f;
+    float fractionY = 1.0f;
+    GuiTexture* texture = FindIconTexture(folder, name, type, fractionX, fractionY);
+    if (!texture)
+    {
+        return false;
+    }
+    picture.AdoptTexture(texture, fractionX, fractionY);
+    return true;
+}
+
 gui::Picture* CreatePictureAt(gui::Picture* picture, std::u16string_view name,
                               std::u16string_view folder, const gui::Component* placeholder,
                               gui::Container* screen, std::u16string_view type)
@@ -194,7 +208,8 @@ gui::Picture* CreatePictureAt(gui::Picture* picture, std::u16string_view name,
     {
         picture->CopyRect(placeholder, false);
     }
-    picture->SetTexture(texture, fractionX, fractionY);
+    // The look-up gave a reference: the picture keeps it and gives it back.
+    picture->AdoptTexture(texture, fractionX, fractionY);
     picture->RefreshLayout();
     return picture;
 }

@@ -27,6 +27,11 @@ bool IconFileExists(std::u16string_view folder, std::u16string_view name);
 // the type is unknown or no root holds the icon.
 GuiTexture* FindIconTexture(std::u16string_view folder, std::u16string_view name,
                             std::u16string_view type, float& fractionX, float& fractionY);
+// Shows the icon in the picture, which keeps the look-up's texture reference
+// and gives it back when it shows another; false, the picture unchanged, when
+// there is no such icon.
+bool ShowIconIn(gui::Picture& picture, std::u16string_view folder, std::u16string_view name,
+                std::u16string_view type);
 // Shows the icon at the template's place in the given or a new picture of the screen.
 gui::Picture* CreatePictureAt(gui::Picture* picture, std::u16string_view name,
                               std::u16string_view folder, const gui::Component* placeholder,

@@ -201,21 +201,11 @@ void GuiNotice::ShowIcon(const NoticeData& notice)
     {
         return;
     }
-    float fractionX = m_defaultFractionX;
-    float fractionY = m_defaultFractionY;
-    GuiTexture* texture = nullptr;
-    if (!notice.icon.empty())
+    const bool found =
+        !notice.icon.empty() && ShowIconIn(*m_icon, notice.iconFolder, notice.icon, u"icon");
+    if (!found && m_icon->GetTexture() != m_defaultIcon)
     {
-        texture = FindIconTexture(notice.iconFolder, notice.icon, u"icon", fractionX, fractionY);
-    }
-    const bool found = texture != nullptr;
-    if (!found)
-    {
-        texture = m_defaultIcon;
-    }
-    if (m_icon->GetTexture() != texture)
-    {
-        m_icon->SetTexture(texture, fractionX, fractionY);
+        m_icon->SetTexture(m_defaultIcon, m_defaultFractionX, m_defaultFractionY);
     }
     m_icon->SetVisible(found);
 }

@@ -260,11 +260,11 @@ bool GuiBuildoptions::InitItemGrid()
         return false;
     }
     m_itemScrollOrigin = m_itemContainer->GetScrollPosition();
+    DropSelectionCells(u"selecteditem_", m_itemColumns, rows, *selection);
     for (int32_t column = 0; column < m_itemColumns; ++column)
     {
         for (int32_t row = 0; row < rows; ++row)
         {
-            delete Widget(GridCellName(u"selecteditem_", column, row));
             if (gui::Component* anchor =
                     Widget(GridCellName(u"setposition_buildoptionssub_", column, row)))
             {
@@ -308,14 +308,28 @@ bool GuiBuildoptions::InitCategoryRow()
     {
         return false;
     }
+    DropSelectionCells(u"selectedcategory_", columns, rows, *selection);
+    return true;
+}
+
+void GuiBuildoptions::DropSelectionCells(std::u16string_view prefix, int32_t columns, int32_t rows,
+                                         gui::Component& kept)
+{
     for (int32_t column = 0; column < columns; ++column)
     {
         for (int32_t row = 0; row < rows; ++row)
         {
-            delete Widget(GridCellName(u"selectedcategory_", column, row));
+            gui::Component* cell = Widget(GridCellName(prefix, column, row));
+            if (cell != &kept)
+            {
+                delete cell;
+            }
         }
     }
-    return true;
+    // The look holds the kept cell's texture without a reference of its own:
+    // deleting the last cell that showed it would free it under the look.
+    kept.SetVisible(false);
+    kept.SetClickable(false);
 }
 
 bool GuiBuildoptions::InitSortToggles()
@@ -605,6 +619,9 @@ void GuiBuildoptions::Show()
         return;
     }
     OnShow();
+    // Shown at once, the menu skips the slide that would bring it in from its
+    // start place beside the screen: it stands at its home place instead.
+    PlaceAnchorOn(*m_home);
     gui::Container::ShowImmediately();
 }
 

@@ -24,11 +24,13 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace gui {
 class Button;
+class Component;
 class LifeBar;
 class Picture;
 class ScrollableContainer;
@@ -121,6 +123,9 @@ private:
     bool InitItemGrid();
     void WarmUpPools();
     bool InitCategoryRow();
+    // Deletes the selection cells of a grid but the one a look took its texture from.
+    void DropSelectionCells(std::u16string_view prefix, int32_t columns, int32_t rows,
+                            gui::Component& kept);
     bool InitSortToggles();
     bool InitToolButtons();
     bool InitCellTables();

@@ -64,8 +64,8 @@ bool GuiBuildoptionsSub::Init()
         ERRORLOG().At(kSubMenuSource, __LINE__).Debug("GUIBUILDOPTIONSSUB().Init() failed!");
         return false;
     }
-    m_look.texture = m_itemTemplate->GetTexture();
-    m_look.selectionTexture = m_selectionTemplate->GetTexture();
+    m_look.texture = HeldTexture(m_itemTemplate->GetTexture());
+    m_look.selectionTexture = HeldTexture(m_selectionTemplate->GetTexture());
     m_columns = columns;
     m_rows = rows;
     m_grid = new gui::Container(this);

@@ -430,7 +430,8 @@ gui::Picture* GuiCustomize::TakeFrame(const ItemButtonLook& look, const gui::Rel
 {
     gui::Picture* frame = m_framePool.Acquire();
     PreparePooledPart(*frame);
-    frame->SetTexture(look.selectionTexture, look.selectionQuadWidth, look.selectionQuadHeight);
+    frame->SetTexture(look.selectionTexture.Get(), look.selectionQuadWidth,
+                      look.selectionQuadHeight);
     frame->SetParent(&entry, false, true, false, false);
     frame->SetRelativeRect(rect[0], rect[1], rect[2], rect[3], true);
     return frame;

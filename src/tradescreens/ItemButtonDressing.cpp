@@ -67,7 +67,7 @@ bool ItemButtonDressing::Dress(GuiItem& button, std::u16string_view name,
     const bool animated = gui::Animation::HasFrames(iconPath, button.recordName);
     if (animated)
     {
-        ShowTemplateTexture(*icon, look.texture, look.quadWidth, look.quadHeight);
+        ShowTemplateTexture(*icon, look.texture.Get(), look.quadWidth, look.quadHeight);
         button.SetSharedPicture(icon);
         gui::Animation* animation = TakeItemPart(m_animations);
         animation->LoadFrames(iconPath, button.recordName);
@@ -86,13 +86,13 @@ bool ItemButtonDressing::Dress(GuiItem& button, std::u16string_view name,
         }
         if (!CreatePictureAt(icon, file, folder, nullptr, nullptr, u"icon"))
         {
-            ShowTemplateTexture(*icon, look.texture, look.quadWidth, look.quadHeight);
+            ShowTemplateTexture(*icon, look.texture.Get(), look.quadWidth, look.quadHeight);
         }
         button.SetPicture(icon);
     }
     icon->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
 
-    ShowTemplateTexture(*highlight, look.selectionTexture, look.selectionQuadWidth,
+    ShowTemplateTexture(*highlight, look.selectionTexture.Get(), look.selectionQuadWidth,
                         look.selectionQuadHeight);
     highlight->SetVisible(false);
     highlight->SetParent(&button, false, true, false, false);
@@ -119,7 +119,7 @@ void ItemButtonDressing::PlacePlaceholders(const std::function<GuiItem*()>& take
         GuiItem* button = take();
         button->Reset();
         gui::Picture* icon = TakeItemPart(m_pictures);
-        ShowTemplateTexture(*icon, look.texture, look.quadWidth, look.quadHeight);
+        ShowTemplateTexture(*icon, look.texture.Get(), look.quadWidth, look.quadHeight);
         button->SetPicture(icon);
         button->SetName(u"test");
         button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
@@ -158,10 +158,10 @@ gui::RelativeRect RectWithin(const gui::Component& inner, const gui::Component& 
 ItemButtonLook LookOfTemplates(const gui::Picture& cell, const gui::Picture& selection)
 {
     ItemButtonLook look;
-    look.texture = cell.GetTexture();
+    look.texture = HeldTexture(cell.GetTexture());
     look.quadWidth = cell.GetQuadScaleX();
     look.quadHeight = cell.GetQuadScaleY();
-    look.selectionTexture = selection.GetTexture();
+    look.selectionTexture = HeldTexture(selection.GetTexture());
     look.selectionQuadWidth = selection.GetQuadScaleX();
     look.selectionQuadHeight = selection.GetQuadScaleY();
     look.selectionRect = RectWithin(selection, cell);

@@ -8,12 +8,12 @@
 #include "core/Strings.h"
 #include "gui/ObjectPool.h"
 #include "gui/RelativeRect.h"
+#include "tradescreens/HeldTexture.h"
 
 #include <functional>
 #include <string_view>
 
 class GuiItem;
-class GuiTexture;
 namespace gui {
 class Animation;
 class Component;
@@ -26,10 +26,10 @@ class Text;
 struct ItemButtonLook
 {
     // Shown when the icon cannot be loaded, and behind an animated icon.
-    GuiTexture* texture = nullptr;
+    HeldTexture texture;
     float quadWidth = 1.0f;
     float quadHeight = 1.0f;
-    GuiTexture* selectionTexture = nullptr;
+    HeldTexture selectionTexture;
     float selectionQuadWidth = 1.0f;
     float selectionQuadHeight = 1.0f;
     // The highlight's rectangle relative to the button.

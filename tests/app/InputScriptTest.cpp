@@ -182,6 +182,10 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "expect money",
         "expect money = 1",
         "expect money == 1 2",
+        "until money",
+        "until money == 1 0",
+        "until money == 1 x",
+        "until money == 1 2 3",
         "note",
         "note a b",
         "shot",
@@ -224,9 +228,12 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
                                     "drag left 1 2 3 4 1000",
                                     "wheel -100",
                                     "hold PageDown 3",
+                                    "key Pause",
                                     "point -1.5 20",
                                     "expect money >= 1.5",
                                     "expect a != noted",
+                                    "until date > noted",
+                                    "until money >= 1 100000",
                                     "note camera.x",
                                     "shot out/a.png"};
     for (const char* line : accepted)
@@ -415,6 +422,7 @@ TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
         {"expect money == 50001", "expected money == 50001, but it is 50000"},
         {"expect username > 3", "expected username > 3, but it is Newcomer (not a number)"},
         {"expect nosuch == 1", "no game value and no shown text widget nosuch"},
+        {"until nosuch == 1", "no game value and no shown text widget nosuch"},
         {"expect money == noted", "money was not noted before"},
         {"note nosuch", "no game value and no shown text widget nosuch"},
         {"point -1 0", "no camera shows that ground point"},
@@ -440,4 +448,23 @@ TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
     EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the text widget "
                                                    "versiontext shows the key versiontext; the "
                                                    "program ends"});
+}
+
+TEST_F(InputScriptTest, UntilWaitsForItsCheckToHoldAndFailsAfterItsBudget)
+{
+    InputScript script = InputScript::Parse("until money >= 50010 20\nquit\n", "t");
+    EXPECT_EQ(FramesUntilQuit(script, 3), 0);
+    game.values["money"] = "50010";
+    EXPECT_GT(FramesUntilQuit(script, 3), 0);
+    EXPECT_FALSE(script.HasFailed());
+    EXPECT_TRUE(log.HasConsole("InputScript: [money] is [50010]"));
+
+    log.Clear();
+    app.SetRunning(true);
+    InputScript late = InputScript::Parse("until money > 60000 4\nwait 5\n", "t");
+    EXPECT_EQ(FramesUntilQuit(late, 10), 4);
+    EXPECT_TRUE(late.HasFailed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: expected money > 60000, "
+                                                   "but it is 50010 after 4 frames; the program "
+                                                   "ends"});
 }

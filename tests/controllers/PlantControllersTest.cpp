@@ -255,5 +255,35 @@ TEST_F(PlantControllersTest, AThrivingBlossomRipensIntoItsSuccessor)
     EXPECT_EQ(GAMEOBJECTMANAGER().FindObject(2), nullptr);
     STDvector<uint32_t> apples;
     GAMEOBJECTMANAGER().CollectObjectIdsByName(apples, u"actor", u"apple");
-    EXPECT_EQ(apples.size(), 1u);
+    ASSERT_EQ(apples.size(), 1u);
+    EXPECT_TRUE(OBJECTSUBORDINATOR().IsSubordinate(1, apples.front()));
+}
+
+TEST_F(PlantControllersTest, AThrivingPlantGrowsOneBlossomAndNoneThatCannotHangOnIt)
+{
+    Set(plant, "childidlist", STDvector<uint32_t>{});
+    Set(plant, "emitterfolder", STDvector<String>{"actor"});
+    const auto blossoms = [](const char16_t* record) {
+        STDvector<uint32_t> ids;
+        GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, u"actor", record);
+        return ids.size();
+    };
+    // A blossom without a node to hang on stays no longer than the attempt:
+    // the plant does not see it, and would grow another one every update.
+    Set(plant, "emittertarget", STDvector<String>{"blossom"});
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FALSE(PlantDecayController::GrowBlossom(plant));
+    }
+    EXPECT_EQ(blossoms(u"blossom"), 0u);
+
+    Set(plant, "emittertarget", STDvector<String>{"catkin"});
+    for (int i = 0; i < 3; ++i)
+    {
+        decay.Update(plant);
+    }
+    ASSERT_EQ(blossoms(u"catkin"), 1u);
+    STDvector<uint32_t> ids;
+    GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, u"actor", u"catkin");
+    EXPECT_TRUE(OBJECTSUBORDINATOR().IsSubordinate(1, ids.front()));
 }

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
 
 // The records, folder relations and texts of the game's own data tree, read
 // by the core services as the game reads them.
@@ -117,7 +119,7 @@ TEST_F(ShippedDataTreeTest, EveryOfferedResolutionAndTheGroundHaveAGuiFolder)
     }
 }
 
-TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
+TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedAndPassesTheDataFileCheck)
 {
     LanguageImpl& texts = LANGUAGE();
     ASSERT_TRUE(texts.Load(u"en", {ShippedTreeWide("text")}, false));
@@ -135,13 +137,49 @@ TEST_F(ShippedDataTreeTest, EveryModelARecordNamesIsListedForTheDataFileCheck)
         const WString path = NarrowToWide(cast->second.front());
         const size_t slash = path.find_last_of(u"\\/");
         ASSERT_NE(slash, WString::npos) << WideToNarrow(path);
-        EXPECT_TRUE(texts.FindEntry(path.substr(0, slash)) &&
-                    texts.HasEntryKey(path.substr(slash + 1)))
+        const WString file = path.substr(slash + 1);
+        EXPECT_TRUE(texts.FindEntry(path.substr(0, slash)) && texts.HasEntryKey(file))
             << WideToNarrow(folder + u"\\" + name) << " names the unlisted model "
             << WideToNarrow(path);
+        // The value of a listed file is the digest the check compares; the
+        // shipped tree verifies none, so any text there (a display name put
+        // in the wrong row) makes the graphic data skip the model silently.
+        EXPECT_TRUE(texts.GetEntryText(file).empty())
+            << WideToNarrow(path) << " carries a value the data-file check reads as a digest";
         ++models;
     }
     EXPECT_GE(models, 10u) << "the test level's object kinds";
+}
+
+TEST_F(ShippedDataTreeTest, EveryCategoryOfTheBuildMenusRowOffersAtLeastTwoItems)
+{
+    DataImpl& data = DATA();
+    ASSERT_TRUE(data.LoadRecord(u".", u"category"));
+    const auto order = data.GetCurrentRecord()->find("categoryorder");
+    ASSERT_NE(order, data.GetCurrentRecord()->end());
+    // The buildable records that list each category.
+    std::map<String, std::vector<String>> items;
+    for (const auto& [folder, name] : Records())
+    {
+        ASSERT_TRUE(data.LoadRecord(folder, name));
+        const auto& record = *data.GetCurrentRecord();
+        const auto categories = record.find("categorylist");
+        const auto notBuildable = record.find("notbuildable");
+        if (categories == record.end() ||
+            (notBuildable != record.end() && !notBuildable->second.empty() &&
+             notBuildable->second.front() == "1"))
+        {
+            continue;
+        }
+        for (const String& category : categories->second)
+        {
+            items[category].push_back(WideToNarrow(folder + u"\\" + name));
+        }
+    }
+    for (const String& category : order->second)
+    {
+        EXPECT_GE(items[category].size(), 2u) << "the build category " << category;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -325,8 +327,9 @@ TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
 }
 
 namespace {
-// A journey of tests/e2e/data played on the test level with a user folder of
-// its own, in a scratch folder that receives its shot.
+// A journey of tests/e2e/data, or of the script text given, played on a test
+// level (from the main menu when none is named) with a user folder of its
+// own, in a scratch folder that receives its shot.
 struct Journey
 {
     ScratchFolder scratch;
@@ -334,13 +337,20 @@ struct Journey
     std::string console;
     std::string errors;
 
-    explicit Journey(const std::string& name)
+    explicit Journey(const std::string& name, const std::string& level = "small",
+                     const std::string& scriptText = "")
     {
-        const fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
+        fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
+        if (!scriptText.empty())
+        {
+            script = scratch.Path() / (name + ".txt");
+            WriteText(script, scriptText);
+        }
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
-        result = RunCommand("--headless --level small --frames 4000 --userdata " +
-                                Quoted(UserFolder()) + " --script " + Quoted(script),
+        result = RunCommand("--headless" + (level.empty() ? "" : " --level " + level) +
+                                " --frames 6000 --userdata " + Quoted(UserFolder()) + " --script " +
+                                Quoted(script),
                             logs, scratch.Path());
         console = ReadText(logs / "console.log");
         errors = ReadText(logs / "error.log");
@@ -416,6 +426,18 @@ TEST(JourneyTest, TheGamesMenuQuitsToTheDesktopAfterSavingThePark)
     journey.ExpectShotLike("quit");
 }
 
+TEST(JourneyTest, TheRidesRunTheirVehiclesWithNoInput)
+{
+    const Journey journey("rides");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: line 36 done"), std::string::npos)
+        << journey.console;
+    // Every model of the rides passed the graphics' check of listed files.
+    EXPECT_EQ(journey.console.find("Security check failed"), std::string::npos) << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(JourneyTest, TheParksBarsShowCaptionsNotKeys)
 {
     const Journey journey("park");
@@ -436,6 +458,181 @@ TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
     journey.ExpectShotLike("saveload");
 }
 
+TEST(JourneyTest, TheParksShopsStandAndTheBuildMenuOffersThemAtTheirPrices)
+{
+    // The journey's own checks: the shops and the fountain's spout are in the
+    // park, and the build menu's food category shows a stall's cost and upkeep.
+    const Journey journey("shops");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [admissionchargevalue] is [1200]"),
+              std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("shops");
+}
+
+TEST(JourneyTest, VisitorsComeInThroughTheGateHouseAndTheStaffLookForWork)
+{
+    // The script's checks are the test: visitors are created at the gate house
+    // and step out through its door, their controllers and the staff's take
+    // them out of their first states, and the days go on.
+    const Journey journey("people");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: line 15 done"), std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("people");
+}
+
+TEST(JourneyTest, PlantsFlowerAndAnimalsGrowHungryOverAFewDays)
+{
+    const Journey journey("nature");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.console;
+    EXPECT_NE(journey.console.find("InputScript: line 18 done"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
+TEST(JourneyTest, TheStarterParkLivesWithoutInput)
+{
+    // Five game days without input: the calendar runs, and every controller
+    // that holds an object of the park steps it.
+    const Journey journey("livingpark");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [controllers.unstepped] is [none]"),
+              std::string::npos)
+        << journey.console;
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("livingpark");
+}
+
+TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
+{
+    const Journey journey("campaign", "");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    // In the order of the run: each step is looked for after the one before.
+    size_t at = 0;
+    for (const char* step :
+         {"LoadSave: load location mission_1.sav", "InputScript: [money] is [30000]",
+          "InputScript: [captiontext] reads [Mission accomplished]",
+          "InputScript: [money] is [35000]", "LoadSave: load location mission_2.sav",
+          "InputScript: [money] is [25000]"})
+    {
+        at = journey.console.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("campaign");
+}
+
+TEST(JourneyTest, AStallChosenInTheBuildMenuIsPutDownWithThePointerAtItsPrice)
+{
+    // The journey's own checks: the build menu takes the click on its item,
+    // the click on the grass beside it places the cart and books its price.
+    const Journey journey("build");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [money] is [48800]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("build");
+}
+
+namespace {
+// The items of the build menu's front buttons of these folders: each button
+// opens the data folder of its name, and every record there is an item,
+// unless it is marked not buildable. By folder, then record. The service
+// button's folder alone for now: the decoration button's menu shows none of
+// its folder's records yet.
+constexpr const char* kBuildMenuFolders[] = {"service"};
+
+std::vector<std::pair<std::string, std::string>> BuildMenuItems()
+{
+    // The layout is UTF-16 text of ASCII names: its low bytes are the text.
+    std::string layout;
+    for (const char c : ReadText(kSource / "data" / "init" / "menu" / "frontmenu_buildoptions.txt"))
+    {
+        if (c != '\0' && static_cast<unsigned char>(c) < 0x80)
+        {
+            layout += c;
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> items;
+    std::istringstream lines(layout);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, '|');)
+        {
+            fields.push_back(field);
+        }
+        const fs::path folder = kSource / "data" / "init" / (fields.size() > 2 ? fields[2] : "");
+        if (fields.size() < 3 || fields[0] != "Button" ||
+            std::find(std::begin(kBuildMenuFolders), std::end(kBuildMenuFolders), fields[2]) ==
+                std::end(kBuildMenuFolders) ||
+            !fs::is_directory(folder))
+        {
+            continue;
+        }
+        std::vector<std::string> records;
+        for (const auto& entry : fs::directory_iterator(folder))
+        {
+            if (entry.path().extension() == ".ini" &&
+                ReadText(entry.path()).find("notbuildable") == std::string::npos)
+            {
+                records.push_back(entry.path().stem().string());
+            }
+        }
+        std::sort(records.begin(), records.end());
+        for (const std::string& record : records)
+        {
+            items.emplace_back(fields[2], record);
+        }
+    }
+    return items;
+}
+} // namespace
+
+TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
+{
+    // Each item in turn: its folder's button at the first of the folder, the
+    // item, a click on a free spot of the valley's meadow north of the gate,
+    // the one in hand dropped; the park holds one object of the folder more
+    // each time.
+    const std::vector<std::pair<std::string, std::string>> items = BuildMenuItems();
+    ASSERT_FALSE(items.empty());
+    std::string script = "state jyq3test 6000\nwait 30\n";
+    // Free spots of the meadow east of the avenue that the camera shows
+    // between the build menu and the side bar, below the head-up bar.
+    const std::pair<int, int> spots[] = {{266, 46}, {266, 54}, {266, 62}, {274, 50}};
+    ASSERT_LE(items.size(), std::size(spots)) << "more items than free spots";
+    std::string shown;
+    for (size_t at = 0; at < items.size(); ++at)
+    {
+        const auto& [folder, record] = items[at];
+        // The menu stays open on its folder while the player builds: its
+        // button again would close it.
+        if (folder != shown)
+        {
+            script += "click " + folder + "\n";
+            shown = folder;
+        }
+        script += "click " + record + "\npoint " + std::to_string(spots[at].first) + " " +
+                  std::to_string(spots[at].second) + "\nwait 5\nnote placed:" + folder +
+                  "\npress left\nrelease left\nwait 10\nexpect placed:" + folder +
+                  " > noted\npress right\nrelease right\nwait 5\n";
+    }
+    script += "quit\n";
+    const Journey journey("placeall", "valley", script);
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("LoadSave: load location valley.loc"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
 {
     const struct
@@ -447,6 +644,8 @@ TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
          "InputScript: line 2: expected money == 1, but it is 50000"},
         {"state jyq3test 6000\nexpect nosuchvalue == 1\nquit\n",
          "InputScript: line 2: no game value and no shown text widget nosuchvalue"},
+        {"state jyq3test 6000\nexpect controller:nosuchkind == 0\nquit\n",
+         "InputScript: line 2: no game value and no shown text widget controller:nosuchkind"},
     };
     for (const auto& test : cases)
     {

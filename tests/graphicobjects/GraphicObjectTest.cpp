@@ -404,6 +404,34 @@ TEST_F(GraphicObjectTest, ShaderFollowsTheTextureVariantsBesideTheBaseTexture)
     EXPECT_EQ(bare->GetShaderId(), 11);
 }
 
+TEST_F(GraphicObjectTest, CausticsReachEveryGeometryAndChangeWithTheFrame)
+{
+    NiNodePtr root = MakeNamedNode("Root");
+    root->AttachChild(MakeTexturedTriangle("body", "stone.tga", false));
+    root->AttachChild(MakeTexturedTriangle("tail", "stone.tga", false));
+    WriteModel("fish/body.nif", root);
+    WriteTexture("fish/stone.tga");
+    Scan();
+    GraphicObjectPtr fish = new ModelGraphicObject(u"fish", u"body");
+    ASSERT_TRUE(fish->Load(u""));
+    ASSERT_EQ(fish->GetGeometryList().size(), 2u);
+    const auto caustics = [&](size_t geometry) -> NiTexture* {
+        auto* texturing = static_cast<NiTexturingProperty*>(
+            fish->GetGeometryList()[geometry]->GetProperty(NiProperty::TEXTURING));
+        return texturing->GetShaderMapCount() > SHADERMAP_CAUSTICS
+                   ? texturing->GetShaderMap(SHADERMAP_CAUSTICS)->m_spTexture.Get()
+                   : nullptr;
+    };
+    NiRefPtr<NiTexture> first = NiSourceTexture::Create("caust00.png");
+    NiRefPtr<NiTexture> second = NiSourceTexture::Create("caust01.png");
+    for (NiTexture* frame : {first.Get(), second.Get(), first.Get()})
+    {
+        fish->SetCausticsTexture(frame);
+        EXPECT_EQ(caustics(0), frame);
+        EXPECT_EQ(caustics(1), frame);
+    }
+}
+
 TEST_F(GraphicObjectTest, TextureUsedByAnotherObjectTakesNoSecondReference)
 {
     WriteGuest();

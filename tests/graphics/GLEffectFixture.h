@@ -15,6 +15,9 @@
 class GLEffectFixture : public GLDeviceFixture
 {
 protected:
+    // Opaque black: the clear colour of the effect draws.
+    static constexpr DWORD kBlack = 0xFF000000;
+
     void TearDown() override
     {
         for (IUnknown* object : m_kOwned)
@@ -76,6 +79,12 @@ protected:
         return Own(texture);
     }
 
+    // A texture of one colour.
+    IDirect3DTexture9* Plain(DWORD colour)
+    {
+        return MakeTexture([colour](UINT, UINT) { return colour; });
+    }
+
     // The whole target drawn once with the technique; the quad sits half a
     // pixel up and left so that pixel centres meet texel centres.
     void DrawTechnique(const char* technique)
@@ -97,6 +106,21 @@ protected:
         effect->BeginPass(0);
         EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(Vertex)), D3D_OK);
         effect->EndPass();
+        effect->End();
+    }
+
+    // Every pass of the technique in order over a strip of two triangles.
+    void DrawStripPasses(const char* technique, const void* vertices, UINT stride)
+    {
+        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
+        UINT passes = 0;
+        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
+        for (UINT p = 0; p < passes; ++p)
+        {
+            effect->BeginPass(p);
+            EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices, stride), D3D_OK);
+            effect->EndPass();
+        }
         effect->End();
     }
 

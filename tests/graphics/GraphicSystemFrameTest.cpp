@@ -1,9 +1,11 @@
 #include "graphics/GraphicSceneFixture.h"
 
 #include "graphicobjects/GraphicObjectNIF.h"
+#include "graphicobjects/IndicationSystem.h"
 #include "graphics/LightSystem.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
+#include "support/FixtureRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +267,50 @@ TEST_F(GraphicSystemFrameTest, AnUndefinedIndicationNameIsReportedOnceAndCleared
     m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
     EXPECT_EQ(std::count(m_kLog.console.begin(), m_kLog.console.end(), message), 1)
         << "the cleared name is not reported again";
+}
+
+TEST_F(GraphicSystemFrameTest, AMissionObjectiveNamedAtCreationShowsItsIndication)
+{
+    UseFixtureRecords();
+    ASSERT_TRUE(m_pkSystem->Initialize());
+    IndicationSystem* indications = m_pkSystem->GetIndicationSystem();
+    ASSERT_NE(indications, nullptr);
+    const int32_t label = indications->FindType(u"objectivelabel");
+    ASSERT_GE(label, 0);
+    struct Case
+    {
+        const char* variable;
+        const char16_t* type;
+        int32_t objective, name;
+        bool tagged;
+    };
+    // Outside a client of the location service no names are shown.
+    const Case cases[] = {
+        {"indicationmissionobjective", u"objectivelabel", label, -1, true},
+        // An unknown type name shows nothing.
+        {"indicationmissionobjective", u"nosuch", -1, -1, false},
+        {"indicationnamevisualisation", u"objectivelabel", -1, -1, false},
+        {nullptr, nullptr, -1, -1, false},
+    };
+    uint32_t id = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.variable ? c.variable : "no indication");
+        GameObject& hut = Make(id);
+        hut.AddVariable<WString>("objectname", u"Hut");
+        if (c.variable)
+        {
+            hut.AddVariable<WString>(c.variable, c.type);
+        }
+        Register(hut);
+        GraphicObject* graphic = m_pkSystem->GetGraphic(id);
+        ASSERT_NE(graphic, nullptr);
+        EXPECT_EQ(graphic->GetIndicationIndex(0), c.objective);
+        EXPECT_EQ(graphic->GetIndicationIndex(1), c.name);
+        m_pkSystem->UpdateIndications(&hut, graphic->GetRoot(), graphic);
+        EXPECT_EQ(indications->GetNameTags().count(id), c.tagged ? 1u : 0u);
+        ++id;
+    }
 }
 
 TEST_F(GraphicSystemFrameTest, FittingACameraToAnEmptyPassKeepsItsFrustum)

@@ -17,7 +17,6 @@ struct TileVertex
 
 constexpr DWORD kTileFvf =
     D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1 << D3DFVF_TEXCOUNT_SHIFT);
-constexpr DWORD kBlack = 0xFF000000;
 
 class GroundTileEffectGLTest : public GLEffectFixture
 {
@@ -29,11 +28,6 @@ protected:
         {
             LoadEffect("GroundTile.fx");
         }
-    }
-
-    IDirect3DTexture9* Plain(DWORD colour)
-    {
-        return MakeTexture([colour](UINT, UINT) { return colour; });
     }
 
     // Every pass of the technique over the whole target, lit by a white ambient light alone.
@@ -52,17 +46,7 @@ protected:
                                     {-1, -1, 0.5f, 0, 0, 1, middle, 0, 1},
                                     {1, -1, 0.5f, 0, 0, 1, middle, 1, 1}};
         device->SetFVF(kTileFvf);
-        ASSERT_TRUE(SUCCEEDED(effect->SetTechnique(technique))) << technique;
-        UINT passes = 0;
-        ASSERT_TRUE(SUCCEEDED(effect->Begin(&passes, 0)));
-        for (UINT p = 0; p < passes; ++p)
-        {
-            effect->BeginPass(p);
-            EXPECT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(TileVertex)),
-                      D3D_OK);
-            effect->EndPass();
-        }
-        effect->End();
+        DrawStripPasses(technique, quad, sizeof(TileVertex));
     }
 };
 } // namespace

@@ -3,6 +3,7 @@
 #include "graphics/GraphicSystemFixture.h"
 
 #include "engine/main/render/NiShaderCreator.h"
+#include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderer/NiShaderAttributeDesc.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/GraphicData.h"
@@ -99,4 +100,56 @@ TEST_F(ObjectShaderConstantsTest, LayersSnowAndShineReachTheShaders)
     m_spGraphic->SetStateBits(GraphicObject::STATE_PARTICLE, true);
     m_pkSystem->SetObjectShaderConstants(nullptr, m_spGraphic);
     EXPECT_FLOAT_EQ(Read<float>("g_fSnowCoverage"), 0.0f);
+}
+
+TEST_F(ObjectShaderConstantsTest, OnlyModelsBelowTheWaterLineShowTheCaustics)
+{
+    NiRefPtr<NiTexture> frameTexture = NiSourceTexture::Create("caust00.png");
+    struct Case
+    {
+        const char* what;
+        bool caustics;
+        float waterHeight, z;
+        EShader shader;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"below the water", true, 10.0f, 5.0f, SHADER_LITSKINNINGCAUSTICS, true},
+        {"above the water", true, 10.0f, 15.0f, SHADER_LITSKINNINGCAUSTICS, false},
+        {"at the water line", true, 10.0f, 10.0f, SHADER_STANDARD, false},
+        {"fur", true, 10.0f, 5.0f, SHADER_FUR, false},
+        {"no caustics this frame", false, 10.0f, 5.0f, SHADER_STANDARD, false},
+    };
+    for (const Case& c : cases)
+    {
+        GraphicSystemImpl::FrameValues frame;
+        frame.causticsTexture = c.caustics ? frameTexture.Get() : nullptr;
+        frame.waterHeight = c.waterHeight;
+        NiRefPtr<GraphicObjectNIF> graphic = new GraphicObjectNIF(u"sea", u"fish");
+        graphic->SetTranslation(NiPoint3(0.0f, 0.0f, c.z), false);
+        EXPECT_EQ(GraphicSystemImpl::CausticsFor(frame, *graphic, c.shader),
+                  c.shown ? frameTexture.Get() : nullptr)
+            << c.what;
+    }
+}
+
+TEST(GraphicSystemFur, FurDrawsFewerShellsAsItRecedes)
+{
+    // Near pass distance 100, far 300; a technique of five passes.
+    const GraphicObject::FurValues fur{0.2f, 0.0f, 100.0f, 300.0f};
+    struct Case
+    {
+        float distance;
+        uint32_t quality;
+        uint32_t passes;
+    };
+    const Case cases[] = {
+        {50.0f, 1, 5},   {100.0f, 10, 5}, {150.0f, 10, 3}, {150.0f, 5, 3},  {150.0f, 1, 1},
+        {299.0f, 10, 1}, {300.0f, 10, 1}, {301.0f, 10, 1}, {101.0f, 10, 4}, {120.0f, 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(GraphicSystemImpl::FurPassCount(c.distance, fur, 5, c.quality), c.passes)
+            << "at " << c.distance << " with quality " << c.quality;
+    }
 }

@@ -5,7 +5,9 @@
 #include "LifecycleFixture.h"
 
 #include "ai/codes/AnimCodes.h"
+#include "core/LanguageImpl.h"
 #include "parkdata/AppGameObject.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,29 @@ TEST_F(Activation, ARecordWithoutTextIsNamedInBracketsAndNumbered)
     AppGameObject::AssignObjectName(second, true);
     EXPECT_EQ(Get<WString>(*first, OBJECTNAME), u"[bare] 1");
     EXPECT_EQ(Get<WString>(*second, OBJECTNAME), u"[bare] 2");
+}
+
+TEST_F(Activation, AnObjectIsNamedByTheTextOfItsFolderWhicheverFolderIsSelected)
+{
+    TempFolder texts;
+    std::string table;
+    for (char c : std::string("folder\tlabel\ttextual\r\n"
+                              "none\tbare\tBare stone\r\n"
+                              "menu\tbare\tWrong text\r\n"))
+    {
+        table += {c, '\0'};
+    }
+    texts.Write("en.txt", "\xFF\xFE" + table);
+    LanguageImpl& language = LANGUAGE();
+    ASSERT_TRUE(language.Load(u"en", {texts.Wide()}, false));
+    language.SelectFolder(u"menu");
+    const GameObjectPtr object = Make(1);
+    Set<WString>(*object, OBJECTNAME, WString());
+
+    AppGameObject::AssignObjectName(object, false);
+    EXPECT_EQ(Get<WString>(*object, OBJECTNAME), u"Bare stone");
+    EXPECT_EQ(language.GetCurrentFolderName(), u"menu");
+    language.Load(u"en", {}, false);
 }
 
 TEST_F(Activation, HierarchyChangesAreSentOnceForTheChangedVariables)

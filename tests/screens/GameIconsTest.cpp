@@ -2,6 +2,8 @@
 #include "gui/Picture.h"
 #include "objects/GameObject.h"
 
+#include <memory>
+
 using screentest::SlotScreenTest;
 
 namespace {
@@ -100,6 +102,38 @@ TEST_F(GameIconsTest, CreatePictureAtReusesTheGivenPicture)
     EXPECT_EQ(CreatePictureAt(picture, u"lion", u"animals", nullptr, &screen, u"icon"), picture);
     EXPECT_EQ(picture->GetTexture(), icon);
     EXPECT_EQ(CreatePictureAt(nullptr, u"tiger", u"animals", nullptr, &screen, u"icon"), nullptr);
+}
+
+TEST_F(GameIconsTest, APictureMadeForAnIconHoldsOneReferenceOfItUntilItGoes)
+{
+    GuiTexture* icon = AddIcon("first", "lion.png");
+    auto screen = std::make_unique<gui::Container>(nullptr);
+    gui::Picture* picture =
+        CreatePictureAt(nullptr, u"lion", u"animals", nullptr, screen.get(), u"icon");
+    ASSERT_NE(picture, nullptr);
+    // Dressed again, as a pooled item button is, it still holds just one.
+    EXPECT_EQ(CreatePictureAt(picture, u"lion", u"animals", nullptr, screen.get(), u"icon"),
+              picture);
+    EXPECT_EQ(icon->GetRefCount(), 1);
+    screen.reset();
+    EXPECT_EQ(icon->GetRefCount(), 0);
+}
+
+TEST_F(GameIconsTest, APictureShowingIconsHoldsOneReferenceOfTheIconItShows)
+{
+    GuiTexture* lion = AddIcon("first", "lion.png");
+    GuiTexture* cub = AddIcon("first", "cub.png");
+    auto screen = std::make_unique<gui::Container>(nullptr);
+    auto* picture = new gui::Picture(screen.get());
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"lion", u"icon"));
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"lion", u"icon"));
+    EXPECT_EQ(lion->GetRefCount(), 1) << "shown again, as a panel refreshes";
+    ASSERT_TRUE(ShowIconIn(*picture, u"animals", u"cub", u"icon"));
+    EXPECT_EQ(lion->GetRefCount(), 0);
+    EXPECT_FALSE(ShowIconIn(*picture, u"animals", u"tiger", u"icon"));
+    EXPECT_EQ(picture->GetTexture(), cub) << "no icon leaves the picture as it was";
+    screen.reset();
+    EXPECT_EQ(cub->GetRefCount(), 0);
 }
 
 } // namespace

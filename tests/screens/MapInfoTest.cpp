@@ -1,5 +1,6 @@
 #include "screens/MapInfo.h"
 #include "LevelWriter.h"
+#include "Levels.h"
 #include "core/XMLDocument.h"
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
@@ -82,20 +83,24 @@ TEST(MapInfo, CreditsAndSettingsComeFromTheirTags)
     EXPECT_EQ(info.flags, MapInfo::kUnlockedFacilities);
 }
 
-TEST(MapInfo, TheGeneratedLevelShowsItsEconomyAndTakesChangedStartValues)
+TEST(MapInfo, TheGeneratedLevelsShowTheirGroundAndEconomyAndTakeChangedStartValues)
 {
     using gameassets::LevelWriter;
     TempFolder folder;
-    ASSERT_TRUE(LevelWriter::Write(folder.Host("small.loc").string()));
-    const auto readSummary = [&folder](MapInfo& info) {
+    const auto readSummary = [&folder](MapInfo& info, const std::string& file) {
         XMLDocument document;
-        return document.Open(folder.Wide("small.loc"), XMLDocument::kRead) &&
-               info.ReadDocument(document);
+        return document.Open(folder.Wide(file), XMLDocument::kRead) && info.ReadDocument(document);
     };
-    MapInfo shipped(u"small", u".loc", true, false, false);
-    ASSERT_TRUE(readSummary(shipped));
-    EXPECT_EQ(shipped.startCredits, LevelWriter::kStartCredits);
-    EXPECT_EQ(shipped.parkLevel, LevelWriter::kParkLevel);
+    for (const gameassets::LevelDescription& level : gameassets::ShippedLevels())
+    {
+        const std::string file = level.name + ".loc";
+        ASSERT_TRUE(LevelWriter::Write(level, folder.Host(file).string())) << file;
+        MapInfo shipped(NarrowToWide(level.name), u".loc", true, false, false);
+        ASSERT_TRUE(readSummary(shipped, file)) << file;
+        EXPECT_EQ(shipped.numTiles, level.tiles) << file;
+        EXPECT_EQ(shipped.startCredits, level.startCredits) << file;
+        EXPECT_EQ(shipped.parkLevel, LevelWriter::kParkLevel) << file;
+    }
 
     // A start with other credits and park level writes them into the level's own tags.
     StartSettings settings;
@@ -106,7 +111,7 @@ TEST(MapInfo, TheGeneratedLevelShowsItsEconomyAndTakesChangedStartValues)
     ASSERT_TRUE(
         LevelSettings::WriteStartSettings(folder.Wide("small.loc"), u"small.loc", settings, false));
     MapInfo started(u"small", u".loc", true, false, false);
-    ASSERT_TRUE(readSummary(started));
+    ASSERT_TRUE(readSummary(started, "small.loc"));
     EXPECT_EQ(started.startCredits, settings.deposit);
     EXPECT_EQ(started.parkLevel, 3);
 

@@ -552,6 +552,16 @@ TEST_F(GuiBuildoptionsTest, HidingInAShopModeEndsTheShopAndTheInfoPanel)
                                                  "CategoryBar::RefreshButtonStates"}));
 }
 
+TEST_F(GuiBuildoptionsTest, ShownAtOnceTheMenuStandsAtItsHomePlaceNotAtItsSlideStart)
+{
+    GuiBuildoptions& menu = Menu();
+    menu.SetMode(BuildMenuLink::kModeBuild, true);
+    menu.SelectCategory(u"deco", false, false);
+    ASSERT_TRUE(menu.IsShown());
+    EXPECT_EQ(menu.GetRelativeX(), 0.0f);
+    EXPECT_EQ(menu.GetRelativeY(), 0.0f);
+}
+
 TEST_F(GuiBuildoptionsTest, ABrokenLayerLeavesTheMenuInertAndEmptyCellTablesFail)
 {
     for (const char* dropped :

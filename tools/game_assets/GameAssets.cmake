@@ -1,8 +1,13 @@
 # The generated part of the game's data tree (models, textures, pictures, the
 # icon and the level "small.loc"), written into the build tree's data/.
 find_package(PNG REQUIRED)
-add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp)
+add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopModels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PeopleModels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RideModels.cpp ${CMAKE_CURRENT_LIST_DIR}/RideLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NatureAssets.cpp)
 target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle
+    tolvenar_ai
     tolvenar_cursor_writer
     PNG::PNG)
 target_include_directories(tolvenar_game_assets PRIVATE ${CMAKE_SOURCE_DIR}/src)

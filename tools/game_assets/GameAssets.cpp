@@ -4,13 +4,19 @@
 // panorama and placeholder models, the rain, snow and bubble particle scenes,
 // the ground, water, cloud and caustics textures, the lens flare, light-ray
 // and lightning pictures, the GUI pictures (every one the layouts of the layout
-// folder name), the splash pictures, the program icon and the level "small.loc". Every picture is
-// drawn by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the
-// files also seed the NIF and image fuzz targets.
+// folder name), the splash pictures, the program icon and the shipped levels with their level
+// shots. Every picture is drawn by a fixed generator, so two runs write the same bytes. With a
+// corpus root, a few of the files also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
+#include "LevelShot.h"
 #include "LevelWriter.h"
+#include "Levels.h"
 #include "ModelBuilder.h"
+#include "NatureAssets.h"
+#include "PeopleModels.h"
 #include "PictureWriter.h"
+#include "RideModels.h"
+#include "ShopModels.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/animation/NiAnimationLibrary.h"
@@ -485,7 +491,6 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/colorsetting/scroll_back_green.png", 128, 16, {0.15f, 0.7f, 0.2f}, 1.0f},
     {"menu/colorsetting/scroll_back_blue.png", 128, 16, {0.15f, 0.3f, 0.85f}, 1.0f},
     {"menu/colorsetting/button.png", 128, 32, kButton, 1.0f},
-    {"levelshots/small.png", 128, 96, {0.18f, 0.32f, 0.22f}, 1.0f},
     {"menu/inventory/background.png", 256, 256, kDialog, 0.9f},
     {"menu/inventory/button.png", 128, 32, kButton, 1.0f},
     {"menu/inventory/selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 0.5f},
@@ -725,6 +730,14 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
                                                          picture.colour, picture.alpha))) &&
              ok;
     }
+    // The build menu's icons of the animals, enclosures and plants.
+    for (const gameassets::NatureIcon& icon : gameassets::NatureIcons())
+    {
+        const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
+        ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
+                       gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
+             ok;
+    }
     // The scroll buttons of the console and of the load and save menu.
     for (const char* layer : {"console", "loadsavemenu"})
     {
@@ -751,78 +764,15 @@ NiColorA Rgb(float red, float green, float blue)
     return NiColorA(red, green, blue, 1.0f);
 }
 
-// A house: walls, a darker door on the front (-y) and a flat overhanging roof.
-void AddHouse(ModelBuilder& model, float width, float depth, float height, const NiColorA& walls,
-              const NiColorA& roof)
-{
-    const float w = width / 2;
-    const float d = depth / 2;
-    model.AddBox({{-w, -d, 0.0f}, {w, d, height}, walls});
-    model.AddBox({{-w - 0.3f, -d - 0.3f, height}, {w + 0.3f, d + 0.3f, height + 0.4f}, roof});
-    model.AddBox({{-0.5f, -d - 0.05f, 0.0f}, {0.5f, -d, 2.0f}, Rgb(0.35f, 0.22f, 0.12f)});
-}
-
 struct ModelRecipe
 {
-    const char* path; // below the cast root, without ".nif"
+    std::string path; // below the cast root, without ".nif"
     std::function<void(ModelBuilder&)> build;
 };
 
 std::vector<ModelRecipe> ModelRecipes()
 {
-    return {
-        {"objects/service/gatehouse",
-         [](ModelBuilder& m) {
-             AddHouse(m, 6.0f, 4.0f, 3.5f, Rgb(0.85f, 0.8f, 0.7f), Rgb(0.6f, 0.2f, 0.15f));
-             m.AddBox({{-4.0f, -0.3f, 0.0f}, {-3.4f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
-             m.AddBox({{3.4f, -0.3f, 0.0f}, {4.0f, 0.3f, 4.5f}, Rgb(0.7f, 0.7f, 0.72f)});
-         }},
-        {"objects/service/kiosk",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.0f, 3.0f, 2.6f, Rgb(0.95f, 0.85f, 0.4f), Rgb(0.85f, 0.3f, 0.25f));
-         }},
-        {"objects/service/toilet",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.0f, 2.5f, 2.6f, Rgb(0.6f, 0.75f, 0.9f), Rgb(0.3f, 0.35f, 0.5f));
-         }},
-        {"objects/service/infohut",
-         [](ModelBuilder& m) {
-             AddHouse(m, 3.5f, 3.0f, 2.8f, Rgb(0.75f, 0.55f, 0.35f), Rgb(0.25f, 0.45f, 0.25f));
-         }},
-        {"objects/decoration/fountain",
-         [](ModelBuilder& m) {
-             m.AddBox({{-2.0f, -2.0f, 0.0f}, {2.0f, 2.0f, 0.6f}, Rgb(0.75f, 0.75f, 0.78f)});
-             m.AddDisc(NiPoint3(0.0f, 0.0f, 0.62f), 1.7f, 24, true, Rgb(0.3f, 0.5f, 0.85f));
-             m.AddBox({{-0.25f, -0.25f, 0.6f}, {0.25f, 0.25f, 1.8f}, Rgb(0.75f, 0.75f, 0.78f)});
-         }},
-        {"objects/decoration/bench",
-         [](ModelBuilder& m) {
-             const NiColorA wood = Rgb(0.55f, 0.35f, 0.2f);
-             m.AddBox({{-0.9f, -0.25f, 0.4f}, {0.9f, 0.25f, 0.5f}, wood});
-             m.AddBox({{-0.9f, 0.2f, 0.5f}, {0.9f, 0.28f, 0.95f}, wood});
-             m.AddBox({{-0.8f, -0.2f, 0.0f}, {-0.7f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
-             m.AddBox({{0.7f, -0.2f, 0.0f}, {0.8f, 0.2f, 0.4f}, Rgb(0.2f, 0.2f, 0.2f)});
-         }},
-        {"objects/decoration/lamppost",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.08f, -0.08f, 0.0f}, {0.08f, 0.08f, 3.2f}, Rgb(0.15f, 0.15f, 0.18f)});
-             m.AddBox({{-0.25f, -0.25f, 3.2f}, {0.25f, 0.25f, 3.6f}, Rgb(1.0f, 0.95f, 0.7f)});
-         }},
-        {"objects/decoration/flowerbed",
-         [](ModelBuilder& m) {
-             m.AddBox({{-1.5f, -1.0f, 0.0f}, {1.5f, 1.0f, 0.4f}, Rgb(0.55f, 0.5f, 0.45f)});
-             m.AddBox({{-1.3f, -0.8f, 0.4f}, {1.3f, 0.8f, 0.5f}, Rgb(0.85f, 0.3f, 0.55f)});
-         }},
-        {"objects/decoration/statue",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.8f, -0.8f, 0.0f}, {0.8f, 0.8f, 1.0f}, Rgb(0.6f, 0.6f, 0.62f)});
-             m.AddBox({{-0.3f, -0.3f, 1.0f}, {0.3f, 0.3f, 2.6f}, Rgb(0.7f, 0.6f, 0.35f)});
-         }},
-        {"objects/decoration/signpost",
-         [](ModelBuilder& m) {
-             m.AddBox({{-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 2.2f}, Rgb(0.45f, 0.3f, 0.2f)});
-             m.AddBox({{-0.7f, -0.05f, 1.7f}, {0.7f, 0.05f, 2.1f}, Rgb(0.9f, 0.9f, 0.85f)});
-         }},
+    std::vector<ModelRecipe> recipes = {
         // The focus arrow floating above the focused object, pointing down.
         {"arrow",
          [](ModelBuilder& m) {
@@ -845,6 +795,20 @@ std::vector<ModelRecipe> ModelRecipes()
         // the exterior area, on which the panorama picture draws the hills.
         {"environment/panorama", [](ModelBuilder& m) { m.AddBand(1.0f, 0.08f, 48, 4.0f); }},
     };
+    for (const gameassets::BoxModel& model : gameassets::ShopModels())
+    {
+        recipes.push_back({model.path, [&model](ModelBuilder& m) {
+                               for (const Box& box : model.boxes)
+                               {
+                                   m.AddBox(box);
+                               }
+                           }});
+    }
+    for (gameassets::NatureModel& model : gameassets::NatureModels())
+    {
+        recipes.push_back({std::move(model.path), std::move(model.build)});
+    }
+    return recipes;
 }
 
 bool WriteModels(const fs::path& cast)
@@ -873,6 +837,74 @@ bool WriteModels(const fs::path& cast)
         if (!gameassets::ReadsBack(bytes, name) || !WriteFile(path, bytes))
         {
             std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The build menu icon of each shop, facility and decoration, its model's boxes
+// drawn as the icon "menu/icon/<data folder>/<record>" (doors are never
+// offered), of each of their build categories, "menu/icon/<category>", and of
+// the goods they sell, "menu/icon/item/<record>".
+bool WriteShopIcons(const fs::path& cast)
+{
+    const fs::path icons = cast / "menu" / "icon";
+    const auto writeIcon = [](const fs::path& file, const gameassets::BoxModel& model) {
+        return WriteFile(file, gameassets::PngBytes(gameassets::BoxIcon(model.boxes, 64)));
+    };
+    bool ok = true;
+    for (const gameassets::BoxModel& model : gameassets::ShopModels())
+    {
+        const fs::path path(model.path);
+        const std::string folder = path.parent_path().filename().string();
+        if (folder != "door")
+        {
+            ok = writeIcon(icons / folder / (path.filename().string() + ".png"), model) && ok;
+        }
+        for (const gameassets::CategoryIcon& icon : gameassets::ShopCategoryIcons())
+        {
+            if (std::string(icon.model) == model.path)
+            {
+                ok = writeIcon(icons / (std::string(icon.category) + ".png"), model) && ok;
+            }
+        }
+    }
+    for (const gameassets::BoxModel& goods : gameassets::ShopGoods())
+    {
+        ok = writeIcon(icons / (std::string(goods.path) + ".png"), goods) && ok;
+    }
+    return ok;
+}
+
+// The files of one family's generator; an empty list is its refusal.
+bool WriteGenerated(const fs::path& data, const std::vector<gameassets::GeneratedFile>& files)
+{
+    bool ok = !files.empty();
+    for (const gameassets::GeneratedFile& file : files)
+    {
+        ok = WriteFile(data / file.path, file.bytes) && ok;
+    }
+    if (!ok)
+    {
+        std::fprintf(stderr, "cannot write the generated files under %s\n", data.string().c_str());
+    }
+    return ok;
+}
+
+// Every shipped level and its shot.
+bool WriteLevels(const fs::path& data)
+{
+    fs::create_directories(data / "level");
+    bool ok = true;
+    for (const gameassets::LevelDescription& level : gameassets::ShippedLevels())
+    {
+        const fs::path path = data / "level" / (level.name + ".loc");
+        if (!gameassets::LevelWriter::Write(level, path.string()) ||
+            !WriteFile(data / "cast" / "levelshots" / (level.name + ".png"),
+                       gameassets::PngBytes(gameassets::LevelShotPicture(level, 128, 96))))
+        {
+            std::fprintf(stderr, "cannot write the level %s\n", path.string().c_str());
             ok = false;
         }
     }
@@ -924,14 +956,18 @@ int main(int argc, char** argv)
     NiAnimationLibrary::Startup();
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
+    ok = gameassets::WritePeopleModels(data / "cast",
+                                       [](const fs::path& path, const std::string& bytes) {
+                                           return WriteFile(path, bytes);
+                                       }) &&
+         ok;
     ok = WritePictures(data / "cast", data) && ok;
+    ok = WriteShopIcons(data / "cast") && ok;
+    ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
+    ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
+    ok = WriteLevels(data) && ok;
+    // Last: it draws only the pictures the layouts name that nothing above made.
     ok = WriteLayoutPictures(data / "cast", argv[2]) && ok;
-    fs::create_directories(data / "level");
-    if (!gameassets::LevelWriter::Write((data / "level" / "small.loc").string()))
-    {
-        std::fprintf(stderr, "cannot write the level under %s\n", argv[1]);
-        ok = false;
-    }
     if (ok && argc == 4 && !WriteSeeds(data, argv[3]))
     {
         std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[3]);

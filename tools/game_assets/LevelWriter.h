@@ -1,59 +1,44 @@
 #pragma once
-// Writes the level "small.loc" through the program's XML writer: a flat
-// meadow of 32 x 32 cells with a sandy pond in one corner under water, the
-// master camera looking over the park, and the buildings and decorations
-// of the object records. Objects store only what differs per placement
-// (position, heading, the active flag); their records give the rest. A new
-// park's economy comes with it: its start credits, no marketing, statistics
-// at the first park level without months, and no messages.
+// Writes a level file through the program's XML writer from the level's
+// description: its ground (heights, surfaces), the master camera looking over
+// the park, and the placed objects. Objects store only what differs per
+// placement (position, heading, the active flag); their records give the
+// rest. A new park's economy comes with it: its start credits, no marketing,
+// statistics at the first park level without months, and no messages.
 
+#include "LevelDescription.h"
+
+#include "RideLayout.h"
+
+#include "ai/collision/CollisionGroundMesh.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace gameassets {
 
-struct Placement
-{
-    const char* folder;
-    const char* record;
-    float x;
-    float y;
-    float heading;
-};
-
 class LevelWriter
 {
 public:
     static constexpr int32_t kVersion = 69;
-    static constexpr int32_t kTiles = 2;
-    static constexpr int32_t kCellsPerTileSide = 17;
-    static constexpr float kCellSize = 2.0f;
-    static constexpr int32_t kSide = (kCellsPerTileSide - 1) * kTiles + 1;
-    static constexpr float kWorldSize = (kSide - 1) * kCellSize;
-    static constexpr float kGroundHeight = 1.0f;
-    static constexpr float kWaterLevel = 0.0f;
     static constexpr uint32_t kCameraId = 1;
+    // The starter park's credits.
     static constexpr int64_t kStartCredits = 50000;
     static constexpr int32_t kParkLevel = 1;
     // The statistics' values of a new park.
     static constexpr uint16_t kMaxParkLevel = 5;
     static constexpr uint32_t kMaxVisitors = 100;
 
-    // The pond: a square of cells whose ground dips to its lowest point at the middle.
-    static constexpr int32_t kPondFirst = 21;
-    static constexpr int32_t kPondLast = 30;
-
+    // The objects of the starter park, beside its ways (see StarterPark in Levels.h).
     static const std::vector<Placement>& Placements()
     {
         static const std::vector<Placement> placements = {
-            {"service", "gatehouse", 32.0f, 6.0f, 0.0f},
+            {"service", "gatehouse", 32.0f, 6.0f, 0.0f, "door/gatehouse"},
             {"service", "kiosk", 18.0f, 24.0f, 1.57f},
             {"service", "toilet", 14.0f, 42.0f, 1.57f},
             {"service", "infohut", 40.0f, 18.0f, 3.14f},
@@ -64,41 +49,78 @@ public:
             {"decoration", "lamppost", 36.0f, 28.0f, 0.0f},
             {"decoration", "flowerbed", 24.0f, 16.0f, 0.0f},
             {"decoration", "statue", 20.0f, 50.0f, 0.0f},
-            {"decoration", "signpost", 32.0f, 12.0f, 0.0f},
+            {"decoration", "signpost", 28.0f, 12.0f, 0.0f},
+            // Shops, facilities and decorations.
+            {"service", "icecreamcart", 16.0f, 16.0f, 1.57f},
+            {"service", "drinkstand", 24.0f, 24.0f, 1.57f},
+            {"service", "juicebar", 70.0f, 40.0f, 3.14f},
+            {"service", "souvenirshop", 48.0f, 24.0f, 3.14f},
+            {"service", "toiletblock", 8.0f, 42.0f, 1.57f},
+            {"door", "toiletblockdoor", 9.9f, 42.0f, 1.57f},
+            {"decoration", "picnictable", 36.0f, 40.0f, 0.0f},
+            {"decoration", "birdbath", 26.0f, 40.0f, 0.0f},
+            {"decoration", "boulder", 8.0f, 56.0f, 0.4f},
+            {"decoration", "woodenarch", 32.0f, 18.0f, 0.0f},
+            // The people: the gate house's door through which the visitors
+            // come in, litter for the garbage collector to pick up (before
+            // the staff, who look around once when they come), and the staff
+            // hut with its three staff members.
+            {"door", "gatehouse", 32.0f, 9.0f, 1.57f, "service/gatehouse"},
+            {"waste", "litter", 40.0f, 26.0f, 0.0f},
+            {"waste", "litter", 42.0f, 22.0f, 1.0f},
+            {"waste", "litter", 36.0f, 14.0f, 2.0f},
+            {"waste", "litter", 42.0f, 30.0f, 3.0f},
+            {"staffhome", "staffhut", 72.0f, 30.0f, 3.14f},
+            {"staff", "mechanic", 68.0f, 34.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "gardener", 70.0f, 35.0f, 1.57f, "staffhome/staffhut"},
+            {"staff", "garbageman", 72.0f, 35.0f, 1.57f, "staffhome/staffhut"},
+            // Animals and plants: an enclosure of goats and ponies with its
+            // troughs east of the entrance, and flowers, trees and hedges.
+            {"fence", "fencewood", 68.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 72.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 76.0f, 8.0f, 0.0f},
+            {"fence", "fencewood", 68.0f, 20.0f, 0.0f},
+            {"fence", "fencegate", 72.0f, 20.0f, 0.0f},
+            {"fence", "fencewood", 76.0f, 20.0f, 0.0f},
+            {"fence", "fencewood", 66.0f, 10.0f, 1.5708f},
+            {"fence", "fencewood", 66.0f, 14.0f, 1.5708f},
+            {"fence", "fencewood", 66.0f, 18.0f, 1.5708f},
+            {"fence", "fencewood", 78.0f, 10.0f, 1.5708f},
+            {"fence", "fencewood", 78.0f, 14.0f, 1.5708f},
+            {"fence", "fencewood", 78.0f, 18.0f, 1.5708f},
+            {"animaldevice", "watertrough", 70.0f, 11.0f, 0.0f},
+            {"animaldevice", "feedtrough", 74.0f, 17.0f, 0.0f},
+            {"animal", "goat", 70.0f, 16.0f, 0.0f},
+            {"animal", "pony", 75.0f, 12.0f, 3.14f},
+            {"plant", "rose", 22.0f, 20.0f, 0.0f},
+            {"plant", "tulip", 26.0f, 20.0f, 0.0f},
+            {"plant", "appletree", 14.0f, 30.0f, 0.0f},
+            {"plant", "oak", 24.0f, 58.0f, 0.0f},
+            {"plant", "boxhedge", 38.0f, 44.0f, 0.0f},
+            {"plant", "privethedge", 34.0f, 50.0f, 0.0f},
         };
         return placements;
     }
 
-    // The ground height of grid point (column, row) in world units.
-    static float GroundHeight(int32_t column, int32_t row)
-    {
-        if (column < kPondFirst || column > kPondLast || row < kPondFirst || row > kPondLast)
-        {
-            return kGroundHeight;
-        }
-        const float middle = (kPondFirst + kPondLast) * 0.5f;
-        const float half = (kPondLast - kPondFirst) * 0.5f;
-        const float edge = std::max(std::fabs(column - middle), std::fabs(row - middle)) / half;
-        return kGroundHeight - 2.5f * (1.0f - edge * edge);
-    }
-
-    static bool Write(const std::string& hostPath)
+    static bool Write(const LevelDescription& level, const std::string& hostPath)
     {
         XMLDocument document;
         if (!document.Open(WString(platform::FromHostPath(hostPath)), XMLDocument::kCreate))
         {
             return false;
         }
-        const std::vector<Placement>& placements = Placements();
-        const uint32_t lastId = kCameraId + static_cast<uint32_t>(placements.size());
-        bool written =
-            document.Parameter("game", String("qx1")) && document.Parameter("version", kVersion) &&
-            document.Parameter("levelname", WString(u"small.loc")) &&
-            document.Parameter("timercount", uint32_t{0}) &&
-            document.Parameter("mastercamera", kCameraId) && WriteTerrain(document, lastId) &&
-            WriteObjects(document) && WriteEconomy(document) && WriteStatistics(document) &&
-            WriteLocationSettings(document) && WriteGraphicSettings(document) &&
-            WriteEmptyList(document, "messagesystem");
+        const WString fileName = NarrowToWide(level.name + ".loc");
+        const uint32_t lastId = kCameraId + static_cast<uint32_t>(level.placements.size()) +
+                                (level.rides ? RideLayout::kObjectCount : 0);
+        bool written = document.Parameter("game", String("qx1")) &&
+                       document.Parameter("version", kVersion) &&
+                       document.Parameter("levelname", fileName) &&
+                       document.Parameter("timercount", uint32_t{0}) &&
+                       document.Parameter("mastercamera", kCameraId) &&
+                       WriteTerrain(document, level, lastId) && WriteObjects(document, level) &&
+                       WriteEconomy(document, level.startCredits) && WriteStatistics(document) &&
+                       WriteLocationSettings(document, fileName) &&
+                       WriteGraphicSettings(document) && WriteEmptyList(document, "messagesystem");
         if (!written)
         {
             document.Discard();
@@ -108,34 +130,42 @@ public:
     }
 
 private:
-    static bool WriteTerrain(XMLDocument& document, uint32_t lastId)
+    static bool WriteTerrain(XMLDocument& document, const LevelDescription& level, uint32_t lastId)
     {
-        static const char16_t* const kSurfaces[] = {u"gras", u"sand"};
-        bool written =
-            document.Parameter("aicount", int64_t{0}) && document.OpenTag("idxsurfacetable") &&
-            document.Parameter("numsurfacelabels", XMLUInt{2}) &&
-            document.Parameter("surface00", WString(kSurfaces[0])) &&
-            document.Parameter("surface01", WString(kSurfaces[1])) && document.CloseTag();
-        written = written && document.OpenTag("ground") && document.Parameter("numtiles", kTiles) &&
-                  document.Parameter("numcellspertileside", kCellsPerTileSide) &&
-                  document.Parameter("cellsize", kCellSize) &&
-                  document.Parameter("numcells", kSide * kSide);
+        // In the order of LevelDescription::Surface.
+        static const char16_t* const kSurfaces[] = {u"gras", u"sand", u"waypaved"};
+        bool written = document.Parameter("aicount", int64_t{0}) &&
+                       document.OpenTag("idxsurfacetable") &&
+                       document.Parameter("numsurfacelabels", XMLUInt{std::size(kSurfaces)});
+        for (uint32_t i = 0; i < std::size(kSurfaces); ++i)
+        {
+            written = written &&
+                      document.Parameter("surface0" + std::to_string(i), WString(kSurfaces[i]));
+        }
+        const int32_t side = level.Side();
+        written = written && document.CloseTag() && document.OpenTag("ground") &&
+                  document.Parameter("numtiles", level.tiles) &&
+                  document.Parameter("numcellspertileside", LevelDescription::kCellsPerTileSide) &&
+                  document.Parameter("cellsize", LevelDescription::kCellSize) &&
+                  document.Parameter("numcells", side * side);
         if (!written)
         {
             return false;
         }
         // Heights are stored as fractions of the world size.
-        WriteCells<float>(document, "gh", [](int32_t column, int32_t row) {
-            return GroundHeight(column, row) / kWorldSize;
+        const float worldSize = level.WorldSize();
+        WriteCells<float>(document, side, "gh", [&level, worldSize](int32_t column, int32_t row) {
+            return level.GroundHeight(static_cast<float>(column), static_cast<float>(row)) /
+                   worldSize;
         });
-        WriteCells<int32_t>(document, "st", [](int32_t column, int32_t row) {
-            return GroundHeight(column, row) < kGroundHeight ? 1 : 0;
+        WriteCells<int32_t>(document, side, "st", [&level](int32_t column, int32_t row) {
+            return static_cast<int32_t>(level.SurfaceAt(column, row));
         });
-        WriteCells<float>(document, "sw", [](int32_t, int32_t) { return 0.0f; });
-        WriteCells<float>(document, "ir", [](int32_t, int32_t) { return 0.5f; });
-        WriteCells<uint32_t>(document, "sflgs", [](int32_t, int32_t) { return 0u; });
-        WriteCells<float>(document, "dec", [](int32_t, int32_t) { return 0.0f; });
-        return document.CloseTag() && document.Parameter("numcells", kSide * kSide) &&
+        WriteCells<float>(document, side, "sw", [](int32_t, int32_t) { return 0.0f; });
+        WriteCells<float>(document, side, "ir", [](int32_t, int32_t) { return 0.5f; });
+        WriteCells<uint32_t>(document, side, "sflgs", [](int32_t, int32_t) { return 0u; });
+        WriteCells<float>(document, side, "dec", [](int32_t, int32_t) { return 0.0f; });
+        return document.CloseTag() && document.Parameter("numcells", side * side) &&
                document.OpenTag("terrain") && document.Parameter("maxid", lastId) &&
                document.CloseTag() &&
                // 1 April 2012: a spring day.
@@ -143,15 +173,15 @@ private:
     }
 
     template <typename T, typename Value>
-    static void WriteCells(XMLDocument& document, const char* name, Value value)
+    static void WriteCells(XMLDocument& document, int32_t side, const char* name, Value value)
     {
         if (!document.OpenVector<T>(name))
         {
             return;
         }
-        for (int32_t row = 0; row < kSide; ++row)
+        for (int32_t row = 0; row < side; ++row)
         {
-            for (int32_t column = 0; column < kSide; ++column)
+            for (int32_t column = 0; column < side; ++column)
             {
                 document.AddElement(T(value(column, row)));
             }
@@ -167,36 +197,79 @@ private:
                object.SaveVariables(document) && document.CloseTag();
     }
 
-    static bool WriteObjects(XMLDocument& document)
+    static bool WriteObjects(XMLDocument& document, const LevelDescription& level)
     {
         if (!document.OpenTag("objects") || !GameObject::SaveObjectCounters(document))
         {
             return false;
         }
-        // The master camera stands south of the park's middle, looking north
-        // over it from above, low enough that the sky shows above the
-        // panorama.
+        // The master camera stands south of its point, looking north over it
+        // from above, low enough that the sky shows above the panorama.
         GameObject camera(u"master", u"camera");
         camera.AddVariable<bool>("active", true);
         camera.AddVariable<bool>("camera", true);
-        camera.AddVariable<NiPoint3>("translation", NiPoint3(kWorldSize / 2, 20.0f, kGroundHeight));
+        camera.AddVariable<NiPoint3>("translation",
+                                     NiPoint3(level.cameraX, level.cameraY,
+                                              level.GroundHeightAt(level.cameraX, level.cameraY)));
         camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, -1.5708f));
         camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 10.0f));
         camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
+        // Each object stands on the ground mesh that the game builds for the
+        // level, so that it blocks the way and actors find it.
+        CollisionGroundMesh ground;
+        if (!ground.SetSize(level.tiles, LevelDescription::kCellsPerTileSide,
+                            static_cast<int32_t>(LevelDescription::kCellSize)) ||
+            !ground.LoadLibrary())
+        {
+            return false;
+        }
+        ground.BuildMesh(level.tiles, LevelDescription::kCellsPerTileSide);
         uint32_t index = 1;
-        for (const Placement& placement : Placements())
+        for (const Placement& placement : level.placements)
         {
             GameObject object(NarrowToWide(placement.record), NarrowToWide(placement.folder));
             object.AddVariable<bool>("active", true);
-            object.AddVariable<NiPoint3>("translation",
-                                         NiPoint3(placement.x, placement.y, kGroundHeight));
+            object.AddVariable<NiPoint3>(
+                "translation",
+                NiPoint3(placement.x, placement.y, level.GroundHeightAt(placement.x, placement.y)));
             object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, placement.heading));
+            const cPosition position = ground.PositionForPointF(placement.x, placement.y);
+            object.AddVariable<cPosition>("position", position);
+            object.AddVariable<float>("fineposx", placement.x - static_cast<float>(position.x));
+            object.AddVariable<float>("fineposy", placement.y - static_cast<float>(position.y));
+            if (placement.linked)
+            {
+                object.AddVariable<STDvector<uint32_t>>("linkedobjects",
+                                                        {IdOfPlacement(level, placement.linked)});
+            }
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;
         }
+        // Rides: the park railway, its ids after the placements'.
+        written =
+            written && (!level.rides ||
+                        RideLayout::Write(kCameraId + index, LevelDescription::kMeadowHeight,
+                                          [&](uint32_t id, const GameObject& object) {
+                                              return WriteObject(document, index++, id, object);
+                                          }));
+        ground.Release();
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();
+    }
+
+    // The id of the first placement of "folder/record"; 0 when none is.
+    static uint32_t IdOfPlacement(const LevelDescription& level, const std::string& linked)
+    {
+        const std::vector<Placement>& placements = level.placements;
+        for (size_t i = 0; i < placements.size(); ++i)
+        {
+            if (std::string(placements[i].folder) + "/" + placements[i].record == linked)
+            {
+                return kCameraId + 1 + static_cast<uint32_t>(i);
+            }
+        }
+        return 0;
     }
 
     // A list tag that holds nothing: its "size" 0.
@@ -208,18 +281,25 @@ private:
 
     // The economy reads its account types from its data record: the level names
     // none, so every account starts at 0 and none is blocked.
-    static bool WriteEconomy(XMLDocument& document)
+    static bool WriteEconomy(XMLDocument& document, int64_t startCredits)
     {
         const auto writeTotals = [&document](const char* tag) {
             return document.OpenTag(tag) && document.Parameter("size", uint32_t{0}) &&
                    document.OpenVector<int32_t>("btag") && document.CloseTag();
         };
-        return document.OpenTag("ecosim") && document.Parameter("deposit", kStartCredits) &&
+        return document.OpenTag("ecosim") && document.Parameter("deposit", startCredits) &&
                WriteEmptyList(document, "accounttypelist") && writeTotals("incomeaccountlist") &&
                writeTotals("outgoaccountlist") && document.OpenTag("blockedaccountlist") &&
                document.Parameter("size", uint32_t{0}) &&
                WriteEmptyList(document, "blockedaccount") && document.CloseTag() &&
-               document.CloseTag() && WriteEmptyList(document, "marketinglist");
+               document.CloseTag() && WriteMarketing(document);
+    }
+
+    // Word of mouth brings the visitors of a park without a campaign.
+    static bool WriteMarketing(XMLDocument& document)
+    {
+        return document.OpenTag("marketinglist") && document.Parameter("size", uint32_t{1}) &&
+               document.Parameter("0", WString(u"wordofmouth")) && document.CloseTag();
     }
 
     // A park that has not lived a month yet: no month records, so the park
@@ -248,10 +328,10 @@ private:
 
     // A level's settings name it as its own source; starting the level for a
     // player writes the chosen start options into this tag of the copy.
-    static bool WriteLocationSettings(XMLDocument& document)
+    static bool WriteLocationSettings(XMLDocument& document, const WString& fileName)
     {
         return document.OpenTag("locationsettings") &&
-               document.Parameter("locationsource", WString(u"small.loc")) &&
+               document.Parameter("locationsource", fileName) &&
                document.Parameter("firststarted", false) &&
                document.Parameter("unlimitedcreditline", false) &&
                document.Parameter("unlockedfacilities", false) &&
@@ -263,7 +343,7 @@ private:
     {
         return document.OpenTag("extarea") && document.Parameter("pantex", String("panorama")) &&
                document.Parameter("grtex", String("gras")) && document.CloseTag() &&
-               document.Parameter("waterhl", kWaterLevel);
+               document.Parameter("waterhl", LevelDescription::kWaterLevel);
     }
 };
 

@@ -36,8 +36,9 @@ struct Box
 class ModelBuilder
 {
 public:
-    // Six faces of two triangles, each face with its own normal.
-    void AddBox(const Box& box)
+    // Six faces of two triangles, each face with its own normal; with a
+    // texture coordinate, every corner takes it and the model is textured.
+    void AddBox(const Box& box, const NiTexCoordPair* uv = nullptr)
     {
         const NiPoint3& a = box.min;
         const NiPoint3& b = box.max;
@@ -55,8 +56,9 @@ public:
             {{0, -1, 0}, {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}}};
         for (const Face& face : faces)
         {
-            AddQuad(face.corners, face.normal, box.color);
+            AddQuad(face.corners, face.normal, box.color, uv ? *uv : NiTexCoordPair(0.0f, 0.0f));
         }
+        m_bTextured = m_bTextured || uv != nullptr;
     }
 
     // A flat disc of the given segments at height z, facing up or down.
@@ -142,9 +144,9 @@ public:
         m_bTextured = true;
     }
 
-    // The model: a node named after it over one shape; the node carries the
-    // material and the vertex-colour switch the shape inherits.
-    NiNodePtr Build(const std::string& name) const
+    // The shape alone, named; textured pieces give it an empty texturing
+    // property.
+    NiRefPtr<NiTriShape> BuildShape(const std::string& name) const
     {
         const uint16_t count = static_cast<uint16_t>(m_positions.size());
         auto positions = std::make_unique<NiPoint3[]>(count);
@@ -171,31 +173,47 @@ public:
             new NiTriShape(count, std::move(positions), std::move(normals), std::move(colors),
                            std::move(uvs), m_bTextured ? 1 : 0, 0,
                            static_cast<uint16_t>(m_triangles.size() / 3), std::move(triangles));
-        shape->SetName((name + "_shape").c_str());
+        shape->SetName(name.c_str());
         if (m_bTextured)
         {
             // The texture is put on at run time, into this property.
             shape->AttachProperty(new NiTexturingProperty);
         }
+        return shape;
+    }
 
-        NiNodePtr root = new NiNode;
-        root->SetName(name.c_str());
+    // The material and the vertex-colour switch that the shapes below the
+    // node inherit: white, lit, coloured by their vertices, drawn from both
+    // sides.
+    static void AddSurfaceProperties(NiNode& node)
+    {
         NiMaterialProperty* material = new NiMaterialProperty;
         material->SetAmbientColor(NiColor(1.0f, 1.0f, 1.0f));
         material->SetDiffuseColor(NiColor(1.0f, 1.0f, 1.0f));
-        root->AttachProperty(material);
+        node.AttachProperty(material);
         NiVertexColorProperty* vertexColors = new NiVertexColorProperty;
         vertexColors->SetSourceMode(NiVertexColorProperty::SOURCE_AMB_DIFF);
         vertexColors->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);
-        root->AttachProperty(vertexColors);
+        node.AttachProperty(vertexColors);
         NiStencilProperty* sides = new NiStencilProperty;
         sides->SetDrawMode(NiStencilProperty::DRAW_BOTH);
-        root->AttachProperty(sides);
+        node.AttachProperty(sides);
+    }
+
+    // The model: a node named after it over one shape; the node carries the
+    // material and the vertex-colour switch the shape inherits.
+    NiNodePtr Build(const std::string& name) const
+    {
+        NiRefPtr<NiTriShape> shape = BuildShape(name + "_shape");
+        NiNodePtr root = new NiNode;
+        root->SetName(name.c_str());
+        AddSurfaceProperties(*root);
         root->AttachChild(shape);
         return root;
     }
 
     bool Empty() const { return m_triangles.empty(); }
+    uint16_t VertexCount() const { return static_cast<uint16_t>(m_positions.size()); }
 
 private:
     void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color,
@@ -211,12 +229,13 @@ private:
         m_triangles.insert(m_triangles.end(), {a, b, c});
     }
     // Corners counter-clockwise seen from outside.
-    void AddQuad(const NiPoint3 (&corners)[4], const NiPoint3& normal, const NiColorA& color)
+    void AddQuad(const NiPoint3 (&corners)[4], const NiPoint3& normal, const NiColorA& color,
+                 const NiTexCoordPair& uv)
     {
         const uint16_t first = static_cast<uint16_t>(m_positions.size());
         for (const NiPoint3& corner : corners)
         {
-            Vertex(corner, normal, color);
+            Vertex(corner, normal, color, uv);
         }
         Triangle(first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 1));
         Triangle(first, static_cast<uint16_t>(first + 3), static_cast<uint16_t>(first + 2));
@@ -230,8 +249,9 @@ private:
     bool m_bTextured = false;
 };
 
-// The NIF bytes of one scene; empty when the writer refuses it.
-inline std::string NifBytes(NiNode* root)
+// The stream bytes of one root object (a scene, a sequence); empty when the
+// writer refuses it.
+inline std::string NifBytes(NiObject* root)
 {
     NiSceneStream stream;
     stream.AddRoot(root);
@@ -244,18 +264,26 @@ inline std::string NifBytes(NiNode* root)
     return std::string(data.get(), size);
 }
 
-// Whether the bytes read back with the engine's reader as one scene whose
-// root node has the name.
-inline bool ReadsBack(const std::string& bytes, const std::string& name)
+// The one root object the bytes hold, read with the engine's reader; null
+// when they hold none or more.
+inline NiObjectPtr ReadBackRoot(const std::string& bytes)
 {
     NiSceneStream stream;
     if (bytes.empty() ||
         !stream.LoadFromBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())) ||
         stream.GetRootCount() != 1)
     {
-        return false;
+        return nullptr;
     }
-    const NiNode* root = NiDynamicCast<NiNode>(stream.GetRootAt(0));
+    return stream.GetRootAt(0);
+}
+
+// Whether the bytes read back with the engine's reader as one scene whose
+// root node has the name.
+inline bool ReadsBack(const std::string& bytes, const std::string& name)
+{
+    const NiObjectPtr object = ReadBackRoot(bytes);
+    const NiNode* root = NiDynamicCast<NiNode>(object.Get());
     return root && root->GetChildCount() == 1 && root->GetName() && name == root->GetName();
 }
 

@@ -9,11 +9,22 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 namespace {
 constexpr char16_t kAIControllerLogSource[] = u"Source\\AIController";
+
+// Adds a walk that stepped the objects in the seconds to a profile set.
+void CountWalk(AIController::ProfileSet& set, uint32_t updates, int32_t objects, float seconds)
+{
+    // The count wraps like the unsigned counter it is; a profile only compares.
+    set.updateCount += updates;
+    set.timeValue = seconds;
+    set.totalTime += seconds;
+    set.objectCount = objects;
+}
 } // namespace
 
 AIControllerPtr::AIControllerPtr(AIController* controller) : m_controller(controller)
@@ -226,14 +237,21 @@ void AIController::TimedUpdate()
     // The phase comes from the whole count: its low 32 bits turn negative after
     // 2^31 ticks, and no object would match a negative phase.
     const auto phase = static_cast<uint32_t>(AITIME().GetCount() % m_updateInterval);
+    const auto start = std::chrono::steady_clock::now();
+    int32_t stepped = 0;
     ForEachHeld([&](const Entry& entry) {
         const uint32_t product = static_cast<uint32_t>(m_multiplicator) * entry.id;
         if (product % interval == phase)
         {
             // A copy: the update may remove the object and so empty the entry.
             Update(entry.object);
+            ++stepped;
         }
     });
+    const float seconds =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    CountWalk(profile, 1, stepped, seconds);
+    CountWalk(detailedProfile, static_cast<uint32_t>(stepped), stepped, seconds);
 }
 
 bool AIController::AddTimerCallback(uint16_t interval)
@@ -256,7 +274,12 @@ bool AIController::OnTimerEvent(const EventData& event)
     for (const uint32_t id : ids)
     {
         GameObjectPtr object;
-        if (GAMEOBJECTMANAGER().GetObject(id, object) && ObjectMessage(object, event))
+        if (!GAMEOBJECTMANAGER().GetObject(id, object))
+        {
+            continue;
+        }
+        ++detailedProfile.updateCount;
+        if (ObjectMessage(object, event))
         {
             handled = true;
         }

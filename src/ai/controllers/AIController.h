@@ -24,7 +24,9 @@ struct EventData;
 class AIController
 {
 public:
-    // Fed by the code that measures updates; nothing in the base fills it.
+    // Filled by the timed update: the short set counts the timed updates and
+    // times each whole walk, the detailed set counts the object steps (updates
+    // and timer messages) and spreads the same time over them.
     struct ProfileSet
     {
         uint32_t updateCount = 0;
@@ -86,13 +88,15 @@ public:
     GameObjectPtr GetFirstObject(Iterator& iterator) const;
     // The object at the iterator, which moves on; null at the end.
     GameObjectPtr GetNextObject(Iterator& iterator) const;
-    // Updates the objects whose phase is the current tick's. An update may
+    // Updates the objects whose phase is the current tick's and adds the
+    // walk to both profile sets. An update may
     // remove its own object, no other. Objects added during the walk are
     // updated in it when they join the end (not mountable).
     void TimedUpdate();
     // Registers OnTimerEvent for the timer event under the controller's name.
     bool AddTimerCallback(uint16_t interval);
-    // ObjectMessage for every held object that still exists; true when one answered true.
+    // ObjectMessage for every held object that still exists, each counted as
+    // a step of the detailed profile; true when one answered true.
     bool OnTimerEvent(const EventData& event);
 
     const String& GetName() const { return m_name; }

@@ -416,10 +416,13 @@ uint32_t NiD3DXEffectShader::NextPass()
 
 void NiD3DXEffectShader::SetMaxPasses(uint32_t passes)
 {
-    const uint32_t count = m_uiPassCount > 0 ? m_uiPassCount
-                           : m_pkTechnique   ? m_pkTechnique->GetPassSlots()
-                                             : 0;
+    const uint32_t count = m_uiPassCount > 0 ? m_uiPassCount : GetTechniquePasses();
     m_uiMaxPasses = std::min(count, passes);
+}
+
+uint32_t NiD3DXEffectShader::GetTechniquePasses() const
+{
+    return m_pkTechnique ? m_pkTechnique->GetPassSlots() : 0;
 }
 
 void NiD3DXEffectShader::HandleLostDevice()

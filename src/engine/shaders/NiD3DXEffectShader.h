@@ -47,6 +47,8 @@ public:
     uint32_t FirstPass() override;
     uint32_t NextPass() override;
     void SetMaxPasses(uint32_t passes);
+    // The passes of the current technique; 0 without one.
+    uint32_t GetTechniquePasses() const;
     uint32_t GetMaxPasses() const { return m_uiMaxPasses; }
 
     void HandleLostDevice() override;

@@ -267,3 +267,30 @@ TEST_F(AIControllerBase, IndicationTextOnlyWhereTheObjectHasIt)
     EXPECT_TRUE(GetIndicationVisualisation(object, text));
     EXPECT_EQ(text, u"open");
 }
+
+TEST_F(AIControllerBase, ProfileCountsWalksAndObjectSteps)
+{
+    MakeObjects({8, 9, 10});
+    RecordingController& controller = Register("quarter"); // interval 4, the ids pick the ticks
+    for (const uint32_t id : {8u, 9u, 10u})
+    {
+        controller.AddObjectById(id);
+    }
+    for (const int64_t tick : {0, 1, 3})
+    {
+        SetTick(tick);
+        controller.TimedUpdate();
+    }
+    // Tick 0 stepped 8, tick 1 stepped 9, tick 3 none.
+    EXPECT_EQ(controller.profile.updateCount, 3u);
+    EXPECT_EQ(controller.profile.objectCount, 0);
+    EXPECT_EQ(controller.detailedProfile.updateCount, 2u);
+    EXPECT_GE(controller.detailedProfile.totalTime, controller.detailedProfile.timeValue);
+
+    // A timer message is a step of each object that still exists.
+    GAMEOBJECTMANAGER().RemoveObject(10);
+    controller.OnTimerEvent(EventData{});
+    EXPECT_EQ(controller.detailedProfile.updateCount, 4u);
+    AISYSTEM().ResetProfile();
+    EXPECT_EQ(controller.detailedProfile.updateCount, 0u);
+}

@@ -1,0 +1,63 @@
+#include "game/ScriptGameValues.h"
+#include "objects/GameObjectManager.h"
+#include "objects/VariableTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+class ScriptGameValuesTest : public ::testing::Test
+{
+protected:
+    ~ScriptGameValuesTest() override { GAMEOBJECTMANAGER().RemoveAllObjects(); }
+
+    static GameObjectPtr Add(const char16_t* folder, uint32_t id)
+    {
+        return GAMEOBJECTMANAGER().RegisterObject(folder, u"record", id);
+    }
+    std::string Read(std::string_view name) const
+    {
+        std::string value = "unread";
+        EXPECT_TRUE(values.ReadValue(name, value)) << name;
+        return value;
+    }
+
+    ScriptGameValues values;
+};
+} // namespace
+
+TEST_F(ScriptGameValuesTest, SumsAVariableOverTheObjectsOfOneFolder)
+{
+    GameObjectPtr goat = Add(u"Animal", 101);
+    goat->AddVariable<float>("satgrain", 0.25f);
+    goat->AddVariable<NiPoint3>("translation", NiPoint3(1.0f, 2.0f, 0.5f));
+    goat->AddVariable<STDvector<uint32_t>>("listgrain", STDvector<uint32_t>{7, 8});
+    GameObjectPtr pony = Add(u"animal", 102);
+    pony->AddVariable<float>("satgrain", 0.5f);
+    pony->AddVariable<NiPoint3>("translation", NiPoint3(10.0f, 20.0f, 0.0f));
+    pony->AddVariable<uint32_t>("listgrain", 1);
+    // Another folder's objects do not count.
+    GameObjectPtr trough = Add(u"animaldevice", 103);
+    trough->AddVariable<float>("satgrain", 100.0f);
+
+    const struct
+    {
+        const char* name;
+        const char* sum;
+    } cases[] = {
+        {"sum:animal:satgrain", "0.75"},
+        {"sum:animal:translation", "33.5"},
+        // A list counts its entries, a number its value.
+        {"sum:animal:listgrain", "3"},
+        {"sum:animaldevice:satgrain", "100"},
+        {"sum:plant:satgrain", "0"},
+        {"sum:animal:nameneverseen", "0"},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(Read(test.name), test.sum) << test.name;
+    }
+    std::string value;
+    EXPECT_FALSE(values.ReadValue("sum:animal", value));
+}

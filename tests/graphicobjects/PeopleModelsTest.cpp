@@ -1,0 +1,137 @@
+// The generated people, read back the way the game reads them: every actor's
+// KFM file finds its model and all its animations in the cast, its shape is
+// skinned to its skeleton in partitions the renderer can draw, and playing an
+// animation moves the bones the shape follows.
+#include "PeopleModels.h"
+
+#include "CastFolder.h"
+#include "FakeGraphicsCore.h"
+#include "core/StringConvert.h"
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/object/NiMainLibrary.h"
+#include "graphicobjects/GraphicObjectKFM.h"
+#include "graphicobjects/ShaderVariantTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+struct Person
+{
+    const char16_t* cast;
+    const char16_t* name;
+};
+
+constexpr Person kPeople[] = {
+    {u"objects\\visitor", u"visitor01"}, {u"objects\\visitor", u"visitor02"},
+    {u"objects\\visitor", u"visitor03"}, {u"objects\\staff", u"mechanic"},
+    {u"objects\\staff", u"gardener"},    {u"objects\\staff", u"garbageman"},
+};
+
+constexpr int32_t kStand = 110;
+constexpr int32_t kWalk = 114;
+
+class PeopleModelsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        NiMainLibrary::Startup();
+        NiAnimationLibrary::Startup();
+    }
+    void SetUp() override
+    {
+        InstallGraphicsCore(&m_kCore);
+        BuildShaderVariantTable(m_kCore);
+        ASSERT_TRUE(gameassets::WritePeopleModels(
+            "", [this](const std::filesystem::path& path, const std::string& bytes) {
+                m_kFolder.WriteFile(path.generic_string(), bytes);
+                return true;
+            }));
+        m_kFolder.Scan();
+    }
+    void TearDown() override
+    {
+        GRAPHICDATA().Clear();
+        InstallGraphicsCore(nullptr);
+    }
+
+    FakeGraphicsCore m_kCore;
+    CastFolder m_kFolder;
+};
+
+// The turn of the node away from its rest, in radians.
+float TurnOf(const NiAVObject& node)
+{
+    NiPoint3 axis;
+    float angle = 0.0f;
+    NiRotQuat turn;
+    turn.FromRotation(node.GetRotate());
+    turn.ToAngleAxis(angle, axis);
+    return std::fabs(angle);
+}
+} // namespace
+
+TEST_F(PeopleModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
+{
+    for (const Person& person : kPeople)
+    {
+        NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(person.cast, person.name);
+        ASSERT_TRUE(actor->Load(u"")) << WideToNarrow(person.name);
+        ASSERT_EQ(actor->GetGeometryList().size(), 1u) << WideToNarrow(person.name);
+        const NiSkinInstance* skin = actor->GetGeometryList()[0]->GetSkinInstance();
+        ASSERT_NE(skin, nullptr) << WideToNarrow(person.name);
+        EXPECT_EQ(skin->GetBones().size(), 7u) << WideToNarrow(person.name);
+        ASSERT_NE(skin->GetSkinPartition(), nullptr) << WideToNarrow(person.name);
+        EXPECT_GT(skin->GetSkinPartition()->GetPartitionCount(), 0u) << WideToNarrow(person.name);
+        for (const gameassets::PeopleAnimation& animation : gameassets::PeopleAnimations())
+        {
+            actor->SetAnimation(animation.code, true, 0.0f, false);
+            EXPECT_EQ(actor->GetCurrentAnimation(), animation.code)
+                << WideToNarrow(person.name) << " " << animation.name;
+        }
+    }
+}
+
+TEST_F(PeopleModelsTest, WithNormalMapsInUseThePeopleAreSkinnedByTheirShader)
+{
+    constexpr int32_t kLitSkinning = 1;
+    for (const bool normalMaps : {true, false})
+    {
+        NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\staff", u"gardener");
+        actor->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, normalMaps);
+        ASSERT_TRUE(actor->Load(u""));
+        if (normalMaps)
+        {
+            // The palette's normal map beside the model asks for a normal-mapped
+            // shader; the model has no tangents for it, so it falls to skinning.
+            EXPECT_EQ(actor->GetShaderId(), kLitSkinning);
+        }
+        else
+        {
+            EXPECT_NE(actor->GetShaderId(), kLitSkinning);
+        }
+    }
+}
+
+TEST_F(PeopleModelsTest, WalkingSwingsTheLegsThatStandingKeepsStill)
+{
+    NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\visitor", u"visitor01");
+    ASSERT_TRUE(actor->Load(u""));
+    const NiAVObject* leg = actor->GetRoot()->FindChildByName("LeftLeg");
+    ASSERT_NE(leg, nullptr);
+    // The sequence starts at the first update after the request.
+    const auto turnAfter = [&](int32_t animation, float start, float elapsed) {
+        actor->SetAnimation(animation, true, 0.0f, false);
+        actor->UpdateAnimation(start);
+        actor->UpdateAnimation(start + elapsed);
+        actor->Update(start + elapsed, nullptr, false);
+        return TurnOf(*leg);
+    };
+    // A quarter of the one-second stride puts the leg furthest forward.
+    EXPECT_NEAR(turnAfter(kWalk, 1.0f, 0.25f), 0.5f, 0.05f);
+    EXPECT_LT(turnAfter(kStand, 3.0f, 0.75f), 0.01f);
+}

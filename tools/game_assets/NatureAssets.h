@@ -1,0 +1,34 @@
+#pragma once
+// The models and build-menu icons of the park's animals, their enclosures
+// (fence pieces, gate, water and feed troughs) and its plants with their
+// blossoms and fruit, built from coloured boxes like the other generated
+// models.
+
+#include "ModelBuilder.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gameassets {
+
+struct NatureModel
+{
+    // Below the cast root, without ".nif": "objects/<folder>/<record>".
+    std::string path;
+    std::function<void(ModelBuilder&)> build;
+};
+
+struct NatureIcon
+{
+    // "<folder>/<record>": the icon lies at "menu/icon/<folder>/<record>.png".
+    std::string path;
+    NiColorA colour;
+};
+
+std::vector<NatureModel> NatureModels();
+// One icon for every record a player buys: the animals, the enclosure's
+// pieces and the plants.
+std::vector<NatureIcon> NatureIcons();
+
+} // namespace gameassets

@@ -1,0 +1,669 @@
+#include "PeopleModels.h"
+
+#include "CursorWriter.h"
+#include "ModelBuilder.h"
+
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/controllers/NiMultiTargetTransformController.h"
+#include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/interp/NiTransformInterpolator.h"
+#include "engine/animation/keys/NiAnimationKey.h"
+#include "engine/main/geometry/NiSkinData.h"
+#include "engine/main/geometry/NiSkinInstance.h"
+#include "engine/main/geometry/NiSkinPartition.h"
+#include "engine/main/image/NiPixelData.h"
+#include "engine/main/math/NiRotQuat.h"
+#include "engine/main/math/NiSphereBound.h"
+#include "engine/main/properties/NiTexturingProperty.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/texture/NiSourceTexture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace gameassets {
+namespace {
+
+using cursorwriter::Image;
+
+constexpr float kTwoPi = 6.28318531f;
+
+// ------------------------------------------------------------ skeleton
+
+enum Bone : uint32_t
+{
+    kPelvis,
+    kSpine,
+    kHead,
+    kLeftArm,
+    kRightArm,
+    kLeftLeg,
+    kRightLeg,
+    kBoneCount
+};
+
+// A bone: its name, its parent (none for the pelvis) and its pivot in the
+// model's rest pose. The people face +x, so their left lies towards +y.
+struct BoneSpec
+{
+    const char* name;
+    int32_t parent;
+    NiPoint3 pivot;
+};
+
+const std::array<BoneSpec, kBoneCount> kBones = {{
+    {"Pelvis", -1, {0.0f, 0.0f, 0.95f}},
+    {"Spine", kPelvis, {0.0f, 0.0f, 1.0f}},
+    {"Head", kSpine, {0.0f, 0.0f, 1.5f}},
+    {"LeftArm", kSpine, {0.0f, 0.25f, 1.44f}},
+    {"RightArm", kSpine, {0.0f, -0.25f, 1.44f}},
+    {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
+    {"RightLeg", kPelvis, {0.0f, -0.1f, 0.92f}},
+}};
+
+// ------------------------------------------------------------ looks
+
+NiColorA Rgb(float red, float green, float blue)
+{
+    return NiColorA(red, green, blue, 1.0f);
+}
+
+// The colours of one person; staff wear a cap in their colour.
+struct Look
+{
+    const char* folder;
+    const char* name;
+    NiColorA shirt;
+    NiColorA trousers;
+    NiColorA skin;
+    NiColorA hair;
+    bool cap;
+};
+
+const std::array<Look, 6> kLooks = {{
+    {"visitor", "visitor01", Rgb(0.8f, 0.15f, 0.15f), Rgb(0.2f, 0.25f, 0.55f),
+     Rgb(0.93f, 0.76f, 0.62f), Rgb(0.35f, 0.22f, 0.1f), false},
+    {"visitor", "visitor02", Rgb(0.2f, 0.6f, 0.3f), Rgb(0.45f, 0.45f, 0.48f),
+     Rgb(0.55f, 0.38f, 0.26f), Rgb(0.1f, 0.08f, 0.06f), false},
+    {"visitor", "visitor03", Rgb(0.95f, 0.8f, 0.2f), Rgb(0.4f, 0.28f, 0.16f),
+     Rgb(0.98f, 0.84f, 0.72f), Rgb(0.85f, 0.7f, 0.35f), false},
+    {"staff", "mechanic", Rgb(0.2f, 0.3f, 0.7f), Rgb(0.2f, 0.3f, 0.7f), Rgb(0.9f, 0.72f, 0.58f),
+     Rgb(0.3f, 0.2f, 0.1f), true},
+    {"staff", "gardener", Rgb(0.25f, 0.5f, 0.2f), Rgb(0.35f, 0.3f, 0.2f), Rgb(0.75f, 0.55f, 0.4f),
+     Rgb(0.5f, 0.5f, 0.5f), true},
+    {"staff", "garbageman", Rgb(0.95f, 0.5f, 0.1f), Rgb(0.95f, 0.5f, 0.1f),
+     Rgb(0.95f, 0.78f, 0.65f), Rgb(0.2f, 0.15f, 0.1f), true},
+}};
+
+const Look* FindLook(const std::string& name)
+{
+    for (const Look& look : kLooks)
+    {
+        if (name == look.name)
+        {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
+// The colours of a look, one texel each of the look's palette texture.
+enum Swatch : uint32_t
+{
+    kShirt,
+    kTrousers,
+    kSkin,
+    kHair,
+    kShoes,
+    kSwatchCount
+};
+
+constexpr uint32_t kPaletteWidth = 8;
+constexpr uint32_t kPaletteHeight = 1;
+
+std::array<NiColorA, kSwatchCount> Palette(const Look& look)
+{
+    return {look.shirt, look.trousers, look.skin, look.hair, Rgb(0.15f, 0.12f, 0.1f)};
+}
+
+// The middle of the swatch's texel.
+NiTexCoordPair SwatchCoordinates(Swatch swatch)
+{
+    return NiTexCoordPair((static_cast<float>(swatch) + 0.5f) / kPaletteWidth, 0.5f);
+}
+
+// A box of the body, its colour and the bone that moves it.
+struct BodyPart
+{
+    NiPoint3 min;
+    NiPoint3 max;
+    Swatch swatch;
+    Bone bone;
+};
+
+std::vector<BodyPart> BodyParts(const Look& look)
+{
+    std::vector<BodyPart> parts = {
+        {{-0.08f, 0.02f, 0.08f}, {0.08f, 0.18f, 0.95f}, kTrousers, kLeftLeg},
+        {{-0.08f, -0.18f, 0.08f}, {0.08f, -0.02f, 0.95f}, kTrousers, kRightLeg},
+        {{-0.09f, 0.02f, 0.0f}, {0.15f, 0.18f, 0.08f}, kShoes, kLeftLeg},
+        {{-0.09f, -0.18f, 0.0f}, {0.15f, -0.02f, 0.08f}, kShoes, kRightLeg},
+        {{-0.1f, -0.19f, 0.88f}, {0.1f, 0.19f, 1.02f}, kTrousers, kPelvis},
+        {{-0.11f, -0.2f, 1.02f}, {0.11f, 0.2f, 1.48f}, kShirt, kSpine},
+        {{-0.05f, 0.2f, 0.9f}, {0.05f, 0.29f, 1.47f}, kShirt, kLeftArm},
+        {{-0.05f, -0.29f, 0.9f}, {0.05f, -0.2f, 1.47f}, kShirt, kRightArm},
+        {{-0.05f, 0.2f, 0.78f}, {0.05f, 0.29f, 0.9f}, kSkin, kLeftArm},
+        {{-0.05f, -0.29f, 0.78f}, {0.05f, -0.2f, 0.9f}, kSkin, kRightArm},
+        {{-0.04f, -0.05f, 1.48f}, {0.04f, 0.05f, 1.54f}, kSkin, kHead},
+        {{-0.1f, -0.1f, 1.54f}, {0.11f, 0.1f, 1.76f}, kSkin, kHead},
+        {{-0.11f, -0.11f, 1.72f}, {0.08f, 0.11f, 1.8f}, kHair, kHead},
+    };
+    if (look.cap)
+    {
+        parts.push_back({{-0.12f, -0.12f, 1.76f}, {0.2f, 0.12f, 1.82f}, kShirt, kHead});
+    }
+    return parts;
+}
+
+// The look's palette: one texel per swatch, opaque.
+Image PaletteImage(const Look& look)
+{
+    const std::array<NiColorA, kSwatchCount> palette = Palette(look);
+    Image image;
+    image.width = kPaletteWidth;
+    image.height = kPaletteHeight;
+    image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF808080u);
+    for (uint32_t i = 0; i < kSwatchCount; ++i)
+    {
+        const auto channel = [](float value) {
+            return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        image.pixels[i] = 0xFF000000u | channel(palette[i].r) << 16 | channel(palette[i].g) << 8 |
+                          channel(palette[i].b);
+    }
+    return image;
+}
+
+// A flat normal map of the palette's size: every normal straight out.
+Image FlatNormalImage()
+{
+    Image image;
+    image.width = kPaletteWidth;
+    image.height = kPaletteHeight;
+    image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF8080FFu);
+    return image;
+}
+
+// The palette as a texture kept inside the model under the name of its
+// file, so that the game finds the normal map beside the model by that name
+// (which gives the actor its skinning shader) while the colours travel with
+// the model.
+class PaletteTexture : public NiSourceTexture
+{
+public:
+    PaletteTexture(const std::string& fileName, const Image& image)
+    {
+        SetFileName(fileName.c_str());
+        m_spSrcPixelData = new NiPixelData(image.width, image.height, NiPixelLayout::RGBA32);
+        uint8_t* pixel = m_spSrcPixelData->GetPixels();
+        for (const uint32_t argb : image.pixels)
+        {
+            *pixel++ = static_cast<uint8_t>(argb >> 16);
+            *pixel++ = static_cast<uint8_t>(argb >> 8);
+            *pixel++ = static_cast<uint8_t>(argb);
+            *pixel++ = static_cast<uint8_t>(argb >> 24);
+        }
+    }
+};
+
+// ------------------------------------------------------------ model
+
+NiXform Translation(const NiPoint3& offset)
+{
+    NiXform xform;
+    xform.m_Translate = offset;
+    return xform;
+}
+
+NiRefPtr<NiSkinData> MakeSkinData(const std::vector<BodyPart>& parts,
+                                  const std::vector<uint16_t>& firstVertices, uint16_t vertices)
+{
+    std::vector<NiSkinData::BoneData> bones(kBoneCount);
+    for (uint32_t b = 0; b < kBoneCount; ++b)
+    {
+        // The rest pose has no turns: skin space reaches a bone by its pivot.
+        bones[b].m_kSkinToBone = Translation(-kBones[b].pivot);
+        bones[b].m_kBound = NiSphereBound(NiPoint3::ZERO, 1.0f);
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const uint16_t end = i + 1 < parts.size() ? firstVertices[i + 1] : vertices;
+        for (uint16_t v = firstVertices[i]; v < end; ++v)
+        {
+            bones[parts[i].bone].m_kWeights.push_back({v, 1.0f});
+        }
+    }
+    return new NiSkinData(NiXform(), std::move(bones));
+}
+
+// The skeleton's nodes under the root, in bone order; the root's transform
+// controller gets every bone as a target, as the actor manager drives them.
+std::vector<NiAVObject*> AttachSkeleton(NiNode& root)
+{
+    std::vector<NiNodePtr> nodes;
+    for (const BoneSpec& spec : kBones)
+    {
+        NiNodePtr node = new NiNode;
+        node->SetName(spec.name);
+        const NiPoint3 parentPivot =
+            spec.parent < 0 ? NiPoint3::ZERO : kBones[static_cast<size_t>(spec.parent)].pivot;
+        node->SetTranslate(spec.pivot - parentPivot);
+        NiNode& parent = spec.parent < 0 ? root : *nodes[static_cast<size_t>(spec.parent)];
+        parent.AttachChild(node);
+        nodes.push_back(node);
+    }
+    NiRefPtr<NiMultiTargetTransformController> controller = new NiMultiTargetTransformController;
+    controller->AllocateInterpolators(kBoneCount);
+    std::vector<NiAVObject*> bones;
+    for (const NiNodePtr& node : nodes)
+    {
+        controller->AddTarget(node);
+        bones.push_back(node);
+    }
+    root.PrependController(controller);
+    return bones;
+}
+
+// ------------------------------------------------------------ animations
+
+// The turns of the bones at one moment: pitch about y (negative swings a
+// limb forward, positive bends the spine forward), yaw about z and roll
+// about x; and how far the pelvis sinks.
+struct Pose
+{
+    std::array<float, kBoneCount> pitch{};
+    std::array<float, kBoneCount> yaw{};
+    std::array<float, kBoneCount> roll{};
+    float drop = 0.0f;
+};
+
+using PoseAt = void (*)(float phase, Pose& pose);
+
+void Striding(float phase, float legs, float arms, Pose& pose)
+{
+    const float swing = std::sin(kTwoPi * phase);
+    pose.pitch[kLeftLeg] = legs * swing;
+    pose.pitch[kRightLeg] = -legs * swing;
+    pose.pitch[kLeftArm] = -arms * swing;
+    pose.pitch[kRightArm] = arms * swing;
+    pose.drop = 0.02f * std::fabs(std::cos(kTwoPi * phase));
+}
+
+void Stand(float phase, Pose& pose)
+{
+    const float breath = 0.04f * std::sin(kTwoPi * phase);
+    pose.pitch[kLeftArm] = breath;
+    pose.pitch[kRightArm] = -breath;
+    pose.roll[kSpine] = 0.5f * breath;
+}
+
+void Walk(float phase, Pose& pose)
+{
+    Striding(phase, 0.5f, 0.4f, pose);
+}
+
+void Run(float phase, Pose& pose)
+{
+    Striding(phase, 0.8f, 0.7f, pose);
+    pose.pitch[kSpine] = 0.2f;
+}
+
+void Step(float phase, Pose& pose)
+{
+    Striding(phase, 0.2f, 0.1f, pose);
+    pose.yaw[kSpine] = 0.15f * std::sin(kTwoPi * phase);
+}
+
+void Sit(float phase, Pose& pose)
+{
+    pose.drop = 0.45f;
+    pose.pitch[kLeftLeg] = -1.5f;
+    pose.pitch[kRightLeg] = -1.5f;
+    pose.pitch[kLeftArm] = -0.4f;
+    pose.pitch[kRightArm] = -0.4f;
+    pose.yaw[kHead] = 0.3f * std::sin(kTwoPi * phase);
+}
+
+void Relax(float phase, Pose& pose)
+{
+    Sit(phase, pose);
+    pose.pitch[kSpine] = -0.25f;
+    pose.pitch[kLeftArm] = -2.6f;
+    pose.pitch[kRightArm] = -2.6f;
+}
+
+void Eat(float phase, Pose& pose)
+{
+    Stand(phase, pose);
+    pose.pitch[kRightArm] = -1.9f - 0.4f * std::sin(kTwoPi * phase);
+    pose.yaw[kRightArm] = 0.4f;
+}
+
+void Drink(float phase, Pose& pose)
+{
+    Eat(phase, pose);
+    pose.pitch[kHead] = -0.3f * (0.5f - 0.5f * std::cos(kTwoPi * phase));
+}
+
+void LookAround(float phase, Pose& pose)
+{
+    Stand(phase, pose);
+    pose.yaw[kHead] = 0.7f * std::sin(kTwoPi * phase);
+}
+
+void Read(float phase, Pose& pose)
+{
+    Stand(phase, pose);
+    pose.pitch[kLeftArm] = -1.0f;
+    pose.pitch[kRightArm] = -1.0f;
+    pose.pitch[kHead] = 0.35f + 0.05f * std::sin(kTwoPi * phase);
+}
+
+void Stretch(float phase, Pose& pose)
+{
+    const float up = 0.5f - 0.5f * std::cos(kTwoPi * phase);
+    pose.pitch[kLeftArm] = -2.8f * up;
+    pose.pitch[kRightArm] = -2.8f * up;
+    pose.pitch[kSpine] = -0.15f * up;
+}
+
+void ShiftWeight(float phase, Pose& pose)
+{
+    const float side = std::sin(kTwoPi * phase);
+    pose.roll[kSpine] = 0.08f * side;
+    pose.roll[kLeftLeg] = -0.05f * side;
+    pose.roll[kRightLeg] = -0.05f * side;
+}
+
+void Repair(float phase, Pose& pose)
+{
+    const float beat = std::sin(2.0f * kTwoPi * phase);
+    pose.pitch[kSpine] = 0.6f;
+    pose.pitch[kLeftArm] = -0.9f + 0.2f * beat;
+    pose.pitch[kRightArm] = -0.9f - 0.3f * beat;
+    pose.pitch[kHead] = 0.2f;
+}
+
+void Irrigate(float phase, Pose& pose)
+{
+    Stand(phase, pose);
+    pose.pitch[kRightArm] = -1.1f + 0.1f * std::sin(kTwoPi * phase);
+    pose.pitch[kSpine] = 0.1f;
+    pose.pitch[kHead] = 0.25f;
+}
+
+void Clean(float phase, Pose& pose)
+{
+    pose.pitch[kSpine] = 0.5f;
+    pose.pitch[kRightArm] = -0.6f + 0.4f * std::sin(kTwoPi * phase);
+    pose.pitch[kLeftArm] = -0.3f;
+    pose.pitch[kHead] = 0.3f;
+}
+
+void Empty(float phase, Pose& pose)
+{
+    const float lift = 0.5f - 0.5f * std::cos(kTwoPi * phase);
+    pose.pitch[kLeftArm] = -2.2f * lift;
+    pose.pitch[kRightArm] = -2.2f * lift;
+}
+
+struct AnimationRecipe
+{
+    PeopleAnimation animation;
+    PoseAt pose;
+};
+
+// Every other code the people play falls back to standing.
+const std::vector<AnimationRecipe>& AnimationRecipes()
+{
+    static const std::vector<AnimationRecipe> recipes = {
+        {{110, "stand", 3.0f}, Stand},
+        {{114, "walk", 1.0f}, Walk},
+        {{121, "run", 0.6f}, Run},
+        {{111, "turnleft", 0.8f}, Step},
+        {{112, "turnright", 0.8f}, Step},
+        {{113, "wait", 4.0f}, LookAround},
+        {{107, "godoor", 1.0f}, Walk},
+        {{108, "gooutdoor", 1.0f}, Walk},
+        {{129, "sit", 4.0f}, Sit},
+        {{202, "rest", 4.0f}, Sit},
+        {{215, "relax", 4.0f}, Relax},
+        {{201, "eat", 2.0f}, Eat},
+        {{203, "drink", 2.0f}, Drink},
+        {{406, "toilet", 3.0f}, Stand},
+        {{407, "garbage", 1.5f}, Clean},
+        {{436, "read", 3.0f}, Read},
+        {{417, "shopping", 3.0f}, LookAround},
+        {{414, "watch", 4.0f}, LookAround},
+        {{440, "idle1", 2.5f}, Stretch},
+        {{441, "idle2", 3.0f}, LookAround},
+        {{442, "idle3", 2.0f}, ShiftWeight},
+        {{307, "repair", 1.0f}, Repair},
+        {{305, "irrigate", 2.0f}, Irrigate},
+        {{301, "clean", 1.5f}, Clean},
+        {{308, "empty", 2.0f}, Empty},
+    };
+    return recipes;
+}
+
+constexpr uint32_t kKeysPerCycle = 12;
+
+NiRotQuat Turn(float pitch, float yaw, float roll)
+{
+    NiRotQuat q;
+    NiRotQuat about;
+    q.FromAngleAxis(yaw, NiPoint3(0.0f, 0.0f, 1.0f));
+    about.FromAngleAxis(pitch, NiPoint3(0.0f, 1.0f, 0.0f));
+    q = q * about;
+    about.FromAngleAxis(roll, NiPoint3(1.0f, 0.0f, 0.0f));
+    return q * about;
+}
+
+// One looping sequence that turns every bone by the recipe's poses and
+// sinks the pelvis.
+NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
+{
+    const float seconds = recipe.animation.seconds;
+    std::array<Pose, kKeysPerCycle + 1> poses;
+    for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
+    {
+        recipe.pose(static_cast<float>(k % kKeysPerCycle) / kKeysPerCycle, poses[k]);
+    }
+    NiRefPtr<NiControllerSequence> sequence =
+        new NiControllerSequence(recipe.animation.name, kBoneCount, 1);
+    for (uint32_t b = 0; b < kBoneCount; ++b)
+    {
+        auto* turns = new LinearRotationKey[kKeysPerCycle + 1];
+        auto* places = new LinearPoint3Key[kKeysPerCycle + 1];
+        const BoneSpec& spec = kBones[b];
+        const NiPoint3 rest =
+            spec.pivot -
+            (spec.parent < 0 ? NiPoint3::ZERO : kBones[static_cast<size_t>(spec.parent)].pivot);
+        for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
+        {
+            const float time = seconds * static_cast<float>(k) / kKeysPerCycle;
+            const Pose& pose = poses[k];
+            turns[k].m_fTime = time;
+            turns[k].m_kValue = Turn(pose.pitch[b], pose.yaw[b], pose.roll[b]);
+            places[k].m_fTime = time;
+            places[k].m_kValue = b == kPelvis ? rest - NiPoint3(0.0f, 0.0f, pose.drop) : rest;
+        }
+        NiRefPtr<NiTransformData> data = new NiTransformData;
+        data->GetRotations().ReplaceKeys(turns, kKeysPerCycle + 1, KEY_LINEAR);
+        data->GetPositions().ReplaceKeys(places, kKeysPerCycle + 1, KEY_LINEAR);
+        NiRefPtr<NiTransformController> controller = new NiTransformController;
+        controller->SetInterpolator(new NiTransformInterpolator(data), 0);
+        sequence->AddController(spec.name, controller);
+    }
+    sequence->SetKeyTimes(0.0f, seconds);
+    sequence->SetCycleType(NiControllerSequence::LOOP);
+    return sequence;
+}
+
+std::string TgaText(const Image& image)
+{
+    const cursorwriter::Bytes bytes = cursorwriter::TgaBytes(image);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool SequenceReadsBack(const std::string& bytes, const char* name)
+{
+    const NiObjectPtr object = ReadBackRoot(bytes);
+    const auto* sequence = NiDynamicCast<NiControllerSequence>(object.Get());
+    return sequence && sequence->GetName() && std::string(name) == sequence->GetName();
+}
+
+// ------------------------------------------------------------ files
+
+bool Report(bool ok, const std::filesystem::path& path)
+{
+    if (!ok)
+    {
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    }
+    return ok;
+}
+
+// The KF files of one folder: every actor of it shares them.
+bool WriteAnimations(const std::filesystem::path& folder, const FileWriter& write)
+{
+    bool ok = true;
+    for (const AnimationRecipe& recipe : AnimationRecipes())
+    {
+        const std::string bytes = NifBytes(BuildSequence(recipe));
+        const std::filesystem::path path = folder / (std::string(recipe.animation.name) + ".kf");
+        ok = Report(SequenceReadsBack(bytes, recipe.animation.name) && write(path, bytes), path) &&
+             ok;
+    }
+    return ok;
+}
+
+bool WriteStaticModel(const std::filesystem::path& path, const ModelBuilder& model,
+                      const FileWriter& write)
+{
+    const std::string name = path.stem().string();
+    const std::string bytes = NifBytes(model.Build(name));
+    return Report(ReadsBack(bytes, name) && write(path, bytes), path);
+}
+
+} // namespace
+
+const std::vector<PeopleAnimation>& PeopleAnimations()
+{
+    static const std::vector<PeopleAnimation> animations = [] {
+        std::vector<PeopleAnimation> list;
+        for (const AnimationRecipe& recipe : AnimationRecipes())
+        {
+            list.push_back(recipe.animation);
+        }
+        return list;
+    }();
+    return animations;
+}
+
+NiNodePtr BuildPersonModel(const std::string& name)
+{
+    const Look* look = FindLook(name);
+    if (!look)
+    {
+        return nullptr;
+    }
+    const std::vector<BodyPart> parts = BodyParts(*look);
+    const std::array<NiColorA, kSwatchCount> palette = Palette(*look);
+    ModelBuilder body;
+    std::vector<uint16_t> firstVertices;
+    for (const BodyPart& part : parts)
+    {
+        firstVertices.push_back(body.VertexCount());
+        const NiTexCoordPair uv = SwatchCoordinates(part.swatch);
+        body.AddBox({part.min, part.max, palette[part.swatch]}, &uv);
+    }
+    NiNodePtr root = new NiNode;
+    root->SetName(name.c_str());
+    ModelBuilder::AddSurfaceProperties(*root);
+    const std::vector<NiAVObject*> bones = AttachSkeleton(*root);
+    NiRefPtr<NiTriShape> shape = body.BuildShape("hd");
+    if (auto* texturing =
+            static_cast<NiTexturingProperty*>(shape->GetProperty(NiProperty::TEXTURING)))
+    {
+        texturing->SetMap(NiTexturingProperty::BASE_INDEX,
+                          std::make_unique<NiTexturingProperty::Map>(
+                              new PaletteTexture(name + ".tga", PaletteImage(*look)), 0));
+    }
+    NiRefPtr<NiSkinData> skinData = MakeSkinData(parts, firstVertices, body.VertexCount());
+    NiSkinInstancePtr skin = new NiSkinInstance(skinData, root, bones);
+    NiSkinPartitionPtr partition = new NiSkinPartition;
+    if (!partition->MakePartitions(*shape->GetData(), *skinData, kBoneCount, 4, true))
+    {
+        return nullptr;
+    }
+    skin->SetSkinPartition(partition);
+    shape->SetSkinInstance(skin);
+    root->AttachChild(shape);
+    return root;
+}
+
+std::string PersonKfmText(const std::string& name)
+{
+    std::string text = ";Radavado KFM File Version 1.0\nMODEL#" + name + ".nif#" + name + "\n";
+    for (const AnimationRecipe& from : AnimationRecipes())
+    {
+        const std::string code = std::to_string(from.animation.code);
+        text += "ANIMATION#EVENTCODE " + code + "#" + from.animation.name + "#" +
+                from.animation.name + ".kf#INDEX 0\n";
+        for (const AnimationRecipe& to : AnimationRecipes())
+        {
+            if (to.animation.code != from.animation.code)
+            {
+                text += "\tTRANSITION#EVENTCODE " + std::to_string(to.animation.code) +
+                        "#TYPE BLEND#DURATION 0.2#INTERMEDIATEANIMS 0#TEXTKEYPAIRS 0\n";
+            }
+        }
+    }
+    return text + "END_KFM_FILE\n";
+}
+
+bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& write)
+{
+    const std::filesystem::path objects = cast / "objects";
+    bool ok =
+        WriteAnimations(objects / "visitor", write) && WriteAnimations(objects / "staff", write);
+    for (const Look& look : kLooks)
+    {
+        const std::filesystem::path folder = objects / look.folder;
+        const NiNodePtr model = BuildPersonModel(look.name);
+        const std::string bytes = model ? NifBytes(model) : std::string();
+        const std::filesystem::path nif = folder / (std::string(look.name) + ".nif");
+        const std::filesystem::path kfm = folder / (std::string(look.name) + ".kfm");
+        const std::filesystem::path normals = folder / (std::string(look.name) + "_n.tga");
+        ok = Report(!bytes.empty() && write(nif, bytes), nif) &&
+             Report(write(kfm, PersonKfmText(look.name)), kfm) &&
+             Report(write(normals, TgaText(FlatNormalImage())), normals) && ok;
+    }
+    // The staff hut: a small wooden house with a green door.
+    ModelBuilder hut;
+    hut.AddBox({{-1.5f, -1.25f, 0.0f}, {1.5f, 1.25f, 2.2f}, Rgb(0.55f, 0.4f, 0.25f)});
+    hut.AddBox({{-1.8f, -1.55f, 2.2f}, {1.8f, 1.55f, 2.6f}, Rgb(0.3f, 0.3f, 0.32f)});
+    hut.AddBox({{-0.45f, -1.3f, 0.0f}, {0.45f, -1.25f, 1.9f}, Rgb(0.2f, 0.45f, 0.25f)});
+    ok = WriteStaticModel(objects / "staffhome" / "staffhut.nif", hut, write) && ok;
+    // Litter: a crumpled paper and a can.
+    ModelBuilder litter;
+    litter.AddBox({{-0.12f, -0.1f, 0.0f}, {0.1f, 0.12f, 0.08f}, Rgb(0.92f, 0.92f, 0.88f)});
+    litter.AddBox({{0.08f, -0.04f, 0.0f}, {0.2f, 0.04f, 0.06f}, Rgb(0.8f, 0.1f, 0.1f)});
+    return WriteStaticModel(objects / "waste" / "litter.nif", litter, write) && ok;
+}
+
+} // namespace gameassets
