@@ -31,11 +31,15 @@ TEST_F(ScriptGameValuesTest, SumsAVariableOverTheObjectsOfOneFolder)
 {
     GameObjectPtr goat = Add(u"Animal", 101);
     goat->AddVariable<float>("satgrain", 0.25f);
-    goat->AddVariable<NiPoint3>("translation", NiPoint3(1.0f, 2.0f, 0.5f));
+    // Set, not added: the program's variable schema (left installed by other tests) may
+    // already have given every object its position.
+    goat->AddVariable<NiPoint3>("translation", NiPoint3());
+    goat->GetVariableByName<NiPoint3>("translation") = NiPoint3(1.0f, 2.0f, 0.5f);
     goat->AddVariable<STDvector<uint32_t>>("listgrain", STDvector<uint32_t>{7, 8});
     GameObjectPtr pony = Add(u"animal", 102);
     pony->AddVariable<float>("satgrain", 0.5f);
-    pony->AddVariable<NiPoint3>("translation", NiPoint3(10.0f, 20.0f, 0.0f));
+    pony->AddVariable<NiPoint3>("translation", NiPoint3());
+    pony->GetVariableByName<NiPoint3>("translation") = NiPoint3(10.0f, 20.0f, 0.0f);
     pony->AddVariable<uint32_t>("listgrain", 1);
     // Another folder's objects do not count.
     GameObjectPtr trough = Add(u"animaldevice", 103);
