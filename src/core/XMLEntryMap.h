@@ -115,3 +115,7 @@ private:
     mutable std::vector<value_type*> m_order;
     mutable bool m_ordered = true;
 };
+
+// An entry's value may hold a child level, and a level holds a map of its own:
+// the tag tree's header completes the level type for every user of the map.
+#include "core/XML.h" // IWYU pragma: export

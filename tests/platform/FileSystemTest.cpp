@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -168,4 +169,37 @@ TEST(FileSystem, ModuleFileNameIsThisProgram)
     char16_t small[5];
     EXPECT_EQ(GetModuleFileNameW(nullptr, small, 5), 5u);
     EXPECT_EQ(std::u16string(small), path.substr(0, 4));
+}
+
+// Folders are listed once for lookups in another case; an entry added after a
+// lookup missed it must still be found, whether the folder changed just before
+// (its time may not move on a coarse clock) or long before.
+TEST(FileSystem, AnEntryAddedAfterAMissIsFoundInAnotherCase)
+{
+    for (const bool settled : {false, true})
+    {
+        TempFolder temp;
+        std::filesystem::create_directories(temp.Host("Sub"));
+        if (settled)
+        {
+            std::filesystem::last_write_time(temp.Host("Sub"),
+                                             std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::hours(1));
+        }
+        const std::u16string path = platform::FromHostPath(temp.Host("SUB/Note.TXT").string());
+        EXPECT_EQ(platform::ToHostPath(path), temp.Host("Sub/Note.TXT").string()) << settled;
+        temp.Write("Sub/note.txt", "x");
+        EXPECT_EQ(platform::ToHostPath(path), temp.Host("Sub/note.txt").string()) << settled;
+    }
+}
+
+TEST(FileSystem, OfNamesEqualButForCaseTheFirstInByteOrderIsTaken)
+{
+    TempFolder temp;
+    for (const char* name : {"lion.ini", "Lion.ini", "LION.ini"})
+    {
+        temp.Write(name, name);
+    }
+    EXPECT_EQ(platform::ToHostPath(platform::FromHostPath(temp.Host("lIon.ini").string())),
+              temp.Host("LION.ini").string());
 }

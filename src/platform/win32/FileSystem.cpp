@@ -1,5 +1,6 @@
 #include "platform/win32/FileSystem.h"
 
+#include "platform/win32/FolderNameCache.h"
 #include "platform/win32/Utf.h"
 
 #include <algorithm>
@@ -16,11 +17,10 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
+platform::FolderNameCache& FolderNames()
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
+    static platform::FolderNameCache names;
+    return names;
 }
 
 bool Exists(const std::string& path)
@@ -240,16 +240,13 @@ std::string ToHostPath(std::u16string_view path)
         std::string part = host.substr(start, end - start);
         if (!part.empty() && !Exists(resolved + part))
         {
-            const auto names = ListFolder(resolved);
-            const auto match =
-                std::find_if(names.begin(), names.end(),
-                             [&](const std::string& name) { return EqualsNoCase(name, part); });
-            if (match == names.end())
+            std::string match = FolderNames().Find(resolved, part);
+            if (match.empty())
             {
                 // Nothing further can exist: keep the rest as written.
                 return resolved + host.substr(start);
             }
-            part = *match;
+            part = std::move(match);
         }
         resolved += part;
         if (end < host.size())
