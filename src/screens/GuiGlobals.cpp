@@ -164,6 +164,13 @@ gui::Radiobutton* CreateRadiobuttonAt(gui::Container* screen, std::u16string_vie
         radio->SetStateTooltip(selected->GetTooltip(), gui::Radiobutton::SelectedDisabled);
         selected->SetVisible(false);
     }
+    // A caption the layout draws over the button becomes the radio's own: left on the
+    // screen, it would take the presses meant for the radio beneath it.
+    if (auto* caption = dynamic_cast<gui::Text*>(
+            FindWidgetOfKind(screen, normalName, gui::KindOf(gui::WidgetKind::Text), false, false)))
+    {
+        radio->SetCaptionText(caption);
+    }
     gui::Component::AttachDefaultControllers(radio);
     radio->SetName(normalName);
     radio->SetLayoutName(screen->GetName());

@@ -5,6 +5,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
 #include "gui/Slider.h"
+#include "gui/Text.h"
 #include "screens/GuiGlobals.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ constexpr char kBuildersLayout[] =
     "VecUVOffsetY\n"
     "Button|builders|plant||0|0|0.1|0.1||||\n"
     "Button|builders|plant_selected||0|0|0.1|0.1||||\n"
+    "Text|builders|plant||0|0|0.1|0.1|||||ffffffff\n"
     "ScrollableContainer|builders|list||0.5|0|0.5|0.5||||\n"
     "Picture_Vector|list|cell||0.55|0.05|0.05|0.1|3|2|0.1|0.15\n"
     "Picture|builders|up||0|0.5|0.05|0.05||||\n"
@@ -74,6 +76,19 @@ TEST_F(GuiGlobalsBuildersTest, RadiobuttonTakesBothTemplateLooksAndHidesTheTempl
     EXPECT_EQ(radio->GetStatePicture(gui::Radiobutton::SelectedDisabled), selectedLook);
     radio->FireEvent(gui::EventOf(gui::GuiEvent::RadioSelectionChanged));
     EXPECT_EQ(changed, radio);
+    gui::Radiobutton::ReleaseGroup(&group);
+}
+
+// Left on the screen above the radio, the caption would take the presses meant for it.
+TEST_F(GuiGlobalsBuildersTest, TheCaptionOverTheTemplateBecomesTheRadiosOwn)
+{
+    auto* caption = Find<gui::Text>(u"plant", gui::WidgetKind::Text);
+    ASSERT_NE(caption, nullptr);
+    gui::RadioGroup group;
+    gui::Radiobutton* radio =
+        CreateRadiobuttonAt(screen.get(), u"plant", u"plant_selected", &group, true);
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(caption->GetParent(), radio);
     gui::Radiobutton::ReleaseGroup(&group);
 }
 
