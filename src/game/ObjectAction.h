@@ -3,6 +3,7 @@
 // selecting and deselecting it, and using a portal to change location.
 
 #include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
@@ -74,6 +75,18 @@ public:
     static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
+    // Creates an object of the record (the object's own record when empty) at the radius from
+    // the object, trying directions from its heading alternately forwards and backwards in steps
+    // of 10 degrees, at most tries of them; the first place the collision kind (the record
+    // name, or the object's COLLISIONTYPE when the name is empty) leaves free takes it. full
+    // counts the obstacles that are not ground-fixed. Empty when no try succeeds.
+    static GameObjectPtr PlaceNextTo(GameObjectPtr object, const WString& record, float radius,
+                                     int32_t tries, bool full);
+    // Files the object as an obstacle under the cells of a footprint of the half sizes (x, y)
+    // centred at TRANSLATION plus the offset, both turned by the object's heading; false when
+    // the footprint covers no cell of the terrain or the object is not partitioned.
+    static bool UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& halfSize,
+                                    const NiPoint3& offset);
     // The staff member the staff controllers would send to the object for the job; empty when
     // none can do it.
     static GameObjectPtr FindStaffForJob(GameObjectPtr object, int32_t job);
