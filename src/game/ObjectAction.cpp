@@ -1,11 +1,11 @@
 #include "game/ObjectAction.h"
 
 #include "actors/ObjectActionQueries.h"
+#include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/ParkServices.h"
-#include "ai/terrain/TerrainImpl.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "core/ApplicationFlags.h"
@@ -371,27 +371,11 @@ GameObjectPtr ObjectAction::PlaceNextTo(GameObjectPtr object, const WString& rec
     return {};
 }
 
-bool ObjectAction::UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& halfSize,
-                                       const NiPoint3& offset)
+bool ObjectAction::UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& extents,
+                                       const NiPoint3& offset, std::set<int32_t>& out, bool actors,
+                                       bool obstacles)
 {
-    if (!object)
-    {
-        return false;
-    }
-    const NiPoint3& translation = object->GetVariable<NiPoint3>(TRANSLATION);
-    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
-    // Turned the way the footprint rectangle turns: by -heading, as the terrain's rectangle does.
-    const float cosine = std::cos(-heading);
-    const float sine = std::sin(-heading);
-    const float x = translation.x + offset.x * cosine - offset.y * sine;
-    const float y = translation.y + offset.x * sine + offset.y * cosine;
-    std::set<int32_t> cells;
-    if (!TERRAIN().GetCellsInRectangle(cells, x, y, halfSize.x, halfSize.y, heading) ||
-        cells.empty())
-    {
-        return false;
-    }
-    return CELLPARTITIONSYSTEM().SetObstacleCells(std::move(object), cells);
+    return CollectObjectsInBox(std::move(object), extents, offset, out, actors, obstacles);
 }
 
 GameObjectPtr ObjectAction::FindStaffForJob(GameObjectPtr object, int32_t job)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 
 class GameObject;
 
@@ -82,11 +83,12 @@ public:
     // counts the obstacles that are not ground-fixed. Empty when no try succeeds.
     static GameObjectPtr PlaceNextTo(GameObjectPtr object, const WString& record, float radius,
                                      int32_t tries, bool full);
-    // Files the object as an obstacle under the cells of a footprint of the half sizes (x, y)
-    // centred at TRANSLATION plus the offset, both turned by the object's heading; false when
-    // the footprint covers no cell of the terrain or the object is not partitioned.
-    static bool UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& halfSize,
-                                    const NiPoint3& offset);
+    // Adds to out the ids the cell partition lists (its actors when actors, its obstacles when
+    // obstacles) in the cells under a box of the full size extents centred on TRANSLATION plus
+    // the offset and turned by the object's heading; false without object or cells.
+    static bool UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& extents,
+                                    const NiPoint3& offset, std::set<int32_t>& out, bool actors,
+                                    bool obstacles);
     // The staff member the staff controllers would send to the object for the job; empty when
     // none can do it.
     static GameObjectPtr FindStaffForJob(GameObjectPtr object, int32_t job);

@@ -13,7 +13,7 @@
 namespace {
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
-// A flat ground of 1600 × 1600 (vertices every 200) with its ground mesh and cell partition.
+// A flat ground of 1600 × 1600 (vertices every 200) with its ground mesh.
 class ObjectPlacementTest : public ParkFileFixture
 {
 protected:
@@ -101,48 +101,4 @@ TEST_F(ObjectPlacementTest, NothingIsPlacedWithoutRadiusTriesOrObject)
     EXPECT_FALSE(ObjectAction::PlaceNextTo(nullptr, u"", 100.0f, 3, false));
 }
 
-TEST_F(ObjectPlacementTest, TheObjectBlocksTheCellsAtItsTurnedOffset)
-{
-    struct Case
-    {
-        const char* name;
-        float heading;
-        float cellX;
-        float cellY;
-    };
-    const Case cases[] = {
-        {"heading 0", 0.0f, 1000.0f, 800.0f},
-        {"quarter turn", kHalfTurn / 2.0f, 800.0f, 600.0f},
-    };
-    CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const GameObjectPtr door = Standing(800.0f, 800.0f, c.heading);
-        door->AddVariable<bool>("obstacle", true);
-        door->GetVariable<NiPoint3>(DIMENSION) = NiPoint3(50.0f, 50.0f, 10.0f);
-        ASSERT_TRUE(partition.AddObject(door));
-        const int32_t own = partition.GetCellIndex(800.0f, 800.0f);
-        ASSERT_TRUE(partition.GetObstacleIds(own).contains(int32_t(door->id)));
-
-        ASSERT_TRUE(ObjectAction::UpdateCellsAtOffset(door, NiPoint3(50.0f, 50.0f, 0.0f),
-                                                      NiPoint3(200.0f, 0.0f, 0.0f)));
-        const int32_t moved = partition.GetCellIndex(c.cellX, c.cellY);
-        EXPECT_TRUE(partition.GetObstacleIds(moved).contains(int32_t(door->id)));
-        EXPECT_FALSE(partition.GetObstacleIds(own).contains(int32_t(door->id)));
-        // Leaving the partition takes it out of the new cells too.
-        ASSERT_TRUE(partition.RemoveObject(door->id));
-        EXPECT_FALSE(partition.GetObstacleIds(moved).contains(int32_t(door->id)));
-    }
-}
-
-TEST_F(ObjectPlacementTest, CellsAreNotTakenOffTheGroundOrForAnUnpartitionedObject)
-{
-    const GameObjectPtr door = Standing(800.0f, 800.0f, 0.0f);
-    const NiPoint3 size(50.0f, 50.0f, 0.0f);
-    EXPECT_FALSE(ObjectAction::UpdateCellsAtOffset(door, size, NiPoint3(200.0f, 0.0f, 0.0f)));
-    ASSERT_TRUE(CELLPARTITIONSYSTEM().AddObject(door));
-    EXPECT_FALSE(ObjectAction::UpdateCellsAtOffset(door, size, NiPoint3(5000.0f, 0.0f, 0.0f)));
-    EXPECT_FALSE(ObjectAction::UpdateCellsAtOffset(nullptr, size, NiPoint3()));
-}
 } // namespace

@@ -179,33 +179,6 @@ void CCellPartitionSystemImpl::Unfile(GameObject& object)
     object.inCellPartition = false;
 }
 
-bool CCellPartitionSystemImpl::SetObstacleCells(GameObjectPtr object, const IdSet& cells)
-{
-    if (!object || !object->inCellPartition)
-    {
-        return false;
-    }
-    const int32_t id = CellPartitionId(*object);
-    Filing& filing = m_filings[id];
-    for (const int32_t covered : filing.obstacleCells)
-    {
-        if (IsCell(covered))
-        {
-            m_cells[static_cast<size_t>(covered)].obstacleIds.erase(id);
-        }
-    }
-    filing.obstacleCells.clear();
-    for (const int32_t covered : cells)
-    {
-        if (IsCell(covered))
-        {
-            m_cells[static_cast<size_t>(covered)].obstacleIds.insert(id);
-            filing.obstacleCells.push_back(covered);
-        }
-    }
-    return true;
-}
-
 bool CCellPartitionSystemImpl::RemoveObject(uint32_t id)
 {
     GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);

@@ -44,10 +44,6 @@ public:
     bool RemoveObject(uint32_t id);
     // Sets TRANSLATION, re-filing the object when its cell changes or it is an obstacle.
     void MoveObject(const NiPoint3& position, GameObjectPtr object);
-    // Files a partitioned object as an obstacle under exactly the given cells (those of the
-    // table), in place of the cells it covered: a door whose moving part stands beside its
-    // centre blocks where that part is. False for an empty handle or an unpartitioned object.
-    bool SetObstacleCells(GameObjectPtr object, const IdSet& cells);
     // True when a cell of the object's footprint lies outside the terrain or is locked.
     bool IsFootprintBlocked(GameObjectPtr object) const;
     // Adds to out the obstacle ids and/or the ids of ACTOR objects in the cells.
