@@ -1,7 +1,9 @@
 #include "game/ObjectAction.h"
 
 #include "actors/ObjectActionQueries.h"
+#include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
+#include "ai/collision/CollisionSystemImpl.h"
 #include "ai/services/DialogSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "buildmode/BuildModeServices.h"
@@ -19,13 +21,19 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
 #include "platform/win32/FileSystem.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <set>
 #include <string_view>
 
 namespace {
 constexpr char16_t kActionSource[] = u"Source\\ObjectAction.cpp";
+// The turn between two tries of placing an object next to another: 10 degrees.
+constexpr float kPlaceNextToStep = std::numbers::pi_v<float> / 180.0f * 10.0f;
 // The selected object's arrow colour and strength, and the sign under it.
 const NiColorA kSelectionArrowColour(0.0f, 1.0f, 1.0f, 0.6f);
 constexpr char16_t kSelectionTexture[] = u"mselected";
@@ -325,6 +333,49 @@ bool ObjectAction::UsePortal(GameObjectPtr object)
     }
     Change()(ToWideString(location), state, object->id);
     return true;
+}
+
+GameObjectPtr ObjectAction::PlaceNextTo(GameObjectPtr object, const WString& record, float radius,
+                                        int32_t tries, bool full)
+{
+    if (!object || radius <= 0.0f)
+    {
+        return {};
+    }
+    const String* ownKind = object->FindVariableQuiet<String>(COLLISIONTYPE);
+    const String kind = record.empty() && ownKind ? *ownKind : WideToNarrow(record);
+    const WString& placed = record.empty() ? object->recordName : record;
+    const NiPoint3 centre = object->GetVariable<NiPoint3>(TRANSLATION);
+    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
+    CollisionSystemImpl& collision = COLLISIONSYSTEM();
+    for (int32_t attempt = 0; attempt < tries; ++attempt)
+    {
+        // 0, +1, -1, +2, -2, ... steps from the heading.
+        const int32_t steps = (attempt + 1) / 2 * (attempt % 2 == 1 ? 1 : -1);
+        const float angle = heading + static_cast<float>(steps) * kPlaceNextToStep;
+        const float x = centre.x + radius * std::cos(-angle);
+        const float y = centre.y + radius * std::sin(-angle);
+        const cPosition position = collision.PositionForPointF(x, y);
+        if (!collision.IsPlaceFree(kind, position, full))
+        {
+            continue;
+        }
+        GameObjectPtr created =
+            AppGameObject::CreateObject(placed, object->folderName, NiPoint3(x, y, centre.z),
+                                        AppGameObject::kDefaultRotation, true, 0, 0, 0);
+        if (created)
+        {
+            return created;
+        }
+    }
+    return {};
+}
+
+bool ObjectAction::UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& extents,
+                                       const NiPoint3& offset, std::set<int32_t>& out, bool actors,
+                                       bool obstacles)
+{
+    return CollectObjectsInBox(std::move(object), extents, offset, out, actors, obstacles);
 }
 
 GameObjectPtr ObjectAction::FindStaffForJob(GameObjectPtr object, int32_t job)

@@ -3,10 +3,12 @@
 // selecting and deselecting it, and using a portal to change location.
 
 #include "core/Strings.h"
+#include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 
 #include <cstdint>
 #include <functional>
+#include <set>
 
 class GameObject;
 
@@ -74,6 +76,19 @@ public:
     static bool SelectCell(float x, float y);
     // Switches to the portal's target location and state.
     static bool UsePortal(GameObjectPtr object);
+    // Creates an object of the record (the object's own record when empty) at the radius from
+    // the object, trying directions from its heading alternately forwards and backwards in steps
+    // of 10 degrees, at most tries of them; the first place the collision kind (the record
+    // name, or the object's COLLISIONTYPE when the name is empty) leaves free takes it. full
+    // counts the obstacles that are not ground-fixed. Empty when no try succeeds.
+    static GameObjectPtr PlaceNextTo(GameObjectPtr object, const WString& record, float radius,
+                                     int32_t tries, bool full);
+    // Adds to out the ids the cell partition lists (its actors when actors, its obstacles when
+    // obstacles) in the cells under a box of the full size extents centred on TRANSLATION plus
+    // the offset and turned by the object's heading; false without object or cells.
+    static bool UpdateCellsAtOffset(GameObjectPtr object, const NiPoint3& extents,
+                                    const NiPoint3& offset, std::set<int32_t>& out, bool actors,
+                                    bool obstacles);
     // The staff member the staff controllers would send to the object for the job; empty when
     // none can do it.
     static GameObjectPtr FindStaffForJob(GameObjectPtr object, int32_t job);

@@ -24,11 +24,11 @@ namespace {
 class FlashTextureRenderer : public NiTextureRenderer
 {
 public:
-    bool PrepareSourceTexture(NiSourceTexture*) override { return true; }
-    bool PrepareRenderedTexture(NiRenderedTexture*) override { return true; }
-    bool PrepareCubeMap(NiSourceCubeMap*) override { return true; }
+    bool CreateSourceTextureData(NiSourceTexture*) override { return true; }
+    bool CreateRenderedTextureData(NiRenderedTexture*) override { return true; }
+    bool CreateSourceCubeMapData(NiSourceCubeMap*) override { return true; }
     void PreparePalette(NiPalette*) override {}
-    bool PrepareBlitSource(NiBltSource*) override { return true; }
+    bool CreateBltSourceData(NiBltSource*) override { return true; }
 };
 
 class WriterSlot : public ScreenshotWriterLink

@@ -11,13 +11,13 @@ public:
     PixelReadingTextureRenderer() { SetCurrent(this); }
     ~PixelReadingTextureRenderer() override { SetCurrent(nullptr); }
 
-    bool PrepareSourceTexture(NiSourceTexture* texture) override
+    bool CreateSourceTextureData(NiSourceTexture* texture) override
     {
         texture->LoadImageFromFile();
         return true;
     }
-    bool PrepareRenderedTexture(NiRenderedTexture*) override { return true; }
-    bool PrepareCubeMap(NiSourceCubeMap*) override { return true; }
+    bool CreateRenderedTextureData(NiRenderedTexture*) override { return true; }
+    bool CreateSourceCubeMapData(NiSourceCubeMap*) override { return true; }
     void PreparePalette(NiPalette*) override {}
-    bool PrepareBlitSource(NiBltSource*) override { return true; }
+    bool CreateBltSourceData(NiBltSource*) override { return true; }
 };

@@ -449,6 +449,19 @@ bool CollisionSystemImpl::IsPathPositionValid(const cPosition& position) const
     return !mesh || mesh->isValidPosition(position);
 }
 
+bool CollisionSystemImpl::IsPlaceFree(std::string_view kind, const cPosition& position, bool full)
+{
+    if (!IsPathPositionValid(position))
+    {
+        return false;
+    }
+    iContext* context = contexts.GetKindContext(kind, full);
+    const iMesh* mesh = ground.Mesh();
+    float radius = 0.0f;
+    iShape* shape = shapes.ShapeForRadius(radius);
+    return !context || !mesh || !shape || !mesh->testPointCollision(shape, context, position);
+}
+
 bool CollisionSystemImpl::IsInWater(GameObjectPtr object) const
 {
     if (!object)

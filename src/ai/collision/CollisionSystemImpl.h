@@ -217,6 +217,10 @@ public:
     // Whether the ground mesh accepts the position (any position without a mesh) and its cell
     // is not -1.
     bool IsPathPositionValid(const cPosition& position) const;
+    // Whether a new object of the kind may stand at the position: the position is valid and,
+    // when the kind has a context, the smallest size shape placed there meets nothing of it
+    // (full: the obstacles that are not ground-fixed count too).
+    bool IsPlaceFree(std::string_view kind, const cPosition& position, bool full);
     // Whether a water surface lies above the ground at the object's TRANSLATION.
     bool IsInWater(GameObjectPtr object) const;
     cPosition PositionForPointF(float x, float y);

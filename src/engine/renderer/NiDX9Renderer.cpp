@@ -1444,12 +1444,12 @@ template <typename Data, typename Object> bool NiDX9Renderer::PrepareRendererDat
     return object->GetRendererData() != nullptr;
 }
 
-bool NiDX9Renderer::PrepareSourceTexture(NiSourceTexture* texture)
+bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* texture)
 {
     return PrepareRendererData<NiDX9SourceTextureData>(texture);
 }
 
-bool NiDX9Renderer::PrepareCubeMap(NiSourceCubeMap* cubeMap)
+bool NiDX9Renderer::CreateSourceCubeMapData(NiSourceCubeMap* cubeMap)
 {
     return PrepareRendererData<NiDX9SourceTextureData, NiSourceTexture>(cubeMap);
 }
@@ -1475,17 +1475,17 @@ bool NiDX9Renderer::PrepareRenderTargetData(Texture* texture)
     return true;
 }
 
-bool NiDX9Renderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+bool NiDX9Renderer::CreateRenderedTextureData(NiRenderedTexture* texture)
 {
     return PrepareRenderTargetData<NiDX9RenderedTextureData>(texture);
 }
 
-bool NiDX9Renderer::PrepareRenderedCubeMap(NiRenderedCubeMap* cubeMap)
+bool NiDX9Renderer::CreateRenderedCubeMapData(NiRenderedCubeMap* cubeMap)
 {
     return PrepareRenderTargetData<NiDX9RenderedCubeMapData>(cubeMap);
 }
 
-bool NiDX9Renderer::PrepareBlitSource(NiBltSource* source)
+bool NiDX9Renderer::CreateBltSourceData(NiBltSource* source)
 {
     return PrepareRendererData<NiDX9BltSourceData>(source);
 }

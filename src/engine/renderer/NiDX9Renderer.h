@@ -364,13 +364,13 @@ public:
     // Renderer data, made under the texture lock when missing; each answers
     // whether the object has data now. Rendered textures are remembered so
     // that their device objects can be made again after a reset.
-    bool PrepareSourceTexture(NiSourceTexture* texture) override;
-    bool PrepareRenderedTexture(NiRenderedTexture* texture) override;
-    bool PrepareRenderedCubeMap(NiRenderedCubeMap* cubeMap) override;
-    bool PrepareCubeMap(NiSourceCubeMap* cubeMap) override;
+    bool CreateSourceTextureData(NiSourceTexture* texture) override;
+    bool CreateRenderedTextureData(NiRenderedTexture* texture) override;
+    bool CreateRenderedCubeMapData(NiRenderedCubeMap* cubeMap) override;
+    bool CreateSourceCubeMapData(NiSourceCubeMap* cubeMap) override;
     // Palettes need no device objects of their own.
     void PreparePalette(NiPalette*) override {}
-    bool PrepareBlitSource(NiBltSource* source) override;
+    bool CreateBltSourceData(NiBltSource* source) override;
     // Makes the texture's data ahead of its first use.
     bool PrecacheTexture(NiTexture* texture);
     // Destroys the texture's renderer data; it is made again on next use.

@@ -1,4 +1,5 @@
 #include "ai/AIFixture.h"
+#include "ai/CollectObjectsInBox.h"
 #include "ai/collision/CCellPartitionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "objects/Keywords.h"
@@ -420,6 +421,68 @@ TEST_F(CellPartitionTest, ObjectsInCellsByActorsAndObstacles)
         expected.insert(1000);
         EXPECT_EQ(out, expected) << c.actors << c.obstacles;
     }
+}
+
+TEST_F(CellPartitionTest, ABoxAtAnOffsetCollectsWhatItsCellsList)
+{
+    CCellPartitionSystemImpl& partition = CELLPARTITIONSYSTEM();
+    GameObjectPtr here = MakeItem(71, 400.0f, 400.0f);
+    here->AddVariable<bool>("actor", true);
+    GameObjectPtr east = MakeItem(72, 600.0f, 400.0f);
+    east->AddVariable<bool>("actor", true);
+    GameObjectPtr wall = MakeItem(73, 400.0f, 600.0f, 20.0f, 20.0f, true);
+    for (const GameObjectPtr& object : {here, east, wall})
+    {
+        ASSERT_TRUE(partition.AddObject(Register(object)));
+    }
+    // The asking object itself stays out of the partition. The terrain widens a box to at least
+    // 100 each side of its centre, so it always takes the neighbouring vertices.
+    GameObjectPtr door = MakeItem(0, 400.0f, 400.0f);
+    struct Case
+    {
+        const char* name;
+        NiPoint3 extents;
+        NiPoint3 offset;
+        float heading;
+        bool actors, obstacles;
+        IdSet expected;
+    };
+    const NiPoint3 small(60.0f, 60.0f, 0.0f);
+    const NiPoint3 longAlongY(60.0f, 460.0f, 0.0f);
+    const float quarter = std::numbers::pi_v<float> / 2.0f;
+    const Case cases[] = {
+        {"around the object", small, NiPoint3(), 0.0f, true, false, {71}},
+        {"at the offset", small, NiPoint3(200.0f, 0.0f, 0.0f), 0.0f, true, false, {72}},
+        {"the offset is not turned",
+         small,
+         NiPoint3(200.0f, 0.0f, 0.0f),
+         quarter,
+         true,
+         false,
+         {72}},
+        {"the wall's cells", small, NiPoint3(0.0f, 200.0f, 0.0f), 0.0f, false, true, {73}},
+        {"away from the wall", small, NiPoint3(0.0f, -200.0f, 0.0f), 0.0f, true, true, {}},
+        {"a long box along y", longAlongY, NiPoint3(), 0.0f, true, false, {71}},
+        {"turned a quarter it lies along x",
+         longAlongY,
+         NiPoint3(),
+         quarter,
+         true,
+         false,
+         {71, 72}},
+    };
+    for (const Case& c : cases)
+    {
+        door->GetVariable<NiPoint3>(ROTATION).z = c.heading;
+        IdSet out;
+        EXPECT_TRUE(CollectObjectsInBox(door, c.extents, c.offset, out, c.actors, c.obstacles))
+            << c.name;
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+    IdSet out;
+    EXPECT_FALSE(CollectObjectsInBox(nullptr, small, NiPoint3(), out, true, true));
+    EXPECT_FALSE(CollectObjectsInBox(door, small, NiPoint3(5000.0f, 0.0f, 0.0f), out, true, true));
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(CellPartitionTest, OutOfRangeQueriesAnswerWithAnEmptySet)

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // The collision fixture's park with objects that block the kinds' contexts.
 class CollisionObstaclesTest : public CollisionFixture
@@ -291,6 +292,31 @@ TEST_F(CollisionObstaclesTest, AnObstacleTurnsWithItsHeading)
     EXPECT_FALSE(full->includes(fixed->agent)) << "a fixed obstacle stands in the kind's set";
     EXPECT_TRUE(full->obstacleSetAt(0)->includes(fixed->agent));
     EXPECT_TRUE(full->includes(loose->agent));
+}
+
+TEST_F(CollisionObstaclesTest, APlaceIsFreeUnlessTheKindsObstaclesCoverIt)
+{
+    AddObstacle(2, 600.0f, 800.0f, 50.0f, 50.0f);
+    struct Case
+    {
+        const char* name;
+        std::string_view kind;
+        cPosition position;
+        bool full;
+        bool free;
+    };
+    const Case cases[] = {
+        {"on the obstacle", "visitor", At(600, 800), true, false},
+        {"beside it", "visitor", At(800, 800), true, true},
+        {"a loose obstacle is not in the fixed set", "visitor", At(600, 800), false, true},
+        {"another kind", "staff", At(600, 800), true, true},
+        {"a kind without context", "nosuchkind", At(600, 800), true, true},
+        {"off the ground", "visitor", {600, 800, -1}, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(COLLISIONSYSTEM().IsPlaceFree(c.kind, c.position, c.full), c.free) << c.name;
+    }
 }
 
 TEST_F(CollisionObstaclesTest, AgentTestsSeeTheKindsContexts)

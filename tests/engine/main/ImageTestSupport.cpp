@@ -34,9 +34,9 @@ bool IsPowerOfTwo(uint32_t value)
 }
 } // namespace
 
-bool RecordingRenderer::PrepareSourceTexture(NiSourceTexture* texture)
+bool RecordingRenderer::CreateSourceTextureData(NiSourceTexture* texture)
 {
-    m_kCalls.push_back("PrepareSourceTexture");
+    m_kCalls.push_back("CreateSourceTextureData");
     if (m_bRefuse)
     {
         return false;
@@ -66,9 +66,9 @@ bool RecordingRenderer::PrepareSourceTexture(NiSourceTexture* texture)
     return true;
 }
 
-bool RecordingRenderer::PrepareRenderedTexture(NiRenderedTexture* texture)
+bool RecordingRenderer::CreateRenderedTextureData(NiRenderedTexture* texture)
 {
-    m_kCalls.push_back("PrepareRenderedTexture");
+    m_kCalls.push_back("CreateRenderedTextureData");
     if (m_bRefuse)
     {
         return false;
@@ -78,9 +78,9 @@ bool RecordingRenderer::PrepareRenderedTexture(NiRenderedTexture* texture)
     return true;
 }
 
-bool RecordingRenderer::PrepareCubeMap(NiSourceCubeMap*)
+bool RecordingRenderer::CreateSourceCubeMapData(NiSourceCubeMap*)
 {
-    m_kCalls.push_back("PrepareCubeMap");
+    m_kCalls.push_back("CreateSourceCubeMapData");
     return !m_bRefuse;
 }
 

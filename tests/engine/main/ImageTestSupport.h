@@ -40,13 +40,13 @@ public:
     RecordingRenderer() { SetCurrent(this); }
     ~RecordingRenderer() override { SetCurrent(nullptr); }
 
-    bool PrepareSourceTexture(NiSourceTexture* texture) override;
-    bool PrepareRenderedTexture(NiRenderedTexture* texture) override;
-    bool PrepareCubeMap(NiSourceCubeMap* cubeMap) override;
+    bool CreateSourceTextureData(NiSourceTexture* texture) override;
+    bool CreateRenderedTextureData(NiRenderedTexture* texture) override;
+    bool CreateSourceCubeMapData(NiSourceCubeMap* cubeMap) override;
     void PreparePalette(NiPalette* palette) override;
-    bool PrepareBlitSource(NiBltSource*) override
+    bool CreateBltSourceData(NiBltSource*) override
     {
-        m_kCalls.push_back("PrepareBlitSource");
+        m_kCalls.push_back("CreateBltSourceData");
         return true;
     }
 

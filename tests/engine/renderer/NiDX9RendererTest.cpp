@@ -1037,7 +1037,7 @@ TEST(NiDX9RendererTextureTest, DestroyedTextureDataLeavesTheStages)
         NiSourceTexture::Create(new NiPixelData(16, 16, NiPixelLayout::RGBA32, 1));
     ASSERT_NE(texture, nullptr);
     // Made once, however often it is asked for.
-    EXPECT_TRUE(renderer->PrepareSourceTexture(texture));
+    EXPECT_TRUE(renderer->CreateSourceTextureData(texture));
     EXPECT_TRUE(renderer->PrecacheTexture(texture));
     EXPECT_EQ(machine.CountCalls("CreateTexture(16, 16"), 1u);
     auto* data = static_cast<NiDX9TextureData*>(texture->GetRendererData());
@@ -1058,7 +1058,7 @@ TEST(NiDX9RendererTextureTest, DestroyedTextureDataLeavesTheStages)
     renderer->PurgeAllTextureData();
     EXPECT_EQ(texture->GetRendererData(), nullptr);
     EXPECT_EQ(rendered->GetRendererData(), nullptr);
-    EXPECT_TRUE(renderer->PrepareRenderedTexture(rendered));
+    EXPECT_TRUE(renderer->CreateRenderedTextureData(rendered));
     EXPECT_NE(NiDX9RenderedDataOf(rendered), nullptr);
 }
 

@@ -119,7 +119,7 @@ void NiBltSource::LinkObjects(NiSceneStream& stream)
     m_spSrcPixelData = stream.LookupLinkedObjectAs<NiPixelData>();
     if (NiTextureRenderer* renderer = NiTextureRenderer::GetCurrent())
     {
-        renderer->PrepareBlitSource(this);
+        renderer->CreateBltSourceData(this);
     }
 }
 

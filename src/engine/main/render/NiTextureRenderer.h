@@ -16,15 +16,15 @@ class NiTextureRenderer
 public:
     virtual ~NiTextureRenderer();
 
-    // Each Prepare step makes the object's renderer data when it has none
+    // Each Create step makes the object's renderer data when it has none
     // and answers whether it has some now.
-    virtual bool PrepareSourceTexture(NiSourceTexture* texture) = 0;
-    virtual bool PrepareRenderedTexture(NiRenderedTexture* texture) = 0;
-    virtual bool PrepareCubeMap(NiSourceCubeMap* cubeMap) = 0;
+    virtual bool CreateSourceTextureData(NiSourceTexture* texture) = 0;
+    virtual bool CreateRenderedTextureData(NiRenderedTexture* texture) = 0;
+    virtual bool CreateSourceCubeMapData(NiSourceCubeMap* cubeMap) = 0;
     // A renderer without cube render targets refuses.
-    virtual bool PrepareRenderedCubeMap(NiRenderedCubeMap* /*cubeMap*/) { return false; }
+    virtual bool CreateRenderedCubeMapData(NiRenderedCubeMap* /*cubeMap*/) { return false; }
     virtual void PreparePalette(NiPalette* palette) = 0;
-    virtual bool PrepareBlitSource(NiBltSource* source) = 0;
+    virtual bool CreateBltSourceData(NiBltSource* source) = 0;
 
     // Deletes the renderer data of every live texture (the device went away).
     static void PurgeAllTextureData();

@@ -13,7 +13,7 @@ NiRenderedCubeMapPtr NiRenderedCubeMap::Create(uint32_t edge, NiTextureRenderer*
     }
     NiRenderedCubeMapPtr cubeMap = new NiRenderedCubeMap(edge);
     cubeMap->m_kFormatPrefs = prefs;
-    if (!renderer->PrepareRenderedCubeMap(cubeMap))
+    if (!renderer->CreateRenderedCubeMapData(cubeMap))
     {
         return nullptr;
     }

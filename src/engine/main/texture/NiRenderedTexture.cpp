@@ -14,7 +14,7 @@ NiRenderedTexturePtr NiRenderedTexture::Create(uint32_t width, uint32_t height,
     }
     NiRenderedTexturePtr texture = new NiRenderedTexture(width, height);
     texture->m_kFormatPrefs = prefs;
-    if (!renderer->PrepareRenderedTexture(texture))
+    if (!renderer->CreateRenderedTextureData(texture))
     {
         return nullptr;
     }

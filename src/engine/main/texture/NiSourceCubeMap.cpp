@@ -35,7 +35,7 @@ void NiSourceCubeMap::DropPixelData()
 bool NiSourceCubeMap::MakeRendererData()
 {
     NiTextureRenderer* renderer = NiTextureRenderer::GetCurrent();
-    return !renderer || renderer->PrepareCubeMap(this);
+    return !renderer || renderer->CreateSourceCubeMapData(this);
 }
 
 void NiSourceCubeMap::LoadBinary(NiSceneStream& stream)

@@ -104,7 +104,7 @@ bool NiSourceTexture::MakeRendererData()
 {
     if (NiTextureRenderer* renderer = NiTextureRenderer::GetCurrent())
     {
-        if (!renderer->PrepareSourceTexture(this))
+        if (!renderer->CreateSourceTextureData(this))
         {
             return false;
         }

@@ -119,7 +119,7 @@ TEST_F(NiTextureTest, RenderedTexturesNeedPowersOfTwo)
     NiRenderedTexturePtr texture = NiRenderedTexture::Create(256, 128, &renderer);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetWidth(), 256u);
-    EXPECT_EQ(renderer.m_kCalls, std::vector<std::string>{"PrepareRenderedTexture"});
+    EXPECT_EQ(renderer.m_kCalls, std::vector<std::string>{"CreateRenderedTextureData"});
     EXPECT_EQ(NiRenderedTexture::Create(0, 64, &renderer), nullptr);
     EXPECT_EQ(NiRenderedTexture::Create(96, 64, &renderer), nullptr);
     EXPECT_EQ(NiRenderedTexture::Create(64, 64, nullptr), nullptr);
@@ -269,7 +269,9 @@ TEST_F(NiTextureTest, CubeMapFacesRoundTrip)
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsEqual(cube));
     EXPECT_EQ(loaded->GetFacePixelData(5)->GetPixels()[0], 5);
-    EXPECT_EQ(std::count(renderer.m_kCalls.begin(), renderer.m_kCalls.end(), "PrepareCubeMap"), 2);
+    EXPECT_EQ(
+        std::count(renderer.m_kCalls.begin(), renderer.m_kCalls.end(), "CreateSourceCubeMapData"),
+        2);
     loaded->SetCurrentFace(3);
     loaded->DropPixelData();
     EXPECT_EQ(loaded->GetFacePixelData(3), nullptr);
@@ -317,7 +319,7 @@ TEST_F(NiTextureTest, BlitSourceWithPixelDataIsPreparedAfterLinking)
     ASSERT_NE(loaded, nullptr);
     ASSERT_NE(loaded->GetSourcePixelData(), nullptr);
     EXPECT_EQ(loaded->GetHeight(), 2u);
-    EXPECT_EQ(std::count(renderer.m_kCalls.begin(), renderer.m_kCalls.end(), "PrepareBlitSource"),
+    EXPECT_EQ(std::count(renderer.m_kCalls.begin(), renderer.m_kCalls.end(), "CreateBltSourceData"),
               1);
 }
 
