@@ -11,6 +11,7 @@
 namespace pathfinding {
 
 class AgentCollection;
+class Context;
 class Mesh;
 class Path;
 class Shape;
@@ -62,11 +63,19 @@ public:
     void Leave(AgentCollection* collection);
 
 private:
+    // The mesh's context for the one asked with, kept while the mesh's contexts
+    // stay the same: an actor asks with its own context several times a step,
+    // and a search in the mesh's thousands of contexts waits for memory.
+    Context* ContextOf(const iContext* context) const;
+
     Mesh& mesh_;
     std::shared_ptr<Shape> shape_;
     cPosition position_;
     int32_t userData_ = 0;
     std::vector<AgentCollection*> memberships_;
+    mutable const iContext* contextKey_ = nullptr;
+    mutable Context* context_ = nullptr;
+    mutable uint64_t contextGeneration_ = 0;
 };
 
 } // namespace pathfinding
