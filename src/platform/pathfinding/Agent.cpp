@@ -118,8 +118,8 @@ bool Agent::testCollisionTo(iContext* context, const cPosition& target) const
 {
     int32_t cell = -1;
     return !mesh_.isValidPosition(target) ||
-           mesh_.LineCollides(*shape_, ContextOf(context), position_, target.x, target.y,
-                              cell, this);
+           mesh_.LineCollides(*shape_, ContextOf(context), position_, target.x, target.y, cell,
+                              this);
 }
 
 bool Agent::testCollisionTo_XY(iContext* context, int32_t x, int32_t y, int32_t& cell) const
@@ -135,8 +135,7 @@ iCollisionResult* Agent::firstCollisionTo(iContext* context, int32_t x, int32_t 
 
 cPosition Agent::findClosestUnobstructedPoint(iContext* context, int32_t maximumDistance) const
 {
-    return mesh_.ClosestUnobstructed(*shape_, ContextOf(context), position_,
-                                     maximumDistance, this);
+    return mesh_.ClosestUnobstructed(*shape_, ContextOf(context), position_, maximumDistance, this);
 }
 
 int32_t Agent::collidingAgents(iContext* context, iAgent** buffer, int32_t bufferSize) const
@@ -153,21 +152,19 @@ bool Agent::testCollisionAgainstShape(iShape* shape, const cPosition& position) 
 
 iPath* Agent::findShortestPathTo(iContext* context, const cPosition& target) const
 {
-    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, nullptr,
-                              this);
+    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, nullptr, this);
 }
 
 iPath* Agent::findShortestPathToLimited(iContext* context, const cPosition& target,
                                         iQueryCallBack* callBack) const
 {
-    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, callBack,
-                              this);
+    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, callBack, this);
 }
 
 iPath* Agent::findPathAway(iContext* context, const cPosition& awayFrom, int32_t distance) const
 {
-    return mesh_.PathAway(*shape_, ContextOf(context), position_, awayFrom, distance,
-                          nullptr, this);
+    return mesh_.PathAway(*shape_, ContextOf(context), position_, awayFrom, distance, nullptr,
+                          this);
 }
 
 iCollisionResult* Agent::advanceAlongPath(iPath* path, float distance, iContext* context)
@@ -178,8 +175,8 @@ iCollisionResult* Agent::advanceAlongPath(iPath* path, float distance, iContext*
     {
         return nullptr;
     }
-    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), false,
-                         fractionX, fractionY);
+    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), false, fractionX,
+                         fractionY);
 }
 
 iCollisionResult* Agent::advanceAlongPathPrecise(iPath* path, float distance, iContext* context,
@@ -191,8 +188,8 @@ iCollisionResult* Agent::advanceAlongPathPrecise(iPath* path, float distance, iC
     {
         return nullptr;
     }
-    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), true,
-                         fractionX, fractionY);
+    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), true, fractionX,
+                         fractionY);
 }
 
 iPath* Agent::curvePath(iPath* path, iContext* context, int32_t startVectorX, int32_t startVectorY,
@@ -203,9 +200,8 @@ iPath* Agent::curvePath(iPath* path, iContext* context, int32_t startVectorX, in
     {
         return nullptr;
     }
-    return mesh_.Curve(*this, *AsPath(path), ContextOf(context),
-                       {startVectorX, startVectorY}, {endVectorX, endVectorY}, sectionLength,
-                       turnRatio1, turnRatio2);
+    return mesh_.Curve(*this, *AsPath(path), ContextOf(context), {startVectorX, startVectorY},
+                       {endVectorX, endVectorY}, sectionLength, turnRatio1, turnRatio2);
 }
 
 } // namespace pathfinding
