@@ -100,13 +100,22 @@ void Agent::Leave(AgentCollection* collection)
 
 Context* Agent::ContextOf(const iContext* context) const
 {
-    if (context != contextKey_ || contextGeneration_ != mesh_.ContextGeneration())
+    if (keptGeneration_ != mesh_.ContextGeneration())
     {
-        contextKey_ = context;
-        context_ = mesh_.FindContext(context);
-        contextGeneration_ = mesh_.ContextGeneration();
+        keptContexts_ = {};
+        keptGeneration_ = mesh_.ContextGeneration();
     }
-    return context_;
+    for (const KeptContext& kept : keptContexts_)
+    {
+        if (kept.key == context)
+        {
+            return kept.context;
+        }
+    }
+    Context* found = mesh_.FindContext(context);
+    keptContexts_[1] = keptContexts_[0];
+    keptContexts_[0] = {context, found};
+    return found;
 }
 
 bool Agent::testCollisionAt(iContext* context, const cPosition& position) const
