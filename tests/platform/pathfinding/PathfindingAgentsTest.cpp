@@ -69,8 +69,8 @@ TEST_F(PathfindingAgents, ObstacleSetsAndMovesReachTheQueries)
 }
 
 // An agent keeps the contexts it was last asked with; each answer must still be
-// that of the context asked with, also after contexts were destroyed and made anew
-// (a new context may take a destroyed one's address).
+// that of the context asked with, also after contexts were destroyed and made anew:
+// a destroyed one's address counts as no context, as the mesh's own lookup has it.
 TEST_F(PathfindingAgents, AgentQueriesFollowTheContextAskedWith)
 {
     iAgent* mover = mesh->placeAgent(walker, At(100, 100));
@@ -88,7 +88,11 @@ TEST_F(PathfindingAgents, AgentQueriesFollowTheContextAskedWith)
             EXPECT_EQ(mover->testCollisionAt(asked, At(820, 810)), asked == other);
         }
     }
+    EXPECT_TRUE(mover->testCollisionAt(context, At(520, 510)));
+    iContext* destroyed = context;
     context->destroy();
+    EXPECT_FALSE(mover->testCollisionAt(destroyed, At(520, 510)))
+        << "a destroyed context is no longer taken in";
     context = mesh->newContext();
     EXPECT_FALSE(mover->testCollisionAt(context, At(520, 510)))
         << "a new context has none of a destroyed one's obstacles";
