@@ -38,6 +38,34 @@ std::array<VariableHandle<T>, sizeof...(Keys)> Handles(Keys... keys)
     return {VariableHandle<T>(keys)...};
 }
 
+// The variable's value through a handle, or the fallback when the object lacks it.
+template <typename T> T HandleOr(GameObject& object, VariableHandle<T>& handle, T fallback)
+{
+    const T* value = object.FindVariableQuiet(handle);
+    return value ? *value : fallback;
+}
+
+// Handles of the variables the motion step reads several times an object, resolved once
+// per shape: the step runs on the main thread only.
+VariableHandle<float>& MoveTimeHandle()
+{
+    static VariableHandle<float> handle(MOVETIME);
+    return handle;
+}
+
+VariableHandle<float>& BlendTimeHandle()
+{
+    static VariableHandle<float> handle(BLENDTIME);
+    return handle;
+}
+
+// The object's ANIMATION, ANIM_NONE without one.
+AnimCode AnimationOf(GameObject& object)
+{
+    static VariableHandle<AnimCode> handle(ANIMATION);
+    return HandleOr(object, handle, ANIM_NONE);
+}
+
 // A value that is not finite (from a save game or a peer) would spread through every step and
 // reach integer conversions; it is reset to its neutral value, logged, and the step ends.
 bool RepairMotionValues(GameObject& object)
@@ -144,7 +172,7 @@ void ZeroIfPresent(GameObject& object, HashKey key)
 // run out.
 AnimCode ChooseObjectAnimation(GameObjectPtr object)
 {
-    const AnimCode current = VariableOr(*object, ANIMATION, ANIM_NONE);
+    const AnimCode current = AnimationOf(*object);
     if (IsBlendRunning(object) != 0.0f)
     {
         return current;
@@ -261,12 +289,12 @@ void UpdateObjectMotion(GameObjectPtr object)
     }
     else if (IsInTransitionAnimation(object))
     {
-        next = VariableOr(target, ANIMATION, ANIM_NONE);
+        next = AnimationOf(target);
         UpdatePathAnimation(object, next);
     }
     else if (IsAnimationOfKind7(object))
     {
-        next = VariableOr(target, ANIMATION, ANIM_NONE);
+        next = AnimationOf(target);
         UpdateMountedMotion(object, next);
     }
     else
@@ -288,7 +316,7 @@ void UpdateObjectMotion(GameObjectPtr object)
 
     if (IsBlendRunning(object) == 0.0f || AnimKindOf(next) == AnimCodes::kindJumping)
     {
-        const AnimCode previous = VariableOr(target, ANIMATION, ANIM_NONE);
+        const AnimCode previous = AnimationOf(target);
         if (SetAnimation(object, next) && !target.GetFlag(CAMERA) && next != ANIM_JUMP)
         {
             NiPoint3 translation = NiPoint3::ZERO;
@@ -308,7 +336,7 @@ bool SetAnimation(GameObjectPtr object, AnimCode code)
         return false;
     }
     GameObject& target = *object;
-    const AnimCode old = VariableOr(target, ANIMATION, ANIM_NONE);
+    const AnimCode old = AnimationOf(target);
     if (old == code)
     {
         return false;
@@ -369,14 +397,17 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     {
         return;
     }
-    const GameObject& source = *object;
-    const float moveTime = VariableOr(source, MOVETIME, 0.0f);
-    const float blendTime = VariableOr(source, BLENDTIME, 0.0f);
-    const auto mode = uint16_t(VariableOr<int16_t>(source, MOVEINTERPOLATION, kMoveStep));
-    const NiPoint3 newTranslation = VariableOr(source, MOVETRANSLATION, NiPoint3::ZERO);
-    const NiPoint3 newRotation = VariableOr(source, MOVEROTATION, NiPoint3::ZERO);
-    const NiPoint3 lastTranslation = VariableOr(source, LASTMOVETRANSLATION, NiPoint3::ZERO);
-    const NiPoint3 lastRotation = VariableOr(source, LASTMOVEROTATION, NiPoint3::ZERO);
+    static VariableHandle<int16_t> interpolation(MOVEINTERPOLATION);
+    static auto moves =
+        Handles<NiPoint3>(MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION, LASTMOVEROTATION);
+    GameObject& source = *object;
+    const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
+    const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
+    const auto mode = uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
+    const NiPoint3 newTranslation = HandleOr(source, moves[0], NiPoint3::ZERO);
+    const NiPoint3 newRotation = HandleOr(source, moves[1], NiPoint3::ZERO);
+    const NiPoint3 lastTranslation = HandleOr(source, moves[2], NiPoint3::ZERO);
+    const NiPoint3 lastRotation = HandleOr(source, moves[3], NiPoint3::ZERO);
     if (blendTime <= 0.0f || mode == kMoveNone)
     {
         translation = newTranslation;
@@ -483,7 +514,9 @@ float IsBlendRunning(GameObjectPtr object)
     {
         return 0.0f;
     }
-    return VariableOr(*object, BLENDTIME, 0.0f) > VariableOr(*object, MOVETIME, 0.0f) ? 1.0f : 0.0f;
+    return HandleOr(*object, BlendTimeHandle(), 0.0f) > HandleOr(*object, MoveTimeHandle(), 0.0f)
+               ? 1.0f
+               : 0.0f;
 }
 
 float IsAnimationRunning(GameObjectPtr object)
@@ -525,12 +558,12 @@ bool CanSwitchAnimation(AnimCode current, AnimCode target)
 
 bool IsInTransitionAnimation(GameObjectPtr object)
 {
-    return object && AnimCodes::IsEnterLeaveAnim(VariableOr(*object, ANIMATION, ANIM_NONE));
+    return object && AnimCodes::IsEnterLeaveAnim(AnimationOf(*object));
 }
 
 bool IsAnimationOfKind7(GameObjectPtr object)
 {
-    return object && AnimCodes::IsSeatedAnim(VariableOr(*object, ANIMATION, ANIM_NONE));
+    return object && AnimCodes::IsSeatedAnim(AnimationOf(*object));
 }
 
 bool AnimationMovesByRotation(AnimCode code)

@@ -98,39 +98,58 @@ void Agent::Leave(AgentCollection* collection)
     }
 }
 
+Context* Agent::ContextOf(const iContext* context) const
+{
+    if (keptGeneration_ != mesh_.ContextGeneration())
+    {
+        keptContexts_ = {};
+        keptGeneration_ = mesh_.ContextGeneration();
+    }
+    for (const KeptContext& kept : keptContexts_)
+    {
+        if (kept.key == context)
+        {
+            return kept.context;
+        }
+    }
+    Context* found = mesh_.FindContext(context);
+    keptContexts_[1] = keptContexts_[0];
+    keptContexts_[0] = {context, found};
+    return found;
+}
+
 bool Agent::testCollisionAt(iContext* context, const cPosition& position) const
 {
-    return mesh_.PointCollides(*shape_, mesh_.FindContext(context), position, this);
+    return mesh_.PointCollides(*shape_, ContextOf(context), position, this);
 }
 
 bool Agent::testCollisionTo(iContext* context, const cPosition& target) const
 {
     int32_t cell = -1;
     return !mesh_.isValidPosition(target) ||
-           mesh_.LineCollides(*shape_, mesh_.FindContext(context), position_, target.x, target.y,
-                              cell, this);
+           mesh_.LineCollides(*shape_, ContextOf(context), position_, target.x, target.y, cell,
+                              this);
 }
 
 bool Agent::testCollisionTo_XY(iContext* context, int32_t x, int32_t y, int32_t& cell) const
 {
-    return mesh_.LineCollides(*shape_, mesh_.FindContext(context), position_, x, y, cell, this);
+    return mesh_.LineCollides(*shape_, ContextOf(context), position_, x, y, cell, this);
 }
 
 iCollisionResult* Agent::firstCollisionTo(iContext* context, int32_t x, int32_t y,
                                           int32_t& cell) const
 {
-    return mesh_.FirstCollision(*shape_, mesh_.FindContext(context), position_, x, y, cell, this);
+    return mesh_.FirstCollision(*shape_, ContextOf(context), position_, x, y, cell, this);
 }
 
 cPosition Agent::findClosestUnobstructedPoint(iContext* context, int32_t maximumDistance) const
 {
-    return mesh_.ClosestUnobstructed(*shape_, mesh_.FindContext(context), position_,
-                                     maximumDistance, this);
+    return mesh_.ClosestUnobstructed(*shape_, ContextOf(context), position_, maximumDistance, this);
 }
 
 int32_t Agent::collidingAgents(iContext* context, iAgent** buffer, int32_t bufferSize) const
 {
-    return mesh_.CollidingAgents(*this, mesh_.FindContext(context), buffer, bufferSize);
+    return mesh_.CollidingAgents(*this, ContextOf(context), buffer, bufferSize);
 }
 
 bool Agent::testCollisionAgainstShape(iShape* shape, const cPosition& position) const
@@ -142,21 +161,19 @@ bool Agent::testCollisionAgainstShape(iShape* shape, const cPosition& position) 
 
 iPath* Agent::findShortestPathTo(iContext* context, const cPosition& target) const
 {
-    return mesh_.ShortestPath(*shape_, mesh_.FindContext(context), position_, target, nullptr,
-                              this);
+    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, nullptr, this);
 }
 
 iPath* Agent::findShortestPathToLimited(iContext* context, const cPosition& target,
                                         iQueryCallBack* callBack) const
 {
-    return mesh_.ShortestPath(*shape_, mesh_.FindContext(context), position_, target, callBack,
-                              this);
+    return mesh_.ShortestPath(*shape_, ContextOf(context), position_, target, callBack, this);
 }
 
 iPath* Agent::findPathAway(iContext* context, const cPosition& awayFrom, int32_t distance) const
 {
-    return mesh_.PathAway(*shape_, mesh_.FindContext(context), position_, awayFrom, distance,
-                          nullptr, this);
+    return mesh_.PathAway(*shape_, ContextOf(context), position_, awayFrom, distance, nullptr,
+                          this);
 }
 
 iCollisionResult* Agent::advanceAlongPath(iPath* path, float distance, iContext* context)
@@ -167,8 +184,8 @@ iCollisionResult* Agent::advanceAlongPath(iPath* path, float distance, iContext*
     {
         return nullptr;
     }
-    return mesh_.Advance(*this, *AsPath(path), distance, mesh_.FindContext(context), false,
-                         fractionX, fractionY);
+    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), false, fractionX,
+                         fractionY);
 }
 
 iCollisionResult* Agent::advanceAlongPathPrecise(iPath* path, float distance, iContext* context,
@@ -180,8 +197,8 @@ iCollisionResult* Agent::advanceAlongPathPrecise(iPath* path, float distance, iC
     {
         return nullptr;
     }
-    return mesh_.Advance(*this, *AsPath(path), distance, mesh_.FindContext(context), true,
-                         fractionX, fractionY);
+    return mesh_.Advance(*this, *AsPath(path), distance, ContextOf(context), true, fractionX,
+                         fractionY);
 }
 
 iPath* Agent::curvePath(iPath* path, iContext* context, int32_t startVectorX, int32_t startVectorY,
@@ -192,9 +209,8 @@ iPath* Agent::curvePath(iPath* path, iContext* context, int32_t startVectorX, in
     {
         return nullptr;
     }
-    return mesh_.Curve(*this, *AsPath(path), mesh_.FindContext(context),
-                       {startVectorX, startVectorY}, {endVectorX, endVectorY}, sectionLength,
-                       turnRatio1, turnRatio2);
+    return mesh_.Curve(*this, *AsPath(path), ContextOf(context), {startVectorX, startVectorY},
+                       {endVectorX, endVectorY}, sectionLength, turnRatio1, turnRatio2);
 }
 
 } // namespace pathfinding

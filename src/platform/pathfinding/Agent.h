@@ -1,6 +1,7 @@
 #pragma once
 // An agent: a shape placed at a position of one mesh. It may stand in contexts and obstacle
 // sets, which it keeps informed of its moves.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace pathfinding {
 
 class AgentCollection;
+class Context;
 class Mesh;
 class Path;
 class Shape;
@@ -62,11 +64,25 @@ public:
     void Leave(AgentCollection* collection);
 
 private:
+    // The mesh's context for the one asked with. The last two found are kept
+    // while the mesh's contexts stay the same: an actor asks with its own
+    // context and a shared one in turn several times a step, and a search in
+    // the mesh's thousands of contexts waits for memory.
+    Context* ContextOf(const iContext* context) const;
+
+    struct KeptContext
+    {
+        const iContext* key = nullptr;
+        Context* context = nullptr;
+    };
+
     Mesh& mesh_;
     std::shared_ptr<Shape> shape_;
     cPosition position_;
     int32_t userData_ = 0;
     std::vector<AgentCollection*> memberships_;
+    mutable std::array<KeptContext, 2> keptContexts_{};
+    mutable uint64_t keptGeneration_ = 0;
 };
 
 } // namespace pathfinding

@@ -219,6 +219,7 @@ iContext* Mesh::newContext()
     auto context = std::make_unique<Context>(*this);
     Context* raw = context.get();
     contexts_.emplace(raw, std::move(context));
+    ++contextGeneration_;
     return raw;
 }
 
@@ -381,6 +382,7 @@ void Mesh::DestroyContext(Context* context)
         lastContext_ = nullptr;
     }
     contexts_.erase(context);
+    ++contextGeneration_;
 }
 
 void Mesh::DestroyObstacleSet(ObstacleSet* set)

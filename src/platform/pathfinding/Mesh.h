@@ -81,6 +81,9 @@ public:
     // Lookups that also check that the object belongs here; null otherwise.
     Agent* FindAgent(const iAgent* agent) const;
     Context* FindContext(const iContext* context) const;
+    // Changes whenever a context is made or destroyed, so that a context found
+    // earlier may be kept while it stays the same.
+    uint64_t ContextGeneration() const { return contextGeneration_; }
     ObstacleSet* FindObstacleSet(const iObstacleSet* set) const;
     const Shape* FindShape(const iShape* shape) const;
 
@@ -165,6 +168,7 @@ private:
     // for every actor, so most lookups end here. Cleared when that context goes.
     mutable const iContext* lastContextKey_ = nullptr;
     mutable Context* lastContext_ = nullptr;
+    uint64_t contextGeneration_ = 1;
     std::unordered_map<const iObstacleSet*, std::unique_ptr<ObstacleSet>> sets_;
     std::unordered_map<uint32_t, Preprocess> preprocess_;
     mutable std::unordered_map<uint32_t, std::unique_ptr<ObstacleField>> walls_;

@@ -68,6 +68,43 @@ TEST_F(PathfindingAgents, ObstacleSetsAndMovesReachTheQueries)
     obstacle->destroy();
 }
 
+// An agent keeps the contexts it was last asked with; each answer must still be
+// that of the context asked with, also after contexts were destroyed and made anew:
+// a destroyed one's address counts as no context, as the mesh's own lookup has it.
+TEST_F(PathfindingAgents, AgentQueriesFollowTheContextAskedWith)
+{
+    iAgent* mover = mesh->placeAgent(walker, At(100, 100));
+    iAgent* obstacle = mesh->placeAgent(box, At(500, 500));
+    iContext* empty = mesh->newContext();
+    iContext* other = mesh->newContext();
+    iAgent* otherObstacle = mesh->placeAgent(box, At(800, 800));
+    context->addAgent(obstacle);
+    other->addAgent(otherObstacle);
+    for (int round = 0; round < 2; ++round)
+    {
+        for (iContext* asked : {context, empty, other})
+        {
+            EXPECT_EQ(mover->testCollisionAt(asked, At(520, 510)), asked == context);
+            EXPECT_EQ(mover->testCollisionAt(asked, At(820, 810)), asked == other);
+        }
+    }
+    EXPECT_TRUE(mover->testCollisionAt(context, At(520, 510)));
+    iContext* destroyed = context;
+    context->destroy();
+    EXPECT_FALSE(mover->testCollisionAt(destroyed, At(520, 510)))
+        << "a destroyed context is no longer taken in";
+    context = mesh->newContext();
+    EXPECT_FALSE(mover->testCollisionAt(context, At(520, 510)))
+        << "a new context has none of a destroyed one's obstacles";
+    context->addAgent(obstacle);
+    EXPECT_TRUE(mover->testCollisionAt(context, At(520, 510)));
+    EXPECT_FALSE(mover->testCollisionAt(empty, At(520, 510)));
+    for (iAgent* agent : {mover, obstacle, otherObstacle})
+    {
+        agent->destroy();
+    }
+}
+
 TEST_F(PathfindingAgents, DestroyedAgentsLeaveContextsAndSets)
 {
     iObstacleSet* set = mesh->newObstacleSet();
