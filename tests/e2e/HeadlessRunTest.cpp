@@ -607,7 +607,8 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
     std::string script = "state jyq3test 6000\nwait 30\n";
     // Free spots of the meadow east of the avenue that the camera shows
     // between the build menu and the side bar, below the head-up bar.
-    const std::pair<int, int> spots[] = {{266, 46}, {266, 54}, {266, 62}, {274, 50}};
+    const std::pair<int, int> spots[] = {
+        {26600, 4600}, {26600, 5400}, {26600, 6200}, {27400, 5000}};
     ASSERT_LE(items.size(), std::size(spots)) << "more items than free spots";
     std::string shown;
     for (size_t at = 0; at < items.size(); ++at)

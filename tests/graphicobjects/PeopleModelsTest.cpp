@@ -135,3 +135,26 @@ TEST_F(PeopleModelsTest, WalkingSwingsTheLegsThatStandingKeepsStill)
     EXPECT_NEAR(turnAfter(kWalk, 1.0f, 0.25f), 0.5f, 0.05f);
     EXPECT_LT(turnAfter(kStand, 3.0f, 0.75f), 0.01f);
 }
+
+// The skeleton and its animations measure the world as the game does, in
+// centimetres: a walking person's head stays about 1.5 m above its feet, and
+// a seated one's sinks by the seat's depth. A model or an animation left in
+// metres would put the head a few units above the ground, or pull the
+// skeleton together.
+TEST_F(PeopleModelsTest, APersonsHeadStaysAtAPersonsHeightInCentimetres)
+{
+    constexpr int32_t kSit = 129;
+    NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\visitor", u"visitor01");
+    ASSERT_TRUE(actor->Load(u""));
+    const NiAVObject* head = actor->GetRoot()->FindChildByName("Head");
+    ASSERT_NE(head, nullptr);
+    const auto headAfter = [&](int32_t animation, float start) {
+        actor->SetAnimation(animation, true, 0.0f, false);
+        actor->UpdateAnimation(start);
+        actor->UpdateAnimation(start + 0.5f);
+        actor->Update(start + 0.5f, nullptr, false);
+        return head->GetWorldTranslate().z;
+    };
+    EXPECT_NEAR(headAfter(kWalk, 1.0f), 150.0f, 5.0f);
+    EXPECT_NEAR(headAfter(kSit, 3.0f), 150.0f - 45.0f, 5.0f);
+}

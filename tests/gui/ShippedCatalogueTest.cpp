@@ -3,19 +3,24 @@
 #include "core/StringConvert.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiParticleLibrary.h"
 #include "engine/renderer/NiDX9ImageDecoder.h"
 #include "gui/ContainerLoad.h"
 #include "objects/DataRef.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3dx9/D3DX9Tex.h"
 #include "platform/d3dx9/D3DXImageDecoderLink.h"
 #include "support/ShippedRecords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -48,6 +53,27 @@ std::vector<fs::path> FilesEndingIn(const fs::path& root, const std::set<std::st
     return files;
 }
 
+// Calls the visit with every record file of the authored tree and the
+// record's object as the data service loads it (null when it does not).
+void ForEachRecord(const std::function<void(const fs::path&, const GameObjectPtr&)>& visit)
+{
+    const fs::path init = ShippedPath("init");
+    const std::vector<fs::path> files = FilesEndingIn(init, {".ini"});
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files)
+    {
+        // The folder as the data service names it: below the root, with
+        // backslashes; "." for the root itself.
+        const fs::path below = fs::relative(file.parent_path(), init);
+        std::string folder = below.generic_string();
+        std::replace(folder.begin(), folder.end(), '/', '\\');
+        const WString wideFolder = NarrowToWide(folder.empty() ? "." : folder);
+        const WString name = NarrowToWide(file.stem().string());
+        EXPECT_TRUE(DATA().LoadRecord(wideFolder, name)) << file;
+        visit(file, DataRef(name, wideFolder).GetObject());
+    }
+}
+
 class ShippedCatalogueTest : public LayoutTest
 {
 protected:
@@ -64,22 +90,61 @@ TEST_F(ShippedCatalogueTest, EveryRecordOfTheTreeLoadsThroughTheDataService)
 {
     ShippedRecords records;
     ASSERT_TRUE(records.IsLoaded());
-    const fs::path init = ShippedPath("init");
-    const std::vector<fs::path> files = FilesEndingIn(init, {".ini"});
-    ASSERT_FALSE(files.empty());
-    for (const fs::path& file : files)
-    {
-        // The folder as the data service names it: below the root, with
-        // backslashes; "." for the root itself.
-        const fs::path below = fs::relative(file.parent_path(), init);
-        std::string folder = below.generic_string();
-        std::replace(folder.begin(), folder.end(), '/', '\\');
-        const WString wideFolder = NarrowToWide(folder.empty() ? "." : folder);
-        const WString name = NarrowToWide(file.stem().string());
-        EXPECT_TRUE(DATA().LoadRecord(wideFolder, name)) << file;
-        EXPECT_NE(DataRef(name, wideFolder).GetObject(), nullptr) << file;
-    }
+    ForEachRecord([](const fs::path& file, const GameObjectPtr& object) {
+        EXPECT_NE(object, nullptr) << file;
+    });
     EXPECT_EQ(log.errors, std::vector<std::string>());
+}
+
+// The records and the generated models measure the same world: a model's
+// bounding sphere is about as large as the box its record gives the object
+// (a model in metres beside a record in centimetres is a hundred times off).
+TEST_F(ShippedCatalogueTest, EveryGeneratedModelIsAsLargeAsItsRecordSays)
+{
+    ShippedRecords records;
+    ASSERT_TRUE(records.IsLoaded());
+    const HashKey size = MakeHashKey("SIZE");
+    size_t compared = 0;
+    ForEachRecord([&](const fs::path& file, const GameObjectPtr& object) {
+        const NiPoint3* box = object ? object->FindVariableQuiet<NiPoint3>(size) : nullptr;
+        const String* cast = object ? object->FindVariableQuiet<String>(CAST) : nullptr;
+        if (!box || !cast || cast->empty())
+        {
+            return;
+        }
+        std::string below(cast->begin(), cast->end());
+        std::replace(below.begin(), below.end(), '\\', '/');
+        const fs::path model = kGenerated / "cast" / (below + ".nif");
+        NiSceneStream stream;
+        if (!fs::exists(model) || !stream.LoadFile(model.string().c_str()))
+        {
+            return;
+        }
+        auto* root = NiDynamicCast<NiAVObject>(stream.GetRootAt(0));
+        ASSERT_NE(root, nullptr) << model;
+        root->Update(0.0f, true);
+        const float radius = root->GetWorldBound().m_fRadius;
+        const float halfBox = 0.5f * std::sqrt(*box * *box);
+        EXPECT_GT(radius, 0.3f * halfBox) << file << " " << model;
+        EXPECT_LT(radius, 3.0f * halfBox) << file << " " << model;
+        ++compared;
+    });
+    EXPECT_GT(compared, 20u);
+}
+
+// Nothing but the build system's placement stands a staff member or an animal
+// on the ground, so those that a level brings must carry it in their record:
+// without it they never leave their first state.
+TEST_F(ShippedCatalogueTest, EveryStaffMemberAndAnimalStandsOnTheGround)
+{
+    ShippedRecords records;
+    ASSERT_TRUE(records.IsLoaded());
+    ForEachRecord([](const fs::path& file, const GameObjectPtr& object) {
+        if (object && (object->GetFlag(STAFF) || object->GetFlag(ANIMAL)))
+        {
+            EXPECT_TRUE(object->GetFlag(GRAVITYMODE)) << file;
+        }
+    });
 }
 
 TEST_F(ShippedCatalogueTest, EveryGeneratedModelReadsBackAsAScene)

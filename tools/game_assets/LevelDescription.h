@@ -3,7 +3,8 @@
 // round hills and hollows on a flat meadow, the way strips laid on it, the
 // objects placed on it, where the master camera looks from, and the credits
 // a park starts with. Ground under the meadow's height is sand (the shores
-// and beds of the water); the water's surface lies at height 0.
+// and beds of the water); the water's surface lies at height 0. Lengths are
+// in metres; the level writer turns them into world units.
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ struct LevelDescription
     std::vector<Hill> hills;
     std::vector<WayStrip> ways;
     std::vector<Placement> placements;
-    // The point the master camera looks at, in world units.
+    // The point the master camera looks at, in metres.
     float cameraX = 0.0f;
     float cameraY = 0.0f;
     int64_t startCredits = 50000;
@@ -77,7 +78,7 @@ struct LevelDescription
     int32_t Side() const { return (kCellsPerTileSide - 1) * tiles + 1; }
     float WorldSize() const { return static_cast<float>(Side() - 1) * kCellSize; }
 
-    // The ground height of grid point (column, row) in world units.
+    // The ground height of grid point (column, row) in metres.
     float GroundHeight(float column, float row) const
     {
         float height = kMeadowHeight;

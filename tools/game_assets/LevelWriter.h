@@ -4,11 +4,13 @@
 // the park, and the placed objects. Objects store only what differs per
 // placement (position, heading, the active flag); their records give the
 // rest. A new park's economy comes with it: its start credits, no marketing,
-// statistics at the first park level without months, and no messages.
+// statistics at the first park level without months, and no messages. The
+// description is in metres; the file gets world units.
 
 #include "LevelDescription.h"
 
 #include "RideLayout.h"
+#include "WorldUnits.h"
 
 #include "ai/collision/CollisionGroundMesh.h"
 #include "core/StringConvert.h"
@@ -146,13 +148,14 @@ private:
         written = written && document.CloseTag() && document.OpenTag("ground") &&
                   document.Parameter("numtiles", level.tiles) &&
                   document.Parameter("numcellspertileside", LevelDescription::kCellsPerTileSide) &&
-                  document.Parameter("cellsize", LevelDescription::kCellSize) &&
+                  document.Parameter("cellsize", WorldLength(LevelDescription::kCellSize)) &&
                   document.Parameter("numcells", side * side);
         if (!written)
         {
             return false;
         }
-        // Heights are stored as fractions of the world size.
+        // Heights are stored as fractions of the world size, so they need no
+        // change of unit.
         const float worldSize = level.WorldSize();
         WriteCells<float>(document, side, "gh", [&level, worldSize](int32_t column, int32_t row) {
             return level.GroundHeight(static_cast<float>(column), static_cast<float>(row)) /
@@ -208,18 +211,19 @@ private:
         GameObject camera(u"master", u"camera");
         camera.AddVariable<bool>("active", true);
         camera.AddVariable<bool>("camera", true);
-        camera.AddVariable<NiPoint3>("translation",
-                                     NiPoint3(level.cameraX, level.cameraY,
-                                              level.GroundHeightAt(level.cameraX, level.cameraY)));
+        camera.AddVariable<NiPoint3>(
+            "translation",
+            WorldPoint(NiPoint3(level.cameraX, level.cameraY,
+                                level.GroundHeightAt(level.cameraX, level.cameraY))));
         camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, -1.5708f));
-        camera.AddVariable<NiPoint3>("offset", NiPoint3(-24.0f, 0.0f, 10.0f));
+        camera.AddVariable<NiPoint3>("offset", WorldPoint(NiPoint3(-24.0f, 0.0f, 10.0f)));
         camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
         // Each object stands on the ground mesh that the game builds for the
         // level, so that it blocks the way and actors find it.
         CollisionGroundMesh ground;
         if (!ground.SetSize(level.tiles, LevelDescription::kCellsPerTileSide,
-                            static_cast<int32_t>(LevelDescription::kCellSize)) ||
+                            static_cast<int32_t>(WorldLength(LevelDescription::kCellSize))) ||
             !ground.LoadLibrary())
         {
             return false;
@@ -230,14 +234,14 @@ private:
         {
             GameObject object(NarrowToWide(placement.record), NarrowToWide(placement.folder));
             object.AddVariable<bool>("active", true);
-            object.AddVariable<NiPoint3>(
-                "translation",
+            const NiPoint3 at = WorldPoint(
                 NiPoint3(placement.x, placement.y, level.GroundHeightAt(placement.x, placement.y)));
+            object.AddVariable<NiPoint3>("translation", at);
             object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, placement.heading));
-            const cPosition position = ground.PositionForPointF(placement.x, placement.y);
+            const cPosition position = ground.PositionForPointF(at.x, at.y);
             object.AddVariable<cPosition>("position", position);
-            object.AddVariable<float>("fineposx", placement.x - static_cast<float>(position.x));
-            object.AddVariable<float>("fineposy", placement.y - static_cast<float>(position.y));
+            object.AddVariable<float>("fineposx", at.x - static_cast<float>(position.x));
+            object.AddVariable<float>("fineposy", at.y - static_cast<float>(position.y));
             if (placement.linked)
             {
                 object.AddVariable<STDvector<uint32_t>>("linkedobjects",

@@ -1,8 +1,8 @@
 #pragma once
 // The shipped levels, each a description for the level writer: the starter
 // park "small", the large free-play valley "valley", and the three missions
-// of the campaign. Positions of ways are grid points (a cell is 2 units),
-// positions of objects world units.
+// of the campaign. Positions of ways are grid points (a cell is 2 m wide),
+// positions of objects metres.
 
 #include "LevelDescription.h"
 #include "LevelWriter.h"

@@ -4,7 +4,10 @@
 // one triangle shape with positions, normals and vertex colours (and one
 // texture-coordinate set when a textured piece was added), lit by a white
 // material so the colours show, and drawn from both sides so a face shows
-// whichever way the renderer culls.
+// whichever way the renderer culls. Sizes and places are given in metres;
+// the vertices are written in world units.
+
+#include "WorldUnits.h"
 
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/math/NiColorA.h"
@@ -219,7 +222,7 @@ private:
     void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color,
                 const NiTexCoordPair& uv = NiTexCoordPair(0.0f, 0.0f))
     {
-        m_positions.push_back(position);
+        m_positions.push_back(WorldPoint(position));
         m_normals.push_back(normal);
         m_colors.push_back(color);
         m_uvs.push_back(uv);

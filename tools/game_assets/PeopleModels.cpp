@@ -2,6 +2,7 @@
 
 #include "CursorWriter.h"
 #include "ModelBuilder.h"
+#include "WorldUnits.h"
 
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
@@ -46,7 +47,7 @@ enum Bone : uint32_t
 };
 
 // A bone: its name, its parent (none for the pelvis) and its pivot in the
-// model's rest pose. The people face +x, so their left lies towards +y.
+// model's rest pose, in metres. The people face +x, so their left lies towards +y.
 struct BoneSpec
 {
     const char* name;
@@ -63,6 +64,19 @@ const std::array<BoneSpec, kBoneCount> kBones = {{
     {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
     {"RightLeg", kPelvis, {0.0f, -0.1f, 0.92f}},
 }};
+
+// The bone's pivot in world units.
+NiPoint3 Pivot(uint32_t bone)
+{
+    return WorldPoint(kBones[bone].pivot);
+}
+
+// Where the bone stands in its parent's space in the rest pose.
+NiPoint3 RestTranslation(uint32_t bone)
+{
+    const int32_t parent = kBones[bone].parent;
+    return Pivot(bone) - (parent < 0 ? NiPoint3::ZERO : Pivot(static_cast<uint32_t>(parent)));
+}
 
 // ------------------------------------------------------------ looks
 
@@ -235,8 +249,8 @@ NiRefPtr<NiSkinData> MakeSkinData(const std::vector<BodyPart>& parts,
     for (uint32_t b = 0; b < kBoneCount; ++b)
     {
         // The rest pose has no turns: skin space reaches a bone by its pivot.
-        bones[b].m_kSkinToBone = Translation(-kBones[b].pivot);
-        bones[b].m_kBound = NiSphereBound(NiPoint3::ZERO, 1.0f);
+        bones[b].m_kSkinToBone = Translation(-Pivot(b));
+        bones[b].m_kBound = NiSphereBound(NiPoint3::ZERO, WorldLength(1.0f));
     }
     for (size_t i = 0; i < parts.size(); ++i)
     {
@@ -254,13 +268,12 @@ NiRefPtr<NiSkinData> MakeSkinData(const std::vector<BodyPart>& parts,
 std::vector<NiAVObject*> AttachSkeleton(NiNode& root)
 {
     std::vector<NiNodePtr> nodes;
-    for (const BoneSpec& spec : kBones)
+    for (uint32_t b = 0; b < kBoneCount; ++b)
     {
+        const BoneSpec& spec = kBones[b];
         NiNodePtr node = new NiNode;
         node->SetName(spec.name);
-        const NiPoint3 parentPivot =
-            spec.parent < 0 ? NiPoint3::ZERO : kBones[static_cast<size_t>(spec.parent)].pivot;
-        node->SetTranslate(spec.pivot - parentPivot);
+        node->SetTranslate(RestTranslation(b));
         NiNode& parent = spec.parent < 0 ? root : *nodes[static_cast<size_t>(spec.parent)];
         parent.AttachChild(node);
         nodes.push_back(node);
@@ -281,7 +294,7 @@ std::vector<NiAVObject*> AttachSkeleton(NiNode& root)
 
 // The turns of the bones at one moment: pitch about y (negative swings a
 // limb forward, positive bends the spine forward), yaw about z and roll
-// about x; and how far the pelvis sinks.
+// about x; and how far the pelvis sinks, in metres.
 struct Pose
 {
     std::array<float, kBoneCount> pitch{};
@@ -489,9 +502,7 @@ NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
         auto* turns = new LinearRotationKey[kKeysPerCycle + 1];
         auto* places = new LinearPoint3Key[kKeysPerCycle + 1];
         const BoneSpec& spec = kBones[b];
-        const NiPoint3 rest =
-            spec.pivot -
-            (spec.parent < 0 ? NiPoint3::ZERO : kBones[static_cast<size_t>(spec.parent)].pivot);
+        const NiPoint3 rest = RestTranslation(b);
         for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
         {
             const float time = seconds * static_cast<float>(k) / kKeysPerCycle;
@@ -499,7 +510,8 @@ NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
             turns[k].m_fTime = time;
             turns[k].m_kValue = Turn(pose.pitch[b], pose.yaw[b], pose.roll[b]);
             places[k].m_fTime = time;
-            places[k].m_kValue = b == kPelvis ? rest - NiPoint3(0.0f, 0.0f, pose.drop) : rest;
+            places[k].m_kValue =
+                b == kPelvis ? rest - NiPoint3(0.0f, 0.0f, WorldLength(pose.drop)) : rest;
         }
         NiRefPtr<NiTransformData> data = new NiTransformData;
         data->GetRotations().ReplaceKeys(turns, kKeysPerCycle + 1, KEY_LINEAR);

@@ -1,5 +1,7 @@
 #include "RideLayout.h"
 
+#include "WorldUnits.h"
+
 #include "engine/main/math/NiPoint3.h"
 #include "objects/VariableTypes.h"
 
@@ -63,12 +65,13 @@ NiPoint3 RotationAlong(const NiPoint3& along)
                     std::atan2(along.x, along.y) - 0.5f * kPi);
 }
 
+// An object at a place given in metres.
 GameObject Placed(const char16_t* record, const char16_t* folder, const NiPoint3& at,
                   const NiPoint3& rotation, bool active)
 {
     GameObject object(record, folder);
     object.AddVariable<bool>("active", active);
-    object.AddVariable<NiPoint3>("translation", at);
+    object.AddVariable<NiPoint3>("translation", WorldPoint(at));
     object.AddVariable<NiPoint3>("rotation", rotation);
     return object;
 }
@@ -112,8 +115,8 @@ bool WriteLoop(const TrackLoop& loop, const std::vector<Piece>& pieces, uint32_t
         const Piece& piece = pieces[static_cast<size_t>(i)];
         GameObject object = Placed(loop.track, u"ride", (piece.back + piece.front) * 0.5f,
                                    RotationAlong(piece.front - piece.back), true);
-        object.AddVariable<NiPoint3>("fronttranslation", piece.front);
-        object.AddVariable<NiPoint3>("backtranslation", piece.back);
+        object.AddVariable<NiPoint3>("fronttranslation", WorldPoint(piece.front));
+        object.AddVariable<NiPoint3>("backtranslation", WorldPoint(piece.back));
         std::vector<uint32_t> links = {pieceId(i - 1), pieceId(i + 1)};
         std::vector<bool> directions = {false, true};
         if (const auto other = beside.find(i); other != beside.end())

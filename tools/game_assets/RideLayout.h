@@ -8,7 +8,8 @@
 // boat house on the pond's shore with its stored swan boat; and a balloon
 // field north of the fountain with its stored balloon. The objects
 // carry what their records cannot: positions, the track's ends and links,
-// the homes' inventories.
+// the homes' inventories. Places are given in metres and written in world
+// units.
 
 #include "objects/GameObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "ModelBuilder.h"
 #include "PictureWriter.h"
+#include "WorldUnits.h"
 
 #include "engine/animation/controllers/NiTransformController.h"
 #include "engine/animation/data/NiTransformData.h"
@@ -83,7 +84,7 @@ NiNodePtr BuildModel(const RideModel& model, const std::string& name)
         ModelBuilder shapes;
         part.build(shapes);
         NiNodePtr node = shapes.Build(part.name);
-        node->SetTranslate(part.pivot);
+        node->SetTranslate(WorldPoint(part.pivot));
         TurnController(part)->SetTarget(node);
         root->AttachChild(node);
     }
