@@ -43,8 +43,8 @@ constexpr const char16_t* kGroundPoseLogSource = u"CollisionGroundPose.cpp";
 // Takes the count of steps from the line's budget; once it would be spent, the points the
 // line added since it began at lineStart are dropped, the refusal is logged and false is
 // returned. Checked before a count is turned into an integer, which a huge one overflows.
-bool GroundLineTakeSteps(int64_t& stepsLeft, float count, float step,
-                         std::vector<NiPoint3>& points, size_t lineStart)
+bool GroundLineTakeSteps(int64_t& stepsLeft, float count, float step, std::vector<NiPoint3>& points,
+                         size_t lineStart)
 {
     if (count <= static_cast<float>(stepsLeft))
     {
@@ -318,8 +318,8 @@ bool CollisionGroundPose::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& 
 
         if (fixedSpacing != 0.0f && length > fixedSpacing)
         {
-            if (!GroundLineTakeSteps(stepsLeft, length / std::min(step, fixedSpacing), step,
-                                     points, lineStart))
+            if (!GroundLineTakeSteps(stepsLeft, length / std::min(step, fixedSpacing), step, points,
+                                     lineStart))
             {
                 return false;
             }
