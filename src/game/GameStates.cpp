@@ -291,6 +291,12 @@ SaveOutcome Game::SaveGameWithOutcome(WString& name)
     }
     if (!LOADSAVE().SaveLocation(folder, chosen, true))
     {
+        // Every way to a save (the game's menu, quitting, a quick save) tells the player that
+        // the park was not written; the old file is untouched.
+        if (GAMESERVICES().showNoticeWith)
+        {
+            GAMESERVICES().showNoticeWith("savegamefailed", WStringList());
+        }
         return SaveOutcome::Failed;
     }
     StoreSavedLocation(folder + u"\\" + chosen);
