@@ -401,12 +401,20 @@ bool LoadSaveImpl::LoadLocation(const WString& folder, const WString& name)
     document.Close();
     if (!document.Open(path, XMLDocument::kRead))
     {
+        ERRORLOG()
+            .At(kLoadSaveSource, __LINE__)
+            .Error("LoadSave: location # refused: missing, or not a readable park file", path);
         SetLevelEditorMode(false);
         return false;
     }
     Console("Load: XML loaded");
     if (!Load(extension, document))
     {
+        ERRORLOG()
+            .At(kLoadSaveSource, __LINE__)
+            .Error("LoadSave: location # refused: not a whole park of this game (its game, "
+                   "version, level name or object entries); the running park is kept",
+                   path);
         document.Close();
         return false;
     }
