@@ -489,14 +489,17 @@ TEST(JourneyTest, ASaveThatFailsKeepsTheOldFileAndADamagedSaveKeepsTheRunningPar
         }
         WriteText(folder / "damaged.sav", noise);
     });
-    // The script's checks held: the park stayed as it was through the refused load and
-    // the failed saves, and the player was told.
+    // The script's checks held: the park stayed as it was through the failed saves.
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
     EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "full.sav"), fullBefore);
     EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "blocked.sav"), blockedBefore);
-    EXPECT_EQ(CountOf(journey.console, "InputScript: [notice] reads [The game could not be "
-                                       "saved. The park stays open.]"),
-              1u)
+    for (const char* told : {"[notice] reads [The saved game is damaged and was not loaded.]",
+                             "[notice] reads [The game could not be saved. The park stays open.]"})
+    {
+        EXPECT_EQ(CountOf(journey.console, told), 1u) << told << "\n" << journey.console;
+    }
+    // The park's state was entered once, at the start: the refused load never left it.
+    EXPECT_EQ(CountOf(journey.console, "Perform state change to state jyq3test\""), 1u)
         << journey.console;
     for (const char* file : {"full.sav\" cannot", "blocked.sav\" cannot"})
     {
