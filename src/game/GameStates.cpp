@@ -185,6 +185,17 @@ bool Game::OnStateChanged(const String& newName, const String& oldName)
 void Game::SetLocationState(const WString& location, const WString& startQuest,
                             std::string_view state, bool campaignMenu)
 {
+    // A saved game chosen by its path is checked whole before the running state is left:
+    // a damaged one is refused with the park (or the menu) as it was, and the player told.
+    if (location.find(u'\\') != WString::npos && StateTest::IsSaveGame(location) &&
+        !LOADSAVE().CanLoadLocation(location))
+    {
+        if (GAMESERVICES().showNoticeWith)
+        {
+            GAMESERVICES().showNoticeWith("loadgamefailed", WStringList());
+        }
+        return;
+    }
     const String& currentName = GetCurrentState();
     const LocationState* current = FindLocationState(currentName);
     const UserManagerLink* users = PARKSERVICES().users;
@@ -291,6 +302,12 @@ SaveOutcome Game::SaveGameWithOutcome(WString& name)
     }
     if (!LOADSAVE().SaveLocation(folder, chosen, true))
     {
+        // Every way to a save (the game's menu, quitting, a quick save) tells the player that
+        // the park was not written; the old file is untouched.
+        if (GAMESERVICES().showNoticeWith)
+        {
+            GAMESERVICES().showNoticeWith("savegamefailed", WStringList());
+        }
         return SaveOutcome::Failed;
     }
     StoreSavedLocation(folder + u"\\" + chosen);

@@ -126,6 +126,50 @@ bool CheckObjects(XMLDocument& document)
     return complete;
 }
 
+// The file's header names a game and version this game reads (and, from version 19 on, a
+// level name unless the extension says otherwise), and every object entry is whole.
+bool AcceptsDocument(const WString& extension, XMLDocument& document, int32_t& version,
+                     WString& levelName)
+{
+    String game;
+    const bool needsLevelName = extension != u"jyq";
+    bool accepted = document.GetParameter(false, "game", game) &&
+                    LoadSaveImpl::IsAcceptedGame(game) &&
+                    document.GetParameter(false, "version", version);
+    if (accepted && version >= 19 && needsLevelName)
+    {
+        accepted = document.GetParameter(false, "levelname", levelName);
+    }
+    return accepted && CheckObjects(document);
+}
+
+// Opens the park file at path into the document and checks it whole; a refusal is logged
+// with the file and the reason.
+bool OpenAcceptedDocument(const WString& path, const WString& extension, XMLDocument& document)
+{
+    const char* reason = nullptr;
+    int32_t version = 0;
+    WString levelName;
+    if (!document.Open(path, XMLDocument::kRead))
+    {
+        reason = "missing, or not a readable park file";
+    }
+    else if (!AcceptsDocument(extension, document, version, levelName))
+    {
+        reason = "not a whole park of this game (its game, version, level name or object "
+                 "entries); the running park is kept";
+        document.Close();
+    }
+    if (reason)
+    {
+        ERRORLOG()
+            .At(kLoadSaveSource, __LINE__)
+            .Error("LoadSave: location # refused: #", path, reason);
+        return false;
+    }
+    return true;
+}
+
 template <typename T> void CopyVariable(GameObject& object, HashKey from, HashKey to)
 {
     T* target = object.FindVariableQuiet<T>(to);
@@ -399,7 +443,7 @@ bool LoadSaveImpl::LoadLocation(const WString& folder, const WString& name)
 
     XMLDocument& document = *m_document;
     document.Close();
-    if (!document.Open(path, XMLDocument::kRead))
+    if (!OpenAcceptedDocument(path, extension, document))
     {
         SetLevelEditorMode(false);
         return false;
@@ -441,26 +485,30 @@ void LoadSaveImpl::KeepDigest()
     }
 }
 
+bool LoadSaveImpl::CanLoadLocation(const WString& path) const
+{
+    XMLDocument document;
+    const WString lowerPath = ToLowerAscii(std::u16string_view(path));
+    if (!OpenAcceptedDocument(path, GetExtension(lowerPath), document))
+    {
+        return false;
+    }
+    document.Close();
+    return true;
+}
+
 bool LoadSaveImpl::Load(const WString& extension, XMLDocument& document)
 {
-    String game;
     int32_t version = 0;
     WString levelName;
-    const bool needsLevelName = extension != u"jyq";
-    bool accepted = document.GetParameter(false, "game", game) && IsAcceptedGame(game) &&
-                    document.GetParameter(false, "version", version);
-    if (accepted && version >= 19 && needsLevelName)
-    {
-        accepted = document.GetParameter(false, "levelname", levelName);
-    }
     // The whole file is checked before the running park is cleared, so a
     // refused file leaves the park as it was.
-    if (!accepted || !CheckObjects(document))
+    if (!AcceptsDocument(extension, document, version, levelName))
     {
         SetLevelEditorMode(false);
         return false;
     }
-    if (version >= 19 && needsLevelName)
+    if (version >= 19 && extension != u"jyq")
     {
         m_levelName = levelName;
     }

@@ -30,6 +30,9 @@ public:
 
     // Loads folder\name (name: a file name with extension, lower-cased first).
     bool LoadLocation(const WString& folder, const WString& name);
+    // True when the park file at path can be loaded: readable, of this game and whole. A
+    // refused file is logged; nothing of the running park is touched either way.
+    bool CanLoadLocation(const WString& path) const;
     // Writes the current location to folder\name; withPlayerData adds the
     // player's quests. On failure the old file stays as it was.
     bool SaveLocation(const WString& folder, const WString& name, bool withPlayerData);

@@ -13,9 +13,11 @@ namespace gui {
 class Container;
 
 // A row may not ask for more copies than this, nor a table for more widgets in
-// all; the rows beyond are refused.
-constexpr uint32_t kMaxLayoutCopies = 4096;
-constexpr uint32_t kMaxLayoutWidgets = 8192;
+// all; the rows beyond are refused. The game's largest grid has 20 cells and its
+// largest table about 150 widgets; screens look each cell up by name among all the
+// widgets, so the work of a table grows with copies times widgets.
+constexpr uint32_t kMaxLayoutCopies = 256;
+constexpr uint32_t kMaxLayoutWidgets = 2048;
 
 // Finds the layer's table for the current resolution and loads it into root
 // (a new container when null); null when nothing was built.

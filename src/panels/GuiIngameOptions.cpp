@@ -1,8 +1,5 @@
 #include "panels/GuiIngameOptions.h"
 
-#include "ai/services/FormatMessageText.h"
-#include "ai/services/NoticeData.h"
-#include "ai/services/ParkServices.h"
 #include "core/ErrorImpl.h"
 #include "core/FileExists.h"
 #include "core/LanguageImpl.h"
@@ -170,13 +167,10 @@ void GuiIngameOptions::OnMainMenu()
     if (answer == kSaveAndExit)
     {
         WString name;
-        // A cancelled dialog still leaves; a park that could not be written stays open.
+        // A cancelled dialog still leaves; a park that could not be written stays open (the
+        // save told the player).
         if (session->SaveGame(name) == SaveOutcome::Failed)
         {
-            if (NoticeLink* notices = PARKSERVICES().notices)
-            {
-                FormatMessageText(*notices, NoticeData("savegamefailed"));
-            }
             return;
         }
     }

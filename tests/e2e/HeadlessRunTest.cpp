@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -337,9 +338,15 @@ struct Journey
     std::string console;
     std::string errors;
 
+    // prepare, when given, fills the user folder before the run.
     explicit Journey(const std::string& name, const std::string& level = "small",
-                     const std::string& scriptText = "")
+                     const std::string& scriptText = "",
+                     const std::function<void(const fs::path&)>& prepare = {})
     {
+        if (prepare)
+        {
+            prepare(UserFolder());
+        }
         fs::path script = kSource / "tests" / "e2e" / "data" / (name + ".txt");
         if (!scriptText.empty())
         {
@@ -456,6 +463,53 @@ TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("saveload");
+}
+
+TEST(JourneyTest, ASaveThatFailsKeepsTheOldFileAndADamagedSaveKeepsTheRunningPark)
+{
+    // Older saves with the faults beside them, made before the run: under "full" the disk
+    // is full (the temporary file the writer makes is /dev/full); "blocked" cannot make its
+    // temporary file at all, as in a read-only folder (a folder holds its name: tests may
+    // run as root, whom permissions do not stop); "damaged" is noise.
+    const std::string fullBefore = "an older save of the park\n";
+    const std::string blockedBefore = "an older save, blocked\n";
+    const auto saves = [](const fs::path& user) {
+        return user / "tolvenar" / "documents" / "Tolvenar" / "Tolvenar" / "Save";
+    };
+    const Journey journey("savefaults", "small", "", [&](const fs::path& user) {
+        const fs::path folder = saves(user);
+        fs::create_directories(folder / "blocked.sav.tmp");
+        WriteText(folder / "full.sav", fullBefore);
+        WriteText(folder / "blocked.sav", blockedBefore);
+        fs::create_symlink("/dev/full", folder / "full.sav.tmp");
+        std::string noise(3000, '\0');
+        for (size_t i = 0; i < noise.size(); ++i)
+        {
+            noise[i] = static_cast<char>((i * 7919u) >> 3);
+        }
+        WriteText(folder / "damaged.sav", noise);
+    });
+    // The script's checks held: the park stayed as it was through the failed saves.
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "full.sav"), fullBefore);
+    EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "blocked.sav"), blockedBefore);
+    // The notice wraps its text into lines: the start of each is enough.
+    for (const char* told : {"[notice] reads [The saved game is damaged",
+                             "[notice] reads [The game could not be saved"})
+    {
+        EXPECT_EQ(CountOf(journey.console, told), 1u) << told << "\n" << journey.console;
+    }
+    // The park's state was entered once, at the start: the refused load never left it.
+    EXPECT_EQ(CountOf(journey.console, "Perform state change to state jyq3test\""), 1u)
+        << journey.console;
+    for (const char* file : {"full.sav\" cannot", "blocked.sav\" cannot"})
+    {
+        EXPECT_EQ(CountOf(journey.console, file), 1u) << file << "\n" << journey.console;
+    }
+    const std::vector<std::string> errors =
+        UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log");
+    ASSERT_EQ(errors.size(), 1u) << journey.errors;
+    EXPECT_NE(errors[0].find("damaged.sav refused"), std::string::npos) << errors[0];
 }
 
 TEST(JourneyTest, TheParksShopsStandAndTheBuildMenuOffersThemAtTheirPrices)

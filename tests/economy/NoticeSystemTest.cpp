@@ -2,6 +2,7 @@
 
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
+#include "support/ShippedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -56,5 +57,17 @@ TEST(NoticeSystem, WithoutDefaultSettingsTheErrorIsLogged)
     NoticeSystem plain;
     plain.Initialize({NoticeFolder("nodefaults")});
     EXPECT_EQ(plain.FindSetting("quest")->fontName, u"Arial");
+}
+
+// A notice key without a section is dropped unseen: the save notices of the shipped data
+// must have theirs, the failure's most of all.
+TEST(NoticeSystem, TheShippedSettingsShowTheSaveNotices)
+{
+    NoticeSystem notices;
+    notices.Initialize({ShippedWidePath("init")});
+    for (const char* key : {"savegamesucceed", "savegamefailed"})
+    {
+        EXPECT_NE(notices.FindSetting(key), nullptr) << key;
+    }
 }
 } // namespace

@@ -315,14 +315,26 @@ TEST_F(GameMissionsTest, TheSaveTellsACancelledDialogFromAFailedSave)
          WString(platform::FromHostPath(saves.string())), SaveOutcome::Cancelled},
         {"folder missing", InputGuiLink::kButtonOk, missing, SaveOutcome::Failed},
     };
+    std::vector<std::string> notices;
+    GAMESERVICES().showNoticeWith = [&notices](std::string_view key, const WStringList&) {
+        notices.emplace_back(key);
+    };
     for (const auto& row : cases)
     {
         game.m_savePathList = {row.folder};
         gui.dialogAnswer = row.answer;
         WString name = u"stale";
+        notices.clear();
         EXPECT_EQ(game.SaveGameWithOutcome(name), row.outcome) << row.what;
         EXPECT_EQ(name, row.outcome == SaveOutcome::Saved ? u"mypark.sav" : u"") << row.what;
+        // The player hears of a save that was written and of one that failed.
+        const std::vector<std::string> told =
+            row.outcome == SaveOutcome::Saved    ? std::vector<std::string>{"savegamesucceed"}
+            : row.outcome == SaveOutcome::Failed ? std::vector<std::string>{"savegamefailed"}
+                                                 : std::vector<std::string>{};
+        EXPECT_EQ(notices, told) << row.what;
     }
+    GAMESERVICES().showNoticeWith = nullptr;
     GAMESERVICES().inputGui = nullptr;
     WString name;
     EXPECT_EQ(game.SaveGameWithOutcome(name), SaveOutcome::Failed) << "no GUI to ask";

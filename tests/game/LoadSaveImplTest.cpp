@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,6 +96,17 @@ protected:
         // By id: the order of the manager's table says nothing about the park.
         std::sort(park.begin(), park.end());
         return park;
+    }
+
+    // The refusal of the file was logged once as an error, naming the file and the reason.
+    void ExpectRefusalSaid(std::u16string_view name, const std::string& reason) const
+    {
+        const std::string file(WideToNarrow(name));
+        const auto said = std::count_if(log.errors.begin(), log.errors.end(), [&](const auto& e) {
+            return e.find(file) != std::string::npos && e.find("refused") != std::string::npos &&
+                   e.find(reason) != std::string::npos;
+        });
+        EXPECT_EQ(said, 1) << file << " " << reason;
     }
 
     LoadSaveImpl loadSave;
@@ -197,10 +210,12 @@ TEST_F(LoadSaveImplTest, RefusedFilesLeaveTheRunningParkAsItWas)
         Make(u"bench", u"deco");
         const auto before = Park();
         c.file.WriteTo(PathOf(std::string(WideToNarrow(c.name))));
+        log.Clear();
         EXPECT_EQ(loadSave.LoadLocation(Folder(), c.name), c.loads) << c.what;
         if (!c.loads)
         {
             EXPECT_EQ(Park(), before) << c.what;
+            ExpectRefusalSaid(c.name, "not a whole park");
         }
     }
 
@@ -212,13 +227,19 @@ TEST_F(LoadSaveImplTest, RefusedFilesLeaveTheRunningParkAsItWas)
           "<game.st>qx1</game.st>\n<version.l>69</version.l>\n<levelname.wst></levelname.wst>\n"
           "<objects>\n<0>\n<name.st>bench</name.st>\n<folder.st>deco</folder.st>\n</0>\n"
           "<size.l>1</size.l>\n</objects>\n");
+    log.Clear();
     EXPECT_FALSE(loadSave.LoadLocation(Folder(), u"noid.sav"));
     EXPECT_EQ(Park(), before);
+    ExpectRefusalSaid(u"noid.sav", "not a whole park");
     Write("cut.sav", "<game.st>qx1</game.st>\n<version.l>69</version.l>\n<objects>\n<0>\n<id.ul>");
+    log.Clear();
     EXPECT_FALSE(loadSave.LoadLocation(Folder(), u"cut.sav"));
     EXPECT_EQ(Park(), before);
+    ExpectRefusalSaid(u"cut.sav", "not a readable park file");
+    log.Clear();
     EXPECT_FALSE(loadSave.LoadLocation(Folder(), u"missing.sav"));
     EXPECT_EQ(Park(), before);
+    ExpectRefusalSaid(u"missing.sav", "missing");
 }
 
 TEST_F(LoadSaveImplTest, LocationNamesStayInsideTheirFolder)

@@ -1,8 +1,13 @@
 #include "StateTestSupport.h"
 #include "game/LocationState.h"
 #include "objects/Keywords.h"
+#include "platform/win32/FileSystem.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -153,6 +158,33 @@ TEST_F(GameStateTest, ALocationForAStateWithoutOneIsLoggedAndTheStateStillReques
     EXPECT_NE(std::find(log.debugs.begin(), log.debugs.end(),
                         "Tried to set invalid location state! (forest,client)"),
               log.debugs.end());
+}
+
+TEST_F(GameStateTest, ADamagedSaveIsRefusedBeforeTheRunningStateIsLeft)
+{
+    std::vector<std::string> notices;
+    GAMESERVICES().showNoticeWith = [&notices](std::string_view key, const WStringList&) {
+        notices.emplace_back(key);
+    };
+    ChangeTo("outdoor");
+    levels.Write("damaged.sav",
+                 "<game.st>qx1</game.st>\n<version.l>69</version.l>\n<objects>\n<0>\n<id.ul>");
+    levels.Write("whole.sav", "<game.st>qx1</game.st>\n<version.l>18</version.l>\n");
+    const WString folder(platform::FromHostPath(levels.Path().string()));
+    const String requested = game.GetRequestedState();
+
+    game.SetLocationState(folder + u"\\damaged.sav", u"", "jyq3test", false);
+    EXPECT_EQ(game.GetRequestedState(), requested) << "the running state stays";
+    EXPECT_EQ(notices, std::vector<std::string>{"loadgamefailed"});
+    EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+                            [](const std::string& e) {
+                                return e.find("damaged.sav refused") != std::string::npos;
+                            }),
+              1);
+
+    game.SetLocationState(folder + u"\\whole.sav", u"", "jyq3test", false);
+    EXPECT_EQ(game.GetRequestedState(), "jyq3test");
+    EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(GameStateTest, TheCampaignFlagReachesTheMainMenuOnly)

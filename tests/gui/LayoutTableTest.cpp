@@ -249,16 +249,20 @@ TEST_F(LayoutTableTest, OversizedGridsAreRefused)
 
 TEST_F(LayoutTableTest, TablesStopBuildingAtTheirWidgetBudget)
 {
+    // Rows of the largest grid a row may ask for, one row more than the budget holds.
+    constexpr uint32_t kSide = 16;
+    static_assert(kSide * kSide == gui::kMaxLayoutCopies);
+    constexpr uint32_t kFullRows = gui::kMaxLayoutWidgets / gui::kMaxLayoutCopies;
     std::string rows;
-    for (uint32_t i = 0; i <= gui::kMaxLayoutWidgets / gui::kMaxLayoutCopies; ++i)
+    for (uint32_t i = 0; i <= kFullRows; ++i)
     {
-        rows += "Text_Vector|main|t" + std::to_string(i) + "||0|0|1|1|64|64|||\n";
+        rows += "Text_Vector|main|t" + std::to_string(i) + "||0|0|1|1|16|16|||\n";
     }
     auto root = Load(rows);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetChildren().size(), gui::kMaxLayoutWidgets);
     ASSERT_EQ(log.debugs.size(), 1u);
-    EXPECT_NE(log.debugs[0].find("t2"), std::string::npos);
+    EXPECT_NE(log.debugs[0].find("t" + std::to_string(kFullRows)), std::string::npos);
 }
 
 TEST_F(LayoutTableTest, UVCellsCountOnlyWhenBothAreFilled)

@@ -59,8 +59,7 @@ protected:
         PanelTest::SetUp();
         PANELSERVICES().gameSession = &session;
         EVENTSYSTEM().SetTimerInterval(0.02f);
-        WriteTexts("message\tsavegamesucceed\tSaved as <value>\t\t\n"
-                   "message\tsavegamefailed\tNot saved\t\t\n");
+        WriteTexts("message\tsavegamesucceed\tSaved as <value>\t\t\n");
     }
     void TearDown() override
     {
@@ -269,8 +268,8 @@ TEST_F(IngameOptionsTest, SaveAndExitLeavesAfterACancelButStaysWithTheErrorAfter
     AnswerWith(1);
     options.OnMainMenu();
     EXPECT_EQ(session.calls, std::vector<std::string>{"SaveGame"});
+    // The save itself told the player; the menu stays for another choice.
     EXPECT_TRUE(options.IsShown());
-    EXPECT_EQ(QueuedNotices(), std::vector<std::string>{"savegamefailed: Not saved"});
 
     session.calls.clear();
     session.saveOutcome = SaveOutcome::Cancelled;

@@ -44,12 +44,13 @@ protected:
         return static_cast<gui::Button*>(Menu().FindComponent(
             u"continuegame", gui::KindOf(gui::WidgetKind::Button), false, false));
     }
+    // A save the game accepts: the smallest whole park.
     static void Touch(const WString& folder, const std::string& name)
     {
         const std::filesystem::path path =
             std::filesystem::path(platform::ToHostPath(folder)) / name;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << "save";
+        std::ofstream(path) << "<game.st>qx1</game.st>\n<version.l>18</version.l>\n";
     }
 
     screentest::RecordingPlayState play;

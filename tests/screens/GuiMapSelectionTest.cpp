@@ -134,7 +134,9 @@ TEST_F(GuiMapSelectionTest, TheParkLevelStaysWithinOneAndTheMaximum)
 TEST_F(GuiMapSelectionTest, ASavedGameShowsItsSettingsReadOnlyAndContinuesWithoutACopy)
 {
     GuiMapSelection& screen = Shown(kSaved);
-    const std::filesystem::path save = WriteSave("locked.loc", "the player's park");
+    // The smallest whole park: a save the game accepts.
+    const std::string park = "<game.st>qx1</game.st>\n<version.l>18</version.l>\n";
+    const std::filesystem::path save = WriteSave("locked.loc", park);
     Press(screen, 1);
     EXPECT_TRUE(screen.GetContinueButton()->IsEnabled()) << "a saved game continues even locked";
     for (const char16_t* name : {u"enable_0_0", u"disable_0_0", u"enable_0_1", u"disable_0_1"})
@@ -153,7 +155,7 @@ TEST_F(GuiMapSelectionTest, ASavedGameShowsItsSettingsReadOnlyAndContinuesWithou
     std::ifstream kept(save);
     std::stringstream content;
     content << kept.rdbuf();
-    EXPECT_EQ(content.str(), "the player's park") << "the saved game is not replaced";
+    EXPECT_EQ(content.str(), park) << "the saved game is not replaced";
 }
 
 TEST_F(GuiMapSelectionTest, ALevelThatCannotStartShowsTheNoMissionBox)

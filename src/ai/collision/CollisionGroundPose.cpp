@@ -3,9 +3,11 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/WaterQueries.h"
 #include "ai/terrain/TerrainImpl.h"
+#include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +32,32 @@ float GroundPoseAtOwnPlace(const GameObjectPtr& object, float& pitch, float& rol
 
 // Horizontal lengths at or below this count as no length.
 constexpr float kGroundPoseTinyLength = 1e-6f;
+
+// The most steps one line along the ground may take: a build stroke is at most 7000 units
+// long, so steps of four units fit. More come only from a step far too short for the path,
+// which would hang the game laying a post or piece at every step.
+constexpr int64_t kGroundLineMaxSteps = 2048;
+
+constexpr const char16_t* kGroundPoseLogSource = u"CollisionGroundPose.cpp";
+
+// Takes the count of steps from the line's budget; once it would be spent, the points the
+// line added since it began at lineStart are dropped, the refusal is logged and false is
+// returned. Checked before a count is turned into an integer, which a huge one overflows.
+bool GroundLineTakeSteps(int64_t& stepsLeft, float count, float step, std::vector<NiPoint3>& points,
+                         size_t lineStart)
+{
+    if (count <= static_cast<float>(stepsLeft))
+    {
+        stepsLeft -= static_cast<int64_t>(count);
+        return true;
+    }
+    points.resize(lineStart);
+    ERRORLOG()
+        .At(kGroundPoseLogSource, __LINE__)
+        .Debug(u"A line along the ground with steps of # would take more than # steps; refused",
+               step, kGroundLineMaxSteps);
+    return false;
+}
 
 // A missing object reads as one without any variables.
 bool GroundPoseFlag(const GameObjectPtr& object, HashKey key)
@@ -257,6 +285,8 @@ bool CollisionGroundPose::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& 
     const float bendCosine = std::cos(maxAngle * DegToRad);
     const float quarterStep = step * 0.25f;
     const uint32_t count = path->size();
+    int64_t stepsLeft = kGroundLineMaxSteps;
+    const size_t lineStart = points.size();
     for (uint32_t i = 0; i + 1 < count; ++i)
     {
         NiPoint3 p = GroundPosePathPoint(*path, i);
@@ -288,6 +318,11 @@ bool CollisionGroundPose::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& 
 
         if (fixedSpacing != 0.0f && length > fixedSpacing)
         {
+            if (!GroundLineTakeSteps(stepsLeft, length / std::min(step, fixedSpacing), step, points,
+                                     lineStart))
+            {
+                return false;
+            }
             const int64_t pieces = static_cast<int64_t>(length / fixedSpacing);
             const int64_t stepsPerPiece = static_cast<int64_t>(fixedSpacing / step);
             const float covered = static_cast<float>(pieces) * fixedSpacing;
@@ -317,6 +352,10 @@ bool CollisionGroundPose::DrapePathOnGround(iPath* path, std::vector<NiPoint3>& 
         }
         if (length > 0.0f)
         {
+            if (!GroundLineTakeSteps(stepsLeft, length / step, step, points, lineStart))
+            {
+                return false;
+            }
             const int64_t steps = static_cast<int64_t>(length / step);
             for (int64_t j = 0; j < steps; ++j)
             {
@@ -360,8 +399,14 @@ bool CollisionGroundPose::FitSegments(std::vector<NiPoint3>& points, std::vector
     }
     size_t i = 0;
     bool reachedEnd = false;
+    int64_t stepsLeft = kGroundLineMaxSteps;
+    const size_t lineStart = out.size();
     while (i + 1 < points.size())
     {
+        if (!GroundLineTakeSteps(stepsLeft, 1.0f, distances.front(), out, lineStart))
+        {
+            return false;
+        }
         NiPoint3 a = points[i];
         if (!GroundPoseSample(a, nullptr))
         {

@@ -3,6 +3,7 @@
 #include "engine/main/math/NiMath.h"
 #include "objects/Keywords.h"
 #include "platform/pathfinding/Path.h"
+#include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,50 @@ TEST_F(GroundPoseTest, DrapeRefusesMissingPathsAndUnusableSteps)
         std::vector<NiPoint3> points;
         EXPECT_FALSE(System().DrapePathOnGround(c.path, points, 1.0f, c.step, c.spacing)) << c.name;
     }
+}
+
+// Steps far too short for the path would lay a point at each of millions of steps: the
+// line is refused whole, said in the log, and leaves no points behind.
+TEST_F(GroundPoseTest, LinesOfTooManyStepsAreRefusedAndLeaveNoPoints)
+{
+    ShapeColumns([](int32_t) { return 2.0f; });
+    auto path = MakePath({{100, 100, 0}, {1500, 100, 0}, {1500, 1500, 0}});
+    struct Case
+    {
+        const char* name;
+        std::function<bool(std::vector<NiPoint3>&)> lay;
+    };
+    const Case cases[] = {
+        {"drape, tiny step",
+         [&](auto& points) {
+             return System().DrapePathOnGround(path.get(), points, 1.0f, 1e-30f, 0.0f);
+         }},
+        {"drape, tiny fixed spacing",
+         [&](auto& points) {
+             return System().DrapePathOnGround(path.get(), points, 1.0f, 10.0f, 1e-30f);
+         }},
+        {"drape, just too many steps",
+         [&](auto& points) {
+             return System().DrapePathOnGround(path.get(), points, 1.0f, 1.0f, 0.0f);
+         }},
+        {"fit, tiny piece",
+         [&](auto& points) {
+             return System().FitSegmentsAlongPath(path.get(), points, 1.0f, {1e-3f}, false);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        CapturedLog log;
+        std::vector<NiPoint3> points;
+        EXPECT_FALSE(c.lay(points)) << c.name;
+        EXPECT_TRUE(points.empty()) << c.name;
+        ASSERT_EQ(log.debugs.size(), 1u) << c.name;
+        EXPECT_NE(log.debugs[0].find("refused"), std::string::npos) << log.debugs[0];
+    }
+    // The same path in steps the budget holds is laid.
+    std::vector<NiPoint3> points;
+    EXPECT_TRUE(System().DrapePathOnGround(path.get(), points, 1.0f, 2.0f, 0.0f));
+    EXPECT_TRUE(System().FitSegmentsAlongPath(path.get(), points, 1.0f, {2.0f}, false));
 }
 
 TEST_F(GroundPoseTest, FitSegmentsLaysTheLongestPiecesThatFit)
