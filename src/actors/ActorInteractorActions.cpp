@@ -81,14 +81,6 @@ void SetFlagVariable(GameObject& object, HashKey key, bool value)
     }
 }
 
-void AddToCount(GameObject& object, HashKey key, int32_t amount)
-{
-    if (int32_t* count = object.FindVariableQuiet<int32_t>(key))
-    {
-        *count += amount;
-    }
-}
-
 // Through a door or traversal: the far side of the object behind it.
 void StepIntoTraversal(const GameObjectPtr& actor, const GameObjectPtr& interactor)
 {

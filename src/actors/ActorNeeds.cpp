@@ -6,6 +6,7 @@
 #include "actors/ActorVariables.h"
 #include "actors/CandidateList.h"
 #include "actors/CellListController.h"
+#include "actors/GroundLayers.h"
 #include "actors/InteractorListController.h"
 #include "actors/ObjectEvaluations.h"
 #include "actors/PathPlanners.h"
@@ -63,21 +64,14 @@ const std::array<NeedObjectList, 15>& NeedObjectLists()
     return lists;
 }
 
-// Ground layers of the collision system's cell query.
-constexpr int32_t kRockSideLayer = 2;
-constexpr int32_t kWaterSideLayer = 3;
-constexpr int32_t kWaterLayer = 5;
-constexpr int32_t kMudLayer = 6;
-constexpr int32_t kLawnLayer = 7;
-
 const std::array<NeedCellList, 6>& NeedCellLists()
 {
     static const std::array<NeedCellList, 6> lists = {{
         {NEED_FORAGE, {LISTLAWN, LISTLAWNVALUE, LISTLAWNPOS}, kLawnLayer},
         {NEED_WALLOW, {LISTMUD, LISTMUDVALUE, LISTMUDPOS}, kMudLayer},
         {NEED_SWIM, {LISTSWIMWATER, LISTSWIMWATERVALUE, LISTSWIMWATERPOS}, kWaterLayer},
-        {NEED_WATER, {LISTWATERSIDE, LISTWATERSIDEVALUE, LISTWATERSIDEPOS}, kWaterSideLayer},
-        {NEED_JUMP, {LISTROCKSIDE, LISTROCKSIDEVALUE, LISTROCKSIDEPOS}, kRockSideLayer},
+        {NEED_WATER, {LISTWATERSIDE, LISTWATERSIDEVALUE, LISTWATERSIDEPOS}, kWatersideLayer},
+        {NEED_JUMP, {LISTROCKSIDE, LISTROCKSIDEVALUE, LISTROCKSIDEPOS}, kRocksideLayer},
         {NEED_WORK, {LISTWORKCELL, LISTWORKCELLVALUE, LISTWORKCELLPOS}, kLawnLayer},
     }};
     return lists;

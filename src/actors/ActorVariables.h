@@ -15,6 +15,15 @@ template <typename T> T VariableOr(const GameObject& object, HashKey key, T fall
     return value ? *value : fallback;
 }
 
+// Adds to a counter variable; nothing when the object has none.
+inline void AddToCount(GameObject& object, HashKey key, int32_t delta)
+{
+    if (int32_t* count = object.FindVariableQuiet<int32_t>(key))
+    {
+        *count += delta;
+    }
+}
+
 inline bool FlagOf(const GameObject& object, HashKey key)
 {
     return VariableOr<bool>(object, key, false);

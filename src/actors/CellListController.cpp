@@ -2,6 +2,7 @@
 
 #include "actors/CandidateList.h"
 #include "actors/ControllerOf.h"
+#include "actors/GroundLayers.h"
 #include "actors/PathSearchBudget.h"
 #include "actors/TargetPositionChecks.h"
 #include "ai/AITime.h"
@@ -14,13 +15,6 @@
 
 namespace {
 using CellList = CandidateList<GameInt>;
-
-constexpr int32_t kRocksideLayer = 2;
-constexpr int32_t kWatersideLayer = 3;
-constexpr int32_t kWaysideLayer = 4;
-constexpr int32_t kWaterLayer = 5;
-constexpr int32_t kMudLayer = 6;
-constexpr int32_t kLawnLayer = 7;
 
 CandidateListKeys CellListKeys(HashKey list, HashKey values, HashKey cursor)
 {

@@ -60,6 +60,12 @@ void WrapAngle(float& angle)
     angle = WrapAngleTwoPi(angle);
 }
 
+float WrappedAngle(float angle)
+{
+    WrapAngle(angle);
+    return angle;
+}
+
 float GetWaterDepth(TerrainImpl& terrain, float x, float y, bool obstacle)
 {
     float height = 0.0f;

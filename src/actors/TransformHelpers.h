@@ -15,6 +15,8 @@ class TerrainImpl;
 // Brings the angle into [0, 2 pi) in place; an angle that is not finite
 // becomes 0 (logged).
 void WrapAngle(float& angle);
+// The angle brought into [0, 2 pi) as WrapAngle does.
+float WrappedAngle(float angle);
 // Water above the ground at (x, y), 0 outside the terrain or without water.
 float GetWaterDepth(TerrainImpl& terrain, float x, float y, bool obstacle);
 

@@ -11,24 +11,18 @@
 #include "objects/Keywords.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-constexpr float kSector = kPi / 4.0f;
+constexpr float kSector = std::numbers::pi_v<float> / 4.0f;
 constexpr float kBlockDistance = 10.0f;
-
-float Wrapped(float angle)
-{
-    WrapAngle(angle);
-    return angle;
-}
 
 // The angle half-way from a to b along the shorter arc, in [0, 2π).
 float HalfWayAngle(float a, float b)
 {
-    float difference = std::remainder(b - a, 2.0f * kPi);
-    return Wrapped(a + 0.5f * difference);
+    float difference = std::remainder(b - a, 2.0f * std::numbers::pi_v<float>);
+    return WrappedAngle(a + 0.5f * difference);
 }
 
 class DirectionSearch
@@ -100,8 +94,8 @@ bool ChoosePreferredDirection(GameObjectPtr visitor)
     if (random.NextUpTo(7) == 0 && direction >= 0.0f)
     {
         const float r = static_cast<float>(static_cast<double>(random.NextUInt32()) / 4294967295.0);
-        direction = Wrapped(std::trunc((direction + kSector / 2.0f) / kSector) * kSector -
-                            kSector / 2.0f + r * kSector);
+        direction = WrappedAngle(std::trunc((direction + kSector / 2.0f) / kSector) * kSector -
+                                 kSector / 2.0f + r * kSector);
     }
     DirectionSearch search(visitor);
     if (search.Try(direction))
@@ -112,7 +106,7 @@ bool ChoosePreferredDirection(GameObjectPtr visitor)
     // Outwards to both sides of the direction held on entry, the opposite last.
     for (const float offset : {1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f})
     {
-        if (search.Try(Wrapped(base + offset * step)))
+        if (search.Try(WrappedAngle(base + offset * step)))
         {
             return true;
         }

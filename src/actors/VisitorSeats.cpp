@@ -72,14 +72,6 @@ bool IsPressing(const GameObjectPtr& visitor, NeedCode need)
     return GetVisitorNeedLevel(visitor, need, 1.0f) <= GetVisitorNeedThreshold(need);
 }
 
-void AddToCount(GameObject& object, HashKey key, int32_t delta)
-{
-    if (int32_t* count = object.FindVariableQuiet<int32_t>(key))
-    {
-        *count += delta;
-    }
-}
-
 // Lowers the count of the first node with the name; nothing for an unknown
 // name or a name past the count list.
 void LeaveNamedNode(GameObject& object, const String& name)

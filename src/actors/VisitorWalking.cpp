@@ -67,12 +67,6 @@ bool WalkVisitorList(const GameObjectPtr& visitor, const CandidateListKeys& keys
     return false;
 }
 
-float Wrapped(float angle)
-{
-    WrapAngle(angle);
-    return angle;
-}
-
 // The first of TUNNEL, BRIDGE and CATWALK set on the object; 0 when none.
 HashKey TraversalKind(const GameObject& object)
 {
@@ -198,10 +192,11 @@ bool FleeFromThreat(VisitorAIController& controller, const GameObjectPtr& visito
             {
                 return true;
             }
-            float direction = Wrapped(GetObjectHeading(visitor) + (DrawUniformReal() - 0.5f) * kPi);
+            float direction =
+                WrappedAngle(GetObjectHeading(visitor) + (DrawUniformReal() - 0.5f) * kPi);
             if (IsDirectionBlocked(visitor, direction, kFlightClearance, 0.0f))
             {
-                direction = Wrapped(direction + kPi);
+                direction = WrappedAngle(direction + kPi);
                 if (IsDirectionBlocked(visitor, direction, kFlightClearance, 0.0f))
                 {
                     return false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace {
-constexpr char kSourceFile[] = "Source\\IniFile";
+constexpr char kIniSourceFile[] = "Source\\IniFile";
 constexpr std::string_view kImportKey = "import";
 
 // One character of a cleaned line. A quote leaves a mark without a character,
@@ -193,7 +193,9 @@ void IniFile::BeginRead()
 
 void IniFile::LogRefusal(uint32_t line, std::string_view reason) const
 {
-    ERRORLOG().At(kSourceFile, line).Console(u"Ini file \"#\" cannot be read (#)", m_path, reason);
+    ERRORLOG()
+        .At(kIniSourceFile, line)
+        .Console(u"Ini file \"#\" cannot be read (#)", m_path, reason);
 }
 
 bool IniFile::ParseBytes(std::string_view bytes, bool compressedOnly)
@@ -457,7 +459,7 @@ bool IniFile::Write(std::u16string_view path, bool sorted)
 {
     if (m_unicode)
     {
-        ERRORLOG().At(kSourceFile, __LINE__).Error("Unicode-Ini-Storage not yet supported!");
+        ERRORLOG().At(kIniSourceFile, __LINE__).Error("Unicode-Ini-Storage not yet supported!");
         return false;
     }
     const String text = BuildText(sorted);
@@ -469,7 +471,7 @@ bool IniFile::Write(std::u16string_view path, bool sorted)
     if (!WriteFileReplacing(path, {text}, FileBackup::None))
     {
         ERRORLOG()
-            .At(kSourceFile, __LINE__)
+            .At(kIniSourceFile, __LINE__)
             .Error("File \"#\" cannot be opened to write", WString(path));
         return false;
     }

@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace {
-constexpr char16_t kSourceFile[] = u"Source\\XML.cpp";
+constexpr char16_t kXmlSourceFile[] = u"Source\\XML.cpp";
 
 char LowerXmlChar(char c)
 {
@@ -261,7 +261,7 @@ private:
             if (code == kXMLWString)
             {
                 // Damaged or foreign input, not a fault of the program: the console log.
-                ERRORLOG().At(kSourceFile, __LINE__).Console("Nicht implementiert!");
+                ERRORLOG().At(kXmlSourceFile, __LINE__).Console("Nicht implementiert!");
                 return;
             }
         }
@@ -288,7 +288,7 @@ private:
         const auto at = size_t(tag.data() - m_text.data());
         const auto line = uint32_t(1 + std::count(m_text.begin(), m_text.begin() + at, '\n'));
         ERRORLOG()
-            .At(kSourceFile, __LINE__)
+            .At(kXmlSourceFile, __LINE__)
             .Console(u"Damaged XML at line # (#) in \"#\"", line, what,
                      std::u16string_view(m_source));
     }
@@ -310,7 +310,7 @@ bool XML::Load(const WString& path)
     if (result != FileReadResult::Read)
     {
         ERRORLOG()
-            .At(kSourceFile, __LINE__)
+            .At(kXmlSourceFile, __LINE__)
             .Console(IsMissingFile(result), u"XML file \"#\" cannot be read (#)", path,
                      FileReadReason(result));
         return false;
@@ -398,7 +398,7 @@ bool XML::Save(const WString& path)
         {
             // Short texts do not shrink enough to be packed: such a document is
             // kept as plain text, which every reader takes, instead of being lost.
-            ERRORLOG().At(kSourceFile, __LINE__).Console("Compression Failt: '#'", path);
+            ERRORLOG().At(kXmlSourceFile, __LINE__).Console("Compression Failt: '#'", path);
             packed.reset();
         }
     }
@@ -412,7 +412,9 @@ bool XML::Save(const WString& path)
     const bool written = WriteFileReplacing(path, {prefix, body}, FileBackup::None);
     if (!written)
     {
-        ERRORLOG().At(kSourceFile, __LINE__).Console("File \"#\" cannot be opened to write", path);
+        ERRORLOG()
+            .At(kXmlSourceFile, __LINE__)
+            .Console("File \"#\" cannot be opened to write", path);
         return false;
     }
     return true;
@@ -472,5 +474,5 @@ XMLEntry* XML::Find(XMLLevel& level, std::string_view name, bool quiet)
 
 void XML::LogNotFound(std::string_view name)
 {
-    ERRORLOG().At(kSourceFile, __LINE__).Console("xml-tag # not found", String(name));
+    ERRORLOG().At(kXmlSourceFile, __LINE__).Console("xml-tag # not found", String(name));
 }

@@ -115,7 +115,7 @@ DialogTemplate ObjectSetTemplate()
          Item(D::kSaveLight, kButtonClass, u"Save", 65, 197, 50, 14, kObjectButton),
          Item(D::kLightName, kEditClass, u"", 120, 197, 130, 12, WS_CHILD)});
 }
-DialogItemTemplate Slider(int id, short x, short y, short cx)
+DialogItemTemplate SliderItem(int id, short x, short y, short cx)
 {
     return Item(id, kTrackbarClass, u"", x, y, cx, 12, WS_CHILD);
 }
@@ -137,13 +137,13 @@ DialogTemplate CustomizerTemplate()
         u"Customizer", 420, 330,
         {Item(-1, kButtonClass, u"Color-Control", 5, 5, 200, 75, kObjectGroup),
          Label(-1, u"Red:", 10, 17, 25),
-         Slider(1004, 35, 15, 120),
+         SliderItem(1004, 35, 15, 120),
          Label(1007, u"R", 160, 17, 20),
          Label(-1, u"Green:", 10, 31, 25),
-         Slider(1005, 35, 29, 120),
+         SliderItem(1005, 35, 29, 120),
          Label(1008, u"G", 160, 31, 20),
          Label(-1, u"Blue:", 10, 45, 25),
-         Slider(1006, 35, 43, 120),
+         SliderItem(1006, 35, 43, 120),
          Label(1009, u"B", 160, 45, 20),
          Item(D::kSwatch, kStaticClass, u"", 180, 15, 20, 40, WS_CHILD | SS_NOTIFY | SS_BLACKFRAME),
          Button(D::kColourReset, u"Reset", 10, 60, 40),
@@ -160,19 +160,19 @@ DialogTemplate CustomizerTemplate()
          List(D::kFurTextures, 105, 95, 95, 50),
          Button(D::kFurTextureReset, u"Reset", 105, 147, 40),
          Label(-1, u"Lifecount", 5, 167, 40),
-         Slider(D::kLife, 45, 165, 110),
+         SliderItem(D::kLife, 45, 165, 110),
          Label(D::kLifeText, u"0", 160, 167, 40),
          Label(-1, u"Glossiness", 5, 181, 40),
-         Slider(D::kGloss, 45, 179, 110),
+         SliderItem(D::kGloss, 45, 179, 110),
          Label(D::kGlossText, u"0", 160, 181, 20),
          Button(D::kGlossReset, u"Reset", 180, 179, 25),
          Label(-1, u"Fur length", 5, 195, 40),
-         Slider(D::kFurLength, 45, 193, 110),
+         SliderItem(D::kFurLength, 45, 193, 110),
          Label(D::kFurLengthText, u"0", 160, 195, 20),
          Button(D::kFurLengthReset, u"Reset", 180, 193, 25),
          Label(-1, u"Morph States && Scale", 5, 211, 100),
          List(D::kMorphStates, 5, 221, 95, 40),
-         Slider(D::kMorphScale, 105, 221, 80),
+         SliderItem(D::kMorphScale, 105, 221, 80),
          Label(D::kMorphScaleText, u"100", 188, 223, 20),
          Button(1124, u"Show Preview Window", 105, 245, 95),
          Label(-1, u"Independent Objects", 305, 5, 110),
@@ -185,7 +185,7 @@ DialogTemplate CustomizerTemplate()
          Item(-1, kButtonClass, u"Bones", 210, 230, 205, 95, kObjectGroup),
          List(D::kBones, 215, 240, 95, 80),
          Label(-1, u"Scale to add", 315, 240, 60),
-         Slider(D::kBoneScale, 315, 250, 70),
+         SliderItem(D::kBoneScale, 315, 250, 70),
          Label(D::kBoneScaleText, u"scale", 388, 252, 25),
          Button(D::kBoneReset, u"Reset Cur Scaling", 315, 266, 95),
          Button(D::kBoneResetAll, u"Reset All Scalings", 315, 282, 95),

@@ -8,6 +8,7 @@
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
 #include "engine/main/geometry/NiScreenPolygon.h"
+#include "engine/main/math/MathHelpers.h"
 #include "engine/main/math/NiMath.h"
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
@@ -47,20 +48,6 @@ void PlaceCorners(NiPoint3* corners, float left, float right, float top, float b
 NiCamera* OverlayCamera()
 {
     return GUIGRAPHICSYSTEM().GetScreenCamera();
-}
-
-float WrapAngle(float angle)
-{
-    const float full = 2.0f * NI_PI;
-    while (angle < 0.0f)
-    {
-        angle += full;
-    }
-    while (angle >= full)
-    {
-        angle -= full;
-    }
-    return angle;
 }
 } // namespace
 
@@ -263,7 +250,8 @@ bool ScreenshotHandler::TakeLevelShot()
         NiPoint3(half, half, half / scene->GetFrustumTop());
     NiPoint3& rotation = camera->GetVariable<NiPoint3>(ROTATION);
     rotation.z = -NI_PI / 2.0f;
-    rotation = NiPoint3(WrapAngle(rotation.x), WrapAngle(rotation.y), WrapAngle(rotation.z));
+    rotation = NiPoint3(WrapAngleTwoPi(rotation.x), WrapAngleTwoPi(rotation.y),
+                        WrapAngleTwoPi(rotation.z));
     camera->GetVariable<NiPoint3>(HEADING).y =
         camera->GetVariable<float>(DEFAULTPITCH) * NI_PI / 180.0f;
     NiPoint3& offset = camera->GetVariable<NiPoint3>(OFFSET);

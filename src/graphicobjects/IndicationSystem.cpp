@@ -25,7 +25,7 @@ namespace {
 constexpr char16_t kSourceFile[] = u"Source\\IndicationSystem";
 // Blending of source alpha over the target, alpha test "greater than 0".
 constexpr uint16_t kNameTagAlphaFlags = 0x12EC;
-constexpr uint32_t kApplyReplace = 0;
+constexpr uint32_t kNameTagApplyReplace = 0;
 // Positions and texture coordinates of the name-tag quad change for every tag.
 constexpr uint16_t kNameTagQuadChanged = 0x09;
 
@@ -214,7 +214,7 @@ void IndicationSystem::BuildNameTagQuad()
     m_spNameTagQuad = new NiTriShape(data);
 
     auto* texturing = new NiTexturingProperty;
-    texturing->SetApplyMode(kApplyReplace);
+    texturing->SetApplyMode(kNameTagApplyReplace);
     texturing->SetMap(
         NiTexturingProperty::BASE_INDEX,
         std::make_unique<NiTexturingProperty::Map>(nullptr, 0, NiTexturingProperty::CLAMP_S_CLAMP_T,

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::array kDepthFormats = {D3DFMT_R32F, D3DFMT_R16F};
 constexpr uint32_t kDepthMapClear = 5; // colour and depth
-constexpr uint32_t kMainView = 1;
-constexpr uint32_t kDepthPass = 8;
 
 } // namespace
 
@@ -97,7 +95,7 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
     }
     GraphicSystemImpl& graphics = GRAPHICSYSTEM();
     m_bRendering = true;
-    graphics.SetRenderMode(kDepthPass);
+    graphics.SetRenderMode(GraphicSystemImpl::RenderDepth);
     const float background = SHADOWMAPPING().HasSoftShadows() ? 1.0f : 0.0f;
     renderer->SetBackgroundColor(NiColorA(background, background, background, background));
     renderer->ClearBuffer(nullptr, kDepthMapClear);
@@ -111,7 +109,7 @@ void DepthMap::Render(NiCamera* camera, WaterPlaneDescription* frameData)
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);
     m_bRendering = false;
-    graphics.SetRenderMode(kMainView);
+    graphics.SetRenderMode(GraphicSystemImpl::RenderMain);
 }
 
 bool DepthMap::OnDeviceLost(bool lost)

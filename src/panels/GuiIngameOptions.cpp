@@ -8,6 +8,7 @@
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"
+#include "gui/MessageBoxW.h"
 #include "gui/Text.h"
 #include "panels/GameSessionLink.h"
 #include "panels/GuiFrontend.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int32_t kAnswerYes = 3;
-constexpr int32_t kNoButton = 11;
-constexpr int32_t kAnswerNo = 4;
 constexpr int32_t kCancelAnswer = 10;
 constexpr int32_t kLoadCancelled = 2;
 constexpr char kSavedGameState[] = "jyq3test";
@@ -129,8 +127,10 @@ void GuiIngameOptions::OnLoad()
 
 void GuiIngameOptions::OnRestartLevel()
 {
-    if (gui::GUIMANAGER().ShowMessageBox(u"captionrestartlevel", u"textrestartlevel", kAnswerYes,
-                                         kNoButton, kAnswerNo, u"", u"", u"", u"") != kAnswerYes)
+    if (gui::GUIMANAGER().ShowMessageBox(u"captionrestartlevel", u"textrestartlevel",
+                                         gui::MessageBoxW::kYes, gui::MessageBoxW::kNoButton,
+                                         gui::MessageBoxW::kNo, u"", u"", u"",
+                                         u"") != gui::MessageBoxW::kYes)
     {
         return;
     }

@@ -1,6 +1,7 @@
 #include "panels/GuiPieMenuSell.h"
 
 #include "gui/Manager.h"
+#include "gui/MessageBoxW.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/CommandItemChecks.h"
@@ -10,8 +11,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t kAnswerYes = 3;
 
 bool IsSellableKind(const GameObject& object)
 {
@@ -50,8 +49,9 @@ void GuiPieMenuSell::Execute()
         return;
     }
     if (gui::GUIMANAGER().ShowMessageBox(WString(u"captionsellselectedanimal"),
-                                         WString(u"textsellselectedanimal"), kAnswerYes, 11,
-                                         4) == kAnswerYes)
+                                         WString(u"textsellselectedanimal"), gui::MessageBoxW::kYes,
+                                         gui::MessageBoxW::kNoButton,
+                                         gui::MessageBoxW::kNo) == gui::MessageBoxW::kYes)
     {
         orders->AcceptSaleOffer(object);
     }

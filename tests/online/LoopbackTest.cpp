@@ -146,10 +146,21 @@ private:
     ClientLogin m_login;
 };
 
+// The transport's login and silence limits run on the wall clock. A busy machine can delay a
+// login (its key derivation is slow under the sanitizers) or a ping round by seconds, so only
+// the test of the login limit itself has a short one, and no peer there should log in.
+NetTransport::Limits LimitsOfAHangingRun()
+{
+    NetTransport::Limits limits;
+    limits.loginMs = std::chrono::duration_cast<std::chrono::milliseconds>(kWaitBound).count();
+    limits.silenceMs = limits.loginMs;
+    return limits;
+}
+
 class Loopback : public ::testing::Test
 {
 protected:
-    Loopback()
+    explicit Loopback(const NetTransport::Limits& limits = LimitsOfAHangingRun())
     {
         UseFixtureRecords();
         OnlineServices& services = ONLINESERVICES();
@@ -161,11 +172,6 @@ protected:
         accounts.Add("B", 12, TestVerifier("pb"));
         host = std::make_unique<ServiceHost>(std::move(accounts));
         LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
-        NetTransport::Limits limits;
-        // Longer than the client's ping interval of a second, which is all a logged-in
-        // client sends while nothing else happens.
-        limits.silenceMs = 2500;
-        limits.loginMs = 400;
         service.SetTransportLimits(limits);
         service.SetObjectService(host.get());
         service.SetLocationEntry(&LOCATIONSERVICELOCATIONMANAGER());
@@ -402,7 +408,6 @@ TEST_F(Loopback, HostilePeersAreDroppedWhileAGoodClientStays)
         {"huge length", Frame(0xFFFFFFFF, 1, 2, {}), false, "a frame length of 4294967295"},
         {"half a frame", {20, 0, 0, 0, 1, 2, 0}, true, "closed by the peer"},
         {"id 200", Frame(7, 1, 200, {200}), false, "a bad frame of kind 1, id 200"},
-        {"silence", {}, false, "no login in time"},
     };
     // The good client pings every poll round, the hostile ones stay as they are.
     auto pingAndPump = [&](const std::function<bool()>& done) {
@@ -433,6 +438,27 @@ TEST_F(Loopback, HostilePeersAreDroppedWhileAGoodClientStays)
     EXPECT_TRUE(good.Got(MID_NETWORK_PING));
     EXPECT_FALSE(good.Got(MID_NETWORK_CONNECTIONLOST));
     EXPECT_EQ(host->GetSessionUser(kLoopback, 0), 0u);
+}
+
+class LoopbackShortLogin : public Loopback
+{
+protected:
+    LoopbackShortLogin() : Loopback(ShortLogin()) {}
+
+    static NetTransport::Limits ShortLogin()
+    {
+        NetTransport::Limits limits = LimitsOfAHangingRun();
+        limits.loginMs = 400;
+        return limits;
+    }
+};
+
+TEST_F(LoopbackShortLogin, APeerThatSaysNothingIsDroppedOnceTheLoginTimeHasPassed)
+{
+    const winsock::SOCKET raw = RawPeer(port, {});
+    EXPECT_TRUE(PumpUntil([&] { return Logged("no login in time"); }));
+    EXPECT_TRUE(PumpUntil([&] { return HostTransport().GetPeerCount() == 0; }));
+    winsock::closesocket(raw);
 }
 
 TEST_F(Loopback, NothingButALoginBeforeLogin)

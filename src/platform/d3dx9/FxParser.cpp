@@ -2,6 +2,7 @@
 
 #include "platform/d3dx9/HlslCompiler.h"
 
+#include <bit>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -112,12 +113,6 @@ bool IsSampler(D3DXPARAMETER_TYPE type)
            type == D3DXPT_SAMPLER3D || type == D3DXPT_SAMPLERCUBE;
 }
 
-DWORD FloatBits(float value)
-{
-    DWORD bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 } // namespace
 
 FxParser::FxParser(std::string_view source, std::string fileName)
@@ -889,7 +884,7 @@ void FxParser::StateValue(const Token& state, FxValueKind kind, EffectState& ass
             if (isFloat)
             {
                 const float number = std::strtof(text.c_str(), nullptr);
-                term = FloatBits(negative ? -number : number);
+                term = std::bit_cast<DWORD>(negative ? -number : number);
             }
             else
             {

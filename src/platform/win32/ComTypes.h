@@ -34,3 +34,7 @@ struct GUID
 
     bool operator==(const GUID& other) const = default;
 };
+
+// {00000000-0000-0000-C000-000000000046}, the interface every COM object answers to.
+inline constexpr GUID IID_IUnknown{
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};

@@ -30,15 +30,6 @@ template <class T> bool ArraysEqual(const T* a, const T* b, uint32_t count)
     return true;
 }
 
-bool ReadPresence(NiSceneStream& stream)
-{
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(4, 1, 0, 0))
-    {
-        return stream.ReadBool();
-    }
-    return stream.ReadU32() != 0;
-}
-
 int CompareFloats(const float* a, const float* b, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -222,7 +213,7 @@ void NiGeometryData::LoadBinary(NiSceneStream& stream)
         m_ucKeepFlags = stream.ReadU8();
         m_ucCompressFlags = stream.ReadU8();
     }
-    if (ReadPresence(stream))
+    if (stream.ReadPresence())
     {
         m_pkVertex.Allocate(m_usVertices, group);
         stream.ReadBytes(m_pkVertex.Get(), 12u * m_usVertices);
@@ -231,14 +222,14 @@ void NiGeometryData::LoadBinary(NiSceneStream& stream)
     {
         m_usDataFlags = stream.ReadU16();
     }
-    if (ReadPresence(stream))
+    if (stream.ReadPresence())
     {
         const uint32_t count = m_usVertices * GetNormalsPerVertex();
         m_pkNormal.Allocate(count, group);
         stream.ReadBytes(m_pkNormal.Get(), 12u * count);
     }
     m_kBound.LoadBinary(stream);
-    if (ReadPresence(stream))
+    if (stream.ReadPresence())
     {
         m_pkColor.Allocate(m_usVertices, group);
         stream.ReadBytes(m_pkColor.Get(), 16u * m_usVertices);

@@ -17,11 +17,6 @@ std::unique_ptr<float[]> Ones(uint16_t count)
     return values;
 }
 
-bool ReadPresence(NiSceneStream& stream, uint32_t byteFrom)
-{
-    return stream.GetFileVersion() >= byteFrom ? stream.ReadBool() : stream.ReadU32() != 0;
-}
-
 bool SameQuat(const NiRotQuat& a, const NiRotQuat& b)
 {
     return a.m_fW == b.m_fW && a.m_fX == b.m_fX && a.m_fY == b.m_fY && a.m_fZ == b.m_fZ;
@@ -124,14 +119,14 @@ void NiParticlesData::LoadBinary(NiSceneStream& stream)
         return;
     }
     m_pfSizes = Ones(m_usVertices);
-    if (ReadPresence(stream, NiSceneStream::GetVersion(4, 0, 0, 7)))
+    if (stream.ReadPresence(NiSceneStream::GetVersion(4, 0, 0, 7)))
     {
         stream.ReadBytes(m_pfSizes.get(), 4u * m_usVertices);
     }
     bool hasRotations = false;
     if (m_bRotationsExpected)
     {
-        hasRotations = ReadPresence(stream, NiSceneStream::GetVersion(4, 1, 0, 0));
+        hasRotations = stream.ReadPresence(NiSceneStream::GetVersion(4, 1, 0, 0));
         if (!hasRotations)
         {
             m_pkRotations = std::make_unique<NiRotQuat[]>(m_usVertices);

@@ -28,11 +28,6 @@ NiProperty* SavedProperty(const NiPropertySet& state, uint32_t type)
     return property == NiProperty::GetDefaultProperty(type) ? nullptr : property;
 }
 
-bool ReadPresence(NiSceneStream& stream)
-{
-    return stream.GetFileVersion() >= NiSceneStream::GetVersion(4, 1, 0, 0) ? stream.ReadBool()
-                                                                            : stream.ReadU32() != 0;
-}
 } // namespace
 
 NiScreenPolygon::NiScreenPolygon() : m_spPropertyState(new NiPropertySet) {}
@@ -78,13 +73,13 @@ void NiScreenPolygon::LoadBinary(NiSceneStream& stream)
     m_pkVertex = std::make_unique<NiPoint3[]>(m_usVertices);
     stream.ReadBytes(m_pkVertex.get(), 12u * m_usVertices);
     m_pkTexture.reset();
-    if (ReadPresence(stream))
+    if (stream.ReadPresence())
     {
         m_pkTexture = std::make_unique<NiTexCoordPair[]>(m_usVertices);
         stream.ReadBytes(m_pkTexture.get(), 8u * m_usVertices);
     }
     m_pkColor.reset();
-    if (ReadPresence(stream))
+    if (stream.ReadPresence())
     {
         m_pkColor = std::make_unique<NiColorA[]>(m_usVertices);
         stream.ReadBytes(m_pkColor.get(), 16u * m_usVertices);

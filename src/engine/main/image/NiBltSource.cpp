@@ -19,16 +19,16 @@ NiEngineLock& BltListLock()
     static NiEngineLock lock;
     return lock;
 }
-NiBltSource* g_pkHead = nullptr;
-NiBltSource* g_pkTail = nullptr;
+NiBltSource* g_pkBltHead = nullptr;
+NiBltSource* g_pkBltTail = nullptr;
 } // namespace
 
 NiBltSource::NiBltSource()
 {
     NiEngineLockGuard guard(BltListLock());
-    m_pkPrev = g_pkTail;
-    (g_pkTail ? g_pkTail->m_pkNext : g_pkHead) = this;
-    g_pkTail = this;
+    m_pkPrev = g_pkBltTail;
+    (g_pkBltTail ? g_pkBltTail->m_pkNext : g_pkBltHead) = this;
+    g_pkBltTail = this;
 }
 
 NiBltSource::NiBltSource(NiPixelData* pixels) : NiBltSource()
@@ -41,8 +41,8 @@ NiBltSource::~NiBltSource()
     m_pkRendererData.reset();
     {
         NiEngineLockGuard guard(BltListLock());
-        (m_pkPrev ? m_pkPrev->m_pkNext : g_pkHead) = m_pkNext;
-        (m_pkNext ? m_pkNext->m_pkPrev : g_pkTail) = m_pkPrev;
+        (m_pkPrev ? m_pkPrev->m_pkNext : g_pkBltHead) = m_pkNext;
+        (m_pkNext ? m_pkNext->m_pkPrev : g_pkBltTail) = m_pkPrev;
     }
     m_spSrcPixelData = nullptr;
 }
@@ -50,7 +50,7 @@ NiBltSource::~NiBltSource()
 NiBltSource* NiBltSource::GetListHead()
 {
     NiEngineLockGuard guard(BltListLock());
-    return g_pkHead;
+    return g_pkBltHead;
 }
 
 uint32_t NiBltSource::GetWidth() const

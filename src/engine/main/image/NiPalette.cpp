@@ -15,8 +15,8 @@ NiEngineLock& PaletteListLock()
     static NiEngineLock lock;
     return lock;
 }
-NiPalette* g_pkHead = nullptr;
-NiPalette* g_pkTail = nullptr;
+NiPalette* g_pkPaletteHead = nullptr;
+NiPalette* g_pkPaletteTail = nullptr;
 } // namespace
 
 NiPalette::NiPalette()
@@ -42,8 +42,8 @@ NiPalette::NiPalette(const NiPalette& other) : NiObject(), m_bAlpha(other.m_bAlp
 NiPalette::~NiPalette()
 {
     NiEngineLockGuard guard(PaletteListLock());
-    (m_pkPrev ? m_pkPrev->m_pkNext : g_pkHead) = m_pkNext;
-    (m_pkNext ? m_pkNext->m_pkPrev : g_pkTail) = m_pkPrev;
+    (m_pkPrev ? m_pkPrev->m_pkNext : g_pkPaletteHead) = m_pkNext;
+    (m_pkNext ? m_pkNext->m_pkPrev : g_pkPaletteTail) = m_pkPrev;
 }
 
 NiPalette& NiPalette::operator=(const NiPalette& other)
@@ -61,15 +61,15 @@ NiPalette& NiPalette::operator=(const NiPalette& other)
 void NiPalette::AddToList()
 {
     NiEngineLockGuard guard(PaletteListLock());
-    m_pkPrev = g_pkTail;
-    (g_pkTail ? g_pkTail->m_pkNext : g_pkHead) = this;
-    g_pkTail = this;
+    m_pkPrev = g_pkPaletteTail;
+    (g_pkPaletteTail ? g_pkPaletteTail->m_pkNext : g_pkPaletteHead) = this;
+    g_pkPaletteTail = this;
 }
 
 NiPalette* NiPalette::GetListHead()
 {
     NiEngineLockGuard guard(PaletteListLock());
-    return g_pkHead;
+    return g_pkPaletteHead;
 }
 
 void NiPalette::SetEntries(uint32_t count, const PaletteEntry* entries)

@@ -34,15 +34,6 @@ const char* SlotLabel(uint32_t slot)
     }
 }
 
-// A present flag: a byte in newer files, a word before.
-bool ReadPresent(NiSceneStream& stream)
-{
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(4, 1, 0, 0))
-    {
-        return stream.ReadU8() != 0;
-    }
-    return stream.ReadU32() != 0;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -398,7 +389,7 @@ void NiTexturingProperty::LoadBinary(NiSceneStream& stream)
             }
             slot = i + 1;
         }
-        const bool present = ReadPresent(stream);
+        const bool present = stream.ReadPresence();
         stream.PushLinkCount(present ? 1 : 0);
         if (present)
         {

@@ -89,6 +89,11 @@ public:
     int32_t ReadS32() { return static_cast<int32_t>(ReadU32()); }
     float ReadFloat();
     bool ReadBool() { return ReadU8() != 0; }
+    // A presence flag: a byte in files from version byteFrom on, a 32-bit word before.
+    bool ReadPresence(uint32_t byteFrom = GetVersion(4, 1, 0, 0))
+    {
+        return GetFileVersion() >= byteFrom ? ReadBool() : ReadU32() != 0;
+    }
     void ReadPointAndFloat(NiPoint3& point, float& value);
     // A counted string; length 0 gives null.
     std::unique_ptr<char[]> ReadCString();

@@ -4,17 +4,11 @@
 #include "platform/d3d9/gl/GLProgram.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-DWORD FloatBits(float value)
-{
-    DWORD bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
 
 D3DMATRIX IdentityMatrix()
 {
@@ -166,8 +160,8 @@ void GLDeviceState::SetDefaults(bool depthBuffer)
         {D3DRS_CULLMODE, D3DCULL_CCW},
         {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
         {D3DRS_ALPHAFUNC, D3DCMP_ALWAYS},
-        {D3DRS_FOGEND, FloatBits(1.0f)},
-        {D3DRS_FOGDENSITY, FloatBits(1.0f)},
+        {D3DRS_FOGEND, std::bit_cast<DWORD>(1.0f)},
+        {D3DRS_FOGDENSITY, std::bit_cast<DWORD>(1.0f)},
         {D3DRS_STENCILFAIL, D3DSTENCILOP_KEEP},
         {D3DRS_STENCILZFAIL, D3DSTENCILOP_KEEP},
         {D3DRS_STENCILPASS, D3DSTENCILOP_KEEP},
@@ -181,10 +175,10 @@ void GLDeviceState::SetDefaults(bool depthBuffer)
         {D3DRS_LOCALVIEWER, 1},
         {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1},
         {D3DRS_SPECULARMATERIALSOURCE, D3DMCS_COLOR2},
-        {D3DRS_POINTSIZE, FloatBits(1.0f)},
-        {D3DRS_POINTSIZE_MIN, FloatBits(1.0f)},
-        {D3DRS_POINTSCALE_A, FloatBits(1.0f)},
-        {D3DRS_POINTSIZE_MAX, FloatBits(64.0f)},
+        {D3DRS_POINTSIZE, std::bit_cast<DWORD>(1.0f)},
+        {D3DRS_POINTSIZE_MIN, std::bit_cast<DWORD>(1.0f)},
+        {D3DRS_POINTSCALE_A, std::bit_cast<DWORD>(1.0f)},
+        {D3DRS_POINTSIZE_MAX, std::bit_cast<DWORD>(64.0f)},
         {D3DRS_MULTISAMPLEANTIALIAS, 1},
         {D3DRS_MULTISAMPLEMASK, 0xFFFFFFFF},
         {D3DRS_COLORWRITEENABLE, 0xF},

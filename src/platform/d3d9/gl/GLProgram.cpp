@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/gl/GLApi.h"
 #include "platform/d3d9/gl/GLDeviceState.h"
+#include "platform/d3d9/shader/ShaderSemantics.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ const char* const kGLUniformNames[] = {
     "dx_pb",
 };
 static_assert(std::size(kGLUniformNames) == size_t(GLUniform::Count));
-
-const char* const kUsageNames[] = {
-    "POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL", "PSIZE", "TEXCOORD", "TANGENT",
-    "BINORMAL", "TESSFACTOR",  "POSITIONT",    "COLOR",  "FOG",   "DEPTH",    "SAMPLE"};
 
 // Moves the platform's clip space to GL's: depth 0..1 to -1..1, y flipped
 // because render targets keep their top row first, and half a pixel so that
@@ -108,7 +105,11 @@ GLuint CompileGLStage(GLenum kind, const std::string& text, std::string& error)
 
 std::string GLProgram::ValueName(BYTE usage, BYTE usageIndex)
 {
-    const char* usageName = usage < std::size(kUsageNames) ? kUsageNames[usage] : "UNKNOWN";
+    const char* usageName = ShaderUsageName(usage);
+    if (usageName == nullptr)
+    {
+        usageName = "UNKNOWN";
+    }
     return usageName + std::to_string(usageIndex);
 }
 
