@@ -13,6 +13,7 @@
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/LightSystem.h"
 #include "graphics/ShadowLightFit.h"
+#include "platform/d3dx9/D3DX9Math.h"
 
 #include <algorithm>
 #include <span>
@@ -290,6 +291,10 @@ void ShadowMapping::Render()
     {
         graphics.Render(nullptr, m_spLightCamera, nullptr);
         m_kLightViewProj = PassRenderTexture::ViewProjection(*renderer);
+        const D3DXMATRIX plain(m_kLightViewProj);
+        D3DXMATRIX transposed;
+        D3DXMatrixTranspose(&transposed, &plain);
+        m_kShaderLightViewProj = transposed;
     }
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);
