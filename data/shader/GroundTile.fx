@@ -629,12 +629,17 @@ float SunVisible(float4 lightPos)
     return (stored <= 0.0 || projected.z <= stored + kShadowBias) ? 1.0 : 0.0;
 }
 
-// Multiplies the drawn colour, lit by ambient plus sun, down to what ambient
-// light alone gives where the sun is hidden.
+// The share of the ambient light that reaches the ground in a shadow: the
+// caster hides part of the sky as well as the sun, and the clear sky's
+// ambient light alone is white, which would leave no shadow to see.
+static const float kShadowAmbientShare = 0.5;
+
+// Multiplies the drawn colour, lit by ambient plus sun, down to what the
+// shadow's share of the ambient light gives where the sun is hidden.
 float4 TileShadowPS(float4 lightPos : TEXCOORD0, float4 light : COLOR0,
                     float4 ambient : COLOR1) : COLOR0
 {
-    float3 shaded = lerp(ambient.rgb, light.rgb, SunVisible(lightPos));
+    float3 shaded = lerp(ambient.rgb * kShadowAmbientShare, light.rgb, SunVisible(lightPos));
     return float4(shaded / max(light.rgb, 0.001), 1.0);
 }
 

@@ -210,9 +210,9 @@ protected:
 TEST_F(GroundShadowGLTest, TheSlabDarkensTheGroundOnTheSunsFarSideOnly)
 {
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    // Sunlit: 0.4 + 0.6·√½ of white; in the shadow the ambient 0.4 alone.
+    // Sunlit: 0.4 + 0.6·√½ of white; in the shadow half the ambient 0.4.
     const DWORD lit = 0xFFD2D2D2;
-    const DWORD shadowed = 0xFF666666;
+    const DWORD shadowed = 0xFF333333;
     struct Point
     {
         const char* where;
