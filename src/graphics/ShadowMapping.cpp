@@ -13,7 +13,6 @@
 #include "graphics/GraphicSystemImpl.h"
 #include "graphics/LightSystem.h"
 #include "graphics/ShadowLightFit.h"
-#include "platform/d3dx9/D3DX9Math.h"
 
 #include <algorithm>
 #include <span>
@@ -291,10 +290,7 @@ void ShadowMapping::Render()
     {
         graphics.Render(nullptr, m_spLightCamera, nullptr);
         m_kLightViewProj = PassRenderTexture::ViewProjection(*renderer);
-        const D3DXMATRIX plain(m_kLightViewProj);
-        D3DXMATRIX transposed;
-        D3DXMatrixTranspose(&transposed, &plain);
-        m_kShaderLightViewProj = transposed;
+        m_kShaderLightViewProj = PassRenderTexture::ShaderMatrix(m_kLightViewProj);
     }
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);
