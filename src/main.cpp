@@ -495,6 +495,10 @@ void InstallGraphicsServices(Game& game, ProgramParts& parts)
     park.lights = &LIGHTSYSTEM();
     park.focus = &FOCUSSYSTEM();
     FOCUSSYSTEM().SetGroundViewer(&GROUNDVIEWER());
+    // The ground and the water receive the sun's shadow map; the water mirrors the
+    // reflection pass's picture through its camera.
+    GROUNDVIEWER().SetShadowMapping(&SHADOWMAPPING());
+    parts.water.SetPasses(&MIRRORWATER(), &SHADOWMAPPING());
     // The game states' cameras, ground viewer, indications, picking and icons.
     static GameScene scene;
     GAMESERVICES().scene = &scene;

@@ -6,9 +6,18 @@
 // sets adding up to one. The deep-sea and normal-mapped variants draw the
 // blended surfaces alone: neither the caustics nor the surface normal maps
 // are shaded yet. Picking draws the tile in its pick colour.
+// Tiles of up to five sets end with a pass that takes the sun's direct light
+// away where the shadow map holds something nearer the sun than the ground;
+// from six sets on, blend map 5 holds the shadow map's slot and the tile
+// stays unshadowed.
 #include "Common.hlsl"
 
 float4x4 WorldViewProj : WorldViewProjection;
+float4x4 World : World;
+// The shadow pass's light view × projection. The shadow mapping hands it
+// transposed, as every global matrix reaches a column-major parameter, so it
+// multiplies a row vector here.
+float4x4 matLightViewProj : GLOBAL;
 float3 SUN_LIGHT_DIRECTION_WS : GLOBAL = {-0.5, -0.5, -0.7};
 float4 SUN_LIGHT_AMBIENT : GLOBAL = {0.45, 0.45, 0.45, 1.0};
 float4 SUN_LIGHT_DIFFUSE : GLOBAL = {0.6, 0.6, 0.55, 1.0};
@@ -101,6 +110,15 @@ sampler2D Blend9Sampler = sampler_state
     Texture = <Blend9>;
     MinFilter = LINEAR;
     MagFilter = LINEAR;
+    AddressU = CLAMP;
+    AddressV = CLAMP;
+};
+texture ShadowMap < string NTM = "shader"; int NTMIndex = 5; >;
+sampler2D ShadowMapSampler = sampler_state
+{
+    Texture = <ShadowMap>;
+    MinFilter = POINT;
+    MagFilter = POINT;
     AddressU = CLAMP;
     AddressV = CLAMP;
 };
@@ -551,6 +569,80 @@ float4 Sets8To9PS(float2 blendUv : TEXCOORD0, float2 surfaceUv : TEXCOORD1,
     return float4(color * light.rgb, 1.0);
 }
 
+// Edge of the shadow map in texels.
+float ShadowMapSize : GLOBAL = 2048.0;
+
+// The ground looks its shadow up from a point this many shadow-map texels
+// out along its normal, and counts as lit up to this much light-view depth
+// behind the stored depth: the ground is drawn into the map too, and a
+// sloping tile's depth changes across one texel.
+static const float kShadowNormalOffset = 2.0;
+static const float kShadowBias = 0.002;
+
+// The world length one shadow-map texel spans across the light's view.
+float ShadowTexelLength()
+{
+    float3 across = float3(matLightViewProj._11, matLightViewProj._21, matLightViewProj._31);
+    return 2.0 / (ShadowMapSize * max(length(across), 1e-6));
+}
+
+struct TileShadowVertex
+{
+    float4 pos : POSITION;
+    float4 lightPos : TEXCOORD0;
+    float4 light : COLOR0;
+    float4 ambient : COLOR1;
+};
+
+TileShadowVertex TileShadowVS(float4 pos : POSITION, float3 normal : NORMAL)
+{
+    TileShadowVertex o;
+    o.pos = mul(pos, WorldViewProj);
+    float4 world = mul(pos, World);
+    float3 worldNormal = normalize(mul(normal, (float3x3)World));
+    world.xyz += worldNormal * (kShadowNormalOffset * ShadowTexelLength());
+    o.lightPos = mul(world, matLightViewProj);
+    float3 ambient = SUN_LIGHT_AMBIENT.rgb;
+    float3 lit = SunLight(normal, SUN_LIGHT_DIRECTION_WS, SUN_LIGHT_AMBIENT, SUN_LIGHT_DIFFUSE);
+    o.light = float4(lit, 1.0);
+    o.ambient = float4(saturate(ambient), 1.0);
+    return o;
+}
+
+// 1 where the sun reaches the ground, 0 in the shadow. A texel holding 0 had
+// nothing drawn into it (the map is cleared to 0), and ground outside the
+// light's view has no texel: both are lit, as is everything before the first
+// shadow map (its matrix still all zero).
+float SunVisible(float4 lightPos)
+{
+    if (lightPos.w <= 0.0)
+    {
+        return 1.0;
+    }
+    float3 projected = lightPos.xyz / lightPos.w;
+    float2 uv = float2(projected.x * 0.5 + 0.5, 0.5 - projected.y * 0.5);
+    if (any(uv < 0.0) || any(uv > 1.0))
+    {
+        return 1.0;
+    }
+    float stored = tex2D(ShadowMapSampler, uv).r;
+    return (stored <= 0.0 || projected.z <= stored + kShadowBias) ? 1.0 : 0.0;
+}
+
+// The share of the ambient light that reaches the ground in a shadow: the
+// caster hides part of the sky as well as the sun, and the clear sky's
+// ambient light alone is white, which would leave no shadow to see.
+static const float kShadowAmbientShare = 0.5;
+
+// Multiplies the drawn colour, lit by ambient plus sun, down to what the
+// shadow's share of the ambient light gives where the sun is hidden.
+float4 TileShadowPS(float4 lightPos : TEXCOORD0, float4 light : COLOR0,
+                    float4 ambient : COLOR1) : COLOR0
+{
+    float3 shaded = lerp(ambient.rgb * kShadowAmbientShare, light.rgb, SunVisible(lightPos));
+    return float4(shaded / max(light.rgb, 0.001), 1.0);
+}
+
 float4 PickVS(float4 pos : POSITION) : POSITION
 {
     return mul(pos, WorldViewProj);
@@ -586,9 +678,22 @@ technique GroundTileSingleSet < string shadername = "GroundTileSingleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Set0PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -598,9 +703,22 @@ technique GroundTileDoubleSet < string shadername = "GroundTileDoubleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To1PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -610,9 +728,22 @@ technique GroundTileTrippleSet < string shadername = "GroundTileTrippleSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To2PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -622,9 +753,22 @@ technique GroundTileQuadSet < string shadername = "GroundTileQuadSet"; >
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -650,6 +794,18 @@ technique GroundTileQuintSet < string shadername = "GroundTileQuintSet"; >
         AlphaBlendEnable = true;
         SrcBlend = One;
         DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -808,9 +964,22 @@ technique GroundTileSingleSetDeepSea < string shadername = "GroundTileSingleSetD
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Set0PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -820,9 +989,22 @@ technique GroundTileDoubleSetDeepSea < string shadername = "GroundTileDoubleSetD
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To1PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -832,9 +1014,22 @@ technique GroundTileTrippleSetDeepSea < string shadername = "GroundTileTrippleSe
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To2PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -844,9 +1039,22 @@ technique GroundTileQuadSetDeepSea < string shadername = "GroundTileQuadSetDeepS
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -872,6 +1080,18 @@ technique GroundTileQuintSetDeepSea < string shadername = "GroundTileQuintSetDee
         AlphaBlendEnable = true;
         SrcBlend = One;
         DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1030,9 +1250,22 @@ technique GroundTileSingleSetDeepSeaNormal < string shadername = "GroundTileSing
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Set0PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1042,9 +1275,22 @@ technique GroundTileDoubleSetDeepSeaNormal < string shadername = "GroundTileDoub
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To1PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1054,9 +1300,22 @@ technique GroundTileTrippleSetDeepSeaNormal < string shadername = "GroundTileTri
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To2PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1066,9 +1325,22 @@ technique GroundTileQuadSetDeepSeaNormal < string shadername = "GroundTileQuadSe
     {
         VertexShader = compile vs_2_0 TileVS();
         PixelShader = compile ps_2_0 Sets0To3PS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1094,6 +1366,18 @@ technique GroundTileQuintSetDeepSeaNormal < string shadername = "GroundTileQuint
         AlphaBlendEnable = true;
         SrcBlend = One;
         DestBlend = One;
+    }
+
+    pass
+    {
+        VertexShader = compile vs_2_0 TileShadowVS();
+        PixelShader = compile ps_2_0 TileShadowPS();
+        ZEnable = true;
+        ZFunc = LessEqual;
+        ZWriteEnable = false;
+        AlphaBlendEnable = true;
+        SrcBlend = Zero;
+        DestBlend = SrcColor;
     }
 }
 
@@ -1278,6 +1562,7 @@ technique ShadowMapGeneration_GroundTile < string shadername = "ShadowMapGenerat
     {
         VertexShader = compile vs_2_0 DepthVS();
         PixelShader = compile ps_2_0 DepthPS();
+        AlphaBlendEnable = false;
         ZEnable = true;
         ZFunc = LessEqual;
         ZWriteEnable = true;

@@ -17,6 +17,7 @@
 #include "game/FrameRateView.h"
 #include "game/GameServices.h"
 #include "game/ScreenshotHandler.h"
+#include "graphicobjects/GraphicData.h"
 #include "graphics/CameraSystem.h"
 #include "graphics/CursorSystemImpl.h"
 #include "graphics/DepthMap.h"
@@ -33,6 +34,28 @@ namespace {
 // Clear masks of NiRenderer::ClearBuffer.
 constexpr uint32_t kClearDepth = 4;
 constexpr uint32_t kClearAll = 5;
+// The built-in opaque white texture the water mirrors when there is no reflection.
+constexpr uint32_t kPlainReflection = 2;
+
+// The water the main scene draws: a plane ten times as wide as the terrain
+// around its middle, at the mirror's water level, one texture tile per cell,
+// mirroring the reflection pass's picture, or plain white without one.
+GraphicSystemImpl::FrameData WaterPlane(const MirrorWater& mirror)
+{
+    const TerrainImpl& terrain = TERRAIN();
+    GraphicSystemImpl::FrameData plane;
+    const float size = terrain.GetWorldSize();
+    plane.centreX = size * 0.5f;
+    plane.centreY = size * 0.5f;
+    plane.height = mirror.GetWaterHeight();
+    plane.width = size * 10.0f;
+    plane.depth = plane.width;
+    plane.repeat = terrain.GetCellSize() > 0.0f ? plane.width / terrain.GetCellSize() : 1.0f;
+    plane.reflectionTexture = mirror.IsActive() && mirror.GetTexture()
+                                  ? static_cast<NiTexture*>(mirror.GetTexture())
+                                  : GRAPHICDATA().GetDefaultTexture(kPlainReflection).Get();
+    return plane;
+}
 } // namespace
 
 void Game::Update()
@@ -135,7 +158,7 @@ void Game::Draw()
     renderer->ClearBuffer(nullptr, clearMask);
     if (camera)
     {
-        GraphicSystemImpl::FrameData water;
+        GraphicSystemImpl::FrameData water = WaterPlane(MIRRORWATER());
         // The depth pass draws into its own target between frames.
         if (DepthMap& depth = DEPTHMAP(); depth.IsInUse())
         {

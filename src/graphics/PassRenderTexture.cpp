@@ -55,6 +55,14 @@ D3DMATRIX PassRenderTexture::ViewProjection(const NiDX9Renderer& renderer)
     return viewProj;
 }
 
+D3DMATRIX PassRenderTexture::ShaderMatrix(const D3DMATRIX& matrix)
+{
+    const D3DXMATRIX plain(matrix);
+    D3DXMATRIX handed;
+    D3DXMatrixTranspose(&handed, &plain);
+    return handed;
+}
+
 D3DFORMAT PassRenderTexture::DepthStencilFormat(IDirect3DDevice9* device)
 {
     IDirect3DSurface9* surface = nullptr;

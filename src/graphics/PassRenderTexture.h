@@ -33,6 +33,10 @@ public:
     static NiDX9Renderer* CurrentRenderer();
     // The renderer's view matrix times its projection matrix.
     static D3DMATRIX ViewProjection(const NiDX9Renderer& renderer);
+    // A renderer matrix as a global effect constant takes it: transposed, so
+    // that the column-major parameter, which takes a global matrix transposed
+    // once more, multiplies a row vector as the renderer does.
+    static D3DMATRIX ShaderMatrix(const D3DMATRIX& matrix);
 
     // Wraps a texture made by CreateRenderTexture and makes the target over
     // it, taking over the caller's reference; false (nothing kept) when the

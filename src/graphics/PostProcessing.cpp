@@ -7,6 +7,7 @@
 #include "graphics/CShaderSystem.h"
 #include "graphics/DepthMap.h"
 #include "graphics/LightSystem.h"
+#include "graphics/PassRenderTexture.h"
 #include "graphics/ScreenQuad.h"
 #include "graphics/ShadowMapping.h"
 #include "platform/d3d9/D3D9.h"
@@ -32,6 +33,12 @@ uint32_t PostPowerOfTwo(uint32_t value)
 void SetPostFloat(const char* name, float value)
 {
     NiShaderCreator::SetGlobalConstant(name, sizeof(value), &value);
+}
+
+void SetPostMatrix(const char* name, const D3DMATRIX& matrix)
+{
+    const D3DMATRIX handed = PassRenderTexture::ShaderMatrix(matrix);
+    NiShaderCreator::SetGlobalConstant(name, sizeof(handed), &handed);
 }
 
 } // namespace
@@ -218,9 +225,8 @@ void PostProcessing::WriteCameraConstants(const NiCamera& camera) const
     const NiPoint3& direction = camera.GetWorldDirection();
     NiShaderCreator::SetGlobalConstant("g_SceneCameraDirection", sizeof(direction), &direction);
     const DepthMap& depth = DEPTHMAP();
-    NiShaderCreator::SetGlobalConstant("matBaseView_WVPInv", sizeof(D3DMATRIX),
-                                       &depth.GetViewProjInv());
-    NiShaderCreator::SetGlobalConstant("matBaseView_WVP", sizeof(D3DMATRIX), &depth.GetViewProj());
+    SetPostMatrix("matBaseView_WVPInv", depth.GetViewProjInv());
+    SetPostMatrix("matBaseView_WVP", depth.GetViewProj());
 }
 
 void PostProcessing::Render(NiCamera* camera)

@@ -290,6 +290,7 @@ void ShadowMapping::Render()
     {
         graphics.Render(nullptr, m_spLightCamera, nullptr);
         m_kLightViewProj = PassRenderTexture::ViewProjection(*renderer);
+        m_kShaderLightViewProj = PassRenderTexture::ShaderMatrix(m_kLightViewProj);
     }
     renderer->EndFrame();
     renderer->SetRenderTarget(nullptr);

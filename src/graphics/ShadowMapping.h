@@ -30,7 +30,9 @@ public:
     void Release() override;
     NiTexture* GetTexture() const override { return m_kShadowMap.GetTexture(); }
     NiTexture* GetDefaultTexture() const override;
-    const float* GetLightViewProj() const override { return &m_kLightViewProj.m[0][0]; }
+    const float* GetLightViewProj() const override { return &m_kShaderLightViewProj.m[0][0]; }
+    // View × projection of the light camera at the last render, as the renderer keeps it.
+    const D3DMATRIX& GetLightViewProjection() const { return m_kLightViewProj; }
     NiCamera* GetLightCamera() const override { return m_spLightCamera; }
 
     // The per-frame pass.
@@ -77,6 +79,8 @@ private:
     bool m_bInitialised = false;
     bool m_bSoftShadows = false;
     D3DMATRIX m_kLightViewProj{};
+    // m_kLightViewProj transposed, as the effects' global matrices take it.
+    D3DMATRIX m_kShaderLightViewProj{};
     uint32_t m_uiFrameCount = 0;
     uint16_t m_usBlurRadius = 5;
     uint16_t m_usBlurPasses = 1;

@@ -20,6 +20,9 @@ public:
     virtual NiTexture* GetTexture() const = 0;
     // The texture drawn with when shadows are off.
     virtual NiTexture* GetDefaultTexture() const = 0;
+    // The light view × projection of the last shadow map, 16 floats transposed: a global
+    // matrix reaches a column-major effect parameter transposed once more, so the effect
+    // multiplies a row vector with it as the renderer does.
     virtual const float* GetLightViewProj() const = 0;
     virtual NiCamera* GetLightCamera() const = 0;
 };

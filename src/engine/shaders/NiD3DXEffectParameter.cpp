@@ -316,11 +316,18 @@ bool NiD3DXEffectParameter::SetMatrix(ID3DXEffect* effect, const D3DXMATRIX& mat
 
 D3DXMATRIX NiD3DXEffectParameter::BuildMatrix(const float* values, uint32_t count) const
 {
+    // Sixteen values are the whole matrix: a projection's last column is not
+    // (0, 0, 0, 1).
+    D3DXMATRIX matrix;
+    if (count >= 16 && m_uiColumns == 4 && m_uiRows == 4)
+    {
+        std::memcpy(matrix.m, values, sizeof(matrix.m));
+        return matrix;
+    }
     // Values past those given read as 0: a short constant or extra data never
     // reads beyond its end.
     float given[12] = {};
     std::copy_n(values, std::min<uint32_t>(count, 12), given);
-    D3DXMATRIX matrix;
     if (m_uiColumns == 3)
     {
         for (int row = 0; row < 4; ++row)

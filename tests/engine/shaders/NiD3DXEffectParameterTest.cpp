@@ -191,6 +191,42 @@ TEST(NiD3DXEffectParameterTest, GlobalValuesAreSentBySize)
     effect->Release();
 }
 
+TEST(NiD3DXEffectParameterTest, AGlobalMatrixOfSixteenValuesKeepsItsLastRow)
+{
+    EffectTestBed bed;
+    ID3DXEffect* effect =
+        EffectFromText(bed.Renderer()->GetD3DDevice(), "float4x4 Projection : GLOBAL;\n");
+    ASSERT_NE(effect, nullptr);
+    NiRefPtr<NiTriShape> shape = new NiTriShape(D3DShaderTestRenderer::MakeShapeData());
+    NiD3DDrawContext context;
+    context.m_pkGeometry = shape;
+    NSBAttributeTable attributes;
+    float values[16];
+    for (int i = 0; i < 16; ++i)
+    {
+        values[i] = float(i + 1);
+    }
+    // Twelve values are three rows under (0, 0, 0, 1); sixteen are the matrix.
+    for (const uint32_t count : {12u, 16u})
+    {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(NiShaderCreator::RegisterGlobalConstant("Projection", 9, count * 4, values));
+        {
+            auto parameter = ParameterOf(effect, "Projection", attributes);
+            ASSERT_TRUE(parameter);
+            EXPECT_TRUE(parameter->SetParameter(effect, *bed.Renderer(), context));
+        }
+        // The column-major parameter holds the values transposed.
+        D3DXMATRIX held;
+        ASSERT_EQ(effect->GetMatrixTranspose("Projection", &held), D3D_OK);
+        EXPECT_EQ(held.m[2][3], 12.0f);
+        EXPECT_EQ(held.m[3][0], count == 16 ? 13.0f : 0.0f);
+        EXPECT_EQ(held.m[3][3], count == 16 ? 16.0f : 1.0f);
+        NiShaderCreator::ReleaseGlobalConstant("Projection");
+    }
+    effect->Release();
+}
+
 TEST(NiD3DXEffectParameterTest, BoneMatricesFillThePartitionAndSendAtMostTheArray)
 {
     EffectTestBed bed;
