@@ -303,7 +303,9 @@ void CellListController::RateNeedLists(const GameObjectPtr& object)
     {
         return;
     }
-    const STDvector<NeedCode> codes = *needs;
+    // Read in place: rating writes the candidate lists, never the need list, and adding
+    // variables leaves the addresses of the others valid.
+    const STDvector<NeedCode>& codes = *needs;
     const bool gravity = object->GetFlag(GRAVITYMODE);
     const bool staff = object->GetFlag(STAFF);
     const float radius = GameObject::GetInfluenceRadius(object);

@@ -1,17 +1,27 @@
 #include "actors/NavigatorCache.h"
 
 #include <algorithm>
+#include <string_view>
+
+namespace {
+// Compared as views: lengths first, then the bytes. The strings' own comparison (their
+// allocator is not the standard one) walks the characters before it looks at the lengths.
+bool SameName(const String& a, const String& b)
+{
+    return std::string_view(a) == std::string_view(b);
+}
+} // namespace
 
 bool NavigatorCache::Find(const String& name, ActorController*& controller)
 {
-    if (m_last < m_entries.size() && m_entries[m_last].name == name)
+    if (m_last < m_entries.size() && SameName(m_entries[m_last].name, name))
     {
         controller = m_entries[m_last].controller;
         return true;
     }
     for (size_t index = 0; index < m_entries.size(); ++index)
     {
-        if (m_entries[index].name == name)
+        if (SameName(m_entries[index].name, name))
         {
             m_last = index;
             controller = m_entries[index].controller;
@@ -25,7 +35,7 @@ void NavigatorCache::Store(const String& name, ActorController* controller)
 {
     for (Entry& entry : m_entries)
     {
-        if (entry.name == name)
+        if (SameName(entry.name, name))
         {
             entry.controller = controller;
             return;

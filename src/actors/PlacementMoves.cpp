@@ -7,6 +7,7 @@
 #include "actors/ObjectMotion.h"
 #include "actors/TransformHelpers.h"
 #include "actors/WalkingMoves.h"
+#include "ai/collision/CollisionGroundPose.h"
 #include "ai/collision/CollisionSystemImpl.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ApplicationFlags.h"
@@ -112,6 +113,16 @@ void FinishWalkingForm(GameObjectPtr actor, AnimCode& next)
     }
 }
 
+// The ground height raised to the object's MINHEIGHT, when it has one.
+float AtLeastMinHeight(const GameObject& object, float ground)
+{
+    if (const float* floor = object.FindVariableQuiet<float>(MINHEIGHT))
+    {
+        return std::max(ground, *floor);
+    }
+    return ground;
+}
+
 bool StandSpaceAllows(const GameObject& actor, bool pitch)
 {
     const NiPoint3 space = PointOf(actor, STANDSPACE);
@@ -212,12 +223,7 @@ float GroundHeightUnder(GameObjectPtr object)
 {
     float pitch = 0.0f;
     float roll = 0.0f;
-    float ground = COLLISIONSYSTEM().GetGroundPose(object, pitch, roll);
-    if (const float* floor = object->FindVariableQuiet<float>(MINHEIGHT))
-    {
-        ground = std::max(ground, *floor);
-    }
-    return ground;
+    return AtLeastMinHeight(*object, COLLISIONSYSTEM().GetGroundPose(object, pitch, roll));
 }
 
 bool MoveObjectWithCollision(GameObjectPtr object, const NiPoint3& offset, bool testOnly,
@@ -366,14 +372,12 @@ void PlaceOutdoors(GameObjectPtr actor, AnimCode& next)
     {
         WrapAngle(rotation->z);
     }
-    CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    const float ground = GroundHeightUnder(actor);
-    float slope = 0.0f;
-    float rollSlope = 0.0f;
-    const float swim = collision.GetSwimPose(actor, slope, rollSlope);
+    const GroundAndSwimPose pose = COLLISIONSYSTEM().GetGroundAndSwimPose(actor);
+    const float ground = AtLeastMinHeight(walker, pose.ground);
+    const float swim = pose.swim;
     // The surface's tilts come as headings in [0, 2 pi): downhill is below 0 here.
-    slope = SignedAngleDelta(slope);
-    rollSlope = SignedAngleDelta(rollSlope);
+    const float slope = SignedAngleDelta(pose.swimPitch);
+    const float rollSlope = SignedAngleDelta(pose.swimRoll);
 
     if (FlagOf(walker, GRAVITYMODE))
     {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -97,6 +98,65 @@ float GroundPoseWaterDepth(float x, float y)
     return water ? water->GetWaterDepth(x, y) : 0.0f;
 }
 
+// STANDSPACE scaled by MORPHSCALE, as the ground pose samples it: a side smaller than one
+// unit is sampled as one unit wide.
+NiPoint3 GroundPoseFootprint(const GameObjectPtr& object)
+{
+    NiPoint3 footprint = GroundPoseStandSpace(object);
+    float scale = 1.0f;
+    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    {
+        footprint = footprint * scale;
+    }
+    if (footprint.x > 0.0f && footprint.x <= 1.0f)
+    {
+        footprint.x = 1.0f;
+    }
+    if (footprint.y > 0.0f && footprint.y <= 1.0f)
+    {
+        footprint.y = 1.0f;
+    }
+    return footprint;
+}
+
+// Whether two footprints sample the same terrain corners: the same width and depth, bit for bit.
+bool GroundPoseSameFootprint(const NiPoint3& a, const NiPoint3& b)
+{
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+// SWIMDEPTH scaled by MORPHSCALE; false when the object does not swim.
+bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
+{
+    if (!GroundPoseFloat(object, SWIMDEPTH, depth))
+    {
+        return false;
+    }
+    float scale = 1.0f;
+    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    {
+        depth *= scale;
+    }
+    return true;
+}
+
+// The tilt of the footprint's corners with the water carrying the object: no corner lies
+// deeper than its swim depth below the water.
+float GroundPoseSwimTilt(TerrainImpl& terrain, const NiPoint3& footprint,
+                         std::array<float, 4> corners, float depth, float& pitch, float& roll)
+{
+    const float level = GroundPoseWaterLevel() - depth;
+    for (float& corner : corners)
+    {
+        if (corner < level)
+        {
+            corner = level;
+        }
+    }
+    return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
+}
+
 // Animations that a resting animal only performs on dry ground: rest, shakebody, relax, preen.
 bool GroundPoseIsDryRestCode(int32_t code)
 {
@@ -151,21 +211,7 @@ NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length
 float CollisionGroundPose::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
                                            float heading, float& pitch, float& roll)
 {
-    NiPoint3 footprint = GroundPoseStandSpace(object);
-    float scale = 1.0f;
-    if (GroundPoseFloat(object, MORPHSCALE, scale))
-    {
-        footprint = footprint * scale;
-    }
-    // A footprint smaller than one unit is sampled as one unit wide.
-    if (footprint.x > 0.0f && footprint.x <= 1.0f)
-    {
-        footprint.x = 1.0f;
-    }
-    if (footprint.y > 0.0f && footprint.y <= 1.0f)
-    {
-        footprint.y = 1.0f;
-    }
+    const NiPoint3 footprint = GroundPoseFootprint(object);
     const bool coarse = GroundPoseFlag(object, OBSTACLE);
     TerrainImpl& terrain = TERRAIN();
     if (GroundPoseFlag(object, ENROOTED))
@@ -190,29 +236,15 @@ float CollisionGroundPose::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& p
                                          float& pitch, float& roll)
 {
     float depth = 0.0f;
-    if (!GroundPoseFloat(object, SWIMDEPTH, depth))
+    if (!GroundPoseSwimDepth(object, depth))
     {
         return GetGroundPoseAt(object, point, heading, pitch, roll);
-    }
-    float scale = 1.0f;
-    if (GroundPoseFloat(object, MORPHSCALE, scale))
-    {
-        depth *= scale;
     }
     const NiPoint3 footprint = GroundPoseStandSpace(object);
     TerrainImpl& terrain = TERRAIN();
     std::array<float, 4> corners = terrain.GetFootprintHeights(
         point, footprint.x, footprint.y, heading, GroundPoseFlag(object, OBSTACLE));
-    // The water carries the object: no corner lies deeper than its swim depth.
-    const float level = GroundPoseWaterLevel() - depth;
-    for (float& corner : corners)
-    {
-        if (corner < level)
-        {
-            corner = level;
-        }
-    }
-    return terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pitch, roll);
+    return GroundPoseSwimTilt(terrain, footprint, corners, depth, pitch, roll);
 }
 
 float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
@@ -220,6 +252,50 @@ float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float
     return GroundPoseAtOwnPlace(object, pitch, roll, [&](const NiPoint3& point, float heading) {
         return GetSwimPoseAt(object, point, heading, pitch, roll);
     });
+}
+
+GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object)
+{
+    GroundAndSwimPose pose;
+    if (!object)
+    {
+        return pose;
+    }
+    const NiPoint3 point = object->GetVariable<NiPoint3>(TRANSLATION);
+    const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
+    const NiPoint3 footprint = GroundPoseFootprint(object);
+    const bool coarse = GroundPoseFlag(object, OBSTACLE);
+    const bool enrooted = GroundPoseFlag(object, ENROOTED);
+    TerrainImpl& terrain = TERRAIN();
+    std::array<float, 4> corners{};
+    if (enrooted)
+    {
+        pose.ground =
+            terrain.GetFootprintMinHeight(point, footprint.x, footprint.y, heading, coarse);
+    }
+    else
+    {
+        corners = terrain.GetFootprintHeights(point, footprint.x, footprint.y, heading, coarse);
+        pose.ground = terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pose.groundPitch,
+                                               pose.groundRoll);
+    }
+    float depth = 0.0f;
+    if (!GroundPoseSwimDepth(object, depth))
+    {
+        pose.swim = pose.ground;
+        pose.swimPitch = pose.groundPitch;
+        pose.swimRoll = pose.groundRoll;
+        return pose;
+    }
+    const NiPoint3 swimFootprint = GroundPoseStandSpace(object);
+    if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
+    {
+        corners =
+            terrain.GetFootprintHeights(point, swimFootprint.x, swimFootprint.y, heading, coarse);
+    }
+    pose.swim =
+        GroundPoseSwimTilt(terrain, swimFootprint, corners, depth, pose.swimPitch, pose.swimRoll);
+    return pose;
 }
 
 bool CollisionGroundPose::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)

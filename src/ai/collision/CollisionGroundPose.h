@@ -9,6 +9,17 @@
 #include <cstdint>
 #include <vector>
 
+// The ground and swim heights at an object's own place, each with its pitch and roll.
+struct GroundAndSwimPose
+{
+    float ground = 0.0f;
+    float groundPitch = 0.0f;
+    float groundRoll = 0.0f;
+    float swim = 0.0f;
+    float swimPitch = 0.0f;
+    float swimRoll = 0.0f;
+};
+
 class CollisionGroundPose
 {
 public:
@@ -21,6 +32,9 @@ public:
     float GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
                         float& roll);
     float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
+    // Both poses as GetGroundPose and GetSwimPose give them, sampling the terrain once where
+    // the two footprints are the same (an object placed on the ground every step needs both).
+    GroundAndSwimPose GetGroundAndSwimPose(GameObjectPtr object);
     bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
     bool IsSwimming(GameObjectPtr object);
     bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);

@@ -599,6 +599,11 @@ float CollisionSystemImpl::GetSwimPose(GameObjectPtr object, float& pitch, float
     return groundPose.GetSwimPose(std::move(object), pitch, roll);
 }
 
+GroundAndSwimPose CollisionSystemImpl::GetGroundAndSwimPose(GameObjectPtr object)
+{
+    return groundPose.GetGroundAndSwimPose(std::move(object));
+}
+
 bool CollisionSystemImpl::IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading)
 {
     return groundPose.IsSwimmingAt(std::move(object), point, heading);

@@ -273,6 +273,7 @@ public:
     float GetSwimPoseAt(GameObjectPtr object, const NiPoint3& point, float heading, float& pitch,
                         float& roll);
     float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
+    GroundAndSwimPose GetGroundAndSwimPose(GameObjectPtr object);
     bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
     bool IsSwimming(GameObjectPtr object);
     bool CanStandAt(int32_t animCode, GameObjectPtr object, const NiPoint3& point, float heading);

@@ -222,6 +222,62 @@ TEST_F(GroundPoseTest, SwimmersFloatAtTheirDepthBelowTheWater)
     EXPECT_FALSE(System().IsSwimming(walker));
 }
 
+TEST_F(GroundPoseTest, BothPosesAtOnceEqualEachAlone)
+{
+    // A ridge across a valley half under water: corners differ in height and some are lifted
+    // by the water, so a corner sampled with the wrong footprint changes the result.
+    ShapeColumns([](int32_t c) { return 10.0f * std::fabs(float(c) - 3.0f) - 12.0f; });
+    services.water.level = 0.0f;
+    PARKSERVICES().water = &services.water;
+    struct Case
+    {
+        const char* name;
+        NiPoint3 standSpace;
+        float swimDepth;  // 0: no swim depth
+        float morphScale; // 0: no morph scale
+        bool enrooted;
+    };
+    const Case cases[] = {
+        {"a walker", NiPoint3(120.0f, 80.0f, 0.0f), 0.0f, 0.0f, false},
+        {"a swimmer, one footprint for both", NiPoint3(120.0f, 80.0f, 0.0f), 5.0f, 0.0f, false},
+        {"a scaled swimmer", NiPoint3(120.0f, 80.0f, 0.0f), 5.0f, 1.5f, false},
+        {"a small swimmer, widened to stand", NiPoint3(0.5f, 0.5f, 0.0f), 5.0f, 0.0f, false},
+        {"a rooted swimmer", NiPoint3(120.0f, 80.0f, 0.0f), 5.0f, 0.0f, true},
+        {"no footprint", NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        GameObjectPtr body = MakeBody(c.standSpace);
+        body->GetVariable<NiPoint3>(TRANSLATION) = NiPoint3(590.0f, 640.0f, 0.0f);
+        body->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.0f, 0.0f, 0.6f);
+        if (c.swimDepth > 0.0f)
+        {
+            body->AddVariable<float>("swimdepth", c.swimDepth);
+        }
+        if (c.morphScale > 0.0f)
+        {
+            body->AddVariable<float>("morphscale", c.morphScale);
+        }
+        body->AddVariable<bool>("enrooted", c.enrooted);
+        float groundPitch = 9.0f;
+        float groundRoll = 9.0f;
+        float swimPitch = 9.0f;
+        float swimRoll = 9.0f;
+        const float ground = System().GetGroundPose(body, groundPitch, groundRoll);
+        const float swim = System().GetSwimPose(body, swimPitch, swimRoll);
+        const GroundAndSwimPose pose = System().GetGroundAndSwimPose(body);
+        EXPECT_EQ(pose.ground, ground) << c.name;
+        EXPECT_EQ(pose.groundPitch, groundPitch) << c.name;
+        EXPECT_EQ(pose.groundRoll, groundRoll) << c.name;
+        EXPECT_EQ(pose.swim, swim) << c.name;
+        EXPECT_EQ(pose.swimPitch, swimPitch) << c.name;
+        EXPECT_EQ(pose.swimRoll, swimRoll) << c.name;
+    }
+    const GroundAndSwimPose none = System().GetGroundAndSwimPose(GameObjectPtr());
+    EXPECT_EQ(none.ground, 0.0f);
+    EXPECT_EQ(none.swim, 0.0f);
+}
+
 TEST_F(GroundPoseTest, StandingRuleByAnimationAndWater)
 {
     const int32_t swim = AnimCodes::FindCode("swim");
