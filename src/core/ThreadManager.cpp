@@ -35,7 +35,10 @@ bool ThreadManager::Start(uint32_t processors)
     {
         return true;
     }
-    SetThreadAffinityMask(GetCurrentThread(), 1);
+    // The calling thread is left to the scheduler rather than tied to the first
+    // processor: the performance counter reads a clock that is the same on every
+    // processor, and tied there, every program running at once (a service and its
+    // clients, the test runs) would share that one processor.
     if (processors == 0)
     {
         SYSTEM_INFO info;

@@ -653,21 +653,18 @@ std::vector<std::pair<std::string, std::string>> BuildMenuItems()
 TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
 {
     // Each item in turn: its folder's button at the first of the folder, the
-    // item, a click on a free spot of the valley's meadow north of the gate,
-    // the one in hand dropped; the park holds one object of the folder more
-    // each time.
+    // item, a click on the valley's meadow west of the avenue, the one in hand
+    // dropped; the park holds one object of the folder more each time. The
+    // build menu and the object panel cover the rest of the view, so every
+    // item goes down on the same spot: what is checked is that each one is
+    // offered, taken and put down, not where.
     const std::vector<std::pair<std::string, std::string>> items = BuildMenuItems();
     ASSERT_FALSE(items.empty());
     std::string script = "state jyq3test 6000\nwait 30\n";
-    // Free spots of the meadow east of the avenue that the camera shows
-    // between the build menu and the side bar, below the head-up bar.
-    const std::pair<int, int> spots[] = {
-        {26600, 4600}, {26600, 5400}, {26600, 6200}, {27400, 5000}};
-    ASSERT_LE(items.size(), std::size(spots)) << "more items than free spots";
+    const std::string spot = "point 24000 5300\n";
     std::string shown;
-    for (size_t at = 0; at < items.size(); ++at)
+    for (const auto& [folder, record] : items)
     {
-        const auto& [folder, record] = items[at];
         // The menu stays open on its folder while the player builds: its
         // button again would close it.
         if (folder != shown)
@@ -675,8 +672,7 @@ TEST(JourneyTest, EveryItemOfTheBuildMenuIsPlacedOnTheValley)
             script += "click " + folder + "\n";
             shown = folder;
         }
-        script += "click " + record + "\npoint " + std::to_string(spots[at].first) + " " +
-                  std::to_string(spots[at].second) + "\nwait 5\nnote placed:" + folder +
+        script += "click " + record + "\n" + spot + "wait 5\nnote placed:" + folder +
                   "\npress left\nrelease left\nwait 10\nexpect placed:" + folder +
                   " > noted\npress right\nrelease right\nwait 5\n";
     }
