@@ -54,7 +54,9 @@ TEST_F(GuiCampaignMenuTest, OpeningSelectsTheFirstUnsolvedMissionOrKeepsTheSelec
 TEST_F(GuiCampaignMenuTest, AStartedMissionContinuesThePlayersSaveInsteadOfACopy)
 {
     GuiCampaignMenu& screen = Menu({{"mission_1", kMissionStarted}});
-    const std::filesystem::path save = WriteSave("mission_1", "halfway there");
+    // The smallest whole park: a save the game accepts.
+    const std::string park = "<game.st>qx1</game.st>\n<version.l>18</version.l>\n";
+    const std::filesystem::path save = WriteSave("mission_1", park);
     screen.Show();
     ASSERT_EQ(screen.GetSelectedIndex(), 0);
     screen.Continue();
@@ -63,7 +65,7 @@ TEST_F(GuiCampaignMenuTest, AStartedMissionContinuesThePlayersSaveInsteadOfACopy
               std::filesystem::weakly_canonical(save));
     std::stringstream content;
     content << std::ifstream(save).rdbuf();
-    EXPECT_EQ(content.str(), "halfway there");
+    EXPECT_EQ(content.str(), park);
 }
 
 TEST_F(GuiCampaignMenuTest, AMissionThatCannotStartOrRestartIsReported)
