@@ -80,6 +80,11 @@ public:
     template <LogText M, typename... P>
     requires(sizeof...(P) <= 5) void Debug(M message, P... params)
     {
+        // As with the console: the message is only formatted when it will be written.
+        if (!m_debugFlag)
+        {
+            return;
+        }
         WriteDebugEntry(Prepare(MessageText(message), params...));
     }
 
