@@ -72,6 +72,7 @@ NavigatorCache& Navigators()
 ActorController::~ActorController()
 {
     Navigators().Forget(this);
+    ObjectInfluence::ForgetAnswers();
 }
 
 ObjectInfluence* ActorController::FindNavigator(const String& controllerName)
@@ -115,6 +116,7 @@ bool ActorController::Initialize()
 void ActorController::Release()
 {
     m_live = false;
+    ObjectInfluence::ForgetAnswers();
     OnRelease();
 }
 

@@ -4,8 +4,12 @@
 
 #include "actors/ActorController.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectInfluence.h"
 
+// The answer is kept with the object's name, so that the lookups of every
+// update need not search by name.
 inline ActorController* ActorControllerOf(const GameObject& object)
 {
-    return static_cast<ActorController*>(ActorController::FindNavigator(object.controllerName));
+    return static_cast<ActorController*>(
+        ObjectInfluence::Find(object.controllerName, &ActorController::FindNavigator));
 }

@@ -4,6 +4,7 @@
 #include "ai/controllers/AIScanTarget.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
+#include "objects/ObjectInfluence.h"
 
 #include <sstream>
 #include <vector>
@@ -15,6 +16,8 @@ constexpr char16_t kAISystemImplLogSource[] = u"Source\\AISystem";
 AISystemImpl::~AISystemImpl()
 {
     Release();
+    // Objects keep the controllers found by name; none of this registry's stays.
+    ObjectInfluence::ForgetAnswers();
 }
 
 bool AISystemImpl::Initialize()
@@ -24,6 +27,7 @@ bool AISystemImpl::Initialize()
         return false;
     }
     m_initialized = true;
+    ObjectInfluence::ForgetAnswers();
     return true;
 }
 
@@ -42,6 +46,7 @@ void AISystemImpl::Release()
     }
     m_registry.clear();
     m_initialized = false;
+    ObjectInfluence::ForgetAnswers();
 }
 
 void AISystemImpl::AddController(std::string_view name, AIController* controller,
@@ -64,6 +69,7 @@ void AISystemImpl::AddController(std::string_view name, AIController* controller
     controller->SetUpdatePass(updatePass);
     controller->LoadConfig();
     controller->Initialize();
+    ObjectInfluence::ForgetAnswers();
 }
 
 AIController* AISystemImpl::GetController(std::string_view name) const

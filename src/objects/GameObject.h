@@ -15,6 +15,7 @@
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"
+#include "objects/ControllerName.h"
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
@@ -309,7 +310,7 @@ public:
     WString folderName;
     uint32_t id = 0;
     // Key of the object's AI controller; set by the controller that takes it.
-    String controllerName;
+    ControllerName controllerName;
     bool inCellPartition = false;
     float collisionExtent = 0.0f;
     // Changed flag of the path, taken by the online update messages.

@@ -6,6 +6,7 @@
 // named by an object's controllerName.
 
 #include "core/Strings.h"
+#include "objects/ControllerName.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
@@ -27,4 +28,13 @@ public:
     // Null removes the lookup: no object has a controller then.
     static void SetRegistry(Registry registry);
     static ObjectInfluence* Find(const String& controllerName);
+    // The same answers, kept with the name until the name, the registry or the
+    // generation changes: through the installed registry, or through the given
+    // lookup (which answers even while none is installed).
+    static ObjectInfluence* Find(const ControllerName& name);
+    static ObjectInfluence* Find(const ControllerName& name, Registry lookup);
+
+    // Answers kept with names are stale: whoever changes what a lookup answers
+    // (a controller registered, initialised, released or destroyed) calls this.
+    static void ForgetAnswers();
 };

@@ -1,4 +1,5 @@
 #include "actors/ActorController.h"
+#include "actors/ControllerOf.h"
 #include "actors/InteractorListController.h"
 #include "ai/AIFixture.h"
 #include "ai/AISystemImpl.h"
@@ -357,4 +358,33 @@ TEST_F(ActorControllerTest, NavigatorLookupFollowsTheRegistry)
     ASSERT_TRUE(AISYSTEM().Initialize());
     AISYSTEM().AddController("walker", new InteractorListController, 0);
     EXPECT_EQ(ActorController::FindNavigator("walker"), nullptr);
+}
+
+// An object keeps the controller its name found; the kept answer follows a
+// new name and every change of the registry.
+TEST_F(ActorControllerTest, ObjectsKeptControllerFollowsNameAndRegistry)
+{
+    ASSERT_TRUE(AISYSTEM().Initialize());
+    auto* walker = new FixedPositionController;
+    const AIControllerPtr held(walker);
+    AISYSTEM().AddController("walker", walker, 0);
+    GameObjectPtr actor = MakeActor(5, 0, {0, 0, 1});
+    actor->controllerName = "runner";
+    EXPECT_EQ(ActorControllerOf(*actor), nullptr);
+    EXPECT_EQ(GameObject::GetPosition(actor), (cPosition{0, 0, 1}));
+
+    // Registered after the object asked.
+    auto* runner = new FixedPositionController;
+    AISYSTEM().AddController("runner", runner, 0);
+    EXPECT_EQ(ActorControllerOf(*actor), runner);
+    EXPECT_EQ(GameObject::GetPosition(actor), (cPosition{1000, 1000, 3}));
+    actor->controllerName = "walker";
+    EXPECT_EQ(ActorControllerOf(*actor), walker);
+
+    AISYSTEM().Release();
+    EXPECT_EQ(ActorControllerOf(*actor), nullptr);
+    EXPECT_EQ(GameObject::GetPosition(actor), (cPosition{0, 0, 1}));
+    ASSERT_TRUE(AISYSTEM().Initialize());
+    AISYSTEM().AddController("walker", new InteractorListController, 0);
+    EXPECT_EQ(ActorControllerOf(*actor), nullptr);
 }

@@ -22,9 +22,11 @@ public:
 };
 
 FakeController* g_controller = nullptr;
+int g_lookups = 0;
 
 ObjectInfluence* FindController(const String& name)
 {
+    ++g_lookups;
     return name == "keeper" ? g_controller : nullptr;
 }
 
@@ -34,6 +36,7 @@ protected:
     InfluenceQueriesTest()
     {
         g_controller = &controller;
+        g_lookups = 0;
         ObjectInfluence::SetRegistry(&FindController);
     }
     ~InfluenceQueriesTest() override
@@ -138,4 +141,39 @@ TEST_F(InfluenceQueriesTest, ControllerAnswersForItsObject)
     EXPECT_TRUE(GameObject::HasInfluenceRadius(keeper));
     EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{1, 2, 3}));
     EXPECT_EQ(GameObject::GetMaxInfluenceRadius(keeper), 6.0f);
+}
+
+// The answer found for a name is kept with it: it is asked for again only once
+// the name is assigned, answers are forgotten or the registry is replaced.
+TEST_F(InfluenceQueriesTest, KeptAnswerHoldsUntilNameOrRegistryChanges)
+{
+    const GameObjectPtr keeper = MakeAt({1, 2, 3}, 5.0f);
+    keeper->controllerName = "keeper";
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{7, 8, 9}));
+    EXPECT_EQ(GameObject::GetInfluenceRadius(keeper), 42.0f);
+    EXPECT_EQ(g_lookups, 1);
+
+    g_controller = nullptr;
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{7, 8, 9}));
+    ObjectInfluence::ForgetAnswers();
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{1, 2, 3}));
+    EXPECT_EQ(g_lookups, 2);
+
+    g_controller = &controller;
+    keeper->controllerName = "keeper";
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{7, 8, 9}));
+    EXPECT_EQ(g_lookups, 3);
+
+    // A copy of the name carries its answer.
+    const GameObjectPtr twin = MakeAt({4, 5, 6}, 5.0f);
+    twin->controllerName = keeper->controllerName;
+    EXPECT_EQ(GameObject::GetPosition(twin), (cPosition{7, 8, 9}));
+    EXPECT_EQ(g_lookups, 3);
+
+    ObjectInfluence::SetRegistry(nullptr);
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{1, 2, 3}));
+    keeper->controllerName.clear();
+    ObjectInfluence::SetRegistry(&FindController);
+    EXPECT_EQ(GameObject::GetPosition(keeper), (cPosition{1, 2, 3}));
+    EXPECT_EQ(g_lookups, 3);
 }
