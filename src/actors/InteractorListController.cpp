@@ -154,7 +154,9 @@ bool InteractorListController::IsInMaxRange(GameObjectPtr actor, GameObjectPtr o
     {
         return false;
     }
-    return IsInSquareRange(GameObject::GetPosition(actor), *target, m_maxRange.squared);
+    const cPosition centre =
+        actor.Get() == m_updating ? m_updatingPosition : GameObject::GetPosition(actor);
+    return IsInSquareRange(centre, *target, m_maxRange.squared);
 }
 
 void AddToInteractorList(GameObjectPtr actor, GameObjectPtr object, const CandidateListKeys& keys,
@@ -344,6 +346,25 @@ bool InteractorListController::KeepsRatedValue(const GameObjectPtr& actor,
     return !(value > 0.0f) || CanReachInteractor(actor, object, code, length, true);
 }
 
+bool InteractorListController::KeepsRatedValueInUpdate(const GameObjectPtr& actor,
+                                                       const GameObjectPtr& object, NeedCode need)
+{
+    if (!object || actor.Get() != m_updating)
+    {
+        return KeepsRatedValue(actor, object, need);
+    }
+    for (const KeptCheck& check : m_keptChecks)
+    {
+        if (check.id == object->id && check.need == need)
+        {
+            return check.keeps;
+        }
+    }
+    const bool keeps = KeepsRatedValue(actor, object, need);
+    m_keptChecks.push_back({object->id, need, keeps});
+    return keeps;
+}
+
 bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
                                                   const CandidateListKeys& keys, NeedCode need,
                                                   int32_t budget)
@@ -356,7 +377,7 @@ bool InteractorListController::RateNextInteractor(GameObjectPtr actor,
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (uint32_t index = 0; index < list.Cursor() && index < list.Size(); ++index)
     {
-        if (!KeepsRatedValue(actor, objects.FindObject(list.At(index)), need))
+        if (!KeepsRatedValueInUpdate(actor, objects.FindObject(list.At(index)), need))
         {
             list.SetValueAt(index, 0.0f);
         }
@@ -500,8 +521,11 @@ void InteractorListController::Update(GameObjectPtr actor)
         return;
     }
     ClassifyNewInteractors(actor);
+    m_updatingPosition = GameObject::GetPosition(actor);
+    m_updating = actor.Get();
+    m_keptChecks.clear();
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
-    collision.SetQueryCentre(GameObject::GetPosition(actor));
+    collision.SetQueryCentre(m_updatingPosition);
     const auto radius = static_cast<int32_t>(GameObject::GetInfluenceRadius(actor));
     collision.SetQueryRange(radius);
     if (actor->HasVariable<STDvector<NeedCode>>(NEEDLIST))
@@ -552,6 +576,7 @@ void InteractorListController::Update(GameObjectPtr actor)
                                      static_cast<float>(radius));
     }
     collision.SetQueryRange(0);
+    m_updating = nullptr;
 }
 
 #undef INTERACTOR_LIST_KEYS

@@ -11,6 +11,7 @@
 #include "ai/controllers/MaxRangeSetting.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/NeedCode.h"
+#include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,8 +50,26 @@ private:
     static bool IsWatchedKind(const GameObject& actor, const GameObject& other);
     // A rated entry keeps its value while its object still serves and is reachable.
     bool KeepsRatedValue(const GameObjectPtr& actor, const GameObjectPtr& object, NeedCode need);
+    // KeepsRatedValue, answered once per object and need in the update of the
+    // actor: the passes of one update re-check the same rated entries, and
+    // nothing they read changes before the update ends.
+    bool KeepsRatedValueInUpdate(const GameObjectPtr& actor, const GameObjectPtr& object,
+                                 NeedCode need);
     // The rating passes of the lists of the actor's needs.
     void RateNeedLists(const GameObjectPtr& actor);
+
+    struct KeptCheck
+    {
+        uint32_t id;
+        NeedCode need;
+        bool keeps;
+    };
+
+    // The actor being updated (null outside an update), its position, which
+    // stays put while its lists are rated, and the answers of its checks.
+    const GameObject* m_updating = nullptr;
+    cPosition m_updatingPosition;
+    std::vector<KeptCheck> m_keptChecks;
 
     MaxRangeSetting m_maxRange;
     std::vector<NeedCode> m_needCodes;
