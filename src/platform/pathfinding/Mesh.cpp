@@ -813,7 +813,8 @@ iCollisionResult* Mesh::Advance(Agent& agent, Path& path, float distance, const 
         cx = end.x;
         cy = end.y;
     }
-    std::vector<Vec2> legs{agent.Point()};
+    std::vector<Vec2>& legs = legs_;
+    legs.assign(1, agent.Point());
     for (size_t i = 1; i <= reached; ++i)
     {
         legs.push_back(PointOf(positions[i]));

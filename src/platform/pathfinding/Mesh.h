@@ -176,6 +176,8 @@ private:
     // Working storage of the collision queries (all queries run on one thread).
     mutable ObstacleField scratch_;
     mutable std::vector<Agent*> nearAgents_;
+    // The corners of the legs an advance walks, kept so that advancing allocates nothing.
+    mutable std::vector<Vec2> legs_;
     mutable PathSearch::Scratch searchScratch_;
     // Corner visibility kept between path searches over unchanged fields.
     mutable CornerGraphCache cornerGraphs_;
