@@ -2,24 +2,36 @@
 // every ground cell and 2,000 objects with their state, written as the host would put them on
 // the wire; the time of a whole transfer and its bytes for 128² and 256² cells), and one tick
 // in which each of n clients updates an object of its own that goes to every other client
-// (how many clients one 20 ms tick holds).
+// (how many clients one 20 ms tick holds); and over loopback, hostile links beside a served
+// client (how fast the host drops them, what it holds for them, and that the client loses
+// nothing meanwhile).
 #include "BenchDataRoot.h"
+#include "CountingHandler.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/JobManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "online/ClientCreateLocationObject.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceEnterAvatar.h"
 #include "online/LocationServiceLocationManager.h"
 #include "online/LocationServiceUpdateObject.h"
 #include "online/NetConnection.h"
 #include "online/NetDataType.h"
+#include "online/NetFrame.h"
 #include "online/NetMessage.h"
+#include "online/NetMessageFactory.h"
 #include "online/NetStream.h"
+#include "online/NetTransport.h"
 #include "online/ObjectServiceLink.h"
+#include "online/RoleMessages.h"
+#include "platform/winsock/Winsock.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -140,7 +152,97 @@ void BM_ClientUpdatesPerTick(benchmark::State& state)
     manager.ClearClients();
 }
 
+// A frame's header as the transport writes it, then the given bytes.
+std::vector<uint8_t> HostileFrame(uint32_t length, uint8_t kind, uint8_t id,
+                                  const std::vector<uint8_t>& rest)
+{
+    std::vector<uint8_t> frame(NetFrame::kHeaderBytes, 0);
+    for (int byte = 0; byte < 4; ++byte)
+    {
+        frame[size_t(byte)] = uint8_t(length >> (8 * byte));
+    }
+    frame[4] = kind;
+    frame[5] = id;
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    return frame;
+}
+
+// Each iteration a hostile link opens, sends one bad frame (a malformed message, an unknown
+// kind, an oversized or a huge length) and is dropped, while the host sends the served client
+// an object creation that must arrive.
+void BM_HostilePeersBesideAClient(benchmark::State& state)
+{
+    NetMessageFactory::Initialize();
+    RegisterClientMessages();
+    const uint32_t loopback = winsock::inet_addr("127.0.0.1");
+    NetTransport::Limits limits;
+    limits.silenceMs = limits.loginMs = int64_t(1) << 40;
+    NetConnection host;
+    host.SetTransport(std::make_unique<NetTransport>(limits));
+    auto& hostTransport = static_cast<NetTransport&>(*host.GetTransport());
+    int64_t received = 0;
+    NetConnection client;
+    client.SetTransport(std::make_unique<NetTransport>());
+    client.SetHandler(MID_CLIENT_CREATELOCATIONOBJECT, std::make_unique<CountingHandler>(received));
+    if (!hostTransport.Listen(loopback, 0) ||
+        !client.IsConnected(loopback, hostTransport.GetListenPort()))
+    {
+        state.SkipWithError("no loopback link");
+        return;
+    }
+    const uint16_t port = hostTransport.GetListenPort();
+    while (hostTransport.GetPeerCount() == 0)
+    {
+        host.Poll();
+    }
+    ClientCreateLocationObject message;
+    message.objectId = 7;
+    message.recordName = u"bench";
+    message.folderName = u"objects";
+    hostTransport.ForEachPeer([&](uint32_t address, uint16_t peerPort) {
+        message.destinationAddress = address;
+        message.destinationPort = peerPort;
+    });
+    const std::vector<std::vector<uint8_t>> hostile = {
+        HostileFrame(6 + 64, NetFrame::kMessage, 40, std::vector<uint8_t>(64, 0x99)),
+        HostileFrame(7, 9, 1, {1}),
+        HostileFrame(NetFrame::kMaxBytes + 1, NetFrame::kMessage, 2, {}),
+        HostileFrame(0xFFFFFFFF, NetFrame::kMessage, 2, {}),
+    };
+    int64_t sent = 0;
+    int64_t dropped = 0;
+    size_t peakBuffered = 0;
+    for (auto _ : state)
+    {
+        const std::vector<uint8_t>& bytes = hostile[size_t(dropped) % hostile.size()];
+        const winsock::SOCKET raw = winsock::OpenConnection(loopback, winsock::htons(port));
+        winsock::WSAPOLLFD polled{raw, winsock::POLLWRNORM, 0};
+        winsock::WSAPoll(&polled, 1, 3000);
+        winsock::send(raw, bytes.data(), int(bytes.size()));
+        hostTransport.Send(message);
+        ++sent;
+        // Until the host closed the hostile link (after its hello) and the client has its
+        // message.
+        bool closedByHost = false;
+        while (!closedByHost || received < sent)
+        {
+            host.Poll();
+            client.Poll();
+            peakBuffered = std::max(peakBuffered, hostTransport.GetBufferedBytes());
+            uint8_t hello[64];
+            const int got = closedByHost ? 1 : winsock::recv(raw, hello, int(sizeof hello));
+            closedByHost = closedByHost || got == 0 || (got < 0 && !winsock::WouldBlock());
+        }
+        winsock::closesocket(raw);
+        ++dropped;
+    }
+    state.SetItemsProcessed(dropped);
+    state.counters["peak_buffered_bytes"] = double(peakBuffered);
+    state.counters["updates_lost"] = double(sent - received);
+}
+
 } // namespace
 
 BENCHMARK(BM_TransferLocation)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientUpdatesPerTick)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostilePeersBesideAClient)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Messages per second through one loopback link: the host sends object creations of about
 // 100 bytes and of about 1 KB (the size of a ground edit) to one client, which reads each
 // through the factory and hands it to its handler. Both ends are polled in turn.
+#include "CountingHandler.h"
 #include "online/ClientCreateLocationObject.h"
 #include "online/NetConnection.h"
 #include "online/NetMessageFactory.h"
@@ -11,17 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class CountingHandler final : public NetConnection::Handler
-{
-public:
-    explicit CountingHandler(int64_t& count) : m_count(count) {}
-    void Invoke(NetMessage*) override { ++m_count; }
-    bool IsEqual(const NetConnection::Handler& other) const override { return this == &other; }
-
-private:
-    int64_t& m_count;
-};
 
 void SendThroughLoopback(benchmark::State& state, size_t nameLength)
 {

@@ -9,6 +9,7 @@
 #include "app/ApplicationSettings.h"
 #include "app/BaseApplication.h"
 #include "app/EventData.h"
+#include "app/SaveOutcome.h"
 #include "app/SpecialFlags.h"
 #include "app/StartupConfig.h"
 #include "app/StringStateMachine.h"
@@ -54,7 +55,12 @@ public:
     // Ends the main loop after the current pass; restart asks shutdown to start
     // the program again.
     virtual void QuitDialog(bool ask, bool restart, bool save);
-    virtual WString SaveGame() { return WString(); }
+    // Asks for a name and saves the running park; a failed save keeps the program running.
+    virtual SaveOutcome SaveGameWithOutcome(WString& name)
+    {
+        name.clear();
+        return SaveOutcome::Cancelled;
+    }
     virtual bool GetTestLocation(WString& location) = 0;
     virtual void SetAutoSave(int /*interval*/) {}
     virtual bool IsInActiveScope(const char16_t* textKey, std::u16string_view sectionKey) const;

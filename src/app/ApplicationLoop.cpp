@@ -5,6 +5,7 @@
 #include "app/EventSystem.h"
 #include "app/FrameServices.h"
 #include "app/InputSystemImpl.h"
+#include "app/SaveOutcome.h"
 #include "core/ErrorImpl.h"
 #include "core/ProfileScope.h"
 #include "core/Profiler.h"
@@ -197,25 +198,27 @@ void Application::WaitForFrame()
 
 void Application::QuitDialog(bool ask, bool restart, bool save)
 {
+    bool saveFirst = save;
     if (IsRunning() && ask)
     {
+        saveFirst = false;
         if (save && GetCurrentState() != "mainmenu")
         {
             const int32_t answer =
                 FRAMESERVICES().quitQuestion ? FRAMESERVICES().quitQuestion() : kAnswerExit;
-            if (answer == kAnswerSaveAndExit)
-            {
-                SaveGame();
-            }
-            else if (answer != kAnswerExit)
+            if (answer != kAnswerSaveAndExit && answer != kAnswerExit)
             {
                 return;
             }
+            saveFirst = answer == kAnswerSaveAndExit;
         }
     }
-    else if (save)
+    // A park that could not be written stays open: the save told the player, and quitting
+    // now would lose it. A cancelled dialog still quits.
+    WString name;
+    if (saveFirst && SaveGameWithOutcome(name) == SaveOutcome::Failed)
     {
-        SaveGame();
+        return;
     }
     if (FRAMESERVICES().guiStateReset)
     {

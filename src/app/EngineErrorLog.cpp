@@ -2,6 +2,7 @@
 
 #include "core/ErrorImpl.h"
 #include "engine/system/NiErrorReport.h"
+#include "platform/d3dx9/D3DX9Tex.h"
 
 namespace {
 void LogEngineRefusal(const char* file, const char* reason)
@@ -13,9 +14,11 @@ void LogEngineRefusal(const char* file, const char* reason)
 void InstallEngineErrorLog()
 {
     NiErrorReport::SetHandler(&LogEngineRefusal);
+    D3DXSetFileRefusalHook(&LogEngineRefusal);
 }
 
 void RemoveEngineErrorLog()
 {
     NiErrorReport::SetHandler(nullptr);
+    D3DXSetFileRefusalHook(nullptr);
 }

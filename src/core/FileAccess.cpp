@@ -162,7 +162,10 @@ bool FinishReplacement(FILE* file, std::u16string_view path, bool complete, File
         {
             CopyToBackup(path);
         }
-        if (MoveFileExW(temporary.c_str(), WString(path).c_str(), MOVEFILE_REPLACE_EXISTING))
+        // Written through to the disk: a crash or power cut at any moment leaves the old or
+        // the new file whole under its name, never a name over unwritten blocks.
+        if (MoveFileExW(temporary.c_str(), WString(path).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         {
             return true;
         }

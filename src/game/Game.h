@@ -6,8 +6,8 @@
 
 #include "ai/services/LocationStatesLink.h"
 #include "app/Application.h"
+#include "app/SaveOutcome.h"
 #include "game/ObjectAction.h"
-#include "game/SaveOutcome.h"
 
 #include <cstdint>
 
@@ -39,10 +39,10 @@ public:
     // and saves the location with the player's quests there; the avatar then
     // resumes from that save on the next start. The chosen name; empty when
     // the GUI cannot ask, the player cancelled or the save failed.
-    WString SaveGame() override;
+    WString SaveGame();
     // The same save, telling a cancelled dialog from a failed save (a GUI that
     // cannot ask counts as failed); the chosen name in name once saved.
-    SaveOutcome SaveGameWithOutcome(WString& name);
+    SaveOutcome SaveGameWithOutcome(WString& name) override;
     // The next start of the game resumes the save at that path through the test state.
     void StoreSavedLocation(const WString& path);
     bool GetTestLocation(WString& location) override;

@@ -1,6 +1,5 @@
 #include "graphicobjects/TextureUtilities.h"
 
-#include "core/FileAccess.h"
 #include "engine/main/scene/NiScreenSpaceCamera.h"
 #include "engine/main/texture/NiRenderedTexture.h"
 #include "engine/renderer/NiDX9Direct3DTexture.h"
@@ -8,11 +7,9 @@
 #include "engine/renderer/NiDX9TextureData.h"
 #include "platform/d3d9/HeldSurface.h"
 #include "platform/d3dx9/D3DX9Tex.h"
+#include "platform/win32/FileSystem.h"
 
 namespace {
-// Atlas files are a few megabytes; anything far beyond is no atlas.
-constexpr size_t kMaxTextureFileBytes = 64u * 1024u * 1024u;
-
 IDirect3DDevice9* GetDevice()
 {
     NiDX9Renderer* renderer = GetDeviceRenderer();
@@ -63,16 +60,16 @@ IDirect3DTexture9* GetDeviceTexture(NiTexture* texture)
 IDirect3DTexture9* LoadDeviceTextureFromFile(const WString& path)
 {
     IDirect3DDevice9* device = GetDevice();
-    FileBytes bytes;
-    if (!device || ReadWholeFile(path, kMaxTextureFileBytes, bytes) != FileReadResult::Read)
+    if (!device)
     {
         return nullptr;
     }
+    // The file form reports a refused file with its name to the log.
     IDirect3DTexture9* texture = nullptr;
-    if (FAILED(D3DXCreateTextureFromFileInMemoryEx(
-            device, bytes.buffer.Data(), UINT(bytes.size), D3DX_DEFAULT_NONPOW2,
-            D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT, 0, D3DFMT_DXT3, D3DPOOL_MANAGED, D3DX_DEFAULT,
-            D3DX_DEFAULT, 0, nullptr, nullptr, &texture)))
+    if (FAILED(D3DXCreateTextureFromFileExA(
+            device, platform::ToHostPath(path).c_str(), D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2,
+            D3DX_DEFAULT, 0, D3DFMT_DXT3, D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr,
+            nullptr, &texture)))
     {
         return nullptr;
     }

@@ -78,6 +78,16 @@ const NetPeer* NetTransport::FindPeer(uint32_t address, uint16_t port) const
     return const_cast<NetTransport*>(this)->FindPeer(address, port);
 }
 
+size_t NetTransport::GetBufferedBytes() const
+{
+    size_t bytes = 0;
+    for (const NetPeer& peer : m_peers)
+    {
+        bytes += peer.received.capacity() + peer.unsent.capacity();
+    }
+    return bytes;
+}
+
 size_t NetTransport::GetPeerCount() const
 {
     return size_t(std::count_if(m_peers.begin(), m_peers.end(),
@@ -364,7 +374,8 @@ bool NetTransport::TakeMessage(NetPeer& peer, uint8_t id, std::span<const uint8_
         ERRORLOG()
             .At(kLogSource, __LINE__)
             .Console("Refused # from # before login", MessageIdName(id), PeerText(peer));
-        return true;
+        // A client logs in before anything else: this peer is not following the protocol.
+        return false;
     }
     // Avatars enter and leave by the host, a lost connection is the transport's own finding,
     // and a recorded object update comes back from a game recording only (reading it stores

@@ -2,11 +2,11 @@
 // The transport of the online roles over TCP. Every message travels in a frame (NetFrame)
 // whose payload is the message's header and body as WriteHeader writes them to a plain stream.
 // A host listens and greets each new link with a hello of 16 random bytes, its nonce of the
-// link's login. Until the host marks a link logged in, it takes only login requests from it and
-// drops it after the login time; avatars enter and leave by the host's word only. A link that sends
-// a bad frame, stays silent too long or lets too much pile up unsent is dropped with a log entry; a
-// dropped link reaches the connection's handler as NetworkConnectionLost carrying the peer's
-// address.
+// link's login. Until the host marks a link logged in, it takes only login requests and pings
+// from it, drops it at any other message and after the login time; avatars enter and leave by the
+// host's word only. A link that sends a bad frame, stays silent too long or lets too much pile up
+// unsent is dropped with a log entry; a dropped link reaches the connection's handler as
+// NetworkConnectionLost carrying the peer's address.
 
 #include "core/Strings.h"
 #include "online/MessageTransport.h"
@@ -50,6 +50,8 @@ public:
     // Sends what is queued for the peer, then closes its link.
     void CloseAfterSending(uint32_t address, uint16_t port);
     size_t GetPeerCount() const;
+    // The memory held for the links' received and unsent bytes.
+    size_t GetBufferedBytes() const;
     // Calls visit(address, port) for each open link.
     template <typename F> void ForEachPeer(F&& visit) const
     {

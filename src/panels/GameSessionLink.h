@@ -4,8 +4,8 @@
 // restarting the level and the screenshot handler. The composition root
 // installs the game's own; tests install a fake.
 
+#include "app/SaveOutcome.h"
 #include "core/Strings.h"
-#include "game/SaveOutcome.h"
 
 #include <cstdint>
 #include <string_view>

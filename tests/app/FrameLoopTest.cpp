@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 
 namespace {
 
@@ -36,13 +37,15 @@ public:
     std::deque<float> clock;
     std::vector<uint32_t> sleeps;
     int saves = 0;
+    SaveOutcome outcome = SaveOutcome::Saved;
 
     using Application::CheckDeviceAndFocus;
 
-    WString SaveGame() override
+    SaveOutcome SaveGameWithOutcome(WString& name) override
     {
         ++saves;
-        return WString();
+        name.clear();
+        return outcome;
     }
 
 protected:
@@ -159,6 +162,7 @@ struct QuitCase
 {
     const char* state;
     int32_t answer;
+    SaveOutcome outcome;
     bool running;
     int saves;
     int questions;
@@ -166,15 +170,19 @@ struct QuitCase
 
 TEST(QuitDialogTest, TheQuestionAnswersSaveExitOrCancelOutsideTheMainMenu)
 {
+    // A failed save keeps the park open; a cancelled save dialog still quits.
     const QuitCase cases[] = {
-        {"park", 8, false, 1, 1},
-        {"park", 9, false, 0, 1},
-        {"park", 10, true, 0, 1},
-        {"mainmenu", 10, false, 0, 0},
+        {"park", 8, SaveOutcome::Saved, false, 1, 1},
+        {"park", 8, SaveOutcome::Cancelled, false, 1, 1},
+        {"park", 8, SaveOutcome::Failed, true, 1, 1},
+        {"park", 9, SaveOutcome::Failed, false, 0, 1},
+        {"park", 10, SaveOutcome::Saved, true, 0, 1},
+        {"mainmenu", 10, SaveOutcome::Saved, false, 0, 0},
     };
     for (const QuitCase& quit : cases)
     {
         PacedApplication app;
+        app.outcome = quit.outcome;
         app.RequestState(quit.state, true);
         app.TickStateMachine();
         int questions = 0;
@@ -185,9 +193,12 @@ TEST(QuitDialogTest, TheQuestionAnswersSaveExitOrCancelOutsideTheMainMenu)
         app.SetRunning(true);
         app.QuitDialog(true, false, true);
         FRAMESERVICES().quitQuestion = nullptr;
-        EXPECT_EQ(app.IsRunning(), quit.running) << quit.state << " " << quit.answer;
-        EXPECT_EQ(app.saves, quit.saves) << quit.state << " " << quit.answer;
-        EXPECT_EQ(questions, quit.questions) << quit.state << " " << quit.answer;
+        const std::string what = std::string(quit.state) + " answer " +
+                                 std::to_string(quit.answer) + " outcome " +
+                                 std::to_string(static_cast<int>(quit.outcome));
+        EXPECT_EQ(app.IsRunning(), quit.running) << what;
+        EXPECT_EQ(app.saves, quit.saves) << what;
+        EXPECT_EQ(questions, quit.questions) << what;
     }
 }
 

@@ -465,7 +465,7 @@ TEST(JourneyTest, ASavedParkLoadsAsTheSamePark)
     journey.ExpectShotLike("saveload");
 }
 
-TEST(JourneyTest, ASaveThatFailsKeepsTheOldFileAndADamagedSaveKeepsTheRunningPark)
+TEST(JourneyTest, ASaveThatFailsKeepsTheOldFileAndTheGameAndADamagedSaveKeepsTheRunningPark)
 {
     // Older saves with the faults beside them, made before the run: under "full" the disk
     // is full (the temporary file the writer makes is /dev/full); "blocked" cannot make its
@@ -494,17 +494,20 @@ TEST(JourneyTest, ASaveThatFailsKeepsTheOldFileAndADamagedSaveKeepsTheRunningPar
     EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "full.sav"), fullBefore);
     EXPECT_EQ(ReadText(saves(journey.UserFolder()) / "blocked.sav"), blockedBefore);
     // The notice wraps its text into lines: the start of each is enough.
-    for (const char* told : {"[notice] reads [The saved game is damaged",
-                             "[notice] reads [The game could not be saved"})
+    for (const auto& [told, times] : {std::pair{"[notice] reads [The saved game is damaged", 1u},
+                                      std::pair{"[notice] reads [The game could not be saved", 2u}})
     {
-        EXPECT_EQ(CountOf(journey.console, told), 1u) << told << "\n" << journey.console;
+        EXPECT_EQ(CountOf(journey.console, told), times) << told << "\n" << journey.console;
     }
     // The park's state was entered once, at the start: the refused load never left it.
     EXPECT_EQ(CountOf(journey.console, "Perform state change to state jyq3test\""), 1u)
         << journey.console;
-    for (const char* file : {"full.sav\" cannot", "blocked.sav\" cannot"})
+    // "blocked" failed twice: from the game's menu and from the quit question, after which
+    // the game went on to the damaged save.
+    for (const auto& [file, times] :
+         {std::pair{"full.sav\" cannot", 1u}, std::pair{"blocked.sav\" cannot", 2u}})
     {
-        EXPECT_EQ(CountOf(journey.console, file), 1u) << file << "\n" << journey.console;
+        EXPECT_EQ(CountOf(journey.console, file), times) << file << "\n" << journey.console;
     }
     const std::vector<std::string> errors =
         UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log");

@@ -8,11 +8,16 @@
 #include "objects/Keywords.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // A section that records what it was asked and answers as told.
@@ -284,6 +289,55 @@ TEST_F(LoadSaveImplTest, AFailedWriteLeavesTheOldFileByteIdentical)
     PARKSERVICES().terrainSection = nullptr;
     EXPECT_TRUE(loadSave.LoadLocation(Folder(), u"park.sav"));
     EXPECT_EQ(Read("park.sav"), old);
+    EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), 1u);
+}
+
+TEST_F(LoadSaveImplTest, ASaveKilledAtAnyByteLeavesTheOldFileWholeAndLoadable)
+{
+    Make(u"bench", u"deco");
+    ASSERT_TRUE(loadSave.SaveLocation(Folder(), u"park.sav", false));
+    const std::string old = Read("park.sav");
+    for (int i = 0; i < 300; ++i)
+    {
+        Make(u"bench", u"deco");
+    }
+    // The bigger park's file, written once whole beside the test's for comparison.
+    std::filesystem::create_directory(temp.Path() / "whole");
+    ASSERT_TRUE(loadSave.SaveLocation(Folder() + u"\\whole", u"park.sav", false));
+    const std::string bigger = Read("whole/park.sav");
+    const size_t size = bigger.size();
+    ASSERT_GT(size, 3 * old.size());
+
+    // A child process saves the bigger park over the old one and the kernel kills it
+    // (SIGXFSZ) when its write passes the given byte; at or past the end it finishes.
+    const rlim_t stops[] = {0, 1, 100, 4095, 4096, 4097, size / 2, size - 1, size, size + 1};
+    for (const rlim_t stop : stops)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            const rlimit limit{stop, stop};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_DFL);
+            _exit(loadSave.SaveLocation(Folder(), u"park.sav", false) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool finished = stop >= size;
+        if (finished)
+        {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << stop;
+            EXPECT_EQ(Read("park.sav"), bigger) << stop;
+            // The next stop starts again from the old file.
+            temp.Write("park.sav", old);
+            continue;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << stop << " " << status;
+        EXPECT_EQ(Read("park.sav"), old) << stop;
+    }
+    GAMEOBJECTMANAGER().RemoveAllObjects();
+    ASSERT_TRUE(loadSave.LoadLocation(Folder(), u"park.sav"));
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), 1u);
 }
 

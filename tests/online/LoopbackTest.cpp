@@ -8,6 +8,7 @@
 #include "online/ClientLogin.h"
 #include "online/ClientLoginData.h"
 #include "online/ClientLoginFailed.h"
+#include "online/ClientUpdateLocationObject.h"
 #include "online/LocationServiceConnectionManager.h"
 #include "online/LocationServiceCreateObject.h"
 #include "online/LocationServiceDestroyObject.h"
@@ -36,8 +37,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -116,6 +121,10 @@ public:
         {
             refusal = failed->reason;
         }
+        if (auto* update = dynamic_cast<ClientUpdateLocationObject*>(message))
+        {
+            ++updates[update->update.objectId];
+        }
     }
     bool Got(uint8_t id) const { return Count(id) > 0; }
     size_t Count(uint8_t id) const
@@ -140,6 +149,8 @@ public:
     NetConnection connection;
     std::vector<uint8_t> received;
     String refusal;
+    // The object updates that arrived, by object id.
+    std::map<uint32_t, size_t> updates;
 
 private:
     uint16_t m_port;
@@ -157,10 +168,14 @@ NetTransport::Limits LimitsOfAHangingRun()
     return limits;
 }
 
+constexpr uint32_t kCrowdUserId = 100;
+
 class Loopback : public ::testing::Test
 {
 protected:
-    explicit Loopback(const NetTransport::Limits& limits = LimitsOfAHangingRun())
+    // Besides A and B, crowd accounts "u0", "u1", … with user ids from kCrowdUserId on,
+    // each with the password "p".
+    explicit Loopback(const NetTransport::Limits& limits = LimitsOfAHangingRun(), int crowd = 0)
     {
         UseFixtureRecords();
         OnlineServices& services = ONLINESERVICES();
@@ -170,6 +185,11 @@ protected:
         AccountBook accounts;
         accounts.Add("A", 11, TestVerifier("pa"));
         accounts.Add("B", 12, TestVerifier("pb"));
+        for (int i = 0; i < crowd; ++i)
+        {
+            accounts.Add(String("u") + std::to_string(i).c_str(), kCrowdUserId + uint32_t(i),
+                         TestVerifier("p"));
+        }
         host = std::make_unique<ServiceHost>(std::move(accounts));
         LocationServiceConnectionManager& service = LOCATIONSERVICECONNECTIONMANAGER();
         service.SetTransportLimits(limits);
@@ -610,6 +630,264 @@ TEST_F(Loopback, ChatReachesTheOtherSessionWithTheSendersIdAndName)
     ASSERT_TRUE(PumpUntil([&] { return lines.str().find("12B: hi\n") != std::string::npos; }, {&b}))
         << "B's line never reached A's chat";
     EXPECT_EQ(session.GetUserName(12), "B");
+}
+
+constexpr int kCrowd = 64;
+
+// Room for the crowd and the hostile peers that come and go beside it.
+class LoopbackCrowd : public Loopback
+{
+protected:
+    LoopbackCrowd() : Loopback(CrowdLimits(), kCrowd) {}
+
+    static NetTransport::Limits CrowdLimits()
+    {
+        NetTransport::Limits limits = LimitsOfAHangingRun();
+        limits.maxPeers = kCrowd + 16;
+        return limits;
+    }
+};
+
+// How a hostile peer misbehaves: bytes on a raw link, a login with a wrong password, or a
+// location message before any login.
+enum class Hostility
+{
+    kBytes,
+    kWrongLogin,
+    kMessageBeforeLogin,
+};
+
+struct HostileCase
+{
+    const char* name;
+    Hostility hostility;
+    std::vector<uint8_t> bytes;
+    bool closeAfter;
+    const char* logged;
+};
+
+std::vector<HostileCase> HostileCases()
+{
+    std::mt19937 random(11);
+    std::vector<uint8_t> noise(300);
+    for (uint8_t& byte : noise)
+    {
+        byte = uint8_t(random() | 0x80);
+    }
+    return {
+        {"malformed message", Hostility::kBytes, Frame(6 + 300, NetFrame::kMessage, 40, noise),
+         false, "dropped: a bad frame of kind 1, id 40"},
+        {"unknown kind", Hostility::kBytes, Frame(7, 9, 1, {1}), false,
+         "dropped: a bad frame of kind 9, id 1"},
+        {"truncated",
+         Hostility::kBytes,
+         {20, 0, 0, 0, 1, 2, 0},
+         true,
+         "dropped: closed by the peer"},
+        {"oversized", Hostility::kBytes, Frame(NetFrame::kMaxBytes + 1, NetFrame::kMessage, 2, {}),
+         false, "dropped: a frame length of 1048577"},
+        {"huge", Hostility::kBytes, Frame(0xFFFFFFFF, NetFrame::kMessage, 2, {}), false,
+         "dropped: a frame length of 4294967295"},
+        {"a hello to the host", Hostility::kBytes,
+         Frame(6 + 16, NetFrame::kHello, 0, std::vector<uint8_t>(16, 1)), false,
+         "dropped: a bad frame of kind 0, id 0"},
+        {"a message before the login",
+         Hostility::kMessageBeforeLogin,
+         {},
+         false,
+         "Refused MID_LOCATIONSERVICE_CREATEOBJECT from 127.0.0.1:"},
+        {"a wrong password", Hostility::kWrongLogin, {}, false, "Login of 'u1' from 127.0.0.1:"},
+    };
+}
+
+// 64 clients join, move their objects and leave, and half of them join again, while hostile
+// peers keep arriving: every good client keeps its link and gets every update of the others,
+// each hostile peer is logged and dropped, and the host's buffers stay small.
+TEST_F(LoopbackCrowd, TheCrowdIsServedWhileHostilePeersAreDropped)
+{
+    const HashKey size = HashKeyCache::LookupOrAdd("SIZE");
+    std::vector<GameObjectPtr> objects;
+    for (int i = 0; i < kCrowd; ++i)
+    {
+        GameObjectPtr object = GAMEOBJECTMANAGER().RegisterObject(u"test", u"thing", 0);
+        object->AddVariable<uint32_t>("userid", kCrowdUserId + uint32_t(i));
+        object->AddVariable<float>("SIZE", 0.0f);
+        objects.push_back(object);
+    }
+
+    const std::vector<HostileCase> cases = HostileCases();
+    const size_t launches = 3 * cases.size();
+    size_t launched = 0;
+    size_t ticks = 0;
+    std::vector<winsock::SOCKET> raws;
+    struct Intruder
+    {
+        std::unique_ptr<BareClient> client;
+        bool wrongLogin;
+    };
+    std::vector<Intruder> intruders;
+    // One hostile peer every few rounds of polling, until all were started.
+    const auto startHostile = [&] {
+        if (++ticks % 4 != 0 || launched == launches)
+        {
+            return;
+        }
+        const HostileCase& c = cases[launched++ % cases.size()];
+        if (c.hostility == Hostility::kBytes)
+        {
+            raws.push_back(RawPeer(port, c.bytes));
+            if (c.closeAfter)
+            {
+                winsock::closesocket(raws.back());
+                raws.pop_back();
+            }
+            return;
+        }
+        auto client = std::make_unique<BareClient>(port);
+        client->Connect();
+        if (c.hostility == Hostility::kMessageBeforeLogin)
+        {
+            LocationServiceCreateObject create;
+            create.recordName = u"bench";
+            client->Send(create);
+        }
+        intruders.push_back({std::move(client), c.hostility == Hostility::kWrongLogin});
+    };
+
+    std::vector<std::unique_ptr<BareClient>> crowd(kCrowd);
+    size_t peakBuffered = 0;
+    const auto pump = [&](const std::function<bool()>& done) {
+        return PumpUntil([&] {
+            for (const auto& client : crowd)
+            {
+                if (client)
+                {
+                    client->Poll();
+                }
+            }
+            for (Intruder& intruder : intruders)
+            {
+                intruder.client->Poll();
+                if (intruder.wrongLogin)
+                {
+                    intruder.client->SendLogin("u1", "not the password");
+                }
+            }
+            startHostile();
+            peakBuffered = std::max(peakBuffered, HostTransport().GetBufferedBytes());
+            return done();
+        });
+    };
+    const auto all = [](const std::vector<int>& members, const std::function<bool(int)>& holds) {
+        return std::all_of(members.begin(), members.end(), holds);
+    };
+
+    // Connect, log in and enter the location, all at once.
+    const auto join = [&](const std::vector<int>& members) {
+        // The host takes each link in before the next knocks: its queue of links not yet
+        // taken in is short.
+        for (const int i : members)
+        {
+            crowd[i] = std::make_unique<BareClient>(port);
+            ASSERT_TRUE(crowd[i]->Connect()) << i;
+            ASSERT_TRUE(pump([] { return true; }));
+        }
+        ASSERT_TRUE(pump([&] {
+            return all(members, [&](int i) {
+                return crowd[i]->SendLogin(("u" + std::to_string(i)).c_str(), "p");
+            });
+        }));
+        ASSERT_TRUE(pump([&] {
+            return all(members, [&](int i) { return crowd[i]->Got(MID_CLIENT_LOGINDATA); });
+        }));
+        for (const int i : members)
+        {
+            ObjectServiceEnterLocation enter;
+            enter.locationId = 3;
+            enter.userId = kCrowdUserId + uint32_t(i);
+            ASSERT_TRUE(crowd[i]->Send(enter)) << i;
+        }
+        ASSERT_TRUE(pump([&] {
+            return all(members,
+                       [&](int i) { return crowd[i]->Got(MID_CLIENT_CREATELOCATIONFINISHED); });
+        }));
+    };
+    // Each member updates its own object once; every other member gets that update once,
+    // and none gets its own back.
+    const auto move = [&](const std::vector<int>& members) {
+        std::vector<std::map<uint32_t, size_t>> before(kCrowd);
+        for (const int i : members)
+        {
+            before[i] = crowd[i]->updates;
+        }
+        for (const int i : members)
+        {
+            objects[i]->GetVariable<float>(size) += 1.0f;
+            LocationServiceUpdateObject update(objects[i]->id);
+            update.AddEntry(NDT_FLOAT, size);
+            ASSERT_TRUE(crowd[i]->Send(update)) << i;
+        }
+        const auto arrived = [&](int receiver, int sender) {
+            return crowd[receiver]->updates[objects[sender]->id] -
+                   before[receiver][objects[sender]->id];
+        };
+        ASSERT_TRUE(pump([&] {
+            return all(members, [&](int j) {
+                return all(members, [&](int i) { return i == j || arrived(j, i) >= 1; });
+            });
+        })) << "an update of the crowd never arrived";
+        for (const int j : members)
+        {
+            for (const int i : members)
+            {
+                EXPECT_EQ(arrived(j, i), i == j ? 0u : 1u) << "from " << i << " to " << j;
+            }
+        }
+    };
+
+    std::vector<int> everyone(kCrowd);
+    std::iota(everyone.begin(), everyone.end(), 0);
+    const std::vector<int> stayers(everyone.begin(), everyone.begin() + kCrowd / 2);
+    const std::vector<int> leavers(everyone.begin() + kCrowd / 2, everyone.end());
+
+    ASSERT_NO_FATAL_FAILURE(join(everyone));
+    ASSERT_NO_FATAL_FAILURE(move(everyone));
+    ASSERT_NO_FATAL_FAILURE(move(everyone));
+    for (const int i : leavers)
+    {
+        crowd[i].reset();
+    }
+    ASSERT_TRUE(pump([&] {
+        return all(leavers, [&](int i) { return !host->HasSessionOf(kCrowdUserId + uint32_t(i)); });
+    }));
+    ASSERT_NO_FATAL_FAILURE(move(stayers));
+    ASSERT_NO_FATAL_FAILURE(join(leavers));
+    ASSERT_NO_FATAL_FAILURE(move(everyone));
+
+    // The last hostile peers were started and dropped; the crowd is what is left.
+    ASSERT_TRUE(pump([&] {
+        return launched == launches && HostTransport().GetPeerCount() == size_t(kCrowd);
+    })) << HostTransport().GetPeerCount()
+        << " links";
+    for (const HostileCase& c : cases)
+    {
+        const auto said = std::count_if(log.console.begin(), log.console.end(), [&](auto& line) {
+            return line.find(c.logged) != std::string::npos;
+        });
+        EXPECT_GE(size_t(said), launches / cases.size()) << c.name;
+    }
+    for (const int i : everyone)
+    {
+        EXPECT_FALSE(crowd[i]->Got(MID_NETWORK_CONNECTIONLOST)) << i;
+        EXPECT_TRUE(host->HasSessionOf(kCrowdUserId + uint32_t(i))) << i;
+    }
+    // A link holds at most one frame being read and what waits to be sent; the hostile
+    // lengths were never allocated.
+    EXPECT_LT(peakBuffered, size_t(16) << 20);
+    for (const winsock::SOCKET raw : raws)
+    {
+        winsock::closesocket(raw);
+    }
 }
 
 } // namespace

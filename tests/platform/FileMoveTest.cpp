@@ -43,14 +43,19 @@ TEST(FileMove, MoveFileRefusesAnExistingTarget)
 
 TEST(FileMove, ReplaceExistingOverwritesAndMissingSourceFails)
 {
-    TempFolder folder;
-    const auto a = folder.Write("a.txt", "new");
-    const auto b = folder.Write("b.txt", "old");
-    EXPECT_TRUE(MoveFileExW(Wide(a).c_str(), Wide(b).c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ("new", Content(b));
-    EXPECT_FALSE(std::filesystem::exists(a));
-    EXPECT_FALSE(MoveFileExW(Wide(a).c_str(), Wide(b).c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ("new", Content(b));
+    // Writing through to the disk changes when the call returns, not what it does.
+    for (const DWORD flags :
+         {MOVEFILE_REPLACE_EXISTING, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH})
+    {
+        TempFolder folder;
+        const auto a = folder.Write("a.txt", "new");
+        const auto b = folder.Write("b.txt", "old");
+        EXPECT_TRUE(MoveFileExW(Wide(a).c_str(), Wide(b).c_str(), flags)) << flags;
+        EXPECT_EQ("new", Content(b)) << flags;
+        EXPECT_FALSE(std::filesystem::exists(a)) << flags;
+        EXPECT_FALSE(MoveFileExW(Wide(a).c_str(), Wide(b).c_str(), flags)) << flags;
+        EXPECT_EQ("new", Content(b)) << flags;
+    }
 }
 
 TEST(FileMove, ResolvesNamesWithoutRegardToCase)

@@ -13,6 +13,7 @@
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,10 +39,26 @@ struct LoadedImage
     }
 };
 
+// The reason of this thread's last refusal, for the report of the file it came from.
+thread_local std::string lastRefusal;
+std::atomic<D3DXFileRefusalHook> fileRefusalHook{nullptr};
+
 HRESULT Refuse(const std::string& reason)
 {
     OutputDebugStringA(("D3DX: image file refused: " + reason + "\n").c_str());
+    lastRefusal = reason;
     return D3DXERR_INVALIDDATA;
+}
+
+// Hands a refusal of the named file to the hook; other failures are no refusals of the file.
+HRESULT ReportFile(const char* fileName, HRESULT result)
+{
+    const D3DXFileRefusalHook hook = fileRefusalHook.load();
+    if (result == D3DXERR_INVALIDDATA && hook)
+    {
+        hook(fileName ? fileName : "", lastRefusal.c_str());
+    }
+    return result;
 }
 
 // Each level halves the one before it, averaging 2x2 blocks of pixels
@@ -275,22 +292,23 @@ bool IsFileSize(UINT requested)
 // Texture files larger than this are refused rather than read.
 constexpr std::streamoff kMaxTextureFileBytes = 256 << 20;
 
-bool ReadTextureFile(const char* fileName, std::vector<uint8_t>& bytes)
+// D3DERR_NOTFOUND for a file that cannot be opened, a refusal for one that is empty or too large.
+HRESULT ReadTextureFile(const char* fileName, std::vector<uint8_t>& bytes)
 {
     std::ifstream file(fileName ? fileName : "", std::ios::binary);
     if (!file)
     {
-        return false;
+        return D3DERR_NOTFOUND;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size <= 0 || size > kMaxTextureFileBytes)
     {
-        return false;
+        return Refuse("the file is empty or larger than 256 MB");
     }
     file.seekg(0);
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
+    return D3D_OK;
 }
 
 void CopyPitchedRows(uint8_t* destination, INT destinationPitch, const uint8_t* source,
@@ -383,12 +401,13 @@ HRESULT CreateFromFile(IDirect3DDevice9* device, const char* fileName, bool file
         return Refuse("only the file's own size, the managed pool and no colour key are supported");
     }
     std::vector<uint8_t> bytes;
-    if (!ReadTextureFile(fileName, bytes))
+    HRESULT hr = ReadTextureFile(fileName, bytes);
+    if (FAILED(hr))
     {
-        return D3DERR_NOTFOUND;
+        return hr;
     }
     D3DXIMAGE_INFO fileInfo;
-    HRESULT hr = D3DXGetImageInfoFromFileInMemory(bytes.data(), UINT(bytes.size()), &fileInfo);
+    hr = D3DXGetImageInfoFromFileInMemory(bytes.data(), UINT(bytes.size()), &fileInfo);
     if (FAILED(hr))
     {
         return hr;
@@ -458,6 +477,11 @@ HRESULT WriteImageFile(LPCWSTR path, const std::vector<uint8_t>& bytes)
     return D3D_OK;
 }
 } // namespace
+
+void D3DXSetFileRefusalHook(D3DXFileRefusalHook hook)
+{
+    fileRefusalHook.store(hook);
+}
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, UINT size, D3DXIMAGE_INFO* info)
 {
@@ -667,17 +691,19 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* fileN
                                      IDirect3DTexture9** texture)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadTextureFile(fileName, bytes))
+    const HRESULT read = ReadTextureFile(fileName, bytes);
+    if (FAILED(read))
     {
         if (texture)
         {
             *texture = nullptr;
         }
-        return D3DERR_NOTFOUND;
+        return ReportFile(fileName, read);
     }
-    return D3DXCreateTextureFromFileInMemoryEx(device, bytes.data(), UINT(bytes.size()), width,
-                                               height, mipLevels, usage, format, pool, filter,
-                                               mipFilter, colorKey, info, palette, texture);
+    return ReportFile(fileName,
+                      D3DXCreateTextureFromFileInMemoryEx(
+                          device, bytes.data(), UINT(bytes.size()), width, height, mipLevels, usage,
+                          format, pool, filter, mipFilter, colorKey, info, palette, texture));
 }
 
 HRESULT D3DXCreateTextureFromFileW(IDirect3DDevice9* device, LPCWSTR fileName,
@@ -695,9 +721,10 @@ HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char*
                                            DWORD, D3DCOLOR colorKey, D3DXIMAGE_INFO* info,
                                            void* palette, IDirect3DVolumeTexture9** texture)
 {
-    return CreateFromFile(device, fileName,
-                          IsFileSize(width) && IsFileSize(height) && IsFileSize(depth), mipLevels,
-                          usage, format, pool, colorKey, info, palette, texture);
+    return ReportFile(
+        fileName, CreateFromFile(device, fileName,
+                                 IsFileSize(width) && IsFileSize(height) && IsFileSize(depth),
+                                 mipLevels, usage, format, pool, colorKey, info, palette, texture));
 }
 
 HRESULT D3DXCreateCubeTextureFromFileExA(IDirect3DDevice9* device, const char* fileName, UINT size,
@@ -706,6 +733,6 @@ HRESULT D3DXCreateCubeTextureFromFileExA(IDirect3DDevice9* device, const char* f
                                          D3DXIMAGE_INFO* info, void* palette,
                                          IDirect3DCubeTexture9** texture)
 {
-    return CreateFromFile(device, fileName, IsFileSize(size), mipLevels, usage, format, pool,
-                          colorKey, info, palette, texture);
+    return ReportFile(fileName, CreateFromFile(device, fileName, IsFileSize(size), mipLevels, usage,
+                                               format, pool, colorKey, info, palette, texture));
 }

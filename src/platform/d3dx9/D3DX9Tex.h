@@ -84,6 +84,12 @@ HRESULT D3DXSaveSurfaceToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format,
                                IDirect3DSurface9* surface, const void* palette,
                                const RECT* sourceRect);
 
+// Where the file forms below report a file they refuse, with the reason (a file
+// that cannot be opened is no refusal); the program points it at its log at
+// start-up. Null, the default, drops the reports.
+using D3DXFileRefusalHook = void (*)(const char* file, const char* reason);
+void D3DXSetFileRefusalHook(D3DXFileRefusalHook hook);
+
 // From a file: the file's own size (0, D3DX_DEFAULT or D3DX_DEFAULT_NONPOW2)
 // and format (D3DFMT_UNKNOWN or the file's), managed pool, no colour key and
 // no palette. Mip levels 0 or D3DX_DEFAULT keep the file's levels; a smaller

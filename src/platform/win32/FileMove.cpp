@@ -34,6 +34,30 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
     ::unlink(from.c_str());
     return true;
 }
+
+// Forces a file's (or, with O_DIRECTORY, a folder's) data to the disk.
+bool SyncToDisk(const std::string& path, int openFlags)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | openFlags);
+    if (descriptor < 0)
+    {
+        return false;
+    }
+    // Some file systems cannot sync a folder; there is nothing more to wait for on them.
+    const bool synced = ::fsync(descriptor) == 0 || (openFlags & O_DIRECTORY && errno == EINVAL);
+    ::close(descriptor);
+    return synced;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+    {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 } // namespace
 
 BOOL MoveFileW(LPCWSTR existing, LPCWSTR newName)
@@ -54,11 +78,19 @@ BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags)
     {
         return FALSE;
     }
-    if (!(flags & MOVEFILE_REPLACE_EXISTING))
+    const bool writeThrough = (flags & MOVEFILE_WRITE_THROUGH) != 0;
+    if (writeThrough && S_ISREG(st.st_mode) && !SyncToDisk(from, 0))
     {
-        return RenameNoReplace(from, to) ? TRUE : FALSE;
+        return FALSE;
     }
-    return std::rename(from.c_str(), to.c_str()) == 0 ? TRUE : FALSE;
+    const bool moved = (flags & MOVEFILE_REPLACE_EXISTING)
+                           ? std::rename(from.c_str(), to.c_str()) == 0
+                           : RenameNoReplace(from, to);
+    if (!moved)
+    {
+        return FALSE;
+    }
+    return !writeThrough || SyncToDisk(FolderOf(to), O_DIRECTORY) ? TRUE : FALSE;
 }
 
 namespace {
