@@ -246,7 +246,18 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     if (command == "key")
     {
         step.command = Command::Key;
-        step.number = second.empty() ? static_cast<uint32_t>(ScriptKeyOf(first)) : 0;
+        // "Shift+KEY" and "Control+KEY" hold the modifier around the key.
+        std::string_view key = first;
+        const size_t plus = first.find('+');
+        if (plus != std::string_view::npos && plus > 0 && plus + 1 < first.size())
+        {
+            const std::string_view modifier = first.substr(0, plus);
+            step.modifier = modifier == "Shift" || modifier == "Control"
+                                ? static_cast<uint32_t>(ScriptKeyOf(modifier))
+                                : 0;
+            key = step.modifier != 0 ? first.substr(plus + 1) : std::string_view();
+        }
+        step.number = second.empty() ? static_cast<uint32_t>(ScriptKeyOf(key)) : 0;
         reason = step.number == 0 ? "unknown key" : "";
         return step.number != 0;
     }
@@ -577,8 +588,13 @@ bool InputScript::Perform(const Step& step, const Context& context)
         return false;
     case Command::Key: {
         const auto key = static_cast<int>(step.number);
+        const auto modifier = static_cast<int>(step.modifier);
         HWND window = application.GetHandle();
-        if (!platform::SendHostKey(window, key, true) || !platform::SendHostKey(window, key, false))
+        const bool sent = (modifier == 0 || platform::SendHostKey(window, modifier, true)) &&
+                          platform::SendHostKey(window, key, true) &&
+                          platform::SendHostKey(window, key, false) &&
+                          (modifier == 0 || platform::SendHostKey(window, modifier, false));
+        if (!sent)
         {
             Fail(step, "the key could not be sent", application);
         }

@@ -149,6 +149,10 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "key Enter",
         "key F13",
         "key ab",
+        "key Alt+Z",
+        "key Control+",
+        "key +Z",
+        "key Control+Zz",
         "click",
         "click ok 0",
         "click ok 5 6",
@@ -215,6 +219,8 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
                                     "key F12",
                                     "key q",
                                     "key 7",
+                                    "key Control+Z",
+                                    "key Shift+F2",
                                     "click ok",
                                     "click ok 5",
                                     "state park",
@@ -389,6 +395,23 @@ TEST_F(InputScriptTest, PointerWheelDragAndHoldTravelTheWindowsInput)
     };
     EXPECT_EQ(Delivered(), expected);
     EXPECT_TRUE(log.errors.empty());
+    EXPECT_FALSE(script.HasFailed());
+}
+
+TEST_F(InputScriptTest, AKeyWithAModifierReachesOnlyTheBindingOfThatModifier)
+{
+    // Bindings of Z with and without Control, as the game's undo key has.
+    std::vector<std::string> calls;
+    const auto count = [&calls](const char* who) {
+        return [&calls, who] { calls.push_back(who); };
+    };
+    events.AddCallback("InputScriptTest::ControlZ", recorder.Make("z", false, count("control")),
+                       evtKeyPress, 'Z', kKeyControl, 0, 0);
+    events.AddCallback("InputScriptTest::PlainZ", recorder.Make("z", false, count("plain")),
+                       evtKeyPress, 'Z', 0, 0, 0);
+    InputScript script = InputScript::Parse("key Control+Z\nkey Z\nquit\n", "t");
+    ASSERT_GT(FramesUntilQuit(script, 5), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"control", "plain"}));
     EXPECT_FALSE(script.HasFailed());
 }
 

@@ -180,6 +180,8 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
         {"--headless --level nosuch", 1, "no level \"nosuch.loc\""},
         {"--script /nonexistent/script.txt", 2, "no script file"},
         {"--userdata userdata", 2, "--userdata needs --headless"},
+        {"--developer", 2, "--developer needs --headless"},
+        {"--server --developer", 2, "--developer needs --headless"},
     };
     for (const auto& test : cases)
     {
@@ -338,10 +340,12 @@ struct Journey
     std::string console;
     std::string errors;
 
-    // prepare, when given, fills the user folder before the run.
+    // prepare, when given, fills the user folder before the run; options are
+    // further options of the run command.
     explicit Journey(const std::string& name, const std::string& level = "small",
                      const std::string& scriptText = "",
-                     const std::function<void(const fs::path&)>& prepare = {})
+                     const std::function<void(const fs::path&)>& prepare = {},
+                     const std::string& options = "")
     {
         if (prepare)
         {
@@ -355,7 +359,7 @@ struct Journey
         }
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
-        result = RunCommand("--headless" + (level.empty() ? "" : " --level " + level) +
+        result = RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
                                 " --frames 6000 --userdata " + Quoted(UserFolder()) + " --script " +
                                 Quoted(script),
                             logs, scratch.Path());
@@ -585,13 +589,21 @@ TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)
     journey.ExpectShotLike("campaign");
 }
 
-TEST(JourneyTest, AStallChosenInTheBuildMenuIsPutDownWithThePointerAtItsPrice)
+TEST(JourneyTest, StallsChosenInTheBuildMenuArePutDownAtTheirShownPricesAndUndoneWithTheirMoney)
 {
-    // The journey's own checks: the build menu takes the click on its item,
-    // the click on the grass beside it places the cart and books its price.
-    const Journey journey("build");
+    // The journey's own checks: the build menu takes the clicks on its items,
+    // the clicks on the grass place the cart and the kiosk at the costs the
+    // panel shows, and the undo key, a developer key, takes both back with
+    // their money.
+    const Journey journey("build", "small", "", {}, " --developer");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("InputScript: [money] is [48800]"), std::string::npos);
+    size_t at = 0;
+    for (const char* step : {"InputScript: [money] is [46400]", "InputScript: [money] is [48800]",
+                             "InputScript: [money] is [50000]"})
+    {
+        at = journey.console.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << journey.console;
+    }
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("build");
