@@ -31,6 +31,7 @@
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -58,6 +59,12 @@ int32_t RestingState(const GameObject& actor)
 {
     return FlagOf(actor, INDOOR) ? ActorController::kInteractorState
                                  : ActorController::kDecideState;
+}
+
+bool ServesNeed(int32_t code)
+{
+    return code >= 0 && static_cast<size_t>(code) < NeedCodes::AnimNeed.size() &&
+           NeedCodes::AnimNeed[static_cast<size_t>(code)] != NEED_NONE;
 }
 
 void StandWithoutInteractor(const GameObjectPtr& actor)
@@ -505,7 +512,11 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
     }
     if (StateMachine::GetTargetState(actor) != ActorController::kDecayState)
     {
-        StateMachine::SetTargetState(actor, RestingState(self));
+        // An action that serves a need (eating, drinking, resting) plays until its animation
+        // ends; sent straight back to deciding, the actor would be stood up at once, before
+        // its need was served at all.
+        StateMachine::SetTargetState(actor, ServesNeed(code) ? ActorController::kActingState
+                                                             : RestingState(self));
     }
 }
 

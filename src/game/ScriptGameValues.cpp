@@ -13,6 +13,7 @@
 #include "game/WorldDigest.h"
 #include "graphics/CFocusSystemImpl.h"
 #include "graphics/CameraSystem.h"
+#include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -213,6 +214,10 @@ bool ScriptGameValues::ReadObjectValue(std::string_view name, std::string& value
     else if (const uint32_t* count = first->FindVariableQuiet<uint32_t>(key))
     {
         value = NumberText(*count);
+    }
+    else if (const AnimCode* code = first->FindVariableQuiet<AnimCode>(key))
+    {
+        value = NumberText(static_cast<int32_t>(*code));
     }
     else if (const bool* flag = first->FindVariableQuiet<bool>(key))
     {

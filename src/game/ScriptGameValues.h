@@ -11,7 +11,8 @@
 //                    N ("state:visitor:5" counts the visitors on their way)
 //   value:RECORD.VARIABLE
 //                    a variable of the first object (by id) of that record:
-//                    a number, 1 or 0 for a flag, "x y z" for a point
+//                    a number (an animation by its code), 1 or 0 for a
+//                    flag, "x y z" for a point
 //   sum:FOLDER:NAME  the sum, over the objects of that folder, of their
 //                    number variable NAME (float, long, ulong or animation code), of the three
 //                    components of their point variable NAME

@@ -113,6 +113,35 @@ TEST_F(ActorInteractorActionsTest, WaitingAndTalkingActorsActUntilTheActionEnds)
     }
 }
 
+TEST_F(ActorInteractorActionsTest, AnActionThatServesANeedPlaysUntilItsAnimationEnds)
+{
+    const struct
+    {
+        AnimCode code;
+        bool indoor;
+        int32_t state;
+    } cases[] = {
+        // Eating and drinking act on: deciding at once would stand the actor up
+        // before its need was served.
+        {ANIM_EATGRAIN, false, 16},
+        {ANIM_DRINK, false, 16},
+        {ANIM_DRINK, true, 16},
+        // An action that serves no need leaves the actor to decide again.
+        {ANIM_STAND, false, 2},
+        {ANIM_STAND, true, 3},
+    };
+    for (const auto& c : cases)
+    {
+        GameObjectPtr animal = Animal(400.0f, 400.0f, {}, 5);
+        Var<bool>(animal, INDOOR) = c.indoor;
+        int32_t code = c.code;
+        controller->StartAction(animal, GameObjectPtr(), code);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(Target(animal), c.state) << c.code << (c.indoor ? " indoors" : "");
+        GAMEOBJECTMANAGER().RemoveObject(animal->id);
+    }
+}
+
 TEST_F(ActorInteractorActionsTest, AWalkToAPointOpensTheActorsDoorsOnlyWhilePlanning)
 {
     auto* doors = new FakeDoorController;

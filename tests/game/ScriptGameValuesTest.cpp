@@ -1,4 +1,5 @@
 #include "game/ScriptGameValues.h"
+#include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/VariableTypes.h"
 
@@ -64,4 +65,21 @@ TEST_F(ScriptGameValuesTest, SumsAVariableOverTheObjectsOfOneFolder)
     }
     std::string value;
     EXPECT_FALSE(values.ReadValue("sum:animal", value));
+}
+
+TEST_F(ScriptGameValuesTest, ReadsAVariableOfTheFirstObjectOfARecordByItsId)
+{
+    GameObjectPtr later = Add(u"vehicle", 12);
+    later->AddVariable<int32_t>("movestate", 3);
+    later->AddVariable<AnimCode>("targetanim", ANIM_STAND);
+    GameObjectPtr first = Add(u"vehicle", 11);
+    first->AddVariable<int32_t>("movestate", 2);
+    // An animation reads as its code.
+    first->AddVariable<AnimCode>("targetanim", ANIM_WALK);
+
+    EXPECT_EQ(Read("value:record.movestate"), "2");
+    EXPECT_EQ(Read("value:record.targetanim"), "114");
+    std::string value;
+    EXPECT_FALSE(values.ReadValue("value:record.nameneverseen", value));
+    EXPECT_FALSE(values.ReadValue("value:nosuchrecord.movestate", value));
 }
