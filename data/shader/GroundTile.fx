@@ -609,10 +609,24 @@ TileShadowVertex TileShadowVS(float4 pos : POSITION, float3 normal : NORMAL)
     return o;
 }
 
-// 1 where the sun reaches the ground, 0 in the shadow. A texel holding 0 had
-// nothing drawn into it (the map is cleared to 0), and ground outside the
-// light's view has no texel: both are lit, as is everything before the first
-// shadow map (its matrix still all zero).
+// Whether the sun reaches the ground at one texel of the shadow map: 1 lit,
+// 0 shadowed. A texel holding 0 had nothing drawn into it (the map is
+// cleared to 0), and ground outside the light's view has no texel: both are
+// lit.
+float SunVisibleAt(float2 uv, float depth)
+{
+    if (any(uv < 0.0) || any(uv > 1.0))
+    {
+        return 1.0;
+    }
+    float stored = tex2D(ShadowMapSampler, uv).r;
+    return (stored <= 0.0 || depth <= stored + kShadowBias) ? 1.0 : 0.0;
+}
+
+// The share of the sun that reaches the ground, 0 to 1: the lookups of the
+// nine texels around the point, weighed by a tent, so that a shadow's edge
+// fades over about two texels instead of showing the map's texel steps.
+// Everything before the first shadow map (its matrix still all zero) is lit.
 float SunVisible(float4 lightPos)
 {
     if (lightPos.w <= 0.0)
@@ -621,12 +635,17 @@ float SunVisible(float4 lightPos)
     }
     float3 projected = lightPos.xyz / lightPos.w;
     float2 uv = float2(projected.x * 0.5 + 0.5, 0.5 - projected.y * 0.5);
-    if (any(uv < 0.0) || any(uv > 1.0))
+    float texel = 1.0 / ShadowMapSize;
+    float visible = 0.0;
+    for (int i = -1; i <= 1; ++i)
     {
-        return 1.0;
+        for (int j = -1; j <= 1; ++j)
+        {
+            float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
+            visible += weight * SunVisibleAt(uv + float2(i, j) * texel, projected.z);
+        }
     }
-    float stored = tex2D(ShadowMapSampler, uv).r;
-    return (stored <= 0.0 || projected.z <= stored + kShadowBias) ? 1.0 : 0.0;
+    return visible / 16.0;
 }
 
 // The share of the ambient light that reaches the ground in a shadow: the

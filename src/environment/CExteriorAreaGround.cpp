@@ -1,5 +1,6 @@
 // The ground ring and the panorama of the exterior area.
 
+#include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/FolderRelations.h"
 #include "core/StringConvert.h"
@@ -28,7 +29,11 @@ bool CExteriorAreaImpl::LoadGround()
     const float repeats = ExteriorGroundRing::MatchTileRepeats(
         surfaceIterationsPerUnit, size, m_pkGroundSource ? m_pkGroundSource->GetVertsPerTile() : 0,
         m_pkGroundSource ? m_pkGroundSource->GetTilesPerSide() : 0);
-    groundShape = ExteriorGroundRing(size, groundHeight, repeats).CreateShape();
+    // The ring lies an eighth of a cell above the ground's default height:
+    // a level's water surface often lies at that height, and two surfaces at
+    // one depth flicker where each wins in turn.
+    const float lift = TERRAIN().GetCellSize() * 0.125f;
+    groundShape = ExteriorGroundRing(size, groundHeight + lift, repeats).CreateShape();
     groundShape->AttachProperty(new NiTexturingProperty);
     if (!groundTextureSet && m_pkGroundSource)
     {

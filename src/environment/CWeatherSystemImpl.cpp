@@ -5,6 +5,7 @@
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
+#include "engine/main/math/NiPoint3.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/CLensFlareImpl.h"
@@ -64,6 +65,7 @@ bool CWeatherSystemImpl::Initialize()
     {
         return false;
     }
+    TakeSunColors();
     if (!m_bTimerRegistered)
     {
         m_bTimerRegistered =
@@ -98,6 +100,32 @@ void CWeatherSystemImpl::ReleaseEffects()
             effect.reset();
         }
     }
+}
+
+void CWeatherSystemImpl::TakeSunColors()
+{
+    DataRef sun(u"master", u"light");
+    if (!sun.GetObject())
+    {
+        return;
+    }
+    // Clear weather shows the sun's own colours; towards bad weather they
+    // dim as the weather's standard greys do, to 191 and 127 of 255.
+    static constexpr float kDimmed[3] = {1.0f, 191.0f / 255.0f, 127.0f / 255.0f};
+    const auto take = [&sun](const char* key, NiColor(&colours)[3]) {
+        bool found = false;
+        const NiPoint3 value = sun.Get<NiPoint3>(key, found, NiPoint3(1.0f, 1.0f, 1.0f));
+        if (!found)
+        {
+            return;
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            colours[i] = NiColor(value.x * kDimmed[i], value.y * kDimmed[i], value.z * kDimmed[i]);
+        }
+    };
+    take("ambient", ambientColor);
+    take("diffuse", diffuseColor);
 }
 
 bool CWeatherSystemImpl::LoadSettings()

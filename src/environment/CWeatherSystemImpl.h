@@ -40,6 +40,9 @@ public:
     bool Initialize();
     void Shutdown();
     bool LoadSettings();
+    // The light colours until a level gives its own: those of the sun's
+    // record, so that the shaded sides of things differ from the lit ones.
+    void TakeSunColors();
     bool Reset();
     // The timer callback: effects, then light and sky.
     bool Update(const EventData& event);

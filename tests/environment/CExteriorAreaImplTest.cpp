@@ -85,6 +85,14 @@ TEST_F(CExteriorAreaTest, LoadBuildsEveryPieceAndFallsBackToTheStandardPanorama)
     ASSERT_TRUE(m_kArea.groundShape);
     ASSERT_TRUE(m_kArea.cloudPlane);
     EXPECT_EQ(m_kArea.groundShape->GetData()->GetVertexCount(), 40);
+    // The ring lies an eighth of a 100-unit cell above the default ground
+    // height, clear of water at that height; the panorama stands on it.
+    const NiPoint3* ring = m_kArea.groundShape->GetData()->GetVertices();
+    for (uint16_t i = 0; i < 40; ++i)
+    {
+        EXPECT_FLOAT_EQ(ring[i].z, TERRAIN().GetDefaultHeight() + 12.5f) << i;
+    }
+    EXPECT_FLOAT_EQ(m_kArea.panorama->GetTranslate().z, TERRAIN().GetDefaultHeight());
 
     const float size = TERRAIN().GetWorldSize();
     EXPECT_FLOAT_EQ(m_kArea.panoramaSize, 3.5f * size);

@@ -1,5 +1,6 @@
 #include "environment/CWeatherSystemImpl.h"
 
+#include "ai/services/WeatherLightSettings.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/particle/NiPSysBoxEmitter.h"
@@ -185,6 +186,31 @@ TEST_F(CWeatherSystemImplTest, IntensitySetsTheFogRangeAndSwitch)
     weather.SetWeather(1.0f);
     weather.SetFogColor(NiColorA(1.0f, 0.5f, 0.25f, 1.0f));
     EXPECT_EQ(StateCalls(renderer, D3DRS_FOGCOLOR).back(), std::to_string(0xFFFF7F3Fu));
+}
+
+// Without a level's colours the weather lights the park with the sun
+// record's, not white ones, dimming them towards bad weather; a level's
+// colours replace them.
+TEST_F(CWeatherSystemImplTest, TheSunRecordsColoursLightTheParkUntilALevelGivesItsOwn)
+{
+    FakeDX9Renderer renderer;
+    ASSERT_TRUE(weather.Initialize());
+    const WeatherLightSettings taken = weather.GetLightSettings();
+    const auto expectColour = [](const NiColor& colour, float r, float g, float b) {
+        EXPECT_FLOAT_EQ(colour.r, r);
+        EXPECT_FLOAT_EQ(colour.g, g);
+        EXPECT_FLOAT_EQ(colour.b, b);
+    };
+    expectColour(taken.ambient[0], 0.2f, 0.3f, 0.4f);
+    expectColour(taken.diffuse[0], 0.9f, 0.8f, 0.7f);
+    const float bad = 127.0f / 255.0f;
+    expectColour(taken.ambient[2], 0.2f * bad, 0.3f * bad, 0.4f * bad);
+    expectColour(taken.diffuse[1], 0.9f * 191.0f / 255.0f, 0.8f * 191.0f / 255.0f,
+                 0.7f * 191.0f / 255.0f);
+
+    WeatherLightSettings level;
+    weather.SetLightSettings(level);
+    expectColour(weather.GetLightSettings().ambient[0], 1.0f, 1.0f, 1.0f);
 }
 
 TEST_F(CWeatherSystemImplTest, WithoutADeviceNothingIsUpdatedOrDrawn)

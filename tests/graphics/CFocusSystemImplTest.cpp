@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,34 @@ TEST_F(CFocusSystemImplTest, TextureNamesGetTheFootprintSuffixOnceAndLoadOnce)
     EXPECT_FALSE(m_kFocus.GetLayer()->IsTextured());
 }
 
+// The layer projects its sign onto whole ground triangles, so the ground
+// beyond the sign's square samples the clamped outermost texels: any alpha
+// there spreads the sign over the neighbouring cells. The signs are
+// uncompressed 32-bit TGA files.
+void ExpectClearOutermostTexels(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    ASSERT_GE(bytes.size(), 18u) << file;
+    ASSERT_EQ(bytes[2], 2) << file;
+    ASSERT_EQ(bytes[16], 32) << file;
+    const uint32_t width = bytes[12] | (bytes[13] << 8);
+    const uint32_t height = bytes[14] | (bytes[15] << 8);
+    const size_t start = 18u + bytes[0];
+    ASSERT_EQ(bytes.size(), start + size_t{width} * height * 4) << file;
+    int opaque = 0;
+    for (uint32_t y = 0; y < height; ++y)
+    {
+        for (uint32_t x = 0; x < width; ++x)
+        {
+            const bool outermost = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+            opaque += outermost && bytes[start + (size_t{y} * width + x) * 4 + 3] != 0;
+        }
+    }
+    EXPECT_EQ(opaque, 0) << file;
+}
+
 TEST_F(CFocusSystemImplTest, TheGameDataHoldsTheSignsOfSelectingAndPlacing)
 {
     GraphicData& data = GRAPHICDATA();
@@ -192,8 +224,9 @@ TEST_F(CFocusSystemImplTest, TheGameDataHoldsTheSignsOfSelectingAndPlacing)
         for (const bool square : {true, false})
         {
             m_kFocus.SetFocusTexture(sign, square);
-            EXPECT_TRUE(m_kFocus.GetLayer()->IsTextured())
-                << platform::Utf16ToUtf8(m_kFocus.GetTextureName());
+            const std::string name = platform::Utf16ToUtf8(m_kFocus.GetTextureName());
+            EXPECT_TRUE(m_kFocus.GetLayer()->IsTextured()) << name;
+            ExpectClearOutermostTexels(TOLVENAR_GAME_DATA "/cast/cursor/" + name + ".tga");
             m_kFocus.ClearFocus();
         }
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -239,4 +240,36 @@ TEST_F(GroundShadowGLTest, TheSlabDarkensTheGroundOnTheSunsFarSideOnly)
             }
         }
     }
+}
+
+// Across the shadow's sunlit edge the ground steps from sunlit to shadowed
+// through shares of the sun, never brighter or darker than either, rather
+// than jumping from one to the other between two pixels.
+TEST_F(GroundShadowGLTest, TheShadowsEdgeFadesOverTheFilteredTexels)
+{
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    IDirect3DTexture9* map = RenderShadowMap(true);
+    DrawGround("GroundTileSingleSet", map);
+    const auto grey = [](DWORD pixel) { return int(pixel & 0xFF); };
+    const int lit = 0xD2;
+    const int shadowed = 0x33;
+    std::vector<int> row;
+    for (UINT x = UINT(kSize * 0.52f); x <= UINT(kSize * 0.66f); ++x)
+    {
+        row.push_back(grey(Pixel(x, kSize / 2)));
+    }
+    ASSERT_NEAR(row.front(), lit, 4);
+    ASSERT_NEAR(row.back(), shadowed, 4);
+    int between = 0;
+    for (size_t i = 0; i < row.size(); ++i)
+    {
+        EXPECT_LE(row[i], lit + 4) << i;
+        EXPECT_GE(row[i], shadowed - 4) << i;
+        if (i > 0)
+        {
+            EXPECT_LE(row[i], row[i - 1] + 4) << "the edge darkens steadily, pixel " << i;
+        }
+        between += row[i] > shadowed + 8 && row[i] < lit - 8;
+    }
+    EXPECT_GE(between, 1);
 }

@@ -262,21 +262,32 @@ Image BoltPicture()
     });
 }
 
+// The focus signs are projected onto every ground triangle that reaches into
+// the sign's square, so the ground beyond the square samples the picture's
+// outermost texels (the texture clamps): they stay clear, or an opaque frame
+// would spread out over the neighbouring cells.
+constexpr uint32_t kFocusSignSide = 64;
+constexpr float kFocusSignClearEdge = 1.0f / kFocusSignSide;
+
 // The focus footprint of a cell or a square object: a bright frame over a faint fill.
 Image FocusSquarePicture(const Colour& colour)
 {
-    return Picture(64, 64, [colour](float u, float v) {
+    return Picture(kFocusSignSide, kFocusSignSide, [colour](float u, float v) {
         const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
-        return Argb(edge < 0.08f ? 1.0f : 0.25f, colour.red, colour.green, colour.blue);
+        const float alpha = edge < kFocusSignClearEdge ? 0.0f : edge < 0.08f ? 1.0f : 0.25f;
+        return Argb(alpha, colour.red, colour.green, colour.blue);
     });
 }
 
 // The sign under an actor or a round object: a bright ring over a faint disc, clear outside it.
 Image FocusRingPicture(const Colour& colour)
 {
-    return Picture(64, 64, [colour](float u, float v) {
+    return Picture(kFocusSignSide, kFocusSignSide, [colour](float u, float v) {
         const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
-        const float alpha = d > 1.0f ? 0.0f : d > 0.84f ? 1.0f : 0.25f;
+        const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
+        const float alpha = edge < kFocusSignClearEdge || d > 1.0f ? 0.0f
+                            : d > 0.84f                            ? 1.0f
+                                                                   : 0.25f;
         return Argb(alpha, colour.red, colour.green, colour.blue);
     });
 }

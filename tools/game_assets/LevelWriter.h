@@ -343,10 +343,17 @@ private:
                document.Parameter("disposalenabled", true) && document.CloseTag();
     }
 
+    // A clear day's sky, packed as 0xAARRGGBB: pale blue at the horizon,
+    // deep blue at the zenith (without them the sky keeps its evening red).
+    static constexpr uint32_t kSkyHorizon = 0xFFA8C8E8;
+    static constexpr uint32_t kSkyZenith = 0xFF3A6EC0;
+
     static bool WriteGraphicSettings(XMLDocument& document)
     {
         return document.OpenTag("extarea") && document.Parameter("pantex", String("panorama")) &&
-               document.Parameter("grtex", String("gras")) && document.CloseTag() &&
+               document.Parameter("grtex", String("gras")) &&
+               document.Parameter("skyhorizoncolor", kSkyHorizon) &&
+               document.Parameter("skyzenithcolor", kSkyZenith) && document.CloseTag() &&
                document.Parameter("waterhl", LevelDescription::kWaterLevel);
     }
 };
