@@ -633,6 +633,13 @@ bool VariableSchema::Apply()
                                   : 0,
                               0);
     }
+    if (Flag(VENDOR) && Has<STDvector<String>>(PROVIDEITEMLIST))
+    {
+        // Visitors shop at a stall and take what they chose, rather than
+        // being served its offer where they stand: no record carries an
+        // animation code.
+        Add<AnimCode>("interactoranim", ANIM_SHOPPING);
+    }
     if (Has<STDvector<String>>(UPGRADELIST))
     {
         AddSizedList<bool>(

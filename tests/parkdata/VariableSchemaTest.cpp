@@ -3,6 +3,7 @@
 
 #include "core/KeyNames.h"
 #include "core/StringConvert.h"
+#include "objects/AnimCode.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "support/CapturedLog.h"
@@ -269,6 +270,11 @@ TEST_F(VariableSchemaTest, VendorListsFollowItsProvidedItems)
     EXPECT_EQ(Var<STDvector<int64_t>>(*vendor, "provideitemincometotallist"),
               STDvector<int64_t>(3, 0));
     EXPECT_FALSE(vendor->HasVariable<int32_t>(FEE));
+    // Visitors shop at a stall with goods; one without goods serves its offer.
+    EXPECT_EQ(Var<AnimCode>(*vendor, "interactoranim"), ANIM_SHOPPING);
+    GameObjectPtr counter = Kind({"vendor"});
+    EXPECT_TRUE(AppGameObject::AddApplicationVariables(counter.Get()));
+    EXPECT_FALSE(counter->HasVariable<AnimCode>(INTERACTORANIM));
 }
 
 TEST_F(VariableSchemaTest, MarketKeepsTheListsItsRecordDefines)

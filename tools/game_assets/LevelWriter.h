@@ -191,6 +191,46 @@ private:
         }
     }
 
+    // The fees of the goods a stall of the levels sells, in the order of its
+    // record's provideitemlist: a new park's friendly prices, at most two
+    // thirds of the items' highest fees, which visitors of a fairly content
+    // park pay without calling them overpriced. A level's objects
+    // are loaded as a saved park's, without the build mode's opening of the
+    // goods, so the level says which are on sale, as a park a player built
+    // would: all of them.
+    struct StallGoods
+    {
+        const char* record;
+        std::vector<int32_t> fees;
+    };
+
+    static const std::vector<StallGoods>& Stalls()
+    {
+        static const std::vector<StallGoods> stalls = {
+            {"service/kiosk", {3, 2}},        {"service/drinkstand", {2, 2}},
+            {"service/icecreamcart", {2, 2}}, {"service/juicebar", {3, 1}},
+            {"service/souvenirshop", {2, 4}}, {"service/infohut", {1}},
+        };
+        return stalls;
+    }
+
+    // A stall's goods on sale at their fees.
+    static void AddGoods(GameObject& object, const Placement& placement)
+    {
+        const std::string record = std::string(placement.folder) + "/" + placement.record;
+        for (const StallGoods& stall : Stalls())
+        {
+            if (record == stall.record)
+            {
+                const size_t count = stall.fees.size();
+                object.AddVariable<STDvector<bool>>("provideitemopenlist",
+                                                    STDvector<bool>(count, true));
+                object.AddVariable<STDvector<int32_t>>(
+                    "provideitemfeelist", STDvector<int32_t>(stall.fees.begin(), stall.fees.end()));
+            }
+        }
+    }
+
     static bool WriteObject(XMLDocument& document, uint32_t index, uint32_t id,
                             const GameObject& object)
     {
@@ -242,6 +282,7 @@ private:
             object.AddVariable<cPosition>("position", position);
             object.AddVariable<float>("fineposx", at.x - static_cast<float>(position.x));
             object.AddVariable<float>("fineposy", at.y - static_cast<float>(position.y));
+            AddGoods(object, placement);
             if (placement.linked)
             {
                 object.AddVariable<STDvector<uint32_t>>("linkedobjects",
