@@ -302,7 +302,10 @@ TEST(ScriptedRunTest, ARefusedScriptEndsTheRunAsFailed)
     const fs::path script = scratch.Path() / "refused.txt";
     WriteText(script, "wait 1\njump 3\n");
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result = RunCommand("--headless --script " + Quoted(script), logs);
+    const CommandResult result =
+        RunCommand("--headless --userdata " + Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                       " --script " + Quoted(script),
+                   logs);
     EXPECT_EQ(result.status, 1) << result.output;
     const std::string errors = ReadText(logs / "error.log");
     EXPECT_NE(errors.find("line 2 refused (unknown command)"), std::string::npos) << errors;
