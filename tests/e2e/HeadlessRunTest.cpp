@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = TOLVENAR_SOURCE_DIR;
 const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
+// The effects the cold start compiled, from which the other runs' user folders start.
+const fs::path kSharedShaderCache = TOLVENAR_SHARED_SHADER_CACHE;
 // The frames of the README's run command; the reference is made with the same count.
 constexpr const char* kFrames = "300";
 
@@ -78,6 +81,60 @@ void WriteText(const fs::path& path, const std::string& text)
 std::string Quoted(const fs::path& path)
 {
     return "'" + path.string() + "'";
+}
+
+// The folder of the user's settings below a run's user data folder.
+fs::path SettingsFolder(const fs::path& user)
+{
+    return user / "tolvenar" / "common" / "Tolvenar" / "Settings";
+}
+
+// The stems of a folder's files of one extension, in lower case and sorted.
+std::vector<std::string> StemsOf(const fs::path& folder, const std::string& extension)
+{
+    std::vector<std::string> stems;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        if (entry.path().extension() == extension)
+        {
+            std::string stem = entry.path().stem().string();
+            std::transform(stem.begin(), stem.end(), stem.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            stems.push_back(stem);
+        }
+    }
+    std::sort(stems.begin(), stems.end());
+    return stems;
+}
+
+// The cold start's compiled effects become the shared cache, replaced whole: a run that
+// finds none compiles its own.
+void ShareShaderCache(const fs::path& user)
+{
+    const fs::path fresh = kSharedShaderCache.string() + ".new";
+    std::error_code error;
+    fs::remove_all(fresh, error);
+    fs::copy(SettingsFolder(user) / "shadercache", fresh, fs::copy_options::recursive, error);
+    if (!error)
+    {
+        fs::remove_all(kSharedShaderCache, error);
+        fs::rename(fresh, kSharedShaderCache, error);
+    }
+}
+
+// A run's user folder starts with the shared compiled effects, when there are any; the
+// program compiles again whatever is missing or stale, as for a player.
+fs::path SeededUserFolder(const fs::path& user)
+{
+    std::error_code error;
+    if (fs::is_directory(kSharedShaderCache, error))
+    {
+        fs::create_directories(SettingsFolder(user), error);
+        fs::copy(kSharedShaderCache, SettingsFolder(user) / "shadercache",
+                 fs::copy_options::recursive, error);
+    }
+    return user;
 }
 
 class ScratchFolder
@@ -194,15 +251,27 @@ TEST(RunCommandTest, RefusesBadArgumentsBeforeStarting)
 
 TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
 {
+    // A cold start: the user folder is new, so every effect is compiled into its cache.
     ScratchFolder scratch;
     ASSERT_FALSE(scratch.Path().empty());
     const fs::path shot = scratch.Path() / "shot.png";
     const fs::path logs = scratch.Path() / "logs";
+    const fs::path user = scratch.Path() / "user";
     const CommandResult result =
         RunCommand(std::string("--headless --frames ") + kFrames + " --screenshot '" +
-                       shot.string() + "' --level small",
+                       shot.string() + "' --level small --userdata " + Quoted(user),
                    logs);
     ASSERT_EQ(result.status, 0) << result.output;
+
+    const fs::path cache = SettingsFolder(user) / "shadercache";
+    const std::vector<std::string> effects = StemsOf(SettingsFolder(user) / "shader", ".fx");
+    EXPECT_FALSE(effects.empty());
+    EXPECT_EQ(StemsOf(cache, ".fxo"), effects);
+    EXPECT_TRUE(fs::is_regular_file(cache / "userconfig.dat"));
+    if (!HasFailure())
+    {
+        ShareShaderCache(user);
+    }
 
     const std::string console = ReadText(logs / "console.log");
     EXPECT_NE(console.find("Application::Initialize succeeded, setting state: jyq3test"),
@@ -235,7 +304,10 @@ TEST(ScriptedRunTest, ARefusedScriptEndsTheRunAsFailed)
     const fs::path script = scratch.Path() / "refused.txt";
     WriteText(script, "wait 1\njump 3\n");
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result = RunCommand("--headless --script " + Quoted(script), logs);
+    const CommandResult result =
+        RunCommand("--headless --userdata " + Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                       " --script " + Quoted(script),
+                   logs);
     EXPECT_EQ(result.status, 1) << result.output;
     const std::string errors = ReadText(logs / "error.log");
     EXPECT_NE(errors.find("line 2 refused (unknown command)"), std::string::npos) << errors;
@@ -253,10 +325,10 @@ TEST(ScriptedRunTest, DialogsAreAnsweredUnattendedOnceTheScriptHasEnded)
     const fs::path script = scratch.Path() / "short.txt";
     WriteText(script, "wait 1\n");
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result =
-        RunCommand("--headless --frames 100 --userdata " + Quoted(scratch.Path() / "user") +
-                       " --script " + Quoted(script),
-                   logs);
+    const CommandResult result = RunCommand("--headless --frames 100 --userdata " +
+                                                Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                                                " --script " + Quoted(script),
+                                            logs);
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string console = ReadText(logs / "console.log");
     EXPECT_NE(console.find("Unattended: dialog"), std::string::npos) << console;
@@ -269,9 +341,10 @@ TEST(ScriptedRunTest, QuittingWhileADialogIsOpenEndsTheRun)
     const fs::path script = scratch.Path() / "quit.txt";
     WriteText(script, "click texteditbox\nquit\n");
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result = RunCommand(
-        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
-        logs);
+    const CommandResult result =
+        RunCommand("--headless --userdata " + Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                       " --script " + Quoted(script),
+                   logs);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(ReadText(logs / "console.log").find("InputScript: line 2 done"), std::string::npos);
 }
@@ -285,10 +358,10 @@ TEST(ScriptedRunTest, TheRunsFramesEndAScriptThatStillWaits)
     const fs::path script = scratch.Path() / "waiting.txt";
     WriteText(script, "wait 100000\n");
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result =
-        RunCommand("--headless --frames 50 --userdata " + Quoted(scratch.Path() / "user") +
-                       " --script " + Quoted(script),
-                   logs);
+    const CommandResult result = RunCommand("--headless --frames 50 --userdata " +
+                                                Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                                                " --script " + Quoted(script),
+                                            logs);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(ReadText(logs / "console.log").find("InputScript: line 1 done"), std::string::npos);
 }
@@ -305,9 +378,10 @@ TEST(ScriptedRunTest, ANewUserPlaysFreePlayLeavesForTheMainMenuAndLoadsTheSave)
     ASSERT_FALSE(scratch.Path().empty());
     const fs::path script = kSource / "tests" / "e2e" / "data" / "newcomer.txt";
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result = RunCommand(
-        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
-        logs);
+    const CommandResult result =
+        RunCommand("--headless --userdata " + Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                       " --script " + Quoted(script),
+                   logs);
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string console = ReadText(logs / "console.log");
     EXPECT_EQ(CountOf(console, "InputScript: [username] reads [Newcomer]"), 2u) << console;
@@ -359,10 +433,11 @@ struct Journey
         }
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
-        result = RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
-                                " --frames 6000 --userdata " + Quoted(UserFolder()) + " --script " +
-                                Quoted(script),
-                            logs, scratch.Path());
+        result =
+            RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
+                           " --frames 6000 --userdata " + Quoted(SeededUserFolder(UserFolder())) +
+                           " --script " + Quoted(script),
+                       logs, scratch.Path());
         console = ReadText(logs / "console.log");
         errors = ReadText(logs / "error.log");
     }
@@ -389,9 +464,10 @@ TEST(ScriptedRunTest, TheFrontEndScreensLookLikeTheirReferences)
     ASSERT_FALSE(scratch.Path().empty());
     const fs::path script = kSource / "tests" / "e2e" / "data" / "screens.txt";
     const fs::path logs = scratch.Path() / "logs";
-    const CommandResult result = RunCommand(
-        "--headless --userdata " + Quoted(scratch.Path() / "user") + " --script " + Quoted(script),
-        logs, scratch.Path());
+    const CommandResult result =
+        RunCommand("--headless --userdata " + Quoted(SeededUserFolder(scratch.Path() / "user")) +
+                       " --script " + Quoted(script),
+                   logs, scratch.Path());
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(CountOf(ReadText(logs / "console.log"), "no text key shown"), 3u);
     for (const char* screen : {"mainmenu", "freeplay"})
@@ -720,8 +796,10 @@ TEST(ScriptedRunTest, AFalseCheckOrAnUnknownNameFailsTheRun)
         const fs::path script = scratch.Path() / "check.txt";
         WriteText(script, test.script);
         const fs::path logs = scratch.Path() / "logs";
-        const CommandResult result =
-            RunCommand("--headless --level small --frames 2000 --script " + Quoted(script), logs);
+        const CommandResult result = RunCommand(
+            "--headless --level small --frames 2000 --userdata " +
+                Quoted(SeededUserFolder(scratch.Path() / "user")) + " --script " + Quoted(script),
+            logs);
         EXPECT_EQ(result.status, 1) << test.script << result.output;
         EXPECT_NE(ReadText(logs / "error.log").find(test.error), std::string::npos) << test.script;
     }
