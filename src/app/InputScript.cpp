@@ -245,8 +245,18 @@ bool InputScript::ParseLine(std::string_view line, Step& step, std::string& reas
     }
     if (command == "key")
     {
+        // "Control+Z": the modifier is held down around the key.
+        std::string_view name = first;
+        if (const size_t plus = name.find('+'); plus != std::string_view::npos && plus > 0)
+        {
+            const std::string_view modifier = name.substr(0, plus);
+            step.modifier = modifier == "Control" || modifier == "Shift"
+                                ? static_cast<uint32_t>(ScriptKeyOf(modifier))
+                                : 0;
+            name = step.modifier != 0 ? name.substr(plus + 1) : std::string_view();
+        }
         step.command = Command::Key;
-        step.number = second.empty() ? static_cast<uint32_t>(ScriptKeyOf(first)) : 0;
+        step.number = second.empty() ? static_cast<uint32_t>(ScriptKeyOf(name)) : 0;
         reason = step.number == 0 ? "unknown key" : "";
         return step.number != 0;
     }
@@ -577,8 +587,13 @@ bool InputScript::Perform(const Step& step, const Context& context)
         return false;
     case Command::Key: {
         const auto key = static_cast<int>(step.number);
+        const auto modifier = static_cast<int>(step.modifier);
         HWND window = application.GetHandle();
-        if (!platform::SendHostKey(window, key, true) || !platform::SendHostKey(window, key, false))
+        const bool sent = (modifier == 0 || platform::SendHostKey(window, modifier, true)) &&
+                          platform::SendHostKey(window, key, true) &&
+                          platform::SendHostKey(window, key, false) &&
+                          (modifier == 0 || platform::SendHostKey(window, modifier, false));
+        if (!sent)
         {
             Fail(step, "the key could not be sent", application);
         }

@@ -16,6 +16,8 @@
 //   key KEY            press and release a key: Return, Escape, Tab, Back,
 //                      Space, Shift, Control, Up, Down, Left, Right, PageUp,
 //                      PageDown, Delete, Pause, F1 to F12, a letter or a digit
+//                      ("Control+Z", "Shift+Tab": with Control or Shift
+//                      held down around it)
 //   hold KEY N         hold a key down for N frames (1 to 100,000)
 //   text TEXT          type the rest of the line
 //   move X Y           move the pointer to the window pixel (X, Y)
@@ -129,6 +131,8 @@ private:
         uint32_t number = 0;
         // The frames of a hold or a drag.
         uint32_t frames = 0;
+        // The modifier key held around a key: Control, Shift or none (0).
+        uint32_t modifier = 0;
         // The state, the widget or value name, the UTF-8 text or the file.
         std::string argument;
         // Window pixels: the pointer's target, or a drag's start then end;

@@ -149,6 +149,10 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
         "key Enter",
         "key F13",
         "key ab",
+        "key Alt+Z",
+        "key Control+",
+        "key +Z",
+        "key Control+Shift+Z",
         "click",
         "click ok 0",
         "click ok 5 6",
@@ -215,6 +219,8 @@ TEST_F(InputScriptTest, RefusedLinesAreLoggedAndNoneOfTheScriptIsPlayed)
                                     "key F12",
                                     "key q",
                                     "key 7",
+                                    "key Control+Z",
+                                    "key Shift+Tab",
                                     "click ok",
                                     "click ok 5",
                                     "state park",
@@ -250,13 +256,14 @@ TEST_F(InputScriptTest, ClicksWhereTheWidgetCameToRestThenTypesAndQuits)
 {
     InputScript script = InputScript::Parse("click moving\n"
                                             "key Return\n"
+                                            "key Control+Z\n"
                                             "text h\xC3\xA9 \n"
                                             "read username\n"
                                             "wait 2\n"
                                             "quit\n",
                                             "t");
     // The widget rests from its fourth look; three looks in one place make the click.
-    EXPECT_EQ(FramesUntilQuit(script, 20), 10);
+    EXPECT_EQ(FramesUntilQuit(script, 20), 11);
     EXPECT_FALSE(script.IsActive());
     const int32_t rest = 60 | (43 << 16);
     const std::vector<std::tuple<int32_t, int32_t, int32_t>> expected = {
@@ -265,6 +272,11 @@ TEST_F(InputScriptTest, ClicksWhereTheWidgetCameToRestThenTypesAndQuits)
         {evtKeyRelease, kKeyMouseLeft, 0},
         {evtKeyPress, VK_RETURN, 0},
         {evtKeyRelease, VK_RETURN, 0},
+        // The modifier is down around the key.
+        {evtKeyPress, VK_CONTROL, 0},
+        {evtKeyPress, 'Z', 0},
+        {evtKeyRelease, 'Z', 0},
+        {evtKeyRelease, VK_CONTROL, 0},
         {evtChar, 0, 'h'},
         {evtChar, 0, 0xE9},
         {evtChar, 0, ' '},
