@@ -338,10 +338,12 @@ struct Journey
     std::string console;
     std::string errors;
 
-    // prepare, when given, fills the user folder before the run.
+    // prepare, when given, fills the user folder before the run; options go to the run
+    // command as they are.
     explicit Journey(const std::string& name, const std::string& level = "small",
                      const std::string& scriptText = "",
-                     const std::function<void(const fs::path&)>& prepare = {})
+                     const std::function<void(const fs::path&)>& prepare = {},
+                     const std::string& options = "")
     {
         if (prepare)
         {
@@ -355,7 +357,7 @@ struct Journey
         }
         const fs::path logs = scratch.Path() / "logs";
         // The frame count only bounds a journey that goes wrong.
-        result = RunCommand("--headless" + (level.empty() ? "" : " --level " + level) +
+        result = RunCommand("--headless" + options + (level.empty() ? "" : " --level " + level) +
                                 " --frames 6000 --userdata " + Quoted(UserFolder()) + " --script " +
                                 Quoted(script),
                             logs, scratch.Path());
@@ -592,6 +594,19 @@ TEST(JourneyTest, AStallChosenInTheBuildMenuIsPutDownWithThePointerAtItsPrice)
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("build");
+}
+
+TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithControlZ)
+{
+    // The journey's own checks: the way's cells carry gravel and cost the
+    // price per cell the panel shows; the developer's undo takes both back.
+    const Journey journey("ways", "small", "", {}, " --developer");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [ground:waygravel] is [5]"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: [money] is [49975]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("ways");
 }
 
 namespace {
