@@ -3,6 +3,9 @@
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/controllers/AIController.h"
+#include "ai/terrain/GroundGrid.h"
+#include "ai/terrain/GroundSurfaceQueries.h"
+#include "ai/terrain/SurfaceData.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "economy/EcoSimImpl.h"
@@ -31,6 +34,7 @@ constexpr std::string_view kValuePrefix = "value:";
 constexpr std::string_view kSumPrefix = "sum:";
 constexpr std::string_view kPlacedPrefix = "placed:";
 constexpr std::string_view kControllerPrefix = "controller:";
+constexpr std::string_view kGroundPrefix = "ground:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -81,6 +85,28 @@ bool CountInState(std::string_view name, std::string& value)
     });
     return true;
 }
+// How many ground cells carry the named ground surface; false for a name the
+// surface table does not know.
+bool CountGroundCells(std::string_view surfaceName, std::string& value)
+{
+    TerrainImpl& terrain = TERRAIN();
+    const GroundSurfaceQueries* surfaces = terrain.GetGroundSurfaces();
+    const uint32_t surface =
+        surfaces ? surfaces->FindSurfaceIndex(WString(surfaceName.begin(), surfaceName.end())) : 0;
+    if (surface == 0)
+    {
+        return false;
+    }
+    const Grid<SurfaceData>& cells = terrain.GetGroundGrid().Surfaces();
+    size_t count = 0;
+    for (size_t cell = 0; cell < cells.GetSize(); ++cell)
+    {
+        count += cells.GetCell(static_cast<int>(cell)).baseSurface == static_cast<int32_t>(surface);
+    }
+    value = NumberText(count);
+    return true;
+}
+
 } // namespace
 
 bool ScriptGameValues::GroundToWindow(float x, float y, int32_t& windowX, int32_t& windowY) const
@@ -159,6 +185,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name == "controllers.unstepped")
     {
         value = UnsteppedControllers();
+    }
+    else if (name.starts_with(kGroundPrefix))
+    {
+        return CountGroundCells(name.substr(kGroundPrefix.size()), value);
     }
     else if (name.starts_with(kControllerPrefix))
     {

@@ -26,6 +26,8 @@
 //   controllers.unstepped  the kinds, by name and comma-separated, whose
 //                    controllers hold objects but have made no step; "none"
 //                    when every controller that holds objects has stepped
+//   ground:SURFACE   how many ground cells carry that ground surface
+//                    ("ground:waygravel" grows as gravel ways are laid)
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch

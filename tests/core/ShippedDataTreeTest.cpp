@@ -182,4 +182,40 @@ TEST_F(ShippedDataTreeTest, EveryCategoryOfTheBuildMenusRowOffersAtLeastTwoItems
     }
 }
 
+TEST_F(ShippedDataTreeTest, EveryWayIsLaidByAWalkerAndCostsPerCellWhatItsPanelShows)
+{
+    // The way tool's stroke finds its path with the build object's agent: only
+    // a round actor's shape is prepared for path search, so a way record that
+    // is not an actor lays nothing. Each cell is booked at the price of the
+    // ground surface of the way's name, which must be the price the panel shows.
+    DataImpl& data = DATA();
+    size_t ways = 0;
+    for (const auto& [folder, name] : Records())
+    {
+        ASSERT_TRUE(data.LoadRecord(folder, name));
+        const auto record = *data.GetCurrentRecord();
+        const auto value = [&record](const char* key) {
+            const auto found = record.find(key);
+            return found == record.end() ? std::vector<String>() : found->second;
+        };
+        if (value("buildtool") != std::vector<String>{"waytool"})
+        {
+            continue;
+        }
+        ++ways;
+        const String way = WideToNarrow(folder + u"\\" + name);
+        EXPECT_EQ(value("actor"), std::vector<String>{"1"}) << way;
+        EXPECT_EQ(value("collisiontype").size(), 1u) << way;
+        const std::vector<String> size = value("size");
+        ASSERT_EQ(size.size(), 3u) << way;
+        EXPECT_GT(std::stof(std::string(size[1])), 0.0f) << way << ": its width as an actor";
+        const std::vector<String> price = value("price");
+        ASSERT_TRUE(data.LoadRecord(u"ground", name)) << way << ": no ground of its name";
+        const auto groundPrice = data.GetCurrentRecord()->find("price");
+        ASSERT_NE(groundPrice, data.GetCurrentRecord()->end()) << way;
+        EXPECT_EQ(groundPrice->second, price) << way;
+    }
+    EXPECT_GE(ways, 2u);
+}
+
 } // namespace

@@ -685,6 +685,19 @@ TEST(JourneyTest, StallsChosenInTheBuildMenuArePutDownAtTheirShownPricesAndUndon
     journey.ExpectShotLike("build");
 }
 
+TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithControlZ)
+{
+    // The journey's own checks: the way's cells carry gravel and cost the
+    // price per cell the panel shows; the developer's undo takes both back.
+    const Journey journey("ways", "small", "", {}, " --developer");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    EXPECT_NE(journey.console.find("InputScript: [ground:waygravel] is [5]"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: [money] is [49975]"), std::string::npos);
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("ways");
+}
+
 namespace {
 // The items of the build menu's front buttons of these folders: each button
 // opens the data folder of its name, and every record there is an item,

@@ -717,7 +717,8 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
          ok;
     // The focus signs: "<name>_q" under a cell or an object that is not an
     // actor nor collides round, "<name>" under the others. White marks a
-    // selection; green and red show whether the object in hand may be placed.
+    // selection; green and red show whether the object in hand may be placed;
+    // sand yellow marks where the way tool lays the next way.
     struct FocusSign
     {
         const char* name;
@@ -725,7 +726,7 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     };
     for (const FocusSign& sign :
          {FocusSign{"mselected", {1.0f, 1.0f, 1.0f}}, FocusSign{"mfree", {0.4f, 1.0f, 0.4f}},
-          FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}})
+          FocusSign{"mlocked", {1.0f, 0.25f, 0.2f}}, FocusSign{"waytool", {0.95f, 0.8f, 0.45f}}})
     {
         const fs::path folder = cast / "cursor";
         ok = WriteFile(folder / (std::string(sign.name) + "_q.tga"),
@@ -747,6 +748,21 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
         const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
         ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
                        gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
+             ok;
+    }
+    // The build menu's icons of the ways and of their category: the colour of
+    // the ground each way lays.
+    struct WayIcon
+    {
+        const char* path;
+        Colour colour;
+    };
+    for (const WayIcon& icon : {WayIcon{"guidance/waygravel", {0.72f, 0.66f, 0.52f}},
+                                WayIcon{"guidance/waystone", {0.55f, 0.55f, 0.58f}},
+                                WayIcon{"way", {0.72f, 0.66f, 0.52f}}})
+    {
+        ok = WriteFile(cast / "menu" / "icon" / (std::string(icon.path) + ".png"),
+                       gameassets::PngBytes(PanelPicture(64, 64, icon.colour, 1.0f))) &&
              ok;
     }
     // The scroll buttons of the console and of the load and save menu.
