@@ -6,7 +6,7 @@
 // client (how fast the host drops them, what it holds for them, and that the client loses
 // nothing meanwhile).
 #include "BenchDataRoot.h"
-#include "CountingHandler.h"
+#include "LoopbackPair.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/JobManager.h"
 #include "objects/GameObjectManager.h"
@@ -172,37 +172,20 @@ std::vector<uint8_t> HostileFrame(uint32_t length, uint8_t kind, uint8_t id,
 // an object creation that must arrive.
 void BM_HostilePeersBesideAClient(benchmark::State& state)
 {
-    NetMessageFactory::Initialize();
-    RegisterClientMessages();
-    const uint32_t loopback = winsock::inet_addr("127.0.0.1");
-    NetTransport::Limits limits;
-    limits.silenceMs = limits.loginMs = int64_t(1) << 40;
-    NetConnection host;
-    host.SetTransport(std::make_unique<NetTransport>(limits));
-    auto& hostTransport = static_cast<NetTransport&>(*host.GetTransport());
-    int64_t received = 0;
-    NetConnection client;
-    client.SetTransport(std::make_unique<NetTransport>());
-    client.SetHandler(MID_CLIENT_CREATELOCATIONOBJECT, std::make_unique<CountingHandler>(received));
-    if (!hostTransport.Listen(loopback, 0) ||
-        !client.IsConnected(loopback, hostTransport.GetListenPort()))
+    LoopbackPair link;
+    if (!link.Open())
     {
         state.SkipWithError("no loopback link");
         return;
     }
+    NetTransport& hostTransport = link.HostTransport();
     const uint16_t port = hostTransport.GetListenPort();
-    while (hostTransport.GetPeerCount() == 0)
-    {
-        host.Poll();
-    }
     ClientCreateLocationObject message;
     message.objectId = 7;
     message.recordName = u"bench";
     message.folderName = u"objects";
-    hostTransport.ForEachPeer([&](uint32_t address, uint16_t peerPort) {
-        message.destinationAddress = address;
-        message.destinationPort = peerPort;
-    });
+    message.destinationAddress = link.clientAddress;
+    message.destinationPort = link.clientPort;
     const std::vector<std::vector<uint8_t>> hostile = {
         HostileFrame(6 + 64, NetFrame::kMessage, 40, std::vector<uint8_t>(64, 0x99)),
         HostileFrame(7, 9, 1, {1}),
@@ -215,7 +198,8 @@ void BM_HostilePeersBesideAClient(benchmark::State& state)
     for (auto _ : state)
     {
         const std::vector<uint8_t>& bytes = hostile[size_t(dropped) % hostile.size()];
-        const winsock::SOCKET raw = winsock::OpenConnection(loopback, winsock::htons(port));
+        const winsock::SOCKET raw =
+            winsock::OpenConnection(LoopbackPair::Address(), winsock::htons(port));
         winsock::WSAPOLLFD polled{raw, winsock::POLLWRNORM, 0};
         winsock::WSAPoll(&polled, 1, 3000);
         winsock::send(raw, bytes.data(), int(bytes.size()));
@@ -224,10 +208,10 @@ void BM_HostilePeersBesideAClient(benchmark::State& state)
         // Until the host closed the hostile link (after its hello) and the client has its
         // message.
         bool closedByHost = false;
-        while (!closedByHost || received < sent)
+        while (!closedByHost || link.received < sent)
         {
-            host.Poll();
-            client.Poll();
+            link.host.Poll();
+            link.client.Poll();
             peakBuffered = std::max(peakBuffered, hostTransport.GetBufferedBytes());
             uint8_t hello[64];
             const int got = closedByHost ? 1 : winsock::recv(raw, hello, int(sizeof hello));
@@ -238,7 +222,7 @@ void BM_HostilePeersBesideAClient(benchmark::State& state)
     }
     state.SetItemsProcessed(dropped);
     state.counters["peak_buffered_bytes"] = double(peakBuffered);
-    state.counters["updates_lost"] = double(sent - received);
+    state.counters["updates_lost"] = double(sent - link.received);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "actors/TargetHelpers.h"
 #include "actors/TargetPositionChecks.h"
 #include "actors/TransformHelpers.h"
+#include "actors/VisitorNeeds.h"
 #include "actors/VisitorShopChoice.h"
 #include "ai/AISystemImpl.h"
 #include "ai/codes/AnimCodes.h"
@@ -31,7 +32,6 @@
 #include "parkdata/AppGameObject.h"
 
 #include <cmath>
-#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -59,12 +59,6 @@ int32_t RestingState(const GameObject& actor)
 {
     return FlagOf(actor, INDOOR) ? ActorController::kInteractorState
                                  : ActorController::kDecideState;
-}
-
-bool ServesNeed(int32_t code)
-{
-    return code >= 0 && static_cast<size_t>(code) < NeedCodes::AnimNeed.size() &&
-           NeedCodes::AnimNeed[static_cast<size_t>(code)] != NEED_NONE;
 }
 
 void StandWithoutInteractor(const GameObjectPtr& actor)
@@ -515,8 +509,10 @@ void StartActorAction(ActorController& controller, GameObjectPtr actor, GameObje
         // An action that serves a need (eating, drinking, resting) plays until its animation
         // ends; sent straight back to deciding, the actor would be stood up at once, before
         // its need was served at all.
-        StateMachine::SetTargetState(actor, ServesNeed(code) ? ActorController::kActingState
-                                                             : RestingState(self));
+        StateMachine::SetTargetState(actor,
+                                     NeedOfAnimation(static_cast<AnimCode>(code)) != NEED_NONE
+                                         ? ActorController::kActingState
+                                         : RestingState(self));
     }
 }
 
@@ -662,8 +658,7 @@ bool UseActorInteractorIndoor(GameObjectPtr actor, GameObjectPtr interactor)
         return false;
     }
     const AnimCode code = *action;
-    const NeedCode need =
-        code > 0 && code < AnimCodes::kCount ? NeedCodes::AnimNeed[code] : NEED_NONE;
+    const NeedCode need = NeedOfAnimation(code);
     const GameObject& self = *actor;
     if (need != NEED_NONE &&
         VariableOr<float>(self, NeedCodes::SatKey[need], 0.0f) > NeedCodes::Threshold[need])

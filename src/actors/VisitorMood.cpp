@@ -3,6 +3,7 @@
 #include "actors/ActorConditions.h"
 #include "actors/ActorQueries.h"
 #include "actors/ActorVariables.h"
+#include "actors/VisitorNeeds.h"
 #include "actors/VisitorSatisfaction.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/controllers/AIController.h"
@@ -80,12 +81,7 @@ MessageSystemLink* MoodMessages()
 
 NeedCode AnimationNeed(const GameObject& visitor)
 {
-    const AnimCode animation = VariableOr<AnimCode>(visitor, ANIMATION, AnimCode{});
-    if (animation < 0 || static_cast<size_t>(animation) >= NeedCodes::AnimNeed.size())
-    {
-        return NEED_NONE;
-    }
-    return NeedCodes::AnimNeed[static_cast<size_t>(animation)];
+    return NeedOfAnimation(VariableOr<AnimCode>(visitor, ANIMATION, AnimCode{}));
 }
 
 // The interactor serves the need itself, or is a door into a building that does.

@@ -8,6 +8,7 @@
 #include "ai/terrain/SurfaceData.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
+#include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
 #include "engine/main/scene/NiCamera.h"
@@ -91,8 +92,7 @@ bool CountGroundCells(std::string_view surfaceName, std::string& value)
 {
     TerrainImpl& terrain = TERRAIN();
     const GroundSurfaceQueries* surfaces = terrain.GetGroundSurfaces();
-    const uint32_t surface =
-        surfaces ? surfaces->FindSurfaceIndex(WString(surfaceName.begin(), surfaceName.end())) : 0;
+    const uint32_t surface = surfaces ? surfaces->FindSurfaceIndex(NarrowToWide(surfaceName)) : 0;
     if (surface == 0)
     {
         return false;

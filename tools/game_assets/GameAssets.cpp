@@ -466,6 +466,10 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/mousegesture/any_direction_0001.png", 32, 32, {0.9f, 0.75f, 0.3f}, 1.0f},
     {"menu/mousegesture/any_direction_0002.png", 32, 32, {0.3f, 0.6f, 0.9f}, 1.0f},
     {"menu/icon/message/notice.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
+    // The build menu's ways and their category, in the colour of the ground each way lays.
+    {"menu/icon/guidance/waygravel.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
+    {"menu/icon/guidance/waystone.png", 64, 64, {0.55f, 0.55f, 0.58f}, 1.0f},
+    {"menu/icon/way.png", 64, 64, {0.72f, 0.66f, 0.52f}, 1.0f},
     {"menu/deposit/background.png", 256, 128, kDialog, 0.85f},
     {"menu/deposit/button.png", 32, 32, kButton, 1.0f},
     {"menu/deposit/button_selected.png", 32, 32, {0.9f, 0.75f, 0.3f}, 1.0f},
@@ -748,21 +752,6 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
         const Colour colour{icon.colour.r, icon.colour.g, icon.colour.b};
         ok = WriteFile(cast / "menu" / "icon" / (icon.path + ".png"),
                        gameassets::PngBytes(PanelPicture(64, 64, colour, 1.0f))) &&
-             ok;
-    }
-    // The build menu's icons of the ways and of their category: the colour of
-    // the ground each way lays.
-    struct WayIcon
-    {
-        const char* path;
-        Colour colour;
-    };
-    for (const WayIcon& icon : {WayIcon{"guidance/waygravel", {0.72f, 0.66f, 0.52f}},
-                                WayIcon{"guidance/waystone", {0.55f, 0.55f, 0.58f}},
-                                WayIcon{"way", {0.72f, 0.66f, 0.52f}}})
-    {
-        ok = WriteFile(cast / "menu" / "icon" / (std::string(icon.path) + ".png"),
-                       gameassets::PngBytes(PanelPicture(64, 64, icon.colour, 1.0f))) &&
              ok;
     }
     // The scroll buttons of the console and of the load and save menu.
