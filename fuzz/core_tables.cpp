@@ -5,14 +5,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const WString text = DecodeUnicodeText(data, size);
+    // Bytes without the signature are refused before any table is made of them.
+    const std::optional<WString> text = DecodeUnicodeText(data, size);
+    if (!text)
+    {
+        return 0;
+    }
     for (const char16_t* separator : {u"|", u"\t"})
     {
         DatabaseFile table(separator);
-        table.LoadText(text);
+        table.LoadText(*text);
         uint16_t index = 0;
         table.FindColumn(u"type", index);
         for (size_t column = 0; column < table.GetColumns().size(); ++column)

@@ -4,6 +4,7 @@
 #include "core/ReadUnicodeTextFile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The next line of text (without its LF), cut at its first CR.
@@ -27,14 +28,23 @@ DatabaseFile::DatabaseFile(std::u16string_view path, std::u16string_view separat
 
 bool DatabaseFile::Load(std::u16string_view path)
 {
-    return LoadText(ReadUnicodeTextFile(path));
+    std::optional<WString> text = ReadUnicodeTextFile(path);
+    if (!text)
+    {
+        Clear();
+        return false;
+    }
+    return LoadText(std::move(*text), path);
 }
 
-bool DatabaseFile::LoadText(WString text)
+bool DatabaseFile::LoadText(WString text, std::u16string_view source)
 {
     Clear();
     if (text.empty())
     {
+        ERRORLOG()
+            .At(u"Source\\DatabaseFile.cpp", __LINE__)
+            .Console(u"Table \"#\" is refused: it holds no text", source);
         return false;
     }
     text.erase(std::remove(text.begin(), text.end(), u'"'), text.end());
@@ -71,9 +81,9 @@ bool DatabaseFile::LoadText(WString text)
     {
         ERRORLOG()
             .At(u"Source\\DatabaseFile.cpp", __LINE__)
-            .Console(u"Table of # columns and # rows is larger than # cells; refused",
-                     static_cast<uint64_t>(m_columns.size()), static_cast<uint64_t>(lines.size()),
-                     static_cast<uint64_t>(kMaxCells));
+            .Console(u"Table \"#\" is refused: its # columns and # rows are more than # cells",
+                     source, static_cast<uint64_t>(m_columns.size()),
+                     static_cast<uint64_t>(lines.size()), static_cast<uint64_t>(kMaxCells));
         Clear();
         return false;
     }

@@ -25,10 +25,11 @@ public:
     DatabaseFile(std::u16string_view path, std::u16string_view separator);
     virtual ~DatabaseFile() = default;
 
-    // Replaces the table by the file's; false when the file gives no text.
+    // Replaces the table by the file's; false, logged with the file's name and the
+    // reason, when the file gives no text or too large a table.
     bool Load(std::u16string_view path);
-    // Reads the table from text already decoded from a file.
-    bool LoadText(WString text);
+    // Reads the table from text already decoded from the named source.
+    bool LoadText(WString text, std::u16string_view source = u"(text)");
 
     // The first column named exactly name.
     bool FindColumn(std::u16string_view name, uint16_t& index) const;

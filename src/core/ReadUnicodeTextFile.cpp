@@ -5,13 +5,13 @@
 
 #include <string>
 
-WString DecodeUnicodeText(const unsigned char* bytes, size_t size)
+std::optional<WString> DecodeUnicodeText(const unsigned char* bytes, size_t size)
 {
-    WString text;
     if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE)
     {
-        return text;
+        return std::nullopt;
     }
+    WString text;
     text.resize((size - 2) / 2);
     for (size_t i = 0; i < text.size(); ++i)
     {
@@ -20,7 +20,7 @@ WString DecodeUnicodeText(const unsigned char* bytes, size_t size)
     return text;
 }
 
-WString ReadUnicodeTextFile(std::u16string_view path)
+std::optional<WString> ReadUnicodeTextFile(std::u16string_view path)
 {
     std::string bytes;
     const FileReadResult result = ReadWholeFile(path, kMaxUnicodeTextFileBytes, bytes);
@@ -30,7 +30,16 @@ WString ReadUnicodeTextFile(std::u16string_view path)
             .At(u"Source\\ReadUnicodeTextFile.cpp", __LINE__)
             .Console(IsMissingFile(result), u"Text file \"#\" cannot be read (#)", path,
                      FileReadReason(result));
-        return WString();
+        return std::nullopt;
     }
-    return DecodeUnicodeText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    std::optional<WString> text =
+        DecodeUnicodeText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (!text)
+    {
+        ERRORLOG()
+            .At(u"Source\\ReadUnicodeTextFile.cpp", __LINE__)
+            .Console(u"Text file \"#\" is refused: it does not start with the UTF-16 signature FF FE",
+                     path);
+    }
+    return text;
 }

@@ -670,8 +670,18 @@ Container* LoadLayoutTable(Container* root, std::u16string_view path, std::u16st
     LANGUAGE().SelectFolder(layer);
     const DatabaseFile table(path, u"|");
     LayoutReader reader(table, layer, textureFolders, debug, reportMissingTextures);
-    if (!table.IsLoaded() || !reader.FindColumns())
+    // A table that cannot be read has been reported by its reader.
+    if (!table.IsLoaded())
     {
+        return nullptr;
+    }
+    if (!reader.FindColumns())
+    {
+        ERRORLOG()
+            .At(kLoadSource, __LINE__)
+            .Console(u"Layout \"#\" is refused: it lacks one of the columns Type, Parent, Name, "
+                     u"Texture or a position or size in pixels or UV",
+                     path);
         return nullptr;
     }
     if (!root)

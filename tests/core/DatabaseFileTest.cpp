@@ -85,6 +85,7 @@ TEST(DatabaseFile, SplitsTextIntoColumnsAndRows)
     }
 }
 
+// A refused file is one console line with its name and the reason; a missing file is none.
 TEST(DatabaseFile, ReadsOnlyFilesWithTheSignature)
 {
     TempFolder folder;
@@ -92,30 +93,37 @@ TEST(DatabaseFile, ReadsOnlyFilesWithTheSignature)
     {
         const char* name;
         std::string bytes;
-        bool loaded;
+        const char* refusal;
     };
+    const char* const noSignature =
+        "Text file \"@\" is refused: it does not start with the UTF-16 signature FF FE";
     const std::vector<FileCase> cases = {
-        {"with signature", Utf16File(u"a|b\r\n1|2\r\n"), true},
-        {"odd last byte ignored", Utf16File(u"a|b\r\n1|2\r\n") + "\x41", true},
-        {"without signature", Utf16File(u"a|b\r\n1|2\r\n", false), false},
-        {"signature only", "\xFF\xFE", false},
-        {"big-endian signature", "\xFE\xFF", false},
-        {"one byte", "\xFF", false},
-        {"empty", "", false},
+        {"with signature", Utf16File(u"a|b\r\n1|2\r\n"), ""},
+        {"odd last byte ignored", Utf16File(u"a|b\r\n1|2\r\n") + "\x41", ""},
+        {"without signature", Utf16File(u"a|b\r\n1|2\r\n", false), noSignature},
+        {"signature only", "\xFF\xFE", "Table \"@\" is refused: it holds no text"},
+        {"big-endian signature", "\xFE\xFF", noSignature},
+        {"one byte", "\xFF", noSignature},
+        {"empty", "", noSignature},
     };
     for (const FileCase& c : cases)
     {
         WriteBytes(folder.Host("table.txt"), c.bytes);
-        const DatabaseFile table(folder.Wide("table.txt"), u"|");
-        EXPECT_EQ(table.IsLoaded(), c.loaded) << c.name;
-        EXPECT_EQ(RowsOf(table), (c.loaded ? Rows{{"1", "2"}} : Rows{})) << c.name;
-        if (!c.loaded)
+        CapturedLog log;
+        const DatabaseFile table(platform::Utf8ToUtf16(folder.Host("table.txt").string()), u"|");
+        const bool loaded = *c.refusal == '\0';
+        EXPECT_EQ(table.IsLoaded(), loaded) << c.name;
+        EXPECT_EQ(RowsOf(table), (loaded ? Rows{{"1", "2"}} : Rows{})) << c.name;
+        EXPECT_EQ(log.console, coretest::EntriesFor(c.refusal, folder.Host("table.txt"))) << c.name;
+        if (!loaded)
         {
             EXPECT_TRUE(table.GetColumns().empty()) << c.name;
         }
     }
+    CapturedLog log;
     const DatabaseFile missing(folder.Wide("missing.txt"), u"|");
     EXPECT_FALSE(missing.IsLoaded());
+    EXPECT_TRUE(log.console.empty());
 }
 
 TEST(DatabaseFile, ReadUnicodeTextFileDecodesLittleEndianUnits)
@@ -130,9 +138,8 @@ TEST(DatabaseFile, ReadUnicodeTextFileRefusesAFileOverItsLimit)
     TempFolder folder;
     coretest::WriteEmptyFile(folder.Host("big.txt"), kMaxUnicodeTextFileBytes + 1);
     CapturedLog log;
-    EXPECT_TRUE(
-        ReadUnicodeTextFile(platform::Utf8ToUtf16(folder.Host("big.txt").string())).empty());
-    EXPECT_TRUE(ReadUnicodeTextFile(folder.Wide("missing.txt")).empty());
+    EXPECT_FALSE(ReadUnicodeTextFile(platform::Utf8ToUtf16(folder.Host("big.txt").string())));
+    EXPECT_FALSE(ReadUnicodeTextFile(folder.Wide("missing.txt")));
     EXPECT_EQ(coretest::EntriesFor("Text file \"@\" cannot be read (larger than the size limit)",
                                    folder.Host("big.txt")),
               log.console);

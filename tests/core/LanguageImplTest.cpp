@@ -2,6 +2,7 @@
 
 #include "CoreTestFiles.h"
 #include "platform/win32/Utf.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -211,11 +212,18 @@ TEST_F(LanguageImplTest, LoadFailsWhenNoFileIsRead)
     EXPECT_FALSE(language.Load(u"English", {unsigned_, m_root.Wide("absent")}, false));
     EXPECT_FALSE(language.SelectFolder(u"gui"));
 
-    // A file without the signature is skipped while the others are read.
+    // A file without the signature is skipped, and said once, while the others are read.
+    CapturedLog log;
     EXPECT_TRUE(language.Load(u"English", {unsigned_, base}, false));
     ASSERT_TRUE(language.SelectFolder(u"gui"));
     EXPECT_TRUE(language.HasText(u"ok"));
     EXPECT_FALSE(language.HasText(u"no"));
+    ASSERT_EQ(log.console.size(), 1u);
+    EXPECT_NE(log.console[0].find("nobom"), std::string::npos) << log.console[0];
+    EXPECT_NE(log.console[0].find("English.txt\" is refused: it does not start with the UTF-16 "
+                                  "signature FF FE"),
+              std::string::npos)
+        << log.console[0];
 }
 
 TEST_F(LanguageImplTest, LanguageNameCannotLeadOutOfTheTextFolder)

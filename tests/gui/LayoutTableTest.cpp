@@ -177,12 +177,22 @@ TEST_F(LayoutTableTest, TablesWithoutRequiredColumnsBuildNothing)
     {
         const WString path = WriteLayout("bad", std::string(c.header) + "\nText|bad|t|||||\n");
         Container root;
+        log.Clear();
         EXPECT_EQ(gui::LoadLayoutTable(&root, path, u"bad", {}, false, true), nullptr) << c.header;
         EXPECT_TRUE(root.GetChildren().empty()) << c.header;
+        EXPECT_EQ(log.console, std::vector<std::string>{"Layout \"" + platform::Utf16ToUtf8(path) +
+                                                        "\" is refused: it lacks one of the "
+                                                        "columns Type, Parent, Name, Texture or a "
+                                                        "position or size in pixels or UV"})
+            << c.header;
     }
     data.Write("notutf16.txt", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n");
+    log.Clear();
     EXPECT_EQ(gui::LoadLayoutTable(nullptr, data.Wide("notutf16.txt"), u"x", {}, false, true),
               nullptr);
+    EXPECT_EQ(log.console, std::vector<std::string>{
+                               "Text file \"" + platform::Utf16ToUtf8(data.Wide("notutf16.txt")) +
+                               "\" is refused: it does not start with the UTF-16 signature FF FE"});
 }
 
 TEST_F(LayoutTableTest, PicturesFindTgaBeforePngAndReportMissingTextures)
