@@ -7,6 +7,7 @@
 #include "engine/shaders/NSBOptionalRecord.h"
 #include "engine/shaders/NiBinaryShader.h"
 #include "engine/system/NiBufferedFile.h"
+#include "engine/system/NiErrorReport.h"
 
 namespace {
 constexpr uint32_t kNSBFileBufferSize = 32768;
@@ -381,23 +382,25 @@ bool NSBShader::SaveBinary(NiBinaryShaderStream& stream) const
 
 bool NSBShader::LoadBinary(NiBinaryShaderStream& stream)
 {
+    const char* refusal = nullptr;
+    return LoadBinary(stream, refusal);
+}
+
+bool NSBShader::LoadBinary(NiBinaryShaderStream& stream, const char*& refusal)
+{
     uint32_t magic = 0;
     uint32_t version = 0;
     if (!stream.ReadU32(magic) || magic != Magic || !stream.ReadU32(version))
     {
-        NiShaderCreator::ReportError(1, 0,
-                                     "* ERROR: NSBShader::LoadBinary\n"
-                                     "    Not a binary shader file\n");
+        refusal = "not a binary shader file";
         return false;
     }
     if (version > NiBinaryShaderStream::CurrentVersion)
     {
-        NiShaderCreator::ReportError(1, 0,
-                                     "* ERROR: NSBShader::LoadBinary\n"
-                                     "    Version 0x%08x is newer than 0x%08x\n",
-                                     version, NiBinaryShaderStream::CurrentVersion);
+        refusal = "its version is newer than this program reads";
         return false;
     }
+    refusal = "the shader is damaged or cut short";
     stream.SetVersion(version);
     if (!stream.ReadString(m_kName) || !stream.ReadString(m_kDescription))
     {
@@ -456,23 +459,30 @@ bool NSBShader::Save(const char* path) const
 
 bool NSBShader::Load(const char* path)
 {
+    const char* refusal = nullptr;
+    return Load(path, refusal);
+}
+
+bool NSBShader::Load(const char* path, const char*& refusal)
+{
     std::unique_ptr<NiBufferedFile> file =
         NiBufferedFile::GetFile(path, NiBufferedFile::READ_ONLY, kNSBFileBufferSize);
     if (!file || !file->IsGood())
     {
+        refusal = "the file cannot be opened";
         return false;
     }
     NiBinaryShaderStream stream(*file);
-    return LoadBinary(stream);
+    return LoadBinary(stream, refusal);
 }
 
 NSBShaderPtr NSBShader::LoadShaderFile(const char* path)
 {
     NSBShaderPtr shader = new NSBShader;
-    if (!shader->Load(path))
+    const char* refusal = nullptr;
+    if (!shader->Load(path, refusal))
     {
-        NiShaderCreator::ReportError(1, 0, "* ERROR: NSBShader::Load\n    Refused %.512s\n",
-                                     path ? path : "");
+        NiErrorReport::Report(path, refusal);
         return nullptr;
     }
     return shader;

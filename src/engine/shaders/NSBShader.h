@@ -98,10 +98,15 @@ public:
     bool LoadBinary(NiBinaryShaderStream& stream);
     bool Save(const char* path) const;
     bool Load(const char* path);
-    // A shader read from the file; null (with a report) when it cannot be.
+    // A shader read from the file; null when it cannot be, the file and the
+    // reason then reported through NiErrorReport.
     static NSBShaderPtr LoadShaderFile(const char* path);
 
 private:
+    // The reading of Load and LoadBinary; refusal says why it failed.
+    bool Load(const char* path, const char*& refusal);
+    bool LoadBinary(NiBinaryShaderStream& stream, const char*& refusal);
+
     // Calls the operation for the global attribute of each stage with a
     // global transform; false when an attribute is missing.
     template <class Operation>

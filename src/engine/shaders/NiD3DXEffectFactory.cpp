@@ -4,11 +4,13 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/shaders/NiD3DXEffectFile.h"
 #include "engine/system/NiBufferedFile.h"
+#include "engine/system/NiErrorReport.h"
 #include "engine/system/NiText.h"
 #include "platform/d3dx9/D3DX9Effect.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 std::unique_ptr<NiD3DXEffectFactory> NiD3DXEffectFactory::ms_pkFactory;
@@ -111,6 +113,7 @@ NiD3DXEffectFile* NiD3DXEffectFactory::LoadEffectFile(const char* name)
     auto file = std::make_unique<NiD3DXEffectFile>(name);
     if (!file->SetEffect(effect, ms_pkDevice))
     {
+        NiErrorReport::Report(name, "the effect's parameters or techniques cannot be read");
         return nullptr;
     }
     if (!file->HasDeviceEffect())
@@ -186,15 +189,20 @@ ID3DXBaseEffect* NiD3DXEffectFactory::CompileEffect(const char* name)
     }
     if (FAILED(result) || !effect)
     {
-        std::string text;
+        // One line for the file: the compiler's first message says why.
+        std::string text = "the effect does not compile";
         if (errors)
         {
-            text.assign(static_cast<const char*>(errors->GetBufferPointer()),
-                        errors->GetBufferSize());
-            text.resize(std::strlen(text.c_str()));
+            const std::string messages(static_cast<const char*>(errors->GetBufferPointer()),
+                                       strnlen(static_cast<const char*>(errors->GetBufferPointer()),
+                                               errors->GetBufferSize()));
+            const std::string first = messages.substr(0, messages.find('\n'));
+            if (!first.empty())
+            {
+                text += ": " + first;
+            }
         }
-        NiShaderCreator::ReportError(1, 0, "Failed to compile D3D Effect using Temp Device:\n %s\n",
-                                     text.c_str());
+        NiErrorReport::Report(path.c_str(), text.c_str());
         effect = nullptr;
     }
     if (errors)

@@ -1,8 +1,10 @@
 #include "ShaderReportCapture.h"
+#include "engine/main/RecordedReports.h"
 #include "engine/renderer/NiBinaryShaderStream.h"
 #include "engine/shaders/NSBShader.h"
 #include "engine/shaders/NSFParser.h"
 #include "engine/system/NiMemoryByteStream.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -209,19 +211,39 @@ TEST(NSBFile, OlderVersionsAreReadByTheirLayout)
     }
 }
 
-TEST(NSBFile, BadHeadersAreRefused)
+// The library's loader says each refused file once, with its name and the reason.
+TEST(NSBFile, RefusedFilesAreReportedWithNameAndReason)
 {
-    ShaderReportCapture capture;
-    NSBShaderPtr shader;
-    std::string file = OldNSBFile(0x00010007);
+    TempFolder folder;
+    const std::string file = OldNSBFile(0x00010007);
     std::string badMagic = file;
     badMagic[0] = 'N';
-    EXPECT_FALSE(LoadNSB(badMagic, shader));
     std::string newer = file;
     newer[4] = 0x08;
-    EXPECT_FALSE(LoadNSB(newer, shader));
-    EXPECT_NE(ShaderReportCapture::All().find("Version 0x00010008"), std::string::npos);
-    EXPECT_EQ(shader->GetName(), nullptr);
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"magic.nsb", badMagic, "not a binary shader file"},
+        {"newer.nsb", newer, "its version is newer than this program reads"},
+        {"cut.nsb", file.substr(0, file.size() / 2), "the shader is damaged or cut short"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = folder.Write(c.name, c.bytes).string();
+        RecordedReports reports;
+        EXPECT_EQ(NSBShader::LoadShaderFile(path.c_str()), nullptr) << c.name;
+        EXPECT_EQ(reports.entries, std::vector<std::string>{path + ": " + c.reason}) << c.name;
+    }
+    const std::string missing = folder.Host("missing.nsb").string();
+    RecordedReports reports;
+    EXPECT_EQ(NSBShader::LoadShaderFile(missing.c_str()), nullptr);
+    EXPECT_EQ(reports.entries, std::vector<std::string>{missing + ": the file cannot be opened"});
+    EXPECT_NE(NSBShader::LoadShaderFile(folder.Write("good.nsb", file).string().c_str()), nullptr);
+    EXPECT_EQ(reports.entries.size(), 1u);
 }
 
 TEST(NSBFile, EveryTruncationIsRefused)

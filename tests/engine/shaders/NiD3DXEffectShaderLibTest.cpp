@@ -1,4 +1,5 @@
 #include "EffectTestBed.h"
+#include "engine/main/RecordedReports.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "engine/shaders/NiD3DXEffectShaderLibEntry.h"
 #include "platform/d3dx9/D3DXBaseEffectOver.h"
@@ -101,10 +102,15 @@ TEST(NiD3DXEffectShaderLibTest, FilesThatCannotLoadAreReported)
     EXPECT_EQ(bed.Load(text), nullptr);
     EXPECT_TRUE(ShaderFactoryMessages::Contains("Invalid D3D Effect file " + text + "\n"));
 
-    EXPECT_EQ(bed.Load(kEffectFolder + "bad/broken.fx"), nullptr);
-    EXPECT_TRUE(
-        ShaderFactoryMessages::Contains("Failed to compile D3D Effect using Temp Device:\n "));
-    EXPECT_TRUE(ShaderFactoryMessages::Contains("broken.fx(7)"));
+    {
+        // One report for the file, with the compiler's first message.
+        RecordedReports reports;
+        EXPECT_EQ(bed.Load(kEffectFolder + "bad/broken.fx"), nullptr);
+        ASSERT_EQ(reports.entries.size(), 1u);
+        const std::string prefix = kEffectFolder + "bad/broken.fx: the effect does not compile: ";
+        EXPECT_EQ(reports.entries[0].substr(0, prefix.size()), prefix);
+        EXPECT_NE(reports.entries[0].find("broken.fx(7)"), std::string::npos);
+    }
 
     EXPECT_EQ(bed.Load(kEffectFolder + "missing.fx"), nullptr);
     EXPECT_TRUE(ShaderFactoryMessages::Contains("Failed to find D3D Effect file "));
