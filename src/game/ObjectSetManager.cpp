@@ -190,6 +190,10 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
         !document.GetParameter(false, "version", version) ||
         !document.GetParameter(false, "setname", fileSetName))
     {
+        ERRORLOG()
+            .At(kSetSource, __LINE__)
+            .Console("Object set \"#\" is refused: it lacks the game \"#\", a version or a set name",
+                     path, kSetGame);
         document.Close();
         return false;
     }
@@ -197,7 +201,8 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
     {
         ERRORLOG()
             .At(kSetSource, __LINE__)
-            .Error("Data inconsistency in object set [#,#]", fileSetName, setName);
+            .Error("Object set \"#\" is refused: it holds the set \"#\", not \"#\"", path,
+                   fileSetName, setName);
         document.Close();
         return false;
     }
@@ -222,6 +227,12 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
         }
     }
     document.Close();
+    if (!loaded)
+    {
+        ERRORLOG()
+            .At(kSetSource, __LINE__)
+            .Console("Object set \"#\" is refused: no object of it could be read", path);
+    }
     return loaded;
 }
 

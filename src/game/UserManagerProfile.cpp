@@ -2,6 +2,7 @@
 // objects, and the rules the profile applies to them.
 
 #include "ai/codes/AnimCodes.h"
+#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "game/LevelLists.h"
 #include "game/UserManager.h"
@@ -41,9 +42,16 @@ bool UserManager::LoadUserObjects(uint32_t ownerId, const WString& path)
     UserProfileReader reader(*this, *m_document);
     const UserProfileReader::Result result = reader.Read(ownerId, path);
     m_document->Close();
-    if (result != UserProfileReader::Result::Loaded)
+    if (result == UserProfileReader::Result::Failed)
     {
-        return result == UserProfileReader::Result::Empty;
+        ERRORLOG()
+            .At("Source\\UserManagerProfile.cpp", __LINE__)
+            .Console("Profile \"#\" is refused: #", path, reader.Refusal());
+        return false;
+    }
+    if (result == UserProfileReader::Result::Empty)
+    {
+        return true;
     }
     return LEVELLISTS().LoadLevelLists();
 }

@@ -76,7 +76,7 @@ UserProfileReader::Result UserProfileReader::Read(uint32_t ownerId, const WStrin
     if (!m_document.GetParameter(false, "game", game) ||
         !m_document.GetParameter(false, "version", version))
     {
-        return Result::Failed;
+        return Refuse("it names no game or no version");
     }
     m_version = version;
     const TerrainLoading loading;
@@ -85,21 +85,21 @@ UserProfileReader::Result UserProfileReader::Read(uint32_t ownerId, const WStrin
         int32_t size = 0;
         if (!m_document.GetParameter(false, "size", size))
         {
-            return Result::Failed;
+            return Refuse("its objects give no size");
         }
         if (size < 1)
         {
             ReaderLog(__LINE__).Debug("User save contained no user objects");
             return Result::Empty;
         }
-        if (!ReadObjects(ownerId, path, size))
+        if (!ReadObjects(ownerId, size))
         {
             return Result::Failed;
         }
     }
     if (!m_users.LoadProfileQuests(m_document, path))
     {
-        return Result::Failed;
+        return Refuse("its quests cannot be read");
     }
     ReadRandomState();
     UserManager::AchievementList achievements;
@@ -108,7 +108,13 @@ UserProfileReader::Result UserProfileReader::Read(uint32_t ownerId, const WStrin
     return Result::Loaded;
 }
 
-bool UserProfileReader::ReadObjects(uint32_t ownerId, const WString& path, int32_t size)
+UserProfileReader::Result UserProfileReader::Refuse(const char* reason)
+{
+    m_refusal = reason;
+    return Result::Failed;
+}
+
+bool UserProfileReader::ReadObjects(uint32_t ownerId, int32_t size)
 {
     for (const uint32_t index : m_document.NumberedEntries(size, false))
     {
@@ -116,7 +122,7 @@ bool UserProfileReader::ReadObjects(uint32_t ownerId, const WString& path, int32
         {
             continue;
         }
-        const Outcome outcome = ReadObject(ownerId, path);
+        const Outcome outcome = ReadObject(ownerId);
         m_document.CloseTag();
         if (outcome == Outcome::Failed)
         {
@@ -134,7 +140,7 @@ bool UserProfileReader::ReadObjects(uint32_t ownerId, const WString& path, int32
     return true;
 }
 
-UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId, const WString& path)
+UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId)
 {
     String record;
     String folder;
@@ -143,6 +149,7 @@ UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId, const
         !m_document.GetParameter(false, "folder", folder) ||
         !m_document.GetParameter(false, "globalid", globalId))
     {
+        Refuse("an object lacks its name, folder or global id");
         return Outcome::Failed;
     }
     const WString recordName = ToWideString(record);
@@ -167,6 +174,7 @@ UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId, const
     if (!m_document.GetParameter(false, "parentglobalid", parentGlobalId) ||
         !m_document.GetParameter(false, "interactorglobalid", interactorGlobalId))
     {
+        Refuse("an object lacks its parent's or its interactor's global id");
         return Outcome::Failed;
     }
     if (object->GetFlag(AVATAR))
@@ -190,7 +198,7 @@ UserProfileReader::Outcome UserProfileReader::ReadObject(uint32_t ownerId, const
     {
         if (!m_avatar)
         {
-            ReaderLog(__LINE__).Console("Userfile: # did not contain a avatar, aborting", path);
+            Refuse("an object comes before the avatar");
             return Outcome::Failed;
         }
         PlaceItem(object, parentGlobalId);

@@ -29,6 +29,8 @@ public:
 
     // The document is open on the file; ownerId 0 keeps the stored USERID.
     Result Read(uint32_t ownerId, const WString& path);
+    // Why the last read failed, for the caller's one line about the file.
+    const char* Refusal() const { return m_refusal; }
 
 private:
     enum class Outcome
@@ -38,9 +40,10 @@ private:
         Failed
     };
 
-    bool ReadObjects(uint32_t ownerId, const WString& path, int32_t size);
+    Result Refuse(const char* reason);
+    bool ReadObjects(uint32_t ownerId, int32_t size);
     // The object of the current tag.
-    Outcome ReadObject(uint32_t ownerId, const WString& path);
+    Outcome ReadObject(uint32_t ownerId);
     void PlaceItem(const GameObjectPtr& object, uint32_t parentGlobalId);
     void LinkObjects();
     void RestoreInteractor();
@@ -54,4 +57,5 @@ private:
     GameObjectPtr m_avatar;
     bool m_hasInteractor = false;
     std::unordered_map<uint32_t, uint32_t> m_objectIds;
+    const char* m_refusal = "";
 };

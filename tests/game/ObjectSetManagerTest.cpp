@@ -3,9 +3,11 @@
 #include "ParkFileFixture.h"
 #include "ai/services/ParkServices.h"
 #include "objects/Keywords.h"
+#include "platform/win32/Utf.h"
 
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,9 +84,49 @@ TEST_F(ObjectSetManagerTest, AWrongSetNameLoadsNothing)
     const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
     std::vector<uint32_t> ids;
     EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("a.set")));
-    EXPECT_TRUE(log.HasError("Data inconsistency in object set [forest,camp]"));
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Object set \"" +
+                                                   platform::Utf16ToUtf8(PathOf("a.set")) +
+                                                   "\" is refused: it holds the set \"forest\", "
+                                                   "not \"camp\""});
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before);
+}
+
+// Each refused set file is one console line with the file and the reason.
+TEST_F(ObjectSetManagerTest, RefusedSetsAreSaidWithTheFileAndTheReason)
+{
+    const GameObjectPtr bench = Make(u"bench", u"deco");
+    ASSERT_TRUE(sets.SaveSet(PathOf("camp.set"), u"camp", {bench->id}));
+    const std::string text = Read("camp.set");
+    const std::string game = "qvo";
+    const std::string size = "<size.ul>1</size.ul>";
+    ASSERT_NE(text.find(game), std::string::npos);
+    ASSERT_NE(text.find(size), std::string::npos);
+    std::string otherGame = text;
+    otherGame.replace(otherGame.find(game), game.size(), "abc");
+    std::string empty = text;
+    empty.replace(empty.find(size), size.size(), "<size.ul>0</size.ul>");
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another game", otherGame, "it lacks the game \"qvo\", a version or a set name"},
+        {"no objects", empty, "no object of it could be read"},
+    };
+    for (const Case& c : cases)
+    {
+        Write("changed.set", c.text);
+        log.Clear();
+        std::vector<uint32_t> ids;
+        EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("changed.set"))) << c.name;
+        EXPECT_EQ(log.console, std::vector<std::string>{"Object set \"" +
+                                                        platform::Utf16ToUtf8(PathOf("changed.set")) +
+                                                        "\" is refused: " + c.reason})
+            << c.name;
+    }
 }
 
 TEST_F(ObjectSetManagerTest, SizeFieldsAreNotTrusted)

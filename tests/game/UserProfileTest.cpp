@@ -3,8 +3,11 @@
 
 #include "core/MTRand.h"
 #include "core/XMLDocument.h"
+#include "platform/win32/Utf.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -202,7 +205,7 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
     };
     const Case cases[] = {
         {"no game tag", [](XMLDocument& d) { d.Parameter("version", int32_t{1}); }, false, 0,
-         nullptr},
+         "it names no game or no version"},
         {"item before the avatar",
          [](XMLDocument& d) {
              Header(d);
@@ -212,7 +215,7 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
              ObjectTag(d, "1", "default", "user", 1);
              d.CloseTag();
          },
-         false, 1, "did not contain a avatar, aborting"},
+         false, 1, "an object comes before the avatar"},
         {"huge size",
          [](XMLDocument& d) {
              Header(d);
@@ -252,7 +255,7 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
              d.CloseTag();
              d.CloseTag();
          },
-         false, 0, nullptr},
+         false, 0, "an object lacks its name, folder or global id"},
     };
     for (const Case& c : cases)
     {
@@ -261,9 +264,17 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
         WriteProfile(c.fill);
         EXPECT_EQ(users.LoadUserObjects(0, ProfilePath()), c.result) << c.name;
         EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), c.objects) << c.name;
-        if (c.message)
+        // A refused profile is said in one line with the file and the reason.
+        if (!c.result)
         {
-            EXPECT_TRUE(LogHas(log.console, c.message) || LogHas(log.debugs, c.message)) << c.name;
+            EXPECT_EQ(log.console, std::vector<std::string>{"Profile \"" +
+                                                            platform::Utf16ToUtf8(ProfilePath()) +
+                                                            "\" is refused: " + c.message})
+                << c.name;
+        }
+        else if (c.message)
+        {
+            EXPECT_TRUE(LogHas(log.debugs, c.message)) << c.name;
         }
     }
 }
