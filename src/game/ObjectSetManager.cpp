@@ -231,7 +231,7 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
     {
         ERRORLOG()
             .At(kSetSource, __LINE__)
-            .Console("Object set \"#\" is refused: no object of it could be read", path);
+            .Console("Object set \"#\" is refused: its objects could not be read", path);
     }
     return loaded;
 }

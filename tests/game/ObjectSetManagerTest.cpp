@@ -114,7 +114,7 @@ TEST_F(ObjectSetManagerTest, RefusedSetsAreSaidWithTheFileAndTheReason)
     };
     const Case cases[] = {
         {"another game", otherGame, "it lacks the game \"qvo\", a version or a set name"},
-        {"no objects", empty, "no object of it could be read"},
+        {"no objects", empty, "its objects could not be read"},
     };
     for (const Case& c : cases)
     {
