@@ -176,13 +176,41 @@ TEST_F(NiCollisionDataTest, FollowsItsSceneObject)
     ASSERT_NE(data->GetOBBTree(), nullptr);
 }
 
+// The collision object holds no reference to its scene object: a file whose
+// collision object links a scene object other than the one holding it would leave
+// that link pointing at freed memory once the other object is gone (here at once,
+// as nothing else holds it). Such a file is refused, whichever side reads first.
+TEST_F(NiCollisionDataTest, LinkToASceneObjectThatDoesNotHoldItIsRefused)
+{
+    NiNodePtr holder = new NiNode;
+    NiNodePtr other = new NiNode;
+    auto* data = new NiCollisionData(holder);
+    data->SetModelABV(std::make_unique<NiSphereBV>(1.0f));
+    // Taken over by the other node and let go again, the link stays with it.
+    other->SetCollisionObject(data);
+    other->SetCollisionObject(nullptr);
+    ASSERT_EQ(holder->GetCollisionObject(), data);
+    ASSERT_EQ(data->GetSceneObject(), other);
+
+    NiSceneStream saver;
+    saver.AddRoot(holder);
+    std::unique_ptr<char[]> bytes;
+    uint32_t size = 0;
+    ASSERT_TRUE(saver.SaveToBuffer(bytes, size));
+
+    NiSceneStream stream;
+    EXPECT_FALSE(stream.LoadFromBuffer(bytes.get(), size));
+    EXPECT_EQ(stream.GetLastError(), NiSceneStream::DAMAGED_FILE);
+    EXPECT_EQ(stream.GetRootCount(), 0u);
+}
+
 TEST_F(NiCollisionDataTest, SeedScenesLoadOrAreRefused)
 {
     const std::filesystem::path corpus =
         std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" / "corpus" / "nif_stream";
-    const std::set<std::string> damaged = {"collision_unknown_kind.nif",
-                                           "collision_union_count_huge.nif",
-                                           "collision_nested_too_deep.nif"};
+    const std::set<std::string> damaged = {
+        "collision_unknown_kind.nif", "collision_union_count_huge.nif",
+        "collision_nested_too_deep.nif", "collision_link_to_unheld_object.nif"};
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
     {
@@ -204,5 +232,5 @@ TEST_F(NiCollisionDataTest, SeedScenesLoadOrAreRefused)
         ASSERT_NE(node, nullptr) << name;
         EXPECT_NE(NiDynamicCast<NiCollisionData>(node->GetCollisionObject()), nullptr) << name;
     }
-    EXPECT_EQ(seeds, 13);
+    EXPECT_EQ(seeds, 14);
 }

@@ -482,6 +482,18 @@ void NiAVObject::LinkObjects(NiSceneStream& stream)
     }
 }
 
+void NiAVObject::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiObjectNET::AfterLinkObjects(stream);
+    // A collision object held here that links another scene object would keep
+    // its link after that object is gone, so such a file is refused.
+    if (m_spCollisionObject && m_spCollisionObject->GetSceneObject() &&
+        m_spCollisionObject->GetSceneObject() != this)
+    {
+        stream.SetDamaged("a scene object holds a collision object that links another");
+    }
+}
+
 bool NiAVObject::RegisterForStream(NiSceneStream& stream)
 {
     if (!NiObjectNET::RegisterForStream(stream))

@@ -31,6 +31,18 @@ void NiCollisionObject::LinkObjects(NiSceneStream& stream)
     m_pkSceneObject = stream.LookupLinkedObjectAs<NiAVObject>();
 }
 
+void NiCollisionObject::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiObject::AfterLinkObjects(stream);
+    // The link back holds no reference: a scene object that does not hold this
+    // one may be gone while this one is still in use, so such a file is refused.
+    if (m_pkSceneObject && m_pkSceneObject->GetCollisionObject() != this)
+    {
+        m_pkSceneObject = nullptr;
+        stream.SetDamaged("a collision object links a scene object that does not hold it");
+    }
+}
+
 bool NiCollisionObject::RegisterForStream(NiSceneStream& stream)
 {
     if (!NiObject::RegisterForStream(stream))
