@@ -1,5 +1,6 @@
 // Separated table files: the bytes of a file decoded as UTF-16 and split into
 // columns and rows, with the GUI layouts' "|" and the texts' TAB.
+#include "FuzzSupport.h"
 #include "core/DatabaseFile.h"
 #include "core/ReadUnicodeTextFile.h"
 
@@ -9,6 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A refused table is logged: the log goes with the other services at exit.
+    fuzzing::QuietServices<>();
     // Bytes without the signature are refused before any table is made of them.
     const std::optional<WString> text = DecodeUnicodeText(data, size);
     if (!text)
