@@ -38,8 +38,9 @@ std::optional<WString> ReadUnicodeTextFile(std::u16string_view path)
     {
         ERRORLOG()
             .At(u"Source\\ReadUnicodeTextFile.cpp", __LINE__)
-            .Console(u"Text file \"#\" is refused: it does not start with the UTF-16 signature FF FE",
-                     path);
+            .Console(
+                u"Text file \"#\" is refused: it does not start with the UTF-16 signature FF FE",
+                path);
     }
     return text;
 }

@@ -192,8 +192,9 @@ bool ObjectSetManager::LoadSet(std::vector<uint32_t>& newIds, const WString& set
     {
         ERRORLOG()
             .At(kSetSource, __LINE__)
-            .Console("Object set \"#\" is refused: it lacks the game \"#\", a version or a set name",
-                     path, kSetGame);
+            .Console(
+                "Object set \"#\" is refused: it lacks the game \"#\", a version or a set name",
+                path, kSetGame);
         document.Close();
         return false;
     }

@@ -84,10 +84,10 @@ TEST_F(ObjectSetManagerTest, AWrongSetNameLoadsNothing)
     const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
     std::vector<uint32_t> ids;
     EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("a.set")));
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Object set \"" +
-                                                   platform::Utf16ToUtf8(PathOf("a.set")) +
-                                                   "\" is refused: it holds the set \"forest\", "
-                                                   "not \"camp\""});
+    EXPECT_EQ(log.errors,
+              std::vector<std::string>{"Object set \"" + platform::Utf16ToUtf8(PathOf("a.set")) +
+                                       "\" is refused: it holds the set \"forest\", "
+                                       "not \"camp\""});
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before);
 }
@@ -122,9 +122,10 @@ TEST_F(ObjectSetManagerTest, RefusedSetsAreSaidWithTheFileAndTheReason)
         log.Clear();
         std::vector<uint32_t> ids;
         EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("changed.set"))) << c.name;
-        EXPECT_EQ(log.console, std::vector<std::string>{"Object set \"" +
-                                                        platform::Utf16ToUtf8(PathOf("changed.set")) +
-                                                        "\" is refused: " + c.reason})
+        EXPECT_EQ(log.console,
+                  std::vector<std::string>{"Object set \"" +
+                                           platform::Utf16ToUtf8(PathOf("changed.set")) +
+                                           "\" is refused: " + c.reason})
             << c.name;
     }
 }

@@ -267,9 +267,9 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
         // A refused profile is said in one line with the file and the reason.
         if (!c.result)
         {
-            EXPECT_EQ(log.console, std::vector<std::string>{"Profile \"" +
-                                                            platform::Utf16ToUtf8(ProfilePath()) +
-                                                            "\" is refused: " + c.message})
+            EXPECT_EQ(log.console,
+                      std::vector<std::string>{"Profile \"" + platform::Utf16ToUtf8(ProfilePath()) +
+                                               "\" is refused: " + c.message})
                 << c.name;
         }
         else if (c.message)
