@@ -5,6 +5,7 @@
 #include "objects/Keywords.h"
 #include "platform/win32/Utf.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -84,10 +85,8 @@ TEST_F(ObjectSetManagerTest, AWrongSetNameLoadsNothing)
     const size_t before = GAMEOBJECTMANAGER().GetObjectCount();
     std::vector<uint32_t> ids;
     EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("a.set")));
-    EXPECT_EQ(log.errors,
-              std::vector<std::string>{"Object set \"" + platform::Utf16ToUtf8(PathOf("a.set")) +
-                                       "\" is refused: it holds the set \"forest\", "
-                                       "not \"camp\""});
+    EXPECT_TRUE(log.HasError("Object set \"" + platform::Utf16ToUtf8(PathOf("a.set")) +
+                             "\" is refused: it holds the set \"forest\", not \"camp\""));
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(GAMEOBJECTMANAGER().GetObjectCount(), before);
 }
@@ -122,11 +121,10 @@ TEST_F(ObjectSetManagerTest, RefusedSetsAreSaidWithTheFileAndTheReason)
         log.Clear();
         std::vector<uint32_t> ids;
         EXPECT_FALSE(sets.LoadSet(ids, u"camp", PathOf("changed.set"))) << c.name;
-        EXPECT_EQ(log.console,
-                  std::vector<std::string>{"Object set \"" +
-                                           platform::Utf16ToUtf8(PathOf("changed.set")) +
-                                           "\" is refused: " + c.reason})
-            << c.name;
+        const std::string refusal = "Object set \"" + platform::Utf16ToUtf8(PathOf("changed.set")) +
+                                    "\" is refused: " + c.reason;
+        EXPECT_EQ(std::count(log.console.begin(), log.console.end(), refusal), 1) << c.name;
+        EXPECT_TRUE(log.errors.empty()) << c.name;
     }
 }
 

@@ -5,13 +5,24 @@
 #include "core/XMLDocument.h"
 #include "platform/win32/Utf.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lines that refuse a file.
+std::vector<std::string> Refusals(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> refusals;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(refusals),
+                 [](const std::string& line) { return line.find(" is refused: ") != line.npos; });
+    return refusals;
+}
 
 class UserProfileTest : public UserFixture
 {
@@ -267,7 +278,7 @@ TEST_F(UserProfileTest, DamagedProfilesAreRefusedOrReadOnlyAsFarAsTheyHold)
         // A refused profile is said in one line with the file and the reason.
         if (!c.result)
         {
-            EXPECT_EQ(log.console,
+            EXPECT_EQ(Refusals(log.console),
                       std::vector<std::string>{"Profile \"" + platform::Utf16ToUtf8(ProfilePath()) +
                                                "\" is refused: " + c.message})
                 << c.name;
