@@ -62,7 +62,6 @@ public:
             {"service", "juicebar", 70.0f, 40.0f, 3.14f},
             {"service", "souvenirshop", 48.0f, 24.0f, 3.14f},
             {"service", "toiletblock", 8.0f, 42.0f, 1.57f},
-            {"door", "toiletblockdoor", 9.9f, 42.0f, 1.57f},
             {"decoration", "picnictable", 36.0f, 40.0f, 0.0f},
             {"decoration", "birdbath", 26.0f, 40.0f, 0.0f},
             {"decoration", "boulder", 8.0f, 56.0f, 0.4f},
@@ -234,10 +233,11 @@ private:
         }
     }
 
-    // The shops whose door the level puts up in front of them, as building
-    // them in the park would: the shop, its door's record and how far its
-    // front wall lies from its middle, half the depth of the shop's record's
-    // size, in metres. The front is the side its model draws a door on.
+    // The shops whose door the level puts up on their front, as building them
+    // in the park would: the shop, its door's record and how far the door's
+    // middle lies from the shop's, in metres: the front wall of the shop's
+    // model and half the door's length. The front is the side the model
+    // draws a door on.
     struct ShopEntrance
     {
         const char* record;
@@ -252,6 +252,7 @@ private:
             {"service/souvenirshop", u"shopdoor", 1.7f},
             {"service/infohut", u"shopdoor", 1.8f},
             {"service/toilet", u"shopdoor", 1.55f},
+            {"service/toiletblock", u"toiletblockdoor", 1.6f},
         };
         const std::string record = std::string(placement.folder) + "/" + placement.record;
         for (const ShopEntrance& entrance : kEntrances)
