@@ -90,6 +90,7 @@ TEST_F(ScriptGameValuesTest, ReadsAVariableOfTheFirstObjectOfARecordByItsId)
 
 TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesAnUnknownAccount)
 {
+    CapturedLog log;
     UseFixtureRecords();
     EcoSimImpl& bank = ECOSIM();
     ASSERT_TRUE(bank.Init());
@@ -106,7 +107,6 @@ TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesA
     statistic.UpdateMonth(true);
     EXPECT_EQ(Read("income:shop"), "12");
 
-    CapturedLog log;
     std::string value;
     EXPECT_FALSE(values.ReadValue("income:souvenirs", value));
     EXPECT_TRUE(log.HasConsole("income: the economy has no account named souvenirs"));
