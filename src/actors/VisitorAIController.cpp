@@ -211,6 +211,7 @@ void VisitorAIController::UpdateDecideState(const GameObjectPtr& object)
     }
     if (EvaluateLeaving(object, m_acceptedSatisfaction))
     {
+        ++m_leftCount;
         AppGameObject::RemoveObject(object->id, false, 0, true);
         return;
     }

@@ -56,6 +56,9 @@ public:
 
     float GetUseScale() const { return m_useScale; }
     float GetAcceptedSatisfaction() const { return m_acceptedSatisfaction; }
+    // How many visitors left the park since this controller began: those its
+    // leaving evaluation sent home.
+    uint32_t GetLeftCount() const { return m_leftCount; }
 
 private:
     // The update handlers of the visitor's states.
@@ -73,4 +76,5 @@ private:
 
     float m_useScale = 1.0f;
     float m_acceptedSatisfaction = 0.0f;
+    uint32_t m_leftCount = 0;
 };

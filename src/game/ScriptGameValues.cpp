@@ -1,5 +1,6 @@
 #include "game/ScriptGameValues.h"
 
+#include "actors/VisitorAIController.h"
 #include "ai/AISystemImpl.h"
 #include "ai/CDateImpl.h"
 #include "ai/controllers/AIController.h"
@@ -8,6 +9,7 @@
 #include "ai/terrain/SurfaceData.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
+#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
@@ -36,6 +38,7 @@ constexpr std::string_view kSumPrefix = "sum:";
 constexpr std::string_view kPlacedPrefix = "placed:";
 constexpr std::string_view kControllerPrefix = "controller:";
 constexpr std::string_view kGroundPrefix = "ground:";
+constexpr std::string_view kIncomePrefix = "income:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -143,6 +146,14 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     else if (name == "visitors")
     {
         value = NumberText(STATISTIC().GetVisitorCount());
+    }
+    else if (name == "visitors.left")
+    {
+        return ReadLeftVisitors(value);
+    }
+    else if (name.starts_with(kIncomePrefix))
+    {
+        return ReadIncome(name.substr(kIncomePrefix.size()), value);
     }
     else if (name == "selected")
     {
@@ -307,6 +318,42 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
         }
     }
     value = NumberText(sum);
+    return true;
+}
+
+bool ScriptGameValues::ReadIncome(std::string_view account, std::string& value)
+{
+    const auto& accounts = ECOSIM().GetAccountTypes();
+    if (std::find(accounts.begin(), accounts.end(), account) == accounts.end())
+    {
+        ERRORLOG()
+            .At("Source\\ScriptGameValues", __LINE__)
+            .Console("income: the economy has no account named #", String(account));
+        return false;
+    }
+    // The last record is the current month's, which every daily update refreshes.
+    const Statistic& statistic = STATISTIC();
+    const uint32_t months = statistic.GetMonthCount();
+    int32_t income = 0;
+    if (months > 0)
+    {
+        const auto& byAccount = statistic.GetMonthData(months - 1).incomeByAccount;
+        const auto found = byAccount.find(String(account));
+        income = found == byAccount.end() ? 0 : found->second;
+    }
+    value = NumberText(income);
+    return true;
+}
+
+bool ScriptGameValues::ReadLeftVisitors(std::string& value)
+{
+    const auto* visitors =
+        dynamic_cast<const VisitorAIController*>(AISYSTEM().GetController("visitorai"));
+    if (!visitors)
+    {
+        return false;
+    }
+    value = NumberText(visitors->GetLeftCount());
     return true;
 }
 

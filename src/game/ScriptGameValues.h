@@ -6,6 +6,13 @@
 //   date             days since the calendar's start: (year - 1) * 360 +
 //                    (month - 1) * 30 + day
 //   visitors         the visitors counted by the statistics
+//   visitors.left    the visitors that left the park since the visitors'
+//                    controller started: those whose leaving evaluation sent
+//                    them home
+//   income:ACCOUNT   the money booked into the economy's account ("shop",
+//                    "ride") in the statistics' record of the current month,
+//                    as the day's update last wrote it; a name the economy
+//                    has no account of is logged and unknown
 //   objects:FOLDER   how many objects of that folder exist ("service")
 //   state:FOLDER:N   how many objects of that folder are in the actor state
 //                    N ("state:visitor:5" counts the visitors on their way)
@@ -50,6 +57,8 @@ public:
 private:
     static bool ReadObjectValue(std::string_view name, std::string& value);
     static bool ReadCameraValue(std::string_view name, std::string& value);
+    static bool ReadIncome(std::string_view account, std::string& value);
+    static bool ReadLeftVisitors(std::string& value);
     // FOLDER:NAME of a "sum:" value; false when it has no colon.
     static bool ReadSumValue(std::string_view folderAndName, std::string& value);
     static std::string UnsteppedControllers();

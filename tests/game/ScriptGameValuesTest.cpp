@@ -1,7 +1,11 @@
 #include "game/ScriptGameValues.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/Statistic.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/VariableTypes.h"
+#include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +86,30 @@ TEST_F(ScriptGameValuesTest, ReadsAVariableOfTheFirstObjectOfARecordByItsId)
     std::string value;
     EXPECT_FALSE(values.ReadValue("value:record.nameneverseen", value));
     EXPECT_FALSE(values.ReadValue("value:nosuchrecord.movestate", value));
+}
+
+TEST_F(ScriptGameValuesTest, ReadsAnAccountsIncomeFromTheMonthsRecordAndRefusesAnUnknownAccount)
+{
+    CapturedLog log;
+    UseFixtureRecords();
+    EcoSimImpl& bank = ECOSIM();
+    ASSERT_TRUE(bank.Init());
+    bank.Reset();
+    Statistic& statistic = STATISTIC();
+    statistic.Reset();
+    bank.Book("shop", 7, 1.0f, false, false);
+    statistic.UpdateMonth(true);
+    EXPECT_EQ(Read("income:shop"), "7");
+    EXPECT_EQ(Read("income:ride"), "0");
+    // A sale after the day's update shows only once the record is refreshed.
+    bank.Book("shop", 5, 1.0f, false, false);
+    EXPECT_EQ(Read("income:shop"), "7");
+    statistic.UpdateMonth(true);
+    EXPECT_EQ(Read("income:shop"), "12");
+
+    std::string value;
+    EXPECT_FALSE(values.ReadValue("income:souvenirs", value));
+    EXPECT_TRUE(log.HasConsole("income: the economy has no account named souvenirs"));
+    statistic.Reset();
+    bank.Reset();
 }

@@ -18,8 +18,12 @@
 #include "objects/GameObject.h"
 #include "platform/win32/FileSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gameassets {
@@ -41,8 +45,8 @@ public:
     {
         static const std::vector<Placement> placements = {
             {"service", "gatehouse", 32.0f, 6.0f, 0.0f, "door/gatehouse"},
-            {"service", "kiosk", 18.0f, 24.0f, 1.57f},
-            {"service", "toilet", 14.0f, 42.0f, 1.57f},
+            {"service", "kiosk", 18.0f, 24.0f, 4.71f},
+            {"service", "toilet", 14.0f, 42.0f, 0.0f},
             {"service", "infohut", 40.0f, 18.0f, 3.14f},
             {"decoration", "fountain", 32.0f, 32.0f, 0.0f},
             {"decoration", "bench", 27.0f, 30.0f, 1.57f},
@@ -58,7 +62,6 @@ public:
             {"service", "juicebar", 70.0f, 40.0f, 3.14f},
             {"service", "souvenirshop", 48.0f, 24.0f, 3.14f},
             {"service", "toiletblock", 8.0f, 42.0f, 1.57f},
-            {"door", "toiletblockdoor", 9.9f, 42.0f, 1.57f},
             {"decoration", "picnictable", 36.0f, 40.0f, 0.0f},
             {"decoration", "birdbath", 26.0f, 40.0f, 0.0f},
             {"decoration", "boulder", 8.0f, 56.0f, 0.4f},
@@ -112,8 +115,7 @@ public:
             return false;
         }
         const WString fileName = NarrowToWide(level.name + ".loc");
-        const uint32_t lastId = kCameraId + static_cast<uint32_t>(level.placements.size()) +
-                                (level.rides ? RideLayout::kObjectCount : 0);
+        const uint32_t lastId = FirstDoorId(level) + DoorCount(level) - 1;
         bool written = document.Parameter("game", String("qx1")) &&
                        document.Parameter("version", kVersion) &&
                        document.Parameter("levelname", fileName) &&
@@ -231,6 +233,84 @@ private:
         }
     }
 
+    // The shops whose door the level puts up on their front, as building them
+    // in the park would: the shop, its door's record and how far the door's
+    // middle lies from the shop's, in metres: the front wall of the shop's
+    // model and half the door's length. The front is the side the model
+    // draws a door on.
+    struct ShopEntrance
+    {
+        const char* record;
+        const char16_t* door;
+        float frontDistance;
+    };
+
+    static const ShopEntrance* EntranceOf(const Placement& placement)
+    {
+        static const ShopEntrance kEntrances[] = {
+            {"service/kiosk", u"shopdoor", 1.8f},
+            {"service/souvenirshop", u"shopdoor", 1.7f},
+            {"service/infohut", u"shopdoor", 1.8f},
+            {"service/toilet", u"shopdoor", 1.55f},
+            {"service/toiletblock", u"toiletblockdoor", 1.6f},
+        };
+        const std::string record = std::string(placement.folder) + "/" + placement.record;
+        for (const ShopEntrance& entrance : kEntrances)
+        {
+            if (record == entrance.record)
+            {
+                return &entrance;
+            }
+        }
+        return nullptr;
+    }
+
+    static uint32_t DoorCount(const LevelDescription& level)
+    {
+        return static_cast<uint32_t>(
+            std::count_if(level.placements.begin(), level.placements.end(),
+                          [](const Placement& placement) { return EntranceOf(placement); }));
+    }
+
+    // The doors follow the placements and the rides.
+    static uint32_t FirstDoorId(const LevelDescription& level)
+    {
+        return kCameraId + 1 + static_cast<uint32_t>(level.placements.size()) +
+               (level.rides ? RideLayout::kObjectCount : 0);
+    }
+
+    // An active object standing on the ground at (x, y) metres, found on the
+    // ground mesh the game builds for the level, so that it blocks the way and
+    // actors find it.
+    static void StandOnGround(GameObject& object, const LevelDescription& level,
+                              const CollisionGroundMesh& ground, float x, float y, float heading)
+    {
+        object.AddVariable<bool>("active", true);
+        const NiPoint3 at = WorldPoint(NiPoint3(x, y, level.GroundHeightAt(x, y)));
+        object.AddVariable<NiPoint3>("translation", at);
+        object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, heading));
+        const cPosition position = ground.PositionForPointF(at.x, at.y);
+        object.AddVariable<cPosition>("position", position);
+        object.AddVariable<float>("fineposx", at.x - static_cast<float>(position.x));
+        object.AddVariable<float>("fineposy", at.y - static_cast<float>(position.y));
+    }
+
+    // The shop's door on its front wall, linked back to the shop. The model's
+    // front is its -y side, which the heading h turns to (-sin h, -cos h); a
+    // door is passed through along its own x, so it is turned a quarter
+    // further than the shop.
+    static GameObject ShopDoor(const Placement& shop, const ShopEntrance& entrance, uint32_t shopId,
+                               const LevelDescription& level, const CollisionGroundMesh& ground)
+    {
+        GameObject door(entrance.door, u"door");
+        StandOnGround(door, level, ground, shop.x - entrance.frontDistance * std::sin(shop.heading),
+                      shop.y - entrance.frontDistance * std::cos(shop.heading),
+                      shop.heading + 0.5f * std::numbers::pi_v<float>);
+        door.AddVariable<STDvector<uint32_t>>("linkedobjects", {shopId});
+        door.AddVariable<STDvector<bool>>("linkeddirections", {true});
+        return door;
+    }
+
     static bool WriteObject(XMLDocument& document, uint32_t index, uint32_t id,
                             const GameObject& object)
     {
@@ -259,8 +339,6 @@ private:
         camera.AddVariable<NiPoint3>("offset", WorldPoint(NiPoint3(-24.0f, 0.0f, 10.0f)));
         camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
-        // Each object stands on the ground mesh that the game builds for the
-        // level, so that it blocks the way and actors find it.
         CollisionGroundMesh ground;
         if (!ground.SetSize(level.tiles, LevelDescription::kCellsPerTileSide,
                             static_cast<int32_t>(WorldLength(LevelDescription::kCellSize))) ||
@@ -270,23 +348,30 @@ private:
         }
         ground.BuildMesh(level.tiles, LevelDescription::kCellsPerTileSide);
         uint32_t index = 1;
+        // The shops given a door, with their ids; the doors follow the rides in this order.
+        std::vector<std::pair<const Placement*, uint32_t>> shopsWithDoors;
+        uint32_t doorId = FirstDoorId(level);
         for (const Placement& placement : level.placements)
         {
             GameObject object(NarrowToWide(placement.record), NarrowToWide(placement.folder));
-            object.AddVariable<bool>("active", true);
-            const NiPoint3 at = WorldPoint(
-                NiPoint3(placement.x, placement.y, level.GroundHeightAt(placement.x, placement.y)));
-            object.AddVariable<NiPoint3>("translation", at);
-            object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, placement.heading));
-            const cPosition position = ground.PositionForPointF(at.x, at.y);
-            object.AddVariable<cPosition>("position", position);
-            object.AddVariable<float>("fineposx", at.x - static_cast<float>(position.x));
-            object.AddVariable<float>("fineposy", at.y - static_cast<float>(position.y));
+            StandOnGround(object, level, ground, placement.x, placement.y, placement.heading);
             AddGoods(object, placement);
+            STDvector<uint32_t> links;
             if (placement.linked)
             {
-                object.AddVariable<STDvector<uint32_t>>("linkedobjects",
-                                                        {IdOfPlacement(level, placement.linked)});
+                links.push_back(IdOfPlacement(level, placement.linked));
+            }
+            if (EntranceOf(placement))
+            {
+                // The door is the shop's back neighbour, as placing the shop links them.
+                links.push_back(doorId++);
+                object.AddVariable<STDvector<bool>>("linkeddirections",
+                                                    STDvector<bool>(links.size(), false));
+                shopsWithDoors.emplace_back(&placement, kCameraId + index);
+            }
+            if (!links.empty())
+            {
+                object.AddVariable<STDvector<uint32_t>>("linkedobjects", links);
             }
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;
@@ -298,6 +383,12 @@ private:
                                           [&](uint32_t id, const GameObject& object) {
                                               return WriteObject(document, index++, id, object);
                                           }));
+        for (const auto& [shop, shopId] : shopsWithDoors)
+        {
+            const GameObject door = ShopDoor(*shop, *EntranceOf(*shop), shopId, level, ground);
+            written = written && WriteObject(document, index, kCameraId + index, door);
+            ++index;
+        }
         ground.Release();
         return written && document.Parameter("size", static_cast<int32_t>(index)) &&
                document.Parameter("geneamount", uint32_t{0}) && document.CloseTag();

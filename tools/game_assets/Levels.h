@@ -58,9 +58,9 @@ inline LevelDescription Valley()
     };
     level.placements = {
         {"service", "gatehouse", 256.0f, 10.0f, 0.0f},
-        {"service", "kiosk", 248.0f, 60.0f, 1.57f},
-        {"service", "toilet", 250.0f, 180.0f, 1.57f},
-        {"service", "infohut", 270.0f, 114.0f, 3.14f},
+        {"service", "kiosk", 248.0f, 60.0f, 4.71f},
+        {"service", "toilet", 250.0f, 180.0f, 4.71f},
+        {"service", "infohut", 270.0f, 114.0f, 1.57f},
         {"decoration", "fountain", 256.0f, 250.0f, 0.0f},
         {"decoration", "bench", 250.0f, 160.0f, 1.57f},
         {"decoration", "bench", 262.0f, 200.0f, 4.71f},

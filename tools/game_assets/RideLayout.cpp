@@ -93,11 +93,14 @@ void SetLinks(GameObject& object, const std::vector<uint32_t>& ids,
     }
 }
 
-// A home that keeps one vehicle in its inventory.
-GameObject Home(const char16_t* record, const NiPoint3& at, float heading, uint32_t vehicle)
+// A home that keeps one vehicle in its inventory and asks the fee of a ride,
+// its record's default fee, as building the ride in the park sets it.
+GameObject Home(const char16_t* record, const NiPoint3& at, float heading, uint32_t vehicle,
+                int32_t fee)
 {
     GameObject home = Placed(record, u"ride", at, Heading(heading), true);
     home.AddVariable<STDvector<uint32_t>>("inventorylist", STDvector<uint32_t>{vehicle});
+    home.AddVariable<int32_t>("fee", fee);
     return home;
 }
 
@@ -167,7 +170,7 @@ bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter&
     // The railway's station stands south of its start piece, its front to
     // the track; its train is stored in it.
     const NiPoint3 stationAt = StartPoint(railway) - NiPoint3(0.0f, 2.6f, 0.0f);
-    GameObject station = Home(u"railstation", stationAt, kPi, trainId);
+    GameObject station = Home(u"railstation", stationAt, kPi, trainId, 3);
     SetLinks(station, {railwayFirst}, {});
     const GameObject train = Placed(u"railtrain", u"vehicle", stationAt, Heading(0.0f), false);
 
@@ -178,17 +181,17 @@ bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter&
     SetLinks(signal, {railwayFirst + static_cast<uint32_t>(kSignalPiece)}, {});
 
     const NiPoint3 coasterStationAt = StartPoint(coaster) - NiPoint3(0.0f, 2.2f, 0.0f);
-    GameObject coasterStation = Home(u"coasterstation", coasterStationAt, kPi, coasterCarId);
+    GameObject coasterStation = Home(u"coasterstation", coasterStationAt, kPi, coasterCarId, 4);
     SetLinks(coasterStation, {coasterFirst}, {});
     const GameObject coasterCar =
         Placed(u"coastercar", u"vehicle", coasterStationAt, Heading(0.0f), false);
 
     const NiPoint3 boatHouseAt(kBoatHouseX, kBoatHouseY, groundHeight);
-    const GameObject boatHouse = Home(u"boathouse", boatHouseAt, 0.0f, boatId);
+    const GameObject boatHouse = Home(u"boathouse", boatHouseAt, 0.0f, boatId, 2);
     const GameObject boat = Placed(u"swanboat", u"vehicle", boatHouseAt, Heading(0.0f), false);
 
     const NiPoint3 balloonFieldAt(kBalloonFieldX, kBalloonFieldY, groundHeight);
-    const GameObject balloonField = Home(u"balloonfield", balloonFieldAt, 0.0f, balloonId);
+    const GameObject balloonField = Home(u"balloonfield", balloonFieldAt, 0.0f, balloonId, 3);
     const GameObject balloon = Placed(u"balloon", u"vehicle", balloonFieldAt, Heading(0.0f), false);
 
     return write(stationId, station) && write(trainId, train) && write(signalId, signal) &&

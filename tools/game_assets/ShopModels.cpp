@@ -115,7 +115,8 @@ std::vector<BoxModel> MakeModels()
          {{{-1.7f, -0.3f, 0.0f}, {-1.4f, 0.3f, 2.8f}, kDarkWood},
           {{1.4f, -0.3f, 0.0f}, {1.7f, 0.3f, 2.8f}, kDarkWood},
           {{-1.8f, -0.3f, 2.8f}, {1.8f, 0.3f, 3.2f}, kWood}}},
-        {"objects/door/toiletblockdoor", {{{-0.6f, -0.1f, 0.0f}, {0.6f, 0.1f, 2.2f}, kDoor}}},
+        // A door is passed through along its x: the leaf spans its y.
+        {"objects/door/toiletblockdoor", {{{-0.1f, -0.6f, 0.0f}, {0.1f, 0.6f, 2.2f}, kDoor}}},
     };
 }
 
