@@ -9,7 +9,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
-#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
 constexpr int32_t kFocusTimerEvent = 2;
@@ -31,6 +33,9 @@ void CFocusSystemImpl::SelectCell(int32_t index)
         ClearCellSelection();
         return;
     }
+    // A cell is the square of ground nearest to its vertex (the terrain rounds a
+    // point to the closest vertex), so the sign lies centred on the vertex, one
+    // cell wide. An index past the grid leaves the sign off the ground.
     TerrainImpl& terrain = TERRAIN();
     const int32_t perRow = terrain.GetVerticesPerSide();
     const float cell = terrain.GetCellSize();
@@ -41,11 +46,10 @@ void CFocusSystemImpl::SelectCell(int32_t index)
         row = index / perRow;
         column = index % perRow;
     }
-    const float size =
-        std::max(0.5f * static_cast<float>(terrain.GetCellsPerTileSide()) * cell, cell);
+    const float half = 0.5f * cell;
     terrain.SetSelectedCell(
-        NiPoint3(static_cast<float>(column) * cell, static_cast<float>(row) * cell, 0.0f), size,
-        size);
+        NiPoint3(static_cast<float>(column) * cell, static_cast<float>(row) * cell, 0.0f), half,
+        half);
     SetFocusTexture(u"mselected", true);
     m_bCellSelected = true;
 }

@@ -342,11 +342,11 @@ void CFocusSystemImpl::PlaceLayer()
     else
     {
         const TerrainImpl& terrain = TERRAIN();
-        const NiPoint3& corner = terrain.GetSelectedCellCorner();
-        layer.SetCentre(NiPoint3(corner.x, corner.y, 0.0f));
+        const NiPoint3& centre = terrain.GetSelectedCellCentre();
+        layer.SetCentre(NiPoint3(centre.x, centre.y, 0.0f));
         layer.SetOrientation(NiPoint3(0.0f, 0.0f, 0.0f));
-        height = FootprintSide(terrain.GetSelectedCellHeight());
-        width = m_bMaskedTexture ? FootprintSide(terrain.GetSelectedCellWidth()) : height;
+        height = FootprintSide(terrain.GetSelectedCellHalfHeight());
+        width = m_bMaskedTexture ? FootprintSide(terrain.GetSelectedCellHalfWidth()) : height;
     }
     if (m_bMaskedTexture)
     {

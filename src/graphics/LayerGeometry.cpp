@@ -48,9 +48,13 @@ NiRotMatrix LayerGeometry::BaseOrientation(const NiPoint3& direction)
 
 void LayerGeometry::AttachProperties(NiTriShape& chunk)
 {
+    // Every triangle reaching into the projected square is copied whole, so its far
+    // corners lie outside the picture: the picture clamps to its (clear) edge there
+    // instead of repeating over the neighbouring ground.
     auto* texturing = new NiTexturingProperty;
     texturing->SetMap(NiTexturingProperty::BASE_INDEX,
-                      std::make_unique<NiTexturingProperty::Map>(m_spTexture, 0));
+                      std::make_unique<NiTexturingProperty::Map>(
+                          m_spTexture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T));
     chunk.AttachProperty(texturing);
     if (m_bDebugFlag)
     {

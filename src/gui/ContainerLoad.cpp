@@ -554,18 +554,21 @@ void LayoutReader::ApplyTexts(Component* widget, RowType type, std::u16string_vi
     const WString key(name);
     LanguageImpl& language = LANGUAGE();
     const WString textual = language.GetText(key.c_str());
+    const bool hasEntry = language.HasText(key);
     const bool keyed = type == RowType::Slider || type == RowType::ScrollBar ||
                        type == RowType::Picture || type == RowType::Button ||
                        type == RowType::Radiobutton || type == RowType::Checkbox;
-    if (keyed && textual != name)
+    // Without an entry a widget takes no caption and no tooltip from the texts: the
+    // answer would be its key, or in the developer game the key's marked form.
+    if (keyed && hasEntry && textual != name)
     {
         widget->SetTextKey(textual);
     }
-    // A missing entry answers its key (or its marked form) for the hint as for the text.
-    WString hint = language.HasText(key) ? language.GetTextEntry(key.c_str()).hint : textual;
+    // The layout debug view shows a missing entry's key (or its marked form) as the hint.
+    WString hint = hasEntry ? language.GetTextEntry(key.c_str()).hint : textual;
     if (!m_debug)
     {
-        if (hint != name)
+        if (hasEntry && hint != name)
         {
             widget->SetTooltip(hint);
         }

@@ -9,6 +9,7 @@
 #include "gui/Text.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace gui {
 
@@ -20,6 +21,14 @@ bool IsRowShowing(const Component& widget, std::u16string_view text)
     const auto* row = dynamic_cast<const ButtonBase*>(&widget);
     const Text* caption = row && row->GetName().empty() ? row->GetStateCaption(0) : nullptr;
     return caption && caption->GetText() == text;
+}
+
+// The "[folder/label]" form the text database answers a missing text in when
+// missing texts are shown (the developer game).
+bool IsMarkedMissingText(std::u16string_view text)
+{
+    return text.size() > 3 && text.front() == u'[' && text.back() == u']' &&
+           text.find(u'/') != std::u16string_view::npos;
 }
 } // namespace
 
@@ -145,9 +154,15 @@ bool ScriptWidgets::FindClickable(std::u16string_view name, int32_t& x, int32_t&
     return false;
 }
 
-const Component* ScriptWidgets::FindKeyShown(const Container& root)
+const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key)
 {
     const LanguageImpl& language = LANGUAGE();
+    // A text showing its widget's name, a label no entry has as its text, or the
+    // marked form of a missing text stands where a text was meant to be.
+    const auto isKey = [&language](const WString& shown, const Component& widget) {
+        return !shown.empty() && (shown == widget.GetName() || language.IsLabelOfOtherText(shown) ||
+                                  IsMarkedMissingText(shown));
+    };
     for (const Component* child : root.GetChildren())
     {
         if (!child || !child->IsVisible())
@@ -155,14 +170,19 @@ const Component* ScriptWidgets::FindKeyShown(const Container& root)
             continue;
         }
         const WString& text = child->GetText();
-        if (dynamic_cast<const Text*>(child) && !text.empty() &&
-            (text == child->GetName() || language.IsLabelOfOtherText(text)))
+        if (dynamic_cast<const Text*>(child) && isKey(text, *child))
         {
+            key = text;
+            return child;
+        }
+        if (child->HasTooltip() && isKey(child->GetTooltip(), *child))
+        {
+            key = child->GetTooltip();
             return child;
         }
         const auto* container = dynamic_cast<const Container*>(child);
         const Component* found =
-            container && !container->IsHiding() ? FindKeyShown(*container) : nullptr;
+            container && !container->IsHiding() ? FindKeyShown(*container, key) : nullptr;
         if (found)
         {
             return found;
@@ -182,17 +202,19 @@ bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
     // open: a closed dialog or a screen never shown keeps its visible flag.
     const std::vector<Container*>& modals = manager->GetModals();
     const Component* found = nullptr;
+    WString shown;
     if (!modals.empty())
     {
-        found = FindKeyShown(*modals.front());
+        found = FindKeyShown(*modals.front(), shown);
     }
     else
     {
         for (const Component* child : manager->GetChildren())
         {
             const auto* screen = dynamic_cast<const Container*>(child);
-            found = screen && screen->IsShown() && screen->IsVisible() ? FindKeyShown(*screen)
-                                                                       : nullptr;
+            found = screen && screen->IsShown() && screen->IsVisible()
+                        ? FindKeyShown(*screen, shown)
+                        : nullptr;
             if (found)
             {
                 break;
@@ -204,7 +226,7 @@ bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
         // The layout names the screen the widget belongs to.
         const WString& layout = found->GetLayoutName();
         widget = layout.empty() ? found->GetName() : layout + u"/" + found->GetName();
-        key = found->GetText();
+        key = shown;
     }
     return found != nullptr;
 }

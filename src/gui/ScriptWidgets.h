@@ -25,8 +25,9 @@ public:
     // A list row without a name of its own counts as named by the text it shows.
     static void CollectShown(const Container& root, std::u16string_view name,
                              std::vector<const Component*>& found);
-    // The first shown text widget below the root that shows a key.
-    static const Component* FindKeyShown(const Container& root);
+    // The first shown widget below the root that shows a key, as its text or its
+    // tooltip; key receives what it shows.
+    static const Component* FindKeyShown(const Container& root, WString& key);
 
 private:
     // The shown widgets of that name that the live manager would offer input to.

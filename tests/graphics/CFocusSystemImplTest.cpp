@@ -1,10 +1,13 @@
 // The focus display: the focus flags and list, its start-up failures and
 // colours, the focus texture names and loads, where and how large the layer
-// lies under the focused object, the cell selection, the influence areas of
-// the others of a kind, and the layers after a ground resize or a shutdown.
+// lies under the focused object, the cell selection and the one cell its sign
+// covers, the influence areas of the others of a kind, and the layers after a
+// ground resize or a shutdown.
 #include "graphics/CFocusSystemImpl.h"
 
+#include "ai/terrain/TerrainImpl.h"
 #include "app/EventData.h"
+#include "core/Singleton.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"
@@ -12,6 +15,7 @@
 #include "objects/GameObjectManager.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
+#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +287,48 @@ TEST_F(CFocusSystemImplTest, CellSelectionShowsTheMarkerAndClearsOnlyItsOwn)
     m_kFocus.SelectCell(-1);
     m_kFocus.ClearCellSelection();
     EXPECT_EQ(m_kFocus.unloads, std::vector<WString>{u"mselected_q"});
+}
+
+TEST_F(CFocusSystemImplTest, TheSelectedCellsSignCoversThatCellAloneAndFollowsIt)
+{
+    UseFixtureRecords();
+    Singleton<TerrainImpl>::Destroy();
+    TerrainImpl& terrain = TERRAIN();
+    terrain.SetWaterUnavailable(false);
+    // Two tiles of five vertices a side: 9 x 9 cells of 100 units.
+    ASSERT_TRUE(terrain.Initialize(2, 5, 100.0f, 1));
+    ASSERT_TRUE(m_kFocus.Initialize());
+    // The cell the build system picks for a ground point, as a point of the sign's picture.
+    const auto cellUnderSign = [&terrain](const LayerGeometry& layer, float u, float v) {
+        const NiPoint3& centre = layer.GetCentre();
+        const float x = centre.x + (u - 0.5f) / layer.GetScaleX();
+        const float y = centre.y - (v - 0.5f) / layer.GetScaleY();
+        const float s = terrain.GetInverseWorldSize();
+        return terrain.GetVertexGrid().GetCellIndex(x * s, y * s);
+    };
+    for (const int32_t cell : {40, 10, 0, 80})
+    {
+        m_kFocus.SelectCell(cell);
+        PlaceLayer();
+        const LayerGeometry& layer = *m_kFocus.GetLayer();
+        for (const float u : {0.02f, 0.98f})
+        {
+            for (const float v : {0.02f, 0.98f})
+            {
+                EXPECT_EQ(cellUnderSign(layer, u, v), cell)
+                    << "inside the sign, " << u << ", " << v;
+            }
+        }
+        for (const float outside : {-0.02f, 1.02f})
+        {
+            EXPECT_NE(cellUnderSign(layer, outside, 0.5f), cell)
+                << "beside the sign, u " << outside;
+            EXPECT_NE(cellUnderSign(layer, 0.5f, outside), cell)
+                << "beside the sign, v " << outside;
+        }
+    }
+    m_kFocus.ClearCellSelection();
+    Singleton<TerrainImpl>::Destroy();
 }
 
 TEST_F(CFocusSystemImplTest, OthersOfTheKindSharingTheEmitterTargetShowNoArea)

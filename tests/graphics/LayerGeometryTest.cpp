@@ -1,7 +1,7 @@
 // The projected focus layer: its chunk sizes, which scene triangles it copies
 // (lists as lists, strips as strips, bad indices and triangles beside the
 // projection left out), the same copy on any number of workers, and the
-// texture coordinates of the projection.
+// texture coordinates of the projection, clamped beyond the projected square.
 #include "graphics/LayerGeometry.h"
 
 #include "core/ThreadManager.h"
@@ -9,6 +9,7 @@
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
+#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/texture/NiSourceTexture.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,31 @@ TEST_F(LayerGeometryTest, ProjectionGivesTextureCoordinatesAroundTheCentre)
     EXPECT_NEAR(data.GetTextures()[0].v, 1.0f, 1e-4f);
     EXPECT_NEAR(data.GetTextures()[2].u, 1.0f, 1e-4f);
     EXPECT_NEAR(data.GetTextures()[2].v, 0.0f, 1e-4f);
+}
+
+TEST_F(LayerGeometryTest, GroundBeyondTheSquareShowsThePictureEdgeNotARepeat)
+{
+    // Ground cells as large as the projected square: the triangles around it reach a
+    // whole cell past its edges, where a repeating picture would draw the sign again.
+    NiNodePtr root = new NiNode;
+    root->AttachChild(MakeLayerGrid(-300.0f, -300.0f, 3, 200.0f));
+    ASSERT_FALSE(Collect(root).empty());
+    const auto& data =
+        static_cast<const NiTriShapeDynamicData&>(*m_spLayer->GetChunks()[0]->GetModelData());
+    const auto* begin = data.GetTextures();
+    const auto* end = begin + data.GetActiveVertexCount();
+    EXPECT_TRUE(std::any_of(begin, end, [](const NiTexCoordPair& uv) {
+        return uv.u < 0.0f || uv.u > 1.0f || uv.v < 0.0f || uv.v > 1.0f;
+    }));
+    for (const NiTriShapePtr& chunk : m_spLayer->GetChunks())
+    {
+        const auto* texturing =
+            static_cast<const NiTexturingProperty*>(chunk->GetProperty(NiProperty::TEXTURING));
+        ASSERT_NE(texturing, nullptr);
+        const NiTexturingProperty::Map* base = texturing->GetMap(NiTexturingProperty::BASE_INDEX);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->m_eClampMode, NiTexturingProperty::CLAMP_S_CLAMP_T);
+    }
 }
 
 TEST_F(LayerGeometryTest, MoreTrianglesThanRoomAreDropped)

@@ -10,6 +10,7 @@
 #include "gui/Text.h"
 
 #include <memory>
+#include <utility>
 
 using gui::Component;
 using gui::Container;
@@ -314,6 +315,33 @@ TEST_F(LayoutTableTest, LoadLayoutPrefersTheResolutionsFolder)
     EXPECT_NE(other.FindComponent(u"plain", KindOf(WidgetKind::Text), false, false), nullptr);
     EXPECT_EQ(gui::LoadLayout(nullptr, u"absent", true), nullptr);
     EXPECT_EQ(gui::LoadLayout(nullptr, u"", true), nullptr);
+}
+
+TEST_F(LayoutTableTest, OnlyWidgetsWithATextEntryTakeItsCaptionAndTooltip)
+{
+    for (const bool developer : {false, true})
+    {
+        WriteTexts("main\tbuy\tBuy\tBuy the item\t\n", developer);
+        auto root = Load("Button|main|buy||0|0|10|10|||||\n"
+                         "Button|main|rotateleft||0|0|10|10|||||\n"
+                         "ScrollableContainer|main|item||0|0|50|50|||||\n");
+        ASSERT_NE(root, nullptr);
+        const Component* buy =
+            root->FindComponent(u"buy", KindOf(WidgetKind::Button), false, false);
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->GetTextKey(), u"Buy") << developer;
+        EXPECT_EQ(buy->GetTooltip(), u"Buy the item") << developer;
+        // The developer game marks a missing text as "[main/item]": never shown as a tooltip.
+        for (const auto& [name, kind] : {std::pair{u"rotateleft", WidgetKind::Button},
+                                         std::pair{u"item", WidgetKind::ScrollableContainer}})
+        {
+            const Component* widget = root->FindComponent(name, KindOf(kind), false, false);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->GetTextKey(), u"") << developer;
+            EXPECT_EQ(widget->GetTooltip(), u"") << developer;
+        }
+        Singleton<LanguageImpl>::Destroy();
+    }
 }
 
 TEST_F(LayoutTableTest, EveryRowTypeBuildsItsWidget)

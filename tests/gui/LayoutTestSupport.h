@@ -68,12 +68,13 @@ protected:
         application.index.Rebuild();
         return data.Wide(folder + "/" + layer + ".txt");
     }
-    // Loads the text database from TAB-separated rows "folder, label, textual, hint, audio".
-    void WriteTexts(std::string_view rows)
+    // Loads the text database from TAB-separated rows "folder, label, textual, hint, audio";
+    // with showMissing, as the developer game does, a missing text comes out marked.
+    void WriteTexts(std::string_view rows, bool showMissing = false)
     {
         data.Write("texts/en.txt", Utf16File(std::string("folder\tlabel\ttextual\thint\taudio\n") +
                                              std::string(rows)));
-        ASSERT_TRUE(LANGUAGE().Load(u"en", {data.Wide("texts")}, false));
+        ASSERT_TRUE(LANGUAGE().Load(u"en", {data.Wide("texts")}, showMissing));
     }
     void TearDown() override
     {

@@ -142,6 +142,35 @@ TEST_F(ScriptWidgetsTest, AKeyCountsOnlyWhereAnOpenScreenOrTheFrontDialogShowsIt
     EXPECT_FALSE(widgets.FindShownKey(widget, key));
 }
 
+TEST_F(ScriptWidgetsTest, AMissingTextsMarkedFormAndAKeyAsTooltipCountAsKeys)
+{
+    auto* screen = new gui::Container(&Gui());
+    screen->Show();
+    gui::Button* buy = AddButton(*screen, u"buy", 100, 100);
+    buy->SetTooltip(u"Buy the item");
+    WString widget;
+    WString key;
+    EXPECT_FALSE(widgets.FindShownKey(widget, key)) << "a tooltip with its text";
+
+    // The developer game answers a missing text as "[folder/label]".
+    auto* grid = new gui::Container(screen);
+    grid->SetName(u"item");
+    grid->SetTooltip(u"[buildoptions/item]");
+    ASSERT_TRUE(widgets.FindShownKey(widget, key));
+    EXPECT_EQ(widget, u"item");
+    EXPECT_EQ(key, u"[buildoptions/item]");
+    grid->SetTooltip(u"");
+    EXPECT_FALSE(widgets.FindShownKey(widget, key));
+
+    buy->SetTooltip(u"buy");
+    ASSERT_TRUE(widgets.FindShownKey(widget, key)) << "a tooltip showing its widget's name";
+    EXPECT_EQ(key, u"buy");
+    buy->SetTooltip(u"Buy the item");
+    AddText(*screen, u"title", u"[buildoptions/title]");
+    ASSERT_TRUE(widgets.FindShownKey(widget, key));
+    EXPECT_EQ(key, u"[buildoptions/title]");
+}
+
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)
 {
     auto* menu = new gui::Container(&Gui());

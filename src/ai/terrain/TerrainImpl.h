@@ -113,16 +113,16 @@ public:
     }
     float GetPlateauStepHeight() const { return m_plateauStepHeight; }
 
-    // The cell the focus display selected: its corner in world units and its size.
-    void SetSelectedCell(const NiPoint3& corner, float width, float height)
+    // The cell the focus display selected: its centre in world units and its half sizes.
+    void SetSelectedCell(const NiPoint3& centre, float halfWidth, float halfHeight)
     {
-        m_selectedCellCorner = corner;
-        m_selectedCellWidth = width;
-        m_selectedCellHeight = height;
+        m_selectedCellCentre = centre;
+        m_selectedCellHalfWidth = halfWidth;
+        m_selectedCellHalfHeight = halfHeight;
     }
-    const NiPoint3& GetSelectedCellCorner() const { return m_selectedCellCorner; }
-    float GetSelectedCellWidth() const { return m_selectedCellWidth; }
-    float GetSelectedCellHeight() const { return m_selectedCellHeight; }
+    const NiPoint3& GetSelectedCellCentre() const { return m_selectedCellCentre; }
+    float GetSelectedCellHalfWidth() const { return m_selectedCellHalfWidth; }
+    float GetSelectedCellHalfHeight() const { return m_selectedCellHalfHeight; }
 
     void SetWaterLevel(float level) { m_waterLevel = level; }
     float GetWaterLevel() const { return m_waterLevel; }
@@ -185,9 +185,9 @@ private:
     std::vector<float> m_detailHeights;
     uint16_t m_detailLevel = 1;
     const GroundSurfaceQueries* m_surfaces = nullptr;
-    NiPoint3 m_selectedCellCorner{0.0f, 0.0f, 0.0f};
-    float m_selectedCellWidth = 0.0f;
-    float m_selectedCellHeight = 0.0f;
+    NiPoint3 m_selectedCellCentre{0.0f, 0.0f, 0.0f};
+    float m_selectedCellHalfWidth = 0.0f;
+    float m_selectedCellHalfHeight = 0.0f;
 };
 
 inline TerrainImpl& TERRAIN()
