@@ -907,6 +907,12 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
         return;
     }
     const GameObject& walker = *actor;
+    // Without a leg to walk there is nothing to stop before.
+    iPath* path = walker.GetPath();
+    if (!path || path->size() < 2)
+    {
+        return;
+    }
     const bool runs = next == ANIM_RUN;
     const float runStopping =
         runs ? AnimFloatOr0(walker, AnimCodes::DistanceToStandKey, ANIM_RUN) : 0.0f;
@@ -916,8 +922,8 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
         walker, swims ? AnimCodes::DistanceToWaterStandKey : AnimCodes::DistanceToStandKey, walked);
     // Only a path no longer than the stopping distances matters here: its legs are counted
     // up to the larger of them, not to the end of a long walk.
-    const float remaining = COLLISIONSYSTEM().GetPathLengthUpTo(
-        walker.GetPath(), std::max(std::max(runStopping, stopping), 0.0f));
+    const float remaining =
+        COLLISIONSYSTEM().GetPathLengthUpTo(path, std::max(std::max(runStopping, stopping), 0.0f));
     if (!(remaining > 0.0f) || (runs && runStopping < remaining))
     {
         return;
