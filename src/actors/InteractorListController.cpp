@@ -301,8 +301,8 @@ void InteractorListController::ClassifyObject(const GameObjectPtr& actor,
     {
         return;
     }
-    const STDvector<NeedCode> codes = *needs;
-    for (const NeedCode need : codes)
+    // Read in place: rating offers leaves the actor's need list as it is.
+    for (const NeedCode need : *needs)
     {
         if (need <= NEED_NONE || need >= NEED_CODE_COUNT || NeedCodes::ListKey[need] == 0 ||
             !actor->HasVariable<STDvector<uint32_t>>(NeedCodes::ListKey[need]))

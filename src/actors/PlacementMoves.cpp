@@ -906,23 +906,29 @@ void StopBeforePathEnd(GameObjectPtr actor, AnimCode& next)
     {
         return;
     }
-    const float remaining = GetPathLength(actor);
-    if (!(remaining > 0.0f))
+    const GameObject& walker = *actor;
+    // Without a leg to walk there is nothing to stop before.
+    iPath* path = walker.GetPath();
+    if (!path || path->size() < 2)
     {
         return;
     }
-    const GameObject& walker = *actor;
-    if (next == ANIM_RUN)
-    {
-        if (AnimFloatOr0(walker, AnimCodes::DistanceToStandKey, ANIM_RUN) < remaining)
-        {
-            return;
-        }
-        next = ANIM_WALK;
-    }
-    const bool swims = AnimKindOf(next) == AnimCodes::kindSwimming;
+    const bool runs = next == ANIM_RUN;
+    const float runStopping =
+        runs ? AnimFloatOr0(walker, AnimCodes::DistanceToStandKey, ANIM_RUN) : 0.0f;
+    const AnimCode walked = runs ? ANIM_WALK : next;
+    const bool swims = AnimKindOf(walked) == AnimCodes::kindSwimming;
     const float stopping = AnimFloatOr0(
-        walker, swims ? AnimCodes::DistanceToWaterStandKey : AnimCodes::DistanceToStandKey, next);
+        walker, swims ? AnimCodes::DistanceToWaterStandKey : AnimCodes::DistanceToStandKey, walked);
+    // Only a path no longer than the stopping distances matters here: its legs are counted
+    // up to the larger of them, not to the end of a long walk.
+    const float remaining =
+        COLLISIONSYSTEM().GetPathLengthUpTo(path, std::max(std::max(runStopping, stopping), 0.0f));
+    if (!(remaining > 0.0f) || (runs && runStopping < remaining))
+    {
+        return;
+    }
+    next = walked;
     const NiPoint3 move = GetCurrentMove(actor).t;
     if (stopping < remaining || move.x == 0.0f)
     {

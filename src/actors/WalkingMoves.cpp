@@ -208,6 +208,73 @@ void ActAtTarget(GameObjectPtr actor, const NiPoint3& turn, float tolerance, Ani
         StartActionAnimation(actor, next);
     }
 }
+// The curve move of the step with the step's blended move, which the caller has read.
+void MoveAlongCurve(GameObjectPtr actor, const CurrentMove& current, AnimCode& next)
+{
+    GameObject& walker = *actor;
+    const NiPoint3& move = current.t;
+    const NiPoint3& turn = current.r;
+    float heading = HeadingOf(walker) + turn.z;
+    const float radius = VariableOr<float>(walker, CURVERADIUS, 0.0f);
+    const float step = move.x;
+    // A circle smaller than the step cannot be followed: the step goes straight.
+    if (step != 0.0f && radius != 0.0f && radius * radius > step * step)
+    {
+        const float bend = std::atan2(step, std::sqrt(radius * radius - step * step));
+        heading += radius > 0.0f ? bend : -bend;
+    }
+    SetHeading(walker, heading);
+
+    float angle = -1.0f;
+    GameObjectPtr touched;
+    if (!MoveObjectWithCollision(actor, move, false, angle, touched))
+    {
+        next = ANIM_STOP;
+        TellBlocked(actor, touched, angle, next);
+        if (touched)
+        {
+            TellTouched(actor, touched, angle, next);
+        }
+        return;
+    }
+
+    if (!IsInteractorValid(actor))
+    {
+        StandDown(actor, next);
+    }
+    else
+    {
+        const AnimCode shown = ShownAnimation(walker);
+        next = shown;
+        if (IsBlendRunning(actor) == 0.0f)
+        {
+            const AnimCode target = TargetAnimation(walker);
+            if (!CanSwitchAnimation(shown, target))
+            {
+                next = ANIM_STAND;
+            }
+            else
+            {
+                next = target;
+                if (!ShowsFormOf(walker, target))
+                {
+                    StartActionAnimation(actor, next);
+                }
+                else if (VariableOr<float>(walker, ANIMTIME, 0.0f) > 0.0f &&
+                         IsAnimationRunning(actor) == 0.0f)
+                {
+                    int32_t code = next;
+                    DispatchChooseStandAnimation(actor, code);
+                    next = static_cast<AnimCode>(code);
+                }
+            }
+        }
+    }
+    if (touched)
+    {
+        TellTouched(actor, touched, angle, next);
+    }
+}
 } // namespace
 
 float SignedAngleDelta(float difference)
@@ -320,13 +387,15 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
         return;
     }
     GameObject& walker = *actor;
+    // The blended move is read once for the step: turning changes only the heading.
+    const CurrentMove current = GetCurrentMove(actor);
     const float wanted = TargetDirOf(walker);
     if (wanted < 0.0f)
     {
-        UpdateCurveMove(actor, next);
+        MoveAlongCurve(actor, current, next);
         return;
     }
-    const NiPoint3 turn = GetCurrentMove(actor).r;
+    const NiPoint3& turn = current.r;
     const float delta = GetTargetDirDelta(actor);
     if (turn.z == 0.0f)
     {
@@ -342,7 +411,7 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
         else
         {
             SetHeading(walker, wanted);
-            UpdateCurveMove(actor, next);
+            MoveAlongCurve(actor, current, next);
         }
         return;
     }
@@ -357,73 +426,10 @@ void UpdateTurnToTargetDir(GameObjectPtr actor, AnimCode& next)
 
 void UpdateCurveMove(GameObjectPtr actor, AnimCode& next)
 {
-    if (!actor)
+    if (actor)
     {
-        return;
-    }
-    GameObject& walker = *actor;
-    const CurrentMove current = GetCurrentMove(actor);
-    const NiPoint3& move = current.t;
-    const NiPoint3& turn = current.r;
-    float heading = HeadingOf(walker) + turn.z;
-    const float radius = VariableOr<float>(walker, CURVERADIUS, 0.0f);
-    const float step = move.x;
-    // A circle smaller than the step cannot be followed: the step goes straight.
-    if (step != 0.0f && radius != 0.0f && radius * radius > step * step)
-    {
-        const float bend = std::atan2(step, std::sqrt(radius * radius - step * step));
-        heading += radius > 0.0f ? bend : -bend;
-    }
-    SetHeading(walker, heading);
-
-    float angle = -1.0f;
-    GameObjectPtr touched;
-    if (!MoveObjectWithCollision(actor, move, false, angle, touched))
-    {
-        next = ANIM_STOP;
-        TellBlocked(actor, touched, angle, next);
-        if (touched)
-        {
-            TellTouched(actor, touched, angle, next);
-        }
-        return;
-    }
-
-    if (!IsInteractorValid(actor))
-    {
-        StandDown(actor, next);
-    }
-    else
-    {
-        const AnimCode shown = ShownAnimation(walker);
-        next = shown;
-        if (IsBlendRunning(actor) == 0.0f)
-        {
-            const AnimCode target = TargetAnimation(walker);
-            if (!CanSwitchAnimation(shown, target))
-            {
-                next = ANIM_STAND;
-            }
-            else
-            {
-                next = target;
-                if (!ShowsFormOf(walker, target))
-                {
-                    StartActionAnimation(actor, next);
-                }
-                else if (VariableOr<float>(walker, ANIMTIME, 0.0f) > 0.0f &&
-                         IsAnimationRunning(actor) == 0.0f)
-                {
-                    int32_t code = next;
-                    DispatchChooseStandAnimation(actor, code);
-                    next = static_cast<AnimCode>(code);
-                }
-            }
-        }
-    }
-    if (touched)
-    {
-        TellTouched(actor, touched, angle, next);
+        const CurrentMove current = GetCurrentMove(actor);
+        MoveAlongCurve(std::move(actor), current, next);
     }
 }
 

@@ -395,6 +395,30 @@ float CollisionPathQueries::GetPathLength(iPath* path)
     return static_cast<float>(path->length());
 }
 
+float CollisionPathQueries::GetPathLengthUpTo(iPath* path, float limit)
+{
+    const uint32_t count = path ? path->size() : 0;
+    if (count == 0)
+    {
+        return 0.0f;
+    }
+    // The legs summed and truncated as the path's own length is, so that a
+    // length up to the limit is that length to the bit.
+    const auto truncated = [](double total) {
+        constexpr uint32_t kLongest = std::numeric_limits<uint32_t>::max();
+        return static_cast<float>(total >= double(kLongest) ? kLongest : uint32_t(total));
+    };
+    double total = 0.0;
+    cPosition previous = path->position(0);
+    for (uint32_t i = 1; i < count && !(truncated(total) > limit); ++i)
+    {
+        const cPosition next = path->position(i);
+        total += std::hypot(double(next.x) - previous.x, double(next.y) - previous.y);
+        previous = next;
+    }
+    return truncated(total);
+}
+
 float CollisionPathQueries::GetHeadingAlongPath(GameObjectPtr object)
 {
     if (!object)

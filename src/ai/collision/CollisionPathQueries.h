@@ -55,6 +55,9 @@ public:
     cPosition GetPathEnd(iPath* path, bool& found);
     float GetPathEndHeading(iPath* path, bool& found);
     float GetPathLength(iPath* path);
+    // GetPathLength while that is at most limit, else a length above limit: the
+    // legs stop being counted once they pass it.
+    float GetPathLengthUpTo(iPath* path, float limit);
     float GetHeadingAlongPath(GameObjectPtr object);
     bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);

@@ -539,6 +539,11 @@ float CollisionSystemImpl::GetPathLength(iPath* path)
     return queries.GetPathLength(path);
 }
 
+float CollisionSystemImpl::GetPathLengthUpTo(iPath* path, float limit)
+{
+    return queries.GetPathLengthUpTo(path, limit);
+}
+
 float CollisionSystemImpl::GetHeadingAlongPath(GameObjectPtr object)
 {
     return queries.GetHeadingAlongPath(std::move(object));

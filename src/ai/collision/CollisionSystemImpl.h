@@ -240,6 +240,7 @@ public:
     cPosition GetPathEnd(iPath* path, bool& found);
     float GetPathEndHeading(iPath* path, bool& found);
     float GetPathLength(iPath* path);
+    float GetPathLengthUpTo(iPath* path, float limit);
     float GetHeadingAlongPath(GameObjectPtr object);
     bool MoveBy(GameObjectPtr object, std::string_view kind, bool own, float dx, float dy,
                 bool testOnly, float& slidDx, float& slidDy, GameObjectPtr& blocker);

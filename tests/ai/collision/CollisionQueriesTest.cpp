@@ -212,7 +212,24 @@ TEST_F(CollisionQueriesTest, FindPathObeysTheBudgetSwitch)
     EXPECT_EQ(path->position(path->size() - 1).x, 700);
     // Around the wall, not through it.
     EXPECT_GE(path->size(), 3u);
-    EXPECT_GT(System().GetPathLength(path), 600.0f);
+    const float length = System().GetPathLength(path);
+    EXPECT_GT(length, 600.0f);
+    // Measured up to a limit: the whole length to the bit while it is within the limit, else
+    // a length past the limit and no longer than the whole.
+    const float firstLeg = System().GetPathLengthUpTo(path, 0.0f);
+    EXPECT_GT(firstLeg, 0.0f);
+    EXPECT_LT(firstLeg, length);
+    for (const float limit : {length, length + 1.0f, 1e30f})
+    {
+        EXPECT_EQ(System().GetPathLengthUpTo(path, limit), length) << limit;
+    }
+    for (const float limit : {-5.0f, 1.0f, length - 1.0f})
+    {
+        const float partial = System().GetPathLengthUpTo(path, limit);
+        EXPECT_GT(partial, limit) << limit;
+        EXPECT_LE(partial, length) << limit;
+    }
+    EXPECT_EQ(System().GetPathLengthUpTo(nullptr, 10.0f), 0.0f);
     path->destroy();
 
     EXPECT_EQ(System().FindPath(visitor, "visitor", false, cPosition{700, 400, -1}), nullptr);

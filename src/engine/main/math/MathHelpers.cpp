@@ -116,6 +116,22 @@ int ScaleToIndex(int count, float x)
 
 float WrapAngleTwoPi(float angle)
 {
+    // The angles of a step lie within a turn of the range: one subtraction or
+    // addition gives what fmod gives (the subtraction is exact there), at a
+    // fraction of its cost. -2 pi itself, where fmod gives -0, takes the long way.
+    if (angle >= 0.0f && angle < NI_TWO_PI)
+    {
+        return angle;
+    }
+    if (angle >= NI_TWO_PI && angle < 2.0f * NI_TWO_PI)
+    {
+        return angle - NI_TWO_PI;
+    }
+    if (angle < 0.0f && angle > -NI_TWO_PI)
+    {
+        const float wrapped = angle + NI_TWO_PI;
+        return wrapped >= NI_TWO_PI ? 0.0f : wrapped;
+    }
     if (!std::isfinite(angle))
     {
         return 0.0f;

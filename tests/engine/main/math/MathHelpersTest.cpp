@@ -7,6 +7,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 TEST(MathHelpers, SafeAtan2)
 {
@@ -134,6 +136,45 @@ TEST(MathHelpers, ScaleToIndexRoundsAndKeepsOneInside)
                           Case{10, 0.0f, 0}, Case{8, 0.94f, 7}, Case{8, 0.5f, 4}})
     {
         EXPECT_EQ(ScaleToIndex(c.count, c.x), c.expected) << c.count << " " << c.x;
+    }
+}
+
+// The stored headings of saved parks and replays depend on every bit of the
+// wrap: the short ways for angles near the range must give exactly what the
+// remainder gives, signed zeros and roundings up to a whole turn included.
+TEST(MathHelpers, WrapAngleTwoPiGivesTheRemaindersBitsNearTheRange)
+{
+    const auto byRemainder = [](float angle) {
+        float wrapped = std::fmod(angle, NI_TWO_PI);
+        if (wrapped < 0.0f)
+        {
+            wrapped += NI_TWO_PI;
+        }
+        return wrapped >= NI_TWO_PI ? 0.0f : wrapped;
+    };
+    std::vector<float> angles = {0.0f, -0.0f, -1e-9f, 1e-9f};
+    for (const float edge : {-NI_TWO_PI, 0.0f, NI_TWO_PI, 2.0f * NI_TWO_PI})
+    {
+        float below = edge;
+        float above = edge;
+        for (int step = 0; step < 4; ++step)
+        {
+            angles.push_back(below);
+            angles.push_back(above);
+            below = std::nextafter(below, -INFINITY);
+            above = std::nextafter(above, INFINITY);
+        }
+    }
+    for (int i = -30000; i <= 30000; ++i)
+    {
+        angles.push_back(static_cast<float>(i) * 0.000731f);
+    }
+    for (const float angle : angles)
+    {
+        const float wrapped = WrapAngleTwoPi(angle);
+        const float expected = byRemainder(angle);
+        EXPECT_EQ(std::memcmp(&wrapped, &expected, sizeof(float)), 0)
+            << angle << " gave " << wrapped << ", the remainder " << expected;
     }
 }
 
