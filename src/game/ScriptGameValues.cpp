@@ -10,6 +10,7 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "app/Application.h"
 #include "core/ErrorImpl.h"
+#include "core/Singleton.h"
 #include "core/StringConvert.h"
 #include "economy/EcoSimImpl.h"
 #include "economy/Statistic.h"
@@ -17,8 +18,12 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/LoadSaveImpl.h"
 #include "game/WorldDigest.h"
+#include "graphicobjects/GraphicObject.h"
 #include "graphics/CFocusSystemImpl.h"
+#include "graphics/CShaderSystem.h"
 #include "graphics/CameraSystem.h"
+#include "graphics/EShader.h"
+#include "graphics/GraphicSystemImpl.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
@@ -39,6 +44,7 @@ constexpr std::string_view kPlacedPrefix = "placed:";
 constexpr std::string_view kControllerPrefix = "controller:";
 constexpr std::string_view kGroundPrefix = "ground:";
 constexpr std::string_view kIncomePrefix = "income:";
+constexpr std::string_view kShaderPrefix = "shader:";
 
 template <typename T> std::string NumberText(T number)
 {
@@ -107,6 +113,36 @@ bool CountGroundCells(std::string_view surfaceName, std::string& value)
         count += cells.GetCell(static_cast<int>(cell)).baseSurface == static_cast<int32_t>(surface);
     }
     value = NumberText(count);
+    return true;
+}
+
+// The first object of the record by id, so that the same one answers every time.
+GameObjectPtr FirstOfRecord(std::string_view record)
+{
+    GameObjectPtr first;
+    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
+    {
+        if (object && SameFolder(object->recordName, record) && (!first || id < first->id))
+        {
+            first = object;
+        }
+    }
+    return first;
+}
+
+// The name of the shader that draws the first object of the record; false
+// when there is no such object or it has no model in the scene.
+bool ReadShaderName(std::string_view record, std::string& value)
+{
+    const GameObjectPtr object = FirstOfRecord(record);
+    const GraphicObject* graphic = object && Singleton<GraphicSystemImpl>::Exists()
+                                       ? GRAPHICSYSTEM().GetGraphic(object->id)
+                                       : nullptr;
+    if (!graphic)
+    {
+        return false;
+    }
+    value = CShaderSystem::GetShaderName(static_cast<EShader>(graphic->GetShaderId()));
     return true;
 }
 
@@ -197,6 +233,10 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
     {
         value = UnsteppedControllers();
     }
+    else if (name.starts_with(kShaderPrefix))
+    {
+        return ReadShaderName(name.substr(kShaderPrefix.size()), value);
+    }
     else if (name.starts_with(kGroundPrefix))
     {
         return CountGroundCells(name.substr(kGroundPrefix.size()), value);
@@ -227,15 +267,7 @@ bool ScriptGameValues::ReadObjectValue(std::string_view name, std::string& value
         return false;
     }
     const std::string_view record = name.substr(0, dot);
-    // The first object of the record by id, so that the same one answers every time.
-    GameObjectPtr first;
-    for (const auto& [id, object] : GAMEOBJECTMANAGER().GetObjects())
-    {
-        if (object && SameFolder(object->recordName, record) && (!first || id < first->id))
-        {
-            first = object;
-        }
-    }
+    const GameObjectPtr first = FirstOfRecord(record);
     if (!first)
     {
         return false;

@@ -35,6 +35,9 @@
 //                    when every controller that holds objects has stepped
 //   ground:SURFACE   how many ground cells carry that ground surface
 //                    ("ground:waygravel" grows as gravel ways are laid)
+//   shader:RECORD    the name of the shader that draws the first object (by
+//                    id) of that record ("StandardNBTParallax"); unknown
+//                    when it has no model in the scene
 //   selected         the id of the selected object, 0 when none is
 //   camera.x, camera.y, camera.z, camera.heading, camera.pitch,
 //   camera.distance  the master camera's point, heading (radians), pitch

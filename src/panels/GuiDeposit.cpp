@@ -103,6 +103,8 @@ bool GuiDeposit::Init()
     {
         screens::BindButton(*this, button->GetName(), [this] { ToggleStatistics(); });
     }
+    // The caption the layout lays over both looks shows only; the clicks go to the button.
+    screens::PassClicksThrough(*this, u"statistic");
     m_statisticsSelected->SetVisible(false);
     WriteMoney();
     CreateSpeedButtons();

@@ -128,6 +128,8 @@ bool GuiFrontMenu::Init()
     {
         screens::BindButton(*this, button->GetName(), [this] { ToggleParkRating(); });
     }
+    // The caption the layout lays over both looks shows only; the clicks go to the button.
+    screens::PassClicksThrough(*this, u"parkrating");
     m_parkRatingSelected->SetVisible(false);
     m_levelProgressBar =
         CreateFrontMenuBar(*this, u"levelprogress_back", u"levelprogress_full", false);

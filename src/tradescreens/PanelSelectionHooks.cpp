@@ -30,6 +30,13 @@ template <typename Screen> Screen* InitialisedScreen()
                : nullptr;
 }
 
+// The panels a selection opens load their layer on their first showing: they take part once
+// they exist, so that the first selection opens them too.
+template <typename Screen> Screen* ExistingScreen()
+{
+    return Singleton<Screen>::Exists() ? &Singleton<Screen>::Instance() : nullptr;
+}
+
 template <typename Screen> Screen* ShownScreen()
 {
     Screen* screen = InitialisedScreen<Screen>();
@@ -125,7 +132,7 @@ void PanelSelectionHooks::OnSelecting()
 void PanelSelectionHooks::OnSelected(uint32_t id)
 {
     // The information panel takes the focused object when it refreshes.
-    if (GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>())
+    if (GuiObjectInfo* info = ExistingScreen<GuiObjectInfo>())
     {
         info->Refresh();
         ShowObjectInfo(*info);
@@ -134,7 +141,7 @@ void PanelSelectionHooks::OnSelected(uint32_t id)
     {
         help->ShowFocusedObject();
     }
-    if (GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>())
+    if (GuiPieMenu* pieMenu = ExistingScreen<GuiPieMenu>())
     {
         pieMenu->Show();
     }
@@ -187,13 +194,13 @@ void PanelSelectionHooks::OnCleared(bool quiet)
 
 void PanelSelectionHooks::OnCellSelected(int32_t cell)
 {
-    GuiObjectInfo* info = InitialisedScreen<GuiObjectInfo>();
+    GuiObjectInfo* info = ExistingScreen<GuiObjectInfo>();
     if (info)
     {
         info->SetFocusedObjectId(0);
         info->SetGroundCell(cell);
     }
-    GuiPieMenu* pieMenu = InitialisedScreen<GuiPieMenu>();
+    GuiPieMenu* pieMenu = ExistingScreen<GuiPieMenu>();
     if (pieMenu)
     {
         pieMenu->SetCell(cell);

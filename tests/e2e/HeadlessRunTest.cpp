@@ -698,6 +698,40 @@ TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithCont
     journey.ExpectShotLike("ways");
 }
 
+TEST(JourneyTest, AClickOnTheBoulderOpensItsPanelAndItsRockIsDrawnWithParallax)
+{
+    // The journey's own checks: the boulder and the wooden arch are drawn with
+    // their normal-mapped materials, and the very first click on an object
+    // opens its information panel with its name and value.
+    const Journey journey("objectpanel");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    for (const char* shown : {"InputScript: [shader:boulder] is [StandardNBTParallax]",
+                              "InputScript: [objectname] reads [Boulder 1]"})
+    {
+        EXPECT_NE(journey.console.find(shown), std::string::npos) << shown << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("objectpanel");
+}
+
+TEST(JourneyTest, TheStatisticsOpenFromTheMoneyBarOnTheFinancesTable)
+{
+    // The money bar's button, under its caption, takes the click and opens the
+    // statistics on the finances table.
+    const Journey journey("statistics");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    for (const char* shown :
+         {"InputScript: [captiontext] reads [Profit and loss]",
+          "InputScript: [periodlabel] reads [Period]", "InputScript: [sumlabel] reads [Sum]"})
+    {
+        EXPECT_NE(journey.console.find(shown), std::string::npos) << shown << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+    journey.ExpectShotLike("statistics");
+}
+
 namespace {
 // The items of the build menu's front buttons of these folders: each button
 // opens the data folder of its name, and every record there is an item,

@@ -12,6 +12,7 @@
 #include "panels/StatisticsLink.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -198,6 +199,21 @@ TEST_F(DepositTest, TheStatisticsToggleShowsExactlyOneOfItsButtons)
     EXPECT_TRUE(closed->IsVisible());
     EXPECT_FALSE(open->IsVisible());
     PANELSERVICES().statistics = nullptr;
+}
+
+TEST_F(DepositTest, APressOnTheStatisticsCaptionReachesTheButtonBeneath)
+{
+    // The shipped layer lays the caption "Stats" over the button, after it.
+    const std::string layer =
+        std::string(kDepositLayer) + "Text|deposit|statistic||0.1|0|0.03|0.03\n";
+    GuiDeposit& deposit = Deposit(layer);
+    deposit.SetVisible(true);
+    gui::Button* closed = deposit.GetStatisticsButton();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_TRUE(deposit.OnMouseLeftPress(closed->GetPixelX() + closed->GetPixelWidth() / 2,
+                                         closed->GetPixelY() + closed->GetPixelHeight() / 2,
+                                         false));
+    EXPECT_TRUE(closed->IsPressed());
 }
 
 TEST_F(DepositTest, AMissingTextLeavesTheBarUninitialisedAndTheEconomysCallsHarmless)

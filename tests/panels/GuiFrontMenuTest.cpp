@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST_F(FrontMenuTest, ParkRatingClosesTheOpenStatisticsAndRestoresTheClosedLook)
     Click(closedLook);
     EXPECT_TRUE(statistics.IsShown());
     EXPECT_FALSE(closedLook->IsVisible());
+}
+
+TEST_F(FrontMenuTest, APressOnTheParkRatingCaptionReachesTheButtonBeneath)
+{
+    // The shipped layer lays the caption "Rating" over the button, after it.
+    const std::string layer =
+        std::string(kFrontMenuLayer) + "Text|frontmenu|parkrating||0.25|0|0.05|0.05\n";
+    GuiFrontMenu& menu = Menu(layer);
+    menu.SetVisible(true);
+    auto* rating = dynamic_cast<gui::Button*>(
+        menu.FindComponent(u"parkrating", gui::KindOf(gui::WidgetKind::Button), false, false));
+    ASSERT_NE(rating, nullptr);
+    EXPECT_TRUE(menu.OnMouseLeftPress(rating->GetPixelX() + rating->GetPixelWidth() / 2,
+                                      rating->GetPixelY() + rating->GetPixelHeight() / 2, false));
+    EXPECT_TRUE(rating->IsPressed());
 }
 
 TEST_F(FrontMenuTest, AMissingWidgetLeavesTheMenuUninitialisedAndInert)

@@ -57,8 +57,8 @@ protected:
         Set(*kiosk, "provideitemfeelist", STDvector<int32_t>(goods, 1));
         return kiosk;
     }
-    // The pie menu with its group buttons and the one item "stamp".
-    GuiPieMenu& PieMenu()
+    // The pie menu's layer with its group buttons and the one item "stamp".
+    static std::string PieMenuRows()
     {
         std::string rows = "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
                            "Picture|piemenu|piemenuback||0|0|1|1\n"
@@ -68,8 +68,9 @@ protected:
         {
             rows += std::string("Button|piemenu|") + name + "||0|0|0.1|0.1\n";
         }
-        return LoadedScreen(GUIPIEMENU(), "piemenu", rows.c_str());
+        return rows;
     }
+    GuiPieMenu& PieMenu() { return LoadedScreen(GUIPIEMENU(), "piemenu", PieMenuRows().c_str()); }
 
     ObjectSelection selection;
     BuildModeGraphics focusDisplay;
@@ -102,6 +103,32 @@ TEST_F(PanelSelectionHooksTest, SelectionRefreshesGoodsAndClosesUpgrades)
     EXPECT_FALSE(pieMenu.IsShown());
     EXPECT_TRUE(FOCUSSYSTEM().GetFocusList().empty());
     selection.Deselect(false);
+}
+
+TEST_F(PanelSelectionHooksTest, TheFirstSelectionOpensAPanelThatLoadsOnItsFirstShowing)
+{
+    // As the game starts its panels: the layer is read when the panel is first shown.
+    WriteLayout("piemenu", PieMenuRows().c_str());
+    GuiPieMenu& pieMenu = GUIPIEMENU();
+    ASSERT_TRUE(pieMenu.LoadLayer(true));
+    ASSERT_FALSE(pieMenu.IsInitialised());
+
+    ASSERT_TRUE(selection.SelectObject(Kiosk(1)->id, false));
+    EXPECT_TRUE(pieMenu.IsInitialised());
+    EXPECT_TRUE(pieMenu.IsShown());
+    selection.Deselect(false);
+    EXPECT_FALSE(pieMenu.IsShown());
+
+    // A ground click as the first selection opens it on the cell just the same.
+    Singleton<GuiPieMenu>::Destroy();
+    GuiPieMenu& fresh = GUIPIEMENU();
+    ASSERT_TRUE(fresh.LoadLayer(true));
+    const GameObjectPtr grass = Live(u"ground", u"grass");
+    Set(*grass, "ground", true);
+    fakes.appTerrain.cellObjects[16] = grass;
+    PanelSelectionHooks::OnCellSelected(16);
+    EXPECT_TRUE(fresh.IsShown());
+    EXPECT_EQ(fresh.GetCell(), 16);
 }
 
 TEST_F(PanelSelectionHooksTest, AGroundClickOpensThePieMenuOnTheClickedCell)

@@ -1,6 +1,8 @@
 // Writes the generated part of the game's data tree:
 //   tolvenar_game_assets <data folder> <layout folder> [<fuzz corpus root>]
-// The data folder gets the models of the object records, the sky dome,
+// The data folder gets the models of the object records (the boulder's and
+// the wooden arch's covered by rock and wood with their normal and height
+// maps beside them), the sky dome,
 // panorama and placeholder models, the rain, snow and bubble particle scenes,
 // the ground, water, cloud and caustics textures, the lens flare, light-ray
 // and lightning pictures, the GUI pictures (every one the layouts of the layout
@@ -8,6 +10,7 @@
 // shots. Every picture is drawn by a fixed generator, so two runs write the same bytes. With a
 // corpus root, a few of the files also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
+#include "EmbeddedTexture.h"
 #include "LevelShot.h"
 #include "LevelWriter.h"
 #include "Levels.h"
@@ -163,22 +166,97 @@ Image SurfacePicture(const Colour& colour, float variation, uint32_t seed)
     });
 }
 
-// A normal map of gentle bumps: the slope of tileable noise as the normal's
-// x and y, packed as colour 0.5 + n / 2.
-Image NormalPicture(uint32_t size, float strength, uint32_t seed)
+// The normal map of a relief (heights 0 to 1 over u and v, tileable): its
+// slope along u and v as the normal's x and y, packed as colour 0.5 + n / 2.
+Image ReliefNormalPicture(uint32_t size, float strength,
+                          const std::function<float(float, float)>& height)
 {
-    const TileNoise coarse(8, seed);
-    const TileNoise fine(16, seed + 1);
     const float step = 1.0f / static_cast<float>(size);
     return Picture(size, size, [&](float u, float v) {
-        const float dx = Octaves(coarse, fine, u + step, v) - Octaves(coarse, fine, u - step, v);
-        const float dy = Octaves(coarse, fine, u, v + step) - Octaves(coarse, fine, u, v - step);
+        const float dx = height(u + step, v) - height(u - step, v);
+        const float dy = height(u, v + step) - height(u, v - step);
         const float nx = -dx * strength;
         const float ny = -dy * strength;
         const float length = std::sqrt(nx * nx + ny * ny + 1.0f);
         return Argb(1.0f, 0.5f + 0.5f * nx / length, 0.5f + 0.5f * ny / length,
                     0.5f + 0.5f / length);
     });
+}
+
+// A normal map of gentle bumps over two octaves of tileable noise.
+Image NormalPicture(uint32_t size, float strength, uint32_t seed)
+{
+    const TileNoise coarse(8, seed);
+    const TileNoise fine(16, seed + 1);
+    return ReliefNormalPicture(size, strength,
+                               [&](float u, float v) { return Octaves(coarse, fine, u, v); });
+}
+
+// The pictures of a model's surface material: its colours, the normal map of
+// its relief and, for a material the game draws with parallax, the relief as
+// a height map (grey, 0 low to 1 high). Models made of boxes repeat it every
+// given metres.
+struct SurfaceMaterial
+{
+    Image colour;
+    Image normal;
+    Image height; // empty: no parallax
+    float repeat;
+};
+
+constexpr uint32_t kMaterialSide = 128;
+
+Image HeightPicture(const std::function<float(float, float)>& height)
+{
+    return Picture(kMaterialSide, kMaterialSide, [&](float u, float v) {
+        const float h = std::clamp(height(u, v), 0.0f, 1.0f);
+        return Argb(1.0f, h, h, h);
+    });
+}
+
+// Weathered rock: rounded lumps cut by narrow cracks (where a fine noise
+// crosses its middle), darker down in the cracks; drawn with parallax.
+SurfaceMaterial RockMaterial()
+{
+    const TileNoise lumps(6, 301);
+    const TileNoise cracks(12, 303);
+    const TileNoise grain(32, 305);
+    const auto height = [&](float u, float v) {
+        const float crack = std::min(1.0f, std::fabs(cracks.At(u, v) - 0.5f) * 8.0f);
+        return (0.55f * lumps.At(u, v) + 0.2f * grain.At(u, v) + 0.25f) * (0.35f + 0.65f * crack);
+    };
+    const Image colour = Picture(kMaterialSide, kMaterialSide, [&](float u, float v) {
+        const float shade = 0.7f + 0.45f * height(u, v);
+        const float moss = std::max(0.0f, lumps.At(v, u) - 0.7f);
+        return Argb(1.0f, 0.5f * shade - moss * 0.2f, 0.49f * shade + moss * 0.1f,
+                    0.46f * shade - moss * 0.2f);
+    });
+    return {colour, ReliefNormalPicture(kMaterialSide, 6.0f, height), HeightPicture(height), 1.2f};
+}
+
+// Wood: grain running along v, its stripes bent by a slow noise, with fine
+// fibres; the late wood of each year ring lies lower and darker.
+SurfaceMaterial WoodMaterial()
+{
+    const TileNoise bend(4, 311);
+    const TileNoise fibres(64, 313);
+    const auto height = [&](float u, float v) {
+        const float ring = 0.5f + 0.5f * std::sin(6.28318531f * (7.0f * u + 1.5f * bend.At(u, v)));
+        return 0.75f * ring + 0.25f * fibres.At(u, v);
+    };
+    const Image colour = Picture(kMaterialSide, kMaterialSide, [&](float u, float v) {
+        const float h = height(u, v);
+        return Argb(1.0f, 0.36f + 0.24f * h, 0.23f + 0.18f * h, 0.13f + 0.11f * h);
+    });
+    return {colour, ReliefNormalPicture(kMaterialSide, 4.0f, height), Image(), 1.0f};
+}
+
+// The surface material of the name a model gives; null for an unknown name.
+const SurfaceMaterial* FindMaterial(const std::string& name)
+{
+    static const SurfaceMaterial rock = RockMaterial();
+    static const SurfaceMaterial wood = WoodMaterial();
+    return name == "rock" ? &rock : name == "wood" ? &wood : nullptr;
 }
 
 // White cloud puffs whose alpha follows the noise above a threshold.
@@ -814,9 +892,25 @@ std::vector<ModelRecipe> ModelRecipes()
     for (const gameassets::BoxModel& model : gameassets::ShopModels())
     {
         recipes.push_back({model.path, [&model](ModelBuilder& m) {
+                               const SurfaceMaterial* material =
+                                   model.surface ? FindMaterial(model.surface) : nullptr;
                                for (const Box& box : model.boxes)
                                {
-                                   m.AddBox(box);
+                                   if (material)
+                                   {
+                                       m.AddTiledBox(box.min, box.max, material->repeat);
+                                   }
+                                   else
+                                   {
+                                       m.AddBox(box);
+                                   }
+                               }
+                               if (material)
+                               {
+                                   const std::string name =
+                                       fs::path(model.path).filename().string();
+                                   m.SetBaseTexture(new gameassets::EmbeddedTexture(
+                                       name + ".dds", material->colour));
                                }
                            }});
     }
@@ -855,6 +949,34 @@ bool WriteModels(const fs::path& cast)
             std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
             ok = false;
         }
+    }
+    return ok;
+}
+
+// Beside each model covered by a surface material, the maps the game finds by
+// the name of its base texture: "<model>_n" (normal mapping) and, for a
+// material with parallax, "<model>_h".
+bool WriteSurfaceMaps(const fs::path& cast)
+{
+    bool ok = true;
+    for (const gameassets::BoxModel& model : gameassets::ShopModels())
+    {
+        if (!model.surface)
+        {
+            continue;
+        }
+        const SurfaceMaterial* material = FindMaterial(model.surface);
+        if (!material)
+        {
+            std::fprintf(stderr, "no surface material %s for %s\n", model.surface, model.path);
+            ok = false;
+            continue;
+        }
+        const std::string base = (cast / model.path).string();
+        ok = WriteFile(base + "_n.dds", gameassets::DdsBytes(material->normal)) &&
+             (material->height.pixels.empty() ||
+              WriteFile(base + "_h.dds", gameassets::DdsBytes(material->height))) &&
+             ok;
     }
     return ok;
 }
@@ -979,6 +1101,7 @@ int main(int argc, char** argv)
          ok;
     ok = WritePictures(data / "cast", data) && ok;
     ok = WriteShopIcons(data / "cast") && ok;
+    ok = WriteSurfaceMaps(data / "cast") && ok;
     ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
     ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
     ok = WriteLevels(data) && ok;

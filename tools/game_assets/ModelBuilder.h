@@ -5,7 +5,8 @@
 // texture-coordinate set when a textured piece was added), lit by a white
 // material so the colours show, and drawn from both sides so a face shows
 // whichever way the renderer culls. Sizes and places are given in metres;
-// the vertices are written in world units.
+// the vertices are written in world units. A textured model carries its base
+// texture inside when one is given, else it gets it at run time.
 
 #include "WorldUnits.h"
 
@@ -19,8 +20,10 @@
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/texture/NiTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -43,26 +46,45 @@ public:
     // texture coordinate, every corner takes it and the model is textured.
     void AddBox(const Box& box, const NiTexCoordPair* uv = nullptr)
     {
-        const NiPoint3& a = box.min;
-        const NiPoint3& b = box.max;
-        struct Face
+        for (const Face& face : BoxFaces(box.min, box.max))
         {
-            NiPoint3 normal;
-            NiPoint3 corners[4];
-        };
-        const Face faces[] = {
-            {{0, 0, 1}, {{a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}}},
-            {{0, 0, -1}, {{a.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z}, {b.x, a.y, a.z}}},
-            {{1, 0, 0}, {{b.x, a.y, a.z}, {b.x, b.y, a.z}, {b.x, b.y, b.z}, {b.x, a.y, b.z}}},
-            {{-1, 0, 0}, {{a.x, a.y, a.z}, {a.x, a.y, b.z}, {a.x, b.y, b.z}, {a.x, b.y, a.z}}},
-            {{0, 1, 0}, {{a.x, b.y, a.z}, {a.x, b.y, b.z}, {b.x, b.y, b.z}, {b.x, b.y, a.z}}},
-            {{0, -1, 0}, {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}}};
-        for (const Face& face : faces)
-        {
-            AddQuad(face.corners, face.normal, box.color, uv ? *uv : NiTexCoordPair(0.0f, 0.0f));
+            const NiTexCoordPair corner = uv ? *uv : NiTexCoordPair(0.0f, 0.0f);
+            AddQuad(face.corners, face.normal, box.color, {corner, corner, corner, corner});
         }
         m_bTextured = m_bTextured || uv != nullptr;
     }
+
+    // A white box whose faces a surface picture covers, repeating every given
+    // metres. Texture u runs along the face's tangent and v along its binormal,
+    // in the frame the object shaders build from the normal alone (the tangent
+    // is the x axis laid onto the face, the y axis where the face looks along
+    // x), so the normal and height maps light the face the right way round.
+    void AddTiledBox(const NiPoint3& min, const NiPoint3& max, float repeat)
+    {
+        const NiColorA white(1.0f, 1.0f, 1.0f, 1.0f);
+        for (const Face& face : BoxFaces(min, max))
+        {
+            const NiPoint3& n = face.normal;
+            const NiPoint3 tangent =
+                std::fabs(n.x) < 0.9f ? NiPoint3(1.0f, 0.0f, 0.0f) : NiPoint3(0.0f, 1.0f, 0.0f);
+            const NiPoint3 binormal(n.y * tangent.z - n.z * tangent.y,
+                                    n.z * tangent.x - n.x * tangent.z,
+                                    n.x * tangent.y - n.y * tangent.x);
+            NiTexCoordPair uvs[4];
+            for (int i = 0; i < 4; ++i)
+            {
+                const NiPoint3& p = face.corners[i];
+                uvs[i] = NiTexCoordPair((p.x * tangent.x + p.y * tangent.y) / repeat,
+                                        (p.x * binormal.x + p.y * binormal.y + p.z * binormal.z) /
+                                            repeat);
+            }
+            AddQuad(face.corners, face.normal, white, uvs);
+        }
+        m_bTextured = true;
+    }
+
+    // The base texture the shape carries inside; textured pieces only.
+    void SetBaseTexture(NiTexture* texture) { m_spBaseTexture = texture; }
 
     // A flat disc of the given segments at height z, facing up or down.
     void AddDisc(const NiPoint3& centre, float radius, uint32_t segments, bool up,
@@ -179,8 +201,13 @@ public:
         shape->SetName(name.c_str());
         if (m_bTextured)
         {
-            // The texture is put on at run time, into this property.
-            shape->AttachProperty(new NiTexturingProperty);
+            NiTexturingProperty* texturing = new NiTexturingProperty;
+            if (m_spBaseTexture)
+            {
+                texturing->SetMap(NiTexturingProperty::BASE_INDEX,
+                                  std::make_unique<NiTexturingProperty::Map>(m_spBaseTexture, 0));
+            }
+            shape->AttachProperty(texturing);
         }
         return shape;
     }
@@ -219,6 +246,22 @@ public:
     uint16_t VertexCount() const { return static_cast<uint16_t>(m_positions.size()); }
 
 private:
+    struct Face
+    {
+        NiPoint3 normal;
+        NiPoint3 corners[4];
+    };
+    // The six faces of the box from a to b, corners counter-clockwise seen from outside.
+    static std::array<Face, 6> BoxFaces(const NiPoint3& a, const NiPoint3& b)
+    {
+        return {
+            {{{0, 0, 1}, {{a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}}},
+             {{0, 0, -1}, {{a.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z}, {b.x, a.y, a.z}}},
+             {{1, 0, 0}, {{b.x, a.y, a.z}, {b.x, b.y, a.z}, {b.x, b.y, b.z}, {b.x, a.y, b.z}}},
+             {{-1, 0, 0}, {{a.x, a.y, a.z}, {a.x, a.y, b.z}, {a.x, b.y, b.z}, {a.x, b.y, a.z}}},
+             {{0, 1, 0}, {{a.x, b.y, a.z}, {a.x, b.y, b.z}, {b.x, b.y, b.z}, {b.x, b.y, a.z}}},
+             {{0, -1, 0}, {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}}}};
+    }
     void Vertex(const NiPoint3& position, const NiPoint3& normal, const NiColorA& color,
                 const NiTexCoordPair& uv = NiTexCoordPair(0.0f, 0.0f))
     {
@@ -233,12 +276,12 @@ private:
     }
     // Corners counter-clockwise seen from outside.
     void AddQuad(const NiPoint3 (&corners)[4], const NiPoint3& normal, const NiColorA& color,
-                 const NiTexCoordPair& uv)
+                 const NiTexCoordPair (&uvs)[4])
     {
         const uint16_t first = static_cast<uint16_t>(m_positions.size());
-        for (const NiPoint3& corner : corners)
+        for (int i = 0; i < 4; ++i)
         {
-            Vertex(corner, normal, color, uv);
+            Vertex(corners[i], normal, color, uvs[i]);
         }
         Triangle(first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 1));
         Triangle(first, static_cast<uint16_t>(first + 3), static_cast<uint16_t>(first + 2));
@@ -250,6 +293,7 @@ private:
     std::vector<NiTexCoordPair> m_uvs;
     std::vector<uint16_t> m_triangles;
     bool m_bTextured = false;
+    NiRefPtr<NiTexture> m_spBaseTexture;
 };
 
 // The stream bytes of one root object (a scene, a sequence); empty when the

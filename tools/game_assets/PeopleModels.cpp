@@ -1,6 +1,7 @@
 #include "PeopleModels.h"
 
 #include "CursorWriter.h"
+#include "EmbeddedTexture.h"
 #include "ModelBuilder.h"
 #include "WorldUnits.h"
 
@@ -13,12 +14,9 @@
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiSkinPartition.h"
-#include "engine/main/image/NiPixelData.h"
 #include "engine/main/math/NiRotQuat.h"
 #include "engine/main/math/NiSphereBound.h"
-#include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/stream/NiSceneStream.h"
-#include "engine/main/texture/NiSourceTexture.h"
 
 #include <algorithm>
 #include <array>
@@ -210,28 +208,6 @@ Image FlatNormalImage()
     image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF8080FFu);
     return image;
 }
-
-// The palette as a texture kept inside the model under the name of its
-// file, so that the game finds the normal map beside the model by that name
-// (which gives the actor its skinning shader) while the colours travel with
-// the model.
-class PaletteTexture : public NiSourceTexture
-{
-public:
-    PaletteTexture(const std::string& fileName, const Image& image)
-    {
-        SetFileName(fileName.c_str());
-        m_spSrcPixelData = new NiPixelData(image.width, image.height, NiPixelLayout::RGBA32);
-        uint8_t* pixel = m_spSrcPixelData->GetPixels();
-        for (const uint32_t argb : image.pixels)
-        {
-            *pixel++ = static_cast<uint8_t>(argb >> 16);
-            *pixel++ = static_cast<uint8_t>(argb >> 8);
-            *pixel++ = static_cast<uint8_t>(argb);
-            *pixel++ = static_cast<uint8_t>(argb >> 24);
-        }
-    }
-};
 
 // ------------------------------------------------------------ model
 
@@ -607,14 +583,10 @@ NiNodePtr BuildPersonModel(const std::string& name)
     root->SetName(name.c_str());
     ModelBuilder::AddSurfaceProperties(*root);
     const std::vector<NiAVObject*> bones = AttachSkeleton(*root);
+    // The palette's file name lets the game find the flat normal map beside
+    // the model, which gives the actor its skinning shader.
+    body.SetBaseTexture(new EmbeddedTexture(name + ".tga", PaletteImage(*look)));
     NiRefPtr<NiTriShape> shape = body.BuildShape("hd");
-    if (auto* texturing =
-            static_cast<NiTexturingProperty*>(shape->GetProperty(NiProperty::TEXTURING)))
-    {
-        texturing->SetMap(NiTexturingProperty::BASE_INDEX,
-                          std::make_unique<NiTexturingProperty::Map>(
-                              new PaletteTexture(name + ".tga", PaletteImage(*look)), 0));
-    }
     NiRefPtr<NiSkinData> skinData = MakeSkinData(parts, firstVertices, body.VertexCount());
     NiSkinInstancePtr skin = new NiSkinInstance(skinData, root, bones);
     NiSkinPartitionPtr partition = new NiSkinPartition;

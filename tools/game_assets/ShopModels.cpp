@@ -107,14 +107,16 @@ std::vector<BoxModel> MakeModels()
           {{-0.3f, -0.3f, 1.0f}, {0.3f, 0.3f, 2.6f}, Rgb(0.7f, 0.6f, 0.35f)}}},
         {"objects/decoration/boulder",
          {{{-1.0f, -0.8f, 0.0f}, {1.0f, 0.8f, 0.8f}, Rgb(0.5f, 0.49f, 0.47f)},
-          {{-0.6f, -0.5f, 0.8f}, {0.7f, 0.5f, 1.2f}, Rgb(0.56f, 0.55f, 0.52f)}}},
+          {{-0.6f, -0.5f, 0.8f}, {0.7f, 0.5f, 1.2f}, Rgb(0.56f, 0.55f, 0.52f)}},
+         "rock"},
         {"objects/decoration/signpost",
          {{{-0.06f, -0.06f, 0.0f}, {0.06f, 0.06f, 2.2f}, kDarkWood},
           {{-0.7f, -0.05f, 1.7f}, {0.7f, 0.05f, 2.1f}, kWood}}},
         {"objects/decoration/woodenarch",
          {{{-1.7f, -0.3f, 0.0f}, {-1.4f, 0.3f, 2.8f}, kDarkWood},
           {{1.4f, -0.3f, 0.0f}, {1.7f, 0.3f, 2.8f}, kDarkWood},
-          {{-1.8f, -0.3f, 2.8f}, {1.8f, 0.3f, 3.2f}, kWood}}},
+          {{-1.8f, -0.3f, 2.8f}, {1.8f, 0.3f, 3.2f}, kWood}},
+         "wood"},
         // A door is passed through along its x: the leaf spans its y.
         {"objects/door/toiletblockdoor", {{{-0.1f, -0.6f, 0.0f}, {0.1f, 0.6f, 2.2f}, kDoor}}},
     };

@@ -14,6 +14,9 @@ struct BoxModel
     // Below the cast root, without ".nif": "objects/<data folder>/<record>".
     const char* path;
     std::vector<Box> boxes;
+    // The surface material that covers the boxes in the game ("rock", "wood"),
+    // or none: then the boxes' colours show. The icon always shows the colours.
+    const char* surface = nullptr;
 };
 
 // Every model of the family, in a fixed order.
