@@ -24,6 +24,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
+#include "objects/RecordFolderReader.h"
 #include "parkdata/AppGameObject.h"
 #include "parkdata/VariableSchema.h"
 #include "platform/win32/DateTimeFormat.h"
@@ -104,15 +105,7 @@ void ResetWorld()
 
 bool UseSoakRecords(const std::string& recordsFolder)
 {
-    namespace fs = std::filesystem;
-    DataImpl& data = DATA();
-    // Roots are given relative to the executable's folder.
-    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-    const WString root(platform::FromHostPath(fs::relative(recordsFolder, module).string()));
-    data.AddDataRoot(root);
-    data.AddTypeRoot(root);
-    data.SetObjectFactory(&GameObject::MakeRecordObject);
-    return data.Init(u".");
+    return ReadRecordFolder(recordsFolder);
 }
 
 SoakPark::SoakPark(const SoakSettings& settings) : m_settings(settings)

@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = TOLVENAR_SOURCE_DIR;
+// The generated part of the data tree, with the shipped levels.
+const fs::path kGeneratedData = TOLVENAR_GAME_DATA;
 const fs::path kReference = kSource / "tests" / "e2e" / "data" / "small.png";
 // The effects the cold start compiled, from which the other runs' user folders start.
 const fs::path kSharedShaderCache = TOLVENAR_SHARED_SHADER_CACHE;
@@ -180,6 +182,22 @@ size_t CountOf(const std::string& log, const std::string& text)
         ++count;
     }
     return count;
+}
+
+// The log's lines that say a tag the reader asked for is not in the file.
+std::vector<std::string> NotFoundTags(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::istringstream entries(log);
+    for (std::string line; std::getline(entries, line);)
+    {
+        if (line.find("xml-tag ") != std::string::npos &&
+            line.find(" not found") != std::string::npos)
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 RgbPicture InvertedQuadrant(RgbPicture picture)
@@ -643,6 +661,24 @@ TEST(JourneyTest, TheStarterParkLivesWithoutInput)
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
     journey.ExpectShotLike("livingpark");
+}
+
+TEST(JourneyTest, EveryShippedLevelHoldsEveryVariableItsObjectsReadBack)
+{
+    // A placed object reads back from the level every variable that its record
+    // does not give it; one the level lacks is logged as a tag not found and
+    // keeps its default instead of the level's value.
+    const std::vector<std::string> levels = StemsOf(kGeneratedData / "level", ".loc");
+    ASSERT_GE(levels.size(), 2u);
+    for (const std::string& level : levels)
+    {
+        const Journey journey("levelload", level, "state jyq3test 6000\nwait 5\nquit\n");
+        ASSERT_EQ(journey.result.status, 0) << level << journey.result.output << journey.errors;
+        EXPECT_NE(journey.console.find("LoadSave: load location " + level + ".loc"),
+                  std::string::npos)
+            << level;
+        EXPECT_EQ(NotFoundTags(journey.console), std::vector<std::string>()) << level;
+    }
 }
 
 TEST(JourneyTest, TheCampaignsFirstMissionRewardsItsGoalAndStartsTheSecond)

@@ -1,5 +1,6 @@
 // Writes the generated part of the game's data tree:
-//   tolvenar_game_assets <data folder> <layout folder> [<fuzz corpus root>]
+//   tolvenar_game_assets <data folder> <layout folder> <record folder>
+//                        [<fuzz corpus root>]
 // The data folder gets the models of the object records (the boulder's and
 // the wooden arch's covered by rock and wood with their normal and height
 // maps beside them), the sky dome,
@@ -7,8 +8,9 @@
 // the ground, water, cloud and caustics textures, the lens flare, light-ray
 // and lightning pictures, the GUI pictures (every one the layouts of the layout
 // folder name), the splash pictures, the program icon and the shipped levels with their level
-// shots. Every picture is drawn by a fixed generator, so two runs write the same bytes. With a
-// corpus root, a few of the files also seed the NIF and image fuzz targets.
+// shots; the levels' objects are made from the records of the record folder. Every picture is drawn
+// by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the files
+// also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
 #include "EmbeddedTexture.h"
 #include "LevelShot.h"
@@ -18,6 +20,7 @@
 #include "NatureAssets.h"
 #include "PeopleModels.h"
 #include "PictureWriter.h"
+#include "RecordFolder.h"
 #include "RideModels.h"
 #include "ShopModels.h"
 
@@ -1083,9 +1086,11 @@ bool WriteSeeds(const fs::path& data, const fs::path& corpus)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4)
+    if (argc < 4 || argc > 5)
     {
-        std::fprintf(stderr, "usage: %s <data folder> <layout folder> [<fuzz corpus root>]\n",
+        std::fprintf(stderr,
+                     "usage: %s <data folder> <layout folder> <record folder> "
+                     "[<fuzz corpus root>]\n",
                      argv[0]);
         return 2;
     }
@@ -1104,12 +1109,20 @@ int main(int argc, char** argv)
     ok = WriteSurfaceMaps(data / "cast") && ok;
     ok = WriteGenerated(data, gameassets::RideModelFiles()) && ok;
     ok = WriteGenerated(data, gameassets::RideIconFiles()) && ok;
-    ok = WriteLevels(data) && ok;
+    if (gameassets::UseRecordFolder(argv[3]))
+    {
+        ok = WriteLevels(data) && ok;
+    }
+    else
+    {
+        std::fprintf(stderr, "cannot read the records under %s\n", argv[3]);
+        ok = false;
+    }
     // Last: it draws only the pictures the layouts name that nothing above made.
     ok = WriteLayoutPictures(data / "cast", argv[2]) && ok;
-    if (ok && argc == 4 && !WriteSeeds(data, argv[3]))
+    if (ok && argc == 5 && !WriteSeeds(data, argv[4]))
     {
-        std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[3]);
+        std::fprintf(stderr, "cannot write the fuzz seeds under %s\n", argv[4]);
         ok = false;
     }
     NiParticleLibrary::Shutdown();

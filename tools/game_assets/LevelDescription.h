@@ -1,10 +1,11 @@
 #pragma once
 // What makes one generated level: the size of its ground, a height field of
-// round hills and hollows on a flat meadow, the way strips laid on it, the
-// objects placed on it, where the master camera looks from, and the credits
-// a park starts with. Ground under the meadow's height is sand (the shores
-// and beds of the water); the water's surface lies at height 0. Lengths are
-// in metres; the level writer turns them into world units.
+// round hills and hollows on a flat meadow, the way strips laid on it, its
+// flower beds, the objects placed on it, where the master camera looks from,
+// and the credits a park starts with. Ground under the meadow's height is
+// sand (the shores and beds of the water); the water's surface lies at
+// height 0. Lengths are in metres; the level writer turns them into world
+// units.
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ struct Hill
     float height;
 };
 
-// A rectangle of way cells, first and last grid points included.
+// A rectangle of way (or bed) cells, first and last grid points included.
 struct WayStrip
 {
     int32_t firstColumn;
@@ -53,6 +54,9 @@ struct LevelDescription
     static constexpr float kCellSize = 2.0f;
     static constexpr float kMeadowHeight = 1.0f;
     static constexpr float kWaterLevel = 0.0f;
+    // The ground's water (1 soaked): the meadow's, and the flower beds' dry sand.
+    static constexpr float kMeadowIrrigation = 0.5f;
+    static constexpr float kBedIrrigation = 0.0f;
     // The ground surfaces the levels use, by their place in the level's table.
     enum Surface : int32_t
     {
@@ -66,6 +70,8 @@ struct LevelDescription
     int32_t tiles = 2;
     std::vector<Hill> hills;
     std::vector<WayStrip> ways;
+    // Flower beds: dry sand, so the plants in them need the gardener.
+    std::vector<WayStrip> beds;
     std::vector<Placement> placements;
     // The point the master camera looks at, in metres.
     float cameraX = 0.0f;
@@ -100,13 +106,8 @@ struct LevelDescription
         return GroundHeight(x / kCellSize, y / kCellSize);
     }
 
-    bool IsWay(int32_t column, int32_t row) const
-    {
-        return std::any_of(ways.begin(), ways.end(), [column, row](const WayStrip& strip) {
-            return column >= strip.firstColumn && column <= strip.lastColumn &&
-                   row >= strip.firstRow && row <= strip.lastRow;
-        });
-    }
+    bool IsWay(int32_t column, int32_t row) const { return IsIn(ways, column, row); }
+    bool IsBed(int32_t column, int32_t row) const { return IsIn(beds, column, row); }
 
     Surface SurfaceAt(int32_t column, int32_t row) const
     {
@@ -114,10 +115,28 @@ struct LevelDescription
         {
             return kWay;
         }
+        if (IsBed(column, row))
+        {
+            return kSand;
+        }
         return GroundHeight(static_cast<float>(column), static_cast<float>(row)) <
                        kMeadowHeight - 0.05f
                    ? kSand
                    : kGrass;
+    }
+
+    float IrrigationAt(int32_t column, int32_t row) const
+    {
+        return IsBed(column, row) && !IsWay(column, row) ? kBedIrrigation : kMeadowIrrigation;
+    }
+
+private:
+    static bool IsIn(const std::vector<WayStrip>& strips, int32_t column, int32_t row)
+    {
+        return std::any_of(strips.begin(), strips.end(), [column, row](const WayStrip& strip) {
+            return column >= strip.firstColumn && column <= strip.lastColumn &&
+                   row >= strip.firstRow && row <= strip.lastRow;
+        });
     }
 };
 

@@ -1,14 +1,18 @@
 #pragma once
 // Writes a level file through the program's XML writer from the level's
-// description: its ground (heights, surfaces), the master camera looking over
-// the park, and the placed objects. Objects store only what differs per
-// placement (position, heading, the active flag); their records give the
-// rest. A new park's economy comes with it: its start credits, no marketing,
-// statistics at the first park level without months, and no messages. The
-// description is in metres; the file gets world units.
+// description: its ground (heights, surfaces, the water in it), the master
+// camera looking over the park, and the placed objects. Each object is made
+// from its record and the game's variable schema (see RecordFolder.h), so the
+// level holds every variable the game reads back; a placement sets what
+// differs per placement (position, heading, the active flag, links, goods).
+// The record's own variables are not stored: the game takes them from the
+// record. A new park's economy comes with it: its start credits, no
+// marketing, statistics at the first park level without months, and no
+// messages. The description is in metres; the file gets world units.
 
 #include "LevelDescription.h"
 
+#include "PlacedVariable.h"
 #include "RideLayout.h"
 #include "WorldUnits.h"
 
@@ -167,7 +171,9 @@ private:
             return static_cast<int32_t>(level.SurfaceAt(column, row));
         });
         WriteCells<float>(document, side, "sw", [](int32_t, int32_t) { return 0.0f; });
-        WriteCells<float>(document, side, "ir", [](int32_t, int32_t) { return 0.5f; });
+        WriteCells<float>(document, side, "ir", [&level](int32_t column, int32_t row) {
+            return level.IrrigationAt(column, row);
+        });
         WriteCells<uint32_t>(document, side, "sflgs", [](int32_t, int32_t) { return 0u; });
         WriteCells<float>(document, side, "dec", [](int32_t, int32_t) { return 0.0f; });
         return document.CloseTag() && document.Parameter("numcells", side * side) &&
@@ -225,10 +231,11 @@ private:
             if (record == stall.record)
             {
                 const size_t count = stall.fees.size();
-                object.AddVariable<STDvector<bool>>("provideitemopenlist",
-                                                    STDvector<bool>(count, true));
-                object.AddVariable<STDvector<int32_t>>(
-                    "provideitemfeelist", STDvector<int32_t>(stall.fees.begin(), stall.fees.end()));
+                SetPlacedVariable<STDvector<bool>>(object, "provideitemopenlist",
+                                                   STDvector<bool>(count, true));
+                SetPlacedVariable<STDvector<int32_t>>(
+                    object, "provideitemfeelist",
+                    STDvector<int32_t>(stall.fees.begin(), stall.fees.end()));
             }
         }
     }
@@ -285,14 +292,14 @@ private:
     static void StandOnGround(GameObject& object, const LevelDescription& level,
                               const CollisionGroundMesh& ground, float x, float y, float heading)
     {
-        object.AddVariable<bool>("active", true);
+        SetPlacedVariable<bool>(object, "active", true);
         const NiPoint3 at = WorldPoint(NiPoint3(x, y, level.GroundHeightAt(x, y)));
-        object.AddVariable<NiPoint3>("translation", at);
-        object.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, heading));
+        SetPlacedVariable<NiPoint3>(object, "translation", at);
+        SetPlacedVariable<NiPoint3>(object, "rotation", NiPoint3(0.0f, 0.0f, heading));
         const cPosition position = ground.PositionForPointF(at.x, at.y);
-        object.AddVariable<cPosition>("position", position);
-        object.AddVariable<float>("fineposx", at.x - static_cast<float>(position.x));
-        object.AddVariable<float>("fineposy", at.y - static_cast<float>(position.y));
+        SetPlacedVariable<cPosition>(object, "position", position);
+        SetPlacedVariable<float>(object, "fineposx", at.x - static_cast<float>(position.x));
+        SetPlacedVariable<float>(object, "fineposy", at.y - static_cast<float>(position.y));
     }
 
     // The shop's door on its front wall, linked back to the shop. The model's
@@ -306,8 +313,8 @@ private:
         StandOnGround(door, level, ground, shop.x - entrance.frontDistance * std::sin(shop.heading),
                       shop.y - entrance.frontDistance * std::cos(shop.heading),
                       shop.heading + 0.5f * std::numbers::pi_v<float>);
-        door.AddVariable<STDvector<uint32_t>>("linkedobjects", {shopId});
-        door.AddVariable<STDvector<bool>>("linkeddirections", {true});
+        SetPlacedVariable<STDvector<uint32_t>>(door, "linkedobjects", {shopId});
+        SetPlacedVariable<STDvector<bool>>(door, "linkeddirections", {true});
         return door;
     }
 
@@ -329,15 +336,15 @@ private:
         // The master camera stands south of its point, looking north over it
         // from above, low enough that the sky shows above the panorama.
         GameObject camera(u"master", u"camera");
-        camera.AddVariable<bool>("active", true);
-        camera.AddVariable<bool>("camera", true);
-        camera.AddVariable<NiPoint3>(
-            "translation",
+        SetPlacedVariable<bool>(camera, "active", true);
+        SetPlacedVariable<bool>(camera, "camera", true);
+        SetPlacedVariable<NiPoint3>(
+            camera, "translation",
             WorldPoint(NiPoint3(level.cameraX, level.cameraY,
                                 level.GroundHeightAt(level.cameraX, level.cameraY))));
-        camera.AddVariable<NiPoint3>("rotation", NiPoint3(0.0f, 0.0f, -1.5708f));
-        camera.AddVariable<NiPoint3>("offset", WorldPoint(NiPoint3(-24.0f, 0.0f, 10.0f)));
-        camera.AddVariable<NiPoint3>("heading", NiPoint3(0.0f, -0.3f, 0.0f));
+        SetPlacedVariable<NiPoint3>(camera, "rotation", NiPoint3(0.0f, 0.0f, -1.5708f));
+        SetPlacedVariable<NiPoint3>(camera, "offset", WorldPoint(NiPoint3(-24.0f, 0.0f, 10.0f)));
+        SetPlacedVariable<NiPoint3>(camera, "heading", NiPoint3(0.0f, -0.3f, 0.0f));
         bool written = WriteObject(document, 0, kCameraId, camera);
         CollisionGroundMesh ground;
         if (!ground.SetSize(level.tiles, LevelDescription::kCellsPerTileSide,
@@ -365,13 +372,13 @@ private:
             {
                 // The door is the shop's back neighbour, as placing the shop links them.
                 links.push_back(doorId++);
-                object.AddVariable<STDvector<bool>>("linkeddirections",
+                SetPlacedVariable<STDvector<bool>>(object, "linkeddirections",
                                                     STDvector<bool>(links.size(), false));
                 shopsWithDoors.emplace_back(&placement, kCameraId + index);
             }
             if (!links.empty())
             {
-                object.AddVariable<STDvector<uint32_t>>("linkedobjects", links);
+                SetPlacedVariable<STDvector<uint32_t>>(object, "linkedobjects", links);
             }
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;

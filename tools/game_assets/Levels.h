@@ -13,10 +13,21 @@
 
 namespace gameassets {
 
+// The flower bed between the gate's way and the kiosk: dry sand around the
+// raised flower bed and the signpost, planted with a tulip and a rose beside
+// the meadow's, inside the staff hut's work area, so that the gardener has
+// plants to water.
+inline void AddFlowerBed(LevelDescription& level)
+{
+    level.beds.push_back({11, 5, 14, 11});
+    level.placements.push_back({"plant", "tulip", 26.5f, 12.5f, 0.0f});
+    level.placements.push_back({"plant", "rose", 26.5f, 18.0f, 0.0f});
+}
+
 // A meadow of 32 x 32 cells: the gate house on the south edge, a way from it
 // to a ring around the fountain square, branches to the toilet and the
-// statue, the kiosk and the information hut beside the ring, a pond in the
-// north-east corner and a low hill in the north-west one.
+// statue, a flower bed, the kiosk and the information hut beside the ring,
+// a pond in the north-east corner and a low hill in the north-west one.
 inline LevelDescription StarterPark()
 {
     LevelDescription level;
@@ -30,6 +41,7 @@ inline LevelDescription StarterPark()
         {20, 12, 20, 19}, {5, 19, 11, 19},  {9, 19, 9, 23},
     };
     level.placements = LevelWriter::Placements();
+    AddFlowerBed(level);
     level.cameraX = level.WorldSize() / 2;
     level.cameraY = 20.0f;
     level.startCredits = LevelWriter::kStartCredits;

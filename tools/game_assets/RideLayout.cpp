@@ -1,5 +1,6 @@
 #include "RideLayout.h"
 
+#include "PlacedVariable.h"
 #include "WorldUnits.h"
 
 #include "engine/main/math/NiPoint3.h"
@@ -70,9 +71,9 @@ GameObject Placed(const char16_t* record, const char16_t* folder, const NiPoint3
                   const NiPoint3& rotation, bool active)
 {
     GameObject object(record, folder);
-    object.AddVariable<bool>("active", active);
-    object.AddVariable<NiPoint3>("translation", WorldPoint(at));
-    object.AddVariable<NiPoint3>("rotation", rotation);
+    SetPlacedVariable<bool>(object, "active", active);
+    SetPlacedVariable<NiPoint3>(object, "translation", WorldPoint(at));
+    SetPlacedVariable<NiPoint3>(object, "rotation", rotation);
     return object;
 }
 
@@ -84,12 +85,12 @@ NiPoint3 Heading(float heading)
 void SetLinks(GameObject& object, const std::vector<uint32_t>& ids,
               const std::vector<bool>& directions)
 {
-    object.AddVariable<STDvector<uint32_t>>("linkedobjects",
-                                            STDvector<uint32_t>(ids.begin(), ids.end()));
+    SetPlacedVariable<STDvector<uint32_t>>(object, "linkedobjects",
+                                           STDvector<uint32_t>(ids.begin(), ids.end()));
     if (!directions.empty())
     {
-        object.AddVariable<STDvector<bool>>("linkeddirections",
-                                            STDvector<bool>(directions.begin(), directions.end()));
+        SetPlacedVariable<STDvector<bool>>(object, "linkeddirections",
+                                           STDvector<bool>(directions.begin(), directions.end()));
     }
 }
 
@@ -99,8 +100,8 @@ GameObject Home(const char16_t* record, const NiPoint3& at, float heading, uint3
                 int32_t fee)
 {
     GameObject home = Placed(record, u"ride", at, Heading(heading), true);
-    home.AddVariable<STDvector<uint32_t>>("inventorylist", STDvector<uint32_t>{vehicle});
-    home.AddVariable<int32_t>("fee", fee);
+    SetPlacedVariable<STDvector<uint32_t>>(home, "inventorylist", STDvector<uint32_t>{vehicle});
+    SetPlacedVariable<int32_t>(home, "fee", fee);
     return home;
 }
 
@@ -118,8 +119,8 @@ bool WriteLoop(const TrackLoop& loop, const std::vector<Piece>& pieces, uint32_t
         const Piece& piece = pieces[static_cast<size_t>(i)];
         GameObject object = Placed(loop.track, u"ride", (piece.back + piece.front) * 0.5f,
                                    RotationAlong(piece.front - piece.back), true);
-        object.AddVariable<NiPoint3>("fronttranslation", WorldPoint(piece.front));
-        object.AddVariable<NiPoint3>("backtranslation", WorldPoint(piece.back));
+        SetPlacedVariable<NiPoint3>(object, "fronttranslation", WorldPoint(piece.front));
+        SetPlacedVariable<NiPoint3>(object, "backtranslation", WorldPoint(piece.back));
         std::vector<uint32_t> links = {pieceId(i - 1), pieceId(i + 1)};
         std::vector<bool> directions = {false, true};
         if (const auto other = beside.find(i); other != beside.end())

@@ -4,11 +4,10 @@
 // A golden digest of tests/game/data/replays/digests.txt is renewed with its output when a
 // change of the game is meant to change the replayed world.
 #include "ReplaySession.h"
-#include "core/DataImpl.h"
 #include "core/ErrorImpl.h"
 #include "core/SingletonRegistry.h"
+#include "objects/RecordFolderReader.h"
 #include "parkdata/AppGameObject.h"
-#include "platform/win32/FileSystem.h"
 #include "support/UserFolderTree.h"
 
 #include <cstdio>
@@ -19,25 +18,13 @@
 namespace {
 namespace fs = std::filesystem;
 
-bool UseReplayRecords(const fs::path& records)
-{
-    DataImpl& data = DATA();
-    // Roots are given relative to the executable's folder.
-    const fs::path module(platform::ToHostPath(data.GetModuleFolder()));
-    const WString root(platform::FromHostPath(fs::relative(records, module).string()));
-    data.AddDataRoot(root);
-    data.AddTypeRoot(root);
-    data.SetObjectFactory(&GameObject::MakeRecordObject);
-    return data.Init(u".");
-}
-
 // Plays the recording, or writes the fixtures, with the services it creates
 // on first use; 0 on success.
 int Run(const fs::path& folder, bool fixtures, const char* recording)
 {
     ERRORLOG().SetConsoleFlag(false);
     ERRORLOG().SetDebugFlag(false);
-    if (!UseReplayRecords(REPLAY_RECORDS) || !BuildUserFolderTree())
+    if (!ReadRecordFolder(REPLAY_RECORDS) || !BuildUserFolderTree())
     {
         std::fprintf(stderr, "replay_digest: the fixture records could not be read\n");
         return 1;
