@@ -136,7 +136,7 @@ protected:
                                            "path = stdvector<cposition>\r\n"
                                            "ids = long_vector\r\nbig = __int64\r\n");
         folder.Write("init/animals/lion.ini", kLion);
-        ASSERT_TRUE(UseRecordsFolder(folder.Host("init")));
+        ASSERT_TRUE(ReadRecordFolder(folder.Host("init")));
     }
     void TearDown() override { Singleton<DataImpl>::Destroy(); }
 

@@ -44,7 +44,7 @@ protected:
                "mirrorscissortest = bool\nmirrorupdateinterval = ulong\n";
         std::ofstream(m_pkSettings->Path() / "graphicsettings.ini") << lines;
         Singleton<DataImpl>::Destroy();
-        ASSERT_TRUE(UseRecordsFolder(m_pkSettings->Path()));
+        ASSERT_TRUE(ReadRecordFolder(m_pkSettings->Path()));
     }
 
     // A new machine and renderer in place of the last; textureCaps as the

@@ -309,14 +309,14 @@ TEST_F(GuiSettingsTest, WithoutTheResolutionRecordTheScreenStaysUnusable)
 {
     const std::filesystem::path data(TOLVENAR_TEST_DATA);
     Singleton<DataImpl>::Destroy();
-    ASSERT_TRUE(UseRecordsFolder(data / "bare"));
+    ASSERT_TRUE(ReadRecordFolder(data / "bare"));
     GuiSettings& broken = Make<GuiSettings>();
     EXPECT_FALSE(broken.LoadLayer(false));
     EXPECT_TRUE(log.HasError("Could not load resolution Ini "));
     broken.Open(false);
     EXPECT_FALSE(broken.IsShown());
     Singleton<DataImpl>::Destroy();
-    ASSERT_TRUE(UseRecordsFolder(data / "records"));
+    ASSERT_TRUE(ReadRecordFolder(data / "records"));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     ShippedRecords()
     {
         Singleton<DataImpl>::Destroy();
-        m_loaded = UseRecordsFolder(ShippedPath("init"));
+        m_loaded = ReadRecordFolder(ShippedPath("init"));
     }
     ~ShippedRecords()
     {
@@ -35,7 +35,7 @@ public:
             std::filesystem::path(TOLVENAR_TEST_DATA) / "records";
         if (std::filesystem::exists(fixtures))
         {
-            UseRecordsFolder(fixtures);
+            ReadRecordFolder(fixtures);
         }
     }
     ShippedRecords(const ShippedRecords&) = delete;
