@@ -9,6 +9,7 @@
 #include "gui/ScrollableContainer.h"
 #include "gui/Slider.h"
 #include "gui/Text.h"
+#include "objects/RecordFolderReader.h"
 
 #include <algorithm>
 #include <fstream>

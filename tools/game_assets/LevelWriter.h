@@ -373,7 +373,7 @@ private:
                 // The door is the shop's back neighbour, as placing the shop links them.
                 links.push_back(doorId++);
                 SetPlacedVariable<STDvector<bool>>(object, "linkeddirections",
-                                                    STDvector<bool>(links.size(), false));
+                                                   STDvector<bool>(links.size(), false));
                 shopsWithDoors.emplace_back(&placement, kCameraId + index);
             }
             if (!links.empty())
