@@ -60,9 +60,9 @@ endfunction()
 
 # tolvenar_reuse_area_pch(<program> <libraries...>)
 # Compiles a program with the precompiled header of the highest area among the libraries it
-# links, when it can: clang refuses a header compiled with other options or definitions, so
-# not with libFuzzer's coverage (the programs take more of it than the libraries) nor from
-# an area with definitions of its own.
+# links, when it can: clang refuses a header compiled with other code-generation options, so
+# not with libFuzzer's coverage (the programs take more of it than the libraries), and not
+# from an area with definitions of its own, which would reach the program's sources through it.
 function(tolvenar_reuse_area_pch program)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR TOLVENAR_FUZZ_COVERAGE)
         return()
