@@ -20,7 +20,7 @@ function(tolvenar_setup_sanitizers)
             add_link_options(-no-pie)
         endif()
     endif()
-    if(TOLVENAR_FUZZ)
+    if(TOLVENAR_FUZZ_COVERAGE)
         # Coverage for every library, and its runtime for every program; the fuzz programs
         # add libFuzzer's own main.
         add_compile_options(-fsanitize=fuzzer-no-link)
@@ -36,6 +36,60 @@ endfunction()
 
 function(tolvenar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# The standard headers most of src/ includes, precompiled with each area's own headers.
+set(TOLVENAR_PCH_STANDARD_HEADERS <algorithm> <array> <cstddef> <cstdint> <cstdio> <deque> <functional>
+    <map> <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <vector>)
+
+# tolvenar_use_area_pch(<target> <area>)
+# Under clang, precompiles the standard headers above and every header of src/<area> for the
+# area's library: clang spends most of an unoptimised compile parsing, and the fuzz programs
+# built on the area parse those headers again (tolvenar_reuse_area_pch). GCC gains nothing
+# measurable from precompiled headers here and builds without.
+function(tolvenar_use_area_pch target area)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${area}/*.h)
+    target_precompile_headers(${target} PRIVATE ${TOLVENAR_PCH_STANDARD_HEADERS} ${headers})
+    # Without its timestamp the header compiles to the same bytes each time, which ccache
+    # needs to reuse what was compiled with it.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+endfunction()
+
+# tolvenar_reuse_area_pch(<program> <libraries...>)
+# Compiles a program with the precompiled header of the highest area among the libraries it
+# links, when it can: clang refuses a header compiled with other code-generation options, so
+# not with libFuzzer's coverage (the programs take more of it than the libraries), and not
+# from an area with definitions of its own, which would reach the program's sources through it.
+function(tolvenar_reuse_area_pch program)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR TOLVENAR_FUZZ_COVERAGE)
+        return()
+    endif()
+    set(donor "")
+    foreach(area IN LISTS TOLVENAR_AREAS)
+        tolvenar_area_id(${area} id)
+        list(FIND ARGN tolvenar_${id} found)
+        if(found GREATER -1)
+            set(donor tolvenar_${id})
+        endif()
+    endforeach()
+    if(NOT donor)
+        return()
+    endif()
+    get_target_property(definitions ${donor} COMPILE_DEFINITIONS)
+    if(definitions)
+        return()
+    endif()
+    # A shared area's header was compiled for a library (-fPIC), which a program's objects
+    # may be too; CMake's own setting for programs (-fPIE) would not match it.
+    get_target_property(type ${donor} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+        target_compile_options(${program} PRIVATE -fPIC)
+    endif()
+    target_precompile_headers(${program} REUSE_FROM ${donor})
+    target_compile_options(${program} PRIVATE -Xclang -fno-pch-timestamp)
 endfunction()
 
 # tolvenar_add_area(<area> [DEPS <targets...>] [PUBLIC_LIBS <libs...>])
@@ -58,6 +112,7 @@ function(tolvenar_add_area area)
     target_include_directories(tolvenar_${id} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(tolvenar_${id} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
     tolvenar_warnings(tolvenar_${id})
+    tolvenar_use_area_pch(tolvenar_${id} ${area})
     if(TOLVENAR_UNITY)
         # Every unit parses the standard library and the shared headers again: units of 24
         # sources instead of CMake's 8 take about a quarter less processor time under GCC's
@@ -134,8 +189,13 @@ function(tolvenar_add_fuzzer name)
     add_dependencies(fuzz_programs fuzz_${name})
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
     tolvenar_warnings(fuzz_${name})
+    tolvenar_reuse_area_pch(fuzz_${name} ${ARG_LIBS})
     if(TOLVENAR_FUZZ)
-        target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        # Without coverage the program still links libFuzzer's main: a check that it builds,
+        # cheaper to compile, but blind as a campaign's program.
+        if(TOLVENAR_FUZZ_COVERAGE)
+            target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        endif()
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
         target_link_libraries(fuzz_${name} PRIVATE tolvenar_fuzz_corpus_runner)
