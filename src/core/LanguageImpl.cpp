@@ -206,8 +206,10 @@ bool LanguageImpl::IsLabelOfOtherText(std::u16string_view text) const
     for (const auto& [folder, labels] : m_folders)
     {
         labelled = labelled || labels.contains(std::u16string_view(label));
-        const bool someText = std::ranges::any_of(
-            labels, [text](const auto& entry) { return entry.second.textual == text; });
+        // A tooltip shows an entry's hint, which may read like another entry's label.
+        const bool someText = std::ranges::any_of(labels, [text](const auto& entry) {
+            return entry.second.textual == text || entry.second.hint == text;
+        });
         if (someText)
         {
             return false;

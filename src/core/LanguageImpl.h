@@ -37,8 +37,8 @@ public:
     // The whole entry of the label; an empty entry when there is none.
     const TextEntry& GetTextEntry(const char16_t* label) const;
     bool HasText(std::u16string_view label) const;
-    // Whether the text is a label of some folder and the text of no entry at
-    // all: shown, it stands where its text was meant to be.
+    // Whether the text is a label of some folder and the text or hint of no
+    // entry at all: shown, it stands where its text was meant to be.
     bool IsLabelOfOtherText(std::u16string_view text) const;
 
     // The entry (folder) of the key becomes the one HasEntryKey asks,

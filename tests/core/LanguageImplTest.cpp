@@ -65,7 +65,9 @@ TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
                                                 u"dialog\tOk\tOk\t\t\t\t\t\r\n"
                                                 u"global\tOk\tOK\t\t\t\t\t\r\n"
                                                 u"stats\trating\tPark value\t\t\t\t\t\r\n"
-                                                u"bar\tparkrating\tRating\t\t\t\t\t\r\n");
+                                                u"bar\tparkrating\tRating\t\t\t\t\t\r\n"
+                                                u"bar\tpause\tII\t\t\t\t\t\r\n"
+                                                u"bar\tpause_off\t\t\tPause\t\t\t\r\n");
     LanguageImpl language;
     ASSERT_TRUE(language.Load(u"English", {base}, false));
     const struct
@@ -84,6 +86,9 @@ TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
         {u"Ok", false},
         {u"oK", true},
         {u"Rating", false},
+        // A hint, shown as a tooltip, though another entry's label reads the same.
+        {u"Pause", false},
+        {u"pause", true},
     };
     for (const auto& test : cases)
     {

@@ -97,12 +97,13 @@ TEST_F(ObjectSetManagerTest, RefusedSetsAreSaidWithTheFileAndTheReason)
     const GameObjectPtr bench = Make(u"bench", u"deco");
     ASSERT_TRUE(sets.SaveSet(PathOf("camp.set"), u"camp", {bench->id}));
     const std::string text = Read("camp.set");
-    const std::string game = "qvo";
+    // Wide strings are stored as the hexadecimal bytes of their UTF-16 code units.
+    const std::string game = "<game.wst>710076006f00</game.wst>";
     const std::string size = "<size.ul>1</size.ul>";
-    ASSERT_NE(text.find(game), std::string::npos);
+    ASSERT_NE(text.find(game), std::string::npos) << text;
     ASSERT_NE(text.find(size), std::string::npos);
     std::string otherGame = text;
-    otherGame.replace(otherGame.find(game), game.size(), "abc");
+    otherGame.replace(otherGame.find(game), game.size(), "<game.wst>610062006300</game.wst>");
     std::string empty = text;
     empty.replace(empty.find(size), size.size(), "<size.ul>0</size.ul>");
     struct Case
