@@ -311,8 +311,11 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     RgbPicture reference;
     ASSERT_TRUE(reference.Read(kReference.string()));
     EXPECT_FALSE(ScreenshotComparison::IsUniform(picture));
-    EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference),
-              ScreenshotComparison::kRequiredShare);
+    // The railway's train leaves its station at a moment that depends on how fast the cold
+    // start's first frames come, and may cross the view by frame 300: up to about a twelfth
+    // of the picture may differ.
+    constexpr double kRequiredShareWithTheTrain = 0.9;
+    EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference), kRequiredShareWithTheTrain);
 }
 
 TEST(ScriptedRunTest, ARefusedScriptEndsTheRunAsFailed)
