@@ -402,6 +402,12 @@ class RunDrivers
 public:
     bool IsPlaying() const { return m_script.IsActive(); }
     bool HasFailed() const { return m_script.HasFailed(); }
+    // A headless run that a frame count or a script drives counts its time in frames: its
+    // frames, screenshots and checks then do not depend on how fast the machine is.
+    bool CountsTimeInFrames() const
+    {
+        return !platform::HasHostDisplay() && (m_harness.IsActive() || m_script.IsActive());
+    }
     void AfterFrame(Application& application)
     {
         m_harness.AfterFrame(application);
@@ -974,6 +980,7 @@ void InstallServices(Game& game, OptionTargets& targets, RunDrivers& drivers)
 {
     // A scripted run checks a saved park against the park its load leaves.
     LOADSAVE().KeepStoredObjectsDigest(drivers.IsPlaying());
+    game.SetTimeCountedInFrames(drivers.CountsTimeInFrames());
     // The GUI's hooks into the application come before any widget: without
     // them no layout table is found and every screen stays empty.
     InstallService(

@@ -161,6 +161,10 @@ public:
     void SetTimeScale(float scale) { m_timeScale = scale; }
     float GetGameTime() const { return m_gameTime; }
     uint32_t GetSlowFrameCount() const { return m_slowFrames; }
+    // A run that counts its time in frames gives every frame the longest frame time the game
+    // admits, as a slow machine's frames get, and does not wait for the clock: it plays the
+    // same on a fast machine and on a loaded one.
+    void SetTimeCountedInFrames(bool on) { m_timeInFrames = on; }
 
     // Search-path lists: GUI, text, level, init, save.
     PathList m_guiPaths;
@@ -239,6 +243,7 @@ private:
     float m_lastFrameTime = 0.0f;
     uint32_t m_slowFrames = 0;
     float m_timeScale = 1.0f;
+    bool m_timeInFrames = false;
     WStringList m_ancestorList;
     StringList m_verifiedDataFileDigests;
     String m_startState;

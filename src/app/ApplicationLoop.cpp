@@ -163,6 +163,11 @@ void Application::WaitForFrame()
     EventSystem& events = EVENTSYSTEM();
     const float interval = events.GetTimerInterval();
     const float maxFrameTime = events.GetMaxFrameTime();
+    if (m_timeInFrames)
+    {
+        m_gameTime += maxFrameTime * m_timeScale;
+        return;
+    }
     const bool pacing = !HasSpecialFlag(kFlagNoSync);
     float clock = m_lastFrameTime;
     float frameTime = 0.0f;

@@ -96,6 +96,20 @@ TEST(FramePacingTest, NoSyncRunsFramesBackToBack)
     EXPECT_NEAR(app.GetGameTime(), 0.005f, 1e-6f);
 }
 
+TEST(FramePacingTest, ARunCountedInFramesAddsTheLongestFrameWithoutWaiting)
+{
+    PacedApplication app;
+    app.SetTimeCountedInFrames(true);
+    app.SetTimeScale(2.0f);
+    // Neither a long frame nor a short one changes what a frame is worth.
+    app.clock = {0.5f, 0.505f};
+    app.WaitForFrame();
+    app.WaitForFrame();
+    EXPECT_TRUE(app.sleeps.empty());
+    EXPECT_NEAR(app.GetGameTime(), 4 * EVENTSYSTEM().GetMaxFrameTime(), 1e-6f);
+    EXPECT_EQ(app.GetSlowFrameCount(), 0u);
+}
+
 // The location service's frame steps its systems and sleeps up to the interval; it neither
 // updates nor draws the view, which any other role does.
 TEST(FrameLoopTest, TheLocationServiceNeitherUpdatesNorDrawsTheView)

@@ -311,11 +311,7 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
     RgbPicture reference;
     ASSERT_TRUE(reference.Read(kReference.string()));
     EXPECT_FALSE(ScreenshotComparison::IsUniform(picture));
-    // The railway's train leaves its station at a moment that depends on how fast the cold
-    // start's first frames come, and may cross the view by frame 300: up to about a twelfth
-    // of the picture may differ.
-    constexpr double kRequiredShareWithTheTrain = 0.9;
-    EXPECT_GE(ScreenshotComparison::MatchingShare(picture, reference), kRequiredShareWithTheTrain);
+    EXPECT_TRUE(ScreenshotComparison::Matches(picture, reference));
 }
 
 TEST(ScriptedRunTest, ARefusedScriptEndsTheRunAsFailed)
