@@ -147,11 +147,11 @@ TEST_F(DoorsTest, DoorsStandOnTheSideTheyServeWhateverWayTheBuildingFaces)
         float doorFacing;
     };
     const Case cases[] = {
-        {0.0f, 0, 890, 800, 0.0f},          {0.0f, 1, 800, 760, HalfPi},
-        {0.0f, 3, 800, 840, 3 * HalfPi},    {HalfPi, 0, 800, 710, HalfPi},
-        {HalfPi, 2, 800, 890, 3 * HalfPi},  {Pi, 0, 710, 800, Pi},
-        {Pi, 3, 800, 760, HalfPi},          {3 * HalfPi, 0, 800, 890, 3 * HalfPi},
-        {3 * HalfPi, 1, 840, 800, 0.0f},    {3 * HalfPi, 2, 800, 710, HalfPi},
+        {0.0f, 0, 890, 800, 0.0f},         {0.0f, 1, 800, 760, HalfPi},
+        {0.0f, 3, 800, 840, 3 * HalfPi},   {HalfPi, 0, 800, 710, HalfPi},
+        {HalfPi, 2, 800, 890, 3 * HalfPi}, {Pi, 0, 710, 800, Pi},
+        {Pi, 3, 800, 760, HalfPi},         {3 * HalfPi, 0, 800, 890, 3 * HalfPi},
+        {3 * HalfPi, 1, 840, 800, 0.0f},   {3 * HalfPi, 2, 800, 710, HalfPi},
     };
     for (const Case& c : cases)
     {
