@@ -97,7 +97,10 @@ void DoorCreateAtSide(const GameObjectPtr& owner, int side)
     CollisionSystemImpl& collision = COLLISIONSYSTEM();
     cPosition point;
     float heading = 0.0f;
-    if (!collision.GetInteractionPoint(owner, door, side, 1, 2, point, heading))
+    // The door stands where it would use the owner's side: the owner is the
+    // object whose side and heading count, the door the one placed there, just
+    // inside the outline (at edge 2) so that its face lies in the wall.
+    if (!collision.GetInteractionPoint(door, owner, side, 1, 2, point, heading))
     {
         // Only taken back: the door was never offered, so nothing is sold.
         AppGameObject::RemoveObject(door->id, false, 0, true);

@@ -418,6 +418,11 @@ bool VariableSchema::Apply()
                                   : 0,
                               0);
     }
+    if ((Has<STDvector<String>>(MOUNTNODENAMELIST) && Flag(VEHICLE)) ||
+        (Has<STDvector<String>>(MOUNTNODENAMELIST) && Flag(TRAILER)))
+    {
+        Add<AnimCode>("animmounted", ANIM_RIDE);
+    }
     if (Has<int32_t>(BASESALARY))
     {
         Add<int32_t>("salary", Value<int32_t>(BASESALARY));
@@ -632,12 +637,6 @@ bool VariableSchema::Apply()
                                   ? Value<STDvector<String>>(PROVIDEITEMLIST).size()
                                   : 0,
                               0);
-    }
-    if (Flag(VENDOR) && Has<STDvector<String>>(PROVIDEITEMLIST))
-    {
-        // Visitors shop at a stall and take what they chose, rather than
-        // being served its offer where they stand: no record carries an
-        // animation code.
         Add<AnimCode>("interactoranim", ANIM_SHOPPING);
     }
     if (Has<STDvector<String>>(UPGRADELIST))

@@ -26,7 +26,8 @@ protected:
             o.AddVariable<bool>("door", true);
             o.AddVariable<NiPoint3>("size", NiPoint3(40.0f, 40.0f, 400.0f));
         });
-        // A hall of 200 x 100 with entrances at its front (-x) and back (+x).
+        // A hall of 200 x 100 with entrances at its front and back: facing
+        // +x (heading 0) its front door stands at +x, its back door at -x.
         Record(u"hall", [](GameObject& o) {
             o.AddVariable<bool>("building", true);
             o.AddVariable<bool>("interactorfront", true);
@@ -38,10 +39,11 @@ protected:
         });
     }
 
-    // The hall at the park's middle with its two doors, in link order.
-    std::vector<GameObjectPtr> HallDoors(GameObjectPtr& hall)
+    // The hall at the park's middle, facing the heading, with its two doors
+    // (front, back).
+    std::vector<GameObjectPtr> HallDoors(GameObjectPtr& hall, float facing = 0.0f)
     {
-        hall = Create(u"hall", u"buildings", 0.0f, NiPoint3(800.0f, 800.0f, 0.0f));
+        hall = Create(u"hall", u"buildings", facing, NiPoint3(800.0f, 800.0f, 0.0f));
         AppGameObject::CreateEntranceDoor(hall);
         std::vector<GameObjectPtr> doors;
         for (uint32_t index = 0; index < GetLinkedObjectCount(hall); ++index)
@@ -169,6 +171,31 @@ TEST_F(PathPlannersTest, PlanPathToTargetPlansOnlyWhenNeeded)
     EXPECT_EQ(walker->GetPath(), planned);
 }
 
+TEST_F(PathPlannersTest, AVisitorWestOfTheHallGoesToTheDoorOnItsWestSide)
+{
+    // Facing east the hall's back door stands west, facing west its front door.
+    const struct
+    {
+        float facing;
+        size_t nearDoor;
+    } cases[] = {{0.0f, 1}, {Pi, 0}};
+    const GameObjectPtr visitor = Walker(200.0f, 800.0f);
+    for (const auto& c : cases)
+    {
+        GameObjectPtr hall;
+        const std::vector<GameObjectPtr> doors = HallDoors(hall, c.facing);
+        ASSERT_EQ(doors.size(), 2u);
+        ASSERT_TRUE(MoveToInteractor(visitor, hall, ANIM_WALK));
+        EXPECT_EQ(Var<AnimCode>(visitor, TARGETANIM), ANIM_GODOOR);
+        EXPECT_EQ(Var<uint32_t>(visitor, INTERACTORID), doors[c.nearDoor]->id)
+            << "facing " << c.facing;
+        EXPECT_LT(Var<cPosition>(doors[c.nearDoor], POSITION).x, 800);
+        StopActor(visitor);
+        AppGameObject::RemoveLinkedDoors(hall);
+        AppGameObject::RemoveObject(hall->id, false, 0, false);
+    }
+}
+
 TEST_F(PathPlannersTest, ADoorOfAFullBuildingIsApproachedToStandExceptByStaff)
 {
     GameObjectPtr hall;
@@ -178,7 +205,6 @@ TEST_F(PathPlannersTest, ADoorOfAFullBuildingIsApproachedToStandExceptByStaff)
     const GameObjectPtr visitor = Walker(200.0f, 800.0f);
     ASSERT_TRUE(MoveToInteractor(visitor, hall, ANIM_WALK));
     EXPECT_EQ(Var<AnimCode>(visitor, TARGETANIM), ANIM_GODOOR);
-    EXPECT_EQ(Var<uint32_t>(visitor, INTERACTORID), doors[0]->id) << "the near door";
 
     Var<int32_t>(hall, INTERACTORCOUNT) = 2;
     ASSERT_TRUE(MoveToInteractor(visitor, hall, ANIM_WALK));

@@ -236,7 +236,7 @@ TEST_F(PlacedCopyTest, UndoingABuildingTakesItsDoorsAndLeavesNoneThatFoundNoPlac
         o.AddVariable<NiPoint3>("size", NiPoint3(20.0f, 8.0f, 60.0f));
         o.AddVariable<uint32_t>("minnumlinks", 1);
     });
-    // The back door's place lies beyond the park's edge: that door is made and taken back.
+    // The front door's place lies beyond the park's edge: that door is made and taken back.
     Record(u"shack", [](GameObject& o) {
         o.AddVariable<bool>("building", true);
         o.AddVariable<bool>("interactorfront", true);

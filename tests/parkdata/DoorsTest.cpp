@@ -69,6 +69,13 @@ protected:
         return Create(record, u"buildings", 0.0f, NiPoint3(x, y, 0.0f));
     }
 
+    // The object's heading brought into [0, 2 pi).
+    static float Facing(GameObject& object)
+    {
+        const float heading = std::fmod(object.GetVariable<NiPoint3>(ROTATION).z, TwoPi);
+        return heading < -1e-5f ? heading + TwoPi : (heading > TwoPi - 1e-5f ? 0.0f : heading);
+    }
+
     // The doors linked with the owner, in the order they were made.
     static std::vector<GameObjectPtr> Doors(GameObject& owner)
     {
@@ -101,16 +108,17 @@ TEST_F(DoorsTest, EachEntranceSideGetsALinkedDoorInSideOrder)
         EXPECT_EQ(doors[side]->id, hall->id + 1 + side) << "side " << side;
         EXPECT_TRUE(HasLink(*doors[side], hall->id)) << "side " << side;
     }
-    // The front door stands at the front interaction point, turned to face
-    // away from it, with its two sides half its width to either hand.
+    // The front door stands in the front wall (the hall faces +x), its face
+    // in the wall: the hall's half length less the door's half width out
+    // from the middle, facing out, with its two sides half its width to
+    // either hand.
     GameObject& front = *doors[0];
     const NiPoint3 t = front.GetVariable<NiPoint3>(TRANSLATION);
-    EXPECT_EQ(front.GetVariable<cPosition>(POSITION).x, 710);
+    EXPECT_EQ(front.GetVariable<cPosition>(POSITION).x, 890);
     EXPECT_EQ(front.GetVariable<cPosition>(POSITION).y, 800);
-    EXPECT_EQ(t.x, 710.0f);
+    EXPECT_EQ(t.x, 890.0f);
     EXPECT_EQ(t.y, 800.0f);
-    const float r = front.GetVariable<NiPoint3>(ROTATION).z;
-    EXPECT_NEAR(std::fmod(r + 0.5f, TwoPi) - 0.5f, 0.0f, 1e-5f);
+    EXPECT_NEAR(Facing(front), 0.0f, 1e-5f);
     const NiPoint3 back = front.GetVariable<NiPoint3>(BACKTRANSLATION);
     const NiPoint3 ahead = front.GetVariable<NiPoint3>(FRONTTRANSLATION);
     EXPECT_NEAR(back.x, t.x - 10.0f, 1e-3f);
@@ -119,8 +127,51 @@ TEST_F(DoorsTest, EachEntranceSideGetsALinkedDoorInSideOrder)
     EXPECT_NEAR(ahead.y, t.y, 1e-3f);
     EXPECT_EQ(back.z, t.z);
     // The back door stands on the other side, facing the other way.
-    EXPECT_EQ(doors[2]->GetVariable<cPosition>(POSITION).x, 890);
-    EXPECT_NEAR(doors[2]->GetVariable<NiPoint3>(ROTATION).z, Pi, 1e-5f);
+    EXPECT_EQ(doors[2]->GetVariable<cPosition>(POSITION).x, 710);
+    EXPECT_NEAR(Facing(*doors[2]), Pi, 1e-5f);
+}
+
+TEST_F(DoorsTest, DoorsStandOnTheSideTheyServeWhateverWayTheBuildingFaces)
+{
+    Building(u"hall", {"interactorfront", "interactorright", "interactorback", "interactorleft"},
+             "gatedoor");
+    // A heading h faces (cos h, -sin h); the right side is a quarter turn
+    // further. Front and back doors stand 90 from the middle (half length
+    // 100 less the door's 10), side doors 40 (half width 50 less 10).
+    struct Case
+    {
+        float facing;
+        size_t side;
+        int32_t x;
+        int32_t y;
+        float doorFacing;
+    };
+    const Case cases[] = {
+        {0.0f, 0, 890, 800, 0.0f},         {0.0f, 1, 800, 760, HalfPi},
+        {0.0f, 3, 800, 840, 3 * HalfPi},   {HalfPi, 0, 800, 710, HalfPi},
+        {HalfPi, 2, 800, 890, 3 * HalfPi}, {Pi, 0, 710, 800, Pi},
+        {Pi, 3, 800, 760, HalfPi},         {3 * HalfPi, 0, 800, 890, 3 * HalfPi},
+        {3 * HalfPi, 1, 840, 800, 0.0f},   {3 * HalfPi, 2, 800, 710, HalfPi},
+    };
+    for (const Case& c : cases)
+    {
+        const GameObjectPtr hall =
+            Create(u"hall", u"buildings", c.facing, NiPoint3(800.0f, 800.0f, 0.0f));
+        AppGameObject::CreateEntranceDoor(hall);
+        const std::vector<GameObjectPtr> doors = Doors(*hall);
+        ASSERT_EQ(doors.size(), 4u);
+        GameObject& door = *doors[c.side];
+        const std::string where =
+            "facing " + std::to_string(c.facing) + " side " + std::to_string(c.side);
+        EXPECT_NEAR(door.GetVariable<cPosition>(POSITION).x, c.x, 1) << where;
+        EXPECT_NEAR(door.GetVariable<cPosition>(POSITION).y, c.y, 1) << where;
+        EXPECT_NEAR(Facing(door), c.doorFacing, 1e-4f) << where;
+        // The front door lies ahead of the building, the back door behind it.
+        EXPECT_TRUE(AppGameObject::IsInFrontOf(hall, doors[0])) << where;
+        EXPECT_FALSE(AppGameObject::IsInFrontOf(hall, doors[2])) << where;
+        AppGameObject::RemoveLinkedDoors(hall);
+        AppGameObject::RemoveObject(hall->id, false, 0, false);
+    }
 }
 
 TEST_F(DoorsTest, OnlyBuildingsGetDoorsAndAnEmptyDoorListNamesTheOwner)
@@ -144,13 +195,14 @@ TEST_F(DoorsTest, OnlyBuildingsGetDoorsAndAnEmptyDoorListNamesTheOwner)
 TEST_F(DoorsTest, ADoorWithoutAPlaceIsTakenBackWithoutASale)
 {
     Building(u"shack", {"interactorfront", "interactorback"}, "gatedoor");
-    // The back interaction point lies beyond the park's edge.
+    // The front interaction point, facing +x, lies beyond the park's edge.
     const GameObjectPtr shack = Place(u"shack", 1550.0f, 800.0f);
     m_fakes.log.Clear();
     AppGameObject::CreateEntranceDoor(shack);
     const std::vector<GameObjectPtr> doors = Doors(*shack);
     ASSERT_EQ(doors.size(), 1u);
-    const uint32_t dropped = shack->id + 2;
+    EXPECT_LT(doors[0]->GetVariable<cPosition>(POSITION).x, 1550) << "the back door stays";
+    const uint32_t dropped = shack->id + 1;
     EXPECT_FALSE(Find(dropped));
     EXPECT_TRUE(
         m_fakes.log.Has("UndoSystem::AddRemovedObject " + std::to_string(dropped) + " false"));

@@ -73,16 +73,19 @@ public:
             // The people: the gate house's door through which the visitors
             // come in, litter for the garbage collector to pick up (before
             // the staff, who look around once when they come), and the staff
-            // hut with its three staff members.
+            // hut with its three staff members west of the fountain square:
+            // a staff member notices what lies within 30 m of where it goes
+            // and goes nowhere without work, so the hut stands within that
+            // reach of the lamp posts, the flower bed and the litter.
             {"door", "gatehouse", 32.0f, 9.0f, 1.57f, "service/gatehouse"},
             {"waste", "litter", 40.0f, 26.0f, 0.0f},
             {"waste", "litter", 42.0f, 22.0f, 1.0f},
             {"waste", "litter", 36.0f, 14.0f, 2.0f},
             {"waste", "litter", 42.0f, 30.0f, 3.0f},
-            {"staffhome", "staffhut", 72.0f, 30.0f, 3.14f},
-            {"staff", "mechanic", 68.0f, 34.0f, 1.57f, "staffhome/staffhut"},
-            {"staff", "gardener", 70.0f, 35.0f, 1.57f, "staffhome/staffhut"},
-            {"staff", "garbageman", 72.0f, 35.0f, 1.57f, "staffhome/staffhut"},
+            {"staffhome", "staffhut", 18.0f, 34.0f, 3.14f},
+            {"staff", "mechanic", 21.0f, 32.0f, 0.0f, "staffhome/staffhut"},
+            {"staff", "gardener", 21.0f, 34.0f, 0.0f, "staffhome/staffhut"},
+            {"staff", "garbageman", 21.0f, 36.0f, 0.0f, "staffhome/staffhut"},
             // Animals and plants: an enclosure of goats and ponies with its
             // troughs east of the entrance, and flowers, trees and hedges.
             {"fence", "fencewood", 68.0f, 8.0f, 0.0f},
@@ -272,11 +275,23 @@ private:
         return nullptr;
     }
 
+    // The railway station's door in its back wall (the model's +y side, so
+    // its distance from the middle counts against the front).
+    static constexpr ShopEntrance kRailStationEntrance = {"ride/railstation", u"shopdoor", -1.2f};
+
+    static Placement RailStation()
+    {
+        return {"ride", "railstation", RideLayout::kRailStationX, RideLayout::kRailStationY,
+                RideLayout::kRailStationHeading};
+    }
+
+    // The shops' doors and, with the rides, the railway station's.
     static uint32_t DoorCount(const LevelDescription& level)
     {
-        return static_cast<uint32_t>(
-            std::count_if(level.placements.begin(), level.placements.end(),
-                          [](const Placement& placement) { return EntranceOf(placement); }));
+        return static_cast<uint32_t>(std::count_if(
+                   level.placements.begin(), level.placements.end(),
+                   [](const Placement& placement) { return EntranceOf(placement); })) +
+               (level.rides ? 1 : 0);
     }
 
     // The doors follow the placements and the rides.
@@ -383,16 +398,25 @@ private:
             written = written && WriteObject(document, index, kCameraId + index, object);
             ++index;
         }
-        // Rides: the park railway, its ids after the placements'.
+        // Rides: the park railway, its ids after the placements'; its
+        // station's door comes last of the doors.
+        const uint32_t stationId = kCameraId + index + RideLayout::kRailStationIndex;
         written =
             written && (!level.rides ||
                         RideLayout::Write(kCameraId + index, LevelDescription::kMeadowHeight,
-                                          [&](uint32_t id, const GameObject& object) {
+                                          doorId, [&](uint32_t id, const GameObject& object) {
                                               return WriteObject(document, index++, id, object);
                                           }));
         for (const auto& [shop, shopId] : shopsWithDoors)
         {
             const GameObject door = ShopDoor(*shop, *EntranceOf(*shop), shopId, level, ground);
+            written = written && WriteObject(document, index, kCameraId + index, door);
+            ++index;
+        }
+        if (level.rides)
+        {
+            const GameObject door =
+                ShopDoor(RailStation(), kRailStationEntrance, stationId, level, ground);
             written = written && WriteObject(document, index, kCameraId + index, door);
             ++index;
         }

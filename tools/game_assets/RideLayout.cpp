@@ -145,11 +145,12 @@ NiPoint3 StartPoint(const std::vector<Piece>& pieces)
 
 } // namespace
 
-bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter& write)
+bool RideLayout::Write(uint32_t firstId, float groundHeight, uint32_t stationDoorId,
+                       const ObjectWriter& write)
 {
     const uint32_t railwayFirst = firstId;
     const uint32_t coasterFirst = railwayFirst + static_cast<uint32_t>(kRailway.PieceCount());
-    const uint32_t stationId = coasterFirst + static_cast<uint32_t>(kCoaster.PieceCount());
+    const uint32_t stationId = firstId + kRailStationIndex;
     const uint32_t trainId = stationId + 1;
     const uint32_t signalId = stationId + 2;
     const uint32_t coasterStationId = stationId + 3;
@@ -169,10 +170,11 @@ bool RideLayout::Write(uint32_t firstId, float groundHeight, const ObjectWriter&
     }
 
     // The railway's station stands south of its start piece, its front to
-    // the track; its train is stored in it.
-    const NiPoint3 stationAt = StartPoint(railway) - NiPoint3(0.0f, 2.6f, 0.0f);
-    GameObject station = Home(u"railstation", stationAt, kPi, trainId, 3);
-    SetLinks(station, {railwayFirst}, {});
+    // the track; its train is stored in it, and visitors come in through the
+    // door in its back wall.
+    const NiPoint3 stationAt(kRailStationX, kRailStationY, StartPoint(railway).z);
+    GameObject station = Home(u"railstation", stationAt, kRailStationHeading, trainId, 3);
+    SetLinks(station, {railwayFirst, stationDoorId}, {});
     const GameObject train = Placed(u"railtrain", u"vehicle", stationAt, Heading(0.0f), false);
 
     const Piece& beside = railway[static_cast<size_t>(kSignalPiece)];

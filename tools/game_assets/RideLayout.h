@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 
 namespace gameassets {
 
@@ -51,8 +52,20 @@ public:
     static constexpr float kBalloonFieldX = 30.0f;
     static constexpr float kBalloonFieldY = 52.0f;
 
-    // The objects with ids from firstId on, standing on ground of that height.
-    static bool Write(uint32_t firstId, float groundHeight, const ObjectWriter& write);
+    // The railway station's place among the objects.
+    static constexpr uint32_t kRailStationIndex =
+        static_cast<uint32_t>(kRailway.PieceCount() + kCoaster.PieceCount());
+    // The railway's station: south of the loop's first piece, its front (the
+    // model's -y side) to the track, in metres and radians.
+    static constexpr float kRailStationX = kRailway.west + 0.5f * kPieceLength;
+    static constexpr float kRailStationY = kRailway.south - 2.6f;
+    static constexpr float kRailStationHeading = std::numbers::pi_v<float>;
+
+    // The objects with ids from firstId on, standing on ground of that height;
+    // the railway's station is linked with its door, stationDoorId, which the
+    // level puts up with the other doors.
+    static bool Write(uint32_t firstId, float groundHeight, uint32_t stationDoorId,
+                      const ObjectWriter& write);
 };
 
 } // namespace gameassets

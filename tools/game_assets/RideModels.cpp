@@ -167,6 +167,8 @@ std::vector<RideModel> RideModels()
              }
              // The clock face on the front wall, facing the track (-y).
              m.AddBox({{-0.45f, -0.26f, 1.65f}, {0.45f, -0.2f, 2.55f}, kWhite});
+             // The door in the back wall, through which visitors come in.
+             m.AddBox({{-0.5f, 1.2f, 0.5f}, {0.5f, 1.26f, 2.4f}, kSleeper});
          },
          // The hour hand: once round in twelve hours, which the clock's
          // animation time spans from 0 to 1.
