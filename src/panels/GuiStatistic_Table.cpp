@@ -119,7 +119,7 @@ bool GuiStatistics::GuiStatistic_Table::Init()
         {
             return false;
         }
-        screens::BindButton(*this, name, handler);
+        AdoptLayoutCaption(this, name, screens::BindButton(*this, name, handler));
     }
     if (!CreateStatisticPeriodGroup(
             *this, [this] { OnMonthly(); }, [this] { OnAnnual(); }, [this] { OnComplete(); },
@@ -237,6 +237,8 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     row->AddComponent(name, false, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
     name->SetText(label, true);
+    // The templates are hidden; their copies are what the row shows.
+    name->SetVisible(true);
     for (size_t i = 0; i < values.size() && i < m_valueTemplates.size(); ++i)
     {
         if (!m_valueTemplates[i])
@@ -247,6 +249,7 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
         row->AddComponent(cell, false, false);
         PlaceInStatisticRow(*cell, *m_valueTemplates[i], *list);
         cell->SetText(values[i], true);
+        cell->SetVisible(true);
     }
 }
 
