@@ -48,14 +48,15 @@ bool IsIcon(const Component* look)
     return !base.empty() && !base.starts_with(u"button") && !base.starts_with(u"tab");
 }
 
-// A button a player cannot read: one that draws a picture, but only a plain face, with
-// no caption of its own and no text of its screen lying over its centre.
+// A button of a layout that a player cannot read: one that draws a picture, but only a
+// plain face, with no caption of its own and no text of its screen lying over its centre.
+// The buttons a screen assembles itself (scroll arrows, list rows) are its own to dress.
 bool IsBlankButton(const ButtonBase& button, const Container& parent)
 {
     const int32_t state = button.GetState();
     const Component* look =
         button.GetSharedPicture() ? button.GetSharedPicture() : button.GetStatePicture(state);
-    if (!look || button.GetPixelWidth() <= 0 || button.GetPixelHeight() <= 0 ||
+    if (!look || button.GetLayoutName().empty() || button.GetPixelWidth() <= 0 || button.GetPixelHeight() <= 0 ||
         ShowsText(button.GetStateCaption(state)) || IsIcon(look))
     {
         return false;

@@ -237,8 +237,6 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     row->AddComponent(name, false, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
     name->SetText(label, true);
-    // The templates are hidden; their copies are what the row shows.
-    name->SetVisible(true);
     for (size_t i = 0; i < values.size() && i < m_valueTemplates.size(); ++i)
     {
         if (!m_valueTemplates[i])
@@ -249,7 +247,6 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
         row->AddComponent(cell, false, false);
         PlaceInStatisticRow(*cell, *m_valueTemplates[i], *list);
         cell->SetText(values[i], true);
-        cell->SetVisible(true);
     }
 }
 

@@ -242,6 +242,9 @@ TEST_F(ScriptWidgetsTest, AButtonShowingOnlyAPlainFaceIsBlankUntilACaptionOrIcon
     EXPECT_FALSE(widgets.FindBlankButton(widget)) << "its own caption";
     caption->SetText(u"", true);
     EXPECT_TRUE(widgets.FindBlankButton(widget));
+    next->SetLayoutName(u"");
+    EXPECT_FALSE(widgets.FindBlankButton(widget)) << "a screen's own button, no layout's";
+    next->SetLayoutName(u"instructionpanel");
     next->SetVisible(false);
     EXPECT_FALSE(widgets.FindBlankButton(widget)) << "a hidden button is not looked at";
     next->SetVisible(true);
