@@ -56,8 +56,8 @@ bool IsBlankButton(const ButtonBase& button, const Container& parent)
     const int32_t state = button.GetState();
     const Component* look =
         button.GetSharedPicture() ? button.GetSharedPicture() : button.GetStatePicture(state);
-    if (!look || button.GetLayoutName().empty() || button.GetPixelWidth() <= 0 || button.GetPixelHeight() <= 0 ||
-        ShowsText(button.GetStateCaption(state)) || IsIcon(look))
+    if (!look || button.GetLayoutName().empty() || button.GetPixelWidth() <= 0 ||
+        button.GetPixelHeight() <= 0 || ShowsText(button.GetStateCaption(state)) || IsIcon(look))
     {
         return false;
     }
