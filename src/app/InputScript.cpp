@@ -903,6 +903,12 @@ void InputScript::CheckNoKeys(const Step& step, const Context& context)
                  platform::Utf16ToUtf8(key),
              context.application);
     }
+    else if (context.widgets->FindBlankButton(widget))
+    {
+        Fail(step,
+             "the button " + platform::Utf16ToUtf8(widget) + " shows neither an icon nor a caption",
+             context.application);
+    }
     else
     {
         InputScriptLog(__LINE__).Console("InputScript: line #: no text key shown", step.line);

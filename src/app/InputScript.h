@@ -55,8 +55,9 @@
 //                      script fails, so it never answers a box it was not for
 //   nokeys             check that no shown text widget shows a text key
 //                      instead of its text (its own name, or a label of the
-//                      text database whose text is another); one that does
-//                      ends the run as failed
+//                      text database whose text is another) and that every
+//                      shown button shows an icon or a caption; a key or a
+//                      blank button ends the run as failed
 //   quit               end the program
 //
 // The waits of state, click, read and until give up after N frames (3,000 unless

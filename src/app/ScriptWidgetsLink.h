@@ -20,4 +20,7 @@ public:
     // name, or a label of the text database whose text is another; false when
     // none does. The widget is named with its layout, "layout/name".
     virtual bool FindShownKey(WString& widget, WString& key) const = 0;
+    // A shown button that shows nothing a player can read: no caption of its own
+    // or drawn over it, and only a plain button face for a picture. Named as above.
+    virtual bool FindBlankButton(WString& widget) const = 0;
 };

@@ -50,6 +50,7 @@ bool LanguageImpl::Load(std::u16string_view language, const WStringList& textFol
 {
     m_textFolders = textFolders;
     m_folders.clear();
+    m_missedLabels.clear();
     m_currentFolder = nullptr;
     m_foundEntry = nullptr;
     m_loaded = false;
@@ -185,6 +186,7 @@ const WString& LanguageImpl::GetText(const char16_t* label)
         return entry->textual;
     }
     WString fallback(View(label));
+    m_missedLabels.insert(fallback);
     if (m_showMissing)
     {
         fallback = u"[" + m_currentFolderName + u"/" + fallback + u"]";
@@ -202,7 +204,7 @@ const TextEntry& LanguageImpl::GetTextEntry(const char16_t* label) const
 bool LanguageImpl::IsLabelOfOtherText(std::u16string_view text) const
 {
     const WString label = ToLowerAscii(text);
-    bool labelled = false;
+    bool labelled = m_missedLabels.contains(text);
     for (const auto& [folder, labels] : m_folders)
     {
         labelled = labelled || labels.contains(std::u16string_view(label));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 class LanguageImpl
 {
@@ -37,8 +38,9 @@ public:
     // The whole entry of the label; an empty entry when there is none.
     const TextEntry& GetTextEntry(const char16_t* label) const;
     bool HasText(std::u16string_view label) const;
-    // Whether the text is a label of some folder and the text or hint of no
-    // entry at all: shown, it stands where its text was meant to be.
+    // Whether the text is a label, of some folder or one a lookup missed since
+    // the load, and the text or hint of no entry at all: shown, it stands where
+    // its text was meant to be.
     bool IsLabelOfOtherText(std::u16string_view text) const;
 
     // The entry (folder) of the key becomes the one HasEntryKey asks,
@@ -81,6 +83,8 @@ private:
     bool m_showMissing = false;
     TextEntry m_missing;
     TextEntry m_empty;
+    // The labels GetText answered with themselves, as asked.
+    std::unordered_set<WString, KeyHash, std::equal_to<>> m_missedLabels;
 };
 
 inline LanguageImpl& LANGUAGE()

@@ -279,5 +279,12 @@ bool Statistic::Load(XMLDocument& document, int32_t version)
         }
     }
     document.CloseTag();
+    // A park that has not lived a day yet (a level as shipped) gets the provisional record
+    // of its running month at once, as a level's start makes it: the finances then show
+    // the economy's accounts from the first moment instead of nothing until the first day.
+    if (m_months.empty())
+    {
+        UpdateMonth(true);
+    }
     return ok;
 }

@@ -29,6 +29,8 @@ public:
     virtual bool Reload() { return false; }
     // The whole file name equals the name.
     virtual bool IsNamed(std::u16string_view name) const = 0;
+    // The file it was loaded from; empty for a texture made in memory.
+    virtual std::u16string_view GetFileName() const { return {}; }
     virtual int32_t GetWidth() const = 0;
     virtual int32_t GetHeight() const = 0;
 

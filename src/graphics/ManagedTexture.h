@@ -27,6 +27,7 @@ public:
     bool IsValid() const override { return m_pkTexture != nullptr; }
     bool Reload() override;
     bool IsNamed(std::u16string_view name) const override { return m_kFileName == name; }
+    std::u16string_view GetFileName() const override { return m_kFileName; }
     int32_t GetWidth() const override { return int32_t(m_kDesc.Width); }
     int32_t GetHeight() const override { return int32_t(m_kDesc.Height); }
     bool IsOpaqueAt(int32_t x, int32_t y) const override;

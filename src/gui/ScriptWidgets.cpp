@@ -1,14 +1,17 @@
 #include "gui/ScriptWidgets.h"
 
 #include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
 #include "gui/ButtonBase.h"
 #include "gui/Console.h"
 #include "gui/EditText.h"
 #include "gui/Manager.h"
+#include "gui/Picture.h"
 #include "gui/Slider.h"
 #include "gui/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 namespace gui {
@@ -21,6 +24,50 @@ bool IsRowShowing(const Component& widget, std::u16string_view text)
     const auto* row = dynamic_cast<const ButtonBase*>(&widget);
     const Text* caption = row && row->GetName().empty() ? row->GetStateCaption(0) : nullptr;
     return caption && caption->GetText() == text;
+}
+
+bool ShowsText(const Component* widget)
+{
+    return widget && widget->IsVisible() && dynamic_cast<const Text*>(widget) &&
+           !widget->GetText().empty();
+}
+
+// The layers' plain button faces are named "button…" and "tab…"; any other picture
+// was drawn for what its button does.
+bool IsIcon(const Component* look)
+{
+    const auto* picture = dynamic_cast<const Picture*>(look);
+    const GuiTexture* texture = picture ? picture->GetTexture() : nullptr;
+    if (!texture)
+    {
+        return false;
+    }
+    std::u16string_view file = texture->GetFileName();
+    file = file.substr(file.find_last_of(u"\\/") + 1);
+    const WString base = ToLowerAscii(file.substr(0, file.find_last_of(u'.')));
+    return !base.empty() && !base.starts_with(u"button") && !base.starts_with(u"tab");
+}
+
+// A button of a layout that a player cannot read: one that draws a picture, but only a
+// plain face, with no caption of its own and no text of its screen lying over its centre.
+// The buttons a screen assembles itself (scroll arrows, list rows) are its own to dress.
+bool IsBlankButton(const ButtonBase& button, const Container& parent)
+{
+    const int32_t state = button.GetState();
+    const Component* look =
+        button.GetSharedPicture() ? button.GetSharedPicture() : button.GetStatePicture(state);
+    if (!look || button.GetLayoutName().empty() || button.GetPixelWidth() <= 0 ||
+        button.GetPixelHeight() <= 0 || ShowsText(button.GetStateCaption(state)) || IsIcon(look))
+    {
+        return false;
+    }
+    const int32_t x = button.GetPixelX() + button.GetPixelWidth() / 2;
+    const int32_t y = button.GetPixelY() + button.GetPixelHeight() / 2;
+    return std::ranges::none_of(parent.GetChildren(), [x, y](const Component* text) {
+        return ShowsText(text) && x >= text->GetPixelX() &&
+               x < text->GetPixelX() + text->GetPixelWidth() && y >= text->GetPixelY() &&
+               y < text->GetPixelY() + text->GetPixelHeight();
+    });
 }
 
 // The "[folder/label]" form the text database answers a missing text in when
@@ -191,7 +238,8 @@ const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key
     return nullptr;
 }
 
-bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
+bool ScriptWidgets::FindInOpenScreens(const std::function<const Component*(const Container&)>& find,
+                                      WString& widget)
 {
     const Manager* manager = Manager::Find();
     if (!manager)
@@ -202,19 +250,16 @@ bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
     // open: a closed dialog or a screen never shown keeps its visible flag.
     const std::vector<Container*>& modals = manager->GetModals();
     const Component* found = nullptr;
-    WString shown;
     if (!modals.empty())
     {
-        found = FindKeyShown(*modals.front(), shown);
+        found = find(*modals.front());
     }
     else
     {
         for (const Component* child : manager->GetChildren())
         {
             const auto* screen = dynamic_cast<const Container*>(child);
-            found = screen && screen->IsShown() && screen->IsVisible()
-                        ? FindKeyShown(*screen, shown)
-                        : nullptr;
+            found = screen && screen->IsShown() && screen->IsVisible() ? find(*screen) : nullptr;
             if (found)
             {
                 break;
@@ -226,9 +271,49 @@ bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
         // The layout names the screen the widget belongs to.
         const WString& layout = found->GetLayoutName();
         widget = layout.empty() ? found->GetName() : layout + u"/" + found->GetName();
-        key = shown;
     }
     return found != nullptr;
+}
+
+bool ScriptWidgets::FindShownKey(WString& widget, WString& key) const
+{
+    WString shown;
+    const bool found = FindInOpenScreens(
+        [&shown](const Container& screen) { return FindKeyShown(screen, shown); }, widget);
+    if (found)
+    {
+        key = shown;
+    }
+    return found;
+}
+
+const Component* ScriptWidgets::FindBlank(const Container& root)
+{
+    for (const Component* child : root.GetChildren())
+    {
+        if (!child || !child->IsVisible())
+        {
+            continue;
+        }
+        const auto* button = dynamic_cast<const ButtonBase*>(child);
+        if (button && IsBlankButton(*button, root))
+        {
+            return button;
+        }
+        const auto* container = dynamic_cast<const Container*>(child);
+        const Component* found =
+            container && !button && !container->IsHiding() ? FindBlank(*container) : nullptr;
+        if (found)
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool ScriptWidgets::FindBlankButton(WString& widget) const
+{
+    return FindInOpenScreens(&FindBlank, widget);
 }
 
 bool ScriptWidgets::ReadText(std::u16string_view name, WString& text) const

@@ -6,6 +6,7 @@
 
 #include "app/ScriptWidgetsLink.h"
 
+#include <functional>
 #include <vector>
 
 namespace gui {
@@ -19,6 +20,7 @@ public:
     bool FindClickable(std::u16string_view name, int32_t& x, int32_t& y) const override;
     bool ReadText(std::u16string_view name, WString& text) const override;
     bool FindShownKey(WString& widget, WString& key) const override;
+    bool FindBlankButton(WString& widget) const override;
 
     // The shown widgets of that name below the root, front first: visible
     // themselves and in every container above them, none of which is hiding.
@@ -28,8 +30,14 @@ public:
     // The first shown widget below the root that shows a key, as its text or its
     // tooltip; key receives what it shows.
     static const Component* FindKeyShown(const Container& root, WString& key);
+    // The first shown button below the root with neither a caption nor an icon.
+    static const Component* FindBlank(const Container& root);
 
 private:
+    // The widget the check found in the open screens (the front modal window alone while
+    // one is open), named "layout/name".
+    static bool FindInOpenScreens(const std::function<const Component*(const Container&)>& find,
+                                  WString& widget);
     // The shown widgets of that name that the live manager would offer input to.
     static std::vector<const Component*> ShownInFront(std::u16string_view name);
     // Whether a left press at (x, y) would reach the target, walked as the live manager

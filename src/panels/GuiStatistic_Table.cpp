@@ -119,7 +119,7 @@ bool GuiStatistics::GuiStatistic_Table::Init()
         {
             return false;
         }
-        screens::BindButton(*this, name, handler);
+        AdoptLayoutCaption(this, name, screens::BindButton(*this, name, handler));
     }
     if (!CreateStatisticPeriodGroup(
             *this, [this] { OnMonthly(); }, [this] { OnAnnual(); }, [this] { OnComplete(); },

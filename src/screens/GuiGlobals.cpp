@@ -23,6 +23,16 @@ gui::Component* FindWidgetOfKind(gui::Container* screen, std::u16string_view nam
     return screen ? screen->FindComponent(name, kind, create, report) : nullptr;
 }
 
+void AdoptLayoutCaption(gui::Container* screen, std::u16string_view name, gui::ButtonBase* button)
+{
+    auto* caption = dynamic_cast<gui::Text*>(
+        FindWidgetOfKind(screen, name, gui::KindOf(gui::WidgetKind::Text), false, false));
+    if (button && caption && caption->GetParent() != button)
+    {
+        button->SetCaptionText(caption);
+    }
+}
+
 bool GetButtonWithCallback(gui::Container* screen, bool report, std::u16string_view name,
                            int32_t eventId, gui::Handler callback, gui::Button** button)
 {
@@ -164,13 +174,7 @@ gui::Radiobutton* CreateRadiobuttonAt(gui::Container* screen, std::u16string_vie
         radio->SetStateTooltip(selected->GetTooltip(), gui::Radiobutton::SelectedDisabled);
         selected->SetVisible(false);
     }
-    // A caption the layout draws over the button becomes the radio's own: left on the
-    // screen, it would take the presses meant for the radio beneath it.
-    if (auto* caption = dynamic_cast<gui::Text*>(
-            FindWidgetOfKind(screen, normalName, gui::KindOf(gui::WidgetKind::Text), false, false)))
-    {
-        radio->SetCaptionText(caption);
-    }
+    AdoptLayoutCaption(screen, normalName, radio);
     gui::Component::AttachDefaultControllers(radio);
     radio->SetName(normalName);
     radio->SetLayoutName(screen->GetName());

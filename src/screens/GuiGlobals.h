@@ -14,6 +14,7 @@
 #include <string>
 
 namespace gui {
+class ButtonBase;
 class Button;
 class Container;
 class LifeBar;
@@ -35,6 +36,10 @@ Widget* FindWidget(gui::Container* screen, std::u16string_view name, gui::Widget
 
 // Finds the button, gives it the default controllers and, with a callback,
 // registers it under the event; false only for a null screen.
+// A caption the layout draws over a button, a text of the button's name, becomes the
+// button's own: it then shows and hides with the button, and left on the screen it would
+// take the presses meant for the button beneath it. Nothing without such a text.
+void AdoptLayoutCaption(gui::Container* screen, std::u16string_view name, gui::ButtonBase* button);
 bool GetButtonWithCallback(gui::Container* screen, bool report, std::u16string_view name,
                            int32_t eventId, gui::Handler callback, gui::Button** button = nullptr);
 // The same under the clicked event, the callback receiving the button.

@@ -20,6 +20,7 @@
 #include "screens/SpokenText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -91,8 +92,11 @@ bool GuiInstructionPanel::Init()
         this, true, u"speaker", clicked, [this] { OnSpeaker(); }, &m_speaker);
     GetButtonWithCallback(
         this, true, u"skip", clicked, [] {}, &m_skip);
-    for (gui::Button* button : {m_close, m_continue, m_speaker, m_skip})
+    for (const auto& [name, button] :
+         {std::pair{u"close", m_close}, std::pair{u"continue", m_continue},
+          std::pair{u"speaker", m_speaker}, std::pair{u"skip", m_skip}})
     {
+        AdoptLayoutCaption(this, name, button);
         BringToFront(button);
     }
     for (gui::Button* hidden : {m_speaker, m_skip})

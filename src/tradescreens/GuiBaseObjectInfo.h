@@ -97,6 +97,8 @@ public:
     gui::Radiobutton* GetTab(int32_t page) const;
     gui::Component* GetAnchor() const { return m_anchor; }
     gui::Component* GetSetPosition() const { return m_setPosition; }
+    // The panel's frame, "objectinfoback": the part of the layer a player sees.
+    gui::Picture* GetFrame() const { return m_backgrounds[0]; }
     gui::Button* GetRenameButton() const { return m_rename; }
     gui::Text* GetObjectNameText() const { return m_objectName; }
     gui::Text* GetFeeValueText() const { return m_feeValue; }

@@ -200,6 +200,12 @@ bool GuiBaseObjectInfo::CreateWidgets()
     m_feeValue->SetText(u"", true);
     m_fee = new gui::SpinControlUpdateFee(this, m_feeValue, m_feeText);
     BindSpinButtons(m_fee, this, u"decrease", u"increase");
+    for (const char16_t* name :
+         {u"exitobjectinfo", u"editname", u"equalizeprices", u"decrease", u"increase"})
+    {
+        AdoptLayoutCaption(this, name,
+                           FindWidget<gui::Button>(this, name, gui::WidgetKind::Button, false));
+    }
     return true;
 }
 

@@ -88,6 +88,8 @@ bool GuiTradeShop::Init()
                              [this, name = entry.category] { SelectShop(name); });
         }
         entry.selected->SetVisible(false);
+        // The shop's name lies over both its looks.
+        screens::PassClicksThrough(*this, category);
         m_entries.push_back(entry);
     }
     GUIFRONTMENU().AddPanel(this);

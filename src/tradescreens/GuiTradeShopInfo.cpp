@@ -4,6 +4,7 @@
 #include "app/EventSystem.h"
 #include "app/ShownTimer.h"
 #include "gui/Button.h"
+#include "gui/Picture.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "screens/ScreenServices.h"
@@ -12,6 +13,8 @@
 #include "tradescreens/ObjectInfoCostLength.h"
 #include "tradescreens/ObjectInfoPages.h"
 #include "tradescreens/TradeShopBuildMessage.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -142,10 +145,25 @@ void GuiTradeShopInfo::SetHoveredObject(const GameObjectPtr& object)
 
 void GuiTradeShopInfo::PlaceAnchorAt(float x, float y)
 {
-    if (const gui::Component* anchor = GetAnchor())
+    const gui::Component* anchor = GetAnchor();
+    if (!anchor)
     {
-        SetRelativePos(x - anchor->GetRelativeX(), y - anchor->GetRelativeY(), true);
+        return;
     }
+    float left = x - anchor->GetRelativeX();
+    float top = y - anchor->GetRelativeY();
+    // A locator marks where the panel's corner goes; where the frame would then reach past
+    // an edge of the view it is pushed back inside, so the whole panel stays readable.
+    if (const gui::Component* frame = GetFrame())
+    {
+        left = std::clamp(left, -frame->GetRelativeX(),
+                          std::max(-frame->GetRelativeX(),
+                                   1.0f - frame->GetRelativeX() - frame->GetRelativeWidth()));
+        top = std::clamp(top, -frame->GetRelativeY(),
+                         std::max(-frame->GetRelativeY(),
+                                  1.0f - frame->GetRelativeY() - frame->GetRelativeHeight()));
+    }
+    SetRelativePos(left, top, true);
 }
 
 void GuiTradeShopInfo::SetObject(uint32_t objectId)

@@ -27,10 +27,14 @@ WString HeaderText(const char16_t* key)
     return LANGUAGE().GetText(key);
 }
 
+// The names of the ground surfaces. The section of the ground's own folder lists the
+// surfaces' texture files for the data file check, which would refuse them for a name.
+constexpr char16_t kCellNameSection[] = u"groundsurface";
+
 WString CellName(const GameObject& cell, bool editorDialogOpen)
 {
     LanguageImpl& language = LANGUAGE();
-    language.SelectFolder(cell.folderName);
+    language.SelectFolder(kCellNameSection);
     WString name = language.GetText(cell.recordName.c_str());
     if (!editorDialogOpen)
     {
@@ -160,6 +164,10 @@ void FillAttractiveness(GameObject& object, ObjectInfoHeader::Bar& bar)
         bar.shown = true;
         bar.value = float(std::ranges::count(*skills, 1.0f)) * 0.2f;
         bar.second = float(skills->size()) * 0.2f;
+    }
+    if (bar.shown)
+    {
+        bar.label = HeaderText(u"attractiveness");
     }
 }
 

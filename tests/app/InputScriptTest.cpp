@@ -48,10 +48,16 @@ public:
         key = shownKey;
         return !shownKey.empty();
     }
+    bool FindBlankButton(WString& widget) const override
+    {
+        widget = blankButton;
+        return !blankButton.empty();
+    }
 
     mutable int32_t looks = 0;
     std::map<std::u16string, std::u16string> texts{{u"username", u"Newcomer"}, {u"blank", u""}};
     std::u16string shownKey;
+    std::u16string blankButton;
 };
 
 // The game's values by name; a ground point shows at twice its x and three
@@ -471,6 +477,17 @@ TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
     EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the text widget "
                                                    "versiontext shows the key versiontext; the "
                                                    "program ends"});
+
+    log.Clear();
+    app.SetRunning(true);
+    widgets.shownKey.clear();
+    widgets.blankButton = u"instructionpanel/continue";
+    InputScript blank = InputScript::Parse("nokeys\nwait 5\n", "t");
+    EXPECT_EQ(FramesUntilQuit(blank, 10), 1);
+    EXPECT_TRUE(blank.HasFailed());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the button "
+                                                   "instructionpanel/continue shows neither an "
+                                                   "icon nor a caption; the program ends"});
 }
 
 TEST_F(InputScriptTest, UntilWaitsForItsCheckToHoldAndFailsAfterItsBudget)

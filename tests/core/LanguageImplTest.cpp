@@ -94,6 +94,14 @@ TEST_F(LanguageImplTest, ALabelShownInPlaceOfItsTextIsKnownAsOneInAnyFolder)
     {
         EXPECT_EQ(language.IsLabelOfOtherText(test.text), test.label) << Utf8(test.text);
     }
+    // A label no folder has, once a lookup has answered it with itself, as asked.
+    EXPECT_FALSE(language.IsLabelOfOtherText(u"attractiveness"));
+    ASSERT_TRUE(language.SelectFolder(u"stats"));
+    EXPECT_EQ(language.GetText(u"attractiveness"), u"attractiveness");
+    EXPECT_TRUE(language.IsLabelOfOtherText(u"attractiveness"));
+    EXPECT_FALSE(language.IsLabelOfOtherText(u"Attractiveness"));
+    ASSERT_TRUE(language.Load(u"English", {base}, false));
+    EXPECT_FALSE(language.IsLabelOfOtherText(u"attractiveness")) << "a new load forgets it";
 }
 
 TEST_F(LanguageImplTest, EntryKeysAreAskedOfTheEntryFoundLast)

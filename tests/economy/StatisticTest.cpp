@@ -214,6 +214,22 @@ TEST_F(StatisticTest, ARoundTripKeepsTheFiguresAndTheRecords)
     EXPECT_EQ(loaded.GetMonthData(1).month, 2u);
 }
 
+TEST_F(StatisticTest, AParkSavedBeforeItsFirstDayLoadsWithItsRunningMonthsRecord)
+{
+    ECOSIM().Book("construction", 300, 1.0f, true, false);
+    Statistic fresh;
+    ASSERT_EQ(fresh.GetMonthCount(), 0u);
+    Statistic loaded;
+    RoundTrip([&fresh](XMLDocument& out) { EXPECT_TRUE(fresh.Save(out)); },
+              [&loaded](XMLDocument& in) { EXPECT_TRUE(loaded.Load(in, 27)); });
+    ASSERT_EQ(loaded.GetMonthCount(), 1u);
+    const MonthData& running = loaded.GetMonthData(0);
+    EXPECT_EQ(running.outgoByAccount.at("construction"), 300);
+    EXPECT_EQ(running.incomeByAccount.size(), ECOSIM().GetIncomeTotals().size());
+    EXPECT_EQ(running.incomeByAccount.at("shop"), 0) << "every account, booked or not";
+    EXPECT_EQ(running.moneyAccount, ECOSIM().GetDeposit());
+}
+
 // Saves the statistics as text, takes the first match of each pattern out
 // (or puts the replacement in), and loads the text back.
 class StatisticLoadTest : public StatisticTest

@@ -158,6 +158,7 @@ public:
         return true;
     }
     bool IsNamed(std::u16string_view name) const override { return name == path; }
+    std::u16string_view GetFileName() const override { return path; }
     int32_t GetWidth() const override { return m_width; }
     int32_t GetHeight() const override { return m_height; }
     bool IsOpaqueAt(int32_t x, int32_t y) const override

@@ -192,4 +192,65 @@ TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)
     EXPECT_EQ(clicked, std::vector<std::u16string>{u""});
 }
 
+TEST_F(ScriptWidgetsTest, AButtonShowingOnlyAPlainFaceIsBlankUntilACaptionOrIconShows)
+{
+    guitest::MaskTexture face(4, 4);
+    face.path = u"menu\\instructionpanel\\button.png";
+    guitest::MaskTexture tab(4, 4);
+    tab.path = u"menu/objectinfo/tabselected.png";
+    guitest::MaskTexture icon(4, 4);
+    icon.path = u"menu\\piemenu\\stamp.png";
+    const auto look = [](guitest::MaskTexture& texture) {
+        auto* picture = new gui::Picture();
+        picture->SetTexture(&texture, 1.0f, 1.0f);
+        return picture;
+    };
+    auto* screen = new gui::Container(&Gui());
+    screen->SetPixelRect(0, 0, 800, 600, true);
+    screen->Show();
+    gui::Button* next = AddButton(*screen, u"continue", 300, 200);
+    next->SetLayoutName(u"instructionpanel");
+    next->SetPicture(look(face));
+    WString widget;
+    ASSERT_TRUE(widgets.FindBlankButton(widget));
+    EXPECT_EQ(widget, u"instructionpanel/continue");
+
+    // A text of the screen over its centre reads as its caption; an empty one does not.
+    gui::Text* over = AddText(*screen, u"continue", u"");
+    over->SetPixelRect(290, 210, 120, 20, true);
+    EXPECT_TRUE(widgets.FindBlankButton(widget));
+    over->SetText(u"Continue", true);
+    EXPECT_FALSE(widgets.FindBlankButton(widget));
+    over->SetPixelRect(500, 210, 120, 20, true);
+    EXPECT_TRUE(widgets.FindBlankButton(widget)) << "beside the button it captions nothing";
+    over->SetVisible(false);
+
+    const struct
+    {
+        const char* name;
+        guitest::MaskTexture* texture;
+        bool blank;
+    } looks[] = {{"tab", &tab, true}, {"icon", &icon, false}};
+    for (const auto& test : looks)
+    {
+        next->SetPicture(look(*test.texture));
+        EXPECT_EQ(widgets.FindBlankButton(widget), test.blank) << test.name;
+    }
+    next->SetPicture(look(face));
+    gui::Text* caption = AddText(*screen, u"", u"Continue");
+    next->SetCaptionText(caption);
+    EXPECT_FALSE(widgets.FindBlankButton(widget)) << "its own caption";
+    caption->SetText(u"", true);
+    EXPECT_TRUE(widgets.FindBlankButton(widget));
+    next->SetLayoutName(u"");
+    EXPECT_FALSE(widgets.FindBlankButton(widget)) << "a screen's own button, no layout's";
+    next->SetLayoutName(u"instructionpanel");
+    next->SetVisible(false);
+    EXPECT_FALSE(widgets.FindBlankButton(widget)) << "a hidden button is not looked at";
+    next->SetVisible(true);
+    screen->Hide();
+    screen->HideImmediately();
+    EXPECT_FALSE(widgets.FindBlankButton(widget)) << "nor one of a closed screen";
+}
+
 } // namespace

@@ -267,6 +267,22 @@ TEST_F(GuiStatisticsTest, TheChartDrawsTheWindowOfTheSwitchedOnSeries)
     EXPECT_EQ(chart.GetMonthsPerStep(), 3) << "ceil(20 / 7)";
 }
 
+TEST_F(GuiStatisticsTest, ANewParksRunningMonthListsItsAccountsWithoutFigures)
+{
+    std::vector<MonthData> months = Months(1);
+    months[0].incomeByAccount["construction"] = 0;
+    months[0].incomeByAccount["entrancefee"] = 0;
+    LoadMonths(months);
+    GuiStatistics& screen = Opened();
+    screen.SelectFinancesTab();
+    Table& table = *screen.GetTablePage();
+    const std::vector<gui::Component*> rows = Rows(table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(RowTexts(rows[0]), std::vector<std::string>{"Construction"});
+    EXPECT_EQ(RowTexts(rows[1]), std::vector<std::string>{"Entrance fees"});
+    EXPECT_EQ(Shown(table.GetDepositCells()), (std::vector<std::string>{"0"}));
+}
+
 TEST_F(GuiStatisticsTest, WithoutRecordsTheCompleteChartSpansAMonthAStepAndTheTableIsEmpty)
 {
     GuiStatistics& screen = Opened();

@@ -100,7 +100,8 @@ protected:
         {
             for (const gui::Component* child : container->GetChildren())
             {
-                if (dynamic_cast<const gui::Text*>(child))
+                // What the row shows: a hidden cell reads as nothing.
+                if (dynamic_cast<const gui::Text*>(child) && child->IsVisible())
                 {
                     texts.push_back(Text(child));
                 }

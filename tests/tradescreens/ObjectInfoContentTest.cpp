@@ -197,6 +197,9 @@ TEST_F(ObjectInfoContentTest, TheHeaderBarsFollowTheKindOfObject)
         EXPECT_EQ(header.attractiveness.shown, c.attractivenessShown);
         EXPECT_FLOAT_EQ(header.attractiveness.value, c.value);
         EXPECT_FLOAT_EQ(header.attractiveness.second, c.second);
+        // A shown bar carries its caption: the layout's text is only the key.
+        EXPECT_EQ(header.attractiveness.label,
+                  c.attractivenessShown ? u"objectinfo:attractiveness" : u"");
     }
 }
 
@@ -211,6 +214,9 @@ TEST_F(ObjectInfoContentTest, WasteAndGroundCellsCannotBeRenamed)
     ObjectInfoHeader::Context cell;
     cell.groundCell = true;
     EXPECT_FALSE(ObjectInfoHeader::Compute(*bench, cell).renameVisible);
+    // A cell is named by its surface; the ground's own section lists its texture files.
+    const GameObjectPtr grass = GAMEOBJECTMANAGER().RegisterObject(u"ground", u"gras", 0);
+    EXPECT_EQ(ObjectInfoHeader::Compute(*grass, cell).name, u"groundsurface:gras");
     ObjectInfoHeader::Context tradeShop;
     tradeShop.canRename = false;
     EXPECT_FALSE(ObjectInfoHeader::Compute(*bench, tradeShop).renameVisible);

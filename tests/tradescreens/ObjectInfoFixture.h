@@ -55,6 +55,8 @@ constexpr const char* kKeys[] = {
     "objectinfo\tsatwork",
     "objectinfo\trapture",
     "objectinfo\tsatisfaction",
+    "objectinfo\tattractiveness",
+    "groundsurface\tgras",
     "disease\tnone",
     "need\trest",
     "localmessage\tbuildonground",

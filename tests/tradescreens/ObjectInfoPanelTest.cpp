@@ -167,6 +167,44 @@ TEST_F(ObjectInfoPanelTest, TheShippedLayerHoldsEveryWidgetOfBothPanels)
     EXPECT_EQ(GUIOBJECTINFO().GetColumnRows().size(), 10u);
 }
 
+TEST_F(ObjectInfoPanelTest, ThePanelPlacedAtACallersLocatorStaysInsideTheView)
+{
+    application.index.m_roots = {ShippedWidePath("init/menu")};
+    application.index.Rebuild();
+    GuiTradeShopInfo& panel = Loaded(GUITRADESHOPINFO());
+    ASSERT_TRUE(panel.IsInitialised());
+    const gui::Component& frame = *panel.GetFrame();
+    const gui::Component& anchor = *panel.GetAnchor();
+    // The build menu's locator leaves room: the anchor lands on it exactly. The shop's and
+    // the inventory frame's lie so low that the frame would hang below the view.
+    struct Case
+    {
+        float x, y;
+        bool fits;
+    };
+    for (const Case& locator : {Case{0.3f, 0.12f, true}, Case{0.62f, 0.5f, false},
+                                Case{0.64f, 0.57f, false}, Case{0.95f, 0.98f, false}})
+    {
+        panel.PlaceAnchorAt(locator.x, locator.y);
+        const float left = panel.GetRelativeX() + frame.GetRelativeX();
+        const float top = panel.GetRelativeY() + frame.GetRelativeY();
+        SCOPED_TRACE(testing::Message() << "locator " << locator.x << ", " << locator.y);
+        EXPECT_GE(left, -1e-5f);
+        EXPECT_GE(top, -1e-5f);
+        EXPECT_LE(left + frame.GetRelativeWidth(), 1.0f + 1e-5f);
+        EXPECT_LE(top + frame.GetRelativeHeight(), 1.0f + 1e-5f);
+        if (locator.fits)
+        {
+            EXPECT_FLOAT_EQ(panel.GetRelativeX() + anchor.GetRelativeX(), locator.x);
+            EXPECT_FLOAT_EQ(panel.GetRelativeY() + anchor.GetRelativeY(), locator.y);
+        }
+        else
+        {
+            EXPECT_NEAR(top + frame.GetRelativeHeight(), 1.0f, 1e-5f) << "pushed up, no further";
+        }
+    }
+}
+
 TEST_F(ObjectInfoPanelTest, RowSettersClampBarsWarnBelowHalfAndRefuseARepeatedLabel)
 {
     GuiObjectInfo& panel = GUIOBJECTINFO();

@@ -13,6 +13,7 @@
 // also seed the NIF and image fuzz targets.
 #include "EffectScenes.h"
 #include "EmbeddedTexture.h"
+#include "IconLetters.h"
 #include "LevelShot.h"
 #include "LevelWriter.h"
 #include "Levels.h"
@@ -38,6 +39,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 namespace fs = std::filesystem;
@@ -385,6 +387,33 @@ Image PanelPicture(uint32_t width, uint32_t height, const Colour& colour, float 
     });
 }
 
+// A button's icon: the button's panel with the word of its order lettered across it in
+// white, as large as whole texels allow.
+Image IconPicture(uint32_t width, uint32_t height, const Colour& colour, std::string_view word)
+{
+    Image icon = PanelPicture(width, height, colour, 1.0f);
+    const int margin = 3;
+    const int columns = gameassets::WordColumns(word);
+    const int scale =
+        std::max(1, std::min((static_cast<int>(width) - 2 * margin) / columns,
+                             (static_cast<int>(height) - 2 * margin) / gameassets::kLetterRows));
+    const int left = (static_cast<int>(width) - columns * scale) / 2;
+    const int top = (static_cast<int>(height) - gameassets::kLetterRows * scale) / 2;
+    for (uint32_t y = 0; y < height; ++y)
+    {
+        for (uint32_t x = 0; x < width; ++x)
+        {
+            const int column = static_cast<int>(x) - left;
+            const int row = static_cast<int>(y) - top;
+            if (column >= 0 && row >= 0 && gameassets::WordInk(word, column / scale, row / scale))
+            {
+                icon.pixels[size_t{y} * width + x] = Argb(1.0f, 1.0f, 1.0f, 1.0f);
+            }
+        }
+    }
+    return icon;
+}
+
 // A square button with an arrow pointing up (direction 1), down (-1) or
 // none (0, the thumb).
 Image ScrollButton(int direction)
@@ -474,6 +503,8 @@ struct GuiPicture
     uint32_t height;
     Colour colour;
     float alpha;
+    // The word a button's icon is lettered with; none for a plain picture.
+    const char* word = nullptr;
 };
 
 constexpr Colour kDialog{0.2f, 0.28f, 0.42f};
@@ -509,27 +540,27 @@ constexpr GuiPicture kGuiPictures[] = {
     {"menu/frontend_buildoptions/button_selected.png", 64, 64, {0.9f, 0.75f, 0.3f}, 1.0f},
     {"menu/piemenu/piemenuback.png", 128, 128, kDialog, 0.85f},
     {"menu/piemenu/button.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/stamp.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/observe.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/open.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/close.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/take.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/customize.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/educate.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/addrail.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/increasefield.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/goods.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/clean.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/water.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/upgrade.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/decreasefield.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/sell.png", 32, 32, kButton, 1.0f},
-    {"menu/piemenu/layoff.png", 32, 32, kButton, 1.0f},
+    {"menu/piemenu/stamp.png", 64, 64, kButton, 1.0f, "COPY"},
+    {"menu/piemenu/observe.png", 64, 64, kButton, 1.0f, "LOOK"},
+    {"menu/piemenu/open.png", 64, 64, kButton, 1.0f, "OPEN"},
+    {"menu/piemenu/close.png", 64, 64, kButton, 1.0f, "SHUT"},
+    {"menu/piemenu/take.png", 64, 64, kButton, 1.0f, "TAKE"},
+    {"menu/piemenu/customize.png", 64, 64, kButton, 1.0f, "EDIT"},
+    {"menu/piemenu/educate.png", 64, 64, kButton, 1.0f, "TEACH"},
+    {"menu/piemenu/addrail.png", 64, 64, kButton, 1.0f, "RAIL"},
+    {"menu/piemenu/increasefield.png", 64, 64, kButton, 1.0f, "MORE"},
+    {"menu/piemenu/goods.png", 64, 64, kButton, 1.0f, "GOODS"},
+    {"menu/piemenu/clean.png", 64, 64, kButton, 1.0f, "CLEAN"},
+    {"menu/piemenu/water.png", 64, 64, kButton, 1.0f, "WATER"},
+    {"menu/piemenu/upgrade.png", 64, 64, kButton, 1.0f, "UP"},
+    {"menu/piemenu/decreasefield.png", 64, 64, kButton, 1.0f, "LESS"},
+    {"menu/piemenu/sell.png", 64, 64, kButton, 1.0f, "SELL"},
+    {"menu/piemenu/layoff.png", 64, 64, kButton, 1.0f, "FIRE"},
     {"menu/command/commandback.png", 256, 64, kDialog, 0.85f},
     {"menu/command/button.png", 32, 32, kButton, 1.0f},
-    {"menu/command/take.png", 32, 32, kButton, 1.0f},
-    {"menu/command/operate.png", 32, 32, kButton, 1.0f},
-    {"menu/command/talk.png", 32, 32, kButton, 1.0f},
+    {"menu/command/take.png", 64, 64, kButton, 1.0f, "TAKE"},
+    {"menu/command/operate.png", 64, 64, kButton, 1.0f, "USE"},
+    {"menu/command/talk.png", 64, 64, kButton, 1.0f, "TALK"},
     {"menu/credits/creditsback.png", 256, 256, {0.02f, 0.02f, 0.05f}, 1.0f},
     {"menu/instructionpanel/panelback.png", 256, 256, kDialog, 0.85f},
     {"menu/instructionpanel/button.png", 64, 32, kButton, 1.0f},
@@ -822,10 +853,11 @@ bool WritePictures(const fs::path& cast, const fs::path& data)
     }
     for (const GuiPicture& picture : kGuiPictures)
     {
-        ok = WriteFile(cast / picture.path,
-                       gameassets::PngBytes(PanelPicture(picture.width, picture.height,
-                                                         picture.colour, picture.alpha))) &&
-             ok;
+        const Image image =
+            picture.word
+                ? IconPicture(picture.width, picture.height, picture.colour, picture.word)
+                : PanelPicture(picture.width, picture.height, picture.colour, picture.alpha);
+        ok = WriteFile(cast / picture.path, gameassets::PngBytes(image)) && ok;
     }
     // The build menu's icons of the animals, enclosures and plants.
     for (const gameassets::NatureIcon& icon : gameassets::NatureIcons())
