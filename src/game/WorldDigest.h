@@ -15,7 +15,9 @@ public:
     static String Compute();
     // The digest of the objects' part of the save alone, without the clocks,
     // the level's file name, the weather and the generators that a load and
-    // its first tick move on; empty when the world cannot be saved.
+    // its first tick move on, and without the announcements scanners have
+    // yet to classify, which a load makes anew; empty when the world cannot
+    // be saved.
     static String ComputeObjects();
 
 private:
