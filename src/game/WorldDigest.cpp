@@ -64,14 +64,19 @@ String WorldDigest::Compute()
 
 String WorldDigest::ComputeObjects()
 {
-    const String text = Text();
-    const size_t start = text.find("<objects>");
-    const size_t end = text.find("</objects>");
-    if (start == String::npos || end == String::npos || end < start)
+    // Every object of the location, not only those a save keeps, so that one
+    // a save leaves out shows as a difference between the running park and
+    // the loaded one.
+    XMLDocument document;
+    if (!document.Open(u"worlddigest.sav", XMLDocument::kCreate) ||
+        !LoadSaveImpl::SaveObjects(document, LoadSaveImpl::ObjectChoice::Location))
     {
+        document.Discard();
         return String();
     }
-    return Digest(WithoutTags(text.substr(start, end - start), kPendingAnnouncements));
+    const String text = document.GetTree().WriteText();
+    document.Discard();
+    return Digest(WithoutTags(text, kPendingAnnouncements));
 }
 
 String WorldDigest::Digest(const String& text)

@@ -49,5 +49,19 @@ TEST_F(WorldDigestTest, TheObjectsDigestFollowsTheObjectsAloneNotTheOrderOfTheMa
     EXPECT_EQ(ObjectsDigest(), ascending);
 
     seventh->GetVariable<NiPoint3>(TRANSLATION).y = 2.0000002f;
-    EXPECT_NE(ObjectsDigest(), ascending) << "a change in the seventh digit counts";
+    const std::string moved = ObjectsDigest();
+    EXPECT_NE(moved, ascending) << "a change in the seventh digit counts";
+
+    // NOSAVE objects count too, so that a save losing one shows; those of a
+    // user belong to the user's profile.
+    const GameObjectPtr unsaved = GAMEOBJECTMANAGER().FindObject(8);
+    unsaved->AddVariable<bool>("nosave", true);
+    unsaved->GetVariable<bool>(NOSAVE) = true;
+    const std::string flagged = ObjectsDigest();
+    unsaved->GetVariable<NiPoint3>(TRANSLATION).x += 1.0f;
+    EXPECT_NE(ObjectsDigest(), flagged) << "a NOSAVE object counts";
+    unsaved->GetVariable<uint32_t>(USERID) = 3;
+    const std::string owned = ObjectsDigest();
+    unsaved->GetVariable<NiPoint3>(TRANSLATION).x += 1.0f;
+    EXPECT_EQ(ObjectsDigest(), owned) << "a user's object does not";
 }
