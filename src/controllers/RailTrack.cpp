@@ -39,6 +39,28 @@ float TrackPieceReach(GameObject& piece, GameObject& vehicle, const NiPoint3& fr
     return 2.0f * piece.GetVariable<NiPoint3>(DIMENSION).x;
 }
 
+// Whether the vehicle's contact points are those it stands on: their middle is
+// its point and they run the way it faces, as a move along the track leaves
+// them. A vehicle loaded, or started again where it stood, has such points; on
+// a slope or a bend they differ from the level straight line its heading gives.
+bool ContactPointsFitPlacement(GameObject& vehicle)
+{
+    constexpr float kMiddleTolerance = 0.5f;
+    constexpr float kLeastAlignment = 0.99f;
+    const NiPoint3 front = vehicle.GetVariable<NiPoint3>(FRONTTRANSLATION);
+    const NiPoint3 back = vehicle.GetVariable<NiPoint3>(BACKTRANSLATION);
+    const NiPoint3 middle = (front + back) * 0.5f;
+    if ((middle - vehicle.GetVariable<NiPoint3>(TRANSLATION)).Length() > kMiddleTolerance)
+    {
+        return false;
+    }
+    NiPoint3 along = front - back;
+    along.z = 0.0f;
+    const float length = along.Length();
+    const NiPoint3 facing = HeadingDirection(vehicle.GetVariable<NiPoint3>(ROTATION).z);
+    return length > 0.0f && along * facing >= kLeastAlignment * length;
+}
+
 void StandStill(GameObject& vehicle)
 {
     const NiPoint3 here = vehicle.GetVariable<NiPoint3>(TRANSLATION);
@@ -58,7 +80,7 @@ uint32_t AdvanceContactPoint(uint32_t pieceId, float distance, NiPoint3& point)
 
 void InitContactPoints(GameObjectPtr vehicle)
 {
-    if (!vehicle)
+    if (!vehicle || ContactPointsFitPlacement(*vehicle))
     {
         return;
     }

@@ -13,7 +13,10 @@
 
 #include <cstdint>
 
-// Places the contact points half the STANDSPACE ahead of and behind TRANSLATION.
+// Places the contact points half the STANDSPACE ahead of and behind TRANSLATION,
+// unless the vehicle's points already lie around TRANSLATION the way it faces:
+// a vehicle loaded or started again where it stood keeps the points it ran
+// on, which on a slope or a bend a level straight line would lose.
 void InitContactPoints(GameObjectPtr vehicle);
 // Moves both contact points the distance forward and the vehicle to their
 // midpoint, turned along them. With hold the vehicle stays on its pieces. A

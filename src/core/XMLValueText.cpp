@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -65,16 +66,7 @@ template <typename N> N ParseNumber(std::string_view text)
 template <typename N> void AppendNumber(String& out, N value)
 {
     char buffer[64];
-    std::to_chars_result result;
-    if constexpr (std::is_floating_point_v<N>)
-    {
-        result =
-            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
-    }
-    else
-    {
-        result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    }
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     out.append(buffer, result.ptr);
 }
 
@@ -134,6 +126,23 @@ template <typename T> T ElementFromBits(uint64_t bits)
         return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
     }
 }
+// Six significant digits, as files have always held them, when that reads
+// back as the same value; otherwise the shortest text that does, so that a
+// saved park loads as it was.
+template <typename F> void AppendFloat(String& out, F value)
+{
+    char buffer[64];
+    char* const end = buffer + sizeof(buffer);
+    std::to_chars_result result = std::to_chars(buffer, end, value, std::chars_format::general, 6);
+    F back{};
+    const bool exact = std::from_chars(buffer, result.ptr, back).ec == std::errc() &&
+                       ElementBits(back) == ElementBits(value);
+    if (!exact && !std::isnan(value))
+    {
+        result = std::to_chars(buffer, end, value, std::chars_format::general);
+    }
+    out.append(buffer, result.ptr);
+}
 } // namespace
 
 std::string_view FirstWord(std::string_view text)
@@ -187,6 +196,10 @@ template <typename T> void AppendScalar(String& out, const T& value)
     else if constexpr (std::is_same_v<T, int8_t> || std::is_same_v<T, uint8_t>)
     {
         AppendNumber(out, static_cast<int>(value));
+    }
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        AppendFloat(out, value);
     }
     else
     {

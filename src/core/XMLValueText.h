@@ -3,9 +3,11 @@
 // between its tags and read back.
 //
 // - Integers, "c" and "uc" included, in decimal; floating point in the general
-//   notation with six significant digits; bool as 1 or 0. Reading skips
-//   leading white space and ignores text after the number; text that is no
-//   number of the type reads as 0 (false).
+//   notation with six significant digits when those read back as the same
+//   value, else with the fewest digits that do (a float or double is never
+//   rounded by a save); bool as 1 or 0. Reading skips leading white space and
+//   ignores text after the number; text that is no number of the type reads
+//   as 0 (false). Texts of any number of digits read alike.
 // - Narrow strings as the bytes themselves, except that bytes which would end
 //   the value or break the element (white space and other control bytes, "<",
 //   ">", DEL and "%" itself) are written as "%" and two lower-case hex digits.

@@ -64,10 +64,15 @@ void SetLevelEditorMode(bool on)
     }
 }
 
-bool IsSaved(const GameObject& object)
+bool IsOwnedByUser(const GameObject& object)
 {
     const uint32_t* user = object.FindVariableQuiet<uint32_t>(USERID);
-    return !object.GetFlag(NOSAVE) && (!user || *user == 0);
+    return user && *user != 0;
+}
+
+bool IsSaved(const GameObject& object)
+{
+    return !object.GetFlag(NOSAVE) && !IsOwnedByUser(object);
 }
 
 HashKey GeneNeedKey()
@@ -289,43 +294,6 @@ std::vector<GameObjectPtr> ObjectsById()
     std::sort(objects.begin(), objects.end(),
               [](const GameObjectPtr& a, const GameObjectPtr& b) { return a->id < b->id; });
     return objects;
-}
-
-bool SaveObjects(XMLDocument& document)
-{
-    if (!document.OpenTag("objects"))
-    {
-        return true;
-    }
-    bool written = GameObject::SaveObjectCounters(document);
-    const HashKey gene = GeneNeedKey();
-    int32_t number = 0;
-    uint32_t geneAmount = 0;
-    for (const GameObjectPtr& object : ObjectsById())
-    {
-        if (!written)
-        {
-            break;
-        }
-        if (!IsSaved(*object))
-        {
-            continue;
-        }
-        written = document.OpenTag(std::to_string(number++)) &&
-                  document.Parameter("id", object->id) &&
-                  document.Parameter("name", WideToNarrow(object->recordName)) &&
-                  document.Parameter("folder", WideToNarrow(object->folderName)) &&
-                  object->SaveVariables(document);
-        document.CloseTag();
-        if (gene != HashKey() && object->HasVariable<float>(gene))
-        {
-            geneAmount += AmountOf(*object);
-        }
-    }
-    written = written && document.Parameter("size", number) &&
-              document.Parameter("geneamount", geneAmount);
-    document.CloseTag();
-    return written;
 }
 
 // Location files get fresh display names; user-given names stay.
@@ -629,7 +597,7 @@ bool LoadSaveImpl::Save(XMLDocument& document)
                    document.Parameter("timercount", EVENTSYSTEM().GetTicks()) &&
                    document.Parameter("mastercamera", masterCamera);
     written = written && (!services.terrainSection || services.terrainSection->Save(document));
-    written = written && SaveObjects(document);
+    written = written && SaveObjects(document, ObjectChoice::Saved);
     if (!written)
     {
         SetLevelEditorMode(false);
@@ -647,4 +615,41 @@ bool LoadSaveImpl::Save(XMLDocument& document)
         services.lightSection->Save(document);
     }
     return true;
+}
+
+bool LoadSaveImpl::SaveObjects(XMLDocument& document, ObjectChoice choice)
+{
+    if (!document.OpenTag("objects"))
+    {
+        return true;
+    }
+    bool written = GameObject::SaveObjectCounters(document);
+    const HashKey gene = GeneNeedKey();
+    int32_t number = 0;
+    uint32_t geneAmount = 0;
+    for (const GameObjectPtr& object : ObjectsById())
+    {
+        if (!written)
+        {
+            break;
+        }
+        if (choice == ObjectChoice::Saved ? !IsSaved(*object) : IsOwnedByUser(*object))
+        {
+            continue;
+        }
+        written = document.OpenTag(std::to_string(number++)) &&
+                  document.Parameter("id", object->id) &&
+                  document.Parameter("name", WideToNarrow(object->recordName)) &&
+                  document.Parameter("folder", WideToNarrow(object->folderName)) &&
+                  object->SaveVariables(document);
+        document.CloseTag();
+        if (gene != HashKey() && object->HasVariable<float>(gene))
+        {
+            geneAmount += AmountOf(*object);
+        }
+    }
+    written = written && document.Parameter("size", number) &&
+              document.Parameter("geneamount", geneAmount);
+    document.CloseTag();
+    return written;
 }

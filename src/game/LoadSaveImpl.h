@@ -42,6 +42,19 @@ public:
     // Writes the location into a document opened for writing.
     bool Save(XMLDocument& document);
 
+    // Which objects SaveObjects writes: those a save keeps (not NOSAVE, owned
+    // by no user), or every object of the location, NOSAVE ones too (objects
+    // owned by a user belong to the user's profile).
+    enum class ObjectChoice
+    {
+        Saved,
+        Location,
+    };
+    // Writes the "objects" tag into the document: the numbering counters, the
+    // chosen objects in ascending id order, each in a tag numbered in that
+    // order, then "size" and "geneamount". False when a write fails.
+    static bool SaveObjects(XMLDocument& document, ObjectChoice choice);
+
     // The level name without its last "." and what follows.
     WString GetLevelBaseName() const;
     const WString& GetLevelName() const { return m_levelName; }

@@ -8,6 +8,35 @@
 
 #include <cctype>
 #include <sstream>
+#include <string_view>
+
+namespace {
+// The scanners' announcements of neighbours they have yet to classify. A load
+// attaches every object again, which announces it to the scanners around it
+// anew, so a loaded park holds announcements that the running park had
+// already classified: the objects' state leaves them out.
+constexpr std::string_view kPendingAnnouncements = "newinteractorlist";
+
+// The text without the tags of that name and what they hold.
+String WithoutTags(String text, std::string_view name)
+{
+    const String open = "<" + String(name) + ">";
+    const String close = "</" + String(name) + ">";
+    for (size_t at = text.find(open); at != String::npos; at = text.find(open, at))
+    {
+        const size_t end = text.find(close, at);
+        if (end == String::npos)
+        {
+            break;
+        }
+        // The whole lines go, as if the object had no such variable.
+        const size_t from = at == 0 ? 0 : text.find_last_not_of(' ', at - 1) + 1;
+        text.erase(from, end + close.size() + 1 - from);
+        at = from;
+    }
+    return text;
+}
+} // namespace
 
 String WorldDigest::Text()
 {
@@ -35,14 +64,19 @@ String WorldDigest::Compute()
 
 String WorldDigest::ComputeObjects()
 {
-    const String text = Text();
-    const size_t start = text.find("<objects>");
-    const size_t end = text.find("</objects>");
-    if (start == String::npos || end == String::npos || end < start)
+    // Every object of the location, not only those a save keeps, so that one
+    // a save leaves out shows as a difference between the running park and
+    // the loaded one.
+    XMLDocument document;
+    if (!document.Open(u"worlddigest.sav", XMLDocument::kCreate) ||
+        !LoadSaveImpl::SaveObjects(document, LoadSaveImpl::ObjectChoice::Location))
     {
+        document.Discard();
         return String();
     }
-    return Digest(text.substr(start, end - start));
+    const String text = document.GetTree().WriteText();
+    document.Discard();
+    return Digest(WithoutTags(text, kPendingAnnouncements));
 }
 
 String WorldDigest::Digest(const String& text)

@@ -13,9 +13,13 @@ public:
     static String Text();
     // Empty when the world cannot be saved.
     static String Compute();
-    // The digest of the objects' part of the save alone, without the clocks,
-    // the level's file name, the weather and the generators that a load and
-    // its first tick move on; empty when the world cannot be saved.
+    // The digest of the world's objects alone, each written as a save writes
+    // it, without the clocks, the level's file name, the weather and the
+    // generators that a load and its first tick move on. It covers every
+    // object of the location, also NOSAVE ones, which a save leaves out (the
+    // objects of users belong to their profiles), and leaves out the announcements
+    // scanners have yet to classify, which a load makes anew; empty when the
+    // objects cannot be written.
     static String ComputeObjects();
 
 private:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace railtest;
 
 namespace {
@@ -50,6 +52,42 @@ TEST_F(RailTrackTest, MoveCarriesBothContactPointsAcrossPieces)
     EXPECT_FLOAT_EQ(Point(100, FRONTTRANSLATION).x, 1030.0f);
     EXPECT_EQ(Find(100)->GetVariable<AnimCode>(TARGETANIM), ANIM_STAND);
     EXPECT_EQ(Find(100)->GetVariable<float>(MOVETIME), 0.0f);
+}
+
+TEST_F(RailTrackTest, ContactPointsAreKeptWhereTheVehicleStandsAndPlacedOtherwise)
+{
+    // A car halted on a climbing piece, as a save holds it: its points follow
+    // the slope, which the level line of its heading would lose.
+    const NiPoint3 front(1126.0579f, 600.0f, 138.0586f);
+    const NiPoint3 back(946.6492f, 600.0f, 123.8029f);
+    const NiPoint3 middle = (front + back) * 0.5f;
+    const struct
+    {
+        const char* name;
+        NiPoint3 at;
+        float heading;
+        NiPoint3 front;
+        NiPoint3 back;
+        bool kept;
+    } cases[] = {
+        {"standing on the slope", middle, 0.0f, front, back, true},
+        {"never placed", middle, 0.0f, NiPoint3(0, 0, 0), NiPoint3(0, 0, 0), false},
+        {"moved away", middle + NiPoint3(0.0f, 300.0f, 0.0f), 0.0f, front, back, false},
+        {"turned round", middle, 3.1415927f, front, back, false},
+    };
+    for (const auto& c : cases)
+    {
+        GAMEOBJECTMANAGER().RemoveAllObjects();
+        GameObjectPtr car = MakeTrain(100, 1, c.at, 100.0f, c.heading);
+        car->GetVariable<NiPoint3>(FRONTTRANSLATION) = c.front;
+        car->GetVariable<NiPoint3>(BACKTRANSLATION) = c.back;
+        InitContactPoints(car);
+        const NiPoint3 reach(80.0f * std::cos(c.heading), -80.0f * std::sin(c.heading), 0.0f);
+        const NiPoint3 wantFront = c.kept ? c.front : c.at + reach;
+        const NiPoint3 wantBack = c.kept ? c.back : c.at - reach;
+        EXPECT_LT((Point(100, FRONTTRANSLATION) - wantFront).Length(), 1e-3f) << c.name;
+        EXPECT_LT((Point(100, BACKTRANSLATION) - wantBack).Length(), 1e-3f) << c.name;
+    }
 }
 
 TEST_F(RailTrackTest, FreeTrackAheadCases)

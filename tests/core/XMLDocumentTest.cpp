@@ -135,7 +135,7 @@ TEST_F(XMLDocumentFiles, StreamAndTreeWriteTheSameTextAndEveryTypeReadsBack)
     ASSERT_TRUE(doc.OpenTag("a_values"));
     EXPECT_EQ(Get<bool>(doc, "b"), true);
     EXPECT_EQ(Get<int8_t>(doc, "c"), -100);
-    EXPECT_DOUBLE_EQ(Get<double>(doc, "d"), 3.14159);
+    EXPECT_EQ(Get<double>(doc, "d"), 3.14159265);
     EXPECT_EQ(Get<float>(doc, "f"), 0.25f);
     EXPECT_EQ(Get<XMLInt>(doc, "i"), XMLInt{-12});
     EXPECT_EQ(Get<int32_t>(doc, "l"), -70000);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,7 +47,6 @@ TEST(XMLValueText, ScalarTexts)
     EXPECT_EQ(Scalar(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
     EXPECT_EQ(Scalar(0.5f), "0.5");
     EXPECT_EQ(Scalar(100.0f), "100");
-    EXPECT_EQ(Scalar(3.14159265), "3.14159");
     EXPECT_EQ(Scalar(1e6), "1e+06");
     EXPECT_EQ(Scalar(0.0001), "0.0001");
     EXPECT_EQ(Scalar(true), "1");
@@ -71,7 +71,7 @@ TEST(XMLValueText, ScalarReads)
     EXPECT_EQ(Read<int8_t>("-128"), -128);
     EXPECT_EQ(Read<XMLInt>("-5"), XMLInt{-5});
     EXPECT_EQ(Read<uint64_t>("18446744073709551615"), std::numeric_limits<uint64_t>::max());
-    EXPECT_DOUBLE_EQ(Read<double>("3.14159"), 3.14159);
+    EXPECT_EQ(Read<double>("3.14159"), 3.14159) << "six digits, as older files hold them";
     EXPECT_FLOAT_EQ(Read<float>("1e+06"), 1e6f);
     EXPECT_TRUE(Read<bool>("1"));
     EXPECT_FALSE(Read<bool>("0"));
@@ -79,6 +79,42 @@ TEST(XMLValueText, ScalarReads)
     EXPECT_EQ(Read<WString>("41006200"), WString(u"Ab"));
     EXPECT_EQ(Read<WString>("410062"), WString(u"A")) << "a short trailing group is ignored";
     EXPECT_EQ(Read<WString>(""), WString());
+}
+
+// Values six significant digits hold keep the texts files always had; the
+// others get the digits it takes to read back bit for bit.
+TEST(XMLValueText, FloatingPointTextsReadBackExactly)
+{
+    const struct
+    {
+        double value;
+        const char* doubleText;
+        const char* floatText;
+    } cases[] = {
+        {0.5, "0.5", "0.5"},
+        {100.0, "100", "100"},
+        {1e6, "1e+06", "1e+06"},
+        {0.0001, "0.0001", "0.0001"},
+        {-0.0, "-0", "-0"},
+        {3.14159265358979, "3.14159265358979", "3.1415927"},
+        {0.1 + 0.2, "0.30000000000000004", "0.3"},
+        {1234.5677, "1234.5677", "1234.5677"},
+        {16777217.0, "1.6777217e+07", "1.6777216e+07"},
+        {1e-40, "1e-40", "9.99995e-41"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Scalar(c.value), c.doubleText) << c.doubleText;
+        EXPECT_EQ(Read<double>(Scalar(c.value)), c.value) << c.doubleText;
+        const float single = static_cast<float>(c.value);
+        EXPECT_EQ(Scalar(single), c.floatText) << c.floatText;
+        EXPECT_EQ(std::bit_cast<uint32_t>(Read<float>(Scalar(single))),
+                  std::bit_cast<uint32_t>(single))
+            << c.floatText;
+    }
+    EXPECT_TRUE(std::isnan(Read<float>(Scalar(std::numeric_limits<float>::quiet_NaN()))));
+    EXPECT_EQ(Read<double>(Scalar(std::numeric_limits<double>::infinity())),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST(XMLValueText, NarrowStringsRoundTrip)
