@@ -29,6 +29,20 @@ const fs::path kSharedShaderCache = TOLVENAR_SHARED_SHADER_CACHE;
 // The frames of the README's run command; the reference is made with the same count.
 constexpr const char* kFrames = "300";
 
+// With TOLVENAR_E2E_SHOTS naming a folder, every picture a test compares with its reference is
+// copied there under the reference's name, to renew references from runs of the suite itself.
+void KeepShot(const fs::path& picture, const std::string& referenceName)
+{
+    const char* folder = std::getenv("TOLVENAR_E2E_SHOTS");
+    if (folder && *folder)
+    {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        fs::copy_file(picture, fs::path(folder) / referenceName,
+                      fs::copy_options::overwrite_existing, error);
+    }
+}
+
 struct CommandResult
 {
     int status = -1;
@@ -304,6 +318,7 @@ TEST(HeadlessRunTest, TheTestLevelStartsDrawsAndQuits)
 
     EXPECT_EQ(UnexpectedErrors(logs / "error.log"), std::vector<std::string>());
 
+    KeepShot(shot, kReference.filename().string());
     RgbPicture picture;
     ASSERT_TRUE(picture.Read(shot.string()));
     EXPECT_EQ(picture.width, 800u);
@@ -463,8 +478,10 @@ struct Journey
     // The journey's last frame, loosely like its reference picture.
     void ExpectShotLike(const std::string& name) const
     {
+        const fs::path shot = scratch.Path() / (name + ".png");
+        KeepShot(shot, name + ".png");
         RgbPicture picture;
-        ASSERT_TRUE(picture.Read((scratch.Path() / (name + ".png")).string())) << name;
+        ASSERT_TRUE(picture.Read(shot.string())) << name;
         RgbPicture reference;
         ASSERT_TRUE(
             reference.Read((kSource / "tests" / "e2e" / "data" / (name + ".png")).string()));
@@ -489,9 +506,10 @@ TEST(ScriptedRunTest, TheFrontEndScreensLookLikeTheirReferences)
     EXPECT_EQ(CountOf(ReadText(logs / "console.log"), "no text key shown"), 3u);
     for (const char* screen : {"mainmenu", "freeplay"})
     {
+        const fs::path shot = scratch.Path() / (std::string(screen) + ".png");
+        KeepShot(shot, shot.filename().string());
         RgbPicture picture;
-        ASSERT_TRUE(picture.Read((scratch.Path() / (std::string(screen) + ".png")).string()))
-            << screen;
+        ASSERT_TRUE(picture.Read(shot.string())) << screen;
         RgbPicture reference;
         ASSERT_TRUE(reference.Read(
             (kSource / "tests" / "e2e" / "data" / (std::string(screen) + ".png")).string()));
