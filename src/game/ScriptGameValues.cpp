@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -346,6 +347,10 @@ bool ScriptGameValues::ReadSumValue(std::string_view folderAndName, std::string&
             else if (const auto* ids = object->FindVariableQuiet<STDvector<uint32_t>>(key))
             {
                 sum += static_cast<double>(ids->size());
+            }
+            else if (const auto* counts = object->FindVariableQuiet<STDvector<int32_t>>(key))
+            {
+                sum += std::accumulate(counts->begin(), counts->end(), 0.0);
             }
         }
     }

@@ -24,7 +24,10 @@
 //                    number variable NAME (float, long, ulong or animation code), of the three
 //                    components of their point variable NAME
 //                    ("sum:animal:translation" changes when an animal moves),
-//                    or of the lengths of their id list NAME; 0 when none has it
+//                    of the lengths of their id list NAME, or of the entries
+//                    of their long list NAME ("sum:vehicle:mountnodecountlist"
+//                    counts the passengers on the vehicles' seats); 0 when
+//                    none has it
 //   placed:FOLDER    how many of them are active in the park: not one the
 //                    build mode holds in hand nor one a panel shows
 //   controller:KIND  how many object steps the AI controller of that kind

@@ -46,6 +46,9 @@ TEST_F(ScriptGameValuesTest, SumsAVariableOverTheObjectsOfOneFolder)
     pony->AddVariable<NiPoint3>("translation", NiPoint3());
     pony->GetVariableByName<NiPoint3>("translation") = NiPoint3(10.0f, 20.0f, 0.0f);
     pony->AddVariable<uint32_t>("listgrain", 1);
+    // Riders on a vehicle's seats: a count list sums its entries.
+    goat->AddVariable<STDvector<int32_t>>("mountnodecountlist", STDvector<int32_t>{1, 0, 2});
+    pony->AddVariable<STDvector<int32_t>>("mountnodecountlist", STDvector<int32_t>{0, 1});
     // Another folder's objects do not count.
     GameObjectPtr trough = Add(u"animaldevice", 103);
     trough->AddVariable<float>("satgrain", 100.0f);
@@ -57,8 +60,9 @@ TEST_F(ScriptGameValuesTest, SumsAVariableOverTheObjectsOfOneFolder)
     } cases[] = {
         {"sum:animal:satgrain", "0.75"},
         {"sum:animal:translation", "33.5"},
-        // A list counts its entries, a number its value.
+        // An id list counts its entries, a number its value.
         {"sum:animal:listgrain", "3"},
+        {"sum:animal:mountnodecountlist", "4"},
         {"sum:animaldevice:satgrain", "100"},
         {"sum:plant:satgrain", "0"},
         {"sum:animal:nameneverseen", "0"},

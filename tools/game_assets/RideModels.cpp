@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace gameassets {
 namespace {
@@ -46,12 +48,32 @@ struct MovingPart
     std::function<void(ModelBuilder&)> build;
 };
 
+// An empty node where a person sits: a seat of a vehicle, which the records
+// name in their mount-node lists. A sitting person's hips are 0.45 above the node.
+struct Place
+{
+    std::string name;
+    NiPoint3 at;
+};
+
 struct RideModel
 {
     const char* path; // below the cast folder, without ".nif"
     std::function<void(ModelBuilder&)> body;
     std::vector<MovingPart> parts;
+    std::vector<Place> places = {};
 };
+
+// Places named prefix1, prefix2, ... at the points, in order.
+std::vector<Place> Places(const std::string& prefix, std::initializer_list<NiPoint3> points)
+{
+    std::vector<Place> places;
+    for (const NiPoint3& at : points)
+    {
+        places.push_back({prefix + std::to_string(places.size() + 1), at});
+    }
+    return places;
+}
 
 // Linear rotation keys from 0 to the turn over the period, a key every
 // quarter of it so that each step is the short way round.
@@ -88,11 +110,18 @@ NiNodePtr BuildModel(const RideModel& model, const std::string& name)
         TurnController(part)->SetTarget(node);
         root->AttachChild(node);
     }
+    for (const Place& place : model.places)
+    {
+        NiNodePtr node = new NiNode;
+        node->SetName(place.name.c_str());
+        node->SetTranslate(WorldPoint(place.at));
+        root->AttachChild(node);
+    }
     return root;
 }
 
 // Whether the bytes read back as one scene of that name whose moving parts
-// kept their controllers.
+// kept their controllers and whose places are there.
 bool ReadsBackAnimated(const std::string& bytes, const RideModel& model, const std::string& name)
 {
     NiSceneStream stream;
@@ -107,10 +136,15 @@ bool ReadsBackAnimated(const std::string& bytes, const RideModel& model, const s
     {
         return false;
     }
-    return std::all_of(model.parts.begin(), model.parts.end(), [root](const MovingPart& part) {
-        const NiAVObject* node = root->FindChildByName(part.name.c_str());
-        return node && NiDynamicCast<NiTransformController>(node->GetControllers());
-    });
+    return std::all_of(model.parts.begin(), model.parts.end(),
+                       [root](const MovingPart& part) {
+                           const NiAVObject* node = root->FindChildByName(part.name.c_str());
+                           return node &&
+                                  NiDynamicCast<NiTransformController>(node->GetControllers());
+                       }) &&
+           std::all_of(model.places.begin(), model.places.end(), [root](const Place& place) {
+               return root->FindChildByName(place.name.c_str()) != nullptr;
+           });
 }
 
 // Two rails with sleepers under them along x, from -half to half.
@@ -196,7 +230,9 @@ std::vector<RideModel> RideModels()
              m.AddBox({{-1.5f, -0.6f, 0.6f}, {-0.4f, 0.6f, 1.6f}, kEngine});
              m.AddBox({{-1.6f, -0.7f, 1.6f}, {-0.3f, 0.7f, 1.75f}, kIron});
          },
-         Wheels({-1.0f, 0.0f, 1.0f}, 0.3f)},
+         Wheels({-1.0f, 0.0f, 1.0f}, 0.3f),
+         // Two seats side by side in the cab.
+         Places("seat", {{-0.95f, -0.25f, 0.6f}, {-0.95f, 0.25f, 0.6f}})},
         {"objects/vehicle/railcar",
          [](ModelBuilder& m) {
              m.AddBox({{-1.2f, -0.55f, 0.3f}, {1.2f, 0.55f, 0.5f}, kIron});
@@ -221,7 +257,12 @@ std::vector<RideModel> RideModels()
                  }
              }
          },
-         {}},
+         {},
+         // Two to each of its benches, front bench first.
+         Places("seat", {{0.55f, -0.25f, 0.6f},
+                         {0.55f, 0.25f, 0.6f},
+                         {-0.55f, -0.25f, 0.6f},
+                         {-0.55f, 0.25f, 0.6f}})},
         {"objects/ride/coasterstation",
          [](ModelBuilder& m) {
              m.AddBox({{-2.0f, -1.0f, 0.0f}, {2.0f, 1.0f, 0.45f}, Rgb(0.7f, 0.7f, 0.68f)});
