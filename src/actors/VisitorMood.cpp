@@ -15,7 +15,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
+#include "objects/VariableHandle.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -69,12 +71,13 @@ private:
 MessageSystemLink* MoodMessages()
 {
     MessageSystemLink* messages = PARKSERVICES().messages;
-    if (!messages)
+    // Tested before the log is touched: the report runs on every visitor step.
+    static bool reported = false;
+    if (!messages && !std::exchange(reported, true))
     {
-        static bool reported = false;
         ERRORLOG()
             .At(u"Source\\VisitorMood", __LINE__)
-            .Console(std::exchange(reported, true), "# not available", String("message system"));
+            .Console("# not available", String("message system"));
     }
     return messages;
 }
@@ -105,10 +108,40 @@ bool InteractorOffers(const GameObjectPtr& interactor, NeedCode code)
     return building && building->HasVariable<float>(offer);
 }
 
-bool Below(const GameObject& visitor, HashKey key, float limit)
+// A surroundings or diversity value below which the visitor complains.
+struct Reason
 {
-    const float* value = visitor.FindVariableQuiet<float>(key);
-    return value && *value < limit;
+    VariableHandle<float> value;
+    float limit;
+    const char* indication;
+    const char* message;
+
+    bool Applies(GameObject& visitor)
+    {
+        const float* found = visitor.FindVariableQuiet(value);
+        return found && *found < limit;
+    }
+};
+
+// Steps 10 to 20 in order; their handles resolve once per shape of the
+// visitors (the AI steps on the main thread only).
+std::array<Reason, 11>& SurroundingReasons()
+{
+    static std::array<Reason, 11> reasons{{
+        {VariableHandle<float>(ANIMALWORLD), 0.5f, "lowanimalworld", "animalworld"},
+        {VariableHandle<float>(SATDIVERSITYCOMFORT), 1.0f, "diversitycomfort", "diversitycomfort"},
+        {VariableHandle<float>(SATDIVERSITYDRINK), 1.0f, "diversitydrink", "diversitydrink"},
+        {VariableHandle<float>(SATDIVERSITYEAT), 1.0f, "diversityeat", "diversityeat"},
+        {VariableHandle<float>(SATDIVERSITYSWEETIE), 1.0f, "diversitysweetie", "diversitysweetie"},
+        {VariableHandle<float>(SATDIVERSITYSHOPPING), 1.0f, "diversityshopping",
+         "diversityshopping"},
+        {VariableHandle<float>(SATDIVERSITYRIDE), 0.5f, "diversityride", "diversityride"},
+        {VariableHandle<float>(SATANIMALDIVERSITY), 0.5f, "lowanimalworld", "animaldiversity"},
+        {VariableHandle<float>(SATDECORATION), 0.5f, "satdecoration", "decoration"},
+        {VariableHandle<float>(SATPLANTS), 0.5f, "satplants", "plants"},
+        {VariableHandle<float>(SATCLEANNESS), 0.5f, "cleanness", "cleanness"},
+    }};
+    return reasons;
 }
 
 // Steps 1 to 3: threats, disease and a scary ride end the report.
@@ -197,29 +230,9 @@ bool ReportShortfalls(MoodReport& report, const GameObjectPtr& visitor,
     {
         return false;
     }
-    struct Reason
+    for (Reason& reason : SurroundingReasons())
     {
-        HashKey key;
-        float limit;
-        const char* indication;
-        const char* message;
-    };
-    const Reason reasons[] = {
-        {ANIMALWORLD, 0.5f, "lowanimalworld", "animalworld"},
-        {SATDIVERSITYCOMFORT, 1.0f, "diversitycomfort", "diversitycomfort"},
-        {SATDIVERSITYDRINK, 1.0f, "diversitydrink", "diversitydrink"},
-        {SATDIVERSITYEAT, 1.0f, "diversityeat", "diversityeat"},
-        {SATDIVERSITYSWEETIE, 1.0f, "diversitysweetie", "diversitysweetie"},
-        {SATDIVERSITYSHOPPING, 1.0f, "diversityshopping", "diversityshopping"},
-        {SATDIVERSITYRIDE, 0.5f, "diversityride", "diversityride"},
-        {SATANIMALDIVERSITY, 0.5f, "lowanimalworld", "animaldiversity"},
-        {SATDECORATION, 0.5f, "satdecoration", "decoration"},
-        {SATPLANTS, 0.5f, "satplants", "plants"},
-        {SATCLEANNESS, 0.5f, "cleanness", "cleanness"},
-    };
-    for (const Reason& reason : reasons)
-    {
-        if (Below(self, reason.key, reason.limit) && report.Add(reason.indication, reason.message))
+        if (reason.Applies(self) && report.Add(reason.indication, reason.message))
         {
             return true;
         }

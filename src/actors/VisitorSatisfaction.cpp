@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectSubordinator.h"
+#include "objects/VariableHandle.h"
 
 #include <algorithm>
 #include <array>
@@ -19,13 +20,29 @@ constexpr float kHeavyWeather = 0.9f;
 constexpr float kFairWeather = 0.8f;
 constexpr uint32_t kHoldLayerType = 600;
 
-// The diversity values that recover on every update, in the order they count.
-const std::array<HashKey, 5>& RecoveringDiversityKeys()
+// The variables of the satisfaction, resolved once per shape of the visitors
+// it runs on (the AI steps on the main thread only).
+struct SatisfactionHandles
 {
-    static const std::array<HashKey, 5> keys = {SATDIVERSITYDRINK, SATDIVERSITYCOMFORT,
-                                                SATDIVERSITYEAT, SATDIVERSITYSWEETIE,
-                                                SATDIVERSITYSHOPPING};
-    return keys;
+    VariableHandle<float> satisfaction{SATISFACTION};
+    VariableHandle<STDvector<float>> history{LISTSATISFACTION};
+    VariableHandle<STDvector<NeedCode>> needs{NEEDLIST};
+    VariableHandle<bool> rioter{RIOTER};
+    VariableHandle<float> speedDiversity{SPEEDDIVERSITY};
+    // The diversity values that recover on every update, in the order they count.
+    std::array<VariableHandle<float>, 5> diversities{
+        VariableHandle<float>(SATDIVERSITYDRINK), VariableHandle<float>(SATDIVERSITYCOMFORT),
+        VariableHandle<float>(SATDIVERSITYEAT), VariableHandle<float>(SATDIVERSITYSWEETIE),
+        VariableHandle<float>(SATDIVERSITYSHOPPING)};
+    std::array<VariableHandle<float>, 4> surroundings{
+        VariableHandle<float>(ANIMALWORLD), VariableHandle<float>(SATDECORATION),
+        VariableHandle<float>(SATPLANTS), VariableHandle<float>(SATCLEANNESS)};
+};
+
+SatisfactionHandles& Handles()
+{
+    static SatisfactionHandles handles;
+    return handles;
 }
 
 float VisitRatio(const GameObjectPtr& visitor, HashKey durationKey)
@@ -95,13 +112,18 @@ bool FindNeedValue(const GameObject& visitor, NeedCode code, float& value)
 
 void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
 {
-    if (!visitor || !visitor->HasVariable<float>(SATISFACTION))
+    if (!visitor)
     {
         return;
     }
     GameObject& self = *visitor;
+    SatisfactionHandles& handles = Handles();
+    if (!self.FindVariableQuiet(handles.satisfaction))
+    {
+        return;
+    }
     float s = 1.0f;
-    if (const auto* needs = self.FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST))
+    if (const auto* needs = self.FindVariableQuiet(handles.needs))
     {
         for (const NeedCode code : *needs)
         {
@@ -127,12 +149,14 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
             s *= a + 0.5f;
         }
     }
-    if (!FlagOf(self, RIOTER))
+    const bool* rioter = self.FindVariableQuiet(handles.rioter);
+    if (!rioter || !*rioter)
     {
-        const float speed = VariableOr<float>(self, SPEEDDIVERSITY, 0.01f);
-        for (const HashKey key : RecoveringDiversityKeys())
+        const float* speedValue = self.FindVariableQuiet(handles.speedDiversity);
+        const float speed = speedValue ? *speedValue : 0.01f;
+        for (VariableHandle<float>& handle : handles.diversities)
         {
-            if (float* d = self.FindVariableQuiet<float>(key))
+            if (float* d = self.FindVariableQuiet(handle))
             {
                 if (*d < 1.0f)
                 {
@@ -142,13 +166,13 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
                 if (recovered != *d)
                 {
                     *d = recovered;
-                    self.SetChanged<float>(key);
+                    self.SetChanged<float>(handle.Key());
                 }
             }
         }
-        for (const HashKey key : {ANIMALWORLD, SATDECORATION, SATPLANTS, SATCLEANNESS})
+        for (VariableHandle<float>& handle : handles.surroundings)
         {
-            const float* x = self.FindVariableQuiet<float>(key);
+            const float* x = self.FindVariableQuiet(handle);
             if (x && *x < 0.5f)
             {
                 s *= 0.5f * *x + 0.75f;
@@ -167,9 +191,9 @@ void UpdateSatisfactionLevel(GameObjectPtr visitor, bool threatened)
     {
         s *= 0.4f;
     }
-    self.GetVariable<float>(SATISFACTION) = s;
+    *self.FindVariableQuiet(handles.satisfaction) = s;
     self.SetChanged<float>(SATISFACTION);
-    if (auto* history = self.FindVariableQuiet<STDvector<float>>(LISTSATISFACTION))
+    if (auto* history = self.FindVariableQuiet(handles.history))
     {
         history->push_back(s);
         if (history->size() > kSatisfactionHistorySize)

@@ -49,6 +49,28 @@ bool InventoryIsItemOf(const GameObject& item, const WString& recordName, const 
     return item.recordName == recordName && item.folderName == folderName;
 }
 
+// The first item of the owner's list that passes the test, 0 when none. The
+// list is read in place (the AI asks for carried items on every visitor step);
+// the test only reads the item.
+template <typename Test> uint32_t InventoryFirstItem(uint32_t ownerId, Test test)
+{
+    const GameObjectPtr owner = InventoryFind(ownerId);
+    const InventoryIds* list = InventoryListOf(owner);
+    if (!list)
+    {
+        return 0;
+    }
+    for (const uint32_t id : *list)
+    {
+        const GameObjectPtr item = InventoryFind(id);
+        if (item && test(*item))
+        {
+            return id;
+        }
+    }
+    return 0;
+}
+
 const STDvector<String>& InventoryParentSlots(const GameObject& item)
 {
     static const STDvector<String> none;
@@ -259,28 +281,15 @@ uint32_t Inventory::CountItems(uint32_t ownerId, const WString& recordName,
 uint32_t Inventory::FindItem(uint32_t ownerId, const WString& recordName,
                              const WString& folderName) const
 {
-    for (const uint32_t id : GetItemList(ownerId))
-    {
-        const GameObjectPtr item = InventoryFind(id);
-        if (item && InventoryIsItemOf(*item, recordName, folderName))
-        {
-            return id;
-        }
-    }
-    return 0;
+    return InventoryFirstItem(ownerId, [&](const GameObject& item) {
+        return InventoryIsItemOf(item, recordName, folderName);
+    });
 }
 
 uint32_t Inventory::FindItemWithFlag(uint32_t ownerId, HashKey key) const
 {
-    for (const uint32_t id : GetItemList(ownerId))
-    {
-        const GameObjectPtr item = InventoryFind(id);
-        if (item && item->HasVariable<bool>(key))
-        {
-            return id;
-        }
-    }
-    return 0;
+    return InventoryFirstItem(
+        ownerId, [key](const GameObject& item) { return item.HasVariable<bool>(key); });
 }
 
 bool Inventory::IsEquipped(uint32_t ownerId, uint32_t itemId, uint32_t targetId) const
