@@ -57,7 +57,9 @@
 //                      instead of its text (its own name, or a label of the
 //                      text database whose text is another) and that every
 //                      shown button shows an icon or a caption; a key or a
-//                      blank button ends the run as failed
+//                      blank button ends the run as failed. The developer
+//                      game's build menu items name their records in their
+//                      captions on purpose: those are no keys
 //   quit               end the program
 //
 // The waits of state, click, read and until give up after N frames (3,000 unless

@@ -205,7 +205,8 @@ const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key
 {
     const LanguageImpl& language = LANGUAGE();
     // A text showing its widget's name, a label no entry has as its text, or the
-    // marked form of a missing text stands where a text was meant to be.
+    // marked form of a missing text stands where a text was meant to be; a text that
+    // names a record on purpose stands for no text.
     const auto isKey = [&language](const WString& shown, const Component& widget) {
         return !shown.empty() && (shown == widget.GetName() || language.IsLabelOfOtherText(shown) ||
                                   IsMarkedMissingText(shown));
@@ -217,7 +218,8 @@ const Component* ScriptWidgets::FindKeyShown(const Container& root, WString& key
             continue;
         }
         const WString& text = child->GetText();
-        if (dynamic_cast<const Text*>(child) && isKey(text, *child))
+        const auto* label = dynamic_cast<const Text*>(child);
+        if (label && !label->NamesRecord() && isKey(text, *child))
         {
             key = text;
             return child;

@@ -37,6 +37,10 @@ public:
     size_t GetLength() const { return m_length; }
     bool NeedsFit() const { return m_needsFit; }
     void SetShadow(bool on) { m_shadow = on; }
+    // The text is a record's name shown on purpose (the developer game's item captions), not a
+    // text looked up by its key, so the check for shown keys passes it.
+    void SetNamesRecord(bool on) { m_namesRecord = on; }
+    bool NamesRecord() const { return m_namesRecord; }
     const NiColorA& GetEffectiveShadowColor() const { return m_effectiveShadowColor; }
 
 private:
@@ -47,6 +51,7 @@ private:
     GuiRect m_textRect;
     uint32_t m_alignment;
     bool m_shadow = true;
+    bool m_namesRecord = false;
     NiColorA m_shadowColor{0.2f, 0.2f, 0.2f, 1.0f};
     NiColorA m_effectiveShadowColor{0.0f, 0.0f, 0.0f, 0.0f};
 };

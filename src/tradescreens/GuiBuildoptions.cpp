@@ -184,14 +184,10 @@ bool GuiBuildoptions::Init()
         return false;
     }
     BringToFront(m_title);
-    // The layer must hold each button: binding alone would make a blank one.
-    const auto bind = [this](std::u16string_view name, gui::Handler onClick) {
-        return Widget(name) ? screens::BindButton(*this, name, std::move(onClick)) : nullptr;
-    };
-    m_buy = bind(u"buy", [this] { OnActionButton(); });
-    m_hire = bind(u"hire", [this] { OnActionButton(); });
-    m_use = bind(u"use", [this] { OnActionButton(); });
-    gui::Button* exit = bind(u"exitbuildoptions", [this] { Hide(); });
+    m_buy = BindCaptioned(u"buy", [this] { OnActionButton(); });
+    m_hire = BindCaptioned(u"hire", [this] { OnActionButton(); });
+    m_use = BindCaptioned(u"use", [this] { OnActionButton(); });
+    gui::Button* exit = BindCaptioned(u"exitbuildoptions", [this] { Hide(); });
     if (!m_buy || !m_hire || !m_use || !exit)
     {
         return false;
@@ -332,6 +328,16 @@ void GuiBuildoptions::DropSelectionCells(std::u16string_view prefix, int32_t col
     kept.SetClickable(false);
 }
 
+gui::Button* GuiBuildoptions::BindCaptioned(std::u16string_view name, gui::Handler onClick)
+{
+    // The layer must hold each button: binding alone would make a blank one.
+    gui::Button* button =
+        Widget(name) ? screens::BindButton(*this, name, std::move(onClick)) : nullptr;
+    // The caption hides and shows with its button.
+    AdoptLayoutCaption(this, name, button);
+    return button;
+}
+
 bool GuiBuildoptions::InitSortToggles()
 {
     struct SortName
@@ -368,19 +374,14 @@ bool GuiBuildoptions::InitSortToggles()
 bool GuiBuildoptions::InitToolButtons()
 {
     BuildSystemImpl& build = BUILDSYSTEM();
-    if (Widget(u"rotateleft") && Widget(u"rotateright"))
-    {
-        m_rotateLeft =
-            screens::BindButton(*this, u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
-        m_rotateRight =
-            screens::BindButton(*this, u"rotateright", [&build] { build.RotateInHand(0.5f); });
-    }
+    m_rotateLeft = BindCaptioned(u"rotateleft", [&build] { build.RotateInHand(-0.5f); });
+    m_rotateRight = BindCaptioned(u"rotateright", [&build] { build.RotateInHand(0.5f); });
     const auto resize = [this](bool grow) {
         BUILDTOOLS().ResizeBrush(grow);
         UpdateToolButtons();
     };
-    m_increase = screens::BindButton(*this, u"increase", [resize] { resize(true); });
-    m_decrease = screens::BindButton(*this, u"decrease", [resize] { resize(false); });
+    m_increase = BindCaptioned(u"increase", [resize] { resize(true); });
+    m_decrease = BindCaptioned(u"decrease", [resize] { resize(false); });
     if (!m_rotateLeft || !m_rotateRight || !m_increase || !m_decrease || !Widget(u"circle") ||
         !Widget(u"rectangle"))
     {

@@ -128,6 +128,9 @@ private:
                             gui::Component& kept);
     bool InitSortToggles();
     bool InitToolButtons();
+    // The layer's button of that name with its click handler and the layer's caption of the
+    // same name; none when the layer lacks the button.
+    gui::Button* BindCaptioned(std::u16string_view name, gui::Handler onClick);
     bool InitCellTables();
     void ReadCategoryOrder();
     void ConfigureForMode(const WString& category);

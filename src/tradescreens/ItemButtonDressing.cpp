@@ -101,7 +101,9 @@ bool ItemButtonDressing::Dress(GuiItem& button, std::u16string_view name,
     button.selectionOverlay = highlight;
     button.SetTooltip(button.GetTextIn(tooltip));
 
-    caption->SetText(IsDeveloperItemCaption() ? button.recordName : WString(), false);
+    const bool namesRecord = IsDeveloperItemCaption();
+    caption->SetText(namesRecord ? button.recordName : WString(), false);
+    caption->SetNamesRecord(namesRecord);
     caption->SetColor(0.0f, 0.0f, 0.0f, 1.0f, true);
     button.SetCaptionText(caption);
     caption->SetAlignment(kAlignCenter | kAlignBottom);

@@ -166,9 +166,18 @@ TEST_F(ScriptWidgetsTest, AMissingTextsMarkedFormAndAKeyAsTooltipCountAsKeys)
     ASSERT_TRUE(widgets.FindShownKey(widget, key)) << "a tooltip showing its widget's name";
     EXPECT_EQ(key, u"buy");
     buy->SetTooltip(u"Buy the item");
-    AddText(*screen, u"title", u"[buildoptions/title]");
+    gui::Text* title = AddText(*screen, u"title", u"[buildoptions/title]");
     ASSERT_TRUE(widgets.FindShownKey(widget, key));
     EXPECT_EQ(key, u"[buildoptions/title]");
+    title->SetVisible(false);
+
+    // A caption that names a record on purpose is no key; the same text unmarked is.
+    gui::Text* record = AddText(*screen, u"kiosk", u"kiosk");
+    record->SetNamesRecord(true);
+    EXPECT_FALSE(widgets.FindShownKey(widget, key));
+    record->SetNamesRecord(false);
+    ASSERT_TRUE(widgets.FindShownKey(widget, key));
+    EXPECT_EQ(key, u"kiosk");
 }
 
 TEST_F(ScriptWidgetsTest, AnUnnamedListRowIsFoundByTheTextItShows)

@@ -1,6 +1,8 @@
 #include "TradeScreenFixture.h"
 
 #include "ai/terrain/TerrainImpl.h"
+#include "app/AppTestSupport.h"
+#include "app/SpecialFlags.h"
 #include "buildmode/BuildModeServices.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "buildmode/TerraformSystem.h"
@@ -9,6 +11,8 @@
 #include "graphics/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
+#include "gui/ScriptWidgets.h"
+#include "gui/Text.h"
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
@@ -18,6 +22,8 @@
 #include "tradescreens/PanelSelectionHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -607,6 +613,37 @@ TEST_F(GuiBuildoptionsTest, PositionsPastTheCellTablesGetNoBarOrSign)
     // Lamp has an attractiveness: the 4 x 2 cells carry bars and signs, the rest none.
     EXPECT_EQ(bars, 8u);
     EXPECT_EQ(withCellParts, 8u);
+}
+
+TEST_F(GuiBuildoptionsTest, OnlyTheDeveloperGamesCaptionsNameTheRecordsAndNoneShowsAKey)
+{
+    // The record names are labels of the text database: the tooltips show their texts.
+    WriteTexts("goods\tcrown\tCrown\t\t\ngoods\tlamp\tLamp\t\t\n"
+               "frontend_buildoptions\tgoods\tGoods\t\t\n");
+    shop.items = {Item(u"crown", 1, u"goods"), Item(u"lamp", 2, u"goods")};
+    for (const bool developer : {false, true})
+    {
+        SCOPED_TRACE(developer ? "developer game" : "game");
+        std::optional<TestApplication> application;
+        if (developer)
+        {
+            application.emplace();
+            application->AddSpecialFlags(kFlagDeveloperA | kFlagDeveloperB);
+        }
+        GuiBuildoptions& menu = Shop();
+        ASSERT_EQ(menu.GetItemButtons().size(), 2u);
+        const GuiBuildItem& crown = *menu.GetItemButtons().front();
+        const gui::Text* caption = crown.GetStateCaption(0);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetText(), developer ? u"crown" : u"");
+        EXPECT_EQ(caption->NamesRecord(), developer);
+        EXPECT_EQ(crown.GetTooltip(), u"Crown");
+
+        WString widget;
+        WString key;
+        EXPECT_FALSE(gui::ScriptWidgets().FindShownKey(widget, key)) << WideToNarrow(key);
+        Singleton<GuiBuildoptions>::Destroy();
+    }
 }
 
 } // namespace
