@@ -468,26 +468,29 @@ TEST_F(InputScriptTest, AFalseOrImpossibleCheckEndsTheRunAsFailed)
                   std::string("InputScript: line 1: ") + test.error + "; the program ends");
     }
 
-    log.Clear();
-    app.SetRunning(true);
-    widgets.shownKey = u"versiontext";
-    InputScript keys = InputScript::Parse("nokeys\nwait 5\n", "t");
-    EXPECT_EQ(FramesUntilQuit(keys, 10), 1);
-    EXPECT_TRUE(keys.HasFailed());
-    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the text widget "
-                                                   "versiontext shows the key versiontext; the "
-                                                   "program ends"});
-
-    log.Clear();
-    app.SetRunning(true);
-    widgets.shownKey.clear();
-    widgets.blankButton = u"instructionpanel/continue";
-    InputScript blank = InputScript::Parse("nokeys\nwait 5\n", "t");
-    EXPECT_EQ(FramesUntilQuit(blank, 10), 1);
-    EXPECT_TRUE(blank.HasFailed());
-    EXPECT_EQ(log.errors, std::vector<std::string>{"InputScript: line 1: the button "
-                                                   "instructionpanel/continue shows neither an "
-                                                   "icon nor a caption; the program ends"});
+    // The screen check fails on a shown key and on a blank button alike.
+    const struct
+    {
+        std::u16string shownKey;
+        std::u16string blankButton;
+        const char* error;
+    } screens[] = {
+        {u"versiontext", u"", "the text widget versiontext shows the key versiontext"},
+        {u"", u"instructionpanel/continue",
+         "the button instructionpanel/continue shows neither an icon nor a caption"},
+    };
+    for (const auto& screen : screens)
+    {
+        log.Clear();
+        app.SetRunning(true);
+        widgets.shownKey = screen.shownKey;
+        widgets.blankButton = screen.blankButton;
+        InputScript keys = InputScript::Parse("nokeys\nwait 5\n", "t");
+        EXPECT_EQ(FramesUntilQuit(keys, 10), 1) << screen.error;
+        EXPECT_TRUE(keys.HasFailed()) << screen.error;
+        EXPECT_EQ(log.errors, std::vector<std::string>{std::string("InputScript: line 1: ") +
+                                                       screen.error + "; the program ends"});
+    }
 }
 
 TEST_F(InputScriptTest, UntilWaitsForItsCheckToHoldAndFailsAfterItsBudget)
