@@ -404,30 +404,40 @@ void GetInterpolatedMove(GameObjectPtr object, NiPoint3& translation, NiPoint3& 
     const float moveTime = HandleOr(source, MoveTimeHandle(), 0.0f);
     const float blendTime = HandleOr(source, BlendTimeHandle(), 0.0f);
     const auto mode = uint16_t(HandleOr<int16_t>(source, interpolation, kMoveStep));
-    const NiPoint3 newTranslation = HandleOr(source, moves[0], NiPoint3::ZERO);
-    const NiPoint3 newRotation = HandleOr(source, moves[1], NiPoint3::ZERO);
-    const NiPoint3 lastTranslation = HandleOr(source, moves[2], NiPoint3::ZERO);
-    const NiPoint3 lastRotation = HandleOr(source, moves[3], NiPoint3::ZERO);
+    // Only the moves the mode blends are read: most steps show one of them.
+    const auto read = [&](size_t first, NiPoint3& readTranslation, NiPoint3& readRotation) {
+        readTranslation = HandleOr(source, moves[first], NiPoint3::ZERO);
+        readRotation = HandleOr(source, moves[first + 1], NiPoint3::ZERO);
+    };
+    constexpr size_t kNewMove = 0;
+    constexpr size_t kLastMove = 2;
     if (blendTime <= 0.0f || mode == kMoveNone)
     {
-        translation = newTranslation;
-        rotation = newRotation;
+        read(kNewMove, translation, rotation);
         return;
     }
-    float fraction = std::min(moveTime / blendTime, 1.0f);
     switch (mode)
     {
     case kMoveStep:
-        translation = blendTime <= moveTime ? newTranslation : lastTranslation;
-        rotation = blendTime <= moveTime ? newRotation : lastRotation;
+        read(blendTime <= moveTime ? kNewMove : kLastMove, translation, rotation);
         return;
     case kMoveQuadratic:
-        fraction *= fraction;
-        [[fallthrough]];
-    case kMoveLinear:
+    case kMoveLinear: {
+        float fraction = std::min(moveTime / blendTime, 1.0f);
+        if (mode == kMoveQuadratic)
+        {
+            fraction *= fraction;
+        }
+        NiPoint3 newTranslation;
+        NiPoint3 newRotation;
+        NiPoint3 lastTranslation;
+        NiPoint3 lastRotation;
+        read(kNewMove, newTranslation, newRotation);
+        read(kLastMove, lastTranslation, lastRotation);
         translation = lastTranslation + (newTranslation - lastTranslation) * fraction;
         rotation = lastRotation + (newRotation - lastRotation) * fraction;
         return;
+    }
     default:
         return;
     }

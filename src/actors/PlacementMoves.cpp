@@ -988,7 +988,9 @@ bool IsAtTargetPosition(GameObjectPtr actor)
     {
         return false;
     }
+    // The cheap comparison first: most steps are not at the target, and the mesh's check of
+    // the position is pure.
     const cPosition target = VariableOr<cPosition>(*actor, TARGETPOS, cPosition{});
-    return COLLISIONSYSTEM().IsPathPositionValid(target) &&
-           target == VariableOr<cPosition>(*actor, POSITION, cPosition{});
+    return target == VariableOr<cPosition>(*actor, POSITION, cPosition{}) &&
+           COLLISIONSYSTEM().IsPathPositionValid(target);
 }

@@ -3,12 +3,10 @@
 // and ramps of a building), with the slope, water, diving and flying forms of its animation;
 // and the collision-aware mover of the walking and curve steps and of jumps.
 
+#include "actors/CollisionMove.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectPtr.h"
-
-#include <functional>
-#include <string_view>
 
 // Moves the object by a local offset (forward, side, up) in its collision test set. False when
 // blocked; blockAngle is the heading of the free part of a refused move (-1 when none) and
@@ -29,9 +27,6 @@ float GetRampHeight(GameObjectPtr building, const NiPoint3& point, NiPoint3& nor
 bool IsAtTargetPosition(GameObjectPtr actor);
 
 // Shared by the movers of the walking moves.
-// A move of the collision system in the object's test set; test tells whether the object's own
-// colliders take part. Answers whether the object moved.
-using CollisionMove = std::function<bool(std::string_view set, bool test)>;
 // Runs the move in the object's test set (none indoors; no collider test in the client and
 // location-service roles) with the search bounded around the mover; after a real move in a named
 // set, an object that was not colliding is marked COLLIDING when it overlaps there.

@@ -113,6 +113,21 @@ void StandDown(GameObjectPtr actor, AnimCode& next)
     StandAtTarget(std::move(actor));
 }
 
+// The heading along the actor's path and its signed difference from the actor's heading, read
+// once for both: the path heading costs an arc tangent.
+struct PathHeading
+{
+    float heading = 0.0f;
+    float delta = 0.0f;
+};
+
+PathHeading PathHeadingOf(const GameObjectPtr& actor)
+{
+    const float current = HeadingOf(*actor);
+    const float heading = COLLISIONSYSTEM().GetHeadingAlongPath(actor);
+    return {heading, SignedAngleDelta(heading - current)};
+}
+
 void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next)
 {
     GameObject& walker = *actor;
@@ -136,7 +151,8 @@ void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next)
         next = TurnAnimation(walker, ANIM_WALK) == ANIM_WALK ? ANIM_WALK : ANIM_STAND;
     }
 
-    const float delta = GetPathHeadingDelta(actor);
+    const PathHeading along = PathHeadingOf(actor);
+    const float delta = along.delta;
     if (delta == 0.0f)
     {
         return;
@@ -145,7 +161,7 @@ void WalkAlongPath(GameObjectPtr actor, const NiPoint3& move, AnimCode& next)
     const float size = std::fabs(delta);
     if (steer > size || size <= kDefaultTurnTolerance || ShownAnimation(walker) == ANIM_RUN)
     {
-        SetHeading(walker, COLLISIONSYSTEM().GetHeadingAlongPath(actor));
+        SetHeading(walker, along.heading);
     }
     else
     {
@@ -327,8 +343,7 @@ float GetPathHeadingDelta(GameObjectPtr actor)
     {
         return 0.0f;
     }
-    const float heading = HeadingOf(*actor);
-    return SignedAngleDelta(COLLISIONSYSTEM().GetHeadingAlongPath(actor) - heading);
+    return PathHeadingOf(actor).delta;
 }
 
 void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
@@ -357,12 +372,11 @@ void UpdateWalkToTarget(GameObjectPtr actor, AnimCode& next)
         return;
     }
 
-    const float delta = GetPathHeadingDelta(actor);
+    const PathHeading along = PathHeadingOf(actor);
+    const float delta = along.delta;
     if (turn.z != 0.0f)
     {
-        next = delta == 0.0f ? ANIM_STAND
-                             : ContinueTurn(walker, delta,
-                                            COLLISIONSYSTEM().GetHeadingAlongPath(actor), turn.z);
+        next = delta == 0.0f ? ANIM_STAND : ContinueTurn(walker, delta, along.heading, turn.z);
         return;
     }
     if (delta >= kTurnAnimationDelta && delta > tolerance)

@@ -7,6 +7,8 @@
 #include "ai/collision/CollisionSystemImpl.h"
 #include "objects/Keywords.h"
 
+#include <utility>
+
 namespace {
 // What every place check of one update reads of the object, which stays where
 // it is meanwhile: its controller, position, search centre and heading.
@@ -84,7 +86,10 @@ void NeedPositionController::Update(GameObjectPtr object)
     {
         return;
     }
-    const STDvector<NeedCode> codes = *needs;
+    // A copy, as the checks ask the object's controller. Taken out of the member while in use,
+    // so that an update that ran inside this one would only allocate its own.
+    STDvector<NeedCode> codes = std::move(m_codes);
+    codes.assign(needs->begin(), needs->end());
     PlaceStanding standing;
     bool read = false;
     for (const NeedCode code : codes)
@@ -95,9 +100,10 @@ void NeedPositionController::Update(GameObjectPtr object)
         }
         if (!read && !ReadPlaceStanding(object, standing))
         {
-            return;
+            break;
         }
         read = true;
         CheckPlace(object, code, standing);
     }
+    m_codes = std::move(codes);
 }

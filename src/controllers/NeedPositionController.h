@@ -6,6 +6,8 @@
 // influence or cannot be reached is made invalid (cell -1 at the object's x, y).
 
 #include "ai/controllers/AIController.h"
+#include "objects/NeedCode.h"
+#include "objects/VariableTypes.h"
 
 class NeedPositionController : public AIController
 {
@@ -14,4 +16,9 @@ public:
     static constexpr int32_t kSearchHalfSize = 3000;
 
     void Update(GameObjectPtr object) override;
+
+private:
+    // The storage of an update's copy of the need list, kept for the next update so that the
+    // step of thousands of actors does not allocate one copy each.
+    STDvector<NeedCode> m_codes;
 };

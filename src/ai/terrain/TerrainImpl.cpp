@@ -540,6 +540,12 @@ bool TerrainImpl::GetCellsInBox(float halfX, float halfY, float centreX, float c
 std::array<NiPoint3, 4> TerrainImpl::FootprintCorners(const NiPoint3& centre, float width,
                                                       float depth, float yaw) const
 {
+    // A point footprint (a walker's or a visitor's) has its corners at the centre: the
+    // trigonometry below would only scale its results by a radius of 0.
+    if (width == 0.0f && depth == 0.0f && std::isfinite(yaw))
+    {
+        return {centre, centre, centre, centre};
+    }
     const float radius = std::sqrt((width * width + depth * depth) * 0.25f);
     const float phi =
         (width > -0.0001f && width < 0.0001f) ? -NI_PI / 2.0f : -NiQuickAtan2(depth, width);

@@ -1,6 +1,6 @@
 #include "platform/pathfinding/ObstacleSet.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "platform/pathfinding/Agent.h"
 #include "platform/pathfinding/Context.h"
@@ -13,7 +13,7 @@ ObstacleSet::ObstacleSet(Mesh& mesh) : mesh_(mesh), agents_(mesh) {}
 ObstacleSet::~ObstacleSet()
 {
     // The contexts forget the set before its agents leave it.
-    const std::vector<Context*> contexts = contexts_;
+    const std::vector<Context*> contexts(contexts_.begin(), contexts_.end());
     for (Context* context : contexts)
     {
         context->ForgetSet(this);
@@ -48,16 +48,12 @@ iAgent* ObstacleSet::getAgent(int32_t index) const
 
 void ObstacleSet::AttachedTo(Context* context)
 {
-    contexts_.push_back(context);
+    contexts_.insert(context);
 }
 
 void ObstacleSet::DetachedFrom(Context* context)
 {
-    auto it = std::find(contexts_.begin(), contexts_.end(), context);
-    if (it != contexts_.end())
-    {
-        contexts_.erase(it);
-    }
+    contexts_.erase(context);
 }
 
 } // namespace pathfinding

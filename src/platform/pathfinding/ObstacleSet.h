@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <unordered_set>
 
 #include "platform/pathfinding/AgentCollection.h"
 #include "platform/pathfinding/PathEngineInterface.h"
@@ -30,7 +30,11 @@ public:
 private:
     Mesh& mesh_;
     AgentCollection agents_;
-    std::vector<Context*> contexts_;
+    // A set of one collision kind is attached to the collider context of every actor of a park
+    // and leaves one whenever the actor queries another kind: a detach looks its context up
+    // directly instead of searching and moving a list of thousands. Only the destructor walks it,
+    // and forgetting the set in each context does not depend on the order.
+    std::unordered_set<Context*> contexts_;
 };
 
 } // namespace pathfinding

@@ -1,6 +1,8 @@
 // Agents, contexts and obstacle sets: membership, moves, lifetimes and overlap queries.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PathfindingTestSupport.h"
 #include "platform/pathfinding/Mesh.h"
 #include "platform/pathfinding/PathEngine.h"
@@ -65,6 +67,39 @@ TEST_F(PathfindingAgents, ObstacleSetsAndMovesReachTheQueries)
     set->destroy();
     EXPECT_EQ(context->obstacleSetCount(), 0) << "a destroyed set leaves its contexts";
     EXPECT_FALSE(mesh->testPointCollision(walker, context, At(230, 200)));
+    obstacle->destroy();
+}
+
+// A set that many contexts share (one kind's obstacles in every actor's collider context): each
+// context leaves it on its own, and destroying the set reaches only those that still hold it,
+// never one that left or was destroyed.
+TEST_F(PathfindingAgents, ASharedSetReachesOnlyTheContextsThatHoldIt)
+{
+    iObstacleSet* set = mesh->newObstacleSet();
+    iAgent* obstacle = mesh->placeAgent(box, At(500, 500));
+    set->addAgent(obstacle);
+    std::vector<iContext*> contexts;
+    for (int i = 0; i < 5; ++i)
+    {
+        contexts.push_back(mesh->newContext());
+        contexts.back()->addObstacleSet(set);
+    }
+    contexts[1]->removeObstacleSet(set);
+    contexts[3]->destroy();
+    contexts[4]->removeObstacleSet(set);
+    contexts[4]->addObstacleSet(set);
+    for (const int i : {0, 2, 4})
+    {
+        EXPECT_TRUE(mesh->testPointCollision(walker, contexts[i], At(520, 510))) << i;
+    }
+    EXPECT_FALSE(mesh->testPointCollision(walker, contexts[1], At(520, 510)));
+    set->destroy();
+    for (const int i : {0, 1, 2, 4})
+    {
+        EXPECT_EQ(contexts[i]->obstacleSetCount(), 0) << i;
+        EXPECT_FALSE(mesh->testPointCollision(walker, contexts[i], At(520, 510))) << i;
+        contexts[i]->destroy();
+    }
     obstacle->destroy();
 }
 
