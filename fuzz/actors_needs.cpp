@@ -7,6 +7,7 @@
 
 #include "actors/ActorController.h"
 #include "actors/CellListController.h"
+#include "actors/DiseaseTable.h"
 #include "actors/InteractorListController.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -188,7 +189,7 @@ void FillActorState(GameObject& animal, NeedInput& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = fuzzing::LoadFlatPark<AITime, CDateImpl, CAIWeatherSystemImpl, MTRand,
-                                                    ObjectSubordinator>();
+                                                    ObjectSubordinator, DiseaseTable>();
     if (!ready)
     {
         return 0;

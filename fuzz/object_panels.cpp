@@ -10,6 +10,7 @@
 #include "ai/services/ParkServices.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "economy/MessageSystem.h"
+#include "economy/Statistic.h"
 #include "objects/GameObjectManager.h"
 #include "panels/ObjectListSort.h"
 #include "tradescreens/ObjectInfoHeader.h"
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         fuzzing::QuietServices<DataImpl, LanguageImpl, GameObjectManager, CDateImpl, MessageSystem,
-                               AISystemImpl, ParkServices, TerrainImpl>();
+                               AISystemImpl, ParkServices, TerrainImpl, Statistic>();
         NeedCodes::_Initialize();
         NeedCodes::Build();
         return true;

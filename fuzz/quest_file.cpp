@@ -19,6 +19,7 @@
 #include "game/AppQuestSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
+#include "objects/ObjectSubordinator.h"
 #include "quest/Quest.h"
 #include "quest/QuestServices.h"
 
@@ -65,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         STATISTIC();
         GLOBALDATE();
         AIWEATHERSYSTEM();
+        OBJECTSUBORDINATOR();
         MakeFuzzPark();
         std::atexit([] { SingletonRegistry::Instance().DestroyAll(); });
         return true;

@@ -144,8 +144,9 @@ void DSLocationSettings::ReadGlobalSection(const IniFile::KeyTable& section, flo
     }
     saveonleave = ReadDSBool(section, "saveonleave");
     fogenable = ReadDSBool(section, "fogenable");
+    // An empty blend is never written, so it reads as the default one written in its place.
     const String* blend = FirstDSValue(section, "fogblend");
-    fogblend = blend ? *blend : String("coloralpha");
+    fogblend = blend && !blend->empty() ? *blend : String("coloralpha");
     const String* start = FirstDSValue(section, "fogstart");
     fogstart = start ? FromString<uint16_t>(*start) : 0;
     const String* density = FirstDSValue(section, "fogdensity");

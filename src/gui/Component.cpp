@@ -27,10 +27,18 @@ float Clamp01(float value)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-// Pixel values from relative ones are computed in single precision and truncated.
+// Pixel values from relative ones are computed in single precision and truncated. A layout
+// file may give any number: an undefined value is pixel 0, and a huge one stops far beyond any
+// screen, where a position and a size still add up within an int.
 int32_t ToPixel(float extent, float fraction, float origin)
 {
-    return static_cast<int32_t>(extent * fraction + origin + 0.5f);
+    const float pixel = extent * fraction + origin + 0.5f;
+    if (std::isnan(pixel))
+    {
+        return 0;
+    }
+    constexpr float kFarthest = 1e9f;
+    return static_cast<int32_t>(std::clamp(pixel, -kFarthest, kFarthest));
 }
 
 // The correction that brings [low, low + size) onto [0, screen).

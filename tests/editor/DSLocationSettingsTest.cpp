@@ -69,6 +69,9 @@ TEST(DSLocationSettingsTest, MissingAndOddValuesReadSafely)
     EXPECT_EQ(empty.defaultcamdirection, 90);
     EXPECT_EQ(empty.light0direction, (std::array<float, 3>{0.0F, 0.0F, 0.0F}));
     EXPECT_EQ(empty.fogblend, "coloralpha");
+    // A blend key without a value would be dropped on writing: it reads as the default.
+    EXPECT_EQ(ReadDSText("[global]\r\nfogblend\r\n").fogblend, "coloralpha");
+    EXPECT_EQ(ReadDSText("[global]\r\nfogblend=\r\n").fogblend, "coloralpha");
 
     const DSLocationSettings odd =
         ReadDSText("[global]\r\nambient=200,none,7\r\nfogstart=70000\r\nfogdensity=-1\r\n"

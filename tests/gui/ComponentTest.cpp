@@ -2,6 +2,8 @@
 #include "gui/Container.h"
 #include "gui/GuiKinds.h"
 
+#include <cmath>
+
 using gui::Component;
 using gui::Container;
 using gui::EventOf;
@@ -36,6 +38,17 @@ TEST_F(ComponentTest, RelativeRectangleBecomesPixelsInTheParent)
     // Moving the parent moves the relative child with it.
     parent->SetPixelPos(0, 0, true);
     EXPECT_EQ(child->GetPixelX(), 101);
+}
+
+TEST_F(ComponentTest, UndefinedAndHugeRelativeValuesGiveBoundedPixels)
+{
+    Container* parent = MakeParent();
+    auto* child = new Component(1, parent);
+    child->SetRelativeRect(NAN, -1e30f, NAN, INFINITY, true);
+    EXPECT_EQ(child->GetPixelX(), 0);
+    EXPECT_EQ(child->GetPixelY(), -1000000000);
+    EXPECT_EQ(child->GetPixelWidth(), 0);
+    EXPECT_EQ(child->GetPixelHeight(), 1000000000);
 }
 
 TEST_F(ComponentTest, PixelMovesInsideAZeroWidthParentKeepTheRelativePosition)
