@@ -109,7 +109,7 @@ struct BenchPark
             }
             const double length = path->length() + 1.0;
             path->destroy();
-            auto within = [&](Vec2 p) {
+            auto within = [&, start = start, goal = goal](Vec2 p) {
                 return std::hypot(double(p.x) - start.x, double(p.y) - start.y) +
                            std::hypot(double(p.x) - goal.x, double(p.y) - goal.y) <=
                        length;

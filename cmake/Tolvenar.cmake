@@ -17,7 +17,7 @@ function(tolvenar_setup_sanitizers)
         # check records (a third of its size). Only link options: objects stay as they were.
         add_link_options(-gz)
         if("address" IN_LIST checks)
-            add_link_options(-no-pie)
+            add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
         endif()
     endif()
     if(TOLVENAR_FUZZ_COVERAGE)
@@ -175,9 +175,9 @@ function(tolvenar_add_tests area)
 endfunction()
 
 # tolvenar_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
-# With TOLVENAR_FUZZ a libFuzzer program; otherwise a plain program that feeds
-# every file of fuzz/corpus/<name> to the target once (the corpus runner's main,
-# compiled once for all of them), run by ctest.
+# With TOLVENAR_FUZZ a libFuzzer program; otherwise a plain program linked with the
+# corpus runner's main (compiled once for all of them). Either way ctest runs it once
+# over every file of fuzz/corpus/<name>.
 function(tolvenar_add_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     foreach(lib IN LISTS ARG_LIBS)
@@ -190,18 +190,21 @@ function(tolvenar_add_fuzzer name)
     target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
     tolvenar_warnings(fuzz_${name})
     tolvenar_reuse_area_pch(fuzz_${name} ${ARG_LIBS})
+    set(replay_only)
     if(TOLVENAR_FUZZ)
-        # Without coverage the program still links libFuzzer's main: a check that it builds,
-        # cheaper to compile, but blind as a campaign's program.
+        # Without coverage the program still links libFuzzer's main: it replays its seeds
+        # in the test run, but would mutate blindly in a campaign.
         if(TOLVENAR_FUZZ_COVERAGE)
             target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         endif()
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        # No mutation: libFuzzer runs each seed once and stops.
+        set(replay_only -runs=0)
     else()
         target_link_libraries(fuzz_${name} PRIVATE tolvenar_fuzz_corpus_runner)
-        add_test(NAME fuzz_corpus_${name}
-            COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     endif()
+    add_test(NAME fuzz_corpus_${name}
+        COMMAND fuzz_${name} ${replay_only} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
 endfunction()
 
 # tolvenar_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -36,8 +36,8 @@ protected:
     // Every pass of the technique over the whole target, lit by a white ambient light alone.
     void DrawTile(const char* technique)
     {
-        const D3DXVECTOR4 white(1, 1, 1, 1);
-        const D3DXVECTOR4 none(0, 0, 0, 0);
+        const D3DXVECTOR4 white{1, 1, 1, 1};
+        const D3DXVECTOR4 none{0, 0, 0, 0};
         effect->SetVector("SUN_LIGHT_AMBIENT", &white);
         effect->SetVector("SUN_LIGHT_DIFFUSE", &none);
         D3DXMATRIX identity;
@@ -174,9 +174,9 @@ protected:
         effect->SetTexture("Blend0", Plain(0xFFFF0000));
         effect->SetTexture("Surface0", Plain(0xFFFFFFFF));
         effect->SetTexture("ShadowMap", shadowMap);
-        const D3DXVECTOR4 ambient(0.4f, 0.4f, 0.4f, 1);
-        const D3DXVECTOR4 diffuse(0.6f, 0.6f, 0.6f, 1);
-        const D3DXVECTOR4 sun(kDiagonal, 0, -kDiagonal, 0);
+        const D3DXVECTOR4 ambient{0.4f, 0.4f, 0.4f, 1};
+        const D3DXVECTOR4 diffuse{0.6f, 0.6f, 0.6f, 1};
+        const D3DXVECTOR4 sun{kDiagonal, 0, -kDiagonal, 0};
         effect->SetVector("SUN_LIGHT_AMBIENT", &ambient);
         effect->SetVector("SUN_LIGHT_DIFFUSE", &diffuse);
         effect->SetVector("SUN_LIGHT_DIRECTION_WS", &sun);

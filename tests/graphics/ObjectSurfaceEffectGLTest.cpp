@@ -51,8 +51,8 @@ protected:
     {
         const float direction[3] = {dx, dy, dz};
         effect->SetFloatArray("SUN_LIGHT_DIRECTION_WS", direction, 3);
-        const D3DXVECTOR4 a(ambient, ambient, ambient, 1);
-        const D3DXVECTOR4 d(diffuse, diffuse, diffuse, 1);
+        const D3DXVECTOR4 a{ambient, ambient, ambient, 1};
+        const D3DXVECTOR4 d{diffuse, diffuse, diffuse, 1};
         effect->SetVector("SUN_LIGHT_AMBIENT", &a);
         effect->SetVector("SUN_LIGHT_DIFFUSE", &d);
     }
@@ -141,7 +141,7 @@ TEST_F(ObjectSurfaceEffectGLTest, HeightMapsMoveTheTextureAlongTheView)
         {
             SCOPED_TRACE(std::string(technique) + ": " + c.what);
             effect->SetTexture("HeightMap", Plain(c.height));
-            const D3DXVECTOR4 camera(c.cameraX, 0, -10, 1);
+            const D3DXVECTOR4 camera{c.cameraX, 0, -10, 1};
             effect->SetVector("CamPos", &camera);
             const DWORD pixel = DrawnPixel(technique, 27);
             EXPECT_TRUE(GLTestColoursNear(pixel, c.expected, 8)) << std::hex << pixel;
@@ -185,7 +185,7 @@ TEST_F(ObjectSurfaceEffectGLTest, DecayAndDryingTurnTheObjectToItsDynamicTexture
 TEST_F(ObjectSurfaceEffectGLTest, FurGrowsShellsWhereItsStrandsReach)
 {
     SetSun(0, 0, 1, 1.0f, 0.0f);
-    const D3DXVECTOR4 green(0, 1, 0, 1);
+    const D3DXVECTOR4 green{0, 1, 0, 1};
     effect->SetVector("ColorFur", &green);
     effect->SetTexture("BaseMap", Plain(0xFFFFFFFF));
     // Full brightness: the shells deep in the fur are as light as the tips.

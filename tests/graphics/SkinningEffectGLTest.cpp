@@ -119,7 +119,7 @@ TEST_F(SkinningEffectGLTest, SurfaceFormsOfTheSkinnedModels)
     // above or below the model (z 0.5).
     const float sun[3] = {-1.0f, 0.0f, 0.0f};
     effect->SetFloatArray("SUN_LIGHT_DIRECTION_WS", sun, 3);
-    const D3DXVECTOR4 ambient(0.2f, 0.2f, 0.2f, 1), diffuse(0.6f, 0.6f, 0.6f, 1);
+    const D3DXVECTOR4 ambient{0.2f, 0.2f, 0.2f, 1}, diffuse{0.6f, 0.6f, 0.6f, 1};
     effect->SetVector("SUN_LIGHT_AMBIENT", &ambient);
     effect->SetVector("SUN_LIGHT_DIFFUSE", &diffuse);
     effect->SetTexture("BaseMap", Plain(0xFFFFFFFF));

@@ -254,15 +254,16 @@ TEST(NSBShaderLib, GetShaderAsksTheNamedShaderForItsRendererShader)
     NSBShaderLibPtr library = new NSBShaderLib;
     NiRefPtr<RecordingNSBShader> shader = new RecordingNSBShader("Water");
     library->InsertShader(shader);
+    // Only passed on and compared, never used: any address stands for the renderer.
     auto* renderer = reinterpret_cast<NiRenderer*>(library.Get());
     EXPECT_EQ(library->GetShader(renderer, "Water", 3), reinterpret_cast<NiShader*>(shader.Get()));
     EXPECT_EQ(shader->m_pkRenderer, renderer);
     EXPECT_EQ(shader->m_uiImplementation, 3u);
     EXPECT_EQ(library->GetShader(renderer, "Sky", 0), nullptr);
 
-    // The plain binary shader gives no renderer shader of its own.
+    // The plain binary shader makes its renderer shader only for a Direct3D renderer.
     library->InsertShader(new NSBShader("Sky"));
-    EXPECT_EQ(library->GetShader(renderer, "Sky", 0), nullptr);
+    EXPECT_EQ(library->GetShader(nullptr, "Sky", 0), nullptr);
 }
 
 TEST(NSBShaderLib, InsertedShadersFillTheLibraryDescription)

@@ -109,27 +109,41 @@ double Dist(Pt a, Pt b)
 class BruteForce
 {
 public:
-    void Add(std::vector<Pt> polygon) { polygons_.push_back(std::move(polygon)); }
+    void Add(std::vector<Pt> polygon)
+    {
+        Box box{polygon.front(), polygon.front()};
+        for (Pt p : polygon)
+        {
+            box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+            box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+        }
+        polygons_.push_back({std::move(polygon), box});
+    }
 
     bool Free(Pt p) const
     {
-        return std::none_of(polygons_.begin(), polygons_.end(),
-                            [&](const auto& poly) { return StrictlyInside(poly, p); });
+        return std::none_of(polygons_.begin(), polygons_.end(), [&](const Polygon& poly) {
+            return poly.box.Overlaps(p, p) && StrictlyInside(poly.corners, p);
+        });
     }
 
     bool Visible(Pt a, Pt b) const
     {
-        return std::none_of(polygons_.begin(), polygons_.end(),
-                            [&](const auto& poly) { return Enters(poly, a, b); });
+        return std::none_of(polygons_.begin(), polygons_.end(), [&](const Polygon& poly) {
+            return poly.box.Overlaps(a, b) && Enters(poly.corners, a, b);
+        });
     }
 
-    // Dijkstra over every free corner inside the ground square; infinity when unreachable.
+    // A* over every free corner inside the ground square; infinity when unreachable. The
+    // straight line to the goal is never longer than a path there, so the first time the goal
+    // is taken its distance is the shortest, and corners no path through which could beat the
+    // best known way to the goal are never tested for sight.
     double Shortest(Pt start, Pt goal, int64_t side) const
     {
         std::vector<Pt> nodes{start, goal};
         for (const auto& poly : polygons_)
         {
-            for (Pt p : poly)
+            for (Pt p : poly.corners)
             {
                 if (p.x >= 0 && p.y >= 0 && p.x <= side && p.y <= side && Free(p))
                 {
@@ -138,6 +152,11 @@ public:
             }
         }
         const size_t n = nodes.size();
+        std::vector<double> toGoal(n);
+        for (size_t i = 0; i < n; ++i)
+        {
+            toGoal[i] = Dist(nodes[i], goal);
+        }
         std::vector<double> best(n, std::numeric_limits<double>::infinity());
         std::vector<bool> done(n, false);
         best[0] = 0.0;
@@ -147,7 +166,7 @@ public:
             for (size_t i = 0; i < n; ++i)
             {
                 if (!done[i] && best[i] < std::numeric_limits<double>::infinity() &&
-                    (u == n || best[i] < best[u]))
+                    (u == n || best[i] + toGoal[i] < best[u] + toGoal[u]))
                 {
                     u = i;
                 }
@@ -159,17 +178,36 @@ public:
             done[u] = true;
             for (size_t v = 0; v < n; ++v)
             {
-                if (!done[v] && best[u] + Dist(nodes[u], nodes[v]) < best[v] &&
+                const double via = best[u] + Dist(nodes[u], nodes[v]);
+                if (!done[v] && via < best[v] && via + toGoal[v] < best[1] &&
                     Visible(nodes[u], nodes[v]))
                 {
-                    best[v] = best[u] + Dist(nodes[u], nodes[v]);
+                    best[v] = via;
                 }
             }
         }
     }
 
 private:
-    std::vector<std::vector<Pt>> polygons_;
+    // A polygon's open inside lies within the open inside of its bounding box: a segment that
+    // stays outside the box's open inside cannot enter it. Dense fields are searched many
+    // times, and this spares nearly every exact test.
+    struct Box
+    {
+        Pt low;
+        Pt high;
+        bool Overlaps(Pt a, Pt b) const
+        {
+            return std::max(a.x, b.x) > low.x && std::min(a.x, b.x) < high.x &&
+                   std::max(a.y, b.y) > low.y && std::min(a.y, b.y) < high.y;
+        }
+    };
+    struct Polygon
+    {
+        std::vector<Pt> corners;
+        Box box;
+    };
+    std::vector<Polygon> polygons_;
 };
 
 std::vector<Pt> Expand(const std::vector<Pt>& outline, Pt at, const std::vector<Pt>& shape)
