@@ -218,37 +218,52 @@ AnimCode PickRiderAnimation(VisitorAIController& controller, const GameObjectPtr
     return mounted;
 }
 
-// Leads a visitor off a vehicle: through the door of the building the vehicle
-// stands in, or else through the gate of the fence linked to it.
-void LeadOffVehicle(const GameObjectPtr& visitor, const GameObjectPtr& vehicle)
+// Where a rider gets off a vehicle: the door of the building the vehicle stands in, or else
+// the gate of the fence linked to it.
+struct VehicleExit
 {
-    GameObjectPtr building = GetOwningBuilding(vehicle);
-    if (building)
-    {
-        AddToCount(*building, INTERACTORCOUNT, 1);
-    }
-    visitor->GetVariable<AnimCode>(ANIMATION) = ANIM_STAND;
+    GameObjectPtr building;
+    GameObjectPtr passage;
+    AnimCode animation = ANIM_NONE;
     cPosition point;
     float heading = -1.0f;
-    GameObjectPtr door =
-        building ? GAMEOBJECTMANAGER().FindObject(FindLinkedObjectWithFlag(building, DOOR, 0))
-                 : nullptr;
-    if (door && GetDoorPoint(visitor, door, false, point, heading))
+};
+
+// None while the vehicle runs between its stops, with neither at hand.
+std::optional<VehicleExit> FindVehicleExit(const GameObjectPtr& visitor,
+                                           const GameObjectPtr& vehicle)
+{
+    VehicleExit exit;
+    exit.building = GetOwningBuilding(vehicle);
+    GameObjectManager& manager = GAMEOBJECTMANAGER();
+    exit.passage = exit.building
+                       ? manager.FindObject(FindLinkedObjectWithFlag(exit.building, DOOR, 0))
+                       : GameObjectPtr();
+    if (exit.passage && GetDoorPoint(visitor, exit.passage, false, exit.point, exit.heading))
     {
-        SetActorInteractorTarget(visitor, ANIM_GOOUTDOOR, door, 0, String());
+        exit.animation = ANIM_GOOUTDOOR;
+        return exit;
     }
-    else
+    exit.passage = manager.FindObject(FindLinkedObjectWithFlag(vehicle, FENCE, 0));
+    if (exit.passage && GetTraversalEntry(visitor, exit.passage, exit.point, exit.heading))
     {
-        GameObjectPtr gate =
-            GAMEOBJECTMANAGER().FindObject(FindLinkedObjectWithFlag(vehicle, FENCE, 0));
-        if (!gate || !GetTraversalEntry(visitor, gate, point, heading))
-        {
-            return;
-        }
-        SetActorInteractorTarget(visitor, ANIM_GOINTRAVERSAL, gate, 0, String());
+        exit.animation = ANIM_GOINTRAVERSAL;
+        return exit;
     }
-    SetObjectPosition(point, visitor);
-    SetObjectRotation(visitor, heading);
+    return std::nullopt;
+}
+
+// Leads a visitor off a vehicle through the exit.
+void LeadOffVehicle(const GameObjectPtr& visitor, const VehicleExit& exit)
+{
+    if (exit.building)
+    {
+        AddToCount(*exit.building, INTERACTORCOUNT, 1);
+    }
+    visitor->GetVariable<AnimCode>(ANIMATION) = ANIM_STAND;
+    SetActorInteractorTarget(visitor, exit.animation, exit.passage, 0, String());
+    SetObjectPosition(exit.point, visitor);
+    SetObjectRotation(visitor, exit.heading);
 }
 
 // Puts the visitor on the part and counts it there.
@@ -342,6 +357,19 @@ void MoveUpInRow(const GameObjectPtr& visitor, const GameObjectPtr& whole, const
         }
     }
 }
+
+// Whether the visitor already waits on the vehicle's wait list or sits on one of its nodes.
+bool HoldsPlaceOn(const GameObject& visitor, const GameObject& vehicle, const NodeNames& names)
+{
+    const auto* waiting = vehicle.FindVariableQuiet<IdList>(WAITLIST);
+    if (waiting && std::find(waiting->begin(), waiting->end(), visitor.id) != waiting->end())
+    {
+        return true;
+    }
+    const String node = VariableOr<String>(visitor, INTERACTORNODENAME, String());
+    return VariableOr<uint32_t>(visitor, INTERACTORID, 0) == vehicle.id && !node.empty() &&
+           std::find(names.begin(), names.end(), node) != names.end();
+}
 } // namespace
 
 int32_t FindNextFreeSeat(const STDvector<int32_t>& counts)
@@ -367,6 +395,11 @@ bool JoinVehicleSeat(VisitorAIController& controller, const GameObjectPtr& visit
     const auto* names = vehicle->FindVariableQuiet<NodeNames>(MOUNTNODENAMELIST);
     const int32_t seat = counts ? FindNextFreeSeat(*counts) : -1;
     if (seat < 0 || !names || static_cast<size_t>(seat) >= names->size())
+    {
+        return false;
+    }
+    // Joining again would take a second seat and a second place in the wait list.
+    if (HoldsPlaceOn(*visitor, *vehicle, *names))
     {
         return false;
     }
@@ -500,7 +533,18 @@ bool StayOnInteractor(VisitorAIController& controller, const GameObjectPtr& visi
         return false;
     }
     const bool* open = interactor->FindVariableQuiet<bool>(OPEN);
-    if (GetVisitorNeedLevel(visitor, NEED_RIDE, 0.0f) >= kRideFull || (open && !*open))
+    // A rider who has had enough gets off where a door or gate lets it out.
+    const bool getsOff =
+        GetVisitorNeedLevel(visitor, NEED_RIDE, 0.0f) >= kRideFull || (open && !*open);
+    const std::optional<VehicleExit> exit =
+        getsOff ? FindVehicleExit(visitor, interactor) : std::nullopt;
+    if (getsOff && !exit)
+    {
+        // Between the stops it would be left on the track: it keeps its seat and looks again at
+        // every update until the vehicle stands where it can get off.
+        return true;
+    }
+    if (exit)
     {
         const String node = NodeNameOf(visitor);
         SetActorInteractorTarget(visitor, ANIM_STAND, interactor, 0, String());
@@ -511,7 +555,7 @@ bool StayOnInteractor(VisitorAIController& controller, const GameObjectPtr& visi
         }
         LeaveNamedNode(*interactor, node);
         visitor->GetVariable<bool>(INDOOR) = true;
-        LeadOffVehicle(visitor, interactor);
+        LeadOffVehicle(visitor, *exit);
         return false;
     }
     stays = false;

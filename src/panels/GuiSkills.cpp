@@ -16,6 +16,7 @@
 #include "objects/ObjectLinks.h"
 #include "panels/CommandItemChecks.h"
 #include "panels/GuiSkillsEntry.h"
+#include "panels/StatisticWidgets.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
@@ -241,13 +242,6 @@ void GuiSkills::AddEntry(size_t row, const WString& name, float progress, bool a
 {
     auto* entry = new GuiSkillsEntry(static_cast<int32_t>(row), salary, progress);
     m_list->AddComponentInTable(entry, false, false);
-    if (row % 2 == 1)
-    {
-        gui::Picture* back = gui::Picture::CreateFromRecord(*m_rowBack);
-        back->SetVisible(true);
-        entry->AddComponent(back, true, false);
-        back->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
-    }
     gui::Text* text = m_nameTemplate->Clone();
     gui::Picture* barBack = gui::Picture::CreateFromRecord(*m_barBackTemplate);
     gui::LifeBar* bar = m_barTemplate->Clone();
@@ -260,8 +254,12 @@ void GuiSkills::AddEntry(size_t row, const WString& name, float progress, bool a
     for (const auto& [widget, source] : widgets)
     {
         widget->SetVisible(true);
-        entry->AddComponent(widget, false, false);
+        entry->AddComponent(widget, true, false);
         PlaceInRow(*widget, *source);
+    }
+    if (row % 2 == 1)
+    {
+        AddRowStripe(*entry, *m_rowBack);
     }
     entry->BringToFront(bar);
     text->SetText(name, true);

@@ -230,15 +230,8 @@ void GuiStatistics::GuiStatistic_Graph::AddSeriesEntry(const WString& name, int3
 {
     auto* entry = new ListEntry_t(*this, index);
     m_list->AddComponentInTable(entry, false, false);
-    if (background)
-    {
-        gui::Picture* back = gui::Picture::CreateFromRecord(*m_rowBack);
-        back->SetVisible(true);
-        entry->AddComponent(back, true, false);
-        back->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
-    }
     gui::Text* text = m_rawLabel->Clone();
-    entry->AddComponent(text, false, false);
+    entry->AddComponent(text, true, false);
     PlaceInStatisticRow(*text, *m_rawLabel, *m_list);
     text->SetText(name, true);
     if (index >= 0 && static_cast<size_t>(index) < m_colours.size())
@@ -251,9 +244,13 @@ void GuiStatistics::GuiStatistic_Graph::AddSeriesEntry(const WString& name, int3
     gui::Button* disable = m_disable->Clone();
     for (const auto& [copy, source] : {std::pair{enable, m_enable}, std::pair{disable, m_disable}})
     {
-        entry->AddComponent(copy, false, false);
+        entry->AddComponent(copy, true, false);
         PlaceInStatisticRow(*copy, *source, *m_list);
         entry->BringToFront(copy);
+    }
+    if (background)
+    {
+        AddRowStripe(*entry, *m_rowBack);
     }
     enable->SetVisible(enabled);
     disable->SetVisible(!enabled);

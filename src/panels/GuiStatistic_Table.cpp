@@ -148,6 +148,9 @@ bool GuiStatistics::GuiStatistic_Table::FindRowLists()
     }
     SetUpStatisticRowList(*m_list, *m_backs.front());
     SetUpStatisticRowList(*m_fullList, *m_fullBacks.front());
+    // The layout lists the row backgrounds after the lists, which would draw them over the rows.
+    BringToFront(m_list);
+    BringToFront(m_fullList);
     return true;
 }
 
@@ -226,15 +229,8 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
     auto* row = new gui::Container(gui::KindOf(gui::WidgetKind::Container), nullptr);
     list->AddComponentInTable(row, false, false);
     ++m_rowsAdded;
-    if (background)
-    {
-        gui::Picture* back = gui::Picture::CreateFromRecord(*m_rowBack);
-        back->SetVisible(true);
-        row->AddComponent(back, true, false);
-        back->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
-    }
     gui::Text* name = m_rawLabel->Clone();
-    row->AddComponent(name, false, false);
+    row->AddComponent(name, true, false);
     PlaceInStatisticRow(*name, *m_rawLabel, *list);
     name->SetText(label, true);
     for (size_t i = 0; i < values.size() && i < m_valueTemplates.size(); ++i)
@@ -244,9 +240,13 @@ void GuiStatistics::GuiStatistic_Table::AddRow(const WString& label, const WStri
             continue;
         }
         gui::Text* cell = m_valueTemplates[i]->Clone();
-        row->AddComponent(cell, false, false);
+        row->AddComponent(cell, true, false);
         PlaceInStatisticRow(*cell, *m_valueTemplates[i], *list);
         cell->SetText(values[i], true);
+    }
+    if (background)
+    {
+        AddRowStripe(*row, *m_rowBack);
     }
 }
 

@@ -154,3 +154,12 @@ void PlaceInStatisticRow(gui::Component& copy, const gui::Component& source,
     copy.SetRelativeRect(x, y, 0.0f, 0.0f, false);
     copy.SetPixelSize(source.GetPixelWidth(), source.GetPixelHeight(), true);
 }
+
+void AddRowStripe(gui::Container& row, const gui::Picture& stripe)
+{
+    gui::Picture* back = gui::Picture::CreateFromRecord(stripe);
+    back->SetVisible(true);
+    // A container draws its children from the last to the first: the last is the backmost.
+    row.AddComponent(back, true, false);
+    back->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
+}

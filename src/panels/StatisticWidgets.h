@@ -32,3 +32,6 @@ void SetUpStatisticRowList(gui::ScrollableContainer& list, const gui::Component&
 // the list's size, and the template's pixel size.
 void PlaceInStatisticRow(gui::Component& copy, const gui::Component& source,
                          const gui::Container& list);
+// A shown copy of the stripe template over the whole row, behind every cell the row holds so
+// far: a row adds its cells first and its stripe last.
+void AddRowStripe(gui::Container& row, const gui::Picture& stripe);

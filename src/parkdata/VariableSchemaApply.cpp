@@ -423,6 +423,10 @@ bool VariableSchema::Apply()
     {
         Add<AnimCode>("animmounted", ANIM_RIDE);
     }
+    if (Has<STDvector<String>>(MOUNTNODENAMELIST) && Flag(BUILDING))
+    {
+        Add<AnimCode>("animmounted", ANIM_SIT);
+    }
     if (Has<int32_t>(BASESALARY))
     {
         Add<int32_t>("salary", Value<int32_t>(BASESALARY));

@@ -84,6 +84,14 @@ TEST_F(VisitorSeatsTest, AVisitorTakesTheNextFreeSeatWhenItWantsTheRide)
     EXPECT_EQ(Counts(seats), (STDvector<int32_t>{1, 1, 1, 0}));
     EXPECT_EQ(Var<String>(visitor, INTERACTORNODENAME), "c");
     EXPECT_EQ(Var<STDvector<uint32_t>>(seats, WAITLIST), STDvector<uint32_t>{visitor->id});
+    // Who already sits there, or only waits in the list, keeps the one place it has.
+    Var<STDvector<uint32_t>>(seats, WAITLIST).clear();
+    EXPECT_FALSE(visitors->CanJoinObject(visitor, seats));
+    Var<STDvector<uint32_t>>(seats, WAITLIST) = {visitor->id};
+    Var<String>(visitor, INTERACTORNODENAME) = String();
+    EXPECT_FALSE(visitors->CanJoinObject(visitor, seats));
+    EXPECT_EQ(Counts(seats), (STDvector<int32_t>{1, 1, 1, 0}));
+    EXPECT_EQ(Var<STDvector<uint32_t>>(seats, WAITLIST), STDvector<uint32_t>{visitor->id});
 
     // A free seat whose name is missing is no seat.
     GameObjectPtr shortNames = Seats(900.0f, 400.0f, {1, 0}, SeatNames({"a"}));
@@ -171,4 +179,35 @@ TEST_F(VisitorSeatsTest, ASeatedVisitorWithADrinkDrinksInItsSeat)
     EXPECT_FALSE(stays);
     EXPECT_EQ(Var<AnimCode>(visitor, TARGETANIM), ANIM_SDRINK);
     EXPECT_EQ(Var<String>(visitor, INTERACTORNODENAME), "s0");
+}
+
+TEST_F(VisitorSeatsTest, ARiderWhoHasHadEnoughRidesOnToAStopAndGetsOffThroughItsDoor)
+{
+    GameObjectPtr vehicle = Seats(900.0f, 400.0f, {1, 0}, SeatNames({"v0", "v1"}));
+    Put<bool>(vehicle, "vehicle", true);
+    Put<bool>(vehicle, "open", true);
+    Put<AnimCode>(vehicle, "animmounted", ANIM_RIDE);
+    GameObjectPtr visitor = Visitor(400.0f, 400.0f, {{NEED_RIDE, 1.0f}});
+    Put<String>(visitor, "interactornodename", String("v0"));
+    Put<uint32_t>(visitor, "interactorid", vehicle->id);
+
+    // Between its stops there is no way off: the rider keeps its seat and looks again.
+    bool stays = false;
+    EXPECT_TRUE(StayOnInteractor(*visitors, visitor, vehicle, stays));
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(Counts(vehicle), (STDvector<int32_t>{1, 0}));
+    EXPECT_EQ(Var<String>(visitor, INTERACTORNODENAME), "v0");
+
+    // Standing in its station, whose door lets the rider out.
+    GameObjectPtr station = Place(u"kiosk", 900.0f, 900.0f);
+    Put<bool>(station, "building", true);
+    GameObjectPtr door = Place(u"kiosk", 900.0f, 1200.0f);
+    Put<bool>(door, "door", true);
+    Put<NiPoint3>(door, "dimension", NiPoint3(200.0f, 200.0f, 300.0f));
+    LinkObjects(station, door);
+    LinkObjects(vehicle, station);
+    EXPECT_FALSE(StayOnInteractor(*visitors, visitor, vehicle, stays));
+    EXPECT_EQ(Counts(vehicle), (STDvector<int32_t>{0, 0}));
+    EXPECT_EQ(Var<AnimCode>(visitor, TARGETANIM), ANIM_GOOUTDOOR);
+    EXPECT_EQ(Var<uint32_t>(visitor, INTERACTORID), door->id);
 }

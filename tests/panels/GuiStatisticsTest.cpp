@@ -172,6 +172,13 @@ TEST_F(GuiStatisticsTest, FinanceRowsFollowTheAccountTypesAndLeaveOutTheRunningM
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(RowTexts(rows[0]),
               (std::vector<std::string>{"Construction", "-1500", "-1500", "-1500", "-1500"}));
+    // The list draws over the layout's row backgrounds: the screen draws its last child first.
+    const std::vector<gui::Component*>& widgets = table.GetChildren();
+    const auto list = std::find(widgets.begin(), widgets.end(), table.GetList());
+    const auto firstBack = std::find_if(widgets.begin(), widgets.end(), [](const auto* widget) {
+        return widget->GetName().starts_with(u"tabback");
+    });
+    EXPECT_LT(list, firstBack);
     EXPECT_EQ(RowTexts(rows[1])[0], "Entrance fees");
     EXPECT_EQ(Shown(table.GetRatingCells()),
               (std::vector<std::string>{"12345", "12345", "12345", "12345"}));
@@ -281,6 +288,11 @@ TEST_F(GuiStatisticsTest, ANewParksRunningMonthListsItsAccountsWithoutFigures)
     EXPECT_EQ(RowTexts(rows[0]), std::vector<std::string>{"Construction"});
     EXPECT_EQ(RowTexts(rows[1]), std::vector<std::string>{"Entrance fees"});
     EXPECT_EQ(Shown(table.GetDepositCells()), (std::vector<std::string>{"0"}));
+
+    // A screen that slides in from outside the view carries its rows' cells with it.
+    table.SetPixelPos(table.GetPixelX() + 40, table.GetPixelY() - 3000, true);
+    table.SetPixelPos(table.GetPixelX() - 40, table.GetPixelY() + 3000, true);
+    EXPECT_EQ(RowTexts(rows[0]), std::vector<std::string>{"Construction"});
 }
 
 TEST_F(GuiStatisticsTest, WithoutRecordsTheCompleteChartSpansAMonthAStepAndTheTableIsEmpty)

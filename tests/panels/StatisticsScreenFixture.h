@@ -9,6 +9,7 @@
 #include "core/XMLDocument.h"
 #include "economy/Statistic.h"
 #include "engine/renderer/FakeDX9Renderer.h"
+#include "gui/Picture.h"
 #include "gui/Text.h"
 #include "panels/GuiStatistics.h"
 #include "support/ShippedRecords.h"
@@ -92,16 +93,29 @@ protected:
         std::replace(shown.begin(), shown.end(), '\n', ' ');
         return shown;
     }
+    static bool StartsInside(const gui::Component& cell, const gui::Component& row)
+    {
+        return cell.GetPixelX() >= row.GetPixelX() &&
+               cell.GetPixelX() < row.GetPixelX() + row.GetPixelWidth() &&
+               cell.GetPixelY() >= row.GetPixelY() &&
+               cell.GetPixelY() + cell.GetPixelHeight() <= row.GetPixelY() + row.GetPixelHeight();
+    }
     // The texts of a row in the list, in order: its label, then its values.
     static std::vector<std::string> RowTexts(const gui::Component* row)
     {
         std::vector<std::string> texts;
         if (const auto* container = dynamic_cast<const gui::Container*>(row))
         {
+            bool covered = false;
             for (const gui::Component* child : container->GetChildren())
             {
-                // What the row shows: a hidden cell reads as nothing.
-                if (dynamic_cast<const gui::Text*>(child) && child->IsVisible())
+                // What the row shows: a hidden cell reads as nothing, and so does one that
+                // does not move with the row or starts outside it, which the list's clip hides,
+                // or one a picture covers (a container draws its last child first).
+                covered =
+                    covered || (dynamic_cast<const gui::Picture*>(child) && child->IsVisible());
+                if (dynamic_cast<const gui::Text*>(child) && child->IsVisible() && !covered &&
+                    child->GetParent() == container && StartsInside(*child, *container))
                 {
                     texts.push_back(Text(child));
                 }

@@ -334,6 +334,24 @@ void Relax(float phase, Pose& pose)
     pose.pitch[kRightArm] = -2.6f;
 }
 
+// Seated on a ride, cheering: both arms wave above the head.
+void RideCheer(float phase, Pose& pose)
+{
+    Sit(phase, pose);
+    pose.pitch[kLeftArm] = -2.8f + 0.3f * std::sin(kTwoPi * phase);
+    pose.pitch[kRightArm] = -2.8f - 0.3f * std::sin(kTwoPi * phase);
+}
+
+// Seated on a ride, scared: it leans back and holds on in front.
+void RideScary(float phase, Pose& pose)
+{
+    Sit(phase, pose);
+    pose.pitch[kSpine] = -0.3f;
+    pose.pitch[kLeftArm] = -1.2f;
+    pose.pitch[kRightArm] = -1.2f;
+    pose.yaw[kHead] = 0.0f;
+}
+
 void Eat(float phase, Pose& pose)
 {
     Stand(phase, pose);
@@ -430,6 +448,13 @@ const std::vector<AnimationRecipe>& AnimationRecipes()
         {{129, "sit", 4.0f}, Sit},
         {{202, "rest", 4.0f}, Sit},
         {{215, "relax", 4.0f}, Relax},
+        // Seated on a ride, as its passengers take it.
+        {{411, "ride", 4.0f}, Sit},
+        {{542, "rideserious", 4.0f}, Sit},
+        {{377, "ridecheer", 2.0f}, RideCheer},
+        {{376, "rideapplause", 2.0f}, RideCheer},
+        {{544, "ridescary", 2.0f}, RideScary},
+        {{548, "ridesicken", 3.0f}, RideScary},
         {{201, "eat", 2.0f}, Eat},
         {{203, "drink", 2.0f}, Drink},
         {{406, "toilet", 3.0f}, Stand},

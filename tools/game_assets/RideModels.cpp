@@ -203,13 +203,23 @@ std::vector<RideModel> RideModels()
              m.AddBox({{-0.45f, -0.26f, 1.65f}, {0.45f, -0.2f, 2.55f}, kWhite});
              // The door in the back wall, through which visitors come in.
              m.AddBox({{-0.5f, 1.2f, 0.5f}, {0.5f, 1.26f, 2.4f}, kSleeper});
+             // The benches on the platform where visitors wait for the train.
+             for (const float x : {-2.1f, 1.3f})
+             {
+                 m.AddBox({{x, -0.95f, 0.5f}, {x + 0.8f, -0.6f, 0.95f}, kSleeper});
+             }
          },
          // The hour hand: once round in twelve hours, which the clock's
          // animation time spans from 0 to 1.
          {{"clockhand", NiPoint3(0.0f, -0.28f, 2.1f), NiPoint3(0.0f, 1.0f, 0.0f), 1.0f, kTurn,
            [](ModelBuilder& m) {
                m.AddBox({{-0.03f, -0.01f, 0.0f}, {0.03f, 0.01f, 0.38f}, kIron});
-           }}}},
+           }}},
+         // The waiting places on the benches, in the order they fill.
+         Places("wait", {{-1.9f, -0.78f, 0.5f},
+                         {-1.5f, -0.78f, 0.5f},
+                         {1.5f, -0.78f, 0.5f},
+                         {1.9f, -0.78f, 0.5f}})},
         {"objects/ride/railtrack", [](ModelBuilder& m) { AddTrack(m, 1.5f); }, {}},
         {"objects/ride/railsignal",
          [](ModelBuilder& m) {
