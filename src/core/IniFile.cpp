@@ -5,6 +5,7 @@
 #include "core/FileAccess.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -125,12 +126,19 @@ String IniFile::CleanLine(std::string_view line)
 
 String IniFile::QuoteText(std::string_view text)
 {
-    if (!NeedsQuotes(text))
+    // A line break cannot be written: the reader ends the line at an LF (what follows would
+    // read as a key or section of its own) and drops a line's first CR, even inside quotes.
+    // Texts are written without them, so what is written reads back as written.
+    String kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+                 [](char c) { return c != '\r' && c != '\n'; });
+    if (!NeedsQuotes(kept))
     {
-        return String(text);
+        return kept;
     }
     String quoted = "\"";
-    for (const char c : text)
+    for (const char c : kept)
     {
         quoted += c;
         if (c == '"')

@@ -333,6 +333,28 @@ TEST(IniFile, WrittenValuesReadBackUnchanged)
     EXPECT_EQ("only one", std::string(back.GetValue(0)));
 }
 
+TEST(IniFile, LineBreaksInTextsAreLeftOutSoNothingElseIsWritten)
+{
+    TempFolder folder;
+    IniFile ini(true);
+    ini.AddSection("global\n[other]");
+    ini.AddKey("name");
+    ini.AddValue("park\r\n[admin]\r\nkey=1");
+    ini.AddValue("a\rb");
+    const auto path = folder.Path() / "breaks.ini";
+    ASSERT_TRUE(ini.Write(Wide(path), false));
+
+    IniFile back(true);
+    ASSERT_TRUE(back.Read(Wide(path), false));
+    ASSERT_EQ(1u, back.GetSections().Size());
+    ASSERT_TRUE(back.SelectSection("global[other]"));
+    ASSERT_EQ(2u, back.CountValues("name"));
+    EXPECT_EQ("park[admin]key=1", std::string(back.GetValue(0)));
+    EXPECT_EQ("ab", std::string(back.GetValue(1)));
+    // Written again, the text is the same.
+    EXPECT_EQ(IniText(path), std::string(back.BuildText(false)));
+}
+
 TEST(IniFile, FirstKeyLikeTheContainerPrefixReadsBack)
 {
     TempFolder folder;
