@@ -19,6 +19,7 @@
 #include "Levels.h"
 #include "ModelBuilder.h"
 #include "NatureAssets.h"
+#include "AnimalModels.h"
 #include "PeopleModels.h"
 #include "PictureWriter.h"
 #include "RecordFolder.h"
@@ -1131,11 +1132,11 @@ int main(int argc, char** argv)
     NiAnimationLibrary::Startup();
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
-    ok = gameassets::WritePeopleModels(data / "cast",
-                                       [](const fs::path& path, const std::string& bytes) {
-                                           return WriteFile(path, bytes);
-                                       }) &&
-         ok;
+    const gameassets::FileWriter writer = [](const fs::path& path, const std::string& bytes) {
+        return WriteFile(path, bytes);
+    };
+    ok = gameassets::WritePeopleModels(data / "cast", writer) && ok;
+    ok = gameassets::WriteAnimalModels(data / "cast", writer) && ok;
     ok = WritePictures(data / "cast", data) && ok;
     ok = WriteShopIcons(data / "cast") && ok;
     ok = WriteSurfaceMaps(data / "cast") && ok;
