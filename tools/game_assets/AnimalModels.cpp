@@ -119,10 +119,10 @@ SkinnedBody AnimalBody(const AnimalShape& shape)
         body.Add(bone, [&](ModelBuilder& model) { model.AddTiledBox(min, max, kCoatRepeat); });
     };
     const float half = m.leg / 2;
-    for (const auto& [bone, x, y] : {std::tuple{kFrontLeft, m.frontLegX, m.legY},
-                                     std::tuple{kFrontRight, m.frontLegX, -m.legY},
-                                     std::tuple{kHindLeft, m.hindLegX, m.legY},
-                                     std::tuple{kHindRight, m.hindLegX, -m.legY}})
+    for (const auto& [bone, x, y] :
+         {std::tuple{kFrontLeft, m.frontLegX, m.legY},
+          std::tuple{kFrontRight, m.frontLegX, -m.legY}, std::tuple{kHindLeft, m.hindLegX, m.legY},
+          std::tuple{kHindRight, m.hindLegX, -m.legY}})
     {
         add(bone, {x - half, y - half, 0.0f}, {x + half, y + half, shape.legHeight});
     }
@@ -317,8 +317,8 @@ bool WriteAnimalModels(const std::filesystem::path& cast, const FileWriter& writ
         const std::string name = shape.name;
         // The bones' rest places differ from animal to animal, and so do
         // their animations' files.
-        ok = WriteActorAnimations(folder, quadruped::AnimalSkeleton(shape), quadruped::AnimationRecipes(), name + "_",
-                                 write) &&
+        ok = WriteActorAnimations(folder, quadruped::AnimalSkeleton(shape),
+                                  quadruped::AnimationRecipes(), name + "_", write) &&
              ok;
         const NiNodePtr model = BuildAnimalModel(name);
         const std::string bytes = model ? NifBytes(model) : std::string();
@@ -327,9 +327,11 @@ bool WriteAnimalModels(const std::filesystem::path& cast, const FileWriter& writ
         const std::filesystem::path strands = folder / (name + "_f.tga");
         const std::filesystem::path normals = folder / (name + "_n.tga");
         ok = ReportWritten(!bytes.empty() && write(nif, bytes), nif) &&
-             ReportWritten(write(kfm, ActorKfmText(name, quadruped::AnimationRecipes(), name + "_")), kfm) &&
+             ReportWritten(
+                 write(kfm, ActorKfmText(name, quadruped::AnimationRecipes(), name + "_")), kfm) &&
              ReportWritten(write(strands, TgaText(quadruped::StrandImage(seed++))), strands) &&
-             ReportWritten(write(normals, TgaText(FlatNormalImage(quadruped::kCoatSize, quadruped::kCoatSize))),
+             ReportWritten(write(normals, TgaText(FlatNormalImage(quadruped::kCoatSize,
+                                                                  quadruped::kCoatSize))),
                            normals) &&
              ok;
     }

@@ -11,6 +11,7 @@
 // shots; the levels' objects are made from the records of the record folder. Every picture is drawn
 // by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the files
 // also seed the NIF and image fuzz targets.
+#include "AnimalModels.h"
 #include "EffectScenes.h"
 #include "EmbeddedTexture.h"
 #include "IconLetters.h"
@@ -19,7 +20,6 @@
 #include "Levels.h"
 #include "ModelBuilder.h"
 #include "NatureAssets.h"
-#include "AnimalModels.h"
 #include "PeopleModels.h"
 #include "PictureWriter.h"
 #include "RecordFolder.h"

@@ -31,12 +31,9 @@ enum Bone : uint32_t
 
 // The people face +x, so their left lies towards +y; pivots in metres.
 const Skeleton kSkeleton = {
-    {"Pelvis", -1, {0.0f, 0.0f, 0.95f}},
-    {"Spine", kPelvis, {0.0f, 0.0f, 1.0f}},
-    {"Head", kSpine, {0.0f, 0.0f, 1.5f}},
-    {"LeftArm", kSpine, {0.0f, 0.25f, 1.44f}},
-    {"RightArm", kSpine, {0.0f, -0.25f, 1.44f}},
-    {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
+    {"Pelvis", -1, {0.0f, 0.0f, 0.95f}},         {"Spine", kPelvis, {0.0f, 0.0f, 1.0f}},
+    {"Head", kSpine, {0.0f, 0.0f, 1.5f}},        {"LeftArm", kSpine, {0.0f, 0.25f, 1.44f}},
+    {"RightArm", kSpine, {0.0f, -0.25f, 1.44f}}, {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
     {"RightLeg", kPelvis, {0.0f, -0.1f, 0.92f}},
 };
 
@@ -371,7 +368,6 @@ const std::vector<AnimationRecipe>& AnimationRecipes()
     return recipes;
 }
 
-
 // ------------------------------------------------------------ files
 
 bool WriteStaticModel(const std::filesystem::path& path, const ModelBuilder& model,
@@ -422,9 +418,8 @@ NiNodePtr BuildPersonModel(const std::string& name)
 bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& write)
 {
     const std::filesystem::path objects = cast / "objects";
-    bool ok =
-        WriteActorAnimations(objects / "visitor", kSkeleton, AnimationRecipes(), "", write) &&
-        WriteActorAnimations(objects / "staff", kSkeleton, AnimationRecipes(), "", write);
+    bool ok = WriteActorAnimations(objects / "visitor", kSkeleton, AnimationRecipes(), "", write) &&
+              WriteActorAnimations(objects / "staff", kSkeleton, AnimationRecipes(), "", write);
     for (const Look& look : kLooks)
     {
         const std::filesystem::path folder = objects / look.folder;
@@ -436,7 +431,8 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
         ok = ReportWritten(!bytes.empty() && write(nif, bytes), nif) &&
              ReportWritten(write(kfm, ActorKfmText(look.name, AnimationRecipes())), kfm) &&
              ReportWritten(write(normals, TgaText(FlatNormalImage(kPaletteWidth, kPaletteHeight))),
-                           normals) && ok;
+                           normals) &&
+             ok;
     }
     // The staff hut: a small wooden house with a green door.
     ModelBuilder hut;
