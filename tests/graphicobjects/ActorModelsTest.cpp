@@ -19,21 +19,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
-struct Person
+// An actor of the generated tree and the animations its kind carries.
+struct Actor
 {
     const char16_t* cast;
     const char16_t* name;
+    const std::vector<gameassets::ActorAnimation>& (*animations)();
 };
 
-constexpr Person kPeople[] = {
-    {u"objects\\visitor", u"visitor01"}, {u"objects\\visitor", u"visitor02"},
-    {u"objects\\visitor", u"visitor03"}, {u"objects\\staff", u"mechanic"},
-    {u"objects\\staff", u"gardener"},    {u"objects\\staff", u"garbageman"},
+constexpr Actor kActors[] = {
+    {u"objects\\visitor", u"visitor01", gameassets::PeopleAnimations},
+    {u"objects\\visitor", u"visitor02", gameassets::PeopleAnimations},
+    {u"objects\\visitor", u"visitor03", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"mechanic", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"gardener", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"garbageman", gameassets::PeopleAnimations},
+    {u"objects\\animal", u"goat", gameassets::AnimalAnimations},
+    {u"objects\\animal", u"pony", gameassets::AnimalAnimations},
 };
 
-constexpr Person kAnimals[] = {{u"objects\\animal", u"goat"}, {u"objects\\animal", u"pony"}};
+// The animals: the last actors of the table.
+constexpr std::span<const Actor> kAnimals = std::span(kActors).last(2);
 
 constexpr int32_t kStand = 110;
 constexpr int32_t kWalk = 114;
@@ -83,9 +93,9 @@ float TurnOf(const NiAVObject& node)
 }
 } // namespace
 
-TEST_F(ActorModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
+TEST_F(ActorModelsTest, EveryPersonAndAnimalIsASkinnedActorWithEveryAnimation)
 {
-    for (const Person& person : kPeople)
+    for (const Actor& person : kActors)
     {
         NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(person.cast, person.name);
         ASSERT_TRUE(actor->Load(u"")) << WideToNarrow(person.name);
@@ -95,7 +105,7 @@ TEST_F(ActorModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
         EXPECT_EQ(skin->GetBones().size(), 7u) << WideToNarrow(person.name);
         ASSERT_NE(skin->GetSkinPartition(), nullptr) << WideToNarrow(person.name);
         EXPECT_GT(skin->GetSkinPartition()->GetPartitionCount(), 0u) << WideToNarrow(person.name);
-        for (const gameassets::ActorAnimation& animation : gameassets::PeopleAnimations())
+        for (const gameassets::ActorAnimation& animation : person.animations())
         {
             actor->SetAnimation(animation.code, true, 0.0f, false);
             EXPECT_EQ(actor->GetCurrentAnimation(), animation.code)
@@ -166,28 +176,9 @@ TEST_F(ActorModelsTest, APersonsHeadStaysAtAPersonsHeightInCentimetres)
     EXPECT_NEAR(headAfter(kSit, 3.0f), 150.0f - 45.0f, 5.0f);
 }
 
-TEST_F(ActorModelsTest, EveryAnimalIsASkinnedActorWithEveryAnimation)
-{
-    for (const Person& animal : kAnimals)
-    {
-        NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(animal.cast, animal.name);
-        ASSERT_TRUE(actor->Load(u"")) << WideToNarrow(animal.name);
-        ASSERT_EQ(actor->GetGeometryList().size(), 1u) << WideToNarrow(animal.name);
-        const NiSkinInstance* skin = actor->GetGeometryList()[0]->GetSkinInstance();
-        ASSERT_NE(skin, nullptr) << WideToNarrow(animal.name);
-        EXPECT_EQ(skin->GetBones().size(), 7u) << WideToNarrow(animal.name);
-        for (const gameassets::ActorAnimation& animation : gameassets::AnimalAnimations())
-        {
-            actor->SetAnimation(animation.code, true, 0.0f, false);
-            EXPECT_EQ(actor->GetCurrentAnimation(), animation.code)
-                << WideToNarrow(animal.name) << " " << animation.name;
-        }
-    }
-}
-
 TEST_F(ActorModelsTest, AnAnimalsCoatTakesTheFurShaderOnlyWithFurSwitchedOn)
 {
-    for (const Person& animal : kAnimals)
+    for (const Actor& animal : kAnimals)
     {
         for (const bool fur : {true, false})
         {
