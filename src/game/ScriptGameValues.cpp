@@ -230,6 +230,14 @@ bool ScriptGameValues::ReadValue(std::string_view name, std::string& value) cons
         value = CountInFolder(name.substr(kPlacedPrefix.size()),
                               [](GameObject& object) { return object.GetFlag(ACTIVE); });
     }
+    else if (name == "furgraphics")
+    {
+        if (!Singleton<GraphicSystemImpl>::Exists())
+        {
+            return false;
+        }
+        value = NumberText(GRAPHICSYSTEM().GetFurGraphicsDrawn());
+    }
     else if (name == "controllers.unstepped")
     {
         value = UnsteppedControllers();

@@ -1135,6 +1135,7 @@ void GraphicSystemImpl::DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& ca
 
 void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
 {
+    m_uiFurGraphicsDrawn = 0;
     for (uint16_t i = 0; i < m_kDrawList.count; ++i)
     {
         GraphicObject& graphic = *m_kDrawList.records[i].graphic;
@@ -1145,7 +1146,9 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
         {
             continue;
         }
-        const auto shader = static_cast<EShader>(graphic.GetAppliedShaderId());
+        // The opaque pass left a fur graphic in its level-of-detail form, which
+        // draws the body alone; its wanted form is the one with the shells.
+        const auto shader = static_cast<EShader>(graphic.GetShaderId());
         const bool fur = CShaderSystem::IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
         if (!fur && !graphic.HasBlendingGeometry())
         {
@@ -1162,7 +1165,15 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
             graphic.SetPassVisibility(2);
         }
         SetObjectShaderConstants(&camera, &graphic);
-        graphic.Cull(camera);
+        // Without fur detail, or far away, the fur stays in its level-of-detail
+        // form, whose body the opaque pass has drawn already.
+        const bool shells =
+            fur && !CShaderSystem::IsLoDShader(static_cast<EShader>(graphic.GetAppliedShaderId()));
+        if (!fur || shells)
+        {
+            graphic.Cull(camera);
+        }
+        m_uiFurGraphicsDrawn += shells ? 1 : 0;
         graphic.SetPassVisibility(0);
     }
 }

@@ -332,6 +332,8 @@ public:
     bool GetGroundDrawing() const { return m_bGroundDrawing; }
     void SetFurDetail(bool on) { m_bFurDetail = on; }
     bool GetFurDetail() const { return m_bFurDetail; }
+    // How many graphics the last frame drew with their fur's shells.
+    uint32_t GetFurGraphicsDrawn() const { return m_uiFurGraphicsDrawn; }
     void SetSizeMultiplier(float value) { m_fSizeMultiplier = value; }
     float GetSizeMultiplier() const { return m_fSizeMultiplier; }
     // The options' factors of objects' far and hide distances.
@@ -500,6 +502,7 @@ private:
     bool m_bSky = true;
     bool m_bFog = true;
     bool m_bFurDetail = true;
+    uint32_t m_uiFurGraphicsDrawn = 0;
     bool m_bExteriorSuppressed = false;
     float m_fDecayTestValue = 0.0f;
     float m_fSizeMultiplier = 1.0f;

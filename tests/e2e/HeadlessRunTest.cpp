@@ -751,6 +751,21 @@ TEST(JourneyTest, AGravelWayIsLaidClickToClickAtItsPricePerCellAndUndoneWithCont
     journey.ExpectShotLike("ways");
 }
 
+TEST(JourneyTest, TheAnimalsCoatsShowTheirFurUntilTheFurDetailIsSwitchedOff)
+{
+    // The journey's own checks: both animals draw their fur's shells near the
+    // camera, none with the fur detail off, and both again once it is back on.
+    const Journey journey("fur", "small", "", {}, " --developer");
+    ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
+    for (const char* shown :
+         {"InputScript: [shader:goat] is [FurSkinning]", "InputScript: [furgraphics] is [0]"})
+    {
+        EXPECT_NE(journey.console.find(shown), std::string::npos) << shown << journey.console;
+    }
+    EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
+              std::vector<std::string>());
+}
+
 TEST(JourneyTest, AClickOnTheBoulderOpensItsPanelAndItsRockIsDrawnWithParallax)
 {
     // The journey's own checks: the boulder and the wooden arch are drawn with

@@ -5,6 +5,7 @@ find_package(PNG REQUIRED)
 add_executable(tolvenar_game_assets ${CMAKE_CURRENT_LIST_DIR}/GameAssets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopModels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PeopleModels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinnedActor.cpp ${CMAKE_CURRENT_LIST_DIR}/AnimalModels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RideModels.cpp ${CMAKE_CURRENT_LIST_DIR}/RideLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NatureAssets.cpp)
 target_link_libraries(tolvenar_game_assets PRIVATE tolvenar_objects tolvenar_engine_particle

@@ -11,6 +11,7 @@
 // shots; the levels' objects are made from the records of the record folder. Every picture is drawn
 // by a fixed generator, so two runs write the same bytes. With a corpus root, a few of the files
 // also seed the NIF and image fuzz targets.
+#include "AnimalModels.h"
 #include "EffectScenes.h"
 #include "EmbeddedTexture.h"
 #include "IconLetters.h"
@@ -1131,11 +1132,11 @@ int main(int argc, char** argv)
     NiAnimationLibrary::Startup();
     NiParticleLibrary::Startup();
     bool ok = WriteModels(data / "cast");
-    ok = gameassets::WritePeopleModels(data / "cast",
-                                       [](const fs::path& path, const std::string& bytes) {
-                                           return WriteFile(path, bytes);
-                                       }) &&
-         ok;
+    const gameassets::FileWriter writer = [](const fs::path& path, const std::string& bytes) {
+        return WriteFile(path, bytes);
+    };
+    ok = gameassets::WritePeopleModels(data / "cast", writer) && ok;
+    ok = gameassets::WriteAnimalModels(data / "cast", writer) && ok;
     ok = WritePictures(data / "cast", data) && ok;
     ok = WriteShopIcons(data / "cast") && ok;
     ok = WriteSurfaceMaps(data / "cast") && ok;

@@ -15,44 +15,6 @@ const NiColorA kDarkLeaves = Colour(0.12f, 0.35f, 0.12f);
 const NiColorA kWater = Colour(0.3f, 0.5f, 0.85f);
 const NiColorA kGrain = Colour(0.85f, 0.7f, 0.3f);
 
-// A four-legged animal facing +y: legs, body, neck and head, and a tail.
-struct AnimalShape
-{
-    float length;
-    float width;
-    float legHeight;
-    float bodyHeight;
-    NiColorA coat;
-    NiColorA legs;
-};
-
-void AddAnimal(ModelBuilder& model, const AnimalShape& shape)
-{
-    const float x = shape.width / 2;
-    const float y = shape.length / 2;
-    const float leg = shape.width * 0.15f;
-    for (const float legX : {-x + leg, x - leg})
-    {
-        for (const float legY : {-y + leg, y - 2 * leg})
-        {
-            model.AddBox({{legX - leg / 2, legY - leg / 2, 0.0f},
-                          {legX + leg / 2, legY + leg / 2, shape.legHeight},
-                          shape.legs});
-        }
-    }
-    const float top = shape.legHeight + shape.bodyHeight;
-    model.AddBox({{-x, -y, shape.legHeight}, {x, y * 0.8f, top}, shape.coat});
-    model.AddBox({{-x * 0.4f, y * 0.6f, top - shape.bodyHeight * 0.3f},
-                  {x * 0.4f, y * 0.85f, top + shape.bodyHeight * 0.6f},
-                  shape.coat});
-    model.AddBox({{-x * 0.45f, y * 0.75f, top + shape.bodyHeight * 0.4f},
-                  {x * 0.45f, y * 1.2f, top + shape.bodyHeight * 0.9f},
-                  shape.legs});
-    model.AddBox({{-leg / 2, -y - leg * 2, top - shape.bodyHeight * 0.5f},
-                  {leg / 2, -y, top - shape.bodyHeight * 0.1f},
-                  shape.legs});
-}
-
 // A trough on two feet, filled with water or feed.
 void AddTrough(ModelBuilder& model, const NiColorA& filling)
 {
@@ -113,16 +75,6 @@ void AddDots(ModelBuilder& model, const NiPoint3& low, const NiPoint3& high, flo
 std::vector<NatureModel> NatureModels()
 {
     return {
-        {"objects/animal/goat",
-         [](ModelBuilder& m) {
-             AddAnimal(m, {1.2f, 0.45f, 0.45f, 0.45f, Colour(0.85f, 0.82f, 0.75f),
-                           Colour(0.35f, 0.3f, 0.25f)});
-         }},
-        {"objects/animal/pony",
-         [](ModelBuilder& m) {
-             AddAnimal(m, {1.8f, 0.6f, 0.7f, 0.6f, Colour(0.55f, 0.35f, 0.2f),
-                           Colour(0.2f, 0.15f, 0.1f)});
-         }},
         {"objects/animaldevice/watertrough", [](ModelBuilder& m) { AddTrough(m, kWater); }},
         {"objects/animaldevice/feedtrough", [](ModelBuilder& m) { AddTrough(m, kGrain); }},
         {"objects/fence/fencewood", [](ModelBuilder& m) { AddFence(m, 1.2f, kWood); }},

@@ -1,8 +1,8 @@
 #pragma once
-// The models and build-menu icons of the park's animals, their enclosures
-// (fence pieces, gate, water and feed troughs) and its plants with their
-// blossoms and fruit, built from coloured boxes like the other generated
-// models.
+// The build-menu icons of the park's animals, and the models and icons of
+// their enclosures (fence pieces, gate, water and feed troughs) and of the
+// plants with their blossoms and fruit, built from coloured boxes like the
+// other generated models.
 
 #include "ModelBuilder.h"
 

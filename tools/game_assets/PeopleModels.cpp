@@ -3,25 +3,11 @@
 #include "CursorWriter.h"
 #include "EmbeddedTexture.h"
 #include "ModelBuilder.h"
-#include "WorldUnits.h"
-
-#include "engine/animation/NiControllerSequence.h"
-#include "engine/animation/controllers/NiMultiTargetTransformController.h"
-#include "engine/animation/controllers/NiTransformController.h"
-#include "engine/animation/data/NiTransformData.h"
-#include "engine/animation/interp/NiTransformInterpolator.h"
-#include "engine/animation/keys/NiAnimationKey.h"
-#include "engine/main/geometry/NiSkinData.h"
-#include "engine/main/geometry/NiSkinInstance.h"
-#include "engine/main/geometry/NiSkinPartition.h"
-#include "engine/main/math/NiRotQuat.h"
-#include "engine/main/math/NiSphereBound.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "SkinnedActor.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace gameassets {
 namespace {
@@ -41,40 +27,15 @@ enum Bone : uint32_t
     kRightArm,
     kLeftLeg,
     kRightLeg,
-    kBoneCount
 };
 
-// A bone: its name, its parent (none for the pelvis) and its pivot in the
-// model's rest pose, in metres. The people face +x, so their left lies towards +y.
-struct BoneSpec
-{
-    const char* name;
-    int32_t parent;
-    NiPoint3 pivot;
-};
-
-const std::array<BoneSpec, kBoneCount> kBones = {{
-    {"Pelvis", -1, {0.0f, 0.0f, 0.95f}},
-    {"Spine", kPelvis, {0.0f, 0.0f, 1.0f}},
-    {"Head", kSpine, {0.0f, 0.0f, 1.5f}},
-    {"LeftArm", kSpine, {0.0f, 0.25f, 1.44f}},
-    {"RightArm", kSpine, {0.0f, -0.25f, 1.44f}},
-    {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
+// The people face +x, so their left lies towards +y; pivots in metres.
+const Skeleton kSkeleton = {
+    {"Pelvis", -1, {0.0f, 0.0f, 0.95f}},         {"Spine", kPelvis, {0.0f, 0.0f, 1.0f}},
+    {"Head", kSpine, {0.0f, 0.0f, 1.5f}},        {"LeftArm", kSpine, {0.0f, 0.25f, 1.44f}},
+    {"RightArm", kSpine, {0.0f, -0.25f, 1.44f}}, {"LeftLeg", kPelvis, {0.0f, 0.1f, 0.92f}},
     {"RightLeg", kPelvis, {0.0f, -0.1f, 0.92f}},
-}};
-
-// The bone's pivot in world units.
-NiPoint3 Pivot(uint32_t bone)
-{
-    return WorldPoint(kBones[bone].pivot);
-}
-
-// Where the bone stands in its parent's space in the rest pose.
-NiPoint3 RestTranslation(uint32_t bone)
-{
-    const int32_t parent = kBones[bone].parent;
-    return Pivot(bone) - (parent < 0 ? NiPoint3::ZERO : Pivot(static_cast<uint32_t>(parent)));
-}
+};
 
 // ------------------------------------------------------------ looks
 
@@ -199,87 +160,9 @@ Image PaletteImage(const Look& look)
     return image;
 }
 
-// A flat normal map of the palette's size: every normal straight out.
-Image FlatNormalImage()
-{
-    Image image;
-    image.width = kPaletteWidth;
-    image.height = kPaletteHeight;
-    image.pixels.assign(size_t{kPaletteWidth} * kPaletteHeight, 0xFF8080FFu);
-    return image;
-}
-
-// ------------------------------------------------------------ model
-
-NiXform Translation(const NiPoint3& offset)
-{
-    NiXform xform;
-    xform.m_Translate = offset;
-    return xform;
-}
-
-NiRefPtr<NiSkinData> MakeSkinData(const std::vector<BodyPart>& parts,
-                                  const std::vector<uint16_t>& firstVertices, uint16_t vertices)
-{
-    std::vector<NiSkinData::BoneData> bones(kBoneCount);
-    for (uint32_t b = 0; b < kBoneCount; ++b)
-    {
-        // The rest pose has no turns: skin space reaches a bone by its pivot.
-        bones[b].m_kSkinToBone = Translation(-Pivot(b));
-        bones[b].m_kBound = NiSphereBound(NiPoint3::ZERO, WorldLength(1.0f));
-    }
-    for (size_t i = 0; i < parts.size(); ++i)
-    {
-        const uint16_t end = i + 1 < parts.size() ? firstVertices[i + 1] : vertices;
-        for (uint16_t v = firstVertices[i]; v < end; ++v)
-        {
-            bones[parts[i].bone].m_kWeights.push_back({v, 1.0f});
-        }
-    }
-    return new NiSkinData(NiXform(), std::move(bones));
-}
-
-// The skeleton's nodes under the root, in bone order; the root's transform
-// controller gets every bone as a target, as the actor manager drives them.
-std::vector<NiAVObject*> AttachSkeleton(NiNode& root)
-{
-    std::vector<NiNodePtr> nodes;
-    for (uint32_t b = 0; b < kBoneCount; ++b)
-    {
-        const BoneSpec& spec = kBones[b];
-        NiNodePtr node = new NiNode;
-        node->SetName(spec.name);
-        node->SetTranslate(RestTranslation(b));
-        NiNode& parent = spec.parent < 0 ? root : *nodes[static_cast<size_t>(spec.parent)];
-        parent.AttachChild(node);
-        nodes.push_back(node);
-    }
-    NiRefPtr<NiMultiTargetTransformController> controller = new NiMultiTargetTransformController;
-    controller->AllocateInterpolators(kBoneCount);
-    std::vector<NiAVObject*> bones;
-    for (const NiNodePtr& node : nodes)
-    {
-        controller->AddTarget(node);
-        bones.push_back(node);
-    }
-    root.PrependController(controller);
-    return bones;
-}
-
 // ------------------------------------------------------------ animations
 
-// The turns of the bones at one moment: pitch about y (negative swings a
-// limb forward, positive bends the spine forward), yaw about z and roll
-// about x; and how far the pelvis sinks, in metres.
-struct Pose
-{
-    std::array<float, kBoneCount> pitch{};
-    std::array<float, kBoneCount> yaw{};
-    std::array<float, kBoneCount> roll{};
-    float drop = 0.0f;
-};
-
-using PoseAt = void (*)(float phase, Pose& pose);
+using Pose = ActorPose;
 
 void Striding(float phase, float legs, float arms, Pose& pose)
 {
@@ -350,6 +233,19 @@ void RideScary(float phase, Pose& pose)
     pose.pitch[kLeftArm] = -1.2f;
     pose.pitch[kRightArm] = -1.2f;
     pose.yaw[kHead] = 0.0f;
+}
+
+// Seated on the ground, watching: the legs stretched out in front, leaning
+// back on the arms, the head following what goes on.
+void WatchGround(float phase, Pose& pose)
+{
+    pose.drop = 0.8f;
+    pose.pitch[kLeftLeg] = -1.45f;
+    pose.pitch[kRightLeg] = -1.45f;
+    pose.pitch[kSpine] = -0.2f;
+    pose.pitch[kLeftArm] = 0.6f;
+    pose.pitch[kRightArm] = 0.6f;
+    pose.yaw[kHead] = 0.5f * std::sin(kTwoPi * phase);
 }
 
 void Eat(float phase, Pose& pose)
@@ -427,12 +323,6 @@ void Empty(float phase, Pose& pose)
     pose.pitch[kRightArm] = -2.2f * lift;
 }
 
-struct AnimationRecipe
-{
-    PeopleAnimation animation;
-    PoseAt pose;
-};
-
 // Every other code the people play falls back to standing.
 const std::vector<AnimationRecipe>& AnimationRecipes()
 {
@@ -455,6 +345,11 @@ const std::vector<AnimationRecipe>& AnimationRecipes()
         {{376, "rideapplause", 2.0f}, RideCheer},
         {{544, "ridescary", 2.0f}, RideScary},
         {{548, "ridesicken", 3.0f}, RideScary},
+        // Seated at a waiting place or on a seat that is no ride's: at rest,
+        // scared when it is shaken, and watching from the ground.
+        {{532, "sserious", 4.0f}, Sit},
+        {{534, "sscary", 2.0f}, RideScary},
+        {{354, "watchground", 4.0f}, WatchGround},
         {{201, "eat", 2.0f}, Eat},
         {{203, "drink", 2.0f}, Drink},
         {{406, "toilet", 3.0f}, Stand},
@@ -473,111 +368,22 @@ const std::vector<AnimationRecipe>& AnimationRecipes()
     return recipes;
 }
 
-constexpr uint32_t kKeysPerCycle = 12;
-
-NiRotQuat Turn(float pitch, float yaw, float roll)
-{
-    NiRotQuat q;
-    NiRotQuat about;
-    q.FromAngleAxis(yaw, NiPoint3(0.0f, 0.0f, 1.0f));
-    about.FromAngleAxis(pitch, NiPoint3(0.0f, 1.0f, 0.0f));
-    q = q * about;
-    about.FromAngleAxis(roll, NiPoint3(1.0f, 0.0f, 0.0f));
-    return q * about;
-}
-
-// One looping sequence that turns every bone by the recipe's poses and
-// sinks the pelvis.
-NiRefPtr<NiControllerSequence> BuildSequence(const AnimationRecipe& recipe)
-{
-    const float seconds = recipe.animation.seconds;
-    std::array<Pose, kKeysPerCycle + 1> poses;
-    for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
-    {
-        recipe.pose(static_cast<float>(k % kKeysPerCycle) / kKeysPerCycle, poses[k]);
-    }
-    NiRefPtr<NiControllerSequence> sequence =
-        new NiControllerSequence(recipe.animation.name, kBoneCount, 1);
-    for (uint32_t b = 0; b < kBoneCount; ++b)
-    {
-        auto* turns = new LinearRotationKey[kKeysPerCycle + 1];
-        auto* places = new LinearPoint3Key[kKeysPerCycle + 1];
-        const BoneSpec& spec = kBones[b];
-        const NiPoint3 rest = RestTranslation(b);
-        for (uint32_t k = 0; k <= kKeysPerCycle; ++k)
-        {
-            const float time = seconds * static_cast<float>(k) / kKeysPerCycle;
-            const Pose& pose = poses[k];
-            turns[k].m_fTime = time;
-            turns[k].m_kValue = Turn(pose.pitch[b], pose.yaw[b], pose.roll[b]);
-            places[k].m_fTime = time;
-            places[k].m_kValue =
-                b == kPelvis ? rest - NiPoint3(0.0f, 0.0f, WorldLength(pose.drop)) : rest;
-        }
-        NiRefPtr<NiTransformData> data = new NiTransformData;
-        data->GetRotations().ReplaceKeys(turns, kKeysPerCycle + 1, KEY_LINEAR);
-        data->GetPositions().ReplaceKeys(places, kKeysPerCycle + 1, KEY_LINEAR);
-        NiRefPtr<NiTransformController> controller = new NiTransformController;
-        controller->SetInterpolator(new NiTransformInterpolator(data), 0);
-        sequence->AddController(spec.name, controller);
-    }
-    sequence->SetKeyTimes(0.0f, seconds);
-    sequence->SetCycleType(NiControllerSequence::LOOP);
-    return sequence;
-}
-
-std::string TgaText(const Image& image)
-{
-    const cursorwriter::Bytes bytes = cursorwriter::TgaBytes(image);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-bool SequenceReadsBack(const std::string& bytes, const char* name)
-{
-    const NiObjectPtr object = ReadBackRoot(bytes);
-    const auto* sequence = NiDynamicCast<NiControllerSequence>(object.Get());
-    return sequence && sequence->GetName() && std::string(name) == sequence->GetName();
-}
-
 // ------------------------------------------------------------ files
-
-bool Report(bool ok, const std::filesystem::path& path)
-{
-    if (!ok)
-    {
-        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
-    }
-    return ok;
-}
-
-// The KF files of one folder: every actor of it shares them.
-bool WriteAnimations(const std::filesystem::path& folder, const FileWriter& write)
-{
-    bool ok = true;
-    for (const AnimationRecipe& recipe : AnimationRecipes())
-    {
-        const std::string bytes = NifBytes(BuildSequence(recipe));
-        const std::filesystem::path path = folder / (std::string(recipe.animation.name) + ".kf");
-        ok = Report(SequenceReadsBack(bytes, recipe.animation.name) && write(path, bytes), path) &&
-             ok;
-    }
-    return ok;
-}
 
 bool WriteStaticModel(const std::filesystem::path& path, const ModelBuilder& model,
                       const FileWriter& write)
 {
     const std::string name = path.stem().string();
     const std::string bytes = NifBytes(model.Build(name));
-    return Report(ReadsBack(bytes, name) && write(path, bytes), path);
+    return ReportWritten(ReadsBack(bytes, name) && write(path, bytes), path);
 }
 
 } // namespace
 
-const std::vector<PeopleAnimation>& PeopleAnimations()
+const std::vector<ActorAnimation>& PeopleAnimations()
 {
-    static const std::vector<PeopleAnimation> animations = [] {
-        std::vector<PeopleAnimation> list;
+    static const std::vector<ActorAnimation> animations = [] {
+        std::vector<ActorAnimation> list;
         for (const AnimationRecipe& recipe : AnimationRecipes())
         {
             list.push_back(recipe.animation);
@@ -594,62 +400,26 @@ NiNodePtr BuildPersonModel(const std::string& name)
     {
         return nullptr;
     }
-    const std::vector<BodyPart> parts = BodyParts(*look);
     const std::array<NiColorA, kSwatchCount> palette = Palette(*look);
-    ModelBuilder body;
-    std::vector<uint16_t> firstVertices;
-    for (const BodyPart& part : parts)
+    SkinnedBody body;
+    for (const BodyPart& part : BodyParts(*look))
     {
-        firstVertices.push_back(body.VertexCount());
         const NiTexCoordPair uv = SwatchCoordinates(part.swatch);
-        body.AddBox({part.min, part.max, palette[part.swatch]}, &uv);
+        body.Add(part.bone, [&](ModelBuilder& shape) {
+            shape.AddBox({part.min, part.max, palette[part.swatch]}, &uv);
+        });
     }
-    NiNodePtr root = new NiNode;
-    root->SetName(name.c_str());
-    ModelBuilder::AddSurfaceProperties(*root);
-    const std::vector<NiAVObject*> bones = AttachSkeleton(*root);
     // The palette's file name lets the game find the flat normal map beside
     // the model, which gives the actor its skinning shader.
-    body.SetBaseTexture(new EmbeddedTexture(name + ".tga", PaletteImage(*look)));
-    NiRefPtr<NiTriShape> shape = body.BuildShape("hd");
-    NiRefPtr<NiSkinData> skinData = MakeSkinData(parts, firstVertices, body.VertexCount());
-    NiSkinInstancePtr skin = new NiSkinInstance(skinData, root, bones);
-    NiSkinPartitionPtr partition = new NiSkinPartition;
-    if (!partition->MakePartitions(*shape->GetData(), *skinData, kBoneCount, 4, true))
-    {
-        return nullptr;
-    }
-    skin->SetSkinPartition(partition);
-    shape->SetSkinInstance(skin);
-    root->AttachChild(shape);
-    return root;
-}
-
-std::string PersonKfmText(const std::string& name)
-{
-    std::string text = ";Radavado KFM File Version 1.0\nMODEL#" + name + ".nif#" + name + "\n";
-    for (const AnimationRecipe& from : AnimationRecipes())
-    {
-        const std::string code = std::to_string(from.animation.code);
-        text += "ANIMATION#EVENTCODE " + code + "#" + from.animation.name + "#" +
-                from.animation.name + ".kf#INDEX 0\n";
-        for (const AnimationRecipe& to : AnimationRecipes())
-        {
-            if (to.animation.code != from.animation.code)
-            {
-                text += "\tTRANSITION#EVENTCODE " + std::to_string(to.animation.code) +
-                        "#TYPE BLEND#DURATION 0.2#INTERMEDIATEANIMS 0#TEXTKEYPAIRS 0\n";
-            }
-        }
-    }
-    return text + "END_KFM_FILE\n";
+    body.shape.SetBaseTexture(new EmbeddedTexture(name + ".tga", PaletteImage(*look)));
+    return BuildSkinnedModel(name, kSkeleton, body);
 }
 
 bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& write)
 {
     const std::filesystem::path objects = cast / "objects";
-    bool ok =
-        WriteAnimations(objects / "visitor", write) && WriteAnimations(objects / "staff", write);
+    bool ok = WriteActorAnimations(objects / "visitor", kSkeleton, AnimationRecipes(), "", write) &&
+              WriteActorAnimations(objects / "staff", kSkeleton, AnimationRecipes(), "", write);
     for (const Look& look : kLooks)
     {
         const std::filesystem::path folder = objects / look.folder;
@@ -658,9 +428,11 @@ bool WritePeopleModels(const std::filesystem::path& cast, const FileWriter& writ
         const std::filesystem::path nif = folder / (std::string(look.name) + ".nif");
         const std::filesystem::path kfm = folder / (std::string(look.name) + ".kfm");
         const std::filesystem::path normals = folder / (std::string(look.name) + "_n.tga");
-        ok = Report(!bytes.empty() && write(nif, bytes), nif) &&
-             Report(write(kfm, PersonKfmText(look.name)), kfm) &&
-             Report(write(normals, TgaText(FlatNormalImage())), normals) && ok;
+        ok = ReportWritten(!bytes.empty() && write(nif, bytes), nif) &&
+             ReportWritten(write(kfm, ActorKfmText(look.name, AnimationRecipes())), kfm) &&
+             ReportWritten(write(normals, TgaText(FlatNormalImage(kPaletteWidth, kPaletteHeight))),
+                           normals) &&
+             ok;
     }
     // The staff hut: a small wooden house with a green door.
     ModelBuilder hut;

@@ -3,38 +3,23 @@
 // three staff kinds, each a skinned actor of a KFM file over its model NIF
 // and one KF file per animation, and the staff hut and the litter they use.
 
+#include "SkinnedActor.h"
+
 #include "engine/main/scene/NiNode.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace gameassets {
 
-using FileWriter = std::function<bool(const std::filesystem::path&, const std::string&)>;
-
-// One animation of the people: its animation code, its name and the seconds
-// of one cycle.
-struct PeopleAnimation
-{
-    int32_t code;
-    const char* name;
-    float seconds;
-};
-
 // Every animation that the people's actors carry.
-const std::vector<PeopleAnimation>& PeopleAnimations();
+const std::vector<ActorAnimation>& PeopleAnimations();
 
 // The model of one actor (the record name of a visitor or staff kind): its
 // root node named after it over the skeleton and the skinned shape "hd";
 // null for a name that is none of the people.
 NiNodePtr BuildPersonModel(const std::string& name);
-
-// The text of the actor's KFM file: its model and every animation with a
-// cross-fade to each other one.
-std::string PersonKfmText(const std::string& name);
 
 // Writes the people below the cast root through the writer; false when a
 // file did not read back or could not be written.

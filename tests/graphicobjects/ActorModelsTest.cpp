@@ -1,7 +1,9 @@
-// The generated people, read back the way the game reads them: every actor's
-// KFM file finds its model and all its animations in the cast, its shape is
-// skinned to its skeleton in partitions the renderer can draw, and playing an
-// animation moves the bones the shape follows.
+// The generated people and animals, read back the way the game reads them:
+// every actor's KFM file finds its model and all its animations in the cast,
+// its shape is skinned to its skeleton in partitions the renderer can draw,
+// playing an animation moves the bones the shape follows, and the animals'
+// coats take the fur shader when fur is switched on.
+#include "AnimalModels.h"
 #include "PeopleModels.h"
 
 #include "CastFolder.h"
@@ -17,24 +19,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
-struct Person
+// An actor of the generated tree and the animations its kind carries.
+struct Actor
 {
     const char16_t* cast;
     const char16_t* name;
+    const std::vector<gameassets::ActorAnimation>& (*animations)();
 };
 
-constexpr Person kPeople[] = {
-    {u"objects\\visitor", u"visitor01"}, {u"objects\\visitor", u"visitor02"},
-    {u"objects\\visitor", u"visitor03"}, {u"objects\\staff", u"mechanic"},
-    {u"objects\\staff", u"gardener"},    {u"objects\\staff", u"garbageman"},
+constexpr Actor kActors[] = {
+    {u"objects\\visitor", u"visitor01", gameassets::PeopleAnimations},
+    {u"objects\\visitor", u"visitor02", gameassets::PeopleAnimations},
+    {u"objects\\visitor", u"visitor03", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"mechanic", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"gardener", gameassets::PeopleAnimations},
+    {u"objects\\staff", u"garbageman", gameassets::PeopleAnimations},
+    {u"objects\\animal", u"goat", gameassets::AnimalAnimations},
+    {u"objects\\animal", u"pony", gameassets::AnimalAnimations},
 };
+
+// The animals: the last actors of the table.
+constexpr std::span<const Actor> kAnimals = std::span(kActors).last(2);
 
 constexpr int32_t kStand = 110;
 constexpr int32_t kWalk = 114;
+constexpr int32_t kLitSkinning = 1;
+constexpr int32_t kFurSkinning = 107;
 
-class PeopleModelsTest : public ::testing::Test
+class ActorModelsTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -46,11 +62,13 @@ protected:
     {
         InstallGraphicsCore(&m_kCore);
         BuildShaderVariantTable(m_kCore);
-        ASSERT_TRUE(gameassets::WritePeopleModels(
-            "", [this](const std::filesystem::path& path, const std::string& bytes) {
-                m_kFolder.WriteFile(path.generic_string(), bytes);
-                return true;
-            }));
+        const gameassets::FileWriter write = [this](const std::filesystem::path& path,
+                                                    const std::string& bytes) {
+            m_kFolder.WriteFile(path.generic_string(), bytes);
+            return true;
+        };
+        ASSERT_TRUE(gameassets::WritePeopleModels("", write));
+        ASSERT_TRUE(gameassets::WriteAnimalModels("", write));
         m_kFolder.Scan();
     }
     void TearDown() override
@@ -75,9 +93,9 @@ float TurnOf(const NiAVObject& node)
 }
 } // namespace
 
-TEST_F(PeopleModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
+TEST_F(ActorModelsTest, EveryPersonAndAnimalIsASkinnedActorWithEveryAnimation)
 {
-    for (const Person& person : kPeople)
+    for (const Actor& person : kActors)
     {
         NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(person.cast, person.name);
         ASSERT_TRUE(actor->Load(u"")) << WideToNarrow(person.name);
@@ -87,7 +105,7 @@ TEST_F(PeopleModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
         EXPECT_EQ(skin->GetBones().size(), 7u) << WideToNarrow(person.name);
         ASSERT_NE(skin->GetSkinPartition(), nullptr) << WideToNarrow(person.name);
         EXPECT_GT(skin->GetSkinPartition()->GetPartitionCount(), 0u) << WideToNarrow(person.name);
-        for (const gameassets::PeopleAnimation& animation : gameassets::PeopleAnimations())
+        for (const gameassets::ActorAnimation& animation : person.animations())
         {
             actor->SetAnimation(animation.code, true, 0.0f, false);
             EXPECT_EQ(actor->GetCurrentAnimation(), animation.code)
@@ -96,9 +114,8 @@ TEST_F(PeopleModelsTest, EveryPersonIsASkinnedActorWithEveryAnimation)
     }
 }
 
-TEST_F(PeopleModelsTest, WithNormalMapsInUseThePeopleAreSkinnedByTheirShader)
+TEST_F(ActorModelsTest, WithNormalMapsInUseThePeopleAreSkinnedByTheirShader)
 {
-    constexpr int32_t kLitSkinning = 1;
     for (const bool normalMaps : {true, false})
     {
         NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\staff", u"gardener");
@@ -117,7 +134,7 @@ TEST_F(PeopleModelsTest, WithNormalMapsInUseThePeopleAreSkinnedByTheirShader)
     }
 }
 
-TEST_F(PeopleModelsTest, WalkingSwingsTheLegsThatStandingKeepsStill)
+TEST_F(ActorModelsTest, WalkingSwingsTheLegsThatStandingKeepsStill)
 {
     NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\visitor", u"visitor01");
     ASSERT_TRUE(actor->Load(u""));
@@ -141,7 +158,7 @@ TEST_F(PeopleModelsTest, WalkingSwingsTheLegsThatStandingKeepsStill)
 // a seated one's sinks by the seat's depth. A model or an animation left in
 // metres would put the head a few units above the ground, or pull the
 // skeleton together.
-TEST_F(PeopleModelsTest, APersonsHeadStaysAtAPersonsHeightInCentimetres)
+TEST_F(ActorModelsTest, APersonsHeadStaysAtAPersonsHeightInCentimetres)
 {
     constexpr int32_t kSit = 129;
     NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\visitor", u"visitor01");
@@ -157,4 +174,42 @@ TEST_F(PeopleModelsTest, APersonsHeadStaysAtAPersonsHeightInCentimetres)
     };
     EXPECT_NEAR(headAfter(kWalk, 1.0f), 150.0f, 5.0f);
     EXPECT_NEAR(headAfter(kSit, 3.0f), 150.0f - 45.0f, 5.0f);
+}
+
+TEST_F(ActorModelsTest, AnAnimalsCoatTakesTheFurShaderOnlyWithFurSwitchedOn)
+{
+    for (const Actor& animal : kAnimals)
+    {
+        for (const bool fur : {true, false})
+        {
+            NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(animal.cast, animal.name);
+            actor->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, true);
+            actor->SetStateBits(GraphicObject::STATE_FUR, fur);
+            ASSERT_TRUE(actor->Load(u""));
+            // Without fur the flat normal map beside the coat gives plain skinning.
+            EXPECT_EQ(actor->GetShaderId(), fur ? kFurSkinning : kLitSkinning)
+                << WideToNarrow(animal.name) << (fur ? " with fur" : " without fur");
+        }
+    }
+}
+
+TEST_F(ActorModelsTest, AWalkingAnimalMovesItsDiagonalLegsTogether)
+{
+    NiRefPtr<GraphicObjectKFM> actor = new GraphicObjectKFM(u"objects\\animal", u"goat");
+    ASSERT_TRUE(actor->Load(u""));
+    NiAVObject* root = actor->GetRoot();
+    const NiAVObject* frontLeft = root->FindChildByName("FrontLeftLeg");
+    const NiAVObject* hindRight = root->FindChildByName("HindRightLeg");
+    const NiAVObject* frontRight = root->FindChildByName("FrontRightLeg");
+    ASSERT_TRUE(frontLeft && hindRight && frontRight);
+    actor->SetAnimation(kWalk, true, 0.0f, false);
+    actor->UpdateAnimation(1.0f);
+    actor->UpdateAnimation(1.25f);
+    actor->Update(1.25f, nullptr, false);
+    // A quarter of the stride: one diagonal pair forward, the other back.
+    EXPECT_NEAR(TurnOf(*frontLeft), 0.4f, 0.05f);
+    EXPECT_NEAR(TurnOf(*hindRight), 0.4f, 0.05f);
+    const float frontLeftSwing = frontLeft->GetRotate().GetEntry(0, 2);
+    EXPECT_GT(frontLeftSwing * hindRight->GetRotate().GetEntry(0, 2), 0.0f);
+    EXPECT_LT(frontLeftSwing * frontRight->GetRotate().GetEntry(0, 2), 0.0f);
 }
