@@ -1155,9 +1155,12 @@ void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
             continue;
         }
         // Fur draws its shells, other graphics only their blended geometries.
+        // Beyond its level-of-detail distance fur keeps the form without shells.
         if (fur)
         {
-            graphic.SelectShaderVariant(ShaderVariantTable::PASS_NORMAL, true);
+            const bool near = graphic.GetCameraDistance() <= graphic.GetNearDistance();
+            graphic.SelectShaderVariant(
+                near ? ShaderVariantTable::PASS_NORMAL : ShaderVariantTable::PASS_LOD, true);
             graphic.SetPassVisibility(0);
         }
         else
