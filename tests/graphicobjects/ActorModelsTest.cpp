@@ -6,15 +6,11 @@
 #include "AnimalModels.h"
 #include "PeopleModels.h"
 
-#include "CastFolder.h"
-#include "FakeGraphicsCore.h"
+#include "KfmCastTest.h"
 #include "core/StringConvert.h"
-#include "engine/animation/NiAnimationLibrary.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/geometry/NiSkinPartition.h"
-#include "engine/main/object/NiMainLibrary.h"
 #include "graphicobjects/GraphicObjectKFM.h"
-#include "graphicobjects/ShaderVariantTable.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +46,11 @@ constexpr int32_t kWalk = 114;
 constexpr int32_t kLitSkinning = 1;
 constexpr int32_t kFurSkinning = 107;
 
-class ActorModelsTest : public ::testing::Test
+class ActorModelsTest : public KfmCastTest
 {
 protected:
-    static void SetUpTestSuite()
+    void WriteCast() override
     {
-        NiMainLibrary::Startup();
-        NiAnimationLibrary::Startup();
-    }
-    void SetUp() override
-    {
-        InstallGraphicsCore(&m_kCore);
-        BuildShaderVariantTable(m_kCore);
         const gameassets::FileWriter write = [this](const std::filesystem::path& path,
                                                     const std::string& bytes) {
             m_kFolder.WriteFile(path.generic_string(), bytes);
@@ -69,16 +58,7 @@ protected:
         };
         ASSERT_TRUE(gameassets::WritePeopleModels("", write));
         ASSERT_TRUE(gameassets::WriteAnimalModels("", write));
-        m_kFolder.Scan();
     }
-    void TearDown() override
-    {
-        GRAPHICDATA().Clear();
-        InstallGraphicsCore(nullptr);
-    }
-
-    FakeGraphicsCore m_kCore;
-    CastFolder m_kFolder;
 };
 
 // The turn of the node away from its rest, in radians.

@@ -1,8 +1,7 @@
 #include "graphicobjects/GraphicObjectKFM.h"
 
-#include "CastFolder.h"
-#include "FakeGraphicsCore.h"
 #include "FixtureTriangle.h"
+#include "KfmCastTest.h"
 #include "ai/codes/AnimCodes.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -14,7 +13,6 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiRangeLODData.h"
-#include "graphicobjects/ShaderVariantTable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,31 +59,13 @@ private:
     std::vector<AnimCode> m_kSaved;
 };
 
-class GraphicObjectKFMTest : public ::testing::Test
+class GraphicObjectKFMTest : public KfmCastTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        NiMainLibrary::Startup();
-        NiAnimationLibrary::Startup();
-    }
-    void SetUp() override
-    {
-        InstallGraphicsCore(&m_kCore);
-        BuildShaderVariantTable(m_kCore);
-        WriteActor();
-        m_kFolder.Scan();
-    }
-    void TearDown() override
-    {
-        GRAPHICDATA().Clear();
-        InstallGraphicsCore(nullptr);
-    }
-
     // people/body_x: Root > Spine1 > Spine2 (both targets of the root's bone
     // controller), lod2 > mesh, body_lod1 > mesh, body > mesh, other > mesh;
     // sequences 3 (idle), 5 (wave), 7 (nod).
-    void WriteActor()
+    void WriteCast() override
     {
         NiNodePtr root = MakeKfmNode("Root");
         NiNodePtr spine2 = MakeKfmNode("Spine2");
@@ -126,9 +106,6 @@ protected:
     {
         return actor.GetAnimator()->GetSequence(id)->GetWeight();
     }
-
-    FakeGraphicsCore m_kCore;
-    CastFolder m_kFolder;
 };
 } // namespace
 
