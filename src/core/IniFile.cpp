@@ -107,6 +107,18 @@ void SplitValues(Cells::const_iterator begin, Cells::const_iterator end, StringL
     }
 }
 
+// A line break cannot be written: the reader ends the line at an LF (what follows would
+// read as a key or section of its own) and drops a line's first CR, even inside quotes.
+// Texts are written without them, so what is written reads back as written.
+String WithoutLineBreaks(std::string_view text)
+{
+    String kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+                 [](char c) { return c != '\r' && c != '\n'; });
+    return kept;
+}
+
 bool NeedsQuotes(std::string_view text)
 {
     return text.find_first_of(" \t\",=[]") != std::string_view::npos ||
@@ -126,13 +138,7 @@ String IniFile::CleanLine(std::string_view line)
 
 String IniFile::QuoteText(std::string_view text)
 {
-    // A line break cannot be written: the reader ends the line at an LF (what follows would
-    // read as a key or section of its own) and drops a line's first CR, even inside quotes.
-    // Texts are written without them, so what is written reads back as written.
-    String kept;
-    kept.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-                 [](char c) { return c != '\r' && c != '\n'; });
+    const String kept = WithoutLineBreaks(text);
     if (!NeedsQuotes(kept))
     {
         return kept;
@@ -404,19 +410,24 @@ void IniFile::WriteSection(const KeyTable& keys, bool sorted, String& out) const
     for (const auto& [key, values] : keys)
     {
         // An empty key is written as "" so that its line is not taken for a blank one.
-        String line = key.empty() ? String("\"\"") : QuoteText(key);
+        const String name = WithoutLineBreaks(key);
+        String line = name.empty() ? String("\"\"") : QuoteText(name);
+        StringList texts;
+        texts.reserve(values.size());
+        std::transform(values.begin(), values.end(), std::back_inserter(texts),
+                       [](const String& value) { return WithoutLineBreaks(value); });
         // A lone empty value is the bare key; among several, an empty value is
         // written as "" so that its place in the list survives.
-        if (!(values.empty() || (values.size() == 1 && values[0].empty())))
+        if (!(texts.empty() || (texts.size() == 1 && texts[0].empty())))
         {
             line += '=';
-            for (size_t i = 0; i < values.size(); ++i)
+            for (size_t i = 0; i < texts.size(); ++i)
             {
                 if (i > 0)
                 {
                     line += ',';
                 }
-                line += values[i].empty() ? String("\"\"") : QuoteText(values[i]);
+                line += texts[i].empty() ? String("\"\"") : QuoteText(texts[i]);
             }
         }
         line += "\r\n";

@@ -341,6 +341,11 @@ TEST(IniFile, LineBreaksInTextsAreLeftOutSoNothingElseIsWritten)
     ini.AddKey("name");
     ini.AddValue("park\r\n[admin]\r\nkey=1");
     ini.AddValue("a\rb");
+    // A text of line breaks alone is empty, as it reads back.
+    ini.AddKey("shop");
+    ini.AddValue("\r");
+    ini.AddKey("\r\n");
+    ini.AddValue("x");
     const auto path = folder.Path() / "breaks.ini";
     ASSERT_TRUE(ini.Write(Wide(path), false));
 
@@ -351,6 +356,10 @@ TEST(IniFile, LineBreaksInTextsAreLeftOutSoNothingElseIsWritten)
     ASSERT_EQ(2u, back.CountValues("name"));
     EXPECT_EQ("park[admin]key=1", std::string(back.GetValue(0)));
     EXPECT_EQ("ab", std::string(back.GetValue(1)));
+    ASSERT_EQ(1u, back.CountValues("shop"));
+    EXPECT_EQ("", std::string(back.GetValue(0)));
+    ASSERT_EQ(1u, back.CountValues(""));
+    EXPECT_EQ("x", std::string(back.GetValue(0)));
     // Written again, the text is the same.
     EXPECT_EQ(IniText(path), std::string(back.BuildText(false)));
 }
