@@ -39,7 +39,8 @@ bool LoadPark(FakeSurfaceManager& surfaces)
     terrain.SetGroundServices(&surfaces, nullptr);
     terrain.SetWaterOn(true);
     terrain.SetWaterUnavailable(false);
-    if (!UseCollisionRecords() || !terrain.Initialize(kCollisionTiles, kCollisionVerticesPerTile, kCollisionCellSize, 1))
+    if (!UseCollisionRecords() ||
+        !terrain.Initialize(kCollisionTiles, kCollisionVerticesPerTile, kCollisionCellSize, 1))
     {
         return false;
     }

@@ -34,7 +34,8 @@ bool LoadPark()
 {
     TerrainImpl& terrain = TERRAIN();
     terrain.SetWaterUnavailable(false);
-    if (!UseScanRecords() || !terrain.Initialize(kScanTiles, kScanVerticesPerTile, kScanCellSize, 1) ||
+    if (!UseScanRecords() ||
+        !terrain.Initialize(kScanTiles, kScanVerticesPerTile, kScanCellSize, 1) ||
         !CELLPARTITIONSYSTEM().Initialize({}))
     {
         return false;
@@ -109,8 +110,8 @@ void FindPathBudget10(benchmark::State& state)
     {
         for (int32_t row = 1 + column % 2; row < kSide - 1; row += 4)
         {
-            MakeCollisionObject(id++, float(column * kScanCellSize), float(row * kScanCellSize), 40.0f,
-                                220.0f, false);
+            MakeCollisionObject(id++, float(column * kScanCellSize), float(row * kScanCellSize),
+                                40.0f, 220.0f, false);
         }
     }
     CollisionSystemImpl& system = COLLISIONSYSTEM();
@@ -135,11 +136,12 @@ GameObjectPtr FillPark()
 {
     for (int32_t cell = 0; cell < kSide * kSide; ++cell)
     {
-        CELLPARTITIONSYSTEM().AddObject(MakeObject(kGridIdBase + uint32_t(cell),
-                                                   float(cell % kSide * kScanCellSize),
-                                                   float(cell / kSide * kScanCellSize), 10.0f, 10.0f));
+        CELLPARTITIONSYSTEM().AddObject(
+            MakeObject(kGridIdBase + uint32_t(cell), float(cell % kSide * kScanCellSize),
+                       float(cell / kSide * kScanCellSize), 10.0f, 10.0f));
     }
-    GameObjectPtr scanner = MakeObject(1, 16.0f * kScanCellSize, 16.0f * kScanCellSize, 10.0f, 10.0f);
+    GameObjectPtr scanner =
+        MakeObject(1, 16.0f * kScanCellSize, 16.0f * kScanCellSize, 10.0f, 10.0f);
     scanner->AddVariable<GameInt>("objectscancenter", -1);
     scanner->AddVariable<bool>("colliding", false);
     scanner->AddVariable<STDvector<uint32_t>>("newinteractorlist", {});
