@@ -267,6 +267,11 @@ function(tolvenar_add_thread_tests)
     target_include_directories(threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(threads_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     tolvenar_warnings(threads_tests)
+    # Its dozen test files in two units: each unit compiles the test framework once, and the
+    # two share the processors of a small machine.
+    if(TOLVENAR_UNITY)
+        set_target_properties(threads_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    endif()
     add_test(NAME threads_tests COMMAND threads_tests --gtest_filter=*Threads.*)
     # Headless audio, and the suppressions of races inside uninstrumented libraries.
     set_tests_properties(threads_tests PROPERTIES ENVIRONMENT
