@@ -64,7 +64,7 @@ GameObjectPtr MakePark(uint32_t candidates, bool staff)
     return actor;
 }
 
-void ReleasePark()
+void ReleaseActorsPark()
 {
     GAMEOBJECTMANAGER().RemoveAllObjects();
     Singleton<CollisionSystemImpl>::Destroy();
@@ -84,7 +84,7 @@ void ChooseNeedTargetOverTheList(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     actor = GameObjectPtr();
-    ReleasePark();
+    ReleaseActorsPark();
 }
 BENCHMARK(ChooseNeedTargetOverTheList)->Arg(20)->Arg(100);
 
@@ -111,7 +111,7 @@ void RatingPassOverCandidates(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     candidates.clear();
     actor = GameObjectPtr();
-    ReleasePark();
+    ReleaseActorsPark();
 }
 BENCHMARK(RatingPassOverCandidates)->Arg(20)->Arg(100);
 } // namespace

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int32_t kTiles = 8;
-constexpr int32_t kVerticesPerTile = 32;
-constexpr int32_t kCellSize = 200;
+constexpr int32_t kCollisionTiles = 8;
+constexpr int32_t kCollisionVerticesPerTile = 32;
+constexpr int32_t kCollisionCellSize = 200;
 
 // A data root with the terrain settings and one layer map record.
-bool UseBenchRecords()
+bool UseCollisionRecords()
 {
     return UseBenchDataRoot({{"datatypes.ini", "defaultterrainheight = float\nsize = vec3float\n"
                                                "collisioncontextadd = string_vector\n"},
@@ -39,7 +39,8 @@ bool LoadPark(FakeSurfaceManager& surfaces)
     terrain.SetGroundServices(&surfaces, nullptr);
     terrain.SetWaterOn(true);
     terrain.SetWaterUnavailable(false);
-    if (!UseBenchRecords() || !terrain.Initialize(kTiles, kVerticesPerTile, kCellSize, 1))
+    if (!UseCollisionRecords() ||
+        !terrain.Initialize(kCollisionTiles, kCollisionVerticesPerTile, kCollisionCellSize, 1))
     {
         return false;
     }
@@ -64,11 +65,11 @@ bool LoadPark(FakeSurfaceManager& surfaces)
     CollisionSystemImpl& system = COLLISIONSYSTEM();
     system.SetSizeShapeRange(50, 10.0f, 500.0f);
     system.SetGroundSurfaces(&surfaces);
-    return system.LoadPathEngine(kTiles, kVerticesPerTile, kCellSize);
+    return system.LoadPathEngine(kCollisionTiles, kCollisionVerticesPerTile, kCollisionCellSize);
 }
 
 // The services the load made, destroyed again before the next benchmark.
-void ReleasePark()
+void ReleaseCollisionPark()
 {
     Singleton<CollisionSystemImpl>::Destroy();
     Singleton<AISystemImpl>::Destroy();
@@ -84,7 +85,7 @@ bool StartPark(benchmark::State& state, FakeSurfaceManager& surfaces)
         return true;
     }
     state.SkipWithError("collision system could not be loaded");
-    ReleasePark();
+    ReleaseCollisionPark();
     return false;
 }
 
@@ -102,7 +103,7 @@ void CollisionUpdate(benchmark::State& state)
         benchmark::DoNotOptimize(system.Update(tick));
     }
     state.SetItemsProcessed(state.iterations() * (system.GetCellCount() / 125 + 1));
-    ReleasePark();
+    ReleaseCollisionPark();
 }
 
 void CollisionRefreshAllCells(benchmark::State& state)
@@ -118,7 +119,7 @@ void CollisionRefreshAllCells(benchmark::State& state)
         system.RefreshAllCells();
     }
     state.SetItemsProcessed(state.iterations() * system.GetCellCount());
-    ReleasePark();
+    ReleaseCollisionPark();
 }
 
 } // namespace

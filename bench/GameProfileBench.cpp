@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kAnimals = 50;
-constexpr int kItems = 200;
+constexpr int kProfileItems = 200;
 
 bool PrepareProfileBench()
 {
@@ -57,7 +57,7 @@ void BuildUserWorld()
     {
         actors.push_back(MakeBenchObject(u"horse", u"animals")->id);
     }
-    for (int i = 0; i < kItems; ++i)
+    for (int i = 0; i < kProfileItems; ++i)
     {
         items.push_back(MakeBenchObject(u"saddle", u"items")->id);
     }

@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr int32_t kTiles = 4;
-constexpr int32_t kVerticesPerTile = 9;
-constexpr int32_t kCellSize = 200;
-constexpr int32_t kSide = kTiles * (kVerticesPerTile - 1) + 1;
+constexpr int32_t kScanTiles = 4;
+constexpr int32_t kScanVerticesPerTile = 9;
+constexpr int32_t kScanCellSize = 200;
+constexpr int32_t kSide = kScanTiles * (kScanVerticesPerTile - 1) + 1;
 constexpr uint32_t kGridIdBase = 1000;
 
 // A data root with the terrain settings only.
-bool UseBenchRecords()
+bool UseScanRecords()
 {
     return UseBenchDataRoot({{"datatypes.ini", "defaultterrainheight = float\n"},
                              {"terrain.ini", "defaultterrainheight = 0\n"}});
@@ -34,7 +34,8 @@ bool LoadPark()
 {
     TerrainImpl& terrain = TERRAIN();
     terrain.SetWaterUnavailable(false);
-    if (!UseBenchRecords() || !terrain.Initialize(kTiles, kVerticesPerTile, kCellSize, 1) ||
+    if (!UseScanRecords() ||
+        !terrain.Initialize(kScanTiles, kScanVerticesPerTile, kScanCellSize, 1) ||
         !CELLPARTITIONSYSTEM().Initialize({}))
     {
         return false;
@@ -43,10 +44,10 @@ bool LoadPark()
     system.SetSizeShapeRange(50, 10.0f, 500.0f);
     system.GetQueryCallBack().frequency = 5;
     system.GetQueryCallBack().budget = 10;
-    return system.LoadPathEngine(kTiles, kVerticesPerTile, kCellSize);
+    return system.LoadPathEngine(kScanTiles, kScanVerticesPerTile, kScanCellSize);
 }
 
-void ReleasePark()
+void ReleaseScanPark()
 {
     GAMEOBJECTMANAGER().RemoveAllObjects();
     Singleton<CollisionSystemImpl>::Destroy();
@@ -63,7 +64,7 @@ bool StartPark(benchmark::State& state)
         return true;
     }
     state.SkipWithError("collision system could not be loaded");
-    ReleasePark();
+    ReleaseScanPark();
     return false;
 }
 
@@ -109,8 +110,8 @@ void FindPathBudget10(benchmark::State& state)
     {
         for (int32_t row = 1 + column % 2; row < kSide - 1; row += 4)
         {
-            MakeCollisionObject(id++, float(column * kCellSize), float(row * kCellSize), 40.0f,
-                                220.0f, false);
+            MakeCollisionObject(id++, float(column * kScanCellSize), float(row * kScanCellSize),
+                                40.0f, 220.0f, false);
         }
     }
     CollisionSystemImpl& system = COLLISIONSYSTEM();
@@ -127,7 +128,7 @@ void FindPathBudget10(benchmark::State& state)
     }
     state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
     walker.Release();
-    ReleasePark();
+    ReleaseScanPark();
 }
 
 // One object per vertex and a scanner in the middle.
@@ -135,11 +136,12 @@ GameObjectPtr FillPark()
 {
     for (int32_t cell = 0; cell < kSide * kSide; ++cell)
     {
-        CELLPARTITIONSYSTEM().AddObject(MakeObject(kGridIdBase + uint32_t(cell),
-                                                   float(cell % kSide * kCellSize),
-                                                   float(cell / kSide * kCellSize), 10.0f, 10.0f));
+        CELLPARTITIONSYSTEM().AddObject(
+            MakeObject(kGridIdBase + uint32_t(cell), float(cell % kSide * kScanCellSize),
+                       float(cell / kSide * kScanCellSize), 10.0f, 10.0f));
     }
-    GameObjectPtr scanner = MakeObject(1, 16.0f * kCellSize, 16.0f * kCellSize, 10.0f, 10.0f);
+    GameObjectPtr scanner =
+        MakeObject(1, 16.0f * kScanCellSize, 16.0f * kScanCellSize, 10.0f, 10.0f);
     scanner->AddVariable<GameInt>("objectscancenter", -1);
     scanner->AddVariable<bool>("colliding", false);
     scanner->AddVariable<STDvector<uint32_t>>("newinteractorlist", {});
@@ -164,7 +166,7 @@ void FullObjectScan(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 31 * 31);
     scanner.Release();
-    ReleasePark();
+    ReleaseScanPark();
 }
 
 void OneStepObjectScan(benchmark::State& state)
@@ -176,17 +178,17 @@ void OneStepObjectScan(benchmark::State& state)
     GameObjectPtr scanner = FillPark();
     ObjectScanController scan;
     scan.Update(scanner);
-    float x = 16.0f * kCellSize;
+    float x = 16.0f * kScanCellSize;
     for (auto _ : state)
     {
-        x = x == 16.0f * kCellSize ? 17.0f * kCellSize : 16.0f * kCellSize;
-        CELLPARTITIONSYSTEM().MoveObject(NiPoint3(x, 16.0f * kCellSize, 0.0f), scanner);
+        x = x == 16.0f * kScanCellSize ? 17.0f * kScanCellSize : 16.0f * kScanCellSize;
+        CELLPARTITIONSYSTEM().MoveObject(NiPoint3(x, 16.0f * kScanCellSize, 0.0f), scanner);
         scanner->GetVariable<STDvector<uint32_t>>(NEWINTERACTORLIST).clear();
         scan.Update(scanner);
     }
     state.SetItemsProcessed(state.iterations() * 31);
     scanner.Release();
-    ReleasePark();
+    ReleaseScanPark();
 }
 
 } // namespace

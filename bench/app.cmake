@@ -3,5 +3,5 @@ tolvenar_add_bench(app_shaders SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShaderDefinesBe
     LIBS tolvenar_app)
 if(TARGET bench_app_shaders)
     add_dependencies(bench_app_shaders fxc)
-    target_compile_definitions(bench_app_shaders PRIVATE TOLVENAR_FXC="$<TARGET_FILE:fxc>")
+    target_compile_definitions(bench_app_shaders ${TOLVENAR_BENCH_SCOPE} TOLVENAR_FXC="$<TARGET_FILE:fxc>")
 endif()

@@ -5,8 +5,8 @@ tolvenar_add_bench(controllers SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControllersBenc
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakVisitors.cpp
     ${CMAKE_SOURCE_DIR}/tests/controllers/SoakFacilities.cpp LIBS tolvenar_controllers)
 if(TARGET bench_controllers)
-    target_include_directories(bench_controllers PRIVATE ${CMAKE_SOURCE_DIR}/tests/controllers
+    target_include_directories(bench_controllers ${TOLVENAR_BENCH_SCOPE} ${CMAKE_SOURCE_DIR}/tests/controllers
         ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(bench_controllers PRIVATE
+    target_compile_definitions(bench_controllers ${TOLVENAR_BENCH_SCOPE}
         SOAK_RECORDS="${CMAKE_SOURCE_DIR}/tests/controllers/data/records")
 endif()

@@ -128,7 +128,7 @@ struct BillboardBenchWorld
     NiRefPtr<NiRenderedTexture> target;
 };
 
-BillboardBenchWorld& World()
+BillboardBenchWorld& BillboardWorld()
 {
     static BillboardBenchWorld world;
     return world;
@@ -136,7 +136,7 @@ BillboardBenchWorld& World()
 
 void BM_FarObjectsFrame(benchmark::State& state)
 {
-    BillboardBenchWorld& world = World();
+    BillboardBenchWorld& world = BillboardWorld();
     if (!world.gl.Get() || !world.target)
     {
         state.SkipWithError("no GL renderer");

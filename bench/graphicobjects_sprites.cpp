@@ -60,7 +60,7 @@ struct SpriteBenchWorld
     FakeGraphicsCore core;
 };
 
-SpriteBenchWorld& World()
+SpriteBenchWorld& SpriteWorld()
 {
     static SpriteBenchWorld world;
     return world;
@@ -68,7 +68,7 @@ SpriteBenchWorld& World()
 
 void BM_SpriteAtlasBuild(benchmark::State& state)
 {
-    SpriteBenchWorld& world = World();
+    SpriteBenchWorld& world = SpriteWorld();
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(world.BuildIcons());
@@ -79,7 +79,7 @@ BENCHMARK(BM_SpriteAtlasBuild)->Unit(benchmark::kMillisecond);
 
 void BM_BillboardQuadFill(benchmark::State& state)
 {
-    SpriteBenchWorld& world = World();
+    SpriteBenchWorld& world = SpriteWorld();
     const std::unique_ptr<SpriteRepository> repository = world.BuildIcons();
     BillboardSystem billboards(*repository, world.core);
     billboards.Initialize(nullptr);

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kItems = 500;
+constexpr int kGuiItems = 500;
 
 bool RegisterBenchFont()
 {
@@ -46,8 +46,8 @@ public:
         m_pkTexture =
             DXTEXTUREFACTORY().CreateSolidColorTexture(16, 16, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
         m_bReady = m_bReady && m_pkTexture;
-        m_kTransforms.resize(kItems);
-        for (int i = 0; i < kItems; ++i)
+        m_kTransforms.resize(kGuiItems);
+        for (int i = 0; i < kGuiItems; ++i)
         {
             const int32_t x = (i % 25) * 40;
             const int32_t y = (i / 25) * 24;
@@ -71,7 +71,7 @@ public:
     {
         m_pkDevice->BeginScene();
         m_kRenderer.BeginRender();
-        for (int i = 0; i < kItems; ++i)
+        for (int i = 0; i < kGuiItems; ++i)
         {
             const float blue = float(i % colours) / 8.0f;
             m_kRenderer.DrawImage(&m_kTransforms[size_t(i)], m_pkTexture, NiColorA(1, 1, 1, 1),

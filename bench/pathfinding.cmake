@@ -5,8 +5,8 @@ find_library(TOLVENAR_DETOUR_LIBRARY Detour)
 find_library(TOLVENAR_RECAST_LIBRARY Recast)
 if(TARGET bench_pathfinding AND TOLVENAR_RECAST_INCLUDE_DIR AND TOLVENAR_DETOUR_LIBRARY
    AND TOLVENAR_RECAST_LIBRARY)
-    target_sources(bench_pathfinding PRIVATE ${CMAKE_SOURCE_DIR}/bench/pathfinding_detour.cpp)
-    target_link_libraries(bench_pathfinding PRIVATE ${TOLVENAR_DETOUR_LIBRARY}
+    target_sources(bench_pathfinding ${TOLVENAR_BENCH_SCOPE} ${CMAKE_SOURCE_DIR}/bench/pathfinding_detour.cpp)
+    target_link_libraries(bench_pathfinding ${TOLVENAR_BENCH_SCOPE} ${TOLVENAR_DETOUR_LIBRARY}
                           ${TOLVENAR_RECAST_LIBRARY})
     message(STATUS "Path benchmark: compared with Recast/Detour")
 else()

@@ -208,6 +208,16 @@ function(tolvenar_add_fuzzer name)
 endfunction()
 
 # tolvenar_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+# Linked, each benchmark is a program of its own. Compiled only, it is an interface library
+# that hands its sources, libraries and settings to bench_sources (bench/CMakeLists.txt),
+# which compiles every benchmark's sources together: the sanitized test build checks that
+# they still build without linking dozens more large programs, and in a few units instead
+# of one per source. The settings a benchmark adds use ${TOLVENAR_BENCH_SCOPE}.
+if(TOLVENAR_BENCH_LINK)
+    set(TOLVENAR_BENCH_SCOPE PRIVATE)
+else()
+    set(TOLVENAR_BENCH_SCOPE INTERFACE)
+endif()
 function(tolvenar_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     foreach(lib IN LISTS ARG_LIBS)
@@ -217,17 +227,15 @@ function(tolvenar_add_bench name)
     endforeach()
     if(TOLVENAR_BENCH_LINK)
         add_executable(bench_${name} ${ARG_SOURCES})
+        tolvenar_warnings(bench_${name})
     else()
-        # Compiled only: the sanitized test build checks that the benchmarks still build
-        # without linking dozens more large programs. Objects that are never run need no
-        # sanitizer checks or debug information, which double their compile time.
-        add_library(bench_${name} OBJECT ${ARG_SOURCES})
-        target_compile_options(bench_${name} PRIVATE -fno-sanitize=all -g0)
+        add_library(bench_${name} INTERFACE)
+        target_sources(bench_${name} INTERFACE ${ARG_SOURCES})
+        set_property(GLOBAL APPEND PROPERTY TOLVENAR_BENCHES bench_${name})
     endif()
     # Benchmarks build their scenes with the tests' helpers.
-    target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} tolvenar_bench_main)
-    tolvenar_warnings(bench_${name})
+    target_include_directories(bench_${name} ${TOLVENAR_BENCH_SCOPE} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(bench_${name} ${TOLVENAR_BENCH_SCOPE} ${ARG_LIBS} tolvenar_bench_main)
 endfunction()
 
 # tolvenar_add_thread_tests(<area>...)
@@ -259,6 +267,11 @@ function(tolvenar_add_thread_tests)
     target_include_directories(threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(threads_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main)
     tolvenar_warnings(threads_tests)
+    # Its dozen test files in two units: each unit compiles the test framework once, and the
+    # two share the processors of a small machine.
+    if(TOLVENAR_UNITY)
+        set_target_properties(threads_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    endif()
     add_test(NAME threads_tests COMMAND threads_tests --gtest_filter=*Threads.*)
     # Headless audio, and the suppressions of races inside uninstrumented libraries.
     set_tests_properties(threads_tests PROPERTIES ENVIRONMENT

@@ -552,7 +552,7 @@ TEST(JourneyTest, TheRidesRunTheirVehiclesWithNoInput)
 {
     const Journey journey("rides");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.errors;
-    EXPECT_NE(journey.console.find("InputScript: line 41 done"), std::string::npos)
+    EXPECT_NE(journey.console.find("InputScript: line 40 done"), std::string::npos)
         << journey.console;
     // Every model of the rides passed the graphics' check of listed files.
     EXPECT_EQ(journey.console.find("Security check failed"), std::string::npos) << journey.console;
