@@ -229,8 +229,9 @@ bool StateBatch::MergeGeometry(uint32_t slot, const std::vector<uint32_t>& copie
     }
     NiGeometry* firstGeometry = items[copies[0]].geometry;
     auto* firstData = NiDynamicCast<NiTriStripsData>(firstGeometry->GetModelData());
+    // A model's data may count vertices it does not carry.
     if (!firstData || !NiDynamicCast<NiTriStrips>(firstGeometry) ||
-        firstData->GetVertexCount() == 0)
+        firstData->GetVertexCount() == 0 || !firstData->GetVertices())
     {
         return false;
     }
@@ -252,8 +253,9 @@ bool StateBatch::MergeGeometry(uint32_t slot, const std::vector<uint32_t>& copie
     {
         NiGeometry* geometry = items[copies[c]].geometry;
         auto* own = NiDynamicCast<NiTriStripsData>(geometry->GetModelData());
-        const NiTriStripsData& data =
-            ownData && own && own->GetVertexCount() == v ? *own : *firstData;
+        const bool ownFits = own && own->GetVertexCount() == v && own->GetVertices() &&
+                             own->GetNormalsPerVertex() == normalBlocks;
+        const NiTriStripsData& data = ownData && ownFits ? *own : *firstData;
         const NiXform& world = geometry->GetWorldTransform();
         if (c == 0)
         {

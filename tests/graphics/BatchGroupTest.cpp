@@ -20,8 +20,9 @@
 
 namespace {
 
-// A strip of v vertices in a row, v - 2 triangles.
-NiRefPtr<NiTriStrips> BatchTestStrip(uint16_t v)
+// A strip of v vertices in a row, v - 2 triangles; without positions when the
+// data only counts its vertices.
+NiRefPtr<NiTriStrips> BatchTestStrip(uint16_t v, bool positions = true)
 {
     std::unique_ptr<NiPoint3[]> vertices(new NiPoint3[v]);
     std::unique_ptr<uint16_t[]> list(new uint16_t[v]);
@@ -32,8 +33,8 @@ NiRefPtr<NiTriStrips> BatchTestStrip(uint16_t v)
     }
     std::unique_ptr<uint16_t[]> lengths(new uint16_t[1]{v});
     NiRefPtr<NiTriStripsData> data =
-        new NiTriStripsData(v, std::move(vertices), nullptr, nullptr, nullptr, 0, 0,
-                            uint16_t(v - 2), 1, std::move(lengths), std::move(list));
+        new NiTriStripsData(v, positions ? std::move(vertices) : nullptr, nullptr, nullptr, nullptr,
+                            0, 0, uint16_t(v - 2), 1, std::move(lengths), std::move(list));
     NiRefPtr<NiTriStrips> strips = new NiTriStrips(data);
     strips->AttachProperty(new NiMaterialProperty);
     return strips;
@@ -52,6 +53,9 @@ protected:
         board->AttachChild(BatchTestStrip(4));
         sign->AttachChild(board);
         m_kCast.WriteModel("houses/sign.nif", sign);
+        NiNodePtr shell = new NiNode;
+        shell->AttachChild(BatchTestStrip(100, false));
+        m_kCast.WriteModel("houses/shell.nif", shell);
         m_kCast.Scan();
     }
     ~BatchGroupTest() override
@@ -156,6 +160,18 @@ TEST_F(BatchGroupTest, SixVisibleCopiesWeldIntoOneStripAndFiveDoNot)
         EXPECT_FLOAT_EQ(data->GetVertices()[0].x, 500.0f);
         EXPECT_FLOAT_EQ(data->GetVertices()[500].x, 0.0f);
     }
+}
+
+TEST_F(BatchGroupTest, CopiesOfDataWithoutVertexPositionsAreNotWelded)
+{
+    BatchGroup group;
+    for (int i = 0; i < 6; ++i)
+    {
+        ASSERT_TRUE(group.AddObject(&Load(u"shell", float(i) * 100.0f)));
+    }
+    group.Refresh(true, 1, true);
+    ASSERT_FALSE(group.GetMaterials().empty());
+    EXPECT_TRUE(group.GetMaterials().begin()->second.front().merged.empty());
 }
 
 TEST_F(BatchGroupTest, HidingAnObjectRebuildsTheWeldAndDistanceHidingDoesNot)

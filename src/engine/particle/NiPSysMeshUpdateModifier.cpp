@@ -1,5 +1,6 @@
 #include "engine/particle/NiPSysMeshUpdateModifier.h"
 
+#include "engine/main/geometry/NiParticleMeshesData.h"
 #include "engine/main/math/MathHelpers.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiTimeController.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 NI_IMPLEMENT_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshUpdateModifier);
@@ -138,7 +140,7 @@ void NiPSysMeshUpdateModifier::LinkObjects(NiSceneStream& stream)
         NiAVObject* mesh = stream.LookupLinkedObjectAs<NiAVObject>();
         if (mesh)
         {
-            m_kMeshes.emplace_back(mesh);
+            m_kLinkedMeshes.push_back(mesh);
         }
         else if (!stream.IsDamaged())
         {
@@ -150,6 +152,18 @@ void NiPSysMeshUpdateModifier::LinkObjects(NiSceneStream& stream)
 void NiPSysMeshUpdateModifier::AfterLinkObjects(NiSceneStream& stream)
 {
     NiPSysModifier::AfterLinkObjects(stream);
+    // A mesh that holds the system this modifier belongs to would own its
+    // owner, and the whole scene would be kept alive for ever.
+    const std::vector<NiAVObject*> linked = std::exchange(m_kLinkedMeshes, {});
+    const NiGeometryData* own = m_pkTarget ? m_pkTarget->GetModelData() : nullptr;
+    if (own && std::any_of(linked.begin(), linked.end(), [own](NiAVObject* mesh) {
+            return NiParticleMeshesData::IsDrawnBelow(own, mesh);
+        }))
+    {
+        stream.SetDamaged("a mesh update modifier's meshes hold its own particle system");
+        return;
+    }
+    m_kMeshes.insert(m_kMeshes.end(), linked.begin(), linked.end());
     auto* data = m_pkTarget ? NiDynamicCast<NiMeshPSysData>(m_pkTarget->GetModelData()) : nullptr;
     if (!data)
     {

@@ -41,4 +41,7 @@ protected:
     NiPSysMeshUpdateModifier() = default;
 
     std::vector<NiAVObjectPtr> m_kMeshes;
+    // The meshes a file links, held only once every link of the file is
+    // resolved: a load that fails before never takes them.
+    std::vector<NiAVObject*> m_kLinkedMeshes;
 };

@@ -374,10 +374,13 @@ TEST(ParticleStream, SeedCorpusFilesLoadOrAreRefusedAsMeant)
     EnsureParticlesAndAnimationStarted();
     const std::filesystem::path corpus =
         std::filesystem::path(TOLVENAR_SOURCE_DIR) / "fuzz" / "corpus" / "nif_stream";
-    const std::set<std::string> refused = {
-        "particles_abstract_modifier.nif",   "particles_added_past_count.nif",
-        "particles_container_cycle.nif",     "particles_controller_loop_then_failed_link.nif",
-        "particles_meshdata_pools_huge.nif", "particles_update_ctlr_self_loop.nif"};
+    const std::set<std::string> refused = {"particles_abstract_modifier.nif",
+                                           "particles_added_past_count.nif",
+                                           "particles_container_cycle.nif",
+                                           "particles_controller_loop_then_failed_link.nif",
+                                           "particles_meshdata_pools_huge.nif",
+                                           "particles_update_ctlr_self_loop.nif",
+                                           "particles_mesh_update_modifier_holds_its_system.nif"};
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
     {
