@@ -282,14 +282,8 @@ const std::vector<AnimationRecipe>& AnimationRecipes()
 
 const std::vector<ActorAnimation>& AnimalAnimations()
 {
-    static const std::vector<ActorAnimation> animations = [] {
-        std::vector<ActorAnimation> list;
-        for (const AnimationRecipe& recipe : quadruped::AnimationRecipes())
-        {
-            list.push_back(recipe.animation);
-        }
-        return list;
-    }();
+    static const std::vector<ActorAnimation> animations =
+        AnimationsOf(quadruped::AnimationRecipes());
     return animations;
 }
 

@@ -382,14 +382,7 @@ bool WriteStaticModel(const std::filesystem::path& path, const ModelBuilder& mod
 
 const std::vector<ActorAnimation>& PeopleAnimations()
 {
-    static const std::vector<ActorAnimation> animations = [] {
-        std::vector<ActorAnimation> list;
-        for (const AnimationRecipe& recipe : AnimationRecipes())
-        {
-            list.push_back(recipe.animation);
-        }
-        return list;
-    }();
+    static const std::vector<ActorAnimation> animations = AnimationsOf(AnimationRecipes());
     return animations;
 }
 

@@ -171,6 +171,17 @@ NiRefPtr<NiControllerSequence> BuildActorSequence(const Skeleton& skeleton,
     return sequence;
 }
 
+std::vector<ActorAnimation> AnimationsOf(const std::vector<AnimationRecipe>& recipes)
+{
+    std::vector<ActorAnimation> animations;
+    animations.reserve(recipes.size());
+    for (const AnimationRecipe& recipe : recipes)
+    {
+        animations.push_back(recipe.animation);
+    }
+    return animations;
+}
+
 std::string ActorKfmText(const std::string& name, const std::vector<AnimationRecipe>& recipes,
                          const std::string& filePrefix)
 {

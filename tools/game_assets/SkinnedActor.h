@@ -91,6 +91,9 @@ NiNodePtr BuildSkinnedModel(const std::string& name, const Skeleton& skeleton,
 NiRefPtr<NiControllerSequence> BuildActorSequence(const Skeleton& skeleton,
                                                   const AnimationRecipe& recipe);
 
+// The animations the recipes make, in their order.
+std::vector<ActorAnimation> AnimationsOf(const std::vector<AnimationRecipe>& recipes);
+
 // The text of the actor's KFM file; each animation's file is named after it,
 // behind the prefix.
 std::string ActorKfmText(const std::string& name, const std::vector<AnimationRecipe>& recipes,
