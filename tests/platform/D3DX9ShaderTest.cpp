@@ -172,6 +172,31 @@ TEST(D3DX9Shader, CompiledAndAssembledStreamsCarryTheProfileVersionAndEnd)
     }
 }
 
+TEST(D3DX9Shader, ExplicitRegistersAreReadInEveryWrittenFormAndBadProfilesRefused)
+{
+    const ShaderBuild build = CompileHlsl(R"(float4 A;
+float4 Pair [ 2 ]
+  :register ( c12 );
+float4 Near:register(c3);
+float4 main(float4 p : POSITION) : POSITION
+{
+    return A + Pair[1] + Near + p;
+})",
+                                          "vs_2_0");
+    ASSERT_EQ(build.result, D3D_OK) << build.errors;
+    ID3DXConstantTable* table = nullptr;
+    ASSERT_EQ(D3DXGetShaderConstantTable(build.tokens.data(), &table), D3D_OK);
+    EXPECT_EQ(DescOf(table, "Pair").RegisterIndex, 12u);
+    EXPECT_EQ(DescOf(table, "Near").RegisterIndex, 3u);
+    EXPECT_EQ(DescOf(table, "A").RegisterIndex, 0u);
+    table->Release();
+
+    for (const char* profile : {"vs_4_0", "ps_2_c", "xs_2_0", "vs_2_0x", "vs_2", "ps_0_0"})
+    {
+        EXPECT_TRUE(FAILED(CompileHlsl(shader_pairs::kHlslVertex, profile).result)) << profile;
+    }
+}
+
 TEST(D3DX9Shader, ErrorsNameTheFileAndLine)
 {
     const ShaderBuild memory =

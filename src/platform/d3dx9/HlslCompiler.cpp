@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <regex>
 
 namespace {
 // Compiled results kept at most; the cache starts again when full.
@@ -82,19 +81,107 @@ bool ReplaceOnce(std::string& text, const std::string& from, const std::string& 
     return true;
 }
 
-// The registers `name : register(cN)` asks for, by name.
+bool IsSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+size_t SkipSpaceForward(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsSpace(text[at]))
+    {
+        ++at;
+    }
+    return at;
+}
+
+// The position just after the last non-space character before `end`.
+size_t SkipSpaceBack(std::string_view text, size_t end)
+{
+    while (end > 0 && IsSpace(text[end - 1]))
+    {
+        --end;
+    }
+    return end;
+}
+
+// The constant register of `register ( cN )` starting at `at`, as its digits; empty
+// when the text there is not of that form.
+std::string_view ConstantRegisterAt(std::string_view text, size_t at)
+{
+    at = SkipSpaceForward(text, at);
+    if (at >= text.size() || text[at] != '(')
+    {
+        return {};
+    }
+    at = SkipSpaceForward(text, at + 1);
+    if (at >= text.size() || text[at] != 'c')
+    {
+        return {};
+    }
+    const size_t digits = ++at;
+    while (at < text.size() && IsDigit(text[at]))
+    {
+        ++at;
+    }
+    const size_t close = SkipSpaceForward(text, at);
+    if (at == digits || close >= text.size() || text[close] != ')')
+    {
+        return {};
+    }
+    return text.substr(digits, at - digits);
+}
+
+// The name of `name [ … ] :` or `name :` ending at the colon before `end`; empty
+// when the text there is not of that form.
+std::string_view DeclaredNameBefore(std::string_view text, size_t end)
+{
+    end = SkipSpaceBack(text, end);
+    if (end == 0 || text[end - 1] != ':')
+    {
+        return {};
+    }
+    end = SkipSpaceBack(text, end - 1);
+    if (end > 0 && text[end - 1] == ']')
+    {
+        const size_t open = end >= 2 ? text.rfind('[', end - 2) : std::string_view::npos;
+        if (open == std::string_view::npos || text.find(']', open) != end - 1)
+        {
+            return {};
+        }
+        end = SkipSpaceBack(text, open);
+    }
+    size_t begin = end;
+    while (begin > 0 && IsWordChar(text[begin - 1]))
+    {
+        --begin;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// The registers `name : register(cN)` (or `name[size] : register(cN)`) asks for, by name.
 std::map<std::string, UINT> ExplicitRegisters(std::string_view source)
 {
-    static const std::regex pattern(R"((\w+)\s*(?:\[[^\]]*\])?\s*:\s*register\s*\(\s*c(\d+)\s*\))");
+    constexpr std::string_view kKeyword = "register";
     std::map<std::string, UINT> registers;
-    const std::string text(source);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-         it != std::sregex_iterator(); ++it)
+    for (size_t at = source.find(kKeyword); at != std::string_view::npos;
+         at = source.find(kKeyword, at + kKeyword.size()))
     {
-        const std::string number = (*it)[2].str();
-        if (number.size() <= 4)
+        const std::string_view number = ConstantRegisterAt(source, at + kKeyword.size());
+        const std::string_view name = DeclaredNameBefore(source, at);
+        if (!number.empty() && number.size() <= 4 && !name.empty())
         {
-            registers[(*it)[1].str()] = static_cast<UINT>(std::stoul(number));
+            registers[std::string(name)] = static_cast<UINT>(std::stoul(std::string(number)));
         }
     }
     return registers;
@@ -605,21 +692,34 @@ bool HlslStageCompiler::Run(std::string_view source, std::string_view fileName,
     tokens.push_back(D3DVS_END());
     return true;
 }
+
+// glslang builds its tables of built-in functions on its first compile and keeps them
+// for the process. Building them here, from a fixed source, lets every compile's child
+// process inherit them instead of building them again.
+void WarmUpBuiltIns()
+{
+    ShaderModel model;
+    model.FromVersionToken(D3DVS_VERSION(2, 0));
+    std::string messages;
+    std::vector<DWORD> tokens;
+    HlslStageCompiler(model, messages)
+        .Run("float4 main(float4 p : POSITION) : POSITION { return p; }", "warmup", "main", tokens);
+}
 } // namespace
 
 DWORD HlslCompiler::ProfileVersion(std::string_view profile)
 {
-    static const std::regex pattern(R"((vs|ps)_([123])_([0-4xab]))");
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_match(profile.begin(), profile.end(), match, pattern))
+    // "vs_M_N" or "ps_M_N": M from 1 to 3, N a digit from 0 to 4, or "x", "a" or "b" (minor 1).
+    if (profile.size() != 6 || (profile.substr(0, 3) != "vs_" && profile.substr(0, 3) != "ps_") ||
+        profile[3] < '1' || profile[3] > '3' || profile[4] != '_' ||
+        std::string_view("01234xab").find(profile[5]) == std::string_view::npos)
     {
         return 0;
     }
-    const bool pixel = match[1].str() == "ps";
-    const DWORD major = DWORD(match[2].str()[0] - '0');
-    const char minorText = match[3].str()[0];
-    const DWORD minor =
-        std::isdigit(static_cast<unsigned char>(minorText)) ? DWORD(minorText - '0') : 1;
+    const bool pixel = profile[0] == 'p';
+    const DWORD major = DWORD(profile[3] - '0');
+    const char minorText = profile[5];
+    const DWORD minor = IsDigit(minorText) ? DWORD(minorText - '0') : 1;
     ShaderModel model;
     const DWORD token = pixel ? D3DPS_VERSION(major, minor) : D3DVS_VERSION(major, minor);
     return model.FromVersionToken(token) ? token : 0;
@@ -656,6 +756,7 @@ bool HlslCompiler::Compile(std::string_view source, std::string_view fileName,
     if (!state.glslangStarted)
     {
         glslang::InitializeProcess();
+        WarmUpBuiltIns();
         state.glslangStarted = true;
     }
     // glslang's HLSL front end crashes on some malformed sources, so the
