@@ -4,6 +4,7 @@
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
 #include "objects/Multiselection.h"
+#include "objects/VariableShape.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,6 +133,9 @@ void GameObjectManager::RemoveAllObjects()
     m_categories.clear();
     m_folders.clear();
     IdCounter() = 0;
+    // The next park may be built of other variable sets: the layouts of this
+    // one's objects need not wait for the next sweep to go.
+    VariableShape::ReleaseUnused();
 }
 
 bool GameObjectManager::GetObject(uint32_t id, GameObjectPtr& object) const

@@ -2,7 +2,8 @@
 // A variable that a hot loop reads on thousands of objects: it keeps the
 // offset of the variable for the shape it last met, so that objects of one
 // shape resolve it once, and resolves it again when an object of another
-// shape comes.
+// shape comes. It knows the shape by its id, as a shape released meanwhile
+// may leave its address to another.
 
 #include "objects/HashKey.h"
 #include "objects/VariableShape.h"
@@ -20,9 +21,9 @@ public:
     // The variable's offset in a block of the shape, or VariableShape::kMissing.
     uint32_t OffsetIn(const VariableShape& shape)
     {
-        if (&shape != m_shape)
+        if (shape.Id() != m_shapeId)
         {
-            m_shape = &shape;
+            m_shapeId = shape.Id();
             m_offset = shape.Find(kTableIndex<T>, m_key);
         }
         return m_offset;
@@ -30,6 +31,6 @@ public:
 
 private:
     HashKey m_key;
-    const VariableShape* m_shape = nullptr;
+    uint64_t m_shapeId = 0; // no shape's
     uint32_t m_offset = VariableShape::kMissing;
 };

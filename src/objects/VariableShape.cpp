@@ -64,7 +64,9 @@ Layout LayoutAfter(const VariableShape& from, uint64_t move)
 
 // The interned shapes by their layouts. Objects may be made on a worker
 // thread while the main thread steps, so moves between shapes take a lock;
-// lookups in a shape need none, as shapes never change.
+// lookups in a shape need none, as shapes never change. A shape without users
+// stays unused until a move takes it again, which needs the lock, so a sweep
+// under the lock sees the same unused shapes throughout.
 class VariableShapeRegistry
 {
 public:
@@ -80,18 +82,62 @@ public:
     const VariableShape& Move(const VariableShape& from, uint64_t move)
     {
         std::lock_guard lock(m_mutex);
+        const VariableShape* to = nullptr;
         const auto known = from.m_moves.find(move);
         if (known != from.m_moves.end())
         {
-            return *known->second;
+            to = known->second;
         }
-        const VariableShape& to = Intern(LayoutAfter(from, move));
-        from.m_moves.emplace(move, &to);
-        return to;
+        else
+        {
+            // The caller holds from, so the sweep keeps it.
+            if (m_shapes.size() >= m_sweepAt)
+            {
+                Sweep();
+            }
+            to = &Intern(LayoutAfter(from, move));
+            from.m_moves.emplace(move, to);
+        }
+        // Taken under the lock, before a sweep of another thread could see it unused.
+        to->Hold();
+        from.Drop();
+        return *to;
+    }
+
+    void ReleaseUnused()
+    {
+        std::lock_guard lock(m_mutex);
+        Sweep();
+    }
+
+    size_t Count()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_shapes.size();
     }
 
 private:
-    VariableShapeRegistry() : m_empty(&Intern({})) {}
+    // Shapes kept before the first sweep; later, twice those a sweep kept, so
+    // that the sweeps' work stays in proportion to the shapes made between them.
+    static constexpr size_t kSweepFloor = 4096;
+
+    VariableShapeRegistry() : m_empty(&Intern({}))
+    {
+        m_empty->Hold(); // the registry's own use: never released
+    }
+
+    // Forgets the moves to unused shapes while every shape is still there to
+    // ask, then releases them.
+    void Sweep()
+    {
+        for (const auto& entry : m_shapes)
+        {
+            std::erase_if(entry.second->m_moves,
+                          [](const auto& move) { return move.second->Unused(); });
+        }
+        std::erase_if(m_shapes, [](const auto& entry) { return entry.second->Unused(); });
+        m_sweepAt = std::max(kSweepFloor, 2 * m_shapes.size());
+    }
 
     const VariableShape& Intern(Layout layout)
     {
@@ -111,19 +157,22 @@ private:
         auto& shape = m_shapes[std::move(name)];
         if (!shape)
         {
-            shape.reset(new VariableShape(std::move(layout.slots), std::move(layout.holes),
-                                          layout.blockSize));
+            shape.reset(new VariableShape(++m_lastId, std::move(layout.slots),
+                                          std::move(layout.holes), layout.blockSize));
         }
         return *shape;
     }
 
     std::mutex m_mutex;
     std::map<std::vector<uint64_t>, std::unique_ptr<VariableShape>> m_shapes;
+    uint64_t m_lastId = 0;
+    size_t m_sweepAt = kSweepFloor;
     const VariableShape* m_empty;
 };
 
-VariableShape::VariableShape(std::vector<Slot> slots, std::vector<Hole> holes, size_t blockSize)
-    : m_slots(std::move(slots)), m_holes(std::move(holes)), m_blockSize(blockSize)
+VariableShape::VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<Hole> holes,
+                             size_t blockSize)
+    : m_slots(std::move(slots)), m_holes(std::move(holes)), m_id(id), m_blockSize(blockSize)
 {
     const size_t capacity = std::bit_ceil(std::max<size_t>(2 * m_slots.size(), 8));
     m_entries.resize(capacity);
@@ -146,6 +195,16 @@ VariableShape::VariableShape(std::vector<Slot> slots, std::vector<Hole> holes, s
 const VariableShape& VariableShape::Empty()
 {
     return VariableShapeRegistry::Instance().Empty();
+}
+
+void VariableShape::ReleaseUnused()
+{
+    VariableShapeRegistry::Instance().ReleaseUnused();
+}
+
+size_t VariableShape::Count()
+{
+    return VariableShapeRegistry::Instance().Count();
 }
 
 uint32_t VariableShape::PlaceInType(size_t type, HashKey key) const

@@ -10,12 +10,16 @@
 //
 // Adding or removing a variable moves an object to another shape; the shape
 // keeps the moves taken from it, so that objects built alike find their next
-// shape without building it again. Shapes live until the program ends.
+// shape without building it again. A shape counts the stores that use it; the
+// shapes none uses are released from time to time, as objects with ever new
+// sets of variables would otherwise make shapes without bound. A table view
+// over a store's shape is therefore valid only while the store keeps it.
 
 #include "objects/HashKey.h"
 #include "objects/VariableTypes.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,8 +47,17 @@ public:
     VariableShape(const VariableShape&) = delete;
     VariableShape& operator=(const VariableShape&) = delete;
 
-    // The shape of an object without variables.
+    // The shape of an object without variables; never released.
     static const VariableShape& Empty();
+    // Releases every shape no store uses, and the moves to them.
+    static void ReleaseUnused();
+    // The shapes kept, used or not yet released.
+    static size_t Count();
+
+    // A number no other shape ever had: unlike the address, which a released
+    // shape leaves to a later one, it tells shapes apart for the life of the
+    // program.
+    uint64_t Id() const { return m_id; }
 
     // The offset of the variable of table type and key, or kMissing.
     uint32_t Find(size_t type, HashKey key) const
@@ -56,10 +69,16 @@ public:
     // The place of the variable among the offsets of its type, or kMissing.
     uint32_t PlaceInType(size_t type, HashKey key) const;
 
+    // A store takes this shape, which another store holds already, or leaves
+    // it, without a move.
+    void Hold() const { m_users.fetch_add(1, std::memory_order_relaxed); }
+    void Drop() const { m_users.fetch_sub(1, std::memory_order_release); }
+
     // The shape with the variable added after the others; the caller makes
-    // sure this one lacks it.
+    // sure this one lacks it. The caller's use moves from this shape to it.
     const VariableShape& With(size_t type, HashKey key) const;
     // The shape without the variable; the caller makes sure this one has it.
+    // The caller's use moves from this shape to it.
     const VariableShape& Without(size_t type, HashKey key) const;
 
     // Every variable, in the order in which they were added.
@@ -79,7 +98,9 @@ private:
     };
 
     friend class VariableShapeRegistry;
-    VariableShape(std::vector<Slot> slots, std::vector<Hole> holes, size_t blockSize);
+    VariableShape(uint64_t id, std::vector<Slot> slots, std::vector<Hole> holes, size_t blockSize);
+
+    bool Unused() const { return m_users.load(std::memory_order_acquire) == 0; }
 
     // Never 0: the type is stored plus one.
     static uint64_t TagOf(size_t type, HashKey key)
@@ -110,6 +131,8 @@ private:
     std::vector<Slot> m_slots;
     std::vector<Hole> m_holes;
     std::array<std::vector<uint32_t>, kVariableTableCount> m_offsetsByType;
+    // Beside the lookup table, which a handle reads when the id is new to it.
+    uint64_t m_id;
     // A power of two of entries, at most half of them used.
     std::vector<Entry> m_entries;
     size_t m_mask = 0;
@@ -117,4 +140,7 @@ private:
     size_t m_blockSize = 0;
     // The moves taken from this shape, by tag; removals have bit 7 set.
     mutable std::unordered_map<uint64_t, const VariableShape*> m_moves;
+    // The stores on this shape. In a cache line of its own, apart from the
+    // fields read on every lookup, as stores on other threads change it.
+    alignas(64) mutable std::atomic<uint32_t> m_users{0};
 };

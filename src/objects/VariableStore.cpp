@@ -2,9 +2,15 @@
 
 #include "objects/VariableTypeOps.h"
 
+VariableStore::VariableStore()
+{
+    m_shape->Hold();
+}
+
 VariableStore::~VariableStore()
 {
     Release();
+    m_shape->Drop();
 }
 
 uint32_t VariableStore::AddSlot(size_t type, HashKey key)
@@ -38,7 +44,7 @@ void VariableStore::CopyFrom(const VariableStore& source)
     {
         VariableTypeOpsOf(slot.type).copy(m_block.At(slot.offset), source.m_block.At(slot.offset));
     }
-    m_shape = &shape;
+    Take(shape);
 }
 
 void VariableStore::Release()
@@ -48,5 +54,12 @@ void VariableStore::Release()
         VariableTypeOpsOf(slot.type).destroy(m_block.At(slot.offset));
     }
     m_block.Release();
-    m_shape = &VariableShape::Empty();
+    Take(VariableShape::Empty());
+}
+
+void VariableStore::Take(const VariableShape& shape)
+{
+    shape.Hold();
+    m_shape->Drop();
+    m_shape = &shape;
 }

@@ -20,7 +20,7 @@
 class VariableStore
 {
 public:
-    VariableStore() = default;
+    VariableStore();
     VariableStore(const VariableStore&) = delete;
     VariableStore& operator=(const VariableStore&) = delete;
     ~VariableStore();
@@ -76,7 +76,10 @@ private:
     // Moves to the shape with the variable and constructs it; its offset.
     uint32_t AddSlot(size_t type, HashKey key);
     void Release();
+    // Moves this store's use to the shape, which another store holds or is the empty one.
+    void Take(const VariableShape& shape);
 
+    // Held, as the shapes count their stores.
     const VariableShape* m_shape = &VariableShape::Empty();
     VariableBlock m_block;
 };

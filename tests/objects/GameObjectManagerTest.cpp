@@ -1,5 +1,7 @@
 #include "objects/GameObjectManager.h"
+#include "objects/GameObjectPtr.h"
 #include "objects/Keywords.h"
+#include "objects/VariableShape.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -184,12 +186,20 @@ TEST_F(GameObjectManagerTest, RemoveCallsTheCallbackAndDropsTheManagersHandles)
     EXPECT_EQ(g_removed, (std::vector<uint32_t>{id, 12345}));
 }
 
-TEST_F(GameObjectManagerTest, RemoveAllResetsTheCounter)
+TEST_F(GameObjectManagerTest, RemoveAllResetsTheCounterAndReleasesTheVariableLayouts)
 {
+    VariableShape::ReleaseUnused();
+    const size_t shapes = VariableShape::Count();
     manager.AddCategoryFlag(ANIMAL);
     Register(0);
-    Register(40);
+    GameObjectPtr lion;
+    ASSERT_TRUE(manager.GetObject(Register(40), lion));
+    lion->AddVariable<float>("roarvolume", 1.0f);
+    lion->AddVariable<int32_t>("roarcount", 2);
+    lion = nullptr;
+    EXPECT_GE(VariableShape::Count(), shapes + 2);
     manager.RemoveAllObjects();
+    EXPECT_EQ(VariableShape::Count(), shapes);
     std::sort(g_removed.begin(), g_removed.end());
     EXPECT_EQ(g_removed, (std::vector<uint32_t>{1, 40}));
     EXPECT_EQ(manager.GetObjectCount(), 0u);

@@ -1,6 +1,7 @@
 // Objects built alike share one layout of their variables; adding, removing
-// and copying move an object between layouts without losing a value, and a
-// handle follows an object of another layout.
+// and copying move an object between layouts without losing a value, a
+// handle follows an object of another layout, and layouts no object uses
+// any more are released.
 #include "objects/VariableShape.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
@@ -284,4 +285,61 @@ TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)
         ASSERT_NE(object->FindVariableQuiet(parent), nullptr);
         EXPECT_EQ(*object->FindVariableQuiet(parent), 9u);
     }
+}
+
+// Objects of ever other variable sets, made and destroyed, would otherwise
+// keep a layout for every set seen: the layouts stay bounded, and a release
+// leaves only those that objects still use.
+TEST(VariableShape, LayoutsNoObjectUsesAreReleased)
+{
+    VariableShape::ReleaseUnused();
+    const size_t start = VariableShape::Count();
+
+    GameObjectPtr kept = Bare();
+    AddMixed(*kept, "keptset", 4);
+    const size_t withKept = VariableShape::Count();
+    for (int i = 0; i < 5000; ++i)
+    {
+        GameObjectPtr passing = Bare();
+        passing->AddVariable<int32_t>("passing" + std::to_string(i), i);
+        passing->AddVariable<float>("passingafter", 1.0f);
+    }
+    // 10,000 layouts were made; the sweeps keep the unused ones in proportion.
+    EXPECT_LT(VariableShape::Count(), withKept + 10000);
+
+    // A handle meets objects built after each release, whose layouts may
+    // take the addresses of released ones, with the variable elsewhere.
+    VariableHandle<float> handle(Key("movingvariable"));
+    for (int round = 0; round < 50; ++round)
+    {
+        GameObjectPtr object = Bare();
+        for (int before = 0; before < round % 5; ++before)
+        {
+            object->AddVariable<float>(
+                "movingpad" + std::to_string(round) + "_" + std::to_string(before), -1.0f);
+        }
+        object->AddVariable<float>("movingvariable", static_cast<float>(round));
+        ASSERT_NE(object->FindVariableQuiet(handle), nullptr);
+        EXPECT_EQ(*object->FindVariableQuiet(handle), static_cast<float>(round));
+        object = nullptr;
+        VariableShape::ReleaseUnused();
+    }
+
+    // The kept object's layouts stay, its values whole, and an object built
+    // alike still shares its layout.
+    VariableShape::ReleaseUnused();
+    EXPECT_EQ(VariableShape::Count(), start + 1); // the steps to it are gone
+    ExpectMixed(*kept, "keptset", 4);
+    GameObjectPtr alike = Bare();
+    AddMixed(*alike, "keptset", 4);
+    EXPECT_EQ(&alike->GetShape(), &kept->GetShape());
+    GameObjectPtr copy = new GameObject(*kept);
+    kept = nullptr;
+    alike = nullptr;
+    VariableShape::ReleaseUnused();
+    ExpectMixed(*copy, "keptset", 4);
+
+    copy = nullptr;
+    VariableShape::ReleaseUnused();
+    EXPECT_EQ(VariableShape::Count(), start);
 }

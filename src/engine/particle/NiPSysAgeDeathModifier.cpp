@@ -22,10 +22,10 @@ void NiPSysAgeDeathModifier::Update(float time, NiPSysData* data)
         {
             continue;
         }
-        if (m_bSpawnOnDeath && m_pkSpawnModifier)
+        if (m_bSpawnOnDeath && m_spSpawnModifier)
         {
             const float deathTime = time + record.m_fLifeSpan - record.m_fAge;
-            m_pkSpawnModifier->SpawnFromParticle(time, deathTime, i, m_pkTarget);
+            m_spSpawnModifier->SpawnFromParticle(time, deathTime, i, m_pkTarget);
         }
         data->RemoveParticle(i);
     }
@@ -36,7 +36,7 @@ NiObject* NiPSysAgeDeathModifier::CreateCopy(NiCloneContext& context)
     auto* copy = new NiPSysAgeDeathModifier;
     CopyFieldsTo(copy, context);
     copy->m_bSpawnOnDeath = m_bSpawnOnDeath;
-    copy->m_pkSpawnModifier = m_pkSpawnModifier;
+    copy->m_spSpawnModifier = m_spSpawnModifier;
     return copy;
 }
 
@@ -45,7 +45,7 @@ void NiPSysAgeDeathModifier::FinishCopy(NiCloneContext& context)
     NiPSysModifier::FinishCopy(context);
     if (auto* copy = NiPSysCopyOf<NiPSysAgeDeathModifier>(context, this))
     {
-        copy->m_pkSpawnModifier = NiPSysClonedOrSame(context, m_pkSpawnModifier);
+        copy->m_spSpawnModifier = NiPSysClonedOrSame(context, m_spSpawnModifier.Get());
     }
 }
 
@@ -59,7 +59,7 @@ void NiPSysAgeDeathModifier::LoadBinary(NiSceneStream& stream)
 void NiPSysAgeDeathModifier::LinkObjects(NiSceneStream& stream)
 {
     NiPSysModifier::LinkObjects(stream);
-    m_pkSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
+    m_spSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
 }
 
 bool NiPSysAgeDeathModifier::RegisterForStream(NiSceneStream& stream)
@@ -68,9 +68,9 @@ bool NiPSysAgeDeathModifier::RegisterForStream(NiSceneStream& stream)
     {
         return false;
     }
-    if (m_pkSpawnModifier)
+    if (m_spSpawnModifier)
     {
-        m_pkSpawnModifier->RegisterForStream(stream);
+        m_spSpawnModifier->RegisterForStream(stream);
     }
     return true;
 }
@@ -79,18 +79,18 @@ void NiPSysAgeDeathModifier::SaveBinary(NiSceneStream& stream)
 {
     NiPSysModifier::SaveBinary(stream);
     stream.WriteBool(m_bSpawnOnDeath);
-    stream.WriteLinkId(m_pkSpawnModifier);
+    stream.WriteLinkId(m_spSpawnModifier);
 }
 
 bool NiPSysAgeDeathModifier::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiPSysAgeDeathModifier>(const_cast<NiObject*>(other));
     if (!NiPSysModifier::IsEqual(other) || !typed || m_bSpawnOnDeath != typed->m_bSpawnOnDeath ||
-        !m_pkSpawnModifier != !typed->m_pkSpawnModifier)
+        !m_spSpawnModifier != !typed->m_spSpawnModifier)
     {
         return false;
     }
-    return !m_pkSpawnModifier || m_pkSpawnModifier->IsEqual(typed->m_pkSpawnModifier);
+    return !m_spSpawnModifier || m_spSpawnModifier->IsEqual(typed->m_spSpawnModifier);
 }
 
 void NiPSysAgeDeathModifier::GetDebugStrings(NiDebugStrings& strings) const
@@ -99,5 +99,5 @@ void NiPSysAgeDeathModifier::GetDebugStrings(NiDebugStrings& strings) const
     strings.push_back(NiDebugClassHeader("NiPSysAgeDeathModifier"));
     strings.push_back(NiDebugString("Spawn on Death", m_bSpawnOnDeath));
     strings.push_back(NiPSysNameDebugString(
-        "Spawn Modifier", m_pkSpawnModifier ? m_pkSpawnModifier->GetName() : nullptr));
+        "Spawn Modifier", m_spSpawnModifier ? m_spSpawnModifier->GetName() : nullptr));
 }

@@ -3,8 +3,7 @@
 // span, optionally spawning children at the moment of death.
 
 #include "engine/particle/NiPSysModifier.h"
-
-class NiPSysSpawnModifier;
+#include "engine/particle/NiPSysSpawnModifier.h"
 
 class NiPSysAgeDeathModifier : public NiPSysModifier
 {
@@ -16,8 +15,8 @@ public:
 
     bool GetSpawnOnDeath() const { return m_bSpawnOnDeath; }
     void SetSpawnOnDeath(bool spawn) { m_bSpawnOnDeath = spawn; }
-    NiPSysSpawnModifier* GetSpawnModifier() const { return m_pkSpawnModifier; }
-    void SetSpawnModifier(NiPSysSpawnModifier* modifier) { m_pkSpawnModifier = modifier; }
+    NiPSysSpawnModifier* GetSpawnModifier() const { return m_spSpawnModifier; }
+    void SetSpawnModifier(NiPSysSpawnModifier* modifier) { m_spSpawnModifier = modifier; }
 
     void Update(float time, NiPSysData* data) override;
 
@@ -32,8 +31,9 @@ public:
 
 private:
     bool m_bSpawnOnDeath = false;
-    // A modifier of the system; not counted.
-    NiPSysSpawnModifier* m_pkSpawnModifier = nullptr;
+    // Counted: a file may link a spawn modifier that nothing else holds. The
+    // spawn modifier holds no modifier, so this makes no loop.
+    NiPSysSpawnModifierPtr m_spSpawnModifier;
 };
 
 using NiPSysAgeDeathModifierPtr = NiRefPtr<NiPSysAgeDeathModifier>;

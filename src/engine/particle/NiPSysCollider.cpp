@@ -36,9 +36,9 @@ void NiPSysCollider::ResolveCollision(float time, NiPSysData* data, uint16_t ind
 {
     data->GetVertices()[index] = m_kCollisionPoint;
     NiParticleSystem* system = GetSystem();
-    if (m_bSpawnOnCollide && m_pkSpawnModifier && system)
+    if (m_bSpawnOnCollide && m_spSpawnModifier && system)
     {
-        m_pkSpawnModifier->SpawnFromParticle(time, m_fCollisionTime, index, system);
+        m_spSpawnModifier->SpawnFromParticle(time, m_fCollisionTime, index, system);
     }
     if (m_bDieOnCollide)
     {
@@ -52,7 +52,7 @@ void NiPSysCollider::CopyFieldsTo(NiPSysCollider* destination, NiCloneContext& c
     destination->m_fBounce = m_fBounce;
     destination->m_bSpawnOnCollide = m_bSpawnOnCollide;
     destination->m_bDieOnCollide = m_bDieOnCollide;
-    destination->m_pkSpawnModifier = m_pkSpawnModifier;
+    destination->m_spSpawnModifier = m_spSpawnModifier;
     destination->m_pkManager = m_pkManager;
     destination->m_pkColliderObj = m_pkColliderObj;
     if (m_spNext)
@@ -66,7 +66,7 @@ void NiPSysCollider::FinishCopy(NiCloneContext& context)
     NiObject::FinishCopy(context);
     if (auto* copy = NiPSysCopyOf<NiPSysCollider>(context, this))
     {
-        copy->m_pkSpawnModifier = NiPSysClonedOrSame(context, m_pkSpawnModifier);
+        copy->m_spSpawnModifier = NiPSysClonedOrSame(context, m_spSpawnModifier.Get());
         copy->m_pkManager = NiPSysClonedOrSame(context, m_pkManager);
         copy->m_pkColliderObj = NiPSysClonedOrSame(context, m_pkColliderObj);
     }
@@ -90,7 +90,7 @@ void NiPSysCollider::LoadBinary(NiSceneStream& stream)
 void NiPSysCollider::LinkObjects(NiSceneStream& stream)
 {
     NiObject::LinkObjects(stream);
-    m_pkSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
+    m_spSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
     m_pkManager = stream.LookupLinkedObjectAs<NiPSysColliderManager>();
     m_spNext = stream.LookupLinkedObjectAs<NiPSysCollider>();
     // A loop closes when its last collider links: refuse it then, before it
@@ -156,7 +156,7 @@ void NiPSysCollider::SaveBinary(NiSceneStream& stream)
     stream.WriteFloat(m_fBounce);
     stream.WriteBool(m_bSpawnOnCollide);
     stream.WriteBool(m_bDieOnCollide);
-    stream.WriteLinkId(m_pkSpawnModifier);
+    stream.WriteLinkId(m_spSpawnModifier);
     stream.WriteLinkId(m_pkManager);
     stream.WriteLinkId(m_spNext);
 }
@@ -167,7 +167,7 @@ bool NiPSysCollider::IsEqual(const NiObject* other) const
     if (!NiObject::IsEqual(other) || !typed || m_fBounce != typed->m_fBounce ||
         m_bSpawnOnCollide != typed->m_bSpawnOnCollide ||
         m_bDieOnCollide != typed->m_bDieOnCollide ||
-        !m_pkSpawnModifier != !typed->m_pkSpawnModifier || !m_pkManager != !typed->m_pkManager ||
+        !m_spSpawnModifier != !typed->m_spSpawnModifier || !m_pkManager != !typed->m_pkManager ||
         !NiPSysSameObject(m_pkColliderObj, typed->m_pkColliderObj) || !m_spNext != !typed->m_spNext)
     {
         return false;
@@ -183,7 +183,7 @@ void NiPSysCollider::GetDebugStrings(NiDebugStrings& strings) const
     strings.push_back(NiDebugString("Spawn on Collide", m_bSpawnOnCollide));
     strings.push_back(NiDebugString("Die on Collide", m_bDieOnCollide));
     strings.push_back(NiPSysNameDebugString(
-        "Spawn Modifier", m_pkSpawnModifier ? m_pkSpawnModifier->GetName() : nullptr));
+        "Spawn Modifier", m_spSpawnModifier ? m_spSpawnModifier->GetName() : nullptr));
     strings.push_back(NiDebugString("Manager", static_cast<const void*>(m_pkManager)));
     if (m_spNext)
     {

@@ -5,12 +5,12 @@
 
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/object/NiObject.h"
+#include "engine/particle/NiPSysSpawnModifier.h"
 
 class NiAVObject;
 class NiParticleSystem;
 class NiPSysColliderManager;
 class NiPSysData;
-class NiPSysSpawnModifier;
 
 class NiPSysCollider : public NiObject
 {
@@ -38,8 +38,8 @@ public:
     void SetSpawnOnCollide(bool spawn) { m_bSpawnOnCollide = spawn; }
     bool GetDieOnCollide() const { return m_bDieOnCollide; }
     void SetDieOnCollide(bool die) { m_bDieOnCollide = die; }
-    NiPSysSpawnModifier* GetSpawnModifier() const { return m_pkSpawnModifier; }
-    void SetSpawnModifier(NiPSysSpawnModifier* modifier) { m_pkSpawnModifier = modifier; }
+    NiPSysSpawnModifier* GetSpawnModifier() const { return m_spSpawnModifier; }
+    void SetSpawnModifier(NiPSysSpawnModifier* modifier) { m_spSpawnModifier = modifier; }
     NiPSysColliderManager* GetManager() const { return m_pkManager; }
     void SetManager(NiPSysColliderManager* manager) { m_pkManager = manager; }
     NiPSysCollider* GetNext() const { return m_spNext; }
@@ -77,8 +77,9 @@ protected:
     float m_fBounce = 1.0f;
     bool m_bSpawnOnCollide = false;
     bool m_bDieOnCollide = false;
-    // Not counted: a modifier of the system.
-    NiPSysSpawnModifier* m_pkSpawnModifier = nullptr;
+    // Counted: a file may link a spawn modifier that nothing else holds. The
+    // spawn modifier holds no collider, so this makes no loop.
+    NiPSysSpawnModifierPtr m_spSpawnModifier;
     NiPoint3 m_kCollisionPoint;
     float m_fCollisionTime = 0.0f;
     // Not counted: the manager holds the chain.

@@ -186,9 +186,9 @@ TEST_F(NiCollisionDataTest, LinkToASceneObjectThatDoesNotHoldItIsRefused)
     NiNodePtr other = new NiNode;
     auto* data = new NiCollisionData(holder);
     data->SetModelABV(std::make_unique<NiSphereBV>(1.0f));
-    // Taken over by the other node and let go again, the link stays with it.
+    // Taken over by the other node, which the file then holds only through
+    // the collision object's link.
     other->SetCollisionObject(data);
-    other->SetCollisionObject(nullptr);
     ASSERT_EQ(holder->GetCollisionObject(), data);
     ASSERT_EQ(data->GetSceneObject(), other);
 
@@ -228,9 +228,18 @@ TEST_F(NiCollisionDataTest, SeedScenesLoadOrAreRefused)
             EXPECT_EQ(stream.GetLastError(), NiSceneStream::DAMAGED_FILE) << name;
             continue;
         }
+        if (name == "collision_root_outlives_its_node.nif")
+        {
+            // Its only root is the collision object; the node that held it, held
+            // by nothing, went after loading and is no longer linked.
+            auto* data = NiDynamicCast<NiCollisionData>(stream.GetRootAt(0));
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(data->GetSceneObject(), nullptr);
+            continue;
+        }
         auto* node = NiDynamicCast<NiNode>(stream.GetRootAt(0));
         ASSERT_NE(node, nullptr) << name;
         EXPECT_NE(NiDynamicCast<NiCollisionData>(node->GetCollisionObject()), nullptr) << name;
     }
-    EXPECT_EQ(seeds, 14);
+    EXPECT_EQ(seeds, 15);
 }

@@ -328,3 +328,37 @@ TEST_F(ModifierStreamTest, CollidersThatLoopAreRefused)
     EXPECT_NE(stream.GetLastErrorMessage().find("loop"), std::string::npos)
         << stream.GetLastErrorMessage();
 }
+
+// A file may link a spawn modifier that no particle system holds: the
+// age-death modifier and the collider that link it keep it, so neither
+// spawning nor saving the scene again reaches a modifier gone after loading.
+TEST_F(ModifierStreamTest, ASpawnModifierInNoSystemStaysWithWhatLinksIt)
+{
+    NiNodePtr root = new NiNode;
+    NiRefPtr<NiParticleSystem> system = new NiParticleSystem(new NiPSysData(4, true, true));
+    root->AttachChild(system);
+    auto* ageDeath = Add<NiPSysAgeDeathModifier>(*system, "age", 1);
+    auto* manager = Add<NiPSysColliderManager>(*system, "colliders", 2);
+    NiRefPtr<NiPSysPlanarCollider> plane = new NiPSysPlanarCollider;
+    plane->SetManager(manager);
+    manager->SetColliders(plane);
+    NiRefPtr<NiPSysSpawnModifier> spawn = new NiPSysSpawnModifier;
+    ageDeath->SetSpawnModifier(spawn);
+    plane->SetSpawnModifier(spawn);
+    spawn = nullptr;
+    const std::vector<char> bytes = AnimationSaveBytes(root);
+
+    NiObjectPtr loaded = AnimationRoundTrip(root);
+    ASSERT_NE(loaded, nullptr);
+    auto* copy = NiDynamicCast<NiParticleSystem>(NiDynamicCast<NiNode>(loaded)->GetAt(0));
+    ASSERT_NE(copy, nullptr);
+    auto* loadedAgeDeath = NiDynamicCast<NiPSysAgeDeathModifier>(copy->GetModifierByName("age"));
+    auto* loadedManager =
+        NiDynamicCast<NiPSysColliderManager>(copy->GetModifierByName("colliders"));
+    ASSERT_TRUE(loadedAgeDeath && loadedManager && loadedManager->GetColliders());
+    NiPSysSpawnModifier* loadedSpawn = loadedAgeDeath->GetSpawnModifier();
+    ASSERT_NE(loadedSpawn, nullptr);
+    EXPECT_EQ(loadedManager->GetColliders()->GetSpawnModifier(), loadedSpawn);
+    EXPECT_EQ(copy->GetModifierCount(), 2u);
+    EXPECT_EQ(AnimationSaveBytes(loaded), bytes);
+}

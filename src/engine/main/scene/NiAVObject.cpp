@@ -81,7 +81,7 @@ NiAVObject::NiAVObject() = default;
 NiAVObject::~NiAVObject()
 {
     m_kPropertyList.RemoveAll();
-    m_spCollisionObject = nullptr;
+    SetCollisionObject(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -346,6 +346,13 @@ void NiAVObject::Cull(NiCamera& camera)
 
 void NiAVObject::SetCollisionObject(NiCollisionObject* object)
 {
+    // The collision object's link back holds no reference: one that outlives
+    // this object (held by a file's roots or a caller) must not keep linking it.
+    if (m_spCollisionObject && m_spCollisionObject != object &&
+        m_spCollisionObject->GetSceneObject() == this)
+    {
+        m_spCollisionObject->SetSceneObject(nullptr);
+    }
     m_spCollisionObject = object;
     if (object && object->GetSceneObject() != this)
     {

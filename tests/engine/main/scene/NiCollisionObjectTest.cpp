@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 class TestCollision : public NiCollisionObject
 {
@@ -52,6 +54,35 @@ TEST_F(NiCollisionObjectTest, SceneObjectAndCollisionPointAtEachOther)
     leaf->Update(0.0f);
     EXPECT_EQ(second->m_iWorldUpdates, 1);
     EXPECT_EQ(first->m_iWorldUpdates, 0);
+
+    // The link back holds no reference: a replaced collision object, and one
+    // that outlives its scene object, no longer link it.
+    EXPECT_EQ(first->GetSceneObject(), nullptr);
+    leaf = nullptr;
+    EXPECT_EQ(second->GetSceneObject(), nullptr);
+}
+
+// A file whose root is a collision object, its scene object held by nothing
+// else, loads; saving it again must not reach the scene object gone meanwhile.
+TEST_F(NiCollisionObjectTest, CollisionObjectOutlivingItsSceneObjectSavesWithoutIt)
+{
+    std::unique_ptr<char[]> buffer;
+    uint32_t size = 0;
+    {
+        NiRefPtr<TestLeaf> leaf = new TestLeaf;
+        NiSceneStream out;
+        out.AddRoot(new TestCollision(leaf));
+        ASSERT_TRUE(out.SaveToBuffer(buffer, size));
+    }
+    NiSceneStream in;
+    ASSERT_TRUE(in.LoadFromBuffer(buffer.get(), size));
+    ASSERT_EQ(in.GetRootCount(), 1u);
+    auto* loaded = NiDynamicCast<TestCollision>(in.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetSceneObject(), nullptr);
+    NiSceneStream again;
+    again.AddRoot(loaded);
+    ASSERT_TRUE(again.SaveToBuffer(buffer, size));
 }
 
 TEST_F(NiCollisionObjectTest, Equality)
