@@ -7,6 +7,7 @@
 // into the object's variables; it must not outlive a change of the object's
 // variable tables.
 
+#include "actors/CandidateListHandles.h"
 #include "actors/CandidateListKeys.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
@@ -65,9 +66,7 @@ template <typename Entry> class CandidateList
 {
 public:
     CandidateList(GameObject& object, const CandidateListKeys& keys)
-        : m_entries(object.FindVariableQuiet<STDvector<Entry>>(keys.list)),
-          m_values(object.FindVariableQuiet<STDvector<float>>(keys.values)),
-          m_cursor(object.FindVariableQuiet<uint32_t>(keys.cursor))
+        : CandidateList(object, CandidateListHandles<Entry>::For(keys))
     {
     }
 
@@ -185,6 +184,13 @@ public:
     }
 
 private:
+    CandidateList(GameObject& object, CandidateListHandles<Entry>& handles)
+        : m_entries(object.FindVariableQuiet(handles.entries)),
+          m_values(object.FindVariableQuiet(handles.values)),
+          m_cursor(object.FindVariableQuiet(handles.cursor))
+    {
+    }
+
     STDvector<Entry>* m_entries;
     STDvector<float>* m_values;
     uint32_t* m_cursor;

@@ -11,4 +11,6 @@ struct CandidateListKeys
     HashKey list = 0;
     HashKey values = 0;
     HashKey cursor = 0;
+
+    bool operator==(const CandidateListKeys&) const = default;
 };

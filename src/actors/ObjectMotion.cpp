@@ -16,6 +16,7 @@
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
+#include "objects/VariableGroup.h"
 #include "objects/VariableHandle.h"
 
 #include <algorithm>
@@ -71,13 +72,14 @@ AnimCode AnimationOf(GameObject& object)
 bool RepairMotionValues(GameObject& object)
 {
     // Resolved once per shape: the step runs on the main thread only.
-    static auto points =
-        Handles<NiPoint3>(TRANSLATION, ROTATION, MOVETRANSLATION, MOVEROTATION, LASTMOVETRANSLATION,
-                          LASTMOVEROTATION, BASETRANSLATION, BASEROTATION, TARGETTRANSLATION,
-                          TARGETROTATION, TARGETMOVETRANSLATION, TARGETMOVEROTATION, PIVOTROTATION);
-    static auto floats = Handles<float>(MOVETIME, BLENDTIME, ANIMTIME, TIMESCALE, CURVERADIUS,
-                                        MOUNTEDVELOCITY, MOUNTEDACCELERATION, FINEPOSX, FINEPOSY);
-    static VariableHandle<float> targetDirHandle(TARGETDIR);
+    static VariableGroup<NiPoint3> points{
+        TRANSLATION,         ROTATION,         MOVETRANSLATION,       MOVEROTATION,
+        LASTMOVETRANSLATION, LASTMOVEROTATION, BASETRANSLATION,       BASEROTATION,
+        TARGETTRANSLATION,   TARGETROTATION,   TARGETMOVETRANSLATION, TARGETMOVEROTATION,
+        PIVOTROTATION};
+    static VariableGroup<float> floats{
+        MOVETIME,        BLENDTIME,           ANIMTIME, TIMESCALE, CURVERADIUS,
+        MOUNTEDVELOCITY, MOUNTEDACCELERATION, FINEPOSX, FINEPOSY,  TARGETDIR};
     bool repaired = false;
     const auto report = [&](HashKey key) {
         ERRORLOG()
@@ -86,13 +88,11 @@ bool RepairMotionValues(GameObject& object)
                    HashKeyCache::GetName(key));
         repaired = true;
     };
-    for (auto& handle : points)
-    {
-        NiPoint3* point = object.FindVariableQuiet(handle);
-        if (point && !IsFinitePoint(*point))
+    object.ForEachVariableOf(points, [&](HashKey key, NiPoint3& point) {
+        if (!IsFinitePoint(point))
         {
-            report(handle.Key());
-            for (float* component : {&point->x, &point->y, &point->z})
+            report(key);
+            for (float* component : {&point.x, &point.y, &point.z})
             {
                 if (!std::isfinite(*component))
                 {
@@ -100,22 +100,15 @@ bool RepairMotionValues(GameObject& object)
                 }
             }
         }
-    }
-    for (auto& handle : floats)
-    {
-        float* value = object.FindVariableQuiet(handle);
-        if (value && !std::isfinite(*value))
+    });
+    object.ForEachVariableOf(floats, [&](HashKey key, float& value) {
+        if (!std::isfinite(value))
         {
-            report(handle.Key());
-            *value = 0.0f;
+            report(key);
+            // No target direction is -1; the others are neutral at 0.
+            value = key == TARGETDIR ? -1.0f : 0.0f;
         }
-    }
-    float* targetDir = object.FindVariableQuiet(targetDirHandle);
-    if (targetDir && !std::isfinite(*targetDir))
-    {
-        report(TARGETDIR);
-        *targetDir = -1.0f;
-    }
+    });
     return repaired;
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr uint32_t kClientOrServiceRole = kClientRole | kLocationServiceRole;
@@ -667,7 +668,15 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
     const bool flies = FlagOf(walker, FLYMODE);
     const bool water = w > g;
     const bool canDive = FlagOf(walker, DIVEMODE) && g <= w - diveDepth;
-    const TargetGround target = GetTargetGround(actor);
+    // Only the water branches ask what the target stands on: most steps are on dry ground.
+    std::optional<TargetGround> targetGround;
+    const auto target = [&]() -> const TargetGround& {
+        if (!targetGround)
+        {
+            targetGround = GetTargetGround(actor);
+        }
+        return *targetGround;
+    };
     const auto release = [&] { ReleaseObjectPath(actor); };
     const auto jump = [&](AnimCode code) {
         release();
@@ -730,7 +739,7 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
         else if (z >= w - kSurfaceTolerance)
         {
             SetHeight(walker, w);
-            if (target.land && w > g + kSurfaceTolerance)
+            if (target().land && w > g + kSurfaceTolerance)
             {
                 next = ANIM_DIVEDOWN;
             }
@@ -751,11 +760,11 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
         }
         else if (z > g + kSurfaceTolerance)
         {
-            if (target.land)
+            if (target().land)
             {
                 next = ANIM_DIVEDOWN;
             }
-            else if (target.water)
+            else if (target().water)
             {
                 next = ANIM_DIVEUP;
             }
@@ -773,11 +782,11 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
         else
         {
             SetHeight(walker, g);
-            if (target.land)
+            if (target().land)
             {
                 next = WaterForm(next);
             }
-            else if (target.water)
+            else if (target().water)
             {
                 next = ANIM_DIVEUP;
             }
@@ -859,7 +868,7 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
     }
     else if (z > g)
     {
-        if (target.land)
+        if (target().land)
         {
             next = ANIM_DIVEDOWN;
         }
@@ -876,7 +885,7 @@ void ChooseVerticalForm(GameObjectPtr actor, float groundHeight, float swimHeigh
     else
     {
         SetHeight(walker, g);
-        if (target.land)
+        if (target().land)
         {
             next = WaterForm(next);
         }

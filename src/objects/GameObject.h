@@ -19,6 +19,7 @@
 #include "objects/HashKey.h"
 #include "objects/HashKeyCache.h"
 #include "objects/VariableEntry.h"
+#include "objects/VariableGroup.h"
 #include "objects/VariableHandle.h"
 #include "objects/VariableStore.h"
 #include "objects/VariableTable.h"
@@ -100,6 +101,16 @@ public:
     {
         auto* entry = m_variables.Find(handle);
         return entry ? &entry->value : nullptr;
+    }
+
+    // Calls visit(key, value) for each variable of the group the object has,
+    // resolved once per shape. The visit may change values but must not add or
+    // remove variables.
+    template <typename T, typename Visit>
+    void ForEachVariableOf(VariableGroup<T>& group, Visit&& visit)
+    {
+        m_variables.ForEachIn(
+            group, [&](HashKey key, VariableEntry<T>& entry) { visit(key, entry.value); });
     }
 
     template <typename T> T& FindVariable(HashKey key, bool& found)

@@ -18,33 +18,30 @@ void VariableBlock::Reserve(size_t end)
         return;
     }
     const size_t last = ChunkOf(static_cast<uint32_t>(end - 1));
-    for (size_t chunk = 0; chunk <= last; ++chunk)
+    for (size_t chunk = m_chunkCount; chunk <= last; ++chunk)
     {
-        if (!m_chunks[chunk])
-        {
-            m_chunks[chunk] = static_cast<std::byte*>(::operator new(ChunkSize(chunk), kAlign));
-        }
+        auto* memory = static_cast<std::byte*>(::operator new(ChunkSize(chunk), kAlign));
+        m_bases[chunk] = reinterpret_cast<uintptr_t>(memory) - ChunkStart(chunk);
+        m_chunkCount = static_cast<uint8_t>(chunk + 1);
     }
 }
 
 void VariableBlock::Release()
 {
-    for (std::byte*& chunk : m_chunks)
+    for (size_t chunk = 0; chunk < m_chunkCount; ++chunk)
     {
-        if (chunk)
-        {
-            ::operator delete(chunk, kAlign);
-            chunk = nullptr;
-        }
+        ::operator delete(reinterpret_cast<std::byte*>(m_bases[chunk] + ChunkStart(chunk)), kAlign);
+        m_bases[chunk] = 0;
     }
+    m_chunkCount = 0;
 }
 
 size_t VariableBlock::Capacity() const
 {
     size_t bytes = 0;
-    for (size_t chunk = 0; chunk < kMaxChunks; ++chunk)
+    for (size_t chunk = 0; chunk < m_chunkCount; ++chunk)
     {
-        bytes += m_chunks[chunk] ? ChunkSize(chunk) : 0;
+        bytes += ChunkSize(chunk);
     }
     return bytes;
 }

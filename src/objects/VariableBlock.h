@@ -21,16 +21,18 @@ public:
     VariableBlock& operator=(const VariableBlock&) = delete;
     ~VariableBlock() { Release(); }
 
+    // Offsets below kFirstChunk have a bit width of at most kFirstChunkBits:
+    // or-ing them in gives chunk 0 without a branch.
     static size_t ChunkOf(uint32_t offset)
     {
-        return offset < kFirstChunk ? 0 : std::bit_width(offset) - kFirstChunkBits;
+        return std::bit_width(offset | (kFirstChunk - 1)) - kFirstChunkBits;
     }
     static uint32_t ChunkStart(size_t chunk) { return chunk == 0 ? 0 : kFirstChunk << (chunk - 1); }
 
+    // The lookup of every variable ends here: one load and one add.
     std::byte* At(uint32_t offset) const
     {
-        const size_t chunk = ChunkOf(offset);
-        return m_chunks[chunk] + (offset - ChunkStart(chunk));
+        return reinterpret_cast<std::byte*>(m_bases[ChunkOf(offset)] + offset);
     }
 
     // Allocates every chunk below the end offset that is not yet allocated.
@@ -44,5 +46,9 @@ private:
     // bit_width(kFirstChunk) - 1: offsets from kFirstChunk on lie in chunk 1 and up.
     static constexpr int kFirstChunkBits = std::bit_width(kFirstChunk) - 1;
 
-    std::array<std::byte*, kMaxChunks> m_chunks{};
+    // Each allocated chunk's address less its start offset, so that a value's
+    // address is its chunk's base plus its offset. The allocated chunks are
+    // always the first m_chunkCount: Reserve fills them in order.
+    std::array<uintptr_t, kMaxChunks> m_bases{};
+    uint8_t m_chunkCount = 0;
 };

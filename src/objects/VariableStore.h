@@ -8,6 +8,7 @@
 #include "objects/HashKey.h"
 #include "objects/VariableBlock.h"
 #include "objects/VariableEntry.h"
+#include "objects/VariableGroup.h"
 #include "objects/VariableHandle.h"
 #include "objects/VariableShape.h"
 #include "objects/VariableTable.h"
@@ -39,6 +40,16 @@ public:
     template <typename T> VariableEntry<T>* Find(VariableHandle<T>& handle)
     {
         return EntryAt<T>(handle.OffsetIn(*m_shape));
+    }
+
+    // Calls visit(key, entry) for each variable of the group the store holds.
+    // The visit may change values but must not add or remove variables.
+    template <typename T, typename Visit> void ForEachIn(VariableGroup<T>& group, Visit&& visit)
+    {
+        for (const auto& present : group.In(*m_shape))
+        {
+            visit(present.key, *EntryAt<T>(present.offset));
+        }
     }
 
     // Adds the zero or empty variable; null when the store holds it already.

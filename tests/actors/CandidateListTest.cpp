@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 class CandidateListTest : public ::testing::Test
@@ -107,6 +109,50 @@ TEST_F(CandidateListTest, PruningKeepsTheCursorOnTheSameEntryWhenAsked)
     List().Prune(keepOdd, false);
     EXPECT_EQ(Ids(), (STDvector<uint32_t>{5}));
     EXPECT_EQ(Cursor(), 2u) << "the cell lists leave the cursor where it was";
+}
+
+// A list finds the variables of the object it is made on, whatever the shape
+// of the objects before it and whichever lists were made in between.
+TEST_F(CandidateListTest, EachListBindsItsOwnObjectsVariables)
+{
+    GameObjectPtr other{new GameObject(u"animal", u"test")};
+    other->AddVariable<float>("beforethelist", 1.0f);
+    other->AddVariable<STDvector<uint32_t>>("listherd", {});
+    other->AddVariable<STDvector<float>>("listherdvalue", {});
+    ASSERT_NE(&object->GetShape(), &other->GetShape());
+    // More lists than the handles' table has slots, so that some share one.
+    constexpr int kLists = 80;
+    std::vector<CandidateListKeys> lists;
+    for (int i = 0; i < kLists; ++i)
+    {
+        const std::string name = "listmany" + std::to_string(i);
+        object->AddVariable<STDvector<uint32_t>>(name, {});
+        object->AddVariable<STDvector<float>>(name + "value", {});
+        lists.push_back({HashKeyCache::LookupOrAdd(name), HashKeyCache::LookupOrAdd(name + "value"),
+                         HashKeyCache::LookupOrAdd(name + "pos")});
+    }
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 0; i < kLists; ++i)
+        {
+            CandidateList<uint32_t>(*object, lists[static_cast<size_t>(i)])
+                .Add(static_cast<uint32_t>(i * 10 + round), false);
+        }
+        List().Add(static_cast<uint32_t>(round), false);
+        CandidateList<uint32_t> otherList(*other, keys);
+        otherList.Add(static_cast<uint32_t>(100 + round), true);
+        EXPECT_EQ(otherList.Cursor(), 0u) << "the other object has no cursor";
+    }
+    for (int i = 0; i < kLists; ++i)
+    {
+        const CandidateList<uint32_t> list(*object, lists[static_cast<size_t>(i)]);
+        ASSERT_EQ(list.Size(), 2u) << i;
+        EXPECT_EQ(list.At(0), static_cast<uint32_t>(i * 10));
+        EXPECT_EQ(list.At(1), static_cast<uint32_t>(i * 10 + 1));
+    }
+    EXPECT_EQ(Ids(), (STDvector<uint32_t>{0, 1}));
+    EXPECT_EQ(Cursor(), 2u);
+    EXPECT_EQ(other->GetVariable<STDvector<uint32_t>>(LISTHERD), (STDvector<uint32_t>{100, 101}));
 }
 
 TEST_F(CandidateListTest, RangeTestsAreSquareAndSixtyFourBit)

@@ -5,12 +5,15 @@
 #include "objects/VariableShape.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
+#include "objects/VariableGroup.h"
 #include "objects/VariableHandle.h"
 #include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,6 +260,63 @@ TEST(VariableShape, HandleFollowsObjectsOfAnotherShape)
     // After the object moves to another shape the handle finds the variable anew.
     early->RemoveVariable<float>("handled");
     EXPECT_EQ(early->FindVariableQuiet(handle), nullptr);
+}
+
+TEST(VariableShape, GroupVisitsThePresentVariablesOfEachShapeInItsOrder)
+{
+    GameObjectPtr some = Bare();
+    some->AddVariable<float>("groupc", 3.0f);
+    some->AddVariable<float>("groupa", 1.0f);
+    some->AddVariable<int32_t>("groupb", 2); // the name, of another type
+    GameObjectPtr all = Bare();
+    AddMixed(*all, "groupfill", 40); // the group's variables past the first chunk
+    all->AddVariable<float>("groupb", 20.0f);
+    all->AddVariable<float>("groupa", 10.0f);
+    all->AddVariable<float>("groupc", 30.0f);
+    GameObjectPtr none = Bare();
+
+    VariableGroup<float> group{Key("groupa"), Key("groupb"), Key("groupc")};
+    const auto visited = [&](GameObject& object) {
+        std::vector<std::pair<HashKey, float>> seen;
+        object.ForEachVariableOf(group, [&](HashKey key, float& value) {
+            seen.emplace_back(key, value);
+            value += 0.5f;
+        });
+        return seen;
+    };
+    using Seen = std::vector<std::pair<HashKey, float>>;
+    EXPECT_EQ(visited(*some), (Seen{{Key("groupa"), 1.0f}, {Key("groupc"), 3.0f}}));
+    EXPECT_EQ(visited(*all),
+              (Seen{{Key("groupa"), 10.0f}, {Key("groupb"), 20.0f}, {Key("groupc"), 30.0f}}));
+    EXPECT_TRUE(visited(*none).empty());
+    // The writes landed in each object's own variables.
+    EXPECT_EQ(visited(*some), (Seen{{Key("groupa"), 1.5f}, {Key("groupc"), 3.5f}}));
+    EXPECT_EQ(all->GetVariable<float>(Key("groupb")), 20.5f);
+    ExpectMixed(*all, "groupfill", 40);
+    // After an object moves to another shape the group resolves it anew.
+    some->RemoveVariable<float>("groupa");
+    some->AddVariable<float>("groupb", 4.0f);
+    EXPECT_EQ(visited(*some), (Seen{{Key("groupb"), 4.0f}, {Key("groupc"), 4.0f}}));
+}
+
+// The block's chunks are 512 bytes, 512, 1 KB, 2 KB ...: the bytes an object
+// holds are those of the chunks its variables reach, and none once it is empty.
+TEST(VariableShape, BlockHoldsTheChunksItsVariablesReach)
+{
+    GameObjectPtr object = Bare();
+    EXPECT_EQ(object->GetVariableBytes(), 0u);
+    object->AddVariable<float>("chunkfirst", 1.0f);
+    EXPECT_EQ(object->GetVariableBytes(), 512u);
+    AddMixed(*object, "chunk", 40);
+    // The chunks up to the one holding the block's end: their sizes add up to a
+    // power of two, more than half of which the block uses.
+    const size_t bytes = object->GetVariableBytes();
+    const size_t used = object->GetShape().BlockSize();
+    EXPECT_TRUE(std::has_single_bit(bytes)) << bytes;
+    EXPECT_GE(bytes, used);
+    EXPECT_LT(bytes / 2, used);
+    ExpectMixed(*object, "chunk", 40);
+    EXPECT_EQ(object->GetVariable<float>(Key("chunkfirst")), 1.0f);
 }
 
 TEST(VariableShape, RecordVariablesBesideTheSchemasGiveTheirOwnShape)

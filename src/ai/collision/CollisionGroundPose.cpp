@@ -68,22 +68,20 @@ bool GroundPoseFlag(const GameObjectPtr& object, HashKey key)
 
 bool GroundPoseFloat(const GameObjectPtr& object, HashKey key, float& value)
 {
-    if (!object || !object->HasVariable<float>(key))
+    const float* found = object ? object->FindVariableQuiet<float>(key) : nullptr;
+    if (!found)
     {
         return false;
     }
-    value = object->GetVariable<float>(key);
+    value = *found;
     return true;
 }
 
 // STANDSPACE, or no footprint.
 NiPoint3 GroundPoseStandSpace(const GameObjectPtr& object)
 {
-    if (!object || !object->HasVariable<NiPoint3>(STANDSPACE))
-    {
-        return NiPoint3(0.0f, 0.0f, 0.0f);
-    }
-    return object->GetVariable<NiPoint3>(STANDSPACE);
+    const NiPoint3* space = object ? object->FindVariableQuiet<NiPoint3>(STANDSPACE) : nullptr;
+    return space ? *space : NiPoint3(0.0f, 0.0f, 0.0f);
 }
 
 float GroundPoseWaterLevel()
@@ -98,15 +96,14 @@ float GroundPoseWaterDepth(float x, float y)
     return water ? water->GetWaterDepth(x, y) : 0.0f;
 }
 
-// STANDSPACE scaled by MORPHSCALE, as the ground pose samples it: a side smaller than one
-// unit is sampled as one unit wide.
-NiPoint3 GroundPoseFootprint(const GameObjectPtr& object)
+// The stand space scaled by MORPHSCALE (when the object has one), as the ground pose samples
+// it: a side smaller than one unit is sampled as one unit wide.
+NiPoint3 GroundPoseFootprintOf(const NiPoint3& standSpace, const float* morphScale)
 {
-    NiPoint3 footprint = GroundPoseStandSpace(object);
-    float scale = 1.0f;
-    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    NiPoint3 footprint = standSpace;
+    if (morphScale)
     {
-        footprint = footprint * scale;
+        footprint = footprint * *morphScale;
     }
     if (footprint.x > 0.0f && footprint.x <= 1.0f)
     {
@@ -119,6 +116,16 @@ NiPoint3 GroundPoseFootprint(const GameObjectPtr& object)
     return footprint;
 }
 
+const float* GroundPoseMorphScale(const GameObjectPtr& object)
+{
+    return object ? object->FindVariableQuiet<float>(MORPHSCALE) : nullptr;
+}
+
+NiPoint3 GroundPoseFootprint(const GameObjectPtr& object)
+{
+    return GroundPoseFootprintOf(GroundPoseStandSpace(object), GroundPoseMorphScale(object));
+}
+
 // Whether two footprints sample the same terrain corners: the same width and depth, bit for bit.
 bool GroundPoseSameFootprint(const NiPoint3& a, const NiPoint3& b)
 {
@@ -126,19 +133,24 @@ bool GroundPoseSameFootprint(const NiPoint3& a, const NiPoint3& b)
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
 }
 
-// SWIMDEPTH scaled by MORPHSCALE; false when the object does not swim.
-bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
+// SWIMDEPTH scaled by the MORPHSCALE given (when the object has one); false when the object
+// does not swim.
+bool GroundPoseSwimDepthOf(const GameObjectPtr& object, const float* morphScale, float& depth)
 {
     if (!GroundPoseFloat(object, SWIMDEPTH, depth))
     {
         return false;
     }
-    float scale = 1.0f;
-    if (GroundPoseFloat(object, MORPHSCALE, scale))
+    if (morphScale)
     {
-        depth *= scale;
+        depth *= *morphScale;
     }
     return true;
+}
+
+bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
+{
+    return GroundPoseSwimDepthOf(object, GroundPoseMorphScale(object), depth);
 }
 
 // The tilt of the footprint's corners with the water carrying the object: no corner lies
@@ -263,7 +275,10 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     }
     const NiPoint3 point = object->GetVariable<NiPoint3>(TRANSLATION);
     const float heading = object->GetVariable<NiPoint3>(ROTATION).z;
-    const NiPoint3 footprint = GroundPoseFootprint(object);
+    // Each variable read once: the pose is asked for on every motion step.
+    const NiPoint3 standSpace = GroundPoseStandSpace(object);
+    const float* morphScale = GroundPoseMorphScale(object);
+    const NiPoint3 footprint = GroundPoseFootprintOf(standSpace, morphScale);
     const bool coarse = GroundPoseFlag(object, OBSTACLE);
     const bool enrooted = GroundPoseFlag(object, ENROOTED);
     TerrainImpl& terrain = TERRAIN();
@@ -280,14 +295,14 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
                                                pose.groundRoll);
     }
     float depth = 0.0f;
-    if (!GroundPoseSwimDepth(object, depth))
+    if (!GroundPoseSwimDepthOf(object, morphScale, depth))
     {
         pose.swim = pose.ground;
         pose.swimPitch = pose.groundPitch;
         pose.swimRoll = pose.groundRoll;
         return pose;
     }
-    const NiPoint3 swimFootprint = GroundPoseStandSpace(object);
+    const NiPoint3& swimFootprint = standSpace;
     if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
     {
         corners =

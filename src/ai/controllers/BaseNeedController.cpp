@@ -6,6 +6,7 @@
 #include "app/EventSystem.h"
 #include "core/ErrorImpl.h"
 #include "objects/Keywords.h"
+#include "objects/VariableHandle.h"
 
 #include <utility>
 #include <vector>
@@ -155,9 +156,10 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
     }
     const bool animal = object->GetFlag(ANIMAL);
     // The notifications may change the list or take it away: after each
-    // decrease it is looked up anew (through the object's entry cache, which
-    // forgets a variable before it is removed).
-    STDvector<NeedCode>* needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+    // decrease it is looked up anew, through a handle that searches only when
+    // the object's variables changed. The step runs on the main thread only.
+    static VariableHandle<STDvector<NeedCode>> needList(NEEDLIST);
+    STDvector<NeedCode>* needs = object->FindVariableQuiet(needList);
     float previous = 0.0f;
     for (size_t i = 0; needs && i < needs->size(); ++i)
     {
@@ -174,7 +176,7 @@ void BaseNeedController::DecreaseNeeds(const GameObjectPtr& object, float second
         const float* satisfaction = object->FindVariableQuiet<float>(NeedCodes::SatKey[code]);
         const float value = satisfaction ? *satisfaction : 1.0f;
         DecreaseNeed(object, code, m_needFactors[code] * m_needScale * rate * seconds);
-        needs = object->FindVariableQuiet<STDvector<NeedCode>>(NEEDLIST);
+        needs = object->FindVariableQuiet(needList);
         // A known need is not ranked against an unknown one before it.
         if (needs && i > 0 && i < needs->size() && IsKnownNeed((*needs)[i - 1]) &&
             NeedBefore(animal, code, value, (*needs)[i - 1], previous))

@@ -135,6 +135,14 @@ private:
     // several collision queries per actor and step, and none should allocate.
     struct FieldList
     {
+        // Room for the usual few at once: growing one by one from empty cost a
+        // reallocation per field on every query.
+        static constexpr size_t kUsualFields = 16;
+
+        FieldList() { fields.reserve(kUsualFields); }
+        FieldList(const FieldList&) = delete;
+        FieldList& operator=(const FieldList&) = delete;
+
         std::array<std::byte, 256> storage;
         std::pmr::monotonic_buffer_resource arena{storage.data(), storage.size()};
         Fields fields{&arena};
