@@ -2,7 +2,9 @@
 // Variables of one type that a hot loop visits together on thousands of
 // objects: the group keeps which of them the shape it last met has, and where,
 // so that objects of one shape resolve them once and the loop visits only the
-// present ones. It resolves them again when an object of another shape comes.
+// present ones. It resolves them again when an object of another shape comes,
+// and knows the shape by its id, as a shape released meanwhile may leave its
+// address to another.
 
 #include "objects/HashKey.h"
 #include "objects/VariableShape.h"
@@ -27,9 +29,9 @@ public:
     // The group's variables that a block of the shape holds, in the group's order.
     std::span<const Present> In(const VariableShape& shape)
     {
-        if (&shape != m_shape)
+        if (shape.Id() != m_shapeId)
         {
-            m_shape = &shape;
+            m_shapeId = shape.Id();
             m_present.clear();
             for (const HashKey key : m_keys)
             {
@@ -45,6 +47,6 @@ public:
 
 private:
     std::vector<HashKey> m_keys;
-    const VariableShape* m_shape = nullptr;
+    uint64_t m_shapeId = 0; // no shape's
     std::vector<Present> m_present;
 };

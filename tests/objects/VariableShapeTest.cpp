@@ -370,6 +370,7 @@ TEST(VariableShape, LayoutsNoObjectUsesAreReleased)
     // A handle meets objects built after each release, whose layouts may
     // take the addresses of released ones, with the variable elsewhere.
     VariableHandle<float> handle(Key("movingvariable"));
+    VariableGroup<float> group({Key("movingvariable")});
     for (int round = 0; round < 50; ++round)
     {
         GameObjectPtr object = Bare();
@@ -381,6 +382,10 @@ TEST(VariableShape, LayoutsNoObjectUsesAreReleased)
         object->AddVariable<float>("movingvariable", static_cast<float>(round));
         ASSERT_NE(object->FindVariableQuiet(handle), nullptr);
         EXPECT_EQ(*object->FindVariableQuiet(handle), static_cast<float>(round));
+        const std::span<const VariableGroup<float>::Present> present = group.In(object->GetShape());
+        ASSERT_EQ(present.size(), 1u);
+        EXPECT_EQ(present[0].offset,
+                  object->GetShape().Find(kTableIndex<float>, Key("movingvariable")));
         object = nullptr;
         VariableShape::ReleaseUnused();
     }
