@@ -30,7 +30,12 @@ ButtonBase::~ButtonBase()
 
 void ButtonBase::Adopt(Component* part)
 {
-    AdoptChild(part, false);
+    // One part may fill several state slots: taking it out of this button again to
+    // adopt it anew would empty the slots that already hold it.
+    if (std::ranges::find(GetChildren(), part) == GetChildren().end())
+    {
+        AdoptChild(part, false);
+    }
 }
 
 void ButtonBase::SetPicture(Component* picture)

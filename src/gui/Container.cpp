@@ -546,6 +546,16 @@ bool Container::BringToFront(Component* child)
     return AddComponent(child, true, true);
 }
 
+void Container::PlaceInFrontOf(Component* child, const Component* other)
+{
+    if (child == other || !IsChild(child) || !IsChild(other))
+    {
+        return;
+    }
+    std::erase(m_children, child);
+    m_children.insert(std::find(m_children.begin(), m_children.end(), other), child);
+}
+
 void Container::RemoveComponent(Component* child)
 {
     const auto found = std::find(m_children.begin(), m_children.end(), child);

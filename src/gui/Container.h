@@ -70,6 +70,9 @@ public:
     // Null without a child; the child's node when it is already in the list.
     bool AddComponent(Component* child, bool detach, bool atFront);
     bool BringToFront(Component* child);
+    // Moves a child just in front of another child, or leaves it where it is when
+    // either is not a child.
+    void PlaceInFrontOf(Component* child, const Component* other);
     // Takes the child out of the list; its parent field is the child's business.
     void RemoveComponent(Component* child);
     void DeleteChildren();

@@ -213,12 +213,10 @@ void Picture::GetScreenCorrection(int32_t& dx, int32_t& dy) const
 
 void Picture::RefreshLayout()
 {
-    if (!m_texture)
-    {
-        return;
-    }
+    // A picture whose texture is missing still keeps its place: it draws nothing, but
+    // a rect left behind would take the presses meant for the widgets around it.
     Component::RefreshLayout();
-    SpriteTransformPool* transforms = GUIGRAPHICS().transforms;
+    SpriteTransformPool* transforms = m_texture ? GUIGRAPHICS().transforms : nullptr;
     if (!transforms)
     {
         return;

@@ -129,8 +129,9 @@ void GuiDeposit::CreateSpeedButtons()
         const WString on = WString(kSpeedButtons[i].name) + u"_on";
         // The builder would stand blank buttons in for missing templates: a speed
         // nobody can see is left out instead.
-        if (!screens::FindRequired<gui::Button>(*this, off, gui::WidgetKind::Button) ||
-            !screens::FindRequired<gui::Button>(*this, on, gui::WidgetKind::Button))
+        gui::Button* offTemplate =
+            screens::FindRequired<gui::Button>(*this, off, gui::WidgetKind::Button);
+        if (!offTemplate || !screens::FindRequired<gui::Button>(*this, on, gui::WidgetKind::Button))
         {
             ERRORLOG()
                 .At(kDepositSource, __LINE__)
@@ -143,6 +144,11 @@ void GuiDeposit::CreateSpeedButtons()
         {
             continue;
         }
+        // A new child lies behind the whole layer, its backdrop too: the button takes
+        // its template's place, in front of the backdrop and behind its caption, which
+        // shows only and passes the clicks on to it.
+        PlaceInFrontOf(button, offTemplate);
+        m_speedCaptions[i] = screens::PassClicksThrough(*this, kSpeedButtons[i].name);
         button->SetGroupFreedByLastMember();
         groupOwned = true;
         const auto handler = kSpeedButtons[i].handler;
@@ -164,6 +170,10 @@ void GuiDeposit::CreateSpeedButtons()
     if (gui::Radiobutton* turbo = m_speedButtons[kTurboIndex])
     {
         turbo->SetVisible(false);
+        if (m_speedCaptions[kTurboIndex])
+        {
+            m_speedCaptions[kTurboIndex]->SetVisible(false);
+        }
     }
 }
 

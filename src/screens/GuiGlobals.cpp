@@ -153,11 +153,10 @@ gui::Radiobutton* CreateRadiobuttonAt(gui::Container* screen, std::u16string_vie
     auto* radio = new gui::Radiobutton(screen, group, toggle);
     gui::Component* normalLook = TemplateLook(normal);
     gui::Component* selectedLook = TemplateLook(selected);
-    if (normalLook)
-    {
-        radio->CopyRect(normal, true);
-        radio->SetPicture(normalLook);
-    }
+    // The template's place, with or without a picture: a radio button left at its
+    // screen's size would take every press on the screen.
+    radio->CopyRect(normal, true);
+    radio->SetPicture(normalLook);
     if (selectedLook && selectedLook != normalLook)
     {
         radio->SetStatePicture(gui::Radiobutton::Selected, selectedLook);

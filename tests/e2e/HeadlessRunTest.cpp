@@ -661,7 +661,7 @@ TEST(JourneyTest, PlantsFlowerAndAnimalsGrowHungryOverAFewDays)
 {
     const Journey journey("nature");
     ASSERT_EQ(journey.result.status, 0) << journey.result.output << journey.console;
-    EXPECT_NE(journey.console.find("InputScript: line 18 done"), std::string::npos);
+    EXPECT_NE(journey.console.find("InputScript: line 20 done"), std::string::npos);
     EXPECT_EQ(UnexpectedErrors(journey.scratch.Path() / "logs" / "error.log"),
               std::vector<std::string>());
 }

@@ -7,6 +7,8 @@
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 
+#include <algorithm>
+
 using gui::Button;
 using gui::EventOf;
 using gui::GuiEvent;
@@ -112,6 +114,27 @@ TEST_F(ButtonTest, PicturesDecideWhereAButtonIsHit)
     picture->SetRelativeRect(0.0f, 0.0f, 1.0f, 1.0f, true);
     EXPECT_EQ(button->HitTest(105, 110), button);
     EXPECT_EQ(button->HitTest(140, 110), nullptr);
+}
+
+TEST_F(ButtonTest, OnePartInSeveralStateSlotsStaysInEach)
+{
+    // A radio button shows its selected look in the selected and the selected-disabled
+    // state alike.
+    auto* radio = Place<Radiobutton>(nullptr, false);
+    auto* normal = new gui::Picture();
+    auto* selected = new gui::Picture();
+    auto* caption = new gui::Text();
+    radio->SetPicture(normal);
+    radio->SetStatePicture(Radiobutton::Selected, selected);
+    radio->SetStatePicture(Radiobutton::SelectedDisabled, selected);
+    radio->SetStateCaption(Radiobutton::Selected, caption);
+    radio->SetStateCaption(Radiobutton::SelectedDisabled, caption);
+    EXPECT_EQ(radio->GetStatePicture(Radiobutton::Unselected), normal);
+    EXPECT_EQ(radio->GetStatePicture(Radiobutton::Selected), selected);
+    EXPECT_EQ(radio->GetStatePicture(Radiobutton::SelectedDisabled), selected);
+    EXPECT_EQ(radio->GetStateCaption(Radiobutton::Selected), caption);
+    EXPECT_EQ(radio->GetStateCaption(Radiobutton::SelectedDisabled), caption);
+    EXPECT_EQ(std::ranges::count(radio->GetChildren(), selected), 1);
 }
 
 TEST_F(ButtonTest, ACloneOwnsItsCaption)

@@ -7,9 +7,11 @@
 #include "app/EventSystem.h"
 #include "economy/EcoSimImpl.h"
 #include "gui/Button.h"
+#include "gui/Manager.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
 #include "panels/StatisticsLink.h"
+#include "screens/ScreenWidgets.h"
 
 #include <algorithm>
 #include <string>
@@ -214,6 +216,56 @@ TEST_F(DepositTest, APressOnTheStatisticsCaptionReachesTheButtonBeneath)
                                          closed->GetPixelY() + closed->GetPixelHeight() / 2,
                                          false));
     EXPECT_TRUE(closed->IsPressed());
+}
+
+TEST_F(DepositTest, APlayersClickOnASpeedSelectsItAndTurbosCaptionIsHidden)
+{
+    // As the shipped layer: a backdrop behind the whole bar, pictures on the speed
+    // buttons (pictures that find no texture here, which must still keep their
+    // buttons' places) and each speed's caption laid over its buttons, after them.
+    std::string layer = kDepositLayer;
+    layer.insert(layer.find('\n') + 1, "Picture|deposit|depositback|background.png|0|0|0.2|0.1\n");
+    for (const std::string speed : {"pause_", "play_", "fast_", "turbo_"})
+    {
+        for (const std::string state : {"off|", "on|"})
+        {
+            const size_t at = layer.find(speed + state) + speed.size() + state.size();
+            layer.insert(at, "button.png");
+        }
+    }
+    layer += "Text|deposit|pause||0|0.04|0.03|0.03\n"
+             "Text|deposit|play||0.03|0.04|0.03|0.03\n"
+             "Text|deposit|fast||0.06|0.04|0.03|0.03\n"
+             "Text|deposit|turbo||0.09|0.04|0.03|0.03\n";
+    GuiDeposit& deposit = Deposit(layer);
+    ASSERT_TRUE(deposit.IsLoaded());
+    deposit.SetVisible(true);
+    const gui::Text* turboCaption =
+        screens::FindRequired<gui::Text>(deposit, u"turbo", gui::WidgetKind::Text);
+    ASSERT_NE(turboCaption, nullptr);
+    EXPECT_FALSE(turboCaption->IsVisible());
+    // Away from play, the bar's first choice, and back, through both neighbours.
+    const struct
+    {
+        size_t button;
+        int32_t step;
+    } clicks[] = {{2, 2}, {0, 0}, {1, 1}, {2, 2}};
+    for (const auto& click : clicks)
+    {
+        const gui::Radiobutton* button = deposit.GetSpeedButton(click.button);
+        const int32_t x = button->GetPixelX() + button->GetPixelWidth() / 2;
+        const int32_t y = button->GetPixelY() + button->GetPixelHeight() / 2;
+        deposit.OnMouseMove(x, y, false);
+        deposit.OnMouseLeftPress(x, y, false);
+        deposit.OnMouseLeftRelease(x, y, false);
+        gui::Manager::Find()->FlushEvents();
+        EXPECT_EQ(AITIME().ticksPerTimerEvent, click.step) << click.button;
+        for (size_t other = 0; other < 3; ++other)
+        {
+            EXPECT_EQ(deposit.GetSpeedButton(other)->IsSelected(), other == click.button)
+                << click.button << " " << other;
+        }
+    }
 }
 
 TEST_F(DepositTest, AMissingTextLeavesTheBarUninitialisedAndTheEconomysCallsHarmless)

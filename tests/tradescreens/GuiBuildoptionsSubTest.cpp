@@ -96,12 +96,14 @@ TEST_F(GuiBuildoptionsSubTest, AGroupFillsTheGridInBuildIndexOrderWithBarsAndRow
     ASSERT_TRUE(sub.IsInitialised());
     const gui::Component* anchor = FindLayoutWidget(sub, u"anchor_buildoptionssub_1_1");
     ASSERT_NE(anchor, nullptr);
+    // The anchor lies in the sub-menu here and moves with it: its place before opening counts.
+    const int32_t anchorX = anchor->GetPixelX();
     sub.OpenFor(&opening, *anchor);
 
     // pine has index 10, oak 30, birch none: it comes last.
     EXPECT_EQ(Names(sub), (std::vector<WString>{u"pine", u"oak", u"birch"}));
     EXPECT_EQ(sub.GetOpeningItem(), &opening);
-    EXPECT_EQ(sub.GetPixelX(), anchor->GetPixelX());
+    EXPECT_EQ(sub.GetPixelX(), anchorX);
     // Only birch carries an attractiveness: 4 x 0.2 fills the bar to 0.8.
     ASSERT_NE(sub.GetButtons()[2]->attractivenessBar, nullptr);
     EXPECT_FLOAT_EQ(sub.GetButtons()[2]->attractivenessBar->GetFillRatio(), 0.8f);
