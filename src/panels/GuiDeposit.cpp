@@ -144,10 +144,8 @@ void GuiDeposit::CreateSpeedButtons()
         {
             continue;
         }
-        // A new child lies behind the whole layer, its backdrop too: the button takes
-        // its template's place, in front of the backdrop and behind its caption, which
+        // The caption lies over the button, which takes its template's place: it
         // shows only and passes the clicks on to it.
-        PlaceInFrontOf(button, offTemplate);
         m_speedCaptions[i] = screens::PassClicksThrough(*this, kSpeedButtons[i].name);
         button->SetGroupFreedByLastMember();
         groupOwned = true;

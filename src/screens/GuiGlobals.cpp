@@ -127,6 +127,17 @@ gui::Button* ButtonFromPicture(gui::Container* screen, std::u16string_view name)
     return button;
 }
 
+// The screen's own child that is or holds the component; null when it lies elsewhere.
+const gui::Component* ScreenChildHolding(const gui::Container& screen,
+                                         const gui::Component* component)
+{
+    while (component && component->GetParent() != &screen)
+    {
+        component = component->GetParent();
+    }
+    return component;
+}
+
 gui::Text* CaptionText(const WString& text, const NiColorA* color)
 {
     auto* caption = new gui::Text();
@@ -151,6 +162,9 @@ gui::Radiobutton* CreateRadiobuttonAt(gui::Container* screen, std::u16string_vie
     auto* normal = FindWidget<gui::Button>(screen, normalName, gui::WidgetKind::Button);
     auto* selected = FindWidget<gui::Button>(screen, selectedName, gui::WidgetKind::Button);
     auto* radio = new gui::Radiobutton(screen, group, toggle);
+    // A new child lies behind every row of the layer, a backdrop too, which would
+    // take its presses and hide its looks: it takes its template's place instead.
+    screen->PlaceInFrontOf(radio, ScreenChildHolding(*screen, normal));
     gui::Component* normalLook = TemplateLook(normal);
     gui::Component* selectedLook = TemplateLook(selected);
     // The template's place, with or without a picture: a radio button left at its

@@ -6,9 +6,13 @@
 #include "gui/ScrollableContainer.h"
 #include "gui/Slider.h"
 #include "gui/Text.h"
+#include "platform/win32/Utf.h"
 #include "screens/GuiGlobals.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +93,51 @@ TEST_F(GuiGlobalsBuildersTest, TheCaptionOverTheTemplateBecomesTheRadiosOwn)
         CreateRadiobuttonAt(screen.get(), u"plant", u"plant_selected", &group, true);
     ASSERT_NE(radio, nullptr);
     EXPECT_EQ(caption->GetParent(), radio);
+    gui::Radiobutton::ReleaseGroup(&group);
+}
+
+// Made after its layer was loaded, the radio takes its template's place among the rows:
+// in front of the backdrop, which would take its presses and hide it, and behind
+// the rows laid over the template.
+TEST_F(GuiGlobalsBuildersTest, ARadioTakesItsTemplatesPlaceInFrontOfTheBackdrop)
+{
+    const std::vector<std::string> looks = {"backdrop", "tab", "tab_on", "frame"};
+    for (const std::string& texture : looks)
+    {
+        WriteTexture("cast/menu/tabs/" + texture + ".tga");
+    }
+    WriteLayout("tabs", "Type|Parent|Name|Texture|UVPosX|UVPosY|UVSizeX|UVSizeY\n"
+                        "Picture|tabs|backdrop|backdrop|0|0|1|1\n"
+                        "Button|tabs|tab|tab|0.1|0.1|0.2|0.1\n"
+                        "Button|tabs|tab_on|tab_on|0.1|0.1|0.2|0.1\n"
+                        "Picture|tabs|frame|frame|0.5|0.5|0.2|0.1\n");
+    GuiAppContainer tabs(u"tabs");
+    ASSERT_TRUE(tabs.LoadLayer(false));
+    tabs.SetVisible(true);
+    gui::RadioGroup group;
+    gui::Radiobutton* radio = CreateRadiobuttonAt(&tabs, u"tab", u"tab_on", &group, false);
+    ASSERT_NE(radio, nullptr);
+    const int32_t x = radio->GetPixelX() + radio->GetPixelWidth() / 2;
+    const int32_t y = radio->GetPixelY() + radio->GetPixelHeight() / 2;
+    tabs.OnMouseMove(x, y, false);
+    tabs.OnMouseLeftPress(x, y, false);
+    tabs.OnMouseLeftRelease(x, y, false);
+    EXPECT_TRUE(radio->IsSelected());
+
+    renderer.calls.clear();
+    tabs.Draw();
+    std::vector<std::string> drawn;
+    for (const guitest::DrawCall& call : renderer.calls)
+    {
+        if (const auto* texture = dynamic_cast<const guitest::MaskTexture*>(call.texture))
+        {
+            const std::string path = platform::Utf16ToUtf8(texture->path);
+            const size_t name = path.find_last_of("/\\") + 1;
+            drawn.push_back(path.substr(name, path.rfind('.') - name));
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"backdrop", "tab_on", "frame"}))
+        << "from the back to the front, the radio in its selected look";
     gui::Radiobutton::ReleaseGroup(&group);
 }
 
