@@ -32,7 +32,7 @@ void ButtonBase::Adopt(Component* part)
 {
     // One part may fill several state slots: taking it out of this button again to
     // adopt it anew would empty the slots that already hold it.
-    if (std::ranges::find(GetChildren(), part) == GetChildren().end())
+    if (!IsChild(part))
     {
         AdoptChild(part, false);
     }

@@ -132,13 +132,13 @@ protected:
     // Takes the widget from its old parent and lists it here, at the front (drawn last) or the
     // back.
     void AdoptChild(Component* child, bool atFront);
+    bool IsChild(const Component* child) const;
 
 private:
     template <typename Call> bool PassToChildren(bool result, bool covered, Call call);
     template <typename Call> bool DispatchButton(bool covered, bool alwaysFalse, Call call);
     template <typename Call> bool DispatchKey(bool result, bool covered, Call call);
     void SortChildrenByLayer();
-    bool IsChild(const Component* child) const;
 
     NiColorA m_blinkColor;
     uint32_t m_blinkInterval = 0;

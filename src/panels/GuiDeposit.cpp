@@ -129,9 +129,8 @@ void GuiDeposit::CreateSpeedButtons()
         const WString on = WString(kSpeedButtons[i].name) + u"_on";
         // The builder would stand blank buttons in for missing templates: a speed
         // nobody can see is left out instead.
-        gui::Button* offTemplate =
-            screens::FindRequired<gui::Button>(*this, off, gui::WidgetKind::Button);
-        if (!offTemplate || !screens::FindRequired<gui::Button>(*this, on, gui::WidgetKind::Button))
+        if (!screens::FindRequired<gui::Button>(*this, off, gui::WidgetKind::Button) ||
+            !screens::FindRequired<gui::Button>(*this, on, gui::WidgetKind::Button))
         {
             ERRORLOG()
                 .At(kDepositSource, __LINE__)
@@ -146,7 +145,16 @@ void GuiDeposit::CreateSpeedButtons()
         }
         // The caption lies over the button, which takes its template's place: it
         // shows only and passes the clicks on to it.
-        m_speedCaptions[i] = screens::PassClicksThrough(*this, kSpeedButtons[i].name);
+        gui::Component* caption = screens::PassClicksThrough(*this, kSpeedButtons[i].name);
+        if (i == kTurboIndex)
+        {
+            // Turbo is not offered: neither its button nor its caption shows.
+            button->SetVisible(false);
+            if (caption)
+            {
+                caption->SetVisible(false);
+            }
+        }
         button->SetGroupFreedByLastMember();
         groupOwned = true;
         const auto handler = kSpeedButtons[i].handler;
@@ -164,14 +172,6 @@ void GuiDeposit::CreateSpeedButtons()
     {
         play->SetSelected(true);
         gui::Radiobutton::UnselectOtherButtons(m_speedGroup, play);
-    }
-    if (gui::Radiobutton* turbo = m_speedButtons[kTurboIndex])
-    {
-        turbo->SetVisible(false);
-        if (m_speedCaptions[kTurboIndex])
-        {
-            m_speedCaptions[kTurboIndex]->SetVisible(false);
-        }
     }
 }
 

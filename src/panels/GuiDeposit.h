@@ -73,8 +73,6 @@ private:
     gui::Text* m_date = nullptr;
     // pause, play, fast, turbo
     std::array<gui::Radiobutton*, 4> m_speedButtons{};
-    // The captions the layer lays over them, in the same order; null where it has none.
-    std::array<gui::Component*, 4> m_speedCaptions{};
     // Shared by the speed buttons; the last of them to go frees it.
     std::vector<gui::Radiobutton*>* m_speedGroup = nullptr;
     bool m_updateRegistered = false;
