@@ -12,9 +12,9 @@
 #include "core/Strings.h"
 #include "objects/GameObjectManager.h"
 #include "panels/FakeGameOrders.h"
-#include "panels/GuiCommand.h"
-#include "panels/GuiCommandItem.h"
-#include "panels/GuiPieMenu.h"
+#include "panels/command/GuiCommand.h"
+#include "panels/command/GuiCommandItem.h"
+#include "panels/piemenu/GuiPieMenu.h"
 #include "support/FakeParkServices.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "core/LanguageImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
-#include "tradescreens/ObjectInfoHeader.h"
-#include "tradescreens/ObjectInfoPageBody.h"
+#include "tradescreens/objectinfo/ObjectInfoHeader.h"
+#include "tradescreens/objectinfo/ObjectInfoPageBody.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,11 +9,11 @@
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "objects/NeedCode.h"
-#include "panels/GuiObjectListEntry.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiFacilityList.h"
-#include "tradescreens/GuiStaffList.h"
-#include "tradescreens/GuiVisitorList.h"
+#include "tradescreens/parklists/GuiFacilityList.h"
+#include "tradescreens/parklists/GuiStaffList.h"
+#include "tradescreens/parklists/GuiVisitorList.h"
 
 #include <benchmark/benchmark.h>
 

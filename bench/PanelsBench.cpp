@@ -7,7 +7,7 @@
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
 #include "objects/GameObjectManager.h"
-#include "panels/GuiNeedStatus.h"
+#include "panels/status/GuiNeedStatus.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
-#include "panels/GuestBookRow.h"
-#include "panels/StatisticChart.h"
-#include "panels/StatisticTableColumns.h"
+#include "panels/statistics/GuestBookRow.h"
+#include "panels/statistics/StatisticChart.h"
+#include "panels/statistics/StatisticTableColumns.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 #include "core/StringConvert.h"
 #include "objects/GameObjectManager.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiBuildoptions.h"
-#include "tradescreens/GuiBuildoptionsSub.h"
-#include "tradescreens/GuiCustomize.h"
-#include "tradescreens/GuiInventory.h"
+#include "tradescreens/buildmenu/GuiBuildoptions.h"
+#include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
+#include "tradescreens/buildmenu/GuiCustomize.h"
+#include "tradescreens/trade/GuiInventory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,11 +12,11 @@
 #include "economy/MessageSystem.h"
 #include "economy/Statistic.h"
 #include "objects/GameObjectManager.h"
-#include "panels/ObjectListSort.h"
-#include "tradescreens/ObjectInfoHeader.h"
-#include "tradescreens/ObjectInfoPageBody.h"
-#include "tradescreens/ObjectInfoPages.h"
-#include "tradescreens/TradeShopBuildMessage.h"
+#include "panels/objectlist/ObjectListSort.h"
+#include "tradescreens/objectinfo/ObjectInfoHeader.h"
+#include "tradescreens/objectinfo/ObjectInfoPageBody.h"
+#include "tradescreens/objectinfo/ObjectInfoPages.h"
+#include "tradescreens/objectinfo/TradeShopBuildMessage.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -14,9 +14,9 @@
 #include "objects/GameObjectManager.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKeyCache.h"
-#include "panels/GuestBookRow.h"
-#include "panels/ParseGraphColour.h"
-#include "panels/StatisticTableColumns.h"
+#include "panels/statistics/GuestBookRow.h"
+#include "panels/statistics/ParseGraphColour.h"
+#include "panels/statistics/StatisticTableColumns.h"
 
 #include <cstdint>
 #include <string_view>

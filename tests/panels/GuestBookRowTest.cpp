@@ -1,4 +1,4 @@
-#include "panels/GuestBookRow.h"
+#include "panels/statistics/GuestBookRow.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 

@@ -4,8 +4,8 @@
 #include "gui/LifeBar.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
-#include "panels/GuiAnimalStatusFeat.h"
-#include "panels/GuiAnimalStatusFeatEntry.h"
+#include "panels/status/GuiAnimalStatusFeat.h"
+#include "panels/status/GuiAnimalStatusFeatEntry.h"
 
 #include <cmath>
 #include <limits>

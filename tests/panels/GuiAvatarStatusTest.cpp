@@ -1,10 +1,10 @@
-#include "panels/GuiAvatarStatus.h"
+#include "panels/status/GuiAvatarStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
-#include "panels/GuiAnimalStatus.h"
-#include "panels/GuiAvatarStatusExperience.h"
+#include "panels/status/GuiAnimalStatus.h"
+#include "panels/status/GuiAvatarStatusExperience.h"
 
 namespace {
 

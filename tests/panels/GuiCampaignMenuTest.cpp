@@ -1,4 +1,4 @@
-#include "panels/GuiCampaignMenu.h"
+#include "panels/menus/GuiCampaignMenu.h"
 #include "screens/MapSelectionFixture.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "panels/GuiCommand.h"
+#include "panels/command/GuiCommand.h"
 #include "CommandPanelFixture.h"
 #include "objects/DataRef.h"
-#include "panels/GuiCommandItem.h"
+#include "panels/command/GuiCommandItem.h"
 
 using commandtest::CommandPanelTest;
 

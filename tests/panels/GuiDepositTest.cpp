@@ -1,4 +1,4 @@
-#include "panels/GuiDeposit.h"
+#include "panels/menus/GuiDeposit.h"
 #include "PanelFixture.h"
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
@@ -10,7 +10,7 @@
 #include "gui/Manager.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
-#include "panels/StatisticsLink.h"
+#include "panels/statistics/StatisticsLink.h"
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 #include "gui/Button.h"
-#include "panels/GuiFrontMenuBuildoptionButton.h"
+#include "panels/menus/GuiFrontMenuBuildoptionButton.h"
 
 namespace {
 

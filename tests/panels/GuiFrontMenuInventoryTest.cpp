@@ -1,7 +1,7 @@
-#include "panels/GuiFrontMenuInventory.h"
+#include "panels/menus/GuiFrontMenuInventory.h"
 #include "PanelFixture.h"
 #include "gui/Button.h"
-#include "panels/GuiFrontMenuInventoryButton.h"
+#include "panels/menus/GuiFrontMenuInventoryButton.h"
 
 namespace {
 

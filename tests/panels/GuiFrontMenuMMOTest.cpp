@@ -1,4 +1,4 @@
-#include "panels/GuiFrontMenuMMO.h"
+#include "panels/menus/GuiFrontMenuMMO.h"
 #include "PanelFixture.h"
 #include "gui/Button.h"
 

@@ -5,7 +5,7 @@
 #include "gui/LifeBar.h"
 #include "gui/Radiobutton.h"
 #include "gui/Text.h"
-#include "panels/GuiAvatarStatusQuestlist.h"
+#include "panels/status/GuiAvatarStatusQuestlist.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "panels/GuiFrontend.h"
+#include "panels/menus/GuiFrontend.h"
 #include "FakeGameSession.h"
 #include "PanelFixture.h"
 #include "app/EventCallback.h"
@@ -9,7 +9,7 @@
 #include "gui/LoadSave.h"
 #include "gui/MessageBoxW.h"
 #include "gui/ModalScript.h"
-#include "panels/GuiIngameOptions.h"
+#include "panels/menus/GuiIngameOptions.h"
 
 namespace {
 

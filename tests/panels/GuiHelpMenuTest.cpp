@@ -1,4 +1,4 @@
-#include "panels/GuiHelpMenu.h"
+#include "panels/menus/GuiHelpMenu.h"
 #include "PanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/Text.h"

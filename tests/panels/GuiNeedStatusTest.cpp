@@ -1,4 +1,4 @@
-#include "panels/GuiNeedStatus.h"
+#include "panels/status/GuiNeedStatus.h"
 #include "StatusPanelFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "gui/LifeBar.h"

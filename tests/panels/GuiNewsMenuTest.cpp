@@ -1,4 +1,4 @@
-#include "panels/GuiNewsMenu.h"
+#include "panels/menus/GuiNewsMenu.h"
 #include "StatusPanelFixture.h"
 #include "economy/MessageSystem.h"
 #include "gui/Text.h"

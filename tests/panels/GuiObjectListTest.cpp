@@ -10,8 +10,8 @@
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "panels/GuiObjectList.h"
-#include "panels/GuiObjectListEntry.h"
+#include "panels/objectlist/GuiObjectList.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/GuiGlobals.h"
 #include "screens/ScreenSingleton.h"
 

@@ -1,8 +1,8 @@
-#include "panels/GuiPieMenu.h"
+#include "panels/piemenu/GuiPieMenu.h"
 #include "CommandPanelFixture.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
-#include "panels/GuiCommandItem.h"
+#include "panels/command/GuiCommandItem.h"
 
 #include <algorithm>
 

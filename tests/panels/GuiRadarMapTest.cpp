@@ -1,4 +1,4 @@
-#include "panels/GuiRadarMap.h"
+#include "panels/menus/GuiRadarMap.h"
 #include "PanelFixture.h"
 #include "gui/Manager.h"
 

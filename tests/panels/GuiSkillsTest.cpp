@@ -1,4 +1,4 @@
-#include "panels/GuiSkills.h"
+#include "panels/status/GuiSkills.h"
 #include "PanelFixture.h"
 #include "app/EventSystem.h"
 #include "gui/Button.h"
@@ -6,7 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
-#include "panels/GuiSkillsEntry.h"
+#include "panels/status/GuiSkillsEntry.h"
 
 namespace {
 

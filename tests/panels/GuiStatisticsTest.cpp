@@ -5,12 +5,12 @@
 #include "gui/Radiobutton.h"
 #include "gui/ScrollBar.h"
 #include "gui/ScrollableContainer.h"
-#include "panels/GuiDeposit.h"
-#include "panels/GuiGuestBookEntry.h"
-#include "panels/GuiStatisticGraphListEntry.h"
-#include "panels/GuiStatistic_Graph.h"
-#include "panels/GuiStatistic_GuestBook.h"
-#include "panels/GuiStatistic_Table.h"
+#include "panels/menus/GuiDeposit.h"
+#include "panels/statistics/GuiGuestBookEntry.h"
+#include "panels/statistics/GuiStatisticGraphListEntry.h"
+#include "panels/statistics/GuiStatistic_Graph.h"
+#include "panels/statistics/GuiStatistic_GuestBook.h"
+#include "panels/statistics/GuiStatistic_Table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "panels/GuiUserManager.h"
+#include "panels/menus/GuiUserManager.h"
 #include "gui/Button.h"
 #include "screens/GuiMainMenu.h"
 #include "screens/ScreenTestSupport.h"

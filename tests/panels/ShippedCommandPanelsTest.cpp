@@ -1,7 +1,7 @@
 #include "CommandPanelFixture.h"
 #include "core/LanguageImpl.h"
-#include "panels/GuiCommand.h"
-#include "panels/GuiPieMenu.h"
+#include "panels/command/GuiCommand.h"
+#include "panels/piemenu/GuiPieMenu.h"
 #include "support/ShippedRecords.h"
 
 using commandtest::CommandPanelTest;

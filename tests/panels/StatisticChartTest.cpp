@@ -1,4 +1,4 @@
-#include "panels/StatisticChart.h"
+#include "panels/statistics/StatisticChart.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "support/CapturedLog.h"
 

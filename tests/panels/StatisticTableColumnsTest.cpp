@@ -1,4 +1,4 @@
-#include "panels/StatisticTableColumns.h"
+#include "panels/statistics/StatisticTableColumns.h"
 #include "core/SaturatingCast.h"
 
 #include <gtest/gtest.h>

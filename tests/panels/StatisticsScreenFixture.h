@@ -11,7 +11,7 @@
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"
-#include "panels/GuiStatistics.h"
+#include "panels/statistics/GuiStatistics.h"
 #include "support/ShippedRecords.h"
 #include "support/TempFolder.h"
 

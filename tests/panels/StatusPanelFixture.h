@@ -9,14 +9,14 @@
 #include "app/EventSystem.h"
 #include "objects/GameObjectManager.h"
 #include "panels/GuiAnimalListLink.h"
-#include "panels/GuiAnimalStatus.h"
-#include "panels/GuiAnimalStatusCare.h"
-#include "panels/GuiAnimalStatusFeat.h"
-#include "panels/GuiAvatarStatus.h"
-#include "panels/GuiAvatarStatusExperience.h"
-#include "panels/GuiNeedStatus.h"
-#include "panels/GuiNewsMenu.h"
 #include "panels/PanelServices.h"
+#include "panels/menus/GuiNewsMenu.h"
+#include "panels/status/GuiAnimalStatus.h"
+#include "panels/status/GuiAnimalStatusCare.h"
+#include "panels/status/GuiAnimalStatusFeat.h"
+#include "panels/status/GuiAvatarStatus.h"
+#include "panels/status/GuiAvatarStatusExperience.h"
+#include "panels/status/GuiNeedStatus.h"
 
 namespace paneltest {
 

@@ -1,8 +1,8 @@
 #include "TradeScreenFixture.h"
 
 #include "objects/Keywords.h"
-#include "tradescreens/BuildItemOrder.h"
-#include "tradescreens/GuiBuildItem.h"
+#include "tradescreens/buildmenu/BuildItemOrder.h"
+#include "tradescreens/buildmenu/GuiBuildItem.h"
 
 #include <gtest/gtest.h>
 

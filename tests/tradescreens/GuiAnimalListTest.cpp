@@ -4,10 +4,10 @@
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
-#include "tradescreens/GuiAnimalList.h"
-#include "tradescreens/GuiFacilityList.h"
 #include "tradescreens/PanelSelectionHooks.h"
-#include "tradescreens/SaleListEntry.h"
+#include "tradescreens/parklists/GuiAnimalList.h"
+#include "tradescreens/parklists/GuiFacilityList.h"
+#include "tradescreens/parklists/SaleListEntry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tradescreens/GuiBuildData.h"
+#include "tradescreens/buildmenu/GuiBuildData.h"
 #include "buildmode/BuildSystemImpl.h"
 #include "game/LevelSettings.h"
 #include "game/ObjectAction.h"

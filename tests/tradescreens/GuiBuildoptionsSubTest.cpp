@@ -7,8 +7,8 @@
 #include "gui/LifeBar.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/FindLayoutWidget.h"
-#include "tradescreens/GuiBuildoptionsSub.h"
+#include "tradescreens/buildmenu/FindLayoutWidget.h"
+#include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "panels/FakePanelLinks.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/BuildMenuStamp.h"
-#include "tradescreens/GuiBuildoptions.h"
-#include "tradescreens/GuiBuildoptionsSub.h"
 #include "tradescreens/PanelSelectionHooks.h"
+#include "tradescreens/buildmenu/BuildMenuStamp.h"
+#include "tradescreens/buildmenu/GuiBuildoptions.h"
+#include "tradescreens/buildmenu/GuiBuildoptionsSub.h"
 
 #include <gtest/gtest.h>
 

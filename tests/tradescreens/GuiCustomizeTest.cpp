@@ -10,9 +10,9 @@
 #include "objects/ObjectSubordinator.h"
 #include "screens/ScreenServices.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/FindLayoutWidget.h"
-#include "tradescreens/GuiCustomize.h"
 #include "tradescreens/PanelSelectionHooks.h"
+#include "tradescreens/buildmenu/FindLayoutWidget.h"
+#include "tradescreens/buildmenu/GuiCustomize.h"
 
 #include <gtest/gtest.h>
 

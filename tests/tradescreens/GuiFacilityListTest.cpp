@@ -3,8 +3,8 @@
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
-#include "tradescreens/GuiFacilityList.h"
-#include "tradescreens/GuiFacilityListEntry.h"
+#include "tradescreens/parklists/GuiFacilityList.h"
+#include "tradescreens/parklists/GuiFacilityListEntry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tradescreens/GuiFrontendBuildoptions.h"
+#include "tradescreens/buildmenu/GuiFrontendBuildoptions.h"
 #include "FakeTradeScreenLinks.h"
 #include "gui/GuiKinds.h"
 #include "gui/LayoutTestSupport.h"
 #include "panels/PanelServices.h"
 #include "support/ShippedRecords.h"
-#include "tradescreens/GuiFrontendBuildoptionButton.h"
+#include "tradescreens/buildmenu/GuiFrontendBuildoptionButton.h"
 
 #include <gtest/gtest.h>
 

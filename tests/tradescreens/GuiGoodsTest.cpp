@@ -6,8 +6,8 @@
 #include "gui/Text.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "tradescreens/GuiGoods.h"
-#include "tradescreens/GuiGoodsEntry.h"
+#include "tradescreens/trade/GuiGoods.h"
+#include "tradescreens/trade/GuiGoodsEntry.h"
 
 namespace {
 

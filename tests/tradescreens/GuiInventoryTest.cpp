@@ -10,8 +10,8 @@
 #include "objects/Keywords.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiInventory.h"
-#include "tradescreens/GuiInventoryItem.h"
+#include "tradescreens/trade/GuiInventory.h"
+#include "tradescreens/trade/GuiInventoryItem.h"
 
 namespace {
 

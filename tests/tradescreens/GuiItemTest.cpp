@@ -5,8 +5,8 @@
 #include "gui/RelativeRect.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
-#include "tradescreens/GuiInventoryItem.h"
-#include "tradescreens/GuiShopItem.h"
+#include "tradescreens/trade/GuiInventoryItem.h"
+#include "tradescreens/trade/GuiShopItem.h"
 
 #include <cmath>
 #include <limits>

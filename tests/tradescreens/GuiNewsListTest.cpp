@@ -10,8 +10,8 @@
 #include "quest/QuestServices.h"
 #include "screens/ScreenFixture.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiNewsList.h"
-#include "tradescreens/GuiNewsListEntry.h"
+#include "tradescreens/parklists/GuiNewsList.h"
+#include "tradescreens/parklists/GuiNewsListEntry.h"
 
 namespace {
 

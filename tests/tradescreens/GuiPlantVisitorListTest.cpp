@@ -3,9 +3,9 @@
 #include "gui/Button.h"
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
-#include "tradescreens/GuiPlantList.h"
-#include "tradescreens/GuiVisitorList.h"
-#include "tradescreens/GuiVisitorListEntry.h"
+#include "tradescreens/parklists/GuiPlantList.h"
+#include "tradescreens/parklists/GuiVisitorList.h"
+#include "tradescreens/parklists/GuiVisitorListEntry.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "gui/Text.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiShop.h"
-#include "tradescreens/GuiShopOpen.h"
+#include "tradescreens/trade/GuiShop.h"
+#include "tradescreens/trade/GuiShopOpen.h"
 
 #include <algorithm>
 

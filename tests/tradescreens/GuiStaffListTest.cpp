@@ -5,8 +5,8 @@
 #include "gui/LifeBar.h"
 #include "gui/Text.h"
 #include "objects/NeedCode.h"
-#include "tradescreens/GuiStaffList.h"
-#include "tradescreens/GuiStaffListEntry.h"
+#include "tradescreens/parklists/GuiStaffList.h"
+#include "tradescreens/parklists/GuiStaffListEntry.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "quest/QuestGameFakes.h"
 #include "support/FakeBuildModeServices.h"
 #include "support/FakeParkServices.h"
-#include "tradescreens/GuiInventoryData.h"
-#include "tradescreens/GuiTradeShopBuyData.h"
-#include "tradescreens/GuiTradeShopSellData.h"
+#include "tradescreens/trade/GuiInventoryData.h"
+#include "tradescreens/trade/GuiTradeShopBuyData.h"
+#include "tradescreens/trade/GuiTradeShopSellData.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "tradescreens/GuiTradeShop.h"
+#include "tradescreens/trade/GuiTradeShop.h"
 #include "TradeScreenFixture.h"
 #include "buildmode/BuildModeServices.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "panels/FakePanelLinks.h"
-#include "panels/GuiFrontMenu.h"
-#include "panels/GuiFrontMenuBuildoptions.h"
-#include "panels/GuiRadarMap.h"
+#include "panels/menus/GuiFrontMenu.h"
+#include "panels/menus/GuiFrontMenuBuildoptions.h"
+#include "panels/menus/GuiRadarMap.h"
 #include "support/FakeBuildModeServices.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "gui/Text.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "tradescreens/GuiUpgrades.h"
-#include "tradescreens/GuiUpgradesEntry.h"
+#include "tradescreens/trade/GuiUpgrades.h"
+#include "tradescreens/trade/GuiUpgradesEntry.h"
 
 namespace {
 

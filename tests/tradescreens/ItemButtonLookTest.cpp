@@ -1,6 +1,6 @@
 #include "gui/LayoutTestSupport.h"
 #include "gui/Picture.h"
-#include "tradescreens/ItemButtonDressing.h"
+#include "tradescreens/items/ItemButtonDressing.h"
 
 #include <memory>
 #include <optional>

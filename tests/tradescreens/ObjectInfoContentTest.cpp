@@ -6,12 +6,12 @@
 
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
-#include "tradescreens/ObjectInfoHeader.h"
-#include "tradescreens/ObjectInfoNumbers.h"
-#include "tradescreens/ObjectInfoPageBody.h"
-#include "tradescreens/ObjectInfoPages.h"
-#include "tradescreens/ObjectInfoValueRows.h"
-#include "tradescreens/TradeShopBuildMessage.h"
+#include "tradescreens/objectinfo/ObjectInfoHeader.h"
+#include "tradescreens/objectinfo/ObjectInfoNumbers.h"
+#include "tradescreens/objectinfo/ObjectInfoPageBody.h"
+#include "tradescreens/objectinfo/ObjectInfoPages.h"
+#include "tradescreens/objectinfo/ObjectInfoValueRows.h"
+#include "tradescreens/objectinfo/TradeShopBuildMessage.h"
 
 #include <cmath>
 #include <limits>

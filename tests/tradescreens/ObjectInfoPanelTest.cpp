@@ -19,9 +19,9 @@
 #include "screens/SpinControlUpdateFee.h"
 #include "support/FakeParkServices.h"
 #include "support/ShippedRecords.h"
-#include "tradescreens/GuiObjectInfo.h"
-#include "tradescreens/GuiTradeShopInfo.h"
-#include "tradescreens/ObjectInfoCostLength.h"
+#include "tradescreens/objectinfo/GuiObjectInfo.h"
+#include "tradescreens/objectinfo/GuiTradeShopInfo.h"
+#include "tradescreens/objectinfo/ObjectInfoCostLength.h"
 
 #include <gtest/gtest.h>
 

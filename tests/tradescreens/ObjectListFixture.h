@@ -11,9 +11,9 @@
 #include "gui/Radiobutton.h"
 #include "objects/Keywords.h"
 #include "panels/FakeGameOrders.h"
-#include "panels/GuiFrontMenu.h"
-#include "panels/GuiObjectList.h"
-#include "panels/GuiObjectListEntry.h"
+#include "panels/menus/GuiFrontMenu.h"
+#include "panels/objectlist/GuiObjectList.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "support/FakeParkServices.h"
 
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include "graphics/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "objects/GameObject.h"
-#include "panels/GuiCommandItem.h"
-#include "panels/GuiPieMenu.h"
-#include "tradescreens/GuiGoods.h"
-#include "tradescreens/GuiUpgrades.h"
+#include "panels/command/GuiCommandItem.h"
+#include "panels/piemenu/GuiPieMenu.h"
 #include "tradescreens/PanelSelectionHooks.h"
+#include "tradescreens/trade/GuiGoods.h"
+#include "tradescreens/trade/GuiUpgrades.h"
 
 namespace {
 

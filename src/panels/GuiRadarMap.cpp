@@ -1,8 +1,0 @@
-#include "panels/GuiRadarMap.h"
-
-#include "screens/ScreenSingleton.h"
-
-GuiRadarMap& GUIRADARMAP()
-{
-    return ScreenSingleton<GuiRadarMap>();
-}

@@ -1,0 +1,63 @@
+#include "panels/command/GuiCommandPanel.h"
+
+#include "app/EventCallback.h"
+#include "core/StringConvert.h"
+#include "gui/Button.h"
+#include "gui/Manager.h"
+#include "panels/command/PanelTimer.h"
+#include "screens/ScreenWidgets.h"
+
+GuiCommandPanel::GuiCommandPanel(std::u16string_view layer, const char* updateName)
+    : GuiAppContainer(layer), m_updateName(updateName)
+{
+}
+
+GuiCommandPanel::~GuiCommandPanel()
+{
+    if (m_updateRegistered && Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, m_updateName);
+    }
+}
+
+bool GuiCommandPanel::Update(const EventData& /*event*/)
+{
+    RunUpdate();
+    return false;
+}
+
+void GuiCommandPanel::RunUpdate()
+{
+    if (IsInitialised() && IsVisible() && gui::GUIMANAGER().IsGuiActive())
+    {
+        UpdateItems();
+    }
+}
+
+void GuiCommandPanel::RegisterUpdate()
+{
+    if (!m_updateRegistered)
+    {
+        m_updateRegistered = EVENTSYSTEM().AddCallback(
+            m_updateName,
+            std::make_unique<MethodEventCallback<GuiCommandPanel>>(this, &GuiCommandPanel::Update),
+            evtTimer, 0, 0, TicksPerSecond(), 0);
+    }
+}
+
+void GuiCommandPanel::RemoveUpdate()
+{
+    EVENTSYSTEM().RemoveCallback(evtTimer, m_updateName);
+    m_updateRegistered = false;
+}
+
+gui::Button* GuiCommandPanel::FindGroup(size_t number)
+{
+    const WString name = u"button" + ToWString(static_cast<int64_t>(number));
+    gui::Button* group = screens::FindRequired<gui::Button>(*this, name, gui::WidgetKind::Button);
+    if (group)
+    {
+        group->SetVisible(false);
+    }
+    return group;
+}

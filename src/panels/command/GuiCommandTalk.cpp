@@ -1,0 +1,43 @@
+#include "panels/command/GuiCommandTalk.h"
+
+#include "ai/controllers/StateMachine.h"
+#include "ai/services/FormatMessageText.h"
+#include "core/LanguageImpl.h"
+#include "core/SubstituteTextParameters.h"
+#include "engine/main/math/MathHelpers.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "panels/GameOrdersLink.h"
+#include "panels/command/CommandItemChecks.h"
+#include "screens/GuiNotice.h"
+
+bool GuiCommandTalk::CheckAvailable(GameObjectPtr object)
+{
+    return commanditems::IsInAvatarReach(object);
+}
+
+void GuiCommandTalk::Execute()
+{
+    const GameObjectPtr object = commanditems::ResolvePanelObject(GetItemParent());
+    if (!object || !CheckAvailable(object))
+    {
+        return;
+    }
+    const GameObjectPtr avatar = commanditems::FreeAvatar();
+    const float heading = AngleBetweenPoints2D(avatar->GetVariable<NiPoint3>(TRANSLATION),
+                                               object->GetVariable<NiPoint3>(TRANSLATION));
+    Orders()->TurnActorTowards(avatar, heading, 434, object, 30);
+    StateMachine::SetTargetState(avatar, commanditems::kBusyState);
+    if (!object->HasVariableKey(KONTOR))
+    {
+        return;
+    }
+    LANGUAGE().SelectFolder(u"message");
+    const WString* name = object->FindVariableQuiet<WString>(OBJECTNAME);
+    NoticeData notice("npc");
+    notice.parameter =
+        SubstituteTextParameters(LANGUAGE(), object->recordName, name ? *name : WString());
+    GUINOTICE().ClearNotices();
+    FormatMessageText(GUINOTICE(), notice);
+    Orders()->OpenShop(object->id, avatar->id);
+}

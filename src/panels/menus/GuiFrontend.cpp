@@ -1,0 +1,173 @@
+#include "panels/menus/GuiFrontend.h"
+
+#include "ai/services/BuildSystemLink.h"
+#include "ai/services/FormatMessageText.h"
+#include "ai/services/NoticeData.h"
+#include "ai/services/ParkServices.h"
+#include "app/EventSystem.h"
+#include "app/FrameServices.h"
+#include "core/PathHelpers.h"
+#include "gui/Button.h"
+#include "panels/GameOrdersLink.h"
+#include "panels/GameSessionLink.h"
+#include "panels/PanelServices.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
+#include "screens/ScreenWidgets.h"
+
+namespace {
+
+constexpr char kScreenshotCheck[] = "GuiFrontend::CheckIfScreenshotsCanBeMade";
+constexpr float kScreenshotCheckSeconds = 0.25f;
+constexpr int kBusyCursor = 5;
+constexpr int kNormalCursor = 2;
+
+void SelectCursor(int kind)
+{
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(kind, true);
+    }
+}
+
+} // namespace
+
+GuiFrontend& GUIFRONTEND()
+{
+    return ScreenSingleton<GuiFrontend>();
+}
+
+GuiFrontend::GuiFrontend() : GuiAppContainer(u"frontend") {}
+
+GuiFrontend::~GuiFrontend()
+{
+    if (m_screenshotCheckRegistered && Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
+    }
+}
+
+bool GuiFrontend::Init()
+{
+    const struct
+    {
+        const char16_t* name;
+        gui::Button* GuiFrontend::*member;
+        void (GuiFrontend::*handler)();
+    } buttons[] = {
+        {u"options", &GuiFrontend::m_options, &GuiFrontend::OnOptions},
+        {u"save", &GuiFrontend::m_save, &GuiFrontend::OnSave},
+        {u"screenshot", &GuiFrontend::m_screenshot, &GuiFrontend::OnScreenshot},
+    };
+    for (const auto& entry : buttons)
+    {
+        // The builder would stand a blank button in for a missing one.
+        if (!screens::FindRequired<gui::Button>(*this, entry.name, gui::WidgetKind::Button))
+        {
+            return false;
+        }
+        const auto handler = entry.handler;
+        this->*entry.member = screens::BindButton(*this, entry.name, [this, handler] {
+            if (IsLoaded())
+            {
+                (this->*handler)();
+            }
+        });
+    }
+    return true;
+}
+
+void GuiFrontend::OnOptions()
+{
+    if (GameOrdersLink* orders = GameOrdersLink::Get())
+    {
+        orders->Deselect(false);
+    }
+    if (GuiAppContainer* options = SCREENSERVICES().Screen("GUIINGAMEOPTIONS"))
+    {
+        options->Show();
+    }
+}
+
+void GuiFrontend::OnSave()
+{
+    GameSessionLink* session = PANELSERVICES().GameSession();
+    if (!session)
+    {
+        return;
+    }
+    if (currentSaveName.empty())
+    {
+        // The dialog saves and shows its own notice; a cancel or a failure leaves no name.
+        WString name;
+        session->SaveGame(name);
+        currentSaveName = name;
+        return;
+    }
+    QuickSave();
+}
+
+void GuiFrontend::QuickSave()
+{
+    GameSessionLink* session = PANELSERVICES().GameSession();
+    SelectCursor(kBusyCursor);
+    if (BuildSystemLink* build = PARKSERVICES().build)
+    {
+        build->Reset();
+    }
+    const WString folder = session->GetSaveFolder();
+    const bool saved = session->SaveLocation(folder, currentSaveName);
+    // Only a save that exists may become the place the next start resumes from.
+    if (saved)
+    {
+        session->StoreSavedLocation(folder + u"\\" + currentSaveName);
+    }
+    SelectCursor(kNormalCursor);
+    if (!saved)
+    {
+        return;
+    }
+    if (NoticeLink* notices = PARKSERVICES().notices)
+    {
+        NoticeData notice("savegamesucceed");
+        GetFileBaseName(notice.parameter, currentSaveName, true);
+        FormatMessageText(*notices, notice);
+    }
+}
+
+void GuiFrontend::OnScreenshot()
+{
+    GameSessionLink* session = PANELSERVICES().GameSession();
+    if (!session)
+    {
+        return;
+    }
+    if (!m_screenshotCheckRegistered)
+    {
+        const float tick = EVENTSYSTEM().GetTimerInterval();
+        m_screenshotCheckRegistered = EVENTSYSTEM().AddCallback(
+            kScreenshotCheck,
+            std::make_unique<MethodEventCallback<GuiFrontend>>(
+                this, &GuiFrontend::CheckIfScreenshotsCanBeMade),
+            evtTimer, 0, 0, tick > 0.0f ? static_cast<uint16_t>(kScreenshotCheckSeconds / tick) : 0,
+            0);
+    }
+    m_screenshot->SetEnabled(false);
+    session->TakeScreenshot();
+}
+
+bool GuiFrontend::CheckIfScreenshotsCanBeMade(const EventData& /*event*/)
+{
+    GameSessionLink* session = PANELSERVICES().gameSession;
+    if (session && !session->IsScreenshotWriterIdle())
+    {
+        return false;
+    }
+    if (m_screenshot) // a layout may lack the button
+    {
+        m_screenshot->SetEnabled(true);
+    }
+    EVENTSYSTEM().RemoveCallback(evtTimer, kScreenshotCheck);
+    m_screenshotCheckRegistered = false;
+    return false;
+}

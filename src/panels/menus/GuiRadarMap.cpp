@@ -1,0 +1,8 @@
+#include "panels/menus/GuiRadarMap.h"
+
+#include "screens/ScreenSingleton.h"
+
+GuiRadarMap& GUIRADARMAP()
+{
+    return ScreenSingleton<GuiRadarMap>();
+}

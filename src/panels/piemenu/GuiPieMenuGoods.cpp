@@ -1,0 +1,23 @@
+#include "panels/piemenu/GuiPieMenuGoods.h"
+
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "screens/GuiAppContainer.h"
+#include "screens/ScreenServices.h"
+
+bool GuiPieMenuGoods::CheckAvailable(GameObjectPtr object)
+{
+    return object && object->HasVariableKey(PROVIDEITEMLIST) && !object->HasVariableKey(MAXFEE);
+}
+
+void GuiPieMenuGoods::Execute()
+{
+    if (!AvailableTarget())
+    {
+        return;
+    }
+    if (GuiAppContainer* goods = SCREENSERVICES().Screen("GUIGOODS"))
+    {
+        goods->Show();
+    }
+}

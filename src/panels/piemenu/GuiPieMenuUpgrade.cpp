@@ -1,0 +1,23 @@
+#include "panels/piemenu/GuiPieMenuUpgrade.h"
+
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "screens/GuiAppContainer.h"
+#include "screens/ScreenServices.h"
+
+bool GuiPieMenuUpgrade::CheckAvailable(GameObjectPtr object)
+{
+    return object && object->HasVariableKey(UPGRADELIST);
+}
+
+void GuiPieMenuUpgrade::Execute()
+{
+    if (!AvailableTarget())
+    {
+        return;
+    }
+    if (GuiAppContainer* upgrades = SCREENSERVICES().Screen("GUIUPGRADES"))
+    {
+        upgrades->Show();
+    }
+}

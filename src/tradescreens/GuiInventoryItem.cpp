@@ -1,9 +1,0 @@
-#include "tradescreens/GuiInventoryItem.h"
-
-void GuiInventoryItem::Reset()
-{
-    GuiItem::Reset();
-    attachmentBadge = nullptr;
-    firstSlot = -1;
-    secondSlot = -1;
-}

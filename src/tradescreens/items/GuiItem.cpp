@@ -1,0 +1,345 @@
+#include "tradescreens/items/GuiItem.h"
+
+#include "actors/ObjectEvaluations.h"
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/Kontor.h"
+#include "gui/ControllerSetColor.h"
+#include "gui/ControllerSetUVPosSize.h"
+#include "gui/ControllerWait.h"
+#include "gui/LifeBar.h"
+#include "gui/RelativeRect.h"
+#include "gui/StdValues.h"
+#include "objects/DataRef.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "screens/GuiAppContainer.h"
+#include "tradescreens/items/ItemTextSection.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using ItemTest = gui::Condition::Test;
+
+const NiColorA kItemClear(0.0f, 0.0f, 0.0f, 0.0f);
+
+gui::ControllerSetColor* ItemColorTween(gui::Component* button, const NiColorA& color,
+                                        const NiColorA& add, int32_t steps)
+{
+    auto* tween = new gui::ControllerSetColor(button);
+    tween->targetColor = color;
+    tween->targetAddColor = add;
+    tween->duration = steps;
+    return tween;
+}
+
+gui::ControllerSetUVPosSize* ItemRectTween(gui::Component* picture, const gui::RelativeRect& rect,
+                                           int32_t steps)
+{
+    auto* tween = new gui::ControllerSetUVPosSize(picture);
+    tween->target = rect;
+    tween->duration = steps;
+    return tween;
+}
+
+ItemTest ItemHolds(const gui::Component* widget, bool (gui::Component::*predicate)() const)
+{
+    return [widget, predicate] { return (widget->*predicate)(); };
+}
+
+} // namespace
+
+GuiItem::GuiItem(int32_t sortKey) : sortKey(sortKey) {}
+
+GameObjectPtr GuiItem::FindLiveObject() const
+{
+    return objectId != 0 ? GAMEOBJECTMANAGER().FindObject(objectId) : GameObjectPtr();
+}
+
+void GuiItem::Reset()
+{
+    DeleteControllers();
+    DeleteChildren();
+    playsInState[2] = true;
+    SetItemState(kStateNormal);
+    // The pool owns the button: it leaves the grid's list as well as its parent link.
+    if (gui::Container* parent = GetParent())
+    {
+        parent->RemoveComponent(this);
+    }
+    ClearParent();
+    SetAutoDelete(false);
+    spareText.clear();
+    iconName.clear();
+    recordName.clear();
+    folderName.clear();
+    if (extraComponent)
+    {
+        extraComponent->SetVisible(false);
+        extraComponent->ClearParent();
+    }
+    selectionOverlay = nullptr;
+    extraComponent = nullptr;
+    objectId = 0;
+    noPrice = false;
+    sortKey = -1;
+}
+
+void GuiItem::SetItemState(int32_t state)
+{
+    m_itemState = state;
+    playsInState[0] = (state & 0xFF) != 0;
+    playsInState[1] = ((state >> 8) & 0xFF) != 0;
+    // Re-applying the button state starts or stops the animation at once.
+    SetState(GetState());
+}
+
+void GuiItem::AttachAnimations(const gui::Component* selectionHolder, int32_t appearDelay,
+                               float hoverScale, float pressScale, int32_t scaleSteps,
+                               int32_t fadeBackSteps)
+{
+    BuildAnimations(selectionHolder, appearDelay, hoverScale, pressScale, scaleSteps, fadeBackSteps,
+                    [this] { return IsAvailable(); });
+}
+
+void GuiItem::AttachItemControllers(const gui::Component* selectionHolder,
+                                    const GuiAppContainer& screen)
+{
+    if (!GetControllers().empty())
+    {
+        return;
+    }
+    const auto resizeTicks = static_cast<int32_t>(screen.itemsResizeTime);
+    AttachAnimations(selectionHolder, static_cast<int32_t>(screen.itemsShowingTime),
+                     screen.itemsResizeOver, screen.itemsResizePressed, resizeTicks, resizeTicks);
+}
+
+void GuiItem::BuildAnimations(const gui::Component* selectionHolder, int32_t appearDelay,
+                              float hoverScale, float pressScale, int32_t scaleSteps,
+                              int32_t fadeBackSteps, const ItemTest& available)
+{
+    if (!selectionHolder)
+    {
+        return;
+    }
+    SetLinkedWidget(selectionHolder);
+    const ItemTest ready = [this] { return m_ready; };
+    const ItemTest hovered = ItemHolds(this, &gui::Component::IsMouseOver);
+    const ItemTest pressed = ItemHolds(this, &gui::Component::IsPressed);
+    const ItemTest hoveredAndPressed = ItemHolds(this, &gui::Component::IsMouseOverAndPressed);
+    const ItemTest selected = ItemHolds(this, &gui::Component::MatchesLinked);
+
+    auto* appear = new gui::ControllerWait(this);
+    appear->duration = appearDelay;
+    appear->requireFalse.push_back(ready);
+    appear->AddHandler([this] { m_ready = true; });
+
+    auto* fadeIn = ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 0.0f), kItemClear, 25);
+    fadeIn->requireFalse.push_back(ready);
+
+    ItemColorTween(this, gui::GUISTDVALUES().disabledColor, kItemClear, 8)
+        ->requireFalse.push_back(available);
+
+    auto* pressedLook = ItemColorTween(this, NiColorA(0.5f, 0.5f, 0.5f, 1.0f), kItemClear, 8);
+    pressedLook->requireTrue = {pressed, hovered, available, ready};
+    if (const gui::Component* overlay = selectionOverlay)
+    {
+        pressedLook->requireFalse.push_back(ItemHolds(overlay, &gui::Component::IsVisible));
+    }
+
+    ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), NiColorA(0.1f, 0.1f, 0.1f, 0.0f), 8)
+        ->requireTrue = {hovered, available, ready};
+
+    auto* normal =
+        ItemColorTween(this, NiColorA(1.0f, 1.0f, 1.0f, 1.0f), kItemClear, fadeBackSteps);
+    normal->requireTrue.push_back(available);
+    normal->requireFalse = {hoveredAndPressed, hovered};
+
+    // Background, first state picture and selection overlay, each with the rectangle it has now.
+    std::vector<std::pair<gui::Component*, gui::RelativeRect>> pictures;
+    for (gui::Component* picture : {GetSharedPicture(), GetStatePicture(0), selectionOverlay})
+    {
+        if (picture)
+        {
+            pictures.emplace_back(picture, gui::GetRelativeRect(*picture));
+        }
+    }
+    // Creation order is the priority: selected keeps the size, then press, then hover.
+    for (const auto& [picture, rect] : pictures)
+    {
+        ItemRectTween(picture, rect, 1)->requireTrue = {ready, selected};
+        auto* rest = ItemRectTween(picture, rect, 1);
+        rest->requireTrue.push_back(ready);
+        rest->requireFalse = {hoveredAndPressed, hovered};
+    }
+    for (const auto& [picture, rect] : pictures)
+    {
+        ItemRectTween(picture, gui::ScaleAboutCentre(rect, pressScale), scaleSteps)->requireTrue = {
+            pressed, hovered, ready};
+    }
+    for (const auto& [picture, rect] : pictures)
+    {
+        ItemRectTween(picture, gui::ScaleAboutCentre(rect, hoverScale), scaleSteps)->requireTrue = {
+            hovered, ready};
+    }
+    RefreshLayout();
+}
+
+bool GuiItem::IsUnique() const
+{
+    DataRef record(recordName, folderName);
+    return record.GetObject() && record.GetObject()->GetFlag(HashKeyCache::LookupOrAdd("unique"));
+}
+
+WString GuiItem::GetTextIn(std::u16string_view section) const
+{
+    ItemTextSection scope(section);
+    return LANGUAGE().GetText(recordName.c_str());
+}
+
+WString GuiItem::GetDisplayName() const
+{
+    return GetTextIn(folderName);
+}
+
+WString GuiItem::GetDescription() const
+{
+    LanguageImpl& language = LANGUAGE();
+    ItemTextSection scope(folderName);
+    DataRef record(recordName, folderName);
+    const auto* stages = record.GetObject()
+                             ? record.GetObject()->FindVariableQuiet<STDvector<String>>(
+                                   HashKeyCache::LookupOrAdd("stagelist"))
+                             : nullptr;
+    if (!stages)
+    {
+        return language.GetTextEntry(recordName.c_str()).description;
+    }
+    if (stages->empty())
+    {
+        return {};
+    }
+    WString text;
+    {
+        ItemTextSection global(u"global");
+        text = language.GetText(u"fit_in_showthemes");
+    }
+    {
+        ItemTextSection stage(u"stage");
+        for (const String& name : *stages)
+        {
+            text += u"\n";
+            text += language.GetText(NarrowToWide(name).c_str());
+        }
+    }
+    const WString& description = language.GetTextEntry(recordName.c_str()).description;
+    if (!description.empty())
+    {
+        text += u"\n\n";
+        text += description;
+    }
+    return text;
+}
+
+int32_t GuiItem::GetPrice() const
+{
+    if (noPrice)
+    {
+        return 0;
+    }
+    if (const GameObjectPtr object = FindLiveObject())
+    {
+        return EcoSimImpl::GetSellValue(*object);
+    }
+    return KONTORSERVICE().GetItemPrice(recordName, folderName);
+}
+
+WString GuiItem::GetPriceText() const
+{
+    return ToWString(GetPrice());
+}
+
+bool GuiItem::GetBuildIndex(uint32_t& index) const
+{
+    index = 0;
+    if (const GameObjectPtr object = FindLiveObject())
+    {
+        if (const auto* value = object->FindVariableQuiet<uint32_t>(BUILDINDEX))
+        {
+            index = *value;
+            return true;
+        }
+    }
+    DataRef record(recordName, folderName);
+    if (record.GetObject())
+    {
+        if (const auto* value = record.GetObject()->FindVariableQuiet<uint32_t>(BUILDINDEX))
+        {
+            index = *value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GuiItem::GetAttractiveness(float& value) const
+{
+    value = 0.0f;
+    if (const GameObjectPtr object = FindLiveObject())
+    {
+        value = ::GetAttractiveness(object);
+        if (object->GetFlag(STAFF))
+        {
+            const auto* skills = object->FindVariableQuiet<STDvector<float>>(SKILLPROGRESSLIST);
+            if (!skills || skills->size() <= 1)
+            {
+                return false;
+            }
+            value = static_cast<float>(std::count(skills->begin(), skills->end(), 1.0f));
+        }
+        return true;
+    }
+    DataRef record(recordName, folderName);
+    if (record.GetObject())
+    {
+        if (const auto* stored = record.GetObject()->FindVariableQuiet<float>(ATTRACTIVENESS))
+        {
+            value = *stored;
+            return true;
+        }
+    }
+    return false;
+}
+
+WString GuiItem::GetAttractivenessText() const
+{
+    float value = 0.0f;
+    return GetAttractiveness(value) ? ToWString(value) : WString();
+}
+
+void GuiItem::UpdateAttractivenessBar()
+{
+    if (!attractivenessBar)
+    {
+        return;
+    }
+    float value = 0.0f;
+    GetAttractiveness(value);
+    // NaN and negative values leave the bar empty.
+    const float fill = value * 0.2f;
+    attractivenessBar->SetValue(fill > 0.0f ? std::min(fill, 1.0f) : 0.0f, true);
+}
+
+bool GuiItem::GetFlag(std::string_view name) const
+{
+    const HashKey key = HashKeyCache::LookupOrAdd(name);
+    if (const GameObjectPtr object = FindLiveObject())
+    {
+        return object->GetFlag(key);
+    }
+    DataRef record(recordName, folderName);
+    return record.GetObject() && record.GetObject()->GetFlag(key);
+}

@@ -1,0 +1,111 @@
+#include "tradescreens/objectinfo/GuiObjectInfo.h"
+
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
+#include "app/ShownTimer.h"
+#include "objects/GameObject.h"
+#include "screens/ScreenSingleton.h"
+#include "tradescreens/objectinfo/ObjectInfoPageBody.h"
+#include "tradescreens/objectinfo/ObjectInfoPages.h"
+
+GuiObjectInfo& GUIOBJECTINFO()
+{
+    return ScreenSingleton<GuiObjectInfo>();
+}
+
+GuiObjectInfo::GuiObjectInfo() : GuiBaseObjectInfo(ObjectInfoPages::kObjectInfo) {}
+
+GuiObjectInfo::~GuiObjectInfo()
+{
+    RemoveCallbacks();
+}
+
+void GuiObjectInfo::OnShow()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    GuiBaseObjectInfo::OnShow();
+    // A refresh that found nothing to show has hidden the panel: no timers for it.
+    if (!m_callbacksRegistered && IsVisible())
+    {
+        EventSystem& events = EVENTSYSTEM();
+        events.AddCallback(kUpdateCallback,
+                           std::make_unique<MethodEventCallback<GuiObjectInfo>>(
+                               this, &GuiObjectInfo::OnUpdateObjectinfoEvent),
+                           evtTimer, 0, 0, ShownTimer::TicksIn(1.0f), 0);
+        events.AddCallback(kFeeCallback,
+                           std::make_unique<MethodEventCallback<GuiObjectInfo>>(
+                               this, &GuiObjectInfo::OnUpdateFeeEvent),
+                           evtTimer, 0, 0, ShownTimer::TicksIn(0.25f), 1);
+        m_callbacksRegistered = true;
+    }
+}
+
+void GuiObjectInfo::OnHide()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    GuiBaseObjectInfo::OnHide();
+    RemoveCallbacks();
+}
+
+void GuiObjectInfo::RemoveCallbacks()
+{
+    if (m_callbacksRegistered && Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(evtTimer, kUpdateCallback);
+        EVENTSYSTEM().RemoveCallback(evtTimer, kFeeCallback);
+    }
+    m_callbacksRegistered = false;
+}
+
+bool GuiObjectInfo::OnUpdateObjectinfoEvent(const EventData& /*event*/)
+{
+    if (!Update(false))
+    {
+        Hide();
+    }
+    return false;
+}
+
+bool GuiObjectInfo::OnUpdateFeeEvent(const EventData& /*event*/)
+{
+    UpdateFee();
+    return false;
+}
+
+bool GuiObjectInfo::Update(bool refreshOnly)
+{
+    const GameObjectPtr object = UpdateHeader();
+    if (!object)
+    {
+        return false;
+    }
+    const int32_t page = ChoosePage();
+    if (page != GetRequestedPage())
+    {
+        SelectPage(page, false);
+    }
+    const bool focused = GetFocusedObjectId() != 0;
+    const ObjectInfoPageBody body = ObjectInfoPageBody::Fill(*object, page, focused, refreshOnly);
+    if (body.layout == kLayoutFreeText)
+    {
+        ShowFreeText(body.freeText);
+    }
+    else
+    {
+        SetLayout(body.layout);
+    }
+    ShowFeeRow(object);
+    if (body.switchToPage != 0 && body.switchToPage != page)
+    {
+        SelectPage(body.switchToPage, true);
+        return true;
+    }
+    ApplyRows(body.rows);
+    return true;
+}

@@ -1,0 +1,268 @@
+#include "tradescreens/parklists/GuiAnimalList.h"
+
+#include "actors/ActorConditions.h"
+#include "core/LanguageImpl.h"
+#include "gui/Button.h"
+#include "gui/Manager.h"
+#include "objects/GameObject.h"
+#include "objects/Keywords.h"
+#include "panels/GameOrdersLink.h"
+#include "panels/command/CommandItemChecks.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
+#include "screens/ScreenWidgets.h"
+#include "tradescreens/parklists/SaleListEntry.h"
+
+namespace {
+
+// Animals that have left the park's life (sold, released) keep this AI state a while.
+constexpr int32_t kAnimalGoneState = 18;
+
+constexpr std::u16string_view kAnimalFilterNames[] = {u"male", u"female", u"baby", u"selected"};
+
+class GuiAnimalListEntry final : public SaleListEntry
+{
+public:
+    explicit GuiAnimalListEntry(GuiObjectList* list)
+        : SaleListEntry(u"animallistentry", list, "Can't update empty animal entry!",
+                        u"Source\\GuiAnimalListEntry", 126)
+    {
+    }
+};
+
+void SellToAnimalMarket(const GameObjectPtr& animal)
+{
+    if (GameOrdersLink* orders = GameOrdersLink::Get(); orders && animal)
+    {
+        orders->AcceptSaleOffer(animal);
+    }
+}
+
+} // namespace
+
+GuiAnimalList& GUIANIMALLIST()
+{
+    return ScreenSingleton<GuiAnimalList>();
+}
+
+GuiAnimalList::GuiAnimalList() : GuiParkObjectList(u"animallist") {}
+
+GuiAnimalList::~GuiAnimalList()
+{
+    gui::Radiobutton::ReleaseGroup(&m_filterGroup);
+}
+
+gui::Radiobutton* GuiAnimalList::GetFilterButton(Filter filter) const
+{
+    return filter < kAll ? m_filterButtons[static_cast<size_t>(filter)] : nullptr;
+}
+
+bool GuiAnimalList::BuildListWidgets()
+{
+    m_rename = screens::BindButton(*this, u"rename", [this] { Rename(); });
+    m_sellAll = screens::BindButton(*this, u"sellallselected", [this] { SellAll(); });
+    m_sell = screens::BindButton(*this, u"sell", [this] { SellSelected(); });
+    if (!m_rename || !m_sellAll || !m_sell)
+    {
+        return false;
+    }
+    EnableSelectionButtons(false);
+    for (size_t i = 0; i < m_filterButtons.size(); ++i)
+    {
+        m_filterButtons[i] = CreateListRadioButton(*this, kAnimalFilterNames[i], m_filterGroup,
+                                                   [this](gui::Component*) { FilterChanged(); });
+        if (!m_filterButtons[i])
+        {
+            return false;
+        }
+    }
+    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
+                                    {u"sort_status", ObjectListSort::Satisfaction},
+                                    {u"sort_value", ObjectListSort::Value},
+                                    {u"sort_attractiveness", ObjectListSort::Attractiveness}}))
+    {
+        return false;
+    }
+    sortButtons.Select(u"sort_status");
+    RegisterPanel();
+    return true;
+}
+
+const GameObjectManager::ObjectMap& GuiAnimalList::GetObjectCollection() const
+{
+    return GAMEOBJECTMANAGER().ObjectsWithFlag(ANIMAL);
+}
+
+bool GuiAnimalList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected)
+{
+    const int32_t* state = object->FindVariableQuiet<int32_t>(AISTATE);
+    if (!object->GetFlag(ANIMAL) || !object->GetFlag(ACTIVE) ||
+        (state && *state == kAnimalGoneState))
+    {
+        return false;
+    }
+    const int16_t* sex = object->FindVariableQuiet<int16_t>(SEX);
+    switch (m_filter)
+    {
+    case kMales:
+        return sex && *sex == 1;
+    case kFemales:
+        return sex && *sex == 0;
+    case kYoung:
+        return !HasCopulateNeed(object);
+    case kSameKind:
+        return SameKindOrUnknown(object, selected);
+    case kAll:
+        break;
+    }
+    return true;
+}
+
+GuiObjectListEntry* GuiAnimalList::CreateEntry()
+{
+    return new GuiAnimalListEntry(this);
+}
+
+void GuiAnimalList::FilterChanged()
+{
+    Filter filter = kAll;
+    for (size_t i = 0; i < m_filterButtons.size(); ++i)
+    {
+        if (m_filterButtons[i] && m_filterButtons[i]->IsSelected())
+        {
+            filter = static_cast<Filter>(i);
+            break;
+        }
+    }
+    if (filter != m_filter)
+    {
+        m_filter = filter;
+        Refresh();
+    }
+}
+
+void GuiAnimalList::EnableSelectionButtons(bool enabled)
+{
+    for (gui::Button* button : {m_rename, m_sell, m_sellAll})
+    {
+        if (button)
+        {
+            button->SetEnabled(enabled);
+        }
+    }
+}
+
+void GuiAnimalList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
+{
+    EnableSelectionButtons(true);
+    SelectInPark(*row, withoutFocus);
+}
+
+void GuiAnimalList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
+{
+    EnableSelectionButtons(false);
+}
+
+void GuiAnimalList::OnEntryDoubleClicked(GuiObjectListEntry* row)
+{
+    if (!IsInitialised() || !row)
+    {
+        return;
+    }
+    Hide();
+    if (GuiAppContainer* status = SCREENSERVICES().Screen("GUIANIMALSTATUS"))
+    {
+        status->Show();
+    }
+}
+
+void GuiAnimalList::SelectPickedAnimal(uint32_t id)
+{
+    // A list no start-up step set up loads its layer now.
+    if (EnsureLoaded() || LoadLayer(false))
+    {
+        Refresh();
+        SelectObject(id, false);
+    }
+}
+
+void GuiAnimalList::SellSelected()
+{
+    if (DisposalRefused())
+    {
+        return;
+    }
+    const GuiObjectListEntry* row = GetSelectedRow();
+    const GameObjectPtr animal = row ? row->GetObject() : GameObjectPtr();
+    if (animal && Confirm(u"captionsellselectedanimal", u"textsellselectedanimal"))
+    {
+        SellToAnimalMarket(animal);
+        Refresh();
+    }
+}
+
+void GuiAnimalList::SellAll()
+{
+    const GuiObjectListEntry* row = GetSelectedRow();
+    if (!row || DisposalRefused() || !Confirm(u"captionsellallanimals", u"textsellallanimals"))
+    {
+        return;
+    }
+    const String kind = KindOf(row->GetObject());
+    if (kind.empty())
+    {
+        commanditems::RemoveSold(row->objectId);
+    }
+    else
+    {
+        for (const uint32_t id : RowsOfKind(kind))
+        {
+            SellToAnimalMarket(GAMEOBJECTMANAGER().FindObject(id));
+        }
+    }
+    SelectObject(0, false);
+    Refresh();
+}
+
+void GuiAnimalList::Rename()
+{
+    const GuiObjectListEntry* row = GetSelectedRow();
+    if (!IsInitialised() || !row)
+    {
+        return;
+    }
+    const uint32_t id = row->objectId;
+    WString name = row->GetEntryName();
+    LANGUAGE().SelectFolder(u"texteditdialog");
+    if (gui::GUIMANAGER().ShowTextEditDialog(name, u"captiontext", u"text", 0, 11, 2, u"", u"", u"",
+                                             u"texteditdialog") == 0)
+    {
+        ApplyRename(id, name);
+    }
+}
+
+void GuiAnimalList::ApplyRename(uint32_t id, const WString& name)
+{
+    const GameObjectPtr animal = GAMEOBJECTMANAGER().FindObject(id);
+    if (!animal)
+    {
+        return;
+    }
+    if (WString* stored = animal->FindVariableQuiet<WString>(OBJECTNAME))
+    {
+        *stored = name;
+    }
+    else
+    {
+        animal->AddVariable<WString>("objectname", name);
+    }
+    if (bool* userDefined = animal->FindVariableQuiet<bool>(OBJECTNAMEUSERDEFINED))
+    {
+        *userDefined = true;
+    }
+    else
+    {
+        animal->AddVariable<bool>("objectnameuserdefined", true);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The staff list's row: work satisfaction, salary, and the skills learned
+// against the skills the member can learn, five to a full bar.
+
+#include "panels/objectlist/GuiObjectListEntry.h"
+
+namespace gui {
+class Component;
+class LifeBar;
+class Text;
+} // namespace gui
+
+class GuiStaffListEntry final : public GuiObjectListEntry
+{
+public:
+    explicit GuiStaffListEntry(GuiObjectList* list);
+
+    gui::LifeBar* GetSatisfactionBar() const { return m_satisfactionBar; }
+    gui::LifeBar* GetSkillBar() const { return m_skillBar; }
+    gui::Text* GetSalaryText() const { return m_salaryValue; }
+
+protected:
+    bool BuildEntryWidgets() override;
+    void UpdateFromObject(const GameObjectPtr& object) override;
+
+private:
+    gui::Text* m_salaryValue = nullptr;
+    gui::LifeBar* m_satisfactionBar = nullptr;
+    gui::Component* m_skillBack = nullptr;
+    gui::LifeBar* m_skillBar = nullptr;
+};

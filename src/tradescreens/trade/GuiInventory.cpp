@@ -1,0 +1,524 @@
+#include "tradescreens/trade/GuiInventory.h"
+
+#include "ai/services/FocusSystem.h"
+#include "ai/services/GuiManager.h"
+#include "ai/services/InventoryLink.h"
+#include "ai/services/LocationStatesLink.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/UserManagerLink.h"
+#include "core/ErrorImpl.h"
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "core/SubstituteTextParameters.h"
+#include "economy/EcoSimImpl.h"
+#include "game/ObjectAction.h"
+#include "gui/Button.h"
+#include "gui/GuiKinds.h"
+#include "gui/Picture.h"
+#include "gui/ScrollableContainer.h"
+#include "gui/Text.h"
+#include "objects/DataRef.h"
+#include "objects/GameObjectManager.h"
+#include "panels/menus/InventoryCategories.h"
+#include "parkdata/AppGameObject.h"
+#include "screens/GameIcons.h"
+#include "screens/GuiGlobals.h"
+#include "screens/HighlightPresets.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenSingleton.h"
+#include "screens/ScreenWidgets.h"
+#include "tradescreens/buildmenu/CustomizeEntries.h"
+#include "tradescreens/items/ItemGridLayout.h"
+#include "tradescreens/trade/GuiInventoryItem.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr char kInventorySource[] = "Source\\GuiInventory";
+constexpr char16_t kInventoryLayer[] = u"inventory";
+
+} // namespace
+
+GuiInventory& GUIINVENTORY()
+{
+    return ScreenSingleton<GuiInventory>();
+}
+
+GuiInventory::GuiInventory()
+    : GuiAppContainer(kInventoryLayer), m_selectionHolder(std::make_unique<gui::Text>()),
+      m_listing(CustomizeEntries::kInventoryScreen)
+{
+}
+
+GuiInventory::~GuiInventory()
+{
+    // Pooled buttons leave the grid before the grid's own children go.
+    EmptyGrid();
+}
+
+bool GuiInventory::ReadOwnStyle(DataRef& record)
+{
+    for (int32_t mode = 0; mode < kModeCount; ++mode)
+    {
+        const String name = "equippablestates_" + WideToNarrow(GetInventoryCategoryName(mode));
+        m_hasEquippableStates[static_cast<size_t>(mode)] = record.HasVariable<StringList>(name);
+        if (m_hasEquippableStates[static_cast<size_t>(mode)])
+        {
+            bool found = false;
+            m_equippableStates[static_cast<size_t>(mode)] =
+                record.Get<StringList>(name, found, StringList());
+        }
+    }
+    return true;
+}
+
+bool GuiInventory::Init()
+{
+    using gui::WidgetKind;
+    m_itemName = screens::FindRequired<gui::Text>(*this, u"itemname", WidgetKind::Text);
+    m_value = screens::FindRequired<gui::Text>(*this, u"value", WidgetKind::Text);
+    m_grid = screens::FindRequired<gui::ScrollableContainer>(*this, u"item",
+                                                             WidgetKind::ScrollableContainer);
+    m_descriptionArea = screens::FindRequired<gui::ScrollableContainer>(
+        *this, u"description", WidgetKind::ScrollableContainer);
+    m_itemTemplate =
+        screens::FindRequired<gui::Component>(*this, u"inventoryitem_0_0", WidgetKind::Picture);
+    m_selectedTemplate =
+        screens::FindRequired<gui::Component>(*this, u"selecteditem_0_0", WidgetKind::Picture);
+    m_attachedTemplate =
+        screens::FindRequired<gui::Component>(*this, u"attacheditem_0_0", WidgetKind::Picture);
+    m_sell = screens::BindButton(*this, u"sell", [this] { Sell(); });
+    m_attach = screens::BindButton(*this, u"attach", [this] { Attach(); });
+    m_detach = screens::BindButton(*this, u"dettach", [this] { Detach(); });
+    m_customize = screens::BindButton(*this, u"customize", [this] { Customize(); });
+    screens::BindButton(*this, u"exit", [this] { Hide(); });
+    screens::BindButton(*this, u"exitinventory", [this] { Hide(); });
+    if (!m_itemName || !m_value || !m_grid || !m_descriptionArea || !m_itemTemplate ||
+        !m_selectedTemplate || !m_attachedTemplate || !m_sell || !m_attach || !m_detach ||
+        !m_customize)
+    {
+        return false;
+    }
+    m_description = new gui::Text();
+    m_description->SetParent(m_descriptionArea, true, true, false, true);
+    m_description->SetRelativeRect(0.0f, 0.0f, 0.99f, 0.99f, true);
+    AttachItemScrollBar(*this, m_grid, u"scrollitem");
+    AttachItemScrollBar(*this, m_descriptionArea, u"scrolldescription");
+    const int32_t columns = CountItemGridColumns(*this, u"inventoryitem_");
+    if (columns < 1)
+    {
+        ERRORLOG()
+            .At("Source\\GuiGlobals", __LINE__)
+            .Debug("dim in both directions smaller than 1");
+    }
+    m_grid->SetNrColls(std::max(columns, 1));
+    HideItemGridCopies(*this, u"inventoryitem_");
+    HideItemGridCopies(*this, u"selecteditem_");
+    HideItemGridCopies(*this, u"attacheditem_");
+    SetInitialised(true);
+    ClearSelection();
+    return true;
+}
+
+void GuiInventory::SetMode(int32_t mode)
+{
+    if (!EnsureLoaded())
+    {
+        return;
+    }
+    const bool changed = mode != m_mode;
+    m_mode = std::clamp(mode, 0, kModeCount - 1);
+    if (!IsShown())
+    {
+        Show();
+    }
+    else if (changed)
+    {
+        RebuildList();
+        ClearSelection();
+    }
+    if (GuiAppContainer* colours = SCREENSERVICES().Screen("GUICOLORSETTING"))
+    {
+        if (m_mode == kCustomizeMode)
+        {
+            colours->Show();
+        }
+        else
+        {
+            colours->Hide();
+        }
+    }
+}
+
+void GuiInventory::OnShow()
+{
+    if (GuiAppContainer* buildMenu = SCREENSERVICES().Screen("GUIBUILDOPTIONS"))
+    {
+        if (buildMenu->IsShown())
+        {
+            buildMenu->Hide();
+        }
+    }
+    const WString remembered = GetSelectedName();
+    m_selected = nullptr;
+    RebuildList();
+    ClearSelection();
+    GuiAppContainer::OnShow();
+    for (const char* front : {"GUIPIEMENU", "GUIFRONTMENUINVENTORY"})
+    {
+        if (GuiAppContainer* screen = SCREENSERVICES().Screen(front))
+        {
+            screen->ActivateToFront();
+        }
+    }
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (!remembered.empty() && button->GetName() == remembered)
+        {
+            Select(button);
+        }
+    }
+}
+
+void GuiInventory::Refresh()
+{
+    if (!IsInitialised() || !IsShown())
+    {
+        return;
+    }
+    const WString remembered = GetSelectedName();
+    const bool keep = CustomizeEntries::HoldsItemNamed(m_mode, remembered);
+    m_selected = nullptr;
+    RebuildList();
+    GuiInventoryItem* reselected = nullptr;
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (keep && button->GetName() == remembered)
+        {
+            reselected = button;
+        }
+    }
+    if (reselected)
+    {
+        Select(reselected);
+    }
+    else
+    {
+        ClearSelection();
+    }
+    UpdateButtons();
+}
+
+const WString& GuiInventory::GetSelectedName() const
+{
+    return m_selectionHolder->GetName();
+}
+
+void GuiInventory::EmptyGrid()
+{
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        button->Reset();
+    }
+    m_pool.Rewind();
+    m_buttons.clear();
+    m_selected = nullptr;
+}
+
+GuiInventoryItem* GuiInventory::TakeButton(const CustomizeChoice& choice)
+{
+    GuiInventoryItem* button = m_pool.Acquire();
+    button->Reset();
+    button->recordName = choice.recordName;
+    button->folderName = choice.folderName;
+    button->iconName = choice.iconName.empty() ? choice.Path() : choice.iconName;
+    button->objectId = choice.objectId;
+    button->firstSlot = choice.textureIndex;
+    button->secondSlot = choice.furTextureIndex;
+    button->SetName(ToWString(choice.objectId));
+    return button;
+}
+
+void GuiInventory::RebuildList()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    EmptyGrid();
+    UserManagerLink* users = PARKSERVICES().users;
+    const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    m_grid->ResetTable();
+    if (m_mode == kCustomizeMode)
+    {
+        RebuildCustomizeList(avatar);
+    }
+    else if (!avatar || !inventory)
+    {
+        ERRORLOG().At(kInventorySource, __LINE__).Debug("Could not get avatar");
+        return;
+    }
+    else
+    {
+        for (const CustomizeChoice& choice : m_listing.ListInventory(m_mode, avatar))
+        {
+            AddToGrid(TakeButton(choice));
+        }
+    }
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (button->attachmentBadge)
+        {
+            button->attachmentBadge->SetVisible(false);
+        }
+    }
+    m_grid->RefreshLayout();
+    m_grid->UpdateScroll();
+}
+
+void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
+{
+    FocusSystem* focus = PARKSERVICES().focus;
+    const std::vector<uint32_t> focused = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
+    const GameObjectPtr target =
+        focused.empty() ? GameObjectPtr() : GAMEOBJECTMANAGER().FindObject(focused.front());
+    for (const CustomizeChoice& choice : m_listing.ListCustomizable(target, avatar))
+    {
+        AddToGrid(TakeButton(choice));
+    }
+}
+
+void GuiInventory::AddToGrid(GuiInventoryItem* button)
+{
+    gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
+                                         m_itemTemplate, nullptr, u"icon");
+    if (icon)
+    {
+        button->SetPicture(icon);
+    }
+    m_grid->AddComponentInTable(button, false, false);
+    if (button->GetParent() != m_grid)
+    {
+        int32_t column = 0;
+        int32_t row = 0;
+        button->GetGridIndex(column, row);
+        ERRORLOG().At(kInventorySource, __LINE__).Debug("Inventory button: #, #", column, row);
+    }
+    button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
+    auto* badge = new gui::Picture(button);
+    badge->CopyRect(m_attachedTemplate, true);
+    button->attachmentBadge = badge;
+    auto* overlay = new gui::Picture(button);
+    overlay->CopyRect(m_selectedTemplate, true);
+    overlay->SetVisible(false);
+    button->selectionOverlay = overlay;
+    button->SetTooltip(button->GetDisplayName());
+    m_buttons.push_back(button);
+    if (button->GetControllers().empty())
+    {
+        AttachItemButtonControllers(button, {icon, overlay, badge}, m_selectionHolder.get(),
+                                    itemsResizeOver, itemsResizePressed,
+                                    static_cast<int32_t>(itemsResizeTime),
+                                    static_cast<int32_t>(itemsShowingTime));
+    }
+    if (button->CountHandlers() < 2)
+    {
+        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
+                           [this, button] { Select(button); });
+        button->AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [this, button] {
+            Select(button);
+            if (m_attach->IsEnabled())
+            {
+                Attach();
+            }
+        });
+    }
+}
+
+void GuiInventory::ShowSelection(GuiInventoryItem* button, bool shown)
+{
+    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
+    if (button->selectionOverlay)
+    {
+        button->selectionOverlay->SetVisible(shown);
+    }
+}
+
+void GuiInventory::Select(GuiInventoryItem* button)
+{
+    if (!button)
+    {
+        return;
+    }
+    if (m_selected)
+    {
+        ShowSelection(m_selected, false);
+    }
+    m_selected = button;
+    ShowSelection(button, true);
+    m_selectionHolder->SetName(button->GetName());
+    SetSellEnabled(button->objectId != 0 && m_mode != kTrainToolMode);
+    m_descriptionArea->ScrollToTop();
+    m_itemName->SetText(button->GetDisplayName(), true);
+    m_value->SetText(button->GetPriceText(), true);
+    m_description->SetText(button->GetDescription(), true);
+    m_descriptionArea->RefreshLayout();
+    m_descriptionArea->ScrollToTop();
+    UpdateButtons();
+}
+
+void GuiInventory::ClearSelection()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    m_selectionHolder->SetName(u"");
+    if (m_selected)
+    {
+        ShowSelection(m_selected, false);
+        m_selected = nullptr;
+    }
+    SetSellEnabled(false);
+    LanguageImpl& language = LANGUAGE();
+    const WString section = language.GetCurrentFolderName();
+    language.SelectFolder(kInventoryLayer);
+    m_itemName->SetText(language.GetText(u"noitem"), true);
+    language.SelectFolder(section);
+    m_value->SetText(u"", true);
+    m_description->SetText(u"", true);
+    m_descriptionArea->ScrollToTop();
+    UpdateButtons();
+}
+
+void GuiInventory::SetSellEnabled(bool enabled)
+{
+    m_sell->SetEnabled(enabled);
+}
+
+void GuiInventory::UpdateButtons()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    const auto mode = static_cast<size_t>(m_mode);
+    bool allowed = m_selected != nullptr;
+    if (m_mode < kCustomizeMode && m_hasEquippableStates[mode])
+    {
+        LocationStatesLink* states = PARKSERVICES().locationStates;
+        const String state = states ? states->GetCurrentStateName() : String();
+        const StringList& list = m_equippableStates[mode];
+        allowed = allowed && std::find(list.begin(), list.end(), state) != list.end();
+    }
+    for (gui::Button* button : {m_attach, m_detach, m_customize})
+    {
+        button->SetEnabled(allowed);
+    }
+    if (allowed)
+    {
+        m_attach->SetVisible(true);
+        m_detach->SetVisible(false);
+        m_customize->SetVisible(false);
+    }
+}
+
+float GuiInventory::KeepScroll() const
+{
+    return m_grid->GetScrollPosition();
+}
+
+void GuiInventory::RestoreScroll(float position)
+{
+    m_grid->SetScrollPosition(position);
+}
+
+void GuiInventory::Attach()
+{
+    if (!IsInitialised() || GetSelectedName().empty() || !m_attach->IsEnabled())
+    {
+        return;
+    }
+    const float scroll = KeepScroll();
+    // Equipping refreshes this screen through the inventory.
+    UserManagerLink* users = PARKSERVICES().users;
+    const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
+    const uint32_t id = StringToULong(GetSelectedName());
+    if (avatar && id != 0 && m_mode < kCustomizeMode && PARKSERVICES().inventory)
+    {
+        PARKSERVICES().inventory->EquipItem(avatar->id, id, avatar->id, true, true, true);
+    }
+    RestoreScroll(scroll);
+    UpdateButtons();
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (button->attachmentBadge)
+        {
+            button->attachmentBadge->SetVisible(false);
+        }
+    }
+}
+
+void GuiInventory::Detach()
+{
+    if (!IsInitialised() || GetSelectedName().empty() || !m_attach->IsEnabled() || !m_selected)
+    {
+        return;
+    }
+    const float scroll = KeepScroll();
+    RestoreScroll(scroll);
+    UpdateButtons();
+    for (GuiInventoryItem* button : m_buttons)
+    {
+        if (button->attachmentBadge)
+        {
+            button->attachmentBadge->SetVisible(false);
+        }
+    }
+}
+
+void GuiInventory::Sell()
+{
+    const uint32_t id = IsInitialised() ? StringToULong(GetSelectedName()) : 0;
+    const GameObjectPtr item = id != 0 ? GAMEOBJECTMANAGER().FindObject(id) : GameObjectPtr();
+    GuiManager* boxes = PARKSERVICES().gui;
+    if (!item || !boxes)
+    {
+        return;
+    }
+    const int32_t value = EcoSimImpl::GetSellValue(*item);
+    LanguageImpl& language = LANGUAGE();
+    const WString section = language.GetCurrentFolderName();
+    language.SelectFolder(item->folderName);
+    const WString name = language.GetText(item->recordName.c_str());
+    language.SelectFolder(kInventoryLayer);
+    const WString caption = language.GetText(u"captionsell");
+    const WString text = SubstituteTwoTextParameters(language, u"textsell", name, ToWString(value));
+    language.SelectFolder(section);
+    if (boxes->ShowMessageBox(caption, text, GuiManager::kYes, GuiManager::kNoButton,
+                              GuiManager::kNo) != GuiManager::kYes)
+    {
+        return;
+    }
+    const float scroll = KeepScroll();
+    AppGameObject::RemoveObject(id, true, value, false);
+    ClearSelection();
+    RebuildList();
+    RestoreScroll(scroll);
+}
+
+void GuiInventory::Customize()
+{
+    const uint32_t id = IsInitialised() ? StringToULong(GetSelectedName()) : 0;
+    if (id == 0 || !GAMEOBJECTMANAGER().FindObject(id))
+    {
+        return;
+    }
+    // The item may hang on its holder, which picking would not admit.
+    ObjectAction::FocusObject(id);
+    RebuildList();
+    ClearSelection();
+}

@@ -1,0 +1,442 @@
+#include "tradescreens/trade/GuiShop.h"
+
+#include "ai/services/InventoryLink.h"
+#include "ai/services/NoticeLink.h"
+#include "ai/services/ParkServices.h"
+#include "ai/services/UserManagerLink.h"
+#include "app/FrameServices.h"
+#include "core/ErrorImpl.h"
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "economy/Kontor.h"
+#include "gui/Button.h"
+#include "gui/GuiKinds.h"
+#include "gui/Picture.h"
+#include "gui/ScrollableContainer.h"
+#include "gui/Text.h"
+#include "objects/GameObjectManager.h"
+#include "screens/GameIcons.h"
+#include "screens/ScreenSingleton.h"
+#include "screens/ScreenWidgets.h"
+#include "tradescreens/items/ItemGridLayout.h"
+#include "tradescreens/items/ItemTextSection.h"
+#include "tradescreens/trade/GuiShopOpen.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr char16_t kShopLayer[] = u"shopping";
+constexpr int kShopWaitCursor = 5;
+constexpr int kShopStandardCursor = 2;
+
+void SetShopCursor(int kind)
+{
+    if (CursorLink* cursor = FRAMESERVICES().cursor)
+    {
+        cursor->SetCursor(kind, false);
+    }
+}
+
+GameObjectPtr ShopAvatar()
+{
+    UserManagerLink* users = PARKSERVICES().users;
+    return users ? users->GetAvatar() : GameObjectPtr();
+}
+
+void MakeWhite(gui::Text* text)
+{
+    if (text)
+    {
+        text->SetColor(1.0f, 1.0f, 1.0f, 1.0f, true);
+    }
+}
+
+} // namespace
+
+GuiShop& GUISHOP()
+{
+    return ScreenSingleton<GuiShop>();
+}
+
+GuiShopOpen& GUISHOPOPEN()
+{
+    return ScreenSingleton<GuiShopOpen>();
+}
+
+GuiShop::GuiShop() : GuiAppContainer(kShopLayer), m_selectionHolder(std::make_unique<gui::Text>())
+{
+}
+
+GuiShop::~GuiShop()
+{
+    // Pooled buttons leave the grid before the grid's own children go.
+    EmptyGrid();
+}
+
+bool GuiShop::Init()
+{
+    using gui::WidgetKind;
+    m_caption = screens::FindRequired<gui::Text>(*this, u"captionname", WidgetKind::Text);
+    m_count = screens::FindRequired<gui::Text>(*this, u"count", WidgetKind::Text);
+    m_owned = screens::FindRequired<gui::Text>(*this, u"amount", WidgetKind::Text);
+    m_price = screens::FindRequired<gui::Text>(*this, u"price", WidgetKind::Text);
+    m_itemName = screens::FindRequired<gui::Text>(*this, u"itemname", WidgetKind::Text);
+    m_grid = screens::FindRequired<gui::ScrollableContainer>(*this, u"item",
+                                                             WidgetKind::ScrollableContainer);
+    m_descriptionArea = screens::FindRequired<gui::ScrollableContainer>(
+        *this, u"description", WidgetKind::ScrollableContainer);
+    m_itemTemplate =
+        screens::FindRequired<gui::Component>(*this, u"inventoryitem_0_0", WidgetKind::Picture);
+    m_selectedTemplate =
+        screens::FindRequired<gui::Component>(*this, u"selecteditem_0_0", WidgetKind::Picture);
+    m_buy = screens::BindButton(*this, u"buy", [this] { Buy(); });
+    m_increase = screens::BindButton(*this, u"increase", [this] { IncreaseAmount(); });
+    m_decrease = screens::BindButton(*this, u"decrease", [this] { DecreaseAmount(); });
+    screens::BindButton(*this, u"closeshopping", [this] { Close(false); });
+    screens::BindButton(*this, u"exitshopping", [this] { Close(true); });
+    screens::BindButton(*this, u"exit", [this] { Close(true); });
+    screens::BindButton(*this, u"openshopping", [this] { Show(); });
+    if (!m_caption || !m_count || !m_owned || !m_price || !m_itemName || !m_grid ||
+        !m_descriptionArea || !m_itemTemplate || !m_selectedTemplate || !m_buy || !m_increase ||
+        !m_decrease)
+    {
+        return false;
+    }
+    for (gui::Text* text : {m_caption, m_price, m_itemName})
+    {
+        MakeWhite(text);
+    }
+    m_description = new gui::Text();
+    m_description->SetParent(m_descriptionArea, true, true, false, true);
+    m_description->SetRelativeRect(0.0f, 0.0f, 0.99f, 0.99f, true);
+    m_reopen = &GUISHOPOPEN();
+    m_reopen->SetVisible(false);
+    m_reopen->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), [this] { Show(); });
+    AttachItemScrollBar(*this, m_grid, u"scrollitem");
+    AttachItemScrollBar(*this, m_descriptionArea, u"scrolldescription");
+    const int32_t columns = CountItemGridColumns(*this, u"inventoryitem_");
+    if (columns < 1)
+    {
+        ERRORLOG()
+            .At("Source\\GuiGlobals", __LINE__)
+            .Debug("dim in both directions smaller than 1");
+    }
+    m_grid->SetNrColls(std::max(columns, 1));
+    HideItemGridCopies(*this, u"inventoryitem_");
+    HideItemGridCopies(*this, u"selecteditem_");
+    SetInitialised(true);
+    ClearSelection();
+    return true;
+}
+
+void GuiShop::Show()
+{
+    Open(m_shopId, m_shopKey);
+}
+
+void GuiShop::Open(uint32_t shopId, int32_t shopKey)
+{
+    if (!EnsureLoaded())
+    {
+        return;
+    }
+    const bool wasShown = IsShown();
+    if (wasShown && shopId == m_shopId && shopKey == m_shopKey)
+    {
+        return;
+    }
+    if (wasShown)
+    {
+        SetShopCursor(kShopWaitCursor);
+    }
+    m_selected = nullptr;
+    m_shopId = shopId;
+    m_shopKey = shopKey;
+    BuildGrid();
+    ClearSelection();
+    m_caption->SetText(ShopCaption(), true);
+    if (wasShown)
+    {
+        SetShopCursor(kShopStandardCursor);
+    }
+    GuiAppContainer::Show();
+    m_reopen->SetVisible(false);
+}
+
+void GuiShop::Close(bool dismiss)
+{
+    Hide();
+    EmptyGrid();
+    if (!IsInitialised())
+    {
+        return;
+    }
+    if (!dismiss)
+    {
+        m_reopen->SetVisible(true);
+        return;
+    }
+    // A dismissed shop cannot be reopened, so its companion goes too.
+    m_reopen->SetVisible(false);
+    const GameObjectPtr shop =
+        m_shopId != 0 ? GAMEOBJECTMANAGER().FindObject(m_shopId) : GameObjectPtr();
+    NoticeLink* notices = PARKSERVICES().notices;
+    if (shop && notices)
+    {
+        const String key = WideToNarrow(shop->recordName);
+        if (notices->IsShowing(key))
+        {
+            notices->CloseNotice(key);
+        }
+    }
+    m_shopId = 0;
+    m_shopKey = 0;
+}
+
+void GuiShop::RefreshOpenShop()
+{
+    if (!IsInitialised() || !IsShown())
+    {
+        return;
+    }
+    m_selected = nullptr;
+    BuildGrid();
+    ClearSelection();
+}
+
+void GuiShop::EmptyGrid()
+{
+    for (GuiShopItem* button : m_buttons)
+    {
+        button->Reset();
+    }
+    m_pool.Rewind();
+    m_buttons.clear();
+    m_selected = nullptr;
+}
+
+void GuiShop::BuildGrid()
+{
+    Kontor& kontor = KONTORSERVICE();
+    if (!kontor.IsInitialised())
+    {
+        kontor.InitDefaultShop();
+    }
+    if (kontor.GetObjectId() != m_shopId)
+    {
+        kontor.ClearOffers();
+        kontor.SetObjectId(m_shopId);
+        kontor.UpdateOffers(true);
+    }
+    kontor.UpdateOffers(false);
+    EmptyGrid();
+    m_grid->ResetTable();
+    const GameObjectPtr avatar = ShopAvatar();
+    if (!avatar)
+    {
+        return;
+    }
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    for (const KontorOffer& category : kontor.GetOffers())
+    {
+        for (const KontorOffer& offer : category.children)
+        {
+            if (offer.kind != KontorOffer::kItem ||
+                (inventory && !inventory->CanAddItem(avatar->id, offer.name, category.name, true)))
+            {
+                continue;
+            }
+            GuiShopItem* button = m_pool.Acquire();
+            button->Reset();
+            button->recordName = offer.name;
+            button->folderName = category.name;
+            button->iconName = category.name + u"\\" + offer.name;
+            button->SetName(button->iconName);
+            AddToGrid(button);
+        }
+    }
+    m_grid->RefreshLayout();
+    m_grid->UpdateScroll();
+}
+
+void GuiShop::AddToGrid(GuiShopItem* button)
+{
+    gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
+                                         m_itemTemplate, nullptr, u"icon");
+    if (icon)
+    {
+        button->SetPicture(icon);
+    }
+    button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
+    auto* overlay = new gui::Picture(button);
+    overlay->CopyRect(m_selectedTemplate, true);
+    overlay->SetVisible(false);
+    button->selectionOverlay = overlay;
+    button->SetTooltip(button->GetDisplayName());
+    m_grid->AddComponentInTable(button, false, false);
+    if (button->GetControllers().empty())
+    {
+        button->AttachAnimations(m_selectionHolder.get(), 0, itemsResizeOver, itemsResizePressed,
+                                 static_cast<int32_t>(itemsResizeTime),
+                                 static_cast<int32_t>(itemsShowingTime));
+    }
+    if (button->CountHandlers() < 2)
+    {
+        button->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked),
+                           [this, button] { Select(button); });
+        button->AddHandler(gui::EventOf(gui::GuiEvent::DoubleClick), [this, button] {
+            Select(button);
+            Buy();
+        });
+    }
+    m_buttons.push_back(button);
+}
+
+void GuiShop::ShowSelection(GuiShopItem* button, bool shown)
+{
+    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
+    if (button->selectionOverlay)
+    {
+        button->selectionOverlay->SetVisible(shown);
+    }
+}
+
+void GuiShop::Select(GuiShopItem* button)
+{
+    if (!IsInitialised() || !button)
+    {
+        return;
+    }
+    m_selectionHolder->SetName(button->GetName());
+    if (m_selected && m_selected != button)
+    {
+        ShowSelection(m_selected, false);
+    }
+    m_selected = button;
+    ShowSelection(button, true);
+    m_descriptionArea->ScrollToTop();
+    m_itemName->SetText(button->GetDisplayName(), true);
+    m_description->SetText(button->GetDescription(), true);
+    m_descriptionArea->RefreshLayout();
+    m_descriptionArea->ScrollToTop();
+    m_amount = 1;
+    const bool unique = button->IsUnique();
+    m_increase->SetEnabled(!unique);
+    m_decrease->SetEnabled(!unique);
+    ShowOwned();
+    ShowAmount();
+}
+
+void GuiShop::ClearSelection()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    m_selectionHolder->SetName(u"");
+    if (m_selected)
+    {
+        ShowSelection(m_selected, false);
+        m_selected = nullptr;
+    }
+    m_buy->SetEnabled(false);
+    m_descriptionArea->ScrollToTop();
+    {
+        const ItemTextSection section(u"inventory");
+        m_itemName->SetText(LANGUAGE().GetText(u"noitem"), true);
+    }
+    m_description->SetText(u"No item selected therefore no description", true);
+    m_owned->SetText(u"", true);
+    m_price->SetText(u"", true);
+}
+
+void GuiShop::IncreaseAmount()
+{
+    if (m_amount < std::numeric_limits<int32_t>::max())
+    {
+        ++m_amount;
+    }
+    ShowAmount();
+}
+
+void GuiShop::DecreaseAmount()
+{
+    m_amount = std::max(m_amount - 1, 1);
+    ShowAmount();
+}
+
+void GuiShop::ShowAmount()
+{
+    if (!IsInitialised())
+    {
+        return;
+    }
+    m_count->SetText(ToWString(m_amount), true);
+    if (m_selected)
+    {
+        m_price->SetText(m_selected->GetCostText(m_amount), true);
+    }
+    m_buy->SetEnabled(m_selected && m_selected->CanAfford(m_amount));
+}
+
+void GuiShop::ShowOwned()
+{
+    const GameObjectPtr avatar = ShopAvatar();
+    InventoryLink* inventory = PARKSERVICES().inventory;
+    if (!m_selected || !avatar || !inventory)
+    {
+        m_owned->SetText(u"", true);
+        return;
+    }
+    m_owned->SetText(ToWString(inventory->CountItems(avatar->id, m_selected->recordName,
+                                                     m_selected->folderName)),
+                     true);
+}
+
+void GuiShop::Buy()
+{
+    if (!IsInitialised() || !m_selected)
+    {
+        return;
+    }
+    const bool affordable = m_selected->CanAfford(m_amount);
+    m_buy->SetEnabled(affordable);
+    const GameObjectPtr avatar = ShopAvatar();
+    if (!affordable || !avatar)
+    {
+        return;
+    }
+    SetShopCursor(kShopWaitCursor);
+    KONTORSERVICE().BuyItem(m_selected->folderName, avatar->id, m_selected->recordName,
+                            static_cast<uint32_t>(m_amount));
+    ShowOwned();
+    m_amount = 1;
+    ShowAmount();
+    if (m_selected->IsUnique())
+    {
+        const float scroll = std::clamp(m_grid->GetScrollPosition(), 0.0f, 1.0f);
+        m_selected = nullptr;
+        BuildGrid();
+        ClearSelection();
+        m_grid->SetScrollPosition(scroll);
+    }
+    SetShopCursor(kShopStandardCursor);
+}
+
+WString GuiShop::ShopCaption() const
+{
+    const GameObjectPtr shop =
+        m_shopId != 0 ? GAMEOBJECTMANAGER().FindObject(m_shopId) : GameObjectPtr();
+    if (shop)
+    {
+        const ItemTextSection section(shop->folderName);
+        if (LANGUAGE().HasText(shop->recordName) &&
+            !LANGUAGE().GetText(shop->recordName.c_str()).empty())
+        {
+            return LANGUAGE().GetText(shop->recordName.c_str());
+        }
+    }
+    return defaultCaption;
+}

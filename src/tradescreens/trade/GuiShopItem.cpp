@@ -1,0 +1,38 @@
+#include "tradescreens/trade/GuiShopItem.h"
+
+#include "core/StringConvert.h"
+#include "economy/EcoSimImpl.h"
+#include "economy/Kontor.h"
+
+void GuiShopItem::Reset()
+{
+    GuiItem::Reset();
+    m_unitPrice = -1;
+}
+
+void GuiShopItem::AttachAnimations(const gui::Component* selectionHolder, int32_t appearDelay,
+                                   float hoverScale, float pressScale, int32_t scaleSteps,
+                                   int32_t fadeBackSteps)
+{
+    BuildAnimations(selectionHolder, appearDelay, hoverScale, pressScale, scaleSteps, fadeBackSteps,
+                    [this] { return CanAfford(1); });
+}
+
+int64_t GuiShopItem::GetCost(int32_t count)
+{
+    if (m_unitPrice == -1)
+    {
+        m_unitPrice = KONTORSERVICE().GetItemPrice(recordName, folderName);
+    }
+    return static_cast<int64_t>(count) * static_cast<int64_t>(m_unitPrice);
+}
+
+bool GuiShopItem::CanAfford(int32_t count)
+{
+    return GetCost(count) <= ECOSIM().GetDeposit();
+}
+
+WString GuiShopItem::GetCostText(int32_t count)
+{
+    return ToWString(GetCost(count));
+}
