@@ -26,7 +26,7 @@ ObjectListSortButtons::~ObjectListSortButtons()
     gui::Radiobutton::ReleaseGroup(&m_group);
 }
 
-bool ObjectListSortButtons::Create(GuiObjectList& list, std::initializer_list<Choice> choices)
+bool ObjectListSortButtons::Create(GuiObjectList& list, std::span<const Choice> choices)
 {
     m_list = &list;
     for (const Choice& choice : choices)

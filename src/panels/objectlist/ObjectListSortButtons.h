@@ -7,7 +7,7 @@
 #include "gui/Radiobutton.h"
 #include "panels/objectlist/ObjectListSort.h"
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     ObjectListSortButtons& operator=(const ObjectListSortButtons&) = delete;
 
     // False when a template is missing; the buttons made so far stay.
-    bool Create(GuiObjectList& list, std::initializer_list<Choice> choices);
+    bool Create(GuiObjectList& list, std::span<const Choice> choices);
     // Switches the button on and the others off, and sorts by it.
     void Select(std::u16string_view name);
     gui::Radiobutton* Find(std::u16string_view name) const;

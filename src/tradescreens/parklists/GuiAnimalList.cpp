@@ -11,7 +11,6 @@
 #include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
 #include "tradescreens/parklists/SaleListEntry.h"
 
 namespace {
@@ -46,7 +45,22 @@ GuiAnimalList& GUIANIMALLIST()
     return ScreenSingleton<GuiAnimalList>();
 }
 
-GuiAnimalList::GuiAnimalList() : GuiParkObjectList(u"animallist") {}
+GuiAnimalList::GuiAnimalList()
+    : GuiParkObjectList({
+          .layerName = u"animallist",
+          .flag = ANIMAL,
+          .makeRow = MakeParkListRow<GuiAnimalListEntry>,
+          .buttons = {{u"rename", &m_rename, [this] { Rename(); }},
+                      {u"sellallselected", &m_sellAll, [this] { SellAll(); }},
+                      {u"sell", &m_sell, [this] { SellSelected(); }}},
+          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
+                    {u"sort_status", ObjectListSort::Satisfaction},
+                    {u"sort_value", ObjectListSort::Value},
+                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .firstSort = u"sort_status",
+      })
+{
+}
 
 GuiAnimalList::~GuiAnimalList()
 {
@@ -58,16 +72,8 @@ gui::Radiobutton* GuiAnimalList::GetFilterButton(Filter filter) const
     return filter < kAll ? m_filterButtons[static_cast<size_t>(filter)] : nullptr;
 }
 
-bool GuiAnimalList::BuildListWidgets()
+bool GuiAnimalList::BuildOwnWidgets()
 {
-    m_rename = screens::BindButton(*this, u"rename", [this] { Rename(); });
-    m_sellAll = screens::BindButton(*this, u"sellallselected", [this] { SellAll(); });
-    m_sell = screens::BindButton(*this, u"sell", [this] { SellSelected(); });
-    if (!m_rename || !m_sellAll || !m_sell)
-    {
-        return false;
-    }
-    EnableSelectionButtons(false);
     for (size_t i = 0; i < m_filterButtons.size(); ++i)
     {
         m_filterButtons[i] = CreateListRadioButton(*this, kAnimalFilterNames[i], m_filterGroup,
@@ -77,21 +83,7 @@ bool GuiAnimalList::BuildListWidgets()
             return false;
         }
     }
-    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
-                                    {u"sort_status", ObjectListSort::Satisfaction},
-                                    {u"sort_value", ObjectListSort::Value},
-                                    {u"sort_attractiveness", ObjectListSort::Attractiveness}}))
-    {
-        return false;
-    }
-    sortButtons.Select(u"sort_status");
-    RegisterPanel();
     return true;
-}
-
-const GameObjectManager::ObjectMap& GuiAnimalList::GetObjectCollection() const
-{
-    return GAMEOBJECTMANAGER().ObjectsWithFlag(ANIMAL);
 }
 
 bool GuiAnimalList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected)
@@ -119,11 +111,6 @@ bool GuiAnimalList::AcceptObject(const GameObjectPtr& object, const GameObjectPt
     return true;
 }
 
-GuiObjectListEntry* GuiAnimalList::CreateEntry()
-{
-    return new GuiAnimalListEntry(this);
-}
-
 void GuiAnimalList::FilterChanged()
 {
     Filter filter = kAll;
@@ -140,28 +127,6 @@ void GuiAnimalList::FilterChanged()
         m_filter = filter;
         Refresh();
     }
-}
-
-void GuiAnimalList::EnableSelectionButtons(bool enabled)
-{
-    for (gui::Button* button : {m_rename, m_sell, m_sellAll})
-    {
-        if (button)
-        {
-            button->SetEnabled(enabled);
-        }
-    }
-}
-
-void GuiAnimalList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
-{
-    EnableSelectionButtons(true);
-    SelectInPark(*row, withoutFocus);
-}
-
-void GuiAnimalList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
-{
-    EnableSelectionButtons(false);
 }
 
 void GuiAnimalList::OnEntryDoubleClicked(GuiObjectListEntry* row)

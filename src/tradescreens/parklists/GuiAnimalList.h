@@ -9,10 +9,6 @@
 
 #include <array>
 
-namespace gui {
-class Button;
-} // namespace gui
-
 class GuiAnimalList final : public GuiParkObjectList, public GuiAnimalListLink
 {
 public:
@@ -49,16 +45,12 @@ public:
     gui::Radiobutton* GetFilterButton(Filter filter) const;
 
 protected:
-    bool BuildListWidgets() override;
+    // The filter buttons.
+    bool BuildOwnWidgets() override;
     bool AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected) override;
-    const GameObjectManager::ObjectMap& GetObjectCollection() const override;
-    GuiObjectListEntry* CreateEntry() override;
-    void OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus) override;
-    void OnEntryDeselected(GuiObjectListEntry* row) override;
 
 private:
     void FilterChanged();
-    void EnableSelectionButtons(bool enabled);
 
     Filter m_filter = kAll;
     gui::Button* m_rename = nullptr;

@@ -1,13 +1,12 @@
 #include "tradescreens/parklists/GuiFacilityList.h"
 
-#include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/GameOrdersLink.h"
 #include "panels/command/CommandItemChecks.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
 #include "tradescreens/parklists/GuiFacilityListEntry.h"
 
 namespace {
@@ -25,41 +24,26 @@ GuiFacilityList& GUIFACILITYLIST()
     return ScreenSingleton<GuiFacilityList>();
 }
 
-GuiFacilityList::GuiFacilityList() : GuiParkObjectList(u"facilitylist") {}
-
-bool GuiFacilityList::BuildListWidgets()
+GuiFacilityList::GuiFacilityList()
+    : GuiParkObjectList({
+          .layerName = u"facilitylist",
+          .flag = OPEN,
+          .makeRow = MakeParkListRow<GuiFacilityListEntry>,
+          .buttons = {{u"sellallselected", &m_sellAll, [this] { SellAll(); },
+                       ParkListButton::Enabled::WhenRows},
+                      {u"sell", &m_sell, [this] { SellSelected(); }},
+                      {u"closeallselected", &m_closeAll, [this] { SetAllOpen(false); },
+                       ParkListButton::Enabled::WhenRows},
+                      {u"openallselected", &m_openAll, [this] { SetAllOpen(true); },
+                       ParkListButton::Enabled::WhenRows}},
+          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
+                    {u"sort_profit", ObjectListSort::Profit},
+                    {u"sort_decay", ObjectListSort::Decay},
+                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .firstSort = u"sort_decay",
+          .sameKindButton = true,
+      })
 {
-    m_sellAll = screens::BindButton(*this, u"sellallselected", [this] { SellAll(); });
-    m_sell = screens::BindButton(*this, u"sell", [this] { SellSelected(); });
-    m_closeAll = screens::BindButton(*this, u"closeallselected", [this] { SetAllOpen(false); });
-    m_openAll = screens::BindButton(*this, u"openallselected", [this] { SetAllOpen(true); });
-    if (!m_sellAll || !m_sell || !m_closeAll || !m_openAll)
-    {
-        return false;
-    }
-    for (gui::Button* button : {m_sellAll, m_sell, m_closeAll, m_openAll})
-    {
-        button->SetEnabled(false);
-    }
-    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
-                                    {u"sort_profit", ObjectListSort::Profit},
-                                    {u"sort_decay", ObjectListSort::Decay},
-                                    {u"sort_attractiveness", ObjectListSort::Attractiveness}}))
-    {
-        return false;
-    }
-    if (!CreateSameKindButton())
-    {
-        return false;
-    }
-    sortButtons.Select(u"sort_decay");
-    RegisterPanel();
-    return true;
-}
-
-const GameObjectManager::ObjectMap& GuiFacilityList::GetObjectCollection() const
-{
-    return GAMEOBJECTMANAGER().ObjectsWithFlag(OPEN);
 }
 
 bool GuiFacilityList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected)
@@ -70,31 +54,6 @@ bool GuiFacilityList::AcceptObject(const GameObjectPtr& object, const GameObject
         return false;
     }
     return SameKindOrActive(*object, selected);
-}
-
-GuiObjectListEntry* GuiFacilityList::CreateEntry()
-{
-    return new GuiFacilityListEntry(this);
-}
-
-void GuiFacilityList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
-{
-    m_sell->SetEnabled(true);
-    SelectInPark(*row, withoutFocus);
-}
-
-void GuiFacilityList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
-{
-    m_sell->SetEnabled(false);
-}
-
-void GuiFacilityList::AfterRefresh()
-{
-    const bool any = !GetRows().empty();
-    for (gui::Button* button : {m_sellAll, m_closeAll, m_openAll})
-    {
-        button->SetEnabled(any);
-    }
 }
 
 GameObjectPtr GuiFacilityList::RemovableSelection() const

@@ -7,16 +7,10 @@
 
 #include "tradescreens/parklists/GuiParkObjectList.h"
 
-namespace gui {
-class Button;
-} // namespace gui
-
 class GuiFacilityList final : public GuiParkObjectList
 {
 public:
     GuiFacilityList();
-
-    void OnEntryDoubleClicked(GuiObjectListEntry* /*row*/) override {}
 
     void SellSelected();
     void SellAll();
@@ -28,13 +22,7 @@ public:
     gui::Button* GetOpenAllButton() const { return m_openAll; }
 
 protected:
-    bool BuildListWidgets() override;
     bool AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected) override;
-    const GameObjectManager::ObjectMap& GetObjectCollection() const override;
-    GuiObjectListEntry* CreateEntry() override;
-    void OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus) override;
-    void OnEntryDeselected(GuiObjectListEntry* row) override;
-    void AfterRefresh() override;
 
 private:
     // The selected facility when the build system lets it go.

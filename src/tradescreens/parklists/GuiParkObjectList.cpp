@@ -4,13 +4,18 @@
 #include "ai/services/ParkServices.h"
 #include "game/GameServices.h"
 #include "game/ObjectSelectionLink.h"
+#include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
 #include "panels/menus/GuiFrontMenu.h"
 #include "panels/objectlist/GuiObjectListEntry.h"
+#include "screens/ScreenWidgets.h"
 
-GuiParkObjectList::GuiParkObjectList(std::u16string_view layerName) : GuiObjectList(layerName)
+#include <utility>
+
+GuiParkObjectList::GuiParkObjectList(ParkListShape shape)
+    : GuiObjectList(shape.layerName), m_shape(std::move(shape))
 {
     startPosX = 1.5f;
     startPosY = 0.0f;
@@ -21,9 +26,64 @@ GuiParkObjectList::~GuiParkObjectList()
     gui::Radiobutton::ReleaseGroup(&m_sameKindGroup);
 }
 
-void GuiParkObjectList::RegisterPanel()
+bool GuiParkObjectList::BuildListWidgets()
 {
+    if (!BindButtons())
+    {
+        return false;
+    }
+    EnableButtons(ParkListButton::Enabled::OnSelection, false);
+    EnableButtons(ParkListButton::Enabled::WhenRows, false);
+    EnableButtons(ParkListButton::Enabled::Always, true);
+    if (!BuildOwnWidgets() || !m_sortButtons.Create(*this, m_shape.sorts))
+    {
+        return false;
+    }
+    if (m_shape.sameKindButton)
+    {
+        m_sameKindButton = CreateListRadioButton(*this, u"selected", m_sameKindGroup,
+                                                 [this](gui::Component*) { SameKindChanged(); });
+        if (!m_sameKindButton)
+        {
+            return false;
+        }
+    }
+    m_sortButtons.Select(m_shape.firstSort);
     GUIFRONTMENU().AddPanel(this);
+    return true;
+}
+
+bool GuiParkObjectList::BindButtons()
+{
+    // Every button is looked for, so that the log names each one missing.
+    bool all = true;
+    for (const ParkListButton& button : m_shape.buttons)
+    {
+        *button.slot = screens::BindButton(*this, button.name, button.press);
+        all = all && *button.slot;
+    }
+    return all;
+}
+
+void GuiParkObjectList::EnableButtons(ParkListButton::Enabled when, bool enabled)
+{
+    for (const ParkListButton& button : m_shape.buttons)
+    {
+        if (button.when == when && *button.slot)
+        {
+            (*button.slot)->SetEnabled(enabled);
+        }
+    }
+}
+
+const GameObjectManager::ObjectMap& GuiParkObjectList::GetObjectCollection() const
+{
+    return GAMEOBJECTMANAGER().ObjectsWithFlag(m_shape.flag);
+}
+
+GuiObjectListEntry* GuiParkObjectList::CreateEntry()
+{
+    return m_shape.makeRow(this);
 }
 
 void GuiParkObjectList::OnShow()
@@ -44,16 +104,27 @@ void GuiParkObjectList::OnHide()
     GuiObjectList::OnHide();
 }
 
-void GuiParkObjectList::SelectInPark(const GuiObjectListEntry& row, bool withoutFocus)
+void GuiParkObjectList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
 {
+    EnableButtons(ParkListButton::Enabled::OnSelection, true);
     if (withoutFocus)
     {
         return;
     }
     if (ObjectSelectionLink* selection = GAMESERVICES().selection)
     {
-        selection->SelectObject(row.objectId, false);
+        selection->SelectObject(row->objectId, false);
     }
+}
+
+void GuiParkObjectList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
+{
+    EnableButtons(ParkListButton::Enabled::OnSelection, false);
+}
+
+void GuiParkObjectList::AfterRefresh()
+{
+    EnableButtons(ParkListButton::Enabled::WhenRows, !GetRows().empty());
 }
 
 bool GuiParkObjectList::DisposalRefused()
@@ -90,13 +161,6 @@ std::vector<uint32_t> GuiParkObjectList::RowsOfKind(const String& kind) const
         }
     }
     return ids;
-}
-
-bool GuiParkObjectList::CreateSameKindButton()
-{
-    m_sameKindButton = CreateListRadioButton(*this, u"selected", m_sameKindGroup,
-                                             [this](gui::Component*) { SameKindChanged(); });
-    return m_sameKindButton != nullptr;
 }
 
 void GuiParkObjectList::SameKindChanged()

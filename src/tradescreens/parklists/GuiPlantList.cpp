@@ -1,11 +1,10 @@
 #include "tradescreens/parklists/GuiPlantList.h"
 
-#include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
 #include "tradescreens/parklists/SaleListEntry.h"
 
 namespace {
@@ -30,36 +29,21 @@ GuiPlantList& GUIPLANTLIST()
     return ScreenSingleton<GuiPlantList>();
 }
 
-GuiPlantList::GuiPlantList() : GuiParkObjectList(u"plantlist") {}
-
-bool GuiPlantList::BuildListWidgets()
+GuiPlantList::GuiPlantList()
+    : GuiParkObjectList({
+          .layerName = u"plantlist",
+          .flag = PLANT,
+          .makeRow = MakeParkListRow<GuiPlantListEntry>,
+          .buttons = {{u"sellallselected", &m_sellAll, [this] { SellAll(); }},
+                      {u"sell", &m_sell, [this] { SellSelected(); }}},
+          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
+                    {u"sort_status", ObjectListSort::Satisfaction},
+                    {u"sort_value", ObjectListSort::Value},
+                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .firstSort = u"sort_status",
+          .sameKindButton = true,
+      })
 {
-    m_sellAll = screens::BindButton(*this, u"sellallselected", [this] { SellAll(); });
-    m_sell = screens::BindButton(*this, u"sell", [this] { SellSelected(); });
-    if (!m_sellAll || !m_sell)
-    {
-        return false;
-    }
-    EnableSelectionButtons(false);
-    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
-                                    {u"sort_status", ObjectListSort::Satisfaction},
-                                    {u"sort_value", ObjectListSort::Value},
-                                    {u"sort_attractiveness", ObjectListSort::Attractiveness}}))
-    {
-        return false;
-    }
-    if (!CreateSameKindButton())
-    {
-        return false;
-    }
-    sortButtons.Select(u"sort_status");
-    RegisterPanel();
-    return true;
-}
-
-const GameObjectManager::ObjectMap& GuiPlantList::GetObjectCollection() const
-{
-    return GAMEOBJECTMANAGER().ObjectsWithFlag(PLANT);
 }
 
 bool GuiPlantList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected)
@@ -70,28 +54,6 @@ bool GuiPlantList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr
         return false;
     }
     return SameKindOrActive(*object, selected);
-}
-
-GuiObjectListEntry* GuiPlantList::CreateEntry()
-{
-    return new GuiPlantListEntry(this);
-}
-
-void GuiPlantList::EnableSelectionButtons(bool enabled)
-{
-    m_sell->SetEnabled(enabled);
-    m_sellAll->SetEnabled(enabled);
-}
-
-void GuiPlantList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
-{
-    EnableSelectionButtons(true);
-    SelectInPark(*row, withoutFocus);
-}
-
-void GuiPlantList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
-{
-    EnableSelectionButtons(false);
 }
 
 void GuiPlantList::SellSelected()

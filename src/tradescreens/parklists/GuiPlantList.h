@@ -6,16 +6,10 @@
 
 #include "tradescreens/parklists/GuiParkObjectList.h"
 
-namespace gui {
-class Button;
-} // namespace gui
-
 class GuiPlantList final : public GuiParkObjectList
 {
 public:
     GuiPlantList();
-
-    void OnEntryDoubleClicked(GuiObjectListEntry* /*row*/) override {}
 
     void SellSelected();
     void SellAll();
@@ -24,16 +18,9 @@ public:
     gui::Button* GetSellAllButton() const { return m_sellAll; }
 
 protected:
-    bool BuildListWidgets() override;
     bool AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected) override;
-    const GameObjectManager::ObjectMap& GetObjectCollection() const override;
-    GuiObjectListEntry* CreateEntry() override;
-    void OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus) override;
-    void OnEntryDeselected(GuiObjectListEntry* row) override;
 
 private:
-    void EnableSelectionButtons(bool enabled);
-
     gui::Button* m_sell = nullptr;
     gui::Button* m_sellAll = nullptr;
 };

@@ -1,11 +1,10 @@
 #include "tradescreens/parklists/GuiStaffList.h"
 
-#include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "panels/command/CommandItemChecks.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
 #include "tradescreens/parklists/GuiStaffListEntry.h"
 
 GuiStaffList& GUISTAFFLIST()
@@ -13,33 +12,21 @@ GuiStaffList& GUISTAFFLIST()
     return ScreenSingleton<GuiStaffList>();
 }
 
-GuiStaffList::GuiStaffList() : GuiParkObjectList(u"stafflist") {}
-
-bool GuiStaffList::BuildListWidgets()
+GuiStaffList::GuiStaffList()
+    : GuiParkObjectList({
+          .layerName = u"stafflist",
+          .flag = STAFF,
+          .makeRow = MakeParkListRow<GuiStaffListEntry>,
+          .buttons = {{u"layoffallselected", &m_layOffAll, [this] { LayOffAll(); }},
+                      {u"layoff", &m_layOff, [this] { LayOff(); }}},
+          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
+                    {u"sort_status", ObjectListSort::WorkSatisfaction},
+                    {u"sort_salary", ObjectListSort::Salary},
+                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .firstSort = u"sort_alphabetical",
+          .sameKindButton = true,
+      })
 {
-    m_layOffAll = screens::BindButton(*this, u"layoffallselected", [this] { LayOffAll(); });
-    m_layOff = screens::BindButton(*this, u"layoff", [this] { LayOff(); });
-    if (!m_layOffAll || !m_layOff)
-    {
-        return false;
-    }
-    EnableLayOff(false);
-    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
-                                    {u"sort_status", ObjectListSort::WorkSatisfaction},
-                                    {u"sort_salary", ObjectListSort::Salary},
-                                    {u"sort_attractiveness", ObjectListSort::Attractiveness}}) ||
-        !CreateSameKindButton())
-    {
-        return false;
-    }
-    sortButtons.Select(u"sort_alphabetical");
-    RegisterPanel();
-    return true;
-}
-
-const GameObjectManager::ObjectMap& GuiStaffList::GetObjectCollection() const
-{
-    return GAMEOBJECTMANAGER().ObjectsWithFlag(STAFF);
 }
 
 bool GuiStaffList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected)
@@ -47,28 +34,6 @@ bool GuiStaffList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr
     // Unlike the other lists, the kind filter never lets an inactive member in.
     return object->GetFlag(STAFF) && object->GetFlag(ACTIVE) &&
            (!IsSameKindFilterOn() || SameKindOrUnknown(object, selected));
-}
-
-GuiObjectListEntry* GuiStaffList::CreateEntry()
-{
-    return new GuiStaffListEntry(this);
-}
-
-void GuiStaffList::EnableLayOff(bool enabled)
-{
-    m_layOff->SetEnabled(enabled);
-    m_layOffAll->SetEnabled(enabled);
-}
-
-void GuiStaffList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
-{
-    EnableLayOff(true);
-    SelectInPark(*row, withoutFocus);
-}
-
-void GuiStaffList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
-{
-    EnableLayOff(false);
 }
 
 void GuiStaffList::LayOff()

@@ -6,16 +6,10 @@
 
 #include "tradescreens/parklists/GuiParkObjectList.h"
 
-namespace gui {
-class Button;
-} // namespace gui
-
 class GuiStaffList final : public GuiParkObjectList
 {
 public:
     GuiStaffList();
-
-    void OnEntryDoubleClicked(GuiObjectListEntry* /*row*/) override {}
 
     void LayOff();
     void LayOffAll();
@@ -24,16 +18,9 @@ public:
     gui::Button* GetLayOffAllButton() const { return m_layOffAll; }
 
 protected:
-    bool BuildListWidgets() override;
     bool AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected) override;
-    const GameObjectManager::ObjectMap& GetObjectCollection() const override;
-    GuiObjectListEntry* CreateEntry() override;
-    void OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus) override;
-    void OnEntryDeselected(GuiObjectListEntry* row) override;
 
 private:
-    void EnableLayOff(bool enabled);
-
     gui::Button* m_layOff = nullptr;
     gui::Button* m_layOffAll = nullptr;
 };

@@ -1,12 +1,10 @@
 #include "tradescreens/parklists/GuiVisitorList.h"
 
-#include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
-#include "panels/command/CommandItemChecks.h"
+#include "panels/objectlist/GuiObjectListEntry.h"
 #include "parkdata/AppGameObject.h"
 #include "screens/ScreenSingleton.h"
-#include "screens/ScreenWidgets.h"
 #include "tradescreens/parklists/GuiVisitorListEntry.h"
 
 GuiVisitorList& GUIVISITORLIST()
@@ -14,52 +12,24 @@ GuiVisitorList& GUIVISITORLIST()
     return ScreenSingleton<GuiVisitorList>();
 }
 
-GuiVisitorList::GuiVisitorList() : GuiParkObjectList(u"visitorlist") {}
-
-bool GuiVisitorList::BuildListWidgets()
+GuiVisitorList::GuiVisitorList()
+    : GuiParkObjectList({
+          .layerName = u"visitorlist",
+          .flag = VISITOR,
+          .makeRow = MakeParkListRow<GuiVisitorListEntry>,
+          .buttons = {{u"sendhomeallselected", &m_sendAllHome, [this] { SendAllHome(); },
+                       ParkListButton::Enabled::Always},
+                      {u"sendhome", &m_sendHome, [this] { SendHome(); }}},
+          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
+                    {u"sort_status", ObjectListSort::Satisfaction}},
+          .firstSort = u"sort_status",
+      })
 {
-    m_sendAllHome = screens::BindButton(*this, u"sendhomeallselected", [this] { SendAllHome(); });
-    m_sendHome = screens::BindButton(*this, u"sendhome", [this] { SendHome(); });
-    if (!m_sendAllHome || !m_sendHome)
-    {
-        return false;
-    }
-    m_sendHome->SetEnabled(false);
-    if (!sortButtons.Create(*this, {{u"sort_alphabetical", ObjectListSort::Name},
-                                    {u"sort_status", ObjectListSort::Satisfaction}}))
-    {
-        return false;
-    }
-    m_sendAllHome->SetEnabled(true);
-    sortButtons.Select(u"sort_status");
-    RegisterPanel();
-    return true;
-}
-
-const GameObjectManager::ObjectMap& GuiVisitorList::GetObjectCollection() const
-{
-    return GAMEOBJECTMANAGER().ObjectsWithFlag(VISITOR);
 }
 
 bool GuiVisitorList::AcceptObject(const GameObjectPtr& object, const GameObjectPtr& /*selected*/)
 {
     return object->GetFlag(VISITOR) && object->GetFlag(ACTIVE);
-}
-
-GuiObjectListEntry* GuiVisitorList::CreateEntry()
-{
-    return new GuiVisitorListEntry(this);
-}
-
-void GuiVisitorList::OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus)
-{
-    m_sendHome->SetEnabled(true);
-    SelectInPark(*row, withoutFocus);
-}
-
-void GuiVisitorList::OnEntryDeselected(GuiObjectListEntry* /*row*/)
-{
-    m_sendHome->SetEnabled(false);
 }
 
 void GuiVisitorList::SendHome()

@@ -5,16 +5,10 @@
 
 #include "tradescreens/parklists/GuiParkObjectList.h"
 
-namespace gui {
-class Button;
-} // namespace gui
-
 class GuiVisitorList final : public GuiParkObjectList
 {
 public:
     GuiVisitorList();
-
-    void OnEntryDoubleClicked(GuiObjectListEntry* /*row*/) override {}
 
     void SendHome();
     void SendAllHome();
@@ -23,12 +17,7 @@ public:
     gui::Button* GetSendAllHomeButton() const { return m_sendAllHome; }
 
 protected:
-    bool BuildListWidgets() override;
     bool AcceptObject(const GameObjectPtr& object, const GameObjectPtr& selected) override;
-    const GameObjectManager::ObjectMap& GetObjectCollection() const override;
-    GuiObjectListEntry* CreateEntry() override;
-    void OnEntrySelected(GuiObjectListEntry* row, bool withoutFocus) override;
-    void OnEntryDeselected(GuiObjectListEntry* row) override;
 
 private:
     gui::Button* m_sendHome = nullptr;
