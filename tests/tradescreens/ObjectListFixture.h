@@ -24,8 +24,8 @@
 namespace objectlisttest {
 
 // The list layer: the shared widgets, the buttons and the radio pairs "<name>_off"/"_on".
-inline std::string ListLayout(const std::string& layer, std::initializer_list<const char*> buttons,
-                              std::initializer_list<const char*> radios)
+inline std::string ListLayout(const std::string& layer, const std::vector<const char*>& buttons,
+                              const std::vector<const char*>& radios)
 {
     std::string table = "Type|Parent|Name|Texture|PixelPosX|PixelPosY|PixelSizeX|PixelSizeY|"
                         "VecNumX|VecNumY|VecPixelOffsetX|VecPixelOffsetY\n";
