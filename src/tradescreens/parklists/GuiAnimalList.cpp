@@ -53,10 +53,7 @@ GuiAnimalList::GuiAnimalList()
           .buttons = {{u"rename", &m_rename, [this] { Rename(); }},
                       {u"sellallselected", &m_sellAll, [this] { SellAll(); }},
                       {u"sell", &m_sell, [this] { SellSelected(); }}},
-          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
-                    {u"sort_status", ObjectListSort::Satisfaction},
-                    {u"sort_value", ObjectListSort::Value},
-                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .sorts = SaleListSorts(),
           .firstSort = u"sort_status",
       })
 {

@@ -17,6 +17,21 @@ bool BuildSystemLetsGo(const GameObject& object)
     return orders && orders->CanRemoveObject(object);
 }
 
+// Runs the action on each facility of the record of this one, looked up one by one since an
+// action may take others with it.
+template <typename Action> void ForEachOfRecord(const GameObject& facility, Action action)
+{
+    STDvector<uint32_t> ids;
+    GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, facility.folderName, facility.recordName);
+    for (const uint32_t id : ids)
+    {
+        if (const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id))
+        {
+            action(other);
+        }
+    }
+}
+
 } // namespace
 
 GuiFacilityList& GUIFACILITYLIST()
@@ -89,17 +104,13 @@ void GuiFacilityList::SellAll()
     {
         return;
     }
-    STDvector<uint32_t> ids;
-    GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, facility->folderName, facility->recordName);
-    for (const uint32_t id : ids)
-    {
+    ForEachOfRecord(*facility, [](const GameObjectPtr& other) {
         // Each one asks the build system: one that is in use or bound stays.
-        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id);
-        if (other && BuildSystemLetsGo(*other))
+        if (BuildSystemLetsGo(*other))
         {
-            commanditems::RemoveSold(id);
+            commanditems::RemoveSold(other->id);
         }
-    }
+    });
     SelectObject(0, false);
     Refresh();
 }
@@ -117,15 +128,11 @@ void GuiFacilityList::SetAllOpen(bool open)
     {
         return;
     }
-    STDvector<uint32_t> ids;
-    GAMEOBJECTMANAGER().CollectObjectIdsByName(ids, facility->folderName, facility->recordName);
-    for (const uint32_t id : ids)
-    {
-        const GameObjectPtr other = GAMEOBJECTMANAGER().FindObject(id);
-        if (other && other->HasVariable<bool>(OPEN))
+    ForEachOfRecord(*facility, [open](const GameObjectPtr& other) {
+        if (other->HasVariable<bool>(OPEN))
         {
             AppGameObject::SetOpen(other, open);
         }
-    }
+    });
     UpdateValues();
 }

@@ -36,10 +36,7 @@ GuiPlantList::GuiPlantList()
           .makeRow = MakeParkListRow<GuiPlantListEntry>,
           .buttons = {{u"sellallselected", &m_sellAll, [this] { SellAll(); }},
                       {u"sell", &m_sell, [this] { SellSelected(); }}},
-          .sorts = {{u"sort_alphabetical", ObjectListSort::Name},
-                    {u"sort_status", ObjectListSort::Satisfaction},
-                    {u"sort_value", ObjectListSort::Value},
-                    {u"sort_attractiveness", ObjectListSort::Attractiveness}},
+          .sorts = SaleListSorts(),
           .firstSort = u"sort_status",
           .sameKindButton = true,
       })

@@ -21,6 +21,16 @@ constexpr float kSaleRowAttractivenessScale = 0.2f;
 
 } // namespace
 
+const std::vector<ObjectListSortButtons::Choice>& SaleListSorts()
+{
+    static const std::vector<ObjectListSortButtons::Choice> sorts = {
+        {u"sort_alphabetical", ObjectListSort::Name},
+        {u"sort_status", ObjectListSort::Satisfaction},
+        {u"sort_value", ObjectListSort::Value},
+        {u"sort_attractiveness", ObjectListSort::Attractiveness}};
+    return sorts;
+}
+
 SaleListEntry::SaleListEntry(std::u16string_view layerName, GuiObjectList* list,
                              const char* emptyMessage, const char16_t* source, int32_t line)
     : GuiObjectListEntry(layerName, list), m_emptyMessage(emptyMessage), m_source(source),

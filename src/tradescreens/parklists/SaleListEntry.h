@@ -4,6 +4,9 @@
 // the object would sell for.
 
 #include "panels/objectlist/GuiObjectListEntry.h"
+#include "panels/objectlist/ObjectListSortButtons.h"
+
+#include <vector>
 
 namespace gui {
 class LifeBar;
@@ -34,3 +37,6 @@ private:
     gui::Component* m_attractivenessBack = nullptr;
     gui::Text* m_salePrice = nullptr;
 };
+
+// The sorts of the lists of these rows: name, satisfaction, sale value and attractiveness.
+const std::vector<ObjectListSortButtons::Choice>& SaleListSorts();
