@@ -2,6 +2,7 @@
 
 #include "economy/Inventory.h"
 #include "gui/Button.h"
+#include "gui/GuiKinds.h"
 #include "gui/Text.h"
 #include "screens/ScreenSingleton.h"
 #include "support/FakeParkServices.h"
@@ -9,6 +10,7 @@
 #include "tradescreens/trade/GuiShopOpen.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -213,6 +215,50 @@ TEST_F(GuiShopTest, AQuestRefreshRebuildsTheOpenShop)
     link.RefreshOpenShop();
     EXPECT_EQ(Offers(), (std::vector<WString>{u"lantern"}));
     EXPECT_EQ(screen->GetSelectedButton(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The item grid the shop shares with the inventory: every part of it must be in the layer,
+// and the layer's template copies stay out of sight.
+TEST_F(GuiShopTest, TheItemGridHidesItsTemplateCopies)
+{
+    for (const char16_t* copy : {u"inventoryitem_0_0", u"inventoryitem_1_0", u"selecteditem_0_0"})
+    {
+        gui::Component* picture =
+            screen->FindComponent(copy, gui::KindOf(gui::WidgetKind::Picture), false, false);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->IsVisible());
+    }
+}
+
+class GuiShopLayerTest : public tradetest::TradeScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        Singleton<GuiShop>::Destroy();
+        Singleton<GuiShopOpen>::Destroy();
+        TradeScreenTest::TearDown();
+    }
+};
+
+TEST_F(GuiShopLayerTest, AShopLayerWithoutAPartOfItsItemGridStaysUnloaded)
+{
+    for (const char* part :
+         {"|itemname|", "|item|", "|description|", "|inventoryitem_0_0|", "|selecteditem_0_0|"})
+    {
+        std::string layout = kShopLayout;
+        const size_t at = layout.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        const size_t start = layout.rfind('\n', at) + 1;
+        layout.erase(start, layout.find('\n', at) + 1 - start);
+        WriteLayout("shopping", layout);
+        EXPECT_FALSE(GUISHOP().LoadLayer(false)) << part;
+        Singleton<GuiShop>::Destroy();
+    }
 }
 
 } // namespace

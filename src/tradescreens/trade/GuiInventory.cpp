@@ -28,7 +28,6 @@
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
-#include "tradescreens/items/ItemGridLayout.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
 #include <algorithm>
@@ -77,16 +76,8 @@ bool GuiInventory::ReadOwnStyle(DataRef& record)
 bool GuiInventory::Init()
 {
     using gui::WidgetKind;
-    m_itemName = screens::FindRequired<gui::Text>(*this, u"itemname", WidgetKind::Text);
+    const bool framed = m_frame.Find(*this);
     m_value = screens::FindRequired<gui::Text>(*this, u"value", WidgetKind::Text);
-    m_grid = screens::FindRequired<gui::ScrollableContainer>(*this, u"item",
-                                                             WidgetKind::ScrollableContainer);
-    m_descriptionArea = screens::FindRequired<gui::ScrollableContainer>(
-        *this, u"description", WidgetKind::ScrollableContainer);
-    m_itemTemplate =
-        screens::FindRequired<gui::Component>(*this, u"inventoryitem_0_0", WidgetKind::Picture);
-    m_selectedTemplate =
-        screens::FindRequired<gui::Component>(*this, u"selecteditem_0_0", WidgetKind::Picture);
     m_attachedTemplate =
         screens::FindRequired<gui::Component>(*this, u"attacheditem_0_0", WidgetKind::Picture);
     m_sell = screens::BindButton(*this, u"sell", [this] { Sell(); });
@@ -95,28 +86,12 @@ bool GuiInventory::Init()
     m_customize = screens::BindButton(*this, u"customize", [this] { Customize(); });
     screens::BindButton(*this, u"exit", [this] { Hide(); });
     screens::BindButton(*this, u"exitinventory", [this] { Hide(); });
-    if (!m_itemName || !m_value || !m_grid || !m_descriptionArea || !m_itemTemplate ||
-        !m_selectedTemplate || !m_attachedTemplate || !m_sell || !m_attach || !m_detach ||
+    if (!framed || !m_value || !m_attachedTemplate || !m_sell || !m_attach || !m_detach ||
         !m_customize)
     {
         return false;
     }
-    m_description = new gui::Text();
-    m_description->SetParent(m_descriptionArea, true, true, false, true);
-    m_description->SetRelativeRect(0.0f, 0.0f, 0.99f, 0.99f, true);
-    AttachItemScrollBar(*this, m_grid, u"scrollitem");
-    AttachItemScrollBar(*this, m_descriptionArea, u"scrolldescription");
-    const int32_t columns = CountItemGridColumns(*this, u"inventoryitem_");
-    if (columns < 1)
-    {
-        ERRORLOG()
-            .At("Source\\GuiGlobals", __LINE__)
-            .Debug("dim in both directions smaller than 1");
-    }
-    m_grid->SetNrColls(std::max(columns, 1));
-    HideItemGridCopies(*this, u"inventoryitem_");
-    HideItemGridCopies(*this, u"selecteditem_");
-    HideItemGridCopies(*this, u"attacheditem_");
+    m_frame.SetUp(*this, u"attacheditem_");
     SetInitialised(true);
     ClearSelection();
     return true;
@@ -218,12 +193,7 @@ const WString& GuiInventory::GetSelectedName() const
 
 void GuiInventory::EmptyGrid()
 {
-    for (GuiInventoryItem* button : m_buttons)
-    {
-        button->Reset();
-    }
-    m_pool.Rewind();
-    m_buttons.clear();
+    ItemGridFrame::Empty(m_buttons, m_pool);
     m_selected = nullptr;
 }
 
@@ -251,7 +221,7 @@ void GuiInventory::RebuildList()
     UserManagerLink* users = PARKSERVICES().users;
     const GameObjectPtr avatar = users ? users->GetAvatar() : GameObjectPtr();
     InventoryLink* inventory = PARKSERVICES().inventory;
-    m_grid->ResetTable();
+    m_frame.grid->ResetTable();
     if (m_mode == kCustomizeMode)
     {
         RebuildCustomizeList(avatar);
@@ -275,8 +245,8 @@ void GuiInventory::RebuildList()
             button->attachmentBadge->SetVisible(false);
         }
     }
-    m_grid->RefreshLayout();
-    m_grid->UpdateScroll();
+    m_frame.grid->RefreshLayout();
+    m_frame.grid->UpdateScroll();
 }
 
 void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
@@ -294,13 +264,13 @@ void GuiInventory::RebuildCustomizeList(const GameObjectPtr& avatar)
 void GuiInventory::AddToGrid(GuiInventoryItem* button)
 {
     gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
-                                         m_itemTemplate, nullptr, u"icon");
+                                         m_frame.itemTemplate, nullptr, u"icon");
     if (icon)
     {
         button->SetPicture(icon);
     }
-    m_grid->AddComponentInTable(button, false, false);
-    if (button->GetParent() != m_grid)
+    m_frame.grid->AddComponentInTable(button, false, false);
+    if (button->GetParent() != m_frame.grid)
     {
         int32_t column = 0;
         int32_t row = 0;
@@ -312,7 +282,7 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
     badge->CopyRect(m_attachedTemplate, true);
     button->attachmentBadge = badge;
     auto* overlay = new gui::Picture(button);
-    overlay->CopyRect(m_selectedTemplate, true);
+    overlay->CopyRect(m_frame.selectedTemplate, true);
     overlay->SetVisible(false);
     button->selectionOverlay = overlay;
     button->SetTooltip(button->GetDisplayName());
@@ -338,15 +308,6 @@ void GuiInventory::AddToGrid(GuiInventoryItem* button)
     }
 }
 
-void GuiInventory::ShowSelection(GuiInventoryItem* button, bool shown)
-{
-    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
-    if (button->selectionOverlay)
-    {
-        button->selectionOverlay->SetVisible(shown);
-    }
-}
-
 void GuiInventory::Select(GuiInventoryItem* button)
 {
     if (!button)
@@ -355,18 +316,14 @@ void GuiInventory::Select(GuiInventoryItem* button)
     }
     if (m_selected)
     {
-        ShowSelection(m_selected, false);
+        ItemGridFrame::ShowSelection(*m_selected, false);
     }
     m_selected = button;
-    ShowSelection(button, true);
+    ItemGridFrame::ShowSelection(*button, true);
     m_selectionHolder->SetName(button->GetName());
     SetSellEnabled(button->objectId != 0 && m_mode != kTrainToolMode);
-    m_descriptionArea->ScrollToTop();
-    m_itemName->SetText(button->GetDisplayName(), true);
+    m_frame.Describe(*button);
     m_value->SetText(button->GetPriceText(), true);
-    m_description->SetText(button->GetDescription(), true);
-    m_descriptionArea->RefreshLayout();
-    m_descriptionArea->ScrollToTop();
     UpdateButtons();
 }
 
@@ -379,18 +336,18 @@ void GuiInventory::ClearSelection()
     m_selectionHolder->SetName(u"");
     if (m_selected)
     {
-        ShowSelection(m_selected, false);
+        ItemGridFrame::ShowSelection(*m_selected, false);
         m_selected = nullptr;
     }
     SetSellEnabled(false);
     LanguageImpl& language = LANGUAGE();
     const WString section = language.GetCurrentFolderName();
     language.SelectFolder(kInventoryLayer);
-    m_itemName->SetText(language.GetText(u"noitem"), true);
+    m_frame.itemName->SetText(language.GetText(u"noitem"), true);
     language.SelectFolder(section);
     m_value->SetText(u"", true);
-    m_description->SetText(u"", true);
-    m_descriptionArea->ScrollToTop();
+    m_frame.description->SetText(u"", true);
+    m_frame.descriptionArea->ScrollToTop();
     UpdateButtons();
 }
 
@@ -428,12 +385,12 @@ void GuiInventory::UpdateButtons()
 
 float GuiInventory::KeepScroll() const
 {
-    return m_grid->GetScrollPosition();
+    return m_frame.grid->GetScrollPosition();
 }
 
 void GuiInventory::RestoreScroll(float position)
 {
-    m_grid->SetScrollPosition(position);
+    m_frame.grid->SetScrollPosition(position);
 }
 
 void GuiInventory::Attach()

@@ -11,6 +11,7 @@
 #include "gui/ObjectPool.h"
 #include "screens/GuiAppContainer.h"
 #include "tradescreens/buildmenu/CustomizeEntries.h"
+#include "tradescreens/items/ItemGridFrame.h"
 #include "tradescreens/trade/GuiInventoryItem.h"
 
 #include <array>
@@ -20,7 +21,6 @@
 class GameObjectPtr;
 namespace gui {
 class Button;
-class ScrollableContainer;
 class Text;
 } // namespace gui
 
@@ -68,8 +68,8 @@ public:
     gui::Button* GetDetachButton() const { return m_detach; }
     gui::Button* GetCustomizeButton() const { return m_customize; }
     const gui::Text* GetValueText() const { return m_value; }
-    const gui::Text* GetItemNameText() const { return m_itemName; }
-    const gui::Text* GetDescriptionText() const { return m_description; }
+    const gui::Text* GetItemNameText() const { return m_frame.itemName; }
+    const gui::Text* GetDescriptionText() const { return m_frame.description; }
 
 private:
     void RebuildList();
@@ -80,7 +80,6 @@ private:
     void AddToGrid(GuiInventoryItem* button);
     void UpdateButtons();
     void SetSellEnabled(bool enabled);
-    void ShowSelection(GuiInventoryItem* button, bool shown);
     float KeepScroll() const;
     void RestoreScroll(float position);
 
@@ -90,12 +89,7 @@ private:
     gui::Button* m_detach = nullptr;
     gui::Button* m_customize = nullptr;
     gui::Text* m_value = nullptr;
-    gui::Text* m_itemName = nullptr;
-    gui::Text* m_description = nullptr;
-    gui::ScrollableContainer* m_grid = nullptr;
-    gui::ScrollableContainer* m_descriptionArea = nullptr;
-    gui::Component* m_itemTemplate = nullptr;
-    gui::Component* m_selectedTemplate = nullptr;
+    ItemGridFrame m_frame;
     gui::Component* m_attachedTemplate = nullptr;
     // Its name is the selected item's name.
     std::unique_ptr<gui::Text> m_selectionHolder;

@@ -5,7 +5,6 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "app/FrameServices.h"
-#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "economy/Kontor.h"
@@ -18,7 +17,6 @@
 #include "screens/GameIcons.h"
 #include "screens/ScreenSingleton.h"
 #include "screens/ScreenWidgets.h"
-#include "tradescreens/items/ItemGridLayout.h"
 #include "tradescreens/items/ItemTextSection.h"
 #include "tradescreens/trade/GuiShopOpen.h"
 
@@ -82,15 +80,7 @@ bool GuiShop::Init()
     m_count = screens::FindRequired<gui::Text>(*this, u"count", WidgetKind::Text);
     m_owned = screens::FindRequired<gui::Text>(*this, u"amount", WidgetKind::Text);
     m_price = screens::FindRequired<gui::Text>(*this, u"price", WidgetKind::Text);
-    m_itemName = screens::FindRequired<gui::Text>(*this, u"itemname", WidgetKind::Text);
-    m_grid = screens::FindRequired<gui::ScrollableContainer>(*this, u"item",
-                                                             WidgetKind::ScrollableContainer);
-    m_descriptionArea = screens::FindRequired<gui::ScrollableContainer>(
-        *this, u"description", WidgetKind::ScrollableContainer);
-    m_itemTemplate =
-        screens::FindRequired<gui::Component>(*this, u"inventoryitem_0_0", WidgetKind::Picture);
-    m_selectedTemplate =
-        screens::FindRequired<gui::Component>(*this, u"selecteditem_0_0", WidgetKind::Picture);
+    const bool framed = m_frame.Find(*this);
     m_buy = screens::BindButton(*this, u"buy", [this] { Buy(); });
     m_increase = screens::BindButton(*this, u"increase", [this] { IncreaseAmount(); });
     m_decrease = screens::BindButton(*this, u"decrease", [this] { DecreaseAmount(); });
@@ -98,34 +88,19 @@ bool GuiShop::Init()
     screens::BindButton(*this, u"exitshopping", [this] { Close(true); });
     screens::BindButton(*this, u"exit", [this] { Close(true); });
     screens::BindButton(*this, u"openshopping", [this] { Show(); });
-    if (!m_caption || !m_count || !m_owned || !m_price || !m_itemName || !m_grid ||
-        !m_descriptionArea || !m_itemTemplate || !m_selectedTemplate || !m_buy || !m_increase ||
+    if (!framed || !m_caption || !m_count || !m_owned || !m_price || !m_buy || !m_increase ||
         !m_decrease)
     {
         return false;
     }
-    for (gui::Text* text : {m_caption, m_price, m_itemName})
+    for (gui::Text* text : {m_caption, m_price, m_frame.itemName})
     {
         MakeWhite(text);
     }
-    m_description = new gui::Text();
-    m_description->SetParent(m_descriptionArea, true, true, false, true);
-    m_description->SetRelativeRect(0.0f, 0.0f, 0.99f, 0.99f, true);
     m_reopen = &GUISHOPOPEN();
     m_reopen->SetVisible(false);
     m_reopen->AddHandler(gui::EventOf(gui::GuiEvent::ButtonClicked), [this] { Show(); });
-    AttachItemScrollBar(*this, m_grid, u"scrollitem");
-    AttachItemScrollBar(*this, m_descriptionArea, u"scrolldescription");
-    const int32_t columns = CountItemGridColumns(*this, u"inventoryitem_");
-    if (columns < 1)
-    {
-        ERRORLOG()
-            .At("Source\\GuiGlobals", __LINE__)
-            .Debug("dim in both directions smaller than 1");
-    }
-    m_grid->SetNrColls(std::max(columns, 1));
-    HideItemGridCopies(*this, u"inventoryitem_");
-    HideItemGridCopies(*this, u"selecteditem_");
+    m_frame.SetUp(*this);
     SetInitialised(true);
     ClearSelection();
     return true;
@@ -208,12 +183,7 @@ void GuiShop::RefreshOpenShop()
 
 void GuiShop::EmptyGrid()
 {
-    for (GuiShopItem* button : m_buttons)
-    {
-        button->Reset();
-    }
-    m_pool.Rewind();
-    m_buttons.clear();
+    ItemGridFrame::Empty(m_buttons, m_pool);
     m_selected = nullptr;
 }
 
@@ -232,7 +202,7 @@ void GuiShop::BuildGrid()
     }
     kontor.UpdateOffers(false);
     EmptyGrid();
-    m_grid->ResetTable();
+    m_frame.grid->ResetTable();
     const GameObjectPtr avatar = ShopAvatar();
     if (!avatar)
     {
@@ -257,25 +227,25 @@ void GuiShop::BuildGrid()
             AddToGrid(button);
         }
     }
-    m_grid->RefreshLayout();
-    m_grid->UpdateScroll();
+    m_frame.grid->RefreshLayout();
+    m_frame.grid->UpdateScroll();
 }
 
 void GuiShop::AddToGrid(GuiShopItem* button)
 {
     gui::Picture* icon = CreatePictureAt(nullptr, button->recordName, button->folderName,
-                                         m_itemTemplate, nullptr, u"icon");
+                                         m_frame.itemTemplate, nullptr, u"icon");
     if (icon)
     {
         button->SetPicture(icon);
     }
     button->SetColor(0.5f, 0.5f, 0.5f, 0.0f, true);
     auto* overlay = new gui::Picture(button);
-    overlay->CopyRect(m_selectedTemplate, true);
+    overlay->CopyRect(m_frame.selectedTemplate, true);
     overlay->SetVisible(false);
     button->selectionOverlay = overlay;
     button->SetTooltip(button->GetDisplayName());
-    m_grid->AddComponentInTable(button, false, false);
+    m_frame.grid->AddComponentInTable(button, false, false);
     if (button->GetControllers().empty())
     {
         button->AttachAnimations(m_selectionHolder.get(), 0, itemsResizeOver, itemsResizePressed,
@@ -294,15 +264,6 @@ void GuiShop::AddToGrid(GuiShopItem* button)
     m_buttons.push_back(button);
 }
 
-void GuiShop::ShowSelection(GuiShopItem* button, bool shown)
-{
-    button->SetItemState(shown ? GuiItem::kStateSelected : GuiItem::kStateNormal);
-    if (button->selectionOverlay)
-    {
-        button->selectionOverlay->SetVisible(shown);
-    }
-}
-
 void GuiShop::Select(GuiShopItem* button)
 {
     if (!IsInitialised() || !button)
@@ -312,15 +273,11 @@ void GuiShop::Select(GuiShopItem* button)
     m_selectionHolder->SetName(button->GetName());
     if (m_selected && m_selected != button)
     {
-        ShowSelection(m_selected, false);
+        ItemGridFrame::ShowSelection(*m_selected, false);
     }
     m_selected = button;
-    ShowSelection(button, true);
-    m_descriptionArea->ScrollToTop();
-    m_itemName->SetText(button->GetDisplayName(), true);
-    m_description->SetText(button->GetDescription(), true);
-    m_descriptionArea->RefreshLayout();
-    m_descriptionArea->ScrollToTop();
+    ItemGridFrame::ShowSelection(*button, true);
+    m_frame.Describe(*button);
     m_amount = 1;
     const bool unique = button->IsUnique();
     m_increase->SetEnabled(!unique);
@@ -338,16 +295,16 @@ void GuiShop::ClearSelection()
     m_selectionHolder->SetName(u"");
     if (m_selected)
     {
-        ShowSelection(m_selected, false);
+        ItemGridFrame::ShowSelection(*m_selected, false);
         m_selected = nullptr;
     }
     m_buy->SetEnabled(false);
-    m_descriptionArea->ScrollToTop();
+    m_frame.descriptionArea->ScrollToTop();
     {
         const ItemTextSection section(u"inventory");
-        m_itemName->SetText(LANGUAGE().GetText(u"noitem"), true);
+        m_frame.itemName->SetText(LANGUAGE().GetText(u"noitem"), true);
     }
-    m_description->SetText(u"No item selected therefore no description", true);
+    m_frame.description->SetText(u"No item selected therefore no description", true);
     m_owned->SetText(u"", true);
     m_price->SetText(u"", true);
 }
@@ -416,11 +373,11 @@ void GuiShop::Buy()
     ShowAmount();
     if (m_selected->IsUnique())
     {
-        const float scroll = std::clamp(m_grid->GetScrollPosition(), 0.0f, 1.0f);
+        const float scroll = std::clamp(m_frame.grid->GetScrollPosition(), 0.0f, 1.0f);
         m_selected = nullptr;
         BuildGrid();
         ClearSelection();
-        m_grid->SetScrollPosition(scroll);
+        m_frame.grid->SetScrollPosition(scroll);
     }
     SetShopCursor(kShopStandardCursor);
 }

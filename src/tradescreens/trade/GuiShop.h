@@ -10,6 +10,7 @@
 #include "gui/ObjectPool.h"
 #include "quest/QuestShopLink.h"
 #include "screens/GuiAppContainer.h"
+#include "tradescreens/items/ItemGridFrame.h"
 #include "tradescreens/trade/GuiShopItem.h"
 
 #include <cstdint>
@@ -19,7 +20,6 @@
 class GuiShopOpen;
 namespace gui {
 class Button;
-class ScrollableContainer;
 class Text;
 } // namespace gui
 
@@ -59,8 +59,8 @@ public:
     gui::Button* GetIncreaseButton() const { return m_increase; }
     gui::Button* GetDecreaseButton() const { return m_decrease; }
     const gui::Text* GetCaptionText() const { return m_caption; }
-    const gui::Text* GetItemNameText() const { return m_itemName; }
-    const gui::Text* GetDescriptionText() const { return m_description; }
+    const gui::Text* GetItemNameText() const { return m_frame.itemName; }
+    const gui::Text* GetDescriptionText() const { return m_frame.description; }
     const gui::Text* GetCountText() const { return m_count; }
     const gui::Text* GetOwnedText() const { return m_owned; }
     const gui::Text* GetPriceText() const { return m_price; }
@@ -72,7 +72,6 @@ private:
     void BuildGrid();
     void EmptyGrid();
     void AddToGrid(GuiShopItem* button);
-    void ShowSelection(GuiShopItem* button, bool shown);
     // The count, price and buy button after an amount change.
     void ShowAmount();
     void ShowOwned();
@@ -88,12 +87,7 @@ private:
     gui::Text* m_count = nullptr;
     gui::Text* m_owned = nullptr;
     gui::Text* m_price = nullptr;
-    gui::Text* m_itemName = nullptr;
-    gui::Text* m_description = nullptr;
-    gui::ScrollableContainer* m_grid = nullptr;
-    gui::ScrollableContainer* m_descriptionArea = nullptr;
-    gui::Component* m_itemTemplate = nullptr;
-    gui::Component* m_selectedTemplate = nullptr;
+    ItemGridFrame m_frame;
     GuiShopOpen* m_reopen = nullptr;
     // Its name is the selected button's name.
     std::unique_ptr<gui::Text> m_selectionHolder;
