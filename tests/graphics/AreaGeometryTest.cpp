@@ -2,7 +2,7 @@
 // an area's cells, of tiles that carry cell indices and lie near an area),
 // the mask coordinates chosen by the inside corners, and the halving on an
 // odd count of tile steps.
-#include "graphics/AreaGeometry.h"
+#include "graphics/focus/AreaGeometry.h"
 
 #include "engine/main/extradata/NiIntegersExtraData.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"

@@ -1,5 +1,5 @@
-#include "graphics/BatchGroup.h"
-#include "graphics/BatchRenderer.h"
+#include "graphics/batch/BatchGroup.h"
+#include "graphics/batch/BatchRenderer.h"
 
 #include "graphics/GraphicSystemFixture.h"
 

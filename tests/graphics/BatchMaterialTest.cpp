@@ -1,5 +1,5 @@
-#include "graphics/BatchMaterial.h"
-#include "graphics/BatchSwitches.h"
+#include "graphics/batch/BatchMaterial.h"
+#include "graphics/batch/BatchSwitches.h"
 
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"

@@ -1,8 +1,8 @@
 // Welding on a real GL device (Mesa through SDL's offscreen driver when
 // headless): a batch drawn through its merged strip shows the same picture
 // as the same batch drawn copy by copy, a hidden copy in neither.
-#include "graphics/BatchEntry.h"
-#include "graphics/StateBatch.h"
+#include "graphics/batch/BatchEntry.h"
+#include "graphics/batch/StateBatch.h"
 
 #include "graphicobjects/CastFolder.h"
 #include "support/PreviewScene.h"

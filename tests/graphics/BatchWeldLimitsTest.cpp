@@ -1,4 +1,4 @@
-#include "graphics/BatchWeldLimits.h"
+#include "graphics/batch/BatchWeldLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // lies under the focused object, the cell selection and the one cell its sign
 // covers, the influence areas of the others of a kind, and the layers after a
 // ground resize or a shutdown.
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventData.h"

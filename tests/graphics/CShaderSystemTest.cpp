@@ -1,4 +1,4 @@
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiShaderLibBase.h"

@@ -1,4 +1,4 @@
-#include "graphics/CameraSystem.h"
+#include "graphics/scene/CameraSystem.h"
 #include "engine/main/scene/NiCamera.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"

@@ -1,4 +1,4 @@
-#include "graphics/CanvasTexture.h"
+#include "graphics/textures/CanvasTexture.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "graphics/CursorGraphic.h"
+#include "graphics/gui/CursorGraphic.h"
 
 #include "graphicobjects/GraphicData.h"
-#include "graphics/CursorSystemImpl.h"
+#include "graphics/gui/CursorSystemImpl.h"
 #include "support/CapturedLog.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"

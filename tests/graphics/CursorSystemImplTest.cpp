@@ -1,4 +1,4 @@
-#include "graphics/CursorSystemImpl.h"
+#include "graphics/gui/CursorSystemImpl.h"
 
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Utf.h"

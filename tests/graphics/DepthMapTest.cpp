@@ -1,4 +1,4 @@
-#include "graphics/DepthMap.h"
+#include "graphics/shadow/DepthMap.h"
 
 #include "PassTargetFixture.h"
 

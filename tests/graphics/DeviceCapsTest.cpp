@@ -1,4 +1,4 @@
-#include "graphics/DeviceCaps.h"
+#include "graphics/device/DeviceCaps.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/d3d9/ScriptedDirect3D9.h"
 

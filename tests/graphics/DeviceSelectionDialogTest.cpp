@@ -1,4 +1,4 @@
-#include "graphics/DeviceSelectionDialog.h"
+#include "graphics/device/DeviceSelectionDialog.h"
 
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "platform/window/DialogScript.h"

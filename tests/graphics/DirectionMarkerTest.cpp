@@ -1,4 +1,4 @@
-#include "graphics/DirectionMarker.h"
+#include "graphics/scene/DirectionMarker.h"
 
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/math/NiRotMatrix.h"

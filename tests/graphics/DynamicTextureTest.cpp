@@ -1,4 +1,4 @@
-#include "graphics/DynamicTexture.h"
+#include "graphics/textures/DynamicTexture.h"
 #include "engine/renderer/FakeDX9Renderer.h"
 
 #include <gtest/gtest.h>

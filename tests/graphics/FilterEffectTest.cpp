@@ -1,8 +1,8 @@
 // The screen filters' kernels: the tap count's rounding and clamping, the
 // Gaussian and edge taps for a target's size, and a filter without a target.
-#include "graphics/EdgeFilterEffect.h"
-#include "graphics/GaussianFilterEffect.h"
-#include "graphics/ShadowGaussianFilterEffect.h"
+#include "graphics/effects/EdgeFilterEffect.h"
+#include "graphics/effects/GaussianFilterEffect.h"
+#include "graphics/shadow/ShadowGaussianFilterEffect.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"

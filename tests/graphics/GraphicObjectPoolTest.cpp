@@ -1,4 +1,4 @@
-#include "graphics/GraphicObjectPool.h"
+#include "graphics/system/GraphicObjectPool.h"
 
 #include "engine/main/object/NiRefObject.h"
 #include "engine/main/object/NiRefPtr.h"

@@ -1,4 +1,4 @@
-#include "graphics/GraphicOptionTargets.h"
+#include "graphics/system/GraphicOptionTargets.h"
 
 #include "graphics/GraphicSystemFixture.h"
 

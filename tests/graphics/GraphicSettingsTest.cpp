@@ -1,4 +1,4 @@
-#include "graphics/GraphicSettings.h"
+#include "graphics/system/GraphicSettings.h"
 
 #include "app/StartupConfig.h"
 

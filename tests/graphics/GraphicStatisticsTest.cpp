@@ -1,5 +1,5 @@
-#include "graphics/GraphicStatistics.h"
-#include "graphics/GraphicStatisticsSource.h"
+#include "graphics/system/GraphicStatistics.h"
+#include "graphics/system/GraphicStatisticsSource.h"
 
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/scene/NiNode.h"

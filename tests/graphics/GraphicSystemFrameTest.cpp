@@ -2,7 +2,7 @@
 
 #include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/IndicationSystem.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
 #include "support/FixtureRecords.h"

@@ -1,4 +1,4 @@
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 #include "GraphicSystemFixture.h"
 #include "graphicobjects/SpriteRepository.h"

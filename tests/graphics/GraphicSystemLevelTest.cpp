@@ -2,7 +2,7 @@
 
 #include "engine/main/render/NiShaderCreator.h"
 #include "graphicobjects/CastFolder.h"
-#include "graphics/DeviceCaps.h"
+#include "graphics/device/DeviceCaps.h"
 #include "objects/GameObjectManager.h"
 
 #include <array>

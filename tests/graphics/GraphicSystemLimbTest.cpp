@@ -1,4 +1,4 @@
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "graphicobjects/CastFolder.h"

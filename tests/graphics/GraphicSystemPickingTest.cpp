@@ -1,7 +1,7 @@
 #include "graphics/GraphicSceneFixture.h"
 
 #include "graphicobjects/GraphicObjectNIF.h"
-#include "graphics/GroundPicker.h"
+#include "graphics/scene/GroundPicker.h"
 #include "platform/d3d9/D3D9CallLog.h"
 #include "platform/d3d9/D3D9Perf.h"
 

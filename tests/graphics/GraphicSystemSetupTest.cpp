@@ -1,4 +1,4 @@
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/geometry/NiTriShape.h"

@@ -1,4 +1,4 @@
-#include "graphics/GroundPicker.h"
+#include "graphics/scene/GroundPicker.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiPickWalk.h"

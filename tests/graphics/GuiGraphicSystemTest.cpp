@@ -1,4 +1,4 @@
-#include "graphics/GuiGraphicSystem.h"
+#include "graphics/gui/GuiGraphicSystem.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/texture/NiScreenTexture.h"
 #include "support/NullRenderer.h"

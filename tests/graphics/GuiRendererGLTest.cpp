@@ -1,10 +1,10 @@
 #include "GuiRendererFonts.h"
 #include "core/Singleton.h"
-#include "graphics/DXDevice.h"
-#include "graphics/DXTextureFactory.h"
-#include "graphics/GuiRendererDX.h"
-#include "graphics/GuiTexture.h"
-#include "graphics/SpriteTransform.h"
+#include "graphics/device/DXDevice.h"
+#include "graphics/gui/GuiRendererDX.h"
+#include "graphics/gui/GuiTexture.h"
+#include "graphics/gui/SpriteTransform.h"
+#include "graphics/textures/DXTextureFactory.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 
 #include <gtest/gtest.h>

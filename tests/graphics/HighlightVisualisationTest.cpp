@@ -1,12 +1,12 @@
 // The selection outline: its settings from the "focus" record, the target
 // sizes, the filters it configures, which objects go into the mask in which
 // colour, and the accessor's instance.
-#include "graphics/HighlightVisualisation.h"
+#include "graphics/focus/HighlightVisualisation.h"
 
 #include "core/SingletonRegistry.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (lists as lists, strips as strips, bad indices and triangles beside the
 // projection left out), the same copy on any number of workers, and the
 // texture coordinates of the projection, clamped beyond the projected square.
-#include "graphics/LayerGeometry.h"
+#include "graphics/focus/LayerGeometry.h"
 
 #include "core/ThreadManager.h"
 #include "engine/main/geometry/NiTriShapeDynamicData.h"

@@ -1,4 +1,4 @@
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "core/XMLDocument.h"
 #include "engine/main/scene/NiAmbientLight.h"
 #include "engine/main/scene/NiDirectionalLight.h"

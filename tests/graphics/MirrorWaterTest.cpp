@@ -1,4 +1,4 @@
-#include "graphics/MirrorWater.h"
+#include "graphics/water/MirrorWater.h"
 
 #include "MirrorTestScene.h"
 #include "PassTargetFixture.h"

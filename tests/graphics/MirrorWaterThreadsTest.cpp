@@ -1,13 +1,13 @@
 // The water mirror's search for low ground runs on the thread manager's
 // workers, each widening its own screen bounds entry without a lock.
-#include "graphics/MirrorWater.h"
+#include "graphics/water/MirrorWater.h"
 
 #include "MirrorTestScene.h"
 
 #include "core/ThreadManager.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphics/DeviceCaps.h"
+#include "graphics/device/DeviceCaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Object previews: which graphic is shown and what clearing does with it,
 // the orbiting camera, and drawing into the texture for real on the GL
 // renderer (Mesa through SDL's offscreen driver when headless).
-#include "graphics/ObjectPreview.h"
+#include "graphics/scene/ObjectPreview.h"
 
 #include "GLTextureReadback.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
-#include "graphics/ObjectPreviewHost.h"
+#include "graphics/system/ObjectPreviewHost.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

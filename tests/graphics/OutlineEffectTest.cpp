@@ -1,6 +1,6 @@
 // The shipped filter and outline effects compile and name the shaders the
 // filter effects and the selection outline ask for.
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "support/EffectShaderNames.h"
 
 #include <gtest/gtest.h>

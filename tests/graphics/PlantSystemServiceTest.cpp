@@ -1,13 +1,13 @@
 // The plant system as the graphic system drives it: options stored before
 // start-up and switching the grass renderer afterwards, the frame steps
 // without a renderer, and the sway the AI weather gives it.
-#include "graphics/PlantSystemService.h"
+#include "graphics/scene/PlantSystemService.h"
 
 #include "ai/AITime.h"
 #include "ai/CDateImpl.h"
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "app/OptionTargets.h"
-#include "graphics/GraphicSettings.h"
+#include "graphics/system/GraphicSettings.h"
 #include "support/CapturedLog.h"
 #include "support/FakeParkServices.h"
 #include "support/JournalledGrass.h"

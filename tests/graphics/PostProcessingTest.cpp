@@ -2,15 +2,15 @@
 // which passes each effect runs and where its last blur lands, what stops a
 // chain, the back-buffer copies for the scene, and the slot that owns the
 // object. The shipped effects compile with the names the passes ask for.
-#include "graphics/PostProcessing.h"
+#include "graphics/effects/PostProcessing.h"
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
 #include "graphicobjects/TextureUtilities.h"
-#include "graphics/CShaderSystem.h"
-#include "graphics/PostProcessingService.h"
+#include "graphics/effects/PostProcessingService.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "support/EffectShaderNames.h"
 
 #include <gtest/gtest.h>

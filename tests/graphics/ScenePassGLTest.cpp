@@ -4,8 +4,8 @@
 // read back. The shadow map holds the slab where the sun sees it and the
 // cleared value elsewhere; the mirror draws only inside its scissor and keeps
 // the texels outside it.
-#include "graphics/MirrorWater.h"
-#include "graphics/ShadowMapping.h"
+#include "graphics/shadow/ShadowMapping.h"
+#include "graphics/water/MirrorWater.h"
 
 #include "FakeGraphicServices.h"
 #include "GLTextureReadback.h"
@@ -18,11 +18,11 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "engine/main/texture/NiRenderedTexture.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/DeviceCaps.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/LightSystem.h"
+#include "graphics/device/DeviceCaps.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 

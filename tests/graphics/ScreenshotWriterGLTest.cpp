@@ -1,6 +1,6 @@
 // Screenshots of a real GL back buffer (Mesa through SDL's offscreen driver
 // when headless): the pixels come back through the capture texture.
-#include "graphics/ScreenshotWriter.h"
+#include "graphics/screenshot/ScreenshotWriter.h"
 #include "platform/d3d9/GLDeviceFixture.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"

@@ -1,11 +1,11 @@
 // The screenshot writer and the graphic system's screenshot step on the
 // recording device: file names by a stopped clock, the writer thread's life,
 // device loss, and writes that fail without harming what is there.
-#include "graphics/ScreenshotWriter.h"
+#include "graphics/screenshot/ScreenshotWriter.h"
 #include "app/FrameServices.h"
 #include "app/WorkingFolder.h"
 #include "core/UserFolders.h"
-#include "graphics/ScreenshotCapture.h"
+#include "graphics/screenshot/ScreenshotCapture.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "platform/win32/DateTimeFormat.h"
 #include "support/ShotTime.h"

@@ -1,6 +1,6 @@
 // Every effect file of the game's shader folder compiles through the real
 // HLSL route, and together they name each shader the shader system loads.
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "support/EffectShaderNames.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // SDL's offscreen driver when headless): the text shaders of temporary
 // folders are compiled, both libraries registered, and a shader of each kind
 // draws a frame.
-#include "graphics/ShaderHelper.h"
+#include "graphics/shaders/ShaderHelper.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/render/NiShaderCreator.h"
@@ -17,7 +17,7 @@
 #include "engine/shaders/NiD3DXEffectShaderLibModule.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "engine/system/NiSystem.h"
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/d3dx9/D3DX9Effect.h"

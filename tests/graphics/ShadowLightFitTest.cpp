@@ -1,4 +1,4 @@
-#include "graphics/ShadowLightFit.h"
+#include "graphics/shadow/ShadowLightFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/ShadowMapping.h"
+#include "graphics/shadow/ShadowMapping.h"
 
 #include "PassTargetFixture.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/SplitAlphaAccumulator.h"
+#include "graphics/system/SplitAlphaAccumulator.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/properties/NiAlphaProperty.h"
 #include "engine/main/scene/NiCamera.h"

@@ -1,4 +1,4 @@
-#include "graphics/StatusIconName.h"
+#include "graphics/system/StatusIconName.h"
 
 #include <gtest/gtest.h>
 
