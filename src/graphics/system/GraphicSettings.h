@@ -46,6 +46,8 @@ struct GraphicSettings
     uint16_t shadowTextureSize = 2048;
     uint16_t mirrorTextureSize = 256;
 
+    // Whether every one of the bits is set in the option word.
+    bool HasOptions(uint32_t bits) const { return (options & bits) == bits; }
     // Copies the values the start-up configuration read; the defaults stay
     // for what it does not carry.
     void Apply(const GraphicsStartupSettings& settings);

@@ -8,7 +8,6 @@
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "engine/main/render/NiRenderer.h"
-#include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "graphicobjects/BillboardSystem.h"
@@ -20,7 +19,6 @@
 #include "graphics/focus/FocusSystemLink.h"
 #include "graphics/scene/CausticsLink.h"
 #include "graphics/scene/DeepSeaEffectLink.h"
-#include "graphics/scene/EnvironmentWaterLink.h"
 #include "graphics/scene/ExteriorAreaLink.h"
 #include "graphics/scene/GroundPicker.h"
 #include "graphics/scene/GroundViewerLink.h"
@@ -31,12 +29,15 @@
 #include "graphics/shadow/DepthMapLink.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSettings.h"
+#include "graphics/system/ObjectPicker.h"
+#include "graphics/system/ShaderGlobals.h"
 #include "graphics/system/SplitAlphaAccumulator.h"
+#include "graphics/system/passes/SceneDrawContext.h"
+#include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "platform/d3d9/D3D9.h"
-#include "platform/d3d9/D3D9Perf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,17 +47,11 @@
 namespace {
 
 constexpr std::u16string_view kFrameSource = u"Source\\GraphicSystem";
-constexpr D3DCOLOR kAlphaMarkerColour = 0xff64ff64;
 constexpr float kDefaultLayerRadius = 75.0f;
 // The share of the visibility distance over which objects fade out.
 constexpr float kFadeShare = 0.2f;
 
 using IdList = STDvector<uint32_t>;
-
-bool FrameOption(uint32_t bits)
-{
-    return (GRAPHICSETTINGS().options & bits) == bits;
-}
 
 } // namespace
 
@@ -81,51 +76,9 @@ NiPoint3 WorldPositionOf(const GraphicObject& graphic)
     return root ? root->GetWorldTranslate() : graphic.GetTranslation();
 }
 
-void SetConstant(const char* name, uint32_t size, const void* data)
-{
-    NiShaderCreator::SetGlobalConstant(name, size, data);
-}
-
-void SetConstant(const char* name, float value)
-{
-    SetConstant(name, sizeof(value), &value);
-}
-
-void SetConstant(const char* name, const NiColorA& value)
-{
-    const float data[4] = {value.r, value.g, value.b, value.a};
-    SetConstant(name, sizeof(data), data);
-}
-
-void SetConstant(const char* name, const NiPoint3& value, float w)
-{
-    const float data[4] = {value.x, value.y, value.z, w};
-    SetConstant(name, sizeof(data), data);
-}
-
 NiColorA Dimmed(const NiColor& colour, float dimmer)
 {
     return NiColorA(colour.r * dimmer, colour.g * dimmer, colour.b * dimmer, 1.0f);
-}
-
-// The sort key of a distance: whole units, so that graphics less than one
-// unit apart compare equal; a NaN sorts as the nearest.
-float DistanceKey(float distance)
-{
-    return std::isnan(distance) ? -std::numeric_limits<float>::infinity() : std::floor(distance);
-}
-
-// By resource id ascending, then far to near.
-bool DrawsBefore(const GraphicSystemImpl::DrawRecord& a, const GraphicSystemImpl::DrawRecord& b)
-{
-    const int32_t resourceA = a.graphic->GetResourceIndex();
-    const int32_t resourceB = b.graphic->GetResourceIndex();
-    if (resourceA != resourceB)
-    {
-        return resourceA < resourceB;
-    }
-    return DistanceKey(a.graphic->GetCameraDistance()) >
-           DistanceKey(b.graphic->GetCameraDistance());
 }
 
 } // namespace
@@ -365,7 +318,7 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
     }
     UpdateGraphic(*object, time, graphic, cameraOverride ? cameraOverride : camera, parent,
                   inherited, false, false);
-    if (mainView && !m_bPickingPass)
+    if (mainView && !m_pkPicker->IsPickingPass())
     {
         float nearDepth = 0.0f;
         float farDepth = 0.0f;
@@ -635,38 +588,17 @@ void GraphicSystemImpl::FitCameraToScene(NiCamera& camera)
 
 void GraphicSystemImpl::ResetDrawList()
 {
-    m_kDrawList.records.assign(DrawListStartSize, DrawRecord());
-    m_kDrawList.count = 0;
-    m_kDrawList.forward = 0;
-    m_kDrawList.backward = 0;
-    m_kDrawList.end = 0;
+    m_kDrawList.Reset();
 }
 
 bool GraphicSystemImpl::AddDrawRecord(GraphicObject* graphic, GameObject* object)
 {
-    DrawList& list = m_kDrawList;
-    if (list.count >= DrawListMaxSize)
-    {
-        return false;
-    }
-    if (list.count >= list.records.size())
-    {
-        const size_t grown = std::max<size_t>(list.records.size() * 2, DrawListStartSize);
-        list.records.resize(std::min<size_t>(grown, DrawListMaxSize));
-    }
-    DrawRecord& record = list.records[list.count++];
-    record.graphic = graphic;
-    record.object = object;
-    record.iconCategory = object ? object->indicationKind : 0;
-    record.customIcon = object ? static_cast<uint16_t>(object->indicationValue) : 0;
-    list.end = list.count;
-    return true;
+    return m_kDrawList.Add(graphic, object);
 }
 
 void GraphicSystemImpl::SortDrawList()
 {
-    std::sort(m_kDrawList.records.begin(), m_kDrawList.records.begin() + m_kDrawList.count,
-              DrawsBefore);
+    m_kDrawList.Sort();
 }
 
 // ---- Frame ---------------------------------------------------------------------
@@ -702,14 +634,16 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
         const bool exterior = !m_bExteriorSuppressed;
         if (m_kSlots.post)
         {
-            m_kSlots.post->SetDepthOfField(FrameOption(kFeatureDepthOfField) && exterior);
-            m_kSlots.post->SetLightRays(FrameOption(kFeatureVolumeLight) && exterior);
+            m_kSlots.post->SetDepthOfField(GRAPHICSETTINGS().HasOptions(kFeatureDepthOfField) &&
+                                           exterior);
+            m_kSlots.post->SetLightRays(GRAPHICSETTINGS().HasOptions(kFeatureVolumeLight) &&
+                                        exterior);
         }
         if (m_kSlots.depth)
         {
-            m_kSlots.depth->SetInUse(
-                (FrameOption(kFeatureDepthOfField) || FrameOption(kFeatureVolumeLight)) &&
-                exterior);
+            m_kSlots.depth->SetInUse((GRAPHICSETTINGS().HasOptions(kFeatureDepthOfField) ||
+                                      GRAPHICSETTINGS().HasOptions(kFeatureVolumeLight)) &&
+                                     exterior);
         }
     }
     if (m_pkIconSprites)
@@ -720,8 +654,7 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
     {
         m_pkIndications->BeginFrame();
     }
-    m_kDrawList.count = 0;
-    m_kDrawList.end = 0;
+    m_kDrawList.Clear();
     if (m_uiRenderMode == RenderMirror && GRAPHICSETTINGS().waterReflection < 1)
     {
         return;
@@ -818,7 +751,7 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
     m_kFrame.shadowTexture = nullptr;
     if ((m_uiRenderMode & SpecialPasses) == 0 && m_kSlots.shadow)
     {
-        m_kFrame.shadowTexture = m_bShadowMapUsed && FrameOption(kFeatureShadow)
+        m_kFrame.shadowTexture = m_bShadowMapUsed && GRAPHICSETTINGS().HasOptions(kFeatureShadow)
                                      ? m_kSlots.shadow->GetTexture()
                                      : m_kSlots.shadow->GetDefaultTexture();
     }
@@ -900,298 +833,37 @@ void GraphicSystemImpl::DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& ca
                                         FrameData* frameData, bool underWater)
 {
     NiRenderer& renderer = *camera.GetRenderer();
-    const bool special = (m_uiRenderMode & SpecialPasses) != 0;
-    const bool mainView = m_uiRenderMode == RenderMain;
-    const bool mirror = m_uiRenderMode == RenderMirror;
-    const NiColorA defaultBase(1.0f, 1.0f, 1.0f, 1.0f);
-
     SplitAlphaAccumulator& sorter = *m_spAlphaAccumulator;
     sorter.StartAccumulating(&camera);
     renderer.SetSorter(&sorter);
     sorter.SetSplitHeight(m_kSlots.mirror ? m_kSlots.mirror->GetWaterHeight() : 0.0f);
-    BatchRendererLink* batching =
-        m_kSlots.batching && m_kSlots.batching->IsEnabled() ? m_kSlots.batching : nullptr;
-    if (batching)
-    {
-        batching->Draw(camera);
-    }
-
-    // Opaque pass, near records last.
-    for (uint16_t i = m_kDrawList.count; i-- > 0;)
-    {
-        GraphicObject& graphic = *m_kDrawList.records[i].graphic;
-        // Beyond its far distance an object's billboard is drawn in its place.
-        if ((graphic.GetState() &
-             (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE)) ||
-            graphic.IsBeyondFarDistance())
-        {
-            continue;
-        }
-        if (special)
-        {
-            graphic.SelectShaderVariant(ShaderVariantTable::PASS_SHADOW_MAP, false);
-        }
-        else
-        {
-            const auto shader = static_cast<EShader>(graphic.GetShaderId());
-            const bool furForm =
-                CShaderSystem::IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
-            graphic.SelectShaderVariant(
-                furForm ? ShaderVariantTable::PASS_LOD : ShaderVariantTable::PASS_NORMAL, false);
-        }
-        graphic.SetPassVisibility(1);
-        SetObjectShaderConstants(&camera, &graphic);
-        graphic.Cull(camera);
-        graphic.SetPassVisibility(0);
-    }
-    SetConstant("ColorBase", defaultBase);
-    if (m_kSlots.plants && !FrameOption(kFeatureAlphaBlendGrass) &&
-        m_uiRenderMode != RenderShadow && !m_bDebugView)
-    {
-        m_kSlots.plants->DrawOpaque(camera, mainView && m_bShadowMapUsed);
-    }
-    if (GraphicObject* terrain = m_uiTerrainObject ? GetGraphic(m_uiTerrainObject) : nullptr)
-    {
-        if (special)
-        {
-            terrain->SelectShaderVariant(ShaderVariantTable::PASS_SHADOW_MAP, false);
-        }
-        terrain->Cull(camera);
-    }
-    if (m_bGroundDrawing && m_uiRenderMode != RenderShadow && m_kSlots.ground)
-    {
-        m_kSlots.ground->Draw(camera);
-    }
-    if (m_kSlots.exterior && m_kSlots.exterior->HasElements())
-    {
-        const LightSystem::ColorSet& colours =
-            LIGHTSYSTEM().GetColorSet(LightSystem::kObjectColors);
-        const float dimmer = LIGHTSYSTEM().GetDimmer();
-        const auto channel = [dimmer](float ambient, float diffuse) {
-            return std::clamp(ambient * dimmer + diffuse * dimmer, 0.0f, 1.0f);
-        };
-        SetConstant("LIGHT_COLOR", NiColorA(channel(colours.ambient.r, colours.diffuse.r),
-                                            channel(colours.ambient.g, colours.diffuse.g),
-                                            channel(colours.ambient.b, colours.diffuse.b), 1.0f));
-        m_kSlots.exterior->DrawElementNodes(camera);
-    }
-    if ((mainView || m_uiRenderMode == RenderDepth) && m_kSlots.focus)
-    {
-        m_kSlots.focus->DrawInfluenceBorders(camera);
-    }
-    if (!special)
-    {
-        if (m_kSlots.focus)
-        {
-            m_kSlots.focus->DrawLayers(camera);
-        }
-        if (m_pkIndications)
-        {
-            m_pkIndications->DrawLayers(camera);
-            m_pkIndications->DrawNameTags(camera);
-        }
-    }
-    if (mainView && m_bDebugView)
-    {
-        for (uint16_t i = m_kDrawList.count; i-- > 0;)
-        {
-            m_kDrawList.records[i].graphic->CullOverlays(camera);
-        }
-        if (m_spSceneRoot)
-        {
-            m_spSceneRoot->Cull(camera);
-        }
-    }
-
-    D3DPERF_SetMarker(kAlphaMarkerColour, u"starting alpha blended objects...");
-    if (special)
-    {
-        sorter.DiscardHalf(SplitAlphaAccumulator::BELOW);
-        sorter.DiscardHalf(SplitAlphaAccumulator::ABOVE);
-        if (m_uiRenderMode == RenderDepth && m_pkIconSprites)
-        {
-            m_pkIconSprites->Draw(camera, 0, true);
-        }
-    }
-    else
-    {
-        sorter.GetHalf(SplitAlphaAccumulator::BELOW).FinishAccumulating();
-        if (mainView && frameData && GRAPHICSETTINGS().advancedShaders && m_kSlots.post)
-        {
-            if (NiTexture* scene = m_kSlots.post->CopyScene())
-            {
-                frameData->refractionTexture = scene;
-            }
-        }
-    }
-    renderer.SetSorter(nullptr);
-    D3DPERF_SetMarker(kAlphaMarkerColour, u"end alpha blended objects.");
-
-    if (special)
-    {
-        if (m_kSlots.focus)
-        {
-            m_kSlots.focus->DrawArrow(camera);
-        }
-        if (m_uiRenderMode == RenderDepth && m_bWaterDrawing && m_kSlots.water && frameData)
-        {
-            m_kSlots.water->DrawDepth(*frameData, camera, underWater);
-        }
-        return;
-    }
-
-    if (batching)
-    {
-        batching->DrawAlpha(camera);
-    }
-    SortDrawList();
-    DrawAlphaPass(camera);
-
-    SetConstant("ColorBase", defaultBase);
-    if (!mirror)
-    {
-        if (m_kSlots.focus)
-        {
-            m_kSlots.focus->DrawArrow(camera);
-            if (m_iHighlightType >= 2)
-            {
-                m_kSlots.focus->DrawSelectionHighlight(camera, false);
-                m_kSlots.focus->DrawSelectionHighlight(camera, true);
-            }
-        }
-        if (m_kSlots.deepSeaBubbles)
-        {
-            if (m_kSlots.weather)
-            {
-                m_kSlots.weather->SetFog(false);
-            }
-            m_kSlots.deepSeaBubbles->Draw(camera);
-            if (m_kSlots.weather)
-            {
-                m_kSlots.weather->SetFog(m_bFog);
-            }
-        }
-    }
-    if (m_pkIconSprites)
-    {
-        m_pkIconSprites->Draw(camera, 1, false);
-    }
-
-    const bool alphaPlants = m_kSlots.plants && FrameOption(kFeatureAlphaBlendGrass) && !mirror;
-    const auto drawWater = [&] {
-        if (m_bWaterDrawing && m_kSlots.water && frameData && frameData->reflectionTexture)
-        {
-            m_kSlots.water->Draw(*frameData, camera, underWater);
-        }
-    };
-    const auto drawAbove = [&] {
-        sorter.GetHalf(SplitAlphaAccumulator::ABOVE).FinishAccumulating();
-    };
-    const auto drawIcons = [&] {
-        if (!clipPlane && m_pkIconSprites)
-        {
-            m_pkIconSprites->Draw(camera, 0, false);
-        }
-    };
-    if (underWater)
-    {
-        if (alphaPlants && !m_bDebugView)
-        {
-            m_kSlots.plants->DrawAlpha(camera);
-        }
-        drawWater();
-        drawAbove();
-        drawIcons();
-    }
-    else
-    {
-        drawWater();
-        drawAbove();
-        if (alphaPlants)
-        {
-            m_kSlots.plants->DrawAlpha(camera);
-        }
-        drawIcons();
-    }
-
-    if (m_kSlots.weather)
-    {
-        m_kSlots.weather->SetFog(false);
-    }
-    for (uint16_t i = 0; i < m_kDrawList.count; ++i)
-    {
-        GraphicObject& graphic = *m_kDrawList.records[i].graphic;
-        if (graphic.GetState() & GraphicObject::STATE_PARTICLE)
-        {
-            SetObjectShaderConstants(&camera, &graphic);
-            graphic.Cull(camera);
-        }
-    }
-    if (!clipPlane && m_kSlots.weather)
-    {
-        m_kSlots.weather->DrawParticles(camera);
-    }
-}
-
-void GraphicSystemImpl::DrawAlphaPass(NiCamera& camera)
-{
-    m_uiFurGraphicsDrawn = 0;
-    for (uint16_t i = 0; i < m_kDrawList.count; ++i)
-    {
-        GraphicObject& graphic = *m_kDrawList.records[i].graphic;
-        // Beyond its far distance an object's billboard is drawn in its place.
-        if ((graphic.GetState() &
-             (GraphicObject::STATE_PARTICLE | GraphicObject::STATE_INVISIBLE)) ||
-            graphic.IsBeyondFarDistance())
-        {
-            continue;
-        }
-        // The opaque pass left a fur graphic in its level-of-detail form, which
-        // draws the body alone; its wanted form is the one with the shells.
-        const auto shader = static_cast<EShader>(graphic.GetShaderId());
-        const bool fur = CShaderSystem::IsFurShader(shader) && !CShaderSystem::IsLoDShader(shader);
-        if (!fur && !graphic.HasBlendingGeometry())
-        {
-            continue;
-        }
-        // Fur draws its shells, other graphics only their blended geometries.
-        // Beyond its level-of-detail distance fur keeps the form without shells.
-        if (fur)
-        {
-            const bool near = graphic.GetCameraDistance() <= graphic.GetNearDistance();
-            graphic.SelectShaderVariant(
-                near ? ShaderVariantTable::PASS_NORMAL : ShaderVariantTable::PASS_LOD, true);
-            graphic.SetPassVisibility(0);
-        }
-        else
-        {
-            graphic.SetPassVisibility(2);
-        }
-        SetObjectShaderConstants(&camera, &graphic);
-        // Without fur detail, or far away, the fur stays in its level-of-detail
-        // form, whose body the opaque pass has drawn already.
-        const bool shells =
-            fur && !CShaderSystem::IsLoDShader(static_cast<EShader>(graphic.GetAppliedShaderId()));
-        if (!fur || shells)
-        {
-            graphic.Cull(camera);
-        }
-        m_uiFurGraphicsDrawn += shells ? 1 : 0;
-        graphic.SetPassVisibility(0);
-    }
+    SceneDrawContext context{.graphics = *this,
+                             .camera = camera,
+                             .renderer = renderer,
+                             .sorter = sorter,
+                             .clipPlane = clipPlane,
+                             .frameData = frameData,
+                             .batching = m_kSlots.batching && m_kSlots.batching->IsEnabled()
+                                             ? m_kSlots.batching
+                                             : nullptr,
+                             .renderMode = m_uiRenderMode,
+                             .underWater = underWater,
+                             .shadowMapUsed = m_bShadowMapUsed,
+                             .furGraphicsDrawn = m_uiFurGraphicsDrawn};
+    m_pkScenePasses->Draw(context);
 }
 
 void GraphicSystemImpl::SetLayerConstants(const GraphicObject& graphic)
 {
-    SetConstant("LayerLerpFac", graphic.GetTextureWeight());
+    ShaderGlobals::Set("LayerLerpFac", graphic.GetTextureWeight());
     const int32_t layers = graphic.GetLayerCount();
-    SetConstant("numLayer", sizeof(layers), &layers);
+    ShaderGlobals::Set("numLayer", sizeof(layers), &layers);
     if (layers > 0)
     {
         // The layers take the colours of texture sets 1 to 3.
-        SetConstant("ColorLayer0", graphic.GetTintColor(1));
-        SetConstant("ColorLayer1", graphic.GetTintColor(2));
-        SetConstant("ColorLayer2", graphic.GetTintColor(3));
+        ShaderGlobals::Set("ColorLayer0", graphic.GetTintColor(1));
+        ShaderGlobals::Set("ColorLayer1", graphic.GetTintColor(2));
+        ShaderGlobals::Set("ColorLayer2", graphic.GetTintColor(3));
     }
 }
 
@@ -1255,21 +927,21 @@ void GraphicSystemImpl::LimitFurPasses(const GraphicObject& graphic, EShader sha
     const uint32_t passes = FurPassCount(graphic.GetCameraDistance(), graphic.GetFurValues(), count,
                                          uint32_t(std::max(GRAPHICSETTINGS().furQuality, 0)));
     effect->SetMaxPasses(passes);
-    SetConstant("g_fLimitPass", float(passes));
+    ShaderGlobals::Set("g_fLimitPass", float(passes));
 }
 
 void GraphicSystemImpl::SetFurConstants(const GraphicObject& graphic)
 {
     const GraphicObject::FurValues& fur = graphic.GetFurValues();
-    SetConstant("ColorFur", graphic.GetFurColor());
+    ShaderGlobals::Set("ColorFur", graphic.GetFurColor());
     // The fur fades out over the last fifth of the level-of-detail distance.
     const float lod = graphic.GetNearDistance();
     const float distance = graphic.GetCameraDistance();
     const float alpha =
         distance <= 0.8f * lod ? 1.0f : std::max((lod - distance) / (0.2f * lod), 0.0f);
-    SetConstant("g_fFurAlpha", alpha);
-    SetConstant("g_fShellDist", fur.shellDistance);
-    SetConstant("g_fBrightness", fur.brightness);
+    ShaderGlobals::Set("g_fFurAlpha", alpha);
+    ShaderGlobals::Set("g_fShellDist", fur.shellDistance);
+    ShaderGlobals::Set("g_fBrightness", fur.brightness);
 }
 
 void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject* graphic)
@@ -1283,8 +955,8 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         const auto shader = static_cast<EShader>(graphic->GetShaderId());
         if (CShaderSystem::IsSpecialShader(shader))
         {
-            SetConstant("g_fSecondColorDecay", graphic->GetDecay());
-            SetConstant("g_fSecondColorBlend", graphic->GetDehydration());
+            ShaderGlobals::Set("g_fSecondColorDecay", graphic->GetDecay());
+            ShaderGlobals::Set("g_fSecondColorBlend", graphic->GetDehydration());
         }
         if (special)
         {
@@ -1296,14 +968,15 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         }
         SetLayerConstants(*graphic);
         const bool drawnLast = (graphic->GetState() & GraphicObject::STATE_PARTICLE) != 0;
-        SetConstant("g_fSnowCoverage", drawnLast ? 0.0f : graphic->GetSnowCoverage() * 0.75f);
-        SetConstant("g_fSnowConstFactor", graphic->GetSnowConstant() - 0.75f);
+        ShaderGlobals::Set("g_fSnowCoverage",
+                           drawnLast ? 0.0f : graphic->GetSnowCoverage() * 0.75f);
+        ShaderGlobals::Set("g_fSnowConstFactor", graphic->GetSnowConstant() - 0.75f);
         const float attenuation = m_kSlots.weather ? m_kSlots.weather->GetSunAttenuation() : 0.0f;
         const float shine = graphic->GetSpecularStrength();
         NiColorA specular = Dimmed(colours.specular, dimmer * (1.0f - attenuation) * shine);
         specular.a = shine;
-        SetConstant("LightSpecular", specular);
-        SetConstant("ColorBase", graphic->GetBaseColor());
+        ShaderGlobals::Set("LightSpecular", specular);
+        ShaderGlobals::Set("ColorBase", graphic->GetBaseColor());
         if (CShaderSystem::IsFurShader(shader))
         {
             LimitFurPasses(*graphic, shader);
@@ -1316,33 +989,34 @@ void GraphicSystemImpl::SetObjectShaderConstants(NiCamera* camera, GraphicObject
         return;
     }
 
-    SetConstant("LightDir", lights.GetSunDirection(), 1.0f);
-    SetConstant("LightAmbient", Dimmed(colours.ambient, dimmer));
-    SetConstant("LightDiffuse", Dimmed(colours.diffuse, dimmer));
-    SetConstant("ShadowFactor", lights.GetShadowFactor());
+    ShaderGlobals::Set("LightDir", lights.GetSunDirection(), 1.0f);
+    ShaderGlobals::Set("LightAmbient", Dimmed(colours.ambient, dimmer));
+    ShaderGlobals::Set("LightDiffuse", Dimmed(colours.diffuse, dimmer));
+    ShaderGlobals::Set("ShadowFactor", lights.GetShadowFactor());
     const int32_t fillMode = GetWireframe() ? 2 : 3;
-    SetConstant("GROUND_FILL_MODE", sizeof(fillMode), &fillMode);
-    SetConstant("WaterHeight", m_kFrame.waterHeight);
-    SetConstant("gameTime", m_kFrame.gameTime);
-    SetConstant("DeepSeaFactor", m_kSlots.ground ? m_kSlots.ground->GetDeepSeaFactor() : 0.0f);
+    ShaderGlobals::Set("GROUND_FILL_MODE", sizeof(fillMode), &fillMode);
+    ShaderGlobals::Set("WaterHeight", m_kFrame.waterHeight);
+    ShaderGlobals::Set("gameTime", m_kFrame.gameTime);
+    ShaderGlobals::Set("DeepSeaFactor",
+                       m_kSlots.ground ? m_kSlots.ground->GetDeepSeaFactor() : 0.0f);
     const int32_t grid = m_iGridType >= 1 && m_iGridType <= 3 ? m_iGridType : 0;
-    SetConstant("GRID_TYPE", sizeof(grid), &grid);
+    ShaderGlobals::Set("GRID_TYPE", sizeof(grid), &grid);
     if (camera)
     {
-        SetConstant("CamPos", camera->GetWorldLocation(), 1.0f);
+        ShaderGlobals::Set("CamPos", camera->GetWorldLocation(), 1.0f);
         if (special)
         {
             const NiViewFrustum& frustum = camera->GetViewFrustum();
-            SetConstant("g_fNearToFarDistance", frustum.m_fFar - frustum.m_fNear);
+            ShaderGlobals::Set("g_fNearToFarDistance", frustum.m_fFar - frustum.m_fNear);
         }
     }
     if (!special && m_bShadowMapUsed && m_kSlots.shadow)
     {
         if (const float* matrix = m_kSlots.shadow->GetLightViewProj())
         {
-            SetConstant("matLightViewProj", 64, matrix);
+            ShaderGlobals::Set("matLightViewProj", 64, matrix);
         }
         const NiCamera* light = m_kSlots.shadow->GetLightCamera();
-        SetConstant("g_fMaxLightDistance", light ? light->GetViewFrustum().m_fNear : 0.0f);
+        ShaderGlobals::Set("g_fMaxLightDistance", light ? light->GetViewFrustum().m_fNear : 0.0f);
     }
 }

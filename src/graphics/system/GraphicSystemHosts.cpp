@@ -1,6 +1,7 @@
 // What the graphic statistics and the object previews read of the graphic
 // system, and its frame timer.
 #include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/system/ObjectPicker.h"
 
 #include "app/EventSystem.h"
 #include "engine/main/scene/NiRayPicker.h"
@@ -102,14 +103,7 @@ void GraphicSystemImpl::CountFrame(float time)
 uint32_t GraphicSystemImpl::GetMemoryUsage() const
 {
     size_t bytes = sizeof(*this) + m_kRegistry.size() * sizeof(GraphicObject);
-    if (m_spPickRoot)
-    {
-        bytes += sizeof(NiNode);
-    }
-    if (m_pkRayPicker)
-    {
-        bytes += sizeof(NiRayPicker);
-    }
+    bytes += m_pkPicker->GetMemoryUsage();
     if (m_spScreenOverlay)
     {
         bytes += sizeof(NiNode);

@@ -36,7 +36,9 @@
 #include "graphics/shadow/DepthMapLink.h"
 #include "graphics/shadow/ShadowMappingLink.h"
 #include "graphics/system/GraphicSettings.h"
+#include "graphics/system/ObjectPicker.h"
 #include "graphics/system/SplitAlphaAccumulator.h"
+#include "graphics/system/passes/ScenePassList.h"
 #include "graphics/water/MirrorWaterLink.h"
 #include "objects/DataRef.h"
 #include "objects/Keywords.h"
@@ -72,7 +74,7 @@ void ClearGraphicFeatures(uint32_t bits)
 
 bool GraphicOptionOn(uint32_t bits)
 {
-    return (GRAPHICSETTINGS().options & bits) == bits;
+    return GRAPHICSETTINGS().HasOptions(bits);
 }
 
 bool GraphicCapabilityOn(uint32_t bits)
@@ -119,6 +121,8 @@ GraphicSystemImpl& GRAPHICSYSTEM()
 }
 
 GraphicSystemImpl::GraphicSystemImpl()
+    : m_pkPicker(std::make_unique<ObjectPicker>(*this)),
+      m_pkScenePasses(std::make_unique<ScenePassList>())
 {
     m_kRegistry.max_load_factor(1.0f);
 }
@@ -395,9 +399,7 @@ void GraphicSystemImpl::Shutdown()
     {
         m_kSlots.water->Destroy();
     }
-    m_spColorPicker = nullptr;
-    m_pkRayPicker.reset();
-    m_spPickRoot = nullptr;
+    m_pkPicker->Release();
     m_spSceneRoot = nullptr;
     if (m_kSlots.post)
     {
@@ -509,19 +511,7 @@ bool GraphicSystemImpl::ReloadShaders()
 
 bool GraphicSystemImpl::OnDeviceReset(bool before)
 {
-    bool result = true;
-    if (m_spColorPicker)
-    {
-        if (before)
-        {
-            m_spColorPicker->OnDeviceLost();
-        }
-        else
-        {
-            m_spColorPicker->OnDeviceReset();
-            result = !m_spColorPicker->IsSuspended();
-        }
-    }
+    bool result = m_pkPicker->OnDeviceReset(before);
     if (m_kSlots.screenshots)
     {
         result = m_kSlots.screenshots->OnDeviceLost(before) && result;

@@ -49,6 +49,7 @@
 #include "graphics/system/GraphicServiceSlots.h"
 #include "graphics/system/GraphicStatisticsSource.h"
 #include "graphics/system/ObjectPreviewHost.h"
+#include "graphics/system/SceneDrawList.h"
 #include "graphics/system/WaterPlaneDescription.h"
 #include "objects/GameObjectPtr.h"
 #include "objects/HashKey.h"
@@ -60,7 +61,6 @@
 #include <vector>
 
 class BillboardSystem;
-class ColorPicker;
 class GameObjectManager;
 class IndicationSystem;
 class NiCamera;
@@ -69,6 +69,8 @@ class NiRayPicker;
 class NiTexture;
 class NiVertexColorProperty;
 class NiWireframeProperty;
+class ObjectPicker;
+class ScenePassList;
 class SplitAlphaAccumulator;
 class SpriteRepository;
 struct IDirect3DDevice9;
@@ -92,8 +94,8 @@ public:
     static constexpr uint32_t kMissionObjectiveIndication = 0;
     static constexpr uint32_t kNameIndication = 1;
 
-    static constexpr uint16_t DrawListStartSize = 1024;
-    static constexpr uint16_t DrawListMaxSize = 65535;
+    static constexpr uint16_t DrawListStartSize = SceneDrawList::StartSize;
+    static constexpr uint16_t DrawListMaxSize = SceneDrawList::MaxSize;
     static constexpr uint32_t IconCategoryCount = 10;
     // Bit of a graphic's state word: brought up to date in this frame.
     static constexpr uint32_t FrameMark = 0x1000;
@@ -103,24 +105,8 @@ public:
         GraphicObjectPtr graphic;
         GameObjectPtr object;
     };
-    // One object of the frame's draw list.
-    struct DrawRecord
-    {
-        GraphicObject* graphic = nullptr;
-        GameObject* object = nullptr;
-        int32_t iconCategory = 0;
-        uint16_t customIcon = 0;
-    };
-    // Records in use are [0, count); forward and backward are the two read
-    // cursors, end the count the last walk saw.
-    struct DrawList
-    {
-        std::vector<DrawRecord> records;
-        uint16_t count = 0;
-        uint16_t forward = 0;
-        uint16_t backward = 0;
-        uint16_t end = 0;
-    };
+    using DrawRecord = SceneDrawList::Record;
+    using DrawList = SceneDrawList;
     // Values of the current frame read by the passes and the shaders.
     struct FrameValues
     {
@@ -246,6 +232,8 @@ public:
     bool IsExteriorSuppressed() const { return m_bExteriorSuppressed; }
     void FitCameraToScene(NiCamera& camera);
     void ResetDrawList() override;
+    // Empties the draw list, keeping its storage.
+    void ClearDrawList() { m_kDrawList.Clear(); }
     // False when the list is full.
     bool AddDrawRecord(GraphicObject* graphic, GameObject* object);
     void SortDrawList();
@@ -322,9 +310,9 @@ public:
     void SetDrawAll(bool on) { m_bDrawAll = on; }
     bool GetPickEverything() const { return m_bPickEverything; }
     void SetPickEverything(bool on) { m_bPickEverything = on; }
-    void SetColorPicking(bool on) { m_bColorPicking = on; }
-    void SetRayPicking(bool on) { m_bRayPicking = on; }
-    bool IsRayPickingUsed() const { return !m_bColorPicking || m_bRayPicking; }
+    void SetColorPicking(bool on);
+    void SetRayPicking(bool on);
+    bool IsRayPickingUsed() const;
     bool GetSceneDrawing() const { return m_bSceneDrawing; }
     bool GetDebugView() const { return m_bDebugView; }
     bool GetWireframe() const;
@@ -363,8 +351,8 @@ public:
     const NiPoint3& GetGroundPosition() const { return m_kGroundPosition; }
     float GetDecayTestValue() const { return m_fDecayTestValue; }
     NiNode* GetSceneRoot() const { return m_spSceneRoot; }
-    NiNode* GetPickRoot() const { return m_spPickRoot; }
-    NiRayPicker* GetRayPicker() const { return m_pkRayPicker.get(); }
+    NiNode* GetPickRoot() const;
+    NiRayPicker* GetRayPicker() const;
     IndicationSystem* GetIndicationSystem() const { return m_pkIndications.get(); }
     SpriteRepository* GetSpriteAtlas() const { return m_pkSpriteAtlas.get(); }
     BillboardSystem* GetIconSpriteSet() const { return m_pkIconSprites.get(); }
@@ -443,7 +431,6 @@ private:
                        GraphicObject* graphic, NiCamera* camera, GraphicObject* parent);
     void DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& camera, FrameData* frameData,
                          bool underWater);
-    void DrawAlphaPass(NiCamera& camera);
     static void SetLayerConstants(const GraphicObject& graphic);
     static void SetFurConstants(const GraphicObject& graphic);
     void BindCaustics(GraphicObject& graphic, EShader shader) const;
@@ -476,10 +463,7 @@ private:
     std::unordered_map<uint32_t, RegistryEntry> m_kRegistry;
     std::vector<GraphicObject*> m_kAnimated;
     uint32_t m_uiTerrainObject = 0;
-    NiRefPtr<ColorPicker> m_spColorPicker;
-    NiNodePtr m_spPickRoot;
-    std::unique_ptr<NiRayPicker> m_pkRayPicker;
-    bool m_bPickingPass = false;
+    std::unique_ptr<ObjectPicker> m_pkPicker;
     // Shown on the GUI graphic system's screen camera on request.
     NiNodePtr m_spScreenOverlay;
     bool m_bScreenOverlayShown = false;
@@ -491,8 +475,6 @@ private:
     bool m_bDrawAll = false;
     bool m_bPickEverything = false;
     bool m_bGlobalConstantsPerFrame = true;
-    bool m_bColorPicking = true;
-    bool m_bRayPicking = false;
     bool m_bSceneDrawing = true;
     bool m_bDebugView = false;
     bool m_bGroundDrawing = true;
@@ -528,7 +510,8 @@ private:
     int32_t m_iHighlightType = 0;
     uint32_t m_uiRenderMode = RenderMain;
     int32_t m_iInteractionMode = 0;
-    DrawList m_kDrawList;
+    SceneDrawList m_kDrawList;
+    std::unique_ptr<ScenePassList> m_pkScenePasses;
     // Ids of the objects on the current draw walk's path; a sub-object
     // already on it (a cycle in ids read from a save) is not walked again.
     std::vector<uint32_t> m_kWalkPath;

@@ -120,23 +120,5 @@ void GraphicSystemImpl::ApplyTextureFiltering(int32_t mode, int32_t anisotropy)
 
 bool GraphicSystemImpl::CreateRayPicker()
 {
-    m_pkRayPicker.reset();
-    m_spPickRoot = nullptr;
-    if (!IsRayPickingUsed())
-    {
-        return true;
-    }
-    m_spPickRoot = new NiNode(0);
-    m_pkRayPicker = std::make_unique<NiRayPicker>();
-    NiRayPicker& picker = *m_pkRayPicker;
-    picker.m_eQueryType = NiRayPicker::QUERY_ALL;
-    picker.m_eSortType = NiRayPicker::SORT_SORTED;
-    picker.m_eIntersectType = NiRayPicker::INTERSECT_TRIANGLE;
-    picker.m_eCoordinateType = NiRayPicker::COORDINATES_WORLD;
-    picker.m_bFrontOnly = true;
-    picker.m_bReturnTexture = true;
-    picker.m_bReturnNormal = false;
-    picker.m_bReturnColor = false;
-    picker.m_spRoot = m_spPickRoot.Get();
-    return true;
+    return m_pkPicker->CreateRayPicker();
 }

@@ -1,32 +1,18 @@
-// Which object lies under the mouse and where the ground is: a colour pass
-// of the pickable visible objects read back under the cursor, or a ray
-// against the pick root when colour picking is off; the ground through the
-// ground picker.
+// Which object lies under the mouse and where the ground is: the object
+// picker's colour pass or ray, and the ground through the ground picker.
 
 #include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/system/ObjectPicker.h"
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventSystem.h"
-#include "engine/main/extradata/NiIntegerExtraData.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
-#include "engine/main/render/NiRenderer.h"
-#include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiCamera.h"
-#include "engine/main/scene/NiRayPickRecord.h"
-#include "engine/main/scene/NiRayPicker.h"
-#include "engine/renderer/NiDX9Renderer.h"
-#include "graphicobjects/BillboardSystem.h"
-#include "graphicobjects/ColorPicker.h"
-#include "graphicobjects/PickColorSource.h"
 #include "graphics/scene/CameraSystem.h"
 #include "graphics/scene/GroundPicker.h"
-#include "graphics/scene/GroundViewerLink.h"
 #include "graphics/scene/PlantSystemLink.h"
-#include "graphics/scene/WeatherLink.h"
-#include "graphics/shaders/CShaderSystem.h"
-#include "graphics/system/GraphicSettings.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 
@@ -34,69 +20,38 @@
 
 namespace {
 
-// A chased object this near the camera would fill the pick target.
-constexpr float kChasedPickDistance = 320.0f;
-
 using PickIdList = STDvector<uint32_t>;
-
-// Hands the colour picker's colours to attachments that answer picking with
-// colours of their own.
-class ColorPickerSource : public PickColorSource
-{
-public:
-    explicit ColorPickerSource(ColorPicker& picker) : m_kPicker(picker) {}
-    NiColorA NextPickColor(NiAVObject* node) override { return m_kPicker.NextPickColor(node); }
-
-private:
-    ColorPicker& m_kPicker;
-};
-
-void SetPickColour(const NiColorA& colour)
-{
-    const float data[4] = {colour.r, colour.g, colour.b, colour.a};
-    NiShaderCreator::SetGlobalConstant("PickColor", sizeof(data), data);
-}
-
-// The id carried by the model or the nearest of its parents; 0 for none.
-uint32_t ModelId(const NiAVObject* model)
-{
-    for (; model; model = model->GetParent())
-    {
-        if (const auto* id = dynamic_cast<const NiIntegerExtraData*>(model->GetExtraData("ID")))
-        {
-            return static_cast<uint32_t>(id->GetValue());
-        }
-    }
-    return 0;
-}
-
-bool InsideFrustum(const NiSphereBound& bound, const NiCamera& camera)
-{
-    for (uint32_t plane = 0; plane < NiCamera::MAX_PLANES; ++plane)
-    {
-        const NiPlaneEq& side = camera.GetFrustumPlane(plane);
-        if (side.m_kNormal * bound.m_kCenter - side.m_fConstant <= -bound.m_fRadius)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
 bool GraphicSystemImpl::InitializePicker()
 {
-    if (m_bColorPicking)
-    {
-        auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
-        if (!renderer)
-        {
-            return false;
-        }
-        m_spColorPicker = new ColorPicker(renderer);
-    }
-    return CreateRayPicker();
+    return m_pkPicker->Initialize();
+}
+
+void GraphicSystemImpl::SetColorPicking(bool on)
+{
+    m_pkPicker->SetColorPicking(on);
+}
+
+void GraphicSystemImpl::SetRayPicking(bool on)
+{
+    m_pkPicker->SetRayPicking(on);
+}
+
+bool GraphicSystemImpl::IsRayPickingUsed() const
+{
+    return m_pkPicker->IsRayPickingUsed();
+}
+
+NiNode* GraphicSystemImpl::GetPickRoot() const
+{
+    return m_pkPicker->GetPickRoot();
+}
+
+NiRayPicker* GraphicSystemImpl::GetRayPicker() const
+{
+    return m_pkPicker->GetRayPicker();
 }
 
 void GraphicSystemImpl::CollectChildIds(GameObjectManager& objects, std::vector<uint32_t>& ids,
@@ -131,199 +86,18 @@ uint32_t GraphicSystemImpl::PickObjectByColor(int32_t x, int32_t y)
         m_kFrame.plantShadingFactor = m_kSlots.plants->GetShadingFactor();
     }
     NiCamera* camera = cameras.GetCurrentCamera();
-    if (!camera)
-    {
-        return 0;
-    }
-
-    const NiAVObject* picked = nullptr;
-    if (m_bColorPicking)
-    {
-        if (!m_spColorPicker || m_spColorPicker->IsSuspended())
-        {
-            return 0;
-        }
-        ColorPicker& picker = *m_spColorPicker;
-        GameObjectManager& objects = GAMEOBJECTMANAGER();
-        uint32_t chasedId = 0;
-        if (!m_bExteriorSuppressed)
-        {
-            GameObjectPtr master = objects.FindObject(cameras.GetMaster());
-            if (master && ObjectFlag(*master, CHASEMODE))
-            {
-                if (const uint32_t* interactor = master->FindVariableQuiet<uint32_t>(INTERACTORID))
-                {
-                    chasedId = *interactor;
-                }
-            }
-        }
-        if (m_kSlots.weather)
-        {
-            m_kSlots.weather->SetFog(false);
-        }
-        if (!picker.BeginPick(camera, x, y))
-        {
-            return 0;
-        }
-        m_bPickingPass = true;
-        NiRenderer* renderer = camera->GetRenderer();
-        const bool iconsPickable =
-            (GRAPHICSETTINGS().options & kFeatureIcons) && m_pkIconSprites != nullptr;
-        const auto drawPickForm = [&](GameObject& object, GraphicObject& graphic,
-                                      bool attachments) -> bool {
-            const NiColorA colour = picker.NextPickColor(graphic.GetRoot());
-            SetPickColour(colour);
-            if (graphic.IsBeyondFarDistance())
-            {
-                if (m_pkIconSprites)
-                {
-                    m_pkIconSprites->DrawPickQuad(object.id, *camera);
-                }
-                return false;
-            }
-            if (CShaderSystem::IsSpecialShader(static_cast<EShader>(graphic.GetShaderId())))
-            {
-                const float decay = graphic.GetDecay();
-                NiShaderCreator::SetGlobalConstant("g_fSecondColorDecay", sizeof(decay), &decay);
-            }
-            ColorPickerSource source(picker);
-            graphic.RenderPick(renderer, attachments ? &source : nullptr, colour);
-            return true;
-        };
-
-        m_kDrawList.count = 0;
-        m_kVisiblePairs.clear();
-        m_kVisibleSet.CollectVisible(*camera, m_kVisiblePairs);
-        const float time = GameTimeSeconds();
-        std::vector<uint32_t> later;
-        for (const auto& [object, graphic] : m_kVisiblePairs)
-        {
-            if (!object || !graphic || object->id == m_uiTerrainObject ||
-                !ObjectFlag(*object, ACTIVE) || IsLeftOutOfPick(*object, *graphic, chasedId))
-            {
-                continue;
-            }
-            const uint32_t* parentId = object->FindVariableQuiet<uint32_t>(PARENTID);
-            if (parentId && *parentId != 0)
-            {
-                later.push_back(object->id);
-                continue;
-            }
-            UpdateObjectTree(objects, time, object, graphic, camera, nullptr, true, nullptr);
-            CollectChildIds(objects, later, *object);
-            if (!(graphic->GetPassMask() & RenderMain) && !iconsPickable)
-            {
-                continue;
-            }
-            uint16_t icon = 0;
-            if (drawPickForm(*object, *graphic, ObjectFlag(*object, PICKATTACHMENTS)) &&
-                iconsPickable && object->pickIndex != BillboardSystem::kNoSprite &&
-                IconIndexOf(object->indicationKind, static_cast<uint16_t>(object->indicationValue),
-                            icon))
-            {
-                m_pkIconSprites->DrawPickQuadOfSprite(*camera, object->pickIndex, icon);
-            }
-        }
-        for (uint32_t id : later)
-        {
-            const auto entry = m_kRegistry.find(id);
-            if (entry == m_kRegistry.end() || !entry->second.graphic || !entry->second.object)
-            {
-                continue;
-            }
-            GraphicObject& graphic = *entry->second.graphic;
-            GameObject& object = *entry->second.object;
-            const NiAVObject* root = graphic.GetRoot();
-            if (IsLeftOutOfPick(object, graphic, chasedId) ||
-                !(graphic.GetPassMask() & RenderMain) || !root ||
-                !InsideFrustum(root->GetWorldBound(), *camera))
-            {
-                continue;
-            }
-            drawPickForm(object, graphic, false);
-        }
-        m_kDrawList.count = 0;
-        m_kVisiblePairs.clear();
-        m_bPickingPass = false;
-
-        if (GraphicObject* terrain = m_uiTerrainObject ? GetGraphic(m_uiTerrainObject) : nullptr)
-        {
-            const NiColorA colour = picker.NextPickColor(terrain->GetRoot());
-            SetPickColour(colour);
-            terrain->RenderPick(renderer, nullptr, colour);
-        }
-        else if (m_bGroundDrawing && m_kSlots.ground)
-        {
-            SetPickColour(picker.NextPickColor(m_kSlots.ground->GetRootNode()));
-            m_kSlots.ground->DrawPick(*camera);
-        }
-        if (m_bFog && m_kSlots.weather)
-        {
-            m_kSlots.weather->SetFog(true);
-        }
-        picked = static_cast<const NiAVObject*>(picker.EndPick());
-    }
-    else
-    {
-        NiPoint3 origin;
-        NiPoint3 direction;
-        if (!m_pkRayPicker || !camera->WindowPtToRay(x, y, origin, direction))
-        {
-            return 0;
-        }
-        m_pkRayPicker->ClearResults();
-        if (!m_pkRayPicker->Pick(origin, direction))
-        {
-            return 0;
-        }
-        const NiRayPickRecord* first = m_pkRayPicker->GetAt(0);
-        picked = first ? first->m_spObject.Get() : nullptr;
-    }
-
-    return ResolvePickedId(picked);
+    return camera ? m_pkPicker->Pick(*camera, x, y) : 0;
 }
 
 bool GraphicSystemImpl::IsLeftOutOfPick(const GameObject& object, const GraphicObject& graphic,
                                         uint32_t chasedId) const
 {
-    return (chasedId != 0 && object.id == chasedId &&
-            graphic.GetCameraDistance() < kChasedPickDistance) ||
-           (!m_bPickEverything && ObjectFlag(object, NOPICK)) ||
-           (ObjectFlag(object, OBSTACLE) && !ObjectFlag(object, GROUNDFIXED));
+    return m_pkPicker->IsLeftOutOfPick(object, graphic, chasedId);
 }
 
 uint32_t GraphicSystemImpl::ResolvePickedId(const NiAVObject* model) const
 {
-    uint32_t id = ModelId(model);
-    const auto entry = m_kRegistry.find(id);
-    if (id == 0 || entry == m_kRegistry.end() || !entry->second.graphic)
-    {
-        return 0;
-    }
-    // A part answers for the object it belongs to unless that object lets
-    // its parts be picked on their own; ids from saves may form a loop,
-    // which ends the climb.
-    GameObjectManager& objects = GAMEOBJECTMANAGER();
-    GameObjectPtr current = entry->second.object;
-    std::vector<uint32_t> visited{id};
-    while (current)
-    {
-        const uint32_t* parentId = current->FindVariableQuiet<uint32_t>(PARENTID);
-        if (!parentId || *parentId == 0 ||
-            std::find(visited.begin(), visited.end(), *parentId) != visited.end())
-        {
-            break;
-        }
-        GameObjectPtr parent = objects.FindObject(*parentId);
-        if (!parent || ObjectFlag(*parent, PICKATTACHMENTS))
-        {
-            break;
-        }
-        id = *parentId;
-        visited.push_back(id);
-        current = parent;
-    }
-    return id;
+    return m_pkPicker->ResolvePickedId(model);
 }
 
 bool GraphicSystemImpl::PickGround(NiPoint3& position, float heightOffset)

@@ -3,6 +3,7 @@
 // graphic and tells the services that keep per-object state.
 
 #include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/system/ObjectPicker.h"
 
 #include "core/ErrorImpl.h"
 #include "core/PathHelpers.h"
@@ -247,10 +248,7 @@ GraphicObject* GraphicSystemImpl::GetOrCreateGraphic(GameObject& object)
         return nullptr;
     }
     m_kRegistry[object.id] = RegistryEntry{GraphicObjectPtr(graphic), GameObjectPtr(&object)};
-    if (IsRayPickingUsed() && m_spPickRoot && graphic->GetRoot())
-    {
-        m_spPickRoot->AttachChild(graphic->GetRoot());
-    }
+    m_pkPicker->AddModel(graphic->GetRoot());
     if (m_bDebugView)
     {
         graphic->SetBoundsOverlay();
@@ -320,10 +318,7 @@ void GraphicSystemImpl::ReleaseGraphic(uint32_t id)
     {
         return;
     }
-    if (IsRayPickingUsed() && m_spPickRoot && graphic->GetRoot())
-    {
-        m_spPickRoot->DetachChild(graphic->GetRoot());
-    }
+    m_pkPicker->RemoveModel(graphic->GetRoot());
     if (object)
     {
         if (const auto* limbs = object->FindVariableQuiet<STDvector<uint32_t>>(LIMBIDLIST))
