@@ -4,6 +4,7 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "graphicobjects/CastFolder.h"
+#include "graphicobjects/GraphicObjectKFM.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "support/CapturedLog.h"

@@ -12,6 +12,7 @@
 #include "engine/shaders/NiD3DXEffectShader.h"
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicData.h"
+#include "graphicobjects/GraphicObjectKFM.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphicobjects/ShaderVariantTable.h"
 #include "graphics/batch/BatchRendererLink.h"
@@ -102,12 +103,6 @@ uint32_t GraphicSystemImpl::BillboardFrame(float fraction, uint32_t frames)
         return 0;
     }
     return std::min(static_cast<uint32_t>(scaled), frames - 1);
-}
-
-bool GraphicSystemImpl::ObjectFlag(const GameObject& object, HashKey key)
-{
-    const bool* value = object.FindVariableQuiet<bool>(key);
-    return value && *value;
 }
 
 void GraphicSystemImpl::UpdateIndications(GameObject* object, NiAVObject* node,
@@ -250,7 +245,7 @@ void GraphicSystemImpl::DrawIndication(uint32_t kind, GraphicObject* graphic,
         {
             const WString* target = owner->FindVariableQuiet<WString>(TARGETLOCATION);
             const WString* name = owner->FindVariableQuiet<WString>(OBJECTNAME);
-            if (ObjectFlag(*owner, PORTAL) && target)
+            if (owner->GetFlag(PORTAL) && target)
             {
                 text = *target;
             }
@@ -353,8 +348,8 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
             {
                 for (uint32_t childId : IdList(*children))
                 {
-                    const auto entry = m_kRegistry.find(childId);
-                    if (entry == m_kRegistry.end())
+                    const auto entry = m_pkRegistry->Entries().find(childId);
+                    if (entry == m_pkRegistry->Entries().end())
                     {
                         continue;
                     }
@@ -367,10 +362,10 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
                     }
                 }
             }
-            const auto limbEntry = m_kRegistry.find(limbId);
+            const auto limbEntry = m_pkRegistry->Entries().find(limbId);
             const AttachmentRecord* hook = graphic->FindAttachment(limbId);
-            if (limb->HasVariable<IdList>(LAYERIDLIST) && limbEntry != m_kRegistry.end() &&
-                limbEntry->second.graphic && hook)
+            if (limb->HasVariable<IdList>(LAYERIDLIST) &&
+                limbEntry != m_pkRegistry->Entries().end() && limbEntry->second.graphic && hook)
             {
                 UpdateTextureLayers(*limbEntry->second.graphic, *limb, hook->parentNode);
             }
@@ -380,8 +375,8 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
     {
         for (uint32_t childId : IdList(*children))
         {
-            const auto entry = m_kRegistry.find(childId);
-            if (entry == m_kRegistry.end())
+            const auto entry = m_pkRegistry->Entries().find(childId);
+            if (entry == m_pkRegistry->Entries().end())
             {
                 continue;
             }
@@ -406,9 +401,9 @@ void GraphicSystemImpl::UpdateObjectTree(GameObjectManager& objects, float time,
                 }
             }
             GameObject* child = entry->second.object.Get();
-            if (!child || (!m_bDrawAll && !ObjectFlag(*child, GRAPHIC)) ||
-                ObjectFlag(*child, MIRROROBJECT) ||
-                (m_uiRenderMode == RenderMirror && ObjectFlag(*child, NOREFLECTION)))
+            if (!child || (!m_bDrawAll && !child->GetFlag(GRAPHIC)) ||
+                child->GetFlag(MIRROROBJECT) ||
+                (m_uiRenderMode == RenderMirror && child->GetFlag(NOREFLECTION)))
             {
                 continue;
             }
@@ -551,7 +546,7 @@ void GraphicSystemImpl::FitCameraToScene(NiCamera& camera)
     m_kDrawList.forward = 0;
     float smallestNear = std::numeric_limits<float>::max();
     float largestFar = std::numeric_limits<float>::lowest();
-    for (const auto& [id, entry] : m_kRegistry)
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (!entry.graphic || !entry.object || !(entry.graphic->GetPassMask() & m_uiRenderMode))
         {
@@ -606,7 +601,7 @@ void GraphicSystemImpl::SortDrawList()
 void GraphicSystemImpl::PrepareFrame()
 {
     ProcessPendingObjects();
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (GraphicObject* graphic = entry.graphic)
         {
@@ -670,7 +665,7 @@ void GraphicSystemImpl::Update(NiCamera* camera, float time, NiCamera* viewCamer
     GameObjectManager& objects = GAMEOBJECTMANAGER();
     for (const auto& [object, graphic] : m_kVisiblePairs)
     {
-        if (!object || (!m_bDebugView && !ObjectFlag(*object, GRAPHIC)))
+        if (!object || (!m_bDebugView && !object->GetFlag(GRAPHIC)))
         {
             continue;
         }

@@ -20,12 +20,12 @@
 
 uint32_t GraphicSystemImpl::GetRegisteredCount() const
 {
-    return static_cast<uint32_t>(m_kRegistry.size());
+    return static_cast<uint32_t>(m_pkRegistry->Entries().size());
 }
 
 void GraphicSystemImpl::CollectModelRoots(std::vector<NiAVObject*>& roots) const
 {
-    for (const auto& [id, entry] : m_kRegistry)
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (entry.graphic && entry.graphic->GetRoot())
         {
@@ -102,7 +102,7 @@ void GraphicSystemImpl::CountFrame(float time)
 
 uint32_t GraphicSystemImpl::GetMemoryUsage() const
 {
-    size_t bytes = sizeof(*this) + m_kRegistry.size() * sizeof(GraphicObject);
+    size_t bytes = sizeof(*this) + m_pkRegistry->Entries().size() * sizeof(GraphicObject);
     bytes += m_pkPicker->GetMemoryUsage();
     if (m_spScreenOverlay)
     {

@@ -121,10 +121,10 @@ GraphicSystemImpl& GRAPHICSYSTEM()
 }
 
 GraphicSystemImpl::GraphicSystemImpl()
-    : m_pkPicker(std::make_unique<ObjectPicker>(*this)),
+    : m_pkRegistry(std::make_unique<GraphicRegistry>()),
+      m_pkPicker(std::make_unique<ObjectPicker>(*this)),
       m_pkScenePasses(std::make_unique<ScenePassList>())
 {
-    m_kRegistry.max_load_factor(1.0f);
 }
 
 GraphicSystemImpl::~GraphicSystemImpl()
@@ -361,14 +361,15 @@ void GraphicSystemImpl::Shutdown()
     {
         return;
     }
-    m_kPendingAdditions.clear();
+    // What was still to be added is dropped, what was to be removed goes.
+    m_pkRegistry->TakeAdditions();
     ProcessPendingObjects();
-    m_kAnimated.clear();
+    m_pkRegistry->ClearAnimated();
     EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
 
     std::vector<uint32_t> ids;
-    ids.reserve(m_kRegistry.size());
-    for (const auto& [id, entry] : m_kRegistry)
+    ids.reserve(m_pkRegistry->Entries().size());
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
     {
         ids.push_back(id);
     }
@@ -376,7 +377,7 @@ void GraphicSystemImpl::Shutdown()
     {
         RemoveObject(id);
     }
-    m_kPendingRemovals.clear();
+    m_pkRegistry->TakeRemovals();
     ReleaseAllGraphics();
     if (m_kSlots.batching)
     {
@@ -468,7 +469,7 @@ void GraphicSystemImpl::Shutdown()
 bool GraphicSystemImpl::UpdateAnimationStateMachine(const EventData& /*event*/)
 {
     const float time = GameTimeSeconds();
-    for (GraphicObject* graphic : m_kAnimated)
+    for (GraphicObject* graphic : m_pkRegistry->GetAnimated())
     {
         graphic->UpdateAnimation(time);
     }
@@ -485,7 +486,7 @@ bool GraphicSystemImpl::ReloadShaders()
     }
     BuildShaderVariantTable(*this);
     bool result = true;
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         result = entry.graphic->RestoreShaders() && result;
     }
@@ -559,7 +560,7 @@ void GraphicSystemImpl::SetWireframe(bool on)
     {
         m_kSlots.exterior->SetWireframe(on);
     }
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         entry.graphic->SetWireframe(on);
     }
@@ -580,7 +581,7 @@ bool GraphicSystemImpl::ToggleSceneDrawing()
 void GraphicSystemImpl::ToggleDebugView()
 {
     m_bDebugView = !m_bDebugView;
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         GraphicObject& graphic = *entry.graphic;
         const bool shown = graphic.GetBoundsBoxOverlay() != nullptr;
@@ -619,14 +620,14 @@ void GraphicSystemImpl::ToggleScreenOverlay()
 void GraphicSystemImpl::RefreshLightReceivers()
 {
     LightSystem& lights = LIGHTSYSTEM();
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (auto* node = NiDynamicCast<NiNode>(entry.graphic->GetRoot()))
         {
             lights.DetachAffectedNode(node);
         }
     }
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         NiAVObject* root = entry.graphic->GetRoot();
         if (auto* node = NiDynamicCast<NiNode>(root))
@@ -847,7 +848,7 @@ bool GraphicSystemImpl::AdjustDecay(bool up)
 void GraphicSystemImpl::SetDecay(float decay)
 {
     m_fDecayTestValue = std::clamp(decay, 0.0f, 1.0f);
-    for (auto& [id, entry] : m_kRegistry)
+    for (auto& [id, entry] : m_pkRegistry->Entries())
     {
         if (entry.object)
         {

@@ -6,26 +6,30 @@
 // the links through which lower layers reach it (graphic objects, park
 // objects, the application frame).
 //
-// The class's operations are spread over these files:
+// Its jobs are done by collaborators it owns:
+//   GraphicRegistry              object id to graphic, the queues of
+//                                additions and removals, the graphic pools
+//   SceneDrawList                the frame's draw list
+//   ScenePassList                the steps of the scene's draw (passes/)
+//   ObjectPicker                 the colour pass and the ray picker
+// and its own operations are spread over these files:
 //   GraphicSystemImpl.cpp        start-up, shutdown, shader reload, device
 //                                reset, the animation timer, option setters
-//   GraphicSystemRegistry.cpp    object registry: queues, registration,
-//                                creation and recycling of graphics
-//                                (the pools are GraphicObjectPool), and
-//                                the subordination listeners
+//   GraphicSystemRegistry.cpp    registration, creation and recycling of
+//                                graphics, and the subordination listeners
 //   GraphicSystemSetup.cpp       limb attachments, texture sets, graphic
 //                                set-up of game objects (CreateGraphic,
 //                                UpdateGraphic)
 //   GraphicSystemLevel.cpp       level set-up, terrain object, texture
-//                                filtering, ray picker
+//                                filtering
 //   GraphicSystemLinks.cpp       the lower layers' links answered here
 //   GraphicSystemFrame.cpp       indications and billboard fade, draw
-//                                traversal and render mode, draw list,
-//                                PrepareFrame, Update, Render and the
-//                                object shader constants
+//                                traversal and render mode, PrepareFrame,
+//                                Update, Render and the object shader
+//                                constants
 //   GraphicSystemVisibility.cpp  object visibility and distance culling
 //   GraphicSystemIcons.cpp       sprite atlas and object icons
-//   GraphicSystemPicking.cpp     picker set-up, object and ground picking
+//   GraphicSystemPicking.cpp     object and ground picking
 //   GraphicSystemHosts.cpp       what the statistics and the object previews
 //                                read of the system, and the frame timer
 
@@ -39,29 +43,24 @@
 #include "engine/main/scene/NiNode.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/GraphicObjectGrid.h"
-#include "graphicobjects/GraphicObjectKFM.h"
-#include "graphicobjects/GraphicObjectNIF.h"
 #include "graphicobjects/GraphicsCoreLink.h"
-#include "graphicobjects/ImageGraphicObject.h"
 #include "graphics/device/DeviceCaps.h"
-#include "graphics/shaders/EShader.h"
-#include "graphics/system/GraphicObjectPool.h"
+#include "graphics/system/GraphicRegistry.h"
 #include "graphics/system/GraphicServiceSlots.h"
 #include "graphics/system/GraphicStatisticsSource.h"
 #include "graphics/system/ObjectPreviewHost.h"
 #include "graphics/system/SceneDrawList.h"
 #include "graphics/system/WaterPlaneDescription.h"
 #include "objects/GameObjectPtr.h"
-#include "objects/HashKey.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 class BillboardSystem;
 class GameObjectManager;
+class GraphicObjectKFM;
+class IDirect3DDevice9;
 class IndicationSystem;
 class NiCamera;
 class NiPlaneEq;
@@ -73,7 +72,7 @@ class ObjectPicker;
 class ScenePassList;
 class SplitAlphaAccumulator;
 class SpriteRepository;
-struct IDirect3DDevice9;
+enum EShader : int32_t;
 struct EventData;
 
 class GraphicSystemImpl : public AllocObject<GraphicSystemImpl>,
@@ -100,11 +99,7 @@ public:
     // Bit of a graphic's state word: brought up to date in this frame.
     static constexpr uint32_t FrameMark = 0x1000;
 
-    struct RegistryEntry
-    {
-        GraphicObjectPtr graphic;
-        GameObjectPtr object;
-    };
+    using RegistryEntry = GraphicRegistry::Entry;
     using DrawRecord = SceneDrawList::Record;
     using DrawList = SceneDrawList;
     // Values of the current frame read by the passes and the shaders.
@@ -188,10 +183,10 @@ public:
     void ListenToSubordination();
     bool AddToBatch(GraphicObject& graphic);
     void RemoveFromBatch(GraphicObject& graphic);
-    const std::unordered_map<uint32_t, RegistryEntry>& GetRegistry() const { return m_kRegistry; }
-    const std::vector<uint32_t>& GetPendingAdditions() const { return m_kPendingAdditions; }
-    const std::vector<uint32_t>& GetPendingRemovals() const { return m_kPendingRemovals; }
-    const std::vector<GraphicObject*>& GetAnimatedGraphics() const { return m_kAnimated; }
+    const GraphicRegistry::Map& GetRegistry() const;
+    const std::vector<uint32_t>& GetPendingAdditions() const;
+    const std::vector<uint32_t>& GetPendingRemovals() const;
+    const std::vector<GraphicObject*>& GetAnimatedGraphics() const;
 
     // Limbs, texture sets and graphic set-up (GraphicSystemSetup.cpp).
     bool UpdateLimbs(GraphicObject* graphic, GameObjectPtr object);
@@ -423,10 +418,7 @@ private:
     // Takes this system's listeners out of the object subordinator, when it still exists.
     void StopListeningToSubordination();
     bool IsDrawn(const GameObject& object) const;
-    bool IsPendingAddition(uint32_t id) const;
-    bool IsPendingRemoval(uint32_t id) const;
     bool IsFocused(uint32_t id) const;
-    static bool ObjectFlag(const GameObject& object, HashKey key);
     void WalkSubObject(GameObjectManager& objects, float time, uint32_t id, GameObject* object,
                        GraphicObject* graphic, NiCamera* camera, GraphicObject* parent);
     void DrawScenePasses(const NiPlaneEq* clipPlane, NiCamera& camera, FrameData* frameData,
@@ -455,13 +447,10 @@ private:
     static bool AnyParticleSystemShown(const NiAVObject* tree);
     void ReadBillboardSettings();
 
-    GraphicObjectPool<ImageGraphicObject> m_kImagePool;
-    GraphicObjectPool<GraphicObjectNIF> m_kModelPool;
-    GraphicObjectPool<GraphicObjectKFM> m_kAnimatedPool;
+    // First, so that it goes last: its pools' storage holds the graphics.
+    std::unique_ptr<GraphicRegistry> m_pkRegistry;
     bool m_bGroundHit = false;
     NiPoint3 m_kGroundPosition;
-    std::unordered_map<uint32_t, RegistryEntry> m_kRegistry;
-    std::vector<GraphicObject*> m_kAnimated;
     uint32_t m_uiTerrainObject = 0;
     std::unique_ptr<ObjectPicker> m_pkPicker;
     // Shown on the GUI graphic system's screen camera on request.
@@ -517,8 +506,6 @@ private:
     std::vector<uint32_t> m_kWalkPath;
     GraphicObjectGrid m_kVisibleSet;
     std::vector<GraphicObjectGrid::VisiblePair> m_kVisiblePairs;
-    std::vector<uint32_t> m_kPendingAdditions;
-    std::vector<uint32_t> m_kPendingRemovals;
     FrameValues m_kFrame;
     // The filters the shaders are told (global constants point at them).
     DeviceCaps::TextureFiltering m_kFiltering;

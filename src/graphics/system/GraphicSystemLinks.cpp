@@ -124,8 +124,8 @@ void GraphicSystemImpl::UpdateGraphicObject(GameObject& object, float time, Grap
 
 bool GraphicSystemImpl::IsObjectVisible(GraphicObject& graphic, NiCamera* camera, bool)
 {
-    const auto found = m_kRegistry.find(graphic.GetOwnerId());
-    if (!camera || found == m_kRegistry.end() || !found->second.object)
+    const auto found = m_pkRegistry->Entries().find(graphic.GetOwnerId());
+    if (!camera || found == m_pkRegistry->Entries().end() || !found->second.object)
     {
         return false;
     }

@@ -13,6 +13,7 @@
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/GraphicDataEntry.h"
+#include "graphicobjects/GraphicObjectKFM.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphics/batch/BatchRendererLink.h"
 #include "graphics/scene/CameraSystem.h"
@@ -28,11 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-bool RegistryHasId(const std::vector<uint32_t>& ids, uint32_t id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // Calls the graphic system that hung it into the subordinator's lists, so
 // that the system can find and take out its own listeners.
@@ -58,11 +54,6 @@ bool IsListenerOf(const std::unique_ptr<ObjectSubordinator::Listener>& listener,
     return own && own->Calls(system);
 }
 
-template <typename T> bool ReleaseToGraphicPool(GraphicObjectPool<T>& pool, GraphicObject* graphic)
-{
-    return pool.Owns(graphic) && pool.Release(static_cast<T*>(graphic));
-}
-
 } // namespace
 
 bool GraphicSystemImpl::IsDrawn(const GameObject& object) const
@@ -70,21 +61,31 @@ bool GraphicSystemImpl::IsDrawn(const GameObject& object) const
     return m_bDrawAll || object.GetFlag(GRAPHIC);
 }
 
-bool GraphicSystemImpl::IsPendingAddition(uint32_t id) const
+const GraphicRegistry::Map& GraphicSystemImpl::GetRegistry() const
 {
-    return RegistryHasId(m_kPendingAdditions, id);
+    return m_pkRegistry->Entries();
 }
 
-bool GraphicSystemImpl::IsPendingRemoval(uint32_t id) const
+const std::vector<uint32_t>& GraphicSystemImpl::GetPendingAdditions() const
 {
-    return RegistryHasId(m_kPendingRemovals, id);
+    return m_pkRegistry->GetPendingAdditions();
+}
+
+const std::vector<uint32_t>& GraphicSystemImpl::GetPendingRemovals() const
+{
+    return m_pkRegistry->GetPendingRemovals();
+}
+
+const std::vector<GraphicObject*>& GraphicSystemImpl::GetAnimatedGraphics() const
+{
+    return m_pkRegistry->GetAnimated();
 }
 
 void GraphicSystemImpl::AddObject(GameObjectPtr object)
 {
-    if (object && IsDrawn(*object) && !IsPendingAddition(object->id))
+    if (object && IsDrawn(*object))
     {
-        m_kPendingAdditions.push_back(object->id);
+        m_pkRegistry->QueueAddition(object->id);
     }
 }
 
@@ -94,25 +95,23 @@ bool GraphicSystemImpl::HasObject(const GameObject& object) const
     {
         return false;
     }
-    if (m_kRegistry.contains(object.id))
+    if (m_pkRegistry->Entries().contains(object.id))
     {
-        return !IsPendingRemoval(object.id);
+        return !m_pkRegistry->IsPendingRemoval(object.id);
     }
-    return IsPendingAddition(object.id);
+    return m_pkRegistry->IsPendingAddition(object.id);
 }
 
 void GraphicSystemImpl::RemoveObject(uint32_t id)
 {
-    const auto pending = std::find(m_kPendingAdditions.begin(), m_kPendingAdditions.end(), id);
-    if (pending != m_kPendingAdditions.end())
+    if (m_pkRegistry->CancelAddition(id))
     {
-        m_kPendingAdditions.erase(pending);
         return;
     }
-    m_kPendingRemovals.push_back(id);
+    m_pkRegistry->QueueRemoval(id);
 
-    const auto found = m_kRegistry.find(id);
-    if (found == m_kRegistry.end())
+    const auto found = m_pkRegistry->Entries().find(id);
+    if (found == m_pkRegistry->Entries().end())
     {
         return;
     }
@@ -121,7 +120,7 @@ void GraphicSystemImpl::RemoveObject(uint32_t id)
     {
         m_kSlots.plants->RemoveObject(*entry.object);
     }
-    std::erase(m_kAnimated, entry.graphic.Get());
+    m_pkRegistry->RemoveAnimated(entry.graphic.Get());
     if (entry.object && entry.object->GetFlag(MIRROROBJECT) && m_kSlots.water)
     {
         m_kSlots.water->SetMirrorNode(nullptr);
@@ -131,19 +130,15 @@ void GraphicSystemImpl::RemoveObject(uint32_t id)
 void GraphicSystemImpl::ProcessPendingObjects()
 {
     // Registration may queue further ids; each pass works on what it took.
-    std::vector<uint32_t> removals;
-    removals.swap(m_kPendingRemovals);
-    for (uint32_t id : removals)
+    for (uint32_t id : m_pkRegistry->TakeRemovals())
     {
         UnregisterGraphic(id);
     }
-    std::vector<uint32_t> additions;
-    additions.swap(m_kPendingAdditions);
     GameObjectManager& objects = GAMEOBJECTMANAGER();
-    for (uint32_t id : additions)
+    for (uint32_t id : m_pkRegistry->TakeAdditions())
     {
         GameObjectPtr object = objects.FindObject(id);
-        if (!object || (IsDrawn(*object) && m_kRegistry.contains(id)))
+        if (!object || (IsDrawn(*object) && m_pkRegistry->Entries().contains(id)))
         {
             continue;
         }
@@ -157,7 +152,7 @@ bool GraphicSystemImpl::RegisterGraphic(GameObject& object)
     {
         m_kSlots.plants->AddObject(object);
     }
-    if (!IsDrawn(object) || object.id == 0 || m_kRegistry.contains(object.id))
+    if (!IsDrawn(object) || object.id == 0 || m_pkRegistry->Entries().contains(object.id))
     {
         return false;
     }
@@ -184,7 +179,7 @@ bool GraphicSystemImpl::RegisterGraphic(GameObject& object)
     m_kVisibleSet.Add(object, graphic);
     if (graphic->GetResourceKind() == GRAPHIC_KFM)
     {
-        m_kAnimated.push_back(graphic);
+        m_pkRegistry->AddAnimated(graphic);
     }
     return true;
 }
@@ -197,7 +192,7 @@ void GraphicSystemImpl::UnregisterGraphic(uint32_t id)
     }
     m_kVisibleSet.Remove(id);
     ReleaseGraphic(id);
-    m_kRegistry.erase(id);
+    m_pkRegistry->Entries().erase(id);
     if (id != 0 && id == m_uiTerrainObject)
     {
         m_uiTerrainObject = 0;
@@ -213,8 +208,8 @@ void GraphicSystemImpl::UnregisterGraphic(uint32_t id)
 void GraphicSystemImpl::ReleaseAllGraphics()
 {
     std::vector<uint32_t> ids;
-    ids.reserve(m_kRegistry.size());
-    for (const auto& [id, entry] : m_kRegistry)
+    ids.reserve(m_pkRegistry->Entries().size());
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
     {
         ids.push_back(id);
     }
@@ -223,13 +218,12 @@ void GraphicSystemImpl::ReleaseAllGraphics()
         m_kVisibleSet.Remove(id);
         ReleaseGraphic(id);
     }
-    m_kAnimated.clear();
+    m_pkRegistry->ClearAnimated();
 }
 
 GraphicObject* GraphicSystemImpl::GetGraphic(uint32_t id) const
 {
-    const auto found = m_kRegistry.find(id);
-    return found == m_kRegistry.end() ? nullptr : found->second.graphic.Get();
+    return m_pkRegistry->Find(id);
 }
 
 GraphicObject* GraphicSystemImpl::GetOrCreateGraphic(GameObject& object)
@@ -247,7 +241,8 @@ GraphicObject* GraphicSystemImpl::GetOrCreateGraphic(GameObject& object)
     {
         return nullptr;
     }
-    m_kRegistry[object.id] = RegistryEntry{GraphicObjectPtr(graphic), GameObjectPtr(&object)};
+    m_pkRegistry->Entries()[object.id] =
+        RegistryEntry{GraphicObjectPtr(graphic), GameObjectPtr(&object)};
     m_pkPicker->AddModel(graphic->GetRoot());
     if (m_bDebugView)
     {
@@ -288,32 +283,19 @@ GraphicObject* GraphicSystemImpl::CreateResourceGraphic(bool isCamera, bool useP
             return nullptr;
         }
     }
-    const int32_t kind = entry->GetKind();
-    if (IsImageKind(kind))
-    {
-        return usePools ? m_kImagePool.Create(cast, name) : new ImageGraphicObject(cast, name);
-    }
-    if (kind == GRAPHIC_NIF)
-    {
-        return usePools ? m_kModelPool.Create(cast, name) : new GraphicObjectNIF(cast, name);
-    }
-    if (kind == GRAPHIC_KFM)
-    {
-        return usePools ? m_kAnimatedPool.Create(cast, name) : new GraphicObjectKFM(cast, name);
-    }
-    return nullptr;
+    return m_pkRegistry->CreateGraphic(entry->GetKind(), usePools, cast, name);
 }
 
 void GraphicSystemImpl::ReleaseGraphic(uint32_t id)
 {
-    const auto found = m_kRegistry.find(id);
-    if (found == m_kRegistry.end())
+    const auto found = m_pkRegistry->Entries().find(id);
+    if (found == m_pkRegistry->Entries().end())
     {
         return;
     }
     GraphicObjectPtr graphic = std::move(found->second.graphic);
     GameObjectPtr object = std::move(found->second.object);
-    m_kRegistry.erase(found);
+    m_pkRegistry->Entries().erase(found);
     if (!graphic)
     {
         return;
@@ -325,8 +307,9 @@ void GraphicSystemImpl::ReleaseGraphic(uint32_t id)
         {
             for (uint32_t limbId : *limbs)
             {
-                const auto limb = m_kRegistry.find(limbId);
-                if (limb != m_kRegistry.end() && limb->second.graphic && limb->second.object &&
+                const auto limb = m_pkRegistry->Entries().find(limbId);
+                if (limb != m_pkRegistry->Entries().end() && limb->second.graphic &&
+                    limb->second.object &&
                     limb->second.object->HasVariable<STDvector<uint32_t>>(LAYERIDLIST))
                 {
                     limb->second.graphic->DetachGraphic(id);
@@ -356,14 +339,8 @@ void GraphicSystemImpl::RecycleGraphic(GraphicObjectPtr graphic)
         RemoveFromBatch(*graphic);
     }
     graphic->Unload();
-    // Dropping the last handle leaves only the pool's reference, so that the
-    // pool can destroy the object in place; an object from the heap goes now.
     GraphicObject* raw = graphic.Get();
-    const bool pooled =
-        m_kImagePool.Owns(raw) || m_kModelPool.Owns(raw) || m_kAnimatedPool.Owns(raw);
-    graphic = nullptr;
-    if (pooled && !ReleaseToGraphicPool(m_kImagePool, raw) &&
-        !ReleaseToGraphicPool(m_kModelPool, raw) && !ReleaseToGraphicPool(m_kAnimatedPool, raw))
+    if (!m_pkRegistry->GiveBack(std::move(graphic)))
     {
         ERRORLOG()
             .At(u"Source\\GraphicSystem", __LINE__)
@@ -391,8 +368,8 @@ bool GraphicSystemImpl::AttachChildGraphic(const String& nodeName, GameObject& o
             if (parentId && *parentId != 0 &&
                 OBJECTSUBORDINATOR().HasGraphicAttachment(GameObjectPtr(&object)))
             {
-                const auto found = m_kRegistry.find(*parentId);
-                if (found != m_kRegistry.end() && found->second.object)
+                const auto found = m_pkRegistry->Entries().find(*parentId);
+                if (found != m_pkRegistry->Entries().end() && found->second.object)
                 {
                     parent = found->second.graphic.Get();
                     UpdateGraphic(*found->second.object, time, parent, camera, nullptr, true, true,
@@ -440,8 +417,9 @@ bool GraphicSystemImpl::HasAnimationState(int32_t value, uint32_t id) const
 
 bool GraphicSystemImpl::RefreshGraphic(uint32_t id)
 {
-    const auto found = m_kRegistry.find(id);
-    if (found == m_kRegistry.end() || !found->second.object || !GAMEOBJECTMANAGER().FindObject(id))
+    const auto found = m_pkRegistry->Entries().find(id);
+    if (found == m_pkRegistry->Entries().end() || !found->second.object ||
+        !GAMEOBJECTMANAGER().FindObject(id))
     {
         return false;
     }

@@ -312,7 +312,7 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
             file = castFile;
         }
     }
-    GraphicObject* graphic = CreateResourceGraphic(ObjectFlag(object, CAMERA), true, folder, file);
+    GraphicObject* graphic = CreateResourceGraphic(object.GetFlag(CAMERA), true, folder, file);
     if (!graphic)
     {
         return nullptr;
@@ -322,25 +322,25 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
     graphic->SetStateBits(GraphicObject::STATE_NORMAL_MAPS, (options & kFeatureNormalMapping) != 0);
     graphic->SetStateBits(GraphicObject::STATE_FUR, (options & kFeatureFur) != 0);
 
-    graphic->SetStateBits(GraphicObject::STATE_SHADOW, ObjectFlag(object, SHADOW));
-    graphic->SetStateBits(GraphicObject::STATE_COPY, ObjectFlag(object, COPY));
-    graphic->SetStateBits(GraphicObject::STATE_PREPACKED, ObjectFlag(object, PREPACK));
-    graphic->SetStateBits(GraphicObject::STATE_PLAY, ObjectFlag(object, PLAY));
-    graphic->SetStateBits(GraphicObject::STATE_LOOPING, ObjectFlag(object, LOOP));
-    const bool door = ObjectFlag(object, DOOR);
+    graphic->SetStateBits(GraphicObject::STATE_SHADOW, object.GetFlag(SHADOW));
+    graphic->SetStateBits(GraphicObject::STATE_COPY, object.GetFlag(COPY));
+    graphic->SetStateBits(GraphicObject::STATE_PREPACKED, object.GetFlag(PREPACK));
+    graphic->SetStateBits(GraphicObject::STATE_PLAY, object.GetFlag(PLAY));
+    graphic->SetStateBits(GraphicObject::STATE_LOOPING, object.GetFlag(LOOP));
+    const bool door = object.GetFlag(DOOR);
     const auto raise = [graphic](uint32_t bit, bool on) {
         if (on)
         {
             graphic->SetStateBits(bit, true);
         }
     };
-    raise(GraphicObject::STATE_JAMB, !door && ObjectFlag(object, JAMB));
-    raise(GraphicObject::STATE_FENCE,
-          !door && (ObjectFlag(object, FENCE) || ObjectFlag(object, JAMBLESSRAIL)) &&
-              !ObjectFlag(object, FENCEPART));
-    raise(GraphicObject::STATE_PARTICLE, ObjectFlag(object, PARTICLE));
-    raise(GraphicObject::STATE_FLIGHT_PATH, ObjectFlag(object, FLIGHTPATH));
-    raise(GraphicObject::STATE_NO_LOD_MESH, ObjectFlag(object, HASNOLODMESH));
+    raise(GraphicObject::STATE_JAMB, !door && object.GetFlag(JAMB));
+    raise(GraphicObject::STATE_FENCE, !door &&
+                                          (object.GetFlag(FENCE) || object.GetFlag(JAMBLESSRAIL)) &&
+                                          !object.GetFlag(FENCEPART));
+    raise(GraphicObject::STATE_PARTICLE, object.GetFlag(PARTICLE));
+    raise(GraphicObject::STATE_FLIGHT_PATH, object.GetFlag(FLIGHTPATH));
+    raise(GraphicObject::STATE_NO_LOD_MESH, object.GetFlag(HASNOLODMESH));
 
     if (const NiPoint3* translation = FindObjectValue<NiPoint3>(object, TRANSLATION))
     {
@@ -382,9 +382,9 @@ GraphicObject* GraphicSystemImpl::CreateGraphic(GameObject& object)
             LIGHTSYSTEM().AttachAffectedNode(node);
         }
     }
-    if (ObjectFlag(object, PARTICLE))
+    if (object.GetFlag(PARTICLE))
     {
-        SetParticleSystemsShown(graphic->GetRoot(), ObjectFlag(object, STARTED));
+        SetParticleSystemsShown(graphic->GetRoot(), object.GetFlag(STARTED));
     }
     UpdateGraphic(object, GameTimeSeconds(), graphic, CAMERASYSTEM().GetCurrentCamera(), nullptr,
                   false, false, false);
@@ -505,7 +505,7 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
         graphic->SetTimeScale(*timeScale);
         graphic->RaiseUpdateBits(GraphicObject::UPDATE_TIME);
     }
-    graphic->SetStateBits(GraphicObject::STATE_OUTDOORS, !ObjectFlag(object, INDOOR));
+    graphic->SetStateBits(GraphicObject::STATE_OUTDOORS, !object.GetFlag(INDOOR));
     const GameObjectPtr handle(&object);
     for (int32_t kind = 0; kind < 4; ++kind)
     {
@@ -517,7 +517,7 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     }
 
     ApplyDistances(*graphic, object);
-    graphic->SetStateBits(GraphicObject::STATE_ACTOR, ObjectFlag(object, ACTOR));
+    graphic->SetStateBits(GraphicObject::STATE_ACTOR, object.GetFlag(ACTOR));
     if (const float* weight = FindObjectValue<float>(object, TEXTUREWEIGHT))
     {
         graphic->SetTextureWeight(*weight);
@@ -534,7 +534,7 @@ void GraphicSystemImpl::UpdateGraphic(GameObject& object, float time, GraphicObj
     {
         graphic->SetDehydration(*dehydration);
     }
-    if (!ObjectFlag(object, ACTOR))
+    if (!object.GetFlag(ACTOR))
     {
         graphic->SetTerrainCellValue(CellSnow(object));
         if (const float* snow = FindObjectValue<float>(object, SNOWCONST))
@@ -668,7 +668,7 @@ void GraphicSystemImpl::ApplyBends(const GameObject& object, GraphicObjectKFM& g
         const auto* list = FindObjectValue<STDvector<String>>(object, bones);
         // A level not chosen yet counts as the nearest.
         const int32_t level = std::max(graphic.GetLodLevel(), 0);
-        if (ObjectFlag(object, active) && level <= *limit && turn && list)
+        if (object.GetFlag(active) && level <= *limit && turn && list)
         {
             angles = *turn;
             names.assign(list->begin(), list->end());

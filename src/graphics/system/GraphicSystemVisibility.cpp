@@ -46,8 +46,8 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
     }
     else
     {
-        if (ObjectFlag(object, FENCE) || ObjectFlag(object, JAMBLESSRAIL) ||
-            ObjectFlag(object, JAMB) || ObjectFlag(object, PILLAR))
+        if (object.GetFlag(FENCE) || object.GetFlag(JAMBLESSRAIL) || object.GetFlag(JAMB) ||
+            object.GetFlag(PILLAR))
         {
             limit *= 2.0f;
         }
@@ -62,11 +62,11 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
         {
             distance = (translation - CAMERASYSTEM().GetMasterPosition()).Length();
         }
-        if (ObjectFlag(object, HIDEONSTOP))
+        if (object.GetFlag(HIDEONSTOP))
         {
-            visible = !ObjectFlag(object, STARTED);
+            visible = !object.GetFlag(STARTED);
         }
-        if (ObjectFlag(object, INVISIBLE))
+        if (object.GetFlag(INVISIBLE))
         {
             invisible = true;
             visible = false;
@@ -85,7 +85,7 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
         }
         if (visible)
         {
-            const bool ranged = ObjectFlag(object, NORANGEDCULLING);
+            const bool ranged = object.GetFlag(NORANGEDCULLING);
             const GraphicSettings& settings = GRAPHICSETTINGS();
             if (distance >= limit)
             {
@@ -95,7 +95,7 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
             {
                 const float mirrorLimit = settings.mirrorHideDistanceFactor * limit;
                 const bool lowDetail = graphic && (graphic->GetState() & kLowReflectionDetail);
-                visible = !ObjectFlag(object, NOREFLECTION) &&
+                visible = !object.GetFlag(NOREFLECTION) &&
                           !(settings.waterReflection <= 1 && lowDetail) && distance < mirrorLimit &&
                           settings.mirrorMinObjectSize < 2.0f * dimension.z;
                 limit = mirrorLimit;
@@ -103,7 +103,7 @@ bool GraphicSystemImpl::TestObjectVisibility(GraphicObject* graphic, GameObject&
             }
             else if (!ranged && m_uiRenderMode == RenderShadow)
             {
-                visible = ObjectFlag(object, SHADOW);
+                visible = object.GetFlag(SHADOW);
             }
         }
     }

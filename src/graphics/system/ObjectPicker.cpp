@@ -38,12 +38,6 @@ private:
     ColorPicker& m_kPicker;
 };
 
-bool PickFlag(const GameObject& object, HashKey key)
-{
-    const bool* value = object.FindVariableQuiet<bool>(key);
-    return value && *value;
-}
-
 // The id carried by the model or the nearest of its parents; 0 for none.
 uint32_t ModelId(const NiAVObject* model)
 {
@@ -179,7 +173,7 @@ uint32_t ObjectPicker::ChasedId() const
         return 0;
     }
     GameObjectPtr master = GAMEOBJECTMANAGER().FindObject(CAMERASYSTEM().GetMaster());
-    if (master && PickFlag(*master, CHASEMODE))
+    if (master && master->GetFlag(CHASEMODE))
     {
         if (const uint32_t* interactor = master->FindVariableQuiet<uint32_t>(INTERACTORID))
         {
@@ -219,7 +213,7 @@ const NiAVObject* ObjectPicker::PickByColor(NiCamera& camera, int32_t x, int32_t
     std::vector<uint32_t> later;
     for (const auto& [object, graphic] : m_kVisiblePairs)
     {
-        if (!object || !graphic || object->id == terrainId || !PickFlag(*object, ACTIVE) ||
+        if (!object || !graphic || object->id == terrainId || !object->GetFlag(ACTIVE) ||
             IsLeftOutOfPick(*object, *graphic, chasedId))
         {
             continue;
@@ -238,7 +232,7 @@ const NiAVObject* ObjectPicker::PickByColor(NiCamera& camera, int32_t x, int32_t
             continue;
         }
         uint16_t icon = 0;
-        if (DrawPickForm(camera, *object, *graphic, PickFlag(*object, PICKATTACHMENTS)) &&
+        if (DrawPickForm(camera, *object, *graphic, object->GetFlag(PICKATTACHMENTS)) &&
             iconsPickable && object->pickIndex != BillboardSystem::kNoSprite &&
             m_kGraphics.IconIndexOf(object->indicationKind,
                                     static_cast<uint16_t>(object->indicationValue), icon))
@@ -344,8 +338,8 @@ bool ObjectPicker::IsLeftOutOfPick(const GameObject& object, const GraphicObject
 {
     return (chasedId != 0 && object.id == chasedId &&
             graphic.GetCameraDistance() < kChasedPickDistance) ||
-           (!m_kGraphics.GetPickEverything() && PickFlag(object, NOPICK)) ||
-           (PickFlag(object, OBSTACLE) && !PickFlag(object, GROUNDFIXED));
+           (!m_kGraphics.GetPickEverything() && object.GetFlag(NOPICK)) ||
+           (object.GetFlag(OBSTACLE) && !object.GetFlag(GROUNDFIXED));
 }
 
 uint32_t ObjectPicker::ResolvePickedId(const NiAVObject* model) const
@@ -372,7 +366,7 @@ uint32_t ObjectPicker::ResolvePickedId(const NiAVObject* model) const
             break;
         }
         GameObjectPtr parent = objects.FindObject(*parentId);
-        if (!parent || PickFlag(*parent, PICKATTACHMENTS))
+        if (!parent || parent->GetFlag(PICKATTACHMENTS))
         {
             break;
         }
