@@ -1,6 +1,6 @@
 #include "graphics/shadow/DepthMap.h"
 
-#include "PassTargetFixture.h"
+#include "graphics/PassTargetFixture.h"
 
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/texture/NiTexture.h"

@@ -1,7 +1,7 @@
 #include "graphics/system/GraphicSystemImpl.h"
 
-#include "GraphicSystemFixture.h"
 #include "graphicobjects/SpriteRepository.h"
+#include "graphics/GraphicSystemFixture.h"
 #include "objects/GameObjectManager.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 // only what lies above its threshold, the bloom adds its glow to the picture,
 // depth of field blends the blurred picture in only outside the focus, and
 // the shadow filter spreads a line by its kernel.
-#include "GLEffectFixture.h"
+#include "graphics/GLEffectFixture.h"
 
 #include "platform/d3dx9/D3DX9Math.h"
 

@@ -3,7 +3,7 @@
 // its kernel, and the edge filters with the composite put the selection
 // colour around a masked square while its inside and the rest keep the
 // picture.
-#include "GLEffectFixture.h"
+#include "graphics/GLEffectFixture.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 // SDL's offscreen driver when headless): normal maps and parallax change the
 // lit picture, a decaying object turns to its dynamic texture, fur grows
 // shells beyond the body.
-#include "GLEffectFixture.h"
+#include "graphics/GLEffectFixture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // workers, each widening its own screen bounds entry without a lock.
 #include "graphics/water/MirrorWater.h"
 
-#include "MirrorTestScene.h"
+#include "graphics/MirrorTestScene.h"
 
 #include "core/ThreadManager.h"
 #include "engine/main/object/NiMainLibrary.h"

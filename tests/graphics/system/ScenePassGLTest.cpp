@@ -7,9 +7,9 @@
 #include "graphics/shadow/ShadowMapping.h"
 #include "graphics/water/MirrorWater.h"
 
-#include "FakeGraphicServices.h"
-#include "GLTextureReadback.h"
 #include "graphicobjects/CastFolder.h"
+#include "graphics/FakeGraphicServices.h"
+#include "graphics/GLTextureReadback.h"
 #include "support/PreviewScene.h"
 
 #include "core/StringConvert.h"

@@ -1,7 +1,7 @@
 #include "graphics/water/MirrorWater.h"
 
-#include "MirrorTestScene.h"
-#include "PassTargetFixture.h"
+#include "graphics/MirrorTestScene.h"
+#include "graphics/PassTargetFixture.h"
 
 #include "objects/Keywords.h"
 

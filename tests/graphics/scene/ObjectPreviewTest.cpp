@@ -3,7 +3,7 @@
 // renderer (Mesa through SDL's offscreen driver when headless).
 #include "graphics/scene/ObjectPreview.h"
 
-#include "GLTextureReadback.h"
+#include "graphics/GLTextureReadback.h"
 
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphics/system/ObjectPreviewHost.h"

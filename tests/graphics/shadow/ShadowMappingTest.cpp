@@ -1,6 +1,6 @@
 #include "graphics/shadow/ShadowMapping.h"
 
-#include "PassTargetFixture.h"
+#include "graphics/PassTargetFixture.h"
 
 #include "support/CapturedLog.h"
 

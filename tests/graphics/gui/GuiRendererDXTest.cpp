@@ -1,6 +1,6 @@
 #include "graphics/gui/GuiRendererDX.h"
-#include "GuiRendererFonts.h"
 #include "core/Singleton.h"
+#include "graphics/GuiRendererFonts.h"
 #include "graphics/device/DXDevice.h"
 #include "graphics/gui/GuiGraphics.h"
 #include "graphics/gui/GuiTexture.h"

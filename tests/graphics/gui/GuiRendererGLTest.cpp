@@ -1,5 +1,5 @@
-#include "GuiRendererFonts.h"
 #include "core/Singleton.h"
+#include "graphics/GuiRendererFonts.h"
 #include "graphics/device/DXDevice.h"
 #include "graphics/gui/GuiRendererDX.h"
 #include "graphics/gui/GuiTexture.h"

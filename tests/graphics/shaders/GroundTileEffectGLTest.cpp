@@ -2,7 +2,7 @@
 // driver when headless): a tile of many texture sets shows each surface by
 // its blend weight, whichever pass of the technique draws its set, and the
 // shadow map takes the sun's light away where something stands in it.
-#include "GLEffectFixture.h"
+#include "graphics/GLEffectFixture.h"
 
 #include <array>
 #include <string>

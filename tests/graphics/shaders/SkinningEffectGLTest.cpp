@@ -1,7 +1,7 @@
 // The skinned actors' effect on a real GL device (Mesa through SDL's
 // offscreen driver when headless): a quad bound to bones by its blend
 // weights and indices lands where the bones move it.
-#include "GLEffectFixture.h"
+#include "graphics/GLEffectFixture.h"
 
 #include <array>
 #include <string>
