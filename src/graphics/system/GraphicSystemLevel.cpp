@@ -8,7 +8,6 @@
 #include "ai/terrain/TerrainImpl.h"
 #include "core/ErrorImpl.h"
 #include "engine/main/render/NiShaderCreator.h"
-#include "engine/main/scene/NiRayPicker.h"
 #include "graphicobjects/BillboardSystem.h"
 #include "graphicobjects/IndicationSystem.h"
 #include "graphics/device/DeviceCaps.h"
@@ -18,6 +17,7 @@
 #include "graphics/scene/GroundViewerLink.h"
 #include "graphics/scene/WeatherLink.h"
 #include "graphics/system/GraphicSettings.h"
+#include "graphics/system/ObjectPicker.h"
 
 namespace {
 
