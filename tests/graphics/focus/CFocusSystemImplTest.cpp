@@ -7,21 +7,23 @@
 
 #include "ai/terrain/TerrainImpl.h"
 #include "app/EventData.h"
+#include "core/DataImpl.h"
 #include "core/Singleton.h"
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "graphicobjects/GraphicData.h"
 #include "objects/GameObjectManager.h"
+#include "objects/RecordFolderReader.h"
 #include "platform/win32/FileSystem.h"
 #include "support/CapturedLog.h"
-#include "support/FixtureRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -291,7 +293,10 @@ TEST_F(CFocusSystemImplTest, CellSelectionShowsTheMarkerAndClearsOnlyItsOwn)
 
 TEST_F(CFocusSystemImplTest, TheSelectedCellsSignCoversThatCellAloneAndFollowsIt)
 {
-    UseFixtureRecords();
+    // The terrain's settings come from the fixture records, read into a fresh data
+    // service: the pass tests of this program replace the service with their own.
+    Singleton<DataImpl>::Destroy();
+    ASSERT_TRUE(ReadRecordFolder(std::filesystem::path(TOLVENAR_TEST_DATA) / "records"));
     Singleton<TerrainImpl>::Destroy();
     TerrainImpl& terrain = TERRAIN();
     terrain.SetWaterUnavailable(false);
