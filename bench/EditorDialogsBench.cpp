@@ -8,7 +8,7 @@
 #include "editor/DialogSystem.h"
 #include "environment/CWeatherSystemImpl.h"
 #include "game/DirectCameraControllerImpl.h"
-#include "graphics/CameraSystem.h"
+#include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "support/MasterCameraLink.h"
 

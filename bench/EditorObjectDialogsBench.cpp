@@ -7,7 +7,7 @@
 #include "editor/CCustomizerDialog.h"
 #include "editor/CDialog.h"
 #include "editor/DialogSystem.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Multiselection.h"
 #include "support/PreviewScene.h"

@@ -6,7 +6,7 @@
 #include "engine/main/image/NiPixelData.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/main/texture/NiSourceTexture.h"
-#include "graphics/LayerGeometry.h"
+#include "graphics/focus/LayerGeometry.h"
 
 #include <benchmark/benchmark.h>
 

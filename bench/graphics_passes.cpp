@@ -12,9 +12,9 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/renderer/NiD3DShaderInterface.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphics/BatchWeldLimits.h"
-#include "graphics/MirrorWater.h"
-#include "graphics/PostProcessing.h"
+#include "graphics/batch/BatchWeldLimits.h"
+#include "graphics/effects/PostProcessing.h"
+#include "graphics/water/MirrorWater.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectPtr.h"
 

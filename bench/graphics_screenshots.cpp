@@ -3,7 +3,7 @@
 // against writing the file at once in each format (read-back, encoding and
 // the disk), which the writer thread takes off the frame.
 
-#include "graphics/ScreenshotWriter.h"
+#include "graphics/screenshot/ScreenshotWriter.h"
 #include "platform/d3d9/RecordingDevice9.h"
 #include "support/TempFolder.h"
 

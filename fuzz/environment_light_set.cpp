@@ -7,7 +7,7 @@
 #include "core/MTRand.h"
 #include "core/PathHelpers.h"
 #include "environment/GraphicSystemData.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -13,8 +13,8 @@
 #include "environment/PostProcessSettings.h"
 #include "environment/WaterSettings.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 #include <cmath>
 #include <cstdint>

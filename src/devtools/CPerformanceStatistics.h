@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "devtools/VideoMemoryRecord.h"
-#include "graphics/GraphicStatistics.h"
+#include "graphics/system/GraphicStatistics.h"
 
 #include <array>
 #include <cstdint>

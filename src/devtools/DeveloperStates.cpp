@@ -6,7 +6,7 @@
 #include "game/FrameRateView.h"
 #include "game/GameServices.h"
 #include "game/InputGuiLink.h"
-#include "graphics/MirrorWater.h"
+#include "graphics/water/MirrorWater.h"
 #include "gui/GuiTextureView.h"
 #include "online/ClientConnectionManager.h"
 

@@ -1,7 +1,7 @@
 #include "devtools/DeveloperWindow.h"
 
 #include "app/EventSystem.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/CursorIds.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"

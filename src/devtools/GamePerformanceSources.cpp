@@ -7,7 +7,7 @@
 #include "core/StringConvert.h"
 #include "engine/renderer/NiDX9Renderer.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // tests give fixed figures.
 
 #include "core/Strings.h"
-#include "graphics/GraphicStatistics.h"
+#include "graphics/system/GraphicStatistics.h"
 
 #include <cstdint>
 

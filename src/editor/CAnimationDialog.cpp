@@ -11,7 +11,7 @@
 #include "engine/animation/NiKfmData.h"
 #include "game/DirectCameraControllerImpl.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"

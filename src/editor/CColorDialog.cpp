@@ -6,7 +6,7 @@
 #include "environment/CWeatherSystemImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "objects/Keywords.h"
 #include "objects/MathConstants.h"
 #include "platform/win32/MessageBox.h"

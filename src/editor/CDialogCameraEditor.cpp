@@ -4,8 +4,8 @@
 #include "core/StringConvert.h"
 #include "editor/DialogFields.h"
 #include "game/DirectCameraControllerImpl.h"
-#include "graphics/CFocusSystemImpl.h"
-#include "graphics/CameraSystem.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 

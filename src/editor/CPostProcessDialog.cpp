@@ -2,9 +2,9 @@
 
 #include "app/OptionTargets.h"
 #include "editor/DialogFields.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/PostProcessingLink.h"
+#include "graphics/effects/PostProcessingLink.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@
 #include "editor/WaypointCheck.h"
 #include "game/GameServices.h"
 #include "game/ObjectSelectionLink.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Manager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"

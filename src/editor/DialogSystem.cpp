@@ -26,7 +26,7 @@
 #include "editor/DSManager.h"
 #include "editor/EditorResources.h"
 #include "editor/NewMapDialog.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 namespace {
 template <typename T> std::unique_ptr<CDialog> MakeDialog()

@@ -2,7 +2,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
 
 uint32_t SelectedObjectId()

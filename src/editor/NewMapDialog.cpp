@@ -10,7 +10,7 @@
 #include "environment/GroundSurfaceManager.h"
 #include "game/LoadSaveImpl.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/MirrorWater.h"
+#include "graphics/water/MirrorWater.h"
 #include "gui/Manager.h"
 #include "objects/DataRef.h"
 

@@ -15,8 +15,8 @@
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/GroundSurfaceManager.h"
 #include "environment/TerrainLevelData.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/PlantSystemLink.h"
+#include "graphics/scene/PlantSystemLink.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "environment/ExteriorGroundRing.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
 
 #include <algorithm>

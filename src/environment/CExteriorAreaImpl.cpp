@@ -11,8 +11,8 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/EnvironmentShading.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/LightSystem.h"
 #include "objects/Config.h"
 
 #include <algorithm>

@@ -14,8 +14,8 @@
 #include "engine/main/properties/NiWireframeProperty.h"
 #include "engine/main/scene/NiNode.h"
 #include "environment/GraphicResourceHold.h"
-#include "graphics/EShader.h"
-#include "graphics/ExteriorAreaLink.h"
+#include "graphics/scene/ExteriorAreaLink.h"
+#include "graphics/shaders/EShader.h"
 
 #include <cstdint>
 #include <vector>

@@ -11,9 +11,9 @@
 #include "engine/main/render/NiRenderer.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiDirectionalLight.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GuiGraphicSystem.h"
-#include "graphics/LightSystem.h"
+#include "graphics/gui/GuiGraphicSystem.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/LightSystem.h"
 
 #include <cmath>
 #include <string>

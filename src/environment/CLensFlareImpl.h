@@ -8,7 +8,7 @@
 #include "engine/main/geometry/NiScreenGeometry.h"
 #include "engine/main/properties/NiMaterialProperty.h"
 #include "environment/GraphicResourceHold.h"
-#include "graphics/LensFlareLink.h"
+#include "graphics/scene/LensFlareLink.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 #include "environment/Lightning.h"
 #include "environment/WeatherParticleEffect.h"
 #include "environment/WindModifier.h"
-#include "graphics/WeatherLink.h"
+#include "graphics/scene/WeatherLink.h"
 
 #include <array>
 #include <cstdint>

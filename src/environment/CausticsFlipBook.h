@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 #include "engine/main/texture/NiTexture.h"
-#include "graphics/CausticsLink.h"
+#include "graphics/scene/CausticsLink.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 #include "environment/BubbleSource.h"
-#include "graphics/DeepSeaEffectLink.h"
+#include "graphics/scene/DeepSeaEffectLink.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 #include "environment/LightRayVolume.h"
-#include "graphics/DeepSeaEffectLink.h"
+#include "graphics/scene/DeepSeaEffectLink.h"
 
 #include <cstdint>
 #include <optional>

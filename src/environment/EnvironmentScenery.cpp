@@ -5,8 +5,8 @@
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/MirrorWaterLink.h"
+#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/water/MirrorWaterLink.h"
 #include "platform/win32/FileSystem.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/main/render/NiShaderCreator.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/CShaderSystem.h"
-#include "graphics/LightSystem.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
-#include "graphics/EShader.h"
+#include "graphics/shaders/EShader.h"
 
 #include <cstdint>
 

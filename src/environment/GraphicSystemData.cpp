@@ -12,9 +12,9 @@
 #include "environment/GroundViewer.h"
 #include "environment/PostProcessSettings.h"
 #include "environment/WaterSettings.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/LightSystem.h"
-#include "graphics/MirrorWaterLink.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/water/MirrorWaterLink.h"
 #include "objects/ColorPacking.h"
 #include "objects/Keywords.h"
 

@@ -15,9 +15,9 @@
 #include "environment/GroundSurfaceManager.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/LightSystem.h"
-#include "graphics/ShadowMappingLink.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/shadow/ShadowMappingLink.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
 #include "objects/Keywords.h"
 

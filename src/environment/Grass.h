@@ -9,7 +9,7 @@
 #include "core/Strings.h"
 #include "engine/main/texture/NiTexture.h"
 #include "environment/GraphicResourceHold.h"
-#include "graphics/EShader.h"
+#include "graphics/shaders/EShader.h"
 #include "objects/GrassRenderer.h"
 
 #include <array>

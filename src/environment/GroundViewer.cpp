@@ -7,8 +7,8 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "environment/GroundSurfaceManager.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/CFocusSystemImpl.h"
-#include "graphics/CShaderSystem.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "objects/Config.h"
 #include "platform/d3d9/D3D9.h"
 

@@ -12,7 +12,7 @@
 #include "engine/main/properties/NiTexturingProperty.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "environment/GraphicTiledGrid.h"
-#include "graphics/GroundViewerLink.h"
+#include "graphics/scene/GroundViewerLink.h"
 
 #include <cstdint>
 #include <map>

@@ -9,9 +9,9 @@
 #include "environment/GroundSurfaceManager.h"
 #include "graphicobjects/GraphicData.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/CShaderSystem.h"
-#include "graphics/LightSystem.h"
-#include "graphics/ShadowMappingLink.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
+#include "graphics/shadow/ShadowMappingLink.h"
 
 namespace {
 constexpr int32_t kMaxSurfaceSets = 10;

@@ -5,7 +5,7 @@
 // of the root data folder with its own defaults.
 
 #include "core/Singleton.h"
-#include "graphics/PostProcessPresetLink.h"
+#include "graphics/effects/PostProcessPresetLink.h"
 
 #include <array>
 #include <cstdint>

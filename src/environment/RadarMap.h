@@ -9,7 +9,7 @@
 #include "core/Singleton.h"
 #include "engine/main/math/NiColor.h"
 #include "engine/main/math/NiPoint3.h"
-#include "graphics/DynamicTexture.h"
+#include "graphics/textures/DynamicTexture.h"
 #include "objects/HashKey.h"
 
 #include <array>

@@ -17,9 +17,9 @@
 #include "environment/WaterSettings.h"
 #include "graphicobjects/GraphicObject.h"
 #include "graphicobjects/SceneGraphHelpers.h"
-#include "graphics/LightSystem.h"
-#include "graphics/MirrorWaterLink.h"
-#include "graphics/ShadowMappingLink.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/shadow/ShadowMappingLink.h"
+#include "graphics/water/MirrorWaterLink.h"
 
 #include <algorithm>
 #include <cfloat>

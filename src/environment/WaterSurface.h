@@ -9,9 +9,9 @@
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/texture/NiTexture.h"
 #include "environment/GraphicResourceHold.h"
-#include "graphics/EShader.h"
-#include "graphics/EnvironmentWaterLink.h"
-#include "graphics/WaterPlaneDescription.h"
+#include "graphics/scene/EnvironmentWaterLink.h"
+#include "graphics/shaders/EShader.h"
+#include "graphics/system/WaterPlaneDescription.h"
 
 #include <array>
 #include <cstdint>

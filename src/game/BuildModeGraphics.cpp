@@ -4,10 +4,10 @@
 #include "engine/main/scene/NiCamera.h"
 #include "environment/GroundViewer.h"
 #include "game/GamePicking.h"
-#include "graphics/CFocusSystemImpl.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/GroundPicker.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/scene/GroundPicker.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 bool BuildModeGraphics::GetLastGroundPoint(NiPoint3& point) const
 {

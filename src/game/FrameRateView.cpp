@@ -1,6 +1,6 @@
 #include "game/FrameRateView.h"
 
-#include "graphics/GuiGraphicSystem.h"
+#include "graphics/gui/GuiGraphicSystem.h"
 
 void FrameRateView::CountFrame(float time)
 {

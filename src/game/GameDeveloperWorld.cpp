@@ -11,8 +11,8 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "environment/CExteriorAreaImpl.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObject.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "engine/main/scene/NiCamera.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/GameObjectManager.h"
 
 #include <cmath>

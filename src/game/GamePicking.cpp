@@ -1,9 +1,9 @@
 #include "game/GamePicking.h"
 
 #include "game/DirectCameraControllerImpl.h"
-#include "graphics/CFocusSystemImpl.h"
-#include "graphics/CursorSystemImpl.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
+#include "graphics/gui/CursorSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 uint32_t GamePicking::PickObjectByColor(int32_t x, int32_t y)
 {

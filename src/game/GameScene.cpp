@@ -3,9 +3,9 @@
 #include "app/EventSystem.h"
 #include "app/OptionTargets.h"
 #include "graphicobjects/IndicationSystem.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 
 void GameScene::SetCamera(std::u16string_view name)
 {

@@ -17,7 +17,7 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
 #include "game/ObjectBrowserLink.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

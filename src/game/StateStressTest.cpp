@@ -16,7 +16,7 @@
 #include "game/LoadSaveImpl.h"
 #include "game/ScreensLink.h"
 #include "game/UserManager.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/AnimCode.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"

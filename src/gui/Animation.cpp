@@ -2,8 +2,8 @@
 
 #include "core/ErrorImpl.h"
 #include "core/FileExists.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/textures/TextureManager.h"
 #include "gui/GuiKinds.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "gui/ButtonBase.h"
 
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"
 #include "gui/Text.h"

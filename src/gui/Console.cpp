@@ -1,7 +1,7 @@
 #include "gui/Console.h"
 
 #include "core/StringConvert.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 #include "gui/ScrollBar.h"

@@ -1,8 +1,8 @@
 #include "gui/Countdown.h"
 
 #include "app/EventSystem.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/GuiKinds.h"
 
 #include <algorithm>

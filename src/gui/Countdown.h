@@ -3,7 +3,7 @@
 // fading out and followed by a pause, drawn straight through the GUI renderer.
 // After the last text it starts again (loop) or fires finished and hides.
 
-#include "graphics/GuiRect.h"
+#include "graphics/gui/GuiRect.h"
 #include "gui/Container.h"
 
 #include <vector>

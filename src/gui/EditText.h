@@ -4,7 +4,7 @@
 // caret, an optional password look, limits on length and lines, and sideways
 // scrolling for single-line fields. Changes are announced as queued events.
 
-#include "graphics/GuiRect.h"
+#include "graphics/gui/GuiRect.h"
 #include "gui/Container.h"
 
 #include <vector>

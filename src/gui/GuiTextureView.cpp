@@ -1,9 +1,9 @@
 #include "gui/GuiTextureView.h"
 
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderTexture.h"
-#include "graphics/GuiTexture.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderTexture.h"
+#include "graphics/gui/GuiTexture.h"
+#include "graphics/textures/TextureManager.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 

@@ -3,7 +3,7 @@
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
 #include "core/SubstituteTextParameters.h"
-#include "graphics/GuiTexture.h"
+#include "graphics/gui/GuiTexture.h"
 #include "gui/GuiKinds.h"
 #include "gui/Picture.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Button.h"
 #include "gui/Console.h"
 #include "gui/ContainerLoad.h"

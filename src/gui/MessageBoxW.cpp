@@ -3,7 +3,7 @@
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
 #include "core/LanguageImpl.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Button.h"
 #include "gui/ContainerLoad.h"
 #include "gui/GuiKinds.h"

@@ -3,8 +3,8 @@
 // stretched over its pixel rectangle. Hit tests can ask the texture whether
 // the texel under the point is opaque.
 
-#include "graphics/GuiRect.h"
-#include "graphics/GuiTexture.h"
+#include "graphics/gui/GuiRect.h"
+#include "graphics/gui/GuiTexture.h"
 #include "gui/Component.h"
 
 #include <string_view>

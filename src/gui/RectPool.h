@@ -2,7 +2,7 @@
 // The texture rectangles of pictures: zero-filled records handed out from
 // blocks of 1000. A record given back is handed out again before new ones.
 
-#include "graphics/GuiRect.h"
+#include "graphics/gui/GuiRect.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/EventSystem.h"
 #include "core/StringConvert.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "objects/DataRef.h"
 
 #include <algorithm>

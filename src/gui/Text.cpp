@@ -1,9 +1,9 @@
 #include "gui/Text.h"
 
 #include "core/StringConvert.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
-#include "graphics/WrapGuiText.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
+#include "graphics/gui/WrapGuiText.h"
 #include "gui/Container.h"
 #include "gui/GuiKinds.h"
 #include "gui/Manager.h"

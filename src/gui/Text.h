@@ -3,7 +3,7 @@
 // alignment made of keywords, optional wrapping to its width, a drop shadow
 // and an optional background box. It never takes the mouse.
 
-#include "graphics/GuiRect.h"
+#include "graphics/gui/GuiRect.h"
 #include "gui/Component.h"
 
 namespace gui {

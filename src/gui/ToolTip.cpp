@@ -1,10 +1,10 @@
 #include "gui/ToolTip.h"
 
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
-#include "graphics/GuiTexture.h"
-#include "graphics/SpriteTransformPool.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
+#include "graphics/gui/GuiTexture.h"
+#include "graphics/gui/SpriteTransformPool.h"
+#include "graphics/textures/TextureManager.h"
 #include "gui/Manager.h"
 #include "gui/StdValues.h"
 

@@ -8,8 +8,8 @@
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiColorA.h"
-#include "graphics/GuiRect.h"
-#include "graphics/GuiTexture.h"
+#include "graphics/gui/GuiRect.h"
+#include "graphics/gui/GuiTexture.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 // An engine texture as the texture view takes it: the device texture its
 // renderer data holds, or none when it has no two-dimensional one.
 
-#include "graphics/GuiRenderTexture.h"
+#include "graphics/gui/GuiRenderTexture.h"
 
 class NiTexture;
 

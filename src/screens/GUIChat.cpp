@@ -10,7 +10,7 @@
 #include "core/FileAccess.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/EditText.h"
 #include "gui/GuiKinds.h"

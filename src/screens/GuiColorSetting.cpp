@@ -2,7 +2,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/Options.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/ScrollBar.h"
 #include "gui/Slider.h"

@@ -1,8 +1,8 @@
 #include "screens/GuiCredits.h"
 
 #include "core/LanguageImpl.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Countdown.h"
 #include "gui/IGuiApplication.h"
 #include "gui/Picture.h"

@@ -2,8 +2,8 @@
 
 #include "core/DirectoryWalk.h"
 #include "core/UserFolders.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/textures/TextureManager.h"
 #include "gui/CursorIds.h"
 #include "gui/KeyCodes.h"
 #include "gui/Manager.h"

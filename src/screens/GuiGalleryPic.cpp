@@ -1,7 +1,7 @@
 #include "screens/GuiGalleryPic.h"
 
-#include "graphics/GuiGraphics.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/textures/TextureManager.h"
 
 GuiGalleryPic::~GuiGalleryPic()
 {

@@ -9,8 +9,8 @@
 #include "game/LevelLists.h"
 #include "game/LevelSettings.h"
 #include "game/LoadSaveImpl.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/textures/TextureManager.h"
 #include "gui/IGuiApplication.h"
 
 namespace {

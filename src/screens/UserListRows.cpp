@@ -1,8 +1,8 @@
 #include "screens/UserListRows.h"
 
 #include "core/StringConvert.h"
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/ScrollableContainer.h"

@@ -7,7 +7,7 @@
 #include "editor/DialogSystem.h"
 #include "engine/main/object/NiMainLibrary.h"
 #include "game/FrameRateView.h"
-#include "graphics/GuiGraphicSystem.h"
+#include "graphics/gui/GuiGraphicSystem.h"
 #include "objects/GameObjectManager.h"
 #include "online/ClientConnectionManager.h"
 #include "online/NetworkPing.h"

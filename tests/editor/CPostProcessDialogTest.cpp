@@ -1,9 +1,9 @@
 #include "editor/CPostProcessDialog.h"
 #include "EditorDialogFixture.h"
 #include "app/OptionTargets.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/PostProcessingService.h"
+#include "graphics/effects/PostProcessingService.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "support/FixtureRecords.h"
 
 namespace {

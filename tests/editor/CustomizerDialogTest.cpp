@@ -2,7 +2,7 @@
 #include "editor/CCustomizerDialog.h"
 #include "engine/animation/controllers/NiMultiTargetTransformController.h"
 #include "engine/main/math/NiColorA.h"
-#include "graphics/ObjectPreview.h"
+#include "graphics/scene/ObjectPreview.h"
 #include "objects/Keywords.h"
 #include "platform/gdi/GdiBrush.h"
 #include "support/PreviewScene.h"

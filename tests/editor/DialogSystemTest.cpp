@@ -2,7 +2,7 @@
 #include "app/AppTestSupport.h"
 #include "editor/CDialog.h"
 #include "editor/CDialogOpener.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/window/CommonDialogs.h"
 #include "platform/window/DialogUser.h"

@@ -5,8 +5,8 @@
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
 #include "game/LoadSaveImpl.h"
-#include "graphics/GraphicSystemImpl.h"
-#include "graphics/MirrorWater.h"
+#include "graphics/system/GraphicSystemImpl.h"
+#include "graphics/water/MirrorWater.h"
 #include "support/CapturedLog.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "editor/CDialog.h"
 #include "editor/DialogList.h"
 #include "editor/DialogSystem.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Multiselection.h"
 #include "platform/window/CommonDialogs.h"

@@ -9,7 +9,7 @@
 #include "engine/renderer/ShaderFactoryMessages.h"
 #include "graphicobjects/CastFolder.h"
 #include "graphicobjects/FixtureTriangle.h"
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "support/CapturedLog.h"
 #include "support/EffectShaderNames.h"
 #include "support/FixtureRecords.h"

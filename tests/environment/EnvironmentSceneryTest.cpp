@@ -4,7 +4,7 @@
 #include "environment/CExteriorAreaImpl.h"
 #include "environment/GroundViewer.h"
 #include "environment/WaterSettings.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "support/CapturedLog.h"
 #include "support/FakeMirrorWater.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 #include "support/EffectShaderNames.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "GroundFixture.h"
 #include "ai/terrain/TerrainImpl.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "objects/Config.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "engine/renderer/ShaderFactoryMessages.h"
 #include "environment/GroundViewer.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/CShaderSystem.h"
+#include "graphics/shaders/CShaderSystem.h"
 
 #include <cstring>
 #include <map>

@@ -2,7 +2,7 @@
 #include "game/FrameRateView.h"
 
 #include "engine/main/object/NiMainLibrary.h"
-#include "graphics/GuiGraphicSystem.h"
+#include "graphics/gui/GuiGraphicSystem.h"
 
 #include <gtest/gtest.h>
 

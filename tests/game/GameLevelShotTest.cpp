@@ -9,9 +9,9 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "game/ScreenshotHandler.h"
 #include "graphicobjects/GraphicData.h"
-#include "graphics/CameraSystem.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/scene/CameraSystem.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "support/NullRenderer.h"
 #include "support/TempFolder.h"
 

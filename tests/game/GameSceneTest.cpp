@@ -3,7 +3,7 @@
 #include "game/GameScene.h"
 
 #include "app/OptionTargets.h"
-#include "graphics/GraphicSettings.h"
+#include "graphics/system/GraphicSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "game/DirectCameraControllerImpl.h"
 #include "game/GameServices.h"
 #include "game/ObjectBrowserLink.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "objects/Keywords.h"
 #include "objects/ObjectLinks.h"
 #include "support/FakeParkServices.h"

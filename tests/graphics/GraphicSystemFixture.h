@@ -8,8 +8,8 @@
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiD3DShaderFactory.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphics/GraphicSettings.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "engine/main/object/NiMainLibrary.h"
 #include "engine/renderer/NiDX9RendererMachine.h"
-#include "graphics/DeviceCaps.h"
+#include "graphics/device/DeviceCaps.h"
 #include "support/FixtureRecords.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 #include "GuiTestSupport.h"
-#include "graphics/GuiRenderTexture.h"
+#include "graphics/gui/GuiRenderTexture.h"
 #include "gui/GuiKinds.h"
 #include "gui/GuiTextureView.h"
 #include "gui/Picture.h"

@@ -1,6 +1,6 @@
 #include "screens/GuiColorSetting.h"
 #include "ScreenFixture.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/ScrollBar.h"
 #include "gui/Slider.h"

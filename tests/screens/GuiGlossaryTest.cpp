@@ -1,7 +1,7 @@
 #include "screens/GuiGlossary.h"
 #include "ScreenTestSupport.h"
 #include "app/EventSystem.h"
-#include "graphics/ObjectPreview.h"
+#include "graphics/scene/ObjectPreview.h"
 #include "gui/Button.h"
 #include "gui/KeyCodes.h"
 #include "gui/Picture.h"

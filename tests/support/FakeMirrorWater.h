@@ -1,6 +1,6 @@
 #pragma once
 // A water-mirror pass that only keeps its water level, its switch and the target it reports.
-#include "graphics/MirrorWaterLink.h"
+#include "graphics/water/MirrorWaterLink.h"
 
 class FakeMirrorWater : public MirrorWaterLink
 {

@@ -3,7 +3,7 @@
 // other service does nothing and finds nothing.
 
 #include "game/CameraControlLink.h"
-#include "graphics/CameraSystem.h"
+#include "graphics/scene/CameraSystem.h"
 
 class MasterCameraLink : public CameraControlLink
 {

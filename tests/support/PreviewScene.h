@@ -13,7 +13,7 @@
 #include "engine/renderer/NiDX9Renderer.h"
 #include "engine/system/NiStaticDataRegistry.h"
 #include "graphicobjects/GraphicObject.h"
-#include "graphics/ObjectPreviewHost.h"
+#include "graphics/system/ObjectPreviewHost.h"
 #include "platform/d3d9/Direct3D9Module.h"
 #include "platform/d3d9/gl/GLDirect3D9.h"
 #include "platform/window/WinUser.h"

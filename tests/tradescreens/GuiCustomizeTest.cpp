@@ -3,7 +3,7 @@
 #include "buildmode/BuildModeServices.h"
 #include "game/BuildModeGraphics.h"
 #include "game/ObjectAction.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"

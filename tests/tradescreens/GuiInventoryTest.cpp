@@ -4,7 +4,7 @@
 #include "buildmode/BuildModeServices.h"
 #include "core/Singleton.h"
 #include "game/BuildModeGraphics.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Text.h"
 #include "objects/Keywords.h"

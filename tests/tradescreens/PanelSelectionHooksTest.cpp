@@ -4,7 +4,7 @@
 #include "game/BuildModeGraphics.h"
 #include "game/ObjectAction.h"
 #include "game/ObjectSelection.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "objects/GameObject.h"
 #include "panels/command/GuiCommandItem.h"

@@ -4,7 +4,7 @@
 #include "core/LanguageImpl.h"
 #include "core/SaturatingCast.h"
 #include "core/StringConvert.h"
-#include "graphics/CFocusSystemImpl.h"
+#include "graphics/focus/CFocusSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/Picture.h"
 #include "gui/Text.h"

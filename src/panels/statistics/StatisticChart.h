@@ -5,7 +5,7 @@
 // edge. The lowest and highest value shown are kept for the page's texts.
 
 #include "core/Strings.h"
-#include "graphics/CanvasTexture.h"
+#include "graphics/textures/CanvasTexture.h"
 #include "panels/statistics/ParseGraphColour.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "game/GameServices.h"
 #include "game/LevelSettings.h"
 #include "game/ObjectSelectionLink.h"
-#include "graphics/GraphicSystemImpl.h"
+#include "graphics/system/GraphicSystemImpl.h"
 #include "gui/Button.h"
 #include "gui/GuiKinds.h"
 #include "gui/LifeBar.h"

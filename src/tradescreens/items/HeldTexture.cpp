@@ -1,8 +1,8 @@
 #include "tradescreens/items/HeldTexture.h"
 
-#include "graphics/GuiGraphics.h"
-#include "graphics/GuiTexture.h"
-#include "graphics/TextureManager.h"
+#include "graphics/gui/GuiGraphics.h"
+#include "graphics/gui/GuiTexture.h"
+#include "graphics/textures/TextureManager.h"
 
 HeldTexture::HeldTexture(GuiTexture* texture) : m_texture(texture)
 {

@@ -1,7 +1,7 @@
 #include "tradescreens/items/ItemButtonDressing.h"
 
 #include "app/Application.h"
-#include "graphics/GuiRenderer.h"
+#include "graphics/gui/GuiRenderer.h"
 #include "gui/Animation.h"
 #include "gui/Container.h"
 #include "gui/IGuiApplication.h"

@@ -1,0 +1,34 @@
+#include "graphics/focus/FocusColours.h"
+
+#include "objects/GameObject.h"
+#include "objects/HashKeyCache.h"
+
+namespace {
+// False when the key is there in another type; found tells whether it was read.
+bool ReadFocusColour(const GameObject& record, std::string_view name, NiColor& colour, bool& found)
+{
+    const HashKey key = HashKeyCache::LookupOrAdd(name);
+    const NiPoint3* value = record.FindVariableQuiet<NiPoint3>(key);
+    found = value != nullptr;
+    if (!value)
+    {
+        return !record.HasVariableKey(key);
+    }
+    colour = NiColor(value->x, value->y, value->z);
+    return true;
+}
+} // namespace
+
+bool ReadFocusColours(const GameObject& record, NiColor& selection, NiColor& highlight)
+{
+    bool found = false;
+    if (!ReadFocusColour(record, "selectioncolor", selection, found))
+    {
+        return false;
+    }
+    if (found)
+    {
+        highlight = selection;
+    }
+    return ReadFocusColour(record, "highlightcolor", highlight, found);
+}

@@ -1,0 +1,870 @@
+#include "graphics/system/GraphicSystemImpl.h"
+
+#include "ai/AITime.h"
+#include "app/EventCallback.h"
+#include "app/EventSystem.h"
+#include "core/ErrorImpl.h"
+#include "core/Singleton.h"
+#include "engine/main/properties/NiVertexColorProperty.h"
+#include "engine/main/properties/NiWireframeProperty.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiRayPicker.h"
+#include "engine/renderer/NiDX9Renderer.h"
+#include "graphicobjects/BillboardSystem.h"
+#include "graphicobjects/ColorPicker.h"
+#include "graphicobjects/IndicationSystem.h"
+#include "graphicobjects/ShaderVariantTable.h"
+#include "graphicobjects/SpriteRepository.h"
+#include "graphics/batch/BatchRendererLink.h"
+#include "graphics/device/DeviceCaps.h"
+#include "graphics/effects/PostProcessingLink.h"
+#include "graphics/focus/FocusSystemLink.h"
+#include "graphics/focus/HighlightLink.h"
+#include "graphics/gui/GuiGraphicSystem.h"
+#include "graphics/scene/CausticsLink.h"
+#include "graphics/scene/DeepSeaEffectLink.h"
+#include "graphics/scene/EnvironmentWaterLink.h"
+#include "graphics/scene/ExteriorAreaLink.h"
+#include "graphics/scene/GroundPicker.h"
+#include "graphics/scene/GroundViewerLink.h"
+#include "graphics/scene/LensFlareLink.h"
+#include "graphics/scene/LightSystem.h"
+#include "graphics/scene/PlantSystemLink.h"
+#include "graphics/scene/WeatherLink.h"
+#include "graphics/screenshot/ScreenshotWriterLink.h"
+#include "graphics/shaders/CShaderSystem.h"
+#include "graphics/shadow/DepthMapLink.h"
+#include "graphics/shadow/ShadowMappingLink.h"
+#include "graphics/system/GraphicSettings.h"
+#include "graphics/system/ObjectPicker.h"
+#include "graphics/system/SplitAlphaAccumulator.h"
+#include "graphics/system/passes/ScenePassList.h"
+#include "graphics/water/MirrorWaterLink.h"
+#include "objects/DataRef.h"
+#include "objects/Keywords.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::u16string_view kGraphicSystemSource = u"Source\\GraphicSystem";
+constexpr std::string_view kAnimationTimerName = "GraphicSystemImpl::UpdateAnimationStateMachine";
+constexpr int32_t kTimerEvent = 2;
+constexpr uint16_t kAnimationTimerInterval = 15;
+
+// Fatal start-up failures go to the error log, optional ones to the console.
+bool GraphicStartupFailed(uint32_t line, const char16_t* message)
+{
+    ERRORLOG().At(kGraphicSystemSource, line).Error(message);
+    return false;
+}
+
+void GraphicStartupNote(uint32_t line, const char16_t* message)
+{
+    ERRORLOG().At(kGraphicSystemSource, line).Console(message);
+}
+
+// Clears feature bits in both the capability and the option word.
+void ClearGraphicFeatures(uint32_t bits)
+{
+    GraphicSettings& settings = GRAPHICSETTINGS();
+    settings.capabilities &= ~bits;
+    settings.options &= ~bits;
+}
+
+bool GraphicOptionOn(uint32_t bits)
+{
+    return GRAPHICSETTINGS().HasOptions(bits);
+}
+
+bool GraphicCapabilityOn(uint32_t bits)
+{
+    return (GRAPHICSETTINGS().capabilities & bits) == bits;
+}
+
+void SetGraphicOption(uint32_t bit, bool on)
+{
+    uint32_t& options = GRAPHICSETTINGS().options;
+    options = on ? options | bit : options & ~bit;
+}
+
+// The cursor system shows its busy cursor (5) while a pass is rebuilt and
+// returns to the standard cursor (2) afterwards.
+class GraphicBusyCursor
+{
+public:
+    GraphicBusyCursor() { SetCursor(5); }
+    ~GraphicBusyCursor() { SetCursor(2); }
+    GraphicBusyCursor(const GraphicBusyCursor&) = delete;
+    GraphicBusyCursor& operator=(const GraphicBusyCursor&) = delete;
+
+private:
+    static void SetCursor(int kind)
+    {
+        if (CursorLink* cursor = FRAMESERVICES().cursor)
+        {
+            cursor->SetCursor(kind, false);
+        }
+    }
+};
+
+NiDX9Renderer* CurrentGraphicRenderer()
+{
+    return dynamic_cast<NiDX9Renderer*>(NiRenderer::GetCurrentRenderer());
+}
+
+} // namespace
+
+GraphicSystemImpl& GRAPHICSYSTEM()
+{
+    return Singleton<GraphicSystemImpl>::Instance();
+}
+
+GraphicSystemImpl::GraphicSystemImpl()
+    : m_pkRegistry(std::make_unique<GraphicRegistry>()),
+      m_pkPicker(std::make_unique<ObjectPicker>(*this)),
+      m_pkScenePasses(std::make_unique<ScenePassList>())
+{
+}
+
+GraphicSystemImpl::~GraphicSystemImpl()
+{
+    Shutdown();
+    // Graphics registered without a start-up live in the pools' storage,
+    // which destroys nothing by itself.
+    ReleaseAllGraphics();
+    // A start-up that failed late leaves its timer callback registered; an
+    // event system already destroyed at exit holds none.
+    if (Singleton<EventSystem>::Exists())
+    {
+        EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
+    }
+    if (m_bCoreInstalled && GRAPHICSCORE() == this)
+    {
+        InstallGraphicsCore(nullptr);
+    }
+    StopListeningToSubordination();
+}
+
+float GraphicSystemImpl::GameTimeSeconds() const
+{
+    return static_cast<float>(AITIME().GetCount()) * EVENTSYSTEM().GetTimerInterval();
+}
+
+bool GraphicSystemImpl::Initialize()
+{
+    if (m_bInitialized)
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: Already initialized!");
+    }
+    NiDX9Renderer* renderer = CurrentGraphicRenderer();
+    if (!renderer)
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetRenderer() failed!");
+    }
+    m_pkDevice = renderer->GetD3DDevice();
+    if (!m_pkDevice)
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: GetD3DDevice9() failed!");
+    }
+    if (!DEVICECAPS().ReadDeviceCaps())
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: CDXUtils::Initialize failed!");
+    }
+    m_spAlphaAccumulator = new SplitAlphaAccumulator;
+    if (!InitializePicker())
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: InitializePicker() failed!");
+    }
+    m_spScreenOverlay = new NiNode;
+    m_spWireframe = new NiWireframeProperty;
+    m_spWireframe->SetWireframe(false);
+
+    GraphicSettings& settings = GRAPHICSETTINGS();
+    if (!SHADERSYSTEM().Initialize(settings.shaderFolders))
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+    }
+    if (m_kSlots.focus && !m_kSlots.focus->Initialize())
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: FOCUSSYSTEM().Initialize() failed!");
+    }
+    if (m_kSlots.highlight)
+    {
+        if (!m_kSlots.highlight->Initialize())
+        {
+            return GraphicStartupFailed(
+                __LINE__, u"GRAPHICSYSTEM: HIGHLIGHTVISUALISATION().Initialize() failed!");
+        }
+        m_kSlots.highlight->SetEnabled(m_iHighlightType == 1);
+    }
+
+    m_pkIndications = std::make_unique<IndicationSystem>();
+    m_pkIndications->Load(u"indication", u"indicationobject");
+    m_pkIndications->objectCreatedCallback = m_pfnActivationHook;
+    // The visible set asks the installed core whether an object is drawn.
+    InstallGraphicsCore(this);
+    m_bCoreInstalled = true;
+    SetupLevelGraphics();
+
+    if (PlantSystemLink* plants = m_kSlots.plants)
+    {
+        plants->SetShadingFactor(0.5f);
+        for (const uint32_t bit : {kFeaturePlantsB, kFeatureAlphaBlendGrass})
+        {
+            plants->SetOptionBits(bit, GraphicOptionOn(bit));
+        }
+        if (plants->IsInitialized() || !plants->Initialize())
+        {
+            return GraphicStartupFailed(__LINE__,
+                                        u"GRAPHICSYSTEM: PLANTSYSTEM().Initialize() failed!");
+        }
+        plants->SetOptionBits(kFeaturePlantsA, GraphicOptionOn(kFeaturePlantsA));
+    }
+    if (LensFlareLink* flare = m_kSlots.lensFlare)
+    {
+        if (!flare->Initialize())
+        {
+            return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: LENSFLARE.Initialize() failed!");
+        }
+        for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)
+        {
+            GUIGRAPHICSYSTEM().AttachNode(flare->GetElement(i));
+        }
+    }
+    if (m_kSlots.exterior)
+    {
+        const NiColorA colour = GraphicCapabilityOn(kFeaturePostProcessing)
+                                    ? NiColorA(0.3f, 0.5f, 0.8f, 1.0f)
+                                    : NiColorA(0.79f, 0.82f, 0.94f, 1.0f);
+        if (!m_kSlots.exterior->Initialize(colour))
+        {
+            return GraphicStartupFailed(__LINE__,
+                                        u"GRAPHICSYSTEM: EXTERIORAREA().Initialize() failed!");
+        }
+    }
+    if (DeepSeaEffectLink* bubbles = m_kSlots.deepSeaBubbles)
+    {
+        bubbles->ClearList();
+        bubbles->ResetTimer();
+        if (!bubbles->Initialize())
+        {
+            GraphicStartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_BUBBLES().Initialize() failed!");
+        }
+    }
+    if (DeepSeaEffectLink* volumes = m_kSlots.deepSeaVolumes)
+    {
+        volumes->ClearList();
+        if (!volumes->Initialize())
+        {
+            GraphicStartupNote(__LINE__, u"GRAPHICSYSTEM: DEEP_SEA_VOLUMES().Initialize() failed!");
+        }
+    }
+    if (GraphicOptionOn(kFeaturePostProcessing) && m_kSlots.post)
+    {
+        m_kSlots.post->Create();
+        SetPostProcessQuality(true);
+    }
+    if (m_pkDevice)
+    {
+        ApplyTextureFiltering(settings.textureFilter <= 1 ? 1 : 2, settings.anisotropy);
+    }
+    if (GraphicOptionOn(kFeatureBillboardTextures))
+    {
+        ReadBillboardSettings();
+        BuildSpriteAtlas();
+    }
+    if (GraphicCapabilityOn(kFeatureEnvironmentWater) && m_kSlots.water &&
+        !m_kSlots.water->Initialize())
+    {
+        return false;
+    }
+    if (m_kSlots.screenshots)
+    {
+        m_kSlots.screenshots->Create();
+    }
+    EVENTSYSTEM().AddCallback(kAnimationTimerName,
+                              std::make_unique<MethodEventCallback<GraphicSystemImpl>>(
+                                  this, &GraphicSystemImpl::UpdateAnimationStateMachine),
+                              kTimerEvent, 0, 0, kAnimationTimerInterval, 0);
+
+    if (ShadowMappingLink* shadow = m_kSlots.shadow)
+    {
+        if (GraphicCapabilityOn(kFeatureShadow) && !shadow->IsSupported())
+        {
+            GraphicStartupNote(__LINE__, u"ShadowMapping not supported!");
+            ClearGraphicFeatures(kFeatureShadow | kFeatureVolumeLight);
+        }
+        if (GraphicOptionOn(kFeatureShadow) ||
+            GraphicOptionOn(kFeatureVolumeLight | kFeaturePostProcessing))
+        {
+            GraphicStartupNote(__LINE__, u"Init ShadowMapping");
+            if (!shadow->Initialize(settings.shadowTextureSize,
+                                    GraphicOptionOn(kFeatureHighQualityShadow)))
+            {
+                return GraphicStartupFailed(__LINE__, u"SHADOWMAPPING().Initialize() failed!");
+            }
+            GraphicStartupNote(__LINE__, u"SHADOWMAPPING initialized");
+        }
+    }
+    if (m_kSlots.depth && GraphicOptionOn(kFeaturePostProcessing) &&
+        (settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
+    {
+        GraphicStartupNote(__LINE__, u"Init DepthMap");
+        if (m_kSlots.depth->Initialize(renderer->GetBackBufferWidth(),
+                                       renderer->GetBackBufferHeight()))
+        {
+            m_kSlots.depth->SetInUse(false);
+            GraphicStartupNote(__LINE__, u"DepthMap initialized");
+        }
+        else
+        {
+            GraphicStartupNote(__LINE__, u"DepthMap().Initialize() failed!");
+            ClearGraphicFeatures(kFeatureDepthOfField | kFeatureVolumeLight);
+        }
+    }
+
+    m_spSceneRoot = new NiNode;
+    NiVertexColorProperty* vertexColours = new NiVertexColorProperty;
+    vertexColours->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+    vertexColours->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+    m_spSceneRoot->AttachProperty(vertexColours);
+
+    m_bInitialized = true;
+    ResetDrawList();
+    BuildShaderVariantTable(*this);
+    return true;
+}
+
+void GraphicSystemImpl::ReadBillboardSettings()
+{
+    DataRef record(u"billboard", u".");
+    if (!record.GetObject())
+    {
+        return;
+    }
+    const auto read = [&record](std::string_view name, float& value) {
+        if (record.HasVariable<float>(name))
+        {
+            bool found = false;
+            value = record.Get<float>(name, found, value);
+        }
+    };
+    read("inversedistancescale", m_fBillboardInverseDistanceScale);
+    read("minsize", m_fBillboardMinSize);
+    read("maxsize", m_fBillboardMaxSize);
+}
+
+void GraphicSystemImpl::Shutdown()
+{
+    if (!m_bInitialized)
+    {
+        return;
+    }
+    // What was still to be added is dropped, what was to be removed goes.
+    m_pkRegistry->TakeAdditions();
+    ProcessPendingObjects();
+    m_pkRegistry->ClearAnimated();
+    EVENTSYSTEM().RemoveCallback(kTimerEvent, kAnimationTimerName);
+
+    std::vector<uint32_t> ids;
+    ids.reserve(m_pkRegistry->Entries().size());
+    for (const auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        ids.push_back(id);
+    }
+    for (uint32_t id : ids)
+    {
+        RemoveObject(id);
+    }
+    m_pkRegistry->TakeRemovals();
+    ReleaseAllGraphics();
+    if (m_kSlots.batching)
+    {
+        m_kSlots.batching->Clear();
+    }
+
+    m_pkIndications.reset();
+    if (m_kSlots.screenshots)
+    {
+        m_kSlots.screenshots->Destroy();
+    }
+    m_pkIconSprites.reset();
+    m_pkSpriteAtlas.reset();
+    if (m_bScreenOverlayShown)
+    {
+        ToggleScreenOverlay();
+    }
+    m_spScreenOverlay = nullptr;
+    if (m_kSlots.water)
+    {
+        m_kSlots.water->Destroy();
+    }
+    m_pkPicker->Release();
+    m_spSceneRoot = nullptr;
+    if (m_kSlots.post)
+    {
+        m_kSlots.post->Destroy();
+    }
+    // The next start-up's object is new and takes the quality again.
+    m_iPostProcessQuality = -1;
+    if (LensFlareLink* flare = m_kSlots.lensFlare)
+    {
+        for (uint32_t i = 0; i < LensFlareLink::ElementCount; ++i)
+        {
+            GUIGRAPHICSYSTEM().DetachNode(flare->GetElement(i));
+        }
+    }
+    GROUNDPICKER().Release();
+    if (m_kSlots.caustics)
+    {
+        m_kSlots.caustics->ReleaseTextures();
+    }
+    if (m_kSlots.ground)
+    {
+        m_kSlots.ground->ReleaseTiles();
+    }
+    if (m_kSlots.plants)
+    {
+        m_kSlots.plants->Shutdown();
+    }
+    if (m_kSlots.lensFlare)
+    {
+        m_kSlots.lensFlare->Shutdown();
+    }
+    for (DeepSeaEffectLink* effect : {m_kSlots.deepSeaBubbles, m_kSlots.deepSeaVolumes})
+    {
+        if (effect)
+        {
+            effect->ClearList();
+        }
+    }
+    if (m_kSlots.focus)
+    {
+        m_kSlots.focus->Shutdown();
+    }
+    SHADERSYSTEM().ReleaseShaders();
+    if (m_kSlots.exterior)
+    {
+        m_kSlots.exterior->Shutdown();
+    }
+    if (m_kSlots.highlight)
+    {
+        m_kSlots.highlight->Release();
+    }
+    if (m_kSlots.shadow)
+    {
+        m_kSlots.shadow->Release();
+    }
+    if (m_kSlots.depth)
+    {
+        m_kSlots.depth->Reset();
+    }
+    m_spWireframe = nullptr;
+    m_spAlphaAccumulator = nullptr;
+    m_uiTerrainObject = 0;
+    m_bInitialized = false;
+}
+
+bool GraphicSystemImpl::UpdateAnimationStateMachine(const EventData& /*event*/)
+{
+    const float time = GameTimeSeconds();
+    for (GraphicObject* graphic : m_pkRegistry->GetAnimated())
+    {
+        graphic->UpdateAnimation(time);
+    }
+    return false;
+}
+
+bool GraphicSystemImpl::ReloadShaders()
+{
+    CShaderSystem& shaders = SHADERSYSTEM();
+    shaders.ReleaseShaders();
+    if (!shaders.Initialize(GRAPHICSETTINGS().shaderFolders))
+    {
+        return GraphicStartupFailed(__LINE__, u"GRAPHICSYSTEM: SHADERSYSTEM.Initialize() failed!");
+    }
+    BuildShaderVariantTable(*this);
+    bool result = true;
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        result = entry.graphic->RestoreShaders() && result;
+    }
+    const auto reapply = [&result](auto* service) {
+        if (service)
+        {
+            result = service->ReapplyShaders() && result;
+        }
+    };
+    reapply(m_kSlots.exterior);
+    reapply(m_kSlots.plants);
+    reapply(m_kSlots.ground);
+    reapply(m_kSlots.focus);
+    reapply(m_kSlots.water);
+    reapply(m_kSlots.post);
+    if (m_pkIconSprites)
+    {
+        result = m_pkIconSprites->ReapplyShaders() && result;
+    }
+    reapply(m_kSlots.batching);
+    return result;
+}
+
+bool GraphicSystemImpl::OnDeviceReset(bool before)
+{
+    bool result = m_pkPicker->OnDeviceReset(before);
+    if (m_kSlots.screenshots)
+    {
+        result = m_kSlots.screenshots->OnDeviceLost(before) && result;
+    }
+    if (m_kSlots.post)
+    {
+        result = m_kSlots.post->OnDeviceLost(before) && result;
+    }
+    if (!before)
+    {
+        result = DEVICECAPS().ReadDeviceCaps() && result;
+    }
+    if (m_kSlots.shadow)
+    {
+        result = m_kSlots.shadow->OnDeviceLost(before) && result;
+    }
+    if (m_kSlots.depth)
+    {
+        result = m_kSlots.depth->OnDeviceLost(before) && result;
+    }
+    if (!before && m_kSlots.mirror && m_kSlots.mirror->IsActive())
+    {
+        m_kSlots.mirror->RecreateTarget();
+    }
+    return result;
+}
+
+bool GraphicSystemImpl::GetWireframe() const
+{
+    return m_spWireframe && m_spWireframe->GetWireframe();
+}
+
+void GraphicSystemImpl::SetWireframe(bool on)
+{
+    if (!m_spWireframe || GetWireframe() == on)
+    {
+        return;
+    }
+    m_spWireframe->SetWireframe(on);
+    if (m_kSlots.ground)
+    {
+        m_kSlots.ground->SetWireframe(on);
+    }
+    if (m_kSlots.exterior)
+    {
+        m_kSlots.exterior->SetWireframe(on);
+    }
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        entry.graphic->SetWireframe(on);
+    }
+}
+
+bool GraphicSystemImpl::ToggleSceneDrawing()
+{
+    m_bSceneDrawing = !m_bSceneDrawing;
+    if (NiDX9Renderer* renderer = CurrentGraphicRenderer())
+    {
+        renderer->SetBackgroundColor(m_bSceneDrawing ? NiColor(0.2f, 0.7f, 0.2f)
+                                                     : NiColor(0.2f, 0.2f, 0.2f));
+        renderer->ClearBuffer(nullptr, NiRenderer::CLEAR_ALL);
+    }
+    return false;
+}
+
+void GraphicSystemImpl::ToggleDebugView()
+{
+    m_bDebugView = !m_bDebugView;
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        GraphicObject& graphic = *entry.graphic;
+        const bool shown = graphic.GetBoundsBoxOverlay() != nullptr;
+        if (shown != m_bDebugView)
+        {
+            if (m_bDebugView)
+            {
+                graphic.SetBoundsOverlay();
+            }
+            else
+            {
+                graphic.ReleaseBoundsOverlay();
+            }
+        }
+        graphic.SetAxesOverlay(m_bDebugView);
+    }
+}
+
+void GraphicSystemImpl::ToggleScreenOverlay()
+{
+    if (!m_spScreenOverlay)
+    {
+        return;
+    }
+    m_bScreenOverlayShown = !m_bScreenOverlayShown;
+    if (m_bScreenOverlayShown)
+    {
+        GUIGRAPHICSYSTEM().AttachNode(m_spScreenOverlay);
+    }
+    else
+    {
+        GUIGRAPHICSYSTEM().DetachNode(m_spScreenOverlay);
+    }
+}
+
+void GraphicSystemImpl::RefreshLightReceivers()
+{
+    LightSystem& lights = LIGHTSYSTEM();
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        if (auto* node = NiDynamicCast<NiNode>(entry.graphic->GetRoot()))
+        {
+            lights.DetachAffectedNode(node);
+        }
+    }
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        NiAVObject* root = entry.graphic->GetRoot();
+        if (auto* node = NiDynamicCast<NiNode>(root))
+        {
+            lights.AttachAffectedNode(node);
+        }
+        if (root)
+        {
+            root->RefreshEffectLists();
+        }
+    }
+}
+
+void GraphicSystemImpl::ToggleShadows()
+{
+    GraphicBusyCursor busy;
+    m_bShadows = !m_bShadows;
+    if (!GraphicCapabilityOn(kFeatureShadow))
+    {
+        return;
+    }
+    m_bShadowMapUsed = m_bShadows;
+    SetGraphicOption(kFeatureShadow, m_bShadows);
+    if (m_kSlots.shadow)
+    {
+        m_kSlots.shadow->SetActive(m_bShadows || GraphicOptionOn(kFeatureVolumeLight));
+    }
+    if (m_kSlots.ground)
+    {
+        m_kSlots.ground->SetShadows(m_bShadows);
+    }
+}
+
+void GraphicSystemImpl::ApplyShadowDetail()
+{
+    if (!m_bShadows)
+    {
+        return;
+    }
+    GraphicBusyCursor busy;
+    GraphicSettings& settings = GRAPHICSETTINGS();
+    ShadowMappingLink* shadow = m_kSlots.shadow;
+    if (!GraphicCapabilityOn(kFeatureShadow))
+    {
+        m_bShadowMapUsed = false;
+        if (shadow)
+        {
+            shadow->SetActive(GraphicOptionOn(kFeatureVolumeLight));
+        }
+        return;
+    }
+    if (GraphicCapabilityOn(kFeatureHighQualityShadow))
+    {
+        SetGraphicOption(kFeatureHighQualityShadow, settings.shadowDetail == 3 &&
+                                                        settings.advancedShaders &&
+                                                        settings.pixelShaderVersion >= 3.0f);
+    }
+    SetGraphicOption(kFeatureShadow, true);
+    if (shadow)
+    {
+        if (!shadow->IsCreated())
+        {
+            shadow->Initialize(2048, GraphicOptionOn(kFeatureHighQualityShadow));
+        }
+        shadow->SetActive(true);
+    }
+    m_bShadowMapUsed = true;
+}
+
+void GraphicSystemImpl::SetNormalMapping(bool on)
+{
+    if (!GraphicCapabilityOn(kFeatureNormalMapping) || GraphicOptionOn(kFeatureNormalMapping) == on)
+    {
+        return;
+    }
+    SetGraphicOption(kFeatureNormalMapping, on);
+    if (m_kSlots.ground)
+    {
+        m_kSlots.ground->SetNormalMapping(on);
+    }
+}
+
+void GraphicSystemImpl::SetFur(bool on)
+{
+    if (GraphicCapabilityOn(kFeatureFur) && GraphicOptionOn(kFeatureFur) != on)
+    {
+        SetGraphicOption(kFeatureFur, on);
+    }
+}
+
+void GraphicSystemImpl::SetPostProcessing(bool on)
+{
+    PostProcessingLink* post = m_kSlots.post;
+    if (!post || !GraphicCapabilityOn(kFeaturePostProcessing) ||
+        GraphicOptionOn(kFeaturePostProcessing) == on)
+    {
+        return;
+    }
+    SetGraphicOption(kFeaturePostProcessing, on);
+    if (!on)
+    {
+        post->ReleaseResources();
+        return;
+    }
+    if (!post->IsCreated())
+    {
+        post->Create();
+    }
+    if (!post->Initialize())
+    {
+        post->Destroy();
+        SetGraphicOption(kFeaturePostProcessing, false);
+        return;
+    }
+    post->SetBloom(GraphicOptionOn(kFeatureBlooming));
+    post->SetDepthOfField(GraphicOptionOn(kFeatureDepthOfField));
+}
+
+void GraphicSystemImpl::SetPostProcessEffect(bool on, int32_t effect)
+{
+    PostProcessingLink* post = m_kSlots.post;
+    if (!post || !post->IsCreated() || !GraphicOptionOn(kFeaturePostProcessing))
+    {
+        return;
+    }
+    static constexpr uint32_t kEffectBits[] = {kFeatureBlooming, kFeatureDepthOfField,
+                                               kFeatureVolumeLight};
+    if (effect >= 0 && effect <= 2 && GraphicCapabilityOn(kEffectBits[effect]))
+    {
+        SetGraphicOption(kEffectBits[effect], on);
+        switch (effect)
+        {
+        case 0:
+            post->SetBloom(on);
+            break;
+        case 1:
+            post->SetDepthOfField(on);
+            break;
+        default:
+            post->SetLightRays(on);
+            break;
+        }
+    }
+    GraphicSettings& settings = GRAPHICSETTINGS();
+    DepthMapLink* depth = m_kSlots.depth;
+    if ((settings.options & (kFeatureDepthOfField | kFeatureVolumeLight)) != 0)
+    {
+        NiRenderer* renderer = NiRenderer::GetCurrentRenderer();
+        if (depth && !depth->IsCreated() &&
+            (!renderer ||
+             !depth->Initialize(renderer->GetBackBufferWidth(), renderer->GetBackBufferHeight())))
+        {
+            settings.options &= ~(kFeatureDepthOfField | kFeatureVolumeLight);
+        }
+        if (depth && depth->IsCreated() && !depth->IsInUse() && !m_bExteriorSuppressed)
+        {
+            depth->SetInUse(true);
+        }
+    }
+    else if (depth)
+    {
+        depth->Reset();
+    }
+    ShadowMappingLink* shadow = m_kSlots.shadow;
+    if (!shadow || GraphicOptionOn(kFeatureShadow))
+    {
+        return;
+    }
+    if (GraphicOptionOn(kFeatureVolumeLight))
+    {
+        if (!shadow->IsCreated())
+        {
+            shadow->Initialize(2048, GraphicOptionOn(kFeatureHighQualityShadow));
+        }
+        if (shadow->IsCreated())
+        {
+            shadow->SetActive(true);
+        }
+    }
+    else
+    {
+        shadow->SetActive(false);
+    }
+}
+
+void GraphicSystemImpl::SetPostProcessQuality(bool high)
+{
+    PostProcessingLink* post = m_kSlots.post;
+    const int32_t quality = high ? 2 : 0;
+    if (!post || !post->IsCreated() || m_iPostProcessQuality == quality)
+    {
+        return;
+    }
+    m_iPostProcessQuality = quality;
+    post->SetQuality(quality, high ? 512 : 128);
+    post->ReleaseResources();
+    // Releasing switches every effect off; the options say which come back.
+    if (post->Initialize())
+    {
+        post->SetBloom(GraphicOptionOn(kFeatureBlooming));
+        post->SetDepthOfField(GraphicOptionOn(kFeatureDepthOfField));
+    }
+}
+
+int32_t GraphicSystemImpl::GetPostProcessPreset() const
+{
+    return GraphicOptionOn(kFeaturePostProcessing) && m_iPostProcessQuality > 0
+               ? m_iPostProcessQuality
+               : 0;
+}
+
+bool GraphicSystemImpl::AdjustDecay(bool up)
+{
+    SetDecay(m_fDecayTestValue + (up ? 0.1f : -0.1f));
+    return false;
+}
+
+void GraphicSystemImpl::SetDecay(float decay)
+{
+    m_fDecayTestValue = std::clamp(decay, 0.0f, 1.0f);
+    for (auto& [id, entry] : m_pkRegistry->Entries())
+    {
+        if (entry.object)
+        {
+            if (float* decay = entry.object->FindVariableQuiet<float>(DECAY))
+            {
+                *decay = m_fDecayTestValue;
+            }
+        }
+    }
+}
+
+bool GraphicSystemImpl::NeedsBackgroundClear() const
+{
+    if (GetWireframe() || !m_bGroundDrawing)
+    {
+        return true;
+    }
+    return !m_kSlots.exterior || !m_kSlots.exterior->CoversBackground();
+}
