@@ -2,6 +2,7 @@
 
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
 
 NiXform NiPSysObjectFrame(const NiAVObject& system, const NiAVObject* object)
 {
@@ -24,6 +25,11 @@ std::string NiPSysObjectDebugString(const char* label, const NiObjectNET* object
     return NiPSysNameDebugString(label, object ? object->GetName() : nullptr);
 }
 
+std::string NiPSysSceneObjectRule::Show(const char* label, const NiAVObject* object)
+{
+    return NiPSysObjectDebugString(label, object);
+}
+
 std::string NiPSysNameDebugString(const char* label, const char* name)
 {
     return NiDebugString(label, name ? name : "None");
@@ -33,4 +39,14 @@ std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* 
                                   int32_t count)
 {
     return NiDebugString(label, value >= 0 && value < count ? names[value] : "Unknown");
+}
+
+bool NiPSysModifierLinkRule::Same(const NiPSysModifier* a, const NiPSysModifier* b)
+{
+    return !a == !b && (!a || a->IsEqual(b));
+}
+
+std::string NiPSysModifierLinkRule::Show(const char* label, const NiPSysModifier* modifier)
+{
+    return NiPSysNameDebugString(label, modifier ? modifier->GetName() : nullptr);
 }

@@ -4,13 +4,14 @@
 // objects they do not own are copied, compared and listed.
 
 #include "engine/main/math/NiXform.h"
-#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiObject.h"
 
 #include <string>
 
 class NiAVObject;
+class NiPSysModifier;
 class NiObjectNET;
 
 // The object's frame expressed in the particle space of the system: the
@@ -32,22 +33,18 @@ std::string NiPSysNameDebugString(const char* label, const char* name);
 std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* const* names,
                                   int32_t count);
 
-// After a clone: the copy of the object when it was cloned too, else the
-// object itself.
-template <class T> T* NiPSysClonedOrSame(NiCloneContext& context, T* object)
+// The rule of a stream field that refers to a scene object without holding
+// it (NiLinkField): compared by presence and name, listed by name.
+struct NiPSysSceneObjectRule
 {
-    NiObject* copy = nullptr;
-    if (object && context.m_kCloneMap.GetAt(object, copy))
-    {
-        return NiDynamicCast<T>(copy);
-    }
-    return object;
-}
+    static bool Same(const NiAVObject* a, const NiAVObject* b) { return NiPSysSameObject(a, b); }
+    static std::string Show(const char* label, const NiAVObject* object);
+};
 
-// The copy made of source in this clone, as class T; null when there is none.
-template <class T> T* NiPSysCopyOf(NiCloneContext& context, const NiObject* source)
+// The rule of a stream field that links another modifier: compared whole,
+// listed by the modifier's name.
+struct NiPSysModifierLinkRule
 {
-    NiObject* copy = nullptr;
-    return context.m_kCloneMap.GetAt(const_cast<NiObject*>(source), copy) ? NiDynamicCast<T>(copy)
-                                                                          : nullptr;
-}
+    static bool Same(const NiPSysModifier* a, const NiPSysModifier* b);
+    static std::string Show(const char* label, const NiPSysModifier* modifier);
+};

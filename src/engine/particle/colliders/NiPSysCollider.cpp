@@ -64,11 +64,11 @@ void NiPSysCollider::CopyFieldsTo(NiPSysCollider* destination, NiCloneContext& c
 void NiPSysCollider::FinishCopy(NiCloneContext& context)
 {
     NiObject::FinishCopy(context);
-    if (auto* copy = NiPSysCopyOf<NiPSysCollider>(context, this))
+    if (auto* copy = NiCopyOf<NiPSysCollider>(context, this))
     {
-        copy->m_spSpawnModifier = NiPSysClonedOrSame(context, m_spSpawnModifier.Get());
-        copy->m_pkManager = NiPSysClonedOrSame(context, m_pkManager);
-        copy->m_pkColliderObj = NiPSysClonedOrSame(context, m_pkColliderObj);
+        copy->m_spSpawnModifier = NiClonedOrSame(context, m_spSpawnModifier.Get());
+        copy->m_pkManager = NiClonedOrSame(context, m_pkManager);
+        copy->m_pkColliderObj = NiClonedOrSame(context, m_pkColliderObj);
     }
     if (m_spNext)
     {

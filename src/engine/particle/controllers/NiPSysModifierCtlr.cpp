@@ -92,9 +92,9 @@ void NiPSysModifierCtlr::CopyFieldsTo(NiPSysModifierCtlr* destination,
 void NiPSysModifierCtlr::FinishCopy(NiCloneContext& context)
 {
     NiSingleInterpController::FinishCopy(context);
-    auto* copy = NiPSysCopyOf<NiPSysModifierCtlr>(context, this);
+    auto* copy = NiCopyOf<NiPSysModifierCtlr>(context, this);
     if (copy && m_pkTarget && copy->m_pkTarget)
     {
-        copy->m_pkModifier = NiPSysClonedOrSame(context, m_pkModifier);
+        copy->m_pkModifier = NiClonedOrSame(context, m_pkModifier);
     }
 }

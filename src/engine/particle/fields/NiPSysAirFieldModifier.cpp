@@ -1,6 +1,6 @@
 #include "engine/particle/fields/NiPSysAirFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <cfloat>
@@ -12,6 +12,25 @@ NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldModifier)
 namespace {
 constexpr float AirHalfPi = 1.57079633f;
 } // namespace
+
+constexpr auto NiPSysAirFieldModifier::Fields()
+{
+    using Self = NiPSysAirFieldModifier;
+    return std::tuple{
+        NiField(&Self::m_kLastFieldPosition, "").CopyOnly(),
+        NiField(&Self::m_fLastFieldTime, "").CopyOnly(),
+        NiAccessorField(&Self::GetDirection, &Self::SetDirection, "Direction"),
+        NiField(&Self::m_kUnitDirection, "Unit Direction").DebugOnly(),
+        NiField(&Self::m_fAirFriction, "AirFriction"),
+        NiField(&Self::m_fInheritVelocity, "Inherit Velocity"),
+        NiField(&Self::m_bInheritRotation, "Inherit Rotation"),
+        NiField(&Self::m_bComponentOnly, "Component Only"),
+        NiField(&Self::m_bEnableSpread, "Enable Spread"),
+        NiField(&Self::m_fSpread, "Spread"),
+    };
+}
+
+template class NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>;
 
 NiPSysAirFieldModifier::NiPSysAirFieldModifier()
     : m_kLastFieldPosition(FLT_MAX, FLT_MAX, FLT_MAX), m_fLastFieldTime(FLT_MAX)
@@ -89,71 +108,4 @@ void NiPSysAirFieldModifier::Update(float time, NiPSysData* data)
         }
         record.m_kVelocity += target * (push * m_fAirFriction);
     }
-}
-
-NiObject* NiPSysAirFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysAirFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_kLastFieldPosition = m_kLastFieldPosition;
-    copy->m_fLastFieldTime = m_fLastFieldTime;
-    copy->SetDirection(m_kDirection);
-    copy->m_fAirFriction = m_fAirFriction;
-    copy->m_fInheritVelocity = m_fInheritVelocity;
-    copy->m_bInheritRotation = m_bInheritRotation;
-    copy->m_bComponentOnly = m_bComponentOnly;
-    copy->m_bEnableSpread = m_bEnableSpread;
-    copy->m_fSpread = m_fSpread;
-    return copy;
-}
-
-void NiPSysAirFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    NiPoint3 direction;
-    direction.LoadBinary(stream);
-    SetDirection(direction);
-    m_fAirFriction = stream.ReadFloat();
-    m_fInheritVelocity = stream.ReadFloat();
-    m_bInheritRotation = stream.ReadBool();
-    m_bComponentOnly = stream.ReadBool();
-    m_bEnableSpread = stream.ReadBool();
-    m_fSpread = stream.ReadFloat();
-}
-
-void NiPSysAirFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    m_kDirection.SaveBinary(stream);
-    stream.WriteFloat(m_fAirFriction);
-    stream.WriteFloat(m_fInheritVelocity);
-    stream.WriteBool(m_bInheritRotation);
-    stream.WriteBool(m_bComponentOnly);
-    stream.WriteBool(m_bEnableSpread);
-    stream.WriteFloat(m_fSpread);
-}
-
-bool NiPSysAirFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysAirFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed && m_kDirection == typed->m_kDirection &&
-           m_fAirFriction == typed->m_fAirFriction &&
-           m_fInheritVelocity == typed->m_fInheritVelocity &&
-           m_bInheritRotation == typed->m_bInheritRotation &&
-           m_bComponentOnly == typed->m_bComponentOnly &&
-           m_bEnableSpread == typed->m_bEnableSpread && m_fSpread == typed->m_fSpread;
-}
-
-void NiPSysAirFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysAirFieldModifier"));
-    strings.push_back(NiDebugString("Direction", m_kDirection));
-    strings.push_back(NiDebugString("Unit Direction", m_kUnitDirection));
-    strings.push_back(NiDebugString("AirFriction", m_fAirFriction));
-    strings.push_back(NiDebugString("Inherit Velocity", m_fInheritVelocity));
-    strings.push_back(NiDebugString("Inherit Rotation", m_bInheritRotation));
-    strings.push_back(NiDebugString("Component Only", m_bComponentOnly));
-    strings.push_back(NiDebugString("Enable Spread", m_bEnableSpread));
-    strings.push_back(NiDebugString("Spread", m_fSpread));
 }

@@ -4,9 +4,10 @@
 // object's own motion, and may spread out of the object in a cone.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysAirFieldModifier : public NiPSysFieldModifier
+class NiPSysAirFieldModifier : public NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -34,13 +35,10 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Where the field object was at the last update; FLT_MAX before any.
     NiPoint3 m_kLastFieldPosition;
     float m_fLastFieldTime;
@@ -53,5 +51,7 @@ private:
     bool m_bEnableSpread = false;
     float m_fSpread = 0.0f;
 };
+
+extern template class NiFieldObject<NiPSysAirFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysAirFieldModifierPtr = NiRefPtr<NiPSysAirFieldModifier>;

@@ -1,10 +1,21 @@
 #include "engine/particle/fields/NiPSysDragFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 NI_IMPLEMENT_CLASS(NiPSysDragFieldModifier, NiPSysFieldModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysDragFieldModifier)
+
+constexpr auto NiPSysDragFieldModifier::Fields()
+{
+    using Self = NiPSysDragFieldModifier;
+    return std::tuple{
+        NiField(&Self::m_bUseDirection, "Use Direction"),
+        NiField(&Self::m_kDirection, "Direction"),
+    };
+}
+
+template class NiFieldObject<NiPSysDragFieldModifier, NiPSysFieldModifier>;
 
 NiPSysDragFieldModifier::NiPSysDragFieldModifier() = default;
 
@@ -48,42 +59,4 @@ void NiPSysDragFieldModifier::Update(float time, NiPSysData* data)
         // drag (moving against the direction) speeds it up.
         record.m_kVelocity = drag < 1.0f ? record.m_kVelocity * (1.0f - drag) : NiPoint3::ZERO;
     }
-}
-
-NiObject* NiPSysDragFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysDragFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_bUseDirection = m_bUseDirection;
-    copy->m_kDirection = m_kDirection;
-    return copy;
-}
-
-void NiPSysDragFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    m_bUseDirection = stream.ReadBool();
-    m_kDirection.LoadBinary(stream);
-}
-
-void NiPSysDragFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    stream.WriteBool(m_bUseDirection);
-    m_kDirection.SaveBinary(stream);
-}
-
-bool NiPSysDragFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysDragFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed &&
-           m_bUseDirection == typed->m_bUseDirection && m_kDirection == typed->m_kDirection;
-}
-
-void NiPSysDragFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysDragFieldModifier"));
-    strings.push_back(NiDebugString("Use Direction", m_bUseDirection));
-    strings.push_back(NiDebugString("Direction", m_kDirection));
 }

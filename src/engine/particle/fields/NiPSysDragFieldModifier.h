@@ -3,9 +3,10 @@
 // with the field object, less so farther away.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysDragFieldModifier : public NiPSysFieldModifier
+class NiPSysDragFieldModifier : public NiFieldObject<NiPSysDragFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,15 +21,14 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     bool m_bUseDirection = false;
     NiPoint3 m_kDirection{0.0f, 0.0f, 0.0f};
 };
+
+extern template class NiFieldObject<NiPSysDragFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysDragFieldModifierPtr = NiRefPtr<NiPSysDragFieldModifier>;

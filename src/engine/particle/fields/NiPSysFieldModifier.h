@@ -4,11 +4,12 @@
 // distance beyond which particles feel nothing.
 
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiAVObject;
 
-class NiPSysFieldModifier : public NiPSysModifier
+class NiPSysFieldModifier : public NiFieldObject<NiPSysFieldModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
 
@@ -26,16 +27,8 @@ public:
     void SetMaxDistance(float distance);
     float GetMaxDistanceSqr() const { return m_fMaxDistanceSqr; }
 
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiPSysFieldModifier() = default;
-    void CopyFieldsTo(NiPSysFieldModifier* destination, NiCloneContext& context) const;
 
     // False when the field acts on nothing this update: no active particles
     // or no field object. Otherwise the field object's frame in particle
@@ -54,6 +47,12 @@ protected:
     bool m_bUseMaxDistance = false;
     float m_fMaxDistance = 0.0f;
     float m_fMaxDistanceSqr = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysFieldModifier, NiPSysModifier>;
 
 using NiPSysFieldModifierPtr = NiRefPtr<NiPSysFieldModifier>;

@@ -1,6 +1,6 @@
 #include "engine/particle/fields/NiPSysGravityFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <algorithm>
@@ -8,6 +8,14 @@
 
 NI_IMPLEMENT_CLASS(NiPSysGravityFieldModifier, NiPSysFieldModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityFieldModifier)
+
+constexpr auto NiPSysGravityFieldModifier::Fields()
+{
+    using Self = NiPSysGravityFieldModifier;
+    return std::tuple{NiAccessorField(&Self::GetDirection, &Self::SetDirection, "Direction")};
+}
+
+template class NiFieldObject<NiPSysGravityFieldModifier, NiPSysFieldModifier>;
 
 NiPSysGravityFieldModifier::NiPSysGravityFieldModifier() = default;
 
@@ -48,39 +56,4 @@ void NiPSysGravityFieldModifier::Update(float time, NiPSysData* data)
         }
         record.m_kVelocity += axis * pull;
     }
-}
-
-NiObject* NiPSysGravityFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysGravityFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->SetDirection(m_kDirection);
-    return copy;
-}
-
-void NiPSysGravityFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    NiPoint3 direction;
-    direction.LoadBinary(stream);
-    SetDirection(direction);
-}
-
-void NiPSysGravityFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    m_kDirection.SaveBinary(stream);
-}
-
-bool NiPSysGravityFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysGravityFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed && m_kDirection == typed->m_kDirection;
-}
-
-void NiPSysGravityFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysGravityFieldModifier"));
-    strings.push_back(NiDebugString("Direction", m_kDirection));
 }

@@ -3,9 +3,11 @@
 // weakened with distance.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysGravityFieldModifier : public NiPSysFieldModifier
+class NiPSysGravityFieldModifier
+    : public NiFieldObject<NiPSysGravityFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,15 +21,14 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPoint3 m_kDirection{0.0f, -1.0f, 0.0f};
     NiPoint3 m_kUnitDirection{0.0f, -1.0f, 0.0f};
 };
+
+extern template class NiFieldObject<NiPSysGravityFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysGravityFieldModifierPtr = NiRefPtr<NiPSysGravityFieldModifier>;

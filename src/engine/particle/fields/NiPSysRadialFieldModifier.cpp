@@ -1,6 +1,6 @@
 #include "engine/particle/fields/NiPSysRadialFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <algorithm>
@@ -8,6 +8,14 @@
 
 NI_IMPLEMENT_CLASS(NiPSysRadialFieldModifier, NiPSysFieldModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysRadialFieldModifier)
+
+constexpr auto NiPSysRadialFieldModifier::Fields()
+{
+    using Self = NiPSysRadialFieldModifier;
+    return std::tuple{NiField(&Self::m_fRadialType, "RadialType")};
+}
+
+template class NiFieldObject<NiPSysRadialFieldModifier, NiPSysFieldModifier>;
 
 NiPSysRadialFieldModifier::NiPSysRadialFieldModifier() = default;
 
@@ -40,37 +48,4 @@ void NiPSysRadialFieldModifier::Update(float time, NiPSysData* data)
         }
         record.m_kVelocity += offset * push;
     }
-}
-
-NiObject* NiPSysRadialFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysRadialFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_fRadialType = m_fRadialType;
-    return copy;
-}
-
-void NiPSysRadialFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    m_fRadialType = stream.ReadFloat();
-}
-
-void NiPSysRadialFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    stream.WriteFloat(m_fRadialType);
-}
-
-bool NiPSysRadialFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysRadialFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed && m_fRadialType == typed->m_fRadialType;
-}
-
-void NiPSysRadialFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysRadialFieldModifier"));
-    strings.push_back(NiDebugString("RadialType", m_fRadialType));
 }

@@ -2,9 +2,11 @@
 // Pushes particles away from the field object (pulls them in with a negative
 // magnitude) in proportion to their distance.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysRadialFieldModifier : public NiPSysFieldModifier
+class NiPSysRadialFieldModifier
+    : public NiFieldObject<NiPSysRadialFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -17,14 +19,13 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fRadialType = 0.0f;
 };
+
+extern template class NiFieldObject<NiPSysRadialFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysRadialFieldModifierPtr = NiRefPtr<NiPSysRadialFieldModifier>;

@@ -1,6 +1,6 @@
 #include "engine/particle/fields/NiPSysTurbulenceFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
 
@@ -14,6 +14,14 @@ namespace {
 constexpr float SmallestTurbulenceFrequency = 0.0001f;
 constexpr float LongestTurbulencePeriod = 10000.0f;
 } // namespace
+
+constexpr auto NiPSysTurbulenceFieldModifier::Fields()
+{
+    using Self = NiPSysTurbulenceFieldModifier;
+    return std::tuple{NiAccessorField(&Self::GetFrequency, &Self::SetFrequency, "Frequency")};
+}
+
+template class NiFieldObject<NiPSysTurbulenceFieldModifier, NiPSysFieldModifier>;
 
 NiPSysTurbulenceFieldModifier::NiPSysTurbulenceFieldModifier() : m_fLastUpdateTime(-FLT_MAX)
 {
@@ -62,37 +70,4 @@ void NiPSysTurbulenceFieldModifier::Update(float time, NiPSysData* data)
         const float z = NiPSysRandom::Signed();
         records[i].m_kVelocity += NiPoint3(x, y, z) * strength;
     }
-}
-
-NiObject* NiPSysTurbulenceFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysTurbulenceFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->SetFrequency(m_fFrequency);
-    return copy;
-}
-
-void NiPSysTurbulenceFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    SetFrequency(stream.ReadFloat());
-}
-
-void NiPSysTurbulenceFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    stream.WriteFloat(m_fFrequency);
-}
-
-bool NiPSysTurbulenceFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysTurbulenceFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed && m_fFrequency == typed->m_fFrequency;
-}
-
-void NiPSysTurbulenceFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysTurbulenceFieldModifier"));
-    strings.push_back(NiDebugString("Frequency", m_fFrequency));
 }

@@ -2,9 +2,11 @@
 // Gives particles random velocity changes, at most once per period (the
 // inverse of the frequency) rather than every frame.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysTurbulenceFieldModifier : public NiPSysFieldModifier
+class NiPSysTurbulenceFieldModifier
+    : public NiFieldObject<NiPSysTurbulenceFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -18,16 +20,15 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fFrequency = 0.0f;
     float m_fFrequencyUpdatePeriod = 0.0f;
     float m_fLastUpdateTime;
 };
+
+extern template class NiFieldObject<NiPSysTurbulenceFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysTurbulenceFieldModifierPtr = NiRefPtr<NiPSysTurbulenceFieldModifier>;

@@ -1,12 +1,20 @@
 #include "engine/particle/fields/NiPSysVortexFieldModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <cmath>
 
 NI_IMPLEMENT_CLASS(NiPSysVortexFieldModifier, NiPSysFieldModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysVortexFieldModifier)
+
+constexpr auto NiPSysVortexFieldModifier::Fields()
+{
+    using Self = NiPSysVortexFieldModifier;
+    return std::tuple{NiField(&Self::m_kDirection, "Direction")};
+}
+
+template class NiFieldObject<NiPSysVortexFieldModifier, NiPSysFieldModifier>;
 
 NiPSysVortexFieldModifier::NiPSysVortexFieldModifier() = default;
 
@@ -47,37 +55,4 @@ void NiPSysVortexFieldModifier::Update(float time, NiPSysData* data)
         around.Unitize();
         record.m_kVelocity += around * swirl;
     }
-}
-
-NiObject* NiPSysVortexFieldModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysVortexFieldModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_kDirection = m_kDirection;
-    return copy;
-}
-
-void NiPSysVortexFieldModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::LoadBinary(stream);
-    m_kDirection.LoadBinary(stream);
-}
-
-void NiPSysVortexFieldModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysFieldModifier::SaveBinary(stream);
-    m_kDirection.SaveBinary(stream);
-}
-
-bool NiPSysVortexFieldModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysVortexFieldModifier>(const_cast<NiObject*>(other));
-    return NiPSysFieldModifier::IsEqual(other) && typed && m_kDirection == typed->m_kDirection;
-}
-
-void NiPSysVortexFieldModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysFieldModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysVortexFieldModifier"));
-    strings.push_back(NiDebugString("Direction", m_kDirection));
 }

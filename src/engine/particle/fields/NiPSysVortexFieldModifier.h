@@ -2,9 +2,11 @@
 // Swirls particles around an axis through the field object.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/fields/NiPSysFieldModifier.h"
 
-class NiPSysVortexFieldModifier : public NiPSysFieldModifier
+class NiPSysVortexFieldModifier
+    : public NiFieldObject<NiPSysVortexFieldModifier, NiPSysFieldModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -17,14 +19,13 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiPoint3 m_kDirection{0.0f, 0.0f, 0.0f};
 };
+
+extern template class NiFieldObject<NiPSysVortexFieldModifier, NiPSysFieldModifier>;
 
 using NiPSysVortexFieldModifierPtr = NiRefPtr<NiPSysVortexFieldModifier>;

@@ -1,6 +1,6 @@
 #include "engine/particle/modifiers/NiPSysAgeDeathModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
@@ -8,6 +8,17 @@
 
 NI_IMPLEMENT_CLASS(NiPSysAgeDeathModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysAgeDeathModifier)
+
+constexpr auto NiPSysAgeDeathModifier::Fields()
+{
+    using Self = NiPSysAgeDeathModifier;
+    return std::tuple{
+        NiField(&Self::m_bSpawnOnDeath, "Spawn on Death"),
+        NiLinkField<NiPSysModifierLinkRule>(&Self::m_spSpawnModifier, "Spawn Modifier"),
+    };
+}
+
+template class NiFieldObject<NiPSysAgeDeathModifier, NiPSysModifier>;
 
 void NiPSysAgeDeathModifier::Update(float time, NiPSysData* data)
 {
@@ -29,75 +40,4 @@ void NiPSysAgeDeathModifier::Update(float time, NiPSysData* data)
         }
         data->RemoveParticle(i);
     }
-}
-
-NiObject* NiPSysAgeDeathModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysAgeDeathModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_bSpawnOnDeath = m_bSpawnOnDeath;
-    copy->m_spSpawnModifier = m_spSpawnModifier;
-    return copy;
-}
-
-void NiPSysAgeDeathModifier::FinishCopy(NiCloneContext& context)
-{
-    NiPSysModifier::FinishCopy(context);
-    if (auto* copy = NiPSysCopyOf<NiPSysAgeDeathModifier>(context, this))
-    {
-        copy->m_spSpawnModifier = NiPSysClonedOrSame(context, m_spSpawnModifier.Get());
-    }
-}
-
-void NiPSysAgeDeathModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    m_bSpawnOnDeath = stream.ReadBool();
-    stream.ReadObjectLink();
-}
-
-void NiPSysAgeDeathModifier::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifier::LinkObjects(stream);
-    m_spSpawnModifier = stream.LookupLinkedObjectAs<NiPSysSpawnModifier>();
-}
-
-bool NiPSysAgeDeathModifier::RegisterForStream(NiSceneStream& stream)
-{
-    if (!NiPSysModifier::RegisterForStream(stream))
-    {
-        return false;
-    }
-    if (m_spSpawnModifier)
-    {
-        m_spSpawnModifier->RegisterForStream(stream);
-    }
-    return true;
-}
-
-void NiPSysAgeDeathModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteBool(m_bSpawnOnDeath);
-    stream.WriteLinkId(m_spSpawnModifier);
-}
-
-bool NiPSysAgeDeathModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysAgeDeathModifier>(const_cast<NiObject*>(other));
-    if (!NiPSysModifier::IsEqual(other) || !typed || m_bSpawnOnDeath != typed->m_bSpawnOnDeath ||
-        !m_spSpawnModifier != !typed->m_spSpawnModifier)
-    {
-        return false;
-    }
-    return !m_spSpawnModifier || m_spSpawnModifier->IsEqual(typed->m_spSpawnModifier);
-}
-
-void NiPSysAgeDeathModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysAgeDeathModifier"));
-    strings.push_back(NiDebugString("Spawn on Death", m_bSpawnOnDeath));
-    strings.push_back(NiPSysNameDebugString(
-        "Spawn Modifier", m_spSpawnModifier ? m_spSpawnModifier->GetName() : nullptr));
 }

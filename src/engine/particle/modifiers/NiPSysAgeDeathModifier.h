@@ -2,10 +2,11 @@
 // Ages every particle by its elapsed time and removes those past their life
 // span, optionally spawning children at the moment of death.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 #include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
-class NiPSysAgeDeathModifier : public NiPSysModifier
+class NiPSysAgeDeathModifier : public NiFieldObject<NiPSysAgeDeathModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,20 +21,16 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     bool m_bSpawnOnDeath = false;
     // Counted: a file may link a spawn modifier that nothing else holds. The
     // spawn modifier holds no modifier, so this makes no loop.
     NiPSysSpawnModifierPtr m_spSpawnModifier;
 };
+
+extern template class NiFieldObject<NiPSysAgeDeathModifier, NiPSysModifier>;
 
 using NiPSysAgeDeathModifierPtr = NiRefPtr<NiPSysAgeDeathModifier>;

@@ -1,7 +1,7 @@
 #include "engine/particle/modifiers/NiPSysBombModifier.h"
 
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
@@ -15,6 +15,21 @@ namespace {
 const char* const BombDecayNames[] = {"NONE", "LINEAR", "EXPONENTIAL"};
 const char* const BombSymmetryNames[] = {"SPHERICAL", "CYLINDRICAL", "PLANAR"};
 } // namespace
+
+constexpr auto NiPSysBombModifier::Fields()
+{
+    using Self = NiPSysBombModifier;
+    return std::tuple{
+        NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkBombObj, "Bomb Object"),
+        NiField(&Self::m_kBombAxis, "Bomb Axis"),
+        NiField(&Self::m_fDecay, "Decay"),
+        NiField(&Self::m_fDeltaV, "DeltaV"),
+        NiEnumField(&Self::m_eDecayType, "Decay Type", BombDecayNames),
+        NiEnumField(&Self::m_eSymmType, "Symmetry Type", BombSymmetryNames),
+    };
+}
+
+template class NiFieldObject<NiPSysBombModifier, NiPSysModifier>;
 
 void NiPSysBombModifier::DirectionAndDistance(const NiPoint3& offset, const NiPoint3& axis,
                                               NiPoint3& direction, float& distance) const
@@ -85,75 +100,4 @@ void NiPSysBombModifier::Update(float time, NiPSysData* data)
         const float push = DecayFactor(distance) * m_fDeltaV * (time - record.m_fLastUpdate);
         record.m_kVelocity += direction * push;
     }
-}
-
-NiObject* NiPSysBombModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysBombModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_pkBombObj = m_pkBombObj;
-    copy->m_kBombAxis = m_kBombAxis;
-    copy->m_fDecay = m_fDecay;
-    copy->m_fDeltaV = m_fDeltaV;
-    copy->m_eDecayType = m_eDecayType;
-    copy->m_eSymmType = m_eSymmType;
-    return copy;
-}
-
-void NiPSysBombModifier::FinishCopy(NiCloneContext& context)
-{
-    NiPSysModifier::FinishCopy(context);
-    if (auto* copy = NiPSysCopyOf<NiPSysBombModifier>(context, this))
-    {
-        copy->m_pkBombObj = NiPSysClonedOrSame(context, m_pkBombObj);
-    }
-}
-
-void NiPSysBombModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    stream.ReadObjectLink();
-    m_kBombAxis.LoadBinary(stream);
-    m_fDecay = stream.ReadFloat();
-    m_fDeltaV = stream.ReadFloat();
-    m_eDecayType = stream.ReadS32();
-    m_eSymmType = stream.ReadS32();
-}
-
-void NiPSysBombModifier::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysModifier::LinkObjects(stream);
-    m_pkBombObj = stream.LookupLinkedObjectAs<NiAVObject>();
-}
-
-void NiPSysBombModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteLinkId(m_pkBombObj);
-    m_kBombAxis.SaveBinary(stream);
-    stream.WriteFloat(m_fDecay);
-    stream.WriteFloat(m_fDeltaV);
-    stream.WriteS32(m_eDecayType);
-    stream.WriteS32(m_eSymmType);
-}
-
-bool NiPSysBombModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysBombModifier>(const_cast<NiObject*>(other));
-    return NiPSysModifier::IsEqual(other) && typed &&
-           NiPSysSameObject(m_pkBombObj, typed->m_pkBombObj) && m_kBombAxis == typed->m_kBombAxis &&
-           m_fDecay == typed->m_fDecay && m_fDeltaV == typed->m_fDeltaV &&
-           m_eDecayType == typed->m_eDecayType && m_eSymmType == typed->m_eSymmType;
-}
-
-void NiPSysBombModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysBombModifier"));
-    strings.push_back(NiPSysObjectDebugString("Bomb Object", m_pkBombObj));
-    strings.push_back(NiDebugString("Bomb Axis", m_kBombAxis));
-    strings.push_back(NiDebugString("Decay", m_fDecay));
-    strings.push_back(NiDebugString("DeltaV", m_fDeltaV));
-    strings.push_back(NiPSysEnumDebugString("Decay Type", m_eDecayType, BombDecayNames, 3));
-    strings.push_back(NiPSysEnumDebugString("Symmetry Type", m_eSymmType, BombSymmetryNames, 3));
 }

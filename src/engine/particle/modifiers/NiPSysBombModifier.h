@@ -3,11 +3,12 @@
 // with a speed change that may decay with distance.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiAVObject;
 
-class NiPSysBombModifier : public NiPSysModifier
+class NiPSysBombModifier : public NiFieldObject<NiPSysBombModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -43,15 +44,10 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // The push direction and the distance that decays it; a zero direction
     // where the symmetry gives none (a particle at the bomb itself).
     void DirectionAndDistance(const NiPoint3& offset, const NiPoint3& axis, NiPoint3& direction,
@@ -66,5 +62,7 @@ private:
     int32_t m_eDecayType = NONE;
     int32_t m_eSymmType = SPHERICAL;
 };
+
+extern template class NiFieldObject<NiPSysBombModifier, NiPSysModifier>;
 
 using NiPSysBombModifierPtr = NiRefPtr<NiPSysBombModifier>;

@@ -1,7 +1,7 @@
 #include "engine/particle/modifiers/NiPSysBoundUpdateModifier.h"
 
 #include "engine/main/scene/NiNode.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiMeshPSysData.h"
 
 #include <algorithm>
@@ -23,6 +23,14 @@ float ParticleExtent(const NiPSysData& data, uint16_t i)
     return radius * size;
 }
 } // namespace
+
+constexpr auto NiPSysBoundUpdateModifier::Fields()
+{
+    using Self = NiPSysBoundUpdateModifier;
+    return std::tuple{NiAccessorField(&Self::GetUpdateSkip, &Self::SetUpdateSkip, "Update Skip")};
+}
+
+template class NiFieldObject<NiPSysBoundUpdateModifier, NiPSysModifier>;
 
 void NiPSysBoundUpdateModifier::SetUpdateSkip(int16_t skip)
 {
@@ -129,37 +137,4 @@ void NiPSysBoundUpdateModifier::Update(float, NiPSysData* data)
     {
         m_usUpdateCount = 0;
     }
-}
-
-NiObject* NiPSysBoundUpdateModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysBoundUpdateModifier;
-    CopyFieldsTo(copy, context);
-    copy->SetUpdateSkip(m_sUpdateSkip);
-    return copy;
-}
-
-void NiPSysBoundUpdateModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    SetUpdateSkip(int16_t(stream.ReadU16()));
-}
-
-void NiPSysBoundUpdateModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteU16(uint16_t(m_sUpdateSkip));
-}
-
-bool NiPSysBoundUpdateModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysBoundUpdateModifier>(const_cast<NiObject*>(other));
-    return NiPSysModifier::IsEqual(other) && typed && m_sUpdateSkip == typed->m_sUpdateSkip;
-}
-
-void NiPSysBoundUpdateModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysBoundUpdateModifier"));
-    strings.push_back(NiDebugString("Update Skip", m_sUpdateSkip));
 }

@@ -5,13 +5,14 @@
 // and merges all group spheres, so large systems spread the work.
 
 #include "engine/main/math/NiSphereBound.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <vector>
 
 class NiMeshPSysData;
 
-class NiPSysBoundUpdateModifier : public NiPSysModifier
+class NiPSysBoundUpdateModifier : public NiFieldObject<NiPSysBoundUpdateModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -28,13 +29,10 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiSphereBound ComputeGroupSphere(const NiPSysData& data, uint16_t groupCount) const;
     // Mesh particles: the world bounds of the group's meshes.
     NiSphereBound ComputeMeshGroupSphere(const NiMeshPSysData& data, uint16_t groupCount) const;
@@ -46,5 +44,7 @@ private:
     uint16_t m_usUpdateCount = 0;
     std::vector<NiSphereBound> m_kSpheres;
 };
+
+extern template class NiFieldObject<NiPSysBoundUpdateModifier, NiPSysModifier>;
 
 using NiPSysBoundUpdateModifierPtr = NiRefPtr<NiPSysBoundUpdateModifier>;

@@ -4,13 +4,14 @@
 // object.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <cfloat>
 
 class NiAVObject;
 
-class NiPSysDragModifier : public NiPSysModifier
+class NiPSysDragModifier : public NiFieldObject<NiPSysDragModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -31,15 +32,10 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Owned by the scene.
     NiAVObject* m_pkDragObj = nullptr;
     NiPoint3 m_kDragAxis{1.0f, 0.0f, 0.0f};
@@ -47,5 +43,7 @@ private:
     float m_fRange = FLT_MAX;
     float m_fFalloff = FLT_MAX;
 };
+
+extern template class NiFieldObject<NiPSysDragModifier, NiPSysModifier>;
 
 using NiPSysDragModifierPtr = NiRefPtr<NiPSysDragModifier>;

@@ -4,11 +4,12 @@
 // distance and random turbulence.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 class NiAVObject;
 
-class NiPSysGravityModifier : public NiPSysModifier
+class NiPSysGravityModifier : public NiFieldObject<NiPSysGravityModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -39,15 +40,10 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     // Owned by the scene.
     NiAVObject* m_pkGravityObj = nullptr;
     NiPoint3 m_kGravityAxis{1.0f, 0.0f, 0.0f};
@@ -57,5 +53,7 @@ private:
     float m_fTurbulence = 0.0f;
     float m_fScale = 1.0f;
 };
+
+extern template class NiFieldObject<NiPSysGravityModifier, NiPSysModifier>;
 
 using NiPSysGravityModifierPtr = NiRefPtr<NiPSysGravityModifier>;

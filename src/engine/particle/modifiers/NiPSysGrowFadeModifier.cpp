@@ -1,6 +1,6 @@
 #include "engine/particle/modifiers/NiPSysGrowFadeModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 #include <algorithm>
@@ -12,6 +12,19 @@ namespace {
 // A particle never shrinks to nothing: the renderer divides by its size.
 constexpr float SmallestGrowFadeSize = 0.0001f;
 } // namespace
+
+constexpr auto NiPSysGrowFadeModifier::Fields()
+{
+    using Self = NiPSysGrowFadeModifier;
+    return std::tuple{
+        NiField(&Self::m_fGrowTime, "Grow Time"),
+        NiField(&Self::m_usGrowGeneration, "Grow Generation"),
+        NiField(&Self::m_fFadeTime, "Fade Time"),
+        NiField(&Self::m_usFadeGeneration, "Fade Generation"),
+    };
+}
+
+template class NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>;
 
 void NiPSysGrowFadeModifier::Update(float, NiPSysData* data)
 {
@@ -37,51 +50,4 @@ void NiPSysGrowFadeModifier::Update(float, NiPSysData* data)
         }
         sizes[i] = std::max(std::min(grow, fade), SmallestGrowFadeSize);
     }
-}
-
-NiObject* NiPSysGrowFadeModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysGrowFadeModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_fGrowTime = m_fGrowTime;
-    copy->m_usGrowGeneration = m_usGrowGeneration;
-    copy->m_fFadeTime = m_fFadeTime;
-    copy->m_usFadeGeneration = m_usFadeGeneration;
-    return copy;
-}
-
-void NiPSysGrowFadeModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    m_fGrowTime = stream.ReadFloat();
-    m_usGrowGeneration = stream.ReadU16();
-    m_fFadeTime = stream.ReadFloat();
-    m_usFadeGeneration = stream.ReadU16();
-}
-
-void NiPSysGrowFadeModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteFloat(m_fGrowTime);
-    stream.WriteU16(m_usGrowGeneration);
-    stream.WriteFloat(m_fFadeTime);
-    stream.WriteU16(m_usFadeGeneration);
-}
-
-bool NiPSysGrowFadeModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysGrowFadeModifier>(const_cast<NiObject*>(other));
-    return NiPSysModifier::IsEqual(other) && typed && m_fGrowTime == typed->m_fGrowTime &&
-           m_usGrowGeneration == typed->m_usGrowGeneration && m_fFadeTime == typed->m_fFadeTime &&
-           m_usFadeGeneration == typed->m_usFadeGeneration;
-}
-
-void NiPSysGrowFadeModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysGrowFadeModifier"));
-    strings.push_back(NiDebugString("Grow Time", m_fGrowTime));
-    strings.push_back(NiDebugString("Grow Generation", m_usGrowGeneration));
-    strings.push_back(NiDebugString("Fade Time", m_fFadeTime));
-    strings.push_back(NiDebugString("Fade Generation", m_usFadeGeneration));
 }

@@ -2,9 +2,10 @@
 // Scales particles of one generation up from nothing after birth and down
 // again before death.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysGrowFadeModifier : public NiPSysModifier
+class NiPSysGrowFadeModifier : public NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -23,17 +24,16 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fGrowTime = 0.0f;
     uint16_t m_usGrowGeneration = 0;
     float m_fFadeTime = 0.0f;
     uint16_t m_usFadeGeneration = 0;
 };
+
+extern template class NiFieldObject<NiPSysGrowFadeModifier, NiPSysModifier>;
 
 using NiPSysGrowFadeModifierPtr = NiRefPtr<NiPSysGrowFadeModifier>;

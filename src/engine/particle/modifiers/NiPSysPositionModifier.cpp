@@ -1,9 +1,18 @@
 #include "engine/particle/modifiers/NiPSysPositionModifier.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 
 NI_IMPLEMENT_CLASS(NiPSysPositionModifier, NiPSysModifier);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysPositionModifier)
+
+constexpr auto NiPSysPositionModifier::Fields()
+{
+    using Self = NiPSysPositionModifier;
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiPSysPositionModifier, NiPSysModifier>;
 
 void NiPSysPositionModifier::Update(float time, NiPSysData* data)
 {
@@ -16,17 +25,4 @@ void NiPSysPositionModifier::Update(float time, NiPSysData* data)
         positions[i] += record.m_kVelocity * (time - record.m_fLastUpdate);
         record.m_fLastUpdate = time;
     }
-}
-
-NiObject* NiPSysPositionModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysPositionModifier;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiPSysPositionModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysPositionModifier"));
 }

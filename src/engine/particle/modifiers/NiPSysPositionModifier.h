@@ -2,9 +2,10 @@
 // Moves every particle by its velocity over its elapsed time; the one
 // modifier that advances the particles' last update times.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysPositionModifier : public NiPSysModifier
+class NiPSysPositionModifier : public NiFieldObject<NiPSysPositionModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -14,8 +15,11 @@ public:
 
     void Update(float time, NiPSysData* data) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysPositionModifier, NiPSysModifier>;
 
 using NiPSysPositionModifierPtr = NiRefPtr<NiPSysPositionModifier>;

@@ -1,6 +1,6 @@
 #include "engine/particle/modifiers/NiPSysRotationModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
 
@@ -15,6 +15,18 @@ constexpr float RotationTwoPi = 2.0f * RotationPi;
 // An angle that has run this far is taken as a runaway and restarts at 0.
 constexpr float RotationResetAngle = 10.0f * RotationPi;
 } // namespace
+
+constexpr auto NiPSysRotationModifier::Fields()
+{
+    using Self = NiPSysRotationModifier;
+    return std::tuple{
+        NiField(&Self::m_fRotationSpeed, "Rotation Speed"),
+        NiField(&Self::m_bRandomInitialAxis, "Random Initial Axis"),
+        NiField(&Self::m_kInitialAxis, "Initial Axis"),
+    };
+}
+
+template class NiFieldObject<NiPSysRotationModifier, NiPSysModifier>;
 
 void NiPSysRotationModifier::InitializeNewParticle(NiPSysData* data, uint16_t index)
 {
@@ -59,47 +71,4 @@ void NiPSysRotationModifier::Update(float time, NiPSysData* data)
         }
         rotations[i].FromAngleAxis(angle, records[i].m_kRotationAxis);
     }
-}
-
-NiObject* NiPSysRotationModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysRotationModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_fRotationSpeed = m_fRotationSpeed;
-    copy->m_bRandomInitialAxis = m_bRandomInitialAxis;
-    copy->m_kInitialAxis = m_kInitialAxis;
-    return copy;
-}
-
-void NiPSysRotationModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    m_fRotationSpeed = stream.ReadFloat();
-    m_bRandomInitialAxis = stream.ReadBool();
-    m_kInitialAxis.LoadBinary(stream);
-}
-
-void NiPSysRotationModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteFloat(m_fRotationSpeed);
-    stream.WriteBool(m_bRandomInitialAxis);
-    m_kInitialAxis.SaveBinary(stream);
-}
-
-bool NiPSysRotationModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysRotationModifier>(const_cast<NiObject*>(other));
-    return NiPSysModifier::IsEqual(other) && typed && m_fRotationSpeed == typed->m_fRotationSpeed &&
-           m_bRandomInitialAxis == typed->m_bRandomInitialAxis &&
-           m_kInitialAxis == typed->m_kInitialAxis;
-}
-
-void NiPSysRotationModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysRotationModifier"));
-    strings.push_back(NiDebugString("Rotation Speed", m_fRotationSpeed));
-    strings.push_back(NiDebugString("Random Initial Axis", m_bRandomInitialAxis));
-    strings.push_back(NiDebugString("Initial Axis", m_kInitialAxis));
 }

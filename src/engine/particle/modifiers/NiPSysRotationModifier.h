@@ -3,9 +3,10 @@
 // each new particle its axis, random or fixed.
 
 #include "engine/main/math/NiPoint3.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysRotationModifier : public NiPSysModifier
+class NiPSysRotationModifier : public NiFieldObject<NiPSysRotationModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -23,16 +24,15 @@ public:
     void Update(float time, NiPSysData* data) override;
     void InitializeNewParticle(NiPSysData* data, uint16_t index) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fRotationSpeed = 0.0f;
     bool m_bRandomInitialAxis = true;
     NiPoint3 m_kInitialAxis{1.0f, 0.0f, 0.0f};
 };
+
+extern template class NiFieldObject<NiPSysRotationModifier, NiPSysModifier>;
 
 using NiPSysRotationModifierPtr = NiRefPtr<NiPSysRotationModifier>;

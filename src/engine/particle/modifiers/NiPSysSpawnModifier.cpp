@@ -1,6 +1,6 @@
 #include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysRandom.h"
 #include "engine/particle/NiParticleSystem.h"
@@ -32,6 +32,23 @@ NiPoint3 TurnTowardsVelocity(const NiPoint3& local, const NiPoint3& v, float spe
     return local + k * (sign / speed) + kk * ((speed - v.z) / (speed * across));
 }
 } // namespace
+
+constexpr auto NiPSysSpawnModifier::Fields()
+{
+    using Self = NiPSysSpawnModifier;
+    return std::tuple{
+        NiField(&Self::m_usNumSpawnGenerations, "Num Spawn Generations"),
+        NiField(&Self::m_fPercentageSpawned, "Percentage Spawned"),
+        NiField(&Self::m_usMinNumToSpawn, "Min Num to Spawn"),
+        NiField(&Self::m_usMaxNumToSpawn, "Max Num to Spawn"),
+        NiField(&Self::m_fSpawnSpeedChaos, "Spawn Speed Chaos"),
+        NiField(&Self::m_fSpawnDirChaos, "Spawn Dir Chaos"),
+        NiField(&Self::m_fLifeSpan, "Life Span"),
+        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+    };
+}
+
+template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
 
 void NiPSysSpawnModifier::SpawnFromParticle(float time, float eventTime, uint16_t index,
                                             NiParticleSystem* source)
@@ -109,72 +126,4 @@ void NiPSysSpawnModifier::SpawnOne(float time, float eventTime, uint16_t index,
         data->GetSizes()[child] = sourceData->GetSizes()[index];
     }
     m_pkTarget->InitializeNewParticle(child);
-}
-
-NiObject* NiPSysSpawnModifier::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysSpawnModifier;
-    CopyFieldsTo(copy, context);
-    copy->m_usNumSpawnGenerations = m_usNumSpawnGenerations;
-    copy->m_fPercentageSpawned = m_fPercentageSpawned;
-    copy->m_usMinNumToSpawn = m_usMinNumToSpawn;
-    copy->m_usMaxNumToSpawn = m_usMaxNumToSpawn;
-    copy->m_fSpawnSpeedChaos = m_fSpawnSpeedChaos;
-    copy->m_fSpawnDirChaos = m_fSpawnDirChaos;
-    copy->m_fLifeSpan = m_fLifeSpan;
-    copy->m_fLifeSpanVar = m_fLifeSpanVar;
-    return copy;
-}
-
-void NiPSysSpawnModifier::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    m_usNumSpawnGenerations = stream.ReadU16();
-    m_fPercentageSpawned = stream.ReadFloat();
-    m_usMinNumToSpawn = stream.ReadU16();
-    m_usMaxNumToSpawn = stream.ReadU16();
-    m_fSpawnSpeedChaos = stream.ReadFloat();
-    m_fSpawnDirChaos = stream.ReadFloat();
-    m_fLifeSpan = stream.ReadFloat();
-    m_fLifeSpanVar = stream.ReadFloat();
-}
-
-void NiPSysSpawnModifier::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteU16(m_usNumSpawnGenerations);
-    stream.WriteFloat(m_fPercentageSpawned);
-    stream.WriteU16(m_usMinNumToSpawn);
-    stream.WriteU16(m_usMaxNumToSpawn);
-    stream.WriteFloat(m_fSpawnSpeedChaos);
-    stream.WriteFloat(m_fSpawnDirChaos);
-    stream.WriteFloat(m_fLifeSpan);
-    stream.WriteFloat(m_fLifeSpanVar);
-}
-
-bool NiPSysSpawnModifier::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysSpawnModifier>(const_cast<NiObject*>(other));
-    return NiPSysModifier::IsEqual(other) && typed &&
-           m_usNumSpawnGenerations == typed->m_usNumSpawnGenerations &&
-           m_fPercentageSpawned == typed->m_fPercentageSpawned &&
-           m_usMinNumToSpawn == typed->m_usMinNumToSpawn &&
-           m_usMaxNumToSpawn == typed->m_usMaxNumToSpawn &&
-           m_fSpawnSpeedChaos == typed->m_fSpawnSpeedChaos &&
-           m_fSpawnDirChaos == typed->m_fSpawnDirChaos && m_fLifeSpan == typed->m_fLifeSpan &&
-           m_fLifeSpanVar == typed->m_fLifeSpanVar;
-}
-
-void NiPSysSpawnModifier::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysSpawnModifier"));
-    strings.push_back(NiDebugString("Num Spawn Generations", m_usNumSpawnGenerations));
-    strings.push_back(NiDebugString("Percentage Spawned", m_fPercentageSpawned));
-    strings.push_back(NiDebugString("Min Num to Spawn", m_usMinNumToSpawn));
-    strings.push_back(NiDebugString("Max Num to Spawn", m_usMaxNumToSpawn));
-    strings.push_back(NiDebugString("Spawn Speed Chaos", m_fSpawnSpeedChaos));
-    strings.push_back(NiDebugString("Spawn Dir Chaos", m_fSpawnDirChaos));
-    strings.push_back(NiDebugString("Life Span", m_fLifeSpan));
-    strings.push_back(NiDebugString("Life Span Variation", m_fLifeSpanVar));
 }

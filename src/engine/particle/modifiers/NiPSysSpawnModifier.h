@@ -4,9 +4,10 @@
 // generation plus one. The parent may belong to another system; children
 // always go into this modifier's system. Its own Update does nothing.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
-class NiPSysSpawnModifier : public NiPSysModifier
+class NiPSysSpawnModifier : public NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -40,13 +41,10 @@ public:
     // One child of that particle; nothing when this system is full.
     virtual void SpawnOne(float time, float eventTime, uint16_t index, NiParticleSystem* source);
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint16_t m_usNumSpawnGenerations = 1;
     float m_fPercentageSpawned = 1.0f;
     uint16_t m_usMinNumToSpawn = 1;
@@ -56,5 +54,7 @@ private:
     float m_fLifeSpan = 0.0f;
     float m_fLifeSpanVar = 0.0f;
 };
+
+extern template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
 
 using NiPSysSpawnModifierPtr = NiRefPtr<NiPSysSpawnModifier>;
