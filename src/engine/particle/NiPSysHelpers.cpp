@@ -25,9 +25,19 @@ std::string NiPSysObjectDebugString(const char* label, const NiObjectNET* object
     return NiPSysNameDebugString(label, object ? object->GetName() : nullptr);
 }
 
-std::string NiPSysSceneObjectRule::Show(const char* label, const NiAVObject* object)
+void NiPSysSceneObjectRule::List(NiDebugStrings& strings, const char* label,
+                                 const NiAVObject* object)
 {
-    return NiPSysObjectDebugString(label, object);
+    strings.push_back(NiPSysObjectDebugString(label, object));
+}
+
+void NiPSysEmitterObjectRule::List(NiDebugStrings& strings, const char* label,
+                                   const NiAVObject* object)
+{
+    if (object)
+    {
+        strings.push_back(NiDebugString(label, object->GetName()));
+    }
 }
 
 std::string NiPSysNameDebugString(const char* label, const char* name)
@@ -46,7 +56,8 @@ bool NiPSysModifierLinkRule::Same(const NiPSysModifier* a, const NiPSysModifier*
     return !a == !b && (!a || a->IsEqual(b));
 }
 
-std::string NiPSysModifierLinkRule::Show(const char* label, const NiPSysModifier* modifier)
+void NiPSysModifierLinkRule::List(NiDebugStrings& strings, const char* label,
+                                  const NiPSysModifier* modifier)
 {
-    return NiPSysNameDebugString(label, modifier ? modifier->GetName() : nullptr);
+    strings.push_back(NiPSysNameDebugString(label, modifier ? modifier->GetName() : nullptr));
 }

@@ -38,7 +38,7 @@ std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* 
 struct NiPSysSceneObjectRule
 {
     static bool Same(const NiAVObject* a, const NiAVObject* b) { return NiPSysSameObject(a, b); }
-    static std::string Show(const char* label, const NiAVObject* object);
+    static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
 };
 
 // The rule of a stream field that links another modifier: compared whole,
@@ -46,5 +46,13 @@ struct NiPSysSceneObjectRule
 struct NiPSysModifierLinkRule
 {
     static bool Same(const NiPSysModifier* a, const NiPSysModifier* b);
-    static std::string Show(const char* label, const NiPSysModifier* modifier);
+    static void List(NiDebugStrings& strings, const char* label, const NiPSysModifier* modifier);
+};
+
+// The rule of an emitter's object: compared by presence, listed by name when
+// there is one.
+struct NiPSysEmitterObjectRule
+{
+    static bool Same(const NiAVObject* a, const NiAVObject* b) { return !a == !b; }
+    static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
 };

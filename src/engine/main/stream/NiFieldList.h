@@ -7,7 +7,8 @@
 // A field list is a std::tuple of the descriptors below, made with NiField,
 // NiAccessorField, NiEnumField and NiLinkField. A field that appeared in a
 // later file version is marked with Since: older files leave it untouched,
-// and it is always written. CopyOnly and DebugOnly limit a field to one walk.
+// and it is always written. StreamOnly, CopyOnly and DebugOnly limit a field
+// to one walk.
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
@@ -84,8 +85,9 @@ void NiWriteFieldValue(NiSceneStream& stream, const T& value)
 }
 
 // The walks a field takes part in. Most take part in all; a member that is
-// state rather than file content may be only copied, and a value worked out
-// from others may be only listed.
+// state rather than file content may be only copied, a value worked out from
+// others only listed, and a base class's member that the file keeps in this
+// class's block only streamed.
 enum NiFieldUse : uint8_t
 {
     NI_FIELD_STREAM = 1, // load, link and save
@@ -110,6 +112,7 @@ template <class Self> struct NiFieldCommon
         copy.since = version;
         return copy;
     }
+    constexpr Self StreamOnly() const { return Only(NI_FIELD_STREAM); }
     constexpr Self CopyOnly() const { return Only(NI_FIELD_COPY); }
     constexpr Self DebugOnly() const { return Only(NI_FIELD_DEBUG); }
     bool Has(NiFieldUse use) const { return (uses & use) != 0; }
@@ -244,9 +247,9 @@ template <class T> T* NiLinkedObject(const NiRefPtr<T>& pointer)
 // A link to another object: read as a link id, resolved in the link pass,
 // and after a clone pointed at the clone of its object when that was cloned
 // too. A member that holds its object (NiRefPtr) also saves it. Rule says how
-// two links compare and how one is listed:
+// two links compare and what debug lines one adds:
 //   static bool Same(const Target* a, const Target* b);
-//   static std::string Show(const char* label, const Target* object);
+//   static void List(NiDebugStrings& strings, const char* label, const Target* object);
 template <class Owner, class Pointer, class Rule>
 struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
 {
@@ -284,7 +287,7 @@ struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
     }
     void Debug(const Owner& object, NiDebugStrings& strings) const
     {
-        strings.push_back(Rule::Show(this->label, NiLinkedObject(object.*member)));
+        Rule::List(strings, this->label, NiLinkedObject(object.*member));
     }
 };
 

@@ -127,16 +127,6 @@ void NiPSysCollider::AfterLinkObjects(NiSceneStream& stream)
     }
 }
 
-void NiPSysCollider::LoadColliderObject(NiSceneStream& stream)
-{
-    stream.ReadObjectLink();
-}
-
-void NiPSysCollider::LinkColliderObject(NiSceneStream& stream)
-{
-    m_pkColliderObj = stream.LookupLinkedObjectAs<NiAVObject>();
-}
-
 bool NiPSysCollider::RegisterForStream(NiSceneStream& stream)
 {
     if (!NiObject::RegisterForStream(stream))

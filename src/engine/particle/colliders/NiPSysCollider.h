@@ -70,9 +70,6 @@ protected:
     // one, else this collider when found, else null.
     NiPSysCollider* AskNext(bool found, float previousTime, float& collisionTime, NiPSysData* data,
                             uint16_t index);
-    // The shape's own stream fields begin with the collider object's link.
-    void LoadColliderObject(NiSceneStream& stream);
-    void LinkColliderObject(NiSceneStream& stream);
 
     float m_fBounce = 1.0f;
     bool m_bSpawnOnCollide = false;
@@ -85,7 +82,8 @@ protected:
     // Not counted: the manager holds the chain.
     NiPSysColliderManager* m_pkManager = nullptr;
     NiRefPtr<NiPSysCollider> m_spNext;
-    // Owned by the scene.
+    // Owned by the scene. Copied, compared and listed here, but the file
+    // keeps its link at the start of each shape's own block.
     NiAVObject* m_pkColliderObj = nullptr;
 };
 

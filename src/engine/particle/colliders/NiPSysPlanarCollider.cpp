@@ -1,7 +1,7 @@
 #include "engine/particle/colliders/NiPSysPlanarCollider.h"
 
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
@@ -19,6 +19,20 @@ constexpr float PlaneTolerance = 0.001f;
 // of its largest coordinate.
 const float PlaneNudge = std::ldexp(1.0f, -21);
 } // namespace
+
+constexpr auto NiPSysPlanarCollider::Fields()
+{
+    using Self = NiPSysPlanarCollider;
+    return std::tuple{
+        NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkColliderObj, "").StreamOnly(),
+        NiField(&Self::m_fWidth, "Width"),
+        NiField(&Self::m_fHeight, "Height"),
+        NiField(&Self::m_kXAxis, "X-Axis"),
+        NiField(&Self::m_kYAxis, "Y-Axis"),
+    };
+}
+
+template class NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>;
 
 void NiPSysPlanarCollider::UpdateColliderTransform()
 {
@@ -131,59 +145,4 @@ void NiPSysPlanarCollider::ResolveCollision(float time, NiPSysData* data, uint16
         velocity = (velocity + m_kNormal * (-2.0f * normalSpeed)) * m_fBounce;
     }
     NiPSysCollider::ResolveCollision(time, data, index);
-}
-
-NiObject* NiPSysPlanarCollider::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysPlanarCollider;
-    CopyFieldsTo(copy, context);
-    copy->m_fWidth = m_fWidth;
-    copy->m_fHeight = m_fHeight;
-    copy->m_kXAxis = m_kXAxis;
-    copy->m_kYAxis = m_kYAxis;
-    return copy;
-}
-
-void NiPSysPlanarCollider::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysCollider::LoadBinary(stream);
-    LoadColliderObject(stream);
-    m_fWidth = stream.ReadFloat();
-    m_fHeight = stream.ReadFloat();
-    m_kXAxis.LoadBinary(stream);
-    m_kYAxis.LoadBinary(stream);
-}
-
-void NiPSysPlanarCollider::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysCollider::LinkObjects(stream);
-    LinkColliderObject(stream);
-}
-
-void NiPSysPlanarCollider::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysCollider::SaveBinary(stream);
-    stream.WriteLinkId(m_pkColliderObj);
-    stream.WriteFloat(m_fWidth);
-    stream.WriteFloat(m_fHeight);
-    m_kXAxis.SaveBinary(stream);
-    m_kYAxis.SaveBinary(stream);
-}
-
-bool NiPSysPlanarCollider::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysPlanarCollider>(const_cast<NiObject*>(other));
-    return NiPSysCollider::IsEqual(other) && typed && m_fWidth == typed->m_fWidth &&
-           m_fHeight == typed->m_fHeight && m_kXAxis == typed->m_kXAxis &&
-           m_kYAxis == typed->m_kYAxis;
-}
-
-void NiPSysPlanarCollider::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysCollider::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysPlanarCollider"));
-    strings.push_back(NiDebugString("Width", m_fWidth));
-    strings.push_back(NiDebugString("Height", m_fHeight));
-    strings.push_back(NiDebugString("X-Axis", m_kXAxis));
-    strings.push_back(NiDebugString("Y-Axis", m_kYAxis));
 }

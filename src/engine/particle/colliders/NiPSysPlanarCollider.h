@@ -3,9 +3,10 @@
 // in the collider object's frame (the system's frame without one).
 
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/colliders/NiPSysCollider.h"
 
-class NiPSysPlanarCollider : public NiPSysCollider
+class NiPSysPlanarCollider : public NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -27,14 +28,10 @@ public:
     void ResolveCollision(float time, NiPSysData* data, uint16_t index) override;
     void UpdateColliderTransform() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     bool InRectangle(const NiPoint3& point) const;
 
     float m_fWidth = 1.0f;
@@ -52,5 +49,7 @@ private:
     NiXform m_kLastColliderTransform;
     NiXform m_kLastSystemTransform;
 };
+
+extern template class NiFieldObject<NiPSysPlanarCollider, NiPSysCollider>;
 
 using NiPSysPlanarColliderPtr = NiRefPtr<NiPSysPlanarCollider>;

@@ -1,7 +1,7 @@
 #include "engine/particle/colliders/NiPSysSphericalCollider.h"
 
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysData.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
@@ -16,6 +16,17 @@ namespace {
 // Particles this close to the surface are neither inside nor outside.
 constexpr float SphereTolerance = 0.001f;
 } // namespace
+
+constexpr auto NiPSysSphericalCollider::Fields()
+{
+    using Self = NiPSysSphericalCollider;
+    return std::tuple{
+        NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkColliderObj, "").StreamOnly(),
+        NiField(&Self::m_fRadius, "Radius").Since(NiSceneStream::GetVersion(10, 0, 1, 19)),
+    };
+}
+
+template class NiFieldObject<NiPSysSphericalCollider, NiPSysCollider>;
 
 void NiPSysSphericalCollider::UpdateColliderTransform()
 {
@@ -83,48 +94,4 @@ void NiPSysSphericalCollider::ResolveCollision(float time, NiPSysData* data, uin
     const NiPoint3 normal = (m_kCollisionPoint - m_kCenter) * (1.0f / m_fScaledRadius);
     velocity = (velocity + normal * (-2.0f * (normal * velocity))) * m_fBounce;
     NiPSysCollider::ResolveCollision(time, data, index);
-}
-
-NiObject* NiPSysSphericalCollider::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysSphericalCollider;
-    CopyFieldsTo(copy, context);
-    copy->m_fRadius = m_fRadius;
-    return copy;
-}
-
-void NiPSysSphericalCollider::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysCollider::LoadBinary(stream);
-    LoadColliderObject(stream);
-    if (stream.GetFileVersion() > NiSceneStream::GetVersion(10, 0, 1, 18))
-    {
-        m_fRadius = stream.ReadFloat();
-    }
-}
-
-void NiPSysSphericalCollider::LinkObjects(NiSceneStream& stream)
-{
-    NiPSysCollider::LinkObjects(stream);
-    LinkColliderObject(stream);
-}
-
-void NiPSysSphericalCollider::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysCollider::SaveBinary(stream);
-    stream.WriteLinkId(m_pkColliderObj);
-    stream.WriteFloat(m_fRadius);
-}
-
-bool NiPSysSphericalCollider::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysSphericalCollider>(const_cast<NiObject*>(other));
-    return NiPSysCollider::IsEqual(other) && typed && m_fRadius == typed->m_fRadius;
-}
-
-void NiPSysSphericalCollider::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysCollider::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysSphericalCollider"));
-    strings.push_back(NiDebugString("Radius", m_fRadius));
 }

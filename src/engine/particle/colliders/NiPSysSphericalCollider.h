@@ -3,9 +3,10 @@
 // the collider object (on the system's origin without one).
 
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/colliders/NiPSysCollider.h"
 
-class NiPSysSphericalCollider : public NiPSysCollider
+class NiPSysSphericalCollider : public NiFieldObject<NiPSysSphericalCollider, NiPSysCollider>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -21,14 +22,10 @@ public:
     void ResolveCollision(float time, NiPSysData* data, uint16_t index) override;
     void UpdateColliderTransform() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     float m_fRadius = 1.0f;
     // Derived in particle space by UpdateColliderTransform.
     bool m_bTransformKnown = false;
@@ -38,5 +35,7 @@ private:
     NiXform m_kLastColliderTransform;
     NiXform m_kLastSystemTransform;
 };
+
+extern template class NiFieldObject<NiPSysSphericalCollider, NiPSysCollider>;
 
 using NiPSysSphericalColliderPtr = NiRefPtr<NiPSysSphericalCollider>;

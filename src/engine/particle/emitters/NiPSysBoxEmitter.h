@@ -2,9 +2,10 @@
 // Emits from inside a box centred on the emitter object: width along its X
 // axis, height along Y and depth along Z.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/emitters/NiPSysVolumeEmitter.h"
 
-class NiPSysBoxEmitter : public NiPSysVolumeEmitter
+class NiPSysBoxEmitter : public NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -20,12 +21,6 @@ public:
     float GetDepth() const { return m_fDepth; }
     void SetDepth(float value) { m_fDepth = value; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiPSysBoxEmitter() = default;
     void PlaceInVolume(const NiXform& transform, NiPoint3& position, NiPoint3& velocity) override;
@@ -33,4 +28,10 @@ protected:
     float m_fWidth = 0.0f;
     float m_fHeight = 0.0f;
     float m_fDepth = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysBoxEmitter, NiPSysVolumeEmitter>;

@@ -3,9 +3,10 @@
 // the object. The radius is drawn uniformly in distance, so particles gather
 // towards the axis.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/emitters/NiPSysVolumeEmitter.h"
 
-class NiPSysCylinderEmitter : public NiPSysVolumeEmitter
+class NiPSysCylinderEmitter : public NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -19,16 +20,16 @@ public:
     float GetEmitterHeight() const { return m_fEmitterHeight; }
     void SetEmitterHeight(float value) { m_fEmitterHeight = value; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiPSysCylinderEmitter() = default;
     void PlaceInVolume(const NiXform& transform, NiPoint3& position, NiPoint3& velocity) override;
 
     float m_fEmitterRadius = 0.0f;
     float m_fEmitterHeight = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysCylinderEmitter, NiPSysVolumeEmitter>;

@@ -1,7 +1,7 @@
 #include "engine/particle/emitters/NiPSysEmitter.h"
 
 #include "engine/main/scene/NiAVObject.h"
-#include "engine/main/stream/NiSceneStream.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysRandom.h"
 #include "engine/particle/NiParticleSystem.h"
 
@@ -9,11 +9,30 @@
 
 NI_IMPLEMENT_CLASS(NiPSysEmitter, NiPSysModifier);
 
+constexpr auto NiPSysEmitter::Fields()
+{
+    using Self = NiPSysEmitter;
+    return std::tuple{
+        NiField(&Self::m_fSpeed, "Speed"),
+        NiField(&Self::m_fSpeedVar, "Speed Variation"),
+        NiField(&Self::m_fDeclination, "Declination"),
+        NiField(&Self::m_fDeclinationVar, "Declination Variation"),
+        NiField(&Self::m_fPlanarAngle, "Planar Angle"),
+        NiField(&Self::m_fPlanarAngleVar, "Planar Angle Variation"),
+        NiField(&Self::m_kInitialColor, "Initial Color"),
+        NiField(&Self::m_fRadius, "Initial Radius"),
+        NiField(&Self::m_fLifeSpan, "Life Span"),
+        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+    };
+}
+
+template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;
+
 NiPSysEmitter::NiPSysEmitter(const char* name, uint32_t order, float speed, float speedVariation,
                              float declination, float declinationVariation, float planarAngle,
                              float planarAngleVariation, NiColorA initialColor, float initialRadius,
                              float lifeSpan, float lifeSpanVariation)
-    : NiPSysModifier(name, order), m_fSpeed(speed), m_fSpeedVar(speedVariation),
+    : FieldObject(name, order), m_fSpeed(speed), m_fSpeedVar(speedVariation),
       m_fDeclination(declination), m_fDeclinationVar(declinationVariation),
       m_fPlanarAngle(planarAngle), m_fPlanarAngleVar(planarAngleVariation),
       m_kInitialColor(initialColor), m_fRadius(initialRadius), m_fLifeSpan(lifeSpan),
@@ -90,81 +109,4 @@ NiXform NiPSysEmitter::FrameInParticleSpace(const NiAVObject* object) const
         frame = inverseSystem * object->GetWorldTransform();
     }
     return frame;
-}
-
-void NiPSysEmitter::CopyFieldsTo(NiPSysEmitter* destination, NiCloneContext& context) const
-{
-    NiPSysModifier::CopyFieldsTo(destination, context);
-    destination->m_fSpeed = m_fSpeed;
-    destination->m_fSpeedVar = m_fSpeedVar;
-    destination->m_fDeclination = m_fDeclination;
-    destination->m_fDeclinationVar = m_fDeclinationVar;
-    destination->m_fPlanarAngle = m_fPlanarAngle;
-    destination->m_fPlanarAngleVar = m_fPlanarAngleVar;
-    destination->m_kInitialColor = m_kInitialColor;
-    destination->m_fRadius = m_fRadius;
-    destination->m_fLifeSpan = m_fLifeSpan;
-    destination->m_fLifeSpanVar = m_fLifeSpanVar;
-}
-
-void NiPSysEmitter::LoadBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::LoadBinary(stream);
-    m_fSpeed = stream.ReadFloat();
-    m_fSpeedVar = stream.ReadFloat();
-    m_fDeclination = stream.ReadFloat();
-    m_fDeclinationVar = stream.ReadFloat();
-    m_fPlanarAngle = stream.ReadFloat();
-    m_fPlanarAngleVar = stream.ReadFloat();
-    m_kInitialColor.LoadBinary(stream);
-    m_fRadius = stream.ReadFloat();
-    m_fLifeSpan = stream.ReadFloat();
-    m_fLifeSpanVar = stream.ReadFloat();
-}
-
-void NiPSysEmitter::SaveBinary(NiSceneStream& stream)
-{
-    NiPSysModifier::SaveBinary(stream);
-    stream.WriteFloat(m_fSpeed);
-    stream.WriteFloat(m_fSpeedVar);
-    stream.WriteFloat(m_fDeclination);
-    stream.WriteFloat(m_fDeclinationVar);
-    stream.WriteFloat(m_fPlanarAngle);
-    stream.WriteFloat(m_fPlanarAngleVar);
-    m_kInitialColor.SaveBinary(stream);
-    stream.WriteFloat(m_fRadius);
-    stream.WriteFloat(m_fLifeSpan);
-    stream.WriteFloat(m_fLifeSpanVar);
-}
-
-bool NiPSysEmitter::IsEqual(const NiObject* other) const
-{
-    if (!NiPSysModifier::IsEqual(other))
-    {
-        return false;
-    }
-    const auto* emitter = static_cast<const NiPSysEmitter*>(other);
-    return m_fSpeed == emitter->m_fSpeed && m_fSpeedVar == emitter->m_fSpeedVar &&
-           m_fDeclination == emitter->m_fDeclination &&
-           m_fDeclinationVar == emitter->m_fDeclinationVar &&
-           m_fPlanarAngle == emitter->m_fPlanarAngle &&
-           m_fPlanarAngleVar == emitter->m_fPlanarAngleVar &&
-           m_kInitialColor == emitter->m_kInitialColor && m_fRadius == emitter->m_fRadius &&
-           m_fLifeSpan == emitter->m_fLifeSpan && m_fLifeSpanVar == emitter->m_fLifeSpanVar;
-}
-
-void NiPSysEmitter::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifier::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysEmitter"));
-    strings.push_back(NiDebugString("Speed", m_fSpeed));
-    strings.push_back(NiDebugString("Speed Variation", m_fSpeedVar));
-    strings.push_back(NiDebugString("Declination", m_fDeclination));
-    strings.push_back(NiDebugString("Declination Variation", m_fDeclinationVar));
-    strings.push_back(NiDebugString("Planar Angle", m_fPlanarAngle));
-    strings.push_back(NiDebugString("Planar Angle Variation", m_fPlanarAngleVar));
-    strings.push_back(NiDebugString("Initial Color", m_kInitialColor));
-    strings.push_back(NiDebugString("Initial Radius", m_fRadius));
-    strings.push_back(NiDebugString("Life Span", m_fLifeSpan));
-    strings.push_back(NiDebugString("Life Span Variation", m_fLifeSpanVar));
 }

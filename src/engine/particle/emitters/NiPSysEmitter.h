@@ -8,13 +8,14 @@
 #include "engine/main/math/NiColorA.h"
 #include "engine/main/math/NiPoint3.h"
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <cstdint>
 
 class NiAVObject;
 
-class NiPSysEmitter : public NiPSysModifier
+class NiPSysEmitter : public NiFieldObject<NiPSysEmitter, NiPSysModifier>
 {
     NI_DECLARE_CLASS;
 
@@ -50,14 +51,8 @@ public:
     float GetLifeSpanVar() const { return m_fLifeSpanVar; }
     void SetLifeSpanVar(float value) { m_fLifeSpanVar = value; }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiPSysEmitter() = default;
-    void CopyFieldsTo(NiPSysEmitter* destination, NiCloneContext& context) const;
     // Receives the new particle's velocity in the emitter's frame and writes
     // its position and velocity in the system's particle space.
     virtual void PlaceNewParticle(NiPoint3& position, NiPoint3& velocity) = 0;
@@ -75,6 +70,12 @@ protected:
     float m_fRadius = 1.0f;
     float m_fLifeSpan = 0.0f;
     float m_fLifeSpanVar = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;
 
 using NiPSysEmitterPtr = NiRefPtr<NiPSysEmitter>;

@@ -2,9 +2,10 @@
 // Emits from inside a sphere around the emitter object. The radius is drawn
 // uniformly in distance, so particles gather towards the centre.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/emitters/NiPSysVolumeEmitter.h"
 
-class NiPSysSphereEmitter : public NiPSysVolumeEmitter
+class NiPSysSphereEmitter : public NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -15,15 +16,15 @@ public:
     float GetEmitterRadius() const { return m_fEmitterRadius; }
     void SetEmitterRadius(float value) { m_fEmitterRadius = value; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 protected:
     NiPSysSphereEmitter() = default;
     void PlaceInVolume(const NiXform& transform, NiPoint3& position, NiPoint3& velocity) override;
 
     float m_fEmitterRadius = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysSphereEmitter, NiPSysVolumeEmitter>;

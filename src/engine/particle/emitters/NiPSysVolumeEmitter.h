@@ -3,11 +3,12 @@
 // optional scene object (the system's own frame when there is none).
 
 #include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/emitters/NiPSysEmitter.h"
 
 class NiAVObject;
 
-class NiPSysVolumeEmitter : public NiPSysEmitter
+class NiPSysVolumeEmitter : public NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>
 {
     NI_DECLARE_CLASS;
 
@@ -21,16 +22,8 @@ public:
     NiAVObject* GetEmitterObj() const { return m_pkEmitterObj; }
     void SetEmitterObj(NiAVObject* object) { m_pkEmitterObj = object; }
 
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-    void FinishCopy(NiCloneContext& context) override;
-
 protected:
     NiPSysVolumeEmitter() = default;
-    void CopyFieldsTo(NiPSysVolumeEmitter* destination, NiCloneContext& context) const;
     void PlaceNewParticle(NiPoint3& position, NiPoint3& velocity) override;
     // Draws a point of the shape in the emitter object's frame and maps it,
     // with the velocity turned, through the transform into particle space.
@@ -42,4 +35,10 @@ protected:
                                    NiPoint3& position, NiPoint3& velocity);
 
     NiAVObject* m_pkEmitterObj = nullptr;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>;
