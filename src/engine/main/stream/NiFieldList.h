@@ -5,7 +5,7 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField and NiLinkField. A field that appeared in a
+// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that appeared in a
 // later file version is marked with Since: older files leave it untouched,
 // and it is always written. StreamOnly, CopyOnly and DebugOnly limit a field
 // to one walk.
@@ -14,8 +14,10 @@
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiRefPtr.h"
 #include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiText.h"
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -47,7 +49,10 @@ inline void NiReadFieldValue(NiSceneStream& stream, int32_t& value)
     value = stream.ReadS32();
 }
 template <class T>
-    requires requires(T& value, NiSceneStream& stream) { value.LoadBinary(stream); }
+requires requires(T& value, NiSceneStream& stream)
+{
+    value.LoadBinary(stream);
+}
 void NiReadFieldValue(NiSceneStream& stream, T& value)
 {
     value.LoadBinary(stream);
@@ -78,7 +83,10 @@ inline void NiWriteFieldValue(NiSceneStream& stream, int32_t value)
     stream.WriteS32(value);
 }
 template <class T>
-    requires requires(const T& value, NiSceneStream& stream) { value.SaveBinary(stream); }
+requires requires(const T& value, NiSceneStream& stream)
+{
+    value.SaveBinary(stream);
+}
 void NiWriteFieldValue(NiSceneStream& stream, const T& value)
 {
     value.SaveBinary(stream);
@@ -234,6 +242,38 @@ constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char
     return field;
 }
 
+// An owned text: a counted string in the file, null for length 0. Two nulls
+// compare equal; a copy gets its own text.
+template <class Owner> struct NiTextValueField : NiFieldCommon<NiTextValueField<Owner>>
+{
+    std::unique_ptr<char[]> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const { object.*member = stream.ReadCString(); }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteCString((object.*member).get());
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return NiSameText((a.*member).get(), (b.*member).get());
+    }
+    void Copy(const Owner& from, Owner& to) const { to.*member = NiStrdup((from.*member).get()); }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString(this->label, (object.*member).get()));
+    }
+};
+
+template <class Owner>
+constexpr NiTextValueField<Owner> NiTextField(std::unique_ptr<char[]> Owner::*member,
+                                              const char* label)
+{
+    NiTextValueField<Owner> field;
+    field.label = label;
+    field.member = member;
+    return field;
+}
+
 // The object a link member points to, whether it holds the object or not.
 template <class T> T* NiLinkedObject(T* pointer)
 {
@@ -303,9 +343,9 @@ constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*mem
 
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
-namespace NiFields
-{
-template <class Object, class List> void Load(Object& object, NiSceneStream& stream, const List& list)
+namespace NiFields {
+template <class Object, class List>
+void Load(Object& object, NiSceneStream& stream, const List& list)
 {
     std::apply(
         [&](const auto&... field) {
@@ -314,7 +354,8 @@ template <class Object, class List> void Load(Object& object, NiSceneStream& str
         list);
 }
 
-template <class Object, class List> void Link(Object& object, NiSceneStream& stream, const List& list)
+template <class Object, class List>
+void Link(Object& object, NiSceneStream& stream, const List& list)
 {
     std::apply(
         [&](const auto&... field) {

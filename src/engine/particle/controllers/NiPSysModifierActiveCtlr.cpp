@@ -1,9 +1,17 @@
 #include "engine/particle/controllers/NiPSysModifierActiveCtlr.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/modifiers/NiPSysModifier.h"
 
 NI_IMPLEMENT_CLASS(NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysModifierActiveCtlr)
+
+constexpr auto NiPSysModifierActiveCtlr::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;
 
 void NiPSysModifierActiveCtlr::GetTargetBoolValue(bool& value) const
 {
@@ -16,17 +24,4 @@ void NiPSysModifierActiveCtlr::SetTargetBoolValue(bool value)
     {
         m_pkModifier->SetActive(value);
     }
-}
-
-NiObject* NiPSysModifierActiveCtlr::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysModifierActiveCtlr;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiPSysModifierActiveCtlr::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPSysModifierBoolCtlr::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysModifierActiveCtlr"));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Switches a modifier on and off.
 
+#include "engine/main/stream/NiFieldObject.h"
 #include "engine/particle/controllers/NiPSysModifierBoolCtlr.h"
 
-class NiPSysModifierActiveCtlr : public NiPSysModifierBoolCtlr
+class NiPSysModifierActiveCtlr
+    : public NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -15,8 +17,11 @@ public:
     // Calls the modifier's SetActive only for a change.
     void SetTargetBoolValue(bool value) override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;
 
 using NiPSysModifierActiveCtlrPtr = NiRefPtr<NiPSysModifierActiveCtlr>;

@@ -1,12 +1,21 @@
 #include "engine/particle/controllers/NiPSysModifierCtlr.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cstring>
 
 NI_IMPLEMENT_CLASS(NiPSysModifierCtlr, NiSingleInterpController);
+
+constexpr auto NiPSysModifierCtlr::Fields()
+{
+    using Self = NiPSysModifierCtlr;
+    return std::tuple{NiTextField(&Self::m_pcModifierName, "Modifier Name")};
+}
+
+template class NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>;
 
 NiPSysModifierCtlr::~NiPSysModifierCtlr() = default;
 
@@ -45,53 +54,15 @@ bool NiPSysModifierCtlr::InterpTargetIsCorrectType(NiObjectNET* target) const
     return modifier && ModifierIsRequiredType(modifier);
 }
 
-void NiPSysModifierCtlr::LoadBinary(NiSceneStream& stream)
-{
-    NiSingleInterpController::LoadBinary(stream);
-    m_pcModifierName = stream.ReadCString();
-}
-
 void NiPSysModifierCtlr::AfterLinkObjects(NiSceneStream& stream)
 {
     NiSingleInterpController::AfterLinkObjects(stream);
     m_pkModifier = FindModifier(m_pkTarget);
 }
 
-void NiPSysModifierCtlr::SaveBinary(NiSceneStream& stream)
-{
-    NiSingleInterpController::SaveBinary(stream);
-    stream.WriteCString(m_pcModifierName.get());
-}
-
-bool NiPSysModifierCtlr::IsEqual(const NiObject* other) const
-{
-    const auto* typed = NiDynamicCast<NiPSysModifierCtlr>(const_cast<NiObject*>(other));
-    if (!NiSingleInterpController::IsEqual(other) || !typed ||
-        !m_pcModifierName != !typed->m_pcModifierName)
-    {
-        return false;
-    }
-    return !m_pcModifierName ||
-           std::strcmp(m_pcModifierName.get(), typed->m_pcModifierName.get()) == 0;
-}
-
-void NiPSysModifierCtlr::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiSingleInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysModifierCtlr"));
-    strings.push_back(NiDebugString("Modifier Name", m_pcModifierName.get()));
-}
-
-void NiPSysModifierCtlr::CopyFieldsTo(NiPSysModifierCtlr* destination,
-                                      NiCloneContext& context) const
-{
-    NiSingleInterpController::CopyFieldsTo(destination, context);
-    destination->SetModifierName(m_pcModifierName.get());
-}
-
 void NiPSysModifierCtlr::FinishCopy(NiCloneContext& context)
 {
-    NiSingleInterpController::FinishCopy(context);
+    FieldObject::FinishCopy(context);
     auto* copy = NiCopyOf<NiPSysModifierCtlr>(context, this);
     if (copy && m_pkTarget && copy->m_pkTarget)
     {

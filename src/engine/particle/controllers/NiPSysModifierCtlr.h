@@ -4,12 +4,13 @@
 // binding survives cloning and streaming; renaming is not followed.
 
 #include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 #include <memory>
 
 class NiPSysModifier;
 
-class NiPSysModifierCtlr : public NiSingleInterpController
+class NiPSysModifierCtlr : public NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>
 {
     NI_DECLARE_CLASS;
 
@@ -24,16 +25,11 @@ public:
     void SetTarget(NiObjectNET* target) override;
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
 
-    void LoadBinary(NiSceneStream& stream) override;
     void AfterLinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
     void FinishCopy(NiCloneContext& context) override;
 
 protected:
     NiPSysModifierCtlr() = default;
-    void CopyFieldsTo(NiPSysModifierCtlr* destination, NiCloneContext& context) const;
     // Whether the modifier found under the name is of the class this
     // controller drives; any modifier by default.
     virtual bool ModifierIsRequiredType(NiPSysModifier* modifier) const;
@@ -43,6 +39,12 @@ protected:
     std::unique_ptr<char[]> m_pcModifierName;
     // Found under the name; never streamed, not counted.
     NiPSysModifier* m_pkModifier = nullptr;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysModifierCtlr, NiSingleInterpController>;
 
 using NiPSysModifierCtlrPtr = NiRefPtr<NiPSysModifierCtlr>;

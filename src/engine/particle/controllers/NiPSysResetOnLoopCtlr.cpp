@@ -1,11 +1,19 @@
 #include "engine/particle/controllers/NiPSysResetOnLoopCtlr.h"
 
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cfloat>
 
 NI_IMPLEMENT_CLASS(NiPSysResetOnLoopCtlr, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysResetOnLoopCtlr);
+
+constexpr auto NiPSysResetOnLoopCtlr::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>;
 
 void NiPSysResetOnLoopCtlr::Update(float time)
 {
@@ -30,18 +38,4 @@ void NiPSysResetOnLoopCtlr::Update(float time)
 bool NiPSysResetOnLoopCtlr::TargetIsRequiredType() const
 {
     return NiClassRecord::IsKindOf(NiParticleSystem::ms_kClassRecord, m_pkTarget);
-}
-
-NiObject* NiPSysResetOnLoopCtlr::CreateCopy(NiCloneContext& context)
-{
-    // A copy starts with the "never" last time.
-    auto* copy = new NiPSysResetOnLoopCtlr;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiPSysResetOnLoopCtlr::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTimeController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysResetOnLoopCtlr"));
 }

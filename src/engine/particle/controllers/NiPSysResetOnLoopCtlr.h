@@ -3,8 +3,9 @@
 // looped effect starts clean at every loop.
 
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiPSysResetOnLoopCtlr : public NiTimeController
+class NiPSysResetOnLoopCtlr : public NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -15,9 +16,12 @@ public:
     void Update(float time) override;
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
+    // Not copied: a copy starts with the "never" last time.
     float m_fLastScaledTime = -3.4028235e38f;
 };
+
+extern template class NiFieldObject<NiPSysResetOnLoopCtlr, NiTimeController>;

@@ -1,12 +1,20 @@
 #include "engine/particle/controllers/NiPSysUpdateCtlr.h"
 
 #include "engine/main/object/NiObjectNET.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiParticleSystem.h"
 
 #include <cfloat>
 
 NI_IMPLEMENT_CLASS(NiPSysUpdateCtlr, NiTimeController);
 NI_IMPLEMENT_STREAM_CREATE(NiPSysUpdateCtlr);
+
+constexpr auto NiPSysUpdateCtlr::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiPSysUpdateCtlr, NiTimeController>;
 
 NiPSysUpdateCtlr::NiPSysUpdateCtlr()
 {
@@ -54,17 +62,4 @@ void NiPSysUpdateCtlr::SetTarget(NiObjectNET* target)
 bool NiPSysUpdateCtlr::TargetIsRequiredType() const
 {
     return NiClassRecord::IsKindOf(NiParticleSystem::ms_kClassRecord, m_pkTarget);
-}
-
-NiObject* NiPSysUpdateCtlr::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiPSysUpdateCtlr;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiPSysUpdateCtlr::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiTimeController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiPSysUpdateCtlr"));
 }

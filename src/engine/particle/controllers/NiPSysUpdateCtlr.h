@@ -4,8 +4,9 @@
 // list, so it runs after the emitter and modifier controllers.
 
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiPSysUpdateCtlr : public NiTimeController
+class NiPSysUpdateCtlr : public NiFieldObject<NiPSysUpdateCtlr, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -17,6 +18,9 @@ public:
     void SetTarget(NiObjectNET* target) override;
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiPSysUpdateCtlr, NiTimeController>;
