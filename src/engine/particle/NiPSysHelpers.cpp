@@ -45,12 +45,6 @@ std::string NiPSysNameDebugString(const char* label, const char* name)
     return NiDebugString(label, name ? name : "None");
 }
 
-std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* const* names,
-                                  int32_t count)
-{
-    return NiDebugString(label, value >= 0 && value < count ? names[value] : "Unknown");
-}
-
 bool NiPSysModifierLinkRule::Same(const NiPSysModifier* a, const NiPSysModifier* b)
 {
     return !a == !b && (!a || a->IsEqual(b));

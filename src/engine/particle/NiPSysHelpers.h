@@ -1,10 +1,9 @@
 #pragma once
 // Small pieces the particle modifiers, colliders and controllers share: where
 // a scene object stands in a system's particle space, and how references to
-// objects they do not own are copied, compared and listed.
+// objects they do not own are compared and listed.
 
 #include "engine/main/math/NiXform.h"
-#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiObject.h"
 
@@ -27,11 +26,6 @@ bool NiPSysSameObject(const NiAVObject* a, const NiAVObject* b);
 std::string NiPSysObjectDebugString(const char* label, const NiObjectNET* object);
 // "label = name", or "None" without a name.
 std::string NiPSysNameDebugString(const char* label, const char* name);
-
-// "label = name" of an enumeration value; "Unknown" for a value beyond the
-// names.
-std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* const* names,
-                                  int32_t count);
 
 // The rule of a stream field that refers to a scene object without holding
 // it (NiLinkField): compared by presence and name, listed by name.

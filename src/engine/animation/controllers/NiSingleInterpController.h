@@ -62,10 +62,21 @@ protected:
         {
             return;
         }
+        m_spInterpolator = InterpolatorOfOldData<Data, Interpolator>(stream);
+    }
+
+public:
+    // The link pass of such a file: an interpolator of the class's kind made
+    // from the key data linked next.
+    template <class Data, class Interpolator>
+    static NiInterpolatorPtr InterpolatorOfOldData(NiSceneStream& stream)
+    {
         NiRefPtr<Interpolator> interpolator = new Interpolator(stream.LookupLinkedObjectAs<Data>());
         interpolator->Collapse();
-        m_spInterpolator = interpolator.Get();
+        return interpolator.Get();
     }
+
+protected:
 
     NiInterpolatorPtr m_spInterpolator;
 };

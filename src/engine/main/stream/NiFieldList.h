@@ -5,10 +5,11 @@
 // walks after the base class's part.
 //
 // A field list is a std::tuple of the descriptors below, made with NiField,
-// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that appeared in a
-// later file version is marked with Since: older files leave it untouched,
-// and it is always written. StreamOnly, CopyOnly and DebugOnly limit a field
-// to one walk.
+// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that
+// appeared in a later file version is marked with Since: older files leave it
+// untouched, and it is always written. One that later files dropped is marked
+// with Until: only older files are read for it, and it is never written.
+// StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
@@ -112,21 +113,26 @@ template <class Self> struct NiFieldCommon
 {
     const char* label = nullptr;
     uint32_t since = 0;
+    // Files from this version on no longer hold the field; 0 for none.
+    uint32_t until = 0;
     uint8_t uses = NI_FIELD_ALL;
 
-    constexpr Self Since(uint32_t version) const
-    {
-        Self copy = static_cast<const Self&>(*this);
-        copy.since = version;
-        return copy;
-    }
+    constexpr Self Since(uint32_t version) const { return With(&NiFieldCommon::since, version); }
+    constexpr Self Until(uint32_t version) const { return With(&NiFieldCommon::until, version); }
+    constexpr Self Only(uint8_t walks) const { return With(&NiFieldCommon::uses, walks); }
     constexpr Self StreamOnly() const { return Only(NI_FIELD_STREAM); }
     constexpr Self CopyOnly() const { return Only(NI_FIELD_COPY); }
     constexpr Self DebugOnly() const { return Only(NI_FIELD_DEBUG); }
     bool Has(NiFieldUse use) const { return (uses & use) != 0; }
     bool IsIn(const NiSceneStream& stream) const
     {
-        return Has(NI_FIELD_STREAM) && stream.GetFileVersion() >= since;
+        return Has(NI_FIELD_STREAM) && stream.GetFileVersion() >= since &&
+               (until == 0 || stream.GetFileVersion() < until);
+    }
+    // Files are written in the current version.
+    bool IsWritten() const
+    {
+        return Has(NI_FIELD_STREAM) && (until == 0 || NiSceneStream::CurrentVersion < until);
     }
 
     // Most fields hold no link.
@@ -135,10 +141,11 @@ template <class Self> struct NiFieldCommon
     template <class Owner> void Remap(NiCloneContext&, const Owner&, Owner&) const {}
 
 private:
-    constexpr Self Only(uint8_t use) const
+    template <class Setting>
+    constexpr Self With(Setting NiFieldCommon::*setting, Setting value) const
     {
         Self copy = static_cast<const Self&>(*this);
-        copy.uses = use;
+        copy.*setting = value;
         return copy;
     }
 };
@@ -370,7 +377,7 @@ void Register(const Object& object, NiSceneStream& stream, const List& list)
 {
     std::apply(
         [&](const auto&... field) {
-            ((field.Has(NI_FIELD_STREAM) ? field.Register(object, stream) : void()), ...);
+            ((field.IsWritten() ? field.Register(object, stream) : void()), ...);
         },
         list);
 }
@@ -380,7 +387,7 @@ void Save(const Object& object, NiSceneStream& stream, const List& list)
 {
     std::apply(
         [&](const auto&... field) {
-            ((field.Has(NI_FIELD_STREAM) ? field.Save(object, stream) : void()), ...);
+            ((field.IsWritten() ? field.Save(object, stream) : void()), ...);
         },
         list);
 }

@@ -1,5 +1,6 @@
 #include "engine/particle/colliders/NiPSysCollider.h"
 
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiSceneStream.h"
 #include "engine/particle/NiPSysData.h"

@@ -1,6 +1,7 @@
 #include "engine/particle/controllers/NiPSysModifierCtlr.h"
 
 #include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiCloneLookup.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
 #include "engine/particle/NiPSysHelpers.h"
 #include "engine/particle/NiParticleSystem.h"

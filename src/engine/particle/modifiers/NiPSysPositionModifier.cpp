@@ -8,7 +8,6 @@ NI_IMPLEMENT_STREAM_CREATE(NiPSysPositionModifier)
 
 constexpr auto NiPSysPositionModifier::Fields()
 {
-    using Self = NiPSysPositionModifier;
     return std::tuple{};
 }
 
