@@ -77,7 +77,6 @@ public:
     }
 
 protected:
-
     NiInterpolatorPtr m_spInterpolator;
 };
 

@@ -351,45 +351,55 @@ constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*mem
 // The walks over a list, in its order. Object is the class the list belongs
 // to; a field may name a member of one of its bases.
 namespace NiFields {
+// Calls visit(field) for every field of the list, in order.
+template <class List, class Visit> void ForEach(const List& list, Visit visit)
+{
+    std::apply([&](const auto&... field) { (visit(field), ...); }, list);
+}
+
 template <class Object, class List>
 void Load(Object& object, NiSceneStream& stream, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.IsIn(stream) ? field.Load(object, stream) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.IsIn(stream))
+        {
+            field.Load(object, stream);
+        }
+    });
 }
 
 template <class Object, class List>
 void Link(Object& object, NiSceneStream& stream, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.IsIn(stream) ? field.Link(object, stream) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.IsIn(stream))
+        {
+            field.Link(object, stream);
+        }
+    });
 }
 
 // Adds the objects the held links point to, for saving.
 template <class Object, class List>
 void Register(const Object& object, NiSceneStream& stream, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.IsWritten() ? field.Register(object, stream) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.IsWritten())
+        {
+            field.Register(object, stream);
+        }
+    });
 }
 
 template <class Object, class List>
 void Save(const Object& object, NiSceneStream& stream, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.IsWritten() ? field.Save(object, stream) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.IsWritten())
+        {
+            field.Save(object, stream);
+        }
+    });
 }
 
 template <class Object, class List> bool Equal(const Object& a, const Object& b, const List& list)
@@ -403,30 +413,33 @@ template <class Object, class List> bool Equal(const Object& a, const Object& b,
 
 template <class Object, class List> void Copy(const Object& from, Object& to, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.Has(NI_FIELD_COPY) ? field.Copy(from, to) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
+        {
+            field.Copy(from, to);
+        }
+    });
 }
 
 template <class Object, class List>
 void Remap(NiCloneContext& context, const Object& from, Object& to, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.Has(NI_FIELD_COPY) ? field.Remap(context, from, to) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
+        {
+            field.Remap(context, from, to);
+        }
+    });
 }
 
 template <class Object, class List>
 void Debug(const Object& object, NiDebugStrings& strings, const List& list)
 {
-    std::apply(
-        [&](const auto&... field) {
-            ((field.Has(NI_FIELD_DEBUG) ? field.Debug(object, strings) : void()), ...);
-        },
-        list);
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_DEBUG))
+        {
+            field.Debug(object, strings);
+        }
+    });
 }
 } // namespace NiFields

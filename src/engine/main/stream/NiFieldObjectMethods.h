@@ -25,8 +25,7 @@ NiObject* NiFieldObject<Derived, Base>::CreateCopy(NiCloneContext& context)
 }
 
 template <class Derived, class Base>
-void NiFieldObject<Derived, Base>::CopyFieldsTo(Derived* destination,
-                                                NiCloneContext& context) const
+void NiFieldObject<Derived, Base>::CopyFieldsTo(Derived* destination, NiCloneContext& context) const
 {
     Base::CopyFieldsTo(destination, context);
     NiFields::Copy(Self(), *destination, Derived::Fields());
