@@ -2,6 +2,7 @@
 // Stream fields of the controllers (see NiFieldList.h).
 
 #include "engine/animation/controllers/NiSingleInterpController.h"
+#include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/main/stream/NiFieldList.h"
 
 // The key data that files before 10.1.0.104 link where later files link an
@@ -66,3 +67,15 @@ constexpr NiControllerFlagsValueField<Owner> NiControllerFlagsField(uint16_t Own
     field.mask = mask;
     return field.Only(NI_FIELD_STREAM | NI_FIELD_COPY);
 }
+
+// The object a controller looks at or follows: compared as look-at targets
+// are, saved with the controller, not listed.
+struct NiLookAtTargetRule
+{
+    static constexpr bool SavesTarget = true;
+    static bool Same(const NiAVObject* a, const NiAVObject* b)
+    {
+        return NiLookAtInterpolator::SameLookAt(a, b);
+    }
+    static void List(NiDebugStrings&, const char*, const NiAVObject*) {}
+};

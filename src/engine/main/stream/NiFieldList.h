@@ -297,6 +297,17 @@ template <class T> T* NiLinkedObject(const NiRefPtr<T>& pointer)
 // two links compare and what debug lines one adds:
 //   static bool Same(const Target* a, const Target* b);
 //   static void List(NiDebugStrings& strings, const char* label, const Target* object);
+// and may ask for an object the member does not hold to be saved too:
+//   static constexpr bool SavesTarget = true;
+template <class Rule> constexpr bool NiRuleSavesTarget()
+{
+    if constexpr (requires { Rule::SavesTarget; })
+    {
+        return Rule::SavesTarget;
+    }
+    return false;
+}
+
 template <class Owner, class Pointer, class Rule>
 struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
 {
@@ -311,7 +322,7 @@ struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
     }
     void Register(const Owner& object, NiSceneStream& stream) const
     {
-        if constexpr (!std::is_pointer_v<Pointer>)
+        if constexpr (!std::is_pointer_v<Pointer> || NiRuleSavesTarget<Rule>())
         {
             if (Target* held = NiLinkedObject(object.*member))
             {
