@@ -1,7 +1,7 @@
 #pragma once
-// The stream, link, save-registration, compare, copy and debug methods of a class that lists
-// its fields once (see NiFieldList.h). Each method runs Base's part first,
-// then the walk over Derived's list, so a class reads as
+// The stream, link, save-registration, compare, copy and debug methods of a
+// class that lists its fields once (see NiFieldList.h). Each method runs
+// Base's part first, then the walk over Derived's list, so a class reads as
 //
 //   class NiThing : public NiFieldObject<NiThing, NiBase>
 //   {
@@ -12,8 +12,10 @@
 //
 // and NiThing.cpp includes NiFieldObjectMethods.h, defines Fields and
 // instantiates the methods with `template class NiFieldObject<NiThing, NiBase>;`.
-// A concrete Derived is copied by its default constructor. A special case
-// overrides the method and calls the FieldObject one for the listed fields.
+// Base's constructors are inherited: NiThing's constructors call them as
+// FieldObject(...). A concrete Derived is copied by its default constructor.
+// A special case overrides the method and calls the FieldObject one for the
+// listed fields.
 
 #include "engine/main/object/NiDebugText.h"
 
