@@ -3,6 +3,7 @@
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysHelpers.h"
 
 NI_IMPLEMENT_CLASS(NiPSysVolumeEmitter, NiPSysEmitter);
 
