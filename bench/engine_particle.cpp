@@ -8,8 +8,8 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiMeshParticleSystem.h"
-#include "engine/particle/NiPSysMeshUpdateModifier.h"
 #include "engine/particle/NiParticleLibrary.h"
+#include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
 
 #include <benchmark/benchmark.h>
 

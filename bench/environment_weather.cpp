@@ -5,10 +5,10 @@
 // life, so the counts settle at about 300 particles an effect.
 
 #include "engine/main/scene/NiCamera.h"
-#include "engine/particle/NiPSysAgeDeathModifier.h"
 #include "engine/particle/NiPSysData.h"
-#include "engine/particle/NiPSysPositionModifier.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "engine/particle/modifiers/NiPSysAgeDeathModifier.h"
+#include "engine/particle/modifiers/NiPSysPositionModifier.h"
 #include "environment/AlphaModifier.h"
 #include "environment/WeatherEffectSettings.h"
 #include "environment/WeatherSysEmitter.h"

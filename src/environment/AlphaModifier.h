@@ -3,7 +3,7 @@
 // creates the colour array the fade writes when the effect's scene has none,
 // and reports the base modifier's class.
 
-#include "engine/particle/NiPSysModifier.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
 
 class AlphaModifier : public NiPSysModifier
 {

@@ -4,7 +4,7 @@
 // takes to reach the water surface. Fractions of a bubble add up over frames.
 // Reports the base emitter's class.
 
-#include "engine/particle/NiPSysEmitter.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
 
 class DeepSeaBubbleEmitter : public NiPSysEmitter
 {

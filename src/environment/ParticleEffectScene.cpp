@@ -2,7 +2,7 @@
 
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/particle/NiPSysData.h"
-#include "engine/particle/NiPSysEmitter.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
 #include "environment/ParticleSceneHelpers.h"
 
 bool ParticleEffectScene::Load(std::u16string_view folder, std::u16string_view name,

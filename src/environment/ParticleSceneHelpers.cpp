@@ -2,9 +2,9 @@
 
 #include "engine/main/object/NiClassRecord.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiPSysEmitter.h"
-#include "engine/particle/NiPSysModifierCtlr.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "engine/particle/controllers/NiPSysModifierCtlr.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // the weather's multiplier, the fraction carried to the next update) and
 // reports the base emitter's class.
 
-#include "engine/particle/NiPSysEmitter.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
 
 class NiCamera;
 struct WeatherEffectSettings;

@@ -4,7 +4,7 @@
 // wind's strength; the vertical speed stays. Reports the base modifier's
 // class.
 
-#include "engine/particle/NiPSysModifier.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
 
 class WindModifier : public NiPSysModifier
 {

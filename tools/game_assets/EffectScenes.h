@@ -13,14 +13,14 @@
 #include "engine/main/properties/NiVertexColorProperty.h"
 #include "engine/main/properties/NiZBufferProperty.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiPSysAgeDeathModifier.h"
-#include "engine/particle/NiPSysBoundUpdateModifier.h"
-#include "engine/particle/NiPSysBoxEmitter.h"
 #include "engine/particle/NiPSysData.h"
-#include "engine/particle/NiPSysEmitterCtlr.h"
-#include "engine/particle/NiPSysPositionModifier.h"
-#include "engine/particle/NiPSysUpdateCtlr.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "engine/particle/controllers/NiPSysEmitterCtlr.h"
+#include "engine/particle/controllers/NiPSysUpdateCtlr.h"
+#include "engine/particle/emitters/NiPSysBoxEmitter.h"
+#include "engine/particle/modifiers/NiPSysAgeDeathModifier.h"
+#include "engine/particle/modifiers/NiPSysBoundUpdateModifier.h"
+#include "engine/particle/modifiers/NiPSysPositionModifier.h"
 
 #include <cstdint>
 #include <string>

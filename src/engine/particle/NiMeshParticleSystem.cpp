@@ -1,8 +1,8 @@
 #include "engine/particle/NiMeshParticleSystem.h"
 
-#include "engine/particle/NiPSysMeshEmitter.h"
-#include "engine/particle/NiPSysMeshUpdateModifier.h"
-#include "engine/particle/NiPSysUpdateCtlr.h"
+#include "engine/particle/controllers/NiPSysUpdateCtlr.h"
+#include "engine/particle/emitters/NiPSysMeshEmitter.h"
+#include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 #pragma once
 // Small pieces the particle modifiers, colliders and controllers share: where
 // a scene object stands in a system's particle space, and how references to
-// objects they do not own are copied, compared and listed.
+// objects they do not own are compared and listed.
 
 #include "engine/main/math/NiXform.h"
-#include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiDebugText.h"
 #include "engine/main/object/NiObject.h"
 
 #include <string>
 
 class NiAVObject;
+class NiPSysModifier;
 class NiObjectNET;
 
 // The object's frame expressed in the particle space of the system: the
@@ -27,27 +27,26 @@ std::string NiPSysObjectDebugString(const char* label, const NiObjectNET* object
 // "label = name", or "None" without a name.
 std::string NiPSysNameDebugString(const char* label, const char* name);
 
-// "label = name" of an enumeration value; "Unknown" for a value beyond the
-// names.
-std::string NiPSysEnumDebugString(const char* label, int32_t value, const char* const* names,
-                                  int32_t count);
-
-// After a clone: the copy of the object when it was cloned too, else the
-// object itself.
-template <class T> T* NiPSysClonedOrSame(NiCloneContext& context, T* object)
+// The rule of a stream field that refers to a scene object without holding
+// it (NiLinkField): compared by presence and name, listed by name.
+struct NiPSysSceneObjectRule
 {
-    NiObject* copy = nullptr;
-    if (object && context.m_kCloneMap.GetAt(object, copy))
-    {
-        return NiDynamicCast<T>(copy);
-    }
-    return object;
-}
+    static bool Same(const NiAVObject* a, const NiAVObject* b) { return NiPSysSameObject(a, b); }
+    static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
+};
 
-// The copy made of source in this clone, as class T; null when there is none.
-template <class T> T* NiPSysCopyOf(NiCloneContext& context, const NiObject* source)
+// The rule of a stream field that links another modifier: compared whole,
+// listed by the modifier's name.
+struct NiPSysModifierLinkRule
 {
-    NiObject* copy = nullptr;
-    return context.m_kCloneMap.GetAt(const_cast<NiObject*>(source), copy) ? NiDynamicCast<T>(copy)
-                                                                          : nullptr;
-}
+    static bool Same(const NiPSysModifier* a, const NiPSysModifier* b);
+    static void List(NiDebugStrings& strings, const char* label, const NiPSysModifier* modifier);
+};
+
+// The rule of an emitter's object: compared by presence, listed by name when
+// there is one.
+struct NiPSysEmitterObjectRule
+{
+    static bool Same(const NiAVObject* a, const NiAVObject* b) { return !a == !b; }
+    static void List(NiDebugStrings& strings, const char* label, const NiAVObject* object);
+};

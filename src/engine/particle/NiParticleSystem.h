@@ -8,7 +8,7 @@
 
 #include "engine/main/geometry/NiParticles.h"
 #include "engine/particle/NiPSysData.h"
-#include "engine/particle/NiPSysModifier.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <cstdint>
 #include <string>

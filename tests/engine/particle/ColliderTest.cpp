@@ -1,8 +1,8 @@
 #include "engine/particle/ModifierRig.h"
-#include "engine/particle/NiPSysColliderManager.h"
-#include "engine/particle/NiPSysPlanarCollider.h"
-#include "engine/particle/NiPSysPositionModifier.h"
-#include "engine/particle/NiPSysSphericalCollider.h"
+#include "engine/particle/colliders/NiPSysColliderManager.h"
+#include "engine/particle/colliders/NiPSysPlanarCollider.h"
+#include "engine/particle/colliders/NiPSysSphericalCollider.h"
+#include "engine/particle/modifiers/NiPSysPositionModifier.h"
 
 #include <gtest/gtest.h>
 

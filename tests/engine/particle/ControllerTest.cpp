@@ -2,13 +2,13 @@
 #include "engine/animation/interp/NiBoolInterpolator.h"
 #include "engine/animation/interp/NiFloatInterpolator.h"
 #include "engine/particle/ModifierRig.h"
-#include "engine/particle/NiPSysAirFieldModifier.h"
-#include "engine/particle/NiPSysAirFieldSpreadCtlr.h"
-#include "engine/particle/NiPSysEmitter.h"
-#include "engine/particle/NiPSysEmitterCtlr.h"
-#include "engine/particle/NiPSysFieldMaxDistanceCtlr.h"
-#include "engine/particle/NiPSysGravityFieldModifier.h"
-#include "engine/particle/NiPSysModifierActiveCtlr.h"
+#include "engine/particle/controllers/NiPSysEmitterCtlr.h"
+#include "engine/particle/controllers/NiPSysModifierActiveCtlr.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
+#include "engine/particle/fields/NiPSysAirFieldModifier.h"
+#include "engine/particle/fields/NiPSysAirFieldSpreadCtlr.h"
+#include "engine/particle/fields/NiPSysFieldMaxDistanceCtlr.h"
+#include "engine/particle/fields/NiPSysGravityFieldModifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "engine/particle/ModifierRig.h"
 #include "engine/particle/NiMeshPSysData.h"
-#include "engine/particle/NiPSysAgeDeathModifier.h"
-#include "engine/particle/NiPSysBombModifier.h"
-#include "engine/particle/NiPSysBoundUpdateModifier.h"
-#include "engine/particle/NiPSysDragModifier.h"
-#include "engine/particle/NiPSysGravityModifier.h"
-#include "engine/particle/NiPSysGrowFadeModifier.h"
-#include "engine/particle/NiPSysPositionModifier.h"
-#include "engine/particle/NiPSysRotationModifier.h"
-#include "engine/particle/NiPSysSpawnModifier.h"
+#include "engine/particle/modifiers/NiPSysAgeDeathModifier.h"
+#include "engine/particle/modifiers/NiPSysBombModifier.h"
+#include "engine/particle/modifiers/NiPSysBoundUpdateModifier.h"
+#include "engine/particle/modifiers/NiPSysDragModifier.h"
+#include "engine/particle/modifiers/NiPSysGravityModifier.h"
+#include "engine/particle/modifiers/NiPSysGrowFadeModifier.h"
+#include "engine/particle/modifiers/NiPSysPositionModifier.h"
+#include "engine/particle/modifiers/NiPSysRotationModifier.h"
+#include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
 #include <gtest/gtest.h>
 

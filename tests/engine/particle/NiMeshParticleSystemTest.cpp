@@ -3,7 +3,7 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiMeshParticleSystem.h"
-#include "engine/particle/NiPSysMeshUpdateModifier.h"
+#include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
 
 #include <gtest/gtest.h>
 

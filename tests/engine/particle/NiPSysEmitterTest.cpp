@@ -2,8 +2,8 @@
 
 #include "engine/main/math/NiMath.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiPSysCylinderEmitter.h"
-#include "engine/particle/NiPSysSphereEmitter.h"
+#include "engine/particle/emitters/NiPSysCylinderEmitter.h"
+#include "engine/particle/emitters/NiPSysSphereEmitter.h"
 
 #include <gtest/gtest.h>
 

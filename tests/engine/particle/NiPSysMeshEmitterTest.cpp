@@ -5,7 +5,7 @@
 #include "engine/main/geometry/NiSkinData.h"
 #include "engine/main/geometry/NiSkinInstance.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiPSysMeshEmitter.h"
+#include "engine/particle/emitters/NiPSysMeshEmitter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/main/TestObjects.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/particle/NiPSysResetOnLoopCtlr.h"
-#include "engine/particle/NiPSysUpdateCtlr.h"
+#include "engine/particle/controllers/NiPSysResetOnLoopCtlr.h"
+#include "engine/particle/controllers/NiPSysUpdateCtlr.h"
 
 #include <gtest/gtest.h>
 

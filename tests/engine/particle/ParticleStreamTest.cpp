@@ -8,13 +8,13 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/particle/NiMeshPSysData.h"
 #include "engine/particle/NiMeshParticleSystem.h"
-#include "engine/particle/NiPSysCylinderEmitter.h"
-#include "engine/particle/NiPSysMeshEmitter.h"
-#include "engine/particle/NiPSysMeshUpdateModifier.h"
-#include "engine/particle/NiPSysResetOnLoopCtlr.h"
-#include "engine/particle/NiPSysSphereEmitter.h"
-#include "engine/particle/NiPSysUpdateCtlr.h"
 #include "engine/particle/NiParticleLibrary.h"
+#include "engine/particle/controllers/NiPSysResetOnLoopCtlr.h"
+#include "engine/particle/controllers/NiPSysUpdateCtlr.h"
+#include "engine/particle/emitters/NiPSysCylinderEmitter.h"
+#include "engine/particle/emitters/NiPSysMeshEmitter.h"
+#include "engine/particle/emitters/NiPSysSphereEmitter.h"
+#include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
 
 #include <gtest/gtest.h>
 

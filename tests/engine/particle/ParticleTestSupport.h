@@ -3,9 +3,9 @@
 // that records what the system asks of it, a plain emitter, and bytes of a
 // saved scene.
 
-#include "engine/particle/NiPSysBoxEmitter.h"
-#include "engine/particle/NiPSysModifier.h"
 #include "engine/particle/NiParticleSystem.h"
+#include "engine/particle/emitters/NiPSysBoxEmitter.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
 
 #include <string>
 #include <vector>

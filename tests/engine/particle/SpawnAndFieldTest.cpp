@@ -1,10 +1,10 @@
 #include "engine/particle/ModifierRig.h"
-#include "engine/particle/NiPSysAirFieldModifier.h"
-#include "engine/particle/NiPSysDragFieldModifier.h"
-#include "engine/particle/NiPSysGravityFieldModifier.h"
-#include "engine/particle/NiPSysSpawnModifier.h"
-#include "engine/particle/NiPSysTurbulenceFieldModifier.h"
-#include "engine/particle/NiPSysVortexFieldModifier.h"
+#include "engine/particle/fields/NiPSysAirFieldModifier.h"
+#include "engine/particle/fields/NiPSysDragFieldModifier.h"
+#include "engine/particle/fields/NiPSysGravityFieldModifier.h"
+#include "engine/particle/fields/NiPSysTurbulenceFieldModifier.h"
+#include "engine/particle/fields/NiPSysVortexFieldModifier.h"
+#include "engine/particle/modifiers/NiPSysSpawnModifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,19 @@
 #include "engine/animation/controllers/NiAlphaController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiAlphaController, NiFloatInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiAlphaController)
+
+constexpr auto NiAlphaController::Fields()
+{
+    using Self = NiAlphaController;
+    return std::tuple{NiOldKeyDataField<NiFloatData, NiFloatInterpolator>(&Self::m_spInterpolator)};
+}
+
+template class NiFieldObject<NiAlphaController, NiFloatInterpController>;
 
 void NiAlphaController::Update(float time)
 {
@@ -25,32 +35,4 @@ void NiAlphaController::GetTargetFloatValue(float& value) const
 {
     const auto* material = NiDynamicCast<NiMaterialProperty>(m_pkTarget);
     value = material ? material->GetAlpha() : 0.0f;
-}
-
-NiObject* NiAlphaController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiAlphaController;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiAlphaController::LoadBinary(NiSceneStream& stream)
-{
-    NiFloatInterpController::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiAlphaController::LinkObjects(NiSceneStream& stream)
-{
-    NiFloatInterpController::LinkObjects(stream);
-    AdoptOldData<NiFloatData, NiFloatInterpolator>(stream);
-}
-
-void NiAlphaController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiFloatInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiAlphaController"));
 }

@@ -2,8 +2,9 @@
 // Animates a material property's alpha (not clamped).
 
 #include "engine/animation/controllers/NiFloatInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiAlphaController : public NiFloatInterpController
+class NiAlphaController : public NiFieldObject<NiAlphaController, NiFloatInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -15,10 +16,11 @@ public:
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
     void GetTargetFloatValue(float& value) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiAlphaController, NiFloatInterpController>;
 
 using NiAlphaControllerPtr = NiRefPtr<NiAlphaController>;

@@ -1,8 +1,10 @@
 #include "engine/animation/controllers/NiLightColorController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/animation/data/NiPosData.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/main/scene/NiLight.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
@@ -13,6 +15,17 @@ namespace {
 // The renderer counts a colour change of a light as three revisions.
 constexpr int LightColorRevisions = 3;
 } // namespace
+
+constexpr auto NiLightColorController::Fields()
+{
+    using Self = NiLightColorController;
+    return std::tuple{
+        NiControllerFlagsField(&Self::m_usLightFlags, 0x3F),
+        NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiLightColorController, NiPoint3InterpController>;
 
 void NiLightColorController::Update(float time)
 {
@@ -49,51 +62,8 @@ void NiLightColorController::GetTargetPoint3Value(NiPoint3& value) const
     }
 }
 
-NiObject* NiLightColorController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiLightColorController;
-    CopyFieldsTo(copy, context);
-    copy->m_usLightFlags = m_usLightFlags;
-    return copy;
-}
-
-void NiLightColorController::LoadBinary(NiSceneStream& stream)
-{
-    NiPoint3InterpController::LoadBinary(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usLightFlags = stream.ReadU16();
-    }
-    else
-    {
-        m_usLightFlags = static_cast<uint16_t>((stream.GetLegacyControllerFlags() >> 5) & 0x3F);
-    }
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiLightColorController::LinkObjects(NiSceneStream& stream)
-{
-    NiPoint3InterpController::LinkObjects(stream);
-    AdoptOldData<NiPosData, NiPoint3Interpolator>(stream);
-}
-
-void NiLightColorController::SaveBinary(NiSceneStream& stream)
-{
-    NiPoint3InterpController::SaveBinary(stream);
-    stream.WriteU16(m_usLightFlags);
-}
-
 bool NiLightColorController::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiLightColorController>(const_cast<NiObject*>(other));
-    return NiPoint3InterpController::IsEqual(other) && typed && GetAmbient() == typed->GetAmbient();
-}
-
-void NiLightColorController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPoint3InterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiLightColorController"));
+    return FieldObject::IsEqual(other) && typed && GetAmbient() == typed->GetAmbient();
 }

@@ -4,10 +4,12 @@
 // goes black). Components are kept inside [0, 1].
 
 #include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiLight;
 
-class NiLightColorController : public NiPoint3InterpController
+class NiLightColorController
+    : public NiFieldObject<NiLightColorController, NiPoint3InterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -29,15 +31,15 @@ public:
     void GetTargetPoint3Value(NiPoint3& value) const override;
     const char* GetControllerID() override { return GetAmbient() ? "Ambient" : "Diffuse"; }
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint16_t m_usLightFlags = 0;
 };
+
+extern template class NiFieldObject<NiLightColorController, NiPoint3InterpController>;
 
 using NiLightColorControllerPtr = NiRefPtr<NiLightColorController>;

@@ -5,10 +5,11 @@
 
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiAVObject;
 
-class NiLookAtController : public NiTimeController
+class NiLookAtController : public NiFieldObject<NiLookAtController, NiTimeController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -30,19 +31,15 @@ public:
     bool IsTransformController() const override { return true; }
     bool TargetIsRequiredType() const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void FinishCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
-    bool RegisterForStream(NiSceneStream& stream) override;
-    bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
-
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     uint16_t m_usLookAtFlags = 0;
     // Owned by the scene.
     NiAVObject* m_pkLookAt = nullptr;
 };
+
+extern template class NiFieldObject<NiLookAtController, NiTimeController>;
 
 using NiLookAtControllerPtr = NiRefPtr<NiLookAtController>;

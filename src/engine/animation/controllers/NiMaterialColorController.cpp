@@ -1,8 +1,10 @@
 #include "engine/animation/controllers/NiMaterialColorController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/animation/data/NiPosData.h"
 #include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/main/properties/NiMaterialProperty.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 #include <algorithm>
 
@@ -19,6 +21,17 @@ NiColor ClampedColor(const NiPoint3& value)
                    std::clamp(value.z, 0.0f, 1.0f));
 }
 } // namespace
+
+constexpr auto NiMaterialColorController::Fields()
+{
+    using Self = NiMaterialColorController;
+    return std::tuple{
+        NiControllerFlagsField(&Self::m_usTargetColor, 0xFF),
+        NiOldKeyDataField<NiPosData, NiPoint3Interpolator>(&Self::m_spInterpolator),
+    };
+}
+
+template class NiFieldObject<NiMaterialColorController, NiPoint3InterpController>;
 
 NiMaterialProperty* NiMaterialColorController::GetMaterial() const
 {
@@ -76,53 +89,10 @@ const char* NiMaterialColorController::GetControllerID()
     return (m_usTargetColor & NoColorBit) ? nullptr : MaterialColorIDs[m_usTargetColor & 3];
 }
 
-NiObject* NiMaterialColorController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiMaterialColorController;
-    CopyFieldsTo(copy, context);
-    copy->m_usTargetColor = m_usTargetColor;
-    return copy;
-}
-
-void NiMaterialColorController::LoadBinary(NiSceneStream& stream)
-{
-    NiPoint3InterpController::LoadBinary(stream);
-    if (stream.GetFileVersion() >= NiSceneStream::GetVersion(10, 0, 1, 2))
-    {
-        m_usTargetColor = stream.ReadU16();
-    }
-    else
-    {
-        m_usTargetColor = static_cast<uint16_t>((stream.GetLegacyControllerFlags() >> 5) & 0xFF);
-    }
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiMaterialColorController::LinkObjects(NiSceneStream& stream)
-{
-    NiPoint3InterpController::LinkObjects(stream);
-    AdoptOldData<NiPosData, NiPoint3Interpolator>(stream);
-}
-
-void NiMaterialColorController::SaveBinary(NiSceneStream& stream)
-{
-    NiPoint3InterpController::SaveBinary(stream);
-    stream.WriteU16(m_usTargetColor);
-}
-
 bool NiMaterialColorController::IsEqual(const NiObject* other) const
 {
     const auto* typed = NiDynamicCast<NiMaterialColorController>(const_cast<NiObject*>(other));
-    return NiPoint3InterpController::IsEqual(other) && typed &&
+    return FieldObject::IsEqual(other) && typed &&
            (m_usTargetColor & MaterialColorSelectMask) ==
                (typed->m_usTargetColor & MaterialColorSelectMask);
-}
-
-void NiMaterialColorController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiPoint3InterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiMaterialColorController"));
 }

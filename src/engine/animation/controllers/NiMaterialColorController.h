@@ -3,10 +3,12 @@
 // self-illumination, each component kept inside [0, 1].
 
 #include "engine/animation/controllers/NiPoint3InterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
 class NiMaterialProperty;
 
-class NiMaterialColorController : public NiPoint3InterpController
+class NiMaterialColorController
+    : public NiFieldObject<NiMaterialColorController, NiPoint3InterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -32,17 +34,17 @@ public:
     void GetTargetPoint3Value(NiPoint3& value) const override;
     const char* GetControllerID() override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void SaveBinary(NiSceneStream& stream) override;
     bool IsEqual(const NiObject* other) const override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
 
 private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
     NiMaterialProperty* GetMaterial() const;
 
     uint16_t m_usTargetColor = AMB;
 };
+
+extern template class NiFieldObject<NiMaterialColorController, NiPoint3InterpController>;
 
 using NiMaterialColorControllerPtr = NiRefPtr<NiMaterialColorController>;

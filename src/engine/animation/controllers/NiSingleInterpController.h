@@ -62,11 +62,21 @@ protected:
         {
             return;
         }
-        NiRefPtr<Interpolator> interpolator = new Interpolator(stream.LookupLinkedObjectAs<Data>());
-        interpolator->Collapse();
-        m_spInterpolator = interpolator.Get();
+        m_spInterpolator = InterpolatorOfOldData<Data, Interpolator>(stream);
     }
 
+public:
+    // The link pass of such a file: an interpolator of the class's kind made
+    // from the key data linked next.
+    template <class Data, class Interpolator>
+    static NiInterpolatorPtr InterpolatorOfOldData(NiSceneStream& stream)
+    {
+        NiRefPtr<Interpolator> interpolator = new Interpolator(stream.LookupLinkedObjectAs<Data>());
+        interpolator->Collapse();
+        return interpolator.Get();
+    }
+
+protected:
     NiInterpolatorPtr m_spInterpolator;
 };
 

@@ -1,9 +1,19 @@
 #include "engine/animation/controllers/NiVisController.h"
 
+#include "engine/animation/controllers/NiControllerFields.h"
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
 
 NI_IMPLEMENT_CLASS(NiVisController, NiBoolInterpController);
 NI_IMPLEMENT_STREAM_CREATE(NiVisController)
+
+constexpr auto NiVisController::Fields()
+{
+    using Self = NiVisController;
+    return std::tuple{NiOldKeyDataField<NiBoolData, NiBoolInterpolator>(&Self::m_spInterpolator)};
+}
+
+template class NiFieldObject<NiVisController, NiBoolInterpController>;
 
 void NiVisController::Update(float time)
 {
@@ -24,32 +34,4 @@ void NiVisController::GetTargetBoolValue(bool& value) const
 {
     const auto* object = NiDynamicCast<NiAVObject>(m_pkTarget);
     value = object && !object->GetAppCulled();
-}
-
-NiObject* NiVisController::CreateCopy(NiCloneContext& context)
-{
-    auto* copy = new NiVisController;
-    CopyFieldsTo(copy, context);
-    return copy;
-}
-
-void NiVisController::LoadBinary(NiSceneStream& stream)
-{
-    NiBoolInterpController::LoadBinary(stream);
-    if (HasOldDataLink(stream))
-    {
-        stream.ReadObjectLink();
-    }
-}
-
-void NiVisController::LinkObjects(NiSceneStream& stream)
-{
-    NiBoolInterpController::LinkObjects(stream);
-    AdoptOldData<NiBoolData, NiBoolInterpolator>(stream);
-}
-
-void NiVisController::GetDebugStrings(NiDebugStrings& strings) const
-{
-    NiBoolInterpController::GetDebugStrings(strings);
-    strings.push_back(NiDebugClassHeader("NiVisController"));
 }

@@ -3,8 +3,9 @@
 // sets it.
 
 #include "engine/animation/controllers/NiBoolInterpController.h"
+#include "engine/main/stream/NiFieldObject.h"
 
-class NiVisController : public NiBoolInterpController
+class NiVisController : public NiFieldObject<NiVisController, NiBoolInterpController>
 {
     NI_DECLARE_CLASS;
     NI_DECLARE_STREAM_CREATE;
@@ -16,10 +17,11 @@ public:
     bool InterpTargetIsCorrectType(NiObjectNET* target) const override;
     void GetTargetBoolValue(bool& value) const override;
 
-    NiObject* CreateCopy(NiCloneContext& context) override;
-    void LoadBinary(NiSceneStream& stream) override;
-    void LinkObjects(NiSceneStream& stream) override;
-    void GetDebugStrings(NiDebugStrings& strings) const override;
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
 };
+
+extern template class NiFieldObject<NiVisController, NiBoolInterpController>;
 
 using NiVisControllerPtr = NiRefPtr<NiVisController>;

@@ -3,14 +3,20 @@
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiKeyframeManager.h"
 #include "engine/animation/NiOldControllerConversion.h"
+#include "engine/animation/controllers/NiAlphaController.h"
+#include "engine/animation/controllers/NiLightColorController.h"
 #include "engine/animation/controllers/NiLookAtController.h"
+#include "engine/animation/controllers/NiMaterialColorController.h"
 #include "engine/animation/controllers/NiPathController.h"
 #include "engine/animation/controllers/NiRollController.h"
 #include "engine/animation/controllers/NiTransformController.h"
+#include "engine/animation/controllers/NiVisController.h"
 #include "engine/animation/data/NiBoolData.h"
 #include "engine/animation/data/NiTransformData.h"
+#include "engine/animation/interp/NiBoolInterpolator.h"
 #include "engine/animation/interp/NiLookAtInterpolator.h"
 #include "engine/animation/interp/NiPathInterpolator.h"
+#include "engine/animation/interp/NiPoint3Interpolator.h"
 #include "engine/animation/interp/NiTransformInterpolator.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/system/NiErrorReport.h"
@@ -203,4 +209,89 @@ TEST(OldControllerTest, LibraryRegistersItsNamesOnceAndRemovesThem)
     NiAnimationLibrary::Shutdown();
     EnsureAnimationStarted();
     EXPECT_NE(NiObjectPtr(NiSceneStream::CreateObjectByClassName("NiPathInterpolator")), nullptr);
+}
+
+// Files before 10.0.1.2 keep a controller's own flags in the legacy flags
+// (from bit 5, here 3), later ones store them; files before 10.1.0.104 link
+// key data that becomes an interpolator of the controller's kind.
+TEST(OldControllerTest, PropertyControllersReadTheirFlagsAndKeyDataFromOlderFiles)
+{
+    EnsureAnimationStarted();
+    struct Case
+    {
+        const char* controller;
+        const char* data;
+        uint16_t mask;
+    };
+    const Case cases[] = {{"NiMaterialColorController", "NiPosData", 0xFF},
+                          {"NiLightColorController", "NiPosData", 0x3F},
+                          {"NiAlphaController", "NiFloatData", 0},
+                          {"NiVisController", "NiBoolData", 0}};
+    for (const Case& c : cases)
+    {
+        for (const uint32_t version : {AnimVersion(10, 0, 1, 0), AnimVersion(10, 1, 0, 103)})
+        {
+            const bool legacy = version < AnimVersion(10, 0, 1, 2);
+            AnimNifBytes bytes(version, {c.controller, c.data});
+            // Legacy flags 0x6C are stored as 0x3C: bits from 4 on move up one.
+            bytes.U32(0xFFFFFFFF)
+                .U8(legacy ? 0x3C : 0x0C)
+                .U8(0)
+                .Float(1)
+                .Float(0)
+                .Float(0)
+                .Float(2);
+            bytes.U32(0xFFFFFFFF);
+            if (c.mask && !legacy)
+            {
+                bytes.U8(3).U8(0);
+            }
+            bytes.U32(1).NextObject();
+            if (std::string(c.data) == "NiBoolData")
+            {
+                bytes.U32(2).Float(0).U8(1).Float(1).U8(0);
+            }
+            else if (std::string(c.data) == "NiPosData")
+            {
+                bytes.U32(1).U32(KEY_LINEAR).Float(0).Float(1).Float(2).Float(3);
+            }
+            else
+            {
+                bytes.U32(2).U32(KEY_LINEAR).Float(0).Float(1).Float(2).Float(5);
+            }
+            NiSceneStream stream;
+            ASSERT_TRUE(bytes.Load(stream)) << c.controller << " " << std::hex << version << " "
+                                            << stream.GetLastErrorMessage();
+            auto* controller = NiDynamicCast<NiSingleInterpController>(stream.GetRootAt(0));
+            ASSERT_NE(controller, nullptr) << c.controller;
+            NiInterpolator* interpolator = controller->GetInterpolator(0);
+            ASSERT_NE(interpolator, nullptr) << c.controller << " " << std::hex << version;
+            if (auto* colour = NiDynamicCast<NiMaterialColorController>(controller))
+            {
+                EXPECT_EQ(colour->GetTargetColor(), 3) << std::hex << version;
+                EXPECT_NE(NiDynamicCast<NiPoint3Interpolator>(interpolator), nullptr);
+            }
+            else if (auto* light = NiDynamicCast<NiLightColorController>(controller))
+            {
+                EXPECT_TRUE(light->GetAmbient()) << std::hex << version;
+                EXPECT_NE(NiDynamicCast<NiPoint3Interpolator>(interpolator), nullptr);
+            }
+            else if (NiDynamicCast<NiVisController>(controller))
+            {
+                EXPECT_NE(NiDynamicCast<NiBoolInterpolator>(interpolator), nullptr);
+            }
+            else
+            {
+                auto* keys = NiDynamicCast<NiFloatInterpolator>(interpolator);
+                ASSERT_NE(keys, nullptr) << std::hex << version;
+                float value = 0.0f;
+                ASSERT_TRUE(keys->Update(1.0f, nullptr, value));
+                EXPECT_FLOAT_EQ(value, 3.0f);
+            }
+            // Saved today, the controller keeps what it read.
+            NiObjectPtr resaved = AnimationRoundTrip(controller);
+            ASSERT_NE(resaved, nullptr) << c.controller;
+            EXPECT_TRUE(resaved->IsEqual(controller)) << c.controller << " " << std::hex << version;
+        }
+    }
 }

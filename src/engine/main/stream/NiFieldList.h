@@ -1,0 +1,456 @@
+#pragma once
+// The fields a streamable class declares once, in file order, and the walks
+// over them. A field knows how it is read, linked, written, compared, copied,
+// remapped after a clone and listed as debug text; NiFieldObject runs these
+// walks after the base class's part.
+//
+// A field list is a std::tuple of the descriptors below, made with NiField,
+// NiAccessorField, NiEnumField, NiTextField and NiLinkField. A field that
+// appeared in a later file version is marked with Since: older files leave it
+// untouched, and it is always written. One that later files dropped is marked
+// with Until: only older files are read for it, and it is never written.
+// StreamOnly, CopyOnly and DebugOnly limit a field to one walk, Only to some.
+
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiDebugText.h"
+#include "engine/main/object/NiRefPtr.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/system/NiText.h"
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+// How one value is read and written: the stream's own calls for numbers,
+// the value's LoadBinary and SaveBinary for maths types.
+inline void NiReadFieldValue(NiSceneStream& stream, float& value)
+{
+    value = stream.ReadFloat();
+}
+inline void NiReadFieldValue(NiSceneStream& stream, bool& value)
+{
+    value = stream.ReadBool();
+}
+inline void NiReadFieldValue(NiSceneStream& stream, uint16_t& value)
+{
+    value = stream.ReadU16();
+}
+inline void NiReadFieldValue(NiSceneStream& stream, int16_t& value)
+{
+    value = static_cast<int16_t>(stream.ReadU16());
+}
+inline void NiReadFieldValue(NiSceneStream& stream, uint32_t& value)
+{
+    value = stream.ReadU32();
+}
+inline void NiReadFieldValue(NiSceneStream& stream, int32_t& value)
+{
+    value = stream.ReadS32();
+}
+template <class T>
+requires requires(T& value, NiSceneStream& stream)
+{
+    value.LoadBinary(stream);
+}
+void NiReadFieldValue(NiSceneStream& stream, T& value)
+{
+    value.LoadBinary(stream);
+}
+
+inline void NiWriteFieldValue(NiSceneStream& stream, float value)
+{
+    stream.WriteFloat(value);
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, bool value)
+{
+    stream.WriteBool(value);
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, uint16_t value)
+{
+    stream.WriteU16(value);
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, int16_t value)
+{
+    stream.WriteU16(static_cast<uint16_t>(value));
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, uint32_t value)
+{
+    stream.WriteU32(value);
+}
+inline void NiWriteFieldValue(NiSceneStream& stream, int32_t value)
+{
+    stream.WriteS32(value);
+}
+template <class T>
+requires requires(const T& value, NiSceneStream& stream)
+{
+    value.SaveBinary(stream);
+}
+void NiWriteFieldValue(NiSceneStream& stream, const T& value)
+{
+    value.SaveBinary(stream);
+}
+
+// The walks a field takes part in. Most take part in all; a member that is
+// state rather than file content may be only copied, a value worked out from
+// others only listed, and a base class's member that the file keeps in this
+// class's block only streamed.
+enum NiFieldUse : uint8_t
+{
+    NI_FIELD_STREAM = 1, // load, link and save
+    NI_FIELD_COMPARE = 2,
+    NI_FIELD_COPY = 4, // copy and the remap after a clone
+    NI_FIELD_DEBUG = 8,
+    NI_FIELD_ALL = 15
+};
+
+// What every descriptor shares: its debug label, the first file version that
+// holds it and the walks it takes part in. The markers return copies, so a
+// list stays constexpr.
+template <class Self> struct NiFieldCommon
+{
+    const char* label = nullptr;
+    uint32_t since = 0;
+    // Files from this version on no longer hold the field; 0 for none.
+    uint32_t until = 0;
+    uint8_t uses = NI_FIELD_ALL;
+
+    constexpr Self Since(uint32_t version) const { return With(&NiFieldCommon::since, version); }
+    constexpr Self Until(uint32_t version) const { return With(&NiFieldCommon::until, version); }
+    constexpr Self Only(uint8_t walks) const { return With(&NiFieldCommon::uses, walks); }
+    constexpr Self StreamOnly() const { return Only(NI_FIELD_STREAM); }
+    constexpr Self CopyOnly() const { return Only(NI_FIELD_COPY); }
+    constexpr Self DebugOnly() const { return Only(NI_FIELD_DEBUG); }
+    bool Has(NiFieldUse use) const { return (uses & use) != 0; }
+    bool IsIn(const NiSceneStream& stream) const
+    {
+        return Has(NI_FIELD_STREAM) && stream.GetFileVersion() >= since &&
+               (until == 0 || stream.GetFileVersion() < until);
+    }
+    // Files are written in the current version.
+    bool IsWritten() const
+    {
+        return Has(NI_FIELD_STREAM) && (until == 0 || NiSceneStream::CurrentVersion < until);
+    }
+
+    // Most fields hold no link.
+    template <class Owner> void Link(Owner&, NiSceneStream&) const {}
+    template <class Owner> void Register(const Owner&, NiSceneStream&) const {}
+    template <class Owner> void Remap(NiCloneContext&, const Owner&, Owner&) const {}
+
+private:
+    template <class Setting>
+    constexpr Self With(Setting NiFieldCommon::*setting, Setting value) const
+    {
+        Self copy = static_cast<const Self&>(*this);
+        copy.*setting = value;
+        return copy;
+    }
+};
+
+// A member streamed as its own value.
+template <class Owner, class Value> struct NiValueField : NiFieldCommon<NiValueField<Owner, Value>>
+{
+    Value Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        NiReadFieldValue(stream, object.*member);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        NiWriteFieldValue(stream, object.*member);
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString(this->label, object.*member));
+    }
+};
+
+template <class Owner, class Value>
+constexpr NiValueField<Owner, Value> NiField(Value Owner::*member, const char* label)
+{
+    NiValueField<Owner, Value> field;
+    field.label = label;
+    field.member = member;
+    return field;
+}
+
+// A value reached through its accessors, for a member whose setter keeps
+// another member in step with it.
+template <class Owner, class Get, class Set>
+struct NiAccessorValueField : NiFieldCommon<NiAccessorValueField<Owner, Get, Set>>
+{
+    Get (Owner::*get)() const = nullptr;
+    void (Owner::*set)(Set) = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const
+    {
+        std::remove_cvref_t<Get> value{};
+        NiReadFieldValue(stream, value);
+        (object.*set)(value);
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        NiWriteFieldValue(stream, (object.*get)());
+    }
+    bool Equal(const Owner& a, const Owner& b) const { return (a.*get)() == (b.*get)(); }
+    void Copy(const Owner& from, Owner& to) const { (to.*set)((from.*get)()); }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString(this->label, (object.*get)()));
+    }
+};
+
+template <class Owner, class Get, class Set>
+constexpr NiAccessorValueField<Owner, Get, Set>
+NiAccessorField(Get (Owner::*get)() const, void (Owner::*set)(Set), const char* label)
+{
+    NiAccessorValueField<Owner, Get, Set> field;
+    field.label = label;
+    field.get = get;
+    field.set = set;
+    return field;
+}
+
+// A 32-bit enumeration; its debug text names the value, "Unknown" beyond the
+// names.
+template <class Owner> struct NiEnumValueField : NiFieldCommon<NiEnumValueField<Owner>>
+{
+    int32_t Owner::*member = nullptr;
+    const char* const* names = nullptr;
+    int32_t count = 0;
+
+    void Load(Owner& object, NiSceneStream& stream) const { object.*member = stream.ReadS32(); }
+    void Save(const Owner& object, NiSceneStream& stream) const { stream.WriteS32(object.*member); }
+    bool Equal(const Owner& a, const Owner& b) const { return a.*member == b.*member; }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        const int32_t value = object.*member;
+        strings.push_back(
+            NiDebugString(this->label, value >= 0 && value < count ? names[value] : "Unknown"));
+    }
+};
+
+template <class Owner, int32_t Count>
+constexpr NiEnumValueField<Owner> NiEnumField(int32_t Owner::*member, const char* label,
+                                              const char* const (&names)[Count])
+{
+    NiEnumValueField<Owner> field;
+    field.label = label;
+    field.member = member;
+    field.names = names;
+    field.count = Count;
+    return field;
+}
+
+// An owned text: a counted string in the file, null for length 0. Two nulls
+// compare equal; a copy gets its own text.
+template <class Owner> struct NiTextValueField : NiFieldCommon<NiTextValueField<Owner>>
+{
+    std::unique_ptr<char[]> Owner::*member = nullptr;
+
+    void Load(Owner& object, NiSceneStream& stream) const { object.*member = stream.ReadCString(); }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteCString((object.*member).get());
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return NiSameText((a.*member).get(), (b.*member).get());
+    }
+    void Copy(const Owner& from, Owner& to) const { to.*member = NiStrdup((from.*member).get()); }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        strings.push_back(NiDebugString(this->label, (object.*member).get()));
+    }
+};
+
+template <class Owner>
+constexpr NiTextValueField<Owner> NiTextField(std::unique_ptr<char[]> Owner::*member,
+                                              const char* label)
+{
+    NiTextValueField<Owner> field;
+    field.label = label;
+    field.member = member;
+    return field;
+}
+
+// The object a link member points to, whether it holds the object or not.
+template <class T> T* NiLinkedObject(T* pointer)
+{
+    return pointer;
+}
+template <class T> T* NiLinkedObject(const NiRefPtr<T>& pointer)
+{
+    return pointer.Get();
+}
+
+// A link to another object: read as a link id, resolved in the link pass,
+// and after a clone pointed at the clone of its object when that was cloned
+// too. A member that holds its object (NiRefPtr) also saves it. Rule says how
+// two links compare and what debug lines one adds:
+//   static bool Same(const Target* a, const Target* b);
+//   static void List(NiDebugStrings& strings, const char* label, const Target* object);
+// and may ask for an object the member does not hold to be saved too:
+//   static constexpr bool SavesTarget = true;
+template <class Rule> constexpr bool NiRuleSavesTarget()
+{
+    if constexpr (requires { Rule::SavesTarget; })
+    {
+        return Rule::SavesTarget;
+    }
+    return false;
+}
+
+template <class Owner, class Pointer, class Rule>
+struct NiLinkValueField : NiFieldCommon<NiLinkValueField<Owner, Pointer, Rule>>
+{
+    using Target = std::remove_pointer_t<decltype(NiLinkedObject(std::declval<Pointer>()))>;
+
+    Pointer Owner::*member = nullptr;
+
+    void Load(Owner&, NiSceneStream& stream) const { stream.ReadObjectLink(); }
+    void Link(Owner& object, NiSceneStream& stream) const
+    {
+        object.*member = stream.LookupLinkedObjectAs<Target>();
+    }
+    void Register(const Owner& object, NiSceneStream& stream) const
+    {
+        if constexpr (!std::is_pointer_v<Pointer> || NiRuleSavesTarget<Rule>())
+        {
+            if (Target* held = NiLinkedObject(object.*member))
+            {
+                held->RegisterForStream(stream);
+            }
+        }
+    }
+    void Save(const Owner& object, NiSceneStream& stream) const
+    {
+        stream.WriteLinkId(NiLinkedObject(object.*member));
+    }
+    bool Equal(const Owner& a, const Owner& b) const
+    {
+        return Rule::Same(NiLinkedObject(a.*member), NiLinkedObject(b.*member));
+    }
+    void Copy(const Owner& from, Owner& to) const { to.*member = from.*member; }
+    void Remap(NiCloneContext& context, const Owner& from, Owner& to) const
+    {
+        to.*member = NiClonedOrSame(context, NiLinkedObject(from.*member));
+    }
+    void Debug(const Owner& object, NiDebugStrings& strings) const
+    {
+        Rule::List(strings, this->label, NiLinkedObject(object.*member));
+    }
+};
+
+template <class Rule, class Owner, class Pointer>
+constexpr NiLinkValueField<Owner, Pointer, Rule> NiLinkField(Pointer Owner::*member,
+                                                             const char* label)
+{
+    NiLinkValueField<Owner, Pointer, Rule> field;
+    field.label = label;
+    field.member = member;
+    return field;
+}
+
+// The walks over a list, in its order. Object is the class the list belongs
+// to; a field may name a member of one of its bases.
+namespace NiFields {
+// Calls visit(field) for every field of the list, in order.
+template <class List, class Visit> void ForEach(const List& list, Visit visit)
+{
+    std::apply([&](const auto&... field) { (visit(field), ...); }, list);
+}
+
+template <class Object, class List>
+void Load(Object& object, NiSceneStream& stream, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.IsIn(stream))
+        {
+            field.Load(object, stream);
+        }
+    });
+}
+
+template <class Object, class List>
+void Link(Object& object, NiSceneStream& stream, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.IsIn(stream))
+        {
+            field.Link(object, stream);
+        }
+    });
+}
+
+// Adds the objects the held links point to, for saving.
+template <class Object, class List>
+void Register(const Object& object, NiSceneStream& stream, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.IsWritten())
+        {
+            field.Register(object, stream);
+        }
+    });
+}
+
+template <class Object, class List>
+void Save(const Object& object, NiSceneStream& stream, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.IsWritten())
+        {
+            field.Save(object, stream);
+        }
+    });
+}
+
+template <class Object, class List> bool Equal(const Object& a, const Object& b, const List& list)
+{
+    return std::apply(
+        [&](const auto&... field) {
+            return ((!field.Has(NI_FIELD_COMPARE) || field.Equal(a, b)) && ...);
+        },
+        list);
+}
+
+template <class Object, class List> void Copy(const Object& from, Object& to, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
+        {
+            field.Copy(from, to);
+        }
+    });
+}
+
+template <class Object, class List>
+void Remap(NiCloneContext& context, const Object& from, Object& to, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_COPY))
+        {
+            field.Remap(context, from, to);
+        }
+    });
+}
+
+template <class Object, class List>
+void Debug(const Object& object, NiDebugStrings& strings, const List& list)
+{
+    ForEach(list, [&](const auto& field) {
+        if (field.Has(NI_FIELD_DEBUG))
+        {
+            field.Debug(object, strings);
+        }
+    });
+}
+} // namespace NiFields

@@ -1,0 +1,47 @@
+#pragma once
+// The stream, link, save-registration, compare, copy and debug methods of a
+// class that lists its fields once (see NiFieldList.h). Each method runs
+// Base's part first, then the walk over Derived's list, so a class reads as
+//
+//   class NiThing : public NiFieldObject<NiThing, NiBase>
+//   {
+//       friend FieldObject;
+//       static constexpr auto Fields(); // the list, defined in NiThing.cpp
+//   };
+//   extern template class NiFieldObject<NiThing, NiBase>;
+//
+// and NiThing.cpp includes NiFieldObjectMethods.h, defines Fields and
+// instantiates the methods with `template class NiFieldObject<NiThing, NiBase>;`.
+// Base's constructors are inherited: NiThing's constructors call them as
+// FieldObject(...). A concrete Derived is copied by its default constructor.
+// A special case overrides the method and calls the FieldObject one for the
+// listed fields.
+
+#include "engine/main/object/NiDebugText.h"
+
+class NiCloneContext;
+class NiObject;
+class NiSceneStream;
+
+template <class Derived, class Base> class NiFieldObject : public Base
+{
+public:
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+    void FinishCopy(NiCloneContext& context) override;
+
+protected:
+    using Base::Base;
+    using FieldObject = NiFieldObject;
+
+    void CopyFieldsTo(Derived* destination, NiCloneContext& context) const;
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};

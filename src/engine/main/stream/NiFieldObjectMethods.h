@@ -1,0 +1,89 @@
+#pragma once
+// The methods of NiFieldObject, included by the source file of each class
+// that derives from it, where its field list is defined and the methods are
+// instantiated.
+
+#include "engine/main/object/NiCloneLookup.h"
+#include "engine/main/stream/NiFieldList.h"
+#include "engine/main/stream/NiFieldObject.h"
+
+#include <type_traits>
+
+template <class Derived, class Base>
+NiObject* NiFieldObject<Derived, Base>::CreateCopy(NiCloneContext& context)
+{
+    if constexpr (std::is_abstract_v<Derived>)
+    {
+        return Base::CreateCopy(context);
+    }
+    else
+    {
+        auto* copy = new Derived;
+        CopyFieldsTo(copy, context);
+        return copy;
+    }
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::CopyFieldsTo(Derived* destination, NiCloneContext& context) const
+{
+    Base::CopyFieldsTo(destination, context);
+    NiFields::Copy(Self(), *destination, Derived::Fields());
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::FinishCopy(NiCloneContext& context)
+{
+    Base::FinishCopy(context);
+    if (Derived* copy = NiCopyOf<Derived>(context, this))
+    {
+        NiFields::Remap(context, Self(), *copy, Derived::Fields());
+    }
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::LoadBinary(NiSceneStream& stream)
+{
+    Base::LoadBinary(stream);
+    NiFields::Load(Self(), stream, Derived::Fields());
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::LinkObjects(NiSceneStream& stream)
+{
+    Base::LinkObjects(stream);
+    NiFields::Link(Self(), stream, Derived::Fields());
+}
+
+template <class Derived, class Base>
+bool NiFieldObject<Derived, Base>::RegisterForStream(NiSceneStream& stream)
+{
+    if (!Base::RegisterForStream(stream))
+    {
+        return false;
+    }
+    NiFields::Register(Self(), stream, Derived::Fields());
+    return true;
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::SaveBinary(NiSceneStream& stream)
+{
+    Base::SaveBinary(stream);
+    NiFields::Save(Self(), stream, Derived::Fields());
+}
+
+template <class Derived, class Base>
+bool NiFieldObject<Derived, Base>::IsEqual(const NiObject* other) const
+{
+    const auto* typed = NiDynamicCast<Derived>(const_cast<NiObject*>(other));
+    return Base::IsEqual(other) && typed && NiFields::Equal(Self(), *typed, Derived::Fields());
+}
+
+template <class Derived, class Base>
+void NiFieldObject<Derived, Base>::GetDebugStrings(NiDebugStrings& strings) const
+{
+    Base::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader(Derived::ms_kClassRecord.GetName()));
+    NiFields::Debug(Self(), strings, Derived::Fields());
+}

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysAirFieldAirFrictionCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysAirFieldAirFrictionCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldAirFrictionCtlr)

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysAirFieldInheritVelocityCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysAirFieldInheritVelocityCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldInheritVelocityCtlr)

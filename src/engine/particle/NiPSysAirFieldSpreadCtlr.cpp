@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysAirFieldSpreadCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysAirFieldSpreadCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldSpreadCtlr)

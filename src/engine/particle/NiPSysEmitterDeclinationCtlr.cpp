@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysEmitterDeclinationCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysEmitterDeclinationCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterDeclinationCtlr)

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysEmitterInitialRadiusCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysEmitterInitialRadiusCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterInitialRadiusCtlr)

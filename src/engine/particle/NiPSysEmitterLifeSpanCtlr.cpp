@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysEmitterLifeSpanCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysEmitterLifeSpanCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterLifeSpanCtlr)

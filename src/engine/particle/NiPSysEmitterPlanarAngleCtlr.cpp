@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysEmitterPlanarAngleCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysEmitterPlanarAngleCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterPlanarAngleCtlr)

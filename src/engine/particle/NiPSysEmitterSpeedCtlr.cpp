@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysEmitterSpeedCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysEmitterSpeedCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterSpeedCtlr)

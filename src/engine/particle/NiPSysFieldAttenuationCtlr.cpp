@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysFieldAttenuationCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysFieldAttenuationCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldAttenuationCtlr)

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysFieldMagnitudeCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysFieldMagnitudeCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldMagnitudeCtlr)

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysFieldMaxDistanceCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysFieldMaxDistanceCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldMaxDistanceCtlr)

@@ -1,4 +1,0 @@
-#include "engine/particle/NiPSysGravityStrengthCtlr.h"
-
-NI_IMPLEMENT_CLASS(NiPSysGravityStrengthCtlr, NiPSysModifierFloatCtlr);
-NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityStrengthCtlr)

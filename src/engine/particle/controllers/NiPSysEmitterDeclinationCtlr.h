@@ -1,0 +1,18 @@
+#pragma once
+// Animates an emitter's declination.
+
+#include "engine/particle/controllers/NiPSysModifierValueCtlr.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
+
+class NiPSysEmitterDeclinationCtlr
+    : public NiPSysModifierValueCtlr<NiPSysEmitterDeclinationCtlr, NiPSysEmitter,
+                                     &NiPSysEmitter::GetDeclination, &NiPSysEmitter::SetDeclination>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysEmitterDeclinationCtlr() = default;
+};
+
+using NiPSysEmitterDeclinationCtlrPtr = NiRefPtr<NiPSysEmitterDeclinationCtlr>;

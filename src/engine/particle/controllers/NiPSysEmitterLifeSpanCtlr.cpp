@@ -1,0 +1,4 @@
+#include "engine/particle/controllers/NiPSysEmitterLifeSpanCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysEmitterLifeSpanCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterLifeSpanCtlr)

@@ -1,0 +1,4 @@
+#include "engine/particle/controllers/NiPSysEmitterPlanarAngleCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysEmitterPlanarAngleCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysEmitterPlanarAngleCtlr)

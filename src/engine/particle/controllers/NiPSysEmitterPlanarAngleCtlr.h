@@ -1,0 +1,18 @@
+#pragma once
+// Animates an emitter's planar angle.
+
+#include "engine/particle/controllers/NiPSysModifierValueCtlr.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
+
+class NiPSysEmitterPlanarAngleCtlr
+    : public NiPSysModifierValueCtlr<NiPSysEmitterPlanarAngleCtlr, NiPSysEmitter,
+                                     &NiPSysEmitter::GetPlanarAngle, &NiPSysEmitter::SetPlanarAngle>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysEmitterPlanarAngleCtlr() = default;
+};
+
+using NiPSysEmitterPlanarAngleCtlrPtr = NiRefPtr<NiPSysEmitterPlanarAngleCtlr>;

@@ -1,0 +1,18 @@
+#pragma once
+// Animates an emitter's speed.
+
+#include "engine/particle/controllers/NiPSysModifierValueCtlr.h"
+#include "engine/particle/emitters/NiPSysEmitter.h"
+
+class NiPSysEmitterSpeedCtlr
+    : public NiPSysModifierValueCtlr<NiPSysEmitterSpeedCtlr, NiPSysEmitter,
+                                     &NiPSysEmitter::GetSpeed, &NiPSysEmitter::SetSpeed>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysEmitterSpeedCtlr() = default;
+};
+
+using NiPSysEmitterSpeedCtlrPtr = NiRefPtr<NiPSysEmitterSpeedCtlr>;

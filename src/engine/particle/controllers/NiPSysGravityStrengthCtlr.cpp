@@ -1,0 +1,4 @@
+#include "engine/particle/controllers/NiPSysGravityStrengthCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysGravityStrengthCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysGravityStrengthCtlr)

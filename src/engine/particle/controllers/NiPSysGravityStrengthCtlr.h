@@ -1,0 +1,19 @@
+#pragma once
+// Animates a gravity modifier's strength.
+
+#include "engine/particle/controllers/NiPSysModifierValueCtlr.h"
+#include "engine/particle/modifiers/NiPSysGravityModifier.h"
+
+class NiPSysGravityStrengthCtlr
+    : public NiPSysModifierValueCtlr<NiPSysGravityStrengthCtlr, NiPSysGravityModifier,
+                                     &NiPSysGravityModifier::GetStrength,
+                                     &NiPSysGravityModifier::SetStrength>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysGravityStrengthCtlr() = default;
+};
+
+using NiPSysGravityStrengthCtlrPtr = NiRefPtr<NiPSysGravityStrengthCtlr>;

@@ -1,0 +1,27 @@
+#include "engine/particle/controllers/NiPSysModifierActiveCtlr.h"
+
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
+
+NI_IMPLEMENT_CLASS(NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysModifierActiveCtlr)
+
+constexpr auto NiPSysModifierActiveCtlr::Fields()
+{
+    return std::tuple{};
+}
+
+template class NiFieldObject<NiPSysModifierActiveCtlr, NiPSysModifierBoolCtlr>;
+
+void NiPSysModifierActiveCtlr::GetTargetBoolValue(bool& value) const
+{
+    value = m_pkModifier && m_pkModifier->GetActive();
+}
+
+void NiPSysModifierActiveCtlr::SetTargetBoolValue(bool value)
+{
+    if (m_pkModifier && m_pkModifier->GetActive() != value)
+    {
+        m_pkModifier->SetActive(value);
+    }
+}

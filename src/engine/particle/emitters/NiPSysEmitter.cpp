@@ -1,0 +1,112 @@
+#include "engine/particle/emitters/NiPSysEmitter.h"
+
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysRandom.h"
+#include "engine/particle/NiParticleSystem.h"
+
+#include <cmath>
+
+NI_IMPLEMENT_CLASS(NiPSysEmitter, NiPSysModifier);
+
+constexpr auto NiPSysEmitter::Fields()
+{
+    using Self = NiPSysEmitter;
+    return std::tuple{
+        NiField(&Self::m_fSpeed, "Speed"),
+        NiField(&Self::m_fSpeedVar, "Speed Variation"),
+        NiField(&Self::m_fDeclination, "Declination"),
+        NiField(&Self::m_fDeclinationVar, "Declination Variation"),
+        NiField(&Self::m_fPlanarAngle, "Planar Angle"),
+        NiField(&Self::m_fPlanarAngleVar, "Planar Angle Variation"),
+        NiField(&Self::m_kInitialColor, "Initial Color"),
+        NiField(&Self::m_fRadius, "Initial Radius"),
+        NiField(&Self::m_fLifeSpan, "Life Span"),
+        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+    };
+}
+
+template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;
+
+NiPSysEmitter::NiPSysEmitter(const char* name, uint32_t order, float speed, float speedVariation,
+                             float declination, float declinationVariation, float planarAngle,
+                             float planarAngleVariation, NiColorA initialColor, float initialRadius,
+                             float lifeSpan, float lifeSpanVariation)
+    : FieldObject(name, order), m_fSpeed(speed), m_fSpeedVar(speedVariation),
+      m_fDeclination(declination), m_fDeclinationVar(declinationVariation),
+      m_fPlanarAngle(planarAngle), m_fPlanarAngleVar(planarAngleVariation),
+      m_kInitialColor(initialColor), m_fRadius(initialRadius), m_fLifeSpan(lifeSpan),
+      m_fLifeSpanVar(lifeSpanVariation)
+{
+}
+
+void NiPSysEmitter::Update(float, NiPSysData*) {}
+
+void NiPSysEmitter::Emit(float time, uint32_t count, const float* ages)
+{
+    NiPSysData* data = m_pkTarget ? m_pkTarget->GetPSysData() : nullptr;
+    // Data loaded without positions has nowhere to put a particle.
+    if (!data || !ages || !data->GetVertices() || !data->GetParticleInfo())
+    {
+        return;
+    }
+    NiPSysParticleRecord* records = data->GetParticleInfo();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float age = ages[i];
+        const float life = m_fLifeSpan + m_fLifeSpanVar * (NiPSysRandom::Unit() - 0.5f);
+        if (age > life)
+        {
+            continue; // born dead: no slot is used
+        }
+        const uint16_t index = data->AddParticle();
+        if (index == NiPSysData::kInvalidIndex)
+        {
+            return;
+        }
+        const float speed = m_fSpeed + m_fSpeedVar * (NiPSysRandom::Unit() - 0.5f);
+        const float declination = m_fDeclination + m_fDeclinationVar * NiPSysRandom::Signed();
+        const float planar = m_fPlanarAngle + m_fPlanarAngleVar * NiPSysRandom::Signed();
+
+        NiPSysParticleRecord& record = records[index];
+        record.m_usGeneration = 0;
+        const float sinDeclination = std::sin(declination);
+        record.m_kVelocity = NiPoint3(sinDeclination * std::cos(planar),
+                                      sinDeclination * std::sin(planar), std::cos(declination)) *
+                             speed;
+        record.m_fAge = age;
+        record.m_fLifeSpan = life;
+        record.m_kRotationAxis = NiPoint3(1.0f, 0.0f, 0.0f);
+        PlaceNewParticle(data->GetVertices()[index], record.m_kVelocity);
+        if (NiColorA* colors = data->GetColors())
+        {
+            colors[index] = m_kInitialColor;
+        }
+        if (float* radii = data->GetRadii())
+        {
+            radii[index] = m_fRadius;
+        }
+        if (float* sizes = data->GetSizes())
+        {
+            sizes[index] = 1.0f;
+        }
+        // The first position update moves the particle through its age.
+        record.m_fLastUpdate = time - age;
+        m_pkTarget->InitializeNewParticle(index);
+    }
+}
+
+NiXform NiPSysEmitter::FrameInParticleSpace(const NiAVObject* object) const
+{
+    NiXform frame;
+    frame.m_Rotate = NiRotMatrix::IDENTITY;
+    frame.m_Translate = NiPoint3(0.0f, 0.0f, 0.0f);
+    frame.m_fScale = 1.0f;
+    if (object && m_pkTarget)
+    {
+        NiXform inverseSystem;
+        m_pkTarget->GetWorldTransform().Invert(inverseSystem);
+        frame = inverseSystem * object->GetWorldTransform();
+    }
+    return frame;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A modifier that creates particles with initial speed and direction,
+// colour, radius and life span, each with a random variation. A subclass
+// decides where a particle starts and how its velocity is turned. The
+// standard emitters emit only when the emitter controller calls Emit; game
+// emitters may emit from their own Update.
+
+#include "engine/main/math/NiColorA.h"
+#include "engine/main/math/NiPoint3.h"
+#include "engine/main/math/NiXform.h"
+#include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
+
+#include <cstdint>
+
+class NiAVObject;
+
+class NiPSysEmitter : public NiFieldObject<NiPSysEmitter, NiPSysModifier>
+{
+    NI_DECLARE_CLASS;
+
+public:
+    NiPSysEmitter(const char* name, uint32_t order, float speed, float speedVariation,
+                  float declination, float declinationVariation, float planarAngle,
+                  float planarAngleVariation, NiColorA initialColor, float initialRadius,
+                  float lifeSpan, float lifeSpanVariation);
+
+    void Update(float time, NiPSysData* data) override;
+    // Creates up to count particles aged ages[i] at time; a particle born
+    // past its life is skipped, and a full system ends the call.
+    virtual void Emit(float time, uint32_t count, const float* ages);
+
+    float GetSpeed() const { return m_fSpeed; }
+    void SetSpeed(float value) { m_fSpeed = value; }
+    float GetSpeedVar() const { return m_fSpeedVar; }
+    void SetSpeedVar(float value) { m_fSpeedVar = value; }
+    float GetDeclination() const { return m_fDeclination; }
+    void SetDeclination(float value) { m_fDeclination = value; }
+    float GetDeclinationVar() const { return m_fDeclinationVar; }
+    void SetDeclinationVar(float value) { m_fDeclinationVar = value; }
+    float GetPlanarAngle() const { return m_fPlanarAngle; }
+    void SetPlanarAngle(float value) { m_fPlanarAngle = value; }
+    float GetPlanarAngleVar() const { return m_fPlanarAngleVar; }
+    void SetPlanarAngleVar(float value) { m_fPlanarAngleVar = value; }
+    const NiColorA& GetInitialColor() const { return m_kInitialColor; }
+    void SetInitialColor(const NiColorA& value) { m_kInitialColor = value; }
+    float GetInitialRadius() const { return m_fRadius; }
+    void SetInitialRadius(float value) { m_fRadius = value; }
+    float GetLifeSpan() const { return m_fLifeSpan; }
+    void SetLifeSpan(float value) { m_fLifeSpan = value; }
+    float GetLifeSpanVar() const { return m_fLifeSpanVar; }
+    void SetLifeSpanVar(float value) { m_fLifeSpanVar = value; }
+
+protected:
+    NiPSysEmitter() = default;
+    // Receives the new particle's velocity in the emitter's frame and writes
+    // its position and velocity in the system's particle space.
+    virtual void PlaceNewParticle(NiPoint3& position, NiPoint3& velocity) = 0;
+    // The frame of a scene object expressed in the target system's particle
+    // space; the identity without an object.
+    NiXform FrameInParticleSpace(const NiAVObject* object) const;
+
+    float m_fSpeed = 0.0f;
+    float m_fSpeedVar = 0.0f;
+    float m_fDeclination = 0.0f;
+    float m_fDeclinationVar = 0.0f;
+    float m_fPlanarAngle = 0.0f;
+    float m_fPlanarAngleVar = 0.0f;
+    NiColorA m_kInitialColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_fRadius = 1.0f;
+    float m_fLifeSpan = 0.0f;
+    float m_fLifeSpanVar = 0.0f;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+extern template class NiFieldObject<NiPSysEmitter, NiPSysModifier>;
+
+using NiPSysEmitterPtr = NiRefPtr<NiPSysEmitter>;

@@ -1,0 +1,41 @@
+#include "engine/particle/emitters/NiPSysVolumeEmitter.h"
+
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysHelpers.h"
+
+NI_IMPLEMENT_CLASS(NiPSysVolumeEmitter, NiPSysEmitter);
+
+constexpr auto NiPSysVolumeEmitter::Fields()
+{
+    using Self = NiPSysVolumeEmitter;
+    return std::tuple{
+        NiLinkField<NiPSysEmitterObjectRule>(&Self::m_pkEmitterObj, "Emitter Object"),
+    };
+}
+
+template class NiFieldObject<NiPSysVolumeEmitter, NiPSysEmitter>;
+
+NiPSysVolumeEmitter::NiPSysVolumeEmitter(
+    const char* name, uint32_t order, NiAVObject* emitterObject, float speed, float speedVariation,
+    float declination, float declinationVariation, float planarAngle, float planarAngleVariation,
+    NiColorA initialColor, float initialRadius, float lifeSpan, float lifeSpanVariation)
+    : FieldObject(name, order, speed, speedVariation, declination, declinationVariation,
+                  planarAngle, planarAngleVariation, initialColor, initialRadius, lifeSpan,
+                  lifeSpanVariation),
+      m_pkEmitterObj(emitterObject)
+{
+}
+
+void NiPSysVolumeEmitter::PlaceNewParticle(NiPoint3& position, NiPoint3& velocity)
+{
+    PlaceInVolume(FrameInParticleSpace(m_pkEmitterObj), position, velocity);
+}
+
+void NiPSysVolumeEmitter::MapToParticleSpace(const NiXform& transform, const NiPoint3& local,
+                                             NiPoint3& position, NiPoint3& velocity)
+{
+    position = transform * local;
+    velocity = transform.m_Rotate * velocity;
+}

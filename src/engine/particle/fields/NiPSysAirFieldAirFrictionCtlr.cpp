@@ -1,0 +1,4 @@
+#include "engine/particle/fields/NiPSysAirFieldAirFrictionCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysAirFieldAirFrictionCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldAirFrictionCtlr)

@@ -1,0 +1,4 @@
+#include "engine/particle/fields/NiPSysAirFieldSpreadCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysAirFieldSpreadCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysAirFieldSpreadCtlr)

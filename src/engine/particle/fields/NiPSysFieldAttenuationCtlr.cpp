@@ -1,0 +1,4 @@
+#include "engine/particle/fields/NiPSysFieldAttenuationCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysFieldAttenuationCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldAttenuationCtlr)

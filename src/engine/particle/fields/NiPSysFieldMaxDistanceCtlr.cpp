@@ -1,0 +1,4 @@
+#include "engine/particle/fields/NiPSysFieldMaxDistanceCtlr.h"
+
+NI_IMPLEMENT_CLASS(NiPSysFieldMaxDistanceCtlr, NiPSysModifierFloatCtlr);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysFieldMaxDistanceCtlr)

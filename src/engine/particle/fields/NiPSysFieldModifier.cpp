@@ -1,0 +1,39 @@
+#include "engine/particle/fields/NiPSysFieldModifier.h"
+
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysHelpers.h"
+#include "engine/particle/NiParticleSystem.h"
+
+NI_IMPLEMENT_CLASS(NiPSysFieldModifier, NiPSysModifier);
+
+constexpr auto NiPSysFieldModifier::Fields()
+{
+    using Self = NiPSysFieldModifier;
+    return std::tuple{
+        NiLinkField<NiPSysSceneObjectRule>(&Self::m_pkFieldObj, "Field Object"),
+        NiField(&Self::m_fMagnitude, "Magnitude"),
+        NiField(&Self::m_fAttenuation, "Attenuation"),
+        NiField(&Self::m_bUseMaxDistance, "Use Max Distance"),
+        NiAccessorField(&Self::GetMaxDistance, &Self::SetMaxDistance, "Max Distance"),
+    };
+}
+
+template class NiFieldObject<NiPSysFieldModifier, NiPSysModifier>;
+
+void NiPSysFieldModifier::SetMaxDistance(float distance)
+{
+    m_fMaxDistance = distance;
+    m_fMaxDistanceSqr = distance * distance;
+}
+
+bool NiPSysFieldModifier::GetFieldFrame(const NiPSysData& data, NiXform& frame) const
+{
+    if (data.GetActiveVertexCount() == 0 || !m_pkFieldObj || !m_pkTarget)
+    {
+        return false;
+    }
+    frame = NiPSysObjectFrame(*m_pkTarget, m_pkFieldObj);
+    return true;
+}

@@ -1,0 +1,226 @@
+#include "engine/particle/modifiers/NiPSysMeshUpdateModifier.h"
+
+#include "engine/main/geometry/NiParticleMeshesData.h"
+#include "engine/main/math/MathHelpers.h"
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiTimeController.h"
+#include "engine/main/stream/NiSceneStream.h"
+#include "engine/particle/NiMeshPSysData.h"
+#include "engine/particle/NiPSysLinkReport.h"
+#include "engine/particle/NiParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+NI_IMPLEMENT_CLASS(NiPSysMeshUpdateModifier, NiPSysModifier);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysMeshUpdateModifier);
+
+NiPSysMeshUpdateModifier::NiPSysMeshUpdateModifier(const char* name, uint32_t order)
+    : NiPSysModifier(name, order)
+{
+}
+
+void NiPSysMeshUpdateModifier::AddMesh(NiAVObject* mesh)
+{
+    if (mesh)
+    {
+        m_kMeshes.emplace_back(mesh);
+    }
+}
+
+NiAVObject* NiPSysMeshUpdateModifier::GetMeshAt(uint32_t index) const
+{
+    return index < m_kMeshes.size() ? m_kMeshes[index].Get() : nullptr;
+}
+
+void NiPSysMeshUpdateModifier::Update(float, NiPSysData* data)
+{
+    auto* meshData = NiDynamicCast<NiMeshPSysData>(data);
+    if (!meshData || !meshData->GetVertices())
+    {
+        return;
+    }
+    NiNode* container = meshData->GetContainerNode();
+    const NiPoint3* positions = meshData->GetVertices();
+    const NiRotQuat* rotations = meshData->GetRotations();
+    const float* radii = meshData->GetRadii();
+    const float* sizes = meshData->GetSizes();
+    const NiPSysParticleRecord* records = meshData->GetParticleInfo();
+    const uint32_t count =
+        std::min<uint32_t>(meshData->GetActiveVertexCount(), container->GetArrayCount());
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        NiAVObject* mesh = container->GetAt(i);
+        if (!mesh)
+        {
+            continue;
+        }
+        mesh->SetTranslate(positions[i]);
+        if (rotations)
+        {
+            const float quaternion[4] = {rotations[i].m_fW, rotations[i].m_fX, rotations[i].m_fY,
+                                         rotations[i].m_fZ};
+            NiRotMatrix rotation;
+            QuaternionToRotationMatrix(quaternion, rotation);
+            mesh->SetRotate(rotation);
+        }
+        const float radius = radii ? radii[i] : 1.0f;
+        const float size = sizes ? sizes[i] : 1.0f;
+        mesh->SetScale(std::fabs(radius * size));
+        // The mesh's own animations play by the particle's age.
+        mesh->UpdateTreeDown(records[i].m_fAge, true);
+    }
+}
+
+void NiPSysMeshUpdateModifier::InitializeNewParticle(NiPSysData* data, uint16_t index)
+{
+    auto* meshData = NiDynamicCast<NiMeshPSysData>(data);
+    if (!meshData || m_kMeshes.empty())
+    {
+        return;
+    }
+    const uint32_t generation = meshData->GetParticleInfo()[index].m_usGeneration;
+    const uint32_t templateIndex =
+        std::min<uint32_t>(generation, static_cast<uint32_t>(m_kMeshes.size()) - 1);
+    NiAVObjectPtr mesh = meshData->TakePooledMesh(templateIndex);
+    if (!mesh)
+    {
+        mesh = static_cast<NiAVObject*>(m_kMeshes[templateIndex]->Clone());
+    }
+    // Hidden until the particle becomes active.
+    mesh->SetAppCulled(true);
+    NiTimeController::StartAnimations(mesh, 0.0f);
+    meshData->GetContainerNode()->SetAt(index, mesh);
+    if (m_pkTarget)
+    {
+        mesh->PushPropertiesDown(m_pkTarget->GetPropertyState());
+        mesh->PushEffectsDown(m_pkTarget->GetEffectState());
+    }
+}
+
+NiObject* NiPSysMeshUpdateModifier::CreateCopy(NiCloneContext& context)
+{
+    auto* copy = new NiPSysMeshUpdateModifier;
+    CopyFieldsTo(copy, context);
+    for (const NiAVObjectPtr& mesh : m_kMeshes)
+    {
+        copy->m_kMeshes.emplace_back(static_cast<NiAVObject*>(mesh->CreateSharedCopy(context)));
+    }
+    return copy;
+}
+
+void NiPSysMeshUpdateModifier::FinishCopy(NiCloneContext& context)
+{
+    NiPSysModifier::FinishCopy(context);
+    for (const NiAVObjectPtr& mesh : m_kMeshes)
+    {
+        bool finished = false;
+        if (!context.m_kFinishedMap.GetAt(mesh, finished))
+        {
+            mesh->FinishCopy(context);
+        }
+    }
+}
+
+void NiPSysMeshUpdateModifier::LoadBinary(NiSceneStream& stream)
+{
+    NiPSysModifier::LoadBinary(stream);
+    // Always after the standard modifiers, whatever the file says.
+    m_uiOrder = kOrder;
+    stream.ReadLinkArray();
+}
+
+void NiPSysMeshUpdateModifier::LinkObjects(NiSceneStream& stream)
+{
+    NiPSysModifier::LinkObjects(stream);
+    const uint32_t count = stream.NextLinkCount();
+    for (uint32_t i = 0; i < count && !stream.IsDamaged(); ++i)
+    {
+        NiAVObject* mesh = stream.LookupLinkedObjectAs<NiAVObject>();
+        if (mesh)
+        {
+            m_kLinkedMeshes.push_back(mesh);
+        }
+        else if (!stream.IsDamaged())
+        {
+            NiPSysReportMissingLink(stream, "A mesh link of a mesh update modifier");
+        }
+    }
+}
+
+void NiPSysMeshUpdateModifier::AfterLinkObjects(NiSceneStream& stream)
+{
+    NiPSysModifier::AfterLinkObjects(stream);
+    // A mesh that holds the system this modifier belongs to would own its
+    // owner, and the whole scene would be kept alive for ever.
+    const std::vector<NiAVObject*> linked = std::exchange(m_kLinkedMeshes, {});
+    const NiGeometryData* own = m_pkTarget ? m_pkTarget->GetModelData() : nullptr;
+    if (own && std::any_of(linked.begin(), linked.end(), [own](NiAVObject* mesh) {
+            return NiParticleMeshesData::IsDrawnBelow(own, mesh);
+        }))
+    {
+        stream.SetDamaged("a mesh update modifier's meshes hold its own particle system");
+        return;
+    }
+    m_kMeshes.insert(m_kMeshes.end(), linked.begin(), linked.end());
+    auto* data = m_pkTarget ? NiDynamicCast<NiMeshPSysData>(m_pkTarget->GetModelData()) : nullptr;
+    if (!data)
+    {
+        return;
+    }
+    if (stream.GetFileVersion() <= NiSceneStream::GetVersion(10, 1, 0, 0))
+    {
+        data->SetGenerationCount(static_cast<uint32_t>(m_kMeshes.size()));
+    }
+    else if (data->GetFillPoolsOnLoad())
+    {
+        const uint32_t count =
+            std::min<uint32_t>(data->GetPoolCount(), static_cast<uint32_t>(m_kMeshes.size()));
+        for (uint32_t g = 0; g < count; ++g)
+        {
+            data->FillPool(g, m_kMeshes[g]);
+        }
+    }
+}
+
+bool NiPSysMeshUpdateModifier::RegisterForStream(NiSceneStream& stream)
+{
+    if (!NiPSysModifier::RegisterForStream(stream))
+    {
+        return false;
+    }
+    for (const NiAVObjectPtr& mesh : m_kMeshes)
+    {
+        mesh->RegisterForStream(stream);
+    }
+    return true;
+}
+
+void NiPSysMeshUpdateModifier::SaveBinary(NiSceneStream& stream)
+{
+    NiPSysModifier::SaveBinary(stream);
+    stream.WriteU32(static_cast<uint32_t>(m_kMeshes.size()));
+    for (const NiAVObjectPtr& mesh : m_kMeshes)
+    {
+        stream.WriteLinkId(mesh);
+    }
+}
+
+bool NiPSysMeshUpdateModifier::IsEqual(const NiObject* other) const
+{
+    if (!NiPSysModifier::IsEqual(other))
+    {
+        return false;
+    }
+    const auto& meshes = static_cast<const NiPSysMeshUpdateModifier*>(other)->m_kMeshes;
+    return std::equal(m_kMeshes.begin(), m_kMeshes.end(), meshes.begin(), meshes.end(),
+                      [](const NiAVObjectPtr& a, const NiAVObjectPtr& b) { return a->IsEqual(b); });
+}
+
+void NiPSysMeshUpdateModifier::GetDebugStrings(NiDebugStrings& strings) const
+{
+    NiPSysModifier::GetDebugStrings(strings);
+    strings.push_back(NiDebugClassHeader("NiPSysMeshUpdateModifier"));
+    strings.push_back(NiDebugString("Meshes", static_cast<uint32_t>(m_kMeshes.size())));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Gives each new particle of a mesh particle system its mesh, and on every
+// update places, turns, scales and animates the meshes by their particles.
+// Mesh g is the template of generation g; later generations use the last.
+
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
+
+#include <cstdint>
+#include <vector>
+
+class NiPSysMeshUpdateModifier : public NiPSysModifier
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    // After the standard modifiers, so the meshes see final positions.
+    static constexpr uint32_t kOrder = 6500;
+
+    explicit NiPSysMeshUpdateModifier(const char* name, uint32_t order = kOrder);
+
+    void AddMesh(NiAVObject* mesh);
+    uint32_t GetMeshCount() const { return static_cast<uint32_t>(m_kMeshes.size()); }
+    NiAVObject* GetMeshAt(uint32_t index) const;
+
+    void Update(float time, NiPSysData* data) override;
+    void InitializeNewParticle(NiPSysData* data, uint16_t index) override;
+
+    NiObject* CreateCopy(NiCloneContext& context) override;
+    void LoadBinary(NiSceneStream& stream) override;
+    void LinkObjects(NiSceneStream& stream) override;
+    void AfterLinkObjects(NiSceneStream& stream) override;
+    bool RegisterForStream(NiSceneStream& stream) override;
+    void SaveBinary(NiSceneStream& stream) override;
+    bool IsEqual(const NiObject* other) const override;
+    void GetDebugStrings(NiDebugStrings& strings) const override;
+    void FinishCopy(NiCloneContext& context) override;
+
+protected:
+    NiPSysMeshUpdateModifier() = default;
+
+    std::vector<NiAVObjectPtr> m_kMeshes;
+    // The meshes a file links, held only once every link of the file is
+    // resolved: a load that fails before never takes them.
+    std::vector<NiAVObject*> m_kLinkedMeshes;
+};

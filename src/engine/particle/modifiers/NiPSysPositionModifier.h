@@ -1,0 +1,25 @@
+#pragma once
+// Moves every particle by its velocity over its elapsed time; the one
+// modifier that advances the particles' last update times.
+
+#include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
+
+class NiPSysPositionModifier : public NiFieldObject<NiPSysPositionModifier, NiPSysModifier>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysPositionModifier() = default;
+
+    void Update(float time, NiPSysData* data) override;
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+extern template class NiFieldObject<NiPSysPositionModifier, NiPSysModifier>;
+
+using NiPSysPositionModifierPtr = NiRefPtr<NiPSysPositionModifier>;

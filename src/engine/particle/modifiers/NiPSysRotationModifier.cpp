@@ -1,0 +1,74 @@
+#include "engine/particle/modifiers/NiPSysRotationModifier.h"
+
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysRandom.h"
+
+#include <cmath>
+
+NI_IMPLEMENT_CLASS(NiPSysRotationModifier, NiPSysModifier);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysRotationModifier)
+
+namespace {
+constexpr float RotationPi = 3.14159265f;
+constexpr float RotationTwoPi = 2.0f * RotationPi;
+// An angle that has run this far is taken as a runaway and restarts at 0.
+constexpr float RotationResetAngle = 10.0f * RotationPi;
+} // namespace
+
+constexpr auto NiPSysRotationModifier::Fields()
+{
+    using Self = NiPSysRotationModifier;
+    return std::tuple{
+        NiField(&Self::m_fRotationSpeed, "Rotation Speed"),
+        NiField(&Self::m_bRandomInitialAxis, "Random Initial Axis"),
+        NiField(&Self::m_kInitialAxis, "Initial Axis"),
+    };
+}
+
+template class NiFieldObject<NiPSysRotationModifier, NiPSysModifier>;
+
+void NiPSysRotationModifier::InitializeNewParticle(NiPSysData* data, uint16_t index)
+{
+    NiRotQuat* rotations = data->GetRotations();
+    if (!rotations)
+    {
+        return;
+    }
+    NiPoint3 axis = m_kInitialAxis;
+    if (m_bRandomInitialAxis)
+    {
+        const float z = std::cos(NiPSysRandom::Unit() * RotationPi);
+        const float phi = NiPSysRandom::Unit() * RotationTwoPi;
+        const float r = std::sqrt(1.0f - z * z);
+        axis = NiPoint3(std::cos(phi) * r, std::sin(phi) * r, z);
+    }
+    data->GetParticleInfo()[index].m_kRotationAxis = axis;
+    rotations[index].FromAngleAxis(0.0f, axis);
+}
+
+void NiPSysRotationModifier::Update(float time, NiPSysData* data)
+{
+    NiRotQuat* rotations = data->GetRotations();
+    if (!rotations)
+    {
+        return;
+    }
+    const NiPSysParticleRecord* records = data->GetParticleInfo();
+    for (uint16_t i = 0; i < data->GetActiveVertexCount(); ++i)
+    {
+        float angle = 0.0f;
+        NiPoint3 axis;
+        rotations[i].ToAngleAxis(angle, axis);
+        angle += (time - records[i].m_fLastUpdate) * m_fRotationSpeed;
+        if (angle > RotationResetAngle)
+        {
+            angle = 0.0f;
+        }
+        while (angle > RotationTwoPi)
+        {
+            angle -= RotationTwoPi;
+        }
+        rotations[i].FromAngleAxis(angle, records[i].m_kRotationAxis);
+    }
+}

@@ -1,0 +1,129 @@
+#include "engine/particle/modifiers/NiPSysSpawnModifier.h"
+
+#include "engine/main/stream/NiFieldObjectMethods.h"
+#include "engine/particle/NiPSysData.h"
+#include "engine/particle/NiPSysRandom.h"
+#include "engine/particle/NiParticleSystem.h"
+
+#include <cmath>
+
+NI_IMPLEMENT_CLASS(NiPSysSpawnModifier, NiPSysModifier);
+NI_IMPLEMENT_STREAM_CREATE(NiPSysSpawnModifier)
+
+namespace {
+constexpr float SpawnPi = 3.14159265f;
+// Below this the direction is taken as lying along the parent's axis.
+constexpr float SpawnTurnEpsilon = 0.0001f;
+
+// The turn that takes the +Z axis onto the parent's direction (or onto
+// (-vx, -vy, vz)/|v| with the other sign), applied to the local direction.
+NiPoint3 TurnTowardsVelocity(const NiPoint3& local, const NiPoint3& v, float speed)
+{
+    const float across = v.x * v.x + v.y * v.y;
+    const float side = v.z * (local.x * v.x + local.y * v.y) - local.z * across;
+    if (side <= SpawnTurnEpsilon && side >= -SpawnTurnEpsilon)
+    {
+        return v.z < 0.0f ? -local : local;
+    }
+    const float sign = side > 0.0f ? 1.0f : -1.0f;
+    // K has rows (0, 0, -vx), (0, 0, -vy), (vx, vy, 0).
+    const NiPoint3 k(-v.x * local.z, -v.y * local.z, v.x * local.x + v.y * local.y);
+    const NiPoint3 kk(-v.x * k.z, -v.y * k.z, v.x * k.x + v.y * k.y);
+    return local + k * (sign / speed) + kk * ((speed - v.z) / (speed * across));
+}
+} // namespace
+
+constexpr auto NiPSysSpawnModifier::Fields()
+{
+    using Self = NiPSysSpawnModifier;
+    return std::tuple{
+        NiField(&Self::m_usNumSpawnGenerations, "Num Spawn Generations"),
+        NiField(&Self::m_fPercentageSpawned, "Percentage Spawned"),
+        NiField(&Self::m_usMinNumToSpawn, "Min Num to Spawn"),
+        NiField(&Self::m_usMaxNumToSpawn, "Max Num to Spawn"),
+        NiField(&Self::m_fSpawnSpeedChaos, "Spawn Speed Chaos"),
+        NiField(&Self::m_fSpawnDirChaos, "Spawn Dir Chaos"),
+        NiField(&Self::m_fLifeSpan, "Life Span"),
+        NiField(&Self::m_fLifeSpanVar, "Life Span Variation"),
+    };
+}
+
+template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
+
+void NiPSysSpawnModifier::SpawnFromParticle(float time, float eventTime, uint16_t index,
+                                            NiParticleSystem* source)
+{
+    // A spawn modifier a file names without putting it in a system has
+    // nowhere to put children.
+    if (!source || !m_pkTarget || !source->GetPSysData() || !m_pkTarget->GetPSysData())
+    {
+        return;
+    }
+    const NiPSysParticleRecord& parent = source->GetPSysData()->GetParticleInfo()[index];
+    if (parent.m_usGeneration >= m_usNumSpawnGenerations ||
+        NiPSysRandom::Unit() > m_fPercentageSpawned)
+    {
+        return;
+    }
+    const float spread = NiPSysRandom::Unit() * float(m_usMaxNumToSpawn - m_usMinNumToSpawn);
+    const float whole = std::floor(spread);
+    int32_t count = m_usMinNumToSpawn + int32_t(whole) + (spread - whole > 0.5f ? 1 : 0);
+    if (count == 0)
+    {
+        count = 1;
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        SpawnOne(time, eventTime, index, source);
+    }
+}
+
+void NiPSysSpawnModifier::SpawnOne(float time, float eventTime, uint16_t index,
+                                   NiParticleSystem* source)
+{
+    NiPSysData* sourceData = source->GetPSysData();
+    NiPSysData* data = m_pkTarget->GetPSysData();
+    NiPoint3 position = sourceData->GetVertices()[index];
+    const NiPSysParticleRecord parent = sourceData->GetParticleInfo()[index];
+    NiPoint3 velocity = parent.m_kVelocity;
+    if (source != m_pkTarget)
+    {
+        NiXform inverse;
+        m_pkTarget->GetWorldTransform().Invert(inverse);
+        position = inverse * (source->GetWorldTransform() * position);
+        velocity = inverse.m_Rotate * (source->GetWorldRotate() * velocity);
+    }
+    const uint16_t child = data->AddParticle();
+    if (child == NiPSysData::kInvalidIndex)
+    {
+        return;
+    }
+    const float age = time - eventTime;
+    const float parentSpeed = velocity.Length();
+    const float speed = parentSpeed * (1.0f + NiPSysRandom::Unit() * m_fSpawnSpeedChaos);
+    const float a = NiPSysRandom::Unit() * m_fSpawnDirChaos * SpawnPi;
+    const float b = NiPSysRandom::Unit() * 2.0f * SpawnPi;
+    const NiPoint3 local(std::sin(a) * std::cos(b), std::sin(a) * std::sin(b), std::cos(a));
+
+    NiPSysParticleRecord& record = data->GetParticleInfo()[child];
+    record.m_kVelocity = TurnTowardsVelocity(local, velocity, parentSpeed) * speed;
+    record.m_fAge = age;
+    record.m_fLifeSpan = m_fLifeSpan + m_fLifeSpanVar * (NiPSysRandom::Unit() - 0.5f);
+    record.m_usGeneration = uint16_t(parent.m_usGeneration + 1);
+    record.m_kRotationAxis = parent.m_kRotationAxis;
+    record.m_fLastUpdate = time - age;
+    data->GetVertices()[child] = position;
+    if (data->GetColors() && sourceData->GetColors())
+    {
+        data->GetColors()[child] = sourceData->GetColors()[index];
+    }
+    if (data->GetRadii() && sourceData->GetRadii())
+    {
+        data->GetRadii()[child] = sourceData->GetRadii()[index];
+    }
+    if (data->GetSizes() && sourceData->GetSizes())
+    {
+        data->GetSizes()[child] = sourceData->GetSizes()[index];
+    }
+    m_pkTarget->InitializeNewParticle(child);
+}

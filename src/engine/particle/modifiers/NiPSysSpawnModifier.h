@@ -1,0 +1,60 @@
+#pragma once
+// Creates new particles from an existing one when it dies or collides: they
+// start where the parent is, fly roughly in its direction and carry its
+// generation plus one. The parent may belong to another system; children
+// always go into this modifier's system. Its own Update does nothing.
+
+#include "engine/main/stream/NiFieldObject.h"
+#include "engine/particle/modifiers/NiPSysModifier.h"
+
+class NiPSysSpawnModifier : public NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    NiPSysSpawnModifier() = default;
+
+    uint16_t GetNumSpawnGenerations() const { return m_usNumSpawnGenerations; }
+    void SetNumSpawnGenerations(uint16_t count) { m_usNumSpawnGenerations = count; }
+    float GetPercentageSpawned() const { return m_fPercentageSpawned; }
+    void SetPercentageSpawned(float percentage) { m_fPercentageSpawned = percentage; }
+    uint16_t GetMinNumToSpawn() const { return m_usMinNumToSpawn; }
+    void SetMinNumToSpawn(uint16_t count) { m_usMinNumToSpawn = count; }
+    uint16_t GetMaxNumToSpawn() const { return m_usMaxNumToSpawn; }
+    void SetMaxNumToSpawn(uint16_t count) { m_usMaxNumToSpawn = count; }
+    float GetSpawnSpeedChaos() const { return m_fSpawnSpeedChaos; }
+    void SetSpawnSpeedChaos(float chaos) { m_fSpawnSpeedChaos = chaos; }
+    float GetSpawnDirChaos() const { return m_fSpawnDirChaos; }
+    void SetSpawnDirChaos(float chaos) { m_fSpawnDirChaos = chaos; }
+    float GetLifeSpan() const { return m_fLifeSpan; }
+    void SetLifeSpan(float lifeSpan) { m_fLifeSpan = lifeSpan; }
+    float GetLifeSpanVar() const { return m_fLifeSpanVar; }
+    void SetLifeSpanVar(float variation) { m_fLifeSpanVar = variation; }
+
+    void Update(float, NiPSysData*) override {}
+
+    // Decides whether and how many children particle index of source spawns
+    // at eventTime (its death or collision, not later than time).
+    virtual void SpawnFromParticle(float time, float eventTime, uint16_t index,
+                                   NiParticleSystem* source);
+    // One child of that particle; nothing when this system is full.
+    virtual void SpawnOne(float time, float eventTime, uint16_t index, NiParticleSystem* source);
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+
+    uint16_t m_usNumSpawnGenerations = 1;
+    float m_fPercentageSpawned = 1.0f;
+    uint16_t m_usMinNumToSpawn = 1;
+    uint16_t m_usMaxNumToSpawn = 1;
+    float m_fSpawnSpeedChaos = 0.0f;
+    float m_fSpawnDirChaos = 0.0f;
+    float m_fLifeSpan = 0.0f;
+    float m_fLifeSpanVar = 0.0f;
+};
+
+extern template class NiFieldObject<NiPSysSpawnModifier, NiPSysModifier>;
+
+using NiPSysSpawnModifierPtr = NiRefPtr<NiPSysSpawnModifier>;

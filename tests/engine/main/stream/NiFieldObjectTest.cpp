@@ -1,0 +1,270 @@
+#include "engine/main/TestObjects.h"
+
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/stream/NiFieldObjectMethods.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+// Links to test nodes compare and list by name.
+struct ProbeNodeRule
+{
+    static bool Same(const TestNode* a, const TestNode* b)
+    {
+        return !a == !b && (!a || NiSameText(a->GetName(), b->GetName()));
+    }
+    static void List(NiDebugStrings& strings, const char* label, const TestNode* node)
+    {
+        strings.push_back(NiDebugString(label, node ? node->GetName() : "none"));
+    }
+};
+
+const char* const ProbeKindNames[] = {"FIRST", "SECOND"};
+
+// One field of every kind, with the markers the engine classes use.
+class FieldProbe : public NiFieldObject<FieldProbe, NiObject>
+{
+    NI_DECLARE_CLASS;
+    NI_DECLARE_STREAM_CREATE;
+
+public:
+    static constexpr uint32_t ChangeVersion = NiSceneStream::GetVersion(10, 1, 0, 0);
+
+    float m_fValue = 0.0f;
+    uint16_t m_usLater = 5;   // in files from ChangeVersion on
+    uint32_t m_uiDropped = 0; // in files before ChangeVersion only
+    int32_t m_eKind = 0;
+    std::unique_ptr<char[]> m_pcText;
+    NiRefPtr<TestNode> m_spHeld;
+    TestNode* m_pkSeen = nullptr;
+    NiPoint3 m_kState;       // copied only
+    float m_fDerived = 0.0f; // listed only
+    float m_fScaled = 0.0f;  // kept at twice the value set through SetHalf
+    float GetHalf() const { return m_fScaled / 2.0f; }
+    void SetHalf(float half) { m_fScaled = half * 2.0f; }
+
+private:
+    friend FieldObject;
+    static constexpr auto Fields();
+};
+
+constexpr auto FieldProbe::Fields()
+{
+    using Self = FieldProbe;
+    return std::tuple{
+        NiField(&Self::m_fValue, "Value"),
+        NiField(&Self::m_usLater, "Later").Since(ChangeVersion),
+        NiField(&Self::m_uiDropped, "Dropped").Until(ChangeVersion),
+        NiEnumField(&Self::m_eKind, "Kind", ProbeKindNames),
+        NiTextField(&Self::m_pcText, "Text"),
+        NiLinkField<ProbeNodeRule>(&Self::m_spHeld, "Held"),
+        NiLinkField<ProbeNodeRule>(&Self::m_pkSeen, "Seen"),
+        NiField(&Self::m_kState, "State").CopyOnly(),
+        NiField(&Self::m_fDerived, "Derived").DebugOnly(),
+        NiAccessorField(&Self::GetHalf, &Self::SetHalf, "Half"),
+    };
+}
+
+NI_IMPLEMENT_CLASS(FieldProbe, NiObject);
+NI_IMPLEMENT_STREAM_CREATE(FieldProbe)
+} // namespace
+
+template class NiFieldObject<FieldProbe, NiObject>;
+
+namespace {
+constexpr uint32_t ProbeNull = 0xFFFFFFFF;
+
+class NiFieldObjectTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        EnsureEngineStarted();
+        NiSceneStream::RegisterClassLoader("FieldProbe", &FieldProbe::CreateObject);
+    }
+    static void TearDownTestSuite() { NiSceneStream::UnregisterClassLoader("FieldProbe"); }
+
+    static NiRefPtr<TestNode> Node(const char* name)
+    {
+        NiRefPtr<TestNode> node = new TestNode;
+        node->SetName(name);
+        return node;
+    }
+
+    static NiRefPtr<FieldProbe> FullProbe()
+    {
+        NiRefPtr<FieldProbe> probe = new FieldProbe;
+        probe->m_fValue = 1.5f;
+        probe->m_usLater = 7;
+        probe->m_eKind = 1;
+        probe->m_pcText = NiStrdup("words");
+        probe->m_spHeld = Node("held");
+        probe->m_pkSeen = probe->m_spHeld;
+        probe->m_kState = NiPoint3(1.0f, 2.0f, 3.0f);
+        probe->m_fDerived = 4.0f;
+        probe->SetHalf(3.0f);
+        return probe;
+    }
+
+    static std::vector<char> Save(NiObject* root)
+    {
+        NiSceneStream stream;
+        stream.AddRoot(root);
+        std::unique_ptr<char[]> data;
+        uint32_t size = 0;
+        EXPECT_TRUE(stream.SaveToBuffer(data, size));
+        return std::vector<char>(data.get(), data.get() + size);
+    }
+};
+
+TEST_F(NiFieldObjectTest, EveryKindRoundTripsByteForByteAndLinksItsObjects)
+{
+    NiRefPtr<FieldProbe> probe = FullProbe();
+    const std::vector<char> bytes = Save(probe);
+    NiSceneStream stream;
+    ASSERT_TRUE(stream.LoadFromBuffer(bytes.data(), uint32_t(bytes.size())))
+        << stream.GetLastErrorMessage();
+    auto* loaded = NiDynamicCast<FieldProbe>(stream.GetRootAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsEqual(probe));
+    EXPECT_EQ(Save(loaded), bytes);
+
+    // The held node was saved with the probe, and the other link found it.
+    ASSERT_NE(loaded->m_spHeld, nullptr);
+    EXPECT_STREQ(loaded->m_spHeld->GetName(), "held");
+    EXPECT_EQ(loaded->m_pkSeen, loaded->m_spHeld.Get());
+    EXPECT_EQ(loaded->m_usLater, 7);
+    EXPECT_FLOAT_EQ(loaded->m_fScaled, 6.0f);
+    // Neither state nor listed values are file content.
+    EXPECT_EQ(loaded->m_kState, NiPoint3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(loaded->m_fDerived, 0.0f);
+}
+
+TEST_F(NiFieldObjectTest, OlderFilesReadTheFieldsOfTheirVersion)
+{
+    auto file = [](uint32_t version) {
+        NifBytes bytes;
+        bytes.Header(version, 1).U16(1).String("FieldProbe").U16(0).U32(0);
+        if (version <= NiSceneStream::GetVersion(10, 1, 0, 113))
+        {
+            bytes.U32(0); // the object's group
+        }
+        bytes.Float(2.5f);
+        if (version >= FieldProbe::ChangeVersion)
+        {
+            bytes.U16(9);
+        }
+        else
+        {
+            bytes.U32(11);
+        }
+        bytes.U32(1).String("").U32(ProbeNull).U32(ProbeNull).Float(1.0f);
+        bytes.U32(1).U32(0); // the root list
+        return bytes;
+    };
+    struct Case
+    {
+        uint32_t version;
+        uint16_t later;
+        uint32_t dropped;
+    };
+    for (const Case& c :
+         {Case{V(10, 0, 1, 8), 5, 11}, Case{V(10, 1, 0, 0), 9, 0}, Case{V(10, 2, 0, 0), 9, 0}})
+    {
+        const NifBytes bytes = file(c.version);
+        NiSceneStream stream;
+        ASSERT_TRUE(stream.LoadFromBuffer(bytes.Data(), bytes.Size()))
+            << std::hex << c.version << ": " << stream.GetLastErrorMessage();
+        auto* loaded = NiDynamicCast<FieldProbe>(stream.GetRootAt(0));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->m_fValue, 2.5f) << std::hex << c.version;
+        EXPECT_EQ(loaded->m_usLater, c.later) << std::hex << c.version;
+        EXPECT_EQ(loaded->m_uiDropped, c.dropped) << std::hex << c.version;
+        EXPECT_EQ(loaded->m_eKind, 1) << std::hex << c.version;
+        EXPECT_EQ(loaded->m_pcText, nullptr) << std::hex << c.version;
+        EXPECT_FLOAT_EQ(loaded->m_fScaled, 2.0f) << std::hex << c.version;
+    }
+    // A dropped field is not written again.
+    NiRefPtr<FieldProbe> probe = FullProbe();
+    const size_t withoutDropped = Save(probe).size();
+    probe->m_uiDropped = 3;
+    EXPECT_EQ(Save(probe).size(), withoutDropped);
+}
+
+TEST_F(NiFieldObjectTest, ACopyPointsIntoTheCloneAndOwnsItsText)
+{
+    NiRefPtr<TestNode> inside = Node("inside");
+    NiRefPtr<TestNode> outside = Node("outside");
+    NiRefPtr<FieldProbe> probe = FullProbe();
+    probe->m_spHeld = inside;
+    probe->m_pkSeen = outside;
+
+    NiCloneContext context;
+    NiObjectPtr insideCopy = inside->Clone(context);
+    NiRefPtr<FieldProbe> copy = NiDynamicCast<FieldProbe>(probe->Clone(context));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_spHeld.Get(), insideCopy.Get());
+    EXPECT_EQ(copy->m_pkSeen, outside.Get());
+    EXPECT_NE(copy->m_pcText.get(), probe->m_pcText.get());
+    EXPECT_STREQ(copy->m_pcText.get(), "words");
+    EXPECT_EQ(copy->m_kState, probe->m_kState);
+    EXPECT_EQ(copy->m_fDerived, 0.0f);
+    EXPECT_FLOAT_EQ(copy->m_fScaled, 6.0f);
+}
+
+TEST_F(NiFieldObjectTest, EveryComparedFieldCanTellTwoObjectsApart)
+{
+    const std::vector<std::pair<const char*, std::function<void(FieldProbe&)>>> changes = {
+        {"value", [](FieldProbe& p) { p.m_fValue = 9.0f; }},
+        {"later", [](FieldProbe& p) { p.m_usLater = 9; }},
+        {"dropped", [](FieldProbe& p) { p.m_uiDropped = 9; }},
+        {"kind", [](FieldProbe& p) { p.m_eKind = 0; }},
+        {"text", [](FieldProbe& p) { p.m_pcText = NiStrdup("other"); }},
+        {"no text", [](FieldProbe& p) { p.m_pcText.reset(); }},
+        {"held", [](FieldProbe& p) { p.m_spHeld = Node("other"); }},
+        {"seen", [](FieldProbe& p) { p.m_pkSeen = nullptr; }},
+        {"accessor", [](FieldProbe& p) { p.SetHalf(9.0f); }},
+    };
+    NiRefPtr<FieldProbe> probe = FullProbe();
+    for (const auto& [name, change] : changes)
+    {
+        NiRefPtr<FieldProbe> other = FullProbe();
+        other->m_pkSeen = probe->m_pkSeen;
+        ASSERT_TRUE(probe->IsEqual(other)) << name;
+        change(*other);
+        EXPECT_FALSE(probe->IsEqual(other)) << name;
+    }
+    NiRefPtr<FieldProbe> state = FullProbe();
+    state->m_kState = NiPoint3(9.0f, 9.0f, 9.0f);
+    state->m_fDerived = 9.0f;
+    EXPECT_TRUE(probe->IsEqual(state));
+}
+
+TEST_F(NiFieldObjectTest, DebugTextListsTheFieldsInOrderAfterTheClassHeader)
+{
+    NiRefPtr<FieldProbe> probe = FullProbe();
+    probe->m_eKind = 7;
+    NiDebugStrings strings;
+    probe->GetDebugStrings(strings);
+    const auto header = std::find(strings.begin(), strings.end(), NiDebugClassHeader("FieldProbe"));
+    ASSERT_NE(header, strings.end());
+    const std::vector<std::string> listed(header + 1, strings.end());
+    const std::vector<std::string> expected = {"Value", "Later", "Dropped", "Kind", "Text",
+                                               "Held",  "Seen",  "Derived", "Half"};
+    ASSERT_EQ(listed.size(), expected.size());
+    for (size_t i = 0; i < listed.size(); ++i)
+    {
+        EXPECT_EQ(listed[i].rfind(expected[i], 0), 0u) << listed[i];
+    }
+    EXPECT_NE(listed[3].find("Unknown"), std::string::npos) << listed[3];
+    EXPECT_NE(listed[5].find("held"), std::string::npos) << listed[5];
+}
+} // namespace
