@@ -1,0 +1,72 @@
+#include "quest/commands/object/ObjectEnterLocation.h"
+
+#include "ai/services/LocationStatesLink.h"
+#include "ai/services/ParkServices.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
+#include "quest/QuestCodes.h"
+#include "quest/objects/ObjectSelection.h"
+#include "quest/objects/PortalSearch.h"
+
+ObjectEnterLocation::ObjectEnterLocation() : AppObjectCommand(COMMAND_OBJECTENTERLOCATION) {}
+
+bool ObjectEnterLocation::LoadParameters(XMLDocument* xml)
+{
+    String marker;
+    if (xml->GetParameter(true, "entrancemarker", marker))
+    {
+        m_sEntranceMarker = NarrowToWide(marker);
+    }
+    return true;
+}
+
+bool ObjectEnterLocation::SaveParameters(XMLDocument* xml)
+{
+    if (!m_sEntranceMarker.empty() &&
+        !xml->Parameter("entrancemarker", WideToNarrow(m_sEntranceMarker)))
+    {
+        ERRORLOG()
+            .At(u"Source\\ObjectCommands", __LINE__)
+            .Console("Could not save object entrance");
+        return false;
+    }
+    return true;
+}
+
+bool ObjectEnterLocation::Execute()
+{
+    const STDvector<uint32_t> ids = LimitToNumber(SelectObjectIds());
+    const String state = PortalSearch::CurrentStateName();
+    const LocationStatesLink* states = PARKSERVICES().locationStates;
+    WString location;
+    const bool hasLocation = states && states->GetStateLocation(state, location);
+    GameObjectManager& manager = GAMEOBJECTMANAGER();
+    for (const uint32_t id : ids)
+    {
+        const GameObjectPtr object = manager.FindObject(id);
+        if (!object)
+        {
+            continue;
+        }
+        WString* appLocation = object->FindVariableQuiet<WString>(APPLOCATION);
+        String* appState = object->FindVariableQuiet<String>(APPSTATE);
+        bool* locationChange = object->FindVariableQuiet<bool>(APPLOCATIONCHANGE);
+        if (appLocation && appState && locationChange)
+        {
+            *locationChange = false;
+            *appState = state;
+            *appLocation = hasLocation ? location : WString();
+        }
+        AppGameObject::SelectPortal(object, true, true, m_sEntranceMarker);
+        if (!ObjectSelection::IsActive(*object))
+        {
+            AppGameObject::ActivateObject(object, true);
+        }
+    }
+    return true;
+}

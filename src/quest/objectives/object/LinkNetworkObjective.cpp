@@ -1,0 +1,44 @@
+#include "quest/objectives/object/LinkNetworkObjective.h"
+
+#include "core/ErrorImpl.h"
+#include "core/XMLDocument.h"
+#include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
+#include "quest/ObjectiveText.h"
+
+bool LinkNetworkObjective::IsFulfilled()
+{
+    const STDvector<uint32_t> ids = SelectObjectIds();
+    if (ids.empty())
+    {
+        return false;
+    }
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(ids.front());
+    if (m_ulParameterHashKey == 0)
+    {
+        m_ulParameterHashKey = HashKeyCache::LookupOrAdd(m_sParameterHashKeyString);
+    }
+    if (!object)
+    {
+        return false;
+    }
+    m_bFullfilled = TestNetwork(object);
+    return m_bFullfilled;
+}
+
+WString LinkNetworkObjective::GetDisplayString() const
+{
+    return ObjectiveText::FormatInObjectiveSection(m_sText, {});
+}
+
+bool LinkNetworkObjective::LoadParameters(XMLDocument* xml)
+{
+    if (!xml->GetParameter(false, "hashkey", m_sParameterHashKeyString))
+    {
+        ERRORLOG()
+            .At(u"Source\\ObjectParameterObjectives", __LINE__)
+            .Console("Could not load hashkey parameter");
+        return false;
+    }
+    return true;
+}

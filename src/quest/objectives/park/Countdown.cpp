@@ -1,0 +1,57 @@
+#include "quest/objectives/park/Countdown.h"
+
+#include "ai/AITime.h"
+#include "core/ErrorImpl.h"
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "quest/ObjectiveText.h"
+
+namespace {
+constexpr char kCountdownSource[] = "Source\\DateObjectives";
+}
+
+bool Countdown::IsFulfilled()
+{
+    m_llCurrent = AITIME().GetCount();
+    m_llElapsed = m_llCurrent - m_llStartTick;
+    if (m_llElapsed >= m_llDuration)
+    {
+        m_bFullfilled = true;
+    }
+    ObjectiveText::UpdateStatus(m_sStatus, ObjectiveText::FormatInObjectiveSection(
+                                               u"day", {ToWString(m_llElapsed / kTicksPerDay)}));
+    return m_bFullfilled;
+}
+
+bool Countdown::Evaluate(const Objective& /*event*/)
+{
+    return false;
+}
+
+WString Countdown::GetDisplayString() const
+{
+    return ObjectiveText::FormatInObjectiveSection(m_sText,
+                                                   {ToWString(m_llDuration / kTicksPerDay)});
+}
+
+bool Countdown::LoadParameters(XMLDocument* xml)
+{
+    if (!xml->GetParameter(false, "value", m_llDuration))
+    {
+        ERRORLOG().At(kCountdownSource, __LINE__).Console("Could not load c_sValue parameter");
+        return false;
+    }
+    // A reloaded countdown runs from the moment of loading.
+    m_llStartTick = AITIME().GetCount();
+    return true;
+}
+
+bool Countdown::SaveParameters(XMLDocument* xml)
+{
+    if (!xml->Parameter("creationtime", m_llStartTick))
+    {
+        ERRORLOG().At(kCountdownSource, __LINE__).Console("Could not save c_sValue parameter");
+        return false;
+    }
+    return true;
+}
