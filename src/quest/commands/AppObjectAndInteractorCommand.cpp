@@ -2,27 +2,12 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObjectManager.h"
+#include "quest/QuestSourceLog.h"
+#include "quest/objects/InteractorTags.h"
 #include "quest/objects/ObjectSelection.h"
-
-namespace {
-ErrorImpl& InteractorCommandLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\AppBasicCommands", line);
-}
-
-void ReadWide(XMLDocument& xml, std::string_view tag, WString& value)
-{
-    String text;
-    if (xml.GetParameter(true, tag, text))
-    {
-        value = NarrowToWide(text);
-    }
-}
-} // namespace
 
 bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
 {
@@ -32,14 +17,14 @@ bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
     }
     if (!Command::Load(xml))
     {
-        InteractorCommandLog(__LINE__).Console("Could not load basic Command data");
+        QuestSourceLog().Console("Could not load basic Command data");
         return false;
     }
     Targets().Read(*xml);
-    ReadWide(*xml, "interactormarker", m_sInteractorMarker);
-    ReadWide(*xml, "interactorname", m_sInteractorName);
-    ReadWide(*xml, "interactorfolder", m_sInteractorFolder);
-    xml->GetParameter(true, "interactornodename", m_sInteractorNodeName);
+    QuestParameters interactor =
+        InteractorTags{m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder}.Parameters();
+    interactor.push_back(QuestParameter::Optional("interactornodename", &m_sInteractorNodeName));
+    QuestParameter::ReadAll(*xml, interactor);
     return LoadParameters(xml);
 }
 
@@ -51,7 +36,7 @@ bool AppObjectAndInteractorCommand::Save(XMLDocument* xml)
     }
     if (!Command::Save(xml))
     {
-        InteractorCommandLog(__LINE__).Console("Could not Save basic Command data");
+        QuestSourceLog().Console("Could not Save basic Command data");
         return false;
     }
     return Targets().Write(*xml) && SaveParameters(xml);

@@ -1,15 +1,7 @@
 #include "quest/commands/AppObjectCommand.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectSelection.h"
-
-namespace {
-ErrorImpl& AppCommandLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\AppBasicCommands", line);
-}
-} // namespace
 
 bool AppObjectCommand::Load(XMLDocument* xml)
 {
@@ -19,7 +11,7 @@ bool AppObjectCommand::Load(XMLDocument* xml)
     }
     if (!Command::Load(xml))
     {
-        AppCommandLog(__LINE__).Console("Could not load basic Command data");
+        QuestSourceLog().Console("Could not load basic Command data");
         return false;
     }
     Targets().Read(*xml);
@@ -34,7 +26,7 @@ bool AppObjectCommand::Save(XMLDocument* xml)
     }
     if (!Command::Save(xml))
     {
-        AppCommandLog(__LINE__).Console("Could not Save basic Command data");
+        QuestSourceLog().Console("Could not Save basic Command data");
         return false;
     }
     if (!Targets().Write(*xml))

@@ -1,15 +1,8 @@
 #include "quest/commands/ObjectTargetTags.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
-
-namespace {
-ErrorImpl& TargetTagsLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\AppBasicCommands", line);
-}
-} // namespace
+#include "quest/QuestSourceLog.h"
 
 void ObjectTargetTags::Read(XMLDocument& xml) const
 {
@@ -33,22 +26,22 @@ bool ObjectTargetTags::Write(XMLDocument& xml) const
 {
     if (!marker.empty() && !xml.Parameter("objectmarker", WideToNarrow(marker)))
     {
-        TargetTagsLog(__LINE__).Console("Could not save object marker");
+        QuestSourceLog().Console("Could not save object marker");
         return false;
     }
     if (!name.empty() && !xml.Parameter("objectname", WideToNarrow(name)))
     {
-        TargetTagsLog(__LINE__).Console("Could not save object name");
+        QuestSourceLog().Console("Could not save object name");
         return false;
     }
     if (!xml.Parameter("objectfolder", WideToNarrow(folder)))
     {
-        TargetTagsLog(__LINE__).Console("Could not save object layer");
+        QuestSourceLog().Console("Could not save object layer");
         return false;
     }
     if (number > 0 && !xml.Parameter("objectnumber", number))
     {
-        TargetTagsLog(__LINE__).Console("Could not save object number");
+        QuestSourceLog().Console("Could not save object number");
         return false;
     }
     return true;

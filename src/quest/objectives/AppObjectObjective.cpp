@@ -1,20 +1,13 @@
 #include "quest/objectives/AppObjectObjective.h"
 #include "quest/WideTag.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectSelection.h"
-
-namespace {
-ErrorImpl& AppObjectLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\AppBasicObjectives", line);
-}
-} // namespace
 
 STDvector<uint32_t> AppObjectObjective::SelectObjectIds() const
 {
@@ -81,18 +74,18 @@ bool AppObjectObjective::Load(XMLDocument* xml)
 {
     if (!Objective::Load(xml))
     {
-        AppObjectLog(__LINE__).Console("Could not load basic objective data");
+        QuestSourceLog().Console("Could not load basic objective data");
         return false;
     }
     if (!WideTag::Read(*xml, false, "objectmarker", m_sObjectMarker) &&
         !WideTag::Read(*xml, false, "objectname", m_sObjectName) && m_bObjectRequired)
     {
-        AppObjectLog(__LINE__).Console("Could not load object name");
+        QuestSourceLog().Console("Could not load object name");
         return false;
     }
     if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder) && m_bObjectRequired)
     {
-        AppObjectLog(__LINE__).Console("Could not load object folder");
+        QuestSourceLog().Console("Could not load object folder");
         return false;
     }
     return LoadParameters(xml);
@@ -102,22 +95,22 @@ bool AppObjectObjective::Save(XMLDocument* xml)
 {
     if (!Objective::Save(xml))
     {
-        AppObjectLog(__LINE__).Console("Could not save basic objective data");
+        QuestSourceLog().Console("Could not save basic objective data");
         return false;
     }
     if (!m_sObjectMarker.empty() && !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
     {
-        AppObjectLog(__LINE__).Console("Could not save object marker");
+        QuestSourceLog().Console("Could not save object marker");
         return false;
     }
     if (!m_sObjectName.empty() && !xml->Parameter("objectname", WideToNarrow(m_sObjectName)))
     {
-        AppObjectLog(__LINE__).Console("Could not save object name");
+        QuestSourceLog().Console("Could not save object name");
         return false;
     }
     if (!xml->Parameter("objectfolder", WideToNarrow(m_sObjectFolder)))
     {
-        AppObjectLog(__LINE__).Console("Could not save object layer");
+        QuestSourceLog().Console("Could not save object layer");
         return false;
     }
     return SaveParameters(xml);

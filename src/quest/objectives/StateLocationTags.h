@@ -3,11 +3,9 @@
 // location: "state" (required), "location" and "updateticks" (optional).
 
 #include "core/Strings.h"
+#include "quest/QuestParameter.h"
 
 #include <cstdint>
-#include <string_view>
-
-class XMLDocument;
 
 struct StateLocationTags
 {
@@ -15,9 +13,6 @@ struct StateLocationTags
     WString& location;
     uint16_t& updateTicks;
 
-    // False, logged under the source file, without "state".
-    bool Read(XMLDocument& xml, std::u16string_view sourceFile) const;
-    // "state", "location" when set and "updateticks" when not 1; false,
-    // logged under the source file, when a write fails.
-    bool Write(XMLDocument& xml, std::u16string_view sourceFile) const;
+    // "state" always, "location" when set and "updateticks" when not 1.
+    QuestParameters Parameters() const;
 };

@@ -4,10 +4,7 @@
 // stored narrow in the quest file.
 
 #include "core/Strings.h"
-
-#include <string_view>
-
-class XMLDocument;
+#include "quest/QuestParameter.h"
 
 struct InteractorTags
 {
@@ -15,9 +12,6 @@ struct InteractorTags
     WString& name;
     WString& folder;
 
-    // Reads each tag present; absent ones keep their values.
-    void Read(XMLDocument& xml) const;
-    // Writes each tag that is not empty, marker first; false, with a console
-    // entry under the source file naming the tag, when a write fails.
-    bool Write(XMLDocument& xml, std::u16string_view sourceFile) const;
+    // Each tag is read when present and written when not empty, marker first.
+    QuestParameters Parameters() const;
 };

@@ -1,5 +1,7 @@
 #include "quest/objects/ObjectParameterOperations.h"
 
+#include "quest/QuestSourceLog.h"
+
 #include <array>
 
 namespace {
@@ -72,4 +74,15 @@ std::optional<bool> CompareObjectParameterOfType(std::string_view datatype, Hash
     CallForDatatype(ComparableTypes{}, datatype,
                     [&]<typename T>() { result = CompareVariable<T>(key, text, op, object); });
     return result;
+}
+
+bool ParseQuestCompareOperator(const String& name, CompareOperator& code)
+{
+    code = ParseCompareOperator(name);
+    if (code == CompareInvalid)
+    {
+        QuestSourceLog().Console("Compare operator # is not valid!", name);
+        return false;
+    }
+    return true;
 }

@@ -21,6 +21,10 @@
 // compared whole and case-sensitive; 0 for any other text.
 int32_t ParseOperator(std::string_view text);
 
+// The compare operator a quest file names in its "operator" tag; false, with
+// a console entry, for a name outside the table.
+bool ParseQuestCompareOperator(const String& name, CompareOperator& code);
+
 // Sets the object's variable of type T under the key from the value text
 // (`StringTo<T>`) when it has one; otherwise changes and logs nothing.
 template <typename T>

@@ -2,38 +2,35 @@
 
 #include "actors/ObjectActionQueries.h"
 #include "ai/codes/AnimCodes.h"
-#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "quest/QuestCodes.h"
-#include "quest/commands/QuestCommandSources.h"
+#include "quest/QuestSourceLog.h"
 
 ActorGoInteractor::ActorGoInteractor() : AppObjectAndInteractorCommand(COMMAND_ACTORGOINTERACTOR) {}
 
 bool ActorGoInteractor::LoadParameters(XMLDocument* xml)
 {
-    if (!xml)
+    if (!AppObjectAndInteractorCommand::LoadParameters(xml))
     {
         return false;
     }
-    if (!xml->GetParameter(false, "name", m_sAnim))
-    {
-        ERRORLOG()
-            .At(kActorCommandsSource, __LINE__)
-            .Console("ActorGoInteractor - Could not load c_sAnim parameter");
-        return false;
-    }
-    xml->GetParameter(true, "checkhashkey", m_bCheckHashKey);
     if (m_bCheckHashKey && !xml->GetParameter(false, "hashkey", m_sParameterHashKeyString))
     {
-        ERRORLOG()
-            .At(kActorCommandsSource, __LINE__)
-            .Console("ActorGoInteractor - Could not load Object m_sParameterHashKeyString");
+        QuestSourceLog().Console(
+            "ActorGoInteractor - Could not load Object m_sParameterHashKeyString");
         return false;
     }
     return true;
+}
+
+QuestParameters ActorGoInteractor::Parameters()
+{
+    return {QuestParameter::Required("name", &m_sAnim,
+                                     "ActorGoInteractor - Could not load c_sAnim parameter"),
+            QuestParameter::Optional("checkhashkey", &m_bCheckHashKey)};
 }
 
 bool ActorGoInteractor::Execute()

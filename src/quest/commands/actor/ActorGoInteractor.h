@@ -15,6 +15,7 @@ public:
     // exists (those after it are not sent).
     bool Execute() override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sAnim;

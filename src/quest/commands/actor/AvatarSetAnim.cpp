@@ -2,33 +2,20 @@
 
 #include "actors/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
 #include "quest/commands/ActiveAvatar.h"
-#include "quest/commands/QuestCommandSources.h"
 #include "quest/objects/ObjectSelection.h"
 
 AvatarSetAnim::AvatarSetAnim() : AppObjectCommand(COMMAND_SETANIMATIONAVATAR) {}
 
-bool AvatarSetAnim::LoadParameters(XMLDocument* xml)
+QuestParameters AvatarSetAnim::Parameters()
 {
-    if (!xml)
-    {
-        return false;
-    }
-    if (!xml->GetParameter(false, "name", m_sAnim))
-    {
-        ERRORLOG().At(kActorCommandsSource, __LINE__).Console("Could not load c_sAnim parameter");
-        return false;
-    }
-    xml->GetParameter(true, "blend", m_bBlend);
-    WideTag::Read(*xml, true, "interactormarker", m_sInteractorMarker);
-    WideTag::Read(*xml, true, "interactorname", m_sInteractorName);
-    WideTag::Read(*xml, true, "interactorfolder", m_sInteractorFolder);
-    xml->GetParameter(true, "interactornodename", m_sInteractorNodeName);
-    return true;
+    return {QuestParameter::Required("name", &m_sAnim, "Could not load c_sAnim parameter"),
+            QuestParameter::Optional("blend", &m_bBlend),
+            QuestParameter::Optional("interactormarker", &m_sInteractorMarker),
+            QuestParameter::Optional("interactorname", &m_sInteractorName),
+            QuestParameter::Optional("interactorfolder", &m_sInteractorFolder),
+            QuestParameter::Optional("interactornodename", &m_sInteractorNodeName)};
 }
 
 bool AvatarSetAnim::Execute()

@@ -12,7 +12,7 @@ public:
     // False without an avatar. With "blend" the avatar only turns to the
     // interactor's spot; otherwise its target is reset and it starts to move.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sAnim = "none";

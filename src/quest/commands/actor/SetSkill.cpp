@@ -1,42 +1,21 @@
 #include "quest/commands/actor/SetSkill.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
-#include "quest/commands/QuestCommandSources.h"
+#include "quest/QuestSourceLog.h"
 
 #include <algorithm>
 
 SetSkill::SetSkill() : AppObjectCommand(COMMAND_SETSKILL) {}
 
-bool SetSkill::LoadParameters(XMLDocument* xml)
+QuestParameters SetSkill::Parameters()
 {
-    if (!xml)
-    {
-        return false;
-    }
-    const char* missing = nullptr;
-    if (!xml->GetParameter(false, "name", m_sName))
-    {
-        missing = "Could not load c_sName parameter";
-    }
-    else if (!xml->GetParameter(false, "value", m_bValue))
-    {
-        missing = "Could not load c_sValue parameter";
-    }
-    else if (!xml->GetParameter(false, "progress", m_fProgress))
-    {
-        missing = "Could not load c_sProgress parameter";
-    }
-    if (missing)
-    {
-        ERRORLOG().At(kActorCommandsSource, __LINE__).Console(missing);
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Required("name", &m_sName, "Could not load c_sName parameter"),
+        QuestParameter::Required("value", &m_bValue, "Could not load c_sValue parameter"),
+        QuestParameter::Required("progress", &m_fProgress, "Could not load c_sProgress parameter")};
 }
 
 bool SetSkill::Execute()
@@ -66,9 +45,7 @@ bool SetSkill::Execute()
         const size_t index = static_cast<size_t>(skill - skills->begin());
         if (!progress || index >= active->size() || index >= progress->size())
         {
-            ERRORLOG()
-                .At(kActorCommandsSource, __LINE__)
-                .Console("Skill lists of object # are out of step", id);
+            QuestSourceLog().Console("Skill lists of object # are out of step", id);
             continue;
         }
         (*active)[index] = m_bValue;

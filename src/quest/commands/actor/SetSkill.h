@@ -12,7 +12,7 @@ public:
     // False when no object of the marker has the skill in all three of its
     // skill lists.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sName;

@@ -2,17 +2,15 @@
 
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
 
 CameraLock::CameraLock() : Command(COMMAND_CAMERALOCK) {}
 
-bool CameraLock::LoadParameters(XMLDocument* xml)
+QuestParameters CameraLock::Parameters()
 {
-    xml->GetParameter(true, "lockmove", m_bLockMove);
-    xml->GetParameter(true, "lockzoom", m_bLockZoom);
-    return true;
+    return {QuestParameter::Optional("lockmove", &m_bLockMove),
+            QuestParameter::Optional("lockzoom", &m_bLockZoom)};
 }
 
 bool CameraLock::Execute()

@@ -11,7 +11,7 @@ public:
     CameraLock();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     bool m_bLockMove = false;

@@ -12,8 +12,7 @@ public:
     GuiHighlightButton();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sButtonName;

@@ -1,17 +1,15 @@
 #include "quest/commands/gui/GuiOpenInstructionPanel.h"
 
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
 #include "quest/RequiredLink.h"
-#include "quest/WideTag.h"
 
 GuiOpenInstructionPanel::GuiOpenInstructionPanel() : Command(COMMAND_OPENINSTRUCTIONPANEL) {}
 
-bool GuiOpenInstructionPanel::LoadParameters(XMLDocument* xml)
+QuestParameters GuiOpenInstructionPanel::Parameters()
 {
-    return WideTag::Read(*xml, false, "text", m_sText);
+    return {QuestParameter::Required("text", &m_sText, nullptr)};
 }
 
 bool GuiOpenInstructionPanel::Execute()

@@ -13,7 +13,7 @@ public:
     GuiOpenInstructionPanel();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sText;

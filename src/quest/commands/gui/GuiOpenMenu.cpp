@@ -1,22 +1,17 @@
 #include "quest/commands/gui/GuiOpenMenu.h"
 
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
 #include "quest/RequiredLink.h"
-#include "quest/WideTag.h"
 
 GuiOpenMenu::GuiOpenMenu() : Command(COMMAND_OPENMENU) {}
 
-bool GuiOpenMenu::LoadParameters(XMLDocument* xml)
+QuestParameters GuiOpenMenu::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "name", m_sName) || !xml->GetParameter(false, "open", m_bOpen))
-    {
-        return false;
-    }
-    xml->GetParameter(true, "state", m_ulState);
-    return true;
+    return {QuestParameter::Required("name", &m_sName, nullptr),
+            QuestParameter::Required("open", &m_bOpen, nullptr),
+            QuestParameter::Optional("state", &m_ulState)};
 }
 
 bool GuiOpenMenu::Execute()

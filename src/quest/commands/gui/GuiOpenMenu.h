@@ -14,7 +14,7 @@ public:
     GuiOpenMenu();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sName;

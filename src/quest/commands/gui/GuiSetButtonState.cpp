@@ -2,51 +2,19 @@
 
 #include "ai/services/GuiManager.h"
 #include "ai/services/ParkServices.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
-#include "quest/commands/CommandLogs.h"
 
 GuiSetButtonState::GuiSetButtonState() : Command(COMMAND_GUISETBUTTONSTATE) {}
 
-bool GuiSetButtonState::LoadParameters(XMLDocument* xml)
+QuestParameters GuiSetButtonState::Parameters()
 {
-    if (!xml->GetParameter(false, "buttonname", m_sButtonName))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not load button name");
-        return false;
-    }
-    if (!xml->GetParameter(false, "buttonfolder", m_sButtonLayer))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not load button layer");
-        return false;
-    }
-    if (!xml->GetParameter(false, "buttonenabled", m_bEnabled))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not load button state");
-        return false;
-    }
-    return true;
-}
-
-bool GuiSetButtonState::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("buttonname", m_sButtonName))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not save button name");
-        return false;
-    }
-    if (!xml->Parameter("buttonfolder", m_sButtonLayer))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not save button layer");
-        return false;
-    }
-    if (!xml->Parameter("buttonenabled", m_bEnabled))
-    {
-        GuiCommandsLog(__LINE__).Console("Could not save button state");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("buttonname", &m_sButtonName, "Could not load button name")
+                .Saved("Could not save button name"),
+            QuestParameter::Required("buttonfolder", &m_sButtonLayer, "Could not load button layer")
+                .Saved("Could not save button layer"),
+            QuestParameter::Required("buttonenabled", &m_bEnabled, "Could not load button state")
+                .Saved("Could not save button state")};
 }
 
 bool GuiSetButtonState::Execute()

@@ -11,8 +11,7 @@ public:
     GuiSetButtonState();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sButtonName;

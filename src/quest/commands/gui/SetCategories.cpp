@@ -5,8 +5,8 @@
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestScreensLink.h"
 #include "quest/QuestServices.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"
-#include "quest/commands/CommandLogs.h"
 
 SetCategories::SetCategories() : Command(COMMAND_SETCATEGORIES) {}
 
@@ -14,7 +14,7 @@ bool SetCategories::LoadParameters(XMLDocument* xml)
 {
     if (!ReadStringList(*xml, "categories", m_categories))
     {
-        SystemCommandsLog(__LINE__).Console("Could not load categories vector");
+        QuestSourceLog().Console("Could not load categories vector");
         return false;
     }
     return true;

@@ -2,47 +2,18 @@
 
 #include "ai/services/InventoryLink.h"
 #include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
 #include "quest/commands/ActiveAvatar.h"
-#include "quest/commands/QuestCommandSources.h"
 
 ItemEquip::ItemEquip() : Command(COMMAND_ITEMEQUIP) {}
 
-bool ItemEquip::LoadParameters(XMLDocument* xml)
+QuestParameters ItemEquip::Parameters()
 {
-    if (!xml)
-    {
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "objectname", m_sObjectName))
-    {
-        ERRORLOG().At(kItemCommandsSource, __LINE__).Console("Could not load item name");
-        return false;
-    }
-    return WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder);
-}
-
-bool ItemEquip::SaveParameters(XMLDocument* xml)
-{
-    if (!xml)
-    {
-        return false;
-    }
-    if (!WideTag::Write(*xml, "objectname", m_sObjectName))
-    {
-        ERRORLOG().At(kItemCommandsSource, __LINE__).Console("Could not item button name");
-        return false;
-    }
-    if (!WideTag::Write(*xml, "objectfolder", m_sObjectFolder))
-    {
-        ERRORLOG().At(kItemCommandsSource, __LINE__).Console("Could not item button layer");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("objectname", &m_sObjectName, "Could not load item name")
+                .Saved("Could not item button name"),
+            QuestParameter::Required("objectfolder", &m_sObjectFolder, nullptr)
+                .Saved("Could not item button layer")};
 }
 
 bool ItemEquip::Execute()

@@ -13,8 +13,7 @@ public:
 
     // False only when the avatar carries no item of the record.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sObjectName;

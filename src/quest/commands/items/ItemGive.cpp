@@ -2,30 +2,20 @@
 
 #include "ai/services/InventoryLink.h"
 #include "core/DataImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
 #include "quest/commands/ActiveAvatar.h"
 #include "quest/commands/CommandObjects.h"
 #include "quest/commands/CreationLimit.h"
-#include "quest/commands/QuestCommandSources.h"
 
 ItemGive::ItemGive() : Command(COMMAND_ITEMGIVE) {}
 
-bool ItemGive::LoadParameters(XMLDocument* xml)
+QuestParameters ItemGive::Parameters()
 {
-    return xml && WideTag::Read(*xml, false, "objectname", m_sObjectName) &&
-           WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder) &&
-           xml->GetParameter(false, "objectnumber", m_lObjectNumber);
-}
-
-bool ItemGive::SaveParameters(XMLDocument* xml)
-{
-    return xml && WideTag::Write(*xml, "objectname", m_sObjectName) &&
-           WideTag::Write(*xml, "objectfolder", m_sObjectFolder) &&
-           xml->Parameter("objectnumber", m_lObjectNumber);
+    return {QuestParameter::Required("objectname", &m_sObjectName, nullptr).Saved(nullptr),
+            QuestParameter::Required("objectfolder", &m_sObjectFolder, nullptr).Saved(nullptr),
+            QuestParameter::Required("objectnumber", &m_lObjectNumber, nullptr).Saved(nullptr)};
 }
 
 bool ItemGive::Execute()
@@ -44,7 +34,7 @@ bool ItemGive::Execute()
     {
         return true;
     }
-    const uint32_t count = CreationLimit::Apply(m_lObjectNumber, kItemCommandsSource);
+    const uint32_t count = CreationLimit::Apply(m_lObjectNumber, u"Source\\ItemGive");
     for (uint32_t i = 0; i < count; ++i)
     {
         const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);

@@ -19,8 +19,7 @@ public:
     // Always true: a missing record, a missing avatar or a refusal only give
     // less.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     // Gives the new, deactivated object to the avatar's user; false when

@@ -3,32 +3,18 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/DataImpl.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/DataRef.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
-#include "quest/commands/QuestCommandSources.h"
 
 UnlockAchievement::UnlockAchievement() : Command(COMMAND_UNLOCKACHIEVEMENT) {}
 
-bool UnlockAchievement::LoadParameters(XMLDocument* xml)
+QuestParameters UnlockAchievement::Parameters()
 {
-    if (!xml || !xml->GetParameter(false, "unlock", m_bUnlock))
-    {
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "objectname", m_sObjectName))
-    {
-        ERRORLOG().At(kItemCommandsSource, __LINE__).Console("Could not read achievement name");
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder))
-    {
-        ERRORLOG().At(kItemCommandsSource, __LINE__).Console("Could not read achievement folder");
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Required("unlock", &m_bUnlock, nullptr),
+        QuestParameter::Required("objectname", &m_sObjectName, "Could not read achievement name"),
+        QuestParameter::Required("objectfolder", &m_sObjectFolder,
+                                 "Could not read achievement folder")};
 }
 
 bool UnlockAchievement::Execute()

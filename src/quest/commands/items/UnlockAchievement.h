@@ -13,7 +13,7 @@ public:
 
     // False only when the record does not exist.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     bool m_bUnlock = false;

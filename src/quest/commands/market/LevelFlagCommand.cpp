@@ -1,19 +1,11 @@
 #include "quest/commands/market/LevelFlagCommand.h"
 
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "quest/RequiredLink.h"
-#include "quest/commands/QuestCommandSources.h"
 
-bool LevelFlagCommand::LoadParameters(XMLDocument* xml)
+QuestParameters LevelFlagCommand::Parameters()
 {
-    if (!xml->GetParameter(false, "enabled", m_bEnabled))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not load enabled parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("enabled", &m_bEnabled, "Could not load enabled parameter")};
 }
 
 void LevelFlagCommand::Apply(LevelSettingsLink::Flag flag) const

@@ -8,7 +8,7 @@
 class LevelFlagCommand : public AppObjectCommand
 {
 public:
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 protected:
     explicit LevelFlagCommand(int32_t code) : AppObjectCommand(code) {}

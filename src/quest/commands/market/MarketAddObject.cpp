@@ -1,34 +1,20 @@
 #include "quest/commands/market/MarketAddObject.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "economy/MarketplaceController.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/commands/CommandObjects.h"
-#include "quest/commands/QuestCommandSources.h"
 
 MarketAddObject::MarketAddObject() : AppObjectCommand(COMMAND_MARKETADDOBJECT) {}
 
-bool MarketAddObject::LoadParameters(XMLDocument* xml)
+QuestParameters MarketAddObject::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder))
-    {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not load type c_sObjectFolderTag");
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "objectname", m_sObjectName))
-    {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not load type c_sObjectNameTag");
-        return false;
-    }
-    WideTag::Read(*xml, true, "objectmarker", m_sObjectMarker);
-    return true;
+    return {QuestParameter::Required("objectfolder", &m_sObjectFolder,
+                                     "Could not load type c_sObjectFolderTag"),
+            QuestParameter::Required("objectname", &m_sObjectName,
+                                     "Could not load type c_sObjectNameTag"),
+            QuestParameter::Optional("objectmarker", &m_sObjectMarker)};
 }
 
 bool MarketAddObject::Execute()
@@ -36,10 +22,8 @@ bool MarketAddObject::Execute()
     const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);
     if (!object)
     {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not create object (#/#) for the market", m_sObjectName,
-                     m_sObjectFolder);
+        QuestSourceLog().Console("Could not create object (#/#) for the market", m_sObjectName,
+                                 m_sObjectFolder);
         return false;
     }
     if (WString* marker = object->FindVariableQuiet<WString>(OBJECTMARKER))

@@ -12,5 +12,5 @@ public:
     // False, with nothing marked or handed over, when the object cannot be
     // created.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 };

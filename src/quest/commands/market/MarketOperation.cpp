@@ -1,33 +1,16 @@
 #include "quest/commands/market/MarketOperation.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "economy/MarketplaceController.h"
 #include "quest/QuestCodes.h"
-#include "quest/commands/QuestCommandSources.h"
 
 MarketOperation::MarketOperation() : AppObjectCommand(COMMAND_MARKETOPERATION) {}
 
-bool MarketOperation::LoadParameters(XMLDocument* xml)
+QuestParameters MarketOperation::Parameters()
 {
-    xml->GetParameter(true, "amount", m_usAmount);
-    xml->GetParameter(true, "category", m_sCategory);
-    return true;
-}
-
-bool MarketOperation::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("amount", m_usAmount))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not save Object m_sAmount");
-        return false;
-    }
-    if (!xml->Parameter("category", m_sCategory))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not save Object m_sCategory");
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Optional("amount", &m_usAmount).Saved("Could not save Object m_sAmount"),
+        QuestParameter::Optional("category", &m_sCategory)
+            .Saved("Could not save Object m_sCategory")};
 }
 
 bool MarketOperation::Execute()

@@ -14,8 +14,7 @@ public:
 
     // The market's result; false for any other category.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sCategory;

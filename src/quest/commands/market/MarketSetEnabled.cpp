@@ -1,26 +1,15 @@
 #include "quest/commands/market/MarketSetEnabled.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
-#include "quest/commands/QuestCommandSources.h"
 
 MarketSetEnabled::MarketSetEnabled() : LevelFlagCommand(COMMAND_MARKETSETENABLED) {}
 
-bool MarketSetEnabled::LoadParameters(XMLDocument* xml)
+QuestParameters MarketSetEnabled::Parameters()
 {
-    if (!LevelFlagCommand::LoadParameters(xml))
-    {
-        return false;
-    }
-    if (!xml->GetParameter(false, "specialtype", m_sSpecialType))
-    {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not load type m_sSpecialType");
-        return false;
-    }
-    return true;
+    QuestParameters parameters = LevelFlagCommand::Parameters();
+    parameters.push_back(QuestParameter::Required("specialtype", &m_sSpecialType,
+                                                  "Could not load type m_sSpecialType"));
+    return parameters;
 }
 
 bool MarketSetEnabled::Execute()

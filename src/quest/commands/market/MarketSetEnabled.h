@@ -11,7 +11,7 @@ public:
 
     // True also for another special type, which changes nothing.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sSpecialType;

@@ -1,30 +1,14 @@
 #include "quest/commands/market/SetParkLevel.h"
 
-#include "core/XMLDocument.h"
 #include "economy/Statistic.h"
 #include "quest/QuestCodes.h"
-#include "quest/commands/CommandLogs.h"
 
 SetParkLevel::SetParkLevel() : Command(COMMAND_SETPARKLEVEL) {}
 
-bool SetParkLevel::LoadParameters(XMLDocument* xml)
+QuestParameters SetParkLevel::Parameters()
 {
-    if (!xml->GetParameter(false, "value", m_sValue))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load level parameter");
-        return false;
-    }
-    return true;
-}
-
-bool SetParkLevel::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("value", m_sValue))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not save value");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_sValue, "Could not load level parameter")
+                .Saved("Could not save value")};
 }
 
 bool SetParkLevel::Execute()

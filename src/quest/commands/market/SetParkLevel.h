@@ -12,8 +12,7 @@ public:
     SetParkLevel();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 protected:
     explicit SetParkLevel(int32_t code) : Command(code) {}

@@ -3,26 +3,14 @@
 #include "ai/services/GuiManager.h"
 #include "ai/services/ParkServices.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestServices.h"
 #include "quest/RequiredLink.h"
-#include "quest/WideTag.h"
-#include "quest/commands/CommandLogs.h"
 
-bool MissionPromptCommand::LoadParameters(XMLDocument* xml)
+QuestParameters MissionPromptCommand::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "text", m_sText))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load text parameter");
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "caption", m_sCaption))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load caption parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("text", &m_sText, "Could not load text parameter"),
+            QuestParameter::Required("caption", &m_sCaption, "Could not load caption parameter")};
 }
 
 String MissionPromptCommand::LevelName(std::u16string_view path)

@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kNoButton = 11;
 
     // Reads "text", then "caption".
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
     // The file name of a level path, after its last backslash or slash.
     static String LevelName(std::u16string_view path);

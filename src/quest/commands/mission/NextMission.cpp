@@ -1,40 +1,24 @@
 #include "quest/commands/mission/NextMission.h"
 
 #include "ai/services/GuiManager.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
-#include "quest/commands/CommandLogs.h"
+#include "quest/QuestSourceLog.h"
 
 NextMission::NextMission() : MissionPromptCommand(COMMAND_NEXTMISSION) {}
 
-bool NextMission::LoadParameters(XMLDocument* xml)
+QuestParameters NextMission::Parameters()
 {
-    if (!MissionPromptCommand::LoadParameters(xml))
-    {
-        return false;
-    }
-    if (!xml->GetParameter(false, "name", m_sNextMission))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load name parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "homepark", m_sHomePark))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load homepark parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "nextmissionbutton", m_bNextMissionButton))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load nextmission button parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "homeparkbutton", m_bHomeParkButton))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load homepark button parameter");
-        return false;
-    }
-    return true;
+    QuestParameters parameters = MissionPromptCommand::Parameters();
+    parameters.insert(
+        parameters.end(),
+        {QuestParameter::Required("name", &m_sNextMission, "Could not load name parameter"),
+         QuestParameter::Required("homepark", &m_sHomePark, "Could not load homepark parameter"),
+         QuestParameter::Required("nextmissionbutton", &m_bNextMissionButton,
+                                  "Could not load nextmission button parameter"),
+         QuestParameter::Required("homeparkbutton", &m_bHomeParkButton,
+                                  "Could not load homepark button parameter")});
+    return parameters;
 }
 
 bool NextMission::Execute()
@@ -80,7 +64,7 @@ bool NextMission::Execute()
     }
     if (next && !StartNextMission(*gui, *missions))
     {
-        SystemCommandsLog(__LINE__).Console("Could not start next mission");
+        QuestSourceLog().Console("Could not start next mission");
         return false;
     }
     if (home)
@@ -114,7 +98,7 @@ bool NextMission::StartNextMission(GuiManager& gui, QuestMissionLink& missions) 
     }
     if (!missions.StartMissionIfAvailable(m_sNextMission))
     {
-        SystemCommandsLog(__LINE__).Console("Could not start next mission");
+        QuestSourceLog().Console("Could not start next mission");
         return false;
     }
     return true;

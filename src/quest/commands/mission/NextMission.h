@@ -12,7 +12,7 @@ public:
     NextMission();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     // False when the next mission could not start; true when it started or

@@ -3,7 +3,7 @@
 #include "ai/services/GuiManager.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
-#include "quest/commands/CommandLogs.h"
+#include "quest/QuestSourceLog.h"
 
 RestartMission::RestartMission() : MissionPromptCommand(COMMAND_RESTARTMISSION) {}
 
@@ -47,6 +47,6 @@ void RestartMission::Restart(QuestMissionLink& missions)
     }
     else
     {
-        SystemCommandsLog(__LINE__).Console("unknown freeplay map or mission, can't restart");
+        QuestSourceLog().Console("unknown freeplay map or mission, can't restart");
     }
 }

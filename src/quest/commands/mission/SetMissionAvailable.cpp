@@ -1,32 +1,16 @@
 #include "quest/commands/mission/SetMissionAvailable.h"
 
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestMissionLink.h"
 #include "quest/QuestServices.h"
 #include "quest/RequiredLink.h"
-#include "quest/commands/CommandLogs.h"
 
 SetMissionAvailable::SetMissionAvailable() : Command(COMMAND_SETMISSIONAVAILABLE) {}
 
-bool SetMissionAvailable::LoadParameters(XMLDocument* xml)
+QuestParameters SetMissionAvailable::Parameters()
 {
-    if (!xml->GetParameter(false, "location", m_sMissionName))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load mission filename");
-        return false;
-    }
-    return true;
-}
-
-bool SetMissionAvailable::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("location", m_sMissionName))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not save mission filename");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("location", &m_sMissionName, "Could not load mission filename")
+                .Saved("Could not save mission filename")};
 }
 
 bool SetMissionAvailable::Execute()

@@ -10,8 +10,7 @@ public:
     SetMissionAvailable();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sMissionName;

@@ -12,7 +12,7 @@ public:
     SystemDeleteQuest();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sQuestName;

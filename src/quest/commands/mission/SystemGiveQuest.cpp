@@ -4,7 +4,6 @@
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "quest/Quest.h"
@@ -13,30 +12,14 @@
 #include "quest/QuestServices.h"
 #include "quest/QuestSystem.h"
 #include "quest/RequiredLink.h"
-#include "quest/WideTag.h"
-#include "quest/commands/CommandLogs.h"
 
 SystemGiveQuest::SystemGiveQuest() : Command(COMMAND_SYSTEMGIVEQUEST) {}
 
-bool SystemGiveQuest::LoadParameters(XMLDocument* xml)
+QuestParameters SystemGiveQuest::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "questname", m_sQuestName))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load quest name");
-        return false;
-    }
-    xml->GetParameter(true, "assignlocation", m_bAssignLocation);
-    return true;
-}
-
-bool SystemGiveQuest::SaveParameters(XMLDocument* xml)
-{
-    if (!WideTag::Write(*xml, "questname", m_sQuestName))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not save quest name");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("questname", &m_sQuestName, "Could not load quest name")
+                .Saved("Could not save quest name"),
+            QuestParameter::Optional("assignlocation", &m_bAssignLocation)};
 }
 
 bool SystemGiveQuest::Execute()

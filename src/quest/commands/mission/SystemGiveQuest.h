@@ -12,8 +12,7 @@ public:
     SystemGiveQuest();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     void AssignCurrentLocation() const;

@@ -2,8 +2,6 @@
 
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
@@ -11,10 +9,9 @@
 
 CameraChase::CameraChase() : AppObjectCommand(COMMAND_CAMERACHASE) {}
 
-bool CameraChase::LoadParameters(XMLDocument* xml)
+QuestParameters CameraChase::Parameters()
 {
-    xml->GetParameter(true, "follow", m_bFollow);
-    return true;
+    return {QuestParameter::Optional("follow", &m_bFollow)};
 }
 
 bool CameraChase::Execute()

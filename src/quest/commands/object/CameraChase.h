@@ -12,7 +12,7 @@ public:
 
     // False only without a marker or a folder; true also when no object is found.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     bool m_bFollow = false;

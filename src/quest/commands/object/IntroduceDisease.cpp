@@ -1,47 +1,20 @@
 #include "quest/commands/object/IntroduceDisease.h"
 
-#include "core/ErrorImpl.h"
 #include "core/MTRand.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
 #include "quest/objects/ObjectParameterOperations.h"
 #include "quest/objects/ObjectSelection.h"
 
-namespace {
-ErrorImpl& DiseaseCommandLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectCommands", line);
-}
-} // namespace
-
 IntroduceDisease::IntroduceDisease() : AppObjectCommand(COMMAND_INTRODUCEDISEASE) {}
 
-bool IntroduceDisease::LoadParameters(XMLDocument* xml)
+QuestParameters IntroduceDisease::Parameters()
 {
-    xml->GetParameter(true, "value", m_sParamterValue);
-    if (!xml->GetParameter(false, "objectkind", m_sType))
-    {
-        DiseaseCommandLog(__LINE__).Console("Could not load objectkind");
-        return false;
-    }
-    return true;
-}
-
-bool IntroduceDisease::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("value", m_sParamterValue))
-    {
-        DiseaseCommandLog(__LINE__).Console("Could not save Object m_sParamterValue");
-        return false;
-    }
-    if (!xml->Parameter("objectkind", m_sType))
-    {
-        DiseaseCommandLog(__LINE__).Console("Could not save Object m_sType");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Optional("value", &m_sParamterValue)
+                .Saved("Could not save Object m_sParamterValue"),
+            QuestParameter::Required("objectkind", &m_sType, "Could not load objectkind")
+                .Saved("Could not save Object m_sType")};
 }
 
 bool IntroduceDisease::Execute()

@@ -11,8 +11,7 @@ public:
     IntroduceDisease();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     HashKey m_ulParameterHashKey = 0;

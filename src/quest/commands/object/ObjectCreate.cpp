@@ -1,17 +1,14 @@
 #include "quest/commands/object/ObjectCreate.h"
 
 #include "ai/services/InventoryLink.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/commands/ActiveAvatar.h"
 #include "quest/commands/CommandObjects.h"
 #include "quest/commands/CreationLimit.h"
-#include "quest/commands/QuestCommandSources.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -50,45 +47,27 @@ uint32_t AvatarIdOrZero()
 
 ObjectCreate::ObjectCreate() : AppObjectCommand(COMMAND_OBJECTCREATE) {}
 
-bool ObjectCreate::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectCreate::Parameters()
 {
-    if (!xml)
+    QuestParameters parameters;
+    // Tags given by the target tags are not read again.
+    if (m_sObjectName.empty())
     {
-        return false;
-    }
-    if (m_sObjectName.empty() && !WideTag::Read(*xml, false, "objectname", m_sObjectName))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not load object name");
-        return false;
+        parameters.push_back(
+            QuestParameter::Required("objectname", &m_sObjectName, "Could not load object name"));
     }
     if (m_sObjectMarker.empty())
     {
-        WideTag::Read(*xml, true, "objectmarker", m_sObjectMarker);
+        parameters.push_back(QuestParameter::Optional("objectmarker", &m_sObjectMarker));
     }
-    xml->GetParameter(true, "adduser", m_bAddUser);
-    WideTag::Read(*xml, true, "entrancemarker", m_sEntranceMarker);
-    xml->GetParameter(true, "objectnumber", m_ulObjectNumber);
-    xml->GetParameter(true, "addtouserinventory", m_bAddToUserInventory);
-    return true;
-}
-
-bool ObjectCreate::SaveParameters(XMLDocument* xml)
-{
-    if (!xml)
-    {
-        return false;
-    }
-    if (m_bAddUser && !xml->Parameter("adduser", m_bAddUser))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not save adduser flag");
-        return false;
-    }
-    if (!m_sEntranceMarker.empty() && !WideTag::Write(*xml, "entrancemarker", m_sEntranceMarker))
-    {
-        ERRORLOG().At(kObjectCommandsSource, __LINE__).Console("Could not save object entrance");
-        return false;
-    }
-    return true;
+    parameters.insert(parameters.end(),
+                      {QuestParameter::Optional("adduser", &m_bAddUser)
+                           .SavedIf(m_bAddUser, "Could not save adduser flag"),
+                       QuestParameter::Optional("entrancemarker", &m_sEntranceMarker)
+                           .SavedIf(!m_sEntranceMarker.empty(), "Could not save object entrance"),
+                       QuestParameter::Optional("objectnumber", &m_ulObjectNumber),
+                       QuestParameter::Optional("addtouserinventory", &m_bAddToUserInventory)});
+    return parameters;
 }
 
 bool ObjectCreate::Execute()
@@ -98,7 +77,7 @@ bool ObjectCreate::Execute()
         Unmark();
     }
     const uint32_t count = CreationLimit::Apply(
-        m_ulObjectNumber == 0 ? 1 : int64_t{m_ulObjectNumber}, kObjectCommandsSource);
+        m_ulObjectNumber == 0 ? 1 : int64_t{m_ulObjectNumber}, u"Source\\ObjectCreate");
     for (uint32_t i = 0; i < count; ++i)
     {
         const GameObjectPtr object = CommandObjects::Create(m_sObjectName, m_sObjectFolder);
@@ -129,9 +108,7 @@ void ObjectCreate::Unmark() const
             continue;
         }
         marker->clear();
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Unmarked [#]#", id, AddressText(holder.Get()));
+        QuestSourceLog().Console("Unmarked [#]#", id, AddressText(holder.Get()));
     }
 }
 
@@ -168,7 +145,7 @@ ObjectCreate::Step ObjectCreate::Settle(const GameObjectPtr& object) const
         }
         else
         {
-            ERRORLOG().At(kObjectCommandsSource, __LINE__).Debug("could not create object marker!");
+            QuestSourceLog().Debug("could not create object marker!");
         }
     }
     if (!m_bAddToUserInventory)
@@ -179,9 +156,7 @@ ObjectCreate::Step ObjectCreate::Settle(const GameObjectPtr& object) const
     AppGameObject::DeactivateObject(object, true);
     if (!inventory || !inventory->AddItem(AvatarIdOrZero(), object->id, true))
     {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not add object to user's inventory.");
+        QuestSourceLog().Console("Could not add object to user's inventory.");
         return Step::endFalse;
     }
     return Step::endTrue;
@@ -191,5 +166,5 @@ void ObjectCreate::Refuse(const GameObject& object, const char* message) const
 {
     const uint32_t id = object.id;
     AppGameObject::RemoveObject(id, false, 0, true);
-    ERRORLOG().At(kObjectCommandsSource, __LINE__).Console(message, m_sObjectName, m_sObjectFolder);
+    QuestSourceLog().Console(message, m_sObjectName, m_sObjectFolder);
 }

@@ -18,8 +18,7 @@ public:
     // object (it is removed again); false only when the inventory refuses an
     // object under "addtouserinventory".
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     enum class Step

@@ -1,6 +1,5 @@
 #include "quest/commands/object/ObjectDestroy.h"
 
-#include "core/XMLDocument.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
 
@@ -8,10 +7,9 @@
 
 ObjectDestroy::ObjectDestroy() : AppObjectCommand(COMMAND_OBJECTDESTROY) {}
 
-bool ObjectDestroy::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectDestroy::Parameters()
 {
-    xml->GetParameter(true, "objectnumber", m_ulObjectNumber);
-    return true;
+    return {QuestParameter::Optional("objectnumber", &m_ulObjectNumber)};
 }
 
 bool ObjectDestroy::Execute()

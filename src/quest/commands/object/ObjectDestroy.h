@@ -11,5 +11,5 @@ public:
     ObjectDestroy();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 };

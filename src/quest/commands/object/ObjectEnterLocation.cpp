@@ -2,9 +2,6 @@
 
 #include "ai/services/LocationStatesLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
-#include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -15,27 +12,10 @@
 
 ObjectEnterLocation::ObjectEnterLocation() : AppObjectCommand(COMMAND_OBJECTENTERLOCATION) {}
 
-bool ObjectEnterLocation::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectEnterLocation::Parameters()
 {
-    String marker;
-    if (xml->GetParameter(true, "entrancemarker", marker))
-    {
-        m_sEntranceMarker = NarrowToWide(marker);
-    }
-    return true;
-}
-
-bool ObjectEnterLocation::SaveParameters(XMLDocument* xml)
-{
-    if (!m_sEntranceMarker.empty() &&
-        !xml->Parameter("entrancemarker", WideToNarrow(m_sEntranceMarker)))
-    {
-        ERRORLOG()
-            .At(u"Source\\ObjectCommands", __LINE__)
-            .Console("Could not save object entrance");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Optional("entrancemarker", &m_sEntranceMarker)
+                .SavedIf(!m_sEntranceMarker.empty(), "Could not save object entrance")};
 }
 
 bool ObjectEnterLocation::Execute()

@@ -11,8 +11,7 @@ public:
     ObjectEnterLocation();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sEntranceMarker;

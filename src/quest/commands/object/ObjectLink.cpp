@@ -6,15 +6,9 @@
 
 ObjectLink::ObjectLink() : AppObjectCommand(COMMAND_OBJECTLINK) {}
 
-bool ObjectLink::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectLink::Parameters()
 {
-    Interactor().Read(*xml);
-    return true;
-}
-
-bool ObjectLink::SaveParameters(XMLDocument* xml)
-{
-    return Interactor().Write(*xml, u"Source\\ObjectCommands");
+    return Interactor().Parameters();
 }
 
 bool ObjectLink::Execute()

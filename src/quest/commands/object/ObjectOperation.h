@@ -15,7 +15,7 @@ public:
     // logged, for a datatype the operators take no keyword for.
     bool Execute() override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     HashKey m_ulParameterHashKey = 0;

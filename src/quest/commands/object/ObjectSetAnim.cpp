@@ -3,40 +3,37 @@
 #include "actors/ActorQueries.h"
 #include "actors/TargetHelpers.h"
 #include "ai/codes/AnimCodes.h"
-#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "objects/Keywords.h"
 #include "quest/QuestCodes.h"
-
-namespace {
-ErrorImpl& SetAnimLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectCommands", line);
-}
-} // namespace
+#include "quest/QuestSourceLog.h"
 
 ObjectSetAnim::ObjectSetAnim() : AppObjectAndInteractorCommand(COMMAND_SETANIMATIONOBJECT) {}
 
 bool ObjectSetAnim::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "name", m_sAnim))
+    if (!AppObjectAndInteractorCommand::LoadParameters(xml))
     {
-        SetAnimLog(__LINE__).Console("Could not load c_sAnim parameter");
         return false;
     }
-    xml->GetParameter(true, "blend", m_bBlend);
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    xml->GetParameter(true, "checkhashkey", m_bCheckHashKey);
     if (m_bCheckHashKey && !xml->GetParameter(false, "hashkey", m_sParameterHashKeyString))
     {
-        SetAnimLog(__LINE__).Console("Could not load Object m_sParameterHashKeyString");
+        QuestSourceLog().Console("Could not load Object m_sParameterHashKeyString");
         return false;
     }
     // The interactor tags were read with the target tags.
     return true;
+}
+
+QuestParameters ObjectSetAnim::Parameters()
+{
+    return {QuestParameter::Required("name", &m_sAnim, "Could not load c_sAnim parameter"),
+            QuestParameter::Optional("blend", &m_bBlend),
+            QuestParameter::Optional("objectkind", &m_sObjectKind),
+            QuestParameter::Optional("checkhashkey", &m_bCheckHashKey)};
 }
 
 bool ObjectSetAnim::Execute()

@@ -16,6 +16,7 @@ public:
     // objects before it keep their animation.
     bool Execute() override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     void SetAnimation(const GameObjectPtr& object) const;

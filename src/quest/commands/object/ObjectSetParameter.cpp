@@ -1,10 +1,8 @@
 #include "quest/commands/object/ObjectSetParameter.h"
 
 #include "controllers/VisitorDiseaseController.h"
-#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -18,64 +16,24 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-ErrorImpl& SetParameterLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectCommands", line);
-}
-} // namespace
-
 ObjectSetParameter::ObjectSetParameter() : AppObjectCommand(COMMAND_OBJECTSETPARAMETER) {}
 
-bool ObjectSetParameter::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectSetParameter::Parameters()
 {
-    const std::pair<const char*, String*> required[] = {{"hashkey", &m_sParameterHashKeyString},
-                                                        {"datatype", &m_sParameterDatatype},
-                                                        {"value", &m_sParamterValue}};
-    const char* const messages[] = {"Could not load Object m_sParameterHashKeyString",
-                                    "Could not load Object m_sParameterDatatype",
-                                    "Could not load Object m_sParamterValue"};
-    for (size_t i = 0; i < std::size(required); ++i)
-    {
-        if (!xml->GetParameter(false, required[i].first, *required[i].second))
-        {
-            SetParameterLog(__LINE__).Console(messages[i]);
-            return false;
-        }
-    }
-    xml->GetParameter(true, "isvector", m_bIsVector);
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    xml->GetParameter(true, "specialtype", m_sCategory);
-    return true;
-}
-
-bool ObjectSetParameter::SaveParameters(XMLDocument* xml)
-{
-    const std::pair<const char*, const String*> texts[] = {{"hashkey", &m_sParameterHashKeyString},
-                                                           {"datatype", &m_sParameterDatatype},
-                                                           {"value", &m_sParamterValue}};
-    const char* const messages[] = {"Could not save Object m_sParameterHashKeyString",
-                                    "Could not save Object m_sParameterDatatype",
-                                    "Could not save Object m_sParamterValue"};
-    for (size_t i = 0; i < std::size(texts); ++i)
-    {
-        if (!xml->Parameter(texts[i].first, *texts[i].second))
-        {
-            SetParameterLog(__LINE__).Console(messages[i]);
-            return false;
-        }
-    }
-    if (!xml->Parameter("isvector", m_bIsVector))
-    {
-        SetParameterLog(__LINE__).Console("Could not save Object m_sParameterValue");
-        return false;
-    }
-    if (!xml->Parameter("specialtype", m_sCategory))
-    {
-        SetParameterLog(__LINE__).Console("Could not save Object m_sCategory");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
+                                     "Could not load Object m_sParameterHashKeyString")
+                .Saved("Could not save Object m_sParameterHashKeyString"),
+            QuestParameter::Required("datatype", &m_sParameterDatatype,
+                                     "Could not load Object m_sParameterDatatype")
+                .Saved("Could not save Object m_sParameterDatatype"),
+            QuestParameter::Required("value", &m_sParamterValue,
+                                     "Could not load Object m_sParamterValue")
+                .Saved("Could not save Object m_sParamterValue"),
+            QuestParameter::Optional("isvector", &m_bIsVector)
+                .Saved("Could not save Object m_sParameterValue"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind),
+            QuestParameter::Optional("specialtype", &m_sCategory)
+                .Saved("Could not save Object m_sCategory")};
 }
 
 STDvector<uint32_t> ObjectSetParameter::SelectTargets() const

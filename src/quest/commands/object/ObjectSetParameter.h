@@ -16,8 +16,7 @@ public:
     // Never fails: an unknown datatype, a missing variable or a vanished
     // object only leave things as they are.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     STDvector<uint32_t> SelectTargets() const;

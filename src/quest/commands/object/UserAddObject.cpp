@@ -2,36 +2,22 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/InventoryLink.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/QuestCodes.h"
-#include "quest/WideTag.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/commands/ActiveAvatar.h"
-#include "quest/commands/QuestCommandSources.h"
 #include "quest/objects/ObjectSelection.h"
 
 UserAddObject::UserAddObject() : AppObjectCommand(COMMAND_USERADDOBJECT) {}
 
-bool UserAddObject::LoadParameters(XMLDocument* xml)
+QuestParameters UserAddObject::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder))
-    {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not load type c_sObjectFolderTag");
-        return false;
-    }
-    if (!xml->GetParameter(false, "objectmarker", m_sMarker))
-    {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not load type c_sObjectMarkerTag");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("objectfolder", &m_sObjectFolder,
+                                     "Could not load type c_sObjectFolderTag"),
+            QuestParameter::Required("objectmarker", &m_sMarker,
+                                     "Could not load type c_sObjectMarkerTag")};
 }
 
 bool UserAddObject::Execute()
@@ -51,9 +37,7 @@ bool UserAddObject::Execute()
     manager.CollectObjectIdsByMarker(ids, m_sObjectFolder, m_sObjectMarker);
     if (ids.empty())
     {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not find object with given marker.");
+        QuestSourceLog().Console("Could not find object with given marker.");
         return false;
     }
     const GameObjectPtr object = manager.FindObject(ids.front());
@@ -69,9 +53,7 @@ bool UserAddObject::Execute()
     AppGameObject::DeactivateObjectById(object->id, true);
     if (!services.inventory || !services.inventory->AddItem(avatar->id, object->id, true))
     {
-        ERRORLOG()
-            .At(kObjectCommandsSource, __LINE__)
-            .Console("Could not add object to user's inventory.");
+        QuestSourceLog().Console("Could not add object to user's inventory.");
         return false;
     }
     return true;

@@ -13,7 +13,7 @@ public:
     // inventory refuses the object; true, doing nothing, when the avatar
     // keeps no inventory or the object is inactive.
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sMarker;

@@ -8,8 +8,7 @@
 class EcoSimAmountCommand : public Command
 {
 public:
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 protected:
     explicit EcoSimAmountCommand(int32_t code) : Command(code) {}

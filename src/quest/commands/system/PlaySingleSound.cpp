@@ -2,27 +2,15 @@
 
 #include "ai/services/AudioSystemLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
 #include "quest/RequiredLink.h"
-#include "quest/WideTag.h"
-#include "quest/commands/CommandLogs.h"
 
 PlaySingleSound::PlaySingleSound() : Command(COMMAND_PLAYSOUND) {}
 
-bool PlaySingleSound::LoadParameters(XMLDocument* xml)
+QuestParameters PlaySingleSound::Parameters()
 {
-    if (!WideTag::Read(*xml, false, "name", m_sName))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load name parameter");
-        return false;
-    }
-    if (!WideTag::Read(*xml, false, "folder", m_sFolder))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not load folder parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("name", &m_sName, "Could not load name parameter"),
+            QuestParameter::Required("folder", &m_sFolder, "Could not load folder parameter")};
 }
 
 bool PlaySingleSound::Execute()

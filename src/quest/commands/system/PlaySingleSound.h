@@ -11,7 +11,7 @@ public:
     PlaySingleSound();
 
     bool Execute() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sName;

@@ -5,8 +5,8 @@
 #include "core/StringConvert.h"
 #include "core/XMLStringList.h"
 #include "quest/QuestCodes.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/RequiredLink.h"
-#include "quest/commands/CommandLogs.h"
 
 SetMusicList::SetMusicList() : Command(COMMAND_SETMUSICLIST) {}
 
@@ -14,7 +14,7 @@ bool SetMusicList::LoadParameters(XMLDocument* xml)
 {
     if (!ReadStringList(*xml, "musiclist", m_musicList))
     {
-        SystemCommandsLog(__LINE__).Console("Could not load MusicList parameter");
+        QuestSourceLog().Console("Could not load MusicList parameter");
         return false;
     }
     return true;

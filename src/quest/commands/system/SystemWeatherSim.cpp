@@ -3,8 +3,8 @@
 #include "ai/weather/CAIWeatherSystemImpl.h"
 #include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/WideTag.h"
-#include "quest/commands/CommandLogs.h"
 
 SystemWeatherSim::SystemWeatherSim() : Command(COMMAND_SYSTEMWEATHERSIM) {}
 
@@ -16,22 +16,17 @@ bool SystemWeatherSim::LoadParameters(XMLDocument* xml)
         m_sFile.clear();
         if (!xml->GetParameter(false, "value", m_fValue))
         {
-            SystemCommandsLog(__LINE__).Console("Could not load value");
+            QuestSourceLog().Console("Could not load value");
             return false;
         }
     }
-    xml->GetParameter(true, "initialize", m_bInitialize);
-    return true;
+    return Command::LoadParameters(xml);
 }
 
-bool SystemWeatherSim::SaveParameters(XMLDocument* xml)
+QuestParameters SystemWeatherSim::Parameters()
 {
-    if (!xml->Parameter("value", m_fValue))
-    {
-        SystemCommandsLog(__LINE__).Console("Could not save value");
-        return false;
-    }
-    return true;
+    return {QuestParameter::SaveOnly("value", &m_fValue).Saved("Could not save value"),
+            QuestParameter::Optional("initialize", &m_bInitialize)};
 }
 
 bool SystemWeatherSim::Execute()

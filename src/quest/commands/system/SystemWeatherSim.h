@@ -13,7 +13,7 @@ public:
 
     bool Execute() override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     bool m_bUseFile = false;

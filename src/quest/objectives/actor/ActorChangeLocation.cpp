@@ -1,8 +1,6 @@
 #include "quest/objectives/actor/ActorChangeLocation.h"
 
 #include "ai/services/ObjectiveEvent.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "quest/objects/PortalSearch.h"
 
 std::unique_ptr<Objective> ActorChangeLocation::BuildEvent(const ObjectiveEvent& event)
@@ -41,28 +39,10 @@ uint32_t ActorChangeLocation::GetObjectId() const
     });
 }
 
-bool ActorChangeLocation::LoadParameters(XMLDocument* xml)
+QuestParameters ActorChangeLocation::Parameters()
 {
-    xml->GetParameter(true, "targetlocation", m_sTargetLocation);
-    xml->GetParameter(true, "sourcelocation", m_sSourceLocation);
-    return true;
-}
-
-bool ActorChangeLocation::SaveParameters(XMLDocument* xml)
-{
-    if (!m_sTargetLocation.empty() && !xml->Parameter("targetlocation", m_sTargetLocation))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not save m_sTargetLocation");
-        return false;
-    }
-    if (!m_sSourceLocation.empty() && !xml->Parameter("sourcelocation", m_sSourceLocation))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not save m_sSourceLocation");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Optional("targetlocation", &m_sTargetLocation)
+                .SavedIf(!m_sTargetLocation.empty(), "Could not save m_sTargetLocation"),
+            QuestParameter::Optional("sourcelocation", &m_sSourceLocation)
+                .SavedIf(!m_sSourceLocation.empty(), "Could not save m_sSourceLocation")};
 }

@@ -23,8 +23,7 @@ public:
     // The portal that leads to the target location; 0 when none does or the
     // player is not at the source location.
     uint32_t GetObjectId() const override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     String m_sTargetLocation;

@@ -66,12 +66,7 @@ uint32_t ActorInStateAndLocation::GetObjectId() const
     });
 }
 
-bool ActorInStateAndLocation::LoadParameters(XMLDocument* xml)
+QuestParameters ActorInStateAndLocation::Parameters()
 {
-    return Tags().Read(*xml, u"Source\\ActorObjectives");
-}
-
-bool ActorInStateAndLocation::SaveParameters(XMLDocument* xml)
-{
-    return Tags().Write(*xml, u"Source\\ActorObjectives");
+    return Tags().Parameters();
 }

@@ -22,8 +22,7 @@ public:
         return ObjectiveWatch::AcceptOwnPost(*this, event);
     }
     uint32_t GetObjectId() const override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     bool Update(const EventData& event);
 
     bool IsInStateAndLocation() const;

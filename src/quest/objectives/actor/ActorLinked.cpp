@@ -2,19 +2,10 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectLinks.h"
 #include "quest/QuestSystem.h"
-
-namespace {
-ErrorImpl& ActorLinkedLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ActorObjectives", line);
-}
-} // namespace
 
 bool ActorLinked::CheckLinks() const
 {
@@ -68,36 +59,14 @@ bool ActorLinked::Update(const EventData& /*event*/)
     return false;
 }
 
-bool ActorLinked::LoadParameters(XMLDocument* xml)
+QuestParameters ActorLinked::Parameters()
 {
-    xml->GetParameter(true, "objectnumber", m_ulNumObjects);
-    xml->GetParameter(true, "once", m_bOnce);
-    xml->GetParameter(true, "linkstate", m_bLinkState);
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    return true;
-}
-
-bool ActorLinked::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("objectnumber", m_ulNumObjects))
-    {
-        ActorLinkedLog(__LINE__).Console("Could not save Object m_ulNumObjects");
-        return false;
-    }
-    if (!m_bOnce && !xml->Parameter("once", m_bOnce))
-    {
-        ActorLinkedLog(__LINE__).Console("Could not save Object m_bOnce");
-        return false;
-    }
-    if (m_ulNumUpdateTicks >= 2 && !xml->Parameter("updateticks", m_ulNumUpdateTicks))
-    {
-        ActorLinkedLog(__LINE__).Console("Could not save Object m_ulNumUpdateTicks");
-        return false;
-    }
-    if (!xml->Parameter("linkstate", m_bLinkState))
-    {
-        ActorLinkedLog(__LINE__).Console("Could not save Object linkstate");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
+                .Saved("Could not save Object m_ulNumObjects"),
+            QuestParameter::Optional("once", &m_bOnce)
+                .SavedIf(!m_bOnce, "Could not save Object m_bOnce"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .SavedIf(m_ulNumUpdateTicks >= 2, "Could not save Object m_ulNumUpdateTicks"),
+            QuestParameter::Optional("linkstate", &m_bLinkState)
+                .Saved("Could not save Object linkstate")};
 }

@@ -19,8 +19,7 @@ public:
     bool IsFulfilled() override;
     void OnLoaded(XMLDocument* xml) override;
     bool Evaluate(const Objective& event) override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     bool Update(const EventData& event);
 
     bool CheckLinks() const;

@@ -2,8 +2,6 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "parkdata/AppGameObject.h"
@@ -49,34 +47,10 @@ bool ActorNearObject::Update(const EventData& /*event*/)
     return false;
 }
 
-bool ActorNearObject::LoadParameters(XMLDocument* xml)
+QuestParameters ActorNearObject::Parameters()
 {
-    if (!xml->GetParameter(false, "distance", m_fDistance))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not load object m_fDistance");
-        return false;
-    }
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    return true;
-}
-
-bool ActorNearObject::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("distance", m_fDistance))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not save Object m_fDistance");
-        return false;
-    }
-    if (m_ulNumUpdateTicks >= 2 && !xml->Parameter("updateticks", m_ulNumUpdateTicks))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not save Object m_ulNumUpdateTicks");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("distance", &m_fDistance, "Could not load object m_fDistance")
+                .Saved("Could not save Object m_fDistance"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .SavedIf(m_ulNumUpdateTicks >= 2, "Could not save Object m_ulNumUpdateTicks")};
 }

@@ -2,11 +2,11 @@
 
 #include "ai/codes/AnimCodes.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
+#include "quest/QuestSourceLog.h"
 
 std::unique_ptr<Objective> ActorStartAction::BuildEvent(const ObjectiveEvent& event)
 {
@@ -56,23 +56,32 @@ bool ActorStartAction::Evaluate(const Objective& event)
 
 bool ActorStartAction::LoadParameters(XMLDocument* xml)
 {
-    String name;
-    if (!xml->GetParameter(false, "objectanim", name))
-    {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not load object anim");
-        return false;
-    }
-    m_ulObjectAnim = static_cast<uint32_t>(AnimCodes::FindCode(name));
-    return true;
+    return ReadAnim(*xml, m_ulObjectAnim);
 }
 
 bool ActorStartAction::SaveParameters(XMLDocument* xml)
 {
-    const String name =
-        m_ulObjectAnim < AnimCodes::Name.size() ? AnimCodes::Name[m_ulObjectAnim] : String();
-    if (!xml->Parameter("objectanim", name))
+    return WriteAnim(*xml, m_ulObjectAnim);
+}
+
+bool ActorStartAction::ReadAnim(XMLDocument& xml, uint32_t& code)
+{
+    String name;
+    if (!xml.GetParameter(false, "objectanim", name))
     {
-        ERRORLOG().At(u"Source\\ActorObjectives", __LINE__).Console("Could not save Object anim");
+        QuestSourceLog().Console("Could not load object anim");
+        return false;
+    }
+    code = static_cast<uint32_t>(AnimCodes::FindCode(name));
+    return true;
+}
+
+bool ActorStartAction::WriteAnim(XMLDocument& xml, uint32_t code)
+{
+    const String name = code < AnimCodes::Name.size() ? AnimCodes::Name[code] : String();
+    if (!xml.Parameter("objectanim", name))
+    {
+        QuestSourceLog().Console("Could not save Object anim");
         return false;
     }
     return true;

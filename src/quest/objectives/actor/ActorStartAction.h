@@ -22,6 +22,10 @@ public:
     // Whether a started action is the wanted one: the same code, or a variant
     // of it (one level of the base-action table).
     static bool MatchesAction(uint32_t wanted, uint32_t code);
+    // The required "objectanim" tag, an action by name: a name outside the
+    // table reads as code 0, a code outside it writes as an empty name.
+    static bool ReadAnim(XMLDocument& xml, uint32_t& code);
+    static bool WriteAnim(XMLDocument& xml, uint32_t code);
 
     uint32_t m_ulObjectAnim = 0;
     uint32_t m_ulObjectId = 0;

@@ -1,8 +1,6 @@
 #include "quest/objectives/actor/SkillIsSet.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -61,21 +59,9 @@ WString SkillIsSet::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {name, skill});
 }
 
-bool SkillIsSet::LoadParameters(XMLDocument* xml)
+QuestParameters SkillIsSet::Parameters()
 {
-    if (!xml->GetParameter(false, "name", m_sSkillName))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not load c_sName parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "value", m_bSkillActive))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not load c_sValue parameter");
-        return false;
-    }
-    return true;
+    return {
+        QuestParameter::Required("name", &m_sSkillName, "Could not load c_sName parameter"),
+        QuestParameter::Required("value", &m_bSkillActive, "Could not load c_sValue parameter")};
 }

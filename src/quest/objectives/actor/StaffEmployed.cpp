@@ -1,8 +1,6 @@
 #include "quest/objectives/actor/StaffEmployed.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/Keywords.h"
 #include "quest/ObjectiveText.h"
@@ -28,14 +26,7 @@ WString StaffEmployed::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {staff, ToWString(m_usNumStaff)});
 }
 
-bool StaffEmployed::LoadParameters(XMLDocument* xml)
+QuestParameters StaffEmployed::Parameters()
 {
-    if (!xml->GetParameter(false, "value", m_usNumStaff))
-    {
-        ERRORLOG()
-            .At(u"Source\\ActorObjectives", __LINE__)
-            .Console("Could not load number parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_usNumStaff, "Could not load number parameter")};
 }

@@ -14,7 +14,7 @@ public:
     bool IsFulfilled() override;
     bool Evaluate(const Objective& /*event*/) override { return false; }
     WString GetDisplayString() const override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     uint16_t m_usNumStaff = 0;

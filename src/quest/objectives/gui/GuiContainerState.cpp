@@ -1,14 +1,6 @@
 #include "quest/objectives/gui/GuiContainerState.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
-
-namespace {
-ErrorImpl& ContainerStateLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\GuiObjectives", line);
-}
-} // namespace
+#include "quest/QuestSourceLog.h"
 
 bool GuiContainerState::Evaluate(const Objective& event)
 {
@@ -26,39 +18,29 @@ bool GuiContainerState::Load(XMLDocument* xml)
 {
     if (!Objective::Load(xml))
     {
-        ContainerStateLog(__LINE__).Console("Could not load basic objective data");
+        QuestSourceLog().Console("Could not load basic objective data");
         return false;
     }
-    if (!xml->GetParameter(false, "containername", m_sContainerName))
-    {
-        ContainerStateLog(__LINE__).Console("Could not load container name");
-        return false;
-    }
-    // Required although the field has a default.
-    if (!xml->GetParameter(false, "containeropen", m_bContainerOpen))
-    {
-        ContainerStateLog(__LINE__).Console("Could not load container state");
-        return false;
-    }
-    return true;
+    return QuestParameter::ReadAll(*xml, ContainerTags());
 }
 
 bool GuiContainerState::Save(XMLDocument* xml)
 {
     if (!Objective::Save(xml))
     {
-        ContainerStateLog(__LINE__).Console("Could not save basic objective data");
+        QuestSourceLog().Console("Could not save basic objective data");
         return false;
     }
-    if (!xml->Parameter("containername", m_sContainerName))
-    {
-        ContainerStateLog(__LINE__).Console("Could not save container name");
-        return false;
-    }
-    if (!xml->Parameter("containeropen", m_bContainerOpen))
-    {
-        ContainerStateLog(__LINE__).Console("Could not save container state");
-        return false;
-    }
-    return true;
+    return QuestParameter::WriteAll(*xml, ContainerTags());
+}
+
+QuestParameters GuiContainerState::ContainerTags()
+{
+    // "containeropen" is required although the field has a default.
+    return {QuestParameter::Required("containername", &m_sContainerName,
+                                     "Could not load container name")
+                .Saved("Could not save container name"),
+            QuestParameter::Required("containeropen", &m_bContainerOpen,
+                                     "Could not load container state")
+                .Saved("Could not save container state")};
 }

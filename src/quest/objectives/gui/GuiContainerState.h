@@ -18,6 +18,9 @@ public:
     bool Save(XMLDocument* xml) override;
 
 private:
+    // Read after and written after the base tags.
+    QuestParameters ContainerTags();
+
     String m_sContainerName;
     bool m_bContainerOpen = true;
 };

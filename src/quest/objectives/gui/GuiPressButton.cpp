@@ -1,16 +1,8 @@
 #include "quest/objectives/gui/GuiPressButton.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
-
-namespace {
-ErrorImpl& PressButtonLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\GuiObjectives", line);
-}
-} // namespace
+#include "quest/QuestSourceLog.h"
 
 bool GuiPressButton::Evaluate(const Objective& event)
 {
@@ -28,40 +20,20 @@ bool GuiPressButton::Load(XMLDocument* xml)
 {
     if (!Objective::Load(xml))
     {
-        PressButtonLog(__LINE__).Console("Could not load basic objective data");
+        QuestSourceLog().Console("Could not load basic objective data");
         return false;
     }
-    if (!xml->GetParameter(false, "buttonname", m_sButtonName))
-    {
-        PressButtonLog(__LINE__).Console("Could not load button name");
-        return false;
-    }
-    if (!xml->GetParameter(false, "buttonfolder", m_sButtonFolder))
-    {
-        PressButtonLog(__LINE__).Console("Could not load button layer");
-        return false;
-    }
-    return true;
+    return QuestParameter::ReadAll(*xml, ButtonTags());
 }
 
 bool GuiPressButton::Save(XMLDocument* xml)
 {
     if (!Objective::Save(xml))
     {
-        PressButtonLog(__LINE__).Console("Could not save basic objective data");
+        QuestSourceLog().Console("Could not save basic objective data");
         return false;
     }
-    if (!xml->Parameter("buttonname", m_sButtonName))
-    {
-        PressButtonLog(__LINE__).Console("Could not save button name");
-        return false;
-    }
-    if (!xml->Parameter("buttonfolder", m_sButtonFolder))
-    {
-        PressButtonLog(__LINE__).Console("Could not save button layer");
-        return false;
-    }
-    return true;
+    return QuestParameter::WriteAll(*xml, ButtonTags());
 }
 
 WString GuiPressButton::GetDisplayString() const
@@ -69,4 +41,13 @@ WString GuiPressButton::GetDisplayString() const
     const WString hint = ObjectiveText::SectionText(
         NarrowToWide(m_sButtonFolder), NarrowToWide(m_sButtonName), ObjectiveText::Form::Hint);
     return ObjectiveText::FormatInObjectiveSection(m_sText, {hint});
+}
+
+QuestParameters GuiPressButton::ButtonTags()
+{
+    return {
+        QuestParameter::Required("buttonname", &m_sButtonName, "Could not load button name")
+            .Saved("Could not save button name"),
+        QuestParameter::Required("buttonfolder", &m_sButtonFolder, "Could not load button layer")
+            .Saved("Could not save button layer")};
 }

@@ -20,6 +20,9 @@ public:
     WString GetDisplayString() const override;
 
 private:
+    // Read after and written after the base tags.
+    QuestParameters ButtonTags();
+
     String m_sButtonName;
     String m_sButtonFolder;
 };

@@ -1,21 +1,14 @@
 #include "quest/objectives/items/ItemFee.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
+#include "quest/WideTag.h"
 
 #include <algorithm>
-
-namespace {
-ErrorImpl& ItemFeeLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ItemObjectives", line);
-}
-} // namespace
 
 bool ItemFee::IsFulfilled()
 {
@@ -64,35 +57,27 @@ WString ItemFee::GetDisplayString() const
 
 bool ItemFee::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "value", m_ulFee))
+    if (!Objective::LoadParameters(xml))
     {
-        ItemFeeLog(__LINE__).Console("Could not load value parameter");
         return false;
     }
-    if (!xml->GetParameter(false, "name", m_sItemName))
+    // The object is named by its marker, else by its name.
+    if (!WideTag::Read(*xml, true, "objectmarker", m_sObjectMarker) &&
+        !WideTag::Read(*xml, false, "objectname", m_sObjectName))
     {
-        ItemFeeLog(__LINE__).Console("Could not load c_sName parameter");
+        QuestSourceLog().Console("Could not load m_sObjectName param");
         return false;
     }
-    String text;
-    if (xml->GetParameter(true, "objectmarker", text))
+    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder))
     {
-        m_sObjectMarker = NarrowToWide(text);
-    }
-    else if (xml->GetParameter(false, "objectname", text))
-    {
-        m_sObjectName = NarrowToWide(text);
-    }
-    else
-    {
-        ItemFeeLog(__LINE__).Console("Could not load m_sObjectName param");
+        QuestSourceLog().Console("Could not load object folder");
         return false;
     }
-    if (!xml->GetParameter(false, "objectfolder", text))
-    {
-        ItemFeeLog(__LINE__).Console("Could not load object folder");
-        return false;
-    }
-    m_sObjectFolder = NarrowToWide(text);
     return true;
+}
+
+QuestParameters ItemFee::Parameters()
+{
+    return {QuestParameter::Required("value", &m_ulFee, "Could not load value parameter"),
+            QuestParameter::Required("name", &m_sItemName, "Could not load c_sName parameter")};
 }

@@ -15,6 +15,7 @@ public:
     bool Evaluate(const Objective& /*event*/) override { return false; }
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     WString m_sObjectMarker;

@@ -3,9 +3,7 @@
 #include "ai/services/InventoryLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/UserManagerLink.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/DataRef.h"
 #include "objects/GameObject.h"
 #include "quest/ObjectiveText.h"
@@ -56,22 +54,8 @@ WString ItemsInInventory::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {ToWString(m_lNumObjects), item});
 }
 
-bool ItemsInInventory::LoadParameters(XMLDocument* xml)
+QuestParameters ItemsInInventory::Parameters()
 {
-    if (!xml->GetParameter(false, "objectnumber", m_lNumObjects))
-    {
-        ERRORLOG().At(u"Source\\ItemObjectives", __LINE__).Console("Could not load m_lNumObjects");
-        return false;
-    }
-    return true;
-}
-
-bool ItemsInInventory::SaveParameters(XMLDocument* xml)
-{
-    if (!xml->Parameter("objectnumber", m_lNumObjects))
-    {
-        ERRORLOG().At(u"Source\\ItemObjectives", __LINE__).Console("Could not save m_lNumObjects");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("objectnumber", &m_lNumObjects, "Could not load m_lNumObjects")
+                .Saved("Could not save m_lNumObjects")};
 }

@@ -17,8 +17,7 @@ public:
     WString GetDisplayString() const override;
     // Finds out whether the kind's record is an actor.
     void OnLoaded(XMLDocument* xml) override;
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     uint32_t CountOwned(uint32_t avatarId) const;

@@ -1,7 +1,5 @@
 #include "quest/objectives/object/LinkNetworkObjective.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
@@ -31,14 +29,8 @@ WString LinkNetworkObjective::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {});
 }
 
-bool LinkNetworkObjective::LoadParameters(XMLDocument* xml)
+QuestParameters LinkNetworkObjective::Parameters()
 {
-    if (!xml->GetParameter(false, "hashkey", m_sParameterHashKeyString))
-    {
-        ERRORLOG()
-            .At(u"Source\\ObjectParameterObjectives", __LINE__)
-            .Console("Could not load hashkey parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
+                                     "Could not load hashkey parameter")};
 }

@@ -17,7 +17,7 @@ public:
     bool Evaluate(const Objective& /*event*/) override { return false; }
     // The text without substitution.
     WString GetDisplayString() const override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     bool SaveParameters(XMLDocument* /*xml*/) override { return true; }
 
 protected:

@@ -1,11 +1,11 @@
 #include "quest/objectives/object/ObjParamCompareExtended.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "objects/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
 
 bool ObjParamCompareExtended::LoadParameters(XMLDocument* xml)
 {
@@ -15,9 +15,7 @@ bool ObjParamCompareExtended::LoadParameters(XMLDocument* xml)
     }
     if (!xml->GetParameter(false, "keycategory", m_sParameterKeyCategory))
     {
-        ERRORLOG()
-            .At(u"Source\\ObjectParameterObjectives", __LINE__)
-            .Console("Could not load object m_sParameterKeyCategory");
+        QuestSourceLog().Console("Could not load object m_sParameterKeyCategory");
         return false;
     }
     return true;

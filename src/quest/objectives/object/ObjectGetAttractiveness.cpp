@@ -1,23 +1,15 @@
 #include "quest/objectives/object/ObjectGetAttractiveness.h"
 
 #include "actors/ObjectEvaluations.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "quest/ObjectiveText.h"
 #include "quest/QuestSystem.h"
+#include "quest/objects/ObjectParameterOperations.h"
 
 #include <cstdlib>
 #include <string>
-
-namespace {
-ErrorImpl& AttractivenessObjectiveLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectParameterObjectives", line);
-}
-} // namespace
 
 bool ObjectGetAttractiveness::IsFulfilled()
 {
@@ -74,43 +66,27 @@ WString ObjectGetAttractiveness::GetDisplayString() const
 
 bool ObjectGetAttractiveness::LoadParameters(XMLDocument* xml)
 {
-    xml->GetParameter(true, "objectnumber", m_ulNumObjects);
-    xml->GetParameter(true, "once", m_bOnce);
-    if (!xml->GetParameter(false, "value", m_sParamterValue))
+    if (!AppObjectObjective::LoadParameters(xml))
     {
-        AttractivenessObjectiveLog(__LINE__).Console("Could not load object m_sParamterValue");
         return false;
     }
     // As the C library reads a decimal number: text that is none gives 0.
     const std::string value(m_sParamterValue.data(), m_sParamterValue.size());
     m_dCompareValue = std::strtod(value.c_str(), nullptr);
-    xml->GetParameter(true, "operator", m_sCompareOperator);
-    m_iCompareOperator = ParseCompareOperator(m_sCompareOperator);
-    if (m_iCompareOperator == CompareInvalid)
-    {
-        AttractivenessObjectiveLog(__LINE__).Console("Compare operator # is not valid!",
-                                                     m_sCompareOperator);
-        return false;
-    }
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    return true;
+    return ParseQuestCompareOperator(m_sCompareOperator, m_iCompareOperator);
 }
 
-bool ObjectGetAttractiveness::SaveParameters(XMLDocument* xml)
+QuestParameters ObjectGetAttractiveness::Parameters()
 {
-    // Each tag in turn; the first failed write ends the save.
-    const auto write = [xml](const char* tag, const auto& value, const char* message) {
-        if (xml->Parameter(tag, value))
-        {
-            return true;
-        }
-        AttractivenessObjectiveLog(__LINE__).Console(message);
-        return false;
-    };
-    return write("objectnumber", m_ulNumObjects, "Could not save Object m_ulNumObjects") &&
-           write("once", m_bOnce, "Could not save Object m_bOnce") &&
-           write("value", m_sParamterValue, "Could not save Object m_sParamterValue") &&
-           write("operator", m_sCompareOperator, "Could not save Object m_sCompareOperator") &&
-           write("updateticks", m_ulNumUpdateTicks, "Could not save Object m_ulNumUpdateTicks");
+    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
+                .Saved("Could not save Object m_ulNumObjects"),
+            QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
+            QuestParameter::Required("value", &m_sParamterValue,
+                                     "Could not load object m_sParamterValue")
+                .Saved("Could not save Object m_sParamterValue"),
+            QuestParameter::Optional("operator", &m_sCompareOperator)
+                .Saved("Could not save Object m_sCompareOperator"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .Saved("Could not save Object m_ulNumUpdateTicks"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind)};
 }

@@ -45,12 +45,7 @@ bool ObjectInStateAndLocation::Update(const EventData& /*event*/)
     return false;
 }
 
-bool ObjectInStateAndLocation::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectInStateAndLocation::Parameters()
 {
-    return Tags().Read(*xml, u"Source\\ObjectParameterObjectives");
-}
-
-bool ObjectInStateAndLocation::SaveParameters(XMLDocument* xml)
-{
-    return Tags().Write(*xml, u"Source\\ObjectParameterObjectives");
+    return Tags().Parameters();
 }

@@ -21,8 +21,7 @@ public:
     {
         return ObjectiveWatch::AcceptOwnPost(*this, event);
     }
-    bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // The periodic check; never ends the dispatch.
     bool Update(const EventData& event);
 

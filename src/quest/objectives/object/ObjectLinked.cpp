@@ -1,17 +1,11 @@
 #include "quest/objectives/object/ObjectLinked.h"
 
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectLinks.h"
 #include "quest/QuestSystem.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <string_view>
-
-namespace {
-constexpr std::u16string_view kObjectLinkedSource = u"Source\\ObjectParameterObjectives";
-} // namespace
 
 bool ObjectLinked::CheckLinks() const
 {
@@ -58,30 +52,15 @@ bool ObjectLinked::Update(const EventData& /*event*/)
     return false;
 }
 
-bool ObjectLinked::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectLinked::Parameters()
 {
-    Interactor().Read(*xml);
-    xml->GetParameter(true, "once", m_bOnce);
-    xml->GetParameter(true, "linkstate", m_bLinkState);
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    return true;
-}
-
-bool ObjectLinked::SaveParameters(XMLDocument* xml)
-{
-    if (!Interactor().Write(*xml, kObjectLinkedSource))
-    {
-        return false;
-    }
-    const auto write = [xml](const char* tag, const auto& value, const char* message) {
-        if (xml->Parameter(tag, value))
-        {
-            return true;
-        }
-        ERRORLOG().At(kObjectLinkedSource, __LINE__).Console(message);
-        return false;
-    };
-    return write("once", m_bOnce, "Could not save Object m_bOnce") &&
-           write("updateticks", m_ulNumUpdateTicks, "Could not save Object m_ulNumUpdateTicks") &&
-           write("linkstate", m_bLinkState, "Could not save Object linkstate");
+    QuestParameters parameters = Interactor().Parameters();
+    parameters.insert(
+        parameters.end(),
+        {QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
+         QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+             .Saved("Could not save Object m_ulNumUpdateTicks"),
+         QuestParameter::Optional("linkstate", &m_bLinkState)
+             .Saved("Could not save Object linkstate")});
+    return parameters;
 }

@@ -1,22 +1,14 @@
 #include "quest/objectives/object/ObjectNearObject.h"
 
-#include "core/ErrorImpl.h"
-#include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/QuestSystem.h"
+#include "quest/WideTag.h"
 #include "quest/objects/ObjectSelection.h"
-
-namespace {
-ErrorImpl& NearObjectLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectParameterObjectives", line);
-}
-} // namespace
 
 void ObjectNearObject::OnLoaded(XMLDocument* /*xml*/)
 {
@@ -64,62 +56,27 @@ WString ObjectNearObject::GetDisplayString() const
 
 bool ObjectNearObject::LoadParameters(XMLDocument* xml)
 {
-    String text;
-    if (xml->GetParameter(false, "interactormarker", text))
+    // The interactor is named by its marker, else by its name.
+    if (!WideTag::Read(*xml, false, "interactormarker", m_sInteractorMarker) &&
+        !WideTag::Read(*xml, false, "interactorname", m_sInteractorName))
     {
-        m_sInteractorMarker = NarrowToWide(text);
-    }
-    else if (xml->GetParameter(false, "interactorname", text))
-    {
-        m_sInteractorName = NarrowToWide(text);
-    }
-    else
-    {
-        NearObjectLog(__LINE__).Console("Could not load interactor name");
+        QuestSourceLog().Console("Could not load interactor name");
         return false;
     }
-    if (!xml->GetParameter(false, "interactorfolder", text))
-    {
-        NearObjectLog(__LINE__).Console("Could not load m_sInteractorFolder");
-        return false;
-    }
-    m_sInteractorFolder = NarrowToWide(text);
-    if (!xml->GetParameter(false, "distance", m_fDistance))
-    {
-        NearObjectLog(__LINE__).Console("Could not load object m_fDistance");
-        return false;
-    }
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    return true;
+    return AppObjectObjective::LoadParameters(xml);
 }
 
-bool ObjectNearObject::SaveParameters(XMLDocument* xml)
+QuestParameters ObjectNearObject::Parameters()
 {
-    const auto fail = [](const char* message) {
-        NearObjectLog(__LINE__).Console(message);
-        return false;
-    };
-    if (!m_sInteractorMarker.empty() &&
-        !xml->Parameter("interactormarker", WideToNarrow(m_sInteractorMarker)))
-    {
-        return fail("Could not save interactor marker");
-    }
-    if (!m_sInteractorName.empty() &&
-        !xml->Parameter("interactorname", WideToNarrow(m_sInteractorName)))
-    {
-        return fail("Could not save interactor name");
-    }
-    if (!xml->Parameter("interactorfolder", WideToNarrow(m_sInteractorFolder)))
-    {
-        return fail("Could not load interactor layer");
-    }
-    if (!xml->Parameter("distance", m_fDistance))
-    {
-        return fail("Could not load object m_fDistance");
-    }
-    if (m_ulNumUpdateTicks >= 2 && !xml->Parameter("updateticks", m_ulNumUpdateTicks))
-    {
-        return fail("Could not load object m_ulNumUpdateTicks");
-    }
-    return true;
+    return {QuestParameter::SaveOnly("interactormarker", &m_sInteractorMarker)
+                .SavedIf(!m_sInteractorMarker.empty(), "Could not save interactor marker"),
+            QuestParameter::SaveOnly("interactorname", &m_sInteractorName)
+                .SavedIf(!m_sInteractorName.empty(), "Could not save interactor name"),
+            QuestParameter::Required("interactorfolder", &m_sInteractorFolder,
+                                     "Could not load m_sInteractorFolder")
+                .Saved("Could not load interactor layer"),
+            QuestParameter::Required("distance", &m_fDistance, "Could not load object m_fDistance")
+                .Saved("Could not load object m_fDistance"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .SavedIf(m_ulNumUpdateTicks >= 2, "Could not load object m_ulNumUpdateTicks")};
 }

@@ -25,7 +25,7 @@ public:
     }
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // The periodic check; posts at the first near interactor; never ends the dispatch.
     bool Update(const EventData& event);
 

@@ -1,9 +1,7 @@
 #include "quest/objectives/object/ObjectParameterCompare.h"
 
-#include "core/ErrorImpl.h"
 #include "core/LanguageImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/HashKeyCache.h"
@@ -20,11 +18,6 @@
 #include <utility>
 
 namespace {
-ErrorImpl& CompareObjectiveLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectParameterObjectives", line);
-}
-
 bool IsMountedMaximum(HashKey key)
 {
     return key == MAXMOUNTEDACCELERATION || key == MAXMOUNTEDVELOCITY;
@@ -157,54 +150,31 @@ WString ObjectParameterCompare::GetDisplayString() const
 
 bool ObjectParameterCompare::LoadParameters(XMLDocument* xml)
 {
-    xml->GetParameter(true, "objectnumber", m_ulNumObjects);
-    xml->GetParameter(true, "once", m_bOnce);
-    xml->GetParameter(true, "active", m_bActive);
-    const std::pair<const char*, String*> required[] = {{"hashkey", &m_sParameterHashKeyString},
-                                                        {"datatype", &m_sParameterDatatype},
-                                                        {"value", &m_sParamterValue}};
-    const char* const messages[] = {"Could not load object m_sParameterHashKeyString",
-                                    "Could not load object m_sParameterDatatype",
-                                    "Could not load object m_sParamterValue"};
-    for (size_t i = 0; i < std::size(required); ++i)
+    if (!AppObjectObjective::LoadParameters(xml))
     {
-        if (!xml->GetParameter(false, required[i].first, *required[i].second))
-        {
-            CompareObjectiveLog(__LINE__).Console(messages[i]);
-            return false;
-        }
-    }
-    xml->GetParameter(true, "operator", m_sCompareOperator);
-    m_iCompareOperator = ParseCompareOperator(m_sCompareOperator);
-    if (m_iCompareOperator == CompareInvalid)
-    {
-        CompareObjectiveLog(__LINE__).Console("Compare operator # is not valid!",
-                                              m_sCompareOperator);
         return false;
     }
-    xml->GetParameter(true, "updateticks", m_ulNumUpdateTicks);
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    return true;
+    return ParseQuestCompareOperator(m_sCompareOperator, m_iCompareOperator);
 }
 
-bool ObjectParameterCompare::SaveParameters(XMLDocument* xml)
+QuestParameters ObjectParameterCompare::Parameters()
 {
-    // Each tag in turn; the first failed write ends the save.
-    const auto write = [xml](const char* tag, const auto& value, const char* message) {
-        if (xml->Parameter(tag, value))
-        {
-            return true;
-        }
-        CompareObjectiveLog(__LINE__).Console(message);
-        return false;
-    };
-    return write("objectnumber", m_ulNumObjects, "Could not save Object m_ulNumObjects") &&
-           write("once", m_bOnce, "Could not save Object m_bOnce") &&
-           write("active", m_bActive, "Could not save Object m_bActive") &&
-           write("hashkey", m_sParameterHashKeyString,
-                 "Could not save Object m_sParameterHashKeyString") &&
-           write("datatype", m_sParameterDatatype, "Could not save Object m_sParameterDatatype") &&
-           write("value", m_sParamterValue, "Could not save Object m_sParamterValue") &&
-           write("operator", m_sCompareOperator, "Could not save Object m_sCompareOperator") &&
-           write("updateticks", m_ulNumUpdateTicks, "Could not save Object m_ulNumUpdateTicks");
+    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
+                .Saved("Could not save Object m_ulNumObjects"),
+            QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
+            QuestParameter::Optional("active", &m_bActive).Saved("Could not save Object m_bActive"),
+            QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
+                                     "Could not load object m_sParameterHashKeyString")
+                .Saved("Could not save Object m_sParameterHashKeyString"),
+            QuestParameter::Required("datatype", &m_sParameterDatatype,
+                                     "Could not load object m_sParameterDatatype")
+                .Saved("Could not save Object m_sParameterDatatype"),
+            QuestParameter::Required("value", &m_sParamterValue,
+                                     "Could not load object m_sParamterValue")
+                .Saved("Could not save Object m_sParamterValue"),
+            QuestParameter::Optional("operator", &m_sCompareOperator)
+                .Saved("Could not save Object m_sCompareOperator"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .Saved("Could not save Object m_ulNumUpdateTicks"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind)};
 }

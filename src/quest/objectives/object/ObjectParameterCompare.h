@@ -30,7 +30,7 @@ public:
     WString GetDisplayString() const override;
     void OnLoaded(XMLDocument* xml) override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // The check itself.
     virtual bool Compare();
 

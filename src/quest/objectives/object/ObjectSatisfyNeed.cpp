@@ -2,17 +2,12 @@
 
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
 
 namespace {
-ErrorImpl& SatisfyNeedLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\ObjectParameterObjectives", line);
-}
-
 String NeedName(int32_t code)
 {
     return code >= 0 && static_cast<size_t>(code) < NeedCodes::Name.size() ? NeedCodes::Name[code]
@@ -50,7 +45,7 @@ bool ObjectSatisfyNeed::LoadParameters(XMLDocument* xml)
     String name;
     if (!xml->GetParameter(false, "objectneed", name))
     {
-        SatisfyNeedLog(__LINE__).Console("Could not load object need");
+        QuestSourceLog().Console("Could not load object need");
         return false;
     }
     // A name outside the table loads as need 0.
@@ -64,7 +59,7 @@ bool ObjectSatisfyNeed::SaveParameters(XMLDocument* xml)
 {
     if (!xml->Parameter("objectneed", NeedName(m_iNeedCode)))
     {
-        SatisfyNeedLog(__LINE__).Console("Could not save Object need");
+        QuestSourceLog().Console("Could not save Object need");
         return false;
     }
     return true;

@@ -2,8 +2,6 @@
 
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"
-#include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -75,12 +73,12 @@ WString ObjectSelected::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {m_sDisplayName});
 }
 
-bool ObjectSelected::LoadParameters(XMLDocument* xml)
+QuestParameters ObjectSelected::Parameters()
 {
-    String name;
-    if (!m_sObjectMarker.empty() && xml->GetParameter(true, "objectname", name))
+    // The name only counts beside a marker.
+    if (m_sObjectMarker.empty())
     {
-        m_sObjectName = NarrowToWide(name);
+        return {};
     }
-    return true;
+    return {QuestParameter::Optional("objectname", &m_sObjectName)};
 }

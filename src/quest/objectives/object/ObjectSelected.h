@@ -16,7 +16,7 @@ public:
     // The text with the object's name, worked out once.
     WString GetDisplayString() const override;
     // Beside a marker a name may be given.
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     bool SaveParameters(XMLDocument* /*xml*/) override { return true; }
 
 private:

@@ -1,22 +1,8 @@
 #include "quest/objectives/object/ObjectStartAction.h"
 
-#include "ai/codes/AnimCodes.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "core/ErrorImpl.h"
-#include "core/XMLDocument.h"
 #include "quest/objectives/actor/ActorStartAction.h"
 #include "quest/objects/InteractorTags.h"
-
-#include <string_view>
-
-namespace {
-constexpr std::u16string_view kStartActionSource = u"Source\\ObjectParameterObjectives";
-
-ErrorImpl& StartActionLog(uint32_t line)
-{
-    return ERRORLOG().At(kStartActionSource, line);
-}
-} // namespace
 
 std::unique_ptr<Objective> ObjectStartAction::BuildEvent(const ObjectiveEvent& event)
 {
@@ -39,25 +25,17 @@ bool ObjectStartAction::Evaluate(const Objective& event)
 
 bool ObjectStartAction::LoadParameters(XMLDocument* xml)
 {
-    String name;
-    if (!xml->GetParameter(false, "objectanim", name))
-    {
-        StartActionLog(__LINE__).Console("Could not load object anim");
-        return false;
-    }
-    m_ulObjectAnim = static_cast<uint32_t>(AnimCodes::FindCode(name));
-    Interactor().Read(*xml);
-    return true;
+    return ActorStartAction::ReadAnim(*xml, m_ulObjectAnim) &&
+           ObjectEventObjective::LoadParameters(xml);
 }
 
 bool ObjectStartAction::SaveParameters(XMLDocument* xml)
 {
-    const String name =
-        m_ulObjectAnim < AnimCodes::Name.size() ? AnimCodes::Name[m_ulObjectAnim] : String();
-    if (!xml->Parameter("objectanim", name))
-    {
-        StartActionLog(__LINE__).Console("Could not save Object anim");
-        return false;
-    }
-    return Interactor().Write(*xml, kStartActionSource);
+    return ActorStartAction::WriteAnim(*xml, m_ulObjectAnim) &&
+           ObjectEventObjective::SaveParameters(xml);
+}
+
+QuestParameters ObjectStartAction::Parameters()
+{
+    return Interactor().Parameters();
 }

@@ -18,6 +18,7 @@ public:
     bool Evaluate(const Objective& event) override;
     bool LoadParameters(XMLDocument* xml) override;
     bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
     uint32_t m_ulObjectAnim = 0;
     WString m_sInteractorName;

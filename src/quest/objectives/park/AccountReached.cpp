@@ -1,9 +1,7 @@
 #include "quest/objectives/park/AccountReached.h"
 
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 
 namespace {
@@ -32,23 +30,11 @@ bool AccountReached::IsFulfilled()
     return m_bFullfilled;
 }
 
-bool AccountReached::LoadParameters(XMLDocument* xml)
+QuestParameters AccountReached::Parameters()
 {
-    if (!xml->GetParameter(false, "value", m_llValue))
-    {
-        ERRORLOG()
-            .At(u"Source\\DateObjectives", __LINE__)
-            .Console("Could not load value parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "accounttype", m_sAccountType))
-    {
-        ERRORLOG()
-            .At(u"Source\\DateObjectives", __LINE__)
-            .Console("Could not load accounttype parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_llValue, "Could not load value parameter"),
+            QuestParameter::Required("accounttype", &m_sAccountType,
+                                     "Could not load accounttype parameter")};
 }
 
 WString AccountReached::GetDisplayString() const

@@ -13,7 +13,7 @@ class AccountReached : public DayChange
 {
 public:
     bool IsFulfilled() override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // The objective's text with the target and the account's text filled in,
     // in the order the class asks for.
     WString GetDisplayString() const override;

@@ -1,23 +1,17 @@
 #include "quest/objectives/park/AmountReached.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
-ErrorImpl& AmountLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\DateObjectives", line);
-}
-
 bool IsOneOf(const String& value, std::initializer_list<std::string_view> names)
 {
     return std::find(names.begin(), names.end(), std::string_view(value)) != names.end();
@@ -143,28 +137,9 @@ bool AmountReached::GetIcon(WString& name, WString& folder) const
 
 bool AmountReached::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "specialtype", m_sSpecialType))
+    if (!DayChange::LoadParameters(xml))
     {
-        AmountLog(__LINE__).Console("Could not load specialtype parameter");
         return false;
-    }
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    if (!xml->GetParameter(false, "value", m_ulValue))
-    {
-        AmountLog(__LINE__).Console("Could not load value parameter");
-        return false;
-    }
-    xml->GetParameter(true, "objectname", m_sObjectName);
-    xml->GetParameter(true, "negation", m_bNegation);
-    xml->GetParameter(true, "nonactive", m_bNonActive);
-    String text;
-    if (xml->GetParameter(true, "objectfolder", text))
-    {
-        m_sObjectFolder = NarrowToWide(text);
-    }
-    if (xml->GetParameter(true, "objectmarker", text))
-    {
-        m_sObjectMarker = NarrowToWide(text);
     }
     if (m_sObjectMarker.empty())
     {
@@ -172,7 +147,7 @@ bool AmountReached::LoadParameters(XMLDocument* xml)
     }
     if (m_sObjectFolder.empty())
     {
-        AmountLog(__LINE__).Console("Could not load objectfolder parameter");
+        QuestSourceLog().Console("Could not load objectfolder parameter");
         return false;
     }
     GameObjectPtr object;
@@ -181,4 +156,17 @@ bool AmountReached::LoadParameters(XMLDocument* xml)
         m_sMarkedName = ObjectSelection::DisplayName(*object);
     }
     return true;
+}
+
+QuestParameters AmountReached::Parameters()
+{
+    return {QuestParameter::Required("specialtype", &m_sSpecialType,
+                                     "Could not load specialtype parameter"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind),
+            QuestParameter::Required("value", &m_ulValue, "Could not load value parameter"),
+            QuestParameter::Optional("objectname", &m_sObjectName),
+            QuestParameter::Optional("negation", &m_bNegation),
+            QuestParameter::Optional("nonactive", &m_bNonActive),
+            QuestParameter::Optional("objectfolder", &m_sObjectFolder),
+            QuestParameter::Optional("objectmarker", &m_sObjectMarker)};
 }

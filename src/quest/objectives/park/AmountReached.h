@@ -17,6 +17,7 @@ public:
     bool GetIcon(WString& name, WString& folder) const override;
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
     uint32_t CountObjects() const;
     WString GetSubjectName() const;

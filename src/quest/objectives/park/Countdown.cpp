@@ -1,13 +1,10 @@
 #include "quest/objectives/park/Countdown.h"
 
 #include "ai/AITime.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 
 namespace {
-constexpr char kCountdownSource[] = "Source\\DateObjectives";
 }
 
 bool Countdown::IsFulfilled()
@@ -36,9 +33,8 @@ WString Countdown::GetDisplayString() const
 
 bool Countdown::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "value", m_llDuration))
+    if (!Objective::LoadParameters(xml))
     {
-        ERRORLOG().At(kCountdownSource, __LINE__).Console("Could not load c_sValue parameter");
         return false;
     }
     // A reloaded countdown runs from the moment of loading.
@@ -46,12 +42,9 @@ bool Countdown::LoadParameters(XMLDocument* xml)
     return true;
 }
 
-bool Countdown::SaveParameters(XMLDocument* xml)
+QuestParameters Countdown::Parameters()
 {
-    if (!xml->Parameter("creationtime", m_llStartTick))
-    {
-        ERRORLOG().At(kCountdownSource, __LINE__).Console("Could not save c_sValue parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_llDuration, "Could not load c_sValue parameter"),
+            QuestParameter::SaveOnly("creationtime", &m_llStartTick)
+                .Saved("Could not save c_sValue parameter")};
 }

@@ -18,7 +18,7 @@ public:
     bool Evaluate(const Objective& event) override;
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
-    bool SaveParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // A location load writes the saved start back.
     void SetCreationTime(int64_t tick) override { m_llStartTick = tick; }
     int64_t GetStartTick() const { return m_llStartTick; }

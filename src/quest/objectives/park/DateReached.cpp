@@ -1,9 +1,7 @@
 #include "quest/objectives/park/DateReached.h"
 
 #include "ai/CDateImpl.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 
 bool DateReached::IsFulfilled()
@@ -40,14 +38,9 @@ WString DateReached::GetDisplayString() const
                                                    {ToWString(m_sDay), ToWString(m_sMonth)});
 }
 
-bool DateReached::LoadParameters(XMLDocument* xml)
+QuestParameters DateReached::Parameters()
 {
-    xml->GetParameter(true, "day", m_sDay);
-    if (!xml->GetParameter(false, "month", m_sMonth))
-    {
-        ERRORLOG().At("Source\\DateObjectives", __LINE__).Console("Could not load month parameter");
-        return false;
-    }
-    xml->GetParameter(true, "year", m_sYear);
-    return true;
+    return {QuestParameter::Optional("day", &m_sDay),
+            QuestParameter::Required("month", &m_sMonth, "Could not load month parameter"),
+            QuestParameter::Optional("year", &m_sYear)};
 }

@@ -13,7 +13,7 @@ public:
 
     bool IsFulfilled() override;
     WString GetDisplayString() const override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     int16_t m_sDay = 1;

@@ -2,9 +2,7 @@
 
 #include "ai/services/EcoSimLink.h"
 #include "ai/services/ParkServices.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 
 bool DepositReached::IsFulfilled()
@@ -28,17 +26,19 @@ WString DepositReached::GetDisplayString() const
 
 bool DepositReached::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "value", m_llValue))
+    if (!DayChange::LoadParameters(xml))
     {
-        ERRORLOG()
-            .At("Source\\DateObjectives", __LINE__)
-            .Console("Could not load c_sValue parameter");
         return false;
     }
-    xml->GetParameter(true, "negation", m_bNegation);
     if (const EcoSimLink* ecoSim = PARKSERVICES().ecoSim)
     {
         SetStatus(ecoSim->GetDeposit());
     }
     return true;
+}
+
+QuestParameters DepositReached::Parameters()
+{
+    return {QuestParameter::Required("value", &m_llValue, "Could not load c_sValue parameter"),
+            QuestParameter::Optional("negation", &m_bNegation)};
 }

@@ -14,6 +14,7 @@ public:
     bool IsFulfilled() override;
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     int64_t m_llValue = 0;

@@ -1,19 +1,10 @@
 #include "quest/objectives/park/FacilityIncome.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "quest/ObjectiveText.h"
-
-namespace {
-ErrorImpl& FacilityIncomeLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\DateObjectives", line);
-}
-} // namespace
 
 bool FacilityIncome::IsFulfilled()
 {
@@ -50,22 +41,10 @@ WString FacilityIncome::GetDisplayString() const
     return ObjectiveText::FormatInObjectiveSection(m_sText, {name, ToWString(m_llValue)});
 }
 
-bool FacilityIncome::LoadParameters(XMLDocument* xml)
+QuestParameters FacilityIncome::Parameters()
 {
-    if (!xml->GetParameter(false, "value", m_llValue))
-    {
-        FacilityIncomeLog(__LINE__).Console("Could not load value parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "objectname", m_sObjectName))
-    {
-        FacilityIncomeLog(__LINE__).Console("Could not load objectname parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "total", m_bTotal))
-    {
-        FacilityIncomeLog(__LINE__).Console("Could not load total parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_llValue, "Could not load value parameter"),
+            QuestParameter::Required("objectname", &m_sObjectName,
+                                     "Could not load objectname parameter"),
+            QuestParameter::Required("total", &m_bTotal, "Could not load total parameter")};
 }

@@ -1,8 +1,6 @@
 #include "quest/objectives/park/FacilityProfit.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
@@ -10,11 +8,6 @@
 #include "quest/objects/ObjectSelection.h"
 
 namespace {
-ErrorImpl& FacilityProfitLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\DateObjectives", line);
-}
-
 template <typename T> T ValueOr0(const GameObject& object, HashKey key)
 {
     const T* value = object.FindVariableQuiet<T>(key);
@@ -89,34 +82,13 @@ bool FacilityProfit::GetIcon(WString& name, WString& folder) const
     return true;
 }
 
-bool FacilityProfit::LoadParameters(XMLDocument* xml)
+QuestParameters FacilityProfit::Parameters()
 {
-    String text;
-    if (!xml->GetParameter(false, "value", m_llValue))
-    {
-        FacilityProfitLog(__LINE__).Console("Could not load value parameter");
-        return false;
-    }
-    if (!xml->GetParameter(false, "objectname", text))
-    {
-        FacilityProfitLog(__LINE__).Console("Could not load objectname parameter");
-        return false;
-    }
-    m_sObjectName = NarrowToWide(text);
-    if (!xml->GetParameter(false, "objectfolder", text))
-    {
-        FacilityProfitLog(__LINE__).Console("Could not load objectfolder parameter");
-        return false;
-    }
-    m_sObjectFolder = NarrowToWide(text);
-    if (xml->GetParameter(true, "objectmarker", text))
-    {
-        m_sObjectMarker = NarrowToWide(text);
-    }
-    if (!xml->GetParameter(false, "total", m_bTotal))
-    {
-        FacilityProfitLog(__LINE__).Console("Could not load total parameter");
-        return false;
-    }
-    return true;
+    return {QuestParameter::Required("value", &m_llValue, "Could not load value parameter"),
+            QuestParameter::Required("objectname", &m_sObjectName,
+                                     "Could not load objectname parameter"),
+            QuestParameter::Required("objectfolder", &m_sObjectFolder,
+                                     "Could not load objectfolder parameter"),
+            QuestParameter::Optional("objectmarker", &m_sObjectMarker),
+            QuestParameter::Required("total", &m_bTotal, "Could not load total parameter")};
 }

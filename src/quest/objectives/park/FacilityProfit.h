@@ -17,7 +17,7 @@ public:
     bool IsFulfilled() override;
     WString GetDisplayString() const override;
     bool GetIcon(WString& name, WString& folder) const override;
-    bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     int64_t m_llValue = 0;

@@ -6,9 +6,7 @@
 
 #include "ai/services/ParkServices.h"
 #include "ai/services/StatisticLink.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "quest/ObjectiveText.h"
 #include "quest/objectives/park/DayChange.h"
 
@@ -38,14 +36,9 @@ public:
         return ObjectiveText::FormatInObjectiveSection(m_sText, {ValueText(m_target)});
     }
 
-    bool LoadParameters(XMLDocument* xml) override
+    QuestParameters Parameters() override
     {
-        if (!xml->GetParameter(false, "value", m_target))
-        {
-            ERRORLOG().At("Source\\DateObjectives", __LINE__).Console(m_missingValueMessage);
-            return false;
-        }
-        return true;
+        return {QuestParameter::Required("value", &m_target, m_missingValueMessage)};
     }
 
 protected:

@@ -1,9 +1,7 @@
 #include "quest/objectives/satisfaction/NeedSatisfaction.h"
 
 #include "ai/codes/NeedCodes.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
 #include "quest/ObjectiveText.h"
@@ -24,24 +22,25 @@ bool NeedSatisfaction::IsFulfilled()
 
 bool NeedSatisfaction::LoadParameters(XMLDocument* xml)
 {
-    ErrorImpl& log = ERRORLOG();
-    if (!xml->GetParameter(false, "need", m_sNeed))
+    if (!DayChange::LoadParameters(xml))
     {
-        log.At(u"Source\\DateObjectives", __LINE__).Console(m_messages.need);
-        return false;
-    }
-    if (!xml->GetParameter(false, "value", m_fValue))
-    {
-        log.At(u"Source\\DateObjectives", __LINE__).Console(m_messages.value);
-        return false;
-    }
-    if (m_messages.kind && !xml->GetParameter(false, "objectkind", m_sObjectKind))
-    {
-        log.At(u"Source\\DateObjectives", __LINE__).Console(m_messages.kind);
         return false;
     }
     m_needKey = ResolveNeedKey();
     return true;
+}
+
+QuestParameters NeedSatisfaction::Parameters()
+{
+    QuestParameters parameters = {QuestParameter::Required("need", &m_sNeed, m_messages.need),
+                                  QuestParameter::Required("value", &m_fValue, m_messages.value)};
+    // Only the kinds that name an object kind read one.
+    if (m_messages.kind)
+    {
+        parameters.push_back(
+            QuestParameter::Required("objectkind", &m_sObjectKind, m_messages.kind));
+    }
+    return parameters;
 }
 
 HashKey NeedSatisfaction::ResolveNeedKey() const

@@ -37,6 +37,7 @@ protected:
     NeedSatisfaction(int32_t ownCode, std::span<const FurtherNeed> furtherNeeds, Messages messages);
 
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
     // Satisfied and counted objects.
     virtual std::pair<int64_t, int64_t> Count() const = 0;
     // The need's name as the "need" texts spell it.

@@ -3,24 +3,19 @@
 #include "ai/services/CameraControllerLink.h"
 #include "ai/services/ParkServices.h"
 #include "ai/services/StatisticLink.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
-#include "core/XMLDocument.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectManager.h"
 #include "objects/Keywords.h"
 #include "parkdata/AppGameObject.h"
 #include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
+#include "quest/WideTag.h"
 #include "quest/objects/ObjectSelection.h"
 
 #include <cmath>
 
 namespace {
-ErrorImpl& SatisfactionLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\DateObjectives", line);
-}
-
 float SatisfactionOf(const GameObject& object, bool& found)
 {
     const float* value = object.FindVariableQuiet<float>(SATISFACTION);
@@ -174,33 +169,26 @@ WString SatisfactionReached::GetDisplayString() const
 
 bool SatisfactionReached::LoadParameters(XMLDocument* xml)
 {
-    if (!xml->GetParameter(false, "value", m_fValue))
+    if (!DayChange::LoadParameters(xml))
     {
-        SatisfactionLog(__LINE__).Console("Could not load c_sValue parameter");
         return false;
     }
-    if (!xml->GetParameter(false, "specialtype", m_sSpecialType))
+    m_bHasObjectName = WideTag::Read(*xml, true, "objectname", m_sObjectName);
+    // A marked object needs its folder.
+    if (WideTag::Read(*xml, true, "objectmarker", m_sObjectMarker) &&
+        !WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder))
     {
-        SatisfactionLog(__LINE__).Console("Could not load c_sSpecialTypeTag parameter");
+        QuestSourceLog().Console("Could not load objectfolder");
         return false;
-    }
-    xml->GetParameter(true, "objectkind", m_sObjectKind);
-    String text;
-    m_bHasObjectName = xml->GetParameter(true, "objectname", text);
-    if (m_bHasObjectName)
-    {
-        m_sObjectName = NarrowToWide(text);
-    }
-    xml->GetParameter(true, "negation", m_bNegation);
-    if (xml->GetParameter(true, "objectmarker", text))
-    {
-        m_sObjectMarker = NarrowToWide(text);
-        if (!xml->GetParameter(false, "objectfolder", text))
-        {
-            SatisfactionLog(__LINE__).Console("Could not load objectfolder");
-            return false;
-        }
-        m_sObjectFolder = NarrowToWide(text);
     }
     return true;
+}
+
+QuestParameters SatisfactionReached::Parameters()
+{
+    return {QuestParameter::Required("value", &m_fValue, "Could not load c_sValue parameter"),
+            QuestParameter::Required("specialtype", &m_sSpecialType,
+                                     "Could not load c_sSpecialTypeTag parameter"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind),
+            QuestParameter::Optional("negation", &m_bNegation)};
 }

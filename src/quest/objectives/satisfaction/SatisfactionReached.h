@@ -15,6 +15,7 @@ public:
     void ShowTarget() override;
     WString GetDisplayString() const override;
     bool LoadParameters(XMLDocument* xml) override;
+    QuestParameters Parameters() override;
 
 private:
     enum class Figure
