@@ -7,7 +7,7 @@
 #include "core/SingletonRegistry.h"
 #include "objects/GameObject.h"
 #include "objects/HashKeyCache.h"
-#include "quest/ObjectParameterOperations.h"
+#include "quest/objects/ObjectParameterOperations.h"
 
 #include <array>
 #include <cstdint>

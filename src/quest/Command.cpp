@@ -1,7 +1,8 @@
 #include "quest/Command.h"
 
-#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
+#include "quest/QuestParameter.h"
+#include "quest/QuestSourceLog.h"
 
 bool Command::Load(XMLDocument* xml)
 {
@@ -21,9 +22,7 @@ bool Command::Save(XMLDocument* xml)
     }
     if (!xml->Parameter("onload", m_bExecuteOnLoad))
     {
-        ERRORLOG()
-            .At(u"Source\\Command", __LINE__)
-            .Console("Could not save command m_bExecuteOnLoad");
+        QuestSourceLog().Console("Could not save command m_bExecuteOnLoad");
         return false;
     }
     return SaveParameters(xml);
@@ -31,12 +30,12 @@ bool Command::Save(XMLDocument* xml)
 
 void Command::OnLoaded(XMLDocument* /*xml*/) {}
 
-bool Command::LoadParameters(XMLDocument* /*xml*/)
+bool Command::LoadParameters(XMLDocument* xml)
 {
-    return true;
+    return xml && QuestParameter::ReadAll(*xml, Parameters());
 }
 
-bool Command::SaveParameters(XMLDocument* /*xml*/)
+bool Command::SaveParameters(XMLDocument* xml)
 {
-    return true;
+    return xml && QuestParameter::WriteAll(*xml, Parameters());
 }

@@ -2,6 +2,8 @@
 // The base of every command class: one action of a quest, run when the quest
 // starts, when it is fulfilled or when it is aborted.
 
+#include "quest/QuestParameter.h"
+
 #include <cstdint>
 
 class XMLDocument;
@@ -21,6 +23,8 @@ public:
     virtual bool Save(XMLDocument* xml);
     // Called once by the creator right after a successful Load.
     virtual void OnLoaded(XMLDocument* xml);
+    // Read and write the class's parameter table; classes with more to do
+    // override them around the table.
     virtual bool LoadParameters(XMLDocument* xml);
     virtual bool SaveParameters(XMLDocument* xml);
 
@@ -28,6 +32,9 @@ public:
     bool GetExecuteOnLoad() const { return m_bExecuteOnLoad; }
 
 protected:
+    // The class's parameters in the order a save writes them; none in the base.
+    virtual QuestParameters Parameters() { return {}; }
+
     explicit Command(int32_t code) : m_typeCode(code) {}
 
     int32_t m_typeCode;

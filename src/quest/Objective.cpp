@@ -1,20 +1,17 @@
 #include "quest/Objective.h"
 
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/ObjectiveCallback.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
+#include "quest/QuestParameter.h"
+#include "quest/QuestSourceLog.h"
 
 namespace {
 // Shared by all objectives, so that two objectives never get one callback name.
 uint32_t s_callbackNameCounter = 0;
 
-ErrorImpl& ObjectiveLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\Objective", line);
-}
 } // namespace
 
 Objective::Objective(int32_t code) : m_typeCode(code), m_ownCode(code) {}
@@ -99,12 +96,12 @@ bool Objective::Save(XMLDocument* xml)
         QuestFactory::GetObjectiveKeyword(listensToCalendar ? m_ownCode : m_typeCode);
     if (!xml->Parameter("type", keyword))
     {
-        ObjectiveLog(__LINE__).Console("Could not save objective type");
+        QuestSourceLog().Console("Could not save objective type");
         return false;
     }
     if (!xml->Parameter("fullfilled", m_bFullfilled))
     {
-        ObjectiveLog(__LINE__).Console("Could not save objective m_bFullfilled");
+        QuestSourceLog().Console("Could not save objective m_bFullfilled");
         return false;
     }
     return SaveParameters(xml);
@@ -117,14 +114,14 @@ WString Objective::GetDisplayString() const
 
 void Objective::OnLoaded(XMLDocument* /*xml*/) {}
 
-bool Objective::LoadParameters(XMLDocument* /*xml*/)
+bool Objective::LoadParameters(XMLDocument* xml)
 {
-    return true;
+    return xml && QuestParameter::ReadAll(*xml, Parameters());
 }
 
-bool Objective::SaveParameters(XMLDocument* /*xml*/)
+bool Objective::SaveParameters(XMLDocument* xml)
 {
-    return true;
+    return xml && QuestParameter::WriteAll(*xml, Parameters());
 }
 
 String Objective::GetUniqueCallbackName(std::string_view baseName)

@@ -6,6 +6,7 @@
 // registered under its type code.
 
 #include "core/Strings.h"
+#include "quest/QuestParameter.h"
 
 #include <cstdint>
 #include <map>
@@ -53,6 +54,8 @@ public:
     virtual WString GetDisplayString() const;
     // Called once by the creator right after a successful Load.
     virtual void OnLoaded(XMLDocument* xml);
+    // Read and write the class's parameter table; classes with more to do
+    // override them around the table.
     virtual bool LoadParameters(XMLDocument* xml);
     virtual bool SaveParameters(XMLDocument* xml);
 
@@ -65,6 +68,9 @@ public:
     const WString& GetTextKey() const { return m_sText; }
 
 protected:
+    // The class's parameters in the order a save writes them; none in the base.
+    virtual QuestParameters Parameters() { return {}; }
+
     // Type code and own code both set to code.
     explicit Objective(int32_t code);
 

@@ -1,24 +1,19 @@
 #include "quest/Quest.h"
 
 #include "app/EventSystem.h"
-#include "core/ErrorImpl.h"
 #include "core/StringConvert.h"
 #include "core/XMLDocument.h"
 #include "quest/Command.h"
 #include "quest/Objective.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestFactory.h"
+#include "quest/QuestSourceLog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-ErrorImpl& QuestLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\Quest", line);
-}
-
 // The names and messages of the three command lists.
 struct CommandListText
 {
@@ -138,7 +133,7 @@ bool Quest::Load(XMLDocument* xml, bool scalarsOnly)
     }
     if (m_sName.empty() && !xml->GetParameter(false, "name", m_sName))
     {
-        QuestLog(__LINE__).Console("Could not load quest name");
+        QuestSourceLog().Console("Could not load quest name");
         return false;
     }
     if (!LoadScalars(*xml))
@@ -175,7 +170,7 @@ bool Quest::LoadScalars(XMLDocument& xml)
         m_lKind = QuestFactory::GetQuestKindCode(kind);
         if (m_lKind == 0)
         {
-            QuestLog(__LINE__).Console("invalid quest type!");
+            QuestSourceLog().Console("invalid quest type!");
             return false;
         }
     }
@@ -220,7 +215,7 @@ bool Quest::LoadObjectives(XMLDocument& xml)
     bool loaded = xml.GetParameter(true, "count", count);
     if (!loaded)
     {
-        QuestLog(__LINE__).Console("Could not load objective count");
+        QuestSourceLog().Console("Could not load objective count");
     }
     for (const uint32_t index : loaded ? PresentItems(xml, "obj", count) : std::vector<uint32_t>())
     {
@@ -232,7 +227,7 @@ bool Quest::LoadObjectives(XMLDocument& xml)
         xml.CloseTag();
         if (!objective)
         {
-            QuestLog(__LINE__).Console("Failed to create an objective");
+            QuestSourceLog().Console("Failed to create an objective");
             loaded = false;
             break;
         }
@@ -256,7 +251,7 @@ bool Quest::LoadCommands(XMLDocument& xml, int list)
     bool loaded = xml.GetParameter(true, "count", count);
     if (!loaded)
     {
-        QuestLog(__LINE__).Console(text.countMissing);
+        QuestSourceLog().Console(text.countMissing);
     }
     for (const uint32_t index :
          loaded ? PresentItems(xml, text.item, count) : std::vector<uint32_t>())
@@ -269,7 +264,7 @@ bool Quest::LoadCommands(XMLDocument& xml, int list)
         xml.CloseTag();
         if (!command)
         {
-            QuestLog(__LINE__).Console(text.createFailed);
+            QuestSourceLog().Console(text.createFailed);
             loaded = false;
             break;
         }
@@ -287,22 +282,22 @@ bool Quest::Save(XMLDocument* xml)
     }
     if (!xml->Parameter("objectiveconjuction", m_bAllObjectivesNeeded))
     {
-        QuestLog(__LINE__).Console("Could not save conjuction");
+        QuestSourceLog().Console("Could not save conjuction");
         return false;
     }
     if (!xml->Parameter("name", m_sName))
     {
-        QuestLog(__LINE__).Console("Could not save name");
+        QuestSourceLog().Console("Could not save name");
         return false;
     }
     if (!xml->Parameter("folder", m_sFolder))
     {
-        QuestLog(__LINE__).Console("Could not save folder");
+        QuestSourceLog().Console("Could not save folder");
         return false;
     }
     if (!xml->Parameter("creationtime", m_llCreationTime))
     {
-        QuestLog(__LINE__).Console("Could not save creation time");
+        QuestSourceLog().Console("Could not save creation time");
         return false;
     }
     if (m_lKind != QUESTKIND_DEFAULT)
@@ -337,7 +332,7 @@ bool Quest::Save(XMLDocument* xml)
     xml->OpenTag("objectivelist");
     if (!xml->Parameter("count", static_cast<uint32_t>(m_objectives.size())))
     {
-        QuestLog(__LINE__).Console("Could not save objective count");
+        QuestSourceLog().Console("Could not save objective count");
         xml->CloseTag();
         return false;
     }
@@ -346,7 +341,7 @@ bool Quest::Save(XMLDocument* xml)
         xml->OpenTag(ItemName("obj", index));
         if (!m_objectives[index] || !m_objectives[index]->Save(xml))
         {
-            QuestLog(__LINE__).Console("Could not save objective #", ToString(index));
+            QuestSourceLog().Console("Could not save objective #", ToString(index));
         }
         xml->CloseTag();
     }
@@ -368,7 +363,7 @@ bool Quest::SaveCommands(XMLDocument& xml, int list)
     xml.OpenTag(text.element);
     if (!xml.Parameter("count", static_cast<uint32_t>(commands.size())))
     {
-        QuestLog(__LINE__).Console(text.countNotSaved);
+        QuestSourceLog().Console(text.countNotSaved);
         xml.CloseTag();
         return false;
     }
@@ -379,11 +374,11 @@ bool Quest::SaveCommands(XMLDocument& xml, int list)
         if (!command ||
             !xml.Parameter("type", QuestFactory::GetCommandKeyword(command->GetTypeCode())))
         {
-            QuestLog(__LINE__).Console(text.typeNotSaved);
+            QuestSourceLog().Console(text.typeNotSaved);
         }
         else if (!command->Save(&xml))
         {
-            QuestLog(__LINE__).Console(text.itemNotSaved, ToString(index));
+            QuestSourceLog().Console(text.itemNotSaved, ToString(index));
         }
         xml.CloseTag();
     }

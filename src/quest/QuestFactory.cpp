@@ -1,9 +1,9 @@
 #include "quest/QuestFactory.h"
 
 #include "ai/services/ObjectiveEvent.h"
-#include "core/ErrorImpl.h"
 #include "core/XMLDocument.h"
 #include "quest/QuestCodes.h"
+#include "quest/QuestSourceLog.h"
 
 #include <map>
 #include <unordered_map>
@@ -93,10 +93,8 @@ auto CreateFromElement(XMLDocument* xml, const KeywordTable& table, const char* 
     const auto found = creators.find(code);
     if (found == creators.end())
     {
-        ERRORLOG()
-            .At(u"Source\\QuestFactory", __LINE__)
-            .Console("No Create function for # \"#\" (#Code: #) registered", kind, keyword, kind,
-                     code);
+        QuestSourceLog().Console("No Create function for # \"#\" (#Code: #) registered", kind,
+                                 keyword, kind, code);
         return nullptr;
     }
     return found->second(xml);

@@ -5,7 +5,6 @@
 #include "ai/services/ParkServices.h"
 #include "app/EventSystem.h"
 #include "core/DirectoryWalk.h"
-#include "core/ErrorImpl.h"
 #include "core/MTRand.h"
 #include "core/PathHelpers.h"
 #include "core/StringConvert.h"
@@ -15,6 +14,7 @@
 #include "quest/Quest.h"
 #include "quest/QuestFactory.h"
 #include "quest/QuestServices.h"
+#include "quest/QuestSourceLog.h"
 
 #include <iterator>
 #include <vector>
@@ -23,11 +23,6 @@ namespace {
 constexpr char16_t kQuestFolder[] = u"\\quest";
 constexpr char16_t kRandomFolder[] = u"\\random";
 constexpr char16_t kQuestExtension[] = u".qst";
-
-ErrorImpl& QuestSystemLog(uint32_t line)
-{
-    return ERRORLOG().At(u"Source\\QuestSystem", line);
-}
 
 // A subfolder named by a quest file stays below the quest folders.
 bool IsSafeSubfolder(std::u16string_view subfolder)
@@ -247,25 +242,25 @@ QuestHandle QuestSystem::LoadQuestFile(const WString& subfolder, const WString& 
     const WString path = FindQuestFile(subfolder, name);
     if (path.empty())
     {
-        QuestSystemLog(__LINE__).Console("Quest file (# / #) does not exist", subfolder, name);
+        QuestSourceLog().Console("Quest file (# / #) does not exist", subfolder, name);
         return {};
     }
     XMLDocument xml;
     if (!xml.Open(path, XMLDocument::kRead))
     {
-        QuestSystemLog(__LINE__).Console("Quest file (#) could not be loaded", path);
+        QuestSourceLog().Console("Quest file (#) could not be loaded", path);
         return {};
     }
     if (!xml.OpenTag("quest", true))
     {
-        QuestSystemLog(__LINE__).Console("Quest file doesn't contain <quest> tag!");
+        QuestSourceLog().Console("Quest file doesn't contain <quest> tag!");
         return {};
     }
     QuestHandle quest(new Quest(name, NextQuestId()));
     if (!quest->Load(&xml, false))
     {
-        QuestSystemLog(__LINE__).Console("Quest.Load failed");
-        QuestSystemLog(__LINE__).Console("Quest (#) load failed!", name);
+        QuestSourceLog().Console("Quest.Load failed");
+        QuestSourceLog().Console("Quest (#) load failed!", name);
         return {};
     }
     return quest;
@@ -278,7 +273,7 @@ int32_t QuestSystem::StartQuest(const WString& subfolder, const WString& owner,
     QuestHandle running;
     if (!GetQuest(id, running))
     {
-        QuestSystemLog(__LINE__).Console("Quest (#) load failed!", quest->m_sName);
+        QuestSourceLog().Console("Quest (#) load failed!", quest->m_sName);
         return 0;
     }
     running->m_sFolder = subfolder;
@@ -305,14 +300,13 @@ int32_t QuestSystem::AddQuest(const WString& owner, const QuestHandle& quest, bo
     {
         if (!objective)
         {
-            QuestSystemLog(__LINE__).Console("Quest (#) with invalid objective!", quest->m_sName);
+            QuestSourceLog().Console("Quest (#) with invalid objective!", quest->m_sName);
             continue;
         }
         std::unique_ptr<ObjectiveCallback> callback = objective->CreateCallback();
         if (id == 0 || !callback)
         {
-            QuestSystemLog(__LINE__).Console("Adding Handler for type # failed",
-                                             objective->GetTypeCode());
+            QuestSourceLog().Console("Adding Handler for type # failed", objective->GetTypeCode());
             continue;
         }
         m_handlers.emplace(objective->GetTypeCode(),
@@ -454,7 +448,7 @@ void QuestSystem::BuildRandomQuestIndex()
         XMLDocument xml;
         if (!xml.Open(path, XMLDocument::kRead))
         {
-            QuestSystemLog(__LINE__).Console("Can't open quest file: #", path);
+            QuestSourceLog().Console("Can't open quest file: #", path);
             continue;
         }
         WString name;
@@ -462,12 +456,12 @@ void QuestSystem::BuildRandomQuestIndex()
         Quest quest(name, kScanQuestId);
         if (!xml.OpenTag("quest", true))
         {
-            QuestSystemLog(__LINE__).Console("Open quest subtag failed");
+            QuestSourceLog().Console("Open quest subtag failed");
             continue;
         }
         if (!quest.Load(&xml, true))
         {
-            QuestSystemLog(__LINE__).Console("Quest.Load failed");
+            QuestSourceLog().Console("Quest.Load failed");
             continue;
         }
         if (quest.m_lQuestLevel >= 0)
@@ -485,12 +479,12 @@ uint32_t QuestSystem::RestoreQuest(XMLDocument& document, const String& location
     String savedLocation;
     if (!document.GetParameter(true, "name", name))
     {
-        QuestSystemLog(__LINE__).Console("Could not load quest name");
+        QuestSourceLog().Console("Could not load quest name");
         return 0;
     }
     if (!document.GetParameter(true, "questid", savedId))
     {
-        QuestSystemLog(__LINE__).Console("Could not load quest id");
+        QuestSourceLog().Console("Could not load quest id");
         return 0;
     }
     document.GetParameter(true, "assignedlocation", savedLocation);
@@ -509,20 +503,19 @@ uint32_t QuestSystem::RestoreQuest(XMLDocument& document, const String& location
     uint32_t count = 0;
     if (!document.OpenTag("objectivelist", true))
     {
-        QuestSystemLog(__LINE__).Console("Could not load objective count");
+        QuestSourceLog().Console("Could not load objective count");
         return 0;
     }
     if (!document.GetParameter(true, "count", count))
     {
-        QuestSystemLog(__LINE__).Console("Could not load objective count");
+        QuestSourceLog().Console("Could not load objective count");
         document.CloseTag();
         return 0;
     }
     if (count != quest->m_objectives.size())
     {
-        QuestSystemLog(__LINE__).Console(
-            "Could not load quest # (# objectives saved, # in its file)", name, count,
-            quest->m_objectives.size());
+        QuestSourceLog().Console("Could not load quest # (# objectives saved, # in its file)", name,
+                                 count, quest->m_objectives.size());
         document.CloseTag();
         return 0;
     }
@@ -535,7 +528,7 @@ uint32_t QuestSystem::RestoreQuest(XMLDocument& document, const String& location
         }
         if (!document.GetParameter(true, "fullfilled", saved[index].fulfilled))
         {
-            QuestSystemLog(__LINE__).Console("Could not load objective fullfilled indication.");
+            QuestSourceLog().Console("Could not load objective fullfilled indication.");
         }
         document.GetParameter(true, "creationtime", saved[index].creationTime);
         document.CloseTag();

@@ -6,12 +6,12 @@
 #include "game/GameServices.h"
 #include "game/LoadSaveImpl.h"
 #include "game/StateMainMenu.h"
-#include "quest/NextMission.h"
 #include "quest/QuestFactory.h"
 #include "quest/QuestServices.h"
-#include "quest/RestartMission.h"
-#include "quest/SetCategories.h"
-#include "quest/SetMissionAvailable.h"
+#include "quest/commands/gui/SetCategories.h"
+#include "quest/commands/mission/NextMission.h"
+#include "quest/commands/mission/RestartMission.h"
+#include "quest/commands/mission/SetMissionAvailable.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include "ai/codes/AnimCodes.h"
 #include "app/EventSystem.h"
 #include "objects/ObjectLinks.h"
-#include "quest/ActorAddObject.h"
-#include "quest/ActorGoInteractor.h"
-#include "quest/ActorIncrementQuestlevel.h"
-#include "quest/ActorLink.h"
-#include "quest/ActorRemoveObject.h"
-#include "quest/AvatarSetAnim.h"
 #include "quest/QuestShopLink.h"
 #include "quest/QuestSystem.h"
-#include "quest/SetSkill.h"
+#include "quest/commands/actor/ActorAddObject.h"
+#include "quest/commands/actor/ActorGoInteractor.h"
+#include "quest/commands/actor/ActorIncrementQuestlevel.h"
+#include "quest/commands/actor/ActorLink.h"
+#include "quest/commands/actor/ActorRemoveObject.h"
+#include "quest/commands/actor/AvatarSetAnim.h"
+#include "quest/commands/actor/SetSkill.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "ObjectiveFixture.h"
 #include "ai/codes/AnimCodes.h"
-#include "quest/ActorChangeLocation.h"
-#include "quest/ActorInStateAndLocation.h"
-#include "quest/ActorMount.h"
-#include "quest/ActorStartAction.h"
-#include "quest/GuiContainerState.h"
-#include "quest/GuiPressButton.h"
-#include "quest/SkillIsSet.h"
-#include "quest/StaffEmployed.h"
+#include "quest/objectives/actor/ActorChangeLocation.h"
+#include "quest/objectives/actor/ActorInStateAndLocation.h"
+#include "quest/objectives/actor/ActorMount.h"
+#include "quest/objectives/actor/ActorStartAction.h"
+#include "quest/objectives/actor/SkillIsSet.h"
+#include "quest/objectives/actor/StaffEmployed.h"
+#include "quest/objectives/gui/GuiContainerState.h"
+#include "quest/objectives/gui/GuiPressButton.h"
 
 namespace {
 class ActorObjectivesTest : public ObjectiveFixture

@@ -1,4 +1,4 @@
-#include "quest/AppObjectAndInteractorCommand.h"
+#include "quest/commands/AppObjectAndInteractorCommand.h"
 #include "ObjectiveFixture.h"
 #include "ai/services/FocusSystem.h"
 #include "ai/services/ParkServices.h"

@@ -1,9 +1,9 @@
 #include "ObjectiveFixture.h"
 #include "ai/CDateImpl.h"
-#include "quest/Countdown.h"
-#include "quest/DateReached.h"
-#include "quest/DayChange.h"
-#include "quest/MonthChange.h"
+#include "quest/objectives/park/Countdown.h"
+#include "quest/objectives/park/DateReached.h"
+#include "quest/objectives/park/DayChange.h"
+#include "quest/objectives/park/MonthChange.h"
 
 namespace {
 class DateObjectivesTest : public ObjectiveFixture

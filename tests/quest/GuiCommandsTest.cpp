@@ -1,10 +1,10 @@
 #include "ObjectiveFixture.h"
 #include "QuestGameFakes.h"
-#include "quest/GuiHighlightButton.h"
-#include "quest/GuiOpenInstructionPanel.h"
-#include "quest/GuiOpenMenu.h"
-#include "quest/GuiSetButtonState.h"
-#include "quest/GuiSetContainerPos.h"
+#include "quest/commands/gui/GuiHighlightButton.h"
+#include "quest/commands/gui/GuiOpenInstructionPanel.h"
+#include "quest/commands/gui/GuiOpenMenu.h"
+#include "quest/commands/gui/GuiSetButtonState.h"
+#include "quest/commands/gui/GuiSetContainerPos.h"
 
 namespace {
 class GuiCommandsTest : public ObjectiveFixture

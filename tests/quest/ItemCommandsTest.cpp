@@ -1,8 +1,8 @@
 #include "CommandParkFixture.h"
 #include "economy/Inventory.h"
-#include "quest/ItemEquip.h"
-#include "quest/ItemGive.h"
-#include "quest/UnlockAchievement.h"
+#include "quest/commands/items/ItemEquip.h"
+#include "quest/commands/items/ItemGive.h"
+#include "quest/commands/items/UnlockAchievement.h"
 
 #include <set>
 #include <string>

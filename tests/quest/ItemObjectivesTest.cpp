@@ -1,9 +1,9 @@
 #include "ObjectiveFixture.h"
-#include "quest/ItemEquipped.h"
-#include "quest/ItemFee.h"
-#include "quest/ItemPurchased.h"
-#include "quest/ItemUnEquipped.h"
-#include "quest/ItemsInInventory.h"
+#include "quest/objectives/items/ItemEquipped.h"
+#include "quest/objectives/items/ItemFee.h"
+#include "quest/objectives/items/ItemPurchased.h"
+#include "quest/objectives/items/ItemUnEquipped.h"
+#include "quest/objectives/items/ItemsInInventory.h"
 
 namespace {
 class ItemObjectivesTest : public ObjectiveFixture

@@ -2,12 +2,12 @@
 #include "ai/CDateImpl.h"
 #include "core/MTRand.h"
 #include "economy/MarketplaceController.h"
-#include "quest/MarketAddObject.h"
-#include "quest/MarketOperation.h"
-#include "quest/MarketSetDisposal.h"
-#include "quest/MarketSetEnabled.h"
-#include "quest/SetLockedParkLevel.h"
-#include "quest/UserAddObject.h"
+#include "quest/commands/market/MarketAddObject.h"
+#include "quest/commands/market/MarketOperation.h"
+#include "quest/commands/market/MarketSetDisposal.h"
+#include "quest/commands/market/MarketSetEnabled.h"
+#include "quest/commands/market/SetLockedParkLevel.h"
+#include "quest/commands/object/UserAddObject.h"
 
 #include <string>
 

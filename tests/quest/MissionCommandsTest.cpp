@@ -1,7 +1,7 @@
 #include "ObjectiveFixture.h"
 #include "QuestGameFakes.h"
-#include "quest/NextMission.h"
-#include "quest/RestartMission.h"
+#include "quest/commands/mission/NextMission.h"
+#include "quest/commands/mission/RestartMission.h"
 
 namespace {
 class MissionCommandsTest : public ObjectiveFixture

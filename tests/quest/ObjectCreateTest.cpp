@@ -1,4 +1,4 @@
-#include "quest/ObjectCreate.h"
+#include "quest/commands/object/ObjectCreate.h"
 #include "CommandParkFixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "ObjectiveFixture.h"
 #include "core/MTRand.h"
 #include "objects/Keywords.h"
-#include "quest/IntroduceDisease.h"
-#include "quest/ObjectDestroy.h"
+#include "quest/commands/object/IntroduceDisease.h"
+#include "quest/commands/object/ObjectDestroy.h"
 
 namespace {
 class ObjectCreationCommandsTest : public ObjectiveFixture

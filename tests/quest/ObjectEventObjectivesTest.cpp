@@ -2,10 +2,10 @@
 #include "ai/codes/AnimCodes.h"
 #include "ai/codes/NeedCodes.h"
 #include "ai/services/ObjectiveEvent.h"
-#include "quest/ObjectDestroyed.h"
-#include "quest/ObjectSatisfyNeed.h"
-#include "quest/ObjectStartAction.h"
 #include "quest/QuestCodes.h"
+#include "quest/objectives/object/ObjectDestroyed.h"
+#include "quest/objectives/object/ObjectSatisfyNeed.h"
+#include "quest/objectives/object/ObjectStartAction.h"
 
 #include <algorithm>
 

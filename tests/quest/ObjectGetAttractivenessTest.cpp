@@ -1,4 +1,4 @@
-#include "quest/ObjectGetAttractiveness.h"
+#include "quest/objectives/object/ObjectGetAttractiveness.h"
 #include "ObjectiveFixture.h"
 
 namespace {

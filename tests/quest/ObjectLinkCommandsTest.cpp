@@ -1,10 +1,10 @@
 #include "ObjectiveFixture.h"
 #include "ai/codes/AnimCodes.h"
 #include "objects/ObjectLinks.h"
-#include "quest/CameraChase.h"
-#include "quest/ObjectEnterLocation.h"
-#include "quest/ObjectLink.h"
-#include "quest/ObjectSetAnim.h"
+#include "quest/commands/object/CameraChase.h"
+#include "quest/commands/object/ObjectEnterLocation.h"
+#include "quest/commands/object/ObjectLink.h"
+#include "quest/commands/object/ObjectSetAnim.h"
 
 #include <algorithm>
 

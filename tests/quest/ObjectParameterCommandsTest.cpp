@@ -1,8 +1,8 @@
 #include "ObjectiveFixture.h"
 #include "objects/Keywords.h"
-#include "quest/ObjectOperation.h"
-#include "quest/ObjectSetParameter.h"
 #include "quest/QuestPanelsLink.h"
+#include "quest/commands/object/ObjectOperation.h"
+#include "quest/commands/object/ObjectSetParameter.h"
 
 #include <algorithm>
 

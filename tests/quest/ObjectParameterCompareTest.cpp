@@ -1,8 +1,8 @@
-#include "quest/ObjectParameterCompare.h"
+#include "quest/objectives/object/ObjectParameterCompare.h"
 #include "ObjectiveFixture.h"
 #include "ai/codes/NeedCodes.h"
 #include "objects/Keywords.h"
-#include "quest/ObjParamCompareExtended.h"
+#include "quest/objectives/object/ObjParamCompareExtended.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "quest/ObjectParameterOperations.h"
+#include "quest/objects/ObjectParameterOperations.h"
 #include "ObjectiveFixture.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "ObjectiveFixture.h"
-#include "quest/ContainsGate.h"
-#include "quest/IsRing.h"
-#include "quest/ObjectSelected.h"
+#include "quest/objectives/object/ContainsGate.h"
+#include "quest/objectives/object/IsRing.h"
+#include "quest/objectives/object/ObjectSelected.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "WatchFixture.h"
-#include "quest/ObjectInStateAndLocation.h"
-#include "quest/ObjectLinked.h"
-#include "quest/ObjectNearObject.h"
 #include "quest/QuestCodes.h"
+#include "quest/objectives/object/ObjectInStateAndLocation.h"
+#include "quest/objectives/object/ObjectLinked.h"
+#include "quest/objectives/object/ObjectNearObject.h"
 
 namespace {
 class ObjectWatchObjectivesTest : public WatchFixture

@@ -1,13 +1,13 @@
 #include "ObjectiveFixture.h"
-#include "quest/DepositReached.h"
-#include "quest/FacilityIncome.h"
-#include "quest/FacilityProfit.h"
-#include "quest/IncomeReached.h"
-#include "quest/OutgoReached.h"
-#include "quest/ParkAdrenalinLevelReached.h"
-#include "quest/ParkEvaluationReached.h"
-#include "quest/ParkValueReached.h"
-#include "quest/ProfitReached.h"
+#include "quest/objectives/park/DepositReached.h"
+#include "quest/objectives/park/FacilityIncome.h"
+#include "quest/objectives/park/FacilityProfit.h"
+#include "quest/objectives/park/IncomeReached.h"
+#include "quest/objectives/park/OutgoReached.h"
+#include "quest/objectives/park/ParkAdrenalinLevelReached.h"
+#include "quest/objectives/park/ParkEvaluationReached.h"
+#include "quest/objectives/park/ParkValueReached.h"
+#include "quest/objectives/park/ProfitReached.h"
 
 namespace {
 using ParkFigureObjectivesTest = ObjectiveFixture;

@@ -1,13 +1,13 @@
 #include "ObjectiveFixture.h"
 #include "ai/services/ObjectiveEvent.h"
 #include "app/EventSystem.h"
-#include "quest/ActorChangeLocation.h"
-#include "quest/Countdown.h"
-#include "quest/DepositReached.h"
-#include "quest/ItemsInInventory.h"
 #include "quest/Quest.h"
 #include "quest/QuestCodes.h"
 #include "quest/QuestSystem.h"
+#include "quest/objectives/actor/ActorChangeLocation.h"
+#include "quest/objectives/items/ItemsInInventory.h"
+#include "quest/objectives/park/Countdown.h"
+#include "quest/objectives/park/DepositReached.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,9 @@
 #include "ObjectiveFixture.h"
-#include "quest/AmountReached.h"
-#include "quest/AnimalNeedSatisfaction.h"
-#include "quest/PlantNeedSatisfaction.h"
-#include "quest/SatisfactionReached.h"
-#include "quest/VisitorNeedSatisfaction.h"
+#include "quest/objectives/park/AmountReached.h"
+#include "quest/objectives/satisfaction/AnimalNeedSatisfaction.h"
+#include "quest/objectives/satisfaction/PlantNeedSatisfaction.h"
+#include "quest/objectives/satisfaction/SatisfactionReached.h"
+#include "quest/objectives/satisfaction/VisitorNeedSatisfaction.h"
 
 namespace {
 class SatisfactionObjectivesTest : public ObjectiveFixture

@@ -1,8 +1,8 @@
 #include "WatchFixture.h"
-#include "quest/ActorLinked.h"
-#include "quest/ActorNearObject.h"
-#include "quest/LookAtNearObject.h"
 #include "quest/QuestCodes.h"
+#include "quest/objectives/actor/ActorLinked.h"
+#include "quest/objectives/actor/ActorNearObject.h"
+#include "quest/objectives/actor/LookAtNearObject.h"
 
 #include <algorithm>
 

@@ -1,8 +1,0 @@
-#include "quest/IsRing.h"
-
-#include "objects/LinkSearches.h"
-
-bool IsRing::TestNetwork(const GameObjectPtr& object) const
-{
-    return IsLinkedRing(object, m_ulParameterHashKey);
-}

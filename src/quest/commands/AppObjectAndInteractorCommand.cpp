@@ -1,0 +1,85 @@
+#include "quest/commands/AppObjectAndInteractorCommand.h"
+
+#include "ai/services/FocusSystem.h"
+#include "ai/services/ParkServices.h"
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "objects/GameObjectManager.h"
+#include "quest/QuestSourceLog.h"
+#include "quest/objects/InteractorTags.h"
+#include "quest/objects/ObjectSelection.h"
+
+bool AppObjectAndInteractorCommand::Load(XMLDocument* xml)
+{
+    if (!xml)
+    {
+        return false;
+    }
+    if (!Command::Load(xml))
+    {
+        QuestSourceLog().Console("Could not load basic Command data");
+        return false;
+    }
+    Targets().Read(*xml);
+    QuestParameters interactor =
+        InteractorTags{m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder}.Parameters();
+    interactor.push_back(QuestParameter::Optional("interactornodename", &m_sInteractorNodeName));
+    QuestParameter::ReadAll(*xml, interactor);
+    return LoadParameters(xml);
+}
+
+bool AppObjectAndInteractorCommand::Save(XMLDocument* xml)
+{
+    if (!xml)
+    {
+        return false;
+    }
+    if (!Command::Save(xml))
+    {
+        QuestSourceLog().Console("Could not Save basic Command data");
+        return false;
+    }
+    return Targets().Write(*xml) && SaveParameters(xml);
+}
+
+bool AppObjectAndInteractorCommand::CollectTargets()
+{
+    // Every execution selects afresh; ids of an earlier one would act twice.
+    m_kTargetIds.clear();
+    GameObjectManager& manager = GAMEOBJECTMANAGER();
+    if (!m_sObjectFolder.empty() && !m_sObjectKind.empty())
+    {
+        m_kTargetIds = ObjectSelection::SelectIdsOfKind(m_sObjectFolder, m_sObjectKind);
+        return true;
+    }
+    if (!m_sObjectFolder.empty() && !m_sObjectMarker.empty())
+    {
+        manager.CollectObjectIdsByMarker(m_kTargetIds, m_sObjectFolder, m_sObjectMarker);
+        return !m_kTargetIds.empty();
+    }
+    if (!m_sObjectFolder.empty() && !m_sObjectName.empty())
+    {
+        manager.CollectObjectIdsByName(m_kTargetIds, m_sObjectFolder, m_sObjectName);
+        return !m_kTargetIds.empty();
+    }
+    const FocusSystem* focus = PARKSERVICES().focus;
+    const std::vector<uint32_t> selected = focus ? focus->GetFocusedIds() : std::vector<uint32_t>();
+    if (selected.empty() || !manager.FindObject(selected.front()))
+    {
+        return false;
+    }
+    m_kTargetIds.push_back(selected.front());
+    return true;
+}
+
+bool AppObjectAndInteractorCommand::ResolveInteractor()
+{
+    GameObjectPtr found = ObjectSelection::FindInteractor(m_sInteractorFolder, m_sInteractorMarker,
+                                                          m_sInteractorName);
+    if (!found)
+    {
+        return false;
+    }
+    m_spInteractor = std::move(found);
+    return true;
+}

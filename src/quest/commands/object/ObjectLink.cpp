@@ -1,0 +1,32 @@
+#include "quest/commands/object/ObjectLink.h"
+
+#include "objects/ObjectLinks.h"
+#include "quest/QuestCodes.h"
+#include "quest/objects/ObjectSelection.h"
+
+ObjectLink::ObjectLink() : AppObjectCommand(COMMAND_OBJECTLINK) {}
+
+QuestParameters ObjectLink::Parameters()
+{
+    return Interactor().Parameters();
+}
+
+bool ObjectLink::Execute()
+{
+    const STDvector<uint32_t> ids = LimitToNumber(SelectObjectIds());
+    // Without a folder there is no interactor, and the objects are only unlinked.
+    const GameObjectPtr interactor =
+        m_sInteractorFolder.empty()
+            ? GameObjectPtr()
+            : ObjectSelection::FindFirst(m_sInteractorMarker, m_sInteractorName,
+                                         m_sInteractorFolder);
+    for (const uint32_t id : ids)
+    {
+        UnlinkAllObjectsById(id);
+        if (interactor)
+        {
+            LinkObjectsById(id, interactor->id);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "quest/commands/system/PlayNextMusic.h"
+
+#include "ai/services/AudioSystemLink.h"
+#include "ai/services/ParkServices.h"
+#include "quest/QuestCodes.h"
+#include "quest/RequiredLink.h"
+
+PlayNextMusic::PlayNextMusic() : Command(COMMAND_PLAYNEXTMUSIC) {}
+
+bool PlayNextMusic::Execute()
+{
+    if (AudioSystemLink* audio = RequiredLink(PARKSERVICES().audio, "AUDIOSYSTEM"))
+    {
+        audio->PlayNextMusic();
+    }
+    return true;
+}

@@ -1,0 +1,117 @@
+#include "quest/objectives/AppObjectObjective.h"
+#include "quest/WideTag.h"
+
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
+#include "quest/objects/ObjectSelection.h"
+
+STDvector<uint32_t> AppObjectObjective::SelectObjectIds() const
+{
+    return ObjectSelection::SelectIds(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+}
+
+STDvector<uint32_t> AppObjectObjective::SelectObjectIdsOfKind(const String& kind) const
+{
+    if (!kind.empty())
+    {
+        return ObjectSelection::SelectIdsOfKind(m_sObjectFolder, kind);
+    }
+    return SelectObjectIds();
+}
+
+WString AppObjectObjective::SelectedObjectsName(const String& kind, bool plural) const
+{
+    if (!kind.empty())
+    {
+        return ObjectiveText::CountedText(u"kind", NarrowToWide(kind), plural);
+    }
+    if (!m_sObjectMarker.empty())
+    {
+        const GameObjectPtr first =
+            ObjectSelection::FindFirst(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+        if (!first)
+        {
+            return WString();
+        }
+        return plural ? ObjectiveText::SectionText(m_sObjectFolder, first->recordName)
+                      : ObjectSelection::DisplayName(*first);
+    }
+    return ObjectiveText::CountedText(m_sObjectFolder, m_sObjectName, plural);
+}
+
+uint32_t AppObjectObjective::GetObjectId() const
+{
+    const STDvector<uint32_t> ids = SelectObjectIds();
+    return ids.empty() ? 0 : ids.front();
+}
+
+bool AppObjectObjective::GetIcon(WString& name, WString& folder) const
+{
+    if (Objective::GetIcon(name, folder))
+    {
+        return true;
+    }
+    folder = m_sObjectFolder;
+    if (!m_sObjectName.empty())
+    {
+        name = m_sObjectName;
+        return true;
+    }
+    const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(GetObjectId());
+    if (!object)
+    {
+        return false;
+    }
+    name = object->recordName;
+    return true;
+}
+
+bool AppObjectObjective::Load(XMLDocument* xml)
+{
+    if (!Objective::Load(xml))
+    {
+        QuestSourceLog().Console("Could not load basic objective data");
+        return false;
+    }
+    if (!WideTag::Read(*xml, false, "objectmarker", m_sObjectMarker) &&
+        !WideTag::Read(*xml, false, "objectname", m_sObjectName) && m_bObjectRequired)
+    {
+        QuestSourceLog().Console("Could not load object name");
+        return false;
+    }
+    if (!WideTag::Read(*xml, false, "objectfolder", m_sObjectFolder) && m_bObjectRequired)
+    {
+        QuestSourceLog().Console("Could not load object folder");
+        return false;
+    }
+    return LoadParameters(xml);
+}
+
+bool AppObjectObjective::Save(XMLDocument* xml)
+{
+    if (!Objective::Save(xml))
+    {
+        QuestSourceLog().Console("Could not save basic objective data");
+        return false;
+    }
+    if (!m_sObjectMarker.empty() && !xml->Parameter("objectmarker", WideToNarrow(m_sObjectMarker)))
+    {
+        QuestSourceLog().Console("Could not save object marker");
+        return false;
+    }
+    if (!m_sObjectName.empty() && !xml->Parameter("objectname", WideToNarrow(m_sObjectName)))
+    {
+        QuestSourceLog().Console("Could not save object name");
+        return false;
+    }
+    if (!xml->Parameter("objectfolder", WideToNarrow(m_sObjectFolder)))
+    {
+        QuestSourceLog().Console("Could not save object layer");
+        return false;
+    }
+    return SaveParameters(xml);
+}

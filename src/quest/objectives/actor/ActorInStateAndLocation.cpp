@@ -1,0 +1,72 @@
+#include "quest/objectives/actor/ActorInStateAndLocation.h"
+
+#include "ai/services/ClientLocationManagerLink.h"
+#include "ai/services/LocationStatesLink.h"
+#include "ai/services/ParkServices.h"
+#include "core/ApplicationFlags.h"
+#include "core/KeyNames.h"
+#include "core/StringConvert.h"
+#include "quest/QuestSystem.h"
+#include "quest/objectives/StateLocationTags.h"
+#include "quest/objects/PortalSearch.h"
+
+namespace {
+constexpr uint32_t kLocalModeFlag = 1;
+} // namespace
+
+void ActorInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
+{
+    m_watch.Start(GetUniqueCallbackName("ActorInStateAndLocation::Update"), this,
+                  &ActorInStateAndLocation::Update, m_ulNumUpdateTicks);
+}
+
+bool ActorInStateAndLocation::IsInStateAndLocation() const
+{
+    if (PortalSearch::CurrentStateName() != m_sState)
+    {
+        return false;
+    }
+    if (m_sLocation.empty())
+    {
+        return true;
+    }
+    // A local game's location is that of its current location state; a
+    // client's the one its location manager holds.
+    if (TestAppFlag(kLocalModeFlag))
+    {
+        const LocationStatesLink* states = PARKSERVICES().locationStates;
+        WString location;
+        return states && states->GetCurrentLocation(location) && location == m_sLocation;
+    }
+    const ClientLocationManagerLink* client = PARKSERVICES().client;
+    return TestAppFlag(kClientRole) && client &&
+           client->GetCurrentLocation() == WideToNarrow(m_sLocation);
+}
+
+bool ActorInStateAndLocation::Update(const EventData& /*event*/)
+{
+    if (IsInStateAndLocation())
+    {
+        QUESTSYSTEM().NotifyObjective(this);
+    }
+    return false;
+}
+
+uint32_t ActorInStateAndLocation::GetObjectId() const
+{
+    const String location = WideToNarrow(m_sLocation);
+    if (PortalSearch::CurrentStateName() == m_sState &&
+        (location.empty() || PortalSearch::CurrentLocationName() == location))
+    {
+        return 0;
+    }
+    return PortalSearch::FindPortal([&](const String& state, const String& target) {
+        return state == m_sState &&
+               (location.empty() || PortalSearch::ReachedLocation(state, target) == location);
+    });
+}
+
+QuestParameters ActorInStateAndLocation::Parameters()
+{
+    return Tags().Parameters();
+}

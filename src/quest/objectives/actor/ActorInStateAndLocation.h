@@ -1,0 +1,37 @@
+#pragma once
+// Fulfilled when, at one of its periodic checks, the game is in the given
+// application state and, when one is given, the given location. Points the
+// player at the portal that leads there.
+
+#include "quest/Objective.h"
+#include "quest/objectives/ObjectiveWatch.h"
+#include "quest/objectives/StateLocationTags.h"
+
+#include <cstdint>
+
+struct EventData;
+
+class ActorInStateAndLocation : public Objective
+{
+public:
+    ActorInStateAndLocation() : Objective(407) {}
+
+    void OnLoaded(XMLDocument* xml) override;
+    bool Evaluate(const Objective& event) override
+    {
+        return ObjectiveWatch::AcceptOwnPost(*this, event);
+    }
+    uint32_t GetObjectId() const override;
+    QuestParameters Parameters() override;
+    bool Update(const EventData& event);
+
+    bool IsInStateAndLocation() const;
+
+private:
+    StateLocationTags Tags() { return {m_sState, m_sLocation, m_ulNumUpdateTicks}; }
+
+    WString m_sLocation;
+    String m_sState;
+    uint16_t m_ulNumUpdateTicks = 1;
+    ObjectiveWatch m_watch;
+};

@@ -1,0 +1,8 @@
+#include "quest/objectives/object/IsRing.h"
+
+#include "objects/LinkSearches.h"
+
+bool IsRing::TestNetwork(const GameObjectPtr& object) const
+{
+    return IsLinkedRing(object, m_ulParameterHashKey);
+}

@@ -1,0 +1,51 @@
+#include "quest/objectives/object/ObjectInStateAndLocation.h"
+
+#include "ai/services/LocationStatesLink.h"
+#include "ai/services/ParkServices.h"
+#include "objects/GameObject.h"
+#include "quest/QuestSystem.h"
+#include "quest/objectives/StateLocationTags.h"
+#include "quest/objects/ObjectSelection.h"
+#include "quest/objects/PortalSearch.h"
+
+void ObjectInStateAndLocation::OnLoaded(XMLDocument* /*xml*/)
+{
+    m_watch.Start(GetUniqueCallbackName("ObjectInStateAndLocation::Update"), this,
+                  &ObjectInStateAndLocation::Update, m_ulNumUpdateTicks);
+}
+
+bool ObjectInStateAndLocation::IsInStateAndLocation() const
+{
+    const String state = PortalSearch::CurrentStateName();
+    if (state != m_sState)
+    {
+        return false;
+    }
+    const GameObjectPtr object =
+        ObjectSelection::FindFirst(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+    if (!object || !ObjectSelection::IsActive(*object))
+    {
+        return false;
+    }
+    if (m_sLocation.empty())
+    {
+        return true;
+    }
+    const LocationStatesLink* states = PARKSERVICES().locationStates;
+    WString location;
+    return states && states->GetStateLocation(state, location) && location == m_sLocation;
+}
+
+bool ObjectInStateAndLocation::Update(const EventData& /*event*/)
+{
+    if (IsInStateAndLocation())
+    {
+        QUESTSYSTEM().NotifyObjective(this);
+    }
+    return false;
+}
+
+QuestParameters ObjectInStateAndLocation::Parameters()
+{
+    return Tags().Parameters();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Fulfilled when, at one of its periodic checks, the game is in the given
+// application state (and, when one is given, that state is the location
+// state of the given location) while the first selected object is ACTIVE.
+
+#include "quest/objectives/AppObjectObjective.h"
+#include "quest/objectives/ObjectiveWatch.h"
+#include "quest/objectives/StateLocationTags.h"
+
+#include <cstdint>
+
+struct EventData;
+
+class ObjectInStateAndLocation : public AppObjectObjective
+{
+public:
+    ObjectInStateAndLocation() : AppObjectObjective(420, true) {}
+
+    void OnLoaded(XMLDocument* xml) override;
+    bool Evaluate(const Objective& event) override
+    {
+        return ObjectiveWatch::AcceptOwnPost(*this, event);
+    }
+    QuestParameters Parameters() override;
+    // The periodic check; never ends the dispatch.
+    bool Update(const EventData& event);
+
+    bool IsInStateAndLocation() const;
+
+private:
+    StateLocationTags Tags() { return {m_sState, m_sLocation, m_ulNumUpdateTicks}; }
+
+    WString m_sLocation;
+    String m_sState;
+    uint16_t m_ulNumUpdateTicks = 1;
+    ObjectiveWatch m_watch;
+};

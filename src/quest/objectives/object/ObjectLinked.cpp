@@ -1,0 +1,66 @@
+#include "quest/objectives/object/ObjectLinked.h"
+
+#include "objects/GameObject.h"
+#include "objects/ObjectLinks.h"
+#include "quest/QuestSystem.h"
+#include "quest/objects/ObjectSelection.h"
+
+#include <string_view>
+
+bool ObjectLinked::CheckLinks() const
+{
+    // A missing object counts as one without links.
+    const GameObjectPtr object =
+        ObjectSelection::FindFirst(m_sObjectMarker, m_sObjectName, m_sObjectFolder);
+    if (m_sInteractorName.empty() && m_sInteractorMarker.empty())
+    {
+        const uint32_t count = object ? GetLinkedObjectCount(object) : 0;
+        return m_bLinkState ? count > 0 : count == 0;
+    }
+    const GameObjectPtr interactor =
+        ObjectSelection::FindFirst(m_sInteractorMarker, m_sInteractorName, m_sInteractorFolder);
+    if (!interactor)
+    {
+        return !m_bLinkState;
+    }
+    // Only the first link counts.
+    const uint32_t first = object ? GetLinkedObjectId(object, 0) : 0;
+    return (first == interactor->id) == m_bLinkState;
+}
+
+bool ObjectLinked::IsFulfilled()
+{
+    if (!m_bOnce)
+    {
+        m_bFullfilled = CheckLinks();
+    }
+    return m_bFullfilled;
+}
+
+void ObjectLinked::OnLoaded(XMLDocument* /*xml*/)
+{
+    m_watch.Start(GetUniqueCallbackName("ObjectLinked::Update"), this, &ObjectLinked::Update,
+                  m_ulNumUpdateTicks);
+}
+
+bool ObjectLinked::Update(const EventData& /*event*/)
+{
+    if (CheckLinks())
+    {
+        QUESTSYSTEM().NotifyObjective(this);
+    }
+    return false;
+}
+
+QuestParameters ObjectLinked::Parameters()
+{
+    QuestParameters parameters = Interactor().Parameters();
+    parameters.insert(
+        parameters.end(),
+        {QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
+         QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+             .Saved("Could not save Object m_ulNumUpdateTicks"),
+         QuestParameter::Optional("linkstate", &m_bLinkState)
+             .Saved("Could not save Object linkstate")});
+    return parameters;
+}

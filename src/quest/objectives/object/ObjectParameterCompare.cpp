@@ -1,0 +1,180 @@
+#include "quest/objectives/object/ObjectParameterCompare.h"
+
+#include "core/LanguageImpl.h"
+#include "core/StringConvert.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
+#include "objects/HashKeyCache.h"
+#include "objects/Keywords.h"
+#include "parkdata/AppGameObject.h"
+#include "quest/ObjectiveText.h"
+#include "quest/QuestSystem.h"
+#include "quest/objects/ObjectParameterOperations.h"
+#include "quest/objects/ObjectSelection.h"
+
+#include <cmath>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+namespace {
+bool IsMountedMaximum(HashKey key)
+{
+    return key == MAXMOUNTEDACCELERATION || key == MAXMOUNTEDVELOCITY;
+}
+} // namespace
+
+bool ObjectParameterCompare::IsFulfilled()
+{
+    if (!m_bOnce)
+    {
+        m_bFullfilled = Compare();
+    }
+    return m_bFullfilled;
+}
+
+bool ObjectParameterCompare::GetIcon(WString& name, WString& folder) const
+{
+    if (Objective::GetIcon(name, folder))
+    {
+        return true;
+    }
+    if (m_sObjectName.empty())
+    {
+        return false;
+    }
+    folder = m_sObjectFolder;
+    name = m_sObjectName;
+    return true;
+}
+
+void ObjectParameterCompare::OnLoaded(XMLDocument* /*xml*/)
+{
+    m_watch.Start(GetUniqueCallbackName(String(m_className) + "::Update"), this,
+                  &ObjectParameterCompare::Update, m_ulNumUpdateTicks);
+}
+
+bool ObjectParameterCompare::Update(const EventData& /*event*/)
+{
+    if (Compare())
+    {
+        QUESTSYSTEM().NotifyObjective(this);
+    }
+    return false;
+}
+
+uint32_t ObjectParameterCompare::RequiredCount(size_t selected) const
+{
+    return m_ulNumObjects > 0 ? m_ulNumObjects : static_cast<uint32_t>(selected);
+}
+
+uint32_t ObjectParameterCompare::CountMatches(const STDvector<uint32_t>& ids, bool bestValue)
+{
+    // The datatype decides the comparer; an unknown one matches nothing.
+    if (!CompareObjectParameterOfType(m_sParameterDatatype, m_ulParameterHashKey, m_sParamterValue,
+                                      m_iCompareOperator, GameObjectPtr())
+             .has_value())
+    {
+        return 0;
+    }
+    const bool showBest =
+        bestValue && m_sParameterDatatype == "float" && IsMountedMaximum(m_ulParameterHashKey);
+    float best = 0.0f;
+    uint32_t matched = 0;
+    for (const uint32_t id : ids)
+    {
+        const GameObjectPtr object = GAMEOBJECTMANAGER().FindObject(id);
+        if (!object)
+        {
+            continue;
+        }
+        if (showBest)
+        {
+            const float* value = object->FindVariableQuiet<float>(m_ulParameterHashKey);
+            const float floored = value ? std::floor(*value * 10.0f) * 0.1f : 0.0f;
+            if (floored > best)
+            {
+                best = floored;
+                SetValueText(best);
+            }
+        }
+        if ((m_bActive && !ObjectSelection::IsActive(*object)) ||
+            AppGameObject::IsInAIState18(object))
+        {
+            continue;
+        }
+        if (*CompareObjectParameterOfType(m_sParameterDatatype, m_ulParameterHashKey,
+                                          m_sParamterValue, m_iCompareOperator, object))
+        {
+            ++matched;
+        }
+    }
+    return matched;
+}
+
+bool ObjectParameterCompare::Compare()
+{
+    const STDvector<uint32_t> ids = SelectObjectIdsOfKind(m_sObjectKind);
+    const uint32_t required = RequiredCount(ids.size());
+    if (ids.size() < required)
+    {
+        return false;
+    }
+    if (m_ulParameterHashKey == 0)
+    {
+        m_ulParameterHashKey = HashKeyCache::LookupOrAdd(m_sParameterHashKeyString);
+    }
+    const uint32_t matched = CountMatches(ids, true);
+    return matched >= required && matched > 0;
+}
+
+void ObjectParameterCompare::SetValueText(float value)
+{
+    std::wostringstream text;
+    text << value;
+    const std::wstring wide = text.str();
+    ObjectiveText::UpdateStatus(m_sValueText, WString(wide.begin(), wide.end()));
+}
+
+WString ObjectParameterCompare::GetDisplayString() const
+{
+    const WString name = SelectedObjectsName(m_sObjectKind, m_ulNumObjects >= 2);
+    const WString value = NarrowToWide(m_sParamterValue);
+    if (m_ulNumObjects >= 2)
+    {
+        return ObjectiveText::FormatInObjectiveSection(
+            m_sText, {name, NarrowToWide(ToString(m_ulNumObjects)), value});
+    }
+    return ObjectiveText::FormatInObjectiveSection(m_sText, {name, value});
+}
+
+bool ObjectParameterCompare::LoadParameters(XMLDocument* xml)
+{
+    if (!AppObjectObjective::LoadParameters(xml))
+    {
+        return false;
+    }
+    return ParseQuestCompareOperator(m_sCompareOperator, m_iCompareOperator);
+}
+
+QuestParameters ObjectParameterCompare::Parameters()
+{
+    return {QuestParameter::Optional("objectnumber", &m_ulNumObjects)
+                .Saved("Could not save Object m_ulNumObjects"),
+            QuestParameter::Optional("once", &m_bOnce).Saved("Could not save Object m_bOnce"),
+            QuestParameter::Optional("active", &m_bActive).Saved("Could not save Object m_bActive"),
+            QuestParameter::Required("hashkey", &m_sParameterHashKeyString,
+                                     "Could not load object m_sParameterHashKeyString")
+                .Saved("Could not save Object m_sParameterHashKeyString"),
+            QuestParameter::Required("datatype", &m_sParameterDatatype,
+                                     "Could not load object m_sParameterDatatype")
+                .Saved("Could not save Object m_sParameterDatatype"),
+            QuestParameter::Required("value", &m_sParamterValue,
+                                     "Could not load object m_sParamterValue")
+                .Saved("Could not save Object m_sParamterValue"),
+            QuestParameter::Optional("operator", &m_sCompareOperator)
+                .Saved("Could not save Object m_sCompareOperator"),
+            QuestParameter::Optional("updateticks", &m_ulNumUpdateTicks)
+                .Saved("Could not save Object m_ulNumUpdateTicks"),
+            QuestParameter::Optional("objectkind", &m_sObjectKind)};
+}

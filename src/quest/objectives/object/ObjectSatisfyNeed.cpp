@@ -1,0 +1,66 @@
+#include "quest/objectives/object/ObjectSatisfyNeed.h"
+
+#include "ai/codes/NeedCodes.h"
+#include "ai/services/ObjectiveEvent.h"
+#include "core/StringConvert.h"
+#include "core/XMLDocument.h"
+#include "quest/ObjectiveText.h"
+#include "quest/QuestSourceLog.h"
+
+namespace {
+String NeedName(int32_t code)
+{
+    return code >= 0 && static_cast<size_t>(code) < NeedCodes::Name.size() ? NeedCodes::Name[code]
+                                                                           : String();
+}
+} // namespace
+
+std::unique_ptr<Objective> ObjectSatisfyNeed::BuildEvent(const ObjectiveEvent& event)
+{
+    auto need = EventFor<ObjectSatisfyNeed>(event);
+    need->m_iNeedCode = event.actionCode;
+    return need;
+}
+
+bool ObjectSatisfyNeed::Evaluate(const Objective& event)
+{
+    const auto* need = dynamic_cast<const ObjectSatisfyNeed*>(&event);
+    if (!need || !MatchesObject(*need) || need->m_iNeedCode != m_iNeedCode)
+    {
+        return false;
+    }
+    m_bFullfilled = true;
+    return true;
+}
+
+WString ObjectSatisfyNeed::GetDisplayString() const
+{
+    const WString need = ObjectiveText::SectionText(u"need", NarrowToWide(NeedName(m_iNeedCode)));
+    return ObjectiveText::FormatInObjectiveSection(m_sText,
+                                                   {SelectedObjectsName(String(), false), need});
+}
+
+bool ObjectSatisfyNeed::LoadParameters(XMLDocument* xml)
+{
+    String name;
+    if (!xml->GetParameter(false, "objectneed", name))
+    {
+        QuestSourceLog().Console("Could not load object need");
+        return false;
+    }
+    // A name outside the table loads as need 0.
+    NeedCode code = NeedCode(0);
+    NeedCodes::FindCode(name, code);
+    m_iNeedCode = static_cast<int32_t>(code);
+    return true;
+}
+
+bool ObjectSatisfyNeed::SaveParameters(XMLDocument* xml)
+{
+    if (!xml->Parameter("objectneed", NeedName(m_iNeedCode)))
+    {
+        QuestSourceLog().Console("Could not save Object need");
+        return false;
+    }
+    return true;
+}
