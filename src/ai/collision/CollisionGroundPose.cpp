@@ -154,11 +154,10 @@ bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
 }
 
 // The tilt of the footprint's corners with the water carrying the object: no corner lies
-// deeper than its swim depth below the water.
+// below the level (its swim depth below the water).
 float GroundPoseSwimTilt(TerrainImpl& terrain, const NiPoint3& footprint,
-                         std::array<float, 4> corners, float depth, float& pitch, float& roll)
+                         std::array<float, 4> corners, float level, float& pitch, float& roll)
 {
-    const float level = GroundPoseWaterLevel() - depth;
     for (float& corner : corners)
     {
         if (corner < level)
@@ -218,6 +217,38 @@ NiPoint3 GroundPoseDirection(const NiPoint3& a, const NiPoint3& b, float& length
     return NiPoint3(dx / length, dy / length, 0.0f);
 }
 
+uint32_t GroundPoseBits(float value)
+{
+    return std::bit_cast<uint32_t>(value);
+}
+
+// Everything a ground and swim pose is made of. The height is not: the terrain is sampled
+// below the point. Nor is the heading of a point footprint, whose corners are all at the point
+// whatever its (finite) heading.
+GroundPoseMemo::Inputs GroundPoseInputs(const NiPoint3& point, float heading,
+                                        const NiPoint3& standSpace, const NiPoint3& footprint,
+                                        const float* morphScale, bool coarse, bool enrooted,
+                                        bool swims, float depth, float waterLevel,
+                                        uint64_t heightGeneration)
+{
+    const bool pointFootprint = footprint.x == 0.0f && footprint.y == 0.0f &&
+                                standSpace.x == 0.0f && standSpace.y == 0.0f &&
+                                std::isfinite(heading);
+    const uint32_t flags = uint32_t(coarse) | uint32_t(enrooted) << 1 | uint32_t(swims) << 2 |
+                           uint32_t(morphScale != nullptr) << 3 | uint32_t(pointFootprint) << 4;
+    return {GroundPoseBits(point.x),
+            GroundPoseBits(point.y),
+            pointFootprint ? 0u : GroundPoseBits(heading),
+            GroundPoseBits(standSpace.x),
+            GroundPoseBits(standSpace.y),
+            morphScale ? GroundPoseBits(*morphScale) : 0u,
+            GroundPoseBits(depth),
+            GroundPoseBits(waterLevel),
+            flags,
+            uint32_t(heightGeneration),
+            uint32_t(heightGeneration >> 32)};
+}
+
 } // namespace
 
 float CollisionGroundPose::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
@@ -256,7 +287,8 @@ float CollisionGroundPose::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& p
     TerrainImpl& terrain = TERRAIN();
     std::array<float, 4> corners = terrain.GetFootprintHeights(
         point, footprint.x, footprint.y, heading, GroundPoseFlag(object, OBSTACLE));
-    return GroundPoseSwimTilt(terrain, footprint, corners, depth, pitch, roll);
+    return GroundPoseSwimTilt(terrain, footprint, corners, GroundPoseWaterLevel() - depth, pitch,
+                              roll);
 }
 
 float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
@@ -281,7 +313,20 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     const NiPoint3 footprint = GroundPoseFootprintOf(standSpace, morphScale);
     const bool coarse = GroundPoseFlag(object, OBSTACLE);
     const bool enrooted = GroundPoseFlag(object, ENROOTED);
+    float depth = 0.0f;
+    const bool swims = GroundPoseSwimDepthOf(object, morphScale, depth);
+    const float waterLevel = swims ? GroundPoseWaterLevel() : 0.0f;
     TerrainImpl& terrain = TERRAIN();
+
+    const GroundPoseMemo::Inputs inputs =
+        GroundPoseInputs(point, heading, standSpace, footprint, morphScale, coarse, enrooted, swims,
+                         depth, waterLevel, terrain.GetHeightGeneration());
+    GroundPoseMemo::Entry* kept = m_memo.SlotOf(object->id);
+    if (kept && kept->Holds(object->id, inputs))
+    {
+        return kept->pose;
+    }
+
     std::array<float, 4> corners{};
     if (enrooted)
     {
@@ -294,22 +339,27 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
         pose.ground = terrain.GetFootprintTilt(footprint.x, footprint.y, corners, pose.groundPitch,
                                                pose.groundRoll);
     }
-    float depth = 0.0f;
-    if (!GroundPoseSwimDepthOf(object, morphScale, depth))
+    if (!swims)
     {
         pose.swim = pose.ground;
         pose.swimPitch = pose.groundPitch;
         pose.swimRoll = pose.groundRoll;
-        return pose;
     }
-    const NiPoint3& swimFootprint = standSpace;
-    if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
+    else
     {
-        corners =
-            terrain.GetFootprintHeights(point, swimFootprint.x, swimFootprint.y, heading, coarse);
+        const NiPoint3& swimFootprint = standSpace;
+        if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
+        {
+            corners = terrain.GetFootprintHeights(point, swimFootprint.x, swimFootprint.y, heading,
+                                                  coarse);
+        }
+        pose.swim = GroundPoseSwimTilt(terrain, swimFootprint, corners, waterLevel - depth,
+                                       pose.swimPitch, pose.swimRoll);
     }
-    pose.swim =
-        GroundPoseSwimTilt(terrain, swimFootprint, corners, depth, pose.swimPitch, pose.swimRoll);
+    if (kept)
+    {
+        *kept = {object->id, inputs, pose};
+    }
     return pose;
 }
 
