@@ -151,10 +151,11 @@ bool GroundPoseSwimDepth(const GameObjectPtr& object, float& depth)
 }
 
 // The tilt of the footprint's corners with the water carrying the object: no corner lies
-// below the level (its swim depth below the water).
+// deeper than its swim depth below the water.
 float GroundPoseSwimTilt(TerrainImpl& terrain, const NiPoint3& footprint,
-                         std::array<float, 4> corners, float level, float& pitch, float& roll)
+                         std::array<float, 4> corners, float depth, float& pitch, float& roll)
 {
+    const float level = GroundPoseWaterLevel() - depth;
     for (float& corner : corners)
     {
         if (corner < level)
@@ -246,38 +247,6 @@ bool GroundPoseFlagOf(GameObject& object, VariableHandle<bool>& handle)
     return value && *value;
 }
 
-uint32_t GroundPoseBits(float value)
-{
-    return std::bit_cast<uint32_t>(value);
-}
-
-// Everything a ground and swim pose is made of. The height is not: the terrain is sampled
-// below the point. Nor is the heading of a point footprint, whose corners are all at the point
-// whatever its (finite) heading.
-GroundPoseMemo::Inputs GroundPoseInputs(const NiPoint3& point, float heading,
-                                        const NiPoint3& standSpace, const NiPoint3& footprint,
-                                        const float* morphScale, bool coarse, bool enrooted,
-                                        bool swims, float depth, float waterLevel,
-                                        uint64_t heightGeneration)
-{
-    const bool pointFootprint = footprint.x == 0.0f && footprint.y == 0.0f &&
-                                standSpace.x == 0.0f && standSpace.y == 0.0f &&
-                                std::isfinite(heading);
-    const uint32_t flags = uint32_t(coarse) | uint32_t(enrooted) << 1 | uint32_t(swims) << 2 |
-                           uint32_t(morphScale != nullptr) << 3 | uint32_t(pointFootprint) << 4;
-    return {GroundPoseBits(point.x),
-            GroundPoseBits(point.y),
-            pointFootprint ? 0u : GroundPoseBits(heading),
-            GroundPoseBits(standSpace.x),
-            GroundPoseBits(standSpace.y),
-            morphScale ? GroundPoseBits(*morphScale) : 0u,
-            GroundPoseBits(depth),
-            GroundPoseBits(waterLevel),
-            flags,
-            uint32_t(heightGeneration),
-            uint32_t(heightGeneration >> 32)};
-}
-
 } // namespace
 
 float CollisionGroundPose::GetGroundPoseAt(GameObjectPtr object, const NiPoint3& point,
@@ -316,8 +285,7 @@ float CollisionGroundPose::GetSwimPoseAt(GameObjectPtr object, const NiPoint3& p
     TerrainImpl& terrain = TERRAIN();
     std::array<float, 4> corners = terrain.GetFootprintHeights(
         point, footprint.x, footprint.y, heading, GroundPoseFlag(object, OBSTACLE));
-    return GroundPoseSwimTilt(terrain, footprint, corners, GroundPoseWaterLevel() - depth, pitch,
-                              roll);
+    return GroundPoseSwimTilt(terrain, footprint, corners, depth, pitch, roll);
 }
 
 float CollisionGroundPose::GetSwimPose(GameObjectPtr object, float& pitch, float& roll)
@@ -348,18 +316,7 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
     const float* swimDepth = body.FindVariableQuiet(handles.swimDepth);
     const bool swims = swimDepth != nullptr;
     const float depth = !swims ? 0.0f : morphScale ? *swimDepth * *morphScale : *swimDepth;
-    const float waterLevel = swims ? GroundPoseWaterLevel() : 0.0f;
     TerrainImpl& terrain = TERRAIN();
-
-    const GroundPoseMemo::Inputs inputs =
-        GroundPoseInputs(point, heading, standSpace, footprint, morphScale, coarse, enrooted, swims,
-                         depth, waterLevel, terrain.GetHeightGeneration());
-    GroundPoseMemo::Entry* kept = m_memo.SlotOf(object->id);
-    if (kept && kept->Holds(object->id, inputs))
-    {
-        return kept->pose;
-    }
-
     std::array<float, 4> corners{};
     if (enrooted)
     {
@@ -377,22 +334,16 @@ GroundAndSwimPose CollisionGroundPose::GetGroundAndSwimPose(GameObjectPtr object
         pose.swim = pose.ground;
         pose.swimPitch = pose.groundPitch;
         pose.swimRoll = pose.groundRoll;
+        return pose;
     }
-    else
+    const NiPoint3& swimFootprint = standSpace;
+    if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
     {
-        const NiPoint3& swimFootprint = standSpace;
-        if (enrooted || !GroundPoseSameFootprint(footprint, swimFootprint))
-        {
-            corners = terrain.GetFootprintHeights(point, swimFootprint.x, swimFootprint.y, heading,
-                                                  coarse);
-        }
-        pose.swim = GroundPoseSwimTilt(terrain, swimFootprint, corners, waterLevel - depth,
-                                       pose.swimPitch, pose.swimRoll);
+        corners =
+            terrain.GetFootprintHeights(point, swimFootprint.x, swimFootprint.y, heading, coarse);
     }
-    if (kept)
-    {
-        *kept = {object->id, inputs, pose};
-    }
+    pose.swim =
+        GroundPoseSwimTilt(terrain, swimFootprint, corners, depth, pose.swimPitch, pose.swimRoll);
     return pose;
 }
 

@@ -2,13 +2,23 @@
 // Placing objects on the terrain rather than on the mesh: standing and swimming poses, the
 // standing rule of animations, and point lines that follow the ground along a path.
 
-#include "ai/collision/GroundPoseMemo.h"
 #include "engine/main/math/NiPoint3.h"
 #include "objects/GameObjectPtr.h"
 #include "platform/pathfinding/PathEngineInterface.h"
 
 #include <cstdint>
 #include <vector>
+
+// The ground and swim heights at an object's own place, each with its pitch and roll.
+struct GroundAndSwimPose
+{
+    float ground = 0.0f;
+    float groundPitch = 0.0f;
+    float groundRoll = 0.0f;
+    float swim = 0.0f;
+    float swimPitch = 0.0f;
+    float swimRoll = 0.0f;
+};
 
 class CollisionGroundPose
 {
@@ -23,8 +33,7 @@ public:
                         float& roll);
     float GetSwimPose(GameObjectPtr object, float& pitch, float& roll);
     // Both poses as GetGroundPose and GetSwimPose give them, sampling the terrain once where
-    // the two footprints are the same (an object placed on the ground every step needs both),
-    // and not at all where nothing they are made of changed since the object's last pose.
+    // the two footprints are the same (an object placed on the ground every step needs both).
     GroundAndSwimPose GetGroundAndSwimPose(GameObjectPtr object);
     bool IsSwimmingAt(GameObjectPtr object, const NiPoint3& point, float heading);
     bool IsSwimming(GameObjectPtr object);
@@ -35,7 +44,4 @@ public:
                      std::vector<float> distances, bool noEndPoint);
     bool FitSegmentsAlongPath(iPath* path, std::vector<NiPoint3>& out, float maxHeightStep,
                               std::vector<float> distances, bool noEndPoint);
-
-private:
-    GroundPoseMemo m_memo;
 };

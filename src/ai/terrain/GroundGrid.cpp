@@ -25,7 +25,6 @@ void GroundGrid::SetServices(const GroundSurfaceQueries* surfaces, GroundTileLis
 
 bool GroundGrid::Initialize(int size, float defaultHeight, bool singleRock)
 {
-    m_heightGeneration.Advance();
     m_singleRock = singleRock;
     m_size = std::max(size, 0);
     m_geometry.Resize(m_size, m_size);
@@ -43,7 +42,6 @@ bool GroundGrid::Initialize(int size, float defaultHeight, bool singleRock)
 
 void GroundGrid::Reset()
 {
-    m_heightGeneration.Advance();
     m_size = 0;
     m_geometry.Resize(0, 0);
     m_highest = 0.0f;
@@ -55,7 +53,6 @@ void GroundGrid::Reset()
 
 void GroundGrid::ComputeHeightRange()
 {
-    m_heightGeneration.Advance();
     m_highest = 0.0f;
     m_lowest = std::numeric_limits<float>::max();
     for (int i = 0; i < m_size * m_size; ++i)
@@ -67,7 +64,6 @@ void GroundGrid::ComputeHeightRange()
 
 void GroundGrid::ExtendHeightRange(const std::set<int>& cells)
 {
-    m_heightGeneration.Advance();
     for (int index : cells)
     {
         if (IsValid(index))
@@ -105,7 +101,6 @@ NiPoint3 GroundGrid::ComputeNormal(int column, int row)
 
 void GroundGrid::ComputeNormals()
 {
-    m_heightGeneration.Advance();
     if (m_size == 1)
     {
         Grid<NiPoint3>::Value(0) = NiPoint3{0.0f, 0.0f, 1.0f};
@@ -122,7 +117,6 @@ void GroundGrid::ComputeNormals()
 
 void GroundGrid::UpdateNormals(const std::set<int>& cells)
 {
-    m_heightGeneration.Advance();
     for (int index : cells)
     {
         if (!IsValid(index))

@@ -2,13 +2,10 @@
 // Everything the terrain keeps per height vertex: the height (divided by the terrain's
 // world size), the unit normal and the ground surface data. Edits are announced with
 // NotifyCellsChanged, which refreshes normals and rock surfaces of the changed vertices
-// and tells the ground viewer which tiles to rebuild. Every update of the height range or the
-// normals (which an announced height edit makes) and every (re)initialisation advances the
-// heights' generation.
+// and tells the ground viewer which tiles to rebuild.
 
 #include "ai/terrain/Grid.h"
 #include "ai/terrain/SurfaceData.h"
-#include "ai/terrain/TerrainGeneration.h"
 #include "engine/main/math/NiPoint3.h"
 
 #include <cstdint>
@@ -46,7 +43,6 @@ public:
     int GetGridSize() const { return m_size; }
     float GetHighestHeight() const { return m_highest; }
     float GetLowestHeight() const { return m_lowest; }
-    uint64_t GetHeightGeneration() const { return m_heightGeneration.Value(); }
 
     void ComputeHeightRange();
     void ExtendHeightRange(const std::set<int>& cells);
@@ -68,5 +64,4 @@ private:
     float m_autoRockCosine = 0.7f;
     const GroundSurfaceQueries* m_surfaces = nullptr;
     GroundTileListener* m_viewer = nullptr;
-    TerrainGeneration m_heightGeneration;
 };

@@ -68,7 +68,6 @@ void TerrainImpl::SetGroundServices(const GroundSurfaceQueries* surfaces,
 
 void TerrainImpl::Reset()
 {
-    m_heightGeneration.Advance();
     m_detailHeights.clear();
     m_detailHeights.shrink_to_fit();
     m_detailLevel = 1;
@@ -149,7 +148,6 @@ bool TerrainImpl::Initialize(int32_t tiles, int32_t cellsPerTileSide, float cell
 
 bool TerrainImpl::ReadSettings()
 {
-    m_heightGeneration.Advance();
     m_autoRockCosine = 0.7f;
     m_defaultHeight = 0.0f;
     m_minHeight = -200.0f;
@@ -360,7 +358,6 @@ float TerrainImpl::GetDetailHeight(int32_t i, int32_t j)
 
 bool TerrainImpl::SetDetailLevel(uint16_t detailLevel)
 {
-    m_heightGeneration.Advance();
     // Level 0 would give a field of one sample; a level whose field exceeds the limit
     // is brought down to the finest that fits.
     uint16_t level = std::max<uint16_t>(detailLevel, 1);
@@ -381,7 +378,6 @@ bool TerrainImpl::SetDetailLevel(uint16_t detailLevel)
 
 void TerrainImpl::UpdateCells(const std::set<int32_t>& cells)
 {
-    m_heightGeneration.Advance();
     if (m_detailHeights.empty() || cells.empty())
     {
         return;

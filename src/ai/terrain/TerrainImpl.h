@@ -9,12 +9,10 @@
 #include "ai/terrain/GroundLockCounter.h"
 #include "ai/terrain/IQXGrid2D.h"
 #include "ai/terrain/TerraformTool.h"
-#include "ai/terrain/TerrainGeneration.h"
 #include "core/Singleton.h"
 #include "core/Strings.h"
 #include "engine/main/math/NiPoint3.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -50,13 +48,6 @@ public:
     bool ReadSettings();
 
     bool GetHeightAndNormal(float x, float y, bool coarse, float& height, NiPoint3* normal);
-    // Changes whenever the heights the queries answer may have changed: a (re)initialisation,
-    // new settings or detail level, refreshed cells, or a height edit announced to the ground
-    // grid. No two terrains share a value, so a pose kept beside it stays safe across levels.
-    uint64_t GetHeightGeneration() const
-    {
-        return std::max(m_heightGeneration.Value(), m_groundGrid.GetHeightGeneration());
-    }
     float GetHeight(float x, float y, bool coarse);
     float GetVertexHeight(int32_t index) const;
     bool IsCellDry(int32_t index) const;
@@ -193,7 +184,6 @@ private:
     bool m_loadOverride = false;
     std::vector<float> m_detailHeights;
     uint16_t m_detailLevel = 1;
-    TerrainGeneration m_heightGeneration;
     const GroundSurfaceQueries* m_surfaces = nullptr;
     NiPoint3 m_selectedCellCentre{0.0f, 0.0f, 0.0f};
     float m_selectedCellHalfWidth = 0.0f;

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <vector>
 
 namespace {
@@ -69,22 +68,17 @@ std::string Describe(const std::vector<NiPoint3>& points)
 class GroundPoseTest : public CollisionFixture
 {
 protected:
-    // Every vertex gets height(column, row).
-    static void ShapeCells(const std::function<float(int32_t, int32_t)>& height)
+    // Every vertex of column c gets height(c).
+    static void ShapeColumns(const std::function<float(int32_t)>& height)
     {
         for (int32_t row = 0; row < kSide; ++row)
         {
             for (int32_t column = 0; column < kSide; ++column)
             {
-                SetHeight(Cell(column, row), height(column, row));
+                SetHeight(Cell(column, row), height(column));
             }
         }
         TERRAIN().UpdateCells(AllCells());
-    }
-    // Every vertex of column c gets height(c).
-    static void ShapeColumns(const std::function<float(int32_t)>& height)
-    {
-        ShapeCells([&height](int32_t column, int32_t) { return height(column); });
     }
     // The slope of 10 units a cell along x: height = x / 20.
     static void Slope()
@@ -282,90 +276,6 @@ TEST_F(GroundPoseTest, BothPosesAtOnceEqualEachAlone)
     const GroundAndSwimPose none = System().GetGroundAndSwimPose(GameObjectPtr());
     EXPECT_EQ(none.ground, 0.0f);
     EXPECT_EQ(none.swim, 0.0f);
-}
-
-// An object's pose is kept between its steps: every change of what it is made of, one after
-// another, must give the pose sampled afresh, never the kept one.
-TEST_F(GroundPoseTest, KeptPoseFollowsEveryChangeOfWhatItIsMadeOf)
-{
-    ShapeCells([](int32_t c, int32_t r) {
-        return 10.0f * std::fabs(float(c) - 3.0f) + 4.0f * float(r) - 30.0f;
-    });
-    services.water.level = 0.0f;
-    PARKSERVICES().water = &services.water;
-    GameObjectPtr body = MakeBody(NiPoint3(120.0f, 80.0f, 0.0f));
-    body->id = 7;
-    body->GetVariable<NiPoint3>(TRANSLATION) = NiPoint3(590.0f, 640.0f, 0.0f);
-    body->GetVariable<NiPoint3>(ROTATION) = NiPoint3(0.0f, 0.0f, 0.6f);
-    body->AddVariable<float>("swimdepth", 5.0f);
-    body->AddVariable<float>("morphscale", 1.0f);
-    body->AddVariable<bool>("obstacle", false);
-    body->AddVariable<bool>("enrooted", false);
-    // Heights of columns 2 to 4 edited in the grid and announced to it only.
-    const auto announceRaisedColumns = [] {
-        std::set<int32_t> cells;
-        for (int32_t row = 0; row < kSide; ++row)
-        {
-            for (int32_t column = 2; column <= 4; ++column)
-            {
-                SetHeight(Cell(column, row), 40.0f + 3.0f * float(row));
-                cells.insert(Cell(column, row));
-            }
-        }
-        TERRAIN().GetGroundGrid().NotifyCellsChanged(GroundGrid::kHeightsChanged, cells);
-    };
-    struct Change
-    {
-        const char* name;
-        std::function<void()> apply;
-    };
-    const Change changes[] = {
-        {"moved along x", [&] { body->GetVariable<NiPoint3>(TRANSLATION).x += 37.0f; }},
-        {"moved along y", [&] { body->GetVariable<NiPoint3>(TRANSLATION).y -= 41.0f; }},
-        {"turned", [&] { body->GetVariable<NiPoint3>(ROTATION).z = 1.4f; }},
-        {"another stand space",
-         [&] { body->GetVariable<NiPoint3>(STANDSPACE) = NiPoint3(160.0f, 30.0f, 0.0f); }},
-        {"scaled", [&] { body->GetVariable<float>(MORPHSCALE) = 0.6f; }},
-        {"swims deeper", [&] { body->GetVariable<float>(SWIMDEPTH) = 9.0f; }},
-        {"the water rose", [&] { services.water.level = 6.0f; }},
-        {"the ground refreshed",
-         [] {
-             ShapeCells([](int32_t c, int32_t r) {
-                 return 14.0f * std::fabs(float(c) - 4.0f) - 3.0f * float(r) - 10.0f;
-             });
-         }},
-        // Coarse poses read the grid's heights, which the edit changes at once.
-        {"coarse, after a height edit announced to the grid",
-         [&] {
-             body->GetVariable<bool>(OBSTACLE) = true;
-             announceRaisedColumns();
-         }},
-        {"rooted", [&] { body->GetVariable<bool>(ENROOTED) = true; }},
-    };
-    GroundAndSwimPose last = System().GetGroundAndSwimPose(body);
-    for (const Change& change : changes)
-    {
-        change.apply();
-        const GroundAndSwimPose pose = System().GetGroundAndSwimPose(body);
-        float groundPitch = 0.0f;
-        float groundRoll = 0.0f;
-        float swimPitch = 0.0f;
-        float swimRoll = 0.0f;
-        const float ground = System().GetGroundPose(body, groundPitch, groundRoll);
-        const float swim = System().GetSwimPose(body, swimPitch, swimRoll);
-        // Each change must matter, or the case shows nothing.
-        ASSERT_FALSE(ground == last.ground && groundPitch == last.groundPitch &&
-                     groundRoll == last.groundRoll && swim == last.swim &&
-                     swimPitch == last.swimPitch && swimRoll == last.swimRoll)
-            << change.name;
-        EXPECT_EQ(pose.ground, ground) << change.name;
-        EXPECT_EQ(pose.groundPitch, groundPitch) << change.name;
-        EXPECT_EQ(pose.groundRoll, groundRoll) << change.name;
-        EXPECT_EQ(pose.swim, swim) << change.name;
-        EXPECT_EQ(pose.swimPitch, swimPitch) << change.name;
-        EXPECT_EQ(pose.swimRoll, swimRoll) << change.name;
-        last = pose;
-    }
 }
 
 TEST_F(GroundPoseTest, StandingRuleByAnimationAndWater)

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -323,43 +322,6 @@ TEST_F(TerrainTest, DetailFieldIsRefreshedOnlyWhereCellsChanged)
     EXPECT_FLOAT_EQ(terrain->GetHeight(1.0f, 1.0f, false), 10.0f);
     // Indices outside the grid are ignored.
     terrain->UpdateCells({-5, 81, 100000});
-}
-
-// Whatever may change the heights the queries answer gives a new height generation, one no
-// terrain had before; a surface edit does not.
-TEST_F(TerrainTest, HeightGenerationChangesWithEveryHeightChange)
-{
-    auto terrain = MakeTerrain(2, 5, 2);
-    struct Case
-    {
-        const char* name;
-        std::function<void()> apply;
-        bool changes;
-    };
-    const Case cases[] = {
-        {"cells refreshed", [&] { terrain->UpdateCells({3}); }, true},
-        {"a height edit announced to the grid",
-         [&] {
-             SetHeight(*terrain, 1, 1, 5.0f);
-             terrain->GetGroundGrid().NotifyCellsChanged(GroundGrid::kHeightsChanged, {10});
-         },
-         true},
-        {"another detail level", [&] { terrain->SetDetailLevel(3); }, true},
-        {"settings read again", [&] { terrain->ReadSettings(); }, true},
-        {"initialised again", [&] { terrain->Initialize(2, 5, 1.0f, 1); }, true},
-        {"a surface edit",
-         [&] { terrain->GetGroundGrid().NotifyCellsChanged(GroundGrid::kSurfacesChanged, {10}); },
-         false},
-    };
-    for (const Case& c : cases)
-    {
-        const uint64_t before = terrain->GetHeightGeneration();
-        c.apply();
-        EXPECT_EQ(terrain->GetHeightGeneration() != before, c.changes) << c.name;
-    }
-    const uint64_t last = terrain->GetHeightGeneration();
-    auto another = MakeTerrain(2, 5, 2);
-    EXPECT_GT(another->GetHeightGeneration(), last);
 }
 
 TEST_F(TerrainTest, InvalidCellIndices)
